@@ -198,6 +198,9 @@ QFont Surface::deviceFont() const {
   QFont f = ToQFont(font_);
   // Point sizes on the device's own resolution, whatever the screen's is.
   f.setPixelSize(std::max(1, int(std::lround(font_.size * dpi() / 72.0))));
+  // One glyph per character: ligatures ("fi") would change what a PDF reads back
+  // and make TextWidth measure other glyphs than those drawn.
+  f.setStyleStrategy(QFont::PreferNoShaping);
   return f;
 }
 

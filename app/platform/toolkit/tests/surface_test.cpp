@@ -103,6 +103,23 @@ TEST(Surface, SymbolTextIsDrawnAsGreekLetters) {
   EXPECT_EQ(symbol.TextWidth("abg"), greek.TextWidth("\u03b1\u03b2\u03b3"));
 }
 
+TEST(Surface, TextIsLaidOutOneGlyphPerCharacter) {
+  // DejaVu Sans, which the set-up installs, has an "fi" ligature: the word must
+  // look the same as its letters drawn one after the other.
+  Bitmap word(200, 40), letters(200, 40);
+  for (Bitmap* b : {&word, &letters}) {
+    b->SetScaleMode(vbPixels);
+    b->SetFontName("DejaVu Sans");
+    b->SetFontSize(24);
+    b->Cls();
+  }
+  word.Print("fi");
+  letters.Print("f", false);
+  letters.Print("i");
+  EXPECT_EQ(word.Image(), letters.Image());
+  EXPECT_DOUBLE_EQ(word.TextWidth("fi"), word.TextWidth("f") + word.TextWidth("i"));
+}
+
 TEST(Surface, BoxesFillAndAFilledBoxOfNoWidthShowsAStrip) {
   Bitmap b(50, 50);
   b.SetScaleMode(vbPixels);
@@ -186,6 +203,8 @@ TEST(Printer, TheSameDrawingOnPaperGivesAOnePagePdfWithItsText) {
   p.Line(0, 0, 10, 1);
   p.SetCurrentX(1);
   p.SetCurrentY(0.8);
+  // A face the set-up installs, one that has an "fi" ligature.
+  p.SetFontName("DejaVu Sans");
   p.Print("Distribution finale");
   p.SetFontName("Symbol");
   p.Print("abg");
