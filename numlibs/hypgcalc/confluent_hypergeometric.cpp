@@ -5,6 +5,7 @@
 #include "numlibs/hypgcalc/confluent_hypergeometric.h"
 
 #include <cmath>
+#include <limits>
 
 #include "numlibs/sfcore/gamma.h"
 
@@ -18,6 +19,10 @@ constexpr int kSeriesTerms = 500;
 constexpr double kSeriesTolerance = 1e-15;
 constexpr int kAsymptoticTerms = 8;
 
+// The loops below stop at the first infinite or NaN value: every later value
+// would be one too, the result is refused, and the rest of the work (up to 2e9
+// steps) would freeze the program for nothing.
+
 // The value at a parameter alpha < 2 (or any alpha with the series), x >= 0.
 double KummerValue(double alpha, double b, double x) {
   if (x <= kSeriesReach + std::fabs(b) || alpha < 0) {
@@ -26,7 +31,7 @@ double KummerValue(double alpha, double b, double x) {
     for (int j = 1; j <= kSeriesTerms; ++j) {
       r = r * (alpha + j - 1) / (j * (b + j - 1)) * x;
       m += r;
-      if (std::fabs(r / m) < kSeriesTolerance) break;
+      if (!std::isfinite(m) || std::fabs(r / m) < kSeriesTolerance) break;
     }
     return m;
   }
@@ -42,30 +47,38 @@ double KummerValue(double alpha, double b, double x) {
          gb / sf::GammaX(alpha) * std::exp(x) * std::pow(x, alpha - b) * s2;
 }
 
-}  // namespace
+// Whether no term after the k-th can change the sum m. With b + k > 0 the ratio
+// |(a + k) x / ((k + 1)(b + k))| of one term to the next falls as k grows, so
+// below 1 now it stays below 1; a term under a quarter of the spacing around m
+// (margin for the rounding of later terms) then leaves m as it is, and so does
+// every later one, exactly as if they were all added.
+bool RestCannotChange(double m, double r, double a, double b, double x, double k) {
+  if (r == 0) return true;  // every later term is 0 too
+  if (b + k <= 0 || std::fabs((a + k) / ((k + 1) * (b + k)) * x) >= 1) return false;
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double spacing = std::fmin(m - std::nextafter(m, -kInf), std::nextafter(m, kInf) - m);
+  return 4 * std::fabs(r) < spacing;
+}
 
-double ConfHyp(double x, double a, double b, std::int32_t& ierr) {
-  if (b == 0 || b == -std::fabs(std::trunc(b))) {
-    ierr = 1;
-    return 0;
+// a a negative integer: sum the -a + 1 terms, stopping where the rest is lost.
+double TerminatingSeries(double a, double b, double x) {
+  double r = 1, m = 1;
+  for (double k = 1; k <= -a; ++k) {
+    r = r * (a + k - 1) / k / (b + k - 1) * x;
+    m += r;
+    if (!std::isfinite(m) || RestCannotChange(m, r, a, b, x, k)) break;
   }
-  ierr = 0;
+  return m;
+}
 
+double Kummer(double x, double a, double b) {
   if (a == 0 || x == 0) return 1;
   if (a == -1) return 1 - x / b;
   if (a == b) return std::exp(x);
   if (a - b == 1) return (1 + x / b) * std::exp(x);
   if (a == 1 && b == 2) return (std::exp(x) - 1) / x;
 
-  if (a == std::trunc(a) && a < 0) {  // the series terminates
-    double r = 1, m = 1;
-    const int terms = static_cast<int>(-a);
-    for (int k = 1; k <= terms; ++k) {
-      r = r * (a + k - 1) / k / (b + k - 1) * x;
-      m += r;
-    }
-    return m;
-  }
+  if (a == std::trunc(a) && a < 0) return TerminatingSeries(a, b, x);
 
   double ap = a, xp = x;
   if (x < 0) {  // Kummer's transformation
@@ -82,6 +95,10 @@ double ConfHyp(double x, double a, double b, std::int32_t& ierr) {
     double c = alpha + 2;
     m = y1;
     for (int i = 1; i <= l - 1; ++i) {
+      if (!std::isfinite(y0) || !std::isfinite(y1)) {
+        m = std::numeric_limits<double>::infinity();
+        break;
+      }
       m = ((2 * c - b + xp) * y1 + (b - c) * y0) / c;
       y0 = y1;
       y1 = m;
@@ -91,6 +108,22 @@ double ConfHyp(double x, double a, double b, std::int32_t& ierr) {
     m = KummerValue(ap, b, xp);
   }
   if (x < 0) m *= std::exp(x);
+  return m;
+}
+
+}  // namespace
+
+double ConfHyp(double x, double a, double b, std::int32_t& ierr) {
+  if (b == 0 || b == -std::fabs(std::trunc(b))) {
+    ierr = 1;
+    return 0;
+  }
+  const double m = Kummer(x, a, b);
+  if (!std::isfinite(m)) {
+    ierr = 2;
+    return 0;
+  }
+  ierr = 0;
   return m;
 }
 

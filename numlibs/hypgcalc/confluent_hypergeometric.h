@@ -5,8 +5,11 @@
 
 namespace tarvo {
 
-// M(a, b, x); ierr 1 and 0 when b is 0 or a negative integer, else 0.
-// Overflow for extreme arguments is not detected.
+// M(a, b, x), with ierr
+//   0 on success,
+//   1 (result 0) when b is 0 or a negative integer,
+//   2 (result 0) when the value is not finite: an overflow to infinity, or a NaN argument.
+// An overflow of the gamma function, which stops at 1.79e308, is not detected.
 double ConfHyp(double x, double a, double b, std::int32_t& ierr);
 
 }  // namespace tarvo

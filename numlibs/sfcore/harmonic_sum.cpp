@@ -1,12 +1,33 @@
 #include "numlibs/sfcore/harmonic_sum.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include "numlibs/sfcore/gamma.h"
 
 namespace tarvo::sf {
 namespace {
 
 HarmonicCache cache;
+
+// A longer move is not taken term by term: at one term per unit of distance a
+// move to n = 2e9 would freeze the program for half a minute.
+constexpr long long kLongestStepwiseMove = 1000000;
+
+// Terms summed one by one before the Euler-Maclaurin tail takes over; from 33 on
+// each Bernoulli term is some (2 pi 33)^2 = 43000 times smaller than the last
+// (for moderate s; for large |s| the ends are negligible beside the sum).
+constexpr int kDirectTerms = 32;
+
+// B_2j / (2j)!, j = 1..10.
+constexpr double kBernoulli[10] = {
+    1.0 / 12,          -1.0 / 720,          1.0 / 30240,
+    -1.0 / 1209600,    1.0 / 47900160,      -691.0 / 1307674368000,
+    1.0 / 74724249600, -3617.0 / 10670622842880000.0,
+    43867.0 / 5109094217170944000.0,       -174611.0 / 802857662698291200000.0};
+
+constexpr double kEuler = 0.5772156649015329;
 
 enum class Term { Power, Reciprocal, ReciprocalPower };
 
@@ -19,7 +40,57 @@ double TermAt(Term kind, double k, double s) {
   return 0.0;
 }
 
-// Moves the cached sum from its bound to n, in increasing k either way.
+// Neumaier's compensated sum: the pieces of the tail differ by many orders.
+struct CompensatedSum {
+  double sum = 0.0, carry = 0.0;
+  void Add(double v) {
+    const double t = sum + v;
+    carry += std::fabs(sum) >= std::fabs(v) ? (sum - t) + v : (v - t) + sum;
+    sum = t;
+  }
+  double Value() const { return sum + carry; }
+};
+
+// The integral of x^-s from a to b, given fa = a^-s and fb = b^-s. The powers
+// x^(1 - s) are formed as x fx: 1 - s is rounded when s is not, and the power
+// would carry that error times log x. expm1 serves where the two are close.
+double PowerIntegral(double a, double fa, double b, double fb, double s) {
+  const double t = 1.0 - s;
+  const double log_ratio = std::log1p((b - a) / a);
+  if (std::fabs(t * log_ratio) < 0.5) return a * fa * std::expm1(t * log_ratio) / t;
+  return (b * fb - a * fa) / t;
+}
+
+// H(n, s) afresh, s not 0, 1 or -1: the first terms one by one, then the sum of
+// k^-s for k = a..n by Euler-Maclaurin, with the derivatives of x^-s at both ends.
+double EulerMaclaurinSum(Term kind, double s, int n) {
+  CompensatedSum total;
+  const int direct = n < kDirectTerms ? n : kDirectTerms;
+  for (int k = 1; k <= direct; ++k) total.Add(TermAt(kind, k, s));
+  cache.terms += direct;
+  if (n > kDirectTerms) {
+    const double a = kDirectTerms + 1.0, b = n;
+    double da = std::pow(a, -s), db = std::pow(b, -s);
+    total.Add(PowerIntegral(a, da, b, db, s));
+    total.Add(0.5 * (da + db));
+    double order = 0.0;  // da, db: that derivative of x^-s at a and at b
+    for (double c : kBernoulli) {
+      do {  // on to the next odd order
+        da *= (-s - order) / a;
+        db *= (-s - order) / b;
+        order += 1.0;
+      } while (std::fmod(order, 2.0) == 0.0);
+      total.Add(c * (db - da));
+    }
+  }
+  const double value = total.Value();
+  // Only growing terms (s < 0) overflow, and their sum is then infinite.
+  return std::isfinite(value) ? value : std::numeric_limits<double>::infinity();
+}
+
+// Moves the cached sum from its bound to n, in increasing k either way; with
+// stop_when_unchanged the loop ends at the first term that leaves the sum as it
+// is, which every later (smaller) term would do too.
 double MoveSum(Term kind, double s, int n, bool stop_when_unchanged) {
   double sum = cache.sum;
   if (n >= cache.bound) {
@@ -31,8 +102,10 @@ double MoveSum(Term kind, double s, int n, bool stop_when_unchanged) {
     }
   } else {
     for (double k = n + 1.0; k <= cache.bound; k += 1.0) {
-      sum -= TermAt(kind, k, s);
+      const double next = sum - TermAt(kind, k, s);
       ++cache.terms;
+      if (stop_when_unchanged && next == sum) break;
+      sum = next;
     }
   }
   return sum;
@@ -48,19 +121,24 @@ double HarmonicSum(double s, int n) {
     cache.sum = 1.0;
   }
   cache.terms = 0;
+  const bool far = std::llabs(static_cast<long long>(n) - cache.bound) > kLongestStepwiseMove;
   double value;
   if (s == 0.0) {
     value = n;
   } else if (s == -1.0) {
     value = static_cast<double>(static_cast<long long>(n) * (n + 1LL) / 2);
   } else if (s < 0.0) {
-    value = MoveSum(Term::Power, s, n, false);
+    value = far ? EulerMaclaurinSum(Term::Power, s, n) : MoveSum(Term::Power, s, n, false);
   } else if (s == 1.0) {
-    value = MoveSum(Term::Reciprocal, s, n, false);
+    value = far ? DigammaX(n + 1.0) + kEuler : MoveSum(Term::Reciprocal, s, n, false);
   } else if (s < 5.0) {
-    value = MoveSum(Term::ReciprocalPower, s, n, false);
+    value = far ? EulerMaclaurinSum(Term::ReciprocalPower, s, n)
+                : MoveSum(Term::ReciprocalPower, s, n, false);
   } else {
-    value = MoveSum(Term::ReciprocalPower, s, n, true);
+    // Going up stops early anyway. A far move down stops the same way: once a
+    // term leaves the sum unchanged every smaller one does too, so the value is
+    // that of subtracting them all.
+    value = MoveSum(Term::ReciprocalPower, s, n, n >= cache.bound || far);
   }
   cache.exponent = s;
   cache.bound = n;

@@ -64,5 +64,50 @@ TEST(ConfHyp, GeneralRegionsAgainstMultiplePrecision) {
   }
 }
 
+TEST(ConfHyp, TerminatingSeriesWithManyTermsAgainstMultiplePrecision) {
+  // Reference: all -a + 1 terms of the series summed with MPFR at 256 bits, the
+  // arguments taken as the doubles written here. Cases with little cancellation
+  // (sum of |terms| at most 21 times |M|); the routine stops long before the last term.
+  const Case cases[] = {
+      {-20, 1.5, 0.1, 0.094219965935362021629, 1e-14},
+      {-7, 0.25, -0.5, 39.049228470875529699, 1e-14},
+      {-1000, 3.5, 0.001, 0.74415340700263502838, 1e-14},
+      {-1000, 2.5, -0.004, 3.8389881043428872381, 1e-14},
+      {-1e6, 2.5, 1e-6, 0.65309661692840764673, 1e-14},
+      {-1e6, 0.5, -2e-6, 8.4889617040017236315, 1e-14},
+      {-1e6, -2.5, 1e-6, 1.583324140946081668, 1e-14},  // b + k < 0 for the first terms
+      {-1e6, 1000000.5, 0.7, 0.49658523426959179801, 1e-14},
+      {-999999, 3, 2e-6, 0.47952836513114303861, 1e-14},
+      {-500000, 10, 3e-5, 0.19703493023138133158, 1e-14},
+      {-123456, 7.25, -4e-5, 1.9260464760078339094, 1e-14},
+      {-1e6, 40.5, 5e-5, 0.2854512885196787067, 1e-14},
+      {-250000, -3.5, 2e-6, 1.1590518216706167233, 1e-14},
+  };
+  for (const Case& c : cases) {
+    std::int32_t ierr = -1;
+    EXPECT_NEAR(ConfHyp(c.x, c.a, c.b, ierr), c.expected, c.relTol * std::fabs(c.expected))
+        << c.a << " " << c.b << " " << c.x;
+    EXPECT_EQ(ierr, 0);
+  }
+}
+
+TEST(ConfHyp, ValueThatIsNotFiniteGivesStatusTwo) {
+  const struct {
+    double a, b, x;
+  } cases[] = {
+      {3, 2e9, -1e308},     // Kummer's transformation, then 2e9 recurrence steps on infinities
+      {-2e9, 1e-308, 0.5},  // the first of 2e9 terms overflows
+      {-3, 0.5, 1e300},     // a short terminating series that overflows
+      {2.5, 1.5, 800},      // the closed form (1 + x/b) exp(x)
+      {0.3, 0.7, 1e6},      // the asymptotic expansion
+      {0.5, 1.5, std::nan("")},
+  };
+  for (const auto& c : cases) {
+    std::int32_t ierr = -1;
+    EXPECT_EQ(ConfHyp(c.x, c.a, c.b, ierr), 0) << c.a << " " << c.b << " " << c.x;
+    EXPECT_EQ(ierr, 2) << c.a << " " << c.b << " " << c.x;
+  }
+}
+
 }  // namespace
 }  // namespace tarvo

@@ -1,6 +1,7 @@
 // Costs that the routines promise: digamma at most ten reciprocals and a short
 // polynomial off the exact sums, one term per unit of distance for the harmonic
-// sums, and the multiple-precision hypergeometric function at its working precision.
+// sums up to 1e6 terms and a few dozen beyond, and the multiple-precision
+// hypergeometric function at its working precision.
 #include <benchmark/benchmark.h>
 
 #include "numlibs/sfcore/gamma.h"
@@ -33,7 +34,7 @@ void BM_HarmonicSumMove(benchmark::State& state) {
     benchmark::DoNotOptimize(HarmonicSum(1.5, n));
   }
 }
-BENCHMARK(BM_HarmonicSumMove)->Arg(10)->Arg(10000);
+BENCHMARK(BM_HarmonicSumMove)->Arg(10)->Arg(10000)->Arg(100000000);
 
 void BM_Hyp2F1(benchmark::State& state) {
   int status = 0;

@@ -67,6 +67,54 @@ TEST(HarmonicSum, LargeExponentStopsEarlyAndRecordsTheBound) {
   EXPECT_EQ(HarmonicSumCache().terms, 1000000 - 50);
 }
 
+// Reference values at 320 bits with MPFR: for s != 1, zeta(s) (mpfr_zeta) minus
+// the Hurwitz zeta(s, n + 1) from its Euler-Maclaurin expansion at n + 1 with 15
+// Bernoulli terms (the method agrees with direct summation to 1e-90 at n = 3e6);
+// for s = 1, digamma(n + 1) + Euler's constant (mpfr_digamma, mpfr_const_euler);
+// for s = -1, n(n + 1)/2; for n <= 1000, the direct sum.
+TEST(HarmonicSum, FarMovesAgainstMultiplePrecision) {
+  struct Case { double s; int n; double expected; };
+  const Case cases[] = {
+      {3.0, 2000000000, 1.20205690315959428527},    {1.0, 2000000000, 21.9936286826578893262},
+      {0.5, 1000000000, 63244.0928646701653527},    {-1.0, 2147483647, 2305843008139952128.0},
+      {-2.5, 3000000, 1.33615425954753414275e22},  {-0.5, 2000000000, 5.96284794223548637939e13},
+      {0.999, 2000000000, 22.2245331902030266964},  {4.9, 1000000000, 1.03990754404935610848},
+  };
+  for (const Case& c : cases) {
+    HarmonicSum(-7.0, 1);  // the change of exponent puts the cache at n = 1
+    const double value = HarmonicSum(c.s, c.n);
+    EXPECT_NEAR(value, c.expected, 1e-14 * c.expected) << c.s << ", " << c.n;
+    EXPECT_LE(HarmonicSumCache().terms, 32) << c.s << ", " << c.n;
+    EXPECT_EQ(HarmonicSumCache().bound, c.n);
+    EXPECT_EQ(HarmonicSumCache().sum, value);
+  }
+}
+
+TEST(HarmonicSum, FarMoveDownToASmallBound) {
+  struct Case { double s; int from, n; double expected; };
+  const Case cases[] = {
+      {0.5, 2000040, 40, 11.2676483778388362151},  // the tail from 33 to 40 only
+      {0.5, 2000040, 20, 7.59525502528983262731},   // the direct terms alone
+      {1.0, 3000000, 50, 4.49920533832942505756},
+      {2.5, 2000000, 1000, 1.34146619120464961467},
+  };
+  for (const Case& c : cases) {
+    HarmonicSum(c.s, c.from);
+    EXPECT_NEAR(HarmonicSum(c.s, c.n), c.expected, 1e-14 * c.expected) << c.s << ", " << c.n;
+    EXPECT_LE(HarmonicSumCache().terms, 32);
+  }
+}
+
+TEST(HarmonicSum, LargeExponentFarMoveDownStopsWithTheFullSubtractionsValue) {
+  HarmonicSum(6.0, 1000000);
+  const double top = HarmonicSum(6.0, 2000100);
+  const double fifty = HarmonicSum(6.0, 50);
+  EXPECT_LT(HarmonicSumCache().terms, 1000);
+  double expected = top;
+  for (double k = 51.0; k <= 2000100.0; k += 1.0) expected -= 1.0 / std::pow(k, 6.0);
+  EXPECT_EQ(fifty, expected);
+}
+
 TEST(HarmonicSum, NanExponentGivesNan) {
   EXPECT_TRUE(std::isnan(HarmonicSum(std::numeric_limits<double>::quiet_NaN(), 5)));
 }
