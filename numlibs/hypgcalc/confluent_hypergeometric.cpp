@@ -18,6 +18,10 @@ constexpr double kSeriesReach = 30;  // the series serves while x <= 30 + |b|
 constexpr int kSeriesTerms = 500;
 constexpr double kSeriesTolerance = 1e-15;
 constexpr int kAsymptoticTerms = 8;
+// Past this many steps the recurrence in a would freeze the program (2e9 steps
+// take seconds) and its step count no longer fits an int.
+constexpr double kRecurrenceSteps = 1e6;
+constexpr int kLargeParameterTerms = 100000;
 
 // The loops below stop at the first infinite or NaN value: every later value
 // would be one too, the result is refused, and the rest of the work (up to 2e9
@@ -45,6 +49,19 @@ double KummerValue(double alpha, double b, double x) {
   const double gb = sf::GammaX(b);
   return gb / sf::GammaX(b - alpha) * std::pow(x, -alpha) * std::cos(kPi * alpha) * s1 +
          gb / sf::GammaX(alpha) * std::exp(x) * std::pow(x, alpha - b) * s2;
+}
+
+// The series itself at a parameter a beyond the recurrence's reach, x >= 0;
+// NaN where it has not converged: its terms then peak far beyond any double.
+double LargeParameterSeries(double a, double b, double x) {
+  double r = 1, m = 1;
+  for (int j = 1; j <= kLargeParameterTerms; ++j) {
+    r = r * (a + j - 1) / (j * (b + j - 1)) * x;
+    m += r;
+    if (!std::isfinite(m)) return m;
+    if (std::fabs(r / m) < kSeriesTolerance) return m;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 // Whether no term after the k-th can change the sum m. With b + k > 0 the ratio
@@ -87,7 +104,9 @@ double Kummer(double x, double a, double b) {
   }
 
   double m;
-  if (ap >= 2) {
+  if (ap - 1 > kRecurrenceSteps) {
+    m = LargeParameterSeries(ap, b, xp);
+  } else if (ap >= 2) {
     const int l = static_cast<int>(std::trunc(ap));
     const double alpha = ap - l - 1;
     double y0 = KummerValue(alpha + 1, b, xp);

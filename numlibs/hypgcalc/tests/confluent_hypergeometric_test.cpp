@@ -91,6 +91,26 @@ TEST(ConfHyp, TerminatingSeriesWithManyTermsAgainstMultiplePrecision) {
   }
 }
 
+TEST(ConfHyp, ParameterBeyondAMillionStepsOfRecurrenceSumsTheSeries) {
+  // Reference: the power series summed with MPFR at 400 bits until its terms
+  // fall below 2^-380 of the sum (times exp(x) after Kummer's transformation).
+  const Case cases[] = {
+      {2e9, 0.5, 1e-308, 1, 0},
+      {1e7, 3, 1e-6, 12.847221529433759614, 1e-14},
+      {1e15, 1, 1e-20, 1.0000100000250000278, 1e-15},  // a past 2^31
+      {3, 2e9, -1e-3, 0.9999999999985, 1e-15},          // transformed to a = 2e9 - 3
+      {5e6, 2.5, 2e-5, 1728414.3924410487036, 1e-14},
+      {1e7, 1e6, 1, 22025.474639692817056, 1e-14},
+      {4e6, -2.5, 1e-6, -23.515769497200563059, 1e-13},
+  };
+  for (const Case& c : cases) {
+    std::int32_t ierr = -1;
+    EXPECT_NEAR(ConfHyp(c.x, c.a, c.b, ierr), c.expected, c.relTol * std::fabs(c.expected))
+        << c.a << " " << c.b << " " << c.x;
+    EXPECT_EQ(ierr, 0);
+  }
+}
+
 TEST(ConfHyp, ValueThatIsNotFiniteGivesStatusTwo) {
   const struct {
     double a, b, x;
@@ -101,6 +121,7 @@ TEST(ConfHyp, ValueThatIsNotFiniteGivesStatusTwo) {
       {2.5, 1.5, 800},      // the closed form (1 + x/b) exp(x)
       {0.3, 0.7, 1e6},      // the asymptotic expansion
       {0.5, 1.5, std::nan("")},
+      {1e8, 1, 10},  // beyond the recurrence: the terms peak near exp(2 sqrt(a x)), past any double
   };
   for (const auto& c : cases) {
     std::int32_t ierr = -1;
