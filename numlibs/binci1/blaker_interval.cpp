@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/numlib/probability/incomplete_beta.h"
 
@@ -23,6 +24,11 @@ constexpr double kLowCut = 1e-12;
 constexpr double kHighCut = 0.999999999999;
 constexpr int kInversionSteps = 2000;
 constexpr std::int32_t kExtraSizes = 100;  // sample sizes tried by the options +-1
+// QuantBin scans the counts one by one up to this N; above it the scan starts at
+// a count found by bisection whose distribution value is below u by the margin,
+// far above the error of the incomplete beta ratio.
+constexpr std::int32_t kScanCounts = 1000;
+constexpr double kStartMargin = 1e-9;
 
 bool InUnit(double p) { return p >= 0 && p <= 1; }  // false for NaN
 
@@ -239,6 +245,8 @@ double BlakerSearch::BorneBlaker(std::int32_t option, double alpha2, std::int32_
     if (err != 0) return -1;
     if (option == 1) {
       const double R = P <= 0 ? 0 : P;
+      // No larger size exists beyond the 32-bit range.
+      if (N_ == std::numeric_limits<std::int32_t>::max()) return R;
       ++N_;
       std::int32_t e = 0;
       const double c = 1 - BetaIx(P, x_ + 1.0, N_ - x_, e);
@@ -246,7 +254,7 @@ double BlakerSearch::BorneBlaker(std::int32_t option, double alpha2, std::int32_
         err = e;
         return -1;
       }
-      if (c < alpha2 || N_ > n_ + kExtraSizes) return R;
+      if (c < alpha2 || N_ - static_cast<std::int64_t>(n_) > kExtraSizes) return R;
     } else if (option == -1) {
       const double R = P >= 1 ? 1 : P;
       --N_;
@@ -303,7 +311,21 @@ std::int32_t QuantBin(double u, std::int32_t N, double p, std::int32_t& err) {
     err = 1;
     return -1;
   }
-  for (std::int32_t k = 0; k < N; ++k) {
+  // A scan from 0 would cost one beta ratio per count up to the quantile. Every
+  // count below the start has a value below u too: the distribution function
+  // grows with the count, and its computed values err by far less than the
+  // margin, so the scan finds the count that a scan from 0 finds.
+  std::int32_t k = 0;
+  if (N > kScanCounts) {
+    std::int32_t reaches = N;  // RepBin(N) = 1
+    while (reaches - k > 1) {
+      const std::int32_t mid = k + (reaches - k) / 2;
+      const double f = RepBin(mid, N, p, err);
+      if (err != 0) return -1;
+      (f < u - kStartMargin ? k : reaches) = mid;
+    }
+  }
+  for (; k < N; ++k) {
     const double f = RepBin(k, N, p, err);
     if (err != 0) return -1;
     if (f >= u) return k;

@@ -17,10 +17,12 @@ constexpr double kDefaultStep = 0.0001;
 }  // namespace
 
 std::int32_t LimitesCP(std::int32_t n, double level, BinomialIntervals& exact) {
-  exact.lower.assign(n + 1, -1);
-  exact.upper.assign(n + 1, -1);
+  // n + 1 counts, and a loop to n, in 64 bits: n may be the largest 32-bit value.
+  const std::size_t counts = static_cast<std::size_t>(n) + 1;
+  exact.lower.assign(counts, -1);
+  exact.upper.assign(counts, -1);
   const double alpha2 = (1 - level) * 0.5;
-  for (std::int32_t x = 0; x <= n; ++x) {
+  for (std::int64_t x = 0; x <= n; ++x) {
     std::int32_t e1 = 0, e2 = 0;
     double lo, hi;
     if (x == 0) {
@@ -38,8 +40,9 @@ std::int32_t LimitesCP(std::int32_t n, double level, BinomialIntervals& exact) {
   return 0;
 }
 
-BinomialCoverage::BinomialCoverage(std::int32_t n) : n_(n), logFactorial_(n + 1) {
-  for (std::int32_t k = 0; k <= n; ++k) logFactorial_[k] = std::lgamma(k + 1.0);
+BinomialCoverage::BinomialCoverage(std::int32_t n)
+    : n_(n), logFactorial_(static_cast<std::size_t>(n) + 1) {
+  for (std::int64_t k = 0; k <= n; ++k) logFactorial_[k] = std::lgamma(k + 1.0);
 }
 
 double BinomialCoverage::CouvertureBin(double p, const BinomialIntervals& limits) const {
@@ -48,14 +51,12 @@ double BinomialCoverage::CouvertureBin(double p, const BinomialIntervals& limits
   // limit above p to the last lower limit below it.
   const auto& lo = limits.lower;
   const auto& hi = limits.upper;
-  const std::int32_t first =
-      static_cast<std::int32_t>(std::upper_bound(hi.begin(), hi.end(), p) - hi.begin());
-  const std::int32_t end =
-      static_cast<std::int32_t>(std::lower_bound(lo.begin(), lo.end(), p) - lo.begin());
+  const std::int64_t first = std::upper_bound(hi.begin(), hi.end(), p) - hi.begin();
+  const std::int64_t end = std::lower_bound(lo.begin(), lo.end(), p) - lo.begin();
   const double lp = std::log(p), lq = std::log(1 - p);
   const double lgn = logFactorial_[n_];
   double sum = 0;
-  for (std::int32_t i = first; i < end; ++i) {
+  for (std::int64_t i = first; i < end; ++i) {
     const double t = lgn - logFactorial_[i] - logFactorial_[n_ - i] + i * lp + (n_ - i) * lq;
     if (t >= kLogFloor) sum += std::exp(t);
   }
@@ -75,11 +76,13 @@ std::int32_t RaffineCasella(std::int32_t n, double level, double param,
 
   double cap = 1;
   for (std::int32_t x = n; x >= 1; --x) {
-    // At most 1 / step raises before the cap stops them.
+    // At most 1 / step raises before the cap stops them. A step lost in the
+    // rounding of the limit (a param below about 4e-16) cannot raise it and
+    // would be repeated for ever.
     for (;;) {
       const double previous = L[x];
       const double v = previous + step;
-      if (v >= cap) break;
+      if (v >= cap || v == previous) break;
       L[x] = v;
       U[n - x] = 1 - v;
       const double c = coverage.CouvertureBin(v, limits);

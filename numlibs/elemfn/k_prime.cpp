@@ -38,7 +38,8 @@ struct Outcome {
 };
 
 Outcome Series(double x, double nu1, double nu2, double delta, double eps, std::int32_t nmax) {
-  if (!Positive(nu1) || !Positive(nu2) || !AccuracyOk(eps) || std::isnan(x) ||
+  // Degrees of freedom whose half underflows to 0 leave weights that are no numbers.
+  if (!Positive(nu1 / 2.0) || !Positive(nu2 / 2.0) || !AccuracyOk(eps) || std::isnan(x) ||
       !Finite(delta * delta)) {
     return {0.0, kDomain, false};
   }
@@ -170,7 +171,10 @@ Outcome Series(double x, double nu1, double nu2, double delta, double eps, std::
       const double before = sum[parity];
       sum[parity] += u.w * u.b + dn.w * dn.b;
       total += u.w + dn.w;
-      if ((1.0 - total) * i0 <= eps) {
+      if (!std::isfinite(sum[parity])) {
+        ierr = kAccuracy;
+        done = true;
+      } else if ((1.0 - total) * i0 <= eps) {
         done = true;
       } else if (stalled(parity, before)) {
         ierr = kStalled;
@@ -187,7 +191,11 @@ Outcome Series(double x, double nu1, double nu2, double delta, double eps, std::
       const double before = sum[parity];
       sum[parity] += u.w * u.b;
       total += u.w;
-      if ((1.0 - total) * u.b <= eps) {
+      // A sum that is no longer a number can only stay so, up to the term limit.
+      if (!std::isfinite(sum[parity])) {
+        ierr = kAccuracy;
+        done = true;
+      } else if ((1.0 - total) * u.b <= eps) {
         done = true;
       } else if (stalled(parity, before)) {
         ierr = kStalled;

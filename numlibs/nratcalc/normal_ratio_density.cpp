@@ -67,7 +67,13 @@ double NormalRatioDensity(double w, double a, double b, double sx, double sy, do
     complete = sum == before;
   }
   if (!complete) ierr = 3;
-  return sum * sy / sx;
+  // The scale ratio can carry a finite sum out of the doubles (sx near 0).
+  const double density = sum * sy / sx;
+  if (!std::isfinite(density)) {
+    ierr = 2;
+    return 0;
+  }
+  return density;
 }
 
 }  // namespace tarvo

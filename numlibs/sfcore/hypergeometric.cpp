@@ -33,6 +33,12 @@ struct DoubleArithmetic {
   static Num Nearest(Num v) { return std::round(v); }
   static bool IsInteger(Num v) { return v == std::round(v); }
   static bool IsFinite(Num v) { return std::isfinite(v); }
+  static bool IsZero(Num v) { return v == 0.0; }
+  static double ToDouble(Num v) { return v; }
+  // The next term of a terminating sum: t (p + k - 1)/(c + k - 1) (q + k - 1)/k x.
+  static void NextTerm(Num& t, const Num& p, const Num& q, const Num& c, const Num& x, int k) {
+    t = t * (p + Num(k - 1)) / (c + Num(k - 1)) * (q + Num(k - 1)) / Num(k) * x;
+  }
   // Counts are 32-bit: an integer beyond that range selects no terminating sum.
   static std::optional<int> CountOf(Num v) {
     if (!IsInteger(v) || std::fabs(v) > INT_MAX) return std::nullopt;
@@ -44,8 +50,9 @@ struct MpArithmetic {
   using Num = MpReal;
   static constexpr int kPowerTerms = 9000;
   static constexpr int kLogTerms = 9000;
-  // A polynomial of higher degree would take hours at this precision.
-  static constexpr int kTerminatingTerms = 1000000;
+  // Terms that have not settled by then cost about 0.1 s per 200000 at this
+  // precision: the limit keeps a call well within a second.
+  static constexpr int kTerminatingTerms = 200000;
   static Num Constant(double, const char* text) { return MpReal::FromText(text); }
   static Num LogTolerance() { return MpReal::UlpOfOne(); }
   static Num Overflow() { return MpReal::Largest(); }
@@ -59,7 +66,26 @@ struct MpArithmetic {
   static Num Nearest(const Num& v) { return tarvo::sf::Nearest(v); }
   static bool IsInteger(const Num& v) { return tarvo::sf::IsInteger(v); }
   static bool IsFinite(const Num& v) { return mpfr_number_p(v.get()) != 0; }
+  static bool IsZero(const Num& v) { return mpfr_zero_p(v.get()) != 0; }
+  static double ToDouble(const Num& v) { return v.ToDouble(); }
   static std::optional<int> CountOf(const Num& v) { return tarvo::sf::CountOf(v); }
+  // The same steps, each rounded to the precision the expression of the double
+  // arithmetic would round it to, in place: a temporary per operation costs more
+  // than the operation at this precision, and a sum may run to its term limit.
+  static void NextTerm(Num& t, const Num& p, const Num& q, const Num& c, const Num& x, int k) {
+    thread_local Num shifted;
+    mpfr_set_prec(shifted.get(), mpfr_get_prec(p.get()));
+    mpfr_add_si(shifted.get(), p.get(), k - 1, MPFR_RNDN);
+    mpfr_mul(t.get(), t.get(), shifted.get(), MPFR_RNDN);
+    mpfr_set_prec(shifted.get(), mpfr_get_prec(c.get()));
+    mpfr_add_si(shifted.get(), c.get(), k - 1, MPFR_RNDN);
+    mpfr_div(t.get(), t.get(), shifted.get(), MPFR_RNDN);
+    mpfr_set_prec(shifted.get(), mpfr_get_prec(q.get()));
+    mpfr_add_si(shifted.get(), q.get(), k - 1, MPFR_RNDN);
+    mpfr_mul(t.get(), t.get(), shifted.get(), MPFR_RNDN);
+    mpfr_div_si(t.get(), t.get(), k, MPFR_RNDN);
+    mpfr_mul(t.get(), t.get(), x.get(), MPFR_RNDN);
+  }
 };
 
 using std::abs;
@@ -172,19 +198,36 @@ class Hypergeometric {
         status);
   }
 
-  // Sum of the first n + 1 terms of 2F1(p, q; c; x); status 3 past the term limit.
+  // Sum of the first n + 1 terms of 2F1(p, q; c; x); status 3 when the term limit
+  // cuts off terms that could still change it.
   Num TerminatingSum(const Num& p, const Num& q, int n, int& status) const {
-    if (n > Ar::kTerminatingTerms) {
-      status = 3;
-      n = Ar::kTerminatingTerms;
-    }
+    const bool capped = n > Ar::kTerminatingTerms;
+    if (capped) n = Ar::kTerminatingTerms;
+    // For k > |c| every later term is at most `ratio` times the one before:
+    // |p + j - 1| <= |p| + j - 1, |q + j - 1| <= |q| + j - 1, |c + j - 1| >= j - 1 - |c|.
+    const double ax = std::fabs(Ar::ToDouble(x_)), ac = std::fabs(Ar::ToDouble(c_));
+    const double ap = std::max(std::fabs(Ar::ToDouble(p)) - 1.0, 0.0);
+    const double aqc = std::fabs(Ar::ToDouble(q)) + ac;
+    auto ratio = [&](int k) { return ax * (1.0 + ap / (k + 1.0)) * (1.0 + aqc / (k - ac)); };
     Num sum(1);
     Num t(1);
-    // A zero term ends the sum early, as does a sum that has overflowed.
-    for (int k = 1; k <= n && !(t == Num(0)) && Ar::IsFinite(sum); ++k) {
-      t = t * (p + Num(k - 1)) / (c_ + Num(k - 1)) * (q + Num(k - 1)) / Num(k) * x_;
+    bool settled = false;
+    // A zero term ends the sum early, as does a sum that has overflowed, and a
+    // term that leaves the sum as it is when later terms are smaller still: the
+    // sum would not change again. The bound needs only be below 1; half of it
+    // covers its own rounding.
+    for (int k = 1; k <= n && !Ar::IsZero(t) && Ar::IsFinite(sum); ++k) {
+      Ar::NextTerm(t, p, q, c_, x_, k);
       sum += t;
+      if (k > ac && ratio(k) <= 0.5 && Ar::IsFinite(sum)) {
+        const Num size = abs(t);
+        if (sum + size == sum && sum - size == sum) {
+          settled = true;
+          break;
+        }
+      }
     }
+    if (capped && !settled) status = 3;
     return sum;
   }
 

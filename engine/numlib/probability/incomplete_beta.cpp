@@ -650,6 +650,9 @@ double BFRAC(const double& a, const double& b, const double& x, const double& y,
     const double r0 = r;
     r = anp1 / bnp1;
     if (std::fabs(r - r0) <= eps * r) break;
+    // A ratio that is no longer a number never settles (shapes near the top of
+    // the double range): the fraction has broken down.
+    if (!std::isfinite(r)) return std::numeric_limits<double>::quiet_NaN();
 
     an = an / bnp1;
     bn = bn / bnp1;
@@ -1053,7 +1056,7 @@ double BetaIx(const double& x, const double& a, const double& b, std::int32_t& i
   double w, w1;
   std::int32_t code;
   incbeta::BRATIO(a, b, x, y, w, w1, code);
-  if (code != 0) {
+  if (code != 0 || std::isnan(w)) {
     ierr = 1;
     return w;
   }

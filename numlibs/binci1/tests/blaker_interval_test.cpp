@@ -249,5 +249,18 @@ TEST(BinomialLaws, AgreeWithDirectSums) {
   EXPECT_EQ(err, 1);
 }
 
+TEST(BinomialLaws, QuantileOfTwoBillionTrialsIsTheFirstCountThatReachesTheLevel) {
+  // The normal approximation with continuity and skewness corrections,
+  // 1.8e9 + z sqrt(1.8e8) - 1/2 + (z^2 - 1)(1 - 2p)/6 with z = 1.6448536269514722,
+  // is 1800022067.30; its error here is far below one count.
+  const std::int32_t n = 2000000000;
+  std::int32_t err = -1;
+  const std::int32_t k = QuantBin(0.95, n, 0.9, err);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(k, 1800022068);
+  EXPECT_LT(RepBin(k - 1, n, 0.9, err), 0.95);
+  EXPECT_GE(RepBin(k, n, 0.9, err), 0.95);
+}
+
 }  // namespace
 }  // namespace tarvo

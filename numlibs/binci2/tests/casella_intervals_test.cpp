@@ -115,6 +115,15 @@ TEST(RaffineCasella, ShortensTheExactIntervals) {
   EXPECT_LT(refined, exact - 0.2);
 }
 
+TEST(RaffineCasella, AMarginTooSmallToMoveALimitKeepsTheExactIntervals) {
+  // Half of 1e-308 is lost when added to any limit, so no limit can be raised.
+  BinomialIntervals cp, b;
+  ASSERT_EQ(LimitesCP(20, 0.9, cp), 0);
+  ASSERT_EQ(RaffineCasella(20, 0.9, 1e-308, b), 0);
+  EXPECT_EQ(b.lower, cp.lower);
+  EXPECT_EQ(b.upper, cp.upper);
+}
+
 TEST(CouvertureBin, SumsTheOpenIntervalsThatHoldP) {
   BinomialIntervals b;
   ASSERT_EQ(RaffineCasella(12, 0.9, 0, b), 0);

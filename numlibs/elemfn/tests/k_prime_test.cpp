@@ -67,7 +67,8 @@ TEST(KpDis, RefusesBadArguments) {
   const Bad cases[] = {{1, 0, 8, 1, 1e-10},   {1, 5, -8, 1, 1e-10},  {1, 5, 8, 1, 1},
                        {1, 5, 8, 1, 1e-16},   {nan, 5, 8, 1, 1e-10}, {1, 5, 8, nan, 1e-10},
                        {1, 5, 8, std::numeric_limits<double>::infinity(), 1e-10},
-                       {1, 5, 8, 1e200, 1e-10}};  // delta squared overflows
+                       {1, 5, 8, 1e200, 1e-10},  // delta squared overflows
+                       {1.5, 5e-324, 8, 1, 1e-10}, {1.5, 5, 5e-324, 1, 1e-10}};  // halves underflow
   for (const Bad& c : cases) {
     std::int32_t ierr = 0;
     EXPECT_EQ(KpDis(c.x, c.nu1, c.nu2, c.delta, c.eps, 20000, ierr), 0.0);

@@ -100,6 +100,13 @@ TEST(NormalRatioDensity, FarTailUnderflowsToZeroWithoutStatus) {
   EXPECT_EQ(ierr, 0);
 }
 
+TEST(NormalRatioDensity, ADensityBeyondTheDoublesIsAnOverflow) {
+  // The density of the standardized ratio at 0 is finite; divided by sx = 5e-324 it is not.
+  std::int32_t ierr = 0;
+  EXPECT_EQ(NormalRatioDensity(0, 1, 2, 5e-324, 1, 0.3, ierr), 0);
+  EXPECT_EQ(ierr, 2);
+}
+
 TEST(NormalRatioDensity, SeriesOutOfReachIsReported) {
   // Standardized means of 1e9 put the largest term near index 1e18.
   std::int32_t ierr = 0;

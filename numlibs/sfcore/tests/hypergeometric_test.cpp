@@ -132,6 +132,17 @@ TEST(Hyp2F1, SeriesTermLimitGivesStatusThree) {
   EXPECT_NEAR(mp.ToDouble(), 1.6759018405416177, 4e-16);
 }
 
+TEST(Hyp2F1Mp, ATerminatingSumEndsOnceItsTermsCannotChangeIt) {
+  SetWorkingPrecision();
+  int status = -1;
+  // 2F1(-2e9, 2; 3; 1e-308), a polynomial of degree 2e9, beyond the term limit: its
+  // second term, -4e9/3 1e-308, is far below an ulp of 1 at 499 bits and each
+  // later term smaller still, so the sum is 1 exactly.
+  const MpReal v = Hyp2F1Mp(MpReal(1e-308), MpReal(-2e9), MpReal(2.0), MpReal(3.0), status);
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(v == MpReal(1));
+}
+
 TEST(Hyp2F1Mp, DomainFailuresAndOverflow) {
   SetWorkingPrecision();
   int status = -1;

@@ -91,9 +91,11 @@ TEST(BetaIx, RefusesBadArguments) {
     EXPECT_EQ(BetaIx(c.x, c.a, c.b, ierr), c.value);
     EXPECT_EQ(ierr, 1);
   }
-  // NaN or infinite arguments would otherwise run series that never settle.
-  const Case unusable[] = {{nan, 2.0, 3.0, 0}, {0.5, nan, 3.0, 0}, {0.5, 2.0, nan, 0},
-                           {0.5, inf, 3.0, 0}, {0.5, 2.0, inf, 0}};
+  // NaN or infinite arguments would otherwise run series that never settle; so
+  // would the continued fraction at shapes near the top of the double range.
+  const Case unusable[] = {{nan, 2.0, 3.0, 0},       {0.5, nan, 3.0, 0},       {0.5, 2.0, nan, 0},
+                           {0.5, inf, 3.0, 0},       {0.5, 2.0, inf, 0},       {0.5, 1e308, 1e308, 0},
+                           {1e-308, 3.0, 1e308, 0}, {5e-324, 1e308, 1e308, 0}};
   for (const Case& c : unusable) {
     std::int32_t ierr = 0;
     EXPECT_TRUE(std::isnan(BetaIx(c.x, c.a, c.b, ierr)));
