@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/text.h"
@@ -35,12 +36,33 @@ class DroppingComboBox : public QComboBox {
   }
 };
 
+// A list that gets the focus without a current item keeps none: the item
+// view would make its first item current, a choice nobody made.
+class PlainListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    if (currentIndex().isValid()) {
+      QListWidget::focusInEvent(e);
+      return;
+    }
+    {
+      QSignalBlocker quiet(selectionModel());
+      QListWidget::focusInEvent(e);
+      selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    viewport()->update();
+  }
+};
+
 }  // namespace
 
 // ListBox
 
 QWidget* ListBox::makeWidget(QWidget* parent) {
-  auto* l = new QListWidget(parent);
+  auto* l = new PlainListWidget(parent);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   newIndex_ = -1;
   return l;
