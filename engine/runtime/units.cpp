@@ -1,11 +1,14 @@
 #include "engine/runtime/units.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 
+#include "app/platform/runtime/text_encoding.h"
 #include "engine/runtime/list_directed.h"
 
 namespace tarvo::fio {
@@ -32,8 +35,24 @@ bool FileExists(const std::filesystem::path& file) {
   return std::filesystem::is_regular_file(file, ec);
 }
 
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  struct stat sa, sb;
+  if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+  std::error_code ea, eb;
+  const auto na = std::filesystem::absolute(a, ea).lexically_normal();
+  const auto nb = std::filesystem::absolute(b, eb).lexically_normal();
+  return !ea && !eb && na == nb;
+}
+
 Unit::Unit(int number, std::filesystem::path file, std::FILE* stream, Carriage carriage)
-    : number_(number), file_(std::move(file)), stream_(stream), carriage_(carriage) {}
+    : number_(number), file_(std::move(file)), stream_(stream), carriage_(carriage) {
+  struct stat s;
+  if (!file_.empty() && ::fstat(fileno(stream_), &s) == 0) {
+    device_ = s.st_dev;
+    inode_ = s.st_ino;
+  }
+}
 
 Unit::~Unit() {
   if (stream_) std::fclose(stream_);
@@ -94,6 +113,19 @@ bool Unit::atEnd() {
   return false;
 }
 
+void Unit::decodeUtf8Input() {
+  const long at = std::ftell(stream_);
+  std::string bytes;
+  char buffer[65536];
+  std::rewind(stream_);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream_)) > 0;) bytes.append(buffer, n);
+  std::clearerr(stream_);
+  std::fseek(stream_, at < 0 ? 0 : at, SEEK_SET);
+  const bool nonAscii =
+      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  utf8Input_ = nonAscii && vb::IsValidUtf8(bytes);
+}
+
 void Unit::rewind() {
   std::fflush(stream_);
   std::rewind(stream_);
@@ -111,6 +143,7 @@ bool Unit::nextRecord(std::string& record) {
   }
   for (; c != EOF && c != '\n'; c = std::getc(stream_)) record += static_cast<char>(c);
   if (!record.empty() && record.back() == '\r') record.pop_back();
+  if (utf8Input_) record = vb::ToWindows1252(record);
   return true;
 }
 
@@ -140,16 +173,19 @@ void Unit::putRecord(std::string_view record) {
     throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
 }
 
-Unit& Units::open(int number, const std::filesystem::path& file, OpenStatus status, Carriage carriage) {
+Unit& Units::open(int number, const std::filesystem::path& file, OpenStatus status, Carriage carriage,
+                  bool readOnly) {
   if (status == OpenStatus::Scratch) return openScratch(number);
   close(number);
   const bool exists = FileExists(file);
-  if (status == OpenStatus::Old && !exists)
+  if ((status == OpenStatus::Old || readOnly) && !exists)
     throw IoError(IoErrorKind::Open, Describe(number, file) + ": the file does not exist");
   if (status == OpenStatus::New && exists)
     throw IoError(IoErrorKind::Open, Describe(number, file) + ": the file exists already");
   std::FILE* stream = nullptr;
-  if (status == OpenStatus::Replace) {
+  if (readOnly) {
+    stream = std::fopen(file.c_str(), "rb");
+  } else if (status == OpenStatus::Replace) {
     stream = std::fopen(file.c_str(), "w+b");
   } else if (exists) {
     stream = std::fopen(file.c_str(), "r+b");
@@ -196,6 +232,14 @@ void Units::closeAll() {
 }
 
 bool Units::isOpen(int number) const { return units_.count(number) != 0; }
+
+std::optional<int> Units::unitOf(const std::filesystem::path& file) const {
+  struct stat s;
+  if (::stat(file.c_str(), &s) != 0) return std::nullopt;
+  for (const auto& [number, unit] : units_)
+    if (unit->inode_ != 0 && unit->device_ == s.st_dev && unit->inode_ == s.st_ino) return number;
+  return std::nullopt;
+}
 
 Unit& Units::operator[](int number) {
   const auto it = units_.find(number);

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ enum class Carriage { None, Fortran };
 
 // Whether a file exists, as INQUIRE(FILE=..., EXIST=...).
 bool FileExists(const std::filesystem::path& file);
+// Whether two paths name one file: by identity when both exist (another
+// spelling or a link is the same file), else when they are equal once made
+// absolute and normal.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // A sequential formatted file. A unit opened on an existing file stands at its
 // start; a write cuts the file after the record written, so an old file is
@@ -67,6 +72,9 @@ class Unit {
   // True when no record is left to read.
   bool atEnd();
   void rewind();
+  // From here on, records of a file that is valid UTF-8 with non-ASCII
+  // characters are read as Windows-1252 (a character it lacks becomes "?").
+  void decodeUtf8Input();
 
  private:
   friend class UnitReader;
@@ -81,6 +89,8 @@ class Unit {
   std::FILE* stream_;
   Carriage carriage_;
   bool writing_ = false;
+  bool utf8Input_ = false;
+  unsigned long long device_ = 0, inode_ = 0;  // identity of the file, 0 for scratch
 };
 
 // The units of one library. Opening a number that is open closes its file first.
@@ -90,13 +100,16 @@ class Units {
   Units(const Units&) = delete;
   Units& operator=(const Units&) = delete;
 
+  // A read-only unit never creates, changes or cuts its file.
   Unit& open(int number, const std::filesystem::path& file, OpenStatus status = OpenStatus::Unknown,
-             Carriage carriage = Carriage::None);
+             Carriage carriage = Carriage::None, bool readOnly = false);
   Unit& openScratch(int number);
   // Closing a number that is not open does nothing.
   void close(int number);
   void closeAll();
   bool isOpen(int number) const;
+  // The unit connected to the file, by file identity, as INQUIRE(FILE=..., NUMBER=...).
+  std::optional<int> unitOf(const std::filesystem::path& file) const;
   // The unit open under number; throws IoError (NotOpen) otherwise.
   Unit& operator[](int number);
 

@@ -147,5 +147,47 @@ TEST_F(UnitsTest, UnitNotOpenIsAnError) {
   EXPECT_FALSE(units().isOpen(95));
 }
 
+TEST_F(UnitsTest, UnitOfAFileIsFoundByIdentity) {
+  put(path("data.don"), "1\n");
+  fs::create_symlink(path("data.don"), path("link.don"));
+  table_.open(10, path("data.don"), OpenStatus::Old, Carriage::None, true);
+  EXPECT_EQ(table_.unitOf(dir_ / "." / "data.don"), 10);
+  EXPECT_EQ(table_.unitOf(path("link.don")), 10);
+  EXPECT_EQ(table_.unitOf(path("absent.don")), std::nullopt);
+  put(path("other.don"), "2\n");
+  EXPECT_EQ(table_.unitOf(path("other.don")), std::nullopt);
+  EXPECT_TRUE(SameFile(path("link.don"), dir_ / "." / "data.don"));
+  EXPECT_FALSE(SameFile(path("data.don"), path("other.don")));
+  // Files not there yet are the same when their paths are.
+  EXPECT_TRUE(SameFile(path("new.lst"), dir_ / "." / "new.lst"));
+  EXPECT_FALSE(SameFile(path("new.lst"), path("new.log")));
+  table_.close(10);
+  EXPECT_EQ(table_.unitOf(path("data.don")), std::nullopt);
+}
+
+TEST_F(UnitsTest, ReadOnlyUnitsNeverCreateOrChangeTheirFile) {
+  EXPECT_THROW(table_.open(10, path("absent.don"), OpenStatus::Unknown, Carriage::None, true), IoError);
+  EXPECT_FALSE(fs::exists(path("absent.don")));
+  put(path("data.don"), "1\n");
+  Unit& unit = table_.open(10, path("data.don"), OpenStatus::Old, Carriage::None, true);
+  EXPECT_THROW(unit.write("(A)", {"x"}), IoError);
+  EXPECT_EQ(contents(path("data.don")), "1\n");
+}
+
+TEST_F(UnitsTest, Utf8InputIsReadAsWindows1252) {
+  // "Essai é" in UTF-8, then a file already in Windows-1252 that is not UTF-8.
+  put(path("utf8.zep"), "Essai \xc3\xa9\xe2\x82\xac\r\n");
+  put(path("cp.zep"), "Essai \xe9\r\n");
+  std::string a, b;
+  Unit& u = table_.open(10, path("utf8.zep"), OpenStatus::Old, Carriage::None, true);
+  u.decodeUtf8Input();
+  u.read("(A)", {a});
+  EXPECT_EQ(a, "Essai \xe9\x80");
+  Unit& c = table_.open(11, path("cp.zep"), OpenStatus::Old, Carriage::None, true);
+  c.decodeUtf8Input();
+  c.read("(A)", {b});
+  EXPECT_EQ(b, "Essai \xe9");
+}
+
 }  // namespace
 }  // namespace tarvo::fio
