@@ -1,8 +1,10 @@
 // Unit checks and file opening of the engine's readers.
 #include "engine/language/file_opening.h"
 
+#include <algorithm>
 #include <string>
 
+#include "app/platform/runtime/text_encoding.h"
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
 #include "engine/runtime/format.h"
@@ -28,7 +30,8 @@ std::string upper(std::string_view text) {
 }
 
 // Opens the file; false when the status is unknown or the file cannot be opened.
-bool openUnit(int32_t unit, std::string_view name, const std::string& status) {
+bool openUnit(int32_t unit, std::string_view name, const std::string& status, std::string_view form,
+              bool readonly) {
   auto& table = fio::units();
   const bool unnamed = name.empty() || name.front() == ' ';
   try {
@@ -43,7 +46,8 @@ bool openUnit(int32_t unit, std::string_view name, const std::string& status) {
     else if (status == "NEW") mode = fio::OpenStatus::New;
     else if (status == "UNKNOWN") mode = fio::OpenStatus::Unknown;
     else return false;
-    table.open(unit, std::string(trimmed(name)), mode);
+    auto& opened = table.open(unit, CommandFilePath(name), mode, fio::Carriage::None, readonly);
+    if (upper(trimmed(form)) == "FORMATTED") opened.decodeUtf8Input();
     return true;
   } catch (const fio::IoError&) {
     return false;
@@ -70,12 +74,9 @@ void UNITCK(int32_t& err, int32_t lunit, int32_t unit, std::initializer_list<int
 
 void OPENCK(int32_t unit, std::string_view name, std::string_view status, std::string_view form,
             int32_t readonly, int32_t& err) {
-  // The runtime opens an existing read-only file for reading by itself, so
-  // the read-only flag needs nothing more here.
-  (void)readonly;
   const std::string statusWord = upper(trimmed(status));
   err = 0;
-  if (openUnit(unit, name, statusWord)) return;
+  if (openUnit(unit, name, statusWord, form, readonly != 0)) return;
   err = 1;
   const std::string header = fio::FormatText(
       "(A,A,A,I3)", {Tr({" *** ERREUR en ", " *** ERROR when "}), Tr({"OUVERTURE", "OPENING"}),
@@ -98,6 +99,19 @@ void OPENCK(int32_t unit, std::string_view name, std::string_view status, std::s
     LogError({kMessageStart, header, nameLine, assumed, characteristics});
   // The original counts the report against the listing page as well.
   lstctl.linesUsed += likelyName ? 6 : 5;
+}
+
+std::string CommandFilePath(std::string_view name) { return vb::FromWindows1252(trimmed(name)); }
+
+bool RefuseRunFile(std::string_view name, std::initializer_list<int32_t> units) {
+  const auto connected = fio::units().unitOf(CommandFilePath(name));
+  if (!connected || std::find(units.begin(), units.end(), *connected) == units.end()) return false;
+  const std::string nameLine = " " + std::string(trimmed(name));
+  LogError({kMessageStart, Tr({" *** ERREUR. Le fichier:", " *** ERROR. File:"}), nameLine,
+            Tr({" est un fichier de ce programme (commandes, donn\xe9" "es, listage ou journal); il ne peut pas "
+                "\xeatre ouvert ici.",
+                " is one of this run's own files (commands, data, listing or log); it cannot be opened here."})});
+  return true;
 }
 
 }  // namespace tarvo

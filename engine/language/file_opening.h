@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 
 namespace tarvo {
@@ -15,9 +16,17 @@ void UNITCK(std::int32_t& err, std::int32_t lunit, std::int32_t unit,
 
 // Opens a sequential file on unit: status "OLD", "NEW", "UNKNOWN" or
 // "SCRATCH" (which ignores the name); a name beginning with a blank opens
-// without a file name. Names keep their case. err = 1, with its report in
-// the log, when the file cannot be opened.
+// without a file name. Names keep their case. A read-only file is never
+// created or written; formatted input in UTF-8 is read as Windows-1252.
+// err = 1, with its report in the log, when the file cannot be opened.
 void OPENCK(std::int32_t unit, std::string_view name, std::string_view status,
             std::string_view form, std::int32_t readonly, std::int32_t& err);
+
+// The path of a file named in a command: trimmed, its Windows-1252 text as UTF-8.
+std::string CommandFilePath(std::string_view name);
+
+// True, with an error in the log, when the named file is the one connected
+// to one of units (the run's own listing, log or command files).
+bool RefuseRunFile(std::string_view name, std::initializer_list<std::int32_t> units);
 
 }  // namespace tarvo

@@ -17,7 +17,8 @@ std::string pageTitle(132, ' ');
 namespace {
 
 // Braces are list-directed records, so that the line reads "{" in the file.
-void writeBraced(int32_t times, std::initializer_list<std::string_view> lines) {
+template <typename Lines>
+void writeBraced(int32_t times, const Lines& lines) {
   auto& log = fio::units()[lstctl.logUnit];
   const std::string open(times, specials.openBrace);
   const std::string close(times, specials.closeBrace);
@@ -76,5 +77,9 @@ void LogError(std::initializer_list<std::string_view> lines) {
 void LogWarning(std::initializer_list<std::string_view> lines) {
   writeBraced(2, lines);
 }
+
+void LogError(std::span<const std::string> lines) { writeBraced(1, lines); }
+
+void LogWarning(std::span<const std::string> lines) { writeBraced(2, lines); }
 
 }  // namespace tarvo

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,7 @@ void ListingMessage(std::initializer_list<std::string_view> lines);
 void LogError(std::initializer_list<std::string_view> lines);
 // A message in the log between the warning braces ("{{" ... "}}").
 void LogWarning(std::initializer_list<std::string_view> lines);
+void LogError(std::span<const std::string> lines);
+void LogWarning(std::span<const std::string> lines);
 
 }  // namespace tarvo

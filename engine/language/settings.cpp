@@ -8,6 +8,7 @@
 
 #include "engine/language/file_opening.h"
 #include "engine/language/listing.h"
+#include "engine/language/problem_paragraph.h"
 
 namespace tarvo {
 
@@ -97,12 +98,16 @@ void GmpIni(BannerRoutine banner, int32_t linelength, int32_t& err) {
 
   lstctl.linesUsed = 1;
   lstctl.page = 0;
+  ProblemStartValues();
 
   int32_t count = 0;
   if (banner) banner(lstunt, count);
   lstctl.linesUsed += count;
 }
 
-void GmpPrb() { pageTitle = padded(pagtit, 132); }
+void GmpPrb() {
+  ProblemDefaults();
+  pageTitle = padded(pagtit, 132);
+}
 
 }  // namespace tarvo

@@ -109,7 +109,7 @@ using BannerRoutine = void (*)(std::int32_t unit, std::int32_t& count);
 
 // Start-up settings, once per run. err = 1 when scratch unit 1 cannot be opened.
 void GmpIni(BannerRoutine banner, std::int32_t linelength, std::int32_t& err);
-// Per-problem defaults of the listing: the page header title.
+// Per-problem defaults: the problem's settings and the page header title.
 void GmpPrb();
 
 }  // namespace tarvo

@@ -1,0 +1,12 @@
+// The English build of the engine.
+#include <cstdint>
+
+#include "engine/language/engine_export.h"
+
+extern "C" __attribute__((visibility("default"))) int ZEPus(const char* commands, const char* listing,
+                                                             const char* log, std::int32_t* status,
+                                                             std::int32_t commandsLength,
+                                                             std::int32_t listingLength, std::int32_t logLength) {
+  return tarvo::ExportedRun(tarvo::EngineLanguage::English, commands, listing, log, status, commandsLength,
+                            listingLength, logLength);
+}

@@ -1,0 +1,54 @@
+// The data-stage director: reads each problem's group of paragraphs and hands
+// every paragraph to its reader, in a fixed order.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace tarvo {
+
+// Stage results, shared with the analysis stage.
+enum StageResult : std::int32_t {
+  kStageGoOn = 0,
+  kStageStop = 1,           // the STOP paragraph
+  kStageEnd = -1,           // errors, or the end of the command file
+  kStageNoMemory = -2,      // an allocation of the director failed
+  kStageNoObjectRoom = -3,  // the object table could not grow
+};
+
+// A paragraph reader: the paragraph's text is first .. last (last follows
+// the text removed); err = 1 when the paragraph is rejected.
+using ParagraphReader = void (*)(std::int32_t first, std::int32_t& last, std::int32_t& err);
+
+// Data-stage work that later parts of the engine bring: each stays empty
+// until then, and an empty step is skipped.
+struct DataStageSeams {
+  // Readers of OBJETS (the director then removes the repeated objects from
+  // its list, DEDUPL), SAUVEGARDE and CATEGORIES; TRANSFORMATIONS is compiled
+  // after the notice of ignored paragraphs.
+  ParagraphReader objects = nullptr;
+  ParagraphReader save = nullptr;
+  ParagraphReader categories = nullptr;
+  ParagraphReader transformations = nullptr;
+  // The object table from the engine's own data file or its default entries,
+  // with its arrays; and, after the paragraphs, the category arrays and the
+  // extremes met by the data pass. result as the director's.
+  void (*setUpObjectTable)(std::int32_t& result) = nullptr;
+  void (*setUpValueArrays)(std::int32_t& result) = nullptr;
+  // The data pass of the problem (problem loop); status nonzero ends the run.
+  void (*runDataStage)(std::int32_t& status) = nullptr;
+  // Before the analysis stage: a save of derived protocol writes no subjects.
+  void (*prepareSaveForAnalysis)() = nullptr;
+};
+extern DataStageSeams dataStageSeams;
+
+// Reads the next group (unless grpread: it is already in the paragraph
+// text) and runs its paragraphs; result as above.
+void GmpDir(char* line, std::int32_t& grpread, std::int32_t& lineread, std::int32_t echoreq,
+            std::int32_t ignreq, std::int32_t& result, std::int32_t linelength);
+
+// Keeps the entries of list(0 .. count-1) that differ from v and from every
+// entry kept before them, at the front in their order; count := their number.
+void DEDUPL(std::span<std::int32_t> list, std::int32_t& count, std::int32_t v);
+
+}  // namespace tarvo

@@ -1,0 +1,223 @@
+#include "engine/language/engine_run.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/language/data_stage_director.h"
+#include "engine/language/listing.h"
+#include "engine/language/problem_paragraph.h"
+#include "engine/language/run_stop.h"
+#include "engine/language/tests/run_fixture.h"
+
+namespace {
+
+using std::int32_t;
+using tarvo::EngineLanguage;
+using tarvo::testing::PageHeader;
+using EngineRun = tarvo::testing::RunFixture;
+
+const std::string kTitle = "ZEP    15/12/26\r\n \r\n";
+const std::string kRead = "COMMANDES LUES:\r\n \r\n";
+const std::string kEndOfFile =
+    "{\r\n \r\n*** ATTENTION. \r\nLa fin du fichier de commandes a \xe9t\xe9 atteinte\r\n"
+    "sans que soit trouv\xe9 de paragraphe de fin.\r\nARRET DU PROGRAMME.\r\n}\r\n";
+const std::string kStopped = "{\r\n \r\n*** ARRET suite aux erreurs ***\r\n}\r\n";
+const std::string kNoSubject =
+    "*** Aucun sujet pour l'analyse...\r\n==> Passage au probl\xe8me suivant.\r\n";
+
+TEST_F(EngineRun, StopAloneInBothLanguages) {
+  const Run fr = RunProgram("$STOP$/\r\n");
+  EXPECT_EQ(fr.status, 0);
+  EXPECT_EQ(fr.listing, PageHeader(1) + " \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
+  EXPECT_EQ(fr.log, kTitle + kRead + "$STOP$/\r\n");
+  const Run en = RunProgram("$STOP$/\r\n", EngineLanguage::English);
+  EXPECT_EQ(en.status, 0);
+  EXPECT_EQ(en.listing, PageHeader(1) + " \r\nEND OF REQUESTS. NORMAL END OF EXECUTION.\r\n");
+  EXPECT_EQ(en.log, kTitle + "COMMANDS READ:\r\n \r\n$STOP$/\r\n");
+  EXPECT_TRUE(NothingOpen());
+}
+
+TEST_F(EngineRun, EmptyCommandFileEndsWithTheEndOfFileWarning) {
+  const Run run = RunProgram("");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.listing, PageHeader(1));
+  EXPECT_EQ(run.log, kTitle + kRead + kEndOfFile);
+  const Run en = RunProgram("", EngineLanguage::English);
+  EXPECT_EQ(en.log, kTitle + "COMMANDS READ:\r\n \r\n{\r\n \r\n*** WARNING. \r\nEnd of command file was reached\r\n"
+                             "but no end paragraph was found.\r\nPROGRAM WAS STOPPED.\r\n}\r\n");
+}
+
+TEST_F(EngineRun, FilesThatCannotBeOpenedLeaveNothingBehind) {
+  int32_t status = -1;
+  tarvo::RunEngine(EngineLanguage::French, "absent.zep", "a.lst", "a.log", status, nullptr);
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(std::filesystem::exists("a.lst"));
+  EXPECT_FALSE(std::filesystem::exists("a.log"));
+
+  Put("prog.zep", "$STOP$/\r\n");
+  tarvo::RunEngine(EngineLanguage::French, "prog.zep", "missing/a.lst", "a.log", status, nullptr);
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(std::filesystem::exists("a.log"));
+  tarvo::RunEngine(EngineLanguage::French, "prog.zep", "a.lst", "missing/a.log", status, nullptr);
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(std::filesystem::exists("a.lst"));
+
+  // A listing or log that is the command file, or one file for both, under
+  // any spelling: nothing is written.
+  const std::string viaParent = "../" + folder_.filename().string() + "/prog.zep";
+  const std::pair<std::string, std::string> clashes[] = {
+      {"./prog.zep", "a.log"}, {"a.lst", viaParent}, {"a.lst", "./a.lst"}};
+  for (const auto& [listing, log] : clashes) {
+    tarvo::RunEngine(EngineLanguage::French, "prog.zep", listing, log, status, nullptr);
+    EXPECT_EQ(status, 1) << listing << " " << log;
+    EXPECT_EQ(Read("prog.zep"), "$STOP$/\r\n");
+    EXPECT_FALSE(std::filesystem::exists("a.lst"));
+    EXPECT_FALSE(std::filesystem::exists("a.log"));
+  }
+  EXPECT_TRUE(NothingOpen());
+}
+
+TEST_F(EngineRun, ProgramWithCommAndProblemInBothLanguages) {
+  Put("data.don", "1 2\r\n");
+  const Run fr = RunProgram(
+      "$COMM COLONNES=256; PCOLONNES=100;$/\r\n"
+      "$PROBLEME OBJETS=2; FICHIER=data.don; TITRE='Essai';$/\r\n"
+      "$STOP$/\r\n");
+  EXPECT_EQ(fr.status, 0);
+  EXPECT_EQ(fr.listing, PageHeader(1) + kNoSubject + PageHeader(2, 100) + " \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
+  EXPECT_EQ(fr.log, kTitle + kRead + "$COMM COLONNES=256; PCOLONNES=100;$/\r\n \r\n--- Analyse du paragraphe COMM\r\n" +
+                        kRead + "$PROBLEME OBJETS=2; FICHIER=data.don; TITRE='Essai';$/\r\n \r\n"
+                        "--- Analyse du paragraphe PROB\r\n{\r\n" + kNoSubject + "}\r\n" + kRead + "$STOP$/\r\n");
+
+  const Run en = RunProgram(
+      "$COMM COLUMNS=256; PCOLUMNS=100;$/\r\n"
+      "$PROBLEM OBJECTS=2; FILE=data.don; TITLE='Essai';$/\r\n"
+      "$STOP$/\r\n",
+      EngineLanguage::English);
+  const std::string noSubject = "*** No subject available for analysis...\r\n==> Going on to next problem.\r\n";
+  const std::string read = "COMMANDS READ:\r\n \r\n";
+  EXPECT_EQ(en.listing,
+            PageHeader(1) + noSubject + PageHeader(2, 100) + " \r\nEND OF REQUESTS. NORMAL END OF EXECUTION.\r\n");
+  EXPECT_EQ(en.log, kTitle + read + "$COMM COLUMNS=256; PCOLUMNS=100;$/\r\n \r\n--- Analysis of COMM paragraph\r\n" +
+                        read + "$PROBLEM OBJECTS=2; FILE=data.don; TITLE='Essai';$/\r\n \r\n"
+                        "--- Analysis of PROB paragraph\r\n{\r\n" + noSubject + "}\r\n" + read + "$STOP$/\r\n");
+  EXPECT_TRUE(NothingOpen());
+}
+
+TEST_F(EngineRun, EveryRunStartsAfresh) {
+  const std::string program = "$PROB OBJETS=1; FICHIER=data.don;$/\r\n$STOP$/\r\n";
+  Put("data.don", "1\r\n");
+  const Run first = RunProgram(program);
+  const Run again = RunProgram(program);
+  EXPECT_EQ(again.listing, first.listing);
+  EXPECT_EQ(again.log, first.log);
+  // A run whose COMM changed the widths, the page length and the line length.
+  RunProgram("$COMM COLONNES=256; PCOLONNES=132; PLIGNES=12;$/\r\n$COMM FICHIER=other.zep; UNITE=11;$/\r\n");
+  const Run after = RunProgram(program);
+  EXPECT_EQ(after.listing, first.listing);
+  EXPECT_EQ(after.log, first.log);
+  EXPECT_TRUE(NothingOpen());
+}
+
+// An analysis stage that records what the loop asked of it.
+class TestStage : public tarvo::AnalysisStage {
+ public:
+  void ZepBan(int32_t unit, int32_t& count) override {
+    tarvo::WriteRecord(unit, " BANNER LINE 1");
+    tarvo::WriteRecord(unit, " BANNER LINE 2");
+    count = 2;
+  }
+  void ZepIni(int32_t& err) override {
+    linesAtStart = tarvo::lstctl.linesUsed;
+    if (stopInIni) throw tarvo::RunStop(99);
+    err = failIni ? 1 : 0;
+  }
+  void ZepDef() override { ++definitions; }
+  void ZepDir(char*, int32_t&, int32_t&, int32_t&, int32_t&, int32_t& result, int32_t) override {
+    ++directions;
+    result = 1;
+  }
+  void Release() override { ++releases; }
+
+  bool failIni = false, stopInIni = false;
+  int32_t linesAtStart = 0, definitions = 0, directions = 0, releases = 0;
+};
+
+TEST_F(EngineRun, AnalysisStageBannerStartAndEnd) {
+  TestStage stage;
+  const Run run = RunProgram("$STOP$/\r\n", EngineLanguage::French, &stage);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.listing, "BANNER LINE 1\r\nBANNER LINE 2\r\n" + PageHeader(1) + " \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
+  EXPECT_EQ(stage.linesAtStart, 3);
+  EXPECT_EQ(stage.releases, 1);
+  // Problems without subjects never reach the analysis.
+  Put("data.don", "1\r\n");
+  RunProgram("$PROB OBJETS=1; FICHIER=data.don;$/\r\n$STOP$/\r\n", EngineLanguage::French, &stage);
+  EXPECT_EQ(stage.definitions, 0);
+  EXPECT_EQ(stage.directions, 0);
+
+  TestStage failing;
+  failing.failIni = true;
+  const Run ended = RunProgram("$STOP$/\r\n", EngineLanguage::French, &failing);
+  EXPECT_EQ(ended.listing, "BANNER LINE 1\r\nBANNER LINE 2\r\n");
+  EXPECT_EQ(ended.log, kTitle);
+
+  TestStage stopping;
+  stopping.stopInIni = true;
+  const Run stopped = RunProgram("$STOP$/\r\n", EngineLanguage::French, &stopping);
+  EXPECT_EQ(stopped.status, 1);
+  EXPECT_EQ(stopped.log, kTitle);
+  EXPECT_EQ(stopping.releases, 1);
+  EXPECT_TRUE(NothingOpen());
+}
+
+TEST_F(EngineRun, ProblemsWithSubjectsEndWithTheirTime) {
+  // A data stage that keeps three subjects, in place of the data pass.
+  tarvo::dataStageSeams.runDataStage = [](int32_t& status) {
+    tarvo::pbrec.ngarde = 3;
+    status = 0;
+  };
+  Put("data.don", "1\r\n");
+  const std::string program = "$PROB OBJETS=1; FICHIER=data.don;$/\r\n$STOP$/\r\n";
+  const std::string end = "Fin du probl\xe8me.\r\n";
+  const std::string time = "Dur\xe9" "e du probl\xe8me pr\xe9" "c\xe9" "dent:     1.000 sec.\r\n";
+  const Run run = RunProgram(program);
+  EXPECT_EQ(run.listing, PageHeader(1) + end + PageHeader(2) + " \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
+  EXPECT_TRUE(run.log.find("--- Analyse du paragraphe PROB\r\n" + time + kRead + "$STOP$/\r\n") !=
+              std::string::npos)
+      << run.log;
+  // With an analysis stage: its defaults and director run, and its result ends the run.
+  TestStage stage;
+  const Run analysed =
+      RunProgram("$PROB OBJECTS=1; FILE=data.don;$/\r\n$STOP$/\r\n", EngineLanguage::English, &stage);
+  EXPECT_EQ(stage.definitions, 1);
+  EXPECT_EQ(stage.directions, 1);
+  EXPECT_TRUE(analysed.listing.find("End of problem.\r\n") != std::string::npos);
+  EXPECT_TRUE(analysed.log.find("CPU time for preceding problem:     1.000 sec.\r\n") != std::string::npos)
+      << analysed.log;
+  EXPECT_EQ(analysed.log.find("COMMANDS READ:\r\n \r\n$STOP$/"), std::string::npos);
+  tarvo::dataStageSeams.runDataStage = nullptr;
+}
+
+TEST_F(EngineRun, CommandFilesInUtf8) {
+  // The command file in UTF-8 is read as Windows-1252; the data file's name
+  // is opened as UTF-8 again.
+  Put("donn\xc3\xa9" "es.don", "1\r\n");
+  const Run run = RunProgram("$PROB OBJETS=1; FICHIER=donn\xc3\xa9" "es.don; TITRE='\xc3\xa9t\xc3\xa9';$/\r\n$STOP$/\r\n");
+  EXPECT_EQ(run.log.find("ERREUR"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("FICHIER=donn\xe9" "es.don; TITRE='\xe9t\xe9';$/\r\n"), std::string::npos) << run.log;
+}
+
+TEST(EngineClock, DateOfTheRunTitleAndProblemClock) {
+  tarvo::engineClock = [] { return tarvo::ClockReading{3, 7, 2009, 100.0}; };
+  tarvo::pagtit = "ZEP" + std::string(12, ' ');
+  tarvo::DATTIT();
+  EXPECT_EQ(tarvo::pagtit, "ZEP    03/07/09");
+  tarvo::engineClock = tarvo::SystemClock;
+  // Successive readings of the steady clock never go back.
+  const double a = tarvo::SystemClock().seconds;
+  EXPECT_GE(tarvo::SystemClock().seconds, a);
+}
+
+}  // namespace

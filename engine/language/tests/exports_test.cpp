@@ -1,0 +1,123 @@
+// Both builds of the engine loaded in one process, called through their
+// exported routines as the program calls them.
+#include <dirent.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using Entry = int (*)(const char*, const char*, const char*, std::int32_t*, std::int32_t, std::int32_t,
+                      std::int32_t);
+
+Entry Load(const char* library, const char* routine) {
+  void* handle = dlopen((std::string(TARVO_BIN_DIR) + "/" + library).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) return nullptr;
+  return reinterpret_cast<Entry>(dlsym(handle, routine));
+}
+
+int OpenDescriptors() {
+  int count = 0;
+  if (DIR* dir = opendir("/proc/self/fd")) {
+    while (readdir(dir)) ++count;
+    closedir(dir);
+  }
+  return count;
+}
+
+class Exports : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("tarvo-exports-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  struct Run {
+    int result;
+    std::int32_t status;
+    std::string listing, log;
+  };
+  // Paths as the program passes them: blank-padded buffers with their lengths.
+  Run Call(Entry entry, const std::string& commands) {
+    const std::string program = (folder_ / "prog.zep").string();
+    std::ofstream(program, std::ios::binary) << commands;
+    const std::string listing = (folder_ / "prog.lst").string() + "   ";
+    const std::string log = (folder_ / "prog.log").string() + " ";
+    Run run{-1, -1, "", ""};
+    run.result = entry(program.data(), listing.data(), log.data(), &run.status,
+                       static_cast<std::int32_t>(program.size()), static_cast<std::int32_t>(listing.size()),
+                       static_cast<std::int32_t>(log.size()));
+    run.listing = Read(folder_ / "prog.lst");
+    run.log = Read(folder_ / "prog.log");
+    return run;
+  }
+  static std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  static std::string Title() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char title[32];
+    std::snprintf(title, sizeof title, "ZEP    %02d/%02d/%02d", local.tm_mday, local.tm_mon + 1, local.tm_year % 100);
+    return title;
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(Exports, BothBuildsInOneProcess) {
+  const Entry fr = Load("libZEPFR.so", "ZEPfr");
+  const Entry en = Load("libZEPEN.so", "ZEPus");
+  ASSERT_TRUE(fr);
+  ASSERT_TRUE(en);
+  const int descriptors = OpenDescriptors();
+  std::string header = "\fPage   1 - " + Title();
+  header.resize(80, ' ');
+
+  for (int round = 0; round < 2; ++round) {
+    const Run french = Call(fr, "$STOP$/\r\n");
+    EXPECT_EQ(french.result, 0);
+    EXPECT_EQ(french.status, 0);
+    EXPECT_EQ(french.listing, header + "\r\n \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
+    EXPECT_EQ(french.log, Title() + "\r\n \r\nCOMMANDES LUES:\r\n \r\n$STOP$/\r\n");
+    const Run english = Call(en, "$STOP$/\r\n");
+    EXPECT_EQ(english.status, 0);
+    EXPECT_EQ(english.listing, header + "\r\n \r\nEND OF REQUESTS. NORMAL END OF EXECUTION.\r\n");
+    EXPECT_EQ(english.log, Title() + "\r\n \r\nCOMMANDS READ:\r\n \r\n$STOP$/\r\n");
+  }
+  // A run that changed the widths and read a second command file leaves
+  // nothing behind for the next one.
+  std::ofstream(folder_ / "second.zep", std::ios::binary) << "$COMM PCOLONNES=132;$/\r\n";
+  const Run before = Call(fr, "$STOP$/\r\n");
+  Call(fr, "$COMM COLONNES=256; PLIGNES=12;$/\r\n$COMM FICHIER=" + (folder_ / "second.zep").string() +
+               "; UNITE=20;$/\r\n");
+  const Run after = Call(fr, "$STOP$/\r\n");
+  EXPECT_EQ(after.listing, before.listing);
+  EXPECT_EQ(after.log, before.log);
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+
+  // The caller learns of a run that could not start from the status only.
+  const std::string missing = (folder_ / "absent.zep").string();
+  const std::string listing = (folder_ / "a.lst").string(), log = (folder_ / "a.log").string();
+  std::int32_t status = 0;
+  EXPECT_EQ(fr(missing.data(), listing.data(), log.data(), &status, static_cast<std::int32_t>(missing.size()),
+               static_cast<std::int32_t>(listing.size()), static_cast<std::int32_t>(log.size())),
+            0);
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(std::filesystem::exists(listing));
+  EXPECT_EQ(OpenDescriptors(), descriptors);
+}
+
+}  // namespace
