@@ -1,7 +1,7 @@
 # Set-up, build, run and test. Each target installs what a fresh Debian machine lacks first.
 BUILD ?= build
 JOBS  ?= $(shell nproc)
-PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libmpfr-dev libgmp-dev \
+PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-pdf-dev libgl-dev libmpfr-dev libgmp-dev \
            libgtest-dev libgmock-dev googletest xvfb xauth poppler-utils fonts-dejavu-core
 BENCH_PACKAGES = libbenchmark-dev libboost-dev
 SCREENSHOT_PACKAGES = imagemagick x11-utils

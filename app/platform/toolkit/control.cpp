@@ -7,6 +7,7 @@
 
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/text.h"
 
@@ -41,6 +42,16 @@ class ControlHooks : public QObject {
     Control& c = *control_;
     if (c.replaying_) return false;
     switch (e->type()) {
+      case QEvent::ShortcutOverride: {
+        // F1 of a dialog or child window is its own, not the frame's menu shortcut.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier &&
+            c.form_->Kind() != FormKind::MdiFrame) {
+          e->accept();
+          return true;
+        }
+        return false;
+      }
       case QEvent::KeyPress:
         return c.handleKey(static_cast<QKeyEvent*>(e));
       case QEvent::KeyRelease:
@@ -275,6 +286,11 @@ bool Control::handleKey(QKeyEvent* e) {
     if (form_->KeyPreview()) form_->KeyDown(code, shift);
     if (code && guard) KeyDown(code, shift);
     if (!guard) return true;
+    // F1 that the handlers let pass shows the help of the control, else of its window.
+    if (vk == vbKeyF1 && code == vbKeyF1 && shift == 0 && form_->Kind() != FormKind::MdiFrame) {
+      ShowContextHelp(helpContext_ ? helpContext_ : form_->HelpContextID());
+      return true;
+    }
     // A key code set to 0 drops the key's own action; a typed character
     // still comes to KeyPress, which alone can refuse it.
     if (!code && !typed) return true;

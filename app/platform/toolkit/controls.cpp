@@ -1,11 +1,13 @@
 #include "app/platform/toolkit/controls.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "app/platform/toolkit/errors.h"
@@ -136,8 +138,58 @@ void Frame::SetBorderStyle(int style) {
 
 // CommandButton
 
+namespace {
+
+// A caption that is wider than its button breaks at blanks onto more lines,
+// as the original buttons did; explicit line breaks stay.
+QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {
+  auto shown = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
+  QStringList out;
+  for (const QString& paragraph : QString(caption).remove('\r').split('\n')) {
+    QString line, blanks;
+    for (const QString& token : paragraph.split(QRegularExpression("(?= )(?<! )|(?! )(?<= )"))) {
+      if (token.startsWith(' ')) {
+        blanks += token;
+        continue;
+      }
+      const QString longer = line + blanks + token;
+      if (!line.trimmed().isEmpty() && fm.horizontalAdvance(shown(longer)) > width) {
+        out << line;
+        line = token;
+      } else {
+        line = longer;
+      }
+      blanks.clear();
+    }
+    out << line + blanks;
+  }
+  return out.join('\n');
+}
+
+class CaptionButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  QString caption;
+  void showCaption() {
+    const int room = width() - 12 - (icon().isNull() ? 0 : iconSize().width() + 4);
+    setText(WrapCaption(caption, fontMetrics(), std::max(1, room)));
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QPushButton::resizeEvent(e);
+    showCaption();
+  }
+  void changeEvent(QEvent* e) override {
+    QPushButton::changeEvent(e);
+    if (e->type() == QEvent::FontChange) showCaption();
+  }
+};
+
+}  // namespace
+
 QWidget* CommandButton::makeWidget(QWidget* parent) {
-  auto* b = new QPushButton(parent);
+  auto* b = new CaptionButton(parent);
   b->setAutoDefault(false);
   return b;
 }
@@ -148,8 +200,13 @@ void CommandButton::connectWidget() {
 
 QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(widget()); }
 
-std::string CommandButton::Caption() const { return S(button()->text()); }
-void CommandButton::SetCaption(const std::string& caption) { button()->setText(Q(caption)); }
+std::string CommandButton::Caption() const { return S(static_cast<CaptionButton*>(button())->caption); }
+
+void CommandButton::SetCaption(const std::string& caption) {
+  auto* b = static_cast<CaptionButton*>(button());
+  b->caption = Q(caption);
+  b->showCaption();
+}
 
 void CommandButton::SetDefault(bool on) {
   default_ = on;
@@ -163,6 +220,7 @@ void CommandButton::SetValue(bool on) {
 void CommandButton::SetPicture(const QPixmap& picture) {
   button()->setIcon(QIcon(picture));
   button()->setIconSize(picture.size());
+  static_cast<CaptionButton*>(button())->showCaption();
 }
 
 // CheckBox

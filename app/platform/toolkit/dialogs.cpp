@@ -197,9 +197,13 @@ bool ShowPrintDialog() {
   return d.exec() == QDialog::Accepted;
 }
 
-QAction* ShowPopupMenu(QMenu* menu) {
+QAction* ShowPopupMenu(QMenu* menu, const PopupPlace* place) {
   Queues& q = State();
   q.shown.push_back({"popup", S(menu->title()), {}, 0, {}, 0, {}});
+  if (place) {
+    q.shown.back().x = place->x;
+    q.shown.back().y = place->y;
+  }
   for (QAction* a : menu->actions())
     if (a->isVisible() && !a->isSeparator()) q.shown.back().buttons.push_back(S(a->text()));
   std::string caption;
@@ -210,7 +214,7 @@ QAction* ShowPopupMenu(QMenu* menu) {
   }
   if (testing::Unattended()) return nullptr;
   // The chosen item is triggered by the caller, after the menu has closed.
-  QAction* chosen = menu->exec(QCursor::pos());
+  QAction* chosen = menu->exec(place ? place->global : QCursor::pos());
   return chosen;
 }
 

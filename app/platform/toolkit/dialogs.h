@@ -64,8 +64,15 @@ std::optional<FontSpec> ChooseFont(const FontSpec& initial);
 // The print dialog: false when cancelled.
 bool ShowPrintDialog();
 
-// Shows a pop-up menu at the mouse pointer; the item chosen or null.
-QAction* ShowPopupMenu(QMenu* menu);
+// Where a pop-up menu opens: a point of the screen, and the same point in
+// twips of the form it was asked over (as tests read it back).
+struct PopupPlace {
+  QPoint global;
+  int x = 0;
+  int y = 0;
+};
+// Shows a pop-up menu at the place, or at the mouse pointer; the item chosen or null.
+QAction* ShowPopupMenu(QMenu* menu, const PopupPlace* place = nullptr);
 
 // For tests: answers given in place of the user, and a record of what was asked.
 namespace testing {
@@ -78,6 +85,7 @@ struct ShownBox {
   std::vector<std::string> buttons;  // message box captions in order; default first when set
   int defaultButton = 0;             // 1-based place of the default button
   std::string defaultText;           // input box default, file dialog initial folder
+  int x = -1, y = -1;                // pop-up place in twips of its form; -1 at the pointer
 };
 
 void QueueMessageAnswer(int answer);

@@ -10,8 +10,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/platform/toolkit/control.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/menus.h"
 #include "app/platform/toolkit/text.h"
@@ -67,7 +70,24 @@ class FormWindow : public Base {
     Base::hideEvent(e);
     if (loop_) loop_->quit();
   }
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ShortcutOverride && form_ && form_->Kind() != FormKind::MdiFrame) {
+      auto* k = static_cast<QKeyEvent*>(e);
+      if (k->key() == Qt::Key_F1 && k->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return true;
+      }
+    }
+    return Base::event(e);
+  }
   void keyPressEvent(QKeyEvent* e) override {
+    // F1 with no control to take it: the help of the window.
+    if (form_ && e->key() == Qt::Key_F1 && !e->modifiers() && form_->Kind() != FormKind::MdiFrame) {
+      int code = vbKeyF1;
+      if (form_->KeyPreview()) form_->KeyDown(code, 0);
+      if (code == vbKeyF1 && form_) ShowContextHelp(form_->HelpContextID());
+      return;
+    }
     // Keys no control took: Enter presses the default button, Esc the cancel one.
     if (form_ && (!e->modifiers() || e->modifiers() == Qt::KeypadModifier)) {
       bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
@@ -252,6 +272,7 @@ void Form::tearDown() {
   client_ = nullptr;
   modal_ = false;
   unloading_ = false;
+  pendingState_ = -1;
 }
 
 void Form::Show(int modal) {
@@ -263,6 +284,7 @@ void Form::Show(int modal) {
     QMdiSubWindow* sub = MdiFrame()->mdiArea()->addSubWindow(window_);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setGeometry(place);
+    if (pendingState_ >= 0) SetWindowState(std::exchange(pendingState_, -1));
   }
   if (!showInTaskbar_ && window_->isWindow()) window_->setWindowFlag(Qt::Tool, true);
   if (modal) {
@@ -360,12 +382,21 @@ void Form::SetFixedBorder(bool fixed) {
   if (fixed) window_->setWindowFlag(Qt::Dialog, true);
 }
 
+void Form::SetControlBox(bool on) {
+  ensureLoaded();
+  window_->setWindowFlag(Qt::CustomizeWindowHint, !on);
+  window_->setWindowFlag(Qt::WindowTitleHint, true);
+  window_->setWindowFlag(Qt::WindowSystemMenuHint, on);
+  window_->setWindowFlag(Qt::WindowCloseButtonHint, on);
+}
+
 bool Form::Visible() const { return Loaded() && outer()->isVisible(); }
 void Form::SetVisible(bool on) { on ? Show(0) : Hide(); }
 bool Form::Enabled() const { return client()->isEnabled(); }
 void Form::SetEnabled(bool on) { ensureLoaded(); window_->setEnabled(on); }
 
 int Form::WindowState() const {
+  if (pendingState_ >= 0 && outer() == window_) return pendingState_;
   Qt::WindowStates s = outer()->windowState();
   if (s & Qt::WindowMinimized) return vbMinimized;
   if (s & Qt::WindowMaximized) return vbMaximized;
@@ -374,6 +405,11 @@ int Form::WindowState() const {
 
 void Form::SetWindowState(int state) {
   QWidget* w = outer();
+  // A child not yet in the frame takes its state when it goes there.
+  if (kind_ == FormKind::MdiChild && w == window_ && MdiFrame() && MdiFrame() != this) {
+    pendingState_ = state;
+    return;
+  }
   if (state == vbMinimized) w->setWindowState(Qt::WindowMinimized);
   else if (state == vbMaximized) w->setWindowState(Qt::WindowMaximized);
   else w->setWindowState(Qt::WindowNoState);
@@ -427,6 +463,11 @@ Control* Form::ActiveControl() const {
 }
 
 void Form::PopupMenu(Menu& menu) { menu.popup(); }
+
+void Form::PopupMenu(Menu& menu, int x, int y) {
+  PopupPlace place{client()->mapToGlobal(QPoint(Px(x), Px(y))), x, y};
+  menu.popup(&place);
+}
 
 Form* FormOf(const QWidget* w) {
   for (const QWidget* p = w; p; p = p->parentWidget()) {

@@ -71,6 +71,8 @@ class Form {
   void SetMinimumSize(int widthTwips, int heightTwips);
   // Fixed dialog border: no resizing, no minimise or maximise button.
   void SetFixedBorder(bool fixed);
+  // false: no system menu nor close button on the title bar.
+  void SetControlBox(bool on);
   bool Visible() const;
   void SetVisible(bool on);
   bool Enabled() const;
@@ -98,6 +100,8 @@ class Form {
   Control* ActiveControl() const;
   // Shows a menu of any form as a pop-up menu at the mouse pointer.
   void PopupMenu(Menu& menu);
+  // At x, y twips of the form's inner area.
+  void PopupMenu(Menu& menu, int x, int y);
 
   Event<> LoadEvent;
   Event<> Activate;
@@ -161,6 +165,7 @@ class Form {
   bool unloading_ = false;
   bool showInTaskbar_ = true;
   bool active_ = false;
+  int pendingState_ = -1;
 };
 
 // The active form: the active child of the frame when the frame is active,

@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kItemDataRole = Qt::UserRole + 1;
 constexpr int kLastCheckRole = Qt::UserRole + 2;  // to tell a new check mark from other changes
+constexpr int kTextRole = Qt::UserRole + 3;       // the item as added; shown mapped in the Symbol face
 
 // Sorted lists compare without regard to case, as the original lists did.
 template <class Count, class At>
@@ -94,9 +95,11 @@ void ListBox::AddItem(const std::string& item, int index) {
   QString text = Q(item);
   if (index > l->count() || index < -1) RaiseError(5);
   if (index < 0)
-    index = sorted_ ? SortedPlace(text, [l] { return l->count(); }, [l](int i) { return l->item(i)->text(); })
+    index = sorted_ ? SortedPlace(text, [l] { return l->count(); },
+                                  [l](int i) { return l->item(i)->data(kTextRole).toString(); })
                     : l->count();
-  auto* it = new QListWidgetItem(text);
+  auto* it = new QListWidgetItem(TextForFace(Font(), text));
+  it->setData(kTextRole, text);
   it->setData(kItemDataRole, 0);
   if (checkBoxes_) {
     it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
@@ -131,12 +134,21 @@ int ListBox::ListCount() const { return list()->count(); }
 std::string ListBox::List(int index) const {
   // Reading past the end gives an empty text, as the original lists did.
   if (index < 0 || index >= ListCount()) return {};
-  return S(list()->item(index)->text());
+  return S(list()->item(index)->data(kTextRole).toString());
 }
 
 void ListBox::SetList(int index, const std::string& item) {
   check(index);
-  list()->item(index)->setText(Q(item));
+  QListWidgetItem* it = list()->item(index);
+  it->setData(kTextRole, Q(item));
+  it->setText(TextForFace(Font(), Q(item)));
+}
+
+void ListBox::fontChanged() {
+  QListWidget* l = list();
+  QSignalBlocker quiet(l);
+  for (int i = 0; i < l->count(); ++i)
+    l->item(i)->setText(TextForFace(Font(), l->item(i)->data(kTextRole).toString()));
 }
 
 int ListBox::ListIndex() const { return list()->currentRow(); }
@@ -160,7 +172,7 @@ std::string ListBox::Text() const {
 void ListBox::SetText(const std::string& text) {
   QString t = Q(text);
   for (int i = 0; i < ListCount(); ++i)
-    if (list()->item(i)->text().compare(t, Qt::CaseInsensitive) == 0) {
+    if (list()->item(i)->data(kTextRole).toString().compare(t, Qt::CaseInsensitive) == 0) {
       SetListIndex(i);
       return;
     }

@@ -52,6 +52,7 @@ class ListBox : public Control {
  protected:
   QWidget* makeWidget(QWidget* parent) override;
   void connectWidget() override;
+  void fontChanged() override;
 
  private:
   QListWidget* list() const;

@@ -61,9 +61,9 @@ void Menu::SetChecked(bool on) {
 
 void Menu::SetShortcut(const std::string& keys) { action_->setShortcut(QKeySequence(Q(keys))); }
 
-void Menu::popup() {
+void Menu::popup(const PopupPlace* place) {
   QMenu* m = submenu();
-  if (QAction* chosen = ShowPopupMenu(m)) chosen->trigger();
+  if (QAction* chosen = ShowPopupMenu(m, place)) chosen->trigger();
 }
 
 void Menu::insertAfter(Menu* child, Menu* after) {

@@ -16,6 +16,7 @@
 namespace tarvo::tk {
 
 class Form;
+struct PopupPlace;
 
 class Menu {
  public:
@@ -52,7 +53,8 @@ class Menu {
   QAction* action() const { return action_.get(); }
   // The submenu that holds the items (made with the first item).
   QMenu* submenu();
-  void popup();
+  // At the place given, else at the mouse pointer.
+  void popup(const PopupPlace* place = nullptr);
   // Places a new element of an array after `after` in this menu.
   void insertAfter(Menu* child, Menu* after);
 

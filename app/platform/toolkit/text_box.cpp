@@ -4,6 +4,8 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 #include "app/platform/toolkit/errors.h"
@@ -16,6 +18,13 @@ Qt::Alignment ToAlignment(int a) {
   return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
+// Every line of a box of many lines takes the alignment.
+void AlignLines(QPlainTextEdit* a, int alignment) {
+  QTextOption option = a->document()->defaultTextOption();
+  option.setAlignment(ToAlignment(alignment));
+  a->document()->setDefaultTextOption(option);
+}
+
 }  // namespace
 
 QWidget* TextBox::makeWidget(QWidget* parent) {
@@ -25,6 +34,7 @@ QWidget* TextBox::makeWidget(QWidget* parent) {
     a->setReadOnly(locked_);
     a->setLineWrapMode(scrollBars_ & 1 ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
     a->setVerticalScrollBarPolicy(scrollBars_ & 2 ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    AlignLines(a, alignment_);
     return a;
   }
   auto* e = new QLineEdit(parent);
@@ -169,6 +179,7 @@ void TextBox::SetMaxLength(int length) {
 void TextBox::SetAlignment(int a) {
   alignment_ = a;
   if (!isMultiLine()) line()->setAlignment(ToAlignment(a));
+  else AlignLines(area(), a);
 }
 
 void TextBox::SetPasswordChar(const std::string& c) {

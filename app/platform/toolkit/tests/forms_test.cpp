@@ -1,7 +1,9 @@
-#include <QApplication>
 #include <QAbstractSlider>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QAbstractScrollArea>
@@ -238,6 +240,22 @@ TEST(Lists, ListIndexFromCodeRunsClick) {
   f.Unload();
 }
 
+TEST(Lists, AListInTheSymbolFontShowsGreekLettersAndKeepsItsItems) {
+  ListForm f;
+  f.Liste.AddItem("d");
+  f.Liste.SetFontName("Symbol");
+  f.Liste.AddItem("z");
+  auto* list = static_cast<QListWidget*>(f.Liste.widget());
+  EXPECT_EQ(list->item(0)->text(), QString::fromUtf8("δ"));
+  EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("ζ"));
+  EXPECT_EQ(f.Liste.List(1), "z");
+  f.Liste.SetText("D");
+  EXPECT_EQ(f.Liste.ListIndex(), 0);
+  f.Liste.SetFontName("MS Sans Serif");
+  EXPECT_EQ(list->item(0)->text(), "d");
+  f.Unload();
+}
+
 TEST(Lists, AListWithCheckBoxesKeepsAMarkPerItem) {
   ListForm f;
   f.Liste.SetStyle(1);
@@ -395,6 +413,24 @@ TEST(Controls, EnterPressesTheDefaultButtonAndEscTheCancelOne) {
   EXPECT_EQ(f.log, (std::vector<std::string>{"ok", "annuler"}));
   f.OK.SetValue(true);
   EXPECT_EQ(f.log.back(), "ok");
+  f.Unload();
+}
+
+TEST(Controls, AButtonCaptionTooWideBreaksAtBlanks) {
+  Form f("FBoutons");
+  CommandButton b(&f, "Bouton");
+  f.Show();  // a hidden button takes its size when shown
+  b.Move(0, 0, 6000, 500);
+  b.SetCaption("&Lire  la suite");
+  auto* button = static_cast<QPushButton*>(b.widget());
+  EXPECT_EQ(button->text(), "&Lire  la suite");
+  b.SetWidth(300);  // narrower than any two words
+  EXPECT_EQ(button->text(), "&Lire\nla\nsuite");
+  EXPECT_EQ(b.Caption(), "&Lire  la suite");
+  b.SetCaption("&Guide\r\nZadovud");
+  b.SetWidth(6000);
+  EXPECT_EQ(button->text(), "&Guide\nZadovud");
+  EXPECT_EQ(b.Caption(), "&Guide\r\nZadovud");
   f.Unload();
 }
 

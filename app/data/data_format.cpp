@@ -1,0 +1,204 @@
+#include "app/data/data_format.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/platform/runtime/runtime_error.h"
+#include "app/platform/runtime/text_encoding.h"
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+  const size_t first = s.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+std::string Replaced(std::string text, std::string_view sought, std::string_view replacement) {
+  for (size_t at = 0; (at = text.find(sought, at)) != std::string::npos; at += replacement.size())
+    text.replace(at, sought.size(), replacement);
+  return text;
+}
+
+// CR becomes a blank, LF goes, tabs and commas become blanks, runs of blanks one blank.
+std::string Normalised(const std::string& line) {
+  std::string out;
+  out.reserve(line.size());
+  for (char c : line) {
+    if (c == '\n') continue;
+    if (c == '\r' || c == '\t' || c == ',') c = ' ';
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
+// The marker that stands for a doubled apostrophe while quoted fields are
+// found: the first character of codes 200 to 250 of the code page that the
+// line does not hold, written twice. Empty when the line holds all of them.
+std::string Marker(const std::string& line) {
+  for (int code = 200; code <= 250; ++code) {
+    const std::string one = vb::FromWindows1252(std::string(1, char(code)));
+    if (line.find(one) == std::string::npos) return one + one;
+  }
+  return {};
+}
+
+}  // namespace
+
+void Chaine_Objets(std::string& Chaine, int16_t CDebut, int16_t& Nombre, int16_t& Erreur,
+                   std::vector<std::string>& TypesObjets, AvisDecoupage& avis) {
+  avis = AvisDecoupage::Aucun;
+  Chaine = Trimmed(Chaine);
+  if (Chaine.empty()) {
+    Erreur = 1;
+    return;
+  }
+  Chaine = Normalised(Chaine);
+  int i = CDebut == 0 ? 1 : CDebut;
+  std::string marker;
+  auto store = [&](std::string field) {
+    if (!marker.empty()) field = Replaced(std::move(field), marker, "''");
+    field = Trimmed(field);
+    if (field.empty() || i < 1) return;
+    TypesObjets.resize(size_t(i));
+    TypesObjets[size_t(i - 1)] = std::move(field);
+    ++i;
+  };
+
+  const bool quoted = Chaine.find('\'') != std::string::npos;
+  if (quoted) {
+    marker = Marker(Chaine);
+    if (marker.empty()) {
+      Erreur = -1;
+      avis = AvisDecoupage::ErreurDonnees;
+      return;
+    }
+  }
+  const std::string line = quoted ? Replaced(Chaine, "''", marker) : Chaine;
+  // Positions from 0; a field that starts with an apostrophe and has a blank
+  // somewhere after it runs to the next apostrophe; the character after that
+  // (normally the separating blank) is skipped.
+  size_t p = 0;
+  while (p < line.size()) {
+    const size_t a = line.find('\'', p);
+    const size_t b = line.find(' ', p);
+    if (a != std::string::npos && b != std::string::npos && b > a) {
+      const size_t c = line.find('\'', a + 1);
+      if (c == std::string::npos) {
+        Erreur = -1;
+        avis = AvisDecoupage::ApostrophesNonEquilibrees;
+        return;
+      }
+      store(line.substr(a, c - a + 1));
+      p = c + 2;
+    } else if (b == std::string::npos) {
+      store(line.substr(p));
+      break;
+    } else {
+      store(line.substr(p, b - p));
+      p = b + 1;
+    }
+  }
+  Nombre = int16_t(i - 1);
+}
+
+SujetsLus LitSujets(std::string_view texte, int n) {
+  SujetsLus lus;
+  if (n < 1) return lus;
+  std::vector<std::string> fields;
+  int16_t f = 0;
+  size_t start = 0;
+  while (start < texte.size()) {
+    size_t end = texte.find('\n', start);
+    if (end == std::string_view::npos) end = texte.size();
+    std::string line(texte.substr(start, end - start));
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    int16_t nombre = f, erreur = 0;
+    AvisDecoupage avis;
+    // Past 32767 fields the positions would wrap: such a line is left out.
+    if (f >= 32767) continue;
+    Chaine_Objets(line, int16_t(f + 1), nombre, erreur, fields, avis);
+    if (avis != AvisDecoupage::Aucun) lus.avis.push_back(avis);
+    if (erreur != 0) continue;
+    f = nombre;
+    if (f >= n) {
+      fields.resize(size_t(n));
+      lus.sujets.push_back(fields);
+      fields.clear();
+      f = 0;
+    }
+  }
+  return lus;
+}
+
+std::string FinsDeLigneCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\n' && (k == 0 || text[k - 1] != '\r')) out += '\r';
+    out += text[k];
+  }
+  return out;
+}
+
+std::string LitTexteDonnees(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) vb::Raise(vb::err::FileNotFound, path);
+  std::ifstream in(path, std::ios::binary);
+  if (!in) vb::Raise(vb::err::PathFileAccess, path);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) vb::Raise(vb::err::PathFileAccess, path);
+  return FinsDeLigneCrLf(vb::DecodeFileText(bytes.str()));
+}
+
+bool EncodableWindows1252(std::string_view utf8) {
+  return vb::IsValidUtf8(utf8) && vb::FromWindows1252(vb::ToWindows1252(utf8)) == utf8;
+}
+
+bool EcritTexteDonnees(const std::string& path, std::string_view text) {
+  if (!EncodableWindows1252(text)) return false;
+  const std::string bytes = vb::ToWindows1252(FinsDeLigneCrLf(text));
+  namespace fs = std::filesystem;
+  const fs::path target(path);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  std::error_code ec;
+  if (!fs::is_directory(folder, ec)) vb::Raise(vb::err::PathNotFound, path);
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = mkstemp(pattern.data());
+  if (fd < 0) vb::Raise(vb::err::PathFileAccess, path);
+  bool written = true;
+  for (size_t done = 0; written && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) written = false;
+    else done += size_t(n);
+  }
+  if (::fsync(fd) != 0) written = false;
+  if (::close(fd) != 0) written = false;
+  // A new file gets the permissions a plain create would give it; a replaced one keeps its own.
+  struct stat old {};
+  mode_t mode;
+  if (::stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  if (written) written = ::chmod(pattern.c_str(), mode) == 0;
+  if (written) written = std::rename(pattern.c_str(), path.c_str()) == 0;
+  if (!written) {
+    std::remove(pattern.c_str());
+    vb::Raise(vb::err::PathFileAccess, path);
+  }
+  return true;
+}

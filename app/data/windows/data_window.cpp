@@ -1,0 +1,314 @@
+#include "app/data/windows/data_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/data/data_conversion.h"
+#include "app/data/data_format.h"
+#include "app/data/windows/conversion.h"
+#include "app/mainwindow/help_contexts.h"
+#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/recent_files.h"
+#include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/keys.h"
+#include "app/support/file_operations.h"
+#include "app/support/number_display.h"
+#include "app/support/windows/file_choice.h"
+#include "app/support/windows/key_filters.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/text_loading.h"
+#include "app/support/windows/window_helpers.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+// Layout and event steps each on their own: one that fails is skipped.
+template <class F>
+void Quietly(F step) {
+  try {
+    step();
+  } catch (const vb::RuntimeError&) {
+  } catch (const std::exception&) {
+  }
+}
+
+template <class C, class K>
+void Place(C& control, K& container, int left, int top, int width, int height) {
+  control.Move(left, top, width, height);
+  control.SetContainer(container);
+}
+
+constexpr int kHauteurPanneau = 1350;
+
+}  // namespace
+
+KDVData::KDVData() : Form("KDVData", tk::FormKind::MdiChild) {
+  LoadEvent = [this] { Charge(); };
+  Activate = [this] { Quietly([this] { MiseAJourFenetreActive(*this, true); }); };
+  UnloadEvent = [this](int& cancel) { Decharge(cancel); };
+  Resize = [this] { Dispose(); };
+  KeyDown = [this](int& keyCode, int shift) {
+    if (keyCode == tk::vbKeyF1) {
+      SetHelpContextID(AideDonnees);
+      return;
+    }
+    GereToucheClavier(0, keyCode, shift, 0);
+  };
+  KeyPress = [](int& key) { FiltreToucheNombre(0, key); };
+  Texte.Change = [this] { DonneesModifiees = -1; };
+  Texte.KeyPress = [](int& key) {
+    if (key == ',') key = '.';
+  };
+  OptionVirgule.On(&tk::OptionButton::Click, [this](int i) { ModeVirgule = int16_t(i); });
+  OptionCaractere.On(&tk::OptionButton::Click, [this](int i) { ModeCaractere = int16_t(i); });
+  BoutonConvertir.On(&tk::CommandButton::Click, [this](int i) {
+    if (i == 1)
+      Convertit();
+    else
+      AnnuleConversion();
+  });
+  BoutonFermerConversion.Click = [this] { FermeConversion(); };
+  NombreEntier.Change = [this] { NombreEntierChange(); };
+  NombreEntier.GotFocus = [this] { SelectionneTout(NombreEntier); };
+  NombreEntier.KeyPress = [this](int& key) { NombreEntierTouche(key); };
+  CaseEntete.Click = [this] { CaseEntete_Click(); };
+  Ascenseur.Change = [this] { IncrementeParAscenseur(Ascenseur, NombreEntier, 0); };
+}
+
+void KDVData::Design() {
+  SetKeyPreview(true);
+  Move(0, 0, 10000, 6000);
+  Texte.Move(0, 0, 9900, 5500);
+  Texte.SetFontName("Courier New");
+  Texte.SetFontSize(8.25);
+  Texte.SetFontBold(true);
+  Texte.SetScrollBars(3);
+
+  CadreConversion.Move(0, 4000, 9800, kHauteurPanneau);
+  CadreConversion.SetCaption("");
+  CadreConversion.SetBorderStyle(0);
+  CadreConversion.SetVisible(false);
+  const int lefts[] = {50, 2300, 4550}, widths[] = {2200, 2200, 1800};
+  const char* titles[] = {" virgule ", " non numérique ", " en-tête "};
+  for (int i = 0; i < 3; ++i) {
+    Place(cadreOptions.Load(i), CadreConversion, lefts[i], 25, widths[i], 1300);
+    cadreOptions(i).SetCaption(titles[i]);
+  }
+  struct Option {
+    int index;
+    const char* caption;
+  };
+  const Option virgules[] = {{1, "convertir en &Point"}, {2, "convertir en e&Space"}, {0, "&Ne pas convertir"}};
+  int top = 300;
+  for (const Option& o : virgules) {
+    Place(OptionVirgule.Load(o.index), cadreOptions(0), 120, top, 1980, 285);
+    OptionVirgule(o.index).SetCaption(o.caption);
+    top += 315;
+  }
+  const Option caracteres[] = {{0, "ne pas conver&Tir"},
+                               {2, "convertir en esp&Ace"},
+                               {3, "convertir en &Zéro"},
+                               {1, "s&Upprimer"}};
+  top = 250;
+  for (const Option& o : caracteres) {
+    Place(OptionCaractere.Load(o.index), cadreOptions(1), 120, top, 1980, 255);
+    OptionCaractere(o.index).SetCaption(o.caption);
+    top += 255;
+  }
+  Place(CaseEntete, cadreOptions(2), 120, 280, 1600, 285);
+  CaseEntete.SetCaption("suppri&Mer");
+  Place(NombreEntier, cadreOptions(2), 120, 640, 800, 315);
+  NombreEntier.SetText("0");
+  Place(Ascenseur, cadreOptions(2), 940, 640, 700, 315);
+  Ascenseur.SetMin(-100);
+  Ascenseur.SetMax(100);
+  Ascenseur.SetSmallChange(1);
+  Ascenseur.SetLargeChange(10);
+  Ascenseur.SetValue(0);
+  Place(EtiLignes, cadreOptions(2), 120, 990, 1500, 255);
+  EtiLignes.SetCaption("lignes");
+
+  Place(BoutonConvertir.Load(1), CadreConversion, 6400, 50, 1650, 600);
+  BoutonConvertir(1).SetCaption("con&Vertir");
+  Place(BoutonConvertir.Load(0), CadreConversion, 6400 + 1700, 50, 1650, 600);
+  BoutonConvertir(0).SetCaption("&Annuler convertir");
+  BoutonConvertir(0).SetEnabled(false);
+  Place(BoutonAideConversion, CadreConversion, 6400, 700, 1650, 600);
+  BoutonAideConversion.SetCaption("&Aide");
+  Place(BoutonFermerConversion, CadreConversion, 6400 + 1700, 700, 1650, 600);
+  BoutonFermerConversion.SetCaption("&Fermer");
+  SetWindowState(tk::vbMaximized);
+}
+
+void TextesKDVData(KDVData& form) {
+  if (Langue == 1) TextesConversion(form);
+}
+
+void KDVData::Charge() {
+  Quietly([this] { PrendNumeroFenetre(*this, "D"); });
+  Quietly([this] { TextesKDVData(*this); });
+  Quietly([this] {
+    if (ExisteFenetreMdi()) BoutonAideConversion.SetCaption(FenetreMdi().M_Aide(1).Tag());
+  });
+  if (ModeVirgule == 0) ModeVirgule = 1;
+  Quietly([this] { OptionVirgule(ModeVirgule).SetValue(true); });
+  Quietly([this] { OptionCaractere(ModeCaractere).SetValue(true); });
+}
+
+int16_t KDVData::Numero() const { return int16_t(vb::Val(Tag())); }
+
+void KDVData::Dispose() {
+  if (WindowState() == tk::vbMinimized) return;
+  Quietly([this] { Texte.SetVisible(false); });
+  Quietly([this] { CadreConversion.SetTop(ScaleHeight() - CadreConversion.Height()); });
+  Quietly([this] {
+    const int panel = CadreConversion.Visible() ? CadreConversion.Height() : 0;
+    Texte.Move(0, 0, ScaleWidth(), std::max(0, ScaleHeight() - panel));
+  });
+  Quietly([this] { Texte.SetVisible(true); });
+}
+
+void KDVData::Decharge(int& cancel) {
+  if (DonneesModifiees) {
+    Quietly([this] {
+      ZOrder(0);
+      MiseAJourFenetreActive(*this, true);
+    });
+    const int16_t answer =
+        PoseQuestionFichier(3, 0, Fichier, Caption(), int16_t(tk::vbYesNoCancel + tk::vbQuestion));
+    if (answer == tk::vbCancel) {
+      cancel = 1;
+    } else if (answer == tk::vbYes) {
+      int16_t annule = 0;
+      // A save that fails keeps the window, with its text, open.
+      if (!Sauvegarde(annule)) cancel = 1;
+    }
+  }
+  if (cancel) return;
+  Quietly([this] { LibereNumeroFenetre(*this, "D"); });
+}
+
+bool KDVData::AccepteRemplacement() {
+  if (!DonneesModifiees) return true;
+  const int16_t answer =
+      PoseQuestionFichier(3, 0, Fichier, Caption(), int16_t(tk::vbYesNoCancel + tk::vbQuestion));
+  if (answer == tk::vbNo) return true;
+  if (answer != tk::vbYes) return false;
+  int16_t annule = 0;
+  return Sauvegarde(annule);
+}
+
+void KDVData::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire_, const std::string& Fichier_) {
+  // An unsaved text is not replaced without the user's word.
+  if (!AccepteRemplacement()) return;
+  Repertoire = Repertoire_;
+  Fichier = Fichier_;
+  if (!CNouveau) {
+    if (!ChargeFichierTexte(Texte, Fichier)) {
+      AfficheMessageFichier(6, 0, "", Fichier);
+      return;
+    }
+  }
+  DonneesModifiees = 0;
+  Quietly([this] { ActiveFenetre(*this); });
+  Quietly([this] { AfficheTitreFenetre("D", *this, Fichier); });
+  Quietly([this] { AjouteRecentDonnees(Fichier); });
+}
+
+void KDVData::SauvegarderGData(int16_t& Annule) { Sauvegarde(Annule); }
+
+bool KDVData::Sauvegarde(int16_t& Annule) {
+  const std::string path = ChoisitFichier(Repertoire, Fichier, 2, "E", "D");
+  if (path.empty()) {
+    Annule = -1;
+    return false;
+  }
+  bool written = false;
+  try {
+    CopieDeSecours(path);
+    // A character that Windows-1252 cannot write refuses the save: nothing is changed silently.
+    written = EcritTexteDonnees(path, Texte.Text());
+  } catch (...) {
+    written = false;
+  }
+  if (!written) {
+    AfficheMessageFichier(5, 0, "", path);
+    return false;
+  }
+  DonneesModifiees = 0;
+  Fichier = path;
+  Repertoire = ExtraitDossier(path);
+  Quietly([&] { AfficheTitreFenetre("D", *this, path); });
+  Quietly([&] { AjouteRecentDonnees(path); });
+  return true;
+}
+
+void KDVData::initialiseExemples(const std::string& Titre) {
+  Quietly([&] { AfficheTitreFenetre("D", *this, Titre); });
+  Fichier = Titre;
+}
+
+void KDVData::InitialiseConversion() {
+  if (WindowState() != tk::vbMaximized) {
+    Quietly([this] {
+      if (Width() < 11000) SetWidth(10000);
+    });
+    Quietly([this] {
+      if (Height() < 4000) SetHeight(4000);
+    });
+  }
+  Quietly([this] {
+    CadreConversion.SetTop(ScaleHeight() - CadreConversion.Height());
+    CadreConversion.SetVisible(true);
+  });
+  Quietly([this] { Texte.Move(0, 0, ScaleWidth(), std::max(0, ScaleHeight() - CadreConversion.Height())); });
+}
+
+void KDVData::Convertit() {
+  Quietly([this] {
+    // Halves to even, as the number boxes round.
+    const double lines = std::nearbyint(LitNombre(NombreEntier));
+    const int16_t headerLines = int16_t(std::clamp(lines, -32768.0, 32767.0));
+    if (ConvertitDonnees(Fichier, Texte, ModeVirgule, ModeCaractere, CaseEntete.Value() == tk::vbChecked ? -1 : 0,
+                         headerLines, CopieAvantConversion("D", Numero())))
+      BoutonConvertir(0).SetEnabled(true);
+  });
+}
+
+void KDVData::AnnuleConversion() {
+  Quietly([this] {
+    const std::string copy = CopieAvantConversion("D", Numero());
+    if (!EstFichierAbsent(copy)) Texte.LoadFile(copy, tk::rtfText);
+  });
+  Quietly([this] { BoutonConvertir(0).SetEnabled(false); });
+}
+
+void KDVData::FermeConversion() {
+  Quietly([this] { CadreConversion.SetVisible(false); });
+  Quietly([this] { Texte.SetHeight(ScaleHeight()); });
+}
+
+void KDVData::NombreEntierChange() {
+  if (LitNombre(NombreEntier) > 0 && CaseEntete.Value() != tk::vbChecked) CaseEntete.SetValue(tk::vbChecked);
+}
+
+void KDVData::CaseEntete_Click() {
+  if (LitNombre(NombreEntier) == 0) NombreEntier.SetText("1");
+  if (CaseEntete.Value() == tk::vbChecked) DonneFocus(NombreEntier);
+}
+
+void KDVData::NombreEntierTouche(int& key) {
+  if ((key >= '0' && key <= '9') || key == '/' || key == ':' || key == ' ' || key < 14) return;
+  if (key == 'd' || key == 'D') key = 'D';
+  else if (key == 'e' || key == 'E') key = 'E';
+  else key = 0;
+}
+
+void InstalleFenetresDonnees() {
+  FenetresDonnees.Fabrique = [] { return std::make_unique<KDVData>(); };
+}
