@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/distributions/library_calls.h"
 #include "app/platform/runtime/library_loader.h"
 
 void (*SignaleBibliothequeManquante)(const std::string& message) = nullptr;
@@ -34,6 +35,7 @@ ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2, do
     if (SignaleBibliothequeManquante) SignaleBibliothequeManquante(e.what());
     throw;
   }
+  CompteAppel(BibliothequeNumerique::Elemfn, code);
   routine(&code, &r.value, &r.status, &limit, &x1, &x2, &x3, &x4, &x5, &x6);
   return r;
 }

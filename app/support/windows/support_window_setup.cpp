@@ -2,6 +2,7 @@
 
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/support/window_hooks.h"
 
@@ -10,6 +11,7 @@ namespace tk = tarvo::tk;
 void InstalleFenetresSupport() {
   FenetresSupport.resetMousePointer = [] { tk::SetMousePointer(tk::vbDefault); };
   FenetresSupport.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
+  FenetresDistributions.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
   // A numerical library that cannot be loaded is told, never a crash.
   SignaleBibliothequeManquante = [](const std::string& message) { tk::MsgBox(message, tk::vbOKOnly); };
 }

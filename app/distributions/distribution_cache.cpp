@@ -1,0 +1,3 @@
+#include "app/distributions/distribution_cache.h"
+
+EnregistrementCacheRepartition CacheRepartition;

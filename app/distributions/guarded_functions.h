@@ -1,0 +1,23 @@
+// Exponential, power and affine map that never raise an arithmetic error (they
+// carry the bounds ±1e308 that stand for infinity), rounding to the nearest
+// integer, and the integrand of the inversion of a characteristic function.
+#pragma once
+
+#include <cstdint>
+
+// e^x; 0 below -744.440071921381, 1e308 from 709.78271.
+double ExpBornee(double x);
+// x^r, 0 for x < 0, bound where it would overflow.
+double PuissanceBornee(double x, double r, double bound);
+// x·a + b; an overflow gives b when a = 0, otherwise ±1e308 by the sign of x·a.
+double TransformationAffine(double x, double b, double a);
+// ⌊x + 0.5⌋; beyond 32 bits the run-time error 6.
+int32_t ArrondiEntier(double x);
+// Im φ(t)/t · dt/dp at t = p/(1 - p) for φ the characteristic function of
+// a1·G1 + a2·G2 + a3·G3 (Gk gamma of shape bk); 0 at p = 0 and 1, and 0 with
+// err -1 on an arithmetic error.
+double IntegrandeInversionCaracteristique(double p, double a1, double a2, double a3, double b1, double b2,
+                                          double b3, int16_t& err);
+// Evaluations of that integrand since the start (the tests see the work of the
+// integrations that use it).
+int64_t NombreEvaluationsIntegrandeInversion();

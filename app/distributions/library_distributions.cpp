@@ -1,0 +1,35 @@
+#include "app/distributions/library_distributions.h"
+
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/trapped_evaluation.h"
+
+namespace {
+
+// The library's value with the flag it calls for; a library that cannot be
+// loaded, or a value that is no number, gives -1 with the flag -1.
+template <class Echec>
+double Appel(int16_t& err, Echec echec, int32_t code, double x1, double x2 = 0, double x3 = 0) {
+  int16_t status = 0;
+  const double v = SousPiege(status, -1, -1.0, [&] {
+    const ElemfnResult r = AppelleElemfn(code, 0, x1, x2, x3);
+    status = echec(r.status) ? -1 : 0;
+    return r.value;
+  });
+  err = status;
+  return v;
+}
+
+bool StatutPositif(int32_t s) { return s > 0; }
+bool StatutUn(int32_t s) { return s == 1; }
+
+}  // namespace
+
+double RepartitionNormale(double x, int16_t& err) { return Appel(err, StatutPositif, 9, x); }
+
+double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) {
+  return Appel(err, StatutPositif, 18, t, df, 1e10);
+}
+
+double RepartitionKhiDeux(double x, double df, int16_t& err) { return Appel(err, StatutUn, 3, x, df, 2000000.0); }
+
+double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif, 13, p); }

@@ -1,0 +1,94 @@
+#include "app/distributions/burr_kappa_distributions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+struct Row {
+  const char* name;
+  std::function<double(int16_t&)> call;
+  double value, tolerance;
+};
+
+TEST(BurrDistributions, EdgeRows) {
+  const double c = 2.5, k = 1.7;
+  const Row rows[] = {
+      {"XII(1)", [&](int16_t& e) { return RepartitionBurrTypeXII(1.0, c, k, e); }, 1 - std::pow(2.0, -k), 1e-15},
+      {"III(1)", [&](int16_t& e) { return RepartitionBurrTypeIII(1.0, c, k, e); }, std::pow(2.0, -k), 1e-15},
+      {"IV(c)", [&](int16_t& e) { return RepartitionBurrTypeIV(c, c, k, e); }, 1.0, 0},
+      {"IV(c/2)", [&](int16_t& e) { return RepartitionBurrTypeIV(c / 2, c, k, e); }, std::pow(2.0, -k), 1e-15},
+      {"V(-1.6)", [&](int16_t& e) { return RepartitionBurrTypeV(-1.6, c, k, e); }, 0.0, 0},
+      {"V(0)", [&](int16_t& e) { return RepartitionBurrTypeV(0.0, c, k, e); }, std::pow(1 + c, -k), 1e-15},
+      {"VI(0)", [&](int16_t& e) { return RepartitionBurrTypeVI(0.0, c, k, e); }, std::pow(1 + c, -k), 1e-15},
+      {"VII(0)", [&](int16_t& e) { return RepartitionBurrTypeVII(0.0, k, e); }, std::pow(2.0, -k), 1e-15},
+      {"VIII(0)", [&](int16_t& e) { return RepartitionBurrTypeVIII(0.0, k, e); }, std::pow(2.0, -k), 1e-14},
+      {"IX(0)", [&](int16_t& e) { return RepartitionBurrTypeIX(0.0, c, k, e); },
+       1 - 2 / (c * (std::pow(2.0, k) - 1) + 2), 1e-15},
+      {"X(1)", [&](int16_t& e) { return RepartitionBurrTypeX(1.0, k, e); }, std::pow(1 - std::exp(-1.0), k), 1e-15},
+      {"X(0)", [&](int16_t& e) { return RepartitionBurrTypeX(0.0, k, e); }, 0.0, 0},
+      {"XI(0.5)", [&](int16_t& e) { return RepartitionBurrTypeXI(0.5, k, e); }, std::pow(0.5, k), 1e-15},
+      {"XI(1)", [&](int16_t& e) { return RepartitionBurrTypeXI(1.0, k, e); }, 1.0, 0},
+      {"II(0)", [&](int16_t& e) { return RepartitionBurrTypeII(0.0, k, e); }, std::pow(2.0, -k), 1e-15},
+      // Closed forms evaluated in MPFR at 512 bits.
+      {"XII", [](int16_t& e) { return RepartitionBurrTypeXII(1.7, 2.5, 1.3, e); }, 0.8687343305290971, 1e-12},
+      {"III", [](int16_t& e) { return RepartitionBurrTypeIII(0.8, 3.0, 0.6, e); }, 0.52219282695190505, 1e-12},
+      {"kap", [](int16_t& e) { return RepartitionKappa(0.5, 0.3, 0.2, e); }, 0.5220845678001047, 1e-12},
+      {"kap", [](int16_t& e) { return RepartitionKappa(-1.0, -0.4, -0.2, e); }, 0.136073558005122, 1e-12},
+      {"kap k=0", [](int16_t& e) { return RepartitionKappa(1.2, 0.5, 0.0, e); }, 0.72148527641015103, 1e-12},
+      {"kap h=0", [](int16_t& e) { return RepartitionKappa(0.7, 0.0, 0.3, e); }, 0.63395215585004683, 1e-12},
+      {"kap Gumbel", [](int16_t& e) { return RepartitionKappa(0.0, 0.0, 0.0, e); }, std::exp(-1.0), 1e-15},
+      {"kap above", [](int16_t& e) { return RepartitionKappa(6.0, 0.3, 0.2, e); }, 1.0, 0},
+      {"Qkap Gumbel", [](int16_t& e) { return QuantileKappa(std::exp(-1.0), 0.0, 0.0, e); }, 0.0, 1e-15},
+  };
+  for (const Row& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
+}
+
+TEST(BurrDistributions, OverflowIsTrapped) {
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionBurrTypeIX(800.0, 1.0, 2.0, err), -1.0);
+  EXPECT_EQ(err, -1);
+  // Burr VI takes the hyperbolic sine's failure value 0 with its flag.
+  err = 0;
+  EXPECT_NEAR(RepartitionBurrTypeVI(800.0, 2.0, 1.5, err), std::pow(3.0, -1.5), 1e-15);
+  EXPECT_EQ(err, -1);
+}
+
+TEST(Quantiles, InvertTheirDistributionFunctions) {
+  for (double p : {0.002, 0.2, 0.5, 0.85, 0.999}) {
+    for (const auto& hk : {std::pair{0.3, 0.2}, std::pair{-0.4, -0.2}, std::pair{0.5, 0.0}, std::pair{0.0, 0.3},
+                           std::pair{0.0, 0.0}}) {
+      int16_t err = 0;
+      const double x = QuantileKappa(p, hk.first, hk.second, err);
+      EXPECT_NEAR(RepartitionKappa(x, hk.first, hk.second, err), p, 1e-9) << p << " " << hk.first;
+      EXPECT_EQ(err, 0);
+    }
+    double tolerance = 1e-10;
+    int16_t err = 0;
+    const double x = QuantileBurrTypeXI(p, 1.7, tolerance, err);
+    EXPECT_NEAR(RepartitionBurrTypeXI(x, 1.7, err), p, 1e-9) << p;
+    EXPECT_EQ(err, 0);
+  }
+}
+
+TEST(QuantileBurrTypeXI, EndsAndTolerance) {
+  double tolerance = 0.01;
+  int16_t err = 0;
+  const double x = QuantileBurrTypeXI(0.001, 2.0, tolerance, err);
+  EXPECT_EQ(tolerance, 0.0001);
+  EXPECT_NEAR(RepartitionBurrTypeXI(x, 2.0, err), 0.001, 0.0001);
+  EXPECT_EQ(QuantileBurrTypeXI(0.0, 2.0, tolerance, err), 0.0);
+  EXPECT_EQ(QuantileBurrTypeXI(1.0, 2.0, tolerance, err), 1.0);
+  EXPECT_EQ(err, 0);
+  tolerance = 0.5;
+  EXPECT_EQ(QuantileBurrTypeXI(1e-101, 2.0, tolerance, err), -1.0);
+  EXPECT_EQ(err, -1);
+}
+
+}  // namespace

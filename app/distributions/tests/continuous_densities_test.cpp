@@ -1,0 +1,167 @@
+#include "app/distributions/continuous_densities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "app/distributions/burr_kappa_densities.h"
+#include "built_libraries.h"
+
+namespace {
+
+struct Row {
+  const char* name;
+  std::function<double(int16_t&)> call;
+  double value, tolerance;
+  int16_t flag;  // after a call that started at 0
+};
+
+const double kE = std::exp(1.0);
+
+TEST(Densities, EdgeRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const std::vector<double> data = {0, 1, 2, 4, 8};  // element 0 unused
+  const Row rows[] = {
+      {"nor 0", [](int16_t& e) { return DensiteNormale(0, e); }, 0.3989422804014326, 1e-15, 0},
+      {"nor 40", [](int16_t& e) { return DensiteNormale(40, e); }, 0, 0, 0},
+      // The system's ln √π is 0.5723649429247, 7.4e-14 short of the true value.
+      {"tg 0 1", [](int16_t& e) { return DensiteStudent(0, 1, e); }, 0.3183098861837906, 1e-13, 0},
+      {"tg far", [](int16_t& e) { return DensiteStudent(1e101, 5, e); }, 0, 0, 0},
+      {"tg 1e12", [](int16_t& e) { return DensiteStudent(0.7, 1e12, e) - DensiteStudent(0.7, 1e10, e); }, 0, 0, 0},
+      {"Pg 0 2 2", [](int16_t& e) { return DensiteGammaPuissance(0, 2, 2, e); }, 0.5, 1e-15, 0},
+      {"Pg 0 3 2", [](int16_t& e) { return DensiteGammaPuissance(0, 3, 2, e); }, 0, 0, 0},
+      {"Pg infinite", [](int16_t& e) { return DensiteGammaPuissance(1e-14, 0.5, 1, e); }, -1, 0, 0},
+      {"Pg below", [](int16_t& e) { return DensiteGammaPuissance(-1, 2, 1, e); }, -1, 0, 0},
+      {"Exp 0", [](int16_t& e) { return DensiteExponentielle(0, e); }, 1, 0, 0},
+      {"Val1 0", [](int16_t& e) { return DensiteValeurExtremeTypeI(0, e); }, 0.36787944117144233, 1e-16, 0},
+      {"Val1 800", [](int16_t& e) { return DensiteValeurExtremeTypeI(800, e); }, 0, 0, 0},
+      {"Val1 -800", [](int16_t& e) { return DensiteValeurExtremeTypeI(-800, e); }, 0, 0, 0},
+      {"lo 0", [](int16_t& e) { return DensiteLogistique(0, 1, 1, e); }, 0.25, 1e-16, 0},
+      {"lo 800", [](int16_t& e) { return DensiteLogistique(800, 1, 1, e); }, -1, 0, 0},
+      {"lo4 0", [](int16_t& e) { return DensiteLogistique(0, 2, 2, e); }, 6.0 / 16, 1e-15, 0},
+      {"LG 0", [](int16_t& e) { return DensiteLambdaGeneralisee(0, 0, 0, e); }, 0.25, 1e-16, 0},
+      // Below the support (-1/λ3 = -0.5) there is no density, whatever the shapes.
+      {"LG below", [](int16_t& e) { return DensiteLambdaGeneralisee(-3, 2, 2, e); }, -1, 0, 0},
+      {"Bet 0.5", [](int16_t& e) { return DensiteBeta(0.5, 2, 2, e); }, 1.5, 1e-14, 0},
+      {"Bet 0 2 2", [](int16_t& e) { return DensiteBeta(0, 2, 2, e); }, 0, 0, 0},
+      {"Bet 0 .5 .5", [](int16_t& e) { return DensiteBeta(0, 0.5, 0.5, e); }, -1, 0, 0},
+      {"Bet 1.5", [](int16_t& e) { return DensiteBeta(1.5, 2, 2, e); }, -1, 0, 0},
+      {"Bet a=0", [](int16_t& e) { return DensiteBeta(0.3, 0, 2, e); }, 0, 0, 0},
+      {"Bet refused", [](int16_t& e) { return DensiteBeta(0.3, 0, 0, e); }, -1, 0, -1},
+      // At x = 0 with a = 1 the term (a - 1)·ln x is 0: the density is b.
+      {"Bet 0 1 2", [](int16_t& e) { return DensiteBeta(0, 1, 2, e); }, 2, 1e-14, 0},
+      {"Bet 1 3 1", [](int16_t& e) { return DensiteBeta(1, 3, 1, e); }, 3, 1e-14, 0},
+      // The inverse beta keeps the beta routine's -1 rather than scaling it.
+      {"BetInv 0.5", [](int16_t& e) { return DensiteBetaInverse(0.5, 2, 2, e); }, -1, 0, 0},
+      {"BetInv 2", [](int16_t& e) { return DensiteBetaInverse(2, 2, 2, e); }, 0.375, 1e-15, 0},
+      {"BetII 1", [](int16_t& e) { return DensiteBetaTypeII(1, 2, 2, e); }, 6.0 / 16, 1e-15, 0},
+      {"BetP", [](int16_t& e) { return DensiteBetaPuissance(0.25, 2, 2, 0.5, e); }, 0.5 * 6 * 0.0625 * 0.9375, 1e-14, 0},
+      {"FP 0 1", [](int16_t& e) { return DensiteFonctionPuissance(0, 1, e); }, 1, 0, 0},
+      {"FP 0 2", [](int16_t& e) { return DensiteFonctionPuissance(0, 2, e); }, 0, 0, 0},
+      {"FP 1 2", [](int16_t& e) { return DensiteFonctionPuissance(1, 2, e); }, -1, 0, 0},
+      {"tri 0 0", [](int16_t& e) { return DensiteTriangulaire(0, 0, e); }, 2, 0, 0},
+      {"tri 1 1", [](int16_t& e) { return DensiteTriangulaire(1, 1, e); }, 2, 0, 0},
+      {"tri 0 .5", [](int16_t& e) { return DensiteTriangulaire(0, 0.5, e); }, 0, 0, 0},
+      {"tri .25 .5", [](int16_t& e) { return DensiteTriangulaire(0.25, 0.5, e); }, 1, 0, 0},
+      {"tri beyond", [](int16_t& e) { return DensiteTriangulaire(1.00000000000002, 0.5, e); }, -1, 0, 0},
+      {"LQ e", [](int16_t& e) { return DensiteLogarithmiqueContinue(kE, 1, kE, e); }, 1, 1e-15, 0},
+      {"par1 1", [](int16_t& e) { return DensiteParetoTypeI(1, 2, e); }, -1, 0, 0},
+      {"par1 2", [](int16_t& e) { return DensiteParetoTypeI(2, 2, e); }, 0.25, 1e-15, 0},
+      {"par2 0", [](int16_t& e) { return DensiteParetoTypeII(0, 2, e); }, -1, 0, 0},
+      {"FE .5", [](int16_t& e) { return DensiteErreur(0.5, 0, e); }, 1, 0, 0},
+      {"FE -.5", [](int16_t& e) { return DensiteErreur(-0.5, 0, e); }, -1, 0, 0},
+      {"FE q=1", [](int16_t& e) { return DensiteErreur(0.6, 1, e) - DensiteNormale(0.6, e); }, 0, 1e-15, 0},
+      {"BS 1 1", [](int16_t& e) { return DensiteBirnbaumSaunders(1, 1, e); }, 0.3989422804014326, 1e-15, 0},
+      {"1EL", [&](int16_t& e) { return DensiteEmpirique(123, {0, 5, 6, 7, 8}, e); }, 0.25, 0, 0},
+      {"EL 1.5", [&](int16_t& e) { return DensiteEmpiriqueLissee(1.5, data, e); }, 1.0 / 3, 1e-16, 0},
+      {"EL 2", [&](int16_t& e) { return DensiteEmpiriqueLissee(2, data, e); }, 1.0 / 3, 1e-16, 0},
+      {"EL 2.5", [&](int16_t& e) { return DensiteEmpiriqueLissee(2.5, data, e); }, 1.0 / 6, 1e-16, 0},
+      {"EL 8", [&](int16_t& e) { return DensiteEmpiriqueLissee(8, data, e); }, 1.0 / 12, 1e-16, 0},
+      {"EL 9", [&](int16_t& e) { return DensiteEmpiriqueLissee(9, data, e); }, 0, 0, 0},
+      {"EL ties", [&](int16_t& e) { return DensiteEmpiriqueLissee(1, {0, 1, 1, 2}, e); }, -1, 0, 0},
+      {"DGP 2 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(2, 1, 0, e); }, -1, 0, 0},
+      {"DGP .5 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(0.5, 1, 0, e); }, 0.5, 0, 0},
+      // A -1 of the inner gamma-power density stays -1 (not -0.5, -0.25 ...).
+      {"DGP inner", [](int16_t& e) { return DensiteGammaPuissanceDouble(1e-14, 0.5, 1, e); }, -1, 0, 0},
+      {"kh2 scaled inner", [](int16_t& e) { return DensiteKhiDeuxEchelle(1e-14, 1, 2, e); }, -1, 0, 0},
+      {"kh2 reduced inner", [](int16_t& e) { return DensiteKhiDeuxReduite(1e-14, 1, e); }, -1, 0, 0},
+      {"kh2 scaled", [](int16_t& e) { return DensiteKhiDeuxEchelle(2, 2, 1, e); }, 0.5 * std::exp(-1.0), 1e-16, 0},
+      {"kh2 reduced", [](int16_t& e) { return DensiteKhiDeuxReduite(1, 2, e); }, std::exp(-1.0), 1e-16, 0},
+      {"Bu12 0", [](int16_t& e) { return DensiteBurrTypeXII(0, 2, 3, e); }, -1, 0, 0},
+      {"Bu12 1", [](int16_t& e) { return DensiteBurrTypeXII(1, 1, 1, e); }, 0.25, 1e-16, 0},
+      {"Bu2 0", [](int16_t& e) { return DensiteBurrTypeII(0, 1, e); }, 0.25, 1e-16, 0},
+      {"Bu2 800", [](int16_t& e) { return DensiteBurrTypeII(800, 1, e); }, -1, 0, 0},
+      {"Bu4 c", [](int16_t& e) { return DensiteBurrTypeIV(2, 2, 1, e); }, -1, 0, 0},
+      {"Bu5 end", [](int16_t& e) { return DensiteBurrTypeV(1.5707963267949, 1, 1, e); }, -1, 0, 0},
+      {"Bu9 200", [](int16_t& e) { return DensiteBurrTypeIX(200, 1, 1, e); }, -1, 0, 0},
+      {"Bu11 .5", [](int16_t& e) { return DensiteBurrTypeXI(0.5, 1, e); }, 2, 1e-14, 0},
+      {"Bu6 far", [](int16_t& e) { return DensiteBurrTypeVI(800, 2, 1.5, e); }, 0, 0, 0},
+      {"kap 0", [](int16_t& e) { return DensiteKappa(0, 0, 0, e); }, 0.36787944117144233, 1e-16, 0},
+      {"kap upper", [](int16_t& e) { return DensiteKappa(5, 0.3, 0.2, e); }, -1, 0, 0},
+  };
+  for (const Row& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
+    EXPECT_EQ(err, r.flag) << r.name;
+  }
+}
+
+TEST(Densities, FlagAccumulatesOnlyOverFailures) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  DensiteBeta(1.5, 2, 2, err);
+  DensiteGammaPuissance(-1, 2, 1, err);
+  DensiteLognormale(-2, 1, err);
+  DensiteParetoTypeI(0.5, 2, err);
+  DensiteBurrTypeIII(-1, 2, 2, err);
+  DensiteKappa(7, 0.3, 0.2, err);
+  DensiteTriangulaire(2, 0.5, err);
+  EXPECT_EQ(err, 0);
+  DensiteBeta(0.3, 0, 0, err);
+  EXPECT_EQ(err, -1);
+  EXPECT_NEAR(DensiteBeta(0.5, 2, 2, err), 1.5, 1e-14);
+  EXPECT_EQ(err, -1);  // not cleared by a later success
+  // The Birnbaum-Saunders and power-beta densities do not take the caller's
+  // earlier failure for one of their own.
+  EXPECT_NEAR(DensiteBirnbaumSaunders(1, 1, err), 0.3989422804014326, 1e-15);
+  EXPECT_NEAR(DensiteBetaPuissance(0.25, 2, 2, 0.5, err), 0.5 * 6 * 0.0625 * 0.9375, 1e-14);
+  // Its own refusal does count: 0 with the flag.
+  int16_t fresh = 0;
+  EXPECT_EQ(DensiteBetaPuissance(0.25, 0, 0, 0.5, fresh), 0.0);
+  EXPECT_EQ(fresh, -1);
+  // The generalized lambda density clears the flag first.
+  EXPECT_NEAR(DensiteLambdaGeneralisee(0, 0, 0, err), 0.25, 1e-16);
+  EXPECT_EQ(err, 0);
+}
+
+TEST(BornesKappa, SupportEnds) {
+  double lower = 0, upper = 0;
+  int16_t lowerInfinite = 3, upperInfinite = 3;
+  EXPECT_EQ(BornesKappa(0.5, 0, lower, lowerInfinite, upper, upperInfinite), 0);
+  EXPECT_EQ(lower, std::log(0.5));
+  EXPECT_EQ(upper, 1e308);
+  EXPECT_EQ(lowerInfinite, 3);
+  EXPECT_EQ(upperInfinite, -1);
+  lowerInfinite = upperInfinite = 3;
+  BornesKappa(-1, -0.5, lower, lowerInfinite, upper, upperInfinite);
+  EXPECT_EQ(lower, -2.0);
+  EXPECT_EQ(upper, 1e308);
+  EXPECT_EQ(lowerInfinite, 3);
+  lowerInfinite = upperInfinite = 3;
+  BornesKappa(0.3, 0.2, lower, lowerInfinite, upper, upperInfinite);
+  EXPECT_NEAR(lower, (1 - std::pow(0.3, -0.2)) / 0.2, 1e-15);
+  EXPECT_EQ(upper, 5.0);
+  EXPECT_EQ(lowerInfinite + upperInfinite, 6);
+  BornesKappa(0, 0, lower, lowerInfinite, upper, upperInfinite);
+  EXPECT_EQ(lower, -1e308);
+  EXPECT_EQ(lowerInfinite, -1);
+  lowerInfinite = upperInfinite = 3;
+  BornesKappa(1e-300, 5, lower, lowerInfinite, upper, upperInfinite);  // h^-k overflows
+  EXPECT_EQ(lower, -1e308);
+  EXPECT_EQ(upper, 1e308);
+  EXPECT_EQ(lowerInfinite + upperInfinite, -2);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "app/distributions/sfcore_library.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/gauss_hypergeometric.h"
+#include "app/distributions/library_calls.h"
+#include "app/distributions/special_functions.h"
+#include "app/platform/runtime/library_loader.h"
+
+namespace {
+
+// CTest runs it in a process of its own, so the library is first looked for
+// in an empty folder (a library once loaded stays loaded).
+TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
+  for (int32_t code : {7, 8, 9, 11})
+    if (NombreAppels(BibliothequeNumerique::Sfcore, code) > 0) GTEST_SKIP() << "libsfcore.so already loaded";
+  char pattern[] = "/tmp/tarvo_nosf_XXXXXX";
+  const std::string empty = mkdtemp(pattern);
+  SetSfcoreFolder(empty);
+  static std::string reported;
+  SignaleBibliothequeManquante = [](const std::string& message) { reported = message; };
+  EXPECT_THROW(LnGamma(2.5), tarvo::LibraryError);
+  EXPECT_NE(reported.find(empty + "/libsfcore.so"), std::string::npos);
+  EXPECT_EQ(NombreAppels(BibliothequeNumerique::Sfcore, 7), 0);  // only calls made are counted
+
+  int16_t err = 0;
+  EXPECT_EQ(NombreHarmoniqueGeneralise(10, 2.0, err), -1.0);
+  EXPECT_EQ(err, -1);
+  err = 0;
+  EXPECT_EQ(Hypergeometrique2F1(1, 1, 2, 0.5, err), 0.0);
+  EXPECT_EQ(err, -1);
+  SignaleBibliothequeManquante = nullptr;
+  rmdir(empty.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+// The run-time error trap of the family and density routines: the checked
+// operations of vb:: raise where the original runtime raised, and a value that
+// is not finite is an overflow too, so no infinity or NaN leaves a routine.
+#pragma once
+
+#include <cstdint>
+#include <exception>
+
+#include "app/platform/runtime/checked_math.h"
+
+// body() under the trap: a run-time error (or a missing library) gives the
+// failure value with the flag set to flagOnError.
+template <class Body>
+double SousPiege(int16_t& err, int16_t flagOnError, double failure, Body&& body) {
+  try {
+    return vb::Checked(body());
+  } catch (const std::exception&) {
+    err = flagOnError;
+    return failure;
+  }
+}
+
+// The bounds of the exponential and the constants the system writes out.
+inline constexpr double kBorneExpInf = -744.440071921381;
+inline constexpr double kBorneExpSup = 709.78271;
+inline constexpr double kPi = 3.14159265358979;
+inline constexpr double kDemiPi = 1.5707963267949;
+inline constexpr double kDeuxPi = 6.28318530717958;
+inline constexpr double kInfini = 1e308;
