@@ -35,6 +35,14 @@ TEST(LnGamma, ThreeEntryShiftRegister) {
   EXPECT_EQ(AppelsLnGamma() - start, 7);
 }
 
+TEST(LnGamma, ThreeArgumentsAgainInAnotherOrder) {
+  REQUIERT_BIBLIOTHEQUES();
+  const int64_t start = AppelsLnGamma();
+  for (double x : {1.5, 2.5, 3.5, 3.5, 1.5, 2.5, 2.5, 3.5, 1.5}) LnGamma(x);
+  EXPECT_EQ(AppelsLnGamma() - start, 3);
+  EXPECT_NEAR(LnGamma(1.5), std::log(std::sqrt(M_PI) / 2), 1e-15);  // Γ(3/2) = √π/2
+}
+
 TEST(LnGamma, NonPositiveArgumentGivesTheOverflowValueAndIsCached) {
   REQUIERT_BIBLIOTHEQUES();
   const int64_t start = AppelsLnGamma();
