@@ -6,10 +6,13 @@
 #include <QThread>
 
 #include "app/distributions/distribution_codes.h"
+#include "app/mainwindow/about_box.h"
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/command_line.h"
 #include "app/mainwindow/effect_words.h"
+#include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
+#include "app/mainwindow/manual_windows.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/settings_store.h"
@@ -192,6 +195,9 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   MenuSyntaxe(1).SetEnabled(false);
   MenuAfficheManuel(1).SetChecked(true);
 
+  InstalleAide();
+  InstalleFenetresManuel();
+  AssocieMenuAide();
   MenuAstuces.On(&tk::Menu::Click, [this](int index) { MenuAstuces_Click(index); });
   MenuLangue.On(&tk::Menu::Click, [this](int index) { MenuLangue_Click(index); });
   M_Quitter.Click = [this] { Etape([this] { Unload(); }); };
@@ -249,6 +255,7 @@ tk::MenuArray& frmMdi::Tableau(const std::string& name) const {
 void frmMdi::Oncharge() {
   Etape([this] { SetCaption(TitreApplication() + " version " + VersionApplication()); });
   if (!RelanceOptions && !RelanceLangue) Etape([] { AfficheAstuces(); });
+  FixeFichierAide();
   if (QuitterDemande) {
     QuitterDemande = 0;
     Unload();
@@ -382,9 +389,7 @@ void frmMdi::InitialiseFenetrePrincipale() {
 void frmMdi::MemoriseBoutonsOutils() { FichierCourbesTemporaire = "ZEPTEMPO.dis"; }
 
 void frmMdi::MenuAstuces_Click(int index) {
-  // The notation entry waits for the notation dialog.
-  if (index != 0) return;
-  DemandeNotations = 0;
+  DemandeNotations = int16_t(index == 1 ? -1 : 0);
   if (AutresFenetresChargees() && !ConfirmeFermetureFenetres()) return;
   Etape([] { SauveOptions(); });
   RelanceOptions = -1;
@@ -397,6 +402,22 @@ void frmMdi::MenuAstuces_Click(int index) {
   FermeFenetresFilles();
   Oncharge();
   RelanceOptions = 0;
+}
+
+void frmMdi::AssocieMenuAide() {
+  M_Aide(1).SetShortcut("F1");
+  M_Aide(2).SetShortcut("Ctrl+F1");
+  M_Aide(3).SetShortcut("Shift+F1");
+  M_Aide.On(&tk::Menu::Click, [](int i) { AfficheAide(int16_t(i), ContexteAideFenetreActive()); });
+  M_Apropos.Click = [] { AfficheFeuille(DialogueApropos(), 1); };
+  M_Internet.Click = [] { AfficheAide(1, AideInternet); };
+  MenuAvantproposZEP.Click = [] { OuvreDocumentManuel("A"); };
+  MenuBibliographie.Click = [] { OuvreDocumentManuel("B"); };
+  const std::pair<tk::MenuArray*, const char*> series[] = {{&MenuGuideExpress, "E"}, {&MenuGuideZEP, "G"},
+                                                           {&menuProceduresZEP, "P"}, {&MenuFormulesZEP, "F"},
+                                                           {&MenuCommandesZEP, "C"}};
+  for (const auto& [items, letter] : series)
+    items->On(&tk::Menu::Click, [letter](int i) { OuvreDocumentManuel(letter + std::to_string(i)); });
 }
 
 void frmMdi::MenuLangue_Click(int index) {

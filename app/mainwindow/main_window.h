@@ -177,6 +177,8 @@ class frmMdi : public tarvo::tk::Form {
   void CreeMenusNumerotes();
   void AppliqueOptionsOncharge();
   void AppliqueOptionsMenus();
+  // The help menu: help, the manual's documents, the about box.
+  void AssocieMenuAide();
   void MenuAstuces_Click(int index);
   void MenuLangue_Click(int index);
   void QueryUnload_(int& cancel, int mode);

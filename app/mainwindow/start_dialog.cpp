@@ -6,7 +6,11 @@
 #include <random>
 #include <sstream>
 
+#include "app/mainwindow/about_box.h"
 #include "app/mainwindow/captions.h"
+#include "app/mainwindow/help_access.h"
+#include "app/mainwindow/help_contexts.h"
+#include "app/mainwindow/notation_dialog.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/settings_store.h"
 #include "app/platform/runtime/library_loader.h"
@@ -58,7 +62,12 @@ Astuces& DialogueAstuces() {
   return dialog;
 }
 
-void AfficheAstuces() { DialogueAstuces().Show(1); }
+void AfficheAstuces() {
+  Astuces& d = DialogueAstuces();
+  // Asked for the notations only, the dialog closes itself while it loads, unseen.
+  d.Load();
+  if (d.Loaded()) d.Show(1);
+}
 
 void FermeAstuces() {
   if (DialogueAstuces().Loaded()) DialogueAstuces().Unload();
@@ -80,6 +89,9 @@ Astuces::Astuces() : Form("Astuces") {
     TextesAstuces(Langue);
   });
   OptionNotations.On(&tk::OptionButton::Click, [](int i) { NotationsUtilisateur = int16_t(i); });
+  BoutonAide.Click = [] { AfficheAide(1, AideAccueil); };
+  BoutonAPropos.Click = [] { AfficheFeuille(DialogueApropos(), 1); };
+  BoutonNotations.Click = [this] { OuvreNotations(); };
   CaseQuilvar.Click = [this] { CadreQuilvar.SetVisible(CaseQuilvar.Value() == tk::vbChecked); };
   CaseNormal.Click = [this] { CaseModeClick(); };
   CaseEclair.Click = [this] { CaseModeClick(); };
@@ -96,7 +108,11 @@ Astuces::Astuces() : Form("Astuces") {
       tk::Control* active = ActiveControl();
       AppliqueOperation(active ? *active : static_cast<tk::Control&>(BoutonOK), -9);
       keyCode = 0;
-    } else if (keyCode != tk::vbKeyF1) {
+    } else if (keyCode == tk::vbKeyF1) {
+      SetHelpContextID(3);
+      AfficheAide(1, 3);
+      keyCode = 0;  // shown once
+    } else {
       GereToucheClavier(0, keyCode, shift, 0);
     }
   };
@@ -204,6 +220,7 @@ void Astuces::Charge() {
     TextesAstuces(Langue);
     OptionLangue(Langue == 0 ? 0 : 1).SetValue(true);
   });
+  FixeFichierAide();
   introuvable_ = Langue == 0 ? std::string("Le fichier ") + kCitations + " n'a pas été trouvé"
                              : std::string("File ") + kCitations + " not found";
   for (int i = 1; i <= 6; ++i)
@@ -254,6 +271,17 @@ void Astuces::Charge() {
   if (!LoadTips(FichierCitations())) lblTipText.SetCaption(introuvable_);
   CaseFenetre.SetValue(tk::vbUnchecked);
   CadreFenetre.SetVisible(true);
+  if (DemandeNotations) {
+    OuvreNotations();
+    Unload();
+  }
+}
+
+void Astuces::OuvreNotations() {
+  FeuilleNotations& d = DialogueNotations();
+  Etape([&] { d.InitialiseNotations(*this, FormateLibelle(BoutonNotations.Caption(), 0)); });
+  AfficheFeuille(d, 1);
+  Etape([this] { OptionNotations(NotationsUtilisateur).SetValue(true); });
 }
 
 void Astuces::Ferme() {

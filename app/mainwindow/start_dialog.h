@@ -77,6 +77,7 @@ class Astuces : public tarvo::tk::Form {
   void NombrePerdFocus(int i);
   void CaseZEPClick(int i);
   void CaseModeClick();
+  void OuvreNotations();
   std::string introuvable_;
 };
 

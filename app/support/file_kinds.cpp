@@ -6,7 +6,8 @@
 #include "app/support/window_hooks.h"
 
 std::array<std::string, 20> ExtensionGenre;
-int16_t AideInternet = 0;
+// In force before the first main initialisation too: the start dialog opens the about box.
+int16_t AideInternet = 3;
 int16_t AideDensite = 0;
 int16_t AideImpressionCourbe = 0;
 std::string FichierCourbesTemporaire;
