@@ -324,7 +324,8 @@ double DensiteEmpirique(double /*x*/, const std::vector<double>& data, int16_t& 
 double DensiteEmpiriqueLissee(double x, const std::vector<double>& data, int16_t& /*never written*/) {
   return SousPiegeSansDrapeau([&] {
     const int64_t n = data.empty() ? 0 : static_cast<int64_t>(data.size()) - 1;
-    if (x < Donnee(data, 1) - 1e-13 || x > Donnee(data, n) + 1e-13) return 0.0;
+    // Written so that a NaN point, too, lies outside the data.
+    if (!(x >= Donnee(data, 1) - 1e-13 && x <= Donnee(data, n) + 1e-13)) return 0.0;
     int64_t i = 2;
     while (i <= n - 1 && x > Donnee(data, i)) ++i;
     const int64_t j = std::min(i, n);
