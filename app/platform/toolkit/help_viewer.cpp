@@ -37,12 +37,12 @@ QString ReadPage(const QString& path) {
 
 std::vector<std::string> Keywords(const QString& html) {
   static const QRegularExpression meta(
-      R"(<meta\s+name\s*=\s*["']keywords["']\s+content\s*=\s*["']([^"']*)["'])",
+      R"(<meta\s+name\s*=\s*["']keywords["']\s+content\s*=\s*(["'])(.*?)\1)",
       QRegularExpression::CaseInsensitiveOption);
   std::vector<std::string> out;
   QRegularExpressionMatch m = meta.match(html);
   if (!m.hasMatch()) return out;
-  const QString words = QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText();
+  const QString words = QTextDocumentFragment::fromHtml(m.captured(2)).toPlainText();
   for (const QString& w : words.split(',', Qt::SkipEmptyParts))
     if (!w.trimmed().isEmpty()) out.push_back(S(w.trimmed()));
   return out;

@@ -33,7 +33,7 @@ class HelpFolder : public ::testing::Test {
     const QString d = dir_.path() + "/en";
     QDir().mkpath(d);
     Write(d + "/index.html", Page("Sommaire", "sommaire", "<a href=\"3.html\">Démarrage</a> <a href=\"7.html\">Sept</a>"));
-    Write(d + "/3.html", Page("Démarrage", "démarrage, documents", "Le dialogue de départ. <a href=\"index.html\">Sommaire</a>"));
+    Write(d + "/3.html", Page("Démarrage", "démarrage, documents, fenêtre d'aide", "Le dialogue de départ. <a href=\"index.html\">Sommaire</a>"));
     Write(d + "/7.html", Page("Sept", "documents", "Une page de TEST. <a href=\"index.html\">Sommaire</a>"));
     Write(dir_.path() + "/outside.html", Page("Dehors", "", "x"));
     folder_ = d.toStdString();
@@ -61,7 +61,8 @@ TEST_F(HelpFolder, ContentsTopicsIndexAndSearch) {
   h.DisplayIndex(folder_);
   EXPECT_EQ(h.CurrentTab(), HelpIndexTab);
   EXPECT_EQ(h.IndexEntries(),
-            (std::vector<std::string>{"démarrage", "documents - Démarrage", "documents - Sept", "sommaire"}));
+            (std::vector<std::string>{"démarrage", "documents - Démarrage", "documents - Sept", "fenêtre d'aide",
+                                      "sommaire"}));
 
   h.DisplaySearch(folder_, "TEST", true);
   EXPECT_EQ(h.CurrentTab(), HelpSearchTab);
