@@ -1,9 +1,14 @@
 #include <QApplication>
 
+#include "app/data/windows/data_window.h"
 #include "app/mainwindow/main_window.h"
+#include "app/output/list_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The windows that the window model and the support routines create or show.
+  InstalleFenetresDonnees();
+  InstalleListeGene();
   frmMdi main;
   // Its load runs the start-up steps; quitting from the start dialog ends here.
   main.Load();
