@@ -145,6 +145,10 @@ TEST_F(DataWindowTest, PanelLayoutAndCaptions) {
   EXPECT_NEAR(w.Height(), 4000, 15);
   EXPECT_NEAR(w.CadreConversion.Top(), w.ScaleHeight() - 1350, 15);
   EXPECT_NEAR(w.Texte.Height(), w.ScaleHeight() - 1350, 15);
+  w.SetHeight(6000);  // the layout follows the window's size
+  EXPECT_NEAR(w.CadreConversion.Top(), w.ScaleHeight() - 1350, 15);
+  EXPECT_NEAR(w.Texte.Height(), w.ScaleHeight() - 1350, 15);
+  EXPECT_NEAR(w.Texte.Width(), w.ScaleWidth(), 15);
   w.BoutonFermerConversion.SetValue(true);
   EXPECT_FALSE(w.CadreConversion.Visible());
   EXPECT_NEAR(w.Texte.Height(), w.ScaleHeight(), 15);
