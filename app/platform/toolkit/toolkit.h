@@ -31,6 +31,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/document_view.h"
 #include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/grid.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/lists.h"
