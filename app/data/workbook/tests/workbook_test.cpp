@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "app/data/workbook/workbook.h"
+
+namespace tarvo::data {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WorkbookTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("tarvo_workbook_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Sheets "b" then "a"; "b" holds every kind of cell, its last row far down.
+  std::string Fixture(const std::string& name, bool inlineStrings) {
+    std::string path = (dir_ / name).string();
+    lxw_workbook_options options = {};
+    options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
+    lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
+    lxw_worksheet* b = workbook_add_worksheet(wb, "b");
+    lxw_worksheet* a = workbook_add_worksheet(wb, "a");
+    lxw_format* date = workbook_add_format(wb);
+    format_set_num_format(date, "dd/mm/yyyy");
+    worksheet_write_number(b, 0, 0, 1, nullptr);
+    worksheet_write_number(b, 0, 1, 3.5, nullptr);
+    worksheet_write_number(b, 1, 0, 22, nullptr);
+    worksheet_write_string(b, 2, 0, "jean dupont", nullptr);
+    worksheet_write_string(b, 2, 1, "3,25", nullptr);
+    lxw_datetime when = {2024, 3, 1, 0, 0, 0};
+    worksheet_write_datetime(b, 3, 0, &when, date);
+    worksheet_write_boolean(b, 3, 1, 1, nullptr);
+    worksheet_write_string(b, 5, 0, "élève", nullptr);
+    worksheet_write_number(a, 0, 0, -0.5, nullptr);
+    EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    return path;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(WorkbookTest, SheetsAndCellsComeBackWithTheirKinds) {
+  Workbook book = ReadWorkbook(Fixture("t.xlsx", false));
+  ASSERT_EQ(book.sheets.size(), 2u);
+  EXPECT_EQ(book.sheets[0].name, "b");
+  EXPECT_EQ(book.sheets[1].name, "a");
+  const WorkbookSheet& s = book.sheets[0];
+  EXPECT_EQ(s.RecordCount(), 6);
+  EXPECT_EQ(s.FieldCount(), 2);
+  struct Case {
+    int r, c;
+    WorkbookValue::Kind kind;
+    double number;
+    const char* text;
+  } cases[] = {
+      {0, 0, WorkbookValue::Real, 1, ""},          {0, 1, WorkbookValue::Real, 3.5, ""},
+      {1, 0, WorkbookValue::Real, 22, ""},         {1, 1, WorkbookValue::Null, 0, ""},
+      {2, 0, WorkbookValue::Text, 0, "jean dupont"}, {2, 1, WorkbookValue::Text, 0, "3,25"},
+      {3, 0, WorkbookValue::Other, 0, ""},         {3, 1, WorkbookValue::Other, 0, ""},
+      {4, 0, WorkbookValue::Null, 0, ""},          {5, 0, WorkbookValue::Text, 0, "élève"},
+      {9, 9, WorkbookValue::Null, 0, ""},
+  };
+  for (const Case& k : cases) {
+    const WorkbookValue& v = s.Value(k.r, k.c);
+    EXPECT_EQ(v.kind, k.kind) << k.r << "," << k.c;
+    EXPECT_EQ(v.number, k.number) << k.r << "," << k.c;
+    EXPECT_EQ(v.text, k.text) << k.r << "," << k.c;
+  }
+  EXPECT_EQ(book.sheets[1].Value(0, 0).number, -0.5);
+}
+
+TEST_F(WorkbookTest, InlineStringsReadAsSharedOnes) {
+  Workbook shared = ReadWorkbook(Fixture("shared.xlsx", false));
+  Workbook inlined = ReadWorkbook(Fixture("inline.XLSX", true));
+  ASSERT_EQ(inlined.sheets.size(), 2u);
+  const WorkbookSheet &x = shared.sheets[0], &y = inlined.sheets[0];
+  ASSERT_EQ(x.RecordCount(), y.RecordCount());
+  ASSERT_EQ(x.FieldCount(), y.FieldCount());
+  for (int r = 0; r < x.RecordCount(); ++r)
+    for (int c = 0; c < x.FieldCount(); ++c) {
+      EXPECT_EQ(x.Value(r, c).kind, y.Value(r, c).kind) << r << "," << c;
+      EXPECT_EQ(x.Value(r, c).text, y.Value(r, c).text) << r << "," << c;
+      EXPECT_EQ(x.Value(r, c).number, y.Value(r, c).number) << r << "," << c;
+    }
+}
+
+TEST_F(WorkbookTest, FilesThatAreNoWorkbookAreRefusedWithADescription) {
+  std::string good = Fixture("good.xlsx", false);
+  std::string bytes;
+  {
+    std::ifstream in(good, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  auto write = [&](const std::string& name, const std::string& content) {
+    std::ofstream((dir_ / name).string(), std::ios::binary) << content;
+    return (dir_ / name).string();
+  };
+  fs::create_directories(dir_ / "dossier.xls");
+  std::vector<std::string> bad = {
+      (dir_ / "absent.xls").string(),
+      write("texte.xls", "objet age\r\n1 2\r\n"),
+      write("texte.xlsx", "objet age\r\n1 2\r\n"),
+      write("moitie.xlsx", bytes.substr(0, bytes.size() / 2)),
+      (dir_ / "dossier.xls").string(),
+      write("vide.xls", ""),
+  };
+  for (const std::string& path : bad) {
+    try {
+      ReadWorkbook(path);
+      ADD_FAILURE() << path << " was read";
+    } catch (const WorkbookError& e) {
+      EXPECT_STRNE(e.what(), "") << path;
+    }
+  }
+  EXPECT_EQ(ReadWorkbook(good).sheets.size(), 2u) << "a refusal leaves nothing behind";
+}
+
+// Damaged copies of a workbook: each is read or refused, never a crash or a hang.
+TEST_F(WorkbookTest, MutatedWorkbooksAreReadOrRefused) {
+  std::string good = Fixture("m.xlsx", true);
+  std::string bytes;
+  {
+    std::ifstream in(good, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::mt19937 random(41);
+  std::string path = (dir_ / "mutant.xlsx").string();
+  int refused = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::string m = bytes;
+    int flips = 1 + int(random() % 8);
+    for (int i = 0; i < flips; ++i) m[random() % m.size()] = char(random());
+    if (round % 5 == 0) m.resize(random() % m.size());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << m;
+    try {
+      ReadWorkbook(path);
+    } catch (const WorkbookError&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 0);
+}
+
+}  // namespace
+}  // namespace tarvo::data
