@@ -7,6 +7,8 @@
 
 #include "engine/language/comm_paragraph.h"
 #include "engine/language/listing.h"
+#include "engine/language/object_table.h"
+#include "engine/language/objects_paragraph.h"
 #include "engine/language/paragraph_reader.h"
 #include "engine/language/paragraph_text.h"
 #include "engine/language/problem_paragraph.h"
@@ -38,12 +40,25 @@ constexpr ParagraphName kStop{{"STOP", "STOP"}, {"STOP", "STOP"}};
 // The paragraphs a problem group may hold after PROBLEME, in the order they run.
 struct ParagraphRow {
   const ParagraphName* name;
-  ParagraphReader DataStageSeams::*reader;
+  ParagraphReader DataStageSeams::*seam;  // a reader still to come
+  ParagraphReader reader;
 };
 constexpr ParagraphRow kProblemParagraphs[] = {
-    {&kObjects, &DataStageSeams::objects},
-    {&kSave, &DataStageSeams::save},
-    {&kCategories, &DataStageSeams::categories}};
+    {&kObjects, nullptr, GmpObj},
+    {&kSave, &DataStageSeams::save, nullptr},
+    {&kCategories, &DataStageSeams::categories, nullptr}};
+
+// The used list without repeats, the label and the frequency objects; and
+// the names of its objects.
+void cleanUsedList(bool objectsRead) {
+  if (objectsRead) {
+    const std::span<int32_t> used = std::span<int32_t>(vuse).subspan(1);
+    DEDUPL(used, datcnt.nused, datcnt.labobj);
+    DEDUPL(used, datcnt.nused, datcnt.frqobj);
+  }
+  for (int32_t i = 1; i <= datcnt.nused; ++i)
+    unom[static_cast<std::size_t>(i)] = vnom[static_cast<std::size_t>(vuse[static_cast<std::size_t>(i)])];
+}
 
 constexpr int32_t kMostIgnored = 9;
 constexpr int32_t kIgnoredShown = 11;
@@ -195,19 +210,19 @@ void GmpDir(char* line, int32_t& grpread, int32_t& lineread, int32_t echoreq, in
     result = kStageEnd;
     return;
   }
-  if (dataStageSeams.setUpObjectTable) {
-    dataStageSeams.setUpObjectTable(result);
-    if (result != kStageGoOn) return;
-  }
+  SetUpObjectTable(result);
+  if (result != kStageGoOn) return;
 
   bool readerFailed = false;
   for (const ParagraphRow& row : kProblemParagraphs) {
-    const ParagraphReader reader = dataStageSeams.*row.reader;
+    const ParagraphReader reader = row.reader ? row.reader : dataStageSeams.*row.seam;
     if (!reader) continue;  // not read yet: its paragraph is reported as ignored
     auto text = takeParagraph(*row.name, start);
-    if (text[0] == 0) continue;
-    reader(text[0], text[1], err);
-    readerFailed |= err != 0;
+    if (text[0] != 0) {
+      reader(text[0], text[1], err);
+      readerFailed |= err != 0;
+    }
+    if (row.name == &kObjects) cleanUsedList(text[0] != 0 && err == 0);
   }
   std::array<int32_t, 2> transformations{0, 0};
   if (dataStageSeams.transformations) transformations = takeParagraph(kTransformations, start);
@@ -215,10 +230,8 @@ void GmpDir(char* line, int32_t& grpread, int32_t& lineread, int32_t echoreq, in
   if (ignreq != 0) reportIgnored(start, parlen - endlen + 1);
   if (readerFailed) return stopForErrors(result);
 
-  if (dataStageSeams.setUpValueArrays) {
-    dataStageSeams.setUpValueArrays(result);
-    if (result != kStageGoOn) return;
-  }
+  SetUpValueArrays(result);
+  if (result != kStageGoOn) return;
   if (transformations[0] != 0) {
     dataStageSeams.transformations(transformations[0], transformations[1], err);
     if (err != 0) return stopForErrors(result);

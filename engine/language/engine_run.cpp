@@ -10,6 +10,7 @@
 
 #include "engine/language/data_stage_director.h"
 #include "engine/language/listing.h"
+#include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_stop.h"
 #include "engine/runtime/units.h"
@@ -88,6 +89,7 @@ void CHRONO(int32_t unit, int32_t write, std::string_view text) {
 }
 
 void GmpFin() {
+  FreeObjectTable();
   auto& units = fio::units();
   for (int32_t unit : unit_numbers::kScratch) units.close(unit);
   if (datunt > 0) units.close(datunt);

@@ -24,7 +24,6 @@ constexpr Bilingual kSubjects[] = {
     {"de nombre (INUM)", "number (INUM)"},         {"de nombre (DNUM)", "number (DNUM)"},
     {"de texte (CNUM)", "text (CNUM)"}};
 
-constexpr Bilingual kForKeyword{"pour le mot cl\xe9 ", "for keyword "};
 constexpr Bilingual kOr{" ou ", " or "};
 constexpr Bilingual kTooManyFigures{"Trop de chiffres.", "Too many figures."};
 constexpr Bilingual kNotAbbreviation{" non admis comme abr\xe9viation de ", " not a legal abbreviation for "};
@@ -60,35 +59,18 @@ std::string span(int32_t a, int32_t b) { return std::string(ParagraphSpan(a, b))
 std::string at(int32_t k) { return span(k, k); }
 std::string direction(int32_t step) { return T(step > 0 ? kAfter : kBefore); }
 
-struct Excerpt {
-  std::string text;
-  int32_t pointer = -1;  // length of the run of "+" under it; none when negative
-};
-
-Excerpt head(int32_t h) { return {span(h, std::min(h + 64, parlen))}; }
+Excerpt head(int32_t h) { return HeadExcerpt(h, parlen); }
 
 Excerpt pointed(int32_t p, int32_t floor, bool atLeastOne = false) {
-  const int32_t f = std::max(p - 25, floor);
-  const int32_t g = std::min(p + 25, parlen);
-  int32_t pointer = p - f;
-  if (atLeastOne) pointer = std::max(pointer, 1);
-  return {span(f, g), std::max(pointer, 0)};
+  Excerpt excerpt = PointedExcerpt(p, floor);
+  if (atLeastOne) excerpt.pointer = std::max(excerpt.pointer, 1);
+  excerpt.pointer = std::max(excerpt.pointer, 0);
+  return excerpt;
 }
 
-// Rows 3 and 7 write their first detail record as it stands.
 void diagnose(Subject subject, const Excerpt& excerpt, std::initializer_list<std::string> details,
               bool firstAsItStands = false) {
-  std::vector<std::string> records{
-      "", std::string(Tr({" *** ERREUR dans une analyse ", " *** ERROR when analyzing "})) +
-              T(kSubjects[subject]) + ":",
-      " " + excerpt.text};
-  if (excerpt.pointer >= 0) records.push_back(" " + std::string(excerpt.pointer, '+'));
-  bool first = true;
-  for (const std::string& detail : details) {
-    records.push_back(first && firstAsItStands ? detail : " " + detail);
-    first = false;
-  }
-  LogError(records);
+  ReaderDiagnostic(kSubjects[subject], excerpt, details, firstAsItStands);
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -194,8 +176,38 @@ std::span<const std::string_view> KeywordTable::from(std::size_t i) const {
   return std::span<const std::string_view>(views_).subspan(i);
 }
 
+Excerpt HeadExcerpt(int32_t h, int32_t end) { return {span(h, std::min(h + 64, end))}; }
+
+Excerpt PointedExcerpt(int32_t p, int32_t floor) {
+  const int32_t f = std::max(p - 25, floor);
+  const int32_t g = std::min(p + 25, parlen);
+  return {span(f, g), p - f};
+}
+
+void ReaderDiagnostic(const Bilingual& subject, const Excerpt& excerpt, std::initializer_list<std::string> details,
+                      bool firstAsItStands) {
+  std::vector<std::string> records{
+      "", std::string(Tr({" *** ERREUR dans une analyse ", " *** ERROR when analyzing "})) + T(subject) + ":",
+      " " + excerpt.text};
+  if (excerpt.pointer >= 0) records.push_back(" " + std::string(excerpt.pointer, '+'));
+  bool first = true;
+  for (const std::string& detail : details) {
+    records.push_back(first && firstAsItStands ? detail : " " + detail);
+    first = false;
+  }
+  LogError(records);
+}
+
 void POSITM(const KeywordEntry& keyword, int32_t first, int32_t last, int32_t& kpos, int32_t& vpos,
             int32_t& epos, int32_t& err) {
+  LocateKeyword(kSubjects[kPositm], keyword, first, last, false, kpos, vpos, epos, err);
+}
+
+void LocateKeyword(const Bilingual& subject, const KeywordEntry& keyword, int32_t first, int32_t last,
+                   bool equalsOnly, int32_t& kpos, int32_t& vpos, int32_t& epos, int32_t& err) {
+  const auto opens = [&](int32_t q) {
+    return equalsOnly ? partxt[q] == '=' && parmrk[q] == 0 : opensValue(partxt[q]);
+  };
   kpos = vpos = epos = err = 0;
   const std::string_view prefix = keyword.entry.substr(0, keyword.min);
   const std::string_view word = keyword.entry.substr(0, keyword.full);
@@ -209,10 +221,10 @@ void POSITM(const KeywordEntry& keyword, int32_t first, int32_t last, int32_t& k
     for (int32_t j = keyword.min + 1; j <= keyword.full && !abbreviated; ++j) {
       const int32_t q = k + j - 1;
       vpos = q;
-      if (opensValue(partxt[q])) {
+      if (opens(q)) {
         abbreviated = true;
       } else if (partxt[q] != keyword.entry[j - 1]) {
-        diagnose(kPositm, head(k), {span(k, q) + T(kRows[1].a) + std::string(word)});
+        ReaderDiagnostic(subject, head(k), {span(k, q) + T(kRows[1].a) + std::string(word)});
         err = 1;
         return;
       }
@@ -220,10 +232,10 @@ void POSITM(const KeywordEntry& keyword, int32_t first, int32_t last, int32_t& k
     if (!abbreviated) {
       const int32_t q = k + keyword.full;
       vpos = q;
-      if (parmrk[q] != 0 || !opensValue(partxt[q])) {
+      if (parmrk[q] != 0 || !opens(q)) {
         const DetailTexts& row = kRows[2];
-        diagnose(kPositm, pointed(q, k),
-                 {span(k, q - 1) + T(row.a) + "=" + T(row.b) + std::string(1, specials.openParen)});
+        const std::string alternative = equalsOnly ? "" : T(row.b) + std::string(1, specials.openParen);
+        ReaderDiagnostic(subject, pointed(q, k), {span(k, q - 1) + T(row.a) + "=" + alternative});
         err = 1;
         return;
       }
@@ -232,8 +244,8 @@ void POSITM(const KeywordEntry& keyword, int32_t first, int32_t last, int32_t& k
       const int32_t t = s <= last ? find(terminator(), s, last) : 0;
       if (t == 0) {
         const DetailTexts& row = kRows[3];
-        diagnose(kPositm, head(k),
-                 {" " + std::string(terminator()) + T(row.a), T(row.b) + std::string(keyword.entry)}, true);
+        ReaderDiagnostic(subject, head(k),
+                         {" " + std::string(terminator()) + T(row.a), T(row.b) + std::string(keyword.entry)}, true);
         err = 1;
         return;
       }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,6 +55,27 @@ class KeywordTable {
 // terminator that ends it; all 0 when it does not occur.
 void POSITM(const KeywordEntry& keyword, std::int32_t first, std::int32_t last, std::int32_t& kpos,
             std::int32_t& vpos, std::int32_t& epos, std::int32_t& err);
+// POSITM with the diagnostics of another reader; with equalsOnly only an
+// unquoted "=" opens the value (no "(" and no " ni (" in the diagnostic).
+void LocateKeyword(const Bilingual& subject, const KeywordEntry& keyword, std::int32_t first,
+                   std::int32_t last, bool equalsOnly, std::int32_t& kpos, std::int32_t& vpos,
+                   std::int32_t& epos, std::int32_t& err);
+
+// The diagnostic block every reader writes to the log: the heading with the
+// reader's subject, the excerpt with its pointer (a run of "+", none when
+// negative), then the detail records, each after one blank unless
+// firstAsItStands lets the first one go as it is.
+struct Excerpt {
+  std::string text;
+  std::int32_t pointer = -1;
+};
+// partxt(h .. min(h + 64, end)).
+Excerpt HeadExcerpt(std::int32_t h, std::int32_t end);
+// partxt(f .. min(p + 25, parlen)) with f = max(p - 25, floor); pointer p - f.
+Excerpt PointedExcerpt(std::int32_t p, std::int32_t floor);
+void ReaderDiagnostic(const Bilingual& subject, const Excerpt& excerpt,
+                      std::initializer_list<std::string> details, bool firstAsItStands = false);
+inline constexpr Bilingual kForKeyword{"pour le mot cl\xe9 ", "for keyword "};
 
 // Text, integer and logical values. Each command read is blanked between its
 // terminators; a keyword given twice is read twice and the last value wins.

@@ -7,6 +7,7 @@
 #include "engine/language/file_opening.h"
 #include "engine/language/keyword_readers.h"
 #include "engine/language/listing.h"
+#include "engine/language/object_table.h"
 #include "engine/language/paragraph_reader.h"
 #include "engine/language/paragraph_text.h"
 #include "engine/language/settings.h"
@@ -20,8 +21,6 @@ using std::int32_t;
 
 ProblemRecord pbrec{};
 int32_t probno = 0;
-int32_t nobjin = 0;
-int32_t nobjad = 0;
 int32_t datunt = unit_numbers::kDefaultData;
 std::string datfil(640, ' ');
 std::string datfmt(640, ' ');
@@ -112,7 +111,9 @@ void releaseOtherUnit(int32_t other) {
 
 void ProblemStartValues() {
   probno = 0;
-  nobjin = 0;
+  datcnt = DataCounts{};
+  datcnt.nresv = 3;
+  datcnt.ntemp = 20;
   pbrec.modlec = kFreeFormat;
   rewdat = 1;
   memfil = 0;
@@ -126,7 +127,7 @@ void ProblemStartValues() {
 
 void ProblemDefaults() {
   ++probno;
-  nobjad = 0;
+  datcnt.nobjad = 0;
   pbrec.nsujet = 2147483647;
   pbrec.ngarde = 0;
   pbrec.okdon = 1;
@@ -134,6 +135,9 @@ void ProblemDefaults() {
   datcon = padded(Tr(kDataWord), 16);
   datfmt = padded(Tr(kFreeWord), 640);
   pbtitl.assign(160, ' ');
+  datcnt.nalpha = 0;
+  datcnt.labobj = datcnt.frqobj = 0;
+  complt = 1;
 }
 
 void GmpPro(int32_t first, int32_t& last, int32_t& err) {
@@ -147,10 +151,10 @@ void GmpPro(int32_t first, int32_t& last, int32_t& err) {
     return true;
   };
 
-  nobjin = ISCALX(table[kObjects], first, last, nobjin, kpos, epos, err);
+  datcnt.nobjin = ISCALX(table[kObjects], first, last, datcnt.nobjin, kpos, epos, err);
   if (failed(kObjects)) return;
   const bool objectsGiven = kpos != 0;
-  nobjad = ISCALX(table[kAdd], first, last, nobjad, kpos, epos, err);
+  datcnt.nobjad = ISCALX(table[kAdd], first, last, datcnt.nobjad, kpos, epos, err);
   if (failed(kAdd)) return;
   pbrec.nsujet = ISCALX(table[kSubjects], first, last, pbrec.nsujet, kpos, epos, err);
   if (failed(kSubjects)) return;
@@ -208,7 +212,7 @@ void GmpPro(int32_t first, int32_t& last, int32_t& err) {
     err = 1;
     return;
   }
-  if (pgmfil == 0 && nobjin <= 0 && pbrec.okdon > 0) {
+  if (pgmfil == 0 && datcnt.nobjin <= 0 && pbrec.okdon > 0) {
     LogError({kMessageStart, Tr({" *** ERREUR. Le nombre d'OBJETS est NUL ou NEGATIF.",
                                  " *** ERROR. Number of OBJECTS is ZERO or NEGATIVE."})});
     err = 1;

@@ -30,8 +30,6 @@ enum ReadingMode : std::int32_t {
 
 // Settings of the paragraph (see the data stage for which are reset per problem).
 extern std::int32_t probno;  // problem number
-extern std::int32_t nobjin;  // objects read for each subject
-extern std::int32_t nobjad;  // objects the transformations add
 extern std::int32_t datunt;  // unit of the data file
 extern std::string datfil;   // 640 characters
 extern std::string datfmt;   // 640 characters

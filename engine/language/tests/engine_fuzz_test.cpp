@@ -26,6 +26,8 @@ const char* const kSeeds[] = {
     "$COMM PLIGNES=12; COFICHIER=x; INTER;$/\r\n$PROB OBJETS=1; FICHIER=absent.don;$/\r\n",
     "# comment\r\n$prob objets=1; fichier=data.don; format=pgm;$ /\r\n$STOP $/\r\n",
     "$COMM COLONNES=20;$/\r\n$PROB OBJETS=3;\r\n FICHIER=data.don;$/\r\n$STOP$/\r\n",
+    "$PROB OBJETS=5; FICHIER=data.don; $OBJETS NOMS=AGE,SEXE,(X1>X3); LABEL=AGE; UTILES=2*(X1>X2),SEXE,1>5:2;\r\n"
+    " MANQUANT(SEXE)=9; MINIMUM=5*0; MAXIMUM(AGE,X3)=1>2:0.25; NOCOMPLETS; ALPHA='A,B',X3; FREQUENCE=5;$/\r\n$STOP$/\r\n",
 };
 
 // Characters the command language gives a meaning to; braces are left out
