@@ -115,3 +115,39 @@ TEST_F(Objects, ObjectCountBeyondStorage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectTable, ObjetsParagraphSettings) {
+  struct Case {
+    const char* text;
+    void (*check)();
+  } cases[] = {
+      {";NOMS=A,B;NOMS(2)=C;", [] { EXPECT_EQ(NameText(tarvo::vnom[2]), "C       "); }},
+      {";NOMS=NUM,AGE,SEXE;LABEL=NUM;UTILES=B,AGE,AGE;",
+       [] { EXPECT_TRUE(false) << "AGE is known, B is not"; }},
+      {";NOMS=NUM,AGE,SEXE;LABEL=0;UTILES=SEXE,AGE,SEXE;MANQUANT(SEXE)=9;COMP;",
+       [] {
+         EXPECT_EQ(datcnt.labobj, 0);
+         EXPECT_EQ(datcnt.nused, 3);
+         EXPECT_EQ(tarvo::xmis[3], 9);
+         EXPECT_EQ(tarvo::xmis[2], 1e306);
+         EXPECT_EQ(tarvo::complt, 1);
+       }},
+      {";NOMS=NUM,AGE;NOCOMPLETS;LABEL=NUM;ALPHA=1>4;", [] {
+         EXPECT_EQ(datcnt.labobj, 1);
+         EXPECT_EQ(tarvo::complt, 0);
+         EXPECT_EQ(datcnt.nalpha, 4);
+       }},
+  };
+  for (const Case& c : cases) {
+    fresh(4);
+    tarvo::testing::SetParagraph(c.text);
+    int32_t last = tarvo::parlen, err = 0;
+    tarvo::GmpObj(1, last, err);
+    if (err == 0) c.check();
+    EXPECT_EQ(err, std::string(c.text).find("B,AGE") != std::string::npos ? 1 : 0) << c.text;
+  }
+}
+
+}  // namespace
