@@ -170,9 +170,10 @@ class CaptionButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
   QString caption;
+  bool symbol = false;
   void showCaption() {
     const int room = width() - 12 - (icon().isNull() ? 0 : iconSize().width() + 4);
-    setText(WrapCaption(caption, fontMetrics(), std::max(1, room)));
+    setText(WrapCaption(symbol ? SymbolToUnicode(caption) : caption, fontMetrics(), std::max(1, room)));
   }
 
  protected:
@@ -205,6 +206,12 @@ std::string CommandButton::Caption() const { return S(static_cast<CaptionButton*
 void CommandButton::SetCaption(const std::string& caption) {
   auto* b = static_cast<CaptionButton*>(button());
   b->caption = Q(caption);
+  b->showCaption();
+}
+
+void CommandButton::fontChanged() {
+  auto* b = static_cast<CaptionButton*>(button());
+  b->symbol = Font().IsSymbol();
   b->showCaption();
 }
 

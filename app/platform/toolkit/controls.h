@@ -103,6 +103,8 @@ class CommandButton : public Control {
  protected:
   QWidget* makeWidget(QWidget* parent) override;
   void connectWidget() override;
+  // A caption in the Symbol font shows the signs its codes stand for.
+  void fontChanged() override;
 
  private:
   QPushButton* button() const;

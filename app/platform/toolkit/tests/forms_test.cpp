@@ -434,6 +434,23 @@ TEST(Controls, AButtonCaptionTooWideBreaksAtBlanks) {
   f.Unload();
 }
 
+TEST(Controls, AButtonInTheSymbolFontShowsSignsAndKeepsItsCaption) {
+  Form f("FBoutons");
+  CommandButton b(&f, "Bouton");
+  f.Show();
+  b.Move(0, 0, 1500, 500);
+  b.SetCaption("\u00D6");  // code 214 of the Symbol font, the radical sign
+  b.SetFontName("Symbol");
+  auto* button = static_cast<QPushButton*>(b.widget());
+  EXPECT_EQ(button->text(), QString::fromUtf8("√"));
+  b.SetCaption("\u00AD");  // 173, the up arrow
+  EXPECT_EQ(button->text(), QString::fromUtf8("↑"));
+  EXPECT_EQ(b.Caption(), "\u00AD");
+  b.SetFontName("MS Sans Serif");
+  EXPECT_EQ(button->text(), QString::fromUtf8("\u00AD"));
+  f.Unload();
+}
+
 TEST(Controls, ALabelInTheSymbolFontShowsGreekLetters) {
   ChoiceForm f;
   f.Grec.SetCaption("a + b");
