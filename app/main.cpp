@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/data/windows/data_window.h"
+#include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/main_window.h"
 #include "app/output/list_window.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
   // The windows that the window model and the support routines create or show.
   InstalleFenetresDonnees();
   InstalleListeGene();
+  InstalleMenuDistributions();
   frmMdi main;
   // Its load runs the start-up steps; quitting from the start dialog ends here.
   main.Load();

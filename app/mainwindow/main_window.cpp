@@ -278,6 +278,8 @@ void frmMdi::AppliqueOptionsOncharge() {
   MenuDosterk(0).SetEnabled(VoirDosterk);
   MenuVarnoud(0).SetEnabled(VoirVarnoud);
   MenuOrvique.SetVisible(VoirOrvique);
+  Trait(MenuDistributionsTrait);
+  M_Bormane.SetVisible(false);
   M_TraitB4.SetVisible(VoirDidacticien);
   MenuPelsodar.SetVisible(VoirDidacticien);
   M_Aide(2).SetVisible(false);
@@ -375,6 +377,9 @@ void frmMdi::InitialiseFenetrePrincipale() {
   });
   Etape([] { InitialiseMotsCles(); });
   Etape([] { InitialiseCodesDistributions(); });
+  Etape([] {
+    if (InitialiseMenuDistributions) InitialiseMenuDistributions();
+  });
   Etape([this] { AppliqueOptionsMenus(); });
   MiseAJourFenetreActive(*this, false);
   const bool first = !Visible();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/platform/toolkit/form.h"
@@ -108,10 +110,19 @@ class frmMdi : public tarvo::tk::Form {
   tarvo::tk::Menu MTraitCouverture{&MenuSarvoni, "MTraitCouverture"};
   MenuItems MenuFaustel{&MenuSarvoni, "MenuFaustel", {0}};
   MenuItems MenuCouvertureModele{&MenuFaustel(0), "MenuCouvertureModele", {1, 2, 3, 4}};
+  // The sampling simulator's parent distributions, popped up by its window.
+  tarvo::tk::Menu M_Bormane{&MenuSarvoni, "M_Bormane"};
+  MenuItems MenuListeDistributionsEch{&M_Bormane, "MenuListeDistributionsEch", {1}};
 
-  // Distributions menu: its window list (the families come with their explorer).
+  // Distributions menu: its window list, then the family submenus MenuD(k),
+  // each holding the item array Menu<k>, built by InitialiseMenuDistributions.
   tarvo::tk::Menu MenuOrvique{this, "MenuOrvique"};
   MenuItems MenuListeDistributions{&MenuOrvique, "MenuListeDistributions", {0}};
+  tarvo::tk::Menu MenuDistributionsTrait{&MenuOrvique, "MenuDistributionsTrait"};
+  MenuItems MenuD{&MenuOrvique, "MenuD", {}};
+  std::map<int, std::unique_ptr<MenuItems>> MenusFamilles;
+  // Shows the item in the active distribution window, or in a new one.
+  void ChangeLaDistribution(tarvo::tk::Menu& M);
 
   // Edit menu.
   tarvo::tk::Menu MenuEdition{this, "MenuEdition"};
@@ -187,6 +198,10 @@ class frmMdi : public tarvo::tk::Form {
   std::map<std::string, tarvo::tk::Menu*> items_;
   std::map<std::string, tarvo::tk::MenuArray*> arrays_;
 };
+
+// Builds the Distributions menu for the current language; set by the
+// distribution explorer, run by the main initialisation.
+extern std::function<void()> InitialiseMenuDistributions;
 
 // The program's main window, once it exists.
 frmMdi& FenetreMdi();
