@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -462,6 +463,31 @@ Control* Form::ActiveControl() const {
   return nullptr;
 }
 
+Form* Form::Owner() const {
+  if (!Loaded() || !window_->isWindow() || !window_->windowHandle()) return nullptr;
+  QWindow* owner = window_->windowHandle()->transientParent();
+  if (!owner) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == owner) return FormOf(w);
+  return nullptr;
+}
+
+Form* Form::SetOwner(Form* owner) {
+  ensureLoaded();
+  Form* previous = Owner();
+  if (!window_->isWindow()) return previous;
+  if (!window_->windowHandle()) window_->createWinId();
+  QWindow* target = nullptr;
+  if (owner && owner != this && owner->Loaded()) {
+    // The window system keeps a transient window above the window it belongs to.
+    QWidget* top = owner->outer()->window();
+    if (!top->windowHandle()) top->createWinId();
+    target = top->windowHandle();
+  }
+  window_->windowHandle()->setTransientParent(target);
+  return previous;
+}
+
 void Form::PopupMenu(Menu& menu) { menu.popup(); }
 
 void Form::PopupMenu(Menu& menu, int x, int y) {
@@ -475,6 +501,12 @@ Form* FormOf(const QWidget* w) {
     if (v.isValid()) return reinterpret_cast<Form*>(v.value<quintptr>());
   }
   return nullptr;
+}
+
+Form* ActiveWindowForm() {
+  Form* f = ActiveForm();
+  if (!f || !f->Loaded()) return nullptr;
+  return FormOf(f->outer()->window());
 }
 
 Form* MdiFrame() { return Frame(); }

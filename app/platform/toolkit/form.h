@@ -98,6 +98,11 @@ class Form {
   void Center();
   // The control with the focus in this form, or null.
   Control* ActiveControl() const;
+  // The window this one stays above, its owner; null for none.
+  Form* Owner() const;
+  // Makes owner (null: none) the window this one stays above and returns the
+  // previous owner. A child of the frame has none.
+  Form* SetOwner(Form* owner);
   // Shows a menu of any form as a pop-up menu at the mouse pointer.
   void PopupMenu(Menu& menu);
   // At x, y twips of the form's inner area.
@@ -171,6 +176,9 @@ class Form {
 // The active form: the active child of the frame when the frame is active,
 // else the active window; null when none.
 Form* ActiveForm();
+// The form of the active top-level window: the frame when one of its
+// children is active; null when none.
+Form* ActiveWindowForm();
 // The form whose window this is (or holds this widget), or null.
 Form* FormOf(const QWidget* w);
 // The program's frame, once it is loaded.

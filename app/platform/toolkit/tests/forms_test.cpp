@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QWindow>
 #include <QProgressBar>
 #include <QAbstractScrollArea>
 #include <gtest/gtest.h>
@@ -432,6 +433,19 @@ TEST(Controls, AButtonCaptionTooWideBreaksAtBlanks) {
   EXPECT_EQ(button->text(), "&Guide\nZadovud");
   EXPECT_EQ(b.Caption(), "&Guide\r\nZadovud");
   f.Unload();
+}
+
+TEST(Forms, ADialogTakesAnOwnerAndGivesThePreviousOneBack) {
+  Form a("FProprietaire"), b("FDialogue");
+  a.Show();
+  EXPECT_EQ(b.SetOwner(&a), nullptr);
+  b.Show();
+  EXPECT_EQ(b.Owner(), &a);
+  EXPECT_EQ(b.window()->windowHandle()->transientParent(), a.window()->windowHandle());
+  EXPECT_EQ(b.SetOwner(nullptr), &a);
+  EXPECT_EQ(b.Owner(), nullptr);
+  b.Unload();
+  a.Unload();
 }
 
 TEST(Controls, AButtonInTheSymbolFontShowsSignsAndKeepsItsCaption) {
