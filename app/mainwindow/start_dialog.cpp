@@ -22,6 +22,7 @@
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
+#include "app/support/windows/window_helpers.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/texts/interface_words.h"
 
@@ -43,13 +44,6 @@ void Etape(F step) {
     step();
   } catch (const vb::RuntimeError&) {
   }
-}
-
-// Places a control inside a container at the container's coordinates.
-template <class C, class K>
-void Place(C& control, K& container, int left, int top, int width, int height) {
-  control.Move(left, top, width, height);
-  control.SetContainer(container);
 }
 
 int16_t Coche(const tk::CheckBox& box) { return box.Value() == tk::vbChecked ? -1 : 0; }

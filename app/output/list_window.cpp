@@ -16,21 +16,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-template <class F>
-void Quietly(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
-template <class C, class K>
-void Place(C& control, K& container, int left, int top, int width, int height) {
-  control.Move(left, top, width, height);
-  control.SetContainer(container);
-}
-
 class Seam : public FenetreListeGene {
  public:
   tk::Form& Feuille() override { return ListeGene(); }
@@ -44,7 +29,7 @@ class Seam : public FenetreListeGene {
 ListeGeneForm::ListeGeneForm() : Form("ListeGene") {
   LoadEvent = [this] {
     SetTag("");
-    Quietly([this] {
+    EtapeSansErreur([this] {
       if (ExisteFenetreMdi()) BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag());
     });
     if (Langue == 1) {
@@ -66,7 +51,7 @@ ListeGeneForm::ListeGeneForm() : Form("ListeGene") {
       case tk::vbKeyEscape: Ferme(); break;
       case tk::vbKeyF1: SetHelpContextID(pageAide_); break;
       case tk::vbKeyF9:
-        Quietly([] {
+        EtapeSansErreur([] {
           if (tk::Form* active = tk::ActiveForm())
             if (tk::Control* control = active->ActiveControl()) AppliqueOperation(*control, -9);
         });
@@ -141,7 +126,7 @@ void ListeGeneForm::Choix() {
     navigation_ = false;
     return;
   }
-  Quietly([this] {
+  EtapeSansErreur([this] {
     const int i = Liste.ListIndex();
     // Clearing the choice from code is no pick.
     if (i < 0) return;
@@ -158,7 +143,7 @@ void ListeGeneForm::ToucheListe(int& keyCode) {
 }
 
 void ListeGeneForm::Ferme() {
-  Quietly([this] {
+  EtapeSansErreur([this] {
     SetTag("");
     Hide();
   });
@@ -176,7 +161,7 @@ void ListeGeneForm::Sauve(int index) {
   if (index == 1) {
     const std::string path = ChoisitFichier("", "", 12, "G", "?");
     // The window gives no message when the file cannot be written.
-    if (!path.empty()) Quietly([&] {
+    if (!path.empty()) EtapeSansErreur([&] {
         const int n = vb::FreeFile();
         vb::Open(path, vb::OpenMode::Append, n);
         try {
@@ -188,7 +173,7 @@ void ListeGeneForm::Sauve(int index) {
         vb::Close(n);
       });
   } else {
-    Quietly([&] {
+    EtapeSansErreur([&] {
       tk::Clipboard::Clear();
       tk::Clipboard::SetText(text);
     });

@@ -27,29 +27,13 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// Layout and event steps each on their own: one that fails is skipped.
-template <class F>
-void Quietly(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
-template <class C, class K>
-void Place(C& control, K& container, int left, int top, int width, int height) {
-  control.Move(left, top, width, height);
-  control.SetContainer(container);
-}
-
 constexpr int kHauteurPanneau = 1350;
 
 }  // namespace
 
 KDVData::KDVData() : Form("KDVData", tk::FormKind::MdiChild) {
   LoadEvent = [this] { Charge(); };
-  Activate = [this] { Quietly([this] { MiseAJourFenetreActive(*this, true); }); };
+  Activate = [this] { EtapeSansErreur([this] { MiseAJourFenetreActive(*this, true); }); };
   UnloadEvent = [this](int& cancel) { Decharge(cancel); };
   Resize = [this] { Dispose(); };
   KeyDown = [this](int& keyCode, int shift) {
@@ -150,32 +134,32 @@ void TextesKDVData(KDVData& form) {
 }
 
 void KDVData::Charge() {
-  Quietly([this] { PrendNumeroFenetre(*this, "D"); });
-  Quietly([this] { TextesKDVData(*this); });
-  Quietly([this] {
+  EtapeSansErreur([this] { PrendNumeroFenetre(*this, "D"); });
+  EtapeSansErreur([this] { TextesKDVData(*this); });
+  EtapeSansErreur([this] {
     if (ExisteFenetreMdi()) BoutonAideConversion.SetCaption(FenetreMdi().M_Aide(1).Tag());
   });
   if (ModeVirgule == 0) ModeVirgule = 1;
-  Quietly([this] { OptionVirgule(ModeVirgule).SetValue(true); });
-  Quietly([this] { OptionCaractere(ModeCaractere).SetValue(true); });
+  EtapeSansErreur([this] { OptionVirgule(ModeVirgule).SetValue(true); });
+  EtapeSansErreur([this] { OptionCaractere(ModeCaractere).SetValue(true); });
 }
 
 int16_t KDVData::Numero() const { return int16_t(vb::Val(Tag())); }
 
 void KDVData::Dispose() {
   if (WindowState() == tk::vbMinimized) return;
-  Quietly([this] { Texte.SetVisible(false); });
-  Quietly([this] { CadreConversion.SetTop(ScaleHeight() - CadreConversion.Height()); });
-  Quietly([this] {
+  EtapeSansErreur([this] { Texte.SetVisible(false); });
+  EtapeSansErreur([this] { CadreConversion.SetTop(ScaleHeight() - CadreConversion.Height()); });
+  EtapeSansErreur([this] {
     const int panel = CadreConversion.Visible() ? CadreConversion.Height() : 0;
     Texte.Move(0, 0, ScaleWidth(), std::max(0, ScaleHeight() - panel));
   });
-  Quietly([this] { Texte.SetVisible(true); });
+  EtapeSansErreur([this] { Texte.SetVisible(true); });
 }
 
 void KDVData::Decharge(int& cancel) {
   if (DonneesModifiees) {
-    Quietly([this] {
+    EtapeSansErreur([this] {
       ZOrder(0);
       MiseAJourFenetreActive(*this, true);
     });
@@ -190,7 +174,7 @@ void KDVData::Decharge(int& cancel) {
     }
   }
   if (cancel) return;
-  Quietly([this] { LibereNumeroFenetre(*this, "D"); });
+  EtapeSansErreur([this] { LibereNumeroFenetre(*this, "D"); });
 }
 
 bool KDVData::AccepteRemplacement() {
@@ -215,9 +199,9 @@ void KDVData::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire_, co
     }
   }
   DonneesModifiees = 0;
-  Quietly([this] { ActiveFenetre(*this); });
-  Quietly([this] { AfficheTitreFenetre("D", *this, Fichier); });
-  Quietly([this] { AjouteRecentDonnees(Fichier); });
+  EtapeSansErreur([this] { ActiveFenetre(*this); });
+  EtapeSansErreur([this] { AfficheTitreFenetre("D", *this, Fichier); });
+  EtapeSansErreur([this] { AjouteRecentDonnees(Fichier); });
 }
 
 void KDVData::SauvegarderGData(int16_t& Annule) { Sauvegarde(Annule); }
@@ -243,34 +227,34 @@ bool KDVData::Sauvegarde(int16_t& Annule) {
   DonneesModifiees = 0;
   Fichier = path;
   Repertoire = ExtraitDossier(path);
-  Quietly([&] { AfficheTitreFenetre("D", *this, path); });
-  Quietly([&] { AjouteRecentDonnees(path); });
+  EtapeSansErreur([&] { AfficheTitreFenetre("D", *this, path); });
+  EtapeSansErreur([&] { AjouteRecentDonnees(path); });
   return true;
 }
 
 void KDVData::initialiseExemples(const std::string& Titre) {
-  Quietly([&] { AfficheTitreFenetre("D", *this, Titre); });
+  EtapeSansErreur([&] { AfficheTitreFenetre("D", *this, Titre); });
   Fichier = Titre;
 }
 
 void KDVData::InitialiseConversion() {
   if (WindowState() != tk::vbMaximized) {
-    Quietly([this] {
+    EtapeSansErreur([this] {
       if (Width() < 11000) SetWidth(10000);
     });
-    Quietly([this] {
+    EtapeSansErreur([this] {
       if (Height() < 4000) SetHeight(4000);
     });
   }
-  Quietly([this] {
+  EtapeSansErreur([this] {
     CadreConversion.SetTop(ScaleHeight() - CadreConversion.Height());
     CadreConversion.SetVisible(true);
   });
-  Quietly([this] { Texte.Move(0, 0, ScaleWidth(), std::max(0, ScaleHeight() - CadreConversion.Height())); });
+  EtapeSansErreur([this] { Texte.Move(0, 0, ScaleWidth(), std::max(0, ScaleHeight() - CadreConversion.Height())); });
 }
 
 void KDVData::Convertit() {
-  Quietly([this] {
+  EtapeSansErreur([this] {
     // Halves to even, as the number boxes round.
     const double lines = std::nearbyint(LitNombre(NombreEntier));
     const int16_t headerLines = int16_t(std::clamp(lines, -32768.0, 32767.0));
@@ -281,16 +265,16 @@ void KDVData::Convertit() {
 }
 
 void KDVData::AnnuleConversion() {
-  Quietly([this] {
+  EtapeSansErreur([this] {
     const std::string copy = CopieAvantConversion("D", Numero());
     if (!EstFichierAbsent(copy)) Texte.LoadFile(copy, tk::rtfText);
   });
-  Quietly([this] { BoutonConvertir(0).SetEnabled(false); });
+  EtapeSansErreur([this] { BoutonConvertir(0).SetEnabled(false); });
 }
 
 void KDVData::FermeConversion() {
-  Quietly([this] { CadreConversion.SetVisible(false); });
-  Quietly([this] { Texte.SetHeight(ScaleHeight()); });
+  EtapeSansErreur([this] { CadreConversion.SetVisible(false); });
+  EtapeSansErreur([this] { Texte.SetHeight(ScaleHeight()); });
 }
 
 void KDVData::NombreEntierChange() {

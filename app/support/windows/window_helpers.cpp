@@ -18,41 +18,28 @@ std::string PoliceCadre = "MS Sans Serif";
 int16_t ManuelInterne = -1;
 SeamsFenetres FenetresPrincipales;
 
-namespace {
-
-// A cosmetic step of a window never stops the window.
-template <class F>
-void Quietly(F&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
-}  // namespace
-
 void AfficheFeuille(tk::Form& form, int16_t mode) {
-  Quietly([&] { form.Show(mode); });
+  EtapeSansErreur([&] { form.Show(mode); });
 }
 
 void DechargeFeuille(tk::Form& form) {
-  Quietly([&] { form.Unload(); });
+  EtapeSansErreur([&] { form.Unload(); });
 }
 
 void ChargeSansErreur(tk::Form& form) {
-  Quietly([&] { form.Load(); });
+  EtapeSansErreur([&] { form.Load(); });
 }
 
 void DonneFocus(tk::Control& control) {
-  Quietly([&] { control.SetFocus(); });
+  EtapeSansErreur([&] { control.SetFocus(); });
 }
 
 void DonneFocusFeuille(tk::Form& form) {
-  Quietly([&] { form.SetFocus(); });
+  EtapeSansErreur([&] { form.SetFocus(); });
 }
 
 void ActiveFenetre(tk::Form& form) {
-  Quietly([&] {
+  EtapeSansErreur([&] {
     if (form.WindowState() == tk::vbMinimized) form.SetWindowState(tk::vbNormal);
     form.Show();
     form.Refresh();
@@ -63,7 +50,7 @@ void ActiveFenetre(tk::Form& form) {
 }
 
 void CentreFeuille(tk::Form& form) {
-  Quietly([&] {
+  EtapeSansErreur([&] {
     form.SetLeft((tk::ScreenWidth() - form.Width()) / 2);
     form.SetTop((tk::ScreenHeight() - form.Height()) / 2);
   });
@@ -77,13 +64,13 @@ void FermeToutesFenetres() {
     // A form unloaded on the way (a child of one closed before) is gone from the list.
     const std::vector<tk::Form*> still = tk::LoadedForms();
     if (std::find(still.begin(), still.end(), form) == still.end()) continue;
-    Quietly([&] { form->Unload(); });
+    EtapeSansErreur([&] { form->Unload(); });
   }
 }
 
 std::string NomFenetreActive() {
   std::string name;
-  Quietly([&] {
+  EtapeSansErreur([&] {
     tk::Form* frame = tk::MdiFrame();
     if (!frame || !frame->mdiArea()) return;
     QMdiSubWindow* sub = frame->mdiArea()->currentSubWindow();
@@ -96,7 +83,7 @@ std::string NomFenetreActive() {
 int IndexControle(const tk::Control& control) { return control.Index() < 0 ? -1 : control.Index(); }
 
 void SelectionneTout(tk::TextBox& box) {
-  Quietly([&] {
+  EtapeSansErreur([&] {
     box.SetSelStart(0);
     box.SetSelLength(static_cast<int>(vb::CharacterCount(box.Text())));
   });
@@ -141,17 +128,17 @@ void AppliquePolice(int16_t selectionToo, tk::Control& control, const std::strin
       else
         control.SetFontBold(true);
     } else if (auto* rich = dynamic_cast<tk::RichTextBox*>(&control)) {
-      Quietly([&] { rich->SetSelFontName(fontName); });
-      Quietly([&] { rich->SetSelFontSize(size); });
-      Quietly([&] { rich->SetSelBold(false); });
-      Quietly([&] { rich->SetSelItalic(false); });
-      Quietly([&] { rich->SetSelStrikeThru(false); });
-      Quietly([&] { rich->SetSelUnderline(false); });
+      EtapeSansErreur([&] { rich->SetSelFontName(fontName); });
+      EtapeSansErreur([&] { rich->SetSelFontSize(size); });
+      EtapeSansErreur([&] { rich->SetSelBold(false); });
+      EtapeSansErreur([&] { rich->SetSelItalic(false); });
+      EtapeSansErreur([&] { rich->SetSelStrikeThru(false); });
+      EtapeSansErreur([&] { rich->SetSelUnderline(false); });
     }
     control.Refresh();
     ok = -1;
   } catch (...) {
-    Quietly([&] {
+    EtapeSansErreur([&] {
       setFace(PoliceCadre);
       control.Refresh();
     });

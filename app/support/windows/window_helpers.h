@@ -17,6 +17,23 @@ extern std::string PoliceCadre;
 // -1: manual documents in the program's own browser window; 0: in the external one.
 extern int16_t ManuelInterne;
 
+// Runs one layout, display or event step of a window: a step that fails is
+// skipped alone, since such steps never stop the window they belong to.
+template <class F>
+void EtapeSansErreur(F&& step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+// Places a control inside a container, at the container's coordinates.
+template <class C, class K>
+void Place(C& control, K& container, int left, int top, int width, int height) {
+  control.Move(left, top, width, height);
+  control.SetContainer(container);
+}
+
 // mode 0 modeless, 1 modal.
 void AfficheFeuille(tarvo::tk::Form& form, int16_t mode);
 void DechargeFeuille(tarvo::tk::Form& form);
