@@ -1,0 +1,87 @@
+#include "app/distributions/counting_distributions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/distributions/beta_distribution.h"
+#include "app/distributions/library_distributions.h"
+#include "app/distributions/rounding.h"
+#include "app/distributions/trapped_evaluation.h"
+
+namespace {
+
+constexpr double kPresqueUn = 0.99999999999999;
+
+}  // namespace
+
+double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  if (x >= static_cast<double>(n)) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(1.0 - p, n - x, x + 1.0, err); });
+}
+
+double RepartitionBinomialeNegative(double x, double p, double s, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, s, x + 1.0, err); });
+}
+
+double RepartitionBinomialeNegativeEssais(double x, double p, double s, int16_t& err) {
+  const double y = x - s;
+  if (y < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, s, y + 1.0, err); });
+}
+
+double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  if (x >= 1e100) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double first = RepartitionBeta(p, c, x + 1.0, err);
+    const double second = RepartitionBeta(p, x + 1.0, c, err);
+    if (first == -1.0 || second == -1.0) return -1.0;
+    return std::max(0.0, first - second);  // below c - 1 the variable cannot lie
+  });
+}
+
+double RepartitionBinomialeNegativeMinimale(double x, double p, double r, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  if (x > r - 1.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, r, x + 1.0, err) + RepartitionBeta(1.0 - p, r, x + 1.0, err); });
+}
+
+double RepartitionGeometrique(double x, double p, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return 1.0 - vb::Power(1.0 - p, x + 1.0); });
+}
+
+double RepartitionPoisson(double x, double lambda, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return 1.0 - RepartitionKhiDeux(2.0 * lambda, 2.0 * (x + 1.0), err); });
+}
+
+double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {
+  if (x < 1.0) return 0.0;
+  if (p > 0.9999) {
+    err = -1;
+    return -1.0;
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    double P = vb::Checked(p * vb::Divide(-1.0, vb::Log(1.0 - p)));
+    double sum = P;
+    if (x > 1.0) {
+      const double m = ArrondiPair(x);
+      for (double k = 2.0; k <= m && sum < kPresqueUn; k += 1.0) {
+        P = vb::Checked((k - 1.0) * p * P / k);
+        sum += P;
+      }
+    }
+    return sum >= kPresqueUn ? 1.0 : sum;
+  });
+}
+
+double RepartitionBernoulli(double x, double p, int16_t& /*err*/) {
+  if (x < 0.0) return 0.0;
+  if (x >= 1.0) return 1.0;
+  return 1.0 - p;
+}
+
+double RepartitionPonctuelle(double x, double a) { return x >= a - 1e-14 ? 1.0 : 0.0; }

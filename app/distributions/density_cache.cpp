@@ -1,0 +1,3 @@
+#include "app/distributions/density_cache.h"
+
+EnregistrementCacheDensite CacheDensite;

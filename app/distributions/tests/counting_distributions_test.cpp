@@ -1,0 +1,114 @@
+#include "app/distributions/counting_distributions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/discrete_probabilities.h"
+#include "built_libraries.h"
+
+namespace {
+
+using Fn = std::function<double(double, int16_t&)>;
+
+// F(k) - F(k - 1) = p(k) over the support, and F reaches 1.
+struct Pair {
+  const char* name;
+  Fn F, p;
+  int first, last;
+};
+
+TEST(DiscreteDistributionFunctions, StepsAreTheProbabilities) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Pair pairs[] = {
+      {"1B", [](double x, int16_t& e) { return RepartitionBinomiale(x, 0.3, 40, e); },
+       [](double x, int16_t& e) { return DensiteBinomiale(x, 0.3, 40, e); }, 0, 40},
+      {"1BN1", [](double x, int16_t& e) { return RepartitionBinomialeNegative(x, 0.4, 3.5, e); },
+       [](double x, int16_t& e) { return DensiteBinomialeNegative(x, 0.4, 3.5, e); }, 0, 120},
+      {"1BN2", [](double x, int16_t& e) { return RepartitionBinomialeNegativeEssais(x, 0.4, 3, e); },
+       [](double x, int16_t& e) { return DensiteBinomialeNegativeEssais(x, 0.4, 3, e); }, 3, 120},
+      {"1BNMin", [](double x, int16_t& e) { return RepartitionBinomialeNegativeMinimale(x, 0.35, 6, e); },
+       [](double x, int16_t& e) { return DensiteBinomialeNegativeMinimale(x, 0.35, 6, e); }, 0, 5},
+      {"1G", [](double x, int16_t& e) { return RepartitionGeometrique(x, 0.2, e); },
+       [](double x, int16_t& e) { return DensiteGeometrique(x, 0.2, e); }, 0, 150},
+      {"1P", [](double x, int16_t& e) { return RepartitionPoisson(x, 12.5, e); },
+       [](double x, int16_t& e) { return DensitePoisson(x, 12.5, e); }, 0, 60},
+      {"1L", [](double x, int16_t& e) { return RepartitionSerieLogarithmique(x, 0.7, e); },
+       [](double x, int16_t& e) { return DensiteSerieLogarithmique(x, 0.7, e); }, 1, 100},
+      {"1BB", [](double x, int16_t& e) { return RepartitionBetaBinomiale(x, 2.5, 1.5, 30, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomiale(x, 2.5, 1.5, 30, e); }, 0, 30},
+      {"1BB1", [](double x, int16_t& e) { return RepartitionBetaBinomialeGeneraliseeType1(x, 2, 3, 9, 0.4, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeGeneraliseeType1(x, 2, 3, 9, 0.4, e); }, 0, 9},
+      {"1BB2", [](double x, int16_t& e) { return RepartitionBetaBinomialeGeneraliseeType2(x, 2, 3, 9, 0.4, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeGeneraliseeType2(x, 2, 3, 9, 0.4, e); }, 0, 9},
+      {"1BBN2", [](double x, int16_t& e) { return RepartitionBetaBinomialeNegativeEssais(x, 6, 2, 3, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeNegativeEssais(x, 6, 2, 3, e); }, 3, 200},
+      {"1BBN1", [](double x, int16_t& e) { return RepartitionBetaBinomialeNegative(x, 6, 2, 3, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeNegative(x, 6, 2, 3, e); }, 0, 200},
+      {"1HG", [](double x, int16_t& e) { return RepartitionHypergeometrique(x, 30, 8, 11, e); },
+       [](double x, int16_t& e) { return DensiteHypergeometrique(x, 30, 8, 11, e); }, 0, 8},
+      {"1HGN", [](double x, int16_t& e) { return RepartitionHypergeometriqueNegative(x, 20, 3, 7, e); },
+       [](double x, int16_t& e) { return DensiteHypergeometriqueNegative(x, 20, 3, 7, e); }, 0, 13},
+      {"1HGNa", [](double x, int16_t& e) { return RepartitionHypergeometriqueNegativeAlternative(x, 20, 3, 7, e); },
+       [](double x, int16_t& e) { return DensiteHypergeometriqueNegativeAlternative(x, 20, 3, 7, e); }, 3, 13},
+  };
+  for (const Pair& c : pairs) {
+    int16_t err = 0;
+    EXPECT_EQ(c.F(c.first - 0.5, err), 0.0) << c.name;
+    double previous = 0.0;
+    for (int k = c.first; k <= c.last; ++k) {
+      const double F = c.F(k, err);
+      EXPECT_NEAR(F - previous, c.p(k, err), 1e-13) << c.name << " " << k;
+      EXPECT_LE(F, 1.0) << c.name;
+      previous = F;
+    }
+    EXPECT_NEAR(previous, 1.0, 1e-8) << c.name;  // the unbounded tails beyond the last k
+    EXPECT_EQ(err, 0) << c.name;
+  }
+}
+
+TEST(DiscreteDistributionFunctions, EdgeRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionBinomiale(5, 0.3, 5, err), 1.0);
+  EXPECT_NEAR(RepartitionBinomialeNegativeEssais(4, 0.3, 4, err), std::pow(0.3, 4), 1e-16);
+  EXPECT_EQ(RepartitionBinomialeNegativeMinimale(5.5, 0.3, 6, err), 1.0);
+  EXPECT_EQ(RepartitionBinomialeNegativeMaximale(1e100, 0.3, 6, err), 1.0);
+  // Below c - 1 the difference of the two Beta terms is negative: 0.
+  EXPECT_EQ(RepartitionBinomialeNegativeMaximale(2, 0.3, 6, err), 0.0);
+  EXPECT_EQ(RepartitionPonctuelle(3 - 5e-15, 3), 1.0);
+  EXPECT_NEAR(RepartitionPoisson(0, 2.5, err), std::exp(-2.5), 1e-15);
+  // 2.5 rounds to the even 2, 3.5 to 4.
+  const double p = 0.5, P1 = -p / std::log(1 - p);
+  EXPECT_NEAR(RepartitionSerieLogarithmique(2.5, p, err), P1 * (1 + p / 2), 1e-15);
+  EXPECT_NEAR(RepartitionSerieLogarithmique(3.5, p, err), P1 * (1 + p / 2 + p * p / 3 + p * p * p / 4), 1e-15);
+  EXPECT_EQ(RepartitionBernoulli(0.5, 0.3, err), 0.7);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(RepartitionSerieLogarithmique(0.5, 0.99995, err), 0.0);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(RepartitionSerieLogarithmique(3, 0.99995, err), -1.0);
+  EXPECT_EQ(err, -1);
+}
+
+TEST(DiscreteDistributionFunctions, MendedRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  // K = 0: all the mass at 0, a non-decreasing F.
+  EXPECT_EQ(RepartitionHypergeometrique(0, 10, 3, 0, err), 1.0);
+  EXPECT_EQ(RepartitionHypergeometrique(0.5, 10, 3, 0, err), 1.0);
+  EXPECT_EQ(RepartitionHypergeometrique(-0.5, 10, 3, 0, err), 0.0);
+  // Far in the tail of a slow series the sum stays at or below 1.
+  for (double x : {1e3, 1e5, 1e6}) EXPECT_LE(RepartitionSerieLogarithmique(x, 0.9999, err), 1.0) << x;
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(RepartitionBetaBinomialeGeneraliseeType3(2, 1, 1, 4, 0.5, err), -1.0);
+  EXPECT_EQ(err, -1);
+  err = 0;
+  EXPECT_NEAR(RepartitionBetaBinomialeGeneraliseeType3(2, 1, 1, 4, 0, err), 0.6, 1e-14);
+  // Refused shapes even below s.
+  EXPECT_EQ(RepartitionBetaBinomialeNegativeEssais(1, 0, 2, 3, err), -1.0);
+  EXPECT_EQ(err, -1);
+}
+
+}  // namespace
