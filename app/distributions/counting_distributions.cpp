@@ -71,6 +71,9 @@ double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {
       const double m = ArrondiPair(x);
       for (double k = 2.0; k <= m && sum < kPresqueUn; k += 1.0) {
         P = vb::Checked((k - 1.0) * p * P / k);
+        // The terms only fall: one that leaves the sum as it is ends it, where
+        // rounding keeps the sum short of 1 - 1e-14 for up to x steps.
+        if (sum + P == sum) break;
         sum += P;
       }
     }

@@ -111,4 +111,15 @@ TEST(DiscreteDistributionFunctions, MendedRows) {
   EXPECT_EQ(err, -1);
 }
 
+TEST(DiscreteDistributionFunctions, LogarithmicSeriesFarOutEndsWhereItsTermsNoLongerCount) {
+  // Rounding keeps the running sum short of 1 - 1e-14 for p near 0.9999; the
+  // sum must end once its terms stop changing it, not run to x = 1e12.
+  for (double p : {0.5, 0.9, 0.9999}) {
+    int16_t err = 0;
+    const double F = RepartitionSerieLogarithmique(1e12, p, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(F, 1.0, 1e-12) << p;
+  }
+}
+
 }  // namespace
