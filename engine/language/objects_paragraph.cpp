@@ -77,16 +77,7 @@ void GmpObj(int32_t first, int32_t& last, int32_t& err) {
   if (failed(kAlpha)) return;
   if (kpos != 0) datcnt.nalpha = count;
 
-  const auto squeeze = [&] {
-    const int32_t before = parlen;
-    DELMRK(first, last);
-    last -= before - parlen;
-  };
-  squeeze();
-  if (last > first) {
-    ReportUnrecognised(first, last);
-    squeeze();
-  }
+  ReportLeftOverCommands(first, last);
 }
 
 }  // namespace tarvo

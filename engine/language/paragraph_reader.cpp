@@ -204,4 +204,17 @@ void ReportUnrecognised(int32_t first, int32_t last) {
   BlankParagraph(first + 1, last);
 }
 
+void ReportLeftOverCommands(int32_t first, int32_t& last) {
+  const auto squeeze = [&] {
+    const int32_t before = parlen;
+    DELMRK(first, last);
+    last -= before - parlen;
+  };
+  squeeze();
+  if (last > first) {
+    ReportUnrecognised(first, last);
+    squeeze();
+  }
+}
+
 }  // namespace tarvo

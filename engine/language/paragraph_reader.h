@@ -28,4 +28,8 @@ void KWSKIP(std::string_view parname, std::int32_t inter, std::span<const std::s
 // reported on the listing and as a warning in the log, then blanked.
 void ReportUnrecognised(std::int32_t first, std::int32_t last);
 
+// The end of a paragraph's reading: squeezes the marks out of first .. last,
+// reports what is left as unrecognised and squeezes again; last follows the text.
+void ReportLeftOverCommands(std::int32_t first, std::int32_t& last);
+
 }  // namespace tarvo

@@ -197,16 +197,7 @@ void GmpPro(int32_t first, int32_t& last, int32_t& err) {
   lisdon = LSCALX(table[kData], first, last, lisdon, kpos, epos, err);
   if (failed(kData)) return;
 
-  const auto squeeze = [&] {
-    const int32_t before = parlen;
-    DELMRK(first, last);
-    last -= before - parlen;
-  };
-  squeeze();
-  if (last > first) {
-    ReportUnrecognised(first, last);
-    squeeze();
-  }
+  ReportLeftOverCommands(first, last);
 
   if (!chooseMode(objectsGiven || formatGiven)) {
     err = 1;
