@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -31,6 +32,11 @@ struct OpenFile {
   std::string text;                            // input: the whole file, as UTF-8
   size_t position = 0;
   size_t column = 0;  // characters since the last line end written
+  // Byte positions of input: a BOM skipped; a Windows-1252 file decoded to
+  // UTF-8 takes one byte per character, mapped from the last place reached.
+  size_t skipped = 0;
+  bool singleByte = false;
+  size_t anchorText = 0, anchorByte = 0;
 };
 
 std::map<int, OpenFile>& Files() {
@@ -179,6 +185,33 @@ double NumberField(int fileNumber) {
   return Val(field);
 }
 
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The byte of the file at which the text offset stands.
+size_t ByteOfText(OpenFile& file, size_t offset) {
+  if (!file.singleByte) return offset + file.skipped;
+  if (offset < file.anchorText) file.anchorText = file.anchorByte = 0;
+  for (size_t p = file.anchorText; p < offset; ++p)
+    if (!IsContinuation(file.text[p])) ++file.anchorByte;
+  file.anchorText = offset;
+  return file.anchorByte;
+}
+
+// The text offset of a byte of the file, the end of the text past its end.
+size_t TextOfByte(OpenFile& file, size_t byte) {
+  if (!file.singleByte) return std::min(file.text.size(), byte > file.skipped ? byte - file.skipped : 0);
+  if (byte < file.anchorByte) file.anchorText = file.anchorByte = 0;
+  size_t p = file.anchorText, b = file.anchorByte;
+  while (p < file.text.size() && b < byte) {
+    ++p;
+    while (p < file.text.size() && IsContinuation(file.text[p])) ++p;
+    ++b;
+  }
+  file.anchorText = p;
+  file.anchorByte = b;
+  return p;
+}
+
 }  // namespace
 
 void Open(std::string_view path, OpenMode mode, int fileNumber) {
@@ -194,7 +227,10 @@ void Open(std::string_view path, OpenMode mode, int fileNumber) {
   }
   OpenFile file{mode, name, nullptr, {}, 0, 0};
   if (mode == OpenMode::Input) {
-    file.text = DecodeFileText(ReadWhole(name));
+    const std::string bytes = ReadWhole(name);
+    file.text = DecodeFileText(bytes);
+    file.singleByte = !IsValidUtf8(bytes);
+    if (!file.singleByte) file.skipped = bytes.size() - file.text.size();
   } else {
     errno = 0;
     std::FILE* f = std::fopen(name.c_str(), mode == OpenMode::Output ? "wb" : "ab");
@@ -234,6 +270,24 @@ bool Eof(int fileNumber) {
   OpenFile& file = Get(fileNumber);
   return file.mode != OpenMode::Input || file.position >= file.text.size();
 }
+
+int64_t Seek(int fileNumber) {
+  OpenFile& file = Get(fileNumber);
+  if (file.mode == OpenMode::Input) return int64_t(ByteOfText(file, file.position)) + 1;
+  return int64_t(std::ftell(file.out.get())) + 1;
+}
+
+void Seek(int fileNumber, int64_t position) {
+  OpenFile& file = Get(fileNumber);
+  if (position < 1) Raise(err::BadRecordNumber, file.path);
+  if (file.mode == OpenMode::Input) {
+    file.position = TextOfByte(file, size_t(position - 1));
+  } else if (std::fseek(file.out.get(), long(position - 1), SEEK_SET) != 0) {
+    Raise(err::DeviceIO, file.path);
+  }
+}
+
+int64_t Loc(int fileNumber) { return Seek(fileNumber) - 1; }
 
 void Print(int fileNumber, std::initializer_list<OutputItem> items) {
   OpenFile& file = GetForOutput(fileNumber);

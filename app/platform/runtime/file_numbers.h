@@ -3,7 +3,7 @@
 // and Windows-1252 with CR LF on disk; files read may be Windows-1252 or UTF-8,
 // with CR LF or LF line ends. Failures raise RuntimeError with the original
 // error numbers (52 bad number, 53 not found, 54 bad mode, 55 already open,
-// 62 input past end, 70 permission denied, 76 path not found ...).
+// 62 input past end, 63 bad record number, 70 permission denied, 76 path not found ...).
 #pragma once
 
 #include <concepts>
@@ -28,6 +28,15 @@ int FreeFile();
 // True when a file open for input has nothing left to read (always true for a
 // file open for output).
 bool Eof(int fileNumber);
+
+// Seek(n): the byte position in the file, from 1, where the next read or write
+// takes place; Seek(n, p) moves there (error 63 for p below 1; past the end,
+// reading raises error 62). Loc(n): the position of the last byte read or
+// written, 0 at the start. Positions count the file's bytes, not the characters
+// decoded from them.
+int64_t Seek(int fileNumber);
+void Seek(int fileNumber, int64_t position);
+int64_t Loc(int fileNumber);
 
 enum class PrintSeparator { Semicolon, Comma };
 inline constexpr PrintSeparator Semicolon = PrintSeparator::Semicolon;  // ";": no space

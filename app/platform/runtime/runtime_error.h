@@ -23,6 +23,7 @@ constexpr int DeviceIO = 57;
 constexpr int FileExists = 58;
 constexpr int DiskFull = 61;
 constexpr int InputPastEnd = 62;
+constexpr int BadRecordNumber = 63;
 constexpr int TooManyFiles = 67;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;

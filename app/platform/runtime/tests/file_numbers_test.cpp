@@ -173,3 +173,43 @@ TEST_F(FileNumbers, InputPastAnEmptyFile) {
 }
 
 }  // namespace
+
+TEST_F(FileNumbers, SeekAndLocCountTheFileBytesFromOne) {
+  // "é" is one byte in Windows-1252, two in UTF-8, and a BOM takes three bytes.
+  struct Case {
+    const char* bytes;
+    int64_t secondLine;
+  };
+  const Case cases[] = {{"ab\r\ncd\r\n", 5}, {"\xe9t\xe9\r\ncd\r\n", 6}, {"\xEF\xBB\xBF\xC3\xA9t\r\ncd\r\n", 9}};
+  for (const Case& c : cases) {
+    Make("s.txt", c.bytes);
+    vb::Open(PathOf("s.txt"), vb::OpenMode::Input, 1);
+    std::string first, line;
+    EXPECT_EQ(vb::Loc(1), vb::Seek(1) - 1);
+    vb::LineInput(1, first);
+    EXPECT_EQ(vb::Seek(1), c.secondLine) << c.bytes;
+    EXPECT_EQ(vb::Loc(1), c.secondLine - 1);
+    vb::LineInput(1, line);
+    EXPECT_EQ(line, "cd");
+    vb::Seek(1, c.secondLine);
+    vb::LineInput(1, line);
+    EXPECT_EQ(line, "cd");
+    vb::Seek(1, 1);
+    std::string again;
+    vb::LineInput(1, again);
+    EXPECT_EQ(again, first);
+    vb::Seek(1, c.secondLine + 1);
+    vb::LineInput(1, line);
+    EXPECT_EQ(line, "d");
+    vb::Seek(1, 1000);
+    EXPECT_TRUE(vb::Eof(1));
+    EXPECT_EQ(ErrorOf([&] { vb::LineInput(1, line); }), 62);
+    EXPECT_EQ(ErrorOf([&] { vb::Seek(1, 0); }), 63);
+    vb::Close(1);
+  }
+  vb::Open(PathOf("o.txt"), vb::OpenMode::Output, 2);
+  EXPECT_EQ(vb::Seek(2), 1);
+  vb::Print(2, {"abc"});
+  EXPECT_EQ(vb::Seek(2), 6);
+  EXPECT_EQ(vb::Loc(2), 5);
+}
