@@ -349,6 +349,13 @@ void InputField(int fileNumber, std::string& target) {
 
 void InputField(int fileNumber, double& target) { target = NumberField(fileNumber); }
 
+std::string InputNumberText(int fileNumber) {
+  bool quoted;
+  std::string field = NextField(fileNumber, true, quoted);
+  if (quoted) Raise(err::TypeMismatch, "\"" + field + "\"");
+  return field;
+}
+
 void InputField(int fileNumber, float& target) {
   double value = NumberField(fileNumber);
   if (std::abs(value) > 3.4028234663852886e38) Raise(err::Overflow);

@@ -81,6 +81,10 @@ void InputField(int fileNumber, float& target);
 void InputField(int fileNumber, int16_t& target);
 void InputField(int fileNumber, int32_t& target);
 
+// The next field of Input # as a number would take it (it also ends at a
+// blank), its text unread, for readers that refuse what is not a number.
+std::string InputNumberText(int fileNumber);
+
 template <class... T>
 void Input(int fileNumber, T&... targets) {
   (InputField(fileNumber, targets), ...);

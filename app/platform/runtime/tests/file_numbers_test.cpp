@@ -213,3 +213,12 @@ TEST_F(FileNumbers, SeekAndLocCountTheFileBytesFromOne) {
   EXPECT_EQ(vb::Seek(2), 6);
   EXPECT_EQ(vb::Loc(2), 5);
 }
+
+TEST_F(FileNumbers, NumberTextEndsAtBlanksCommasAndLineEnds) {
+  Make("n.txt", " 1.5 abc,2\r\n\"q\"\r\n");
+  vb::Open(PathOf("n.txt"), vb::OpenMode::Input, 1);
+  EXPECT_EQ(vb::InputNumberText(1), "1.5");
+  EXPECT_EQ(vb::InputNumberText(1), "abc");
+  EXPECT_EQ(vb::InputNumberText(1), "2");
+  EXPECT_EQ(ErrorOf([] { vb::InputNumberText(1); }), 13);
+}
