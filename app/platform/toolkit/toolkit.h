@@ -34,6 +34,7 @@
 #include "app/platform/toolkit/grid.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/platform/toolkit/line.h"
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/menus.h"
 #include "app/platform/toolkit/picture_box.h"
