@@ -28,6 +28,10 @@ double SommeGeneralisee(double x, double a, double b, double n, double g, int16_
     int16_t own = 0;  // a failure here shows only in the value
     return RepartitionBetaBinomiale(x, a, b, n, own);
   }
+  if (std::isnan(x) || !std::isfinite(n)) {
+    err = -1;  // no bound to sum to: refused rather than summed for ever or not at all
+    return -1.0;
+  }
   if (x < 0.0) return 0.0;
   if (x > n) return 1.0;
   return SousPiege(err, -1, -1.0, [&] {
@@ -50,21 +54,78 @@ double Type3(double x, double a, double b, double n, double t, int16_t& err) {
   return DensiteBetaBinomialeGeneraliseeType3(vb::CLng(x), a, b, n, t, err);
 }
 
+// More terms than this are not summed one by one: the far tail of the
+// beta-negative-binomial falls like a power of the count, so its sum may stay
+// short of 1 - 1e-14 for up to x steps.
+constexpr double kTermesDirects = 100000.0;
+
+// ln Γ(w + d) - ln Γ(w) for w, w + d >= 1000 by Stirling's series, arranged so
+// that the two large logarithms do not cancel (a difference of LnGamma values
+// keeps only a few digits near 1e12); d is passed apart, as w + d has lost it.
+double DifferenceLnGammaGrands(double w, double d) {
+  auto reste = [](double v) {
+    const double v2 = v * v;
+    return (1.0 / 12.0 - (1.0 / 360.0 - 1.0 / (1260.0 * v2)) / v2) / v;
+  };
+  return d * std::log(w) + (w + d - 0.5) * std::log1p(d / w) - d + reste(w + d) - reste(w);
+}
+
+// F at X failures for a whole number s of successes, through the urn: X failures
+// or fewer means at least s successes among the first X + s trials, so
+// F = 1 - P(Y < s) for Y beta-binomial (a, b, X + s); s terms instead of X.
+double BetaBinomialeNegativeParUrne(double X, double a, double b, double s) {
+  const double n = X + s;
+  const double lnRapport = std::min(n + b, n + a + b) >= 1000.0 ? DifferenceLnGammaGrands(n + a + b, -a)
+                                                               : LnGamma(n + b) - LnGamma(n + a + b);
+  double P = vb::Exp(lnRapport + LnGamma(a + b) - LnGamma(b));
+  double below = P;
+  for (double j = 0.0; j + 1.0 < s; j += 1.0) {
+    P = vb::Checked(P * (n - j) / (j + 1.0) * (j + a) / (n - j - 1.0 + b));
+    below += P;
+  }
+  return std::clamp(1.0 - below, 0.0, 1.0);
+}
+
 // The recurrence of the beta-negative-binomial in trials from P(first) over
 // i = first .. last; the sum has no end, so it stops at 1 once it reaches 1 - 1e-14.
+// A long sum with a whole s goes through the urn; with any other s it ends once
+// the terms fall and one no longer changes it.
 double SommeBetaBinomialeNegative(double P, double a, double b, double s, double first, double last) {
+  const double start = ArrondiPair(first), end = ArrondiPair(last);
+  const double failures = end + 1.0 - s;
+  const bool entier = s >= 1.0 && s == std::floor(s);
+  const bool long_ = end - start + 1.0 > kTermesDirects;
+  if (long_ && entier && s < failures) return BetaBinomialeNegativeParUrne(failures, a, b, s);
   double sum = P;
-  for (double i = ArrondiPair(first); i <= ArrondiPair(last); i += 1.0) {
-    P = vb::Checked(P * (b + i - s) / (a + b + i) * i / (i - s + 1.0));
+  for (double i = start; i <= end; i += 1.0) {
+    const double next = vb::Checked(P * (b + i - s) / (a + b + i) * i / (i - s + 1.0));
+    if (long_ && next <= P && sum + next == sum) break;
+    P = next;
     sum += P;
     if (sum >= kPresqueUn) return 1.0;
   }
   return AuPlusUn(sum);
 }
 
+// x for which the beta-negative-binomial sums are not formed: NaN is refused,
+// +infinity holds the whole mass. Gives true with the answer in F.
+bool BorneBetaBinomialeNegative(double x, int16_t& err, double& F) {
+  if (std::isnan(x)) {
+    err = -1;
+    F = -1.0;
+    return true;
+  }
+  F = 1.0;
+  return std::isinf(x);
+}
+
 }  // namespace
 
 double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t& err) {
+  if (std::isnan(x) || !std::isfinite(n)) {
+    err = -1;  // no bound to sum to
+    return -1.0;
+  }
   if (x < 0.0) return 0.0;
   if (x > n) return 1.0;
   return SousPiege(err, -1, -1.0, [&] {
@@ -105,23 +166,29 @@ double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, doub
     return -1.0;
   }
   if (x < s) return 0.0;
+  if (double F; BorneBetaBinomialeNegative(x, err, F)) return F;
   return SousPiege(err, -1, -1.0, [&] {
     const double P = DensiteBetaBinomialeNegativeEssais(s, a, b, s, err);
-    if (x == s) return P;
+    if (x == s || P == -1.0) return P;  // a failed start is not summed on
     return SommeBetaBinomialeNegative(P, a, b, s, s, x - 1.0);
   });
 }
 
 double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, int16_t& err) {
   if (x < 0.0) return 0.0;
+  if (double F; BorneBetaBinomialeNegative(x, err, F)) return F;
   return SousPiege(err, -1, -1.0, [&] {
     const double P = DensiteBetaBinomialeNegative(0.0, a, b, s, err);
-    if (x == 0.0) return P;
+    if (x == 0.0 || P == -1.0) return P;  // a failed start is not summed on
     return SommeBetaBinomialeNegative(P, a, b, s, s, x + s - 1.0);
   });
 }
 
 double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err) {
+  if (std::isnan(x) || !(std::isfinite(N) && std::isfinite(n) && std::isfinite(K))) {
+    err = -1;  // no bound to sum to
+    return -1.0;
+  }
   return SousPiege(err, -1, -1.0, [&] {
     const double L = (N == n || n == 0.0) ? 0.0 : LnCombinaison(N, n);
     const double lower = std::max(0.0, std::floor(K) + n - N);

@@ -60,7 +60,7 @@ double RepartitionPoisson(double x, double lambda, int16_t& err) {
 
 double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {
   if (x < 1.0) return 0.0;
-  if (p > 0.9999) {
+  if (std::isnan(x) || p > 0.9999) {
     err = -1;
     return -1.0;
   }
