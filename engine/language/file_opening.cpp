@@ -34,20 +34,29 @@ bool openUnit(int32_t unit, std::string_view name, const std::string& status, st
               bool readonly) {
   auto& table = fio::units();
   const bool unnamed = name.empty() || name.front() == ' ';
+  const fio::Form unitForm =
+      upper(trimmed(form)) == "UNFORMATTED" ? fio::Form::Unformatted : fio::Form::Formatted;
   try {
     if (status.rfind("SCRATCH", 0) == 0) {
-      table.openScratch(unit);
+      table.openScratch(unit, unitForm);
       return true;
     }
-    // Without a name, a unit already connected keeps its file and position.
-    if (unnamed) return table.isOpen(unit);
+    // Without a name, a unit already connected keeps its file and position;
+    // one that is not gets a nameless file of its own for as long as it is
+    // connected, unless the file had to exist.
+    if (unnamed) {
+      if (table.isOpen(unit)) return true;
+      if (status == "OLD" || readonly) return false;
+      table.openScratch(unit, unitForm);
+      return true;
+    }
     fio::OpenStatus mode;
     if (status == "OLD") mode = fio::OpenStatus::Old;
     else if (status == "NEW") mode = fio::OpenStatus::New;
     else if (status == "UNKNOWN") mode = fio::OpenStatus::Unknown;
     else return false;
-    auto& opened = table.open(unit, CommandFilePath(name), mode, fio::Carriage::None, readonly);
-    if (upper(trimmed(form)) == "FORMATTED") opened.decodeUtf8Input();
+    auto& opened = table.open(unit, CommandFilePath(name), mode, fio::Carriage::None, readonly, unitForm);
+    if (unitForm == fio::Form::Formatted) opened.decodeUtf8Input();
     return true;
   } catch (const fio::IoError&) {
     return false;

@@ -15,9 +15,11 @@ void UNITCK(std::int32_t& err, std::int32_t lunit, std::int32_t unit,
             std::initializer_list<std::int32_t> inUse);
 
 // Opens a sequential file on unit: status "OLD", "NEW", "UNKNOWN" or
-// "SCRATCH" (which ignores the name); a name beginning with a blank opens
-// without a file name. Names keep their case. A read-only file is never
-// created or written; formatted input in UTF-8 is read as Windows-1252.
+// "SCRATCH" (which ignores the name), form "FORMATTED" or "UNFORMATTED"; a
+// name beginning with a blank opens without a file name (a unit not yet
+// connected then gets a nameless temporary file, unless it must be "OLD").
+// Names keep their case. A read-only file is never created or written;
+// formatted input in UTF-8 is read as Windows-1252.
 // err = 1, with its report in the log, when the file cannot be opened.
 void OPENCK(std::int32_t unit, std::string_view name, std::string_view status,
             std::string_view form, std::int32_t readonly, std::int32_t& err);

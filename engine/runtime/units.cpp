@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <system_error>
 
 #include "app/platform/runtime/text_encoding.h"
 #include "engine/runtime/list_directed.h"
+#include "engine/runtime/unformatted.h"
 
 namespace tarvo::fio {
 namespace {
@@ -45,8 +47,8 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
   return !ea && !eb && na == nb;
 }
 
-Unit::Unit(int number, std::filesystem::path file, std::FILE* stream, Carriage carriage)
-    : number_(number), file_(std::move(file)), stream_(stream), carriage_(carriage) {
+Unit::Unit(int number, std::filesystem::path file, std::FILE* stream, Carriage carriage, Form form)
+    : number_(number), file_(std::move(file)), stream_(stream), carriage_(carriage), form_(form) {
   struct stat s;
   if (!file_.empty() && ::fstat(fileno(stream_), &s) == 0) {
     device_ = s.st_dev;
@@ -70,6 +72,7 @@ void Unit::write(std::string_view format, std::initializer_list<Value> values) {
 }
 
 void Unit::write(const Format& format, std::span<const Value> values) {
+  requireForm(Form::Formatted);
   for (const std::string& record : FormatRecords(format, values)) putRecord(record);
 }
 
@@ -77,13 +80,17 @@ void Unit::writeList(std::initializer_list<Value> values) {
   writeList(std::span<const Value>(values.begin(), values.size()));
 }
 
-void Unit::writeList(std::span<const Value> values) { putRecord(ListRecord(values)); }
+void Unit::writeList(std::span<const Value> values) {
+  requireForm(Form::Formatted);
+  putRecord(ListRecord(values));
+}
 
 void Unit::read(std::string_view format, std::initializer_list<Target> targets) {
   read(Format(format), std::span<const Target>(targets.begin(), targets.size()));
 }
 
 void Unit::read(const Format& format, std::span<const Target> targets) {
+  requireForm(Form::Formatted);
   UnitReader reader(*this);
   try {
     ReadFormatted(format, reader, targets);
@@ -97,6 +104,7 @@ void Unit::readList(std::initializer_list<Target> targets) {
 }
 
 void Unit::readList(std::span<const Target> targets) {
+  requireForm(Form::Formatted);
   UnitReader reader(*this);
   try {
     ReadListDirected(reader, targets);
@@ -126,10 +134,88 @@ void Unit::decodeUtf8Input() {
   utf8Input_ = nonAscii && vb::IsValidUtf8(bytes);
 }
 
+void Unit::writeUnformatted(std::initializer_list<Value> values) {
+  writeUnformatted(std::span<const Value>(values.begin(), values.size()));
+}
+
+void Unit::writeUnformatted(std::span<const Value> values) {
+  requireForm(Form::Unformatted);
+  std::string bytes;
+  try {
+    bytes = EncodeUnformatted(values);
+  } catch (const IoError& e) {
+    throw IoError(e.kind(), Describe(number_, file_) + ": " + e.what());
+  }
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX - 8))
+    throw IoError(IoErrorKind::Format, Describe(number_, file_) + ": a record beyond 2 GB");
+  prepareWrite();
+  const auto length = static_cast<std::uint32_t>(bytes.size());
+  const unsigned char frame[4] = {static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
+                                  static_cast<unsigned char>(length >> 16), static_cast<unsigned char>(length >> 24)};
+  if (std::fwrite(frame, 1, 4, stream_) != 4 || std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() ||
+      std::fwrite(frame, 1, 4, stream_) != 4)
+    throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
+}
+
+void Unit::readUnformatted(std::initializer_list<Target> targets) {
+  readUnformatted(std::span<const Target>(targets.begin(), targets.size()));
+}
+
+void Unit::readUnformatted(std::span<const Target> targets) {
+  const std::string record = readUnformattedRecord();
+  try {
+    DecodeUnformatted(record, targets);
+  } catch (const IoError& e) {
+    throw IoError(e.kind(), Describe(number_, file_) + ", record " + std::to_string(recordsRead_) + ": " + e.what());
+  }
+}
+
+std::string Unit::readUnformattedRecord() {
+  requireForm(Form::Unformatted);
+  const std::string where = Describe(number_, file_) + ", record " + std::to_string(recordsRead_ + 1);
+  if (writing_) throw IoError(IoErrorKind::EndOfFile, where + ": past the last record");
+  const auto frame = [&](std::uint32_t& length) {
+    unsigned char raw[4];
+    const std::size_t got = std::fread(raw, 1, 4, stream_);
+    if (got != 4 && std::ferror(stream_)) throw IoError(IoErrorKind::System, where + ": " + std::strerror(errno));
+    length = std::uint32_t{raw[0]} | std::uint32_t{raw[1]} << 8 | std::uint32_t{raw[2]} << 16 |
+             std::uint32_t{raw[3]} << 24;
+    return got;
+  };
+  std::uint32_t length = 0;
+  const std::size_t got = frame(length);
+  if (got == 0) throw IoError(IoErrorKind::EndOfFile, where + ": past the last record");
+  // A length the file cannot hold (or the sign of a continued record, which
+  // no record here needs) is damage, found before anything is allocated.
+  if (got != 4 || length > static_cast<std::uint32_t>(INT32_MAX) || length + std::uint64_t{4} > bytesLeft())
+    throw IoError(IoErrorKind::Data, where + ": the record's length is damaged");
+  std::string record(length, '\0');
+  std::uint32_t trailer = 0;
+  if (std::fread(record.data(), 1, length, stream_) != length || frame(trailer) != 4 || trailer != length)
+    throw IoError(IoErrorKind::Data, where + ": the record's length is damaged");
+  ++recordsRead_;
+  return record;
+}
+
+std::uint64_t Unit::bytesLeft() {
+  if (writing_) return 0;
+  struct stat s;
+  const long at = std::ftell(stream_);
+  if (at < 0 || ::fstat(fileno(stream_), &s) != 0 || s.st_size < at) return 0;
+  return static_cast<std::uint64_t>(s.st_size - at);
+}
+
+void Unit::requireForm(Form form) const {
+  if (form_ != form)
+    throw IoError(IoErrorKind::Format, Describe(number_, file_) +
+                                           (form_ == Form::Unformatted ? " is unformatted" : " is formatted"));
+}
+
 void Unit::rewind() {
   std::fflush(stream_);
   std::rewind(stream_);
   writing_ = false;
+  recordsRead_ = 0;
 }
 
 bool Unit::nextRecord(std::string& record) {
@@ -143,6 +229,7 @@ bool Unit::nextRecord(std::string& record) {
   }
   for (; c != EOF && c != '\n'; c = std::getc(stream_)) record += static_cast<char>(c);
   if (!record.empty() && record.back() == '\r') record.pop_back();
+  ++recordsRead_;
   if (utf8Input_) record = vb::ToWindows1252(record);
   return true;
 }
@@ -174,8 +261,8 @@ void Unit::putRecord(std::string_view record) {
 }
 
 Unit& Units::open(int number, const std::filesystem::path& file, OpenStatus status, Carriage carriage,
-                  bool readOnly) {
-  if (status == OpenStatus::Scratch) return openScratch(number);
+                  bool readOnly, Form form) {
+  if (status == OpenStatus::Scratch) return openScratch(number, form);
   close(number);
   const bool exists = FileExists(file);
   if ((status == OpenStatus::Old || readOnly) && !exists)
@@ -194,17 +281,17 @@ Unit& Units::open(int number, const std::filesystem::path& file, OpenStatus stat
     stream = std::fopen(file.c_str(), "w+xb");
   }
   if (!stream) throw IoError(IoErrorKind::Open, Describe(number, file) + ": " + std::strerror(errno));
-  auto unit = std::make_unique<Unit>(number, file, stream, carriage);
+  auto unit = std::make_unique<Unit>(number, file, stream, carriage, form);
   Unit& u = *unit;
   units_[number] = std::move(unit);
   return u;
 }
 
-Unit& Units::openScratch(int number) {
+Unit& Units::openScratch(int number, Form form) {
   close(number);
   std::FILE* stream = std::tmpfile();
   if (!stream) throw IoError(IoErrorKind::Open, Describe(number, {}) + ": no scratch file: " + std::strerror(errno));
-  auto unit = std::make_unique<Unit>(number, std::filesystem::path(), stream, Carriage::None);
+  auto unit = std::make_unique<Unit>(number, std::filesystem::path(), stream, Carriage::None, form);
   Unit& u = *unit;
   units_[number] = std::move(unit);
   return u;

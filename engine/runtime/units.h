@@ -7,8 +7,13 @@
 //
 // Records are written with CR LF line ends; reading accepts CR LF and LF alone.
 // Texts pass through as 8-bit bytes. Every failure is an IoError.
+//
+// An unformatted unit holds records of bytes instead (see writeUnformatted):
+//   data.writeUnformatted({n, x, y, std::string_view(name, 8)});
+//   data.readUnformatted({n, x, y, std::span<char>(name, 8)});
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
@@ -39,6 +44,9 @@ enum class OpenStatus {
 // character is dropped like a blank.
 enum class Carriage { None, Fortran };
 
+// How a unit's records are held: text lines, or records of bytes.
+enum class Form { Formatted, Unformatted };
+
 // Whether a file exists, as INQUIRE(FILE=..., EXIST=...).
 bool FileExists(const std::filesystem::path& file);
 // Whether two paths name one file: by identity when both exist (another
@@ -46,18 +54,21 @@ bool FileExists(const std::filesystem::path& file);
 // absolute and normal.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// A sequential formatted file. A unit opened on an existing file stands at its
-// start; a write cuts the file after the record written, so an old file is
-// overwritten from where the unit stands.
+// A sequential file. A unit opened on an existing file stands at its start; a
+// write cuts the file after the record written, so an old file is overwritten
+// from where the unit stands. Formatted statements on an unformatted unit, and
+// the other way round, are IoError Format.
 class Unit {
  public:
-  Unit(int number, std::filesystem::path file, std::FILE* stream, Carriage carriage);
+  Unit(int number, std::filesystem::path file, std::FILE* stream, Carriage carriage,
+       Form form = Form::Formatted);
   Unit(const Unit&) = delete;
   Unit& operator=(const Unit&) = delete;
   ~Unit();
 
   int number() const { return number_; }
   const std::filesystem::path& file() const { return file_; }
+  Form form() const { return form_; }
 
   void write(std::string_view format, std::initializer_list<Value> values = {});
   void write(const Format& format, std::span<const Value> values);
@@ -69,9 +80,29 @@ class Unit {
   void readList(std::initializer_list<Target> targets);
   void readList(std::span<const Target> targets);
 
+  // Unformatted records, one a write or a read, framed as Fortran compilers
+  // on Linux frame them: the record's length in bytes (32-bit little-endian)
+  // before and after it. Fields follow each other without padding, all
+  // little-endian: integers 32-bit, reals 8 bytes (float 4), logicals 4
+  // bytes (1 true), texts their bytes as they stand. A read takes its items
+  // from the record's start and skips the rest of the record. A record
+  // shorter than the items read, or a damaged length, is IoError Data; a
+  // read past the last record is EndOfFile. A std::string cannot be read
+  // (a text is read into a span of char of its length).
+  void writeUnformatted(std::initializer_list<Value> values);
+  void writeUnformatted(std::span<const Value> values);
+  void readUnformatted(std::initializer_list<Target> targets);
+  void readUnformatted(std::span<const Target> targets);
+  // The next unformatted record whole.
+  std::string readUnformattedRecord();
+
   // True when no record is left to read.
   bool atEnd();
   void rewind();
+  // Records read since the unit was opened or last rewound.
+  long long recordsRead() const { return recordsRead_; }
+  // Bytes from where the unit stands to the end of its file.
+  std::uint64_t bytesLeft();
   // From here on, records of a file that is valid UTF-8 with non-ASCII
   // characters are read as Windows-1252 (a character it lacks becomes "?").
   void decodeUtf8Input();
@@ -83,11 +114,14 @@ class Unit {
   bool nextRecord(std::string& record);
   void putRecord(std::string_view record);
   void prepareWrite();
+  void requireForm(Form form) const;
 
   int number_;
   std::filesystem::path file_;
   std::FILE* stream_;
   Carriage carriage_;
+  Form form_;
+  long long recordsRead_ = 0;
   bool writing_ = false;
   bool utf8Input_ = false;
   unsigned long long device_ = 0, inode_ = 0;  // identity of the file, 0 for scratch
@@ -102,8 +136,8 @@ class Units {
 
   // A read-only unit never creates, changes or cuts its file.
   Unit& open(int number, const std::filesystem::path& file, OpenStatus status = OpenStatus::Unknown,
-             Carriage carriage = Carriage::None, bool readOnly = false);
-  Unit& openScratch(int number);
+             Carriage carriage = Carriage::None, bool readOnly = false, Form form = Form::Formatted);
+  Unit& openScratch(int number, Form form = Form::Formatted);
   // Closing a number that is not open does nothing.
   void close(int number);
   void closeAll();

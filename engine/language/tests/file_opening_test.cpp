@@ -52,7 +52,18 @@ TEST_F(FileOpening, OpensNamedAndScratchFiles) {
   tarvo::OPENCK(2, "ignored name", "SCRATCH", "UNFORMATTED", 0, err);
   EXPECT_EQ(err, 0);
   EXPECT_FALSE(std::filesystem::exists("ignored name"));
-  tarvo::fio::units()[2].writeList({1.5});
+  auto& scratch = tarvo::fio::units()[2];
+  EXPECT_EQ(scratch.form(), tarvo::fio::Form::Unformatted);
+  scratch.writeUnformatted({1.5});
+  // A unit not yet connected, without a name and free to be created, gets a
+  // nameless file of its own.
+  tarvo::OPENCK(20, " ", "UNKNOWN", "UNFORMATTED", 0, err);
+  EXPECT_EQ(err, 0);
+  tarvo::fio::units()[20].writeUnformatted({7});
+  tarvo::fio::units()[20].rewind();
+  int32_t seven = 0;
+  tarvo::fio::units()[20].readUnformatted({seven});
+  EXPECT_EQ(seven, 7);
   EXPECT_EQ(log(), "");
 }
 
