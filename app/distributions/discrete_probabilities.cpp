@@ -18,13 +18,6 @@ using vb::Log;
 
 namespace {
 
-// The 32-bit integer arithmetic of the play-the-winner counts: an overflow is a
-// run-time error.
-int32_t Long(int64_t v) {
-  if (v > INT32_MAX || v < INT32_MIN) vb::Raise(vb::err::Overflow);
-  return static_cast<int32_t>(v);
-}
-
 double LogBinomiale(double x, double p, double n) {
   return LnGamma(n + 1.0) - LnGamma(x + 1.0) - LnGamma(n - x + 1.0) + x * Log(p) + (n - x) * Log(1.0 - p);
 }
@@ -37,13 +30,6 @@ double LogBetaBinomiale(double x, double a, double b, double n) {
 double TermeHypergeometriqueNonCentre(double k, double N, double n, double m, double lnPsi) {
   return Exp(LogCombinaisons(vb::CLng(N - m), vb::CLng(n - k)) + LogCombinaisons(vb::CLng(m), vb::CLng(k)) +
              k * lnPsi);
-}
-
-double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t s, int32_t t) {
-  const int32_t c = Long(int64_t{N} - i - s - t);
-  const double e = LnGamma(Long(int64_t{i} + s + 1)) - LnGamma(Long(int64_t{i} + 1)) +
-                   LnGamma(Long(int64_t{N} - i - s + 1)) - LnGamma(Long(int64_t{c} + 1));
-  return vb::Checked(vb::Power(q, i) * Exp(e) * PoidsPlayTheWinner(i, s, c, t));
 }
 
 // The spread of a discrete law P between the integers, for x >= -1; P beyond
@@ -271,7 +257,7 @@ double DensiteBetaBinomialeNegativeEssais(double n, double a, double b, double r
 double DensitePlayTheWinner(int32_t x, double q, int32_t N, int32_t s, int32_t t, int16_t& err) {
   if (q == 1.0) return DensitePlayTheWinnerRapportUn(x, N, s, t, err);
   return SousPiege(err, -1, -1.0, [&] {
-    const int32_t last = Long(int64_t{N} - s - t);
+    const int32_t last = LongPlayTheWinner(int64_t{N} - s - t);
     if (x < 0 || x > last) return -1.0;
     auto& g = CacheDensite.playTheWinner;
     if (!(g.q == q && g.N == N && g.s == s && g.t == t)) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct GroupeLambdaGeneralisee {
   int16_t valide = 0;  // -1 once filled
@@ -12,8 +13,43 @@ struct GroupeLambdaGeneralisee {
   double inferieure = 0.0, superieure = 0.0;  // support bounds, ±1e308 for infinite
 };
 
+// The normaliser T of the play-the-winner law for (θ, N, r, s).
+struct GroupePlayTheWinnerRepartition {
+  double theta = 0.0;
+  int32_t N = 0, r = 0, s = 0;
+  double normalisation = 0.0;
+  int64_t constructions = 0;
+};
+
+// H(n, s) of the Zipf law.
+struct GroupeZipf {
+  double s = 0.0, n = 0.0;
+  double harmonique = 0.0;
+  int64_t constructions = 0;
+};
+
+// The cell masses T(0 .. [n]) of an M-binomial Beta law for (a, b, n) and their
+// sum S (for the negative form only a mark that a table exists).
+struct GroupeBetaMBinomiale {
+  double a = 0.0, b = 0.0, n = 0.0;
+  std::vector<double> cellules;
+  double somme = 0.0;
+  int64_t constructions = 0;
+};
+
+// The normalising integral of the J-Beta law for P1 .. P5.
+struct GroupeJBetaRepartition {
+  double p[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+  double normalisation = 0.0;
+  int64_t integrations = 0;  // every Simpson integration of the distribution function
+};
+
 struct EnregistrementCacheRepartition {
   GroupeLambdaGeneralisee lambdaGeneralisee;
+  GroupePlayTheWinnerRepartition playTheWinner;
+  GroupeZipf zipf;
+  GroupeBetaMBinomiale betaMBinomiale, betaMBinomialeNegative;
+  GroupeJBetaRepartition jBeta;
 };
 
 extern EnregistrementCacheRepartition CacheRepartition;

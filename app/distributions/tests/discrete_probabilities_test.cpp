@@ -132,6 +132,7 @@ TEST(DiscreteProbabilities, NoncentralHypergeometricSumIsKeptPerParameterSet) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0;
   const auto& g = CacheDensite.hypergeometriqueNonCentree;
+  const int64_t before = g.constructions;  // other tests may have built it first
   // Fisher's law: weights C(m, k) C(N - m, n - k) ψ^k.
   long double w[5], total = 0;
   for (int k = 0; k <= 4; ++k) total += w[k] = Choose(6, k) * Choose(14, 4 - k) * std::pow(2.5L, k);
@@ -142,10 +143,10 @@ TEST(DiscreteProbabilities, NoncentralHypergeometricSumIsKeptPerParameterSet) {
     sum += p;
   }
   EXPECT_NEAR(sum, 1.0, 1e-14);
-  EXPECT_EQ(g.constructions, 1);
+  EXPECT_EQ(g.constructions, before + 1);
   DensiteHypergeometriqueNonCentree(1, 20, 4, 6, 3.0, err);
   DensiteHypergeometriqueNonCentree(1, 20, 4, 6, 2.5, err);
-  EXPECT_EQ(g.constructions, 3);
+  EXPECT_EQ(g.constructions, before + 3);
   EXPECT_EQ(err, 0);
 }
 
@@ -156,7 +157,7 @@ TEST(DiscreteProbabilities, PlayTheWinnerSumIsKeptAndSumsToOne) {
   double sum = 0;
   for (int x = 0; x <= 7; ++x) sum += DensitePlayTheWinner(x, 1.7, 10, 1, 2, err);
   EXPECT_NEAR(sum, 1.0, 1e-14);
-  EXPECT_EQ(g.constructions, 1);
+  EXPECT_EQ(g.constructions, before + 1);
   // θ = 1 is the beta-binomial limit.
   double limit = 0;
   for (int x = 0; x <= 7; ++x) limit += DensitePlayTheWinnerRapportUn(x, 10, 1, 2, err);

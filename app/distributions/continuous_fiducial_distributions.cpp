@@ -1,0 +1,103 @@
+#include "app/distributions/continuous_fiducial_distributions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/counting_distributions.h"
+#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/finite_sum_distributions.h"
+#include "app/distributions/rounding.h"
+#include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/number_text.h"
+
+namespace {
+
+// ⌊x⌋ as a 32-bit integer: beyond its range an overflow.
+double Plancher(double x) { return vb::CLng(std::floor(x)); }
+
+// The discrete F at k = ⌊x⌋ plus the fraction x - k of P(k + 1).
+template <class Repartition, class Probabilite>
+double Continue(double x, Repartition F, Probabilite P) {
+  const double k = Plancher(x);
+  return F(k) + (x - k) * P(k + 1.0);
+}
+
+}  // namespace
+
+double RepartitionPoissonContinue(double x, double lambda, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;  // failures inside show only in the value
+    return Continue(
+        x, [&](double k) { return RepartitionPoisson(k, lambda, own); },
+        [&](double k) { return DensitePoisson(k, lambda, own); });
+  });
+}
+
+double RepartitionBinomialeNegativeContinue(double x, double p, double s, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    return Continue(
+        x, [&](double k) { return RepartitionBinomialeNegative(k, p, s, own); },
+        [&](double k) { return DensiteBinomialeNegative(k, p, s, own); });
+  });
+}
+
+double RepartitionBinomialeContinue(double x, double p, int32_t n, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  if (x >= n) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    return Continue(
+        x, [&](double k) { return RepartitionBinomiale(k, p, n, own); },
+        [&](double k) { return DensiteBinomiale(k, p, n, own); });
+  });
+}
+
+double RepartitionHypergeometriqueContinue(double x, double N, double r, double s, double odds, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  if (x >= r) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
+    return Continue(
+        x, [&](double k) { return RepartitionHypergeometriqueNonCentree(k, N, r, s, odds, err); },
+        [&](double k) {
+          // Outside the support the noncentral probability is -1 (no value): mixed
+          // in, F would go below 0 under the support and fall from 1 above it.
+          if (k < lo || k > hi) return 0.0;
+          return DensiteHypergeometriqueNonCentree(k, N, r, s, odds, err);
+        });
+  });
+}
+
+double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return 1.0 - RepartitionPoissonContinue(n - c, x, err); });
+}
+
+double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBinomialeNegativeContinue(b - c, x, a, err); });
+}
+
+double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
+  if (x < 0.0 || (x < 1e-14 && n == 0.0)) return 0.0;
+  if (x > 1.0 || (x > 0.99999999999999 && r == 0.0)) return 1.0;
+  return 1.0 - RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err);
+}
+
+double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
+  if (x < 1e-14) return 0.0;
+  if (x >= N - c + 1.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return 1.0 - RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err); });
+}
+
+double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
+                                                       int16_t& err) {
+  if (x <= 0.0 || (x < 1e-14 && a == 0.0)) return 0.0;
+  if (x >= 1e100) return 1.0;
+  return SousPiege(err, -1, -1.0,
+                   [&] { return 1.0 - RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err); });
+}

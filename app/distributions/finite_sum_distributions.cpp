@@ -1,0 +1,166 @@
+#include "app/distributions/finite_sum_distributions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/counting_distributions.h"
+#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/distribution_cache.h"
+#include "app/distributions/rounding.h"
+#include "app/distributions/special_functions.h"
+#include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/number_text.h"
+
+namespace {
+
+// VB's Mod: the remainder takes the sign of the dividend.
+bool Multiple(double d, double n) { return std::fmod(d, n) == 0.0; }
+
+}  // namespace
+
+double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
+  const bool egaux = n1 == n2;
+  const double M = egaux ? n1 : ArrondiPair(n1 * n2);
+  if (x < -M) return 0.0;
+  if (x >= M) return 1.0;
+  int16_t ignored = 0;  // a trapped error here leaves the caller's flag alone
+  return SousPiege(ignored, -1, -1.0, [&] {
+    const double m1 = ArrondiPair(n1);
+    const int32_t m2 = vb::CLng(n2);
+    double F = 0.0;
+    for (double i = 0.0; i <= m1; i += 1.0) {
+      double T;
+      if (egaux) {
+        const double d = ArrondiPair(i - x);
+        if (d > m1) break;
+        T = d == 0.0 ? 1.0 : 1.0 - RepartitionBinomiale(d - 1.0, p2, m2, err);
+      } else {
+        const double d = ArrondiPair(ArrondiPair(i * n2) - x);
+        if (d > M) break;
+        if (d == 0.0) {
+          T = 1.0;
+        } else {
+          double q = std::floor(vb::Divide(d, n1));
+          if (Multiple(d, m1)) q -= 1.0;
+          T = 1.0 - RepartitionBinomiale(q, p2, m2, err);
+        }
+      }
+      F += DensiteBinomiale(i, p1, n1, err) * T;
+    }
+    return F;
+  });
+}
+
+double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  if (!(psi > 0.0) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
+  if (psi == 1.0) return RepartitionHypergeometrique(x, N, r, s, err);
+  const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
+  if (x < lo) return 0.0;
+  if (x >= hi) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    double F = 0.0;
+    for (double k = lo; k <= x; k += 1.0) F += DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err);
+    return F;
+  });
+}
+
+double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  if (!(psi > 0.0) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    if (psi == 1.0) return RepartitionHypergeometrique(x - 1.0, N, r, s, err) + DensiteHypergeometrique(x, N, r, s, err) * 0.5;
+    const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
+    if (x < lo) return 0.0;
+    if (x > hi) return 1.0;
+    double F = 0.0;
+    for (double k = lo; k <= x - 1.0; k += 1.0) F += DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err);
+    return F + DensiteHypergeometriqueNonCentree(x, N, r, s, psi, err) * 0.5;
+  });
+}
+
+double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err) {
+  if (theta == 1.0) {
+    int16_t own = 0;  // its failures show only as the value -1
+    return RepartitionPlayTheWinnerThetaUn(x, N, r, s, own);
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    const int32_t last = LongPlayTheWinner(int64_t{N} - r - s);
+    if (x < 0) return 0.0;
+    if (x >= last) return 1.0;
+    auto& g = CacheRepartition.playTheWinner;
+    double C = 0.0;
+    if (g.theta == theta && g.N == N && g.r == r && g.s == s) {
+      for (int32_t i = 0; i <= x; ++i) C += TermePlayTheWinner(i, theta, N, r, s);
+      return vb::Divide(C, g.normalisation);
+    }
+    double Cx = 0.0;
+    for (int32_t i = 0; i <= last; ++i) {
+      C += TermePlayTheWinner(i, theta, N, r, s);
+      if (i == x) Cx = C;
+    }
+    g.theta = theta;
+    g.N = N;
+    g.r = r;
+    g.s = s;
+    g.normalisation = C;
+    ++g.constructions;
+    return vb::Divide(Cx, C);
+  });
+}
+
+double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t s, int16_t& err) {
+  const int64_t last = int64_t{N} - r - s;
+  if (x < 0) return 0.0;
+  if (x >= last) return 1.0;
+  const double n = static_cast<double>(last);
+  if (r != s) return RepartitionBetaBinomiale(x, std::max(r, s), std::min(r, s) + 1.0, n, err);
+  if (r != 0) return (RepartitionBetaBinomiale(x, r, r + 1.0, n, err) + RepartitionBetaBinomiale(x, r + 1.0, r, n, err)) / 2.0;
+  return 0.5;  // half the mass at each end
+}
+
+double RepartitionZipf(double x, double s, double n, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  if (x > n) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    auto& g = CacheRepartition.zipf;
+    if (!(g.s == s && g.n == n)) {
+      int16_t own = 0;
+      const double H = NombreHarmoniqueGeneralise(vb::CLng(n), s, own);
+      if (own == 0) {
+        g.s = s;
+        g.n = n;
+        g.harmonique = H;
+        ++g.constructions;
+      } else {
+        err = own;
+      }
+    }
+    if (err == 0) {
+      const double Hx = NombreHarmoniqueGeneralise(vb::CLng(x), s, err);
+      if (err == 0) return vb::Divide(Hx, g.harmonique);
+    }
+    err = -1;
+    return -1.0;
+  });
+}
+
+double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err) {
+  if (v.empty()) {
+    err = -1;  // the original's subscript error, trapped
+    return -1.0;
+  }
+  if (x < v.front()) return 0.0;
+  if (x >= v.back()) return 1.0;
+  const auto k = std::find_if(v.begin(), v.end(), [x](double u) { return u > x; }) - v.begin();
+  return static_cast<double>(k) / static_cast<double>(v.size());
+}
+
+double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err) {
+  return RepartitionEmpirique(x, v, err);
+}
