@@ -154,6 +154,7 @@ TEST(DiscreteProbabilities, PlayTheWinnerSumIsKeptAndSumsToOne) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0;
   const auto& g = CacheDensite.playTheWinner;
+  const int64_t before = g.constructions;
   double sum = 0;
   for (int x = 0; x <= 7; ++x) sum += DensitePlayTheWinner(x, 1.7, 10, 1, 2, err);
   EXPECT_NEAR(sum, 1.0, 1e-14);
