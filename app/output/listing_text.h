@@ -1,0 +1,64 @@
+// The engine's listing as the output window reads it: the page headers to
+// rewrite, the banner, the pages with their titles, the inference marks, and
+// where the caret stands among them. Positions count from 1 in the units of
+// text16.h; nothing here touches a window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/output/text16.h"
+
+// A replacement in the text as it stands when it is made: count units from
+// position start become text.
+struct Remplacement {
+  int32_t debut;
+  int32_t longueur;
+  Texte16 texte;
+};
+
+// The form feed when the text holds one, else the line feed.
+char16_t MarquePage(std::u16string_view text);
+// The listing is paged: it holds a form feed followed by "Page", or the
+// banner's top-row piece.
+bool ListingPagine(std::u16string_view text);
+// The text with two empty lines before each page-header line.
+Texte16 EspaceEntetes(std::u16string_view text);
+
+// The replacements that rewrite the page headers, in the order to make them:
+// each header's text after its first "- " becomes "ZEP  " and the date, every
+// occurrence of the old header in the current text replaced.
+std::vector<Remplacement> ReecritureEntetes(std::u16string_view text, std::u16string_view date);
+Texte16 AppliqueRemplacements(Texte16 text, const std::vector<Remplacement>& edits);
+
+// A range from position debut (from 1) through fin, inclusive.
+struct Plage {
+  int32_t debut;
+  int32_t fin;
+};
+
+struct PageListing {
+  Plage entete;   // from the "P" through the carriage return
+  Texte16 entree; // the page list's entry
+};
+
+struct MarquesListing {
+  std::optional<Plage> lettrage;    // the banner's lettering
+  std::optional<Plage> banniere;    // the rest of the banner, through the closing word
+  std::vector<PageListing> pages;
+};
+
+MarquesListing MarqueListing(std::u16string_view text);
+// From each "@" up to the line break that follows it (excluded).
+std::vector<Plage> MarquesInferences(std::u16string_view text);
+
+// The number after the last "@" that starts before the caret plus 2; 0 when none.
+int32_t InferenceAuCurseur(std::u16string_view text, int32_t caret);
+// The number of the last "Page" that starts before the caret plus 3; 0 when none.
+int32_t PageAuCurseur(std::u16string_view text, int32_t caret);
+// The caret lies before the listing's first "@001" (at the very start, always).
+bool AvantPremiereInference(std::u16string_view text, int32_t caret);
+// Where to put the caret so that about ten lines after position p come into
+// view without passing the next occurrence of next (searched from p + skip).
+int32_t PositionDefilement(std::u16string_view text, int32_t p, std::u16string_view next, int32_t skip);
