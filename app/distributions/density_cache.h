@@ -1,11 +1,14 @@
 // The private record of the density routines: the normalising sums of the
-// noncentral hypergeometric and play-the-winner laws and the J-Beta normaliser,
+// noncentral hypergeometric and play-the-winner laws, the J-Beta normaliser and
+// the M-binomial Beta cells,
 // each with the parameters it was built for. A group is reused only when every
 // parameter compares equal; nothing else clears it. The counts of builds let the
 // tests see the reuse.
 #pragma once
 
 #include <cstdint>
+
+#include "app/distributions/distribution_cache.h"
 
 struct GroupeHypergeometriqueNonCentree {
   double psi = 0.0, N = 0.0, n = 0.0, m = 0.0;
@@ -30,6 +33,7 @@ struct EnregistrementCacheDensite {
   GroupeHypergeometriqueNonCentree hypergeometriqueNonCentree;
   GroupePlayTheWinner playTheWinner;
   GroupeJBeta jBeta;
+  GroupeBetaMBinomiale betaMBinomiale;  // the order-1 density's cells and their sum Z
 };
 
 extern EnregistrementCacheDensite CacheDensite;

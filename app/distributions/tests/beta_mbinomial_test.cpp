@@ -1,0 +1,130 @@
+#include "app/distributions/beta_mbinomial.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/distributions/density_cache.h"
+#include "app/distributions/distribution_cache.h"
+#include "built_libraries.h"
+
+namespace {
+
+// Composite Simpson over [lo, hi] in m intervals (m even).
+double Simpson(const std::function<double(double)>& f, double lo, double hi, int m) {
+  const double h = (hi - lo) / m;
+  double s = f(lo) + f(hi);
+  for (int i = 1; i < m; ++i) s += f(lo + i * h) * (i % 2 ? 4 : 2);
+  return s * h / 3;
+}
+
+TEST(BetaMBinomial, DistributionFunctionIsContinuousAcrossCellsAndKeepsItsTable) {
+  REQUIERT_BIBLIOTHEQUES();
+  auto& g = CacheRepartition.betaMBinomiale;
+  g = {};  // a zero-filled group, as at start-up
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionBetaMBinomiale(0, 0, 0, 0, 0, err), 0.0);
+  EXPECT_EQ(RepartitionBetaMBinomiale(1, 0, 0, 0, 0, err), 1.0);
+  EXPECT_EQ(g.constructions, 0);
+  // a = b = n = 0 is one cell with a uniform kernel: F(x) = x; its stored sum 0
+  // does not pass for a built table.
+  EXPECT_NEAR(RepartitionBetaMBinomiale(0.3, 0, 0, 0, 0, err), 0.3, 1e-15);
+  EXPECT_EQ(g.constructions, 1);
+  const double a = 1.5, b = 2.5, n = 5;
+  for (int k = 1; k <= 5; ++k) {
+    const double edge = k / (n + 1);
+    const double below = RepartitionBetaMBinomiale(edge - 1e-12, a, b, n, 0, err);
+    const double above = RepartitionBetaMBinomiale(edge + 1e-12, a, b, n, 0, err);
+    EXPECT_NEAR(below, above, 1e-10) << k;
+  }
+  EXPECT_EQ(g.constructions, 2);
+  EXPECT_NEAR(RepartitionBetaMBinomiale(0.999999, a, b, n, 5, err), 1.0, 1e-9);
+  RepartitionBetaMBinomiale(0.5, a, b, 6, 0, err);  // only n changes
+  EXPECT_EQ(g.constructions, 3);
+  EXPECT_EQ(err, 0);
+  // The distribution function is the integral of the density (the same cells).
+  const auto f = [&](double x) {
+    int16_t e = 0;
+    return DensiteBetaMBinomiale(x, a, b, n, e);
+  };
+  const double I = Simpson(f, 1e-13, 1.0 / 6 - 1e-13, 2000) + Simpson(f, 1.0 / 6 + 1e-13, 0.3, 2000);
+  EXPECT_NEAR(RepartitionBetaMBinomiale(0.3, a, b, n, 0, err), I, 1e-10);
+  // The negative form: 1 minus the partial mass, undivided; at n = 0 the one
+  // cell has the weight B(a + 1, b + 1), so F = 1 - B(a + 1, b + 1)·I_x.
+  EXPECT_EQ(RepartitionBetaMBinomialeNegative(1.0, a, b, 0, 0, err), 1.0);
+  const double Ix = 0.5;  // I_0.5(2.5, 2.5) by symmetry
+  EXPECT_NEAR(RepartitionBetaMBinomialeNegative(0.5, 1.5, 1.5, 0, 0, err),
+              1.0 - std::exp(2 * std::lgamma(2.5) - std::lgamma(5.0)) * Ix, 1e-14);
+}
+
+TEST(BetaMBinomial, DensityTableIsKeptAndIntegratesToOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  // n = 0: one cell, the Beta(a + 1, b + 1) density.
+  for (double x : {0.1, 0.5, 0.9}) {
+    const double a = 1.5, b = 0.7;
+    const double beta = std::exp(a * std::log(x) + b * std::log(1 - x) + std::lgamma(a + b + 2) - std::lgamma(a + 1) -
+                                 std::lgamma(b + 1));
+    EXPECT_NEAR(DensiteBetaMBinomiale(x, a, b, 0, err) / beta, 1.0, 1e-13) << x;
+  }
+  auto& g = CacheDensite.betaMBinomiale;
+  const int64_t before = g.constructions;
+  const double a = 1.5, b = 2, n = 4;
+  double total = 0;
+  for (int k = 0; k <= 4; ++k) {
+    total += Simpson([&](double x) { return DensiteBetaMBinomiale(x, a, b, n, err); }, k / 5.0 + 1e-13,
+                     (k + 1) / 5.0 - 1e-13, 2000);
+  }
+  EXPECT_NEAR(total, 1.0, 1e-9);
+  EXPECT_EQ(g.constructions, before + 1);
+  DensiteBetaMBinomiale(0.5, a, b, 5, err);
+  EXPECT_EQ(g.constructions, before + 2);
+  EXPECT_EQ(DensiteBetaMBinomiale(1e-15, a, b, n, err), -1.0);
+  EXPECT_EQ(DensiteBetaMBinomiale(1.0, a, b, n, err), -1.0);
+  EXPECT_EQ(DensiteBetaMBinomialeOrdre3(1.0, a, b, n, err), -1.0);
+  EXPECT_EQ(err, 0);
+}
+
+// The nested orders as written, over the order-1 routine that rebuilds its one
+// table at every change of (a, b, n).
+double OrdreParReconstruction(int k, double x, double a, double b, double n) {
+  int16_t err = 0;
+  if (k == 1) return DensiteBetaMBinomiale(x, a, b, n, err);
+  double M = 0;
+  for (int i = 0; i <= n; ++i) {
+    const double v = OrdreParReconstruction(k - 1, x, a + i, b + n - i, n);
+    if (!(v > M)) break;
+    M = v;
+  }
+  return M;
+}
+
+TEST(BetaMBinomial, NestedOrdersWithKeptTablesEqualTheRebuiltValues) {
+  REQUIERT_BIBLIOTHEQUES();
+  for (double x : {0.15, 0.5, 0.85}) {
+    int16_t err = 0;
+    EXPECT_EQ(DensiteBetaMBinomialeOrdre2(x, 1, 2, 3, err), OrdreParReconstruction(2, x, 1, 2, 3)) << x;
+    EXPECT_EQ(DensiteBetaMBinomialeOrdre3(x, 1, 2, 3, err), OrdreParReconstruction(3, x, 1, 2, 3)) << x;
+    EXPECT_EQ(err, 0);
+  }
+  // A second pass finds every table it needs.
+  const int64_t built = TablesBetaMBinomialeConstruites();
+  int16_t err = 0;
+  DensiteBetaMBinomialeOrdre3(0.5, 1, 2, 3, err);
+  EXPECT_EQ(TablesBetaMBinomialeConstruites(), built);
+}
+
+TEST(BetaMBinomial, NegativeDensityEnds) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 7;
+  EXPECT_EQ(DensiteBetaMBinomialeNegative(0, 3, 1, 2, err), 0.0);
+  EXPECT_EQ(DensiteBetaMBinomialeNegative(0, 1, 1, 2, err), -1.0);
+  EXPECT_EQ(DensiteBetaMBinomialeNegative(0, 3, 0, 2, err), -1.0);
+  // x = 0.5, a = 1: q = 1/3 <= 0.5, then q = 2/4 <= 0.5, then q = 3/5: cell 2;
+  // exp(3 ln 0.5 - ln B(2, 3) + 3 ln 0.5) with t = 2, b = 1, B(2, 3) = 1/12.
+  EXPECT_NEAR(DensiteBetaMBinomialeNegative(0.5, 1, 1, 2, err), 12.0 / 64.0, 1e-15);
+  EXPECT_EQ(err, 7);
+}
+
+}  // namespace
