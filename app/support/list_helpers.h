@@ -36,6 +36,26 @@ void RemplitListe(L& list, std::string& text, std::string& separator, int16_t up
   }
 }
 
+// RemplitListe, then the text after the last separator (the whole text when
+// there is none) as one more item, unless it is blank or equal to the item
+// before it. The calculator's function list and the find dialog's word lists
+// end without a separator; the other callers take RemplitListe alone.
+template <ItemList L>
+void RemplitListeDernierCompris(L& list, std::string& text, std::string& separator, int16_t upperCase,
+                                int16_t clearFirst, int16_t indent) {
+  RemplitListe(list, text, separator, upperCase, clearFirst, indent);
+  const size_t end = text.rfind(separator);
+  const size_t start = end == std::string::npos ? 0 : end + separator.size();
+  const std::string last = PrepareListItem(std::string_view(text).substr(start), upperCase != 0, indent);
+  if (Trim(last).empty()) return;
+  if (end != std::string::npos) {
+    const size_t before = end == 0 ? std::string::npos : text.rfind(separator, end - 1);
+    const size_t from = before == std::string::npos ? 0 : before + separator.size();
+    if (PrepareListItem(std::string_view(text).substr(from, end - from), upperCase != 0, indent) == last) return;
+  }
+  list.AddItem(last);
+}
+
 // Adds text unless an item equal to it, ignoring case, is there already.
 template <ItemList L>
 void AjouteSansDoublon(L& list, const std::string& text) {

@@ -42,6 +42,34 @@ TEST(RemplitListe, PiecesEndedBySeparator) {
   EXPECT_EQ(list.items, (std::vector<std::string>{"one", "two"}));
 }
 
+TEST(RemplitListeDernierCompris, AddsTheLastPieceUnlessBlankOrARepeat) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> items;
+  };
+  const Case cases[] = {
+      {"x", {"x"}},
+      {"x,y", {"x", "y"}},
+      {"x,y,", {"x", "y"}},
+      {"x,y,  ", {"x", "y"}},
+      {"x,y, y", {"x", "y"}},
+      {"x,y,Y", {"x", "y", "Y"}},
+      {",x", {"", "x"}},
+      {"Pi,BETA(x\u2026y)", {"Pi", "BETA(x,y)"}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    Items list;
+    std::string text = c.text, separator = ",";
+    RemplitListeDernierCompris(list, text, separator, 0, -1, 0);
+    EXPECT_EQ(list.items, c.items) << c.text;
+  }
+  Items list;
+  std::string text = "a\r\nb", lineBreak = "\r\n";
+  RemplitListeDernierCompris(list, text, lineBreak, -1, -1, 1);
+  EXPECT_EQ(list.items, (std::vector<std::string>{" A", " B"}));
+}
+
 TEST(AjouteSansDoublon, IgnoresCase) {
   Items list;
   AjouteSansDoublon(list, "Essai.don");
