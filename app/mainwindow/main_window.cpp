@@ -7,6 +7,7 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/mainwindow/about_box.h"
+#include "app/mainwindow/calculator.h"
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/command_line.h"
 #include "app/mainwindow/effect_words.h"
@@ -197,6 +198,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
 
   InstalleAide();
   InstalleFenetresManuel();
+  InstalleCalculatrice();
   AssocieMenuAide();
   MenuAstuces.On(&tk::Menu::Click, [this](int index) { MenuAstuces_Click(index); });
   MenuLangue.On(&tk::Menu::Click, [this](int index) { MenuLangue_Click(index); });

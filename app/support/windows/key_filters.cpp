@@ -10,6 +10,7 @@
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/rich_text_box.h"
 #include "app/platform/toolkit/text.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/main_window_seams.h"
@@ -21,6 +22,7 @@ int16_t ModeRecouvrement = 0;
 int16_t TypeOperation = 0;
 std::string ValeurCalculatrice;
 int32_t RetourCalculatrice = 0;
+std::string MotCherche;
 
 namespace {
 
@@ -61,6 +63,17 @@ int NumberKey(int16_t mode, int key, const std::string& text) {
   }
   if (key < '*' || key > 'e' || key > '9') return 0;
   return key;  // "+", "-", ".", the digits
+}
+
+// The text selected in a text box, a rich-text box or a combo box's editor.
+std::string TexteSelectionne(tk::Control* active) {
+  if (auto* box = dynamic_cast<tk::TextBox*>(active)) return box->SelText();
+  if (auto* rich = dynamic_cast<tk::RichTextBox*>(active)) return rich->SelText();
+  if (auto* combo = dynamic_cast<tk::ComboBox*>(active)) {
+    const QString text = tk::Q(combo->Text());
+    return tk::S(text.mid(combo->SelStart(), combo->SelLength()));
+  }
+  return {};
 }
 
 }  // namespace
@@ -155,8 +168,9 @@ void AppliqueOperation(tk::Control& control, int16_t mode) {
       x = LitNombre(*box);
     } else if (mode == -9) {
       TypeOperation = -9;
-      const std::string clip = tk::Clipboard::GetText();
-      x = EstNumerique(clip) ? ValeurTexte(clip) : 0;
+      std::string start = TexteSelectionne(tk::ActiveControl());
+      if (!EstNumerique(start)) start = tk::Clipboard::GetText();
+      x = EstNumerique(start) ? ValeurTexte(start) : 0;
     }
     switch (TypeOperation) {
       case 0:

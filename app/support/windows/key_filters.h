@@ -20,6 +20,9 @@ extern int16_t TypeOperation;
 extern std::string ValeurCalculatrice;
 // -1 when the calculator was opened to return its value to the clipboard.
 extern int32_t RetourCalculatrice;
+// The word of the last search, written by the find dialog and read by its
+// search and by the output window.
+extern std::string MotCherche;
 
 // KeyPress of a number box (the active control): key becomes 0 when refused,
 // or is replaced. mode 0 no filter; above 0 blanks allowed (3 also "*" after
@@ -32,7 +35,7 @@ void FiltreChiffreUnique(tarvo::tk::TextBox& box, int& key);
 // KeyDown of the windows (that preview their keys); shift: 1 Shift, 2 Ctrl, 4 Alt.
 void GereToucheClavier(int16_t navigation, int& keyCode, int shift, int16_t arrows);
 // Applies TypeOperation to a number box (mode -1), or opens the calculator on
-// the clipboard's number (mode -9).
+// the number selected in the active control, else the clipboard's (mode -9).
 void AppliqueOperation(tarvo::tk::Control& control, int16_t mode);
 // Adds the scroll bar's value to the box's number, not below minimum, and sets
 // the bar back to 0.
