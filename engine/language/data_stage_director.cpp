@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/language/categories_paragraph.h"
 #include "engine/language/comm_paragraph.h"
 #include "engine/language/listing.h"
 #include "engine/language/object_table.h"
@@ -12,6 +13,7 @@
 #include "engine/language/paragraph_reader.h"
 #include "engine/language/paragraph_text.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/save_paragraph.h"
 #include "engine/language/settings.h"
 #include "engine/numlib/algebra/text_utilities.h"
 #include "engine/runtime/units.h"
@@ -43,10 +45,15 @@ struct ParagraphRow {
   ParagraphReader DataStageSeams::*seam;  // a reader still to come
   ParagraphReader reader;
 };
+// The size record follows the category storage that the paragraph rebuilt.
+void readCategories(int32_t first, int32_t& last, int32_t& err) {
+  GmpCat(first, last, err, ncat);
+  tabsiz.vals = tabsiz.noms = ncat;
+}
 constexpr ParagraphRow kProblemParagraphs[] = {
     {&kObjects, nullptr, GmpObj},
-    {&kSave, &DataStageSeams::save, nullptr},
-    {&kCategories, &DataStageSeams::categories, nullptr}};
+    {&kSave, nullptr, GmpSav},
+    {&kCategories, nullptr, readCategories}};
 
 // The used list without repeats, the label and the frequency objects; and
 // the names of its objects.

@@ -23,19 +23,10 @@ using ParagraphReader = void (*)(std::int32_t first, std::int32_t& last, std::in
 // Data-stage work that later parts of the engine bring: each stays empty
 // until then, and an empty step is skipped.
 struct DataStageSeams {
-  // Readers of SAUVEGARDE and CATEGORIES; TRANSFORMATIONS is compiled after
-  // the notice of ignored paragraphs.
-  ParagraphReader save = nullptr;
-  ParagraphReader categories = nullptr;
+  // TRANSFORMATIONS is compiled after the notice of ignored paragraphs.
   ParagraphReader transformations = nullptr;
-  // The object table of the engine's own data file (GmpVer), read with its
-  // oldn objects; err = 1 when it cannot be read. Without it a problem on
-  // that file gets a fresh table.
-  void (*readOwnObjectTable)(std::int32_t& oldn, std::int32_t& err) = nullptr;
   // The data pass of the problem (problem loop); status nonzero ends the run.
   void (*runDataStage)(std::int32_t& status) = nullptr;
-  // Before the analysis stage: a save of derived protocol writes no subjects.
-  void (*prepareSaveForAnalysis)() = nullptr;
 };
 extern DataStageSeams dataStageSeams;
 

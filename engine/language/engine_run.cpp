@@ -13,6 +13,7 @@
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_stop.h"
+#include "engine/language/save_paragraph.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {
@@ -93,6 +94,7 @@ void GmpFin() {
   auto& units = fio::units();
   for (int32_t unit : unit_numbers::kScratch) units.close(unit);
   if (datunt > 0) units.close(datunt);
+  if (svdunt > 0) units.close(svdunt);
   // A command file named by COMM on a unit below 90 stays for the caller.
   if (cmdunt.unit >= 90) units.close(cmdunt.unit);
   units.close(lstunt);
@@ -149,7 +151,7 @@ void ZepRun(AnalysisStage* stage) {
     int32_t analysis = 0;
     if (stage) {
       stage->ZepDef();
-      if (dataStageSeams.prepareSaveForAnalysis) dataStageSeams.prepareSaveForAnalysis();
+      PrepareDerivedSave();
       stage->ZepDir(line, grpread, lineread, echoreq, ignreq, analysis, kLineBuffer);
     }
     ListingMessage({Tr({" Fin du probl\xe8me.", " End of problem."})});

@@ -8,6 +8,7 @@
 
 #include "engine/language/data_stage_director.h"
 #include "engine/language/listing.h"
+#include "engine/language/own_data_file.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/settings.h"
 #include "engine/runtime/format.h"
@@ -232,10 +233,10 @@ void ReportAllocationFailure(std::string_view tag) {
 void SetUpObjectTable(int32_t& result) {
   result = kStageGoOn;
   int32_t oldn = -1;
-  const bool ownFile = pgmfil != 0 && dataStageSeams.readOwnObjectTable;
+  const bool ownFile = pgmfil != 0;
   if (ownFile) {
     int32_t err = 0;
-    dataStageSeams.readOwnObjectTable(oldn, err);
+    ReadOwnObjectTable(oldn, err);
     if (err != 0) {
       LogError({kMessageStart, Tr(kRunStoppedLine)});
       result = kStageEnd;
@@ -274,6 +275,7 @@ void SetUpObjectTable(int32_t& result) {
     setObjectSizes();
   }
   datcnt.nused = datcnt.nobj;
+  pbrec.nobsav = datcnt.nobsum;
 }
 
 void SetUpValueArrays(int32_t& result) {

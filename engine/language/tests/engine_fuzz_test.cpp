@@ -28,6 +28,10 @@ const char* const kSeeds[] = {
     "$COMM COLONNES=20;$/\r\n$PROB OBJETS=3;\r\n FICHIER=data.don;$/\r\n$STOP$/\r\n",
     "$PROB OBJETS=5; FICHIER=data.don; $OBJETS NOMS=AGE,SEXE,(X1>X3); LABEL=AGE; UTILES=2*(X1>X2),SEXE,1>5:2;\r\n"
     " MANQUANT(SEXE)=9; MINIMUM=5*0; MAXIMUM(AGE,X3)=1>2:0.25; NOCOMPLETS; ALPHA='A,B',X3; FREQUENCE=5;$/\r\n$STOP$/\r\n",
+    "$COMM COLONNES=256;$/\r\n$PROB OBJETS=4; FICHIER=data.don;\r\n$OBJETS NOMS=AGE,SEXE,REP,X1;\r\n"
+    "$CATEG CODES(SEXE,AGE)=1>3; TEXTES(REP)=OUI,NON,'A,B',R1>R3; BORNES(AGE)=20,40,60; NOMS(AGE)=A,B,C,D;\r\n"
+    " NOMS(SEXE)=H,F,X; NO&PRECEDENT; CODES(X1)=2*(1>2:0.5);$/\r\n$STOP$/\r\n",
+    "$PROB OBJETS=2; FICHIER=data.don;\r\n$CATEG CODES(1)=1,2; CODES(2)=1,2; NOMS(2)=X,Y,Z;$/\r\n$STOP$/\r\n",
 };
 
 // Characters the command language gives a meaning to; braces are left out

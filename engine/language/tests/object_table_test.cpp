@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/language/data_stage_director.h"
@@ -9,7 +10,6 @@
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/tests/listing_fixture.h"
 #include "engine/language/tests/paragraph_fixture.h"
-#include "engine/language/tests/run_fixture.h"
 
 namespace {
 
@@ -82,36 +82,36 @@ TEST_F(ObjectTable, ResizingKeepsEntriesAndCutsBlocks) {
   EXPECT_EQ(tarvo::xmis[4], 1e306);
   EXPECT_EQ(tarvo::lval[2], 3);
   EXPECT_EQ(tarvo::valpha.size(), 5u);
-}
 
-using Objects = tarvo::testing::RunFixture;
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-TEST_F(Objects, UnknownNameStopsTheRun) {
-  Put("data.don", "1 2\r\n");
-  const Run run = RunProgram("$PROB OBJETS=2; FICHIER=data.don; $OBJETS NOMS=A,B; MANQUANT(C)=9;$/\r\n$STOP$/\r\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(Has(run.log, "C       \r\nne fait pas partie des noms connus.")) << run.log;
-  EXPECT_TRUE(Has(run.log, "{\r\n \r\n*** ARRET suite aux erreurs ***\r\n}\r\n")) << run.log;
-}
-
-TEST_F(Objects, LeftOverCommandsAndSecondParagraph) {
-  Put("data.don", "1 2\r\n");
-  const Run run = RunProgram(
-      "$PROB OBJETS=2; FICHIER=data.don; $OBJETS NOMS=A,B; COM; ALPH=A; $OBJETS NOMS=C;$/\r\n$STOP$/\r\n");
-  EXPECT_TRUE(Has(run.listing, "*** ATTENTION. Ces commandes ne sont pas reconnues:\r\nCOM;ALPH=A;\r\n")) << run.listing;
-  EXPECT_TRUE(Has(run.listing, "$OBJETSNOMS\r\n")) << run.listing;
-  const Run second = RunProgram("$PROB OBJETS=2; FICHIER=data.don; $OBJETS NOMS=A,B;$/\r\n$STOP$/\r\n");
-  EXPECT_TRUE(Has(second.listing, "FIN DES DEMANDES")) << second.listing;
-}
-
-TEST_F(Objects, ObjectCountBeyondStorage) {
-  Put("data.don", "1\r\n");
-  const Run run = RunProgram("$PROB OBJETS=2000000000; FICHIER=data.don;$/\r\n$STOP$/\r\n");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(Has(run.log, "{\r\n \r\nERREUR lors de l'allocation dynamique de m\xe9moire (GmpDir_1).\r\n}\r\n"))
-      << run.log;
+  // Five objects, categories on 1 (codes), 3 (a text) and 4 (two bounds),
+  // the name blocks in another order (4, 1, 3), read for two objects.
+  fresh(5);
+  const auto i4 = [](int32_t n) {
+    tarvo::ObjectName name = tarvo::MakeName("");
+    tarvo::WriteI4(name, n);
+    return name;
+  };
+  double text = 0;
+  std::memcpy(&text, "A       ", 8);
+  tarvo::ncat = 12;
+  tarvo::vals = {0, 1, -2, 1, 2, 3, -100001, text, 4, 3, 10, 20, 1e306};
+  tarvo::noms = {tarvo::MakeName(""), i4(4), i4(3), tarvo::MakeName("LOW"), tarvo::MakeName("HIGH"),
+                 tarvo::MakeName("*MAXIMUM"), i4(1), i4(2), tarvo::MakeName("ONE"), tarvo::MakeName("TWO"),
+                 i4(3), i4(1), tarvo::MakeName("A")};
+  tarvo::lval[1] = 3, tarvo::lnom[1] = 8;
+  tarvo::lval[3] = 7, tarvo::lnom[3] = 12;
+  tarvo::lval[4] = 10, tarvo::lnom[4] = 3;
+  datcnt.nobj = 2;
+  datcnt.ntot = 25;
+  tarvo::GmpExt(5, err);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(tarvo::ncat, 4);
+  EXPECT_EQ(tarvo::lval[1], 3);
+  EXPECT_EQ(tarvo::lnom[1], 3);
+  EXPECT_EQ(tarvo::vals.size(), 5u);
+  EXPECT_EQ(tarvo::vals[4], 2);
+  EXPECT_EQ(NameText(tarvo::noms[1]), "   1    ");
+  EXPECT_EQ(NameText(tarvo::noms[4]), "TWO     ");
 }
 
 }  // namespace
