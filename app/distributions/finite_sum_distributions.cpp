@@ -151,14 +151,14 @@ double RepartitionZipf(double x, double s, double n, int16_t& err) {
 }
 
 double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err) {
-  if (v.empty()) {
-    err = -1;  // the original's subscript error, trapped
+  if (v.size() < 2) {
+    err = -1;  // no v(1): the original's subscript error, trapped
     return -1.0;
   }
-  if (x < v.front()) return 0.0;
+  if (x < v[1]) return 0.0;
   if (x >= v.back()) return 1.0;
-  const auto k = std::find_if(v.begin(), v.end(), [x](double u) { return u > x; }) - v.begin();
-  return static_cast<double>(k) / static_cast<double>(v.size());
+  const auto k = std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1);
+  return static_cast<double>(k) / static_cast<double>(v.size() - 1);
 }
 
 double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err) {

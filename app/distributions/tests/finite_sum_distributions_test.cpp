@@ -133,7 +133,7 @@ TEST(FiniteSumDistributions, ZipfRoundsToEvenAndKeepsItsNormaliser) {
 }
 
 TEST(FiniteSumDistributions, EmpiricalStepsCountTies) {
-  const std::vector<double> v = {1, 2, 2, 2, 5};
+  const std::vector<double> v = {0, 1, 2, 2, 2, 5};  // element 0 unused
   struct Row {
     double x, F;
   };
@@ -143,7 +143,7 @@ TEST(FiniteSumDistributions, EmpiricalStepsCountTies) {
     EXPECT_EQ(RepartitionEmpiriqueLissee(row.x, v, err), row.F) << row.x;
   }
   int16_t err = 0;
-  EXPECT_EQ(RepartitionEmpirique(1.0, {}, err), -1.0);
+  EXPECT_EQ(RepartitionEmpirique(1.0, {0.0}, err), -1.0);
   EXPECT_EQ(err, -1);
 }
 

@@ -1,0 +1,86 @@
+#include "app/distributions/beta_transform_distributions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/distributions/continuous_densities.h"
+#include "app/distributions/distribution_cache.h"
+#include "app/distributions/jbeta_density.h"
+#include "built_libraries.h"
+
+namespace {
+
+// I_x(2, 3) = 6x²(1-x)² + 4x³(1-x) + x⁴ (the binomial form of the Beta function with integer shapes).
+double I23(double x) { return 6 * x * x * (1 - x) * (1 - x) + 4 * x * x * x * (1 - x) + x * x * x * x; }
+
+double Simpson(const std::function<double(double)>& f, double lo, double hi, int m) {
+  const double h = (hi - lo) / m;
+  double s = f(lo) + f(hi);
+  for (int i = 1; i < m; ++i) s += f(lo + i * h) * (i % 2 ? 4 : 2);
+  return s * h / 3;
+}
+
+TEST(BetaTransforms, EdgeRowsAndClosedForms) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionBetaPuissance(0.25, 2, 3, 1e-15, err), 0.25);
+  EXPECT_NEAR(RepartitionBetaPuissance(0.25, 2, 3, 0.5, err), I23(0.0625), 1e-15);
+  EXPECT_NEAR(RepartitionBetaPuissance(4, 2, 3, -2, err), 1 - I23(0.5), 1e-15);
+  EXPECT_EQ(RepartitionBetaPuissance(0, 2, 3, 0.5, err), 0.0);
+  EXPECT_NEAR(RepartitionBetaTypeII(1, 2, 3, err), I23(0.5), 1e-15);
+  EXPECT_NEAR(RepartitionBetaInverse(2, 2, 3, err), 1 - I23(0.5), 1e-15);
+  EXPECT_EQ(RepartitionBetaInverse(-1, 2, 3, err), 0.0);
+  EXPECT_EQ(RepartitionLogistique(0, 2, 2, err), 0.5);
+  EXPECT_NEAR(RepartitionLogistique(0, 1, 3, err), 0.875, 1e-15);
+  EXPECT_EQ(RepartitionLogistique(-31, 1, 1, err), 0.0);
+  EXPECT_EQ(RepartitionLogistique(101, 1, 1, err), 1.0);
+  EXPECT_EQ(RepartitionLogistique(-800, 2, 3, err), 0.0);
+  EXPECT_EQ(RepartitionLogistique(710, 2, 3, err), 1.0);
+  EXPECT_NEAR(RepartitionLogistique(1.3, 1, 1, err), 1 / (1 + std::exp(-1.3)), 1e-16);
+  EXPECT_EQ(err, 0);
+}
+
+TEST(BetaTransforms, DistributionFunctionsAreTheIntegralsOfTheirDensities) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  struct Row {
+    const char* name;
+    std::function<double(double)> f;
+    double lo, x, F;
+  };
+  const Row rows[] = {
+      {"BetP", [&](double t) { return DensiteBetaPuissance(t, 2, 3, 0.5, err); }, 1e-6, 0.6,
+       RepartitionBetaPuissance(0.6, 2, 3, 0.5, err)},
+      {"BetII", [&](double t) { return DensiteBetaTypeII(t, 2, 3, err); }, 0, 1.5, RepartitionBetaTypeII(1.5, 2, 3, err)},
+      {"BetInv", [&](double t) { return DensiteBetaInverse(t, 2, 3, err); }, 1, 3, RepartitionBetaInverse(3, 2, 3, err)},
+      {"lo4", [&](double t) { return DensiteLogistique(t, 2, 3, err); }, -40, 0.7, RepartitionLogistique(0.7, 2, 3, err)},
+  };
+  for (const Row& r : rows) EXPECT_NEAR(Simpson(r.f, r.lo, r.x, 2000), r.F, 1e-8) << r.name;
+  EXPECT_EQ(err, 0);
+}
+
+TEST(JBetaDistribution, EndsNeedNoIntegrationAndTheNormaliserIsKept) {
+  REQUIERT_BIBLIOTHEQUES();
+  ParametreJBeta = 0.0;  // the Beta law: F is I_x(2, 3)
+  auto& g = CacheRepartition.jBeta;
+  const int64_t before = g.integrations;
+  double tolerance = 0.0;
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionJBeta(0, 2, 3, 6, 2, 2, 20, tolerance, err), 0.0);
+  EXPECT_EQ(RepartitionJBeta(1, 2, 3, 6, 2, 2, 20, tolerance, err), 1.0);
+  EXPECT_EQ(g.integrations, before);
+  EXPECT_NEAR(RepartitionJBeta(0.3, 2, 3, 6, 2, 2, 20, tolerance, err), I23(0.3), 1e-6);
+  EXPECT_EQ(g.integrations, before + 2);
+  EXPECT_GE(tolerance, 1e-6);
+  tolerance = 0.0;
+  EXPECT_NEAR(RepartitionJBeta(0.6, 2, 3, 6, 2, 2, 20, tolerance, err), I23(0.6), 1e-6);
+  EXPECT_EQ(g.integrations, before + 3);  // the kept normaliser
+  EXPECT_EQ(err, 0);
+  // A tolerance left raised integrates the normaliser again.
+  RepartitionJBeta(0.6, 2, 3, 6, 2, 2, 20, tolerance, err);
+  EXPECT_EQ(g.integrations, before + 5);
+}
+
+}  // namespace

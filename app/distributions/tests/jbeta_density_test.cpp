@@ -1,0 +1,101 @@
+#include "app/distributions/jbeta_density.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/distributions/continuous_densities.h"
+#include "app/distributions/density_cache.h"
+#include "app/distributions/density_integration.h"
+#include "built_libraries.h"
+
+namespace {
+
+double Simpson(const std::function<double(double)>& f, double lo, double hi, int m) {
+  const double h = (hi - lo) / m;
+  double s = f(lo) + f(hi);
+  for (int i = 1; i < m; ++i) s += f(lo + i * h) * (i % 2 ? 4 : 2);
+  return s * h / 3;
+}
+
+// P(Bin(6, x) <= 2) by its three terms.
+double B62(double x) {
+  const double q = 1 - x;
+  return std::pow(q, 6) + 6 * x * std::pow(q, 5) + 15 * x * x * std::pow(q, 4);
+}
+
+TEST(JBetaDensity, FormsOfTheExtraParameter) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double a = 2, b = 3, m = 6, r = 2, s = 2;  // ρ = 1/3
+  int16_t err = 0;
+  for (double x : {0.05, 0.3, 0.7, 0.95}) {
+    const double beta = DensiteBeta(x, a, b, err);
+    EXPECT_NEAR(DensiteJBeta(x, a, b, 0, m, r, s, err), beta, 1e-15 * beta) << x;
+    const double one = DensiteJBeta(x, a, b, 1, m, r, s, err);
+    EXPECT_NEAR(DensiteJBeta(x, a, b, -0.5, m, r, s, err), (one + beta) / 2, 1e-14) << x;
+    const double w = 1 + B62(x) / 3;
+    EXPECT_NEAR(DensiteJBeta(x, a, b, 2, m, r, s, err), beta * w * w, 1e-13) << x;
+  }
+  EXPECT_NEAR(Simpson([&](double x) { return DensiteJBeta(x, a, b, 1, m, r, s, err); }, 0, 1, 2000), 1.0, 1e-12);
+  EXPECT_EQ(err, 0);
+  // The finite ends of a = 1 and b = 1: 1/B(1, 3) = 3 and 1/B(3, 1) = 3.
+  EXPECT_NEAR(DensiteJBeta(0, 1, 3, 0, m, r, s, err), 3.0, 1e-14);
+  EXPECT_NEAR(DensiteJBeta(1, 3, 1, 0, m, r, s, err), 3.0, 1e-14);
+  EXPECT_EQ(DensiteJBeta(0, 0.5, 3, 0, m, r, s, err), -1.0);
+  EXPECT_EQ(DensiteJBeta(1, 3, 2, 1, m, r, s, err), 0.0);
+  EXPECT_EQ(err, 0);
+  for (auto [mm, ss] : {std::pair{6.0, -1.0}, std::pair{0.0, 2.0}}) {
+    err = 0;
+    EXPECT_EQ(DensiteJBeta(0.3, a, b, 1, mm, r, ss, err), -1.0);
+    EXPECT_EQ(err, -1);
+  }
+}
+
+TEST(JBetaDensity, NormaliserIsKeptAcrossOtherForms) {
+  REQUIERT_BIBLIOTHEQUES();
+  const auto& g = CacheDensite.jBeta;
+  int16_t err = 0;
+  const double first = DensiteJBeta(0.4, 2.5, 1.5, 1, 8, 3, 4, err);
+  const int64_t built = g.constructions;
+  DensiteJBeta(0.4, 2.5, 1.5, 0, 8, 3, 4, err);
+  DensiteJBeta(0.4, 2.5, 1.5, 3, 8, 3, 4, err);
+  EXPECT_EQ(DensiteJBeta(0.4, 2.5, 1.5, 1, 8, 3, 4, err), first);
+  EXPECT_EQ(g.constructions, built);
+}
+
+TEST(DensityIntegration, LevelsToleranceAndTheAbandonedSteps) {
+  REQUIERT_BIBLIOTHEQUES();
+  ParametreJBeta = 0.0;
+  int16_t err = 0;
+  double tolerance = 1e-9;
+  EXPECT_EQ(IntegreDensiteSimpson("BetaJ", 0, 1, 2, 3, 0, 6, 2, 2, 0, tolerance, err), 0.0);
+  EXPECT_EQ(err, 22);
+  EXPECT_EQ(tolerance, 1e-6);
+  // A zero integrand (a = 2 within 1e-13 of 0) settles at level 3: S = 1e30/3, then 0, then 0.
+  err = 0;
+  EXPECT_EQ(IntegreDensiteSimpson("BetaJ", 0, 1e-14, 2, 3, 0, 6, 2, 2, 2, tolerance, err), 0.0);
+  EXPECT_EQ(err, 22);
+  err = 0;
+  EXPECT_EQ(IntegreDensiteSimpson("BetaJ", 0, 1e-14, 2, 3, 0, 6, 2, 2, 3, tolerance, err), 0.0);
+  EXPECT_EQ(err, 0);
+  // A smooth Beta(2, 3) density integrates to 1.
+  EXPECT_NEAR(IntegreDensiteSimpson("BetaJ", 0, 1, 2, 3, 0, 6, 2, 2, 20, tolerance, err), 1.0, 1e-6);
+  EXPECT_EQ(err, 0);
+  // a = 0.5 does not settle by level 16; levels 17 on keep the trapezoid value,
+  // so the last Simpson value is the level-16 trapezoid (2^15 intervals, with
+  // the -1 of the end x = 0 taken as an ordinate).
+  const double h = 1.0 / 32768;
+  double T = 0.5 * (DensiteJBeta(0, 0.5, 2, 0, 6, 2, 2, err) + DensiteJBeta(1, 0.5, 2, 0, 6, 2, 2, err));
+  for (int i = 1; i < 32768; ++i) T += DensiteJBeta(i * h, 0.5, 2, 0, 6, 2, 2, err);
+  T *= h;
+  err = 0;
+  const double at20 = IntegreDensiteSimpson("BetaJ", 0, 1, 0.5, 2, 0, 6, 2, 2, 20, tolerance, err);
+  EXPECT_EQ(err, 22);
+  EXPECT_NEAR(at20, T, 1e-12);
+  err = 0;
+  EXPECT_EQ(IntegreDensiteSimpson("BetaJ", 0, 1, 0.5, 2, 0, 6, 2, 2, 17, tolerance, err), at20);
+  EXPECT_EQ(err, 22);
+}
+
+}  // namespace
