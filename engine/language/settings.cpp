@@ -9,6 +9,7 @@
 #include "engine/language/file_opening.h"
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/save_paragraph.h"
 
 namespace tarvo {
 
@@ -107,6 +108,7 @@ void GmpIni(BannerRoutine banner, int32_t linelength, int32_t& err) {
 
 void GmpPrb() {
   ProblemDefaults();
+  SaveDefaults();
   pageTitle = padded(pagtit, 132);
 }
 

@@ -55,8 +55,8 @@ TEST_F(Director, ParagraphsNoStepUsedAreListed) {
       << run.listing;
 
   // Paragraphs whose readers the data stage does not have yet stay in the text.
-  run = RunProgram("$PROB OBJETS=1; FICHIER=data.don; $SAUV NOMS=A; $TRAN A=1;$/\r\n$STOP$/\r\n");
-  EXPECT_TRUE(Has(run.listing, kIgnored + "$SAUVNOMS=A\r\n$TRANA=1;\r\n")) << run.listing;
+  run = RunProgram("$PROB OBJETS=1; FICHIER=data.don; $TRAN A=1;$/\r\n$STOP$/\r\n");
+  EXPECT_TRUE(Has(run.listing, kIgnored + "$TRANA=1;\r\n")) << run.listing;
 
   const Run en = RunProgram("$PROB OBJECTS=1; FILE=data.don; $XYZ$/\r\n$STOP$/\r\n", tarvo::EngineLanguage::English);
   EXPECT_TRUE(Has(en.listing,

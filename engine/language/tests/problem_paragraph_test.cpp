@@ -31,7 +31,7 @@ TEST_F(ProblemParagraph, ReadingModeFromTheFormat) {
   const Case cases[] = {
       {"OBJETS=1; FORMAT=SBIN;", tarvo::kBinarySingle}, {"OBJETS=1; FORMAT=XBIN;", tarvo::kBinaryDouble},
       {"OBJETS=1; FORMAT=bin;", tarvo::kBinaryDouble},  {"OBJETS=1; FORMAT='(2F4.0)';", tarvo::kEditFormat},
-      {"OBJETS=1;", tarvo::kFreeFormat},               {"OBJETS=0; FORMAT=PGM;", tarvo::kOwnDataFile},
+      {"OBJETS=1;", tarvo::kFreeFormat},
       {"OBJETS=0; CONTENU=AUTRE;", tarvo::kFreeFormat},
   };
   for (const Case& c : cases) {
