@@ -1,0 +1,72 @@
+#include "app/distributions/special_beta_densities.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/simpson_rule.h"
+#include "app/distributions/special_functions.h"
+#include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+struct Groupe {
+  int16_t n, k;
+};
+constexpr std::array<Groupe, 5> kGroupes = {{{80, 3}, {84, 6}, {40, 2}, {181, 20}, {17, 0}}};
+
+// T(j, m) = ln P(BetaBin(k_j, n_j - k_j + 1; n_j) = m), which depends on the data
+// alone: built at the first call that succeeds, then kept.
+const std::array<std::vector<double>, 5>& TableSpeciale(int16_t& err) {
+  static std::array<std::vector<double>, 5> table;
+  static bool built = false;
+  if (!built) {
+    std::array<std::vector<double>, 5> t;
+    for (size_t j = 0; j < kGroupes.size(); ++j) {
+      const Groupe g = kGroupes[j];
+      for (int m = 0; m <= g.n; ++m) t[j].push_back(LogDensiteBetaBinomiale(m, g.k, g.n - g.k + 1.0, g.n, err));
+    }
+    table = std::move(t);
+    built = true;
+  }
+  return table;
+}
+
+}  // namespace
+
+double DensiteBetaSpeciale(double x, int16_t& err) {
+  if (x == 0.0 || x == 1.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const auto& T = TableSpeciale(err);
+    double product = 1.0;
+    for (size_t j = 0; j < kGroupes.size(); ++j) {
+      double sum = 0.0;
+      for (int m = 0; m <= kGroupes[j].n; ++m) sum += vb::Exp(LogDensiteBinomiale(m, x, kGroupes[j].n, err) + T[j][m]);
+      product *= sum;
+    }
+    return product;
+  });
+}
+
+double DensiteBetaSpeciale1(double x, double /*a*/, double /*b*/, int16_t& err) {
+  if (x == 0.0 || x == 1.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    std::vector<double> y(1001);  // y(1 .. 1000)
+    const double psi = Digamma(x);
+    for (int i = 1; i <= 1000; ++i) {
+      const double w = i * 0.2 / 1000.0;
+      double P = 1.0;
+      for (const Groupe g : kGroupes) P *= vb::Exp(LogDensiteBetaBinomiale(g.k, w * x, (1.0 - w) * x, g.n, err));
+      const double J = vb::Sqr(std::fabs((Digamma(w * x) - psi) * (Digamma((1.0 - w) * x) - psi) - psi * psi));
+      y[static_cast<size_t>(i)] = P * J;
+    }
+    return IntegreSimpsonTableau(1.0, 1000.0, 999, y);
+  });
+}
+
+double RepartitionBetaSpeciale(double /*x*/, int16_t& err) {
+  err = -1;
+  return -1.0;
+}
