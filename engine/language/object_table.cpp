@@ -223,11 +223,13 @@ void GmpExt(int32_t oldn, int32_t& err) {
   setObjectSizes();
 }
 
-void ReportAllocationFailure(std::string_view tag) {
-  const std::string line =
+void ReportAllocationFailure(std::string_view tag, std::initializer_list<std::string_view> after) {
+  std::vector<std::string> lines{
+      std::string(kMessageStart),
       std::string(Tr({" ERREUR lors de l'allocation dynamique de m\xe9moire", " ERROR while dynamically allocating memory space"})) +
-      " (" + std::string(tag) + ").";
-  LogError({kMessageStart, line});
+          " (" + std::string(tag) + ")."};
+  for (std::string_view line : after) lines.emplace_back(line);
+  LogError(lines);
 }
 
 void SetUpObjectTable(int32_t& result) {

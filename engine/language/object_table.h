@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,8 +77,9 @@ void GmpExt(std::int32_t oldn, std::int32_t& err);
 void SetUpObjectTable(std::int32_t& result);
 void SetUpValueArrays(std::int32_t& result);
 
-// "ERREUR lors de l'allocation dynamique de mémoire (tag)." between error braces.
-void ReportAllocationFailure(std::string_view tag);
+// "ERREUR lors de l'allocation dynamique de mémoire (tag)." between error
+// braces, the lines after it within them.
+void ReportAllocationFailure(std::string_view tag, std::initializer_list<std::string_view> after = {});
 
 // Frees every array of the table.
 void FreeObjectTable();
