@@ -165,6 +165,7 @@ TEST_F(Categories, Errors) {
        "{\r\n \r\n*** ERROR. A list of TEXTS    \r\nwas given but no object was associated to it.\r\n}\r\n"},
       {";CODES(AGE)=1;NOMS=A;", tarvo::EngineLanguage::French, "*** ERREUR. Une liste de NOMS     \r\n"},
       {";CODES(POIDS)=1;", tarvo::EngineLanguage::French, "POIDS   \r\nne fait pas partie des noms connus."},
+      {";NO&PRECEDX;", tarvo::EngineLanguage::French, "&PRECEDX non admis comme abr\xe9viation de &PRECEDENT"},
       // More names than categories for SEXE: AGE's default names would run past the storage.
       {";CODES(AGE)=1,2;CODES(SEXE)=1,2;NOMS(SEXE)=X,Y,Z;", tarvo::EngineLanguage::French,
        "{\r\n \r\n*** ERREUR. Nombre total de noms et nombre total\r\nde codes/textes/bornes ne correspondent pas.\r\n"
