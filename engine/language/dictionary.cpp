@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "engine/language/listing.h"
 #include "engine/language/object_table.h"
 #include "engine/language/settings.h"
+#include "engine/runtime/format.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {
@@ -34,9 +34,7 @@ constexpr double kTextHeader = 100000.0;
 // The text format with the name length put in place of its three blanks.
 std::string textFormat() {
   std::string format = "(35X,A   ,5X,'(',A,')' )";
-  char length[8];
-  std::snprintf(length, sizeof length, "%3d", 8);
-  format.replace(6, 3, length);
+  format.replace(6, 3, fio::FormatText("(I3)", {8}));
   return format;
 }
 
