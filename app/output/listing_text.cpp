@@ -122,12 +122,12 @@ std::vector<Plage> MarquesInferences(std::u16string_view text) {
 
 int32_t InferenceAuCurseur(std::u16string_view text, int32_t caret) {
   const int32_t a = DernierePosition(text, u"@", caret + 2);
-  return a ? Nombre(Milieu(text, a + 1, 3)) : 0;
+  return a ? Nombre(Milieu(text, a + 1, 3)) : -1;
 }
 
 int32_t PageAuCurseur(std::u16string_view text, int32_t caret) {
   const int32_t p = DernierePosition(text, kPage, caret + 3);
-  return p ? Nombre(Milieu(text, p + 4, 4)) : 0;
+  return p ? Nombre(Milieu(text, p + 4, 4)) : -1;
 }
 
 bool AvantPremiereInference(std::u16string_view text, int32_t caret) {

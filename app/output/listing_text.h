@@ -53,9 +53,9 @@ MarquesListing MarqueListing(std::u16string_view text);
 // From each "@" up to the line break that follows it (excluded).
 std::vector<Plage> MarquesInferences(std::u16string_view text);
 
-// The number after the last "@" that starts before the caret plus 2; 0 when none.
+// The number after the last "@" that starts before the caret plus 2; -1 when none.
 int32_t InferenceAuCurseur(std::u16string_view text, int32_t caret);
-// The number of the last "Page" that starts before the caret plus 3; 0 when none.
+// The number of the last "Page" that starts before the caret plus 3; -1 when none.
 int32_t PageAuCurseur(std::u16string_view text, int32_t caret);
 // The caret lies before the listing's first "@001" (at the very start, always).
 bool AvantPremiereInference(std::u16string_view text, int32_t caret);

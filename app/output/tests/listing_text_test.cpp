@@ -70,7 +70,8 @@ TEST(ListingText, TheCaretFindsItsInferenceAndPage) {
   const int32_t second = Position(t, u"@002");
   EXPECT_EQ(InferenceAuCurseur(t, second + 2), 2);
   EXPECT_EQ(InferenceAuCurseur(t, second - 2), 1);
-  EXPECT_EQ(InferenceAuCurseur(t, 3), 0);
+  EXPECT_EQ(InferenceAuCurseur(t, 3), -1);
+  EXPECT_EQ(PageAuCurseur(u"no page", 3), -1);
   EXPECT_EQ(PageAuCurseur(t, second + 2), 2);
   EXPECT_EQ(PageAuCurseur(t, 10), 1);
   EXPECT_TRUE(AvantPremiereInference(t, 0));

@@ -89,8 +89,11 @@ void SelectionneTout(tk::TextBox& box) {
   });
 }
 
-void AfficheListeAgrandie(const tk::ListBox& list, const std::string& title, const std::string& mode,
-                          int16_t& chosen, int16_t helpPage) {
+namespace {
+
+template <class L>
+void MontreListeAgrandie(const L& list, const std::string& title, const std::string& mode, int16_t& chosen,
+                         int16_t helpPage) {
   chosen = -1;
   FenetreListeGene* window = FenetresPrincipales.ListeGene;
   if (!window) return;
@@ -105,6 +108,18 @@ void AfficheListeAgrandie(const tk::ListBox& list, const std::string& title, con
   const std::string tag = form.Tag();
   if (!tag.empty()) chosen = vb::CInt(vb::Val(tag));
   DechargeFeuille(form);
+}
+
+}  // namespace
+
+void AfficheListeAgrandie(const tk::ListBox& list, const std::string& title, const std::string& mode,
+                          int16_t& chosen, int16_t helpPage) {
+  MontreListeAgrandie(list, title, mode, chosen, helpPage);
+}
+
+void AfficheListeAgrandie(const tk::ComboBox& list, const std::string& title, const std::string& mode,
+                          int16_t& chosen, int16_t helpPage) {
+  MontreListeAgrandie(list, title, mode, chosen, helpPage);
 }
 
 void AppliquePolice(int16_t selectionToo, tk::Control& control, const std::string& fontName, int16_t& ok) {

@@ -63,6 +63,8 @@ void SelectionneTout(tarvo::tk::TextBox& box);
 // position from 1, or -1 when the window was closed without a choice.
 void AfficheListeAgrandie(const tarvo::tk::ListBox& list, const std::string& title, const std::string& mode,
                           int16_t& chosen, int16_t helpPage);
+void AfficheListeAgrandie(const tarvo::tk::ComboBox& list, const std::string& title, const std::string& mode,
+                          int16_t& chosen, int16_t helpPage);
 
 // Sets the control's face (selectionToo 0: pictures and labels, bold on;
 // otherwise rich-text boxes, whose selection is reset too); ok becomes -1.
