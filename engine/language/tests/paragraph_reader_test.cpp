@@ -72,6 +72,12 @@ TEST_F(ParagraphReader, ReadsOnlyTheCommandLineLength) {
   const Result r = read(std::string(256, 'A') + std::string(44, 'B') + "\r\n$/\r\n", 256);
   EXPECT_EQ(r.text, std::string(256, 'A') + "$/");
   EXPECT_EQ(r.nlines, 2);
+
+  // An end word past the 80 columns read at start-up does not end the group:
+  // it goes on to the next end word, taking the next paragraph with it.
+  const Result cut = read(std::string(79, 'A') + "$/\r\n$STOP$/\r\n");
+  EXPECT_EQ(cut.text, std::string(79, 'A') + "$$STOP$/");
+  EXPECT_EQ(cut.nlines, 2);
 }
 
 TEST_F(ParagraphReader, ApostrophesAtTheEndOfALineAndTheStartOfTheNextAreOne) {
