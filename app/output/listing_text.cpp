@@ -131,7 +131,7 @@ int32_t PageAuCurseur(std::u16string_view text, int32_t caret) {
 }
 
 bool AvantPremiereInference(std::u16string_view text, int32_t caret) {
-  return caret == 0 || Position(text, u"@001", caret) > 0;
+  return caret == 0 || Position(text, u"@001", caret + 1) > 0;
 }
 
 int32_t PositionDefilement(std::u16string_view text, int32_t p, std::u16string_view next, int32_t skip) {

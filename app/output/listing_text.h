@@ -57,7 +57,8 @@ std::vector<Plage> MarquesInferences(std::u16string_view text);
 int32_t InferenceAuCurseur(std::u16string_view text, int32_t caret);
 // The number of the last "Page" that starts before the caret plus 3; -1 when none.
 int32_t PageAuCurseur(std::u16string_view text, int32_t caret);
-// The caret lies before the listing's first "@001" (at the very start, always).
+// The caret lies before the listing's first "@001", searched from the character
+// after the caret (at the very start, always).
 bool AvantPremiereInference(std::u16string_view text, int32_t caret);
 // Where to put the caret so that about ten lines after position p come into
 // view without passing the next occurrence of next (searched from p + skip).
