@@ -111,8 +111,9 @@ std::string ChoisitFichier(const std::string& folder, const std::string& file, i
     filter = action == "O" ? Entries({".dlm", ".dbt", ".don", ".dat", ".der", ".txt", ".*"}) + "|" : EntreeFiltre(".dlm");
   } else if (kind == 14) {
     if (object == "D3") {
-      filter = "Excel [*.xls]|*.xls|";
-      if (!LowerCase(Remembered(FichierGenre, 14)).ends_with("xls")) Remembered(FichierGenre, 14).clear();
+      filter = "Excel [*.xls;*.xlsx]|*.xls;*.xlsx|";
+      const std::string last = LowerCase(Remembered(FichierGenre, 14));
+      if (!last.ends_with("xls") && !last.ends_with("xlsx")) Remembered(FichierGenre, 14).clear();
     } else if (object == "D9") {
       filter = EntreeFiltre(".*");
     }

@@ -90,7 +90,7 @@ TEST_F(FileChoice, FiltersByKind) {
       {10, "E", "B", "*.bmp|*.bmp"},
       {3, "O", "DLM", "*.dlm|*.dlm|*.dbt|*.dbt|*.don|*.don|*.dat|*.dat|*.der|*.der|*.txt|*.txt|*.*|*.*"},
       {3, "E", "DLM", "*.dlm|*.dlm"},
-      {14, "I", "D3", "Excel [*.xls]|*.xls"},
+      {14, "I", "D3", "Excel [*.xls;*.xlsx]|*.xls;*.xlsx"},
       {14, "I", "D9", "*.*|*.*"},
       {5, "O", "GE", "*.xpw|*.xpw"},
   };
