@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/data/workbook/tests/biff8_writer.h"
 #include "app/data/workbook/workbook.h"
 
 namespace tarvo::data {
@@ -77,19 +78,48 @@ TEST_F(WorkbookTest, SheetsAndCellsComeBackWithTheirKinds) {
   EXPECT_EQ(book.sheets[1].Value(0, 0).number, -0.5);
 }
 
+void ExpectSameSheets(const Workbook& x, const Workbook& y) {
+  ASSERT_EQ(x.sheets.size(), y.sheets.size());
+  for (size_t k = 0; k < x.sheets.size(); ++k) {
+    const WorkbookSheet &a = x.sheets[k], &b = y.sheets[k];
+    EXPECT_EQ(a.name, b.name);
+    ASSERT_EQ(a.RecordCount(), b.RecordCount()) << a.name;
+    ASSERT_EQ(a.FieldCount(), b.FieldCount()) << a.name;
+    for (int r = 0; r < a.RecordCount(); ++r)
+      for (int c = 0; c < a.FieldCount(); ++c) {
+        EXPECT_EQ(a.Value(r, c).kind, b.Value(r, c).kind) << a.name << " " << r << "," << c;
+        EXPECT_EQ(a.Value(r, c).text, b.Value(r, c).text) << a.name << " " << r << "," << c;
+        EXPECT_EQ(a.Value(r, c).number, b.Value(r, c).number) << a.name << " " << r << "," << c;
+      }
+  }
+}
+
 TEST_F(WorkbookTest, InlineStringsReadAsSharedOnes) {
-  Workbook shared = ReadWorkbook(Fixture("shared.xlsx", false));
-  Workbook inlined = ReadWorkbook(Fixture("inline.XLSX", true));
-  ASSERT_EQ(inlined.sheets.size(), 2u);
-  const WorkbookSheet &x = shared.sheets[0], &y = inlined.sheets[0];
-  ASSERT_EQ(x.RecordCount(), y.RecordCount());
-  ASSERT_EQ(x.FieldCount(), y.FieldCount());
-  for (int r = 0; r < x.RecordCount(); ++r)
-    for (int c = 0; c < x.FieldCount(); ++c) {
-      EXPECT_EQ(x.Value(r, c).kind, y.Value(r, c).kind) << r << "," << c;
-      EXPECT_EQ(x.Value(r, c).text, y.Value(r, c).text) << r << "," << c;
-      EXPECT_EQ(x.Value(r, c).number, y.Value(r, c).number) << r << "," << c;
-    }
+  ExpectSameSheets(ReadWorkbook(Fixture("shared.xlsx", false)), ReadWorkbook(Fixture("inline.XLSX", true)));
+}
+
+// The older format read through its own library gives the same sheets.
+TEST_F(WorkbookTest, AnXlsTwinReadsTheSame) {
+  using namespace testing;
+  const std::string xls = (dir_ / "twin.XLS").string();
+  // 2024-03-01 is day 45352 of the spreadsheet calendar.
+  Biff8Writer::Write(xls, {{"b",
+                            {{0, 0, 1.0},
+                             {0, 1, 3.5},
+                             {1, 0, 22.0},
+                             {2, 0, std::string("jean dupont")},
+                             {2, 1, std::string("3,25")},
+                             {3, 0, Biff8Date{45352}},
+                             {3, 1, Biff8Bool{true}},
+                             {5, 0, std::string("élève")}}},
+                           {"a", {{0, 0, -0.5}}}});
+  Workbook twin = ReadWorkbook(xls);
+  // FreeXL gives a logical cell as the integer it holds: the older format
+  // cannot tell TRUE from 1.
+  EXPECT_EQ(twin.sheets[0].Value(3, 1).kind, WorkbookValue::Real);
+  EXPECT_EQ(twin.sheets[0].Value(3, 1).number, 1);
+  twin.sheets[0].Set(3, 1, {WorkbookValue::Other, 0, ""});
+  ExpectSameSheets(ReadWorkbook(Fixture("twin.xlsx", true)), twin);
 }
 
 TEST_F(WorkbookTest, FilesThatAreNoWorkbookAreRefusedWithADescription) {
