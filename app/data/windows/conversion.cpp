@@ -27,3 +27,10 @@ int16_t ConvertitDonnees(const std::string& title, tk::RichTextBox& box, int16_t
     return 0;
   }
 }
+
+void FiltreToucheLignes(int& key) {
+  if ((key >= '0' && key <= '9') || key == '/' || key == ':' || key == ' ' || key < 14) return;
+  if (key == 'd' || key == 'D') key = 'D';
+  else if (key == 'e' || key == 'E') key = 'E';
+  else key = 0;
+}

@@ -14,3 +14,7 @@
 int16_t ConvertitDonnees(const std::string& title, tarvo::tk::RichTextBox& box, int16_t commaMode,
                          int16_t characterMode, int16_t skipHeader, int16_t headerLines,
                          const std::string& undoCopy);
+
+// Keys of the box that counts header lines: blanks, control codes, digits, "/"
+// and ":" pass; "d" and "e" in either case become capitals; others are dropped.
+void FiltreToucheLignes(int& key);

@@ -59,7 +59,7 @@ KDVData::KDVData() : Form("KDVData", tk::FormKind::MdiChild) {
   BoutonFermerConversion.Click = [this] { FermeConversion(); };
   NombreEntier.Change = [this] { NombreEntierChange(); };
   NombreEntier.GotFocus = [this] { SelectionneTout(NombreEntier); };
-  NombreEntier.KeyPress = [this](int& key) { NombreEntierTouche(key); };
+  NombreEntier.KeyPress = [](int& key) { FiltreToucheLignes(key); };
   CaseEntete.Click = [this] { CaseEntete_Click(); };
   Ascenseur.Change = [this] { IncrementeParAscenseur(Ascenseur, NombreEntier, 0); };
 }
@@ -284,13 +284,6 @@ void KDVData::NombreEntierChange() {
 void KDVData::CaseEntete_Click() {
   if (LitNombre(NombreEntier) == 0) NombreEntier.SetText("1");
   if (CaseEntete.Value() == tk::vbChecked) DonneFocus(NombreEntier);
-}
-
-void KDVData::NombreEntierTouche(int& key) {
-  if ((key >= '0' && key <= '9') || key == '/' || key == ':' || key == ' ' || key < 14) return;
-  if (key == 'd' || key == 'D') key = 'D';
-  else if (key == 'e' || key == 'E') key = 'E';
-  else key = 0;
 }
 
 void InstalleFenetresDonnees() {

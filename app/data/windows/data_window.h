@@ -65,7 +65,6 @@ class KDVData : public tarvo::tk::Form {
   void FermeConversion();
   void NombreEntierChange();
   void CaseEntete_Click();
-  void NombreEntierTouche(int& key);
   int16_t Numero() const;
 };
 

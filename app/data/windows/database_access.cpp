@@ -1,0 +1,98 @@
+#include "app/data/windows/database_access.h"
+
+#include "app/data/windows/import_window.h"
+#include "app/mainwindow/options.h"
+#include "app/mainwindow/recent_files.h"
+#include "app/mainwindow/window_model.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/support/text_helpers.h"
+#include "app/support/windows/file_choice.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+using tarvo::data::Workbook;
+using tarvo::data::WorkbookSheet;
+
+SeamsImport ServicesImport;
+std::unique_ptr<Workbook> BaseOuverte;
+std::string NomBase;
+std::string ConnexionBase;
+
+bool EstFenetreExpress(const tk::Form& form) { return UpperCase(form.Name()) == "FEXPRESS"; }
+
+void ImporteBaseDonnees(tk::Form& Feuille, int16_t kind, std::string& file) {
+  // A Zadovud window's import opens no data window, so it is never refused.
+  if (!EstFenetreExpress(Feuille) && ChercheNumeroLibre("D") > MaxFenetresDonnees) {
+    AfficheMessageFichier(999, 21, std::to_string(MaxFenetresDonnees), "'Données'");
+    return;
+  }
+  try {
+    if (kind == 3) ConnexionBase = "Excel 5.0;";
+    if (file.empty()) {
+      const std::string chosen = ChoisitFichier("", "", 14, "I", "D" + std::to_string(kind));
+      if (chosen.empty()) return;
+      file = chosen;
+      AjouteRecentBase(file);
+    }
+    NomBase = file;
+    tk::SetMousePointer(tk::vbHourglass);
+    BaseOuverte = std::make_unique<Workbook>(tarvo::data::ReadWorkbook(NomBase));
+    KDVDataBase& window = FenetreImport();
+    window.Load();
+    RemplitListeTables(window.listeTables, kind);
+    window.InitGrille(Feuille, file, std::to_string(kind));
+    tk::SetMousePointer(tk::vbDefault);
+  } catch (const std::exception& e) {
+    tk::SetMousePointer(tk::vbDefault);
+    BaseOuverte.reset();
+    NomBase.clear();
+    ConnexionBase.clear();
+    AfficheErreurBase(e.what());
+  }
+}
+
+void RemplitListeTables(tk::ListBox& list, int16_t /*kind*/) {
+  tk::SetMousePointer(tk::vbHourglass);
+  try {
+    list.Clear();
+    // The sheets of a workbook are never linked tables: they come under their plain names.
+    if (BaseOuverte)
+      for (const WorkbookSheet& sheet : BaseOuverte->sheets) list.AddItem(sheet.name);
+  } catch (const std::exception& e) {
+    AfficheErreurBase(e.what());
+  }
+  if (list.ListCount() > 0) list.SetListIndex(0);
+  tk::SetMousePointer(tk::vbDefault);
+}
+
+std::string EnleveConnexion(const std::string& text) {
+  const size_t arrow = text.find("->");
+  if (arrow == std::string::npos) return text;
+  return text.substr(0, arrow == 0 ? 0 : arrow - 1);
+}
+
+void FermeBase() {
+  try {
+    KDVDataBase& window = FenetreImport();
+    if (window.Loaded()) window.listeTables.Clear();
+  } catch (...) {
+    // Nothing to report: the workbook goes away all the same.
+  }
+  NomBase.clear();
+  BaseOuverte.reset();
+}
+
+void AfficheErreurBase(const std::string& description) {
+  tk::SetMousePointer(tk::vbDefault);
+  tk::MsgBox("L'erreur suivante s'est produite:" + SautLigne + SautLigne + description + SautLigne, tk::vbOKOnly,
+             TitreApplication());
+}
+
+const WorkbookSheet* TableBase(const std::string& name) {
+  if (!BaseOuverte) return nullptr;
+  for (const WorkbookSheet& sheet : BaseOuverte->sheets)
+    if (sheet.name == name) return &sheet;
+  return nullptr;
+}

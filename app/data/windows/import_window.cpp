@@ -1,0 +1,422 @@
+#include "app/data/windows/import_window.h"
+
+#include <filesystem>
+
+#include "app/data/data_format.h"
+#include "app/data/windows/conversion.h"
+#include "app/data/windows/database_access.h"
+#include "app/data/workbook/table_conversion.h"
+#include "app/mainwindow/help_access.h"
+#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/options.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/paths.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/support/file_kinds.h"
+#include "app/support/file_operations.h"
+#include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/support/windows/file_choice.h"
+#include "app/support/windows/key_filters.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/text_loading.h"
+#include "app/support/windows/window_helpers.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+using tarvo::data::WorkbookSheet;
+using tarvo::data::WorkbookValue;
+
+namespace {
+
+// The table of a table-list entry. A sheet's own name may hold "->", so an
+// entry that names a sheet as it stands is that sheet.
+const WorkbookSheet* TableDeLEntree(const std::string& entry) {
+  if (const WorkbookSheet* sheet = TableBase(entry)) return sheet;
+  return TableBase(EnleveConnexion(entry));
+}
+
+// A cell as the grid shows it: other kinds and empty cells show nothing.
+std::string TexteCellule(const WorkbookValue& v) {
+  switch (v.kind) {
+    case WorkbookValue::Real: return vb::CStr(v.number);
+    case WorkbookValue::Text: return v.text;
+    default: return {};
+  }
+}
+
+const std::string& ExtensionDonnees() { return ExtensionGenre[3]; }
+
+}  // namespace
+
+KDVDataBase& FenetreImport() {
+  static KDVDataBase window;
+  return window;
+}
+
+KDVDataBase::KDVDataBase() : Form("KDVDataBase", tk::FormKind::Dialog) {
+  LoadEvent = [this] { Charge(); };
+  UnloadEvent = [](int&) { FermeBase(); };
+  Resize = [this] { Dispose(); };
+  listeTables.Click = [this] { listeTables_Click(); };
+  listeTables.DblClick = [this] { Ouvrir(); };
+  BoutonImporter.Click = [this] { BoutonImporter_Click(); };
+  BoutonEnregistrer.Click = [this] { BoutonEnregistrer_Click(); };
+  Fermer.Click = [this] { DechargeFeuille(*this); };
+  BoutonAide.On(&tk::CommandButton::Click, [](int) { AfficheAide(1, 0); });
+  Abandon.On(&tk::CommandButton::Click, [this](int) { Abandon_Click(); });
+  OK.Click = [this] { OK_Click(); };
+  CaseChoixObjets.Click = [this] { CaseChoixObjets_Click(); };
+  BoutonTous.Click = [this] {
+    for (int i = 0; i < Liste.ListCount(); ++i) Liste.SetSelected(i, true);
+  };
+  CaseEntete.Click = [this] { CaseEntete_Click(); };
+  NombreEntier.Change = [this] { NombreEntier_Change(); };
+  NombreEntier.GotFocus = [this] { SelectionneTout(NombreEntier); };
+  NombreEntier.KeyPress = [](int& key) { FiltreToucheLignes(key); };
+  Ascenseur.Change = [this] { IncrementeParAscenseur(Ascenseur, NombreEntier, 0); };
+}
+
+void KDVDataBase::Design() {
+  Move(0, 0, 11385, 7995);
+
+  Grille.Move(0, 0, 11300, 6500);
+  Grille.SetVisible(false);
+
+  ImageCadreListeTables.SetCaption("");
+  ImageCadreListeTables.SetBorderStyle(0);
+  ImageCadreListeTables.Move(100, 6600, 4000, 1100);
+  Place(listeTables, ImageCadreListeTables, 0, 0, 4000, 1100);
+  listeTables.SetSorted(true);
+
+  tk::Frame& commandes = ImageCadreCommandes.Load(0);
+  commandes.SetCaption("");
+  commandes.SetBorderStyle(0);
+  commandes.Move(4200, 6600, 6985, 1100);
+  Place(BoutonImporter, commandes, 0, 250, 2500, 600);
+  BoutonImporter.SetCaption("importer au format &ZEP");
+  Place(BoutonEnregistrer, commandes, 2600, 250, 1400, 600);
+  BoutonEnregistrer.SetCaption("&Ok");
+  BoutonEnregistrer.SetEnabled(false);
+  Place(Fermer, commandes, 4100, 250, 1400, 600);
+  Fermer.SetCaption("&Annuler");
+  Place(BoutonAide.Load(0), commandes, 5600, 250, 1385, 600);
+  BoutonAide(0).SetCaption("&Aide");
+
+  Cadre.SetCaption("");
+  Cadre.Move(0, 3300, 11300, 4200);
+  Cadre.SetVisible(false);
+  Place(ImagecadreOptions, Cadre, 100, 100, 4300, 4100);
+  ImagecadreOptions.SetCaption("");
+  ImagecadreOptions.SetBorderStyle(0);
+  Place(CaseEntete, ImagecadreOptions, 100, 100, 3600, 375);
+  CaseEntete.SetCaption("supprimer premières &Lignes");
+  Place(NombreEntier, ImagecadreOptions, 400, 550, 900, 405);
+  NombreEntier.SetFontSize(12);
+  NombreEntier.SetFontBold(true);
+  NombreEntier.SetText("0");
+  Place(Ascenseur, ImagecadreOptions, 1350, 550, 900, 405);
+  Ascenseur.SetMin(-100);
+  Ascenseur.SetMax(100);
+  Ascenseur.SetSmallChange(1);
+  Ascenseur.SetLargeChange(10);
+  Ascenseur.SetValue(0);
+  Place(CaseChoixObjets, ImagecadreOptions, 100, 1150, 3600, 375);
+  CaseChoixObjets.SetCaption("&Sélectionner les objets");
+  Place(BoutonTous, ImagecadreOptions, 400, 1600, 1400, 450);
+  BoutonTous.SetCaption("&Tous");
+  BoutonTous.SetToolTipText("sélectionner tous les objets");
+  BoutonTous.SetVisible(false);
+  Place(CaseObjetsNonNum, ImagecadreOptions, 100, 2250, 4000, 375);
+  CaseObjetsNonNum.SetCaption("supprimer objets non &Numériques");
+  CaseObjetsNonNum.SetValue(tk::vbChecked);
+
+  tk::Frame& options = ImageCadreCommandes.Load(1);
+  Place(options, Cadre, 4600, 2300, 1700, 1700);
+  options.SetCaption("");
+  options.SetBorderStyle(0);
+  Place(OK, options, 0, 0, 1700, 500);
+  OK.SetCaption("&Ok");
+  Place(Abandon.Load(1), options, 0, 600, 1700, 500);
+  Abandon(1).SetCaption("&Annuler");
+  Place(BoutonAide.Load(1), options, 0, 1200, 1700, 500);
+  BoutonAide(1).SetCaption("&Aide");
+
+  Place(Liste, Cadre, 6500, 200, 4700, 4000);
+  Liste.SetStyle(1);
+  Liste.SetVisible(false);
+
+  Texte.Move(0, 3200, 11300, 3300);
+  Texte.SetVisible(false);
+  Texte.SetScrollBars(3);
+}
+
+void TextesKDVDataBase(KDVDataBase& form) {
+  const bool fr = Langue == 0;
+  EtapeSansErreur([&] {
+    if (!ExisteFenetreMdi()) return;
+    const std::string aide = FenetreMdi().M_Aide(1).Tag();
+    for (int i = 0; i <= 1; ++i) form.BoutonAide(i).SetCaption(aide);
+  });
+  form.BoutonEnregistrer.SetCaption("&Ok");
+  form.OK.SetCaption("&Ok");
+  form.BoutonImporter.SetCaption(fr ? "importer au format &ZEP" : "import to &ZEP Format");
+  form.Fermer.SetCaption(fr ? "&Annuler" : "&Cancel");
+  form.Abandon(1).SetCaption(form.Fermer.Caption());
+  form.CaseChoixObjets.SetCaption(fr ? "&Sélectionner les objets" : "&Select objects");
+  form.CaseEntete.SetCaption(fr ? "supprimer premières &Lignes" : "delete first &Lignes");
+  form.CaseObjetsNonNum.SetCaption(fr ? "supprimer objets non &Numériques" : "delete non &Numerical objects");
+  form.BoutonTous.SetCaption(fr ? "&Tous" : "&All");
+  form.BoutonTous.SetToolTipText(fr ? "sélectionner tous les objets" : "select all objects");
+}
+
+void KDVDataBase::Charge() {
+  EtapeSansErreur([this] {
+    if (ExisteFenetreMdi()) SetIcon(FenetreMdi().Icon());
+  });
+  EtapeSansErreur([this] { TextesKDVDataBase(*this); });
+  EtapeSansErreur([this] { Center(); });
+  PremierClic = true;
+}
+
+void KDVDataBase::InitGrille(tk::Form& Feuille_, const std::string& F, const std::string& CTypeBase) {
+  Feuille = &Feuille_;
+  FichierSource = F;
+  EtapeSansErreur([&] { SetCaption((Langue == 0 ? "Importer données - " : "Import data - ") + F); });
+  tk::SetMousePointer(tk::vbHourglass);
+  EtapeSansErreur([&] {
+    if (CTypeBase == "3") {
+      CaseObjetsNonNum.SetVisible(true);
+      CaseObjetsNonNum.SetValue(tk::vbChecked);
+    }
+  });
+  EtapeSansErreur([this] {
+    if (listeTables.ListCount() == 1) {
+      ImageCadreListeTables.SetVisible(false);
+      ImageCadreCommandes(0).SetVisible(true);
+    } else {
+      BoutonImporter.SetEnabled(false);
+    }
+  });
+  EtapeSansErreur([this] { BoutonEnregistrer.SetEnabled(false); });
+  Ouvrir();
+  // A table the grid could not be given has closed the window already.
+  if (!Loaded()) return;
+  tk::SetMousePointer(tk::vbDefault);
+  AfficheFeuille(*this, 1);
+}
+
+void KDVDataBase::Ouvrir() {
+  tk::SetMousePointer(tk::vbHourglass);
+  try {
+    Grille.SetVisible(false);
+    BoutonEnregistrer.SetEnabled(false);
+    Texte.SetText("");
+    Texte.SetVisible(false);
+    if (listeTables.ListIndex() < 0) throw std::runtime_error("no table chosen");
+    const WorkbookSheet* table = TableDeLEntree(listeTables.Text());
+    if (!table) {
+      ErreurDonnees("table introuvable : " + listeTables.Text());
+      return;
+    }
+    // Row 0 the field names, then one row per record; column 0 for labels.
+    const int fields = table->FieldCount();
+    const int records = table->RecordCount();
+    Grille.SetRows(records + 1);
+    Grille.SetCols(fields + 1);
+    Grille.SetFixedRows(1);
+    Grille.SetFixedCols(1);
+    Grille.Clear();
+    for (int i = 1; i <= fields; ++i) Grille.SetTextMatrix(0, i, "F" + std::to_string(i));
+    for (int r = 0; r < records; ++r)
+      for (int i = 0; i < fields; ++i) Grille.SetTextMatrix(r + 1, i + 1, TexteCellule(table->Value(r, i)));
+
+    for (int i = 1; i < Grille.Cols(); ++i) {
+      const std::string name = Grille.TextMatrix(0, i);
+      Grille.SetTextMatrix(0, i, "¤" + std::to_string(i));
+      Grille.SetRow(0);
+      Grille.SetCol(i);
+      Grille.SetCellAlignment(tk::flexAlignCenterCenter);
+      if (Trim(Grille.TextMatrix(1, i)).empty()) Grille.SetTextMatrix(1, i, name);
+      Grille.SetRow(1);
+      Grille.SetCellAlignment(tk::flexAlignCenterCenter);
+    }
+    // Row 1 is the row of the objects' names, which gets no subject label.
+    for (int r = 2; r < Grille.Rows(); ++r) Grille.SetTextMatrix(r, 0, "s" + std::to_string(r - 1));
+    Grille.SetVisible(true);
+    BoutonImporter.SetEnabled(true);
+    tk::SetMousePointer(tk::vbDefault);
+  } catch (...) {
+    tk::SetMousePointer(tk::vbDefault);
+  }
+}
+
+void KDVDataBase::ErreurDonnees(const std::string& description) {
+  tk::SetMousePointer(tk::vbDefault);
+  tk::MsgBox("Erreur dans les données:" + description, tk::vbOKOnly, TitreApplication());
+  DechargeFeuille(*this);
+}
+
+void KDVDataBase::listeTables_Click() {
+  // The first selection is the one that filling the list makes.
+  if (PremierClic) {
+    PremierClic = false;
+    return;
+  }
+  Ouvrir();
+}
+
+void KDVDataBase::BoutonImporter_Click() {
+  EtapeSansErreur([this] {
+    Texte.SetText("");
+    AppliquePoliceFixe(Texte);
+  });
+  EtapeSansErreur([this] {
+    Liste.Clear();
+    for (int i = 1; i < Grille.Cols(); ++i)
+      Liste.AddItem("¤" + std::to_string(i) + " = " + Grille.TextMatrix(1, i));
+  });
+  EtapeSansErreur([this] {
+    ImageCadreListeTables.SetTag(ImageCadreListeTables.Visible() ? "-1" : "0");
+    ImageCadreListeTables.SetVisible(false);
+  });
+  EtapeSansErreur([this] { Grille.SetHeight((ScaleHeight() - ImageCadreCommandes(0).Height()) / 2); });
+  EtapeSansErreur([this] { ImageCadreCommandes(0).SetVisible(false); });
+  EtapeSansErreur([this] {
+    const int top = Grille.Top() + Grille.Height();
+    Cadre.Move(0, top, ScaleWidth(), ScaleHeight() - top);
+  });
+  EtapeSansErreur([this] { ImagecadreOptions.SetHeight(Cadre.Height() - 100); });
+  EtapeSansErreur(
+      [this] { ImageCadreCommandes(1).SetTop(Cadre.Height() - 200 - ImageCadreCommandes(1).Height()); });
+  EtapeSansErreur([this] { Liste.SetHeight(Cadre.Height() - 200); });
+  EtapeSansErreur([this] { Cadre.SetVisible(true); });
+  EtapeSansErreur([this] { Liste.SetVisible(CaseChoixObjets.Value() == tk::vbChecked); });
+}
+
+void KDVDataBase::Abandon_Click() {
+  EtapeSansErreur([this] { Cadre.SetVisible(false); });
+  EtapeSansErreur([this] { ImageCadreCommandes(0).SetVisible(true); });
+  EtapeSansErreur([this] {
+    if (ImageCadreListeTables.Tag() == "-1") ImageCadreListeTables.SetVisible(true);
+  });
+  EtapeSansErreur([this] { Grille.SetHeight(ScaleHeight() - ImageCadreCommandes(0).Height() - 200); });
+}
+
+void KDVDataBase::CaseChoixObjets_Click() {
+  const bool on = CaseChoixObjets.Value() == tk::vbChecked;
+  Liste.SetVisible(on);
+  BoutonTous.SetVisible(on);
+}
+
+void KDVDataBase::CaseEntete_Click() {
+  if (CaseEntete.Value() != tk::vbChecked) return;
+  if (LitNombre(NombreEntier) == 0) NombreEntier.SetText("1");
+  DonneFocus(NombreEntier);
+}
+
+void KDVDataBase::NombreEntier_Change() {
+  if (LitNombre(NombreEntier) > 0 && CaseEntete.Value() != tk::vbChecked) CaseEntete.SetValue(tk::vbChecked);
+}
+
+void KDVDataBase::OK_Click() {
+  tk::SetMousePointer(tk::vbHourglass);
+  EtapeSansErreur([this] {
+    const std::string base = EnleveExtension(FichierSource);
+    FichierCible = (base.empty() ? FichierSource : base) + ExtensionDonnees();
+    FichierTemporaire = vb::WorkingFile("!TEMPOBASE" + UpperCase(ExtensionDonnees()));
+  });
+  EtapeSansErreur([this] { Cadre.SetVisible(false); });
+  EtapeSansErreur([this] {
+    if (ImageCadreListeTables.Tag() == "-1") ImageCadreListeTables.SetVisible(true);
+  });
+  EtapeSansErreur([this] { ImageCadreCommandes(0).SetVisible(true); });
+  // Ok saves only what this conversion writes: the file of an earlier one
+  // would otherwise be saved for options that no longer produce it.
+  EtapeSansErreur([this] { BoutonEnregistrer.SetEnabled(false); });
+  try {
+    const WorkbookSheet* table = TableDeLEntree(listeTables.Text());
+    if (!table || table->RecordCount() == 0) throw std::runtime_error("no records");
+    tarvo::data::OptionsConversion options;
+    options.supprimeLignes = CaseEntete.Value() == tk::vbChecked;
+    options.nombreLignes = LitNombre(NombreEntier);
+    options.choixObjets = CaseChoixObjets.Value() == tk::vbChecked;
+    for (int i = 0; i < Liste.ListCount(); ++i) options.objetsCoches.push_back(Liste.Selected(i));
+    options.supprimeNonNumeriques = CaseObjetsNonNum.Value() == tk::vbChecked;
+    const std::optional<std::string> text = tarvo::data::ConvertitTable(*table, options);
+    if (!text) {
+      tk::SetMousePointer(tk::vbDefault);
+      return;
+    }
+    if (options.choixObjets)
+      for (int i = 0; i < Liste.ListCount() && i < int(options.objetsCoches.size()); ++i)
+        Liste.SetSelected(i, options.objetsCoches[size_t(i)]);
+    if (!EcritTexteDonnees(FichierTemporaire, *text)) throw std::runtime_error("not written");
+    if (!ChargeFichierTexte(Texte, FichierTemporaire)) throw std::runtime_error("not loaded");
+    Texte.SetVisible(true);
+    BoutonEnregistrer.SetEnabled(true);
+  } catch (...) {
+    // The conversion says nothing of its failures; Ok stays disabled.
+  }
+  tk::SetMousePointer(tk::vbDefault);
+}
+
+void KDVDataBase::BoutonEnregistrer_Click() {
+  const std::string path = ChoisitFichier(ExtraitDossier(FichierCible), FichierCible, 2, "IE", "XC");
+  if (path.empty()) return;
+  try {
+    FichierCible = path;
+    tk::SetMousePointer(tk::vbHourglass);
+    if (ChercheFichier(FichierTemporaire).empty()) {
+      AfficheMessageFichier(5, 0, "", FichierCible);
+      tk::SetMousePointer(tk::vbDefault);
+      return;
+    }
+    // A copy that fails is said, not passed over: the user would go on with no file.
+    if (!vb::SamePath(FichierTemporaire, FichierCible)) {
+      std::error_code ec;
+      std::filesystem::copy_file(FichierTemporaire, FichierCible,
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+      if (ec) {
+        AfficheMessageFichier(5, 0, "", FichierCible);
+        tk::SetMousePointer(tk::vbDefault);
+        return;
+      }
+    }
+    if (!Feuille) throw std::runtime_error("no asking window");
+    if (!EstFenetreExpress(*Feuille)) {
+      if (ServicesImport.OuvreFichierDonnees) ServicesImport.OuvreFichierDonnees(FichierCible, 0);
+    } else {
+      auto* express = dynamic_cast<FenetreExpressImport*>(Feuille);
+      if (!express) throw std::runtime_error("no Zadovud window");
+      express->OuvrirFichierDonneesExpress(FichierCible, 0, 4);
+    }
+    DechargeFeuille(*this);
+  } catch (...) {
+    // The window stays, so that the user can save again.
+  }
+  tk::SetMousePointer(tk::vbDefault);
+}
+
+void KDVDataBase::Dispose() {
+  const int h = ImageCadreCommandes(0).Height();
+  const int a = ScaleHeight() - h - 200;
+  EtapeSansErreur([&] { Grille.Move(0, 0, ScaleWidth(), Cadre.Visible() ? a / 2 : a); });
+  EtapeSansErreur([&] {
+    const int top = Grille.Top() + Grille.Height();
+    Cadre.Move(0, top, ScaleWidth(), ScaleHeight() - top);
+  });
+  EtapeSansErreur([&] { ImagecadreOptions.SetHeight(Cadre.Height() - 100); });
+  EtapeSansErreur(
+      [&] { ImageCadreCommandes(1).SetTop(Cadre.Height() - 200 - ImageCadreCommandes(1).Height()); });
+  EtapeSansErreur([&] {
+    ImageCadreCommandes(0).Move(ScaleWidth() - 100 - ImageCadreCommandes(0).Width(), ScaleHeight() - 100 - h);
+  });
+  EtapeSansErreur([&] { ImageCadreListeTables.SetTop(ImageCadreCommandes(0).Top()); });
+  EtapeSansErreur([&] { Texte.Move(0, a / 2, ScaleWidth(), ImageCadreCommandes(0).Top() - 100 - a / 2); });
+  EtapeSansErreur([&] {
+    Liste.SetWidth(Cadre.Width() - 100 - Liste.Left());
+    Liste.SetHeight(Cadre.Height() - 200);
+  });
+}

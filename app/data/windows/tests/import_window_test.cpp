@@ -1,0 +1,370 @@
+#include "app/data/windows/import_window.h"
+
+#include <QDir>
+#include <QTimer>
+#include <xlsxwriter.h>
+
+#include <filesystem>
+#include <functional>
+#include <variant>
+
+#include "app/data/windows/database_access.h"
+#include "app/data/windows/tests/fixture.h"
+#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/start_dialog.h"
+#include "app/mainwindow/options.h"
+#include "app/mainwindow/recent_files.h"
+#include "app/platform/toolkit/application.h"
+#include "app/support/file_kinds.h"
+#include "app/support/file_operations.h"
+
+namespace tk = tarvo::tk;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A cell of a fixture: empty, a number or a text.
+using Cellule = std::variant<std::monostate, double, std::string>;
+struct Feuille {
+  std::string name;
+  std::vector<std::vector<Cellule>> rows;
+};
+
+void EcritClasseur(const std::string& path, const std::vector<Feuille>& sheets) {
+  lxw_workbook* wb = workbook_new(path.c_str());
+  for (const Feuille& f : sheets) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb, f.name.c_str());
+    for (size_t r = 0; r < f.rows.size(); ++r)
+      for (size_t c = 0; c < f.rows[r].size(); ++c) {
+        const Cellule& cell = f.rows[r][c];
+        if (auto* x = std::get_if<double>(&cell)) worksheet_write_number(ws, lxw_row_t(r), lxw_col_t(c), *x, nullptr);
+        if (auto* s = std::get_if<std::string>(&cell))
+          worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), s->c_str(), nullptr);
+      }
+  }
+  ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+}
+
+// The Zadovud window as the import sees it.
+class ExpressTest : public tk::Form, public FenetreExpressImport {
+ public:
+  ExpressTest() : Form("FExpress") {}
+  void OuvrirFichierDonneesExpress(const std::string& Fichier, int16_t Choisir, int16_t Cherche) override {
+    appels.push_back(Fichier + "|" + std::to_string(Choisir) + "|" + std::to_string(Cherche));
+  }
+  std::vector<std::string> appels;
+};
+
+const std::string kErreur = "L'erreur suivante s'est produite:\r\n\r\n";
+
+}  // namespace
+
+class ImportTest : public DataWindowTest {
+ protected:
+  void SetUp() override {
+    DataWindowTest::SetUp();
+    MaxFenetresDonnees = 3;
+    DimensionneTablesFenetres();
+    InitialiseTablesFichiers();
+    ConnexionBase.clear();
+    // The main window's opener: a data window for the file.
+    ServicesImport.OuvreFichierDonnees = [this](const std::string& file, int16_t isNew) {
+      ouverts_.push_back(file);
+      OuvreNouvelleFenetre("D", -1);
+      static_cast<KDVData&>(FenetresDonnees(NumeroDonnees)).OuvrirFichier(isNew, ExtraitDossier(file), file);
+    };
+    classeur_ = Chemin("etude.xlsx");
+    EcritClasseur(classeur_, {{"b", {{1.0, 3.5}, {22.0}}}, {"a", {{"age", std::monostate{}}, {10.0, 2.0}, {11.0}}}});
+  }
+  void TearDown() override {
+    if (FenetreImport().Loaded()) FenetreImport().Unload();
+    ServicesImport = {};
+    DataWindowTest::TearDown();
+  }
+
+  // Runs ImporteBaseDonnees; during runs while the import window is shown,
+  // which then closes unless during closed it.
+  bool Importe(tk::Form& feuille, std::string& file, const std::function<void(KDVDataBase&)>& during = {}) {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      KDVDataBase& w = FenetreImport();
+      if (!w.Loaded() || !w.Visible()) return;
+      shown = true;
+      if (during) during(w);
+      if (w.Loaded()) w.Unload();
+    });
+    ImporteBaseDonnees(feuille, 3, file);
+    tk::DoEvents();  // a timer the import never reached goes now
+    return shown;
+  }
+  bool Importe(tk::Form& feuille, const std::string& path, const std::function<void(KDVDataBase&)>& during = {}) {
+    std::string file = path;
+    return Importe(feuille, file, during);
+  }
+
+  static std::vector<std::string> Colonne(const tk::Grid& g, int c) {
+    std::vector<std::string> out;
+    for (int r = 0; r < g.Rows(); ++r) out.push_back(g.TextMatrix(r, c));
+    return out;
+  }
+  static void Choisit(tk::ListBox& list, const std::string& entry) {
+    for (int i = 0; i < list.ListCount(); ++i)
+      if (list.List(i) == entry) return list.SetListIndex(i);
+  }
+  static void SaveImage(KDVDataBase& w, const QString& name) {
+    const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/data";
+    QDir().mkpath(folder);
+    EXPECT_TRUE(w.window()->grab().save(folder + "/" + name));
+  }
+
+  tk::Form principale_{"frmMdi"};
+  std::vector<std::string> ouverts_;
+  std::string classeur_;
+};
+
+TEST_F(ImportTest, TheTablesAreListedAndShownWithObjectAndSubjectLabels) {
+  for (int langue : {0, 1}) {
+    Langue = int16_t(langue);
+    const bool shown = Importe(principale_, classeur_, [&](KDVDataBase& w) {
+      EXPECT_EQ(w.Caption(), (langue ? "Import data - " : "Importer données - ") + classeur_);
+      EXPECT_EQ(w.BoutonImporter.Caption(), langue ? "import to &ZEP Format" : "importer au format &ZEP");
+      EXPECT_EQ(w.Abandon(1).Caption(), langue ? "&Cancel" : "&Annuler");
+      EXPECT_EQ(w.CaseEntete.Caption(), langue ? "delete first &Lignes" : "supprimer premières &Lignes");
+      EXPECT_EQ(w.BoutonTous.ToolTipText(), langue ? "select all objects" : "sélectionner tous les objets");
+      EXPECT_TRUE(w.IsModal());
+      ASSERT_EQ(w.listeTables.ListCount(), 2);
+      EXPECT_EQ(w.listeTables.List(0), "a");
+      EXPECT_EQ(w.listeTables.ListIndex(), 0);
+      EXPECT_TRUE(w.ImageCadreListeTables.Visible());
+      EXPECT_EQ(w.CaseObjetsNonNum.Value(), tk::vbChecked);
+      // Row 0 by object number, row 1 the names (a field name where a cell is empty).
+      ASSERT_TRUE(w.Grille.Visible());
+      EXPECT_EQ(Colonne(w.Grille, 0), (std::vector<std::string>{"", "", "s1", "s2"}));
+      EXPECT_EQ(Colonne(w.Grille, 1), (std::vector<std::string>{"¤1", "age", "10", "11"}));
+      EXPECT_EQ(Colonne(w.Grille, 2), (std::vector<std::string>{"¤2", "F2", "2", ""}));
+      w.Grille.SetRow(1);
+      w.Grille.SetCol(2);
+      EXPECT_EQ(w.Grille.CellAlignment(), tk::flexAlignCenterCenter);
+      if (langue == 0) SaveImage(w, "import_table.png");
+      Choisit(w.listeTables, "b");
+      EXPECT_EQ(Colonne(w.Grille, 1), (std::vector<std::string>{"¤1", "1", "22"}));
+      EXPECT_EQ(Colonne(w.Grille, 0), (std::vector<std::string>{"", "", "s1"}));
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_FALSE(FenetreImport().Loaded());
+    EXPECT_EQ(BaseOuverte, nullptr);
+    EXPECT_EQ(NomBase, "");
+    EXPECT_EQ(ConnexionBase, "Excel 5.0;");
+  }
+  // One table: no list to choose from.
+  const std::string seule = Chemin("seule.xlsx");
+  EcritClasseur(seule, {{"x", {{1.0}}}});
+  EXPECT_TRUE(Importe(principale_, seule, [](KDVDataBase& w) {
+    EXPECT_FALSE(w.ImageCadreListeTables.Visible());
+    EXPECT_TRUE(w.BoutonImporter.Enabled());
+  }));
+}
+
+TEST_F(ImportTest, TableListEntries) {
+  EXPECT_EQ(EnleveConnexion("x -> y"), "x");
+  EXPECT_EQ(EnleveConnexion("feuille 1"), "feuille 1");
+  // A sheet whose own name holds the arrow still opens.
+  const std::string fleche = Chemin("fleche.xlsx");
+  EcritClasseur(fleche, {{"x->y", {{7.0}}}, {"z", {{8.0}}}});
+  EXPECT_TRUE(Importe(principale_, fleche, [](KDVDataBase& w) {
+    EXPECT_EQ(w.Grille.TextMatrix(1, 1), "7");
+    // An entry the workbook has no table for cannot be served to the grid: the window closes.
+    w.listeTables.AddItem("zz");
+    tk::testing::Clear();
+    Choisit(w.listeTables, "zz");
+    EXPECT_FALSE(w.Loaded());
+  }));
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(Boites()[0], TitreApplication() + "|Erreur dans les données:table introuvable : zz");
+  EXPECT_EQ(BaseOuverte, nullptr);
+}
+
+TEST_F(ImportTest, OptionsPreviewAndSaveIntoADataWindow) {
+  const std::string cible = Chemin("etude.don");
+  const bool shown = Importe(principale_, classeur_, [&](KDVDataBase& w) {
+    Choisit(w.listeTables, "b");
+    w.BoutonImporter.Click();
+    EXPECT_TRUE(w.Cadre.Visible());
+    EXPECT_FALSE(w.ImageCadreCommandes(0).Visible());
+    EXPECT_FALSE(w.ImageCadreListeTables.Visible());
+    EXPECT_FALSE(w.Liste.Visible());
+    ASSERT_EQ(w.Liste.ListCount(), 2);
+    EXPECT_EQ(w.Liste.List(0), "¤1 = 1");
+    w.CaseChoixObjets.SetValue(tk::vbChecked);
+    EXPECT_TRUE(w.Liste.Visible());
+    EXPECT_TRUE(w.BoutonTous.Visible());
+    SaveImage(w, "import_options.png");
+    w.OK.Click();
+    // Nothing ticked counts as everything, and shows so.
+    EXPECT_TRUE(w.Liste.Selected(0) && w.Liste.Selected(1));
+    EXPECT_FALSE(w.Cadre.Visible());
+    EXPECT_TRUE(w.ImageCadreListeTables.Visible());
+    EXPECT_TRUE(w.BoutonEnregistrer.Enabled());
+    EXPECT_TRUE(w.Texte.Visible());
+    EXPECT_EQ(Lit(Travail("!TEMPOBASE.DON")), " 1   3.5 \r\n22 1E306 \r\n");
+    EXPECT_EQ(w.Texte.Text(), " 1   3.5 \r\n22 1E306 \r\n");
+    SaveImage(w, "import_preview.png");
+    tk::testing::QueueFileAnswer({false, cible, 1});
+    w.BoutonEnregistrer.Click();
+    EXPECT_FALSE(w.Loaded());
+  });
+  EXPECT_TRUE(shown);
+  const auto& dialog = tk::testing::Shown().back();
+  EXPECT_EQ(dialog.kind, "save");
+  EXPECT_EQ(dialog.defaultText, Dossier());
+  EXPECT_EQ(ouverts_, std::vector<std::string>{cible});
+  EXPECT_EQ(Lit(cible), " 1   3.5 \r\n22 1E306 \r\n");
+  ASSERT_GT(NumeroDonnees, 0);
+  EXPECT_EQ(static_cast<KDVData&>(FenetresDonnees(NumeroDonnees)).Texte.Text(), " 1   3.5 \r\n22 1E306 \r\n");
+}
+
+TEST_F(ImportTest, LeadingLinesAndTheirBox) {
+  EXPECT_TRUE(Importe(principale_, classeur_, [&](KDVDataBase& w) {
+    w.BoutonImporter.Click();
+    Tape(w.NombreEntier.widget(), "12,5e");
+    EXPECT_EQ(w.NombreEntier.Text(), "0125E");
+    EXPECT_EQ(w.CaseEntete.Value(), tk::vbChecked);  // a number above 0 ticks the box
+    w.CaseEntete.SetValue(tk::vbUnchecked);
+    w.NombreEntier.SetText("0");
+    w.CaseEntete.SetValue(tk::vbChecked);
+    EXPECT_EQ(w.NombreEntier.Text(), "1");
+    // The row of names skipped, the numeric objects all stay.
+    w.OK.Click();
+    // The skipped row still counts for the widths.
+    EXPECT_EQ(w.Texte.Text(), " 10     2 \r\n 11 1E306 \r\n");
+    EXPECT_TRUE(w.BoutonEnregistrer.Enabled());
+    // Every record skipped: nothing is written, and the earlier text cannot be saved for it.
+    w.BoutonImporter.Click();
+    w.NombreEntier.SetText("3");
+    w.OK.Click();
+    EXPECT_FALSE(w.BoutonEnregistrer.Enabled());
+    EXPECT_EQ(w.Texte.Text(), "");
+    // Showing a table discards a preview.
+    w.BoutonImporter.Click();
+    w.NombreEntier.SetText("2");
+    w.OK.Click();
+    EXPECT_EQ(w.Texte.Text(), " 11 1E306 \r\n");
+    Choisit(w.listeTables, "b");
+    EXPECT_FALSE(w.Texte.Visible());
+    EXPECT_FALSE(w.BoutonEnregistrer.Enabled());
+  }));
+  EXPECT_TRUE(ouverts_.empty());
+}
+
+TEST_F(ImportTest, AZadovudWindowGetsTheFileAndNoDataWindowOpens) {
+  ExpressTest express;
+  const std::string cible = Chemin("z.don");
+  EXPECT_TRUE(Importe(express, classeur_, [&](KDVDataBase& w) {
+    w.BoutonImporter.Click();
+    w.OK.Click();
+    tk::testing::QueueFileAnswer({false, cible, 1});
+    w.BoutonEnregistrer.Click();
+  }));
+  EXPECT_EQ(express.appels, std::vector<std::string>{cible + "|0|4"});
+  EXPECT_TRUE(ouverts_.empty());
+  EXPECT_EQ(NumeroDonnees, 0);
+}
+
+TEST_F(ImportTest, SavingThatCannotBeDoneKeepsTheWindow) {
+  Ecrit(Chemin("plain"), "x");
+  struct Case {
+    std::string target;
+    bool deleteTemporary;
+  } cases[] = {{Chemin("etude.don"), true}, {Chemin("plain/etude.don"), false}};
+  for (const Case& c : cases) {
+    EXPECT_TRUE(Importe(principale_, classeur_, [&](KDVDataBase& w) {
+      w.BoutonImporter.Click();
+      w.OK.Click();
+      if (c.deleteTemporary) fs::remove(Travail("!TEMPOBASE.DON"));
+      tk::testing::Clear();
+      tk::testing::QueueFileAnswer({false, c.target, 1});
+      w.BoutonEnregistrer.Click();
+      EXPECT_TRUE(w.Loaded());
+      EXPECT_EQ(Boites(), std::vector<std::string>{c.target + "|enregistrement impossible"});
+      // Cancelling the dialog ends the command quietly.
+      tk::testing::Clear();
+      tk::testing::QueueFileAnswer({true, "", 1});
+      w.BoutonEnregistrer.Click();
+      EXPECT_TRUE(w.Loaded());
+      EXPECT_TRUE(Boites().empty());
+    }));
+    EXPECT_TRUE(ouverts_.empty());
+  }
+}
+
+TEST_F(ImportTest, FilesThatCannotBeReadGiveTheErrorBoxAndNoWindow) {
+  Ecrit(Chemin("texte.xls"), "ceci n'est pas un classeur\r\n");
+  const std::string whole = Lit(classeur_);
+  Ecrit(Chemin("moitie.xlsx"), whole.substr(0, whole.size() / 2));
+  fs::create_directory(Chemin("dossier.xlsx"));
+  const std::string disparu = Chemin("disparu.xlsx");
+  EcritClasseur(disparu, {{"x", {{1.0}}}});
+  fs::remove(disparu);
+  for (const std::string& path : {disparu, Chemin("texte.xls"), Chemin("moitie.xlsx"), Chemin("dossier.xlsx")}) {
+    SCOPED_TRACE(path);
+    tk::testing::Clear();
+    EXPECT_FALSE(Importe(principale_, path));
+    ASSERT_EQ(Boites().size(), 1u);
+    const std::string box = Boites()[0];
+    EXPECT_EQ(box.rfind(TitreApplication() + "|" + kErreur, 0), 0u) << box;
+    EXPECT_GT(box.size(), TitreApplication().size() + 1 + kErreur.size() + 2);
+    EXPECT_TRUE(box.ends_with("\r\n"));
+    EXPECT_EQ(tk::testing::Shown()[0].style, tk::vbOKOnly);
+    EXPECT_FALSE(FenetreImport().Loaded());
+    EXPECT_EQ(NomBase, "");
+    EXPECT_EQ(ConnexionBase, "");
+  }
+  // The next import works.
+  tk::testing::Clear();
+  EXPECT_TRUE(Importe(principale_, classeur_));
+  EXPECT_TRUE(Boites().empty());
+}
+
+TEST_F(ImportTest, TheOpenDialogAndTheRecentDatabases) {
+  // The main window started as a user starts it, for its menus.
+  frmMdi f;
+  QTimer::singleShot(0, [] { DialogueAstuces().BoutonOK.Click(); });
+  f.Load();
+  const std::string autre = Chemin("autre.xlsx");
+  EcritClasseur(autre, {{"x", {{1.0}}}});
+  AjouteRecentBase(autre);
+  tk::testing::Clear();
+  tk::testing::QueueFileAnswer({true, "", 1});
+  std::string file;
+  EXPECT_FALSE(Importe(f, file));
+  EXPECT_EQ(file, "");
+  ASSERT_EQ(tk::testing::Shown().size(), 1u);  // the dialog alone
+  EXPECT_EQ(tk::testing::Shown()[0].kind, "open");
+  EXPECT_EQ(tk::testing::Shown()[0].text, "Excel [*.xls;*.xlsx]|*.xls;*.xlsx");
+  EXPECT_EQ(CheminsRecents('B'), std::vector<std::string>{autre});
+  // A chosen file goes first among the recent databases; the help buttons take the help menu's caption.
+  tk::testing::QueueFileAnswer({false, classeur_, 1});
+  EXPECT_TRUE(Importe(f, file, [&](KDVDataBase& w) { EXPECT_EQ(w.BoutonAide(1).Caption(), f.M_Aide(1).Tag()); }));
+  EXPECT_EQ(file, classeur_);
+  EXPECT_EQ(CheminsRecents('B'), (std::vector<std::string>{classeur_, autre}));
+  // A recent entry's file deleted since: the error box, and the list stays.
+  fs::remove(autre);
+  tk::testing::Clear();
+  EXPECT_FALSE(Importe(f, autre));
+  EXPECT_EQ(Boites().size(), 1u);
+  EXPECT_EQ(CheminsRecents('B'), (std::vector<std::string>{classeur_, autre}));
+  for (tk::Form* form : tk::LoadedForms())
+    if (form->Kind() != tk::FormKind::MdiFrame) form->Unload();
+  FermeAstuces();
+}
+
+TEST_F(ImportTest, TheWindowLimit) {
+  for (int i = 1; i <= MaxFenetresDonnees; ++i) EmplacementsDonnees(i) = "o";
+  tk::testing::Clear();
+  EXPECT_FALSE(Importe(principale_, classeur_));
+  EXPECT_EQ(Boites(), std::vector<std::string>{"'Données' : fermez une fenêtre|3 : Le nombre maximum de fenêtres "
+                                               "ouvertes est atteint"});
+  ExpressTest express;
+  EXPECT_TRUE(Importe(express, classeur_));
+  for (int i = 1; i <= MaxFenetresDonnees; ++i) EmplacementsDonnees(i) = "";
+}
