@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/data/windows/data_window.h"
+#include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/main_window.h"
 #include "app/output/list_window.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   InstalleFenetresDonnees();
   InstalleListeGene();
   InstalleMenuDistributions();
+  InstalleFenetresDistributions();
   frmMdi main;
   // Its load runs the start-up steps; quitting from the start dialog ends here.
   main.Load();
