@@ -11,7 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/language/data_stage_director.h"
 #include "engine/language/engine_run.h"
+#include "engine/language/own_data_file.h"
+#include "engine/language/save_paragraph.h"
+#include "engine/language/tests/own_data_file_fixture.h"
+#include "engine/runtime/units.h"
 
 namespace {
 
@@ -32,6 +37,10 @@ const char* const kSeeds[] = {
     "$CATEG CODES(SEXE,AGE)=1>3; TEXTES(REP)=OUI,NON,'A,B',R1>R3; BORNES(AGE)=20,40,60; NOMS(AGE)=A,B,C,D;\r\n"
     " NOMS(SEXE)=H,F,X; NO&PRECEDENT; CODES(X1)=2*(1>2:0.5);$/\r\n$STOP$/\r\n",
     "$PROB OBJETS=2; FICHIER=data.don;\r\n$CATEG CODES(1)=1,2; CODES(2)=1,2; NOMS(2)=X,Y,Z;$/\r\n$STOP$/\r\n",
+    "$PROB OBJETS=3; FICHIER=data.don; $SAUV UNITE=20; FICHIER=s.pgm; ENTETE='Essai'; FORMAT=PGM;\r\n"
+    " CONTENU=DERIV; OBJETS=3,1; NOREMBOBINE;$/\r\n$PROB FICHIER=s.pgm; FORMAT=PGM;$/\r\n$STOP$/\r\n",
+    "$PROB OBJETS=2; FICHIER=data.don; $SAUV FICHIER=data.don; FORMAT=XYZ;$/\r\n"
+    "$PROB $SAUV UNITE=9; FORMAT='(2F4.0)'; OBJETS=0;$/\r\n$PROB $SAVE FICHIER=s.don;$/\r\n$STOP$/\r\n",
 };
 
 // Characters the command language gives a meaning to; braces are left out
@@ -97,6 +106,88 @@ TEST(EngineFuzz, MutatedProgramsEndWithAStatusAndClosedMessages) {
     log << in.rdbuf();
     ASSERT_TRUE(BracesBalance(log.str())) << "input kept in " << kept << "\n" << log.str();
   }
+  fs::remove(kept);
+  fs::current_path(previous);
+  fs::remove_all(folder);
+}
+
+// An own data file of 3 objects: codes for the first, bounds for the third.
+std::string OwnDataFile() {
+  using tarvo::testing::Fields;
+  const double miss = 1e306;
+  return Fields().t("Essai", 72).record() + Fields().t("PGMF2.0", 8).d({miss}).i({1, 2, 8, 11, 3}).record() +
+         Fields().i({3, 3, 20, 3, 1, 0}).record() + Fields().i({3, 3, 3, 10, 3, 3, 3, 3, 3}).record() +
+         Fields().i({26, 3, 10}).record() + Fields().t("A", 8).t("B", 8).t("C", 8).record() +
+         Fields().d({9, miss, miss, 0, -miss, -miss, 99, miss, miss}).record() +
+         Fields().i({3, 0, 7, 9, 0, 3, 0, 0, 0}).record() +
+         Fields().d({1, -2, 1, 2, 3, 4, 10, 20, 30, miss}).record() +
+         Fields().t("   3", 8).t("   4", 8).t("P", 8).t("M", 8).t("G", 8).t("T", 8).t("   1", 8).t("   2", 8)
+             .t("H", 8).t("F", 8).record() +
+         Fields().i({1}).record();
+}
+
+std::string MutateFile(std::string bytes, std::mt19937& random) {
+  const int edits = 1 + static_cast<int>(random() % 3);
+  for (int e = 0; e < edits && !bytes.empty(); ++e) {
+    const std::size_t at = random() % bytes.size();
+    switch (random() % 4) {
+      case 0: bytes.resize(at); break;
+      case 1: bytes[at] = static_cast<char>(bytes[at] ^ (1 << (random() % 8))); break;
+      case 2: {  // a length or a count set to a value of its own
+        const int32_t values[] = {-1, 0, 1, 2, 3, 7, 100, 65536, INT32_MAX, static_cast<int32_t>(random())};
+        const int32_t v = values[random() % std::size(values)];
+        const std::size_t word = at & ~std::size_t{3};
+        for (int b = 0; b < 4 && word + b < bytes.size(); ++b)
+          bytes[word + b] = static_cast<char>(static_cast<uint32_t>(v) >> (8 * b));
+        break;
+      }
+      case 3: bytes.erase(at, 1 + random() % 16); break;
+    }
+  }
+  return bytes;
+}
+
+// What the data-stage run does with an own data file: its head, written
+// again from the table read.
+void SaveHead(int32_t& status) {
+  status = 0;
+  if (tarvo::savon != 0 && tarvo::savpgm != 0) {
+    auto& save = tarvo::fio::units()[tarvo::svdunt];
+    save.rewind();
+    tarvo::GmpEcr();
+    save.writeUnformatted({tarvo::pbrec.codsav});
+  }
+}
+
+TEST(EngineFuzz, MutatedOwnDataFilesAreReadOrRefused) {
+  const fs::path folder = fs::temp_directory_path() / ("tarvo-fuzz-pgm-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  const fs::path kept = fs::path(TARVO_BIN_DIR).parent_path() / "tests" / "engine_fuzz_input.pgm";
+  tarvo::dataStageSeams.runDataStage = SaveHead;
+  const char* const programs[] = {
+      "$PROB FICHIER=in.pgm; FORMAT=PGM;\r\n$SAUV FICHIER=out.pgm; FORMAT=PGM; OBJETS=3,1,3;$/\r\n$STOP$/\r\n",
+      "$PROB FICHIER=in.pgm; FORMAT=PGM; ADD=2; $OBJETS UTILES=1,2; ALPHA=2;\r\n"
+      "$SAUV FICHIER=out.pgm; FORMAT=PGM;$/\r\n$PROB FICHIER=out.pgm; FORMAT=PGM; ADD=-1;$/\r\n$STOP$/\r\n",
+  };
+  const std::string original = OwnDataFile();
+  std::mt19937 random(20261216);
+  for (int i = 0; i < 2000; ++i) {
+    const std::string bytes = MutateFile(original, random);
+    std::ofstream(kept, std::ios::binary) << bytes;
+    std::ofstream("in.pgm", std::ios::binary) << bytes;
+    std::ofstream("prog.zep", std::ios::binary) << programs[i % 2];
+    std::int32_t status = -1;
+    tarvo::RunEngine(i % 3 ? tarvo::EngineLanguage::French : tarvo::EngineLanguage::English, "prog.zep", "prog.lst",
+                     "prog.log", status, nullptr);
+    ASSERT_TRUE(status == 0 || status == 1) << "input kept in " << kept;
+    std::ifstream in("prog.log", std::ios::binary);
+    std::ostringstream log;
+    log << in.rdbuf();
+    ASSERT_TRUE(BracesBalance(log.str())) << "input kept in " << kept << "\n" << log.str();
+  }
+  tarvo::dataStageSeams.runDataStage = nullptr;
   fs::remove(kept);
   fs::current_path(previous);
   fs::remove_all(folder);

@@ -346,6 +346,11 @@ TEST_F(OwnDataFile, VersionsAndDamagedFiles) {
                           "Version found   : PGMF9.9\r\nFile cannot be used by this version of program.\r\n}\r\n"
                           "{\r\n \r\n*** STOPPED due to errors ***\r\n}\r\n"))
       << en.log;
+  Put("bad.pgm", TwoObjects(Head("Vieux fichier", "PGMF2.0", 4), sizes));
+  const Run words = RunProgram("$PROB FILE=bad.pgm; FORMAT=PGM;$/\r\n$STOP$/\r\n", EngineLanguage::English);
+  EXPECT_TRUE(Has(words.log, "{\r\n \r\n*** ERROR in PGM file\r\nVieux fichier\r\nWord lengths are not compatible\r\n"
+                             "with current version of program.\r\nFile cannot be used by this version of program.\r\n}\r\n"))
+      << words.log;
   Put("bad.pgm", good.substr(0, good.size() - 1));
   const Run cut = RunProgram("$PROB FILE=bad.pgm; FORMAT=PGM;$/\r\n$STOP$/\r\n", EngineLanguage::English);
   EXPECT_TRUE(Has(cut.log, "{\r\n \r\n*** ERROR in PGM file\r\nVieux fichier\r\nFile is incomplete or damaged.\r\n"
