@@ -343,11 +343,11 @@ void FORNUM(std::string_view text, std::span<const int32_t> marks, int32_t first
   if (mantissaDigits + exponentDigits == 0) {
     const std::string before(1, first > 1 ? text[static_cast<std::size_t>(first - 2)] : ' ');
     LogError({Tr({" **** ERREUR de lecture de nombre double pr\xe9" "cision:", " **** ERROR when reading double precision number:"}),
-              " " + a70(fromZone), Tr({"  Pas de nombre APRES:", "  Missing number AFTER:"}), " " + before});
+              "  " + a70(fromZone), Tr({"  Pas de nombre APRES:", "  Missing number AFTER:"}), "  " + before});
     return;
   }
   LogError({Tr({" **** ERREUR de lecture de nombre double pr\xe9" "cision:", " **** ERROR when reading double precision number:"}),
-            " " + a70(fromZone)});
+            "  " + a70(fromZone)});
 }
 
 }  // namespace tarvo
