@@ -41,3 +41,15 @@ void frmMdi::ChangeLaDistribution(tk::Menu& M) {
     AfficheMessageNumero(10005, 22);
   }
 }
+
+void RemetParentEchantillonnage(tk::Menu& M) {
+  tk::Form* frame = tk::MdiFrame();
+  QMdiSubWindow* sub = frame && frame->mdiArea() ? frame->mdiArea()->currentSubWindow() : nullptr;
+  auto* window = sub ? dynamic_cast<ChoixParentEchantillonnage*>(tk::FormOf(sub->widget())) : nullptr;
+  // Errors of the call are ignored: the menu pops up only from a sampling window.
+  if (!window) return;
+  try {
+    window->ChangeLaDistribution(0, M);
+  } catch (const vb::RuntimeError&) {
+  }
+}

@@ -5,6 +5,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_names.h"
 #include "app/explorer/menu_tables.h"
+#include "app/mainwindow/distribution_handover.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/file_kinds.h"
@@ -140,6 +141,7 @@ void ConstruitMenuDistributions() {
       m.SetVisible(true);
       m.SetCaption(DistributionMenuCaption(codes[size_t(i - 1)]));
       m.SetTag(codes[size_t(i - 1)]);
+      m.Click = [&m] { RemetParentEchantillonnage(m); };
     });
 }
 

@@ -386,3 +386,38 @@ TEST_F(DistributionsMenu, FailedHandOverRetriesOnceThenReports) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sampling-simulator window: takes its parents from the hidden menu.
+class Echantillons : public tk::Form, public ChoixParentEchantillonnage {
+ public:
+  Echantillons() : Form("Bormane", tk::FormKind::MdiChild) {
+    LoadEvent = [this] { PrendNumeroFenetre(*this, "H"); };
+    Activate = [this] { MiseAJourFenetreActive(*this, true); };
+    UnloadEvent = [this](int&) { LibereNumeroFenetre(*this, "H"); };
+  }
+  void ChangeLaDistribution(int16_t I, tk::Menu& M) override { recus.push_back({I, M.Caption() + "|" + M.Tag()}); }
+  std::vector<std::pair<int, std::string>> recus;
+};
+
+TEST_F(DistributionsMenu, SamplerItemsGoToTheActiveSamplingWindow) {
+  FenetresEchantillons.Fabrique = [] { return std::make_unique<Echantillons>(); };
+  FenetresEchantillons.Recree();
+  ASSERT_TRUE(OuvreNouvelleFenetre("H", -1));
+  auto& w = static_cast<Echantillons&>(FenetresEchantillons(NumeroEchantillons));
+  w.Show();
+  f_.MenuListeDistributionsEch(2).Click();
+  EXPECT_EQ(w.recus, (std::vector<std::pair<int, std::string>>{{0, "Exponential|Exp"}}));
+  // Another kind active: nothing happens, nothing is said.
+  ASSERT_TRUE(OuvreNouvelleFenetre("D", -1));
+  FenetresDonnees(NumeroDonnees).Show();
+  tk::testing::Clear();
+  f_.MenuListeDistributionsEch(4).Click();
+  EXPECT_EQ(w.recus.size(), 1u);
+  EXPECT_TRUE(tk::testing::Shown().empty());
+  w.Unload();
+  FenetresEchantillons.Fabrique = nullptr;
+}
+
+}  // namespace
