@@ -201,8 +201,6 @@ void KDVDataBase::InitGrille(tk::Form& Feuille_, const std::string& F, const std
   });
   EtapeSansErreur([this] { BoutonEnregistrer.SetEnabled(false); });
   Ouvrir();
-  // A table the grid could not be given has closed the window already.
-  if (!Loaded()) return;
   tk::SetMousePointer(tk::vbDefault);
   AfficheFeuille(*this, 1);
 }
