@@ -289,6 +289,23 @@ TEST_F(OwnDataFile, ASavedSubsetReadForMoreObjects) {
   EXPECT_EQ(t.frqobj, 0);
 }
 
+TEST_F(OwnDataFile, AFileKeptConnectedKeepsItsTable) {
+  categoriesAdded = {1, -2, 1, 2};
+  RunProgram(kTable + "$SAUV FICHIER=t.pgm; FORMAT=PGM;$/\r\n$STOP$/\r\n");
+  // Without REMBOBINE the file stays where the first problem left it and its
+  // table is not read again; with it the head is read again from the start.
+  tables.clear();
+  categoriesAdded.clear();
+  const Run run = RunProgram("$PROB FICHIER=t.pgm; FORMAT=PGM;$/\r\n$PROB FICHIER=t.pgm; NOREMBOBINE;$/\r\n"
+                             "$PROB FICHIER=t.pgm; REMBOBINE;$/\r\n$STOP$/\r\n");
+  EXPECT_FALSE(Has(run.log, "ERREUR")) << run.log;
+  ASSERT_EQ(tables.size(), 3u);
+  EXPECT_EQ(tables[1].vnom, tables[0].vnom);
+  EXPECT_EQ(tables[1].vals, tables[0].vals);
+  EXPECT_EQ(tables[2].vnom, tables[0].vnom);
+  EXPECT_EQ(tables[2].labobj, 3);
+}
+
 struct BadFile {
   const char* what;
   std::string bytes;
