@@ -1,4 +1,8 @@
+#include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,6 +13,8 @@
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
+#include "app/output/list_window.h"
+#include "app/support/windows/main_window_seams.h"
 #include "app/platform/toolkit/application.h"
 
 namespace tk = tarvo::tk;
@@ -153,6 +159,44 @@ TEST_F(DistributionWindow, SizeAndCurveLayout) {
   EXPECT_EQ(w.BarreCourbe.X2(), w.CadreCourbe.Width() - 600);
   EXPECT_EQ(w.BarreCourbe.Y2(), w.CadreCourbe.Height() - 600);
   EXPECT_NEAR(w.Courbe.Width(), w.CadreCourbe.Width() - 200, 15);
+}
+
+TEST_F(DistributionWindow, MaximisedLayoutComputesAgain) {
+  f_.SetWindowState(tk::vbNormal);
+  f_.Move(0, 0, 22000, 15000);
+  Orvique& w = Ouvre();
+  const int normale = w.CadreCourbe.Width();
+  w.CadreCourbe.SetVisible(true);
+  w.BasculeGrille();
+  calculs_.demandes.clear();
+  w.SetWindowState(tk::vbMaximized);
+  tk::DoEvents();
+  ASSERT_EQ(w.WindowState(), tk::vbMaximized);
+  EXPECT_GT(w.CadreCourbe.Width(), normale);
+  ASSERT_FALSE(calculs_.demandes.empty());
+  EXPECT_EQ(calculs_.demandes.back().first, 0);
+  EXPECT_TRUE(w.CadreGrille.Visible());
+  EXPECT_EQ(w.TailleNormaleFaite, 0);
+  // Back to the normal size, and the enlarged view kept through a resize.
+  w.SetWindowState(tk::vbNormal);
+  tk::DoEvents();
+  EXPECT_NEAR(w.Width(), 12050, 15);
+  int16_t bascule = -1;
+  w.DisposeCadreCourbe(bascule);
+  w.CadreCourbe.SetVisible(true);
+  calculs_.demandes.clear();
+  w.SetWindowState(tk::vbMaximized);
+  tk::DoEvents();
+  EXPECT_EQ(w.CadreCourbe.Top(), 0);
+  ASSERT_FALSE(calculs_.demandes.empty());
+  EXPECT_EQ(calculs_.demandes.back().first, -9);
+  // A frame too small for the normal size sends a maximised window back.
+  w.SetWindowState(tk::vbNormal);
+  f_.Move(0, 0, 9000, 6000);
+  tk::DoEvents();
+  w.SetWindowState(tk::vbMaximized);
+  tk::DoEvents();
+  EXPECT_EQ(w.WindowState(), tk::vbNormal);
 }
 
 TEST_F(DistributionWindow, SetUpOfChosenDistributions) {
@@ -466,6 +510,40 @@ TEST_F(DistributionWindow, StatementPanel) {
   EXPECT_NEAR(w.InfSup(6).Left(), 5000, 15);
   EXPECT_FALSE(w.TexteOptionInfSup(6).Visible());
   EXPECT_EQ(w.TypeEnonce, 1);
+}
+
+// A click on row `row` of the list window, as the user makes it.
+void ClickItem(int row) {
+  auto* list = static_cast<QListWidget*>(ListeGene().Liste.widget());
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+  }
+}
+
+TEST_F(DistributionWindow, EnlargedTransformationList) {
+  InstalleListeGene();
+  Orvique& w = Ouvre();
+  w.CaseTransformation.SetValue(tk::vbChecked);
+  w.ListeTrans.SetListIndex(2);
+  // Closed without a choice: the transformation stays.
+  QTimer::singleShot(0, [] { ListeGene().BoutonAnnuler.Click(); });
+  w.AgranditListeTrans.Click();
+  EXPECT_EQ(w.ListeTrans.ListIndex(), 2);
+  // The fifth line chooses the power, whose exponent box then shows.
+  QTimer::singleShot(0, [] {
+    EXPECT_EQ(ListeGene().Caption(), "Transformation");
+    EXPECT_EQ(ListeGene().Liste.ListCount(), 15);
+    EXPECT_EQ(ListeGene().Liste.ListIndex(), 2);
+    ClickItem(4);
+  });
+  w.AgranditListeTrans.Click();
+  EXPECT_EQ(w.ListeTrans.Text(), "X=|V|^r");
+  EXPECT_TRUE(w.TexteTrans.Visible());
+  EXPECT_FALSE(ListeGene().Loaded());
+  FenetresPrincipales.ListeGene = nullptr;
 }
 
 // Pictures of the window in both languages, kept with the test outputs.
