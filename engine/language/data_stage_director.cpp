@@ -15,6 +15,7 @@
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/save_paragraph.h"
 #include "engine/language/settings.h"
+#include "engine/language/transformation_compiler.h"
 #include "engine/numlib/algebra/text_utilities.h"
 #include "engine/runtime/units.h"
 
@@ -114,17 +115,20 @@ std::array<int32_t, 2> openParagraph(const ParagraphName& paragraph, int32_t at)
 }
 
 // The first paragraph of that name outside quotes after `from`, opened;
-// {0, 0} when the group has none.
-std::array<int32_t, 2> takeParagraph(const ParagraphName& paragraph, int32_t from) {
+// {0, 0} when the group has none. mark receives its paragraph character's place.
+std::array<int32_t, 2> takeParagraph(const ParagraphName& paragraph, int32_t from, int32_t* mark = nullptr) {
   const std::string pattern = specials.paragraph + std::string(Tr(paragraph.shortForm));
   int32_t hits = 0, at = 0;
   FNDDLM(pattern, from, parlen, 0, 1, hits, std::span<int32_t>(&at, 1));
   if (hits == 0) return {0, 0};
+  if (mark) *mark = at;
   return openParagraph(paragraph, at + 1);
 }
 
 // Paragraphs still marked in from .. before the end mark: no step used them.
-void reportIgnored(int32_t from, int32_t endMark) {
+// Each is shown up to the next paragraph, and not into the transformations
+// paragraph, which begins at cut.
+void reportIgnored(int32_t from, int32_t endMark, int32_t cut) {
   std::array<int32_t, kMostIgnored> found{};
   int32_t count = 0;
   const char mark[1] = {specials.paragraph};
@@ -141,7 +145,8 @@ void reportIgnored(int32_t from, int32_t endMark) {
                       "     or the paragraph is not used by this program."}))};
   for (int32_t k = 0; k < count; ++k) {
     const int32_t at = found[k];
-    const int32_t end = std::min(at + kIgnoredShown - 1, nextParagraph(at + 1) - 1);
+    int32_t end = std::min(at + kIgnoredShown - 1, nextParagraph(at + 1) - 1);
+    if (at < cut) end = std::min(end, cut - 1);
     lines.push_back(" " + std::string(ParagraphSpan(at, end)));
   }
   const int32_t n = count + 5;
@@ -231,16 +236,18 @@ void GmpDir(char* line, int32_t& grpread, int32_t& lineread, int32_t echoreq, in
     }
     if (row.name == &kObjects) cleanUsedList(text[0] != 0 && err == 0);
   }
-  std::array<int32_t, 2> transformations{0, 0};
-  if (dataStageSeams.transformations) transformations = takeParagraph(kTransformations, start);
+  int32_t transformationsMark = parlen + 1;
+  const auto transformations = takeParagraph(kTransformations, start, &transformationsMark);
+  if (transformations[0] != 0) PrepareTransformations(transformations[0], transformations[1]);
 
-  if (ignreq != 0) reportIgnored(start, parlen - endlen + 1);
+  if (ignreq != 0) reportIgnored(start, parlen - endlen + 1, transformationsMark);
   if (readerFailed) return stopForErrors(result);
 
   SetUpValueArrays(result);
   if (result != kStageGoOn) return;
   if (transformations[0] != 0) {
-    dataStageSeams.transformations(transformations[0], transformations[1], err);
+    CompileTransformations(transformations[0], transformations[1], err, result);
+    if (result != kStageGoOn) return;
     if (err != 0) return stopForErrors(result);
   }
   result = kStageGoOn;

@@ -23,8 +23,6 @@ using ParagraphReader = void (*)(std::int32_t first, std::int32_t& last, std::in
 // Data-stage work that later parts of the engine bring: each stays empty
 // until then, and an empty step is skipped.
 struct DataStageSeams {
-  // TRANSFORMATIONS is compiled after the notice of ignored paragraphs.
-  ParagraphReader transformations = nullptr;
   // The data pass of the problem (problem loop); status nonzero ends the run.
   void (*runDataStage)(std::int32_t& status) = nullptr;
 };

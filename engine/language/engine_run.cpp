@@ -14,6 +14,7 @@
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_stop.h"
 #include "engine/language/save_paragraph.h"
+#include "engine/language/transformation_program.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {
@@ -91,6 +92,7 @@ void CHRONO(int32_t unit, int32_t write, std::string_view text) {
 
 void GmpFin() {
   FreeObjectTable();
+  FreeTransformationProgram();
   auto& units = fio::units();
   for (int32_t unit : unit_numbers::kScratch) units.close(unit);
   if (datunt > 0) units.close(datunt);

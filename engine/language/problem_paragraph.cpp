@@ -11,6 +11,7 @@
 #include "engine/language/paragraph_reader.h"
 #include "engine/language/paragraph_text.h"
 #include "engine/language/settings.h"
+#include "engine/language/transformation_program.h"
 #include "engine/numlib/algebra/text_utilities.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/units.h"
@@ -128,6 +129,7 @@ void ProblemStartValues() {
 void ProblemDefaults() {
   ++probno;
   datcnt.nobjad = 0;
+  trflag = 0;
   pbrec.nsujet = 2147483647;
   pbrec.ngarde = 0;
   pbrec.okdon = 1;

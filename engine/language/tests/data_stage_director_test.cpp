@@ -54,9 +54,10 @@ TEST_F(Director, ParagraphsNoStepUsedAreListed) {
   EXPECT_TRUE(Has(run.listing, kIgnored + "$A;\r\n$B;\r\n$C;\r\n$D;\r\n$E;\r\n$F;\r\n$G;\r\n$H;\r\n$I;\r\n" + kNoSubject))
       << run.listing;
 
-  // Paragraphs whose readers the data stage does not have yet stay in the text.
-  run = RunProgram("$PROB OBJETS=1; FICHIER=data.don; $TRAN A=1;$/\r\n$STOP$/\r\n");
-  EXPECT_TRUE(Has(run.listing, kIgnored + "$TRANA=1;\r\n")) << run.listing;
+  // A second transformations paragraph; a paragraph is not shown into the
+  // transformations paragraph that follows it.
+  run = RunProgram("$PROB OBJETS=1; FICHIER=data.don; $XY $TRAN A=1; $TRAN B=2;$/\r\n$STOP$/\r\n");
+  EXPECT_TRUE(Has(run.listing, kIgnored + "$XY;\r\n$TRANB=2;\r\n")) << run.listing;
 
   const Run en = RunProgram("$PROB OBJECTS=1; FILE=data.don; $XYZ$/\r\n$STOP$/\r\n", tarvo::EngineLanguage::English);
   EXPECT_TRUE(Has(en.listing,

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/language/paragraph_text.h"
+#include "engine/language/tests/paragraph_fixture.h"
+#include "engine/language/tests/run_fixture.h"
 #include "engine/language/tests/transformation_fixture.h"
 
 namespace {
@@ -203,6 +206,53 @@ TEST_F(TransformationCompiler, WholeStatementBlockInBothBuilds) {
             "Too many nested IF()THEN blocks or DO_ blocks.    \r\n"
             "Zone where error was detected:\r\n" + padded + "\r\n}\r\n")
       << program;
+}
+
+}  // namespace
+
+namespace {
+
+class TransformationsParagraph : public tarvo::testing::RunFixture {
+ protected:
+  static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+TEST(TransformationsText, UpperCasedButForTextConstants) {
+  tarvo::testing::SetParagraph(";y=:=:(aBc);x=q+:=:(d)e)+b;", "..............^.....^^^");
+  tarvo::trflag = 0;
+  tarvo::PrepareTransformations(1, tarvo::parlen);
+  EXPECT_EQ(tarvo::testing::Paragraph(), ";Y=:=:(aBc);X=Q+:=:(d)e)+B;");
+  EXPECT_EQ(tarvo::trflag, 1);
+}
+
+TEST_F(TransformationsParagraph, CompiledByTheDirector) {
+  Put("data.don", "1 2\r\n");
+  const Run run = RunProgram(
+      "$PROB OBJETS=2; FICHIER=data.don;\r\n$OBJETS NOMS=a,b;\r\n$TRAN y=a+b; if(y>0)then z=:=:(Text); endif;\r\n$/\r\n"
+      "$STOP$/\r\n");
+  EXPECT_TRUE(Has(run.log, " \r\n--- Analyse du paragraphe TRAN\r\n")) << run.log;
+  EXPECT_TRUE(Has(run.log, " \r\n--- Transformations:\r\n   2 objet(s) temporaire(s) a(ont) \xe9t\xe9 utilis\xe9(s):\r\n"
+                           " Y        Z       \r\n"))
+      << run.log;
+  EXPECT_TRUE(Has(run.listing, "FIN DES DEMANDES. ARRET NORMAL.")) << run.listing;
+}
+
+TEST_F(TransformationsParagraph, CompileErrorEndsTheRun) {
+  Put("data.don", "1\r\n");
+  for (auto language : {tarvo::EngineLanguage::French, tarvo::EngineLanguage::English}) {
+    const bool fr = language == tarvo::EngineLanguage::French;
+    const Run run = RunProgram(fr ? "$PROB OBJETS=1; FICHIER=data.don; $TRAN Y=X001*-1;$/\r\n$STOP$/\r\n"
+                                  : "$PROB OBJECTS=1; FILE=data.don; $TRAN Y=X001*-1;$/\r\n$STOP$/\r\n",
+                               language);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(Has(run.log, fr ? "{\r\n*** ERREUR dans la formule \r\n X001*-1;\r\n      $\r\n"
+                                : "{\r\n*** ERROR in formula \r\n X001*-1;\r\n      $\r\n"))
+        << run.log;
+    EXPECT_TRUE(Has(run.log, fr ? "}\r\n{\r\n \r\n*** ARRET suite aux erreurs ***\r\n}\r\n"
+                                : "}\r\n{\r\n \r\n*** STOPPED due to errors ***\r\n}\r\n"))
+        << run.log;
+    EXPECT_FALSE(Has(run.listing, fr ? "FIN DES DEMANDES" : "END OF REQUESTS")) << run.listing;
+  }
 }
 
 }  // namespace
