@@ -68,6 +68,9 @@ Geometrie* GeometrieDe(int n) {
 
 const std::string kExtensionSorties = ".out";
 
+// Sizes read back in whole pixels: a minimum met to the pixel counts as met.
+bool EnDessous(int size, int minimum) { return size + tk::kTwipsPerPixel / 2 < minimum; }
+
 std::string ExtensionSorties() { return ExtensionGenre[2].empty() ? kExtensionSorties : ExtensionGenre[2]; }
 std::string ExtensionBayes() { return ExtensionGenre[5].empty() ? std::string(".bay") : ExtensionGenre[5]; }
 
@@ -948,15 +951,15 @@ void Sortie::Dispose() {
     return;
   }
   if (WindowState() == tk::vbNormal) {
-    if (Width() < kLargeurMinimale) {
+    if (EnDessous(Width(), kLargeurMinimale)) {
       EtapeSansErreur([this] { SetWidth(kLargeurMinimale); });
       return;
     }
-    if (Height() < kHauteurMinimale) {
+    if (EnDessous(Height(), kHauteurMinimale)) {
       EtapeSansErreur([this] { SetHeight(kHauteurMinimale); });
       return;
     }
-  } else if (Width() < kLargeurMinimale) {
+  } else if (EnDessous(Width(), kLargeurMinimale)) {
     EtapeSansErreur([this] {
       SetWindowState(tk::vbNormal);
       SetWidth(kLargeurMinimale);

@@ -66,6 +66,11 @@ class FormWindow : public Base {
       if (this->isActiveWindow()) form_->activated();
       else form_->deactivated();
     }
+    // Minimising changes no size where the window manager keeps the window's
+    // geometry, yet windows learn of it through Resize, as they would elsewhere.
+    if (form_ && e->type() == QEvent::WindowStateChange && (this->windowState() & Qt::WindowMinimized) &&
+        form_->Loaded() && !form_->loading())
+      form_->Resize();
   }
   void hideEvent(QHideEvent* e) override {
     Base::hideEvent(e);
