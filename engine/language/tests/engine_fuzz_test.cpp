@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <string>
@@ -16,6 +19,7 @@
 #include "engine/language/own_data_file.h"
 #include "engine/language/save_paragraph.h"
 #include "engine/language/tests/own_data_file_fixture.h"
+#include "engine/language/tests/transformation_fixture.h"
 #include "engine/runtime/units.h"
 
 namespace {
@@ -41,6 +45,10 @@ const char* const kSeeds[] = {
     " CONTENU=DERIV; OBJETS=3,1; NOREMBOBINE;$/\r\n$PROB FICHIER=s.pgm; FORMAT=PGM;$/\r\n$STOP$/\r\n",
     "$PROB OBJETS=2; FICHIER=data.don; $SAUV FICHIER=data.don; FORMAT=XYZ;$/\r\n"
     "$PROB $SAUV UNITE=9; FORMAT='(2F4.0)'; OBJETS=0;$/\r\n$PROB $SAVE FICHIER=s.don;$/\r\n$STOP$/\r\n",
+    "$PROB OBJETS=3; FICHIER=data.don; $OBJETS NOMS=A,B,'EXPO';\r\n$TRAN IF(A>0)THEN Y=SQRT(A)+MAX(B,2)**2;\r\n"
+    " ELSE &X(B+1)=:=:(Texte); ENDIF DO_I=1>3:0.5; Z=Z+I*'EXPO'; ENDDO;$/\r\n$STOP$/\r\n",
+    "$PROB OBJETS=2; FICHIER=data.don; $TRAN DO_I=10>1:-1; DO_J=1>I; S=S+MOD(I,J)/(J-1); ENDDO; ENDDO;\r\n"
+    " IF(S_GT_1_AND_^(S=2))THEN T=-S; ENDIF; U=EXP(X001)*1.5E3-2D-1; $TRAN V=1;$/\r\n$STOP$/\r\n",
 };
 
 // Characters the command language gives a meaning to; braces are left out
@@ -191,6 +199,71 @@ TEST(EngineFuzz, MutatedOwnDataFilesAreReadOrRefused) {
   fs::remove(kept);
   fs::current_path(previous);
   fs::remove_all(folder);
+}
+
+}  // namespace
+
+namespace {
+
+// Formulas of the language's tokens, compiled and, when they compile,
+// evaluated on vectors that hold the awkward values.
+class FormulaFuzz : public tarvo::testing::TransformationFixture {};
+
+const char* const kOperands[] = {"A", "B", "C", "X", "0", "1", "2", "2.5", ".5", "1E306", "1E-310", "171",
+                                 "710", "2147483648", "'A'", ":=:(ab)", "&X(2)", "&X(A)"};
+const char* const kInfix[] = {"+", "-", "*", "/", "**", ">", ">=", "<", "=", "^=", "_AND_", "_OR_", "_EQV_", "_LE_"};
+const char* const kOneArgument[] = {"SQRT", "LOG", "LOG10", "EXP", "ABS", "INT", "NINT", "SIN", "SINH", "COSH", "TAN",
+                                    "COTAN", "ASIN", "ACOS", "GAMMA", "LGAMMA", "ERF", "ERFC", "DEG", "&X"};
+const char* const kTwoArguments[] = {"SIGN", "MOD", "MIN", "MAX", "ATAN2", "DIM"};
+const char* const kStray[] = {"(", ")", ",", "-", "^", "'", ".", "1E+", ";", ":=:(", "SQRT"};
+
+template <std::size_t N>
+std::string Pick(const char* const (&list)[N], std::mt19937& random) { return list[random() % N]; }
+
+// A formula that mostly reads, now and then with a stray token in it.
+std::string Formula(std::mt19937& random, int depth = 0) {
+  const int kind = depth > 3 ? 0 : static_cast<int>(random() % 6);
+  std::string f;
+  switch (kind) {
+    case 0: f = Pick(kOperands, random); break;
+    case 1: f = Formula(random, depth + 1) + Pick(kInfix, random) + Formula(random, depth + 1); break;
+    case 2: f = Pick(kOneArgument, random) + "(" + Formula(random, depth + 1) + ")"; break;
+    case 3: f = Pick(kTwoArguments, random) + "(" + Formula(random, depth + 1) + "," + Formula(random, depth + 1) + ")"; break;
+    case 4: f = (random() % 2 ? "-" : "^") + std::string("(") + Formula(random, depth + 1) + ")"; break;
+    case 5: f = "(" + Formula(random, depth + 1) + ")"; break;
+  }
+  if (depth == 0 && random() % 5 == 0) f.insert(random() % (f.size() + 1), Pick(kStray, random));
+  return f;
+}
+
+TEST_F(FormulaFuzz, EveryResultIsANumberTheUndefinedValueOrAnOperand) {
+  Objects({"A", "B", "C", "X"});
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double awkward[] = {nan, 0.0, -0.0, 1e306, tarvo::kUndefined, 1e-310, 1e308, -1e308, 1, -2, 3.5, 170, 710,
+                            2147483648.0, -7};
+  std::mt19937 random(32);
+  int compiled = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string formula = Formula(random);
+    const char* templates[] = {"Y=#;", "IF(#)THEN Y=#; ELSE Y=1; ENDIF", "&X(#)=#;", "DO_I=1>3; Y=Y+#; ENDDO;"};
+    std::string program = templates[random() % std::size(templates)];
+    for (std::size_t at = program.find('#'); at != std::string::npos; at = program.find('#'))
+      program.replace(at, 1, formula);
+    if (Compile(program) != 0) continue;
+    ++compiled;
+    for (int v = 0; v < 4; ++v) {
+      std::vector<double> start;
+      for (std::size_t k = 1; k < values_.size(); ++k) start.push_back(values_[k] = awkward[random() % std::size(awkward)]);
+      Run(i);
+      for (std::size_t k = 1; k < values_.size(); ++k) {
+        const double y = values_[k];
+        bool passed = std::isfinite(y) || y == tarvo::kUndefined;
+        for (const double s : start) passed |= std::memcmp(&s, &y, sizeof y) == 0;
+        ASSERT_TRUE(passed) << program << " object " << k << " = " << y;
+      }
+    }
+  }
+  EXPECT_GT(compiled, 10000);
 }
 
 }  // namespace
