@@ -41,8 +41,8 @@ double SommeGeneralisee(double x, double a, double b, double n, double g, int16_
     for (double i = 0.0; i <= m; i += 1.0) {
       int16_t flag = 0;
       const double p = f(i, a, b, n, g, flag);
-      if (flag != 0) {
-        err = flag;
+      if (flag != 0 || p < 0.0) {
+        err = flag != 0 ? flag : -1;  // a term below 0 is no probability (shapes out of range)
         return -1.0;
       }
       sum += p;

@@ -10,6 +10,7 @@
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 
 namespace {
 
@@ -23,15 +24,28 @@ double Continue(double x, Repartition F, Probabilite P) {
   return F(k) + (x - k) * P(k + 1.0);
 }
 
+// The inner routines' failures: mixed into the sum as -1 they would give a
+// value below 0 with a clear flag, so they fail the form.
+double SansEchec(double F, int16_t own) {
+  if (own != 0) vb::Raise(vb::err::InvalidArgument);
+  return F;
+}
+
+double SansEchec(double v) {
+  if (v == -1.0) vb::Raise(vb::err::InvalidArgument);
+  return v;
+}
+
 }  // namespace
 
 double RepartitionPoissonContinue(double x, double lambda, int16_t& err) {
   if (x < -1.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;  // failures inside show only in the value
-    return Continue(
+    int16_t own = 0;
+    const double F = Continue(
         x, [&](double k) { return RepartitionPoisson(k, lambda, own); },
         [&](double k) { return DensitePoisson(k, lambda, own); });
+    return SansEchec(F, own);
   });
 }
 
@@ -39,9 +53,10 @@ double RepartitionBinomialeNegativeContinue(double x, double p, double s, int16_
   if (x < -1.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     int16_t own = 0;
-    return Continue(
+    const double F = Continue(
         x, [&](double k) { return RepartitionBinomialeNegative(k, p, s, own); },
         [&](double k) { return DensiteBinomialeNegative(k, p, s, own); });
+    return SansEchec(F, own);
   });
 }
 
@@ -50,9 +65,10 @@ double RepartitionBinomialeContinue(double x, double p, int32_t n, int16_t& err)
   if (x >= n) return 1.0;
   return SousPiege(err, -1, -1.0, [&] {
     int16_t own = 0;
-    return Continue(
+    const double F = Continue(
         x, [&](double k) { return RepartitionBinomiale(k, p, n, own); },
         [&](double k) { return DensiteBinomiale(k, p, n, own); });
+    return SansEchec(F, own);
   });
 }
 
@@ -62,19 +78,19 @@ double RepartitionHypergeometriqueContinue(double x, double N, double r, double 
   return SousPiege(err, -1, -1.0, [&] {
     const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
     return Continue(
-        x, [&](double k) { return RepartitionHypergeometriqueNonCentree(k, N, r, s, odds, err); },
+        x, [&](double k) { return SansEchec(RepartitionHypergeometriqueNonCentree(k, N, r, s, odds, err)); },
         [&](double k) {
           // Outside the support the noncentral probability is -1 (no value): mixed
           // in, F would go below 0 under the support and fall from 1 above it.
           if (k < lo || k > hi) return 0.0;
-          return DensiteHypergeometriqueNonCentree(k, N, r, s, odds, err);
+          return SansEchec(DensiteHypergeometriqueNonCentree(k, N, r, s, odds, err));
         });
   });
 }
 
 double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) {
   if (x < 0.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] { return 1.0 - RepartitionPoissonContinue(n - c, x, err); });
+  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionPoissonContinue(n - c, x, err)); });
 }
 
 double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
@@ -85,13 +101,13 @@ double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, doub
 double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
   if (x < 0.0 || (x < 1e-14 && n == 0.0)) return 0.0;
   if (x > 1.0 || (x > 0.99999999999999 && r == 0.0)) return 1.0;
-  return 1.0 - RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err);
+  return Complement(RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err));
 }
 
 double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
   if (x < 1e-14) return 0.0;
   if (x >= N - c + 1.0) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] { return 1.0 - RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err); });
+  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err)); });
 }
 
 double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
@@ -99,5 +115,5 @@ double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, doubl
   if (x <= 0.0 || (x < 1e-14 && a == 0.0)) return 0.0;
   if (x >= 1e100) return 1.0;
   return SousPiege(err, -1, -1.0,
-                   [&] { return 1.0 - RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err); });
+                   [&] { return Complement(RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err)); });
 }

@@ -1,7 +1,7 @@
 // The discrete distribution functions made continuous (linear between the
 // integers, rising from 0 at -1) and their fiducial forms, distribution
 // functions in the model's parameter for fixed data, which the interval
-// procedures invert.
+// procedures invert. A failure of an inner routine fails the form (-1, err -1).
 #pragma once
 
 #include <cstdint>

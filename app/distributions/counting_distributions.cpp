@@ -12,6 +12,8 @@ namespace {
 
 constexpr double kPresqueUn = 0.99999999999999;
 
+bool Probabilite(double p) { return p >= 0.0 && p <= 1.0; }
+
 }  // namespace
 
 double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err) {
@@ -49,13 +51,17 @@ double RepartitionBinomialeNegativeMinimale(double x, double p, double r, int16_
 }
 
 double RepartitionGeometrique(double x, double p, int16_t& err) {
+  if (!Probabilite(p) || std::isnan(x)) {
+    err = -1;  // no law: 1 - (1 - p)^(x + 1) would leave [0, 1]
+    return -1.0;
+  }
   if (x < 0.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] { return 1.0 - vb::Power(1.0 - p, x + 1.0); });
 }
 
 double RepartitionPoisson(double x, double lambda, int16_t& err) {
   if (x < 0.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] { return 1.0 - RepartitionKhiDeux(2.0 * lambda, 2.0 * (x + 1.0), err); });
+  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionKhiDeux(2.0 * lambda, 2.0 * (x + 1.0), err)); });
 }
 
 double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {
@@ -81,7 +87,11 @@ double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {
   });
 }
 
-double RepartitionBernoulli(double x, double p, int16_t& /*err*/) {
+double RepartitionBernoulli(double x, double p, int16_t& err) {
+  if (!Probabilite(p) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
   if (x < 0.0) return 0.0;
   if (x >= 1.0) return 1.0;
   return 1.0 - p;

@@ -64,7 +64,7 @@ double LogDensiteBinomiale(double x, double p, double n, int16_t& err) {
 double DensiteDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     double sum = 0.0;
-    const double last = ArrondiPair(n1);
+    const double last = vb::CLng(n1);  // a 32-bit count: an unbounded n1 is an overflow, not a sum for ever
     for (double i = 0.0; i <= last; i += 1.0) {
       double j;
       if (n1 == n2) {
@@ -75,7 +75,10 @@ double DensiteDifferenceBinomiales(double x, double p1, double n1, double p2, do
         if (!(std::fabs(j - d) < 1e-14)) continue;
       }
       if (j < 0.0 || j > n2) continue;
-      sum += DensiteBinomiale(i, p1, n1, err) * DensiteBinomiale(j, p2, n2, err);
+      const double P1 = DensiteBinomiale(i, p1, n1, err), P2 = DensiteBinomiale(j, p2, n2, err);
+      // Both points lie in their supports: a -1 is a failure, not a factor.
+      if (P1 == -1.0 || P2 == -1.0) vb::Raise(vb::err::InvalidArgument);
+      sum += P1 * P2;
     }
     return sum;
   });

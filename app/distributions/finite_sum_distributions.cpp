@@ -11,8 +11,16 @@
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 
 namespace {
+
+// A term that failed (-1, its flag set) fails the sum: added in, it would give
+// a "probability" below 0.
+double Terme(double P) {
+  if (P == -1.0) vb::Raise(vb::err::InvalidArgument);
+  return P;
+}
 
 // VB's Mod: the remainder takes the sign of the dividend.
 bool Multiple(double d, double n) { return std::fmod(d, n) == 0.0; }
@@ -24,30 +32,36 @@ double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2
   const double M = egaux ? n1 : ArrondiPair(n1 * n2);
   if (x < -M) return 0.0;
   if (x >= M) return 1.0;
-  int16_t ignored = 0;  // a trapped error here leaves the caller's flag alone
-  return SousPiege(ignored, -1, -1.0, [&] {
-    const double m1 = ArrondiPair(n1);
+  // A trapped error also sets the flag, and so does a failing term: -1 alone, or
+  // a sum that took a -1 in, would pass for a probability with a clear flag.
+  return SousPiege(err, -1, -1.0, [&] {
+    if (std::isnan(x)) vb::Raise(vb::err::InvalidArgument);
+    const double m1 = vb::CLng(n1);
     const int32_t m2 = vb::CLng(n2);
     double F = 0.0;
+    bool failed = false;
+    auto terme = [&](double P, double Fq) {
+      if (P == -1.0 || Fq == -1.0) failed = true;
+      return P * (1.0 - Fq);
+    };
     for (double i = 0.0; i <= m1; i += 1.0) {
-      double T;
+      double Fq = 0.0;  // T = 1 - Fq
       if (egaux) {
         const double d = ArrondiPair(i - x);
         if (d > m1) break;
-        T = d == 0.0 ? 1.0 : 1.0 - RepartitionBinomiale(d - 1.0, p2, m2, err);
+        if (d != 0.0) Fq = RepartitionBinomiale(d - 1.0, p2, m2, err);
       } else {
         const double d = ArrondiPair(ArrondiPair(i * n2) - x);
         if (d > M) break;
-        if (d == 0.0) {
-          T = 1.0;
-        } else {
+        if (d != 0.0) {
           double q = std::floor(vb::Divide(d, n1));
           if (Multiple(d, m1)) q -= 1.0;
-          T = 1.0 - RepartitionBinomiale(q, p2, m2, err);
+          Fq = RepartitionBinomiale(q, p2, m2, err);
         }
       }
-      F += DensiteBinomiale(i, p1, n1, err) * T;
+      F += terme(DensiteBinomiale(i, p1, n1, err), Fq);
     }
+    if (failed) vb::Raise(vb::err::InvalidArgument);
     return F;
   });
 }
@@ -63,7 +77,7 @@ double RepartitionHypergeometriqueNonCentree(double x, double N, double r, doubl
   if (x >= hi) return 1.0;
   return SousPiege(err, -1, -1.0, [&] {
     double F = 0.0;
-    for (double k = lo; k <= x; k += 1.0) F += DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err);
+    for (double k = lo; k <= x; k += 1.0) F += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
     return F;
   });
 }
@@ -74,13 +88,14 @@ double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, d
     return -1.0;
   }
   return SousPiege(err, -1, -1.0, [&] {
-    if (psi == 1.0) return RepartitionHypergeometrique(x - 1.0, N, r, s, err) + DensiteHypergeometrique(x, N, r, s, err) * 0.5;
+    if (psi == 1.0)
+      return Terme(RepartitionHypergeometrique(x - 1.0, N, r, s, err)) + Terme(DensiteHypergeometrique(x, N, r, s, err)) * 0.5;
     const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
     if (x < lo) return 0.0;
     if (x > hi) return 1.0;
     double F = 0.0;
-    for (double k = lo; k <= x - 1.0; k += 1.0) F += DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err);
-    return F + DensiteHypergeometriqueNonCentree(x, N, r, s, psi, err) * 0.5;
+    for (double k = lo; k <= x - 1.0; k += 1.0) F += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
+    return F + Terme(DensiteHypergeometriqueNonCentree(x, N, r, s, psi, err)) * 0.5;
   });
 }
 
@@ -88,6 +103,10 @@ double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, i
   if (theta == 1.0) {
     int16_t own = 0;  // its failures show only as the value -1
     return RepartitionPlayTheWinnerThetaUn(x, N, r, s, own);
+  }
+  if (!(theta >= 0.0)) {
+    err = -1;  // odds below 0 give terms of either sign: no law
+    return -1.0;
   }
   return SousPiege(err, -1, -1.0, [&] {
     const int32_t last = LongPlayTheWinner(int64_t{N} - r - s);

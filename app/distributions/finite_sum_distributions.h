@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-// F of n2·X1 - n1·X2 (X1 - X2 when n1 = n2); a trapped error gives -1 with the
-// flag untouched.
+// F of n2·X1 - n1·X2 (X1 - X2 when n1 = n2); a failure gives -1 with the flag -1.
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err);
 double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
 // P(X < x) + P(X = x) / 2.

@@ -20,6 +20,10 @@ double SousPiege(int16_t& err, int16_t flagOnError, double failure, Body&& body)
   }
 }
 
+// 1 - F of an inner distribution function, keeping its failure value: 1 - (-1)
+// would pass for a probability of 2.
+inline double Complement(double F) { return F == -1.0 ? -1.0 : 1.0 - F; }
+
 // The bounds of the exponential and the constants the system writes out.
 inline constexpr double kBorneExpInf = -744.440071921381;
 inline constexpr double kBorneExpSup = 709.78271;

@@ -36,7 +36,7 @@ TEST(FiducialDensities, AreTheDifferenceQuotientsOfTheirDistributionFunctions) {
     int16_t err = 0;
     auto quotient = [&](double u, double v) { return (p.F(v, err) - p.F(u, err)) / (v - u); };
     for (double x : {0.3, 0.6, 2.5}) {
-      if (x > 1 && std::string(p.name) == "BinCF") continue;
+      if (x > 1 && p.backwardAtOne && std::string(p.name) != "PoiCF") continue;  // x is a probability there
       EXPECT_EQ(p.f(x, err), (p.F(x + 1e-7, err) - p.F(x - 1e-7, err)) * 0.5 / 1e-7) << p.name << " " << x;
     }
     EXPECT_NEAR(p.f(0, err), quotient(5e-8, 1e-7), 1e-6 * std::fabs(p.f(0, err)) + 1e-12) << p.name;
