@@ -189,6 +189,25 @@ TEST_F(TransformationCompiler, StatementMessages) {
   }
 }
 
+TEST_F(TransformationCompiler, TooManyInstructions) {
+  // Tables smaller than the paragraph asks for.
+  const auto compileInto = [&](int32_t capacity, std::string_view program) {
+    EXPECT_TRUE(tarvo::AllocateTransformationProgram(capacity - 10));
+    const std::vector<int32_t> marks(program.size(), 0);
+    int32_t err = 0, lastob = lastrs_;
+    tarvo::GmpTrf(program, marks, ';', ">", ":", names_, lastrs_, ntot_, lastob, err);
+    return err;
+  };
+  EXPECT_EQ(compileInto(2, "A=1;B=2;C=3;"), 1);
+  EXPECT_EQ(compileInto(5, "A=1;DO_I=1>2;ENDDO;"), 1);
+  EXPECT_EQ(compileInto(5, "DO_I=1>2;A=1;ENDDO;"), 1);
+  EXPECT_EQ(compileInto(5, "DO_I=1>2;ENDDO;"), 0);
+  const std::string log = this->log();
+  EXPECT_TRUE(Has(log, "sur instruction no.   3\r\nD\xe9passement du nombre maximum d'instructions.")) << log;
+  EXPECT_TRUE(Has(log, "sur do_ no.   1\r\nD\xe9passement")) << log;
+  EXPECT_TRUE(Has(log, "sur enddo no.   1\r\nD\xe9passement")) << log;
+}
+
 TEST_F(TransformationCompiler, WholeStatementBlockInBothBuilds) {
   const std::string program = "IF(A>0)THEN IF(A>0)THEN IF(A>0)THEN IF(A>0)THEN IF(A>0)THEN IF(B>0)THEN Y=1;";
   const std::string zone = "IF(B>0)THENY=1;";
