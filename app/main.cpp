@@ -5,12 +5,14 @@
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/main_window.h"
 #include "app/output/list_window.h"
+#include "app/output/output_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The windows that the window model and the support routines create or show.
   InstalleFenetresDonnees();
   InstalleListeGene();
+  InstalleFenetresSorties();
   InstalleMenuDistributions();
   InstalleFenetresDistributions();
   frmMdi main;
