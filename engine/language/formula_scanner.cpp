@@ -70,10 +70,12 @@ constexpr std::string_view kRefused[10] = {
 };
 static_assert(kRefused[9].size() == 10);
 
-constexpr std::string_view kFormulaHeading[2] = {" *** ERREUR dans la formule ", " *** ERROR in formula "};
-constexpr Bilingual kParenthesesFr{" *** Les parenth\xe8ses OUVRANTES et FERMANTES ", " *** LEFT and RIGHT parentheses do not match"};
+constexpr Bilingual kFormulaHeading{" *** ERREUR dans la formule ", " *** ERROR in formula "};
+// The French build says it in two lines, the English in one.
+constexpr Bilingual kParentheses{" *** Les parenth\xe8ses OUVRANTES et FERMANTES ", " *** LEFT and RIGHT parentheses do not match"};
+constexpr std::string_view kParenthesesFrench = " *** ne sont pas \xe9quilibr\xe9" "es";
 
-std::string heading() { return std::string(kFormulaHeading[engineLanguage == EngineLanguage::French ? 0 : 1]); }
+std::string heading() { return std::string(Tr(kFormulaHeading)); }
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -99,9 +101,9 @@ class Scanner {
     if (!accept(kSeparator, n_)) return false;
     if (depth_ != 0) {
       if (engineLanguage == EngineLanguage::French)
-        LogError({Tr(kParenthesesFr), " *** ne sont pas \xe9quilibr\xe9" "es"});
+        LogError({Tr(kParentheses), kParenthesesFrench});
       else
-        LogError({Tr(kParenthesesFr)});
+        LogError({Tr(kParentheses)});
       return false;
     }
     if (commas_ != 0 || commaDepths_ != 0) {
@@ -221,8 +223,8 @@ class Scanner {
     } else {
       while (end <= n_ - 1 && !(at(end) == ')' && !quoted(end))) ++end;
       if (end > n_ - 1 || end == p) {
-        std::vector<std::string_view> lines{Tr(kParenthesesFr)};
-        if (engineLanguage == EngineLanguage::French) lines.push_back(" *** ne sont pas \xe9quilibr\xe9" "es");
+        std::vector<std::string_view> lines{Tr(kParentheses)};
+        if (engineLanguage == EngineLanguage::French) lines.push_back(kParenthesesFrench);
         lines.push_back(Tr({" *** ou sont cons\xe9" "cutives.", " *** or are consecutive."}));
         pointedError(p, std::span<const std::string_view>(lines));
         return false;
