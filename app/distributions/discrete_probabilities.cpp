@@ -263,7 +263,9 @@ double DensitePlayTheWinner(int32_t x, double q, int32_t N, int32_t s, int32_t t
     const int32_t last = LongPlayTheWinner(int64_t{N} - s - t);
     if (x < 0 || x > last) return -1.0;
     auto& g = CacheDensite.playTheWinner;
-    if (!(g.q == q && g.N == N && g.s == s && g.t == t)) {
+    // A stored sum of 0 is the zero-filled group of start-up (q = N = s = t = 0
+    // would find it "built" and divide by it), never a law's sum: rebuilt.
+    if (!(g.q == q && g.N == N && g.s == s && g.t == t) || g.somme == 0.0) {
       double sum = 0.0;
       for (int32_t i = 0; i <= last; ++i) sum += TermePlayTheWinner(i, q, N, s, t);
       g.q = q;

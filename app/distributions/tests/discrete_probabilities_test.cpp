@@ -150,6 +150,15 @@ TEST(DiscreteProbabilities, NoncentralHypergeometricSumIsKeptPerParameterSet) {
   EXPECT_EQ(err, 0);
 }
 
+TEST(DiscreteProbabilities, PlayTheWinnerOnTheZeroFilledGroup) {
+  REQUIERT_BIBLIOTHEQUES();
+  CacheDensite.playTheWinner = {};  // as at start-up
+  int16_t err = 0;
+  // q = 0 and N = s = t = 0: the one configuration, probability 1.
+  EXPECT_EQ(DensitePlayTheWinner(0, 0.0, 0, 0, 0, err), 1.0);
+  EXPECT_EQ(err, 0);
+}
+
 TEST(DiscreteProbabilities, PlayTheWinnerSumIsKeptAndSumsToOne) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0;
