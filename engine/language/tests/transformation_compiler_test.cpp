@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/language/paragraph_text.h"
+#include "engine/language/problem_paragraph.h"
+#include "engine/language/settings.h"
 #include "engine/language/tests/paragraph_fixture.h"
 #include "engine/language/tests/run_fixture.h"
 #include "engine/language/tests/transformation_fixture.h"
@@ -272,6 +274,31 @@ TEST_F(TransformationsParagraph, CompileErrorEndsTheRun) {
         << run.log;
     EXPECT_FALSE(Has(run.listing, fr ? "FIN DES DEMANDES" : "END OF REQUESTS")) << run.listing;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class TransformationsRow : public tarvo::testing::ListingFixture {};
+
+TEST_F(TransformationsRow, LastObjectAndLinesUsed) {
+  int32_t err = 0, result = 0;
+  tarvo::GmpIni(nullptr, 256, err);
+  tarvo::datcnt.nobjin = 1;
+  tarvo::datcnt.nobjad = 0;
+  tarvo::pgmfil = 0;
+  tarvo::SetUpObjectTable(result);
+  ASSERT_EQ(result, 0);
+  tarvo::testing::SetParagraph(";A=1;B=2;C=3;D=4;E=5;F=6;");
+  const int32_t lines = tarvo::lstctl.linesUsed;
+  tarvo::CompileTransformations(1, tarvo::parlen, err, result);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(tarvo::lastob, tarvo::datcnt.lastrs + 6);
+  EXPECT_EQ(tarvo::NameText(tarvo::vnom[static_cast<std::size_t>(tarvo::lastob)]), "F       ");
+  EXPECT_EQ(tarvo::lstctl.linesUsed, lines + (6 - 1) / 5 + 4);
+  EXPECT_EQ(tarvo::trprog.count, 6);
 }
 
 }  // namespace

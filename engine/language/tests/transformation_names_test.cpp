@@ -77,10 +77,13 @@ TEST_F(TransformationNames, SummaryOfTemporaryObjectsInTheLog) {
   Objects({"A"});
   ASSERT_EQ(Compile("T1=1;T2=2;DO_I=1>2;T3=I;ENDDO;T4=0;"), 0) << this->log();
   EXPECT_EQ(lastob_, lastrs_ + 7);
+  tarvo::engineLanguage = tarvo::EngineLanguage::English;
+  ASSERT_EQ(Compile("T1=1;"), 0);
   const std::string log = this->log();
   EXPECT_EQ(log,
             " \r\n--- Transformations:\r\n   7 objet(s) temporaire(s) a(ont) \xe9t\xe9 utilis\xe9(s):\r\n"
-            " T1       T2       I        &&&&do01 &&&&do02\r\n T3       T4      \r\n")
+            " T1       T2       I        &&&&do01 &&&&do02\r\n T3       T4      \r\n"
+            " \r\n--- Transformations:\r\n   1 temporary object(s) was(were) used:\r\n T1      \r\n")
       << log;
 }
 
