@@ -110,7 +110,9 @@ double DensiteBinomialeNegativeMinimale(double x, double p, double c, int16_t& e
 }
 
 double DensiteBinomialeNegativeMaximale(double x, double p, double c, int16_t& err) {
-  if (x < 0.0 || x > 1e100) return -1.0;
+  // The later side reaches c at trial n >= 2c, so n - c >= c: below c the
+  // formula gives the minimum's probabilities, and the law would sum to 2.
+  if (x < c || x > 1e100) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double L = LogCombinaisons(vb::CLng(x + c - 1.0), vb::CLng(c - 1.0));
     return Exp(L + c * Log(1.0 - p) + x * Log(p)) + Exp(L + c * Log(p) + x * Log(1.0 - p));

@@ -17,6 +17,7 @@ double DensiteBinomialeNegativeParBinomiale(double x, double p, double r, int16_
 double DensiteBinomialeNegative(double x, double p, double r, int16_t& err);
 double DensiteBinomialeNegativeEssais(double n, double p, double r, int16_t& err);
 double DensiteBinomialeNegativeMinimale(double x, double p, double c, int16_t& err);
+// x counts n - c from c on (x >= c), as the distribution function does.
 double DensiteBinomialeNegativeMaximale(double x, double p, double c, int16_t& err);
 double DensiteBinomialeNegativeMaximaleDecalee(double x, double p, double c, int16_t& err);
 double DensitePoisson(double x, double lambda, int16_t& err);

@@ -70,6 +70,31 @@ TEST(DiscreteDistributionFunctions, StepsAreTheProbabilities) {
   }
 }
 
+TEST(DiscreteDistributionFunctions, MaximumNegativeBinomialStepsAgreeWithItsProbabilities) {
+  REQUIERT_BIBLIOTHEQUES();
+  // Play until both sides have c: n >= 2c trials. Form 2 counts n - c (from c),
+  // form 1 counts n - 2c and its distribution function is taken at x + c.
+  const double p = 0.35, c = 4;
+  int16_t err = 0;
+  double previous = 0.0, total = 0.0;
+  for (int k = 0; k <= 300; ++k) {
+    const double F = RepartitionBinomialeNegativeMaximale(k, p, c, err);
+    const double P = DensiteBinomialeNegativeMaximale(k, p, c, err);
+    const double mass = P == -1.0 ? 0.0 : P;
+    EXPECT_EQ(P == -1.0, k < c) << k;
+    EXPECT_NEAR(F - previous, mass, 1e-13) << k;
+    total += mass;
+    previous = F;
+    if (k + c <= 300) {
+      EXPECT_EQ(DensiteBinomialeNegativeMaximaleDecalee(k, p, c, err), DensiteBinomialeNegativeMaximale(k + c, p, c, err));
+    }
+  }
+  // C(2c - 1, c - 1)·2(pq)^c at the first point, half of P(X = c) among 2c trials, times 2.
+  EXPECT_NEAR(DensiteBinomialeNegativeMaximale(c, p, c, err), 35 * 2 * std::pow(p * (1 - p), 4), 1e-15);
+  EXPECT_NEAR(total, 1.0, 1e-12);
+  EXPECT_EQ(err, 0);
+}
+
 TEST(DiscreteDistributionFunctions, EdgeRows) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0;
