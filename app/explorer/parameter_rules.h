@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The rules of the boxes Param(1..7) and NonCentre(1..2), indexed as the boxes.
 struct ReglesParametres {
@@ -48,3 +49,6 @@ struct LectureParametres {
 // checks the five values for the code. Texts of the boxes are rewritten in place.
 LectureParametres LitParametres(const std::string& code, const std::string& transformation, double r,
                                 const ReglesParametres& regles, BoitesParametres& boites);
+
+// The numbers of the empirical data typed in the window, over any number of lines.
+std::vector<double> LitDonneesEmpiriques(const std::string& text);

@@ -329,7 +329,8 @@ void Orvique::QuitteNonCentre(int j) {
 }
 
 int16_t Orvique::LitParametresDistribution(const std::string& code, const std::string& transformation, double& r,
-                                           double& p1, double& p2, double& p3, double& p4, double& p5) {
+                                           double& p1, double& p2, double& p3, double& p4, double& p5,
+                                           std::vector<double>& donnees) {
   BoitesParametres boites;
   for (int i = 1; i <= 7; ++i) {
     boites.Param[size_t(i)] = Param(i).Text();
@@ -356,6 +357,7 @@ int16_t Orvique::LitParametresDistribution(const std::string& code, const std::s
   p3 = lecture.valeurs[3];
   p4 = lecture.valeurs[4];
   p5 = lecture.valeurs[5];
+  if (TexteEmpirique.Visible()) donnees = LitDonneesEmpiriques(TexteEmpirique.Text());
   return 0;
 }
 

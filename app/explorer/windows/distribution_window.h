@@ -49,10 +49,11 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   void ZoomCourbeDistribution();
 
   std::string CodeDistributionCourante();
-  // Reads the five values of the distribution; 0 accepted, -1 refused (the
-  // message shown and the focus on the box to mend).
+  // Reads the five values of the distribution and the empirical data typed;
+  // 0 accepted, -1 refused (the message shown and the focus on the box to mend).
   int16_t LitParametresDistribution(const std::string& code, const std::string& transformation, double& r,
-                                    double& p1, double& p2, double& p3, double& p4, double& p5);
+                                    double& p1, double& p2, double& p3, double& p4, double& p5,
+                                    std::vector<double>& donnees);
   void EffaceResultats(int16_t niveau);
   void AfficheOptionsProbabilite();
   void DisposeCadreCourbe(int16_t demande);

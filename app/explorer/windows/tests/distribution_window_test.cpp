@@ -316,10 +316,11 @@ TEST_F(DistributionWindow, LeavingAndReadingTheBoxes) {
   w.Param(3).SetText("5");
   tk::testing::Clear();
   double r = 1, p[6] = {};
-  EXPECT_EQ(w.LitParametresDistribution("1HG", "", r, p[1], p[2], p[3], p[4], p[5]), -1);
+  std::vector<double> donnees;
+  EXPECT_EQ(w.LitParametresDistribution("1HG", "", r, p[1], p[2], p[3], p[4], p[5], donnees), -1);
   EXPECT_EQ(Boites(), (std::vector<std::string>{"invalid input|parameters of the distribution"}));
   w.Param(2).SetText("5");
-  EXPECT_EQ(w.LitParametresDistribution("1HG", "", r, p[1], p[2], p[3], p[4], p[5]), 0);
+  EXPECT_EQ(w.LitParametresDistribution("1HG", "", r, p[1], p[2], p[3], p[4], p[5], donnees), 0);
   EXPECT_DOUBLE_EQ(p[2], 5);
 
   // Correlation: ρ held inside ±0.9999, the sample size at least 3.
@@ -328,17 +329,24 @@ TEST_F(DistributionWindow, LeavingAndReadingTheBoxes) {
   w.QuitteNonCentre(1);
   EXPECT_EQ(w.NonCentre(1).Text(), "-0.9999");
   w.Param(2).SetText("10");
-  EXPECT_EQ(w.LitParametresDistribution("R", "", r, p[1], p[2], p[3], p[4], p[5]), 0);
+  EXPECT_EQ(w.LitParametresDistribution("R", "", r, p[1], p[2], p[3], p[4], p[5], donnees), 0);
   EXPECT_DOUBLE_EQ(p[2], 9);
   EXPECT_DOUBLE_EQ(p[3], 8);
   EXPECT_DOUBLE_EQ(p[5], -0.9999);
   EXPECT_EQ(w.NomVariable, "X");
+  // The empirical data are read while their box is shown.
+  w.TexteEmpirique.SetText("1 2\r\n4.5");
+  w.LitParametresDistribution("R", "", r, p[1], p[2], p[3], p[4], p[5], donnees);
+  EXPECT_TRUE(donnees.empty());
+  w.TexteEmpirique.SetVisible(true);
+  w.LitParametresDistribution("R", "", r, p[1], p[2], p[3], p[4], p[5], donnees);
+  EXPECT_EQ(donnees, (std::vector<double>{1, 2, 4.5}));
 
   f_.MenuLangue(0).Click();
   Orvique& v = Ouvre();
   tk::testing::Clear();
   r = 0;
-  EXPECT_EQ(v.LitParametresDistribution("nor", "X=|V|^r", r, p[1], p[2], p[3], p[4], p[5]), -1);
+  EXPECT_EQ(v.LitParametresDistribution("nor", "X=|V|^r", r, p[1], p[2], p[3], p[4], p[5], donnees), -1);
   EXPECT_EQ(Boites(), (std::vector<std::string>{"entrée invalide|paramètres de la distribution"}));
 }
 
