@@ -208,6 +208,18 @@ void Form::Load() {
     auto* w = new DialogWindow(this);
     window_ = w;
     client_ = w;
+    // The menu bar stands above the client area, whose top is then below it,
+    // as controls placed at top 0 expect.
+    if (std::any_of(menus_.begin(), menus_.end(), [](Menu* m) { return m->isTopLevel(); })) {
+      auto* layout = new QVBoxLayout(w);
+      layout->setContentsMargins(0, 0, 0, 0);
+      layout->setSpacing(0);
+      auto* bar = new QMenuBar(w);
+      layout->setMenuBar(bar);
+      client_ = new QWidget(w);
+      client_->setAutoFillBackground(true);
+      layout->addWidget(client_);
+    }
   }
   window_->setProperty(kFormProperty, QVariant::fromValue<quintptr>(quintptr(this)));
   window_->setWindowTitle(Q(caption_));
@@ -215,9 +227,7 @@ void Form::Load() {
   window_->resize(320, 240);
   LoadedList().push_back(this);
   for (Control* c : controls_) c->create(client_);
-  if (kind_ != FormKind::MdiFrame && std::any_of(menus_.begin(), menus_.end(),
-                                                [](Menu* m) { return m->isTopLevel(); })) {
-    auto* bar = new QMenuBar(window_);
+  if (QMenuBar* bar = menuBar(); bar && kind_ != FormKind::MdiFrame) {
     for (Menu* m : menus_)
       if (m->isTopLevel()) bar->addAction(m->action());
     bar->adjustSize();
@@ -373,11 +383,7 @@ void Form::Move(int left, int top, int width, int height) {
 }
 
 int Form::ScaleWidth() const { return client()->width() * kTwipsPerPixel; }
-int Form::ScaleHeight() const {
-  int h = client()->height();
-  if (QMenuBar* bar = menuBar(); bar && kind_ != FormKind::MdiFrame) h -= bar->height();
-  return std::max(0, h) * kTwipsPerPixel;
-}
+int Form::ScaleHeight() const { return client()->height() * kTwipsPerPixel; }
 
 void Form::SetMinimumSize(int w, int h) { outer()->setMinimumSize(Px(w), Px(h)); }
 

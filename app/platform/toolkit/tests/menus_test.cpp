@@ -9,6 +9,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/menus.h"
+#include "app/platform/toolkit/rich_text_box.h"
 
 namespace tarvo::tk {
 namespace {
@@ -52,6 +53,31 @@ class Child : public Form {
  protected:
   void Design() override { Move(300, 300, 4500, 3000); }
 };
+
+class WithMenuBar : public Form {
+ public:
+  WithMenuBar() : Form("Resultats", FormKind::MdiChild) {}
+  Menu Fermer{this, "Fermer"};
+  RichTextBox Texte{this, "Texte"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 6000, 4000);
+    Fermer.SetCaption("&Fermer");
+    Texte.Move(0, 0, 3000, 1500);
+  }
+};
+
+TEST(Menus, AChildWindowsMenuBarStandsAboveItsControls) {
+  WithMenuBar w;
+  w.Show();
+  QMenuBar* bar = w.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(w.Texte.Top(), 0);
+  EXPECT_GE(w.Texte.widget()->mapTo(w.window(), QPoint(0, 0)).y(), bar->height());
+  EXPECT_EQ(w.ScaleHeight(), w.client()->height() * kTwipsPerPixel);
+  w.Unload();
+}
 
 TEST(Menus, ItemsCarryCaptionsChecksTagsAndArrays) {
   MainWindow m;
