@@ -176,10 +176,9 @@ void Calc::Design() {
   };
   const Touche operations[] = {{4, 3, 1, "/"},   {6, 4, 1, kRacine}, {2, 3, 2, "X"},  {5, 4, 2, "^2"},
                                {3, 3, 3, "-"},   {11, 4, 3, "1/x"},  {9, 2, 4, "+/-"}, {1, 3, 4, "+"},
-                               {12, 4, 4, "y^x"}, {8, 2, 5, "LN"},   {10, 3, 5, "Exp"}, {0, 4, 5, "="},
-                               {13, 5, 5, ""}};
+                               {12, 4, 4, "y^x"}, {8, 2, 5, "LN"},   {10, 3, 5, "Exp"}, {0, 4, 5, "="}};
   for (const Touche& t : operations) place(Operator.Load(t.index), t.column, t.row, t.caption);
-  Operator(13).SetVisible(false);
+
   const char* registres[] = {"Sto", "Sto+", "Sto-", "Rcl"};
   for (int m = 0; m < 4; ++m) place(StoRcl.Load(m), 5, m + 1, registres[m]);
   for (tk::CommandButton* symbol : {&CancelEntry(0), &BougePile(0), &BougePile(1), &Decimal, &Operator(6), &Operator(0)})
@@ -188,8 +187,10 @@ void Calc::Design() {
   ListeOpe.Move(120, kHaut + kPasY * 6, 2130, 315);
   ListeOpe.SetSorted(true);
   ListeOpe.SetStyle(2);
-  BoutonCopier.Move(2370, kHaut + kPasY * 6, 1800, kHauteur);
-  BoutonCopier.SetCaption("&Copier");
+  // The key of the last function chosen stands beside the list, wide enough for its name.
+  Operator.Load(13).Move(2370, kHaut + kPasY * 6, 1800, kHauteur);
+  Operator(13).SetVisible(false);
+  place(BoutonCopier, 5, 5, "&Copier");
 
   // Memories A and B beside the key pad.
   M1.Move(4560, 120, 1650, 330);
