@@ -95,12 +95,12 @@ double SommeBetaBinomialeNegative(double P, double a, double b, double s, double
   const double start = ArrondiPair(first), end = ArrondiPair(last);
   const double failures = end + 1.0 - s;
   const bool entier = s >= 1.0 && s == std::floor(s);
-  const bool long_ = end - start + 1.0 > kTermesDirects;
-  if (long_ && entier && s < failures) return BetaBinomialeNegativeParUrne(failures, a, b, s);
+  const bool longue = end - start + 1.0 > kTermesDirects;
+  if (longue && entier && s < failures) return BetaBinomialeNegativeParUrne(failures, a, b, s);
   double sum = P;
   for (double i = start; i <= end; i += 1.0) {
     const double next = vb::Checked(P * (b + i - s) / (a + b + i) * i / (i - s + 1.0));
-    if (long_ && next <= P && sum + next == sum) break;
+    if (longue && next <= P && sum + next == sum) break;
     P = next;
     sum += P;
     if (sum >= kPresqueUn) return 1.0;
