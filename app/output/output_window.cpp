@@ -188,7 +188,7 @@ void Sortie::Design() {
   CadrePages.SetCaption("");
   CadrePages.SetBorderStyle(0);
   Place(EtiPage, CadrePages, 100, 90, 600, 255);
-  EtiPage.SetCaption("Page");
+  EtiPage.SetCaption("");  // the frame's own caption names the page buttons
   Place(Precedente.Load(2), CadrePages, 700, 30, 330, 345);
   Place(Suivante.Load(2), CadrePages, 1030, 30, 330, 345);
   for (auto* arrows : {&Precedente, &Suivante})

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QTextEdit>
+#include <QTimer>
 
 #include "app/output/tests/output_fixture.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "app/support/windows/main_window_seams.h"
 
 using namespace sortie_test;
 namespace tk = tarvo::tk;
@@ -184,4 +186,77 @@ TEST_F(OutputWindowTest, PrintingHandsTheListingAndTheLogToThePrintDialog) {
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_EQ(printed[0], std::make_pair(2, Chemin("r.out")));
   EXPECT_EQ(printed[1], std::make_pair(2, Chemin("r.log")));
+}
+
+TEST_F(OutputWindowTest, CaptionsAndTheirTwins) {
+  Langue = 1;
+  Sortie& w = Ouvre(Sorties(Listing()));
+  EXPECT_EQ(w.Go.Caption(), "&Bayes: compute");
+  EXPECT_EQ(w.Choix.TabCaption(2), "summa&Ry");
+  EXPECT_EQ(w.ChoixMessages.TabCaption(1), "Outputs &Text");
+  EXPECT_EQ(w.BoutonFermerMessages.Caption(), "&Close");
+  EXPECT_EQ(w.BoutonImprimerMessages.Caption(), "pr&Int");
+  EXPECT_EQ(w.BoutonEnregistrerMessages.Caption(), "&Save");
+  EXPECT_EQ(w.AgranditPages.ToolTipText(), "enlarge list");
+  EXPECT_EQ(w.Suivante(2).ToolTipText(), "next page");
+  EXPECT_EQ(w.CadrePages.Caption(), "&Page");
+  EXPECT_EQ(w.EtiqBayes.Caption(), " Bayesian &Inferences");
+  // Another language value keeps the design texts; the twins still copy them.
+  Langue = 2;
+  w.BoutonFermer.SetCaption("x");
+  TextesSortie(w);
+  EXPECT_EQ(w.Go.Caption(), "&Bayes: compute");
+  EXPECT_EQ(w.BoutonFermerMessages.Caption(), "x");
+}
+
+namespace {
+
+// The enlarged-list window as the support routines reach it: it answers with
+// the position it was given, at once.
+class ListeImmediate : public FenetreListeGene {
+ public:
+  tk::Form& Feuille() override { return form_; }
+  void InitListeGene(const std::string&, int16_t) override {
+    form_.Load();
+    QTimer::singleShot(0, [this] {
+      form_.SetTag(answer);
+      form_.Hide();
+    });
+  }
+  tk::ListBox& Liste() override { return list_; }
+  void FixeTitre(const std::string& title) override { titles.push_back(title); }
+  std::string answer;
+  std::vector<std::string> titles;
+
+ private:
+  tk::Form form_{"ListeGene"};
+  tk::ListBox list_{&form_, "Liste"};
+};
+
+}  // namespace
+
+TEST_F(OutputWindowTest, TheEnlargedListsGoToTheChosenEntry) {
+  ListeImmediate liste;
+  FenetresPrincipales.ListeGene = &liste;
+  Sortie& w = Ouvre(Sorties(Listing(), {}, Bayes()));
+  const QString text = QString::fromStdString(w.Out.Text());
+  liste.answer = "3";
+  w.AgranditPages_Click();
+  EXPECT_EQ(liste.titles.back(), "choisissez la page");
+  EXPECT_EQ(w.VaPage.ListIndex(), 2);
+  EXPECT_EQ(w.Out.SelStart(), int(text.indexOf("Page   3")));
+  // The entry already chosen still moves the listing to it.
+  w.Out.SetSelStart(0);
+  w.VaDistribution.SetListIndex(1);
+  w.Out.SetSelStart(0);
+  w.VaDistribution.SetListIndex(1);
+  liste.answer = "2";
+  w.AgranditDistributions_Click();
+  EXPECT_EQ(w.Out.SelStart(), int(text.indexOf("@002")) + 1);
+  // Closed without a choice: the list's tag says so and nothing moves.
+  liste.answer = "";
+  w.AgranditDistributions_Click();
+  EXPECT_EQ(w.VaDistribution.Tag(), "n");
+  EXPECT_EQ(w.VaDistribution.ListIndex(), 1);
+  FenetresPrincipales.ListeGene = nullptr;
 }
