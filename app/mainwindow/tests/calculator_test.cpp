@@ -407,6 +407,29 @@ TEST_F(CalculatorTest, ItReturnsItsValueToTheNumberBoxThatOpenedIt) {
   TypeOperation = 0;
 }
 
+TEST_F(CalculatorTest, F9InTheStartDialogOpensItBesideTheDialog) {
+  frmMdi f;
+  bool shown = false, owned = false, modal = true;
+  std::string start;
+  Demarre(f, [&](Astuces& d) {
+    d.Nombre(1).SetText("3");
+    d.Nombre(1).SetSelStart(0);
+    d.Nombre(1).SetSelLength(1);
+    d.Nombre(1).SetFocus();
+    Envoie(d.Nombre(1).widget(), Qt::Key_F9);
+    Calc& c = Calculatrice();
+    shown = c.Visible();
+    owned = c.Owner() == &d;
+    modal = c.IsModal();
+    start = c.ReadOut.Text();
+    c.Unload();
+  });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(owned);
+  EXPECT_FALSE(modal);
+  EXPECT_EQ(start, "3");
+}
+
 TEST_F(CalculatorTest, CaptionsAndHelp) {
   Langue = 0;
   Calc& fr = Ouvre();
