@@ -91,3 +91,18 @@ TEST_F(Layout, ANumberReopensWhereItWasClosed) {
   third.OuvreFichierVisualiser(Chemin("r.out"), "r.out", "V", "x", false);
   EXPECT_EQ(third.WindowState(), tk::vbMaximized);
 }
+
+TEST_F(Layout, AMaximisedWindowInANarrowMainWindowReturnsToNormal) {
+  tk::Form frame("Cadre", tk::FormKind::MdiFrame);
+  frame.Show();
+  frame.Move(0, 0, 8000, 6000);
+  Sortie& w = Ouvre(Sorties(Listing()));
+  w.Show();
+  w.SetWindowState(tk::vbMaximized);
+  QApplication::processEvents();
+  EXPECT_EQ(w.WindowState(), tk::vbNormal);
+  EXPECT_NEAR(w.Width(), 9200, kPixel);
+  w.SortiesEnregistrees = true;
+  w.Unload();
+  frame.Unload();
+}
