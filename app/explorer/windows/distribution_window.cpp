@@ -9,6 +9,7 @@
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/keys.h"
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -636,6 +637,9 @@ void Orvique::LieEvenements() {
   BoutonMoins.Click = [this] { CacheGrille(); };
   BoutonGrillePlus.Click = [this] { BasculeGrille(); };
   ImageLoupePlus.Click = [this] { BasculeGrille(); };
+  ListePlus.KeyDown = [this](int& keyCode, int shift) {
+    if (keyCode == tk::vbKeyPageDown && (shift & 7) != 0) BasculeGrille();
+  };
   BoutonLoupe.Click = [this] { ZoomCourbeDistribution(); };
 
   BoutonDis.Click = [this] { EtapeSansErreur([this] { ChoisitDistribution(true); }); };

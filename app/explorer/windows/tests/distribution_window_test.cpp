@@ -16,6 +16,7 @@
 #include "app/output/list_window.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/keys.h"
 
 namespace tk = tarvo::tk;
 
@@ -400,6 +401,11 @@ TEST_F(DistributionWindow, MarkingResultsOutOfDate) {
   w.BoutonGrillePlus.Click();
   w.BoutonMoins.Click();
   EXPECT_FALSE(w.CadreGrille.Visible());
+  int pageDown = tk::vbKeyPageDown;
+  w.ListePlus.KeyDown(pageDown, 0);
+  EXPECT_FALSE(w.CadreGrille.Visible());
+  w.ListePlus.KeyDown(pageDown, 2);
+  EXPECT_TRUE(w.CadreGrille.Visible());
 }
 
 TEST_F(DistributionWindow, TransformationAndTruncationInputs) {
