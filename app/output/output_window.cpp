@@ -218,6 +218,8 @@ void Sortie::Design() {
   for (int i : {0, 1}) {
     Place(EtiMessages.Load(i), CadreMessages, 100, 90, 1800, 255);
     EtiMessages(i).SetCaption("");
+    // The two share the left place when only one has a count: the empty one must not cover it.
+    EtiMessages(i).SetBackStyle(0);
   }
   EtiMessages(0).SetForeColor(tk::RGB(255, 128, 0));
   EtiMessages(1).SetForeColor(tk::RGB(128, 64, 0));

@@ -62,6 +62,10 @@ TEST(ListingText, PagesTakeTheirTitleFromTheFirstUsableLine) {
   EXPECT_EQ(m.lettrage->fin, b + 9);
   EXPECT_EQ(Milieu(t, m.banniere->fin - 11, 11), Utf16(std::string(tarvo::banner::kClosingWord)));
   EXPECT_FALSE(MarqueListing(u"no banner").lettrage);
+  // Without any form feed, line feeds before "Page" mark the pages.
+  const MarquesListing lf = MarqueListing(Utf16(Banniere() + "x\r\n" + Entete(1, "") + "Only\r\n"));
+  ASSERT_EQ(lf.pages.size(), 1u);
+  EXPECT_EQ(Utf8(lf.pages[0].entree), "Page   1 \u00bb Only");
 }
 
 TEST(ListingText, TheCaretFindsItsInferenceAndPage) {
