@@ -1,0 +1,63 @@
+#include "app/distributions/correlation_distributions.h"
+
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/hyperbolic_functions.h"
+#include "app/distributions/library_distributions.h"
+#include "app/distributions/noncentral_distributions.h"
+#include "app/platform/runtime/checked_math.h"
+
+using vb::Divide;
+
+double RepartitionCorrelationCarreMultiple(double x, double p, double n, double rho2, double& precision,
+                                           int16_t& err) {
+  double nu1 = p - 1, nu2 = n - 1, nu3 = n - p;
+  if (nu1 <= 0 || nu2 <= 0 || nu3 <= 0) {
+    err = -1;
+    return -1;
+  }
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  try {
+    const double y = vb::Checked((x / (1 - x)) * (nu3 / nu1));
+    const double lambda = vb::Checked(Divide(nu2 * rho2, 1 - rho2));
+    return RepartitionKDeux(y, nu1, nu2, nu3, lambda, precision, err);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double RepartitionCorrelationMultiple(double x, double p, double n, double rho, double& precision, int16_t& err) {
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  return RepartitionCorrelationCarreMultiple(x * x, p, n, rho * rho, precision, err);
+}
+
+double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho, double& precision, int16_t& err) {
+  if (nu1 <= 0 || nu2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  try {
+    double F;
+    if (r <= -1) F = 0;
+    else if (r >= 1) F = 1;
+    else {
+      const double t = r * vb::Sqr(Divide(nu2, 1 - r * r));
+      const double delta = rho * vb::Sqr(Divide(nu1, 1 - rho * rho));
+      F = RepartitionKPrime(t, nu1, nu2, delta, precision, err);
+    }
+    if (nu1 > 10000 && err == -1) {
+      const double m = nu1 + 2;
+      const double mu = ArgumentTangenteHyperbolique(rho, err) - 2.5 * rho / m;
+      const double sigma = 1 / vb::Sqr(2.5 * (1 - rho * rho) + m - 1.5);
+      F = RepartitionNormale(Divide(ArgumentTangenteHyperbolique(r, err) - mu, sigma), err);
+    }
+    return vb::Checked(F);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}

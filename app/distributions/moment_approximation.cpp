@@ -1,0 +1,119 @@
+#include "app/distributions/moment_approximation.h"
+
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/distribution_moments.h"
+#include "app/distributions/library_distributions.h"
+#include "app/distributions/noncentral_distributions.h"
+#include "app/platform/runtime/checked_math.h"
+
+using vb::Divide;
+
+namespace {
+
+bool FormeF(const std::string& code) { return code == "K2" || code == "Fnc"; }
+
+double SecondDegre(const std::string& code, double P2, double P3) {
+  return code == "Fnc" ? P2 : code == "K2" ? P3 : 0.0;
+}
+
+}  // namespace
+
+void CalculeParametresApproximation(const std::string& code, double tolerance, double P1, double P2, double P3,
+                                    double P4, double P5, double& location, double& echelle, double& degres,
+                                    double& moyenne, double& variance) {
+  if (P5 == 0) {
+    location = 0;
+    echelle = 1;
+    if (code != "Lp") degres = P1;
+    return;
+  }
+  double mo = 0, va = 0, m3 = 0, g1 = 0;
+  int16_t fm = -1, fv = -1, fs = -1;
+  const int16_t r = MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, 1, mo, va, m3, g1, fm, fv, fs);
+  if (r != 0 || fm != 0 || fv != 0 || fs != 0 || va == 0) return;
+  moyenne = mo;
+  variance = va;
+  g1 = m3 / std::pow(va, 1.5);
+  if (std::fabs(g1) < tolerance) {
+    location = mo;
+    echelle = std::sqrt(va);
+    degres = 0;
+    return;
+  }
+  const double m = SecondDegre(code, P2, P3);
+  if (!FormeF(code) || m > 1e10) {
+    const double f = Divide(2 * va * va, m3);
+    degres = vb::Checked(Divide(8 * va * va * va, m3 * m3));
+    echelle = f;
+    location = mo - f;
+    return;
+  }
+  const double v3 = va * va * va;
+  const double D1 = Divide(64 * v3, (m - 6) * (m - 6) * (m - 2)) - Divide(2 * m3 * m3, (m - 2) * (m - 4));
+  const double D2 = Divide(32 * v3, (m - 6) * (m - 6)) - Divide(m3 * m3, m - 4);
+  const double D3 = Divide(4, m - 2) - Divide(m3 * m3, v3) * Divide(m - 6, m - 2) * 0.125 * Divide(m - 6, m - 4);
+  const double L = Divide(D2, D1);
+  const double nu = vb::Sqr(L * L - Divide(m - 2, D3)) - L;
+  const double k = Divide(m - 2, m);
+  const double s = vb::Sqr(k * k * va * (m - 4) * Divide(nu, 2 * (m + nu - 2)));
+  degres = nu;
+  echelle = s;
+  location = mo - Divide(m, m - 2) * s;
+}
+
+double RepartitionApprochee(double x, const std::string& code, double P1, double P2, double P3, double P4, double P5,
+                            double tolerance, int16_t& err) {
+  try {
+    double location = 0, echelle = 0, degres = 0, moyenne = 0, variance = 0;
+    CalculeParametresApproximation(code, tolerance, P1, P2, P3, P4, P5, location, echelle, degres, moyenne, variance);
+    if (echelle == 0) {
+      err = -1;
+      return 0;
+    }
+    double v;
+    if (degres == 0) {
+      v = RepartitionNormale(Divide(x - location, echelle), err);
+    } else if (!FormeF(code)) {
+      v = RepartitionKhiDeux(Divide((x - location) * degres, echelle), degres, err);
+      if (echelle < 0) v = 1 - v;
+    } else {
+      double precision = 0;
+      v = RepartitionPsiDeux(Divide(x - location, echelle), degres, SecondDegre(code, P2, P3), 0, precision, err);
+      if (echelle < 0) v = 1 - v;
+    }
+    if (err == -1) return 0;
+    return vb::Checked(v);
+  } catch (const std::exception&) {
+    err = -1;
+    return 0;
+  }
+}
+
+namespace {
+
+double Bessel(bool premier, double x, double n, double c, int16_t& err) {
+  try {
+    if (n >= 1e10) n = 1e10;
+    if (premier && x < 1e-14) return 0;
+    if (c == 0 || (premier && c == 1)) return RepartitionKhiDeux(x, n, err);
+    if (premier && c == 0.5) return RepartitionKhiDeux(2 * x, 2 * n, err);
+    int16_t propre = 0;
+    const double v = RepartitionApprochee(x, premier ? "Bess1" : "Bess2", 0, n, 0, 0, c, 0.001, propre);
+    if (propre == -1) {
+      err = -1;
+      return -1;
+    }
+    err = 22;
+    return v;
+  } catch (const std::exception&) {
+    err = -1;
+    return 0;
+  }
+}
+
+}  // namespace
+
+double RepartitionBesselType1(double x, double n, double c, int16_t& err) { return Bessel(true, x, n, c, err); }
+double RepartitionBesselType2(double x, double n, double c, int16_t& err) { return Bessel(false, x, n, c, err); }

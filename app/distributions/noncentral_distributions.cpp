@@ -1,0 +1,378 @@
+#include "app/distributions/noncentral_distributions.h"
+
+#include <cmath>
+#include <exception>
+#include <optional>
+
+#include "app/distributions/beta_distribution.h"
+#include "app/distributions/distribution_moments.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_approximation.h"
+#include "app/platform/runtime/checked_math.h"
+
+using vb::Divide;
+
+namespace {
+
+constexpr int32_t kLimiteIterations = 20000;
+constexpr double kToleranceAsymetrie = 0.001;
+
+// One library call; the flag follows its status. A missing library raises.
+double Bibliotheque(int32_t code, int16_t& err, double x1, double x2, double x3, double x4, double x5,
+                    double x6 = 0) {
+  const ElemfnResult r = AppelleElemfn(code, kLimiteIterations, x1, x2, x3, x4, x5, x6);
+  err = r.status > 0 ? -1 : 0;
+  return r.value;
+}
+
+struct Moments {
+  double moyenne = 0, variance = 0, mu3 = 0, asymetrie = 0;
+  int16_t fm = -1, fv = -1, fs = -1;
+};
+
+Moments MomentsDe(const char* code, double P1, double P2, double P3, double P4, double P5, double echelle = 1) {
+  Moments m;
+  MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, echelle, m.moyenne, m.variance, m.mu3, m.asymetrie, m.fm,
+                      m.fv, m.fs);
+  return m;
+}
+
+// 0 below mean − k·sd (when that bound is not negative, if asked), 1 above
+// mean + K·sd; nothing when the moments are not available.
+std::optional<double> Queues(const Moments& m, double x, double k, double K, bool borneBassePositive) {
+  if (m.fm != 0 || m.fv != 0) return std::nullopt;
+  const double s = std::sqrt(m.variance);
+  const double L = m.moyenne - k * s, U = m.moyenne + K * s;
+  if (x < L && (!borneBassePositive || L >= 0)) return 0.0;
+  if (x > U) return 1.0;
+  return std::nullopt;
+}
+
+// Two laws taken as one when their skewness agree.
+bool MemeAsymetrie(const Moments& a, const Moments& b, double ecart) {
+  return a.fs == 0 && b.fs == 0 && a.variance != 0 && b.variance != 0 && std::fabs(a.asymetrie - b.asymetrie) < ecart;
+}
+
+// The approximation after a trapped error: its value with 22, or -1 with -1.
+double Repli(double x, const char* code, double P1, double P2, double P3, double P4, double P5, int16_t& err) {
+  int16_t propre = 0;
+  const double v = RepartitionApprochee(x, code, P1, P2, P3, P4, P5, kToleranceAsymetrie, propre);
+  if (propre == -1) {
+    err = -1;
+    return -1;
+  }
+  err = 22;
+  return v;
+}
+
+void Marque22(int16_t& err) {
+  if (err != -1) err = 22;
+}
+
+double Complement(double v, bool echange) { return echange ? 1 - v : v; }
+
+}  // namespace
+
+void BornePrecision(double& precision) {
+  if (precision >= 1 || precision <= 1e-14) precision = 1e-13;
+}
+
+double RepartitionBetaNonCentree(double x, double a, double& b, double lambda, double& precision, int16_t& err) {
+  if (x <= 4.94e-324) return 0;
+  if (x + 4.94e-324 >= 1) return 1;
+  if (b >= 1e10) b = 1e10;
+  BornePrecision(precision);
+  if (a <= 0 || b <= 0 || lambda < 0) {
+    err = -1;
+    return -1;
+  }
+  try {
+    if (auto q = Queues(MomentsDe("Bnc", a, b, 0, 0, lambda), x, 20, 20, true)) return *q;
+    if (lambda < 1e-14) return RepartitionBeta(x, a, b, err);
+    return vb::Checked(Bibliotheque(2, err, x, a, b, lambda, precision));
+  } catch (const std::exception&) {
+    const double y = (x / (1 - x)) * (b / a);
+    return Repli(y, "Fnc", 2 * a, 2 * b, 0, 0, lambda, err);
+  }
+}
+
+double RepartitionFNonCentree(double x, double nu1, double nu2, double lambda, double& precision, int16_t& err) {
+  double y = 0, a = nu1 / 2, b = nu2 / 2;
+  try {
+    y = vb::Checked(Divide(nu1 * x, nu1 * x + nu2));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+  return RepartitionBetaNonCentree(y, a, b, lambda, precision, err);
+}
+
+double RepartitionBetaDoublementNonCentree(double x, double a, double b, double lambda1, double lambda2,
+                                           double precision, int16_t& err) {
+  if (x < 1e-14) return 0;
+  if (x > 0.99999999999999) return 1;
+  try {
+    const double y = vb::Checked((x / (1 - x)) * Divide(b, a));
+    return vb::Checked(Bibliotheque(15, err, y, 2 * a, 2 * b, lambda1, lambda2, precision));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double RepartitionFDoublementNonCentree(double x, double nu1, double nu2, double lambda1, double lambda2,
+                                        double precision, int16_t& err) {
+  try {
+    return vb::Checked(Bibliotheque(15, err, x, nu1, nu2, lambda1, lambda2, precision));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double RepartitionStudentDoublementNonCentree(double x, double nu, double delta, double lambda, double precision,
+                                              int16_t& err) {
+  try {
+    return vb::Checked(Bibliotheque(16, err, x, nu, delta, lambda, precision));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho, double& precision, int16_t& err) {
+  if (n2 >= 1e10) n2 = 1e10;
+  if (n3 >= 1e10) n3 = 1e10;
+  BornePrecision(precision);
+  if (rho < 0 || n1 <= 0 || n2 <= 0 || n3 <= 0) {
+    err = -1;
+    return 0;
+  }
+  if (x < 1e-14) return 0;
+  try {
+    if (n2 >= 1e10 && n3 >= 1e10) return RepartitionPsiDeux(x, n1, 1e100, rho, precision, err);
+    const Moments k2 = MomentsDe("K2", n1, n2, n3, 0, rho);
+    if (auto q = Queues(k2, x, 20, 200, true)) return *q;
+    const double y = vb::Checked(Divide(n1 * x, n1 * x + n3));
+    if (std::fabs(y - 1) < 1e-14) return 1;
+    if (rho < 1e-14) {
+      const double v = RepartitionBeta(y, n1 / 2, n3 / 2, err);
+      if (rho != 0) Marque22(err);
+      return v;
+    }
+    const bool limiteF = n2 < 1e10 && MemeAsymetrie(MomentsDe("Fnc", n1, n3, 0, 0, rho), k2, 1e-8);
+    if (n2 >= 1e10 || limiteF) {
+      const double v = RepartitionFNonCentree(x, n1, n3, rho, precision, err);
+      if (limiteF) Marque22(err);
+      return v;
+    }
+    const bool limiteL = n3 < 1e10 && MemeAsymetrie(MomentsDe("L2", n1, n2, 0, 0, rho), k2, 1e-8);
+    if (n3 >= 1e10 || limiteL) {
+      const double v = RepartitionLambdaDeux(x, n1, n2, rho, precision, err);
+      if (limiteL) Marque22(err);
+      return v;
+    }
+    return vb::Checked(Bibliotheque(4, err, x, n1, n2, n3, rho, precision));
+  } catch (const std::exception&) {
+    return Repli(x, "K2", n1, n2, n3, 0, rho, err);
+  }
+}
+
+double RepartitionKPrimeApprochee(double x, double nu1, double nu2, double delta, double tolerance, int16_t& err) {
+  if (nu1 < nu2) return RepartitionApprochee(x, "Kp", 0, nu1, nu2, 0, delta, tolerance, err);
+  return 1 - RepartitionApprochee(delta, "Kp", 0, nu2, nu1, 0, x, tolerance, err);
+}
+
+double RepartitionKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err) {
+  if (nu1 >= 1e10 && nu2 < 1e10) return RepartitionStudentNonCentree(x, nu2, delta, precision, err);
+  if (nu1 >= 1e10 && nu2 >= 1e10) return RepartitionNormale(x - delta, err);
+  if (nu1 < 1e10 && nu2 >= 1e10) return RepartitionLambdaPrime(x, nu1, delta, precision, err);
+  BornePrecision(precision);
+  if (nu1 <= 0 || nu2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  auto approximation = [&] {
+    int16_t propre = 0;
+    const double v = RepartitionKPrimeApprochee(x, nu1, nu2, delta, 0.001, propre);
+    if (propre == -1) {
+      err = -1;
+      return -1.0;
+    }
+    err = 22;
+    return v;
+  };
+  try {
+    if (std::fabs(x) < 1e-14) {
+      int16_t propre = 0;
+      double h = RepartitionStudent(-std::fabs(delta), nu1, 0, propre);
+      if (propre == -1) return approximation();
+      if (delta < 0) h = 1 - h;
+      if (h < 0) {
+        if (h >= -precision) return 0;
+        err = -1;
+        return approximation();
+      }
+      if (h > 1) {
+        if (h <= 1 + precision) return 1;
+        err = -1;
+        return approximation();
+      }
+      return h;
+    }
+    if (std::fabs(delta) < 1e-14) {
+      const double v = RepartitionStudent(x - delta, nu2, 0, err);
+      if (delta != 0) Marque22(err);
+      return v;
+    }
+    const Moments m = MomentsDe("Kp", 0, nu1, nu2, 0, delta);
+    if (auto q = Queues(m, x, 20, 20, false)) return *q;
+    if (m.variance != 0 && m.fs == 0 && std::fabs(m.asymetrie) < 0.0001) {
+      const double v = RepartitionNormale(Divide(x - m.moyenne, std::sqrt(m.variance)), err);
+      Marque22(err);
+      return v;
+    }
+    ElemfnResult r = AppelleElemfn(5, kLimiteIterations, x, nu1, nu2, delta, precision, 0);
+    double v = r.value;
+    if (r.status != 0) {
+      r = AppelleElemfn(5, kLimiteIterations, delta, nu2, nu1, x, precision, 0);
+      v = 1 - r.value;
+      if (r.status != 0) {
+        r = AppelleElemfn(5, kLimiteIterations, x, nu1, nu2, delta, 1e-6, 0);
+        v = r.value;
+      }
+    }
+    err = r.status > 0 ? -1 : 0;
+    return vb::Checked(v);
+  } catch (const std::exception&) {
+    return approximation();
+  }
+}
+
+double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
+  if (x < -1e50) return 0;
+  if (x > 1e50) return 1;
+  const double d = RepartitionLambdaPrime(delta, nu, x, precision, err);
+  return err < 0 ? 0 : 1 - d;
+}
+
+double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err) {
+  err = 0;
+  if (x <= 0) return 0;
+  bool echange = false;
+  if (delta < 1e-14 && df1 > df2) {
+    std::swap(df1, df2);
+    x = 1 / x;
+    echange = true;
+  }
+  if (df2 >= 1e10) df2 = 1e10;
+  BornePrecision(precision);
+  if (delta < 0 || df1 <= 0 || (df1 > 1e6 && delta > 0) || df2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  try {
+    if (auto q = Queues(MomentsDe("ps2", df1, df2, 0, 0, delta), x, 20, 200, true)) return Complement(*q, echange);
+    const double u = vb::Checked(Divide(x * df1, x * df1 + df2 + delta));
+    if (u <= 1e-16) return Complement(0, echange);
+    if (!(u + 1e-16 > u)) return Complement(1, echange);
+    if (df2 > 1e9) {
+      const double v = RepartitionKhiDeuxNonCentree(x, df1, delta, precision, err);
+      err = 22;
+      return v;
+    }
+    if (delta < 1e-14) {
+      const double v = RepartitionBeta(vb::Checked(Divide(x * df1, x * df1 + df2)), df1 / 2, df2 / 2, err);
+      if (err != 0) return -1;
+      return Complement(v, echange);
+    }
+    return vb::Checked(Bibliotheque(12, err, x, df1, df2, delta, precision));
+  } catch (const std::exception&) {
+    return Repli(x, "ps2", df1, df2, 0, 0, delta, err);
+  }
+}
+
+double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double precision, int16_t& err) {
+  if (P2 >= 1e10) P2 = 1e10;
+  BornePrecision(precision);
+  if (P5 < 0 || P1 <= 0 || P1 > 1e6 || P2 <= 0) {
+    err = -1;
+    return 0;
+  }
+  if (x < 1e-14) return 0;
+  try {
+    const Moments l2 = MomentsDe("L2", P1, P2, 0, 0, P5);
+    if (auto q = Queues(l2, x, 20, 200, true)) return *q;
+    if (P5 < 1e-14) {
+      const double v = RepartitionKhiDeux(x * P1, P1, err);
+      if (P5 != 0) Marque22(err);
+      return v;
+    }
+    if (P2 >= 1e10) return RepartitionPsiDeux(x, P1, 1e100, P5, precision, err);
+    if (MemeAsymetrie(l2, MomentsDe("ps2", P1, 1e100, 0, 0, P5), 1e-10)) {
+      const double v = RepartitionPsiDeux(x, P1, 1e100, P5, precision, err);
+      Marque22(err);
+      return v;
+    }
+    return vb::Checked(Bibliotheque(7, err, x, P1, P2, P5, precision));
+  } catch (const std::exception&) {
+    return Repli(x, "L2", P1, P2, 0, 0, P5, err);
+  }
+}
+
+double RepartitionLambdaPrime(double x, double df, double t, double& precision, int16_t& err) {
+  if (df >= 1e10) return RepartitionNormale(x - t, err);
+  BornePrecision(precision);
+  if (df <= 0) {
+    err = -1;
+    return 0;
+  }
+  auto approximation = [&] { return Repli(x, "Lp", 0, df, 0, 0, t, err); };
+  try {
+    if (std::fabs(x) < 1e-14) {
+      int16_t propre = 0;
+      double f = RepartitionStudent(-std::fabs(t), df, 0, propre);
+      if (propre != 0) return approximation();
+      if (t < 0) f = 1 - f;
+      if (f < 0) return f >= -precision ? 0 : approximation();
+      if (f > 1) return f <= 1 + precision ? 1 : approximation();
+      return f;
+    }
+    if (std::fabs(t) < 1e-14) {
+      const double v = RepartitionNormale(x - t, err);
+      if (t != 0) Marque22(err);
+      return v;
+    }
+    const Moments m = MomentsDe("Lp", 0, df, 0, 0, t);
+    if (auto q = Queues(m, x, 20, 20, false)) return *q;
+    if (m.variance != 0 && m.fs == 0 && std::fabs(m.asymetrie) < 1e-4) {
+      const double v = RepartitionNormale(Divide(x - m.moyenne, std::sqrt(m.variance)), err);
+      Marque22(err);
+      return v;
+    }
+    return vb::Checked(Bibliotheque(8, err, x, df, t, precision, 0));
+  } catch (const std::exception&) {
+    return approximation();
+  }
+}
+
+double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err) {
+  BornePrecision(precision);
+  if (lambda < 0 || nu <= 0) {
+    err = -1;
+    return 0;
+  }
+  if (x < 1e-14) return 0;
+  try {
+    if (lambda < 1e-14) {
+      const double v = RepartitionKhiDeux(nu * x, nu, err);
+      if (lambda != 0) Marque22(err);
+      return v;
+    }
+    if (auto q = Queues(MomentsDe("ki2nc", nu, 1, 0, 0, lambda, 1 / nu), x, 10, 10, true)) return *q;
+    return vb::Checked(Bibliotheque(10, err, x, nu, lambda, precision, 0));
+  } catch (const std::exception&) {
+    return Repli(nu * x, "ki2nc", nu, 1, 0, 0, lambda, err);
+  }
+}

@@ -1,0 +1,46 @@
+// The first four moments of one distribution given by its code: each family's
+// moments in the form it knows them (raw, central or cumulants), converted to
+// the others, moved by "X=1-V" or "X=V-1" and a location-scale change, and
+// formatted for the "Caractéristiques" grid.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Outputs of one evaluation. The order flags are 0 when the order is present,
+// -1 when absent, -2 when the request is refused; textes is indexed by the
+// argument number of the mixture routine (24 to 50).
+struct SortiesMoments {
+  double moyenne = 0.0, variance = 0.0, mu3 = 0.0, asymetrie = 0.0, aplatissement = 0.0;
+  std::array<int16_t, 5> ordres{0, -1, -1, -1, -1};  // orders 1..4 (element 0 unused)
+  std::array<double, 5> bruts{};                     // E[X^k], k = 1..4
+  int16_t drapeauMoyenne = -1, drapeauVariance = -1, drapeauAsymetrie = -1;
+  double mediane = 0.0;
+  std::array<std::string, 51> textes;
+};
+
+// p6 and p7 are the location c and scale d of X = c + d·V; donnees(1..n) the
+// values of an empirical law (element 0 unused). Texts are formed only when
+// asked for. 0 when all went well, -1 for an empty, refused or unserved code or
+// a failed step (the flags tell which orders are still present).
+int16_t MomentsBruts(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
+                     double p2, double p3, double p4, double p5, double p6, double p7,
+                     const std::vector<double>& donnees, int16_t decimales, SortiesMoments& s, bool avecTextes = true);
+
+// Raw moments of c·B, B ~ Beta(a, b) (of c·F, F ~ F(p, q)); flags -1 first and 0
+// for each moment completed.
+void MomentsBeta(double a, double b, double c, std::array<double, 5>& m, std::array<int16_t, 5>& f);
+void MomentsF(double p, double q, double c, std::array<double, 5>& m, std::array<int16_t, 5>& f);
+// The raw moment of order k of the J-Beta law with extra parameter c.
+double MomentsJBeta(int16_t k, double a, double b, double c, double r, double s, double t, int16_t niveaux,
+                    double tolerance, int16_t& err);
+// Raw moment of order k of Wilks' U; success leaves err as the caller set it.
+double MomentUWilks(int16_t k, double P, double Q, double n, int16_t& err);
+// The auxiliary moment of the kappa family.
+double MomentKappa(double s, double a, double t, int16_t& err);
+// Raw moments of the Zipf law (exponent s, largest value n).
+void MomentsZipf(double s, double n, std::array<double, 5>& m, std::array<int16_t, 5>& f);
+// Adds the raw moments of the play-the-winner law to m; err -1 on a failure.
+void MomentsPlayTheWinner(double p, int32_t n, int32_t r, int32_t s, std::array<double, 5>& m, int16_t& err);

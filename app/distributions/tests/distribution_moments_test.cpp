@@ -1,0 +1,138 @@
+#include "app/distributions/distribution_moments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "built_libraries.h"
+
+namespace {
+
+struct Melange {
+  std::vector<double> poids{0}, p1{0}, p2{0}, p3{0}, p4{0}, p5{0}, p6{0}, p7{0};
+  void Ajoute(double w, double a1, double a2, double a5, double loc, double echelle) {
+    poids.push_back(w), p1.push_back(a1), p2.push_back(a2), p3.push_back(0), p4.push_back(0), p5.push_back(a5);
+    p6.push_back(loc), p7.push_back(echelle);
+  }
+  int16_t Calcule(const std::string& code, SortiesMoments& s, double c = 0, double d = 1,
+                  const std::string& transformation = "") const {
+    return MomentsMelange(code, transformation, 0, poids, p1, p2, p3, p4, p5, p6, p7, c, d, 4, s);
+  }
+};
+
+TEST(MomentsMelange, TwoNormalsAndUnscaledWeights) {
+  REQUIERT_BIBLIOTHEQUES();
+  Melange m;
+  m.Ajoute(0.5, 0, 0, 0, 0, 1);
+  m.Ajoute(0.5, 0, 0, 0, 2, 1);
+  SortiesMoments s;
+  EXPECT_EQ(m.Calcule("nor", s), 0);
+  EXPECT_DOUBLE_EQ(s.moyenne, 1);
+  EXPECT_DOUBLE_EQ(s.variance, 2);
+  EXPECT_DOUBLE_EQ(s.mu3, 0);
+  EXPECT_EQ(s.textes[29], "3.0000");
+  // Two components of positive weight: the last one's median and mode are not the mixture's.
+  EXPECT_EQ(s.textes[46], "");
+  EXPECT_EQ(s.textes[47], "");
+  EXPECT_EQ(s.mediane, 0);
+
+  Melange demi;
+  demi.Ajoute(0.5, 0, 0, 0, 3, 1);
+  demi.Ajoute(0, 0, 0, 0, 10, 1);
+  EXPECT_EQ(demi.Calcule("nor", s), 0);
+  EXPECT_DOUBLE_EQ(s.moyenne, 1.5);  // weights are used as given
+  EXPECT_EQ(s.textes[46], "3");      // one component counts: its median stays
+}
+
+TEST(MomentsMelange, AnOrderMissingInOneComponentIsMissing) {
+  REQUIERT_BIBLIOTHEQUES();
+  Melange m;
+  m.Ajoute(0.5, 0, 1.5, 0, 0, 1);  // Student with 1.5 degrees of freedom: a mean, no variance
+  m.Ajoute(0.5, 0, 30, 0, 0, 1);
+  SortiesMoments s;
+  m.Calcule("tg", s);
+  EXPECT_EQ(s.drapeauMoyenne, 0);
+  EXPECT_EQ(s.drapeauVariance, -1);
+  EXPECT_EQ(s.textes[25], "");
+  EXPECT_EQ(s.textes[43], "");
+}
+
+TEST(MomentsMelange, OneComponentTakesItsOwnLocationAndScale) {
+  REQUIERT_BIBLIOTHEQUES();
+  Melange m;
+  m.Ajoute(1, 0, 0, 0, 5, 2);
+  SortiesMoments s;
+  m.Calcule("nor", s);
+  EXPECT_DOUBLE_EQ(s.moyenne, 5);
+  EXPECT_DOUBLE_EQ(s.variance, 4);
+  m.Calcule("nor", s, 1, 3);  // d ≠ 1: parameters 6 and 7 are ignored
+  EXPECT_DOUBLE_EQ(s.moyenne, 1);
+  EXPECT_DOUBLE_EQ(s.variance, 9);
+  EXPECT_EQ(m.Calcule("nor", s, 0, 1, "X=1/V"), -1);
+  EXPECT_EQ(s.drapeauMoyenne, -2);
+  EXPECT_EQ(s.variance, 1);
+}
+
+TEST(MomentsDistribution, DoublesWithoutTexts) {
+  REQUIERT_BIBLIOTHEQUES();
+  double m = 0, v = 0, m3 = 0, g = 0;
+  int16_t fm = 1, fv = 1, fs = 1;
+  EXPECT_EQ(MomentsDistribution("ki2nc", "", 0, 4, 1, 0, 0, 3, 0, 1, m, v, m3, g, fm, fv, fs), 0);
+  EXPECT_DOUBLE_EQ(m, 7);
+  EXPECT_DOUBLE_EQ(v, 20);
+  EXPECT_DOUBLE_EQ(m3, 104);
+  EXPECT_NEAR(g, 104 / std::pow(20.0, 1.5), 1e-15);
+  EXPECT_EQ(fm, 0);
+  EXPECT_EQ(fv, 0);
+  EXPECT_EQ(fs, 0);
+}
+
+class MomentsTirageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = std::filesystem::temp_directory_path() / ("tarvo-tirage-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier_);
+    setenv("TARVO_WORKDIR", dossier_.c_str(), 1);
+  }
+  void TearDown() override { std::filesystem::remove_all(dossier_); }
+  void Ecrit(const std::string& nom, const std::string& contenu) {
+    std::ofstream(dossier_ / ("!Tirage-" + nom + ".tmp"), std::ios::binary) << contenu;
+  }
+  std::filesystem::path dossier_;
+};
+
+TEST_F(MomentsTirageTest, MeanAndStandardDeviationOfTheFile) {
+  Ecrit("a", "3\r\n\r\n1\r\n2\r\n3\r\n");
+  Ecrit("b", "3\n\n1\n2\n3\n");
+  for (const char* nom : {"a", "b"}) {
+    double m = 0, e = 0;
+    EXPECT_EQ(MomentsTirage(nom, m, e), 0);
+    EXPECT_DOUBLE_EQ(m, 2);
+    EXPECT_NEAR(e, std::sqrt(2.0 / 3), 1e-15);
+  }
+}
+
+TEST_F(MomentsTirageTest, BadFilesGiveMinusOne) {
+  Ecrit("plus", "3\r\n\r\n1\r\n2\r\n3\r\n4\r\n");
+  Ecrit("texte", "3\r\n\r\n1\r\nabc\r\n3\r\n");
+  Ecrit("vide", "0\r\n\r\n");
+  for (const char* nom : {"plus", "texte", "vide", "absent"}) {
+    double m = -7, e = -7;
+    EXPECT_EQ(MomentsTirage(nom, m, e), -1) << nom;
+    EXPECT_EQ(m, -7);
+  }
+}
+
+TEST(ExistenceMoments, ShapeNotAboveAThresholdHasNoMoment) {
+  int16_t f1, f2, f3, f4;
+  ExistenceMoments(4, 2, 4, 6, 8, f1, f2, f3, f4);
+  EXPECT_EQ(f1, 0);
+  EXPECT_EQ(f2, -1);
+  EXPECT_EQ(f3, -1);
+  EXPECT_EQ(f4, -1);
+}
+
+}  // namespace

@@ -1,0 +1,268 @@
+#include "app/distributions/raw_moments.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/distributions/continuous_densities.h"
+#include "app/distributions/discrete_probabilities.h"
+#include "built_libraries.h"
+
+namespace {
+
+struct Appel {
+  int16_t resultat;
+  SortiesMoments s;
+};
+
+Appel Moments(const std::string& code, double p1, double p2, double p3, double p4, double p5, double p6 = 0,
+              double p7 = 1, const std::string& transformation = "", int16_t troncature = 0,
+              const std::vector<double>& donnees = {0}) {
+  Appel a;
+  a.resultat = MomentsBruts(code, transformation, troncature, p1, p2, p3, p4, p5, p6, p7, donnees, 4, a.s);
+  return a;
+}
+
+// Mean, variance, skewness and kurtosis by closed forms, to 1e-12 relative.
+TEST(MomentsBruts, FourMomentsAgainstClosedForms) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double w = std::exp(0.25);  // lognormal, σ = 0.5
+  const double npq = 12 * 0.3 * 0.7;
+  struct Cas {
+    const char* nom;
+    Appel a;
+    double moyenne, variance, asymetrie, aplatissement;  // NaN: not checked
+  };
+  const double nan = std::nan("");
+  const Cas cas[] = {
+      {"Beta(2, 3)", Moments("Bet", 2, 3, 0, 0, 0), 0.4, 0.04, 2.0 / 7, 3 - 6.0 * 36 / 336},
+      {"Gamma(3)", Moments("Gamma", 0, 3, 0, 0, 1), 3, 3, 2 / std::sqrt(3.0), 5},
+      {"lognormal 0.5", Moments("Lno", 0, 0, 0, 0, 0.5), std::exp(0.125), (w - 1) * w, (w + 2) * std::sqrt(w - 1),
+       std::pow(w, 4) + 2 * std::pow(w, 3) + 3 * w * w - 3},
+      {"inverse Gaussian 2", Moments("IG", 0, 0, 0, 0, 2), 2, 8, 3 * std::sqrt(2.0), 33},
+      {"logistic", Moments("lo", 0, 0, 0, 0, 0), 0, M_PI * M_PI / 3, 0, 4.2},
+      // F(5, 12): skewness (2·5 + 10)·√(8·8)/(6·√(5·15)).
+      {"F(5, 12)", Moments("F", 5, 12, 0, 0, 0), 1.2, 1.08, 160 / (6 * std::sqrt(75.0)), nan},
+      {"Student 10", Moments("tg", 0, 10, 0, 0, 0), 0, 1.25, 0, 4},
+      {"binomial", Moments("1B", 0.3, 12, 0, 0, 0), 3.6, npq, 0.4 / std::sqrt(npq), 3 + (1 - 6 * 0.21) / npq},
+      {"Poisson 4", Moments("1P", 4, 0, 0, 0, 0), 4, 4, 0.5, 3.25},
+      {"negative binomial", Moments("1BN1", 0.4, 3, 0, 0, 0), 4.5, 11.25, 1.6 / std::sqrt(1.8), 5 + 0.16 / 1.8},
+      // Hypergeometric N = 20, n = 5, K = 8.
+      {"hypergeometric", Moments("1HG", 20, 5, 8, 0, 0), 2, 5 * 0.4 * 0.6 * 15.0 / 19,
+       40 * std::sqrt(19.0) / (std::sqrt(7200.0) * 18), nan},
+      {"beta-binomial", Moments("1BB", 2, 3, 10, 0, 0), 4, 6, nan, nan},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto proche = [](double v, double ref) { EXPECT_NEAR(v, ref, 1e-12 * std::max(1.0, std::fabs(ref))); };
+    proche(c.a.s.moyenne, c.moyenne);
+    proche(c.a.s.variance, c.variance);
+    if (!std::isnan(c.asymetrie)) proche(c.a.s.asymetrie, c.asymetrie);
+    if (!std::isnan(c.aplatissement)) proche(c.a.s.aplatissement, c.aplatissement);
+  }
+}
+
+TEST(MomentsBruts, EdgeRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  Appel a = Moments("nor", 0, 0, 0, 0, 0, 5, 2);
+  EXPECT_EQ(a.resultat, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 5);
+  EXPECT_DOUBLE_EQ(a.s.variance, 4);
+  EXPECT_DOUBLE_EQ(a.s.mu3, 0);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement, 3);
+  EXPECT_EQ(a.s.textes[46], "5");
+  EXPECT_EQ(a.s.textes[47], "5");
+  EXPECT_EQ(a.s.textes[40], "1");
+  EXPECT_EQ(a.s.textes[43], "2.0000");
+
+  // The scaled exponential: cumulants 2, 4, 16, 96 (kurtosis 3 + 96/16).
+  a = Moments("Exp", 0, 0, 0, 0, 0, 0, 2);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 2);
+  EXPECT_DOUBLE_EQ(a.s.variance, 4);
+  EXPECT_DOUBLE_EQ(a.s.mu3, 16);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement, 9);
+  EXPECT_EQ(a.s.textes[35], "96.0000");
+
+  a = Moments("kh2", 0, 4, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 4);
+  EXPECT_DOUBLE_EQ(a.s.variance, 8);
+  EXPECT_NEAR(Moments("Max", 0, 0, 0, 0, 0).s.moyenne, 2 * std::sqrt(2 / M_PI), 1e-14);
+  // Γ(1.5) = √π/2.
+  EXPECT_NEAR(Moments("Wei", 0, 0, 0, 0, 2).s.moyenne, std::sqrt(M_PI) / 2, 1e-14);
+  EXPECT_NEAR(Moments("Val3", 0, 2, 0, 0, 0).s.moyenne, -std::sqrt(M_PI) / 2, 1e-14);
+  a = Moments("Val1", 0, 0, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 0.577215664901533);
+  EXPECT_NEAR(a.s.mediane, -std::log(std::log(2.0)), 1e-15);
+  a = Moments("Gum", 0, 0, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, -0.577215664901533);
+  EXPECT_NEAR(a.s.mediane, std::log(std::log(2.0)), 1e-15);
+
+  // Student with 3 degrees of freedom has no fourth moment: the row fails there.
+  a = Moments("tg", 0, 3, 0, 0, 0);
+  EXPECT_EQ(a.resultat, -1);
+  EXPECT_NEAR(a.s.variance, 3, 1e-14);
+  EXPECT_EQ(a.s.ordres[3], 0);
+  EXPECT_EQ(a.s.ordres[4], -1);
+  EXPECT_EQ(a.s.textes[49], "-0.7746");  // ∓√(3/5)
+  EXPECT_EQ(a.s.textes[50], "0.7746");
+
+  a = Moments("par1", 2.5, 0, 0, 0, 0);
+  EXPECT_EQ(a.resultat, 0);
+  EXPECT_NEAR(a.s.moyenne, 5.0 / 3, 1e-14);
+  EXPECT_NEAR(a.s.bruts[2], 5, 1e-13);
+  EXPECT_EQ(a.s.ordres[3], -1);
+
+  a = Moments("Bu12", 1.5, 1, 0, 0, 0);
+  EXPECT_EQ(a.s.drapeauMoyenne, 0);
+  EXPECT_EQ(a.s.drapeauVariance, -1);
+
+  a = Moments("BetInv", 3, 2, 0, 0, 0);
+  EXPECT_EQ(a.resultat, -1);
+  EXPECT_EQ(a.s.drapeauVariance, 0);
+  EXPECT_EQ(a.s.ordres[3], -1);
+
+  a = Moments("bdpd", 1, 1, 1, 1, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 0);
+  EXPECT_NEAR(a.s.variance, 0.1, 1e-15);
+
+  // 1 − V for V ~ Beta(2, 3).
+  const Appel v = Moments("Bet", 2, 3, 0, 0, 0);
+  a = Moments("Bet", 2, 3, 0, 0, 0, 0, 1, "X=1-V");
+  EXPECT_NEAR(a.s.moyenne, 0.6, 1e-15);
+  EXPECT_NEAR(a.s.variance, 0.04, 1e-15);
+  EXPECT_NEAR(a.s.mu3, -v.s.mu3, 1e-15);
+  EXPECT_GT(v.s.mu3, 0);
+  a = Moments("Bet", 2, 3, 0, 0, 0, 0, 1, "X=V-1");
+  EXPECT_NEAR(a.s.moyenne, -0.6, 1e-15);
+  EXPECT_NEAR(a.s.mu3, v.s.mu3, 1e-15);
+
+  a = Moments("1Ber", 0.3, 0, 0, 0, 0);
+  EXPECT_NEAR(a.s.variance, 0.21, 1e-15);
+  EXPECT_NEAR(a.s.asymetrie, 0.4 / std::sqrt(0.21), 1e-14);
+  a = Moments("1Ber", 1, 0, 0, 0, 0);
+  EXPECT_EQ(a.s.variance, 0);
+  EXPECT_EQ(a.s.textes[41], "");
+  a = Moments("1B", 0.5, 10, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement, 17.5 / 6.25);
+  a = Moments("1G", 0.5, 0, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(a.s.variance, 2);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement, 38.0 / 4);
+  a = Moments("1L", 0.5, 0, 0, 0, 0);
+  EXPECT_NEAR(a.s.moyenne, 1 / std::log(2.0), 1e-15);
+  EXPECT_NEAR(a.s.bruts[2], 2 / std::log(2.0), 1e-14);
+
+  a = Moments("EL", 0, 0, 0, 0, 0, 0, 1, "", 0, {0, 0, 1, 2});
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 1);
+  EXPECT_NEAR(a.s.bruts[2], 4.0 / 3, 1e-15);
+  a = Moments("1EL", 0, 0, 0, 0, 0, 0, 1, "", 0, {0, 0, 1, 2});
+  EXPECT_NEAR(a.s.bruts[2], 5.0 / 3, 1e-15);
+
+  a = Moments("F1", 3, 10, 0, 0, 0);
+  EXPECT_EQ(a.resultat, -1);
+  EXPECT_NEAR(a.s.moyenne, 7.0 / 22, 1e-15);
+  EXPECT_EQ(a.s.drapeauVariance, -1);
+}
+
+TEST(MomentsBruts, PlayTheWinnerTakesEachCallsOwnOdds) {
+  REQUIERT_BIBLIOTHEQUES();
+  for (double q : {2.0, 0.5}) {
+    SCOPED_TRACE(q);
+    double m1 = 0, m2 = 0;
+    int16_t err = 0;
+    for (int32_t i = 0; i <= 10 - 2 - 3; ++i) {
+      const double p = DensitePlayTheWinner(i, q, 10, 2, 3, err);
+      m1 += i * p;
+      m2 += double(i) * i * p;
+    }
+    const Appel a = Moments("1PTWC", q, 10, 2, 3, 0);
+    EXPECT_NEAR(a.s.moyenne, m1, 1e-12);
+    EXPECT_NEAR(a.s.variance, m2 - m1 * m1, 1e-12);
+  }
+}
+
+TEST(MomentsBruts, RefusalsAndUnservedCodes) {
+  REQUIERT_BIBLIOTHEQUES();
+  for (const Appel& a : {Moments("nor", 0, 0, 0, 0, 0, 0, 1, "X=1/V"), Moments("nor", 0, 0, 0, 0, 0, 0, 1, "", 1),
+                         Moments("norR", 0, 0, 0, 0, 0)}) {
+    EXPECT_EQ(a.resultat, -1);
+    EXPECT_EQ(a.s.drapeauMoyenne, -2);
+    EXPECT_EQ(a.s.drapeauVariance, -2);
+    EXPECT_EQ(a.s.ordres[3], -2);
+    EXPECT_EQ(a.s.variance, 1);
+    EXPECT_EQ(a.s.textes[32], "");
+  }
+  SortiesMoments s;
+  EXPECT_EQ(MomentsBruts("", "", 0, 0, 0, 0, 0, 0, 0, 1, {0}, 4, s), -1);
+}
+
+// The Bessel law with c = 0.5 is χ²(2n)/2, as its distribution function and
+// density are: mean n, variance n (the general formula's limit at c = 0.5).
+TEST(MomentsBruts, BesselHalfIsTheHalvedChiSquare) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Appel a = Moments("Bess1", 0, 3, 0, 0, 0.5);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 3);
+  EXPECT_DOUBLE_EQ(a.s.variance, 3);
+  const Appel b = Moments("Bess1", 0, 3, 0, 0, 0.5 + 1e-7);
+  EXPECT_NEAR(b.s.moyenne, 3, 1e-5);
+  EXPECT_NEAR(b.s.variance, 3, 1e-5);
+}
+
+// Raw moments against ∫ x^k f(x) dx of the code's density (composite Simpson
+// on a truncated support, or sums over the integers).
+TEST(MomentsBruts, RawMomentsAreIntegralsOfTheDensity) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    const char* nom;
+    Appel a;
+    std::function<double(double, int16_t&)> f;
+    double bas, haut;
+    bool entier;
+  };
+  const Cas cas[] = {
+      {"Bet", Moments("Bet", 2.5, 3.5, 0, 0, 0), [](double x, int16_t& e) { return DensiteBeta(x, 2.5, 3.5, e); }, 0,
+       1, false},
+      {"Lno", Moments("Lno", 0, 0, 0, 0, 0.4), [](double x, int16_t& e) { return DensiteLognormale(x, 0.4, e); }, 0,
+       40, false},
+      {"IG", Moments("IG", 0, 0, 0, 0, 0.5), [](double x, int16_t& e) { return DensiteInverseGaussienne(x, 0.5, e); },
+       0, 60, false},
+      {"tg", Moments("tg", 0, 9, 0, 0, 0), [](double x, int16_t& e) { return DensiteStudent(x, 9, e); }, -2000, 2000,
+       false},
+      {"La", Moments("La", 0, 0, 0, 0, 0), [](double x, int16_t& e) { return DensiteLaplace(x, e); }, -60, 60, false},
+      {"tri", Moments("tri", 0, 0, 0, 0, 0.3),
+       [](double x, int16_t& e) { return DensiteTriangulaire(x, 0.3, e); }, 0, 1, false},
+      {"1P", Moments("1P", 3.5, 0, 0, 0, 0), [](double x, int16_t& e) { return DensitePoisson(x, 3.5, e); }, 0, 100,
+       true},
+      {"1BN1", Moments("1BN1", 0.6, 2.5, 0, 0, 0),
+       [](double x, int16_t& e) { return DensiteBinomialeNegative(x, 0.6, 2.5, e); }, 0, 300, true},
+      {"1HG", Moments("1HG", 30, 7, 11, 0, 0),
+       [](double x, int16_t& e) { return DensiteHypergeometrique(x, 30, 7, 11, e); }, 0, 7, true},
+      {"1BB", Moments("1BB", 1.5, 2.5, 9, 0, 0),
+       [](double x, int16_t& e) { return DensiteBetaBinomiale(x, 1.5, 2.5, 9, e); }, 0, 9, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    for (int k = 1; k <= 4; ++k) {
+      if (c.a.s.ordres[k] != 0) continue;
+      long double somme = 0;
+      int16_t err = 0;
+      if (c.entier) {
+        for (int i = int(c.bas); i <= int(c.haut); ++i) somme += std::pow(double(i), k) * c.f(i, err);
+      } else {
+        const int n = 400000;
+        const double h = (c.haut - c.bas) / n;
+        for (int i = 0; i <= n; ++i) {
+          const double x = c.bas + i * h;
+          double fx = c.f(x, err);
+          if (fx < 0) fx = 0;  // an end without a value carries no mass
+          const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+          somme += w * std::pow(x, k) * fx;
+        }
+        somme *= h / 3;
+      }
+      EXPECT_NEAR(double(somme), c.a.s.bruts[k], 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k]))) << "order " << k;
+    }
+  }
+}
+
+}  // namespace
