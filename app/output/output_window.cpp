@@ -66,13 +66,12 @@ Geometrie* GeometrieDe(int n) {
   return &places[size_t(n - 1)];
 }
 
-const std::string kExtensionSorties = ".out";
-
 // Sizes read back in whole pixels: a minimum met to the pixel counts as met.
 bool EnDessous(int size, int minimum) { return size + tk::kTwipsPerPixel / 2 < minimum; }
 
-std::string ExtensionSorties() { return ExtensionGenre[2].empty() ? kExtensionSorties : ExtensionGenre[2]; }
-std::string ExtensionBayes() { return ExtensionGenre[5].empty() ? std::string(".bay") : ExtensionGenre[5]; }
+// The default extensions of file kinds 1 (listings) and 4 (Bayes results).
+const std::string& ExtensionSorties() { return ExtensionGenre[2]; }
+const std::string& ExtensionBayes() { return ExtensionGenre[5]; }
 
 bool FinitParSortie(const std::string& path) {
   return path.size() >= 4 && LowerCase(path.substr(path.size() - 4)) == LowerCase(ExtensionSorties());
