@@ -44,7 +44,9 @@ int TabStrip::AddTab(const std::string& caption, const std::string& key, int ind
 void TabStrip::RemoveTab(int index) {
   check(index);
   tabs_.erase(tabs_.begin() + (index - 1));
-  bar()->removeTab(index - 1);
+  QTabBar* b = bar();
+  QSignalBlocker quiet(b);
+  b->removeTab(index - 1);
 }
 
 void TabStrip::ClearTabs() {
@@ -69,6 +71,14 @@ void TabStrip::SetTabCaption(int index, const std::string& caption) {
 std::string TabStrip::TabKey(int index) const {
   check(index);
   return tabs_[index - 1].key;
+}
+
+void TabStrip::SetTabKey(int index, const std::string& key) {
+  check(index);
+  if (!key.empty())
+    for (size_t i = 0; i < tabs_.size(); ++i)
+      if (int(i) != index - 1 && tabs_[i].key == key) RaiseError(35602);
+  tabs_[index - 1].key = key;
 }
 
 std::string TabStrip::TabTag(int index) const {

@@ -17,12 +17,15 @@ class TabStrip : public Control {
 
   // Adds a tab at position index (1-based; 0 or -1 at the end); returns its index.
   int AddTab(const std::string& caption, const std::string& key = {}, int index = -1);
+  // Removing a tab runs no Click, even when the chosen tab changes.
   void RemoveTab(int index);
   void ClearTabs();
   int TabCount() const;
   std::string TabCaption(int index) const;
   void SetTabCaption(int index, const std::string& caption);
   std::string TabKey(int index) const;
+  // Error 35602 when another tab has the key.
+  void SetTabKey(int index, const std::string& key);
   std::string TabTag(int index) const;
   void SetTabTag(int index, const std::string& tag);
   // The index of a key, error 35601 when no tab has it.

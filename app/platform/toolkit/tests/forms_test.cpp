@@ -356,6 +356,14 @@ TEST(Controls, TabsHaveKeysAndChoosingOneRunsClick) {
   f.Onglets.SetSelectedTab(3);
   EXPECT_EQ(f.Onglets.TabTag(f.Onglets.SelectedTab()), "objets");
   EXPECT_EQ(f.log, (std::vector<std::string>{"tab 3", "tab 3"}));
+  f.Onglets.SetTabKey(1, "X");
+  EXPECT_EQ(f.Onglets.TabIndexOfKey("X"), 1);
+  EXPECT_THROW(f.Onglets.SetTabKey(2, "O"), vb::RuntimeError);
+  // Removing the chosen tab, or one before it, chooses another without Click.
+  f.Onglets.RemoveTab(3);
+  f.Onglets.RemoveTab(1);
+  EXPECT_EQ(f.Onglets.TabCount(), 1);
+  EXPECT_EQ(f.log.size(), 2u);
   f.Unload();
 }
 
