@@ -235,10 +235,12 @@ double RepartitionKPrime(double x, double nu1, double nu2, double delta, double 
     }
     ElemfnResult r = AppelleElemfn(5, kLimiteIterations, x, nu1, nu2, delta, precision, 0);
     double v = r.value;
-    if (r.status != 0) {
+    // A stalled sum (status -1) is a success, as everywhere else: only a
+    // failing call is retried, or the retry would replace an accurate value.
+    if (r.status > 0) {
       r = AppelleElemfn(5, kLimiteIterations, delta, nu2, nu1, x, precision, 0);
       v = 1 - r.value;
-      if (r.status != 0) {
+      if (r.status > 0) {
         r = AppelleElemfn(5, kLimiteIterations, x, nu1, nu2, delta, 1e-6, 0);
         v = r.value;
       }
