@@ -29,11 +29,18 @@ struct GroupeJBeta {
   int64_t constructions = 0;
 };
 
+// The noncentral F density's last parameters and whether their series failed.
+struct GroupeFNonCentree {
+  double nu1 = 0.0, nu2 = 0.0, lambda = 0.0;
+  int16_t serieEchouee = 0;
+};
+
 struct EnregistrementCacheDensite {
   GroupeHypergeometriqueNonCentree hypergeometriqueNonCentree;
   GroupePlayTheWinner playTheWinner;
   GroupeJBeta jBeta;
   GroupeBetaMBinomiale betaMBinomiale;  // the order-1 density's cells and their sum Z
+  GroupeFNonCentree fNonCentree;
 };
 
 extern EnregistrementCacheDensite CacheDensite;

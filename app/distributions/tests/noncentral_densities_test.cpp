@@ -1,0 +1,275 @@
+#include "app/distributions/noncentral_densities.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "app/distributions/continuous_densities.h"
+#include "app/distributions/correlation_densities.h"
+#include "app/distributions/correlation_distributions.h"
+#include "app/distributions/distribution_moments.h"
+#include "app/distributions/moment_approximation.h"
+#include "app/distributions/noncentral_distributions.h"
+#include "built_libraries.h"
+
+namespace {
+
+// F(ν1, ν2) density written out with lgamma.
+double DensiteF(double x, double n1, double n2) {
+  const double a = n1 / 2, b = n2 / 2;
+  return std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) + a * std::log(n1 / n2) +
+                  (a - 1) * std::log(x) - (a + b) * std::log1p(n1 * x / n2));
+}
+double DensiteT(double t, double n) {
+  return std::exp(std::lgamma((n + 1) / 2) - std::lgamma(n / 2) - 0.5 * std::log(n * M_PI) -
+                  (n + 1) / 2 * std::log1p(t * t / n));
+}
+// The noncentral F density as its Poisson(λ/2) mixture of scaled F densities,
+// each term from lgamma in long double.
+double MelangeF(double x, double n1, double n2, double l) {
+  long double s = 0;
+  for (int j = 0; j < 3000; ++j) {
+    const long double lw = -l / 2 + j * std::log(l / 2) - std::lgamma(j + 1.0);
+    const double a = n1 / 2 + j;
+    // density of the noncentral term: (ν1/(ν1 + 2j))·f_F(ν1+2j, ν2)(x ν1/(ν1 + 2j))
+    const double c = n1 / (n1 + 2 * j);
+    s += std::exp(lw) * c * DensiteF(x * c, 2 * a, n2);
+  }
+  return double(s);
+}
+
+TEST(DensitePsiDeux, CentralIsTheFDensityAndTheTwoTermForm) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  for (double x : {0.3, 1.0, 2.7}) {
+    EXPECT_NEAR(DensitePsiDeux(x, 3, 8, 0, 1e-4, err), DensiteF(x, 3, 8), 1e-13);
+    EXPECT_NEAR(DensitePsiDeux(x, 8, 3, 0, 1e-4, err), DensiteF(x, 8, 3), 1e-13);
+  }
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(DensitePsiDeux(0, 8, 3, 0, 1e-4, err), -1);
+  EXPECT_EQ(err, 0);
+  // ν1 = 1: the law of (√θ + T)², T Student with ν2 degrees of freedom.
+  const double x = 1, th = 4, n2 = 6;
+  EXPECT_NEAR(DensitePsiDeux(x, 1, n2, th, 1e-4, err),
+              (DensiteT(std::sqrt(x) - std::sqrt(th), n2) + DensiteT(-std::sqrt(x) - std::sqrt(th), n2)) /
+                  (2 * std::sqrt(x)),
+              1e-13);
+  for (double tol : {1.0, 1e-12}) {
+    err = 0;
+    EXPECT_EQ(DensitePsiDeux(1, 3, 8, 2, tol, err), -1);
+    EXPECT_EQ(err, -1);
+  }
+}
+
+TEST(DensiteFNonCentree, PoissonMixtureAndItsLimits) {
+  REQUIERT_BIBLIOTHEQUES();
+  for (double l : {0.5, 10.0, 60.0, 190.0}) {
+    for (double x : {0.4, 2.0, 9.0}) {
+      double n2 = 12;
+      int16_t err = 0;
+      const double ref = MelangeF(x, 4, 12, l);
+      EXPECT_NEAR(DensiteFNonCentree(x, 4, n2, l, 0, 0, 0, err), ref, 1e-10 * std::max(1.0, ref))
+          << l << " " << x;
+      EXPECT_EQ(err, 0);
+    }
+  }
+  int16_t err = 0;
+  double n2 = 12, loc = 0, s = 0, dfa = 0, m = 0, v = 0;
+  CalculeParametresApproximation("Fnc", 0.001, 4, 12, 0, 0, 250, loc, s, dfa, m, v);
+  const double attendu = DensitePsiDeux((70 - loc) / s, dfa, 12, 0, 1e-4, err) / s;
+  EXPECT_DOUBLE_EQ(DensiteFNonCentree(70, 4, n2, 250, loc, s, dfa, err), attendu);
+  EXPECT_EQ(err, 22);
+  err = 0;
+  n2 = 2e6;
+  int16_t e = 0;
+  EXPECT_DOUBLE_EQ(DensiteFNonCentree(1.5, 4, n2, 3, 0, 0, 0, err), DensitePsiDeux(1.5, 4, 1e100, 3, 1e-4, e));
+  EXPECT_EQ(err, 22);
+  n2 = 12;
+  EXPECT_NEAR(DensiteFNonCentree(1.5, 4, n2, 0, 0, 0, 0, err), DensiteF(1.5, 4, 12), 1e-14);
+}
+
+TEST(NoncentralDensities, EdgeRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0, e = 0;
+  for (double x : {-2.0, -0.3, 0.7, 3.0})
+    EXPECT_NEAR(DensiteStudentNonCentree(x, -1.5, 7, 0, 0, 0, 0, err),
+                DensiteStudentNonCentree(-x, 1.5, 7, 0, 0, 0, 0, e), 1e-15);
+  EXPECT_DOUBLE_EQ(DensiteStudentNonCentree(0.7, 0, 7, 0, 0, 0, 0, err), DensiteT(0.7, 7));
+  EXPECT_DOUBLE_EQ(DensiteKPrime(0.7, 0, 5, 7, 0, 0, 0, 0, err), DensiteT(0.7, 7));
+  EXPECT_NEAR(DensiteLambdaPrime(0.7, 0, 5, 0, 1, 0, err), std::exp(-0.245) / std::sqrt(2 * M_PI), 1e-15);
+  EXPECT_EQ(err, 0);
+
+  double n2 = 1e12, n3 = 9;
+  DensiteKDeux(1, 3, n2, n3, 2, 0, 0, 0, err);
+  EXPECT_EQ(n2, 1e10);
+  n2 = 5;
+  double autre = 50;
+  EXPECT_DOUBLE_EQ(DensiteKDeux(1.2, 3, n2, n3, 0, 0, 0, 0, err), DensiteKDeux(1.2, 3, autre, n3, 0, 0, 0, 0, e));
+  n2 = 6;
+  err = 0;
+  EXPECT_EQ(DensiteLambdaDeux(0, 3, n2, 1, 0, 0, 0, err), 0);
+  EXPECT_EQ(DensiteLambdaDeux(0, 2, n2, 1, 0, 0, 0, err), -1);
+  EXPECT_EQ(err, 0);
+  EXPECT_DOUBLE_EQ(DensiteLambdaDeux(1.3, 3, n2, 0, 0, 0, 0, err), DensitePsiDeux(1.3, 3, 1e100, 0, 1e-4, e));
+
+  // No value below the shift of the approximation: -1, the flag not marked usable.
+  err = 5;
+  EXPECT_EQ(DensiteApprochee(0.5, 1, 2, 4, 0, 0, err), -1);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(DensiteApprochee(0.5, 1, 2, 4, 6, 0, err), -1);
+  EXPECT_EQ(err, 0);
+  // Degrees of freedom 0: the normal law of the fit.
+  EXPECT_NEAR(DensiteApprochee(2, 1, 2, 0, 0, 0, err), std::exp(-0.125) / std::sqrt(2 * M_PI) / 2, 1e-15);
+  EXPECT_EQ(err, 22);
+  EXPECT_EQ(DensiteApprochee(2, 1, 0, 0, 0, 0, err), -1);
+  EXPECT_EQ(err, -1);
+  EXPECT_NEAR(DensiteApprochee(3, 1, 2, 4, 0, 0, err), DensiteKhiDeuxReduite(1, 4, e) / 2, 1e-15);
+  EXPECT_EQ(err, 22);
+}
+
+TEST(CorrelationDensities, EdgeRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0, e = 0;
+  const double r = 0.35, t = r * std::sqrt(12 / (1 - r * r)), J = std::sqrt(12.0) * std::pow(1 - r * r, -1.5);
+  EXPECT_NEAR(DensiteCorrelationSimple(r, 10, 12, 0, 0, 0, 0, 0, err), DensiteT(t, 12) * J, 1e-14);
+  EXPECT_EQ(DensiteCorrelationSimple(1, 10, 3, 0.2, 0, 0, 0, 0, err), 0);
+  EXPECT_EQ(DensiteCorrelationSimple(1, 10, 2, 0.2, 0, 0, 0, 0, err), -1);
+  EXPECT_EQ(DensiteCorrelationSimple(1.1, 10, 3, 0.2, 0, 0, 0, 0, err), -1);
+  EXPECT_EQ(err, 0);
+  EXPECT_DOUBLE_EQ(DensiteCorrelationMultiple(0.5, 4, 20, 0.6, err), DensiteCorrelationCarreMultiple(0.25, 4, 20, 0.36, e));
+  EXPECT_EQ(DensiteCorrelationCarreMultiple(0.3, 1, 20, 0.36, err), -1);
+  EXPECT_EQ(err, -1);
+
+  for (double x : {0.4, 2.0, 5.5}) {
+    err = 3;
+    EXPECT_DOUBLE_EQ(DensiteBesselType1(x, 3, 0.5, 0, 0, 0, err), DensiteKhiDeuxEchelle(x, 6, 0.5, e));
+    EXPECT_EQ(err, 0);
+    EXPECT_DOUBLE_EQ(DensiteBesselType1(x, 3, 1, 0, 0, 0, err), DensiteBesselType1(x, 3, 0, 0, 0, 0, e));
+  }
+  double loc = 0, s = 0, dfa = 0, m = 0, v = 0;
+  CalculeParametresApproximation("Bess2", 0.001, 0, 3, 0, 0, 0.3, loc, s, dfa, m, v);
+  EXPECT_DOUBLE_EQ(DensiteBesselType2(0, 3, 0.3, loc, s, dfa, err),
+                   DensiteKhiDeuxEchelle(-loc * (s < 0 ? -1 : 1), dfa, std::fabs(s) / dfa, e));
+  EXPECT_EQ(err, 22);
+}
+
+// The Bessel laws' densities have total mass 1 and the mean of their cumulants.
+TEST(CorrelationDensities, BesselDensitiesAreLawsWithTheirMean) {
+  REQUIERT_BIBLIOTHEQUES();
+  for (const char* code : {"Bess1", "Bess2"}) {
+    SCOPED_TRACE(code);
+    const bool un = std::string(code) == "Bess1";
+    const double c = 0.3, n = 3;
+    double m = 0, v = 0, m3 = 0, g = 0;
+    int16_t a, b, d, err = 0;
+    MomentsDistribution(code, "", 0, 0, n, 0, 0, c, 0, 1, m, v, m3, g, a, b, d);
+    const double bas = un ? 0 : -80, haut = 200;
+    const int N = 200000;
+    const double h = (haut - bas) / N;
+    long double masse = 0, moyenne = 0;
+    for (int i = 0; i <= N; ++i) {
+      const double x = bas + i * h;
+      double f = un ? DensiteBesselType1(x, n, c, 0, 0, 0, err) : DensiteBesselType2(x, n, c, 0, 0, 0, err);
+      if (f < 0 || err == 22) f = 0;  // the end without a value
+      const double w = (i == 0 || i == N) ? 1 : (i % 2 ? 4 : 2);
+      masse += w * f;
+      moyenne += w * x * f;
+    }
+    EXPECT_NEAR(double(masse * h / 3), 1, 1e-7);
+    EXPECT_NEAR(double(moyenne * h / 3), m, 1e-6);
+  }
+}
+
+// F(b) − F(a) of each noncentral and correlation law equals the Simpson
+// integral of its density over [a, b].
+TEST(NoncentralDensities, DistributionFunctionsAreIntegralsOfTheDensities) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    const char* nom;
+    std::function<double(double, int16_t&)> f, F;
+    double a, b;
+    double tolerance = 1e-7;
+  };
+  const double p0 = 1e-10;
+  auto P = [p0]() { return p0; };
+  const Cas cas[] = {
+      {"ps2", [](double x, int16_t& e) { return DensitePsiDeux(x, 3, 10, 2, 1e-10, e); },
+       [](double x, int16_t& e) { return RepartitionPsiDeux(x, 3, 10, 2, 1e-10, e); }, 0.2, 4},
+      {"ki2nc", [](double x, int16_t& e) { return DensitePsiDeux(x, 4, 1e100, 3, 1e-10, e); },
+       // The series' logarithms at ν2 = 1e10 (terms of 1e11 that cancel) hold about 1e-6.
+       [&](double x, int16_t& e) { double p = P(); return RepartitionKhiDeuxNonCentree(x, 4, 3, p, e); }, 0.3, 3, 5e-6},
+      {"Fnc", [](double x, int16_t& e) { double n2 = 10; return DensiteFNonCentree(x, 3, n2, 2, 0, 0, 0, e); },
+       [&](double x, int16_t& e) { double p = P(); return RepartitionFNonCentree(x, 3, 10, 2, p, e); }, 0.2, 4},
+      {"Bnc", [](double x, int16_t& e) { return DensiteBetaNonCentree(x, 2, 3, 1.5, 0, 0, 0, e); },
+       [&](double x, int16_t& e) { double b = 3, p = P(); return RepartitionBetaNonCentree(x, 2, b, 1.5, p, e); }, 0.1,
+       0.8},
+      {"K2", [](double x, int16_t& e) { double n2 = 10, n3 = 12; return DensiteKDeux(x, 3, n2, n3, 2, 0, 0, 0, e); },
+       [&](double x, int16_t& e) { double n2 = 10, n3 = 12, p = P(); return RepartitionKDeux(x, 3, n2, n3, 2, p, e); },
+       0.2, 4},
+      {"L2", [](double x, int16_t& e) { double n2 = 10; return DensiteLambdaDeux(x, 3, n2, 2, 0, 0, 0, e); },
+       [](double x, int16_t& e) { return RepartitionLambdaDeux(x, 3, 10, 2, 1e-10, e); }, 0.2, 4},
+      {"Lp", [](double x, int16_t& e) { return DensiteLambdaPrime(x, 1, 10, 0, 0, 0, e); },
+       [&](double x, int16_t& e) { double p = P(); return RepartitionLambdaPrime(x, 10, 1, p, e); }, -1.5, 3},
+      {"Kp", [](double x, int16_t& e) { return DensiteKPrime(x, 1, 10, 12, 0, 0, 0, 0, e); },
+       [](double x, int16_t& e) { return RepartitionKPrime(x, 10, 12, 1, 1e-10, e); }, -1.5, 3},
+      {"tnc", [](double x, int16_t& e) { return DensiteStudentNonCentree(x, 1, 10, 0, 0, 0, 0, e); },
+       [&](double x, int16_t& e) { double p = P(); return RepartitionStudentNonCentree(x, 10, 1, p, e); }, -1.5, 3},
+      {"R", [](double x, int16_t& e) { return DensiteCorrelationSimple(x, 10, 12, 0.4, 0, 0, 0, 0, e); },
+       [&](double x, int16_t& e) { double p = P(); return RepartitionCorrelationSimple(x, 10, 12, 0.4, p, e); }, -0.3,
+       0.8},
+      {"R2M", [](double x, int16_t& e) { return DensiteCorrelationCarreMultiple(x, 4, 20, 0.36, e); },
+       [&](double x, int16_t& e) { double p = P(); return RepartitionCorrelationCarreMultiple(x, 4, 20, 0.36, p, e); },
+       0.05, 0.8},
+      {"RM", [](double x, int16_t& e) { return DensiteCorrelationMultiple(x, 4, 20, 0.6, e); },
+       [&](double x, int16_t& e) { double p = P(); return RepartitionCorrelationMultiple(x, 4, 20, 0.6, p, e); }, 0.2,
+       0.9},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    int16_t err = 0;
+    const int N = 4000;
+    const double h = (c.b - c.a) / N;
+    long double s = 0;
+    for (int i = 0; i <= N; ++i) s += ((i == 0 || i == N) ? 1 : (i % 2 ? 4 : 2)) * c.f(c.a + i * h, err);
+    EXPECT_EQ(err, 0);
+    int16_t e = 0;
+    EXPECT_NEAR(double(s * h / 3), c.F(c.b, e) - c.F(c.a, e), c.tolerance);
+  }
+}
+
+TEST(NoncentralDensities, BadArgumentsGiveNumbers) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double inf = std::numeric_limits<double>::infinity();
+  const double mauvais[] = {std::nan(""), inf, -inf, -1, 0, 1e300};
+  const double bons[] = {0.6, 3, 5, 7, 2};
+  for (int arg = 0; arg < 5; ++arg) {
+    for (double v : mauvais) {
+      double a[5];
+      for (int i = 0; i < 5; ++i) a[i] = i == arg ? v : bons[i];
+      SCOPED_TRACE(testing::Message() << "argument " << arg << " = " << v);
+      double n2 = a[2], n3 = a[3];
+      int16_t err = 0;
+      const double valeurs[] = {
+          DensiteApprochee(a[0], a[1], a[2], a[3], a[4], 0, err),
+          DensitePsiDeux(a[0], a[1], a[2], a[4], 1e-4, err),
+          DensiteFNonCentree(a[0], a[1], n2, a[4], 0, 1, 3, err),
+          DensiteBetaNonCentree(a[0], a[1], a[2], a[4], 0, 1, 3, err),
+          DensiteKDeux(a[0], a[1], n2, n3, a[4], 0, 1, 3, err),
+          DensiteLambdaDeux(a[0], a[1], n2, a[4], 0, 1, 3, err),
+          DensiteLambdaPrime(a[0], a[4], a[1], 0, 0, 0, err),
+          DensiteKPrime(a[0], a[4], a[1], a[2], 0, 0, 0, 1, err),
+          DensiteStudentNonCentree(a[0], a[4], a[1], 0, 0, 0, 0, err),
+          DensiteCorrelationSimple(a[0], a[1], a[2], a[4] / 10, 0, 0, 0, 1, err),
+          DensiteCorrelationCarreMultiple(a[0], a[1], a[2] * 4, a[4] / 10, err),
+          DensiteCorrelationMultiple(a[0], a[1], a[2] * 4, a[4] / 10, err),
+          DensiteBesselType1(a[0], a[1], a[4] / 10, 1, 2, 3, err),
+          DensiteBesselType2(a[0], a[1], a[4] / 10, 1, 2, 3, err),
+      };
+      for (double x : valeurs) EXPECT_TRUE(std::isfinite(x));
+    }
+  }
+}
+
+}  // namespace
