@@ -2,6 +2,7 @@
 
 #include "app/data/windows/data_window.h"
 #include "app/explorer/windows/distribution_window.h"
+#include "app/express/windows/express_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/main_window.h"
 #include "app/output/list_window.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // The windows that the window model and the support routines create or show.
   InstalleFenetresDonnees();
+  InstalleFenetresExpress();
   InstalleListeGene();
   InstalleFenetresSorties();
   InstalleMenuDistributions();
