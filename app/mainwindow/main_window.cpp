@@ -11,9 +11,11 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/command_line.h"
 #include "app/mainwindow/effect_words.h"
+#include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/manual_windows.h"
+#include "app/mainwindow/menu_handlers.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/settings_store.h"
@@ -132,6 +134,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
       {"MenuCalculatrice", &MenuCalculatrice},
       {"MenuOut", &MenuOut},
       {"MenuBayes", &MenuBayes},
+      {"M_Distributions", &M_Distributions},
       {"MenuEcran", &MenuEcran},
       {"MenuFichiers", &MenuFichiers},
       {"M_Aide", &M_Aide},
@@ -158,6 +161,9 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   Trait(MenuAnnuler(1));
   Trait(MenuChercher(4));
   Trait(MenuBayes(3));
+  Trait(M_Distributions(0));
+  Trait(M_Distributions(2));
+  for (int i : {2, 3}) M_Distributions(i).SetVisible(false);
   Trait(MenuEcran(5));
   for (auto* a : {&MenuListeDonnees, &MenuListeExpress, &MenuListeSortiesExpress, &MenuListeSortiesExpress1,
                   &menuListeCommandesZEP, &MenuListeSortiesCommandesZEP, &MenuListeSortiesCommandesZEP1,
@@ -200,6 +206,18 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   InstalleFenetresManuel();
   InstalleCalculatrice();
   AssocieMenuAide();
+  InstalleMenusFichiers(*this);
+  InstalleMenusModules(*this);
+  InstalleMenusEdition(*this);
+  InstalleMenuEcran(*this);
+  OuvertureParGenre.Commandes = [](const std::string& file, bool isNew) {
+    int16_t nouvelle = int16_t(isNew ? -1 : 0);
+    OuvreFichierCommandes(file, nouvelle);
+  };
+  OuvertureParGenre.Express = [](const std::string& file, bool isNew) {
+    int16_t nouvelle = int16_t(isNew ? -1 : 0);
+    OuvreFichierExpress(file, nouvelle);
+  };
   MenuAstuces.On(&tk::Menu::Click, [this](int index) { MenuAstuces_Click(index); });
   MenuLangue.On(&tk::Menu::Click, [this](int index) { MenuLangue_Click(index); });
   M_Quitter.Click = [this] { Etape([this] { Unload(); }); };

@@ -148,6 +148,7 @@ class frmMdi : public tarvo::tk::Form {
   tarvo::tk::Menu M_Bayes{this, "M_Bayes"};
   MenuItems MenuOut{&M_Bayes, "MenuOut", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}};
   MenuItems MenuBayes{&M_Bayes, "MenuBayes", {1, 2, 3, 4}};
+  MenuItems M_Distributions{&M_Bayes, "M_Distributions", {0, 1, 2, 3}};
 
   // Windows menu.
   tarvo::tk::Menu M_Ecran{this, "M_Ecran"};

@@ -309,4 +309,6 @@ void RichTextBox::SetRightMargin(int twips) {
   e->setLineWrapColumnOrWidth(twips / kTwipsPerPixel);
 }
 
+void RichTextBox::Undo() { edit()->undo(); }
+
 }  // namespace tarvo::tk

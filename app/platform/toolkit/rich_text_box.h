@@ -35,6 +35,8 @@ class RichTextBox : public Control {
   // Replaces the selection in the format at the caret.
   void SetSelText(const std::string& text);
   std::string SelRTF() const;
+  // Undoes the last edit, as the box's own Ctrl+Z does.
+  void Undo();
 
   // Formats of the selection's first character; setting applies to the selection.
   std::string SelFontName() const;

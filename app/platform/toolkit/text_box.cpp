@@ -191,4 +191,9 @@ void TextBox::SetBorderStyle(int style) {
   else line()->setFrame(style != 0);
 }
 
+void TextBox::Undo() {
+  if (multiLine_) area()->undo();
+  else line()->undo();
+}
+
 }  // namespace tarvo::tk

@@ -25,6 +25,8 @@ class TextBox : public Control {
   void SetSelLength(int length);
   // Replaces the selection (inserts at the caret when there is none).
   void SetSelText(const std::string& text);
+  // Undoes the last edit, as the box's own Ctrl+Z does.
+  void Undo();
   bool Locked() const { return locked_; }
   void SetLocked(bool on);
   bool MultiLine() const { return multiLine_; }

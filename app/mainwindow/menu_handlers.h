@@ -1,0 +1,24 @@
+// The handlers of the main window's menus, one file per menu group; each
+// installer ties the entries' Click events to their handlers.
+#pragma once
+
+class frmMdi;
+
+// Data, Zadovud and command-language menus, the output window's context
+// menu and the hidden curve-files menu.
+void InstalleMenusFichiers(frmMdi& f);
+// The menu of the Bayesian analysis windows and the Distributions window list.
+void InstalleMenusModules(frmMdi& f);
+// Edit and options menus.
+void InstalleMenusEdition(frmMdi& f);
+// The windows menu.
+void InstalleMenuEcran(frmMdi& f);
+
+// Each step of a handler on its own: errors of the windows called are ignored.
+template <class F>
+void EtapeMenu(F step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
