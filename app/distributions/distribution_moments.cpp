@@ -163,10 +163,13 @@ int16_t MomentsDistribution(const std::string& code, const std::string& transfor
                             double p2, double p3, double p4, double p5, double c, double d, double& moyenne,
                             double& variance, double& mu3, double& asymetrie, int16_t& drapeauMoyenne,
                             int16_t& drapeauVariance, int16_t& drapeauAsymetrie) {
-  SortiesMoments s;
-  const std::vector<double> un{0, 1}, zero{0, 0};
-  const int16_t r = Melange(code, transformation, troncature, un, {0, p1}, {0, p2}, {0, p3}, {0, p4}, {0, p5}, zero,
-                            zero, c, d, 0, s, false);
+  // One component with parameters 6 and 7 at 0 is MomentsBruts on c and d; the
+  // noncentral families call this at every evaluation, so nothing is allocated.
+  static SortiesMoments s;
+  static std::vector<double> donnees(2);
+  donnees[1] = p1;
+  s.moyenne = s.variance = s.mu3 = s.asymetrie = s.aplatissement = s.mediane = 0;
+  const int16_t r = MomentsBruts(code, transformation, troncature, p1, p2, p3, p4, p5, c, d, donnees, 0, s, false);
   moyenne = s.moyenne;
   variance = s.variance;
   mu3 = s.mu3;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/beta_distribution.h"
@@ -78,8 +79,8 @@ struct Ligne {
   void Mode(double v, bool avecDecimales = false) { aMode = true, mode = v, modeDecimales = avecDecimales; }
 };
 
-bool UnParmi(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
+bool UnParmi(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes)
     if (code == c) return true;
   return false;
 }
@@ -95,10 +96,12 @@ void Produits(Ligne& L, const std::array<double, 5>& E, const std::array<int16_t
 }
 
 // The first rewriting rule that matches, applied to the code and parameters.
-void Normalise(std::string& code, Parametres& p, int16_t decimales, Ligne& L) {
+// Codes are compared as views: lengths first, so most comparisons cost nothing.
+void Normalise(std::string& nom, Parametres& p, int16_t decimales, Ligne& L) {
+  const std::string_view code = nom;
   const double r2 = std::sqrt(2.0);
   auto gamma = [&](double scale, double shape, double power) {
-    code = "Gamma";
+    nom = "Gamma";
     p.p7 = scale;
     p.p2 = shape;
     p.p5 = power;
@@ -106,18 +109,18 @@ void Normalise(std::string& code, Parametres& p, int16_t decimales, Ligne& L) {
   if (code == "dnor") gamma(r2 * p.p7, 0.5, 0.5);
   else if (code == "Exp") p.p1 = 1, gamma(p.p7, 1, 1);
   else if (code == "FE") {
-    code = "DGP";
+    nom = "DGP";
     const double h = p.p1 / 2;
     p.p2 = h;
     p.p5 = h;
     p.p7 = std::pow(2.0, h) * p.p7;
     L.texteMode = FormateNombre(p.p6, static_cast<int16_t>(-decimales));
-  } else if (code == "F") code = "ps2", p.p5 = 0;
+  } else if (code == "F") nom = "ps2", p.p5 = 0;
   else if (code == "Gom" && p.p1 < 1e-14) p.p1 = 1, gamma(p.p7, 1, 1);
-  else if (code == "Gum") code = "Val1", p.p7 = -p.p7;
-  else if (code == "kap" && p.p1 == 0 && p.p2 == 0) code = "Val1";
+  else if (code == "Gum") nom = "Val1", p.p7 = -p.p7;
+  else if (code == "kap" && p.p1 == 0 && p.p2 == 0) nom = "Val1";
   else if (code == "kap" && p.p1 == 1 && p.p2 == 0) p.p1 = 1, gamma(p.p7, 1, 1);
-  else if (code == "kap" && p.p1 == -1 && p.p2 == 0) code = "lo";
+  else if (code == "kap" && p.p1 == -1 && p.p2 == 0) nom = "lo";
   else if (code == "khi") gamma(r2 * p.p7, p.p2 / 2, 0.5);
   else if (code == "Ray") gamma(r2 * p.p7, 1, 0.5);
   else if (code == "Max") gamma(r2 * p.p7, 1.5, 0.5);
@@ -128,18 +131,19 @@ void Normalise(std::string& code, Parametres& p, int16_t decimales, Ligne& L) {
   else if (code == "phinv" || code == "Val2") gamma(std::sqrt(p.p2 / 2) * p.p7, p.p2 / 2, -0.5);
   else if (code == "Ph2") gamma(2 * p.p7 / p.p2, p.p2 / 2, 1);
   else if (code == "ph2Inv") gamma(0.5 * p.p7 * p.p2, p.p2 / 2, -1);
-  else if (code == "ph2nc") code = "ki2nc", p.p7 = p.p7 / p.p1;
+  else if (code == "ph2nc") nom = "ki2nc", p.p7 = p.p7 / p.p1;
   else if (code == "Val3") gamma(-p.p7, 1, 1 / p.p2);
   else if (code == "Wei") gamma(p.p7, 1, 1 / p.p5);
 }
 
-void Normalise2(std::string& code, Parametres& p) {
+void Normalise2(std::string& nom, Parametres& p) {
+  const std::string_view code = nom;
   if (code == "Gamma" && p.p5 == 0) p.p5 = 1;
   if (code == "Kp") {
-    if (p.p5 == 0) code = "tg", p.p2 = p.p3;
-    else if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) code = "Lp";
-    else if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) code = "tnc", p.p2 = p.p3;
-  } else if (code == "tnc" && p.p5 == 0) code = "tg";
+    if (p.p5 == 0) nom = "tg", p.p2 = p.p3;
+    else if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) nom = "Lp";
+    else if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) nom = "tnc", p.p2 = p.p3;
+  } else if (code == "tnc" && p.p5 == 0) nom = "tg";
 }
 
 // Bessel-function laws: cumulants from (r, t, u).
@@ -167,7 +171,7 @@ bool Entier(double x) { return x == std::floor(x); }
 
 // The row of one code; false when no row serves it. result becomes -1 for the
 // rows that report a failure without stopping.
-bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::vector<double>& donnees,
+bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vector<double>& donnees,
                  int16_t& resultat) {
   const double p1 = p.p1, p2 = p.p2, p3 = p.p3, p4 = p.p4, p5 = p.p5, p6 = p.p6, p7 = p.p7;
   std::array<double, 5> E{}, F{};
@@ -176,6 +180,7 @@ bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::ve
     for (int i = 1; i <= 4; ++i) L.f[i] = drapeau;
   };
 
+  // The laws whose moments the noncentral families ask for at every evaluation come first.
   if (code == "Bess1" || code == "Bess2") {
     const bool un = code == "Bess1";
     if (p5 == 0 || (un && p5 == 1)) {
@@ -190,6 +195,91 @@ bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::ve
       const double r = p5 + 1;
       CumulantsBessel(L, p2, Divide(4 * r * p5, r + p5), Divide(-(r - p5), r + p5));
     }
+  } else if (code == "Bnc" || code == "Bdnc") {
+    rien(-2);
+    L.variance = 1;
+  } else if (code == "Fnc") {
+    const double n1 = p1, n2 = p2, l = p5;
+    L.forme = Forme::Brute;
+    const double m1 = Divide(n2, n2 - 2) * Divide(n1 + l, n1);
+    L.m[1] = vb::Checked(m1);
+    if (n2 > 2) L.f[1] = 0;
+    L.Brut(2, Divide(n2, n2 - 4) * Divide(1, n1) * Divide(1, n1) * (2 * (n1 + 2) * l + l * l + (n1 + 2) * n1) *
+                  Divide(n2, n2 - 2));
+    L.Brut(3, Divide(n2, n2 - 6) * Divide(n2, n2 - 4) *
+                  (l * l * l + 3 * l * l * (n1 + 4) + 3 * l * (n1 + 4) * (n1 + 2) + (n1 + 4) * (n1 + 2) * n1) *
+                  std::pow(Divide(1, n1), 3) * Divide(n2, n2 - 2));
+  } else if (code == "Kp") {
+    const double n1 = p2, n2 = p3, d = p5;
+    if (n1 == n2) L.Mediane(p5);
+    const double c = Ex((Log(n2) - Log(n1)) / 2 + LRG(n2 / 2, -0.5) + LRG(n1 / 2, 0.5));
+    const double m1 = c * d, r = Divide(n2, n2 - 2);
+    const double m2 = r * (d * d + 1);
+    const double m3 = Divide(n2, n2 - 3) * (d * d * Divide(n1 + 1, n1) + 3) * m1;
+    L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+  } else if (code == "K2") {
+    const double T = p3 - 2, A = T + p2, B = T + p1, d = p5;
+    const double mo = Divide((p1 + d) * p3, p1 * T);
+    const double va = Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (Divide(d * d * A, p2) + 2 * d * B + B * p1);
+    const double m3 = Divide(8 * p3 * p3 * p3, p1 * p1 * p1 * T * T * T * (T - 2) * (T - 4)) *
+                      (Divide(d * d * d * A * (A + p2), p2 * p2) + Divide(3 * d * d * (A + p2) * B, p2) +
+                       3 * d * B * (B + p1) + B * p1 * (B + p1));
+    L.Central(mo, va, m3, 0, 3);
+  } else if (code == "ki2nc") {
+    L.Central(p1 + p5, 2 * (p1 + 2 * p5), 8 * (p1 + 3 * p5), 0, 3);
+  } else if (code == "Lp") {
+    const double nu = p2, l = p5;
+    int16_t f = 0;
+    const double g = LogRapportGamma(nu / 2, 0.5, f);
+    if (f == -1) vb::Raise(vb::err::InvalidArgument);
+    double c, w;
+    if (f == 9) {
+      c = 1 - 1 / (4 * nu) + 1 / (32 * nu * nu) + 5 / (128 * std::pow(nu, 3)) - 21 / (2048 * std::pow(nu, 4)) -
+          399 / (8192 * std::pow(nu, 5)) + 869 / (65536 * std::pow(nu, 6));
+      w = 0;
+    } else {
+      c = Ex((std::log(2.0) - Log(nu)) / 2 + g);
+      w = 2 * c * c - 2 + Divide(1, nu);
+    }
+    const bool normale = l == 0 || (std::fabs(l) <= 100 && nu > 1e7);
+    if (normale) {
+      L.Mediane(l + p6);
+      L.Mode(l + p6);
+    }
+    const double mo = c * l;
+    L.Central(mo, l * l + 1 - mo * mo, w * l * l * mo, 3, normale ? 4 : 3);
+    const double g1 = Divide(L.mu3, std::pow(L.variance, 1.5));
+    if ((g1 < 0) != (l < 0) && g1 != 0 && l != 0) {
+      if (std::fabs(g1) >= 1e-8) L.f[3] = -1;
+      else L.mu3 = 0;
+    }
+  } else if (code == "L2") {
+    const double A = Divide(p5, p1), B = Divide(p5, p2), C = 2 * A + 1;
+    L.Central(A + 1, (A * B + C) * 2 / p1, Divide(8, p1 * p1) * (A + A * B * B + 3 * A * B + C), 0, 3);
+  } else if (code == "ps2") {
+    const double A = Divide(p5, p1), T = p2 - 2, Q = Divide(p2, T);
+    L.forme = Forme::Centree;
+    std::array<int16_t, 5> ex{};
+    ExistenceMoments(p2, 2, 4, 6, 8, ex[1], ex[2], ex[3], ex[4]);
+    if (ex[1] != 0) return true;
+    L.moyenne = vb::Checked(A + Q);
+    L.f[1] = 0;
+    if (ex[2] != 0) return true;
+    const double o = Divide((T + p1) * Q * Q, T - 2);
+    L.variance = vb::Checked((2 * A * Q + o) * 2 / p1);
+    L.f[2] = 0;
+    if (ex[3] != 0) return true;
+    L.mu3 = vb::Checked(Divide(8, p1 * p1) * (Divide((2 * p1 + T) * o * Q, p2 - 6) + 3 * A * o));
+    L.f[3] = 0;
+  } else if (code == "tnc") {
+    const double nu = p2, d = p5;
+    int16_t f = 0;
+    const double c = Ex(0.5 * Log(nu / 2) + LogRapportGamma(nu / 2, -0.5, f));
+    const double m1 = c * d, r = Divide(nu, nu - 2);
+    const double m2 = r * (d * d + 1), m3 = Divide(nu, nu - 3) * (d * d + 3) * m1;
+    L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+    const double g1 = Divide(L.mu3, std::pow(L.variance, 1.5));
+    if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
   } else if (code == "Bet") {
     if (p1 > 1 && p2 > 1) L.Mode((p1 - 1) * p7 / (p1 + p2 - 2) + p6, true);
     MomentsBeta(p1, p2, 1, E, fE);
@@ -224,9 +314,6 @@ bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::ve
     }
   } else if (code == "BetP") {
     rien(-2);
-  } else if (code == "Bnc" || code == "Bdnc") {
-    rien(-2);
-    L.variance = 1;
   } else if (UnParmi(code, {"BetMB", "BetMBN", "bopd", "Bu2", "Bu3", "Bu4", "Bu5", "Bu6", "Bu7", "Bu8", "Bu9",
                             "Bu10", "Bu11", "Fdnc", "tdnc", "Gom", "LQ", "Lgt", "LnoM", "cau", "RM", "1BB3", "Spe"})) {
   } else if (code == "ptK") {
@@ -316,17 +403,6 @@ bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::ve
     L.Mediane(p6);
     if (p5 != 0) L.Central(0, Divide(Gam(3 * p5), Gam(p5)), 0, 0, 3);
     else L.Central(0, 1.0 / 3, 0, 0, 2);
-  } else if (code == "Fnc") {
-    const double n1 = p1, n2 = p2, l = p5;
-    L.forme = Forme::Brute;
-    const double m1 = Divide(n2, n2 - 2) * Divide(n1 + l, n1);
-    L.m[1] = vb::Checked(m1);
-    if (n2 > 2) L.f[1] = 0;
-    L.Brut(2, Divide(n2, n2 - 4) * Divide(1, n1) * Divide(1, n1) * (2 * (n1 + 2) * l + l * l + (n1 + 2) * n1) *
-                  Divide(n2, n2 - 2));
-    L.Brut(3, Divide(n2, n2 - 6) * Divide(n2, n2 - 4) *
-                  (l * l * l + 3 * l * l * (n1 + 4) + 3 * l * (n1 + 4) * (n1 + 2) + (n1 + 4) * (n1 + 2) * n1) *
-                  std::pow(Divide(1, n1), 3) * Divide(n2, n2 - 2));
   } else if (code == "FP") {
     for (int i = 1; i <= 4; ++i) L.Brut(i, Divide(p5, p5 + i));
   } else if (code == "Gamma" || code == "Erl" || code == "Pg") {
@@ -363,53 +439,6 @@ bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::ve
     const double mu = p5;
     L.Mode((std::sqrt(1 + 2.25 * mu * mu) - 1.5 * mu) * mu * p7 + p6, true);
     L.Cumulants(mu, Ex(3 * Log(mu)), Ex(std::log(3.0) + 5 * Log(mu)), Ex(std::log(15.0) + 7 * Log(mu)));
-  } else if (code == "Kp") {
-    const double n1 = p2, n2 = p3, d = p5;
-    if (n1 == n2) L.Mediane(p5);
-    const double c = Ex((Log(n2) - Log(n1)) / 2 + LRG(n2 / 2, -0.5) + LRG(n1 / 2, 0.5));
-    const double m1 = c * d, r = Divide(n2, n2 - 2);
-    const double m2 = r * (d * d + 1);
-    const double m3 = Divide(n2, n2 - 3) * (d * d * Divide(n1 + 1, n1) + 3) * m1;
-    L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
-  } else if (code == "K2") {
-    const double T = p3 - 2, A = T + p2, B = T + p1, d = p5;
-    const double mo = Divide((p1 + d) * p3, p1 * T);
-    const double va = Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (Divide(d * d * A, p2) + 2 * d * B + B * p1);
-    const double m3 = Divide(8 * p3 * p3 * p3, p1 * p1 * p1 * T * T * T * (T - 2) * (T - 4)) *
-                      (Divide(d * d * d * A * (A + p2), p2 * p2) + Divide(3 * d * d * (A + p2) * B, p2) +
-                       3 * d * B * (B + p1) + B * p1 * (B + p1));
-    L.Central(mo, va, m3, 0, 3);
-  } else if (code == "ki2nc") {
-    L.Central(p1 + p5, 2 * (p1 + 2 * p5), 8 * (p1 + 3 * p5), 0, 3);
-  } else if (code == "Lp") {
-    const double nu = p2, l = p5;
-    int16_t f = 0;
-    const double g = LogRapportGamma(nu / 2, 0.5, f);
-    if (f == -1) vb::Raise(vb::err::InvalidArgument);
-    double c, w;
-    if (f == 9) {
-      c = 1 - 1 / (4 * nu) + 1 / (32 * nu * nu) + 5 / (128 * std::pow(nu, 3)) - 21 / (2048 * std::pow(nu, 4)) -
-          399 / (8192 * std::pow(nu, 5)) + 869 / (65536 * std::pow(nu, 6));
-      w = 0;
-    } else {
-      c = Ex((std::log(2.0) - Log(nu)) / 2 + g);
-      w = 2 * c * c - 2 + Divide(1, nu);
-    }
-    const bool normale = l == 0 || (std::fabs(l) <= 100 && nu > 1e7);
-    if (normale) {
-      L.Mediane(l + p6);
-      L.Mode(l + p6);
-    }
-    const double mo = c * l;
-    L.Central(mo, l * l + 1 - mo * mo, w * l * l * mo, 3, normale ? 4 : 3);
-    const double g1 = Divide(L.mu3, std::pow(L.variance, 1.5));
-    if ((g1 < 0) != (l < 0) && g1 != 0 && l != 0) {
-      if (std::fabs(g1) >= 1e-8) L.f[3] = -1;
-      else L.mu3 = 0;
-    }
-  } else if (code == "L2") {
-    const double A = Divide(p5, p1), B = Divide(p5, p2), C = 2 * A + 1;
-    L.Central(A + 1, (A * B + C) * 2 / p1, Divide(8, p1 * p1) * (A + A * B * B + 3 * A * B + C), 0, 3);
   } else if (code == "La") {
     L.Mediane(p6);
     L.Mode(p6);
@@ -463,21 +492,6 @@ bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::ve
       }
       L.Brut(j, s);
     }
-  } else if (code == "ps2") {
-    const double A = Divide(p5, p1), T = p2 - 2, Q = Divide(p2, T);
-    L.forme = Forme::Centree;
-    std::array<int16_t, 5> ex{};
-    ExistenceMoments(p2, 2, 4, 6, 8, ex[1], ex[2], ex[3], ex[4]);
-    if (ex[1] != 0) return true;
-    L.moyenne = vb::Checked(A + Q);
-    L.f[1] = 0;
-    if (ex[2] != 0) return true;
-    const double o = Divide((T + p1) * Q * Q, T - 2);
-    L.variance = vb::Checked((2 * A * Q + o) * 2 / p1);
-    L.f[2] = 0;
-    if (ex[3] != 0) return true;
-    L.mu3 = vb::Checked(Divide(8, p1 * p1) * (Divide((2 * p1 + T) * o * Q, p2 - 6) + 3 * A * o));
-    L.f[3] = 0;
   } else if (code == "tg") {
     const double nu = p2;
     L.Mediane(p6);
@@ -492,15 +506,6 @@ bool EvalueLigne(const std::string& code, Parametres& p, Ligne& L, const std::ve
     L.f[2] = L.f[3] = 0;
     L.mu4 = Ex(std::log(3.0) + 2 * Log(nu) - Log(nu - 2) - Log(nu - 4));
     L.f[4] = 0;
-  } else if (code == "tnc") {
-    const double nu = p2, d = p5;
-    int16_t f = 0;
-    const double c = Ex(0.5 * Log(nu / 2) + LogRapportGamma(nu / 2, -0.5, f));
-    const double m1 = c * d, r = Divide(nu, nu - 2);
-    const double m2 = r * (d * d + 1), m3 = Divide(nu, nu - 3) * (d * d + 3) * m1;
-    L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
-    const double g1 = Divide(L.mu3, std::pow(L.variance, 1.5));
-    if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
   } else if (code == "tri") {
     const double t = p5;
     L.Mediane(t >= 0.5 ? p6 + p7 * std::sqrt(t / 2) : p6 + p7 * (1 - std::sqrt((1 - t) / 2)));
