@@ -10,7 +10,7 @@ namespace tarvo::banner {
 
 inline constexpr std::string_view kLogoTopRow = "/============\\";  // 14 characters
 inline constexpr std::string_view kLogoLastRow = "\\________/";     // 10 characters
-inline constexpr std::string_view kClosingWord = "M. Kaldervo";     // 11 characters, the author's name
+inline constexpr std::string_view kClosingWord = "Tarvo team.";     // 11 characters, the program's author
 
 static_assert(kLogoTopRow.size() == 14 && kLogoLastRow.size() == 10 && kClosingWord.size() == 11);
 

@@ -16,13 +16,13 @@ inline std::string_view ExportedPath(const char* text, std::int32_t length) {
   return end == std::string_view::npos ? std::string_view() : path.substr(0, end + 1);
 }
 
-inline int ExportedRun(EngineLanguage language, const char* commands, const char* listing, const char* log,
-                       std::int32_t* status, std::int32_t commandsLength, std::int32_t listingLength,
-                       std::int32_t logLength) {
+inline int ExportedRun(EngineLanguage language, AnalysisStage& stage, const char* commands, const char* listing,
+                       const char* log, std::int32_t* status, std::int32_t commandsLength,
+                       std::int32_t listingLength, std::int32_t logLength) {
   std::int32_t result = 1;
   try {
     RunEngine(language, ExportedPath(commands, commandsLength), ExportedPath(listing, listingLength),
-              ExportedPath(log, logLength), result, nullptr);
+              ExportedPath(log, logLength), result, &stage);
   } catch (...) {
     result = 1;  // the caller's process goes on whatever happened in the run
   }

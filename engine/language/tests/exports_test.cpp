@@ -85,16 +85,21 @@ TEST_F(Exports, BothBuildsInOneProcess) {
   const int descriptors = OpenDescriptors();
   std::string header = "\fPage   1 - " + Title();
   header.resize(80, ' ');
+  // Each listing opens with the banner of the build's analysis stage.
+  const auto afterBanner = [](const std::string& listing) {
+    const std::size_t end = listing.find("Tarvo team.\r\n");
+    return end == std::string::npos ? listing : listing.substr(end + 13);
+  };
 
   for (int round = 0; round < 2; ++round) {
     const Run french = Call(fr, "$STOP$/\r\n");
     EXPECT_EQ(french.result, 0);
     EXPECT_EQ(french.status, 0);
-    EXPECT_EQ(french.listing, header + "\r\n \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
+    EXPECT_EQ(afterBanner(french.listing), header + "\r\n \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
     EXPECT_EQ(french.log, Title() + "\r\n \r\nCOMMANDES LUES:\r\n \r\n$STOP$/\r\n");
     const Run english = Call(en, "$STOP$/\r\n");
     EXPECT_EQ(english.status, 0);
-    EXPECT_EQ(english.listing, header + "\r\n \r\nEND OF REQUESTS. NORMAL END OF EXECUTION.\r\n");
+    EXPECT_EQ(afterBanner(english.listing), header + "\r\n \r\nEND OF REQUESTS. NORMAL END OF EXECUTION.\r\n");
     EXPECT_EQ(english.log, Title() + "\r\n \r\nCOMMANDS READ:\r\n \r\n$STOP$/\r\n");
   }
   // A run that changed the widths and read a second command file leaves

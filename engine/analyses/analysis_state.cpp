@@ -1,0 +1,57 @@
+// The state of the analysis stage and its release.
+#include "engine/analyses/analysis_state.h"
+
+#include "engine/language/engine_run.h"
+#include "engine/language/run_stop.h"
+#include "engine/language/settings.h"
+#include "engine/runtime/units.h"
+
+namespace tarvo {
+
+RunState runst;
+std::array<std::int32_t, 128> letfac{};
+ProblemOptions popts;
+DesignCounts dsgn;
+std::vector<std::int32_t> usev;
+std::vector<ObjectName> nomv, nomt, labt;
+std::vector<double> at;
+std::vector<std::int32_t> tstr;
+DirectorState dirst;
+std::vector<double> vec1;
+std::vector<std::int32_t> part;
+std::int32_t failingAllocations = 0;
+
+namespace {
+
+template <typename T>
+void release(std::vector<T>& v) {
+  std::vector<T>().swap(v);
+}
+
+}  // namespace
+
+void ReleaseAnalysisState() {
+  release(usev);
+  release(nomv);
+  release(nomt);
+  release(labt);
+  release(at);
+  release(tstr);
+  release(dirst.glabin);
+  release(dirst.usv);
+  release(vec1);
+  release(part);
+  auto& units = fio::units();
+  for (std::int32_t unit : {2, 3, 4}) units.close(unit);
+  if (runst.bayunt > 0) units.close(runst.bayunt);
+  if (popts.prunit > 0) units.close(popts.prunit);
+}
+
+void StopForMemory(std::string_view tag) {
+  ReportAllocationFailure(tag);
+  GmpFin();
+  ZepFin({unit_numbers::kClosedAtEnd});
+  throw RunStop(1);
+}
+
+}  // namespace tarvo

@@ -1,0 +1,102 @@
+// The state of the analysis stage, one static set in three lifetimes: per run
+// (set by ZepIni), per problem (reset by ZepDef, the arrays remade by the
+// preparation) and per comparison. Arrays are 1-based as the routines count:
+// element 0 is unused. An empty vector is an array that is not allocated.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/language/object_table.h"
+
+namespace tarvo {
+
+// Per run.
+struct RunState {
+  std::int32_t gpond, opond;      // group and occasion weighting: 1 equal, 2 sizes / given weights
+  std::int32_t bayunt, baycnt;    // Bayes-results unit (-999 none) and its distribution records
+  std::int32_t aovsw;             // the switch the analysis-of-variance tables read
+  std::string frmchr;             // 9 special characters of the formulas
+  std::array<std::int32_t, 13> frmcod;
+  std::string gpdtxt, opdtxt;     // 16 characters each
+  std::string bayfil;             // 640 characters
+  std::array<std::string, 100> frmtab;  // 255 characters each; "#" first: no formula
+};
+extern RunState runst;
+extern std::array<std::int32_t, 128> letfac;
+
+// Per problem: options of the comparisons paragraph.
+struct ProblemOptions {
+  std::int32_t cmpcnt, prunit, prodfl, bayfl, bayrew, prstat, psave, prewnd, specfl, limfl, freqfl,
+      anovfl, univfl, multfl, discfl, partfl, tablfl, protfl;
+  std::string cmptit;  // 72 characters
+  std::string prfile;  // 640 characters
+  std::string prform;  // 640 characters
+};
+extern ProblemOptions popts;
+
+// The design model.
+struct DesignCounts {
+  std::int32_t ngrmax, ndepen, ncovar, nvaria, ngfact, ngfac1, nofact, noccas, nmesur, nobjut;
+};
+extern DesignCounts dsgn;
+
+extern std::vector<std::int32_t> usev;  // 1 .. nobjut
+extern std::vector<ObjectName> nomv;    // 1 .. nvaria
+extern std::vector<ObjectName> nomt;    // 1 .. nofact
+extern std::vector<ObjectName> labt;    // 1 .. noccas
+extern std::vector<double> at;          // 1 .. noccas
+extern std::vector<std::int32_t> tstr;  // (t, k) at t + (k - 1) * noccas
+
+// The director's own state handed to the design reader and the preparation.
+struct DirectorState {
+  std::int32_t covuni = 0, glabok = 0, olabok = 0;
+  std::array<char, 27> gsymb{};  // 1 .. 26
+  std::array<char, 27> osymb{};
+  std::vector<ObjectName> glabin;  // 1 .. ngrmax at the stage's start
+  std::vector<std::int32_t> usv;   // 1 .. 100 * objects
+  std::int32_t kdrunt = 99;
+  std::string kdrfil;              // 640 characters
+};
+extern DirectorState dirst;
+
+// Per-problem arrays of the preparation.
+extern std::vector<double> vec1;       // max(ngroup, noccas), all 1
+extern std::vector<std::int32_t> part; // noccas x ngroup
+
+// Releases every analysis array and closes the units the stage opened on
+// the way (the Bayes-results and derived-protocol units).
+void ReleaseAnalysisState();
+
+// Sizes v to 1 + n elements of fill. When memory is exhausted: the tagged
+// message in the log, the end of both stages and the stop of the run.
+template <typename T>
+void AllocateArray(std::vector<T>& v, std::int64_t n, const T& fill, std::string_view tag);
+[[noreturn]] void StopForMemory(std::string_view tag);
+
+// Tests: the next n allocations of AllocateArray fail.
+extern std::int32_t failingAllocations;
+
+template <typename T>
+void AllocateArray(std::vector<T>& v, std::int64_t n, const T& fill, std::string_view tag) {
+  if (failingAllocations > 0) {
+    --failingAllocations;
+    StopForMemory(tag);
+  }
+  try {
+    if (n < 0 || n > std::int64_t{1} << 40) throw std::bad_alloc();
+    std::vector<T> fresh(static_cast<std::size_t>(n) + 1, fill);
+    v.swap(fresh);
+  } catch (const std::bad_alloc&) {
+    StopForMemory(tag);
+  } catch (const std::length_error&) {
+    StopForMemory(tag);
+  }
+}
+
+}  // namespace tarvo
