@@ -1,12 +1,17 @@
 #include <QApplication>
 
 #include "app/data/windows/data_window.h"
+#include "app/data/windows/database_access.h"
+#include "app/data/windows/example_chooser.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/express/windows/express_window.h"
 #include "app/explorer/windows/distributions_menu.h"
+#include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/main_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/output/list_window.h"
 #include "app/output/output_window.h"
+#include "app/output/simple_results_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,6 +22,13 @@ int main(int argc, char** argv) {
   InstalleFenetresSorties();
   InstalleMenuDistributions();
   InstalleFenetresDistributions();
+  // What the main window's menus call in other subsystems.
+  FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };
+  FenetresSeules.ImporteBaseDonnees = ImporteBaseDonnees;
+  FenetresSeules.ChargeExempleDonnees = ChargeExempleDonnees;
+  ServicesImport.OuvreFichierDonnees = [](const std::string& file, int16_t isNew) {
+    OuvreFichierDonnees(file, isNew);
+  };
   frmMdi main;
   // Its load runs the start-up steps; quitting from the start dialog ends here.
   main.Load();

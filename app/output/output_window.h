@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -27,7 +28,7 @@ extern int16_t DecimalesSorties;
 // The short date of the rewritten page headers; the system's by default.
 extern std::function<std::string()> DateCourteSorties;
 
-class Sortie : public tarvo::tk::Form {
+class Sortie : public tarvo::tk::Form, public ContratSortie {
  public:
   Sortie();
 

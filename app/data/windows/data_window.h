@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -13,7 +14,7 @@
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 
-class KDVData : public tarvo::tk::Form {
+class KDVData : public tarvo::tk::Form, public ContratDonnees {
  public:
   KDVData();
 
@@ -31,6 +32,7 @@ class KDVData : public tarvo::tk::Form {
   // save it (Yes saves, No goes on); false when the user cancels the question
   // or the save dialog, or the save fails, and the text must stay.
   bool AccepteRemplacement();
+  tarvo::tk::RichTextBox& TexteDonnees() override { return Texte; }
 
   std::string Repertoire;
   std::string Fichier;
