@@ -8,7 +8,6 @@
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "engine/language/data_stage_director.h"
-#include "engine/language/data_stage_run.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/tests/run_fixture.h"
 
@@ -34,6 +33,7 @@ class AnalysisRun : public RunFixture {
  protected:
   void SetUp() override {
     RunFixture::SetUp();
+    dataStage_ = dataStageSeams.runDataStage;
     dataStageSeams.runDataStage = [](std::int32_t& status) {
       status = 0;
       pbrec.ngarde = 1;
@@ -41,7 +41,7 @@ class AnalysisRun : public RunFixture {
     Put("data.don", "1 2 3 4 5 6 7 8 9 10\r\n");
   }
   void TearDown() override {
-    dataStageSeams.runDataStage = GmpRun;
+    dataStageSeams.runDataStage = dataStage_;
     analysisSeams = AnalysisSeams{};
     failingAllocations = 0;
     RunFixture::TearDown();
@@ -52,6 +52,7 @@ class AnalysisRun : public RunFixture {
   static bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
   RecordingStage stage;
+  void (*dataStage_)(std::int32_t&) = nullptr;
 };
 
 }  // namespace tarvo::testing
