@@ -1,0 +1,32 @@
+// The twenty transformations X = c + d·g(V) of a continuous variable: the kind
+// of each form and the point v of V that a standardised x' maps back to.
+#pragma once
+
+#include <string>
+
+enum class GenreTransformation {
+  Aucune,       // empty, "spéciale" or an unknown text: v = x'
+  Croissante,   // F_X(x) = F_V(v)
+  Complement,   // "X=1-V": 1 - F_V(v)
+  DeuxCotes,    // depends on |V| only: F_V(v) - F_V(-v)
+  SigneCoupe,   // "X=1/V", "X=1/(1+V)": from F_V(v) and F_V(0)
+  Repliee       // "X=double(V) (V>ZERO)": from F_V(|x'|) and the sign of x'
+};
+
+struct PointTransforme {
+  GenreTransformation genre = GenreTransformation::Aucune;
+  double v = 0;
+  // Sign-split forms: 1 for x' > 0, 2 for x' < 0, 0 at x' = 0 (one pass).
+  int cote = 0;
+  // A two-sided form whose values are never negative, at x' < 0: F is 0.
+  bool sousSupport = false;
+  // "X=|V|^r" with r < 0: the combined value is complemented.
+  bool puissanceNegative = false;
+};
+
+// v from x' (already standardised) for the form named by transfo, with r the
+// power of "X=|V|^r" and "X=1/(1+V)". A negative x' under "X=V^2" or "X=|V|^r"
+// is the run-time error 5.
+PointTransforme InverseTransformation(const std::string& transfo, double xPrime, double r);
+
+GenreTransformation GenreDe(const std::string& transfo);
