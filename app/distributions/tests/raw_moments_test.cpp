@@ -7,6 +7,7 @@
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/noncentral_densities.h"
 #include "built_libraries.h"
 
 namespace {
@@ -261,6 +262,53 @@ TEST(MomentsBruts, RawMomentsAreIntegralsOfTheDensity) {
         somme *= h / 3;
       }
       EXPECT_NEAR(double(somme), c.a.s.bruts[k], 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k]))) << "order " << k;
+    }
+  }
+}
+
+// The noncentral rows against the densities of their laws, the same way.
+TEST(MomentsBruts, NoncentralRowsAreIntegralsOfTheirDensities) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    const char* nom;
+    Appel a;
+    std::function<double(double, int16_t&)> f;
+    double bas, haut;
+  };
+  const Cas cas[] = {
+      {"Fnc", Moments("Fnc", 4, 30, 0, 0, 3),
+       [](double x, int16_t& e) { double n2 = 30; return DensiteFNonCentree(x, 4, n2, 3, 0, 0, 0, e); }, 0, 150},
+      {"ps2", Moments("ps2", 4, 30, 0, 0, 3), [](double x, int16_t& e) { return DensitePsiDeux(x, 4, 30, 3, 1e-11, e); },
+       0, 150},
+      {"K2", Moments("K2", 4, 12, 30, 0, 3),
+       [](double x, int16_t& e) { double n2 = 12, n3 = 30; return DensiteKDeux(x, 4, n2, n3, 3, 0, 0, 0, e); }, 0, 150},
+      {"L2", Moments("L2", 4, 12, 0, 0, 3),
+       [](double x, int16_t& e) { double n2 = 12; return DensiteLambdaDeux(x, 4, n2, 3, 0, 0, 0, e); }, 0, 150},
+      {"Kp", Moments("Kp", 0, 9, 25, 0, 1.5),
+       [](double x, int16_t& e) { return DensiteKPrime(x, 1.5, 9, 25, 0, 0, 0, 0, e); }, -60, 60},
+      {"tnc", Moments("tnc", 0, 25, 0, 0, 1.5),
+       [](double x, int16_t& e) { return DensiteStudentNonCentree(x, 1.5, 25, 0, 0, 0, 0, e); }, -60, 60},
+      {"Lp", Moments("Lp", 0, 9, 0, 0, 1.5), [](double x, int16_t& e) { return DensiteLambdaPrime(x, 1.5, 9, 0, 0, 0, e); },
+       -60, 60},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const int n = 60000;
+    const double h = (c.haut - c.bas) / n;
+    std::array<long double, 5> somme{};
+    int16_t err = 0;
+    for (int i = 0; i <= n; ++i) {
+      const double x = c.bas + i * h;
+      double fx = c.f(x, err);
+      if (fx < 0) fx = 0;
+      const double w = (i == 0 || i == n) ? 1 : (i % 2 ? 4 : 2);
+      for (int k = 1; k <= 3; ++k) somme[k] += w * std::pow(x, k) * fx;
+    }
+    EXPECT_EQ(err, 0);
+    for (int k = 1; k <= 3; ++k) {
+      ASSERT_EQ(c.a.s.ordres[k], 0) << "order " << k;
+      const double v = double(somme[k] * h / 3);
+      EXPECT_NEAR(v, c.a.s.bruts[k], 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k]))) << "order " << k;
     }
   }
 }
