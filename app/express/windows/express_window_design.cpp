@@ -304,8 +304,10 @@ void FExpress::DessinePage6() {
     Place(TxtRangG.Load(i), EtiGF(i), 550, 15, 600, 285);
     Place(TxtCodesG.Load(i), CadreObjets(1), 1250, top + 15, 3850, 285);
     Place(TxtLabelsG.Load(i), CadreObjets(1), 5100, top + 15, 3850, 285);
-    TxtCodesG(i).SetMultiLine(true);
-    TxtLabelsG(i).SetMultiLine(true);
+    for (tk::TextBox* b : {&TxtCodesG(i), &TxtLabelsG(i)}) {
+      b->SetMultiLine(true);
+      b->SetScrollBars(0);
+    }
   }
   Place(Trait, CadreObjets(1), 0, 3050, 9000, 30);
   Trait.SetBorderStyle(1);
@@ -360,6 +362,7 @@ void FExpress::DessinePage7() {
   CadreLabelsOccasions.SetCaption("labels");
   Place(TxtLabelsOccasions, CadreLabelsOccasions, 0, 30, 8800, 315);
   TxtLabelsOccasions.SetMultiLine(true);
+  TxtLabelsOccasions.SetScrollBars(0);
   EtiLabelsOccasions.SetCaption("labels");
 
   Place(Cadre, page, 0, 1250, 11875, 5150);
@@ -400,6 +403,7 @@ void FExpress::DessinePage7() {
     Place(TxtOStructure.Load(i), EtiOF(i), 550, 0, 7115, 285);
     Place(TxtNomsOccasions.Load(i), EtiOF(i), 7665, 0, 1200, 285);
     TxtNomsOccasions(i).SetMaxLength(8);
+    TxtNomsOccasions(i).SetVisible(false);
   }
   Place(CadreOPoids, Cadre, 100, 4720, 9075, 330);
   SansBord(CadreOPoids);
@@ -430,7 +434,7 @@ void FExpress::DessinePage8() {
                           "table moyennes", "protocole dérivé", "univarié", "multivarie",
                           "anova",        "fréquentiste", "spécifique",  "discriminante"};
   for (int k = 0; k < 12; ++k) {
-    Place(*sorties[k], CadreSorties, 100 + (k % 2) * 1650, 100 + (k / 2) * 270, 1600, 255);
+    Place(*sorties[k], CadreSorties, 60 + (k % 2) * 1560, 100 + (k / 2) * 270, k % 2 ? 1800 : 1500, 255);
     sorties[k]->SetCaption(titres[k]);
   }
   for (tk::CheckBox* c : {&CaseStatistiques, &CasePartition, &CaseTable, &CaseUnivarie, &CaseMultivarie,
@@ -439,10 +443,10 @@ void FExpress::DessinePage8() {
 
   Place(CadreSpecifiques, page, 8500, 1750, 3400, 1900);
   CadreSpecifiques.SetCaption("");
-  const int colonnes[] = {1750, 2250, 2750};
+  const int colonnes[] = {1600, 2050, 2500};
   const std::pair<int, const char*> entetes[] = {{10, "non"}, {9, "oui"}, {11, "par groupe"}};
   for (int c = 0; c < 3; ++c) {
-    Place(Eti.Load(entetes[c].first), CadreSpecifiques, colonnes[c] - 50, 150, c == 2 ? 650 : 450, 255);
+    Place(Eti.Load(entetes[c].first), CadreSpecifiques, colonnes[c] - 100, 150, c == 2 ? 900 : 450, 255);
     Eti(entetes[c].first).SetCaption(entetes[c].second);
   }
   const char* libelles[] = {"coefficients", "moyennes/éc-types", "corrélations", "covariances", "SCP"};
@@ -450,12 +454,12 @@ void FExpress::DessinePage8() {
   const int nombres[] = {2, 3, 3, 2, 2};
   for (int k = 0; k < 5; ++k) {
     const int top = 450 + k * 280;
-    Place(CadreChoixD.Load(k), CadreSpecifiques, 100, top, 1600, 270);
+    Place(CadreChoixD.Load(k), CadreSpecifiques, 60, top, 1480, 270);
     SansBord(CadreChoixD(k));
     CadreChoixD(k).SetCaption(libelles[k]);
-    Place(CadreChoixD.Load(5 + k), CadreSpecifiques, 1700, top, 1650, 270);
+    Place(CadreChoixD.Load(5 + k), CadreSpecifiques, 1550, top, 1800, 270);
     SansBord(CadreChoixD(5 + k));
-    for (int i = 0; i < nombres[k]; ++i) Place(groupes[k]->Load(i), CadreChoixD(5 + k), 50 + i * 500, 0, 255, 255);
+    for (int i = 0; i < nombres[k]; ++i) Place(groupes[k]->Load(i), CadreChoixD(5 + k), 50 + i * 450, 0, 255, 255);
   }
   ChoixCoeff(0).SetValue(true);
   ChoixStat(1).SetValue(true);
