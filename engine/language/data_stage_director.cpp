@@ -7,6 +7,7 @@
 
 #include "engine/language/categories_paragraph.h"
 #include "engine/language/comm_paragraph.h"
+#include "engine/language/data_stage_run.h"
 #include "engine/language/listing.h"
 #include "engine/language/object_table.h"
 #include "engine/language/objects_paragraph.h"
@@ -23,7 +24,7 @@ namespace tarvo {
 
 using std::int32_t;
 
-DataStageSeams dataStageSeams;
+DataStageSeams dataStageSeams{GmpRun};
 
 namespace {
 

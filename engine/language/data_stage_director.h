@@ -20,11 +20,10 @@ enum StageResult : std::int32_t {
 // the text removed); err = 1 when the paragraph is rejected.
 using ParagraphReader = void (*)(std::int32_t first, std::int32_t& last, std::int32_t& err);
 
-// Data-stage work that later parts of the engine bring: each stays empty
-// until then, and an empty step is skipped.
+// The data-stage run that the problem loop calls (GmpRun; tests may put
+// another routine there, and an empty one is skipped); status nonzero ends the run.
 struct DataStageSeams {
-  // The data pass of the problem (problem loop); status nonzero ends the run.
-  void (*runDataStage)(std::int32_t& status) = nullptr;
+  void (*runDataStage)(std::int32_t& status);
 };
 extern DataStageSeams dataStageSeams;
 

@@ -350,6 +350,21 @@ void ReadOwnObjectTable(int32_t& oldn, int32_t& err) {
     err = 1;
     return;
   }
+  // Every category block must lie inside the storage: the data pass and the
+  // dictionary read it.
+  for (int32_t i = 1; i <= nobjf; ++i) {
+    const int32_t v = lval[static_cast<std::size_t>(i)];
+    const int32_t n = lnom[static_cast<std::size_t>(i)];
+    if (v == 0 && n == 0) continue;
+    const bool inside = v >= 3 && v - 1 <= ncat && n >= 3 && n - 1 <= ncat &&
+                        v + CategoryCount(vals[static_cast<std::size_t>(v - 1)]) - 1 <= ncat &&
+                        n + CategoryCount(vals[static_cast<std::size_t>(v - 1)]) - 1 <= ncat;
+    if (!inside) {
+      reportDamaged();
+      err = 1;
+      return;
+    }
+  }
   const auto reserved = ReservedObjectNames();
   vnom[0] = kBlankName;
   for (int32_t j = 0; j < kReserved; ++j) vnom[static_cast<std::size_t>(nobjf + 1 + j)] = MakeName(reserved[j]);

@@ -25,6 +25,7 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 TEST_F(CommParagraph, ColumnsReadAndPrintWidth) {
+  const tarvo::testing::NoDataStage noDataStage;
   Put("data.don", "1\r\n");
   const std::string farStop = "$" + std::string(200, ' ') + "STOP$/\r\n";
   // Lines are read up to column 256 and the listing is 132 wide from the next page on.
@@ -44,6 +45,7 @@ TEST_F(CommParagraph, ColumnsReadAndPrintWidth) {
 }
 
 TEST_F(CommParagraph, InterKeepsBatchMode) {
+  const tarvo::testing::NoDataStage noDataStage;
   // A pause at the page break of the second problem would swallow the STOP line.
   Put("data.don", "1\r\n");
   const Run run = RunProgram("$COMM INTER;$/\r\n" + kProblem + "$STOP$/\r\n");

@@ -34,6 +34,7 @@ TEST_F(Director, TheFirstGroupMustBeAProblem) {
 }
 
 TEST_F(Director, ProblemNamesAndEmptyGroups) {
+  const tarvo::testing::NoDataStage noDataStage;
   Put("data.don", "1\r\n");
   for (const char* name : {"PROB", "PROBLEME", "prob", "Problem"}) {
     const Run run = RunProgram("$/\r\n$" + std::string(name) + " OBJETS=1; FICHIER=data.don;$/\r\n$STOP$/\r\n");
@@ -43,6 +44,7 @@ TEST_F(Director, ProblemNamesAndEmptyGroups) {
 }
 
 TEST_F(Director, ParagraphsNoStepUsedAreListed) {
+  const tarvo::testing::NoDataStage noDataStage;
   Put("data.don", "1\r\n");
   Run run = RunProgram("$PROB OBJETS=1; FICHIER=data.don; $XYZ A=1; B=2; C=3;$/\r\n$STOP$/\r\n");
   EXPECT_EQ(run.listing, PageHeader(1) + kIgnored + "$XYZA=1;B=2\r\n" + kNoSubject + PageHeader(2) +

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/language/data_stage_director.h"
+#include "engine/language/data_stage_run.h"
 #include "engine/language/engine_run.h"
 #include "engine/language/own_data_file.h"
 #include "engine/language/save_paragraph.h"
@@ -155,26 +156,13 @@ std::string MutateFile(std::string bytes, std::mt19937& random) {
   return bytes;
 }
 
-// What the data-stage run does with an own data file: its head, written
-// again from the table read.
-void SaveHead(int32_t& status) {
-  status = 0;
-  if (tarvo::savon != 0 && tarvo::savpgm != 0) {
-    auto& save = tarvo::fio::units()[tarvo::svdunt];
-    save.rewind();
-    tarvo::GmpEcr();
-    save.writeUnformatted({tarvo::pbrec.codsav});
-  }
-}
-
 TEST(EngineFuzz, MutatedOwnDataFilesAreReadOrRefused) {
   const fs::path folder = fs::temp_directory_path() / ("tarvo-fuzz-pgm-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path previous = fs::current_path();
   fs::current_path(folder);
   const fs::path kept = fs::path(TARVO_BIN_DIR).parent_path() / "tests" / "engine_fuzz_input.pgm";
-  tarvo::dataStageSeams.runDataStage = SaveHead;
-  const char* const programs[] = {
+    const char* const programs[] = {
       "$PROB FICHIER=in.pgm; FORMAT=PGM;\r\n$SAUV FICHIER=out.pgm; FORMAT=PGM; OBJETS=3,1,3;$/\r\n$STOP$/\r\n",
       "$PROB FICHIER=in.pgm; FORMAT=PGM; ADD=2; $OBJETS UTILES=1,2; ALPHA=2;\r\n"
       "$SAUV FICHIER=out.pgm; FORMAT=PGM;$/\r\n$PROB FICHIER=out.pgm; FORMAT=PGM; ADD=-1;$/\r\n$STOP$/\r\n",
@@ -195,7 +183,6 @@ TEST(EngineFuzz, MutatedOwnDataFilesAreReadOrRefused) {
     log << in.rdbuf();
     ASSERT_TRUE(BracesBalance(log.str())) << "input kept in " << kept << "\n" << log.str();
   }
-  tarvo::dataStageSeams.runDataStage = nullptr;
   fs::remove(kept);
   fs::current_path(previous);
   fs::remove_all(folder);

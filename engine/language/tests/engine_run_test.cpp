@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/language/data_stage_director.h"
+#include "engine/language/data_stage_run.h"
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_stop.h"
@@ -79,6 +80,7 @@ TEST_F(EngineRun, FilesThatCannotBeOpenedLeaveNothingBehind) {
 }
 
 TEST_F(EngineRun, ProgramWithCommAndProblemInBothLanguages) {
+  const tarvo::testing::NoDataStage noDataStage;
   Put("data.don", "1 2\r\n");
   const Run fr = RunProgram(
       "$COMM COLONNES=256; PCOLONNES=100;$/\r\n"
@@ -145,6 +147,7 @@ class TestStage : public tarvo::AnalysisStage {
 };
 
 TEST_F(EngineRun, AnalysisStageBannerStartAndEnd) {
+  const tarvo::testing::NoDataStage noDataStage;
   TestStage stage;
   const Run run = RunProgram("$STOP$/\r\n", EngineLanguage::French, &stage);
   EXPECT_EQ(run.status, 0);
@@ -197,7 +200,7 @@ TEST_F(EngineRun, ProblemsWithSubjectsEndWithTheirTime) {
   EXPECT_TRUE(analysed.log.find("CPU time for preceding problem:     1.000 sec.\r\n") != std::string::npos)
       << analysed.log;
   EXPECT_EQ(analysed.log.find("COMMANDS READ:\r\n \r\n$STOP$/"), std::string::npos);
-  tarvo::dataStageSeams.runDataStage = nullptr;
+  tarvo::dataStageSeams.runDataStage = tarvo::GmpRun;
 }
 
 TEST_F(EngineRun, CommandFilesInUtf8) {

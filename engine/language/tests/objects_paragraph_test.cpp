@@ -94,6 +94,7 @@ const std::string kIgnoredFr =
     "    soit le paragraphe n'est pas utilis\xe9 par ce programme.\r\n";
 
 TEST_F(Objects, ProgramInTheFrenchBuild) {
+  const tarvo::testing::NoDataStage noDataStage;
   Put("data.don", "1 2 3\r\n");
   const Run run = RunProgram(
       "$PROB OBJETS=3; FICHIER=data.don;\r\n"
@@ -122,6 +123,7 @@ TEST_F(Objects, ProgramInTheFrenchBuild) {
 }
 
 TEST_F(Objects, ProgramInTheEnglishBuild) {
+  const tarvo::testing::NoDataStage noDataStage;
   Put("data.don", "1 2 3\r\n");
   const Run run = RunProgram(
       "$PROB OBJECTS=3; FILE=data.don;\r\n"

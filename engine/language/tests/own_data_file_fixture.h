@@ -29,6 +29,13 @@ class Fields {
     }
     return *this;
   }
+  Fields& f(std::initializer_list<float> values) {
+    for (float v : values) {
+      const auto bits = std::bit_cast<std::uint32_t>(v);
+      for (int b = 0; b < 4; ++b) bytes_ += static_cast<char>(bits >> (8 * b) & 0xFF);
+    }
+    return *this;
+  }
   Fields& t(std::string_view text, std::size_t length) {
     std::string padded(text);
     padded.resize(length, ' ');

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/language/data_stage_director.h"
+#include "engine/language/data_stage_run.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/save_paragraph.h"
@@ -170,8 +171,7 @@ TEST_F(OwnDataFileWriting, ASubsetRenumbersObjectsAndCategories) {
 }
 
 // The data stage of a problem as the tests see it: the table is looked at
-// where the data pass would run, and a save of the engine's own data file
-// is written there as the data-stage run writes its head.
+// before the data-stage run.
 std::vector<TableSeen> tables;
 std::vector<double> categoriesAdded;
 
@@ -182,12 +182,7 @@ void DataStage(int32_t& status) {
     tarvo::lval[1] = tarvo::lnom[1] = 3;
   }
   tables.push_back(tarvo::testing::SeeTable());
-  if (tarvo::savon != 0 && tarvo::savpgm != 0) {
-    auto& save = tarvo::fio::units()[tarvo::svdunt];
-    if (tarvo::rewsav != 0) save.rewind();
-    tarvo::GmpEcr();
-    save.writeUnformatted({tarvo::pbrec.codsav});
-  }
+  tarvo::GmpRun(status);
 }
 
 class OwnDataFile : public tarvo::testing::RunFixture {
@@ -200,7 +195,7 @@ class OwnDataFile : public tarvo::testing::RunFixture {
     tarvo::dataStageSeams.runDataStage = DataStage;
   }
   void TearDown() override {
-    tarvo::dataStageSeams.runDataStage = nullptr;
+    tarvo::dataStageSeams.runDataStage = tarvo::GmpRun;
     RunFixture::TearDown();
   }
 };
@@ -351,7 +346,7 @@ TEST_F(OwnDataFile, VersionsAndDamagedFiles) {
     EXPECT_TRUE(tables.empty()) << c.what;
   }
   // The file is good once its damage is gone.
-  Put("bad.pgm", good);
+  Put("bad.pgm", good + Fields().i({1}).record());
   const Run run = RunProgram("$PROB FICHIER=bad.pgm; FORMAT=PGM;$/\r\n$STOP$/\r\n");
   EXPECT_FALSE(Has(run.log, "ERREUR")) << run.log;
   ASSERT_EQ(tables.size(), 1u);
@@ -383,7 +378,7 @@ TEST_F(OwnDataFile, OlderLayoutTakesItsSizesFromItsFifthRecord) {
                             Fields().i({5, 5, 5, 4, 4, 4, 4, 1, 0}).record() + Fields().i({0, 0, 0, 0}).record() +
                             Fields().i({25, 2, 0}).record() + Fields().t("A", 8).t("B", 8).record() +
                             Fields().d({1, 2, 3, 4, 5, 6}).record() + Fields().i({0, 0, 0, 0, 0, 0}).record();
-  Put("old.pgm", older);
+  Put("old.pgm", older + Fields().i({1}).record());
   const Run run = RunProgram("$PROB FICHIER=old.pgm; FORMAT=PGM;$/\r\n$STOP$/\r\n");
   EXPECT_FALSE(Has(run.log, "ERREUR")) << run.log;
   ASSERT_EQ(tables.size(), 1u);

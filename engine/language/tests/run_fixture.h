@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/language/data_stage_director.h"
+#include "engine/language/data_stage_run.h"
 #include "engine/language/engine_run.h"
 #include "engine/runtime/units.h"
 
@@ -77,6 +79,15 @@ class RunFixture : public ::testing::Test {
   }
 
   std::filesystem::path previous_, folder_;
+};
+
+// Leaves the data-stage run out while it lives, for tests of the paragraphs
+// before it: every problem then keeps no subject.
+struct NoDataStage {
+  NoDataStage() { dataStageSeams.runDataStage = nullptr; }
+  ~NoDataStage() { dataStageSeams.runDataStage = GmpRun; }
+  NoDataStage(const NoDataStage&) = delete;
+  NoDataStage& operator=(const NoDataStage&) = delete;
 };
 
 // A page header of the given print width.

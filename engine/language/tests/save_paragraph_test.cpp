@@ -7,6 +7,7 @@
 
 #include "engine/language/analysis_stage.h"
 #include "engine/language/data_stage_director.h"
+#include "engine/language/data_stage_run.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/tests/run_fixture.h"
@@ -45,7 +46,7 @@ class SaveParagraph : public tarvo::testing::RunFixture {
     tarvo::dataStageSeams.runDataStage = LookAtTheSave;
   }
   void TearDown() override {
-    tarvo::dataStageSeams.runDataStage = nullptr;
+    tarvo::dataStageSeams.runDataStage = tarvo::GmpRun;
     RunFixture::TearDown();
   }
   Run Save(const std::string& commands, EngineLanguage language = EngineLanguage::French) {
