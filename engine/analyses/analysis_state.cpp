@@ -17,6 +17,7 @@ std::vector<ObjectName> nomv, nomt, labt;
 std::vector<double> at;
 std::vector<std::int32_t> tstr;
 DirectorState dirst;
+ComparisonCounts cmpst;
 std::vector<double> vec1;
 std::vector<std::int32_t> part;
 std::int32_t failingAllocations = 0;

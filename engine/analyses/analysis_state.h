@@ -65,6 +65,12 @@ struct DirectorState {
 };
 extern DirectorState dirst;
 
+// Per comparison: occasion contrasts, groups used, derived values per subject.
+struct ComparisonCounts {
+  std::int32_t ncocc, ngused, ndim;
+};
+extern ComparisonCounts cmpst;
+
 // Per-problem arrays of the preparation.
 extern std::vector<double> vec1;       // max(ngroup, noccas), all 1
 extern std::vector<std::int32_t> part; // noccas x ngroup
