@@ -194,6 +194,63 @@ namespace {
 
 // Formulas of the language's tokens, compiled and, when they compile,
 // evaluated on vectors that hold the awkward values.
+// The number after a count line's dots (I10).
+long CountAfter(const std::string& listing, const std::string& line, std::size_t from) {
+  const std::size_t at = listing.find(line, from);
+  if (at == std::string::npos) return -1;
+  return std::stol(listing.substr(at + line.size(), 10));
+}
+
+TEST(EngineFuzz, MutatedDataFilesOfEveryModeAreReadAndCounted) {
+  const fs::path folder = fs::temp_directory_path() / ("tarvo-fuzz-data-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder);
+  const fs::path kept = fs::path(TARVO_BIN_DIR).parent_path() / "tests" / "engine_fuzz_input.don";
+  using tarvo::testing::Fields;
+  struct Mode {
+    const char* program;
+    std::string data;
+  };
+  const std::string table = "$OBJETS NOMS=S,A,T; ALPHA=T; MINIMUM(A)=0; MANQUANT(A)=-1; NOCOMPLETS;\r\n"
+                            "$CATEG CODES(S)=1,2;\r\n$SAUV FICHIER=out.sav;";
+  const Mode modes[] = {
+      {"FORMAT=LIBRE;", "1 20 'ab c'\r\n2 ,, x\r\n3*1\r\n2 5 /\r\n1 -1 'q''r'\r\n"},
+      {"FORMAT='(F2.0,F4.1,A3)';", " 1 2.5abc\r\n 2  10xyz\r\n 3 1.0 no\r\n"},
+      {"FORMAT=BIN;", Fields().d({1, 2, 3}).record() + Fields().d({2, -1, 0}).record() + Fields().d({1, 7, 8}).record()},
+      {"FORMAT=SBIN;", Fields().f({1, 2, 3}).record() + Fields().f({2, -1, 0}).record()},
+  };
+  std::mt19937 random(20261215);
+  const std::string read = "NOMBRE DE SUJETS LUS ............................";
+  const std::string eliminated = "ELIMINES .......................";
+  const std::string keptLine = "GARDES .........................";
+  for (int i = 0; i < 1200; ++i) {
+    const Mode& mode = modes[i % std::size(modes)];
+    const std::string bytes = MutateFile(mode.data, random);
+    std::ofstream(kept, std::ios::binary) << bytes;
+    std::ofstream("data.don", std::ios::binary) << bytes;
+    const std::string format = i % 8 < 4 ? "" : " FORMAT=PGM;";
+    std::ofstream("prog.zep", std::ios::binary)
+        << "$PROB OBJETS=3; FICHIER=data.don; BREF; DONNEES; " << mode.program << "\r\n" << table << format
+        << "$/\r\n$PROB OBJETS=3; FICHIER=out.sav; " << (format.empty() ? mode.program : "FORMAT=PGM;") << "$/\r\n$STOP$/\r\n";
+    std::int32_t status = -1;
+    tarvo::RunEngine(tarvo::EngineLanguage::French, "prog.zep", "prog.lst", "prog.log", status, nullptr);
+    ASSERT_TRUE(status == 0 || status == 1) << "input kept in " << kept;
+    std::ifstream in("prog.lst", std::ios::binary);
+    std::ostringstream listing;
+    listing << in.rdbuf();
+    const std::string text = listing.str();
+    // In every count block read = eliminated + kept.
+    for (std::size_t at = text.find(read); at != std::string::npos; at = text.find(read, at + 1)) {
+      const long r = CountAfter(text, read, at), e = CountAfter(text, eliminated, at), k = CountAfter(text, keptLine, at);
+      ASSERT_EQ(r, e + k) << "input kept in " << kept << "\n" << text;
+    }
+  }
+  fs::remove(kept);
+  fs::current_path(previous);
+  fs::remove_all(folder);
+}
+
 class FormulaFuzz : public tarvo::testing::TransformationFixture {};
 
 const char* const kOperands[] = {"A", "B", "C", "X", "0", "1", "2", "2.5", ".5", "1E306", "1E-310", "171",
