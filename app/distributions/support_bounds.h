@@ -1,0 +1,24 @@
+// The support [L, U] of a distribution given by its code: the union of its
+// components' supports, carried through the transformation, the location and
+// scale of X and the truncation. ±1e308 stand for infinity.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// 0, or -1 after a run-time error or when the transformation cannot map the
+// support; the flags (-1 for a bound at or beyond ±1e50) are set in every
+// case. "X=sqr(|V|)" writes 0.5 into ValTransPuissance.
+int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
+                           double& ValTransPuissance, int16_t CTronc, double D, double E,
+                           const std::vector<double>& Poids, const std::vector<double>& Param1,
+                           const std::vector<double>& Param2, const std::vector<double>& Param3,
+                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                           const std::vector<double>& Position, const std::vector<double>& Echelle,
+                           double TransPosition, double TransEchelle, double& BorneInf, int16_t& BorneInfInfinie,
+                           double& BorneSup, int16_t& BorneSupInfinie);
+
+// The transformations under which the bounds and the quantile search work on
+// P(-v <= V <= v).
+bool TransformationDeuxCotes(const std::string& transfo);

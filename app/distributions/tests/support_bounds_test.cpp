@@ -1,0 +1,110 @@
+#include "app/distributions/support_bounds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/distributions/distribution_codes.h"
+
+namespace {
+
+struct Bornes {
+  std::string code, transfo;
+  double r = 1;
+  int16_t tronc = 0;
+  double D = 0, E = 0;
+  std::vector<double> poids{0, 1}, p1{0, 0}, p2{0, 0}, p3{0, 0}, p4{0, 0}, p5{0, 0}, p6{0, 0}, p7{0, 1};
+  double c = 0, d = 1;
+  double L = 0, U = 0;
+  int16_t Linf = 9, Uinf = 9, statut = 9;
+
+  Bornes& operator()() {
+    InitialiseCodesDistributions();
+    statut = BornesDistribution(code, 0, transfo, r, tronc, D, E, poids, p1, p2, p3, p4, p5, p6, p7, c, d, L, Linf,
+                                U, Uinf);
+    return *this;
+  }
+};
+
+Bornes De(const std::string& code, double pos = 0, double s = 1) {
+  Bornes b;
+  b.code = code;
+  b.p6[1] = pos;
+  b.p7[1] = s;
+  return b;
+}
+
+TEST(SupportBounds, EdgeRows) {
+  struct Cas {
+    const char* nom;
+    Bornes b;
+    double L, U;
+    int16_t Linf, Uinf, statut;
+  };
+  Bornes melange = De("Bet");
+  melange.poids = {0, 0.5, 0.5};
+  melange.p1 = melange.p2 = melange.p3 = melange.p4 = melange.p5 = {0, 2, 2};
+  melange.p6 = {0, 0, 3};
+  melange.p7 = {0, 1, 1};
+  Bornes inverse = De("Gamma");
+  inverse.transfo = "X=1/V";
+  Bornes pointNul = De("Bet", 0, 0);
+  pointNul.transfo = "X=1/V";
+  Bornes tronque = De("Bet");
+  tronque.tronc = 1;
+  tronque.D = 0.2;
+  tronque.E = 0.8;
+  Bornes auDessus = tronque;
+  auDessus.D = 2;
+  Bornes lg = De("LG", 0, -1);
+  lg.p1[1] = lg.p2[1] = 0.5;
+  Bornes carre = De("nor");
+  carre.transfo = "X=V^2";
+  Bornes expo = De("Exp");
+  expo.transfo = "X=exp(V)";
+  expo.c = 1;
+  expo.d = -2;
+  Bornes binom = De("1B");
+  binom.p2[1] = 10;
+  const std::vector<Cas> cas = {
+      {"nor", De("nor"), -1e308, 1e308, -1, -1, 0},
+      {"Bet", De("Bet"), 0, 1, 0, 0, 0},
+      // The lower bound of the Beta group never exceeds 1.
+      {"Bet 5 2", De("Bet", 5, 2), 1, 7, 0, 0, 0},
+      {"Gamma -2 3", De("Gamma", 3, -2), -1e308, 3, -1, 0, 0},
+      {"Bet mixture", melange, 0, 4, 0, 0, 0},
+      {"Gamma 1/V", inverse, 1 / 1e308, 1e308, 0, -1, 0},
+      {"[0, 0] 1/V", pointNul, 0, 0, 0, 0, -1},
+      {"Bet truncated", tronque, 0.2, 0.8, 0, 0, 0},
+      {"Bet D above", auDessus, 0, 0.8, 0, 0, 0},
+      {"LG", lg, -2, 2, 0, 0, 0},
+      {"Spe", De("Spe"), 0, 4, 0, 0, 0},
+      {"imp", De("imp"), -1e308, 1, -1, 0, 0},
+      {"AL has no rule", De("AL"), 1e308, -1e308, 0, 0, 0},
+      {"nor V^2", carre, 0, 1e308, 0, -1, 0},
+      {"Exp exp, 1 - 2X", expo, -1e308, -1, -1, 0, 0},
+      {"1B", binom, 0, 10, 0, 0, 0},
+      {"Bu5", De("Bu5", 0, 2), -2 * 1.5707963267949, 2 * 1.5707963267949, 0, 0, 0},
+  };
+  for (auto c : cas) {
+    c.b();
+    EXPECT_DOUBLE_EQ(c.b.L, c.L) << c.nom;
+    EXPECT_DOUBLE_EQ(c.b.U, c.U) << c.nom;
+    EXPECT_EQ(c.b.Linf, c.Linf) << c.nom;
+    EXPECT_EQ(c.b.Uinf, c.Uinf) << c.nom;
+    EXPECT_EQ(c.b.statut, c.statut) << c.nom;
+  }
+}
+
+TEST(SupportBounds, SquareRootWritesItsPowerBack) {
+  Bornes b = De("Exp");
+  b.transfo = "X=sqr(|V|)";
+  b.r = 3;
+  b();
+  EXPECT_EQ(b.r, 0.5);
+  EXPECT_EQ(b.L, 0);
+  EXPECT_EQ(b.U, 1e308);
+}
+
+}  // namespace
