@@ -71,7 +71,13 @@ struct ComparisonCounts {
 };
 extern ComparisonCounts cmpst;
 
-// Per-problem arrays of the preparation.
+// Per-problem arrays of the preparation. The group statistics are in the
+// order of first appearance; xbar (nxbar x ngroup), ctab (nmesur x ngroup)
+// and gcod (ngfac1 x ngroup) by columns; gmax the groups' cells, in 64 bits.
+extern std::int32_t ngroup, nxbar;
+extern std::vector<double> xbar;
+extern std::vector<std::int32_t> ctab, gcod;
+extern std::vector<std::int64_t> gmax;
 extern std::vector<double> vec1;       // max(ngroup, noccas), all 1
 extern std::vector<std::int32_t> part; // noccas x ngroup
 

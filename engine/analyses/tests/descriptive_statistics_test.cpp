@@ -1,0 +1,146 @@
+#include "engine/analyses/descriptive_statistics.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/analyses/analysis_stage.h"
+#include "engine/analyses/analysis_state.h"
+#include "engine/language/object_table.h"
+#include "engine/language/problem_paragraph.h"
+#include "engine/language/tests/listing_fixture.h"
+#include "engine/runtime/units.h"
+
+namespace {
+
+using tarvo::dsgn;
+
+struct Subject {
+  std::string label;
+  double weight;
+  std::vector<double> values;  // of the objects of the problem
+};
+
+class Statistics : public tarvo::testing::ListingFixture {
+ protected:
+  void SetUp() override {
+    ListingFixture::SetUp();
+    tarvo::fio::units().openScratch(1, tarvo::fio::Form::Unformatted);
+    tarvo::fio::units().openScratch(2, tarvo::fio::Form::Unformatted);
+  }
+
+  // The design: G factors, dependent variables, occasions, covariates and
+  // the object list (every object once, in order, unless given).
+  void Design(int g, int dep, int occ, int cov, bool once) {
+    dsgn = {500, dep, cov, dep + cov, g, std::max(g, 1), 1, occ, (dep + cov) * occ, 0};
+    dsgn.nobjut = g + dep * occ + cov * (once ? 1 : occ);
+    tarvo::usev.assign(static_cast<std::size_t>(dsgn.nobjut) + 1, 0);
+    for (int i = 1; i <= dsgn.nobjut; ++i) tarvo::usev[static_cast<std::size_t>(i)] = i;
+    tarvo::datcnt.nused = dsgn.nobjut;
+    covuni_ = once ? 1 : 0;
+  }
+  // The data stage's records on scratch unit 1: number, label, weight, values.
+  void Subjects(const std::vector<Subject>& subjects) {
+    auto& unit = tarvo::fio::units()[1];
+    int number = 0;
+    for (const Subject& s : subjects) {
+      std::string label = s.label;
+      label.resize(8, ' ');
+      unit.writeUnformatted({++number, label, s.weight, std::span<const double>(s.values)});
+    }
+    tarvo::pbrec.ngarde = number;
+  }
+  std::int32_t Run(std::int64_t room, std::vector<double> lo = {}, std::vector<double> hi = {}) {
+    lo.resize(static_cast<std::size_t>(dsgn.ngfac1), 1.0);
+    hi.resize(static_cast<std::size_t>(dsgn.ngfac1), 1.0);
+    tarvo::ZepStX(room, lo.data(), hi.data(), dsgn.nobjut - dsgn.ngfact, dsgn.ngfact > 0 ? 1 : 0, covuni_,
+                  partial_, missing_, error_);
+    return error_;
+  }
+  static double Xbar(int row, int group) {
+    return tarvo::xbar[static_cast<std::size_t>((group - 1) * tarvo::nxbar + row)];
+  }
+
+  std::int32_t covuni_ = 0, partial_ = -1, missing_ = -1, error_ = -1;
+};
+
+TEST_F(Statistics, GroupsInOrderOfAppearanceAndWeights) {
+  Design(1, 1, 1, 0, false);
+  Subjects({{"S1", 2.6, {7, 10}}, {"S2", 0.4, {2, 99}}, {"S3", 1, {5, 4}}, {"S4", 1, {7, 2}}, {"S5", 1, {2, 8}}});
+  ASSERT_EQ(Run(500, {1}, {9}), 0);
+  ASSERT_EQ(tarvo::ngroup, 3);
+  EXPECT_EQ(tarvo::gmax[1], 7);
+  EXPECT_EQ(tarvo::gmax[2], 2);
+  EXPECT_EQ(tarvo::gmax[3], 5);
+  EXPECT_EQ(tarvo::gcod[2], 2);
+  EXPECT_EQ(tarvo::nxbar, 5);
+  EXPECT_EQ(Xbar(5, 1), 4.0);  // 2.6 counts 3, then 1
+  EXPECT_EQ(Xbar(5, 2), 1.0);  // 0.4 counts 0
+  EXPECT_EQ(Xbar(1, 1), (3 * 10.0 + 2) / 4);
+  EXPECT_NEAR(Xbar(2, 1), std::sqrt((3 * 2.0 * 2.0 + 6.0 * 6.0) / 3), 1e-14);
+  EXPECT_EQ(Xbar(3, 1), 2.0);
+  EXPECT_EQ(Xbar(4, 1), 10.0);
+  EXPECT_EQ(Xbar(1, 2), 8.0);   // the subject of weight 0 adds nothing
+  EXPECT_EQ(Xbar(2, 2), -1e306);  // a group of size 1
+  EXPECT_EQ(Xbar(2, 3), -1e306);
+  EXPECT_EQ(tarvo::ctab[1], 4);
+  EXPECT_EQ(missing_, 0);
+  EXPECT_EQ(partial_, 0);
+}
+
+TEST_F(Statistics, MissingValuesInAGroup) {
+  Design(0, 2, 1, 0, false);
+  std::vector<Subject> subjects;
+  for (int i = 0; i < 5; ++i) subjects.push_back({"S", 1, {i == 2 ? 1e306 : 1.0 * i, 1e307}});
+  Subjects(subjects);
+  ASSERT_EQ(Run(1), 0);
+  EXPECT_EQ(tarvo::ngroup, 1);
+  EXPECT_EQ(tarvo::gmax[1], 1);
+  EXPECT_EQ(tarvo::gcod[1], 1);
+  EXPECT_EQ(Xbar(1, 1), 0.0);
+  EXPECT_EQ(Xbar(3, 1), -1e306);
+  EXPECT_EQ(tarvo::ctab[1], 4);
+  EXPECT_EQ(tarvo::ctab[2], 0);
+  EXPECT_EQ(missing_, 1);
+  EXPECT_EQ(partial_, 1);
+}
+
+TEST_F(Statistics, SubjectFileWithRepeatedCovariatesAndLabels) {
+  Design(0, 1, 3, 2, true);
+  Subjects({{"A,B /1'", 1.5, {1, 2, 3, 40, 50}}});
+  ASSERT_EQ(Run(1), 0);
+  auto& unit = tarvo::fio::units()[2];
+  unit.rewind();
+  int number = 0, group = 0;
+  std::array<char, 8> label{};
+  double weight = 0, factor = 0;
+  std::array<double, 9> measures{};
+  unit.readUnformatted({number, std::span<char>(label), weight, group, factor, std::span<double>(measures)});
+  EXPECT_EQ(number, 1);
+  EXPECT_EQ(std::string(label.data(), 8), "A,B /1' ");
+  EXPECT_EQ(weight, 1.5);
+  EXPECT_EQ(group, 1);
+  EXPECT_EQ(factor, 1.0);
+  EXPECT_EQ(measures, (std::array<double, 9>{1, 2, 3, 40, 40, 40, 50, 50, 50}));
+}
+
+TEST_F(Statistics, WideCodesAndTooManyGroups) {
+  Design(3, 1, 1, 0, false);
+  std::vector<Subject> subjects;
+  for (int k = 0; k < 8; ++k)
+    subjects.push_back({"S", 1, {k & 1 ? 100000.0 : 1.0, k & 2 ? 100000.0 : 1.0, k & 4 ? 100000.0 : 1.0, 1.0}});
+  Subjects(subjects);
+  const std::vector<double> lo{1, 1, 1}, hi{100000, 100000, 100000};
+  ASSERT_EQ(Run(std::int64_t{100000} * 100000 * 100000, lo, hi), 0);
+  EXPECT_EQ(tarvo::ngroup, 8);
+  EXPECT_EQ(tarvo::gmax[8], std::int64_t{100000} * 100000 * 100000);
+  EXPECT_EQ(tarvo::gcod[3 * 7 + 3], 100000);
+  tarvo::fio::units()[1].rewind();
+  EXPECT_EQ(Run(5, lo, hi), 1);
+  EXPECT_EQ(tarvo::ngroup, 8);  // the arrays are left as they were
+  EXPECT_EQ(log(), "{\r\n \r\n*** ERREUR lors du calcul des stat. descrip.:\r\nil n'y a de place que pour   5 groupes au plus.\r\n"
+                   "==> Augmentez la m\xe9moire.\r\n}\r\n");
+}
+
+}  // namespace
