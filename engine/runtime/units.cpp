@@ -187,7 +187,11 @@ std::string Unit::readUnformattedRecord() {
   if (got == 0) throw IoError(IoErrorKind::EndOfFile, where + ": past the last record");
   // A length the file cannot hold (or the sign of a continued record, which
   // no record here needs) is damage, found before anything is allocated.
-  if (got != 4 || length > static_cast<std::uint32_t>(INT32_MAX) || length + std::uint64_t{4} > bytesLeft())
+  // Small records are not checked against the file's size (a system call a
+  // record): a short read finds their damage.
+  constexpr std::uint32_t kCheckedLength = 1u << 20;
+  if (got != 4 || length > static_cast<std::uint32_t>(INT32_MAX) ||
+      (length > kCheckedLength && length + std::uint64_t{4} > bytesLeft()))
     throw IoError(IoErrorKind::Data, where + ": the record's length is damaged");
   std::string record(length, '\0');
   std::uint32_t trailer = 0;
