@@ -1,0 +1,14 @@
+// The distribution function and the quantile of one plain component given by
+// its code and seven parameter values: no transformation, no truncation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
+                               double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                               double Precision, int16_t& Erreur);
+
+double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
+                            double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                            double Precision, int16_t& Erreur);

@@ -1,0 +1,22 @@
+// The p-quantile of a distribution given by its code: a closed form for one
+// component, otherwise a bracketing search on the distribution function by
+// code, solved for the untransformed variable and mapped back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Erreur: 0, -1 (result 0, or an infinite support bound returned at p = 0 or
+// 1), 22 (accepted within 1e-6 in probability under a coarse accuracy).
+double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
+                       double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                       double Proba, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                       const std::vector<double>& Param2, const std::vector<double>& Param3,
+                       const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                       const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                       double TransEchelle, double Precision, int16_t& Erreur);
+
+// The normal quantile of the rational approximation 26.2.23 of Abramowitz and
+// Stegun (|error| < 4.5e-4); p = 0 or 1 is the run-time error 11.
+double QuantileNormaleApproche(double p);

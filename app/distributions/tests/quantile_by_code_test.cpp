@@ -1,0 +1,178 @@
+#include "app/distributions/quantile_by_code.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/distributions/closed_form_quantiles.h"
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/one_component_evaluation.h"
+#include "built_libraries.h"
+
+namespace {
+
+// Normal quantiles: published values (z_0.975 = 1.959963984540054,
+// z_0.9 = 1.2815515655446004, z_0.45 = -0.12566134685507402); the t quantile
+// qt(0.001, 1.5) + 0.01 = -52.17443 as the issue gives it.
+constexpr double kZ975 = 1.959963984540054;
+constexpr double kZ90 = 1.2815515655446004;
+constexpr double kZ45 = -0.12566134685507402;
+
+struct Quantile {
+  std::string code = "nor", transfo;
+  double r = 1;
+  int16_t tronc = 0;
+  double probaD = 0, probaDE = 1, D = 0, E = 0;
+  int16_t mode = 0;
+  std::vector<double> poids{0, 1}, p1{0, 0}, p2{0, 0}, p3{0, 0}, p4{0, 0}, p5{0, 0}, p6{0, 0}, p7{0, 1};
+  double c = 0, d = 1, precision = 1e-10;
+  int32_t pas = 0;
+  int16_t erreur = 99;
+
+  double Q(double p) {
+    return CalculeQuantile(pas, code, mode, transfo, r, tronc, probaD, probaDE, D, E, p, poids, p1, p2, p3, p4, p5,
+                           p6, p7, c, d, precision, erreur);
+  }
+  double F(double x) {
+    return CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, p1, p2, p3, p4, p5,
+                              p6, p7, c, d, 1e-12, erreur);
+  }
+  void Deux() {
+    poids = {0, 0.5, 0.5};
+    for (auto* v : {&p1, &p2, &p3, &p4, &p5, &p6}) *v = {0, (*v)[1], (*v)[1]};
+    p7 = {0, p7[1], p7[1]};
+  }
+};
+
+Quantile De(const std::string& code, double a = 0, double b = 0, double e = 0) {
+  Quantile q;
+  q.code = code;
+  q.p1[1] = a;
+  q.p2[1] = b;
+  q.p5[1] = e;
+  return q;
+}
+
+class QuantileByCode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    InitialiseCodesDistributions();
+  }
+};
+
+TEST_F(QuantileByCode, ClosedForms) {
+  struct Cas {
+    const char* code;
+    double p, a, b, c, s, valeur;
+    int16_t nonDisponible;
+  };
+  const Cas cas[] = {
+      {"nor", 0.975, 0, 0, 0, 1, kZ975, 0},
+      {"nor", 0.975, 0, 0, 0, -1, -kZ975, 0},
+      {"Exp", 0.5, 0, 0, 0, 1, std::log(2.0), 0},
+      {"Exp", 1, 0, 0, 0, 1, 0, -1},
+      {"Val1", 0, 0, 0, 0, 1, 0, -1},
+      {"La", 0.5, 0, 0, 0, 1, 0, 0},
+      {"La", 0.25, 0, 0, 0, 1, -std::log(2.0), 0},
+      {"tri", 0.3, 0, 0, 0.3, 1, 0.3, 0},
+      {"tri", 0.075, 0, 0, 0.3, 1, 0.15, 0},
+      {"tri", 1, 0, 0, 0.3, 1, 1, 0},
+      {"Uni", 0.37, 0, 0, 0, 1, 0.37, 0},
+      {"Bu1", 0.37, 0, 0, 0, 1, 0.37, 0},
+      {"Bu12", 0.5, 1, 1, 0, 1, 1, 0},
+      {"Gamma", 0.5, 0, 2, 0, 1, 0, -1},
+  };
+  for (const auto& c : cas) {
+    int16_t nd = 0, err = 0;
+    const double q = QuantileExplicite(c.p, nd, c.code, c.a, c.b, c.c, c.s, err);
+    EXPECT_NEAR(q, c.valeur, 1e-14) << c.code << " " << c.p;
+    EXPECT_EQ(nd, c.nonDisponible) << c.code << " " << c.p;
+  }
+}
+
+TEST_F(QuantileByCode, EdgeRows) {
+  Quantile q;
+  EXPECT_NEAR(q.Q(0.975), kZ975, 1e-14);
+  q.Deux();
+  EXPECT_NEAR(q.Q(0.975), kZ975, 1e-6);
+  EXPECT_EQ(q.erreur, 0);
+  EXPECT_EQ(q.Q(0), -1e308);
+  EXPECT_EQ(q.erreur, -1);
+  // Mended: p = 1 gives the upper bound, as p = 0 gives the lower.
+  EXPECT_EQ(q.Q(1), 1e308);
+  EXPECT_EQ(q.erreur, -1);
+  Quantile betas = De("Bet", 2, 3);
+  betas.Deux();
+  betas.p1[2] = 4;
+  EXPECT_EQ(betas.Q(1), 1);
+  EXPECT_EQ(betas.erreur, 0);
+  for (double p : {-0.1, 1.2}) {
+    EXPECT_EQ(q.Q(p), 0);
+    EXPECT_EQ(q.erreur, -1);
+  }
+  Quantile replie = De("Exp");
+  replie.transfo = "X=double(V) (V>ZERO)";
+  EXPECT_NEAR(replie.Q(0.25), -std::log(2.0), 1e-8);
+  EXPECT_NEAR(replie.Q(0.75), std::log(2.0), 1e-8);
+  Quantile complement;
+  complement.transfo = "X=1-V";
+  EXPECT_NEAR(complement.Q(0.1), 1 - kZ90, 1e-8);
+  complement.d = -1;
+  EXPECT_NEAR(complement.Q(0.1), -kZ90 - 1, 1e-8);
+  Quantile tronque;
+  tronque.tronc = 1;
+  tronque.probaD = 0.2;
+  tronque.probaDE = 0.5;
+  tronque.D = -10;
+  tronque.E = 10;
+  EXPECT_NEAR(tronque.Q(0.5), kZ45, 1e-14);
+  Quantile place;
+  place.c = 5;
+  place.d = 2;
+  EXPECT_NEAR(place.Q(0.975), kZ975, 1e-14);
+  // "X=1/V" is searched on the law of 1/V: P(1/V <= x) = 0.5 + 1 - Φ(1/x) at x > 0.
+  Quantile inverse;
+  inverse.transfo = "X=1/V";
+  EXPECT_NEAR(inverse.Q(0.5 + 1 - 0.975), 1 / kZ975, 1e-7);
+  // Mended: the stages of the Part stepped by (10·h)^k, which shrinks for
+  // h < 0.1; this search needs the growing step.
+  Quantile t = De("tg", 0, 1.5);
+  t.p6[1] = 0.01;
+  EXPECT_NEAR(t.Q(0.001), -52.17443, 1e-5);
+  EXPECT_EQ(t.erreur, 0);
+}
+
+TEST_F(QuantileByCode, InvertsTheDistributionFunction) {
+  std::vector<Quantile> lois = {De("Gamma", 0, 3), De("tg", 0, 5), De("Fnc", 3, 10, 2), De("Bet", 2, 3),
+                                De("Kp", 0, 5, 1)};
+  lois[3].Deux();
+  lois[3].p1[2] = 6;
+  lois[4].p3[1] = 8;
+  Quantile abs;
+  abs.transfo = "X=|V|";
+  lois.push_back(abs);
+  Quantile expo;
+  expo.transfo = "X=exp(V)";
+  lois.push_back(expo);
+  for (auto& l : lois) {
+    for (double p : {0.01, 0.5, 0.99}) {
+      const double x = l.Q(p);
+      ASSERT_EQ(l.erreur, 0) << l.code << l.transfo << " " << p;
+      EXPECT_NEAR(l.F(x), p, 1e-9) << l.code << l.transfo << " " << p;
+    }
+  }
+}
+
+TEST_F(QuantileByCode, OneComponentWrappers) {
+  int16_t err = 9;
+  EXPECT_NEAR(QuantileDistribution(0, "nor", 0, 0, 0, 0.975, 0, 0, 0, 0, 0, 0, 1, 1e-10, err), kZ975, 1e-14);
+  EXPECT_EQ(err, 0);
+  EXPECT_NEAR(RepartitionDistribution("nor", 0, 0, 0, kZ975, 0, 0, 0, 0, 0, 0, 1, 1e-10, err), 0.975, 1e-15);
+  EXPECT_EQ(err, 0);
+}
+
+}  // namespace
