@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,31 @@ TEST_F(DataStageRun, SavesReadBackInTheNextProblem) {
     if (Has(c.save, "F10") || Has(c.save, "SBIN")) expected[1][1] = 0;
     EXPECT_EQ(stage.problems[1], expected) << c.save;
   }
+}
+
+TEST_F(DataStageRun, TextsSavedInFreeFormatReadBackAsTheyWere) {
+  // Texts holding a blank, a comma, an apostrophe, or only blanks are saved
+  // between apostrophes, so that the free-format reader gives them back.
+  Put("data.don", "'A B' 1\r\n'x,y' 2\r\n\"l'a\" 3\r\n'' 4\r\nmot 5\r\n");
+  Analysed("$PROB OBJETS=2; FICHIER=data.don; $OBJETS ALPHA=1;\r\n$SAUV FICHIER=s.don;$/\r\n"
+           "$PROB OBJETS=2; FICHIER=s.don; $OBJETS ALPHA=1;$/\r\n$STOP$/\r\n");
+  ASSERT_EQ(stage.problems.size(), 2u);
+  ASSERT_EQ(stage.problems[0].size(), 5u);
+  ASSERT_EQ(stage.problems[1].size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(std::memcmp(&stage.problems[0][i][0], &stage.problems[1][i][0], 8), 0) << i;
+    EXPECT_EQ(stage.problems[1][i][1], static_cast<double>(i + 1));
+  }
+  EXPECT_EQ(std::memcmp(&stage.problems[1][1][0], "x,y     ", 8), 0);
+}
+
+TEST_F(DataStageRun, BriefListsTheUsedObjectsFifteenALine) {
+  Put("data.don", "17*1\r\n");
+  const Run run = RunProgram("$PROB OBJETS=17; FICHIER=data.don; BREF; $OBJETS UTILES=17,1>15;$/\r\n$STOP$/\r\n");
+  EXPECT_TRUE(Has(run.listing, " \r\n \r\nOBJETS UTILISES:\r\n  17   1   2   3   4   5   6   7   8   9  10  11  12  13  14\r\n"
+                               "  15\r\n \r\nNOMBRE DE SUJETS LUS"))
+      << run.listing;
+  EXPECT_FALSE(Has(run.listing, "D I C T I O N"));
 }
 
 TEST_F(DataStageRun, SaveReport) {
