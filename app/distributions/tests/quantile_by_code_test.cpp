@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/distributions/closed_form_quantiles.h"
@@ -163,6 +164,58 @@ TEST_F(QuantileByCode, InvertsTheDistributionFunction) {
       const double x = l.Q(p);
       ASSERT_EQ(l.erreur, 0) << l.code << l.transfo << " " << p;
       EXPECT_NEAR(l.F(x), p, 1e-9) << l.code << l.transfo << " " << p;
+    }
+  }
+}
+
+// F(Q(p)) = p for every transformation, on a law of V where the form is
+// defined (standard normal; exponential on V > 0; uniform on [0, 1]).
+TEST_F(QuantileByCode, TransformationsInvert) {
+  const std::pair<const char*, const char*> formes[] = {
+      {"X=|V|", "nor"}, {"X=double(V) (V>ZERO)", "Exp"}, {"X=sqr(|V|)", "nor"}, {"X=V^2", "nor"},
+      {"X=|V|^r", "nor"}, {"X=1/V", "nor"}, {"X=log(|V|)", "nor"}, {"X=exp(V)", "nor"},
+      {"X=arcsinus(V) [-1<=V<=1]", "Uni"}, {"X=arcsin(sqr(|V|)) [-1<=V<=1]", "Uni"}, {"X=|V|/(1+|V|)", "nor"},
+      {"X=|V|/(1-|V|) [-1<=V<=1]", "Uni"}, {"X=exp(V)/(1+exp(V))", "nor"},
+      {"X=log(V)/(1-|V|) [-1<=V<=1]", "Uni"}, {"X=1-V", "nor"}, {"X=V-1", "nor"}, {"X=(V-1)/(V+1)", "Exp"},
+      {"X=2(V-1)/(V+1)", "Exp"}, {"X=1/(1+V)", "Exp"},
+      {"X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]", "Uni"}};
+  for (const auto& [forme, loi] : formes) {
+    for (double r : {2.0, -1.0}) {
+      if (r < 0 && std::string(forme) != "X=|V|^r") continue;
+      Quantile q = De(loi);
+      q.transfo = forme;
+      q.r = r;
+      q.c = 0.5;
+      q.d = 2;
+      for (double p : {0.01, 0.5, 0.99}) {
+        const double x = q.Q(p);
+        EXPECT_EQ(q.erreur, 0) << forme << " " << p;
+        EXPECT_NEAR(q.F(x), p, 1e-8) << forme << " r " << r << " at " << p << ": x = " << x;
+      }
+    }
+  }
+}
+
+// Every code × a bad value in each parameter and in p: a number with its flag.
+TEST_F(QuantileByCode, HostileArguments) {
+  const double mauvais[] = {std::nan(""), INFINITY, -INFINITY, 0, -1, 1e300};
+  for (const auto& d : DistributionCodes) {
+    if (d.evaluation != Evaluation::Yes || IsIntegerValuedCode(d.code)) continue;
+    for (int arg = 0; arg <= 7; ++arg) {
+      for (double m : mauvais) {
+        Quantile q = De(std::string(d.code), 2, 3, 1);
+        q.p3[1] = 4;
+        q.p4[1] = 5;
+        if (d.code == CodeEL) q.p1 = {0, 1, 2, 3};
+        double p = 0.3;
+        std::vector<double>* v[] = {&q.p1, &q.p2, &q.p3, &q.p4, &q.p5, &q.p6, &q.p7};
+        if (arg < 7) (*v[arg])[1] = m;
+        else p = m;
+        const double x = q.Q(p);
+        if (q.erreur != -1) {
+          EXPECT_FALSE(std::isnan(x)) << d.code << " arg " << arg << " " << m;
+        }
+      }
     }
   }
 }
