@@ -243,6 +243,20 @@ TEST_F(DataStageRun, SaveReport) {
       "Nombre de sujets sauvegard\xe9s ....................         1\r\n";
   EXPECT_TRUE(Has(run.listing, expected)) << run.listing;
 
+  const Run pgm = RunProgram("$PROB OBJETS=2; FICHIER=data.don; BREF;\r\n"
+                             "$SAUV FICHIER=t.pgm; FORMAT=PGM; ENTETE='Essai';$/\r\n$STOP$/\r\n");
+  EXPECT_TRUE(Has(pgm.listing,
+                  "Rembobinage du fichier ..........................       Oui\r\n"
+                  "Nom du fichier de sauvegarde:\r\nt.pgm\r\n"
+                  "En-t\xeate du fichier PGM cr\xe9\xe9:\r\nEssai\r\n"
+                  "Nombre de sujets sauvegard\xe9s ....................         1\r\n"))
+      << pgm.listing;
+  const Run edit = RunProgram("$PROB OBJETS=2; FICHIER=data.don; BREF;\r\n"
+                              "$SAUV FICHIER=s.txt; FORMAT='(2F6.1)';$/\r\n$STOP$/\r\n");
+  EXPECT_TRUE(Has(edit.listing, "Format des donnees sauvegard\xe9" "es:\r\n(2F6.1)\r\nNombre de sujets"))
+      << edit.listing;
+  EXPECT_EQ(Read("s.txt"), "   1.0   2.0\r\n");
+
   const Run binary = RunProgram("$PROB OBJECTS=2; FILE=data.don; BRIEF;\r\n"
                                 "$SAVE FILE=s.bin; FORMAT=SBIN; NOREWIND;$/\r\n$STOP$/\r\n",
                                 EngineLanguage::English);
