@@ -11,6 +11,7 @@
 #include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/support_bounds.h"
 #include "built_libraries.h"
 
 namespace {
@@ -192,6 +193,28 @@ TEST_F(QuantileByCode, TransformationsInvert) {
         EXPECT_EQ(q.erreur, 0) << forme << " " << p;
         EXPECT_NEAR(q.F(x), p, 1e-8) << forme << " r " << r << " at " << p << ": x = " << x;
       }
+    }
+  }
+}
+
+// The support bounds hold the extreme quantiles.
+TEST_F(QuantileByCode, BoundsHoldTheExtremeQuantiles) {
+  std::vector<Quantile> lois = {De("Gamma", 0, 3), De("Bet", 2, 3), De("LG", 0.5, 0.5), De("par1", 3),
+                                De("Wei", 0, 0, 2), De("tri", 0, 0, 0.3)};
+  lois[1].p6[1] = 0.5;
+  lois[1].p7[1] = 2;
+  lois[2].p7[1] = -1;
+  for (auto& l : lois) {
+    double L, U, r = 1;
+    int16_t Linf, Uinf;
+    ASSERT_EQ(BornesDistribution(l.code, 0, "", r, 0, 0, 0, l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7, 0, 1,
+                                 L, Linf, U, Uinf),
+              0);
+    for (double p : {1e-6, 1 - 1e-6}) {
+      const double x = l.Q(p);
+      EXPECT_EQ(l.erreur, 0) << l.code;
+      EXPECT_GE(x, L) << l.code << " " << p;
+      EXPECT_LE(x, U) << l.code << " " << p;
     }
   }
 }
