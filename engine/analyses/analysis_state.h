@@ -62,6 +62,7 @@ struct DirectorState {
   std::vector<std::int32_t> usv;   // 1 .. 100 * objects
   std::int32_t kdrunt = 99;
   std::string kdrfil;              // 640 characters
+  std::int32_t eqsize = 0, eqwgt = 0, newdes = 0;
 };
 extern DirectorState dirst;
 
@@ -78,6 +79,13 @@ extern std::int32_t ngroup, nxbar;
 extern std::vector<double> xbar;
 extern std::vector<std::int32_t> ctab, gcod;
 extern std::vector<std::int64_t> gmax;
+extern std::vector<double> hyp0, xlim;          // 1 .. nvaria
+extern std::vector<std::int32_t> gmod, tmod;     // 1 .. ngfac1, 1 .. nofact
+extern std::vector<double> ag;                   // 1 .. ngroup, sorted order
+extern std::vector<ObjectName> labg;
+extern std::vector<std::int32_t> gnum, gapp, gsup;
+extern std::vector<std::int32_t> gstr;           // (k, f) at k + (f - 1) * ngroup
+extern std::vector<std::int32_t> lgtx, lres;     // (t, k) at t + (k - 1) * noccas
 extern std::vector<double> vec1;       // max(ngroup, noccas), all 1
 extern std::vector<std::int32_t> part; // noccas x ngroup
 

@@ -8,6 +8,7 @@
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/design_paragraph.h"
+#include "engine/analyses/preparation.h"
 #include "engine/language/comm_paragraph.h"
 #include "engine/language/file_opening.h"
 #include "engine/language/listing.h"
@@ -136,15 +137,22 @@ void endOfStage(const CallState& call) {
   std::vector<int32_t>().swap(part);
 }
 
-// Steps g of the scan: the preparation of the design just read.
+// Step g of the scan: the preparation of the design just read.
 bool prepareDesign(int32_t& status) {
-  if (!analysisSeams.ZepX) return true;
   int32_t complete = 0, err = 0;
-  analysisSeams.ZepX(complete, err);
+  ZepX(complete, err);
   if (err != 0) {
     fatalStop(status);
     return false;
   }
+  dirst.newdes = 1;
+  AllocateArray(vec1, std::max(ngroup, dsgn.noccas), 1.0, "ZepDir");
+  const auto allEqual = [](const std::vector<double>& v, int32_t n) {
+    return n <= 1 || std::all_of(v.begin() + 2, v.begin() + n + 1, [&](double x) { return x == v[1]; });
+  };
+  dirst.eqsize = allEqual(ag, ngroup) ? 1 : 0;
+  dirst.eqwgt = allEqual(at, dsgn.noccas) ? 1 : 0;
+  if (dirst.kdrfil.find_first_not_of(' ') != std::string::npos && analysisSeams.ZepKdr) analysisSeams.ZepKdr();
   return true;
 }
 

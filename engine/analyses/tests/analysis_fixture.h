@@ -8,7 +8,9 @@
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "engine/language/data_stage_director.h"
+#include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/runtime/units.h"
 #include "engine/language/tests/run_fixture.h"
 
 namespace tarvo::testing {
@@ -34,9 +36,14 @@ class AnalysisRun : public RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
     dataStage_ = dataStageSeams.runDataStage;
+    // One subject whose used objects are all 1, in the hand-over record's layout.
     dataStageSeams.runDataStage = [](std::int32_t& status) {
       status = 0;
       pbrec.ngarde = 1;
+      auto& unit = fio::units()[1];
+      unit.rewind();
+      const std::vector<double> values(static_cast<std::size_t>(datcnt.nused), 1.0);
+      unit.writeUnformatted({1, std::string_view("S1      "), 1.0, std::span<const double>(values)});
     };
     Put("data.don", "1 2 3 4 5 6 7 8 9 10\r\n");
   }

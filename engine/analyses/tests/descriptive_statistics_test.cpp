@@ -1,4 +1,5 @@
 #include "engine/analyses/descriptive_statistics.h"
+#include "engine/analyses/preparation.h"
 
 #include <array>
 #include <cmath>
@@ -57,6 +58,10 @@ class Statistics : public tarvo::testing::ListingFixture {
     tarvo::ZepStX(room, lo.data(), hi.data(), dsgn.nobjut - dsgn.ngfact, dsgn.ngfact > 0 ? 1 : 0, covuni_,
                   partial_, missing_, error_);
     return error_;
+  }
+  void Fresh() {
+    TearDown();
+    SetUp();
   }
   static double Xbar(int row, int group) {
     return tarvo::xbar[static_cast<std::size_t>((group - 1) * tarvo::nxbar + row)];
@@ -141,6 +146,105 @@ TEST_F(Statistics, WideCodesAndTooManyGroups) {
   EXPECT_EQ(tarvo::ngroup, 8);  // the arrays are left as they were
   EXPECT_EQ(log(), "{\r\n \r\n*** ERREUR lors du calcul des stat. descrip.:\r\nil n'y a de place que pour   5 groupes au plus.\r\n"
                    "==> Augmentez la m\xe9moire.\r\n}\r\n");
+}
+
+// The preparation over the same subjects: ranges of the G factors from the data pass.
+class Preparation : public Statistics {
+ protected:
+  std::int32_t Prepare(const std::vector<double>& lo, const std::vector<double>& hi, std::int32_t& complete) {
+    tarvo::ymin.assign(static_cast<std::size_t>(dsgn.nobjut) + 1, 0.0);
+    tarvo::ymax.assign(static_cast<std::size_t>(dsgn.nobjut) + 1, 0.0);
+    for (std::size_t f = 0; f < lo.size(); ++f) {
+      tarvo::ymin[f + 1] = lo[f];
+      tarvo::ymax[f + 1] = hi[f];
+    }
+    tarvo::at.assign(static_cast<std::size_t>(dsgn.noccas) + 1, 1.0);
+    tarvo::tstr.assign(static_cast<std::size_t>(dsgn.noccas) + 1, 0);
+    for (int t = 1; t <= dsgn.noccas; ++t) tarvo::tstr[static_cast<std::size_t>(t)] = t;
+    tarvo::labt.assign(static_cast<std::size_t>(dsgn.noccas) + 1, tarvo::MakeName(""));
+    tarvo::dirst = tarvo::DirectorState{};
+    tarvo::dirst.gsymb = {' ', 'A', 'B'};
+    tarvo::dirst.osymb = {' ', 'T'};
+    tarvo::dirst.covuni = covuni_;
+    tarvo::dirst.glabin.assign(3, tarvo::MakeName("GIVEN"));
+    tarvo::dirst.glabok = glabok_;
+    tarvo::popts.prstat = 1;
+    std::int32_t err = -1;
+    tarvo::ZepX(complete, err);
+    return err;
+  }
+  std::int32_t glabok_ = 0;
+  static std::vector<std::int32_t> Of(const std::vector<std::int32_t>& v) { return {v.begin() + 1, v.end()}; }
+  static std::string Label(int k) { return std::string(tarvo::labg[static_cast<std::size_t>(k)].data(), 8); }
+};
+
+TEST_F(Preparation, SortedGroupsLevelsAndLabels) {
+  Design(2, 1, 2, 0, false);
+  // Cells (a + 3 (b - 1)) 7, 2, 5 for A in 1..3 and B in 1..3; the second subject misses occasion 2.
+  Subjects({{"S1", 1, {1, 3, 1, 1}}, {"S2", 2, {2, 1, 1, 1e306}}, {"S3", 1, {2, 2, 1, 1}}});
+  std::int32_t complete = -1;
+  ASSERT_EQ(Prepare({1, 1}, {3, 3}, complete), 0);
+  EXPECT_EQ(tarvo::ngroup, 3);
+  EXPECT_EQ(Of(tarvo::gnum), (std::vector<std::int32_t>{3, 1, 2}));
+  EXPECT_EQ(Of(tarvo::gapp), (std::vector<std::int32_t>{2, 3, 1}));
+  EXPECT_EQ(tarvo::ag[1], 2.0);
+  EXPECT_EQ(Of(tarvo::gstr), (std::vector<std::int32_t>{2, 2, 1, 1, 2, 3}));
+  EXPECT_EQ(Of(tarvo::gmod), (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(Of(tarvo::lgtx), (std::vector<std::int32_t>{1, 0, 1, 1, 1, 1}));
+  EXPECT_EQ(complete, 0);
+  EXPECT_EQ(Label(1), "a2b1    ");
+  EXPECT_EQ(Label(3), "a1b3    ");
+  EXPECT_EQ(std::string(tarvo::labt[2].data(), 8), "t2      ");
+  EXPECT_EQ(tarvo::hyp0.size(), 2u);
+}
+
+TEST_F(Preparation, CodesRenumberedAndGivenLabels) {
+  const struct {
+    std::vector<double> codes;
+    std::vector<std::int32_t> levels;
+    std::int32_t count;
+  } cases[] = {{{2, 7, 7, 4}, {1, 3, 2}, 3}, {{0, 1, 2}, {0, 1, 2}, 2}};
+  for (const auto& c : cases) {
+    Fresh();
+    Design(1, 1, 1, 0, false);
+    std::vector<Subject> subjects;
+    for (double code : c.codes) subjects.push_back({"S", 1, {code, 1}});
+    Subjects(subjects);
+    std::int32_t complete = -1;
+    ASSERT_EQ(Prepare({c.codes.front() == 0 ? 0.0 : 2.0}, {7}, complete), 0);
+    EXPECT_EQ(tarvo::gmod[1], c.count);
+    std::vector<std::int32_t> byAppearance;
+    for (int i = 1; i <= tarvo::ngroup; ++i) byAppearance.push_back(tarvo::gstr[static_cast<std::size_t>(tarvo::gnum[static_cast<std::size_t>(i)])]);
+    EXPECT_EQ(byAppearance, c.levels);
+    EXPECT_EQ(complete, 1);
+  }
+  // Labels given for fewer groups than there are: the others are blank.
+  Fresh();
+  Design(1, 1, 1, 0, false);
+  Subjects({{"S", 1, {1, 1}}, {"S", 1, {2, 1}}, {"S", 1, {3, 1}}});
+  glabok_ = 1;
+  std::int32_t complete = -1;
+  ASSERT_EQ(Prepare({1}, {3}, complete), 0);
+  EXPECT_EQ(Label(2), "GIVEN   ");
+  EXPECT_EQ(Label(3), "        ");
+}
+
+TEST_F(Preparation, TooManyGroupsAndNoFactor) {
+  Design(1, 1, 1, 0, false);
+  dsgn.ngrmax = 2;
+  Subjects({{"S", 1, {1, 1}}, {"S", 1, {2, 1}}, {"S", 1, {3, 1}}});
+  std::int32_t complete = -1;
+  EXPECT_EQ(Prepare({1}, {3}, complete), 1);
+  EXPECT_TRUE(log().find("il n'y a de place que pour   2 groupes au plus.") != std::string::npos);
+  Fresh();
+  Design(0, 1, 1, 0, false);
+  Subjects({{"S", 1, {5}}, {"S", 1, {6}}});
+  ASSERT_EQ(Prepare({}, {}, complete), 0);
+  EXPECT_EQ(tarvo::ngroup, 1);
+  EXPECT_EQ(tarvo::gnum[1], 1);
+  EXPECT_EQ(tarvo::gstr[1], 1);
+  EXPECT_EQ(tarvo::gmod[1], 1);
+  EXPECT_EQ(Label(1), "        ");
 }
 
 }  // namespace
