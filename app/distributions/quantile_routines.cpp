@@ -1,0 +1,48 @@
+#include "app/distributions/quantile_routines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/counting_distributions.h"
+#include "app/distributions/discrete_probabilities.h"
+
+namespace {
+
+constexpr double kProbabiliteNulle = 1e-13;
+constexpr double kProbabiliteUn = 0.9999999999999;
+constexpr int kEtapesBisection = 1001;
+
+bool Probabilite(double p) { return p >= 0.0 && p <= 1.0; }  // false for NaN
+
+}  // namespace
+
+int32_t QuantileBinomiale(double p, double pi, int32_t n, int16_t& err) {
+  if (!Probabilite(p) || !Probabilite(pi) || n < 0) {
+    err = -1;
+    return -1;
+  }
+  if (p <= kProbabiliteNulle) return 0;
+  if (p >= kProbabiliteUn) return n;
+  try {
+    const double nn = static_cast<double>(n);
+    if (DensiteBinomiale(0.0, pi, nn, err) >= p) return 0;
+    if (DensiteBinomiale(nn, pi, nn, err) >= 1.0 - p) return n;
+    int32_t lo = 1, hi = n - 1;
+    for (int step = 0; step < kEtapesBisection; ++step) {
+      const auto mid = static_cast<int32_t>(std::floor((static_cast<double>(lo) + hi) / 2.0));
+      const double F = RepartitionBinomiale(mid, pi, n, err);
+      if (err < 0) break;
+      if (F >= p) {
+        if (F - DensiteBinomiale(mid, pi, nn, err) < p) return mid;
+        hi = std::max(lo, mid - 1);
+      } else {
+        if (F + DensiteBinomiale(mid + 1.0, pi, nn, err) >= p) return mid + 1;
+        lo = std::min(hi, mid + 1);
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  err = -1;
+  return -1;
+}
