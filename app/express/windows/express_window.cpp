@@ -34,6 +34,7 @@ FExpress::FExpress() : Form("FExpress", tk::FormKind::MdiChild) {
   CaseTransformations.On(&tk::CheckBox::Click, [this](int index) {
     if (RoutinesPagesExpress) RoutinesPagesExpress->CaseTransformations_Click(*this, index);
   });
+  LieEvenementsDonnees();
 }
 
 // ---- Page routines of the builder's other parts.

@@ -69,6 +69,14 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress {
   // incomplete; true when the line is free.
   bool LibereLigneG(int i, const std::string& rang);
 
+  // The data page: the table view rebuilt from the file of TxtFichier, the
+  // view shown, the sorted values of one object into ListeTri.
+  void FaireGrilleDonnees(bool GarderNoms, int16_t& ErreurNObj);
+  void AfficheDonnees();
+  void TrieValeursObjet(int16_t Objet);
+  // Sizes an object list to N entries.
+  static void AjusteListe(tarvo::tk::ListBox& L, int N);
+
   // Member variables.
   std::array<std::string, 9> TitresOnglets{};  // 1 to 8
   int16_t PageCourante = 1;
@@ -271,6 +279,9 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress {
   void Design() override;
 
  private:
+  void RempliGrilleDonnees(const std::string& texte, int16_t n, const std::vector<std::string>& noms);
+  void TxtObjets_Change(int index);
+  void LieEvenementsDonnees();
   void DessinePage1();
   void DessinePage2();
   void DessinePage3();

@@ -1,0 +1,169 @@
+// The data page of the Zadovud window: the table view of the data file, the
+// raw view, the object counts and the sorted values of an object.
+#include <cmath>
+
+#include "app/data/data_format.h"
+#include "app/express/data_page.h"
+#include "app/express/windows/express_window.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/colors.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/support/file_operations.h"
+#include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/support/windows/key_filters.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/window_helpers.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+constexpr tk::Colour kVertTexte = tk::RGB(0, 128, 0);
+constexpr int kCentre = 4;
+
+// A count as the page uses it: rounded to 16 bits, half to even; out of range 0.
+int16_t Compte(double x) {
+  if (!(std::fabs(x) < 32767.5)) return 0;
+  return vb::CInt(x);
+}
+
+void AfficheAvis(AvisDecoupage avis) {
+  if (avis == AvisDecoupage::ApostrophesNonEquilibrees)
+    AfficheMessageFichier(MessageApostrophes, 22);
+  else if (avis == AvisDecoupage::ErreurDonnees)
+    tk::MsgBox(TexteErreurDonnees, tk::vbOKOnly);
+}
+
+}  // namespace
+
+void FExpress::AjusteListe(tk::ListBox& L, int N) {
+  while (L.ListCount() < N) L.AddItem("");
+  for (int k = L.ListCount() - 1; k >= N && k >= 0; --k) L.RemoveItem(k);
+}
+
+void FExpress::FaireGrilleDonnees(bool GarderNoms, int16_t& ErreurNObj) {
+  tk::SetMousePointer(tk::vbHourglass);
+  ErreurNObj = -1;
+  const std::string chemin = Trim(TxtFichier.Text());
+  const int16_t n = Compte(LitNombre(TxtObjets(1).Text()));
+  TypesObjets.clear();
+  if (n >= 0) {
+    TypesObjets.assign(size_t(n), {});
+    std::vector<std::string> noms(size_t(std::max(1, GrilleDonnees.Cols() - 1)));
+    if (GarderNoms)
+      for (int i = 1; i < GrilleDonnees.Cols() && GrilleDonnees.Rows() > 2; ++i)
+        noms[size_t(i - 1)] = GrilleDonnees.TextMatrix(2, i);
+    GrilleDonnees.Clear();
+    const int total = Compte(double(n) + LitNombre(TxtObjets(2).Text()));
+    for (tk::ListBox* l : {&ListeG, &ListeO, &ListeTrans, &ListeSauve}) AjusteListe(*l, total);
+    if (n > 0) {
+      if (EstFichierAbsent(chemin)) {
+        AfficheMessageFichier(6, 22, Langue == 0 ? "fichier de données" : "data file", chemin);
+        ErreurNObj = 0;
+      } else {
+        try {
+          RempliGrilleDonnees(LitTexteDonnees(chemin), n, noms);
+          ErreurNObj = 0;
+        } catch (const vb::RuntimeError&) {
+          // The rows built so far stay; message 710 below tells the build failed.
+        }
+      }
+    }
+  }
+  DonneesAActualiser = false;
+  tk::SetMousePointer(tk::vbDefault);
+  if (ErreurNObj == -1) AfficheMessageFichier(710, 0, {}, chemin);
+}
+
+void FExpress::RempliGrilleDonnees(const std::string& texte, int16_t n,
+                                   const std::vector<std::string>& noms) {
+  const TableDonnees table = FaitTableDonnees(texte, n, noms, Langue);
+  for (AvisDecoupage avis : table.avis) AfficheAvis(avis);
+  GrilleDonnees.SetRows(4);
+  GrilleDonnees.SetCols(n + 1);
+  GrilleDonnees.SetFixedRows(3);
+  GrilleDonnees.SetFixedCols(1);
+  GrilleDonnees.SetRows(int(table.sujets.size()) + 3);
+  GrilleDonnees.SetFormatString(EntetesLignesDonnees(table.sujets.size(), Langue));
+  for (size_t k = 0; k < table.sujets.size(); ++k)
+    for (int i = 1; i <= n; ++i) GrilleDonnees.SetTextMatrix(int(k) + 3, i, table.sujets[k][size_t(i - 1)]);
+  for (int i = 1; i <= n; ++i) {
+    const ColonneDonnees& c = table.colonnes[size_t(i - 1)];
+    GrilleDonnees.SetCol(i);
+    for (int r = 0; r <= 2; ++r) {
+      GrilleDonnees.SetRow(r);
+      GrilleDonnees.SetCellAlignment(kCentre);
+    }
+    GrilleDonnees.SetTextMatrix(0, i, c.marque);
+    GrilleDonnees.SetTextMatrix(1, i, c.type);
+    GrilleDonnees.SetTextMatrix(2, i, c.nom);
+    if (c.genre == GenreObjet::Texte)
+      for (int r = 3; r < GrilleDonnees.Rows(); ++r) {
+        GrilleDonnees.SetRow(r);
+        GrilleDonnees.SetCellBackColor(kVertTexte);
+        GrilleDonnees.SetCellForeColor(tk::kWindowBackground);
+      }
+  }
+  EtiALPHA.SetVisible(table.alpha);
+}
+
+void FExpress::AfficheDonnees() {
+  if (OptionAffichedonnees(1).Value()) {
+    GrilleDonnees.SetVisible(true);
+    TexteDonnees.SetVisible(false);
+  } else if (OptionAffichedonnees(2).Value()) {
+    TexteDonnees.SetVisible(true);
+    GrilleDonnees.SetVisible(false);
+  }
+}
+
+void FExpress::TrieValeursObjet(int16_t Objet) {
+  tk::SetMousePointer(tk::vbHourglass);
+  std::vector<std::vector<std::string>> valeurs;
+  if (Objet >= 1 && Objet < GrilleDonnees.Cols())
+    for (int r = GrilleDonnees.FixedRows(); r < GrilleDonnees.Rows(); ++r)
+      valeurs.push_back({GrilleDonnees.TextMatrix(r, Objet)});
+  // A sorted list would order "10" before "2": the order here is by value.
+  ListeTri.SetSorted(false);
+  ListeTri.Clear();
+  for (const std::string& v : ::TrieValeursObjet(valeurs, 0)) ListeTri.AddItem(v);
+  tk::SetMousePointer(tk::vbDefault);
+}
+
+void FExpress::TxtObjets_Change(int index) {
+  DonneesAActualiser = index == 1;
+  tk::TextBox& boite = TxtObjets(index);
+  if (auto corrige = CompteObjetsCorrige(int16_t(index), boite.Text())) {
+    boite.SetText(*corrige);
+    return;  // the new text runs this handler again
+  }
+  if (index == 2 && LitNombre(boite.Text()) > 0) {
+    CaseTransformations(0).SetValue(1);
+    CaseTransformations(1).SetValue(1);
+  }
+}
+
+void FExpress::LieEvenementsDonnees() {
+  auto actualise = [this] {
+    if (!DonneesAActualiser) return;
+    int16_t erreur = 0;
+    FaireGrilleDonnees(true, erreur);
+  };
+  BoutonActualiserDonnees.Click = actualise;
+  TxtObjets.On(&tk::TextBox::Change, [this](int index) { TxtObjets_Change(index); });
+  TxtObjets.On(&tk::TextBox::GotFocus, [this](int index) { SelectionneTout(TxtObjets(index)); });
+  TxtObjets(1).LostFocus = actualise;
+  TxtObjets(1).KeyDown = [actualise](int& keyCode, int) {
+    if (keyCode == 13) actualise();
+  };
+  Ascens(1).LostFocus = actualise;
+  Ascens.On(&tk::VScrollBar::Change,
+            [this](int index) { IncrementeParAscenseur(Ascens(index), TxtObjets(index), index == 1 ? 1 : 0); });
+  OptionAffichedonnees.On(&tk::OptionButton::Click, [this](int) { AfficheDonnees(); });
+  TexteDonnees.Change = [this] { DonneesAActualiser = true; };
+  TexteDonnees.KeyPress = [](int& keyAscii) { keyAscii = 0; };
+}
