@@ -7,13 +7,13 @@
 
 namespace {
 
-// The codes in use (elemfn -17..18, sfcore 1..12) are counted in a plain table,
+// The codes in use (elemfn -17..18, sfcore 1..12, poiscalc 0) are counted in a plain table,
 // since the wrappers sit in inner loops; any other code in a map.
 constexpr int32_t kDecalage = 32;
 constexpr int32_t kTaille = 2 * kDecalage;
 
 struct Compteurs {
-  std::array<std::array<int64_t, kTaille>, 2> table{};
+  std::array<std::array<int64_t, kTaille>, 3> table{};
   std::map<std::pair<int, int32_t>, int64_t> autres;
 
   int64_t* entree(BibliothequeNumerique library, int32_t code) {

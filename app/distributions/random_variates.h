@@ -1,0 +1,46 @@
+// Deviates of the standard families from the shared generator, and the two
+// dispatchers that give one integer deviate for a distribution code. Each
+// routine takes its parameters, then the caller's seed, then a flag; a failure
+// gives -1 with the flag -1 unless the routine says otherwise. Every loop that
+// repeats until acceptance gives up after kEssaisMaximum tries.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+inline constexpr int32_t kEssaisMaximum = 1000000;
+
+// Sets the flag to 0 on entry; 0 with -1 after 100001 rejected tries, 0 with 2
+// when a shape below 1 underflows. Traps its run-time errors (0 with -1).
+double TireGamma(double a, int32_t& seed, int16_t& err);
+// Whole shape; sets the flag to 0 on entry. Leaves run-time errors to its caller.
+double TireGammaEntier(int32_t n, int32_t& seed, int16_t& err);
+// Cheng's BB and BC; leaves run-time errors to its caller.
+double TireBeta(double a, double b, int32_t& seed, int16_t& err);
+double TireBetaIntervalle(double lo, double hi, double a, double b, int32_t& seed, int16_t& err);
+// Through the Poisson library; the flag is the library's.
+int16_t TirePoisson(double mu, int32_t& seed, int16_t& err);
+// Failures before the r-th success, and the number of trials.
+int32_t TireBinomialeNegative(double p, int32_t r, int32_t& seed, int16_t& err);
+int32_t TireBinomialeNegativeEssais(double p, int32_t r, int32_t& seed, int16_t& err);
+// The riff-shuffle variable and the shifted maximum negative binomial.
+int32_t TireBinomialeNegativeMinimale(double p, int32_t r, int32_t& seed, int16_t& err);
+int32_t TireBinomialeNegativeMaximaleDecalee(double p, int32_t r, int32_t& seed, int16_t& err);
+// Inversion for n min(p, 1-p) < 30, BTPE above; the flag is 1 for p outside
+// (0, 1) or n < 1, else 0; n above 32767 fails.
+int32_t TireBinomiale(double p, int32_t n, int32_t& seed, int16_t& err);
+// Sets the flag to 0; the inner flags are not passed on.
+int32_t TireBetaBinomiale(double a, double b, double n, int32_t& seed, int16_t& err);
+int32_t TirePlayTheWinnerRapportUn(int32_t N, int32_t r, int32_t s, int32_t& seed, int16_t& err);
+int32_t TireZipf(int32_t n, double s, int32_t& seed, int16_t& err);
+// -ln of the spacing of order statistics j and j + n - k + 1 of n uniforms;
+// leaves run-time errors (an index out of range) to its caller.
+double TireMoinsLogEspacement(int32_t n, int32_t k, int32_t j, int32_t& seed, int16_t& err);
+
+// Writes the deviate of an integer-valued code into result; a refused code
+// writes nothing and sets the flag to -2 ("1Pt" to -22).
+void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
+                        double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err);
+// The beta-mixed codes "1BB", "1BBN1", "1BBN2"; any other code gives 0 with -2.
+int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
+                                 double par5, int32_t& seed, int16_t& err);

@@ -1,0 +1,332 @@
+#include "app/distributions/random_variates.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/distributions/beta_distribution.h"
+#include "app/distributions/beta_moment_fit.h"
+#include "app/distributions/counting_distributions.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/library_calls.h"
+#include "app/distributions/normal_transforms.h"
+#include "app/distributions/poiscalc_library.h"
+#include "app/distributions/random_generator.h"
+#include "app/distributions/sfcore_library.h"
+
+namespace {
+
+bool Built(const char* name) { return std::filesystem::exists(std::string(TARVO_BIN_DIR) + "/" + name); }
+
+// The values below come from a throwaway C program that runs the recurrence in
+// plain 64-bit arithmetic (16807 s mod 2^31 - 1), fills the 32-slot table after
+// 8 discarded steps and shuffles with the divisor 67108865.
+TEST(TireUniforme, FirstDrawsAgainstTheRecurrence) {
+  int32_t seed = 5;  // first draw of the program: the empty table restarts from 1
+  EXPECT_DOUBLE_EQ(TireUniforme(seed), 0.41599935685098144);
+  for (int32_t start : {-1, 0}) {
+    seed = start;
+    EXPECT_DOUBLE_EQ(TireUniforme(seed), 0.41599935685098144);
+    EXPECT_DOUBLE_EQ(TireUniforme(seed), 0.091964890757559287);
+    EXPECT_DOUBLE_EQ(TireUniforme(seed), 0.75641048595142113);
+    EXPECT_EQ(seed, 1551901393);
+  }
+  int32_t other = 77;  // a second stream in between does not matter after a reseed
+  TireUniforme(other);
+  seed = -12345;
+  EXPECT_DOUBLE_EQ(TireUniforme(seed), 0.92312057173024886);
+  EXPECT_DOUBLE_EQ(TireUniforme(seed), 0.33314661231504128);
+  EXPECT_EQ(seed, 1252591377);
+  EXPECT_EQ(Generateur().uniforme.last(), 715426902);
+}
+
+TEST(TireUniforme, ParkMillerCheckValue) {
+  int32_t s = 1;
+  for (int i = 0; i < 10000; ++i) s = tarvo::MinimalStandardStep(s);
+  EXPECT_EQ(s, 1043618065);
+}
+
+TEST(TireUniforme, StaysInsideTheOpenInterval) {
+  int32_t seed = -3;
+  for (int i = 0; i < 200000; ++i) {
+    const double u = TireUniforme(seed);
+    ASSERT_GT(u, 0.0);
+    ASSERT_LT(u, 0.99999999999999);
+    ASSERT_GE(seed, 1);
+    ASSERT_LE(seed, 2147483646);
+  }
+}
+
+TEST(TireNormale, BoxMullerPairAndSpareAcrossReseed) {
+  Generateur().normaleEnReserve = 0;
+  int32_t seed = -42;
+  const double u1 = TireUniforme(seed), u2 = TireUniforme(seed);
+  seed = -42;
+  const double z1 = TireNormale(seed), z2 = TireNormale(seed);
+  const double r = std::sqrt(-2 * std::log(u1)), theta = u2 * 6.28318530717958;
+  EXPECT_DOUBLE_EQ(z1, (theta > 3.14159265358979 ? 1 : -1) * r * std::sqrt(1 - std::cos(theta) * std::cos(theta)));
+  EXPECT_DOUBLE_EQ(z2, r * std::cos(theta));
+  // The spare outlives a reseed: it is the first deviate of the next stream.
+  TireNormale(seed);
+  const double spare = Generateur().normaleReserve;
+  seed = -42;
+  EXPECT_DOUBLE_EQ(TireNormale(seed), spare);
+}
+
+// Uniforms of a reseeded stream, for the identities below.
+std::vector<double> Uniformes(int32_t start, int n) {
+  std::vector<double> u;
+  for (int i = 0; i < n; ++i) u.push_back(TireUniforme(start));
+  return u;
+}
+
+TEST(TireGamma, ShortCutsAndTheIntegerOrder) {
+  int32_t seed = -9;
+  int16_t err = 5;
+  TireUniforme(seed);
+  const int32_t before = seed;
+  EXPECT_EQ(TireGamma(2e9, seed, err), 2e9);
+  EXPECT_EQ(seed, before);  // no uniform consumed
+  EXPECT_EQ(err, 0);
+  const std::vector<double> u = Uniformes(-9, 3);
+  const double expected = -std::log(u[0] * u[1] * u[2]);
+  seed = -9;
+  EXPECT_DOUBLE_EQ(TireGamma(3, seed, err), expected);
+  seed = -9;
+  EXPECT_DOUBLE_EQ(TireGammaEntier(3, seed, err), expected);
+  EXPECT_EQ(TireGamma(1e-17, seed, err), -1);
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(TireGammaEntier(0, seed, err), -1);
+  EXPECT_EQ(err, -1);
+}
+
+TEST(TireBeta, RefusedShapes) {
+  int32_t seed = -1;
+  int16_t err = 0;
+  EXPECT_EQ(TireBeta(0, 1, seed, err), -1);
+  EXPECT_EQ(err, -1);
+}
+
+TEST(TireBinomiale, MethodsAndFailures) {
+  int32_t seed = -11;
+  int16_t err = 7;
+  // (0.7, 10) draws with p' = 0.3 and returns 10 minus the inversion value.
+  const std::vector<double> u = Uniformes(-11, 1);
+  double f = std::pow(0.7, 10), v = u[0];
+  int ix = 0;
+  while (v >= f) {
+    v -= f;
+    ++ix;
+    f *= (0.3 / 0.7) * (11.0 / ix) - 0.3 / 0.7;
+  }
+  seed = -11;
+  EXPECT_EQ(TireBinomiale(0.7, 10, seed, err), 10 - ix);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(TireBinomiale(0.5, 40000, seed, err), -1);
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(TireBinomiale(1, 10, seed, err), -1);
+  EXPECT_EQ(err, 1);
+  EXPECT_EQ(TireBinomiale(0.3, 0, seed, err), -1);
+  EXPECT_EQ(err, 1);
+}
+
+// Wilson and Hilferty's approximation of the 0.999 quantile of chi-square.
+double Critique999(int df) {
+  const double k = df, z = 3.090232;
+  return k * std::pow(1 - 2 / (9 * k) + z * std::sqrt(2 / (9 * k)), 3);
+}
+
+// Chi-square of n draws on the classes cut at the given bounds (the first and
+// last open), against the distribution function F.
+void VerifieAjustement(const std::function<double()>& tire, const std::function<double(double)>& F,
+                       const std::vector<double>& bornes, int n = 100000) {
+  std::vector<double> compte(bornes.size() + 1, 0.0);
+  for (int i = 0; i < n; ++i) {
+    const double x = tire();
+    std::size_t c = 0;
+    while (c < bornes.size() && x > bornes[c]) ++c;
+    compte[c] += 1;
+  }
+  double chi2 = 0, precedent = 0;
+  for (std::size_t c = 0; c <= bornes.size(); ++c) {
+    const double Fc = c < bornes.size() ? F(bornes[c]) : 1.0;
+    const double attendu = n * (Fc - precedent);
+    ASSERT_GT(attendu, 5.0) << "class " << c;
+    chi2 += (compte[c] - attendu) * (compte[c] - attendu) / attendu;
+    precedent = Fc;
+  }
+  EXPECT_LT(chi2, Critique999(static_cast<int>(bornes.size()))) << "chi-square on " << bornes.size() + 1 << " classes";
+}
+
+std::vector<double> Entiers(int lo, int hi) {
+  std::vector<double> b;
+  for (int i = lo; i <= hi; ++i) b.push_back(i);
+  return b;
+}
+
+std::vector<double> Grille(double lo, double hi, int n) {
+  std::vector<double> b;
+  for (int i = 0; i <= n; ++i) b.push_back(lo + (hi - lo) * i / n);
+  return b;
+}
+
+TEST(Variates, BinomialGoodnessOfFit) {
+  if (!Built("libelemfn.so")) GTEST_SKIP() << "libelemfn.so is not built";
+  SetElemfnFolder(TARVO_BIN_DIR);
+  int32_t seed = -101;
+  int16_t err = 0;
+  struct Cas {
+    double p;
+    int32_t n;
+    int lo, hi;
+  };
+  for (const Cas c : {Cas{0.3, 50, 8, 22}, Cas{0.5, 200, 82, 118}, Cas{0.7, 10, 4, 9}}) {
+    SCOPED_TRACE(c.n);
+    VerifieAjustement([&] { return TireBinomiale(c.p, c.n, seed, err); },
+                      [&](double x) { int16_t e = 0; return RepartitionBinomiale(x, c.p, c.n, e); },
+                      Entiers(c.lo, c.hi));
+  }
+}
+
+TEST(Variates, BetaAndGammaGoodnessOfFit) {
+  if (!Built("libelemfn.so")) GTEST_SKIP() << "libelemfn.so is not built";
+  SetElemfnFolder(TARVO_BIN_DIR);
+  int32_t seed = -202;
+  int16_t err = 0;
+  for (auto [a, b] : {std::pair{2.0, 2.0}, std::pair{0.5, 3.0}}) {
+    SCOPED_TRACE(a);
+    VerifieAjustement([&] { return TireBeta(a, b, seed, err); },
+                      [&](double x) { int16_t e = 0; return RepartitionBeta(x, a, b, e); }, Grille(0.02, 0.9, 22));
+  }
+  for (auto [a, lo] : {std::pair{0.5, 0.01}, std::pair{3.0, 0.6}, std::pair{4.5, 1.3}}) {
+    SCOPED_TRACE(a);
+    VerifieAjustement([&] { return TireGamma(a, seed, err); },
+                      [&](double x) { int16_t e = 0; return RepartitionGammaPuissance(x, a, 1, e); },
+                      Grille(lo, 3 * a + 2, 25));
+  }
+}
+
+TEST(Variates, PoissonAndNegativeBinomialThroughTheLibrary) {
+  if (!Built("libpoiscalc.so")) GTEST_SKIP() << "libpoiscalc.so is not built";
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  int32_t seed = -303;
+  int16_t err = 0;
+  const int64_t avant = NombreAppels(BibliothequeNumerique::Poiscalc, 0);
+  VerifieAjustement([&] { return TirePoisson(3.5, seed, err); },
+                    [](double x) { int16_t e = 0; return RepartitionPoisson(x, 3.5, e); }, Entiers(0, 9));
+  EXPECT_EQ(NombreAppels(BibliothequeNumerique::Poiscalc, 0) - avant, 100000);
+  VerifieAjustement([&] { return TirePoisson(40, seed, err); },
+                    [](double x) { int16_t e = 0; return RepartitionPoisson(x, 40, e); }, Entiers(28, 53));
+  VerifieAjustement([&] { return TireBinomialeNegative(0.4, 3, seed, err); },
+                    [](double x) { int16_t e = 0; return RepartitionBinomialeNegative(x, 0.4, 3, e); },
+                    Entiers(0, 12));
+  EXPECT_EQ(TirePoisson(-1, seed, err), -1);
+  EXPECT_EQ(err, 1);
+}
+
+struct CodeCase {
+  const char* code;
+  double par1, par2, par3, par4;
+  int16_t flag;  // after the call, from 0
+};
+
+TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
+  const CodeCase cases[] = {
+      {"1Pt", 1, 1, 1, 1, -22},
+      {"1EL", 1, 1, 1, 1, -2},
+      {"1PTWC", 2, 10, 1, 1, -2},  // a ratio other than 1 has no draw
+      {"XYZ", 1, 1, 1, 1, -2},
+      {"1G", 1, 0, 0, 0, -1},  // ln(1 - 1)
+  };
+  for (const CodeCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    int32_t result = 12345, seed = -5;
+    int16_t err = 0;
+    TireDiscretParCode(result, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 0, seed, err);
+    EXPECT_EQ(result, 12345);
+    EXPECT_EQ(err, c.flag);
+  }
+  for (const char* code : {"1BB1", "1BB2", "1BB3", "1B"}) {
+    SCOPED_TRACE(code);
+    int32_t seed = -5;
+    int16_t err = 0;
+    EXPECT_EQ(TireBetaBinomialeParCode(code, 2, 3, 10, 1, 0.1, seed, err), 0);
+    EXPECT_EQ(err, -2);
+  }
+}
+
+TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
+  if (!Built("libsfcore.so")) GTEST_SKIP() << "libsfcore.so is not built";
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  int32_t seed = -8, result = 0;
+  int16_t err = 0;
+  for (int i = 0; i < 200; ++i) {
+    TireDiscretParCode(result, "1HG", 20, 5, 0, 0, 0, 0, 0, seed, err);
+    ASSERT_EQ(result, 0);
+    TireDiscretParCode(result, "1HG", 20, 5, 20, 0, 0, 0, 0, seed, err);
+    ASSERT_EQ(result, 5);
+    TireDiscretParCode(result, "1PTWC", 1, 10, 0, 0, 0, 0, 0, seed, err);
+    ASSERT_TRUE(result == 0 || result == 10);
+  }
+  EXPECT_EQ(err, 0);
+  const CodeCase drawable[] = {
+      {"1Ber", 0.3, 0, 0, 0, 0},  {"1B", 0.3, 20, 0, 0, 0},   {"1G", 0.2, 0, 0, 0, 0},
+      {"1HG", 30, 8, 12, 0, 0},   {"1HGNa", 30, 3, 4, 0, 0},  {"1HGN1", 30, 3, 8, 0, 0},
+      {"1HGN2", 30, 3, 8, 0, 0},  {"1PTWC", 1, 20, 3, 5, 0},
+  };
+  for (const CodeCase& c : drawable) {
+    SCOPED_TRACE(c.code);
+    int32_t a = -1, b = -2;
+    seed = -31;
+    TireDiscretParCode(a, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 0, seed, err);
+    seed = -31;
+    TireDiscretParCode(b, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 0, seed, err);
+    EXPECT_EQ(a, b);
+    EXPECT_GE(a, 0);
+  }
+}
+
+TEST(Variates, ZipfAndGeometricGoodnessOfFit) {
+  int32_t seed = -404, result = 0;
+  int16_t err = 0;
+  VerifieAjustement([&] { TireDiscretParCode(result, "1G", 0.2, 0, 0, 0, 0, 0, 0, seed, err); return result; },
+                    [](double x) { return 1 - std::pow(0.8, x + 1); }, Entiers(0, 19));
+  // Zipf with s = 0 over 3 terms is uniform on 1, 2, 3.
+  if (Built("libsfcore.so")) {
+    SetSfcoreFolder(TARVO_BIN_DIR);
+    VerifieAjustement([&] { return TireZipf(3, 0, seed, err); }, [](double x) { return x / 3; }, {1, 2});
+  }
+}
+
+TEST(AjusteBetaMoments, Cases) {
+  double a = 0, b = 0;
+  EXPECT_TRUE(AjusteBetaMoments(0.5, 0.3, a, b));
+  EXPECT_DOUBLE_EQ(a, 2);
+  EXPECT_DOUBLE_EQ(b, 2);
+  EXPECT_TRUE(AjusteBetaMoments(0.5, 1.0 / 3, a, b));
+  EXPECT_NEAR(a, 1, 1e-12);
+  EXPECT_NEAR(b, 1, 1e-12);
+  EXPECT_FALSE(AjusteBetaMoments(0, 0.2, a, b));
+}
+
+TEST(ResoutExposant, RootStartAndNoSignChange) {
+  // s = 1/2, t = 1/3: 2·2^u - 3^u - 1 = 0 has the root u = 1, so a = 1 from x0 = 1
+  // without stepping and b = 2 - 1.
+  double x0 = 1, unused = 0, a = 0, b = 0, s = 0.5, t = 1.0 / 3;
+  EXPECT_TRUE(ResoutExposant(x0, unused, a, b, s, t));
+  EXPECT_DOUBLE_EQ(a, 1);
+  EXPECT_DOUBLE_EQ(b, 1);
+  // From x0 = 2 (u = 1/2, F > 0) the search steps down and bisects to u = 1.
+  x0 = 2;
+  EXPECT_TRUE(ResoutExposant(x0, unused, a, b, s, t));
+  EXPECT_NEAR(a, 1, 1e-9);
+  // s = t = 1/2: F(u) = 2^u - 1 > 0 for every u > 0, never a sign change.
+  x0 = 1;
+  s = t = 0.5;
+  EXPECT_FALSE(ResoutExposant(x0, unused, a, b, s, t));
+}
+
+}  // namespace
