@@ -14,6 +14,7 @@
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
+#include "app/mainwindow/main_toolbar.h"
 #include "app/mainwindow/manual_windows.h"
 #include "app/mainwindow/menu_handlers.h"
 #include "app/mainwindow/options.h"
@@ -32,6 +33,7 @@
 #include "app/support/window_hooks.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/support_window_setup.h"
+#include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -210,6 +212,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   InstalleMenusModules(*this);
   InstalleMenusEdition(*this);
   InstalleMenuEcran(*this);
+  InstalleOutils(*this);
   OuvertureParGenre.Commandes = [](const std::string& file, bool isNew) {
     int16_t nouvelle = int16_t(isNew ? -1 : 0);
     OuvreFichierCommandes(file, nouvelle);
@@ -236,6 +239,7 @@ frmMdi::~frmMdi() {
 }
 
 void frmMdi::Design() {
+  ChargeImagesOperation(*this);
   // Designed placement, used while no placement is stored.
   SetWidth(12075);
   SetHeight(8685);
@@ -286,6 +290,7 @@ void frmMdi::Oncharge() {
   });
   AppliqueOptionsOncharge();
   tk::SetMousePointer(tk::vbHourglass);
+  Etape([this] { PoliceCadre = Cadre.FontName(); });
   InitialiseFenetrePrincipale();
 }
 
@@ -303,6 +308,7 @@ void frmMdi::AppliqueOptionsOncharge() {
   M_TraitB4.SetVisible(VoirDidacticien);
   MenuPelsodar.SetVisible(VoirDidacticien);
   M_Aide(2).SetVisible(false);
+  Outils.Buttons(8).SetVisible(false);
 }
 
 void frmMdi::AppliqueOptionsMenus() {
@@ -377,6 +383,7 @@ void frmMdi::InitialiseFenetrePrincipale() {
   if (!MenusCrees) CreeMenusNumerotes();
   Etape([this] { MenuAfficheManuel(1).SetChecked(ManuelInterne != -1); });
   Etape([] { InitialiseTablesFichiers(); });
+  Etape([this] { PoliceCadre = Cadre.FontName(); });
   ConstruitMotsEffet();
   ConstruitNotations();
   Etape([] {
@@ -401,6 +408,7 @@ void frmMdi::InitialiseFenetrePrincipale() {
     if (InitialiseMenuDistributions) InitialiseMenuDistributions();
   });
   Etape([this] { AppliqueOptionsMenus(); });
+  Etape([this] { AfficheBoutonsOutils(*this); });
   MiseAJourFenetreActive(*this, false);
   const bool first = !Visible();
   Show();
@@ -411,7 +419,13 @@ void frmMdi::InitialiseFenetrePrincipale() {
   Etape([] { OuvreFichierLigneCommande(); });
 }
 
-void frmMdi::MemoriseBoutonsOutils() { FichierCourbesTemporaire = "ZEPTEMPO.dis"; }
+void frmMdi::MemoriseBoutonsOutils() {
+  for (int i : {1, 2, 3, 5, 7, 10, 11, 13, 14, 15, 16, 17, 19, 21, 23, 25, 27, 29, 31, 32, 33, 36, 38})
+    Etape([&] { BoutonsOutils[i] = &Outils.Buttons(i); });
+  BoutonOutils38 = BoutonsOutils[38];
+  Etape([this] { BoutonsOutils.at(29)->SetVisible(VoirOrvique); });
+  FichierCourbesTemporaire = "ZEPTEMPO.dis";
+}
 
 void frmMdi::MenuAstuces_Click(int index) {
   DemandeNotations = int16_t(index == 1 ? -1 : 0);

@@ -8,8 +8,12 @@
 #include <memory>
 #include <string>
 
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/menus.h"
+#include "app/platform/toolkit/picture_box.h"
+#include "app/platform/toolkit/toolbar.h"
 
 // A menu array with the elements that exist in the design.
 class MenuItems : public tarvo::tk::MenuArray {
@@ -179,6 +183,16 @@ class frmMdi : public tarvo::tk::Form {
   tarvo::tk::Menu M_Trait{&M_Help, "M_Trait"};
   tarvo::tk::Menu M_Apropos{&M_Help, "M_Apropos"};
   tarvo::tk::Menu M_Internet{&M_Help, "M_Internet"};
+
+  // The toolbar Outils in its frame Cadre, its pictures, and the four
+  // operation images that its calculator buttons drag.
+  tarvo::tk::PictureBox Cadre{this, "Cadre"};
+  tarvo::tk::Toolbar Outils{this, "Outils"};
+  tarvo::tk::ImageList ImageList2;
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> operation{this, "operation"};
+  // The buttons that start-up and activation show, hide, enable and disable.
+  std::map<int, tarvo::tk::ToolButton*> BoutonsOutils;
+  tarvo::tk::ToolButton* BoutonOutils38 = nullptr;
 
  protected:
   void Design() override;

@@ -156,6 +156,58 @@ void Fixe(frmMdi& f, const char* name, int index, const std::string& caption) {
 
 }  // namespace
 
+namespace {
+
+// Tool tips of the toolbar by button index; the same text in both languages
+// when the English one is null.
+struct Bulle {
+  int index;
+  const char* french;
+  const char* english;
+};
+const Bulle kBulles[] = {
+    {1, "nouveau", "new"},
+    {2, "ouvrir un fichier", "open a file"},
+    {3, "enregistrer", "save"},
+    {5, "données", "data"},
+    {7, "ZEP express", nullptr},
+    {8, "exécuter ZEP Zadovud [F7]", "run ZEP Zadovud [F7]"},
+    {10, "ZEP commandes", "ZEP commands"},
+    {11, "vérifier la syntaxe", "verify the syntax"},
+    {13, "exécuter ZEP [F7]", "run ZEP [F7]"},
+    {14, "afficher les sorties ZEP", "display ZEP outputs"},
+    {15, "Quilvar - Mode normal", "Quilvar - Normal mode"},
+    {16, "Quilvar - Mode éclair", "Quilvar - Flash mode"},
+    {17, "Kaduni", nullptr},
+    {19, "Varnoud", nullptr},
+    {21, "Bormane", nullptr},
+    {23, "Dosterk", nullptr},
+    {25, "Nimoret", nullptr},
+    {27, "Orvique", nullptr},
+    {29, "résultats", "results"},
+    {31, "couper [ctrl+X]", "cut [ctrl+X]"},
+    {32, "copier [ctrl+C]", "copy [ctrl+C]"},
+    {33, "coller [ctrl+V]", "paste [ctrl+V]"},
+    {36, "aide [F1]", "help [F1]"},
+    {38, "calculatrice [F9]", "calculator [F9]"},
+    {39, "inverse", nullptr},
+    {40, "racine carrée", "square root"},
+    {41, "carré", "square"},
+};
+
+void BullesOutils(frmMdi& f) {
+  for (const Bulle& b : kBulles) {
+    if (b.english && Langue != 0 && Langue != 1) continue;
+    const char* text = b.english && Langue == 1 ? b.english : b.french;
+    try {
+      f.Outils.Buttons(b.index).SetToolTipText(text);
+    } catch (...) {
+    }
+  }
+}
+
+}  // namespace
+
 void TextesfrmMdi(frmMdi& f) {
   const bool french = Langue == 0;
   if (Langue == 0) {
@@ -184,4 +236,5 @@ void TextesfrmMdi(frmMdi& f) {
   f.M_Apropos.SetCaption(f.M_Apropos.Caption() + title + " " + VersionApplication());
   f.M_Internet.SetCaption(title + f.M_Internet.Caption());
   f.MenuAstuces(1).SetCaption("Quilvar - " + f.MenuAstuces(1).Caption());
+  BullesOutils(f);
 }

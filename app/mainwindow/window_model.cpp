@@ -3,6 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "app/mainwindow/main_toolbar.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/runtime/number_text.h"
@@ -222,22 +223,22 @@ void MiseAJourListeFenetres(const std::string& kind) {
 }
 
 void MiseAJourFenetreActive(tk::Form& window, bool active) {
-  bool syntax = false;
+  std::string name;
+  int number = 0;
   if (active) {
-    const std::string name = UpperCase(window.Name());
+    name = UpperCase(window.Name());
     for (const Genre& g : kGenres) {
       if (name != g.classe || *g.classe == 0) continue;
       if (EstNumerique(window.Tag())) {
         try {
           *g.numero = vb::CInt(vb::Val(window.Tag()));
+          number = *g.numero;
         } catch (const vb::RuntimeError&) {
         }
       }
-      syntax = g.lettre == 'C';
     }
   }
-  // The toolbar's kind-specific buttons follow the same rows when it is built.
-  if (ExisteFenetreMdi()) FenetreMdi().MenuSyntaxe(1).SetEnabled(syntax);
+  if (ExisteFenetreMdi()) ActiveBoutonsOutils(FenetreMdi(), name, active, number);
 }
 
 void AfficheTitreFenetre(const std::string& kind, tk::Form& window, const std::string& text) {
