@@ -1,0 +1,145 @@
+#include "app/commands/windows/engine_bridge.h"
+
+#include <cstdint>
+#include <memory>
+#include <new>
+
+#include "app/commands/program_framing.h"
+#include "app/mainwindow/file_openers.h"
+#include "app/mainwindow/options.h"
+#include "app/platform/runtime/library_loader.h"
+#include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
+#include "app/platform/runtime/text_encoding.h"
+#include "app/platform/toolkit/application.h"
+#include "app/support/file_kinds.h"
+#include "app/support/file_operations.h"
+#include "app/support/remembered_files.h"
+#include "app/support/text_helpers.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+std::function<void()> DechargeDialoguesArguments;
+
+namespace {
+
+using EngineRoutine = int(const char*, const char*, const char*, int32_t*, int32_t, int32_t, int32_t);
+
+struct Moteurs {
+  std::unique_ptr<tarvo::Library> francais, anglais;
+  explicit Moteurs(const std::string& folder)
+      : francais(std::make_unique<tarvo::Library>("libZEPFR.so", "ZEPfr", folder)),
+        anglais(std::make_unique<tarvo::Library>("libZEPEN.so", "ZEPus", folder)) {}
+};
+
+Moteurs& Bibliotheques() {
+  static Moteurs moteurs{std::string()};
+  return moteurs;
+}
+
+// The run-time error number of a library that cannot be had: the file missing,
+// a file that does not load, a routine missing.
+int NumeroErreurBibliotheque(const tarvo::Library& library) {
+  if (EstFichierAbsent(library.path())) return vb::err::FileNotFound;
+  return library.loaded() ? 453 : 48;
+}
+
+// The text in the engine's code page; false when the page cannot write it.
+bool EnCodePage(const std::string& text, std::string& out) {
+  out = vb::ToWindows1252(text);
+  return vb::FromWindows1252(out) == text;
+}
+
+void AfficheMessage6(const std::string& path) {
+  tk::SetMousePointer(tk::vbDefault);
+  AfficheMessageFichier(6, 0, "", path);
+}
+
+}  // namespace
+
+void FixeDossierMoteur(const std::string& folder) { Bibliotheques() = Moteurs(folder); }
+
+std::string PrepareCommandesMoteur(const std::string& commands) {
+  return CadreProgramme(commands, ColonnesImpression, vb::WorkingFolder());
+}
+
+void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile, const std::string& outputFile,
+                   const std::string& titleFile) {
+  tk::SetMousePointer(tk::vbHourglass);
+  int failure = 0;
+  try {
+    if (EstFichierAbsent(commandFile)) {
+      AfficheMessage6(commandFile);
+      return;
+    }
+    std::string title = EnleveExtension(titleFile) + UpperCase(ExtensionGenre[2]);
+    const std::string outputBase = EnleveExtension(outputFile);
+    const std::string bayesTarget = outputBase + ExtensionGenre[5];
+    const std::string logTarget = outputBase + ".log";
+    const std::string bayes = vb::WorkingFile(kFichierBayesEchange);
+    const std::string log = vb::WorkingFile("!SORTIES.LOG");
+
+    std::string engineCommands, engineListing, engineLog;
+    for (const auto& [path, out] : {std::pair{&commandFile, &engineCommands}, std::pair{&outputFile, &engineListing},
+                                    std::pair{&log, &engineLog}}) {
+      if (!EnCodePage(*path, *out)) {
+        SupprimeFichier(commandFile);
+        AfficheMessage6(*path);
+        return;
+      }
+    }
+
+    SupprimeFichier(outputFile);
+    SupprimeFichier(bayes);
+    SupprimeFichier(log);
+
+    if (DechargeDialoguesArguments) {
+      try {
+        DechargeDialoguesArguments();
+      } catch (const std::exception&) {
+      }
+    }
+
+    tarvo::Library& library = Langue == 0 ? *Bibliotheques().francais : *Bibliotheques().anglais;
+    EngineRoutine* routine = nullptr;
+    try {
+      routine = library.routine<EngineRoutine>();
+    } catch (const tarvo::LibraryError&) {
+      vb::Raise(NumeroErreurBibliotheque(library), library.path());
+    }
+    int32_t status = 0;
+    routine(engineCommands.data(), engineListing.data(), engineLog.data(), &status,
+            static_cast<int32_t>(engineCommands.size()), static_cast<int32_t>(engineListing.size()),
+            static_cast<int32_t>(engineLog.size()));
+
+    SupprimeFichier(vb::WorkingFile("ZEP.BIS"));
+    SupprimeFichier(vb::WorkingFile("ZEP.FIG"));
+    SupprimeFichier(commandFile);
+
+    // A run without Bayes results must leave no earlier run's file behind.
+    SupprimeFichier(bayesTarget);
+    DeplaceFichier(bayes, bayesTarget);
+    SupprimeFichier(logTarget);
+    DeplaceFichier(log, logTarget);
+
+    if (!EstFichierAbsent(outputFile)) {
+      std::string listing = outputFile;
+      OuvreFichierSortie(callerTag, listing, title, -1, 0);
+      FichierGenre[2] = outputFile;
+      DossierGenre[2] = ExtraitDossier(outputFile);
+    } else {
+      AfficheMessage6(outputFile);
+    }
+    tk::SetMousePointer(tk::vbDefault);
+    return;
+  } catch (const vb::RuntimeError& e) {
+    failure = e.number();
+  } catch (const std::bad_alloc&) {
+    failure = vb::err::OutOfMemory;
+  }
+  tk::SetMousePointer(tk::vbDefault);
+  AfficheErreurExecution(failure);
+  SupprimeFichier(commandFile);
+}

@@ -1,0 +1,24 @@
+// The engine run bridge: a program framed for the engine, run through the
+// engine library of the interface language, and its listing, log and Bayes
+// results moved beside each other and opened in an output window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The header paragraph and the Bayes paragraph of the working folder put
+// around the program; ColonnesImpression is set back to "80" when unusable.
+std::string PrepareCommandesMoteur(const std::string& commands);
+
+// callerTag "FCOMZEP" or "FEXPRESS"; commandFile the program file the caller
+// wrote; outputFile the listing's path; titleFile the path that titles it.
+void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile, const std::string& outputFile,
+                   const std::string& titleFile);
+
+// The folder the engine libraries are loaded from; empty for the program's.
+// A library already loaded stays loaded: only later runs see the new folder.
+void FixeDossierMoteur(const std::string& folder);
+
+// Unloads the five command-argument dialogs before a run (set by the dialogs'
+// module; empty while they do not exist).
+extern std::function<void()> DechargeDialoguesArguments;
