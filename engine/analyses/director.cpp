@@ -43,13 +43,7 @@ constexpr std::string_view kEndWord = "$/";
 constexpr int32_t kMostIgnored = 9;
 constexpr int32_t kIgnoredShown = 11;
 
-void heading(const ParagraphName& paragraph) {
-  const std::string prefix(Tr(paragraph.prefix));
-  WriteRecord(lstctl.logUnit, kMessageStart);
-  WriteRecord(lstctl.logUnit, engineLanguage == EngineLanguage::French
-                                  ? " --- Analyse du paragraphe " + prefix
-                                  : " --- Analysis of " + prefix + " paragraph");
-}
+void heading(const ParagraphName& paragraph) { TraceParagraph(Tr(paragraph.prefix)); }
 
 bool startsWith(int32_t at, std::string_view word) {
   return ParagraphSpan(at, at + static_cast<int32_t>(word.size()) - 1) == word;
@@ -87,28 +81,13 @@ void reportIgnored(int32_t from, int32_t endMark, int32_t comparisonsMark) {
   std::array<int32_t, kMostIgnored + 1> found{};
   int32_t count = 0;
   FNDDLM("$", from, endMark - 1, 0, kMostIgnored + 1, count, found);
-  std::vector<int32_t> marks;
-  for (int32_t k = 0; k < count && static_cast<int32_t>(marks.size()) < kMostIgnored; ++k)
-    if (found[k] != comparisonsMark) marks.push_back(found[k]);
-  if (marks.empty()) return;
-  std::vector<std::string> lines{
-      std::string(kMessageStart),
-      std::string(Tr({" *** ATTENTION. Le(s) paragraphe(s) suivant(s) est(sont) totalement ignor\xe9(s):",
-                      " *** WARNING. The following paragraph(s) was(were) totally ignored because"})),
-      std::string(Tr({"     soit le nom de paragraphe est incorrect,", "     either the paragraph name is incorrect,"})),
-      std::string(Tr({"     soit une fin de paragraphe a \xe9t\xe9 mal plac\xe9" "e,",
-                      "     or an end of paragraph is misplaced,"})),
-      std::string(Tr({"     soit le paragraphe n'est pas utilis\xe9 par ce programme.",
-                      "     or the paragraph is not used by this program."}))};
-  for (int32_t at : marks) {
-    const int32_t end = std::min(at + kIgnoredShown - 1, std::min(nextParagraph(at + 1), endMark) - 1);
-    lines.push_back(" " + std::string(ParagraphSpan(at, end)));
+  std::vector<std::array<int32_t, 2>> shown;
+  for (int32_t k = 0; k < count && static_cast<int32_t>(shown.size()) < kMostIgnored; ++k) {
+    const int32_t at = found[k];
+    if (at == comparisonsMark) continue;
+    shown.push_back({at, std::min(at + kIgnoredShown - 1, std::min(nextParagraph(at + 1), endMark) - 1)});
   }
-  const auto n = static_cast<int32_t>(marks.size()) + 5;
-  NEWPAG(n, 0);
-  for (const std::string& line : lines) WriteRecord(lstunt, line);
-  lstctl.linesUsed += n;
-  LogWarning(lines);
+  ReportIgnoredParagraphs(shown);
 }
 
 void fatalStop(int32_t& status) {

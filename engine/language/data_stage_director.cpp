@@ -76,13 +76,7 @@ std::string endWord() {
   return specials.endWord.substr(0, specials.endWord.find_last_not_of(' ') + 1);
 }
 
-void trace(const ParagraphName& paragraph) {
-  const std::string shortForm(Tr(paragraph.shortForm));
-  WriteRecord(lstctl.logUnit, kMessageStart);
-  WriteRecord(lstctl.logUnit, engineLanguage == EngineLanguage::French
-                                  ? " --- Analyse du paragraphe " + shortForm
-                                  : " --- Analysis of " + shortForm + " paragraph");
-}
+void trace(const ParagraphName& paragraph) { TraceParagraph(Tr(paragraph.shortForm)); }
 
 void stopForErrors(int32_t& result) {
   LogError({kMessageStart, Tr(kRunStoppedLine)});
@@ -134,27 +128,14 @@ void reportIgnored(int32_t from, int32_t endMark, int32_t cut) {
   int32_t count = 0;
   const char mark[1] = {specials.paragraph};
   FNDDLM(std::string_view(mark, 1), from, endMark - 1, 0, kMostIgnored, count, found);
-  if (count == 0) return;
-  std::vector<std::string> lines{
-      std::string(kMessageStart),
-      std::string(Tr({" *** ATTENTION. Le(s) paragraphe(s) suivant(s) est(sont) totalement ignor\xe9(s):",
-                      " *** WARNING. The following paragraph(s) was(were) totally ignored because"})),
-      std::string(Tr({"     soit le nom de paragraphe est incorrect,", "     either the paragraph name is incorrect,"})),
-      std::string(Tr({"     soit une fin de paragraphe a \xe9t\xe9 mal plac\xe9" "e,",
-                      "     or an end of paragraph is misplaced,"})),
-      std::string(Tr({"     soit le paragraphe n'est pas utilis\xe9 par ce programme.",
-                      "     or the paragraph is not used by this program."}))};
+  std::vector<std::array<int32_t, 2>> shown;
   for (int32_t k = 0; k < count; ++k) {
     const int32_t at = found[k];
     int32_t end = std::min(at + kIgnoredShown - 1, nextParagraph(at + 1) - 1);
     if (at < cut) end = std::min(end, cut - 1);
-    lines.push_back(" " + std::string(ParagraphSpan(at, end)));
+    shown.push_back({at, end});
   }
-  const int32_t n = count + 5;
-  NEWPAG(n, 0);
-  for (const std::string& line : lines) WriteRecord(lstunt, line);
-  lstctl.linesUsed += n;
-  LogWarning(lines);
+  ReportIgnoredParagraphs(shown);
 }
 
 }  // namespace

@@ -217,4 +217,30 @@ void ReportLeftOverCommands(int32_t first, int32_t& last) {
   }
 }
 
+void TraceParagraph(std::string_view prefix) {
+  WriteRecord(lstctl.logUnit, kMessageStart);
+  WriteRecord(lstctl.logUnit, engineLanguage == EngineLanguage::French
+                                  ? " --- Analyse du paragraphe " + std::string(prefix)
+                                  : " --- Analysis of " + std::string(prefix) + " paragraph");
+}
+
+void ReportIgnoredParagraphs(std::span<const std::array<int32_t, 2>> shown) {
+  if (shown.empty()) return;
+  std::vector<std::string> lines{
+      std::string(kMessageStart),
+      std::string(Tr({" *** ATTENTION. Le(s) paragraphe(s) suivant(s) est(sont) totalement ignor\xe9(s):",
+                      " *** WARNING. The following paragraph(s) was(were) totally ignored because"})),
+      std::string(Tr({"     soit le nom de paragraphe est incorrect,", "     either the paragraph name is incorrect,"})),
+      std::string(Tr({"     soit une fin de paragraphe a \xe9t\xe9 mal plac\xe9" "e,",
+                      "     or an end of paragraph is misplaced,"})),
+      std::string(Tr({"     soit le paragraphe n'est pas utilis\xe9 par ce programme.",
+                      "     or the paragraph is not used by this program."}))};
+  for (const auto& range : shown) lines.push_back(" " + std::string(ParagraphSpan(range[0], range[1])));
+  const auto n = static_cast<int32_t>(lines.size());
+  NEWPAG(n, 0);
+  for (const std::string& line : lines) WriteRecord(lstunt, line);
+  lstctl.linesUsed += n;
+  LogWarning(lines);
+}
+
 }  // namespace tarvo

@@ -2,6 +2,7 @@
 // the paragraph readers of both stages share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -31,5 +32,13 @@ void ReportUnrecognised(std::int32_t first, std::int32_t last);
 // The end of a paragraph's reading: squeezes the marks out of first .. last,
 // reports what is left as unrecognised and squeezes again; last follows the text.
 void ReportLeftOverCommands(std::int32_t first, std::int32_t& last);
+
+// The log line that names the paragraph a stage is about to read, by the
+// prefix that found it.
+void TraceParagraph(std::string_view prefix);
+
+// The warning for paragraphs no step used, on the listing and in the log: one
+// line per range first .. last of the paragraph buffer.
+void ReportIgnoredParagraphs(std::span<const std::array<std::int32_t, 2>> shown);
 
 }  // namespace tarvo
