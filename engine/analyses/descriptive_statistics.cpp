@@ -85,7 +85,7 @@ void ZepStX(int64_t room, const double* lo, const double* hi, int32_t nval, int3
       while (group < static_cast<int64_t>(groups.size()) && groups[ix(group)].cell != cell) ++group;
       if (group == static_cast<int64_t>(groups.size())) {
         if (group + 1 > room) {
-          char text[16];
+          char text[24];
           std::snprintf(text, sizeof text, "%4lld", static_cast<long long>(room));
           LogError({kMessageStart,
                     Tr({" *** ERREUR lors du calcul des stat. descrip.:", " *** ERROR while calculating descrip. stat.:"}),
