@@ -92,7 +92,7 @@ std::string CheminFichierDonnees(std::string_view name) {
   return {};
 }
 
-LectureDonnees LitTexteDonnees(const std::string& path) {
+LectureDonnees LitLignesDonnees(const std::string& path) {
   LectureDonnees r;
   std::ifstream in(path, std::ios::binary);
   if (!in) return r;

@@ -35,4 +35,4 @@ struct LectureDonnees {
   bool tabulations = false;  // some line holds a tab
   bool controle = false;     // the first line holds a code below 9
 };
-LectureDonnees LitTexteDonnees(const std::string& path);
+LectureDonnees LitLignesDonnees(const std::string& path);

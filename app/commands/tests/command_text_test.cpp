@@ -90,13 +90,13 @@ TEST_F(DataFiles, SearchOrder) {
 
 TEST_F(DataFiles, ReadingLines) {
   Ecrit(data_ / "a.dat", "\r\n\r\n1\x01 2\r\n\r\n3\t4\n5\r\n");
-  const LectureDonnees r = LitTexteDonnees((data_ / "a.dat").string());
+  const LectureDonnees r = LitLignesDonnees((data_ / "a.dat").string());
   EXPECT_TRUE(r.lu);
   EXPECT_EQ(r.premiereLigne, "1\x01 2");
   EXPECT_EQ(r.texte, "1\x01 2\r\n3\t4\r\n5");
   EXPECT_TRUE(r.controle);
   EXPECT_TRUE(r.tabulations);
-  EXPECT_FALSE(LitTexteDonnees((data_ / "none.dat").string()).lu);
+  EXPECT_FALSE(LitLignesDonnees((data_ / "none.dat").string()).lu);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ int16_t LitFichierDonnees(int16_t kind, const std::string& name, std::string& fi
   Sablier sablier;
   const std::string path = CheminFichierDonnees(name);
   if (path.empty()) return 0;
-  const LectureDonnees read = LitTexteDonnees(path);
+  const LectureDonnees read = LitLignesDonnees(path);
   if (!read.lu) return 0;
   firstLine = read.premiereLigne;
   if (read.controle) AfficheMessageFichier(541, 0, "", path);

@@ -38,6 +38,7 @@ TEST(QuantileBinomiale, SmallestCountReachingTheProbability) {
 }
 
 TEST(QuantileBinomiale, EndsAndRefusals) {
+  REQUIERT_BIBLIOTHEQUES();  // the first case sums through the library
   int16_t err = 0;
   EXPECT_EQ(QuantileBinomiale(0.5, 0.5, 1, err), 0);  // P(X = 0) = 0.5 >= p
   // The two ends need no distribution call, so they hold without the libraries.

@@ -212,6 +212,8 @@ TEST(Variates, BetaAndGammaGoodnessOfFit) {
 TEST(Variates, PoissonAndNegativeBinomialThroughTheLibrary) {
   if (!Built("libpoiscalc.so")) GTEST_SKIP() << "libpoiscalc.so is not built";
   SetPoiscalcFolder(TARVO_BIN_DIR);
+  SetElemfnFolder(TARVO_BIN_DIR);  // the expected counts come from the distribution functions
+  SetSfcoreFolder(TARVO_BIN_DIR);
   int32_t seed = -303;
   int16_t err = 0;
   const int64_t avant = NombreAppels(BibliothequeNumerique::Poiscalc, 0);
