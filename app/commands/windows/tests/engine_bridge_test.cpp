@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_contracts.h"
@@ -40,19 +42,15 @@ class SortieEnregistree : public tk::Form, public ContratSortie {
   tk::Control* Controle(const std::string&, int) const override { return nullptr; }
 };
 
-std::string Lit(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void Ecrit(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 class Bridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / "tarvo_engine_bridge";
+    // One folder per test and process: ctest runs the tests side by side.
+    root_ = fs::temp_directory_path() /
+            ("tarvo_engine_bridge_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_ / "work");
     fs::create_directories(root_ / "cmd");
