@@ -664,26 +664,21 @@ void Sortie::Out_SelChange() {
   } catch (...) {
     return;
   }
-  DistributionImposee = true;
-  EtapeSansErreur([&] {
-    const int32_t n = InferenceAuCurseur(t, c);
-    if (n < 0) {
-      VaDistribution.SetListIndex(0);
-    } else if (n >= 1 && n <= VaDistribution.ListCount()) {
-      VaDistribution.SetListIndex(n - 1);
-    }
-  });
-  DistributionImposee = false;
-  PageImposee = true;
-  EtapeSansErreur([&] {
-    const int32_t m = PageAuCurseur(t, c);
-    if (m < 0) {
-      VaPage.SetListIndex(0);
-    } else if (m >= 1 && m <= VaPage.ListCount()) {
-      VaPage.SetListIndex(m - 1);
-    }
-  });
-  PageImposee = false;
+  // Each list follows the caret with its guard up, so its Click does not move the caret back.
+  const auto suit = [&](bool& imposee, tk::ComboBox& list, int32_t (*auCurseur)(std::u16string_view, int32_t)) {
+    imposee = true;
+    EtapeSansErreur([&] {
+      const int32_t n = auCurseur(t, c);
+      if (n < 0) {
+        list.SetListIndex(0);
+      } else if (n >= 1 && n <= list.ListCount()) {
+        list.SetListIndex(n - 1);
+      }
+    });
+    imposee = false;
+  };
+  suit(DistributionImposee, VaDistribution, InferenceAuCurseur);
+  suit(PageImposee, VaPage, PageAuCurseur);
 }
 
 void Sortie::Precedente_Click(int index) {
