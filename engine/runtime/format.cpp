@@ -10,7 +10,7 @@ namespace tarvo::fio {
 
 // A format compiled to a flat program: groups are Open/Close pairs with their
 // repeat counts, repeated descriptors are written out.
-enum class Op { Edit, Literal, Skip, Tab, Slash, Open, Close };
+enum class Op { Edit, Literal, Skip, Tab, Slash, Colon, Open, Close };
 
 struct Instruction {
   Instruction(Op o) : op(o) {}
@@ -111,6 +111,11 @@ class Parser {
       code_.push_back({Op::Slash});
       return;
     }
+    if (c == ':') {
+      ++pos_;
+      code_.push_back({Op::Colon});
+      return;
+    }
     int repeat = 1;
     const bool counted = digit(c);
     if (counted) {
@@ -144,6 +149,7 @@ class Parser {
       return;
     }
     if (counted && (d == '\'' || d == '"')) fail("repeat count before a quoted text");
+    if (counted && d == ':') fail("repeat count before \":\"");
     if (d == 'T') {
       if (counted) fail("repeat count before T");
       ++pos_;
@@ -227,6 +233,9 @@ class Walker {
           groups_.pop_back();
           ++pc_;
         }
+      } else if (in.op == Op::Colon) {
+        if (!itemsLeft) return nullptr;
+        ++pc_;
       } else {
         if (in.op == Op::Edit && !itemsLeft) return nullptr;
         ++pc_;

@@ -1,7 +1,8 @@
 // Formats given as run-time texts, as in WRITE(u, '(I5,F8.3)') a, b.
 //
-// Edit descriptors: Iw, Iw.m, Fw.d, Ew.d, Dw.d, Gw.d, Lw, A, Aw, nX, Tn, "/", quoted
-// texts ('...' or "..."), repeat counts on descriptors and groups, nested groups.
+// Edit descriptors: Iw, Iw.m, Fw.d, Ew.d, Dw.d, Gw.d, Lw, A, Aw, nX, Tn, "/", ":"
+// (the statement ends there when no item is left), quoted texts ('...' or
+// "..."), repeat counts on descriptors and groups, nested groups.
 // Blanks outside quotes are insignificant ("E13. 6"). When the list outlasts the
 // format, the output goes on in a new record from the last top-level group
 // (format reversion). A number too wide for its field fills the field with "*".

@@ -104,6 +104,32 @@ TEST(FormatOutputTest, SlashesAndArrays) {
             (std::vector<std::string>{"  row1 row2  1.0  2.5 -3.0"}));
 }
 
+TEST(FormatOutputTest, ColonEndsTheStatementWhenNoItemIsLeft) {
+  EXPECT_EQ(Records("(I3,:,\"x\",I3,:,\"y\")", {1}), (std::vector<std::string>{"  1"}));
+  EXPECT_EQ(Records("(I3,:,\"x\",I3,:,\"y\")", {1, 2}), (std::vector<std::string>{"  1x  2"}));
+  EXPECT_EQ(Records("(I3,\"x\",I3,\"y\")", {1}), (std::vector<std::string>{"  1x"}));
+  EXPECT_EQ(Records("(:,\"a\")", {}), (std::vector<std::string>{""}));
+  EXPECT_EQ(Records("(\"b\",:,\"c\")", {}), (std::vector<std::string>{"b"}));
+  EXPECT_EQ(Records("(3(I2,:,\",\"))", {1, 2, 3}), (std::vector<std::string>{" 1, 2, 3"}));
+  // A group line of pairs, three on its first line, three on the rule, three a line after.
+  const std::string f =
+      "(2X/A9,I3,:,\":\",T14,3(\" (\",A,\"=\",A,\")\")/\" ===========\",(T14,3(:,\" (\",A,\"=\",A,\")\",:)))";
+  const std::string p1 = " (NAME1   =cat1    )", p2 = " (NAME2   =cat2    )", p3 = " (NAME3   =cat3    )";
+  const std::string p4 = " (NAME4   =cat4    )", p5 = " (NAME5   =cat5    )", p6 = " (NAME6   =cat6    )";
+  EXPECT_EQ(Records(f, {" GROUPE #", 12}), (std::vector<std::string>{"", " GROUPE # 12"}));
+  EXPECT_EQ(Records(f, {" GROUPE #", 12, "NAME1   ", "cat1    "}),
+            (std::vector<std::string>{"", " GROUPE # 12:" + p1 + " ("}));
+  EXPECT_EQ(Records(f, {" GROUPE #", 12, "NAME1   ", "cat1    ", "NAME2   ", "cat2    ", "NAME3   ", "cat3    "}),
+            (std::vector<std::string>{"", " GROUPE # 12:" + p1 + p2 + p3, " ==========="}));
+  EXPECT_EQ(Records(f, {" GROUPE #", 12, "NAME1   ", "cat1    ", "NAME2   ", "cat2    ", "NAME3   ", "cat3    ",
+                        "NAME4   ", "cat4    "}),
+            (std::vector<std::string>{"", " GROUPE # 12:" + p1 + p2 + p3, " ===========  (NAME4   =cat4    )"}));
+  EXPECT_EQ(Records(f, {" GROUPE #", 12, "NAME1   ", "cat1    ", "NAME2   ", "cat2    ", "NAME3   ", "cat3    ",
+                        "NAME4   ", "cat4    ", "NAME5   ", "cat5    ", "NAME6   ", "cat6    ", "NAME7   ", "cat7    "}),
+            (std::vector<std::string>{"", " GROUPE # 12:" + p1 + p2 + p3, " ===========  " + p4.substr(1) + p5 + p6,
+                                      "              (NAME7   =cat7    )"}));
+}
+
 TEST(FormatOutputTest, InternalWriteIsOneRecord) {
   EXPECT_EQ(FormatText("(\"f\",I2,\".\",I2)", {10, 4}), "f10. 4");
   EXPECT_THROW(FormatText("(I3/I3)", {1, 2}), IoError);
@@ -111,7 +137,7 @@ TEST(FormatOutputTest, InternalWriteIsOneRecord) {
 
 TEST(FormatErrorTest, MalformedTextsAndMismatchedItems) {
   const char* malformed[] = {"I5,F8.3", "(I5", "(Q5)", "(F8)", "(I)", "('abc)",
-                             "(2T5)", "(I5,,I3)", "(,I5)", "(I5))", "(0I5)", "(T0)", "(F8.3.2)", "(99999I2)"};
+                             "(2T5)", "(2:)", "(I5,,I3)", "(,I5)", "(I5))", "(0I5)", "(T0)", "(F8.3.2)", "(99999I2)"};
   for (const char* f : malformed) {
     try {
       Format parsed(f);
