@@ -11,6 +11,8 @@ std::string MotGenerale;
 std::string MotCorrelation;
 std::string MotEt;
 std::string MotSecours;
+std::string AbregeDegresLiberte;
+std::string MotGrandeur;
 
 std::string MotImpossible;
 std::string CalculImpossible;
@@ -129,6 +131,8 @@ void InitialiseMotsDefaut() {
   MotCorrelation = french ? "Corrélation" : "Correlation";
   MotEt = french ? " et " : " and ";
   MotSecours = french ? "secours" : "help";
+  AbregeDegresLiberte = french ? "dl" : "df";
+  MotGrandeur = french ? ":grandeur" : ":magnitude";
 }
 
 void InitialiseMotsCles() {

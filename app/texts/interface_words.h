@@ -20,6 +20,10 @@ extern std::string MotGenerale;
 extern std::string MotCorrelation;
 extern std::string MotEt;
 extern std::string MotSecours;
+// "dl" / "df" after a number of degrees of freedom; ":grandeur" / ":magnitude"
+// after the title of a magnitude curve.
+extern std::string AbregeDegresLiberte;
+extern std::string MotGrandeur;
 
 // Message fragments set with the main window's captions.
 extern std::string MotImpossible;

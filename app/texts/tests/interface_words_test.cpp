@@ -21,6 +21,8 @@ TEST(InterfaceWords, EnglishKeywordsReplaceTheFrenchOnes) {
   EXPECT_EQ(NomSansNom, "untitled");
   EXPECT_EQ(MotEt, " and ");
   EXPECT_EQ(MotSecours, "help");
+  EXPECT_EQ(AbregeDegresLiberte, "df");
+  EXPECT_EQ(MotGrandeur, ":magnitude");
 }
 
 TEST(InterfaceWords, SwitchingBackRestoresEveryFrenchText) {
@@ -36,6 +38,8 @@ TEST(InterfaceWords, SwitchingBackRestoresEveryFrenchText) {
   EXPECT_EQ(MotsCles[52], "STATISTIQUES");
   EXPECT_EQ(MotEt, " et ");
   EXPECT_EQ(MotGenerale, "générale");
+  EXPECT_EQ(AbregeDegresLiberte, "dl");
+  EXPECT_EQ(MotGrandeur, ":grandeur");
 }
 
 TEST(InterfaceWords, TwentyEightWordsAreTheSameInBothLanguages) {
