@@ -12,6 +12,7 @@
 #include "app/distributions/beta_transform_distributions.h"
 #include "app/distributions/burr_kappa_distributions.h"
 #include "app/distributions/closed_form_distributions.h"
+#include "app/distributions/complementary_beta.h"
 #include "app/distributions/continuous_fiducial_distributions.h"
 #include "app/distributions/correlation_distributions.h"
 #include "app/distributions/counting_distributions.h"
@@ -23,6 +24,7 @@
 #include "app/distributions/moment_approximation.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/distributions/normal_transforms.h"
+#include "app/distributions/pvalue_distributions.h"
 #include "app/distributions/special_beta_densities.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/distributions/variable_transformations.h"
@@ -275,6 +277,19 @@ const std::unordered_map<std::string, Ligne>& LignesContinues() {
       return 1 - droite - gauche;
     });
     add(CodeEL, [](Composante& c, int16_t& e) { return RepartitionEmpiriqueLissee(c.z, *c.param1, e); });
+    add(CodeBetC, [](Composante& c, int16_t& e) { return RepartitionBetaComplementaire(c.z, c.P1, c.P2, c.acc, e); });
+    add(Codept, [](Composante& c, int16_t& e) {
+      return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
+    });
+    add(CodeptK, [](Composante& c, int16_t& e) {
+      return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+    });
+    add(CodepF, [](Composante& c, int16_t& e) {
+      return RepartitionPValeurFConditionnelle(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+    });
+    add(CodepFK, [](Composante& c, int16_t& e) {
+      return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+    });
     return t;
   }();
   return lignes;

@@ -3,9 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "app/distributions/counting_distributions.h"
 #include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/one_component_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 
 namespace {
 
@@ -45,4 +51,34 @@ int32_t QuantileBinomiale(double p, double pi, int32_t n, int16_t& err) {
   }
   err = -1;
   return -1;
+}
+
+double QuantileGamma(double p, double shape, double accuracy, int16_t& err) {
+  return QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy, err);
+}
+
+double QuantileBeta(double p, double a, double b, double accuracy, int16_t& err) {
+  return QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy, err);
+}
+
+double QuantilePhiInverse(double p, double c, double nu, double accuracy, int16_t& err) {
+  try {
+    const double q = QuantileKhiDeux(1 - p, 1, nu, accuracy, err);
+    if (err < 0) throw std::runtime_error("chi-square quantile");
+    return vb::Checked(c * vb::Sqr(vb::Divide(nu, q)));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double QuantilePhi(double p, double c, double nu, double accuracy, int16_t& err) {
+  try {
+    const double q = QuantileKhiDeux(p, 1, nu, accuracy, err);
+    if (err < 0) throw std::runtime_error("chi-square quantile");
+    return vb::Checked(c * vb::Sqr(vb::Divide(q, nu)));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/distributions/distribution_codes.h"
 #include "built_libraries.h"
 
 namespace {
@@ -53,6 +54,46 @@ TEST(QuantileBinomiale, EndsAndRefusals) {
   }
   err = 0;
   EXPECT_EQ(QuantileBinomiale(0.5, 0.5, -3, err), -1);
+  EXPECT_EQ(err, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// From R: qgamma(0.3, 2.5) and qbeta(0.3, 2, 5); the chi-square quantile
+// χ²(0.95; 3) is the published table value.
+constexpr double kGamma03_25 = 1.4999540664;
+constexpr double kBeta03_2_5 = 0.1818034713;
+constexpr double kKhi95_3 = 7.8147279032511765;
+
+class QuantilesParRecherche : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    InitialiseCodesDistributions();
+  }
+};
+
+TEST_F(QuantilesParRecherche, GammaAndBetaAgainstPublishedValues) {
+  int16_t err = 0;
+  EXPECT_NEAR(QuantileGamma(0.3, 2.5, 1e-12, err), kGamma03_25, 1e-9);
+  EXPECT_EQ(err, 0);
+  EXPECT_NEAR(QuantileBeta(0.3, 2, 5, 1e-12, err), kBeta03_2_5, 1e-9);
+  EXPECT_EQ(err, 0);
+}
+
+TEST_F(QuantilesParRecherche, PhiAndInversePhiFromTheChiSquareQuantile) {
+  int16_t err = 0;
+  EXPECT_NEAR(QuantilePhi(0.95, 2, 3, 1e-12, err), 2 * std::sqrt(kKhi95_3 / 3), 1e-8);
+  EXPECT_EQ(err, 0);
+  EXPECT_NEAR(QuantilePhiInverse(0.05, 2, 3, 1e-12, err), 2 * std::sqrt(3 / kKhi95_3), 1e-8);
+  EXPECT_EQ(err, 0);
+  // p = 1: the chi-square quantile at 0 is 0 and the quotient fails.
+  EXPECT_EQ(QuantilePhiInverse(1, 2, 3, 1e-12, err), -1);
+  EXPECT_EQ(err, -1);
+  err = 0;
+  EXPECT_EQ(QuantilePhi(0.5, 2, 0, 1e-12, err), -1);
   EXPECT_EQ(err, -1);
 }
 

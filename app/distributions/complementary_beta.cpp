@@ -1,0 +1,45 @@
+#include "app/distributions/complementary_beta.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/special_functions.h"
+#include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionBetaComplementaire(double x, double a, double b, double accuracy, int16_t& err) {
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double q = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 1, 0, 1,
+                                          vb::Divide(accuracy, 100), err);
+    if (err != 0) {
+      err = -1;
+      return -1.0;
+    }
+    return q;
+  });
+}
+
+double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
+  if (a <= 0 && b <= 0) return -1;
+  if (!(x >= 0 && x <= 1)) return -1;
+  if (std::fabs(x) <= 1e-13) return a >= 1 ? -1 : 0;
+  if (std::fabs(x - 1) < 1e-13) return b >= 1 ? -1 : 0;
+  try {
+    int16_t e = 0;
+    const double q = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9, e);
+    if (e != 0) {
+      err = 0;
+      return -1;
+    }
+    const double v = vb::Checked(-MoinsLnBeta(a, b) + (1 - a) * vb::Log(q) + (1 - b) * vb::Log(1 - q));
+    return v >= kBorneExpInf ? std::exp(v) : -1;
+  } catch (const std::exception&) {
+    err = 0;
+    return -1;
+  }
+}

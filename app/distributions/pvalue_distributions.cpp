@@ -1,0 +1,64 @@
+#include "app/distributions/pvalue_distributions.h"
+
+#include <exception>
+
+#include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/noncentral_distributions.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+// statistique(e) gives the scaled statistic, loi(s, e) its distribution
+// function; both share a flag of their own. An inner failure is reported as
+// such: the complement of its -1 would read as a probability.
+template <class Statistique, class Loi>
+double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi) {
+  if (p <= 0) return 0;
+  if (p >= 1) return 1;
+  try {
+    int16_t e = 0;
+    const double s = statistique(e);
+    if (e == -1) throw std::exception();
+    const double F = loi(s, e);
+    if (e == -1 || F < 0) throw std::exception();
+    return vb::Checked(1 - F);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+}  // namespace
+
+double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu, e), c); },
+      [&](double s, int16_t& e) {
+        double precision = accuracy;
+        return RepartitionStudentNonCentree(s, nu, delta, precision, e);
+      });
+}
+
+double RepartitionPValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
+                                     int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu2, e), c); },
+      [&](double s, int16_t& e) { return RepartitionKPrime(s, nu1, nu2, delta, accuracy, e); });
+}
+
+double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
+                                         int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10, e), c); },
+      [&](double s, int16_t& e) { return RepartitionPsiDeux(s, nu1, nu2, lambda, accuracy, e); });
+}
+
+double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho,
+                                     double accuracy, int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, n1, n3, 1e-9, e), c); },
+      [&](double s, int16_t& e) {
+        double m2 = n2, m3 = n3, precision = accuracy;
+        return RepartitionKDeux(s, n1, m2, m3, rho, precision, e);
+      });
+}
