@@ -58,8 +58,8 @@ bool openRunFiles(const std::filesystem::path& commands, const std::filesystem::
       }
     }
     std::error_code ignored;
-    if (!listingExisted) std::filesystem::remove(listing, ignored);
-    if (!logExisted) std::filesystem::remove(log, ignored);
+    if (!listingExisted) std::filesystem::remove(fio::FileSystemName(listing), ignored);
+    if (!logExisted) std::filesystem::remove(fio::FileSystemName(log), ignored);
     return false;
   }
 }

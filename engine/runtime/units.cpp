@@ -32,12 +32,19 @@ class UnitReader : public RecordSource {
   Unit& unit_;
 };
 
-bool FileExists(const std::filesystem::path& file) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(file, ec);
+std::filesystem::path FileSystemName(const std::filesystem::path& file) {
+  const std::string& name = file.native();
+  if (vb::IsValidUtf8(name)) return file;
+  return std::filesystem::path(vb::FromWindows1252(name));
 }
 
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+bool FileExists(const std::filesystem::path& file) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(FileSystemName(file), ec);
+}
+
+bool SameFile(const std::filesystem::path& givenA, const std::filesystem::path& givenB) {
+  const std::filesystem::path a = FileSystemName(givenA), b = FileSystemName(givenB);
   struct stat sa, sb;
   if (::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0)
     return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -264,10 +271,11 @@ void Unit::putRecord(std::string_view record) {
     throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
 }
 
-Unit& Units::open(int number, const std::filesystem::path& file, OpenStatus status, Carriage carriage,
+Unit& Units::open(int number, const std::filesystem::path& given, OpenStatus status, Carriage carriage,
                   bool readOnly, Form form) {
   if (status == OpenStatus::Scratch) return openScratch(number, form);
   close(number);
+  const std::filesystem::path file = FileSystemName(given);
   const bool exists = FileExists(file);
   if ((status == OpenStatus::Old || readOnly) && !exists)
     throw IoError(IoErrorKind::Open, Describe(number, file) + ": the file does not exist");
@@ -326,7 +334,7 @@ bool Units::isOpen(int number) const { return units_.count(number) != 0; }
 
 std::optional<int> Units::unitOf(const std::filesystem::path& file) const {
   struct stat s;
-  if (::stat(file.c_str(), &s) != 0) return std::nullopt;
+  if (::stat(FileSystemName(file).c_str(), &s) != 0) return std::nullopt;
   for (const auto& [number, unit] : units_)
     if (unit->inode_ != 0 && unit->device_ == s.st_dev && unit->inode_ == s.st_ino) return number;
   return std::nullopt;

@@ -47,6 +47,11 @@ enum class Carriage { None, Fortran };
 // How a unit's records are held: text lines, or records of bytes.
 enum class Form { Formatted, Unformatted };
 
+// The name the file system knows a file by: programs name files in
+// Windows-1252, the file system in UTF-8, so a name that is not valid UTF-8 is
+// read as Windows-1252. Every unit operation goes through it.
+std::filesystem::path FileSystemName(const std::filesystem::path& file);
+
 // Whether a file exists, as INQUIRE(FILE=..., EXIST=...).
 bool FileExists(const std::filesystem::path& file);
 // Whether two paths name one file: by identity when both exist (another

@@ -189,5 +189,26 @@ TEST_F(UnitsTest, Utf8InputIsReadAsWindows1252) {
   EXPECT_EQ(b, "Essai \xe9");
 }
 
+TEST_F(UnitsTest, WindowsNamesReachFilesOfTheFileSystem) {
+  // The folder "données" exists in UTF-8; programs name it in Windows-1252.
+  fs::create_directories(dir_ / "donn\xc3\xa9" "es");
+  put(dir_ / "donn\xc3\xa9" "es" / "essai.dat", "1\n");
+  const fs::path cp = dir_ / "donn\xe9" "es" / "essai.dat";
+  const fs::path utf8 = dir_ / "donn\xc3\xa9" "es" / "essai.dat";
+  EXPECT_TRUE(FileExists(cp));
+  EXPECT_TRUE(SameFile(cp, utf8));
+  std::string line;
+  table_.open(10, cp, OpenStatus::Old, Carriage::None, true).read("(A)", {line});
+  EXPECT_EQ(line, "1");
+  EXPECT_EQ(table_.unitOf(utf8), 10);
+  EXPECT_EQ(table_.unitOf(cp), 10);
+  // A new file named in Windows-1252 is made under its UTF-8 name.
+  table_.open(11, dir_ / "donn\xe9" "es" / "r\xe9" "sultat.lst", OpenStatus::Unknown).write("(A)", {"x"});
+  table_.close(11);
+  EXPECT_TRUE(fs::exists(dir_ / "donn\xc3\xa9" "es" / "r\xc3\xa9" "sultat.lst"));
+  // A name that is already UTF-8 is kept.
+  EXPECT_EQ(FileSystemName(utf8), utf8);
+}
+
 }  // namespace
 }  // namespace tarvo::fio
