@@ -426,6 +426,8 @@ void TireDiscretParCode(int32_t& result, const std::string& code, double par1, d
       result = VersLong(TireBetaBinomiale(par2, par3 - par2 + 1, par1 - par3, seed, propre) + par2);
     } else if (code == "1P") {
       result = TirePoisson(par1, seed, err);
+    } else if (code == "1Zi") {
+      result = TireZipf(VersLong(par2), par1, seed, err);
     } else if (code == "1PTWC" && par1 == 1) {
       result = TirePlayTheWinnerRapportUn(VersLong(par2), VersLong(par3), VersLong(par4), seed, err);
     } else {

@@ -277,7 +277,7 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
   const CodeCase drawable[] = {
       {"1Ber", 0.3, 0, 0, 0, 0},  {"1B", 0.3, 20, 0, 0, 0},   {"1G", 0.2, 0, 0, 0, 0},
       {"1HG", 30, 8, 12, 0, 0},   {"1HGNa", 30, 3, 4, 0, 0},  {"1HGN1", 30, 3, 8, 0, 0},
-      {"1HGN2", 30, 3, 8, 0, 0},  {"1PTWC", 1, 20, 3, 5, 0},
+      {"1HGN2", 30, 3, 8, 0, 0},  {"1PTWC", 1, 20, 3, 5, 0},  {"1Zi", 1.5, 30, 0, 0, 0},
   };
   for (const CodeCase& c : drawable) {
     SCOPED_TRACE(c.code);
@@ -288,6 +288,14 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
     TireDiscretParCode(b, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 0, seed, err);
     EXPECT_EQ(a, b);
     EXPECT_GE(a, 0);
+    EXPECT_EQ(err, 0);
+  }
+  // Zipf takes its exponent first and its number of terms second.
+  seed = -31;
+  for (int i = 0; i < 200; ++i) {
+    TireDiscretParCode(result, "1Zi", 1.5, 30, 0, 0, 0, 0, 0, seed, err);
+    ASSERT_EQ(err, 0);
+    ASSERT_TRUE(result >= 1 && result <= 30);
   }
 }
 
