@@ -20,6 +20,8 @@
 #include "app/distributions/elementary_distributions.h"
 #include "app/distributions/finite_sum_distributions.h"
 #include "app/distributions/guarded_functions.h"
+#include "app/distributions/implication_distribution.h"
+#include "app/distributions/integration_precision.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_approximation.h"
 #include "app/distributions/noncentral_distributions.h"
@@ -45,6 +47,7 @@ struct Composante {
   const std::vector<double>* poids = nullptr;
   const std::vector<double>* param1 = nullptr;
   const std::vector<double>* param2 = nullptr;
+  int32_t* nombrePas = nullptr;
 };
 
 using Ligne = double (*)(Composante& c, int16_t& err);
@@ -277,6 +280,10 @@ const std::unordered_map<std::string, Ligne>& LignesContinues() {
       return 1 - droite - gauche;
     });
     add(CodeEL, [](Composante& c, int16_t& e) { return RepartitionEmpiriqueLissee(c.z, *c.param1, e); });
+    add(Codeimp, [](Composante& c, int16_t& e) {
+      return RepartitionImplication(c.z, c.P1, c.P2, c.P3, c.P4, *c.nombrePas, c.acc, PrecisionInfRepartition,
+                                    PrecisionSupRepartition, e);
+    });
     add(CodeBetC, [](Composante& c, int16_t& e) { return RepartitionBetaComplementaire(c.z, c.P1, c.P2, c.acc, e); });
     add(Codept, [](Composante& c, int16_t& e) {
       return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
@@ -436,6 +443,7 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
   base.poids = &Poids;
   base.param1 = &Param1;
   base.param2 = &Param2;
+  base.nombrePas = &NombrePas;
   try {
     double S = 0;
     if (!Tdis.empty() && Tdis[0] == '1') {

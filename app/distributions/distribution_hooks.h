@@ -2,13 +2,19 @@
 // when it starts; computing code and tests run without windows.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct DistributionWindowHooks {
   // A message box with the OK button only and the application's title.
   void (*showPlainMessage)(const std::string& text) = nullptr;
+  // A warning box of numbered message and title texts, each followed by its
+  // extra text when that is not blank.
+  void (*showNumberedMessage)(int message, int title, const std::string& text1, const std::string& text2) = nullptr;
 };
 
 extern DistributionWindowHooks FenetresDistributions;
 
 void AfficheMessageSimple(const std::string& text);
+void AfficheMessageNumeroDistributions(int message, int title, const std::string& text1 = {},
+                                       const std::string& text2 = {});
