@@ -84,9 +84,9 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
                       &MenuFichiersRecentsSortiesExpress, &MenuZEP, &MenuOuvrirCommandes,
                       &MenuOuvrirSortiesCommandesZEP, &MenuFichiersRecentsSortiesCommandesZEP, &MenuSarvoni,
                       &MenuQuilvarEclair, &MenuYombert, &MenuTPrep, &MenuKaduni, &M_TraitB1, &M_TraitB2,
-                      &M_TraitB3, &M_TraitB4, &MenuPelsodar, &MTraitCouverture, &MenuOrvique, &MenuEdition,
+                      &M_TraitB3, &M_TraitB4, &MenuPelsodar, &MTraitCouverture, &MenuOptionCouverture, &MenuOrvique, &MenuEdition,
                       &MenuOptions, &M_traitL, &M_langue, &MenuTraitOptionsZEP, &M_OptionsZEP,
-                      &MenuOptionSortiesZEP, &M_Bayes, &M_Ecran, &M_Fichiers, &M_Quitter, &M_Help,
+                      &MenuOptionSortiesZEP, &M_Bayes, &M_Ecran, &MenuVisualiser, &M_Fichiers, &M_Quitter, &M_Help,
                       &MenuAvantproposZEP, &M_GuideExpress, &M_Guide, &M_Procedures, &M_Formules, &M_Commandes,
                       &MenuBibliographie, &M_Trait, &M_Apropos, &M_Internet})
     Enregistre(*m);
@@ -124,6 +124,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
       {"MenuDidac", &MenuDidac},
       {"MenuFaustel", &MenuFaustel},
       {"MenuCouvertureModele", &MenuCouvertureModele},
+      {"MenuMethode", &MenuMethode},
       {"MenuListeDistributions", &MenuListeDistributions},
       {"MenuAnnuler", &MenuAnnuler},
       {"MenuCouperColler", &MenuCouperColler},
@@ -138,6 +139,11 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
       {"MenuBayes", &MenuBayes},
       {"M_Distributions", &M_Distributions},
       {"MenuEcran", &MenuEcran},
+      {"MenuvisualiserFichiers", &MenuvisualiserFichiers},
+      {"MenuvisualiserFichiersEncours", &MenuvisualiserFichiersEncours},
+      {"MenuConvertirSortie", &MenuConvertirSortie},
+      {"MenuFichiersRecentsVisualiser", &MenuFichiersRecentsVisualiser},
+      {"MenuListeFichiersVisualiser", &MenuListeFichiersVisualiser},
       {"MenuFichiers", &MenuFichiers},
       {"M_Aide", &M_Aide},
       {"MenuManuel", &MenuManuel},
@@ -186,6 +192,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   for (int i = 0; i <= 12; ++i) MenuOut(i).SetVisible(false);
   for (int i : {2, 3, 4}) MenuBayes(i).SetVisible(false);
   MTraitCouverture.SetVisible(false);
+  MenuOptionCouverture.SetVisible(false);
   MenuCouvertureModele(1).SetCaption("&Binomial");
   MenuCouvertureModele(2).SetCaption("binomial &Négatif");
   MenuCouvertureModele(3).SetCaption("&Poisson");
@@ -196,6 +203,15 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   MenuFichiers(1).SetCaption("");
   MenuFichiers(2).SetVisible(false);
   M_Fichiers.SetCaption("");
+  // No results wait in the simple results window yet.
+  MenuVisualiser.SetVisible(false);
+  MenuVisualiser.SetEnabled(false);
+  MenuvisualiserFichiersEncours(1).SetVisible(false);
+  Trait(MenuConvertirSortie(0));
+  Trait(MenuFichiersRecentsVisualiser(0));
+  for (auto* a : {&MenuConvertirSortie, &MenuFichiersRecentsVisualiser})
+    for (int i : {0, 1}) (*a)(i).SetVisible(false);
+  MenuListeFichiersVisualiser(1).SetVisible(false);
   MenuConvertirDonnees.SetEnabled(false);
   MenuExecuterExpress(1).SetEnabled(false);
   MenuSauvegarderCommandes(2).SetEnabled(false);
@@ -209,6 +225,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   InstalleCalculatrice();
   AssocieMenuAide();
   InstalleMenusFichiers(*this);
+  InstalleMenuVisualiser(*this);
   InstalleMenusModules(*this);
   InstalleMenusEdition(*this);
   InstalleMenuEcran(*this);

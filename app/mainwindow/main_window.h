@@ -114,6 +114,10 @@ class frmMdi : public tarvo::tk::Form {
   tarvo::tk::Menu MTraitCouverture{&MenuSarvoni, "MTraitCouverture"};
   MenuItems MenuFaustel{&MenuSarvoni, "MenuFaustel", {0}};
   MenuItems MenuCouvertureModele{&MenuFaustel(0), "MenuCouvertureModele", {1, 2, 3, 4}};
+  // The interval methods of a coverage window's model: that window loads the
+  // entries and pops the submenu up under its method button.
+  tarvo::tk::Menu MenuOptionCouverture{&MenuSarvoni, "MenuOptionCouverture"};
+  MenuItems MenuMethode{&MenuOptionCouverture, "MenuMethode", {1}};
   // The sampling simulator's parent distributions, popped up by its window.
   tarvo::tk::Menu M_Bormane{&MenuSarvoni, "M_Bormane"};
   MenuItems MenuListeDistributionsEch{&M_Bormane, "MenuListeDistributionsEch", {1}};
@@ -157,6 +161,15 @@ class frmMdi : public tarvo::tk::Form {
   // Windows menu.
   tarvo::tk::Menu M_Ecran{this, "M_Ecran"};
   MenuItems MenuEcran{&M_Ecran, "MenuEcran", {1, 2, 3, 4, 5, 6}};
+
+  // Viewing menu (hidden). Its enabled state also tells the distribution window
+  // that the simple results window holds results.
+  tarvo::tk::Menu MenuVisualiser{this, "MenuVisualiser"};
+  MenuItems MenuvisualiserFichiers{&MenuVisualiser, "MenuvisualiserFichiers", {1, 2, 3, 4, 5}};
+  MenuItems MenuvisualiserFichiersEncours{&MenuVisualiser, "MenuvisualiserFichiersEncours", {1}};
+  MenuItems MenuConvertirSortie{&MenuVisualiser, "MenuConvertirSortie", {0, 1}};
+  MenuItems MenuFichiersRecentsVisualiser{&MenuVisualiser, "MenuFichiersRecentsVisualiser", {0, 1}};
+  MenuItems MenuListeFichiersVisualiser{&MenuFichiersRecentsVisualiser(1), "MenuListeFichiersVisualiser", {1}};
 
   // Curve-files menu (hidden).
   tarvo::tk::Menu M_Fichiers{this, "M_Fichiers"};

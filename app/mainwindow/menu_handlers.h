@@ -2,11 +2,21 @@
 // installer ties the entries' Click events to their handlers.
 #pragma once
 
+#include <string>
+
+namespace tarvo::tk {
+class Menu;
+}
 class frmMdi;
+
+// The path of a recent-file entry: its caption less "&", the digit and the blank.
+std::string CheminRecent(tarvo::tk::Menu& entry);
 
 // Data, Zadovud and command-language menus, the output window's context
 // menu and the hidden curve-files menu.
 void InstalleMenusFichiers(frmMdi& f);
+// The hidden viewing menu.
+void InstalleMenuVisualiser(frmMdi& f);
 // The menu of the Bayesian analysis windows and the Distributions window list.
 void InstalleMenusModules(frmMdi& f);
 // Edit and options menus.

@@ -36,12 +36,6 @@ void ListeFenetres(tk::MenuArray& entries, TableFenetres& windows) {
   });
 }
 
-// The path of a recent-file entry: its caption less "&", the digit and the blank.
-std::string CheminRecent(tk::Menu& entry) {
-  const std::string caption = entry.Caption();
-  return caption.size() > 3 ? caption.substr(3) : std::string();
-}
-
 void Ouvre(void (*opener)(std::string, int16_t&), const std::string& file, int16_t nouvelle) {
   opener(file, nouvelle);
 }
@@ -161,6 +155,11 @@ void MenuFichiers_Click(frmMdi& f, int i) {
 }
 
 }  // namespace
+
+std::string CheminRecent(tk::Menu& entry) {
+  const std::string caption = entry.Caption();
+  return caption.size() > 3 ? caption.substr(3) : std::string();
+}
 
 void InstalleMenusFichiers(frmMdi& f) {
   f.MenuNouveauDonnees.SetShortcut("F8");

@@ -108,5 +108,7 @@ void InstalleMenusModules(frmMdi& f) {
     f.MenuCouvertureModele(1).SetTag(std::to_string(i));
     OuvreNouvelleFenetre("V", 0);
   });
+  // The coverage window reads the method once its pop-up menu has closed.
+  f.MenuMethode.On(&tk::Menu::Click, [](int i) { MethodeCouverture = int16_t(i); });
   f.MenuDidac.On(&tk::Menu::Click, [](int i) { EtapeMenu([i] { MenuDidac_Click(i); }); });
 }

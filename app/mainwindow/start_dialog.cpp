@@ -10,6 +10,7 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
+#include "app/mainwindow/main_window.h"
 #include "app/mainwindow/notation_dialog.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/settings_store.h"
@@ -99,8 +100,7 @@ Astuces::Astuces() : Form("Astuces") {
   Nombre.On(&tk::TextBox::LostFocus, [this](int i) { NombrePerdFocus(i); });
   KeyDown = [this](int& keyCode, int shift) {
     if (keyCode == tk::vbKeyF9) {
-      tk::Control* active = ActiveControl();
-      AppliqueOperation(active ? *active : static_cast<tk::Control&>(BoutonOK), -9);
+      OuvreCalculatrice();
       keyCode = 0;
     } else if (keyCode == tk::vbKeyF1) {
       SetHelpContextID(3);
@@ -110,6 +110,7 @@ Astuces::Astuces() : Form("Astuces") {
       GereToucheClavier(0, keyCode, shift, 0);
     }
   };
+  operation.Click = [this] { OuvreCalculatrice(); };
   AscensNombre.On(&tk::HScrollBar::Change, [this](int i) { Nombre(i).SetText(std::to_string(AscensNombre(i).Value())); });
   AscensNombre.On(&tk::HScrollBar::Scroll, [this](int i) { Nombre(i).SetText(std::to_string(AscensNombre(i).Value())); });
 }
@@ -200,11 +201,15 @@ void Astuces::Design() {
     bar.SetValue(3);
   }
   chkLoadTipsAtStartup.SetVisible(false);
+  CadreOperations.Move(7680, 2460, 480, 480);
+  CadreOperations.SetBorderStyle(0);
+  Place(operation, CadreOperations, 60, 60, 360, 360);
   Center();
 }
 
 void Astuces::Charge() {
   Etape([this] { ZOrder(0); });
+  if (ExisteFenetreMdi()) Etape([this] { operation.SetPicture(FenetreMdi().operation(0).Picture()); });
   LitEntierOption(kOptions, "L", 1, Langue);
   for (tk::Control* c : std::initializer_list<tk::Control*>{&OptionLangue(1), &CadreZEP, &CadreSarvoni,
                                                            &CaseFenetre, &CadreOrvique})
@@ -269,6 +274,11 @@ void Astuces::Charge() {
     OuvreNotations();
     Unload();
   }
+}
+
+void Astuces::OuvreCalculatrice() {
+  tk::Control* active = ActiveControl();
+  AppliqueOperation(active ? *active : static_cast<tk::Control&>(BoutonOK), -9);
 }
 
 void Astuces::OuvreNotations() {

@@ -66,6 +66,9 @@ class Astuces : public tarvo::tk::Form {
   tarvo::tk::CommandButton BoutonAide{this, "BoutonAide"};
   tarvo::tk::CommandButton BoutonAPropos{this, "BoutonAPropos"};
   tarvo::tk::CheckBox chkLoadTipsAtStartup{this, "chkLoadTipsAtStartup"};
+  // The main window's calculator picture; a click does what F9 does.
+  tarvo::tk::PictureBox CadreOperations{this, "CadreOperations"};
+  tarvo::tk::ImageBox operation{this, "operation"};
 
  protected:
   void Design() override;
@@ -78,6 +81,7 @@ class Astuces : public tarvo::tk::Form {
   void CaseZEPClick(int i);
   void CaseModeClick();
   void OuvreNotations();
+  void OuvreCalculatrice();
   std::string introuvable_;
 };
 

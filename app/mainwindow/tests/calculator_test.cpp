@@ -407,10 +407,11 @@ TEST_F(CalculatorTest, ItReturnsItsValueToTheNumberBoxThatOpenedIt) {
   TypeOperation = 0;
 }
 
+// F9, and a click on the dialog's copy of the calculator picture.
 TEST_F(CalculatorTest, F9InTheStartDialogOpensItBesideTheDialog) {
   frmMdi f;
-  bool shown = false, owned = false, modal = true;
-  std::string start;
+  bool shown = false, owned = false, modal = true, copied = false;
+  std::string start, clicked;
   Demarre(f, [&](Astuces& d) {
     d.Nombre(1).SetText("3");
     d.Nombre(1).SetSelStart(0);
@@ -423,11 +424,20 @@ TEST_F(CalculatorTest, F9InTheStartDialogOpensItBesideTheDialog) {
     modal = c.IsModal();
     start = c.ReadOut.Text();
     c.Unload();
+    copied = !d.operation.Picture().isNull() &&
+             d.operation.Picture().toImage() == FenetreMdi().operation(0).Picture().toImage();
+    d.Nombre(1).SetSelLength(0);
+    tk::Clipboard::SetText("7");
+    d.operation.Click();
+    clicked = c.Visible() && !c.IsModal() ? c.ReadOut.Text() : "";
+    c.Unload();
   });
   EXPECT_TRUE(shown);
   EXPECT_TRUE(owned);
   EXPECT_FALSE(modal);
   EXPECT_EQ(start, "3");
+  EXPECT_TRUE(copied);
+  EXPECT_EQ(clicked, "7");
 }
 
 TEST_F(CalculatorTest, CaptionsAndHelp) {

@@ -103,7 +103,7 @@ class SortieTest : public FenetreTest, public ContratSortie {
     for (tarvo::tk::Control* c : std::initializer_list<tarvo::tk::Control*>{
              const_cast<tarvo::tk::Frame*>(&CadrePages), const_cast<tarvo::tk::Frame*>(&CadreVaDistribution),
              const_cast<tarvo::tk::ComboBox*>(&VaPage), const_cast<tarvo::tk::ComboBox*>(&VaDistribution),
-             const_cast<tarvo::tk::CommandButton*>(&Go)})
+             const_cast<tarvo::tk::CommandButton*>(&Go), const_cast<tarvo::tk::RichTextBox*>(&Out)})
       if (c->Name() == name) return c;
     return nullptr;
   }
@@ -112,6 +112,7 @@ class SortieTest : public FenetreTest, public ContratSortie {
   tarvo::tk::ComboBox VaPage{this, "VaPage"};
   tarvo::tk::ComboBox VaDistribution{this, "VaDistribution"};
   tarvo::tk::CommandButton Go{this, "Go"};
+  tarvo::tk::RichTextBox Out{this, "Out"};
 };
 
 // Installs the test windows as the factories of their kinds, and removes them.

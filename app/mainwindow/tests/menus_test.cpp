@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <filesystem>
 
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/main_toolbar.h"
@@ -7,6 +8,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/text_box.h"
+#include "app/support/remembered_files.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -194,6 +196,43 @@ TEST_F(Menus, AnalysisEntriesAndTheirOneShotRequests) {
   f_.MenuCouvertureModele(3).Click();
   EXPECT_EQ(model, 3);
   InitialiseFaustel = nullptr;
+  f_.MenuMethode.Load(2);
+  f_.MenuMethode(2).Click();
+  EXPECT_EQ(MethodeCouverture, 2);
+  EXPECT_FALSE(f_.MenuOptionCouverture.Visible());
+}
+
+// The listing read as DOS text: kept on OK, brought back on Cancel; without a
+// current output window the conversion fails and leaves no exchange file.
+TEST_F(Menus, TheOutputConversionReadsTheListingAsDosText) {
+  EXPECT_FALSE(f_.MenuVisualiser.Visible());
+  EXPECT_FALSE(f_.MenuVisualiser.Enabled());
+  auto& w = dynamic_cast<SortieTest&>(NouvelleSortie(10));
+  const std::string dos = "caf\u201A\r\nl\u2026";  // bytes 130 and 133 shown as Windows-1252
+  struct Case {
+    int answer;
+    std::string text;
+  };
+  for (const Case& c : {Case{tk::vbCancel, dos}, Case{tk::vbOK, "café\r\nlà\r\n"}}) {
+    w.Out.SetText(dos);
+    tk::testing::Clear();
+    tk::testing::QueueMessageAnswer(c.answer);
+    f_.MenuConvertirSortie(1).Click();
+    EXPECT_EQ(w.Out.Text(), c.text) << c.answer;
+    ASSERT_EQ(tk::testing::Shown().size(), 1u);
+    EXPECT_EQ(tk::testing::Shown()[0].style, 33);
+    EXPECT_NE(tk::testing::Shown()[0].title.find(w.Caption()), std::string::npos);
+  }
+  EXPECT_EQ(tk::MousePointer(), tk::vbDefault);
+
+  w.Unload();
+  tk::testing::Clear();
+  f_.MenuConvertirSortie(1).Click();
+  ASSERT_EQ(tk::testing::Shown().size(), 1u);
+  EXPECT_EQ(tk::testing::Shown()[0].text, "unable to convert");
+  EXPECT_EQ(tk::testing::Shown()[0].title, "problem");
+  for (const char* name : {"!TEMPOC1", "!TEMPOC2"})
+    EXPECT_FALSE(std::filesystem::exists(DossierGenre[1] + name)) << name;
 }
 
 TEST_F(Menus, ASecondChoiceOfATutorEntryRestoresItsWindow) {
