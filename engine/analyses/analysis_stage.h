@@ -25,10 +25,6 @@ void ZepBan(std::int32_t unit, std::int32_t& count);
 struct AnalysisSeams {
   // The BAYES paragraph in first .. last.
   void (*RDBAYS)(std::int32_t first, std::int32_t& last, std::int32_t& err);
-  // The listings of the preparation: the design's interpretation, then the
-  // basic statistics when they are asked for.
-  void (*ZepInt)(std::int32_t complete);
-  void (*ZepBst)(std::int32_t hasG);
   // The companion file, after the preparation when kdrfil is not blank.
   void (*ZepKdr)();
   // The comparisons paragraph in first .. last, then its comparisons (steps C2 to C6).

@@ -1,6 +1,7 @@
 // The labels of groups and occasions, and the missing-value check.
 #include "engine/analyses/design_labels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -40,6 +41,15 @@ void GrpLab(std::vector<ObjectName>& lab, const char* sym, const int32_t* nlev, 
     }
     lab[static_cast<std::size_t>(i)] = MakeName(label);
   }
+}
+
+ObjectName GroupCategory(int32_t f, int32_t i) {
+  const auto at = [](std::int64_t n) { return static_cast<std::size_t>(n); };
+  const int32_t held = std::min<int32_t>(ncat, static_cast<int32_t>(noms.size()) - 1);
+  if (held < 1) return MakeName("");
+  const std::int64_t position = std::int64_t{lnom[at(vuse[at(usev[at(f)])])]} +
+                                gcod[at(f + std::int64_t{i - 1} * dsgn.ngfac1)] - 1;
+  return noms[at(std::clamp<std::int64_t>(position, 1, held))];
 }
 
 namespace {

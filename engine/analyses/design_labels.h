@@ -14,6 +14,11 @@ namespace tarvo {
 void GrpLab(std::vector<ObjectName>& lab, const char* sym, const std::int32_t* nlev, const std::int32_t* lvl,
             std::int32_t nfac, std::int32_t nitem, char letter);
 
+// The name of the category of G factor f (1 .. ngfac1) for the group
+// appearing i-th: its code's entry in the object's category names, the
+// position held within the names the table has (blank when it has none).
+ObjectName GroupCategory(std::int32_t f, std::int32_t i);
+
 // counts(t, v, i) at counts[t + (v - 1) * noccas + (i - 1) * nmesur], groups
 // in order of appearance; gapp and ag 1-based, sorted order. err = 1 when
 // the missing values do not have one pattern for all variables.

@@ -5,12 +5,14 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
+#include "engine/analyses/basic_statistics.h"
 #include "engine/analyses/descriptive_statistics.h"
+#include "engine/analyses/design_interpretation.h"
 #include "engine/analyses/design_labels.h"
 #include "engine/analyses/support_computations.h"
 #include "engine/language/object_table.h"
+#include "engine/language/settings.h"
 #include "engine/numlib/algebra/design_coding.h"
 
 namespace tarvo {
@@ -105,8 +107,8 @@ void ZepX(int32_t& complete, int32_t& err) {
   else if (d.noccas == 1)
     labt[1] = MakeName("");
 
-  if (analysisSeams.ZepInt) analysisSeams.ZepInt(complete);
-  if (popts.prstat != 0 && analysisSeams.ZepBst) analysisSeams.ZepBst(hasG);
+  ZepInt(lstunt, 1, dirst.gsymb.data(), dirst.osymb.data(), dirst.covuni, complete);
+  if (popts.prstat != 0) ZepBst(lstunt, 1, hasG);
 }
 
 }  // namespace tarvo

@@ -103,7 +103,8 @@ TEST_F(AnalysisRun, IgnoredParagraphsOfADesignBlock) {
       "$PLAX=1;   \r\n$PLANDEP=1;\r\n";
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(stage.statuses, std::vector<std::int32_t>{1});
-  EXPECT_TRUE(Has(run.listing, "\r\n" + ignored + "\fPage   3")) << run.listing;
+  // The design read is prepared after the warning.
+  EXPECT_TRUE(Has(run.listing, "\r\n" + ignored + " \r\n********************************\r\n")) << run.listing;
   EXPECT_TRUE(Has(run.log,
                   " \r\n--- Analyse du paragraphe PLAN\r\n \r\n--- Analyse du paragraphe BAY\r\n{{\r\n" + ignored + "}}\r\n"))
       << run.log;
