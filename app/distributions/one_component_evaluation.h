@@ -1,4 +1,4 @@
-// The distribution function and the quantile of one plain component given by
+// The distribution function, the quantile and the integer quantile of one plain component given by
 // its code and seven parameter values: no transformation, no truncation.
 #pragma once
 
@@ -12,3 +12,9 @@ double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, 
 double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                             double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
                             double Precision, int16_t& Erreur);
+
+// k2, the smallest integer of MinEntier … MaxEntier with F(k2) >= p, for the
+// first five parameters of an integer-valued code.
+double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
+                                   double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
+                                   double P5, double Precision, int16_t& Erreur);

@@ -105,3 +105,124 @@ PointTransforme InverseTransformation(const std::string& transfo, double x, doub
   vb::Checked(v);
   return p;
 }
+
+PointDensite TransformationDensite(const std::string& transfo, double x, double xp, double r) {
+  PointDensite p;
+  double& u = p.u;
+  auto invalide = [&p] { p.valide = false; return p; };
+  const Forme f = FormeDe(transfo);
+  switch (f) {
+    // |V|, |V|/(1+|V|) and |V|/(1-|V|) are never negative: no density below 0,
+    // as their distribution function is 0 there (not the mirrored density).
+    case Forme::Abs:
+      if (xp < 0) return invalide();
+      u = xp;
+      break;
+    case Forme::Double: u = std::fabs(xp); p.facteur = 0.5; break;
+    case Forme::RacineAbs:
+      if (xp < 0) return invalide();
+      u = vb::Checked(xp * xp);
+      p.facteur = 2 * xp;
+      break;
+    case Forme::Carre:
+      if (xp < 0) return invalide();
+      u = std::sqrt(xp);
+      if (xp == 0) p.particulier = FacteurParticulier::OrdonneeMoinsUn;
+      else p.facteur = 0.5 / u;
+      break;
+    case Forme::Puissance: {
+      // A negative x' is no value of |V|^r.
+      if (xp < 0 || (xp == 0 && r < 0)) return invalide();
+      const double e = vb::Divide(1.0, r);
+      if (xp == 0) {
+        u = 0;
+        p.particulier = e - 1 > 0 ? FacteurParticulier::OrdonneeZero : FacteurParticulier::OrdonneeMoinsUn;
+      } else {
+        u = vb::Power(xp, e);
+        p.facteur = vb::Checked(std::fabs(e) * vb::Power(xp, e - 1));
+      }
+      break;
+    }
+    case Forme::Inverse:
+      if (xp == 0) return invalide();
+      u = 1 / xp;
+      p.facteur = vb::Checked(u * u);
+      break;
+    case Forme::LogAbs:
+      u = xp < kBorneExpSup ? std::exp(xp) : kInfini;
+      p.facteur = u;
+      break;
+    case Forme::Exp:
+      if (xp <= 0) return invalide();
+      u = std::log(xp);
+      p.facteur = 1 / xp;
+      break;
+    case Forme::ArcSinus:
+      if (xp < -kDemiPi || xp > kDemiPi) return invalide();
+      u = std::sin(xp);
+      p.facteur = std::cos(xp);
+      break;
+    case Forme::ArcSinRacine:
+      if (xp < 0 || xp > kDemiPi) return invalide();
+      u = std::sin(xp) * std::sin(xp);
+      p.facteur = 2 * std::sin(xp) * std::cos(xp);
+      break;
+    case Forme::AbsSurUnPlus:
+      if (xp < 0) return invalide();
+      if (xp < 1) {
+        u = xp / (1 - xp);
+        p.facteur = vb::Checked(1 / ((1 - xp) * (1 - xp)));
+      } else {
+        u = kInfini;
+        p.facteur = 1 / ((1 - kBorneExpSup) * (1 - kBorneExpSup));
+      }
+      break;
+    case Forme::AbsSurUnMoins:
+      if (xp < 0) return invalide();
+      u = xp / (xp + 1);
+      p.facteur = 1 / ((xp + 1) * (xp + 1));
+      break;
+    case Forme::Logistique:
+      u = xp > 0 && xp < 1 ? std::log(xp / (1 - xp)) : kInfini;
+      if (xp > 0 && xp < 0.999999999999) p.facteur = 1 / ((1 - xp) * xp);
+      else p.particulier = FacteurParticulier::OrdonneeMoinsUn;
+      break;
+    case Forme::LogSurUnMoins: {
+      const double e = std::exp(xp < kBorneExpSup ? xp : kBorneExpSup);
+      u = xp < kBorneExpSup ? e / (e + 1) : 1;
+      p.facteur = vb::Checked(e / ((e + 1) * (e + 1)));
+      break;
+    }
+    case Forme::UnMoins: u = 1 - xp; break;
+    case Forme::MoinsUn: u = xp + 1; break;
+    // x' = 1 and x' = 2 are the images of an infinite V: no ordinate there
+    // rather than a division by zero that would end the whole curve.
+    case Forme::RapportUn:
+      if (xp == 1) return invalide();
+      u = vb::Checked((xp + 1) / (1 - xp));
+      p.facteur = vb::Checked(2 / ((1 - xp) * (1 - xp)));
+      break;
+    case Forme::RapportDeux:
+      if (xp == 2) return invalide();
+      u = vb::Checked((xp + 2) / (2 - xp));
+      p.facteur = vb::Checked(4 / ((2 - xp) * (2 - xp)));
+      break;
+    case Forme::InverseUnPlus:
+      if (xp == 0) return invalide();
+      u = vb::Divide(1 - xp, vb::Checked(xp * r));
+      // |dv/dx|: a negative r would give a negative density.
+      p.facteur = std::fabs(vb::Divide(1.0, vb::Checked(xp * xp * r)));
+      break;
+    case Forme::LogRacine: {
+      if (xp < kBorneExpInf || xp > 0) return invalide();
+      const double e = std::exp(xp), s = (1 - e) / (e + 1);
+      u = 1 - s * s;
+      p.facteur = 4 * e * (1 - e) / ((e + 1) * (e + 1) * (e + 1));
+      break;
+    }
+    case Forme::Aucune: u = x; break;
+  }
+  vb::Checked(u);
+  vb::Checked(p.facteur);
+  return p;
+}

@@ -30,3 +30,17 @@ struct PointTransforme {
 PointTransforme InverseTransformation(const std::string& transfo, double xPrime, double r);
 
 GenreTransformation GenreDe(const std::string& transfo);
+
+// The density side of the forms: u, the value of V at which the density is
+// taken, from the abscissa x and its standardised x', and the factor applied
+// to the ordinate. An invalid point has no ordinate (-1).
+enum class FacteurParticulier { Aucun, OrdonneeMoinsUn, OrdonneeZero };
+struct PointDensite {
+  bool valide = true;
+  double u = 0;
+  double facteur = 1;
+  // Replaces the multiplication by the factor at the form's singular points.
+  FacteurParticulier particulier = FacteurParticulier::Aucun;
+};
+
+PointDensite TransformationDensite(const std::string& transfo, double x, double xPrime, double r);

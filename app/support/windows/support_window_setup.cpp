@@ -5,6 +5,7 @@
 #include "app/distributions/distribution_hooks.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/support/window_hooks.h"
+#include "app/support/windows/numbered_messages.h"
 
 namespace tk = tarvo::tk;
 
@@ -12,6 +13,10 @@ void InstalleFenetresSupport() {
   FenetresSupport.resetMousePointer = [] { tk::SetMousePointer(tk::vbDefault); };
   FenetresSupport.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
   FenetresDistributions.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
+  FenetresDistributions.showNumberedMessage = [](int message, int title, const std::string& text1,
+                                                 const std::string& text2) {
+    AfficheMessageNumero(static_cast<int16_t>(message), static_cast<int16_t>(title), text1, text2);
+  };
   // A numerical library that cannot be loaded is told, never a crash.
   SignaleBibliothequeManquante = [](const std::string& message) { tk::MsgBox(message, tk::vbOKOnly); };
 }

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/distributions/distribution_hooks.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/support/windows/support_window_setup.h"
 #include "app/texts/interface_words.h"
 
 namespace tkt = tarvo::tk::testing;
@@ -294,6 +296,18 @@ TEST_F(Messages, FileWindowQuestions) {
   PoseQuestionFichier(150, 2, "", "", 289);
   EXPECT_EQ(Last().text, "delete the present content?");
   EXPECT_EQ(Last().title, "commands");
+}
+
+// The distribution library's numbered messages reach this box once the
+// support steps are installed: a code without a density.
+TEST_F(Messages, TheDistributionLibrarysMessagesInBothLanguages) {
+  InstalleFenetresSupport();
+  for (int16_t language : {0, 1}) {
+    SetLanguage(language);
+    AfficheMessageNumeroDistributions(10005, 22);
+    EXPECT_EQ(Last().text, language == 0 ? "la distribution n'est pas disponible" : "the distribution is not available");
+  }
+  FenetresDistributions = DistributionWindowHooks{};
 }
 
 }  // namespace

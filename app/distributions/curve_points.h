@@ -1,0 +1,34 @@
+// The shared table of curve ordinates that the ordinate routine and the
+// simulated-draw routines fill and every plotter reads: point i (1 … n) of
+// curve k (1 … number of curves). -1 marks a point without ordinate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class TableCourbes {
+ public:
+  // n points and one curve, all 0.
+  void Recree(int32_t points);
+  // curves curves, keeping the earlier ones; all curves of a set have one
+  // point count, so a different n is the run-time error 9 and changes nothing.
+  void Redimensionne(int32_t points, int32_t curves);
+
+  int32_t Points() const { return points_; }
+  int32_t Courbes() const { return curves_; }
+  // Out of range is the run-time error 9.
+  double& operator()(int32_t point, int32_t curve);
+  double operator()(int32_t point, int32_t curve) const;
+
+ private:
+  int32_t points_ = 0, curves_ = 0;
+  std::vector<double> values_;  // point-major: the curve dimension grows
+};
+
+extern TableCourbes CourbesPoints;
+
+// The curves of the distribution window stored by kind: row 0 … n, column 1 … 5
+// (the kind; element 0 unused). Row 0 of a column holds that kind's largest
+// ordinate, 0 when the kind is not stored.
+using TableCourbesStockees = std::vector<std::array<double, 6>>;

@@ -1,0 +1,129 @@
+#include "app/distributions/discrete_quantile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/ordinates_by_code.h"
+
+namespace {
+
+// The single-point ordinate reads nothing of windows.
+class SansFenetre : public SurfaceOrdonnees {
+ public:
+  double LargeurImagePixels() override { return 0; }
+  double LargeurImprimanteCentimetres() override { return 0; }
+  double LargeurImprimantePixels() override { return 0; }
+  std::string TexteLargeurTrace() override { return {}; }
+  std::string CheminTableTexte() override { return {}; }
+};
+
+struct Recherche {
+  const std::string& code;
+  int16_t tronc;
+  double probaD, probaDE, min, max, D, E;
+  const std::vector<double>& poids;
+  const std::vector<double>* P[7];
+  double c, d, a;
+
+  double F(double x, int16_t& err) const {
+    int32_t pas = 0;
+    return CalculeRepartition(pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1], *P[2],
+                              *P[3], *P[4], *P[5], *P[6], c, d, a, err);
+  }
+
+  // P(X = x); false when the ordinate routine failed.
+  bool Probabilite(double x, double& q) const {
+    int16_t courbe = 1, genre = 1, trunc = tronc, nonConvergence = 0, trop = 0;
+    double r = 1, pD = probaD, pDE = probaDE, dd = D, ee = E, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
+           moment3 = 0;
+    TableCourbesStockees stockees;
+    SansFenetre surface;
+    q = 0;
+    return CalculeOrdonnees(courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, poids, *P[0],
+                            *P[1], *P[2], *P[3], *P[4], *P[5], *P[6], c, d, x, q, min, max, 0, maxOrd, integrale,
+                            moyenne, variance, moment3, trop, nonConvergence, stockees) != 0;
+  }
+};
+
+}  // namespace
+
+double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                              double MinEntier, double MaxEntier, double D, double E, const std::vector<double>& Poids,
+                              const std::vector<double>& Param1, const std::vector<double>& Param2,
+                              const std::vector<double>& Param3, const std::vector<double>& Param4,
+                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                              double Precision, int16_t& Erreur) {
+  Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
+              {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
+              std::min(Precision / 10, 1e-5)};
+  double& k1 = EntierInf;
+  double& k2 = EntierSup;
+  auto echec = [&Erreur] {
+    Erreur = -1;
+    return 0.0;
+  };
+  try {
+    if (!(p >= 0 && p <= 1) || !(s.a < 1)) return echec();
+    if (p <= s.a || (p >= 1 - s.a && s.a > 1e-13)) s.a = 1e-13;
+    Erreur = 0;
+    double q = 0;
+    if (p <= s.a) {
+      k1 = k2 = MinEntier;
+    } else if (p >= 1 - s.a) {
+      k1 = MaxEntier - 1;
+      k2 = MaxEntier;
+    } else {
+      // A failed single-value probability is a failure of the search, not a
+      // value to search on.
+      if (!s.Probabilite(MinEntier, q)) return echec();
+      if (q >= p) {
+        k1 = k2 = MinEntier;
+      } else {
+        if (!s.Probabilite(MaxEntier, q)) return echec();
+        if (q >= 1 - p) {
+          k1 = MaxEntier - 1;
+          k2 = MaxEntier;
+        } else {
+          double lo = MinEntier + 1, hi = MaxEntier - 1;
+          bool trouve = false;
+          for (int iteration = 1; iteration <= 1000 && !trouve; ++iteration) {
+            const double m = std::floor((lo + hi) / 2);
+            int16_t err = 0;
+            const double F = s.F(m, err);
+            if (err < 0) return echec();
+            if (F >= p) {
+              if (!s.Probabilite(m, q)) return echec();
+              if (F - q >= p) {
+                hi = std::max(lo, m - 1);
+              } else {
+                k1 = m - 1;
+                k2 = m;
+                trouve = true;
+              }
+            } else {
+              if (!s.Probabilite(m + 1, q)) return echec();
+              if (F + q >= p) {
+                k1 = m;
+                k2 = m + 1;
+                trouve = true;
+              } else {
+                lo = std::min(hi, m + 1);
+              }
+            }
+          }
+          if (!trouve) return echec();
+        }
+      }
+    }
+    ProbaInf = s.F(k1, Erreur);
+    ProbaSup = 0;
+    if (k2 > k1) ProbaSup = s.F(k2, Erreur);
+    return k2;
+  } catch (const std::exception&) {
+    return echec();
+  }
+}

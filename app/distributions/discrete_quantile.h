@@ -1,0 +1,20 @@
+// The quantile of an integer-valued distribution given by its code: the
+// smallest integer k2 of a range with F(k2) >= p, by bisection over the
+// distribution function and the probability of single values.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Gives k2 (EntierSup) with k1 = EntierInf the integer below it, ProbaInf =
+// F(k1) and ProbaSup = F(k2) (0 when k2 = k1). MinEntier … MaxEntier is the
+// support searched. Erreur -1 with the result 0 on failure.
+double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                              double MinEntier, double MaxEntier, double D, double E, const std::vector<double>& Poids,
+                              const std::vector<double>& Param1, const std::vector<double>& Param2,
+                              const std::vector<double>& Param3, const std::vector<double>& Param4,
+                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                              double Precision, int16_t& Erreur);

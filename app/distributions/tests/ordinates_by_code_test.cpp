@@ -1,0 +1,494 @@
+#include "app/distributions/ordinates_by_code.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/distribution_hooks.h"
+#include "app/distributions/jbeta_density.h"
+#include "built_libraries.h"
+
+namespace {
+
+// References are closed forms written here: the normal density and Φ through
+// std::erfc, the exponential and gamma densities, Poisson sums.
+double phi(double x) { return std::exp(-x * x / 2) / std::sqrt(2 * 3.141592653589793); }
+double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
+double Poisson(int k, double l) { return std::exp(-l + k * std::log(l) - std::lgamma(k + 1.0)); }
+
+class Surface : public SurfaceOrdonnees {
+ public:
+  double pixels = 660, cm = 20, printerPixels = 4000;
+  std::string largeur = "10", chemin;
+  double LargeurImagePixels() override { return pixels; }
+  double LargeurImprimanteCentimetres() override { return cm; }
+  double LargeurImprimantePixels() override { return printerPixels; }
+  std::string TexteLargeurTrace() override { return largeur; }
+  std::string CheminTableTexte() override { return chemin; }
+};
+
+struct Courbe {
+  int16_t numero = 1, cible = 2, genre = 1;
+  std::string code = "nor", transfo;
+  double r = 1;
+  int16_t tronc = 0;
+  double probaD = 0, probaDE = 1, D = 0, E = 0;
+  double disMin = -1e308, disMax = 1e308;
+  Surface surface;
+  std::vector<double> poids{0, 1};
+  std::vector<double> p1{0, 0}, p2{0, 0}, p3{0, 0}, p4{0, 0}, p5{0, 0}, p6{0, 0}, p7{0, 1};
+  double c = 0, d = 1, unique = 0, ordonnee = 0, minX = -3, maxX = 3, maxDepart = 0, maxOrd = 0, integrale = 0;
+  double moyenne = 0, variance = 0, moment3 = 0;
+  int16_t trop = 0, nonConvergence = 0;
+  TableCourbesStockees stockees;
+
+  int16_t operator()() {
+    return CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
+                            surface, poids, p1, p2, p3, p4, p5, p6, p7, c, d, unique, ordonnee, minX, maxX,
+                            maxDepart, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
+                            stockees);
+  }
+  // The single-point ordinate at x, -2 when the call failed.
+  double en(double x) {
+    cible = -1;
+    unique = x;
+    return (*this)() == -1 ? ordonnee : -2;
+  }
+  double F(double x) {
+    int32_t pas = 0;
+    int16_t err = 0;
+    const double v = CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, p1, p2,
+                                        p3, p4, p5, p6, p7, c, d, 1e-12, err);
+    return err == 0 ? v : -2;
+  }
+};
+
+Courbe Loi(const std::string& code, double a = 0, double b = 0, double c = 0, double d = 0, double e = 0) {
+  Courbe k;
+  k.code = code;
+  k.p1[1] = a; k.p2[1] = b; k.p3[1] = c; k.p4[1] = d; k.p5[1] = e;
+  return k;
+}
+
+struct Messages {
+  static inline std::vector<std::pair<int, int>> numerotes;
+  static inline std::vector<std::string> simples;
+  Messages() {
+    numerotes.clear();
+    simples.clear();
+    FenetresDistributions.showNumberedMessage = [](int m, int t, const std::string&, const std::string&) {
+      numerotes.emplace_back(m, t);
+    };
+    FenetresDistributions.showPlainMessage = [](const std::string& s) { simples.push_back(s); };
+  }
+  ~Messages() {
+    FenetresDistributions.showNumberedMessage = nullptr;
+    FenetresDistributions.showPlainMessage = nullptr;
+  }
+};
+
+class OrdinatesByCode : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    InitialiseCodesDistributions();
+  }
+};
+
+TEST_F(OrdinatesByCode, SinglePointsAndMixtures) {
+  Courbe k;
+  EXPECT_NEAR(k.en(0), phi(0), 1e-15);
+  // One component: its weight is not applied; two: both weights are.
+  k.poids[1] = 0.3;
+  EXPECT_NEAR(k.en(0.7), phi(0.7), 1e-15);
+  k.poids = {0, 0.3, 0.7};
+  k.p1 = k.p2 = k.p3 = k.p4 = k.p5 = {0, 0, 0};
+  k.p6 = {0, 0, 2};
+  k.p7 = {0, 1, 0.5};
+  EXPECT_NEAR(k.en(1.2), 0.3 * phi(1.2) + 0.7 * phi((1.2 - 2) / 0.5) / 0.5, 1e-15);
+  EXPECT_EQ(CourbesPoints.Points(), 1);
+  // An integer-valued code: the single point becomes its own target.
+  Courbe p = Loi("1P", 2);
+  EXPECT_NEAR(p.en(3), Poisson(3, 2), 1e-15);
+  p.disMax = 2;
+  EXPECT_EQ(p.en(3), -1);  // outside the support window
+  // "Gamma" takes the power 1 whatever NonCentre holds, in a copy.
+  Courbe g = Loi("Gamma", 0, 2, 0, 0, 3);
+  EXPECT_NEAR(g.en(1), std::exp(-1.0), 1e-14);
+  EXPECT_EQ(g.p5[1], 3);
+}
+
+TEST_F(OrdinatesByCode, PointCounts) {
+  struct Cas {
+    const char* nom;
+    std::string code;
+    int16_t cible, genre;
+    double pixels, minX, maxX;
+    int32_t points;
+  };
+  const std::vector<Cas> cas = {
+      {"screen", "nor", 0, 1, 660, -3, 3, 601},  // 600 made odd
+      {"screen, odd", "nor", 0, 1, 661.1, -3, 3, 601},
+      {"BetJ kind 2", "BetJ", 0, 2, 660, 0.01, 0.99, 151},
+      {"three a pixel", "nor", 2, 1, 300, -3, 3, 900},
+      {"capped", "nor", 3, 1, 2000, -3, 3, 2500},
+      {"printer: 10 cm at 4000 px for 20 cm", "nor", 1, 1, 0, -3, 3, 2000},
+      {"1Pt", "1Pt", 0, 2, 660, 0, 10, 3},
+      {"integers", "1P", 0, 1, 660, 0, 40, 41},
+      {"5000 integers: stride 2", "1P", 4, 2, 660, 0, 4999, 2500},
+  };
+  for (const auto& t : cas) {
+    Courbe k = Loi(t.code, 0.5, 2, 0, 0, 1);
+    if (t.code == "1P") k.p1[1] = 20;
+    if (t.code == "BetJ") k.p3[1] = 2, k.p4[1] = 1, k.p5[1] = 1;
+    k.cible = t.cible;
+    k.genre = t.genre;
+    k.surface.pixels = t.pixels;
+    k.minX = t.minX;
+    k.maxX = t.maxX;
+    EXPECT_EQ(k(), -1) << t.nom;
+    EXPECT_EQ(CourbesPoints.Points(), t.points) << t.nom;
+  }
+  // The stride: the second point is two integers on.
+  Courbe s = Loi("1P", 2000);
+  s.cible = 9;
+  s.minX = 0;
+  s.maxX = 4999;
+  ASSERT_EQ(s(), -1);
+  EXPECT_NEAR(CourbesPoints(1001, 1), Poisson(2000, 2000), 1e-15);
+  // Target 10 over 20000 integers: flagged, and only 2500 points computed.
+  Courbe m = Loi("1P", 3);
+  m.cible = 10;
+  m.minX = 0;
+  m.maxX = 19999;
+  ASSERT_EQ(m(), -1);
+  EXPECT_EQ(m.trop, -1);
+  EXPECT_EQ(CourbesPoints.Points(), 2500);
+  // "imp" on 660 pixels: 201 points, then a silent failure (no density).
+  Messages messages;
+  Courbe i = Loi("imp", 5, 2, 10, 3);
+  i.cible = 0;
+  i.minX = 0;
+  i.maxX = 1;
+  EXPECT_EQ(i(), 0);
+  EXPECT_EQ(CourbesPoints.Points(), 201);
+  EXPECT_TRUE(Messages::numerotes.empty());
+  // Unknown targets, a scale 0 and an empty range fail.
+  Courbe f;
+  f.cible = 5;
+  EXPECT_EQ(f(), 0);
+  f.cible = 2;
+  f.d = 0;
+  EXPECT_EQ(f(), 0);
+  f.d = 1;
+  f.maxX = f.minX;
+  EXPECT_EQ(f(), 0);
+}
+
+TEST_F(OrdinatesByCode, CurveSets) {
+  Courbe a;
+  a.surface.pixels = 100;
+  ASSERT_EQ(a(), -1);
+  const double premier = CourbesPoints(1, 1);
+  a.numero = 2;
+  a.genre = 2;
+  ASSERT_EQ(a(), -1);
+  EXPECT_EQ(CourbesPoints.Courbes(), 2);
+  EXPECT_EQ(CourbesPoints(1, 1), premier);
+  EXPECT_NEAR(CourbesPoints(150, 2), Phi(-3 + 149 * 6.0 / 299), 1e-12);
+  // A curve 3 of another point count fails and leaves the set as it was.
+  a.numero = 3;
+  a.surface.pixels = 101;
+  EXPECT_EQ(a(), 0);
+  EXPECT_EQ(CourbesPoints.Courbes(), 2);
+  EXPECT_EQ(CourbesPoints(1, 1), premier);
+}
+
+TEST_F(OrdinatesByCode, CumulativeKinds) {
+  // "Exp": F = 1 - e^-x, cumulative hazard x, hazard 1.
+  Courbe e = Loi("Exp");
+  e.surface.pixels = 3;  // 9 points on [0.5, 4.5], step 0.5
+  e.minX = 0.5;
+  e.maxX = 4.5;
+  e.disMin = 0;
+  e.disMax = 3;
+  for (int16_t genre : {2, 3, 4, 5}) {
+    e.genre = genre;
+    ASSERT_EQ(e(), -1) << genre;
+    EXPECT_NEAR(e.maxOrd, genre == 4 ? 3.5 : 1, 1e-9) << genre;
+    for (int i = 1; i <= 9; ++i) {
+      const double x = 0.5 * i;
+      const double attendu = genre == 2 ? 1 - std::exp(-x) : genre == 3 ? std::exp(-x) : genre == 4 ? x : 1;
+      // Beyond the window plus one step: no ordinate, for every kind.
+      if (x > 3.5) EXPECT_EQ(CourbesPoints(i, 1), -1) << genre << " " << x;
+      else EXPECT_NEAR(CourbesPoints(i, 1), attendu, 1e-9) << genre << " " << x;
+    }
+  }
+  // Kind 4 where 1 - F is 0, and a hazard whose 1 - F is below 1e-12.
+  Courbe n;
+  n.surface.pixels = 1;
+  n.minX = 30;
+  n.maxX = 40;
+  n.genre = 4;
+  ASSERT_EQ(n(), -1);
+  EXPECT_EQ(CourbesPoints(2, 1), -1);
+  n.genre = 5;
+  EXPECT_EQ(n(), 0);  // no positive hazard: the printer-like targets fail
+  // Cells: F(x + h) - F(x) over the grid of r cells.
+  Courbe c;
+  c.cible = 22;
+  c.r = 4;
+  c.minX = -2;
+  c.maxX = 2;
+  ASSERT_EQ(c(), -1);
+  for (int i = 1; i <= 4; ++i) {
+    const double x = -2 + (i - 1) * 4.0 / 3;
+    EXPECT_NEAR(CourbesPoints(i, 1), Phi(x + 4.0 / 3) - Phi(x), 1e-12) << i;
+  }
+}
+
+TEST_F(OrdinatesByCode, IntegerCurves) {
+  const double l = 2.5;
+  Courbe p = Loi("1P", l);
+  p.cible = 0;
+  p.minX = 0;
+  p.maxX = 12;
+  double F = 0, cumul = 0;
+  std::vector<double> probabilite, hasards;
+  for (int k = 0; k <= 12; ++k) {
+    F += Poisson(k, l);
+    probabilite.push_back(Poisson(k, l));
+    cumul += Poisson(k, l) / (1 - F);
+    hasards.push_back(cumul);
+  }
+  ASSERT_EQ(p(), -1);
+  for (int k = 0; k <= 12; ++k) EXPECT_NEAR(CourbesPoints(k + 1, 1), probabilite[k], 1e-15) << k;
+  p.genre = 4;
+  ASSERT_EQ(p(), -1);
+  for (int k = 0; k <= 12; ++k) EXPECT_NEAR(CourbesPoints(k + 1, 1), hasards[k], 1e-8 * hasards[k]) << k;
+  // The moments: a Poisson law's mean, variance and third central moment are λ.
+  Courbe m = Loi("1P", 3);
+  m.cible = 10;
+  m.minX = 0;
+  m.maxX = 80;
+  m.moyenne = 99;
+  ASSERT_EQ(m(), -1);
+  EXPECT_NEAR(m.moyenne, 3, 1e-12);
+  EXPECT_NEAR(m.variance, 3, 1e-11);
+  EXPECT_NEAR(m.moment3, 3, 1e-10);
+  // Truncation: the probabilities divided by ProbaDE, none outside [D, E].
+  Courbe t = Loi("1P", 3);
+  t.cible = 9;
+  t.minX = 0;
+  t.maxX = 6;
+  t.tronc = 1;
+  t.D = 1;
+  t.E = 5;
+  t.probaDE = 0.5;
+  ASSERT_EQ(t(), -1);
+  EXPECT_EQ(CourbesPoints(1, 1), -1);
+  EXPECT_NEAR(CourbesPoints(3, 1), 2 * Poisson(2, 3), 1e-15);
+  EXPECT_EQ(CourbesPoints(7, 1), -1);
+  // Settled: a component without a probability leaves the point without one.
+  Courbe x = Loi("1B");
+  x.poids = {0, 0.5, 0.5};
+  x.p1 = {0, 0.5, 0.5};
+  x.p2 = {0, 10, 2};  // x = 3 lies outside the second law's support
+  x.p3 = x.p4 = x.p5 = x.p6 = {0, 0, 0};
+  x.p7 = {0, 1, 1};
+  EXPECT_EQ(x.en(3), -1);
+  EXPECT_NEAR(x.en(2), 0.5 * 45.0 / 1024 + 0.5 * 0.25, 1e-15);
+}
+
+TEST_F(OrdinatesByCode, ContinuousDensityRules) {
+  // Truncation: defined ordinates divided by ProbaDE, unless it is below 1e-14.
+  Courbe t;
+  t.tronc = 1;
+  t.D = -1;
+  t.E = 1;
+  t.probaDE = 0.5;
+  EXPECT_NEAR(t.en(0.5), 2 * phi(0.5), 1e-15);
+  EXPECT_EQ(t.en(1.5), -1);
+  t.probaDE = 1e-15;
+  EXPECT_NEAR(t.en(0.5), phi(0.5), 1e-15);
+  // "X=|V|" on a normal law: twice the density on the right, none on the left.
+  Courbe a;
+  a.transfo = "X=|V|";
+  EXPECT_NEAR(a.en(0.8), 2 * phi(0.8), 1e-15);
+  EXPECT_NEAR(a.en(0), 2 * phi(0), 1e-15);
+  EXPECT_EQ(a.en(-0.8), -1);
+  // "X=exp(V)" at x' <= 0 has no ordinate.
+  Courbe x;
+  x.transfo = "X=exp(V)";
+  EXPECT_EQ(x.en(0), -1);
+  EXPECT_EQ(x.en(-1), -1);
+  // A pole at the left end: the first point is dropped and the largest
+  // ordinate taken from the rest. Beta(0.3, 1): f = 0.3·x^-0.7.
+  Courbe b = Loi("Bet", 0.3, 1);
+  b.surface.pixels = 5 / 3.0;  // 5 points
+  b.minX = 1e-9;
+  b.maxX = 1;
+  ASSERT_EQ(b(), -1);
+  EXPECT_EQ(CourbesPoints(1, 1), -1);
+  const double x2 = 1e-9 + (1 - 1e-9) / 4;
+  EXPECT_NEAR(CourbesPoints(2, 1), 0.3 * std::pow(x2, -0.7), 1e-12);
+  EXPECT_NEAR(b.maxOrd, CourbesPoints(2, 1), 1e-15);
+  // A window outside the support: the screen target succeeds, the others fail.
+  Courbe v = Loi("Exp");
+  v.minX = -5;
+  v.maxX = -1;
+  v.cible = 0;
+  EXPECT_EQ(v(), -1);
+  for (int16_t cible : {1, 2, 3, 4}) {
+    v.cible = cible;
+    EXPECT_EQ(v(), 0) << cible;
+  }
+  // The density routines get copies: a capped degree of freedom stays the caller's.
+  Courbe k2 = Loi("K2", 3, 1e12, 1e12, 0, 2);
+  k2.minX = 0.1;
+  k2.maxX = 5;
+  EXPECT_EQ(k2(), -1);
+  EXPECT_EQ(k2.p2[1], 1e12);
+  EXPECT_EQ(k2.p3[1], 1e12);
+  Courbe g = Loi("Pg", 0, 2, 0, 0, 0);
+  g.minX = 0.1;
+  EXPECT_EQ(g(), -1);
+  EXPECT_EQ(g.p5[1], 0);
+}
+
+TEST_F(OrdinatesByCode, MissingDensities) {
+  Messages messages;
+  // Rows of families that come later, codes without a density, unknown codes.
+  for (const char* code : {"BMp", "tivolo", "zzz", "GN", "1zz"}) {
+    Messages::numerotes.clear();
+    Courbe k = Loi(code, 2, 3, 4, 5, 0.5);
+    EXPECT_EQ(k.en(0.5), -2) << code;
+    ASSERT_EQ(Messages::numerotes.size(), 1u) << code;
+    EXPECT_EQ(Messages::numerotes[0], std::make_pair(10005, 22)) << code;
+  }
+  // Codes whose density fails without a message, and those that give 0 or -1.
+  for (const char* code : {"S", "Bdnc", "bdpd", "imp"}) {
+    Messages::numerotes.clear();
+    EXPECT_EQ(Loi(code, 2, 3, 4, 5, 0.5).en(0.5), -2) << code;
+    EXPECT_TRUE(Messages::numerotes.empty()) << code;
+  }
+  EXPECT_EQ(Loi("F2").en(0.5), 0);
+  EXPECT_EQ(Loi("Fdnc", 2, 3, 0, 1, 1).en(0.5), -1);
+  EXPECT_EQ(Loi("BetMB", 2, 3, 11).en(0.5), -2);  // no order 11
+}
+
+TEST_F(OrdinatesByCode, TransformedDensitiesIntegrateToTheirIncrements) {
+  struct Cas {
+    const char* transfo;
+    const char* code;
+    double r, a, b;
+  };
+  // Intervals of x' clear of each form's singular points; the density of
+  // a normal (or exponential, uniform) V integrated by Simpson's rule against
+  // the distribution function's increment.
+  const std::vector<Cas> cas = {
+      {"X=|V|", "nor", 1, 0.2, 1.5},
+      {"X=double(V) (V>ZERO)", "Exp", 1, -2, -0.3},
+      {"X=double(V) (V>ZERO)", "Exp", 1, 0.3, 2},
+      {"X=sqr(|V|)", "nor", 1, 0.2, 1.5},
+      {"X=V^2", "nor", 1, 0.3, 3},
+      {"X=|V|^r", "nor", 0.5, 0.3, 1.5},
+      {"X=|V|^r", "nor", 2, 0.3, 1.5},
+      {"X=1/V", "nor", 1, 0.5, 3},
+      {"X=1/V", "nor", 1, -3, -0.5},
+      {"X=log(|V|)", "nor", 1, -2, 1},
+      {"X=exp(V)", "nor", 1, 0.3, 3},
+      {"X=arcsinus(V) [-1<=V<=1]", "nor", 1, -1.2, 1.2},
+      {"X=arcsin(sqr(|V|)) [-1<=V<=1]", "nor", 1, 0.2, 1.3},
+      {"X=|V|/(1+|V|)", "nor", 1, 0.1, 0.8},
+      {"X=|V|/(1-|V|) [-1<=V<=1]", "nor", 1, 0.1, 2},
+      {"X=exp(V)/(1+exp(V))", "nor", 1, 0.1, 0.9},
+      {"X=log(V)/(1-|V|) [-1<=V<=1]", "nor", 1, -2, 2},
+      {"X=1-V", "nor", 1, -1, 2},
+      {"X=V-1", "nor", 1, -2, 1},
+      {"X=(V-1)/(V+1)", "nor", 1, -0.8, 0.6},
+      {"X=2(V-1)/(V+1)", "nor", 1, -1.5, 1.5},
+      {"X=1/(1+V)", "nor", 1, 0.2, 3},
+      {"X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]", "Uni", 1, -3, -0.2},
+  };
+  for (const auto& t : cas) {
+    for (double c : {0.0, 1.0}) {
+      Courbe k = Loi(t.code);
+      k.transfo = t.transfo;
+      k.r = t.r;
+      k.c = c;
+      k.d = c == 0 ? 1 : 2;  // x = c + d·x'
+      const double a = c + k.d * t.a, b = c + k.d * t.b;
+      const int n = 400;
+      const double h = (b - a) / n;
+      double s = k.en(a) + k.en(b);
+      for (int i = 1; i < n; ++i) s += (i % 2 ? 4 : 2) * k.en(a + i * h);
+      EXPECT_NEAR(s * h / 3, k.F(b) - k.F(a), 2e-8) << t.transfo << " r " << t.r << " c " << c;
+    }
+  }
+}
+
+TEST_F(OrdinatesByCode, StoredCurvesAndTextTable) {
+  Courbe k;
+  k.cible = 0;
+  k.surface.pixels = 5.5;  // 5 points on [-1, 1]
+  k.minX = -1;
+  k.maxX = 1;
+  k.maxDepart = 0.1;
+  ASSERT_EQ(k(), -1);
+  ASSERT_EQ(k.stockees.size(), 6u);
+  EXPECT_NEAR(k.stockees[0][1], phi(0), 1e-15);
+  EXPECT_NEAR(k.stockees[3][1], phi(0), 1e-15);
+  EXPECT_EQ(k.stockees[0][2], 0);
+  // The text table: abscissa and ordinate in 14-column zones, 6 decimals, CR LF.
+  const auto dossier = std::filesystem::temp_directory_path() / ("d20_table_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  k.surface.chemin = (dossier / "table.txt").string();
+  k.cible = 4;
+  ASSERT_EQ(k(), -1);
+  std::ifstream in(k.surface.chemin, std::ios::binary);
+  std::stringstream contenu;
+  contenu << in.rdbuf();
+  EXPECT_EQ(contenu.str(),
+            "-1.000000     0.241971\r\n"
+            "-0.500000     0.352065\r\n"
+            "0             0.398942\r\n"
+            "0.500000      0.352065\r\n"
+            "1.000000      0.241971\r\n");
+  // Two curves: both ordinates on each line. No path: the call fails.
+  k.numero = 2;
+  k.genre = 2;
+  ASSERT_EQ(k(), -1);
+  std::ifstream in2(k.surface.chemin, std::ios::binary);
+  std::string ligne;
+  std::getline(in2, ligne);
+  EXPECT_EQ(ligne, "-1.000000     0.241971      0.158655\r");
+  k.surface.chemin.clear();
+  EXPECT_EQ(k(), 0);
+  std::filesystem::remove_all(dossier);
+}
+
+TEST_F(OrdinatesByCode, JBetaNormalisation) {
+  Messages messages;
+  const double garde = ParametreJBeta;
+  ParametreJBeta = 0.5;
+  Courbe j = Loi("BetJ", 2, 3, 4, 0.5, 2);
+  j.cible = 2;
+  j.surface.pixels = 300;
+  j.minX = 0;
+  j.maxX = 1;
+  ASSERT_EQ(j(), -1);
+  ParametreJBeta = garde;
+  // The normalised curve's Riemann sum is close to 1, and it is shown.
+  EXPECT_NEAR(j.integrale, 1, 2e-3);
+  ASSERT_EQ(Messages::simples.size(), 1u);
+}
+
+}  // namespace
