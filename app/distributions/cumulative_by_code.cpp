@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/beta_combinations.h"
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/beta_mbinomial.h"
 #include "app/distributions/beta_transform_distributions.h"
@@ -66,6 +67,19 @@ double Moyenne(double a, double b, int16_t& err) {
   if (err == -1) return 0;
   if (a < 0 || b < 0) return -1;
   return (a + b) / 2;
+}
+
+// Two Beta variables combined: up to five tries, the accuracy ten times larger
+// at each, until one succeeds or the accuracy reaches 1e-4.
+double CombinaisonBetas(std::string_view code, Composante& c, int16_t& e) {
+  double F = 0;
+  for (int k = 0; k < 5; ++k) {
+    const double a = std::pow(10.0, k) * c.acc;
+    e = 0;
+    F = RepartitionCombinaisonBetas(*c.nombrePas, "i", std::string(code), "", c.z, c.P1, c.P2, c.P3, c.P4, 0, 1, a, e);
+    if (e == 0 || a >= 0.0001) break;
+  }
+  return F;
 }
 
 const std::unordered_map<std::string, Ligne>& LignesContinues() {
@@ -284,6 +298,9 @@ const std::unordered_map<std::string, Ligne>& LignesContinues() {
       return RepartitionImplication(c.z, c.P1, c.P2, c.P3, c.P4, *c.nombrePas, c.acc, PrecisionInfRepartition,
                                     PrecisionSupRepartition, e);
     });
+    add(Codebbd, [](Composante& c, int16_t& e) { return CombinaisonBetas(Codebbd, c, e); });
+    add(Codebbr, [](Composante& c, int16_t& e) { return CombinaisonBetas(Codebbr, c, e); });
+    add(Codebbo, [](Composante& c, int16_t& e) { return CombinaisonBetas(Codebbo, c, e); });
     add(CodeBetC, [](Composante& c, int16_t& e) { return RepartitionBetaComplementaire(c.z, c.P1, c.P2, c.acc, e); });
     add(Codept, [](Composante& c, int16_t& e) {
       return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);

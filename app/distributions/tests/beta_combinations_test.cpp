@@ -1,0 +1,180 @@
+#include "app/distributions/beta_combinations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "app/distributions/beta_distribution.h"
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/integration_precision.h"
+#include "built_libraries.h"
+
+namespace {
+
+class CombinaisonsBetas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    InitialiseCodesDistributions();
+  }
+};
+
+double F(const char* code, double x, double P1, double P2, double P3, double P4, int16_t& err) {
+  return RepartitionCombinaisonBetas(400, "i", code, "", x, P1, P2, P3, P4, 0, 1, 1e-6, err);
+}
+
+// References: integrals over X2 by composite 8-point Gauss-Legendre split at
+// the kinks of the integrand (long double, integer shapes, I_t from its
+// binomial sum); a throwaway program, independent of the library.
+struct Reference {
+  const char* code;
+  double P1, P2, P3, P4, x, F, f;
+};
+const Reference kReferences[] = {
+    {"bbd", 3, 2, 2, 4, -0.3, 0.022078795667, 0.190591380000},
+    {"bbd", 3, 2, 2, 4, 0.1, 0.266368663000, 1.130976848571},
+    {"bbd", 3, 2, 2, 4, 0.5, 0.794549851190, 1.135044642857},
+    {"bbr", 3, 2, 4, 2, 0.5, 0.126488095238, 0.654761904762},
+    {"bbr", 3, 2, 4, 2, 1.2, 0.751218645895, 0.606005862565},
+    {"bbo", 3, 2, 2, 3, 0.5, 0.114305399496, 0.282193623296},
+    {"bbo", 3, 2, 2, 3, 2.0, 0.423250520857, 0.141096811648},
+};
+
+TEST_F(CombinaisonsBetas, AgainstIndependentIntegrals) {
+  for (const Reference& r : kReferences) {
+    int16_t err = 0;
+    PrecisionInfRepartition = PrecisionSupRepartition = -5;
+    const double v = F(r.code, r.x, r.P1, r.P2, r.P3, r.P4, err);
+    EXPECT_EQ(err, 0) << r.code << " " << r.x;
+    EXPECT_NEAR(v, r.F, 1e-6) << r.code << " " << r.x;
+    EXPECT_LE(PrecisionInfRepartition, v);
+    EXPECT_GE(PrecisionSupRepartition, v);
+    EXPECT_LT(PrecisionSupRepartition - PrecisionInfRepartition, 0.02);
+    EXPECT_NEAR(DensiteCombinaisonBetas(r.code, r.x, r.P1, r.P2, r.P3, r.P4, err), r.f, 1e-4) << r.code << " " << r.x;
+    EXPECT_EQ(err, 0);
+  }
+}
+
+TEST_F(CombinaisonsBetas, SymmetryAndSupport) {
+  int16_t err = 0;
+  // P1 <= 1 takes the exchanged path; equal variables make the difference symmetric.
+  // (The densities only for P1 > 1: a kernel that jumps at 0 costs the
+  // midpoint sum some 1e-2.)
+  for (double P1 : {1.0, 2.5}) {
+    for (double x : {0.15, 0.6}) {
+      if (P1 > 1)
+        EXPECT_NEAR(DensiteCombinaisonBetas("bbd", x, P1, 3, P1, 3, err),
+                    DensiteCombinaisonBetas("bbd", -x, P1, 3, P1, 3, err), 1e-4);
+      EXPECT_NEAR(F("bbd", x, P1, 3, P1, 3, err) + F("bbd", -x, P1, 3, P1, 3, err), 1, 1e-6);
+    }
+    for (double x : {-1.0, 1.0, 1.4}) EXPECT_EQ(DensiteCombinaisonBetas("bbd", x, P1, 3, 2, 3, err), 0);
+  }
+  // Two uniforms: the triangular density 1 - |x| (the exchanged path).
+  EXPECT_NEAR(DensiteCombinaisonBetas("bbd", 0.3, 1, 1, 1, 1, err), 0.7, 1e-3);
+  for (double x : {0.0, -0.5}) {
+    EXPECT_EQ(DensiteCombinaisonBetas("bbr", x, 2, 3, 2, 3, err), 0);
+    EXPECT_NEAR(F("bbr", x, 2, 3, 2, 3, err), 0, 1e-15);
+  }
+  EXPECT_EQ(F("bbd", -1.2, 2, 3, 2, 3, err), 0);
+  EXPECT_EQ(err, 0);
+}
+
+TEST_F(CombinaisonsBetas, DegenerateDifferences) {
+  int16_t e = 0;
+  const double I = RepartitionBeta(0.3, 2, 3, e), J = RepartitionBeta(0.7, 2, 3, e), K = RepartitionBeta(1.3 - 1, 2, 3, e);
+  struct Case {
+    double P1, P2, P3, P4, x, F;
+  };
+  const Case cases[] = {
+      {0, 4, 0, 5, 0, 0},       {0, 4, 0, 5, 0.2, 1},    {0, 4, 2, 3, -0.3, 1 - I}, {0, 4, 2, 0, -0.9, 1},
+      {2, 3, 0, 4, 0.3, I},     {2, 0, 2, 3, 0.3, 1 - J}, {2, 0, 0, 3, 0.3, 0},
+      {2, 3, 2, 0, -0.7, K},  // settled: X2 is the point 1, F = I_{1+x}
+  };
+  for (const Case& c : cases) {
+    int16_t err = 5;
+    EXPECT_NEAR(F("bbd", c.x, c.P1, c.P2, c.P3, c.P4, err), c.F, 1e-15) << c.P1 << c.P2 << c.P3 << c.P4 << " " << c.x;
+    EXPECT_EQ(err, 0);
+  }
+}
+
+TEST_F(CombinaisonsBetas, FailuresLeaveThePrecisionTerms) {
+  PrecisionInfRepartition = 0.25;
+  PrecisionSupRepartition = 0.75;
+  int16_t err = 0;
+  EXPECT_EQ(F("bbr", 0.5, 2, 3, 0, 0, err), 0);  // P3 + P4 = 0 in the moments
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(F("bbr", 0.5, -2, 3, 2, 3, err), -1);  // a refused shape in the integral
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(PrecisionInfRepartition, 0.25);
+  EXPECT_EQ(PrecisionSupRepartition, 0.75);
+  EXPECT_EQ(DensiteCombinaisonBetas("bbo", 0.5, 2, 3, -1, 3, err), -1);
+  EXPECT_EQ(err, -1);
+}
+
+TEST_F(CombinaisonsBetas, ByCodeRetriesAFailingDifference) {
+  auto parCode = [](double acc, int16_t& err) {
+    int32_t pas = 0;
+    return CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0, {0, 1}, {0, 2}, {0, 3}, {0, 0},
+                              {0, 0}, {0, 0}, {0, 0}, {0, 1}, 0, 1, acc, err);
+  };
+  struct Case {
+    double acc;
+    int64_t essais;
+  };
+  // P3 = P4 = 0 fails in the moments at every try. 100·1e-6 is just below
+  // 1e-4 in binary, so 1e-6 makes a fourth try at 1e-3.
+  for (const Case& c : {Case{1e-3, 1}, Case{1e-6, 4}, Case{1e-8, 5}, Case{1e-12, 5}}) {
+    const int64_t avant = NombreCombinaisonsBetas();
+    int16_t err = 0;
+    parCode(c.acc, err);
+    EXPECT_EQ(err, -1);
+    EXPECT_EQ(NombreCombinaisonsBetas() - avant, c.essais) << c.acc;
+  }
+  int32_t pas = 0;
+  int16_t err = 0;
+  const double v = CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0, {0, 1}, {0, 3}, {0, 2},
+                                      {0, 2}, {0, 4}, {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-6, err);
+  EXPECT_EQ(pas, 400);
+  EXPECT_EQ(err, 0);
+  EXPECT_NEAR(v, 0.266368663000, 1e-6);
+}
+
+TEST(RacinesTrinome, ToleranceOnTheDiscriminant) {
+  double r1 = 9, r2 = 9;
+  // b² - 4ac = 4 - 4·(1 + 2.5e-16) ≈ -1e-15: a double root.
+  EXPECT_EQ(RacinesTrinomeTolerance(1, 2, 1 + 2.5e-16, r1, r2), 0);
+  EXPECT_DOUBLE_EQ(r1, -1);
+  EXPECT_DOUBLE_EQ(r2, -1);
+  r1 = r2 = 9;
+  EXPECT_EQ(RacinesTrinomeTolerance(1, 0.2, 0.01 + 2.5e-14, r1, r2), -1);  // -1e-13
+  EXPECT_EQ(r1, 9);
+  EXPECT_EQ(RacinesTrinomeTolerance(2, -2, -4, r1, r2), 0);
+  EXPECT_DOUBLE_EQ(r1, -1);
+  EXPECT_DOUBLE_EQ(r2, 2);
+}
+
+TEST_F(CombinaisonsBetas, QuantileSearchOfTheSingleLaw) {
+  // Beta(2, 1) has F(q) = q²; Beta(1, 1) is uniform.
+  struct Case {
+    double p, a, b, q;
+  };
+  for (const Case& c : {Case{0.25, 2, 1, 0.5}, Case{0.81, 2, 1, 0.9}, Case{1e-8, 2, 1, 1e-4}, Case{0.3, 1, 1, 0.3}}) {
+    int16_t lo = 0, hi = 0, err = 0;
+    const double sd = std::sqrt(c.a * c.b / ((c.a + c.b) * (c.a + c.b) * (c.a + c.b + 1)));
+    const double q = QuantileParRecherche(0, "", "Bet", c.p, lo, 0, hi, 1, c.a / (c.a + c.b), sd, c.a, c.b, 0, 0, 0, 1,
+                                          0.001, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(q * q * (c.b == 1 && c.a == 2) + q * (c.a == 1), c.p, c.p < 1e-6 ? 1e-13 : 1e-5) << c.p;
+  }
+  int16_t lo = 0, hi = 0, err = 0;
+  EXPECT_EQ(QuantileParRecherche(0, "", "Bet", 1.5, lo, 0, hi, 1, 0.5, 0.2, 2, 2, 0, 0, 0, 1, 0.001, err), 1e300);
+  EXPECT_EQ(err, -1);
+  err = 0;
+  EXPECT_EQ(QuantileParRecherche(0, "", "Bet", 0, lo, -1e200, hi, 1, 0.5, 0.2, 2, 2, 0, 0, 0, 1, 0.001, err), 1e300);
+  EXPECT_EQ(lo, -1);
+  EXPECT_EQ(err, -1);
+}
+
+}  // namespace
