@@ -1,0 +1,49 @@
+// A sample of N values drawn from a distribution given by its code: class
+// counts over a plotting range, mean and standard deviation, an optional
+// sample file "!Tirage-<name>.tmp" in the working folder, and the progress of
+// the run shown between batches, where the Stop and Cancel buttons act.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The stop request: 0 go on, 1 stop and keep what was drawn, -1 cancel.
+extern int16_t ArretTirage;
+
+// How a run reaches its progress window. After each batch the run calls
+// Progression, which shows the counts, brings the window to the front and lets
+// pending events through (the buttons write ArretTirage there); Ferme unloads
+// the window at the end of the run. The window layer registers its own; with
+// none registered the run shows nothing.
+class SuiviTirage {
+ public:
+  virtual ~SuiviTirage() = default;
+  virtual void Progression(int32_t accepted, int32_t wanted) = 0;
+  virtual void Ferme() = 0;
+};
+// Returns the previous one; nullptr for none.
+SuiviTirage* DefinitSuiviTirage(SuiviTirage* suivi);
+
+// The path of a sample's file; "" for a name that would leave the working
+// folder (a path separator or "..").
+std::string CheminFichierTirage(const std::string& name);
+
+// A truncation bound on the scale of X taken to the scale of V through the
+// inverse of the transformation (the upper one where the inverse differs).
+double BorneSurV(const std::string& Transfo, double x, double ValTransPuissance, bool upper);
+
+// The arrays are indexed from 1 (element 0 unused); K is the upper bound of
+// Poids. N is the count wanted, after a stop the count drawn; the continuous
+// counts run 0 to 2C. status 0 completed, 1 stopped, -1 cancelled; err is 0
+// from the caller, -1 after a failure, the one-value routine's -1 or -2 after
+// a failed draw (no statistics; the file's count is the values written). When
+// N <= 1000 each continuous value is appended to listing as a line.
+void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
+                     double ValTransPuissance, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                     const std::vector<double>& Param2, const std::vector<double>& Param3,
+                     const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                     const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                     double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N,
+                     int16_t C, const std::string& name, double Minabscisse, double Maxabscisse, double& mean,
+                     double& sd, int16_t& status, int16_t& err, std::string& listing);

@@ -1,0 +1,283 @@
+#include "app/distributions/sampling_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/distributions/sfcore_library.h"
+#include "app/distributions/tests/goodness_of_fit.h"
+
+namespace {
+
+// One description of a distribution, components from 1.
+struct Description {
+  std::string code;
+  std::string transfo;
+  double r = 1;
+  std::vector<double> poids{0, 1};
+  std::vector<double> p1{0, 0}, p2{0, 0}, p3{0, 0}, p4{0, 0}, p5{0, 0}, p6{0, 0}, p7{0, 1};
+  double c = 0, d = 1;
+  int16_t basEnForce = 0, hautEnForce = 0;
+  double D = -1e308, E = 1e308;
+  double mini = 0, maxi = 1;
+};
+
+struct Resultat {
+  std::vector<double> counts;
+  int32_t N = 0;
+  double mean = 0, sd = 0;
+  int16_t status = 9, err = 0;
+  std::string listing;
+};
+
+Resultat Lance(const Description& x, int32_t N, const std::string& name = "", int16_t C = 100) {
+  Resultat r;
+  r.N = N;
+  TireEchantillon(r.counts, x.code, x.transfo, x.r, x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7, x.c, x.d,
+                  x.basEnForce, x.hautEnForce, x.D, x.E, r.N, C, name, x.mini, x.maxi, r.mean, r.sd, r.status, r.err,
+                  r.listing);
+  return r;
+}
+
+// A stand-in for the progress window: records the batches and answers with a
+// stop request once a given count is reached.
+struct Suivi : SuiviTirage {
+  std::vector<int32_t> progressions;
+  int32_t seuil = -1;
+  int16_t demande = 0;
+  int fermetures = 0;
+  void Progression(int32_t accepted, int32_t) override {
+    progressions.push_back(accepted);
+    if (seuil >= 0 && accepted >= seuil) ArretTirage = demande;
+  }
+  void Ferme() override { ++fermetures; }
+};
+
+std::vector<std::string> Lignes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  std::vector<std::string> lines;
+  std::string text = s.str(), line;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = text.find("\r\n", start);
+    EXPECT_NE(end, std::string::npos) << "every line ends with CR LF";
+    if (end == std::string::npos) break;
+    lines.push_back(text.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+class SamplingRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dossier_ = std::filesystem::temp_directory_path() / ("tarvo-run-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier_);
+    setenv("TARVO_WORKDIR", dossier_.c_str(), 1);
+    precedent_ = DefinitSuiviTirage(&suivi);
+    SetSfcoreFolder(TARVO_BIN_DIR);
+  }
+  void TearDown() override {
+    DefinitSuiviTirage(precedent_);
+    unsetenv("TARVO_WORKDIR");
+    std::filesystem::remove_all(dossier_);
+  }
+  std::string Fichier(const std::string& name) const { return (dossier_ / ("!Tirage-" + name + ".tmp")).string(); }
+  Suivi suivi;
+
+ private:
+  std::filesystem::path dossier_;
+  SuiviTirage* precedent_ = nullptr;
+};
+
+TEST_F(SamplingRun, CompletedRunWritesCountValuesAndStatistics) {
+  Description uni{"Uni"};
+  const Resultat r = Lance(uni, 20000, "u");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, 0);
+  EXPECT_EQ(r.N, 20000);
+  EXPECT_NEAR(r.mean, 0.5, 4 * std::sqrt(1.0 / 12 / 20000));
+  EXPECT_NEAR(r.sd, std::sqrt(1.0 / 12), 0.005);
+  const std::vector<std::string> lines = Lignes(Fichier("u"));
+  ASSERT_EQ(lines.size(), 20002u);
+  EXPECT_EQ(lines[0], "20000");
+  EXPECT_EQ(lines[1], std::string(13, ' '));  // the rest of the 20 blanks after "20000" and CR LF
+  double total = 0;
+  for (double c : r.counts) total += c;
+  EXPECT_EQ(r.counts.size(), 201u);
+  EXPECT_EQ(total, 20000);
+  EXPECT_EQ(r.counts[0], 0);
+  EXPECT_EQ(suivi.progressions, std::vector<int32_t>({10000, 20000}));
+  EXPECT_EQ(suivi.fermetures, 1);
+}
+
+TEST_F(SamplingRun, RefusedStartsFailWithTheirBlankLine) {
+  Description uni{"Uni"};
+  Resultat r = Lance(uni, 0, "vide");
+  EXPECT_EQ(r.err, -1);
+  EXPECT_EQ(Lignes(Fichier("vide")), std::vector<std::string>({std::string(20, ' ')}));
+  uni.basEnForce = 1;
+  uni.D = 1;  // at the plotting maximum
+  r = Lance(uni, 10, "borne");
+  EXPECT_EQ(r.err, -1);
+  EXPECT_TRUE(suivi.progressions.empty());
+  // A name that would leave the working folder writes nothing.
+  r = Lance(Description{"Uni"}, 10, "../dehors");
+  EXPECT_EQ(r.err, -1);
+  r = Lance(Description{"Uni"}, 10, "a/b");
+  EXPECT_EQ(r.err, -1);
+}
+
+TEST_F(SamplingRun, StopKeepsTheValuesDrawn) {
+  Description uni{"Uni"};
+  uni.basEnForce = uni.hautEnForce = 1;
+  uni.D = 0;
+  uni.E = 0.3;  // about 3000 values a batch of 10000 tries
+  suivi.seuil = 0;
+  suivi.demande = 1;
+  const Resultat r = Lance(uni, 10000, "stop");
+  ASSERT_EQ(suivi.progressions.size(), 1u);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, 0);
+  EXPECT_EQ(r.N, suivi.progressions[0]);
+  EXPECT_NEAR(r.N, 3000, 4 * std::sqrt(10000 * 0.3 * 0.7));
+  const std::vector<std::string> lines = Lignes(Fichier("stop"));
+  EXPECT_EQ(lines[0], std::to_string(r.N));
+  EXPECT_EQ(lines.size(), static_cast<size_t>(r.N) + 2);
+  EXPECT_NEAR(r.mean, 0.15, 0.01);
+  EXPECT_EQ(ArretTirage, 1);  // stays until the next run
+}
+
+TEST_F(SamplingRun, CancelFailsAndKeepsTheBlankFirstLine) {
+  Description uni{"Uni"};
+  uni.basEnForce = uni.hautEnForce = 1;
+  uni.D = 0;
+  uni.E = 0.3;
+  suivi.seuil = 0;
+  suivi.demande = -1;
+  const Resultat r = Lance(uni, 10000, "annule");
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(r.err, -1);
+  EXPECT_EQ(Lignes(Fichier("annule"))[0], std::string(20, ' '));
+  EXPECT_EQ(ArretTirage, 0);
+  EXPECT_EQ(suivi.fermetures, 1);
+}
+
+TEST_F(SamplingRun, NarrowTruncationFailsByTheTryLimit) {
+  Description nor{"nor"};
+  nor.basEnForce = 1;
+  nor.D = 3.719016;  // P(Z > 3.719016) = 1e-4
+  nor.mini = -4;
+  nor.maxi = 4;
+  const Resultat r = Lance(nor, 100);
+  EXPECT_EQ(r.err, -1);
+  EXPECT_LE(suivi.progressions.size(), 10u);  // 100000 tries at most
+}
+
+TEST_F(SamplingRun, MixtureWeightsChooseTheComponents) {
+  Description melange{"Uni"};
+  melange.poids = {0, 0.3, 0.7};
+  for (auto* p : {&melange.p1, &melange.p2, &melange.p3, &melange.p4, &melange.p5}) *p = {0, 0, 0};
+  melange.p6 = {0, 0, 10};
+  melange.p7 = {0, 1, 1};
+  melange.mini = 0;
+  melange.maxi = 11;
+  const Resultat r = Lance(melange, 100000, "", 11);
+  double premier = 0;
+  for (size_t k = 1; k <= 2; ++k) premier += r.counts[k];  // the classes of [0, 1]
+  EXPECT_NEAR(premier / 100000, 0.3, 4 * std::sqrt(0.3 * 0.7 / 100000));
+}
+
+TEST_F(SamplingRun, BoundsOnTheScaleOfV) {
+  struct Cas {
+    const char* transfo;
+    double x;
+    bool haut;
+    double v;
+  };
+  const Cas cas[] = {
+      {"X=V-1", 1, false, 2},
+      {"X=V-1", 3, true, 4},
+      {"X=arcsin(sqr(|V|)) [-1<=V<=1]", 0.5, true, std::sin(0.5) * std::sin(0.5)},
+      {"X=1/V", 0, false, 1e100},
+      {"X=|V|/(1+|V|)", 1, true, 1e100},
+      {"X=1/(1+V)", 0, true, 1e308},
+      {"X=exp(V)/(1+exp(V))", 1, true, 1e308},
+      {"X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]", 1, true, 0},
+      {"X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]", -800, false, -744.440071921381},
+      {"X=double(V) (V>ZERO)", 2.5, true, 2.5},
+  };
+  for (const Cas& c : cas) EXPECT_DOUBLE_EQ(BorneSurV(c.transfo, c.x, 2, c.haut), c.v) << c.transfo;
+}
+
+TEST_F(SamplingRun, ListingOfSmallSamples) {
+  Resultat r = Lance(Description{"Uni"}, 1000);
+  size_t lignes = 0;
+  for (size_t i = r.listing.find("\r\n"); i != std::string::npos; i = r.listing.find("\r\n", i + 2)) ++lignes;
+  EXPECT_EQ(lignes, 1000u);
+  r = Lance(Description{"Uni"}, 1001);
+  EXPECT_TRUE(r.listing.empty());
+}
+
+TEST_F(SamplingRun, IntegerCodes) {
+  Description bin{"1B"};
+  bin.p1 = {0, 0.3};
+  bin.p2 = {0, 10};
+  bin.mini = 2;
+  bin.maxi = 8;
+  const Resultat r = Lance(bin, 20000, "b");
+  EXPECT_EQ(r.err, 0);
+  ASSERT_EQ(r.counts.size(), 8u);  // class 0 below 2, then one class per value 2 to 8
+  EXPECT_GT(r.counts[0], 0);       // the values 0 and 1
+  EXPECT_NEAR(r.mean, 3, 0.05);
+  EXPECT_EQ(suivi.progressions, std::vector<int32_t>({5000, 10000, 15000, 20000}));
+}
+
+TEST_F(SamplingRun, FailedDrawsWriteTheCountOfValuesWritten) {
+  // Zipf over 20000 terms with s = 1 fails whenever the draw needs more than 10000.
+  Description zipf{"1Zi"};
+  zipf.p1 = {0, 1};
+  zipf.p2 = {0, 20000};
+  zipf.mini = 1;
+  zipf.maxi = 20000;
+  const Resultat r = Lance(zipf, 100000, "zipf");
+  EXPECT_EQ(r.err, -1);
+  const std::vector<std::string> lines = Lignes(Fichier("zipf"));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::to_string(lines.size() - 2));
+  EXPECT_LT(lines.size() - 2, 100000u);
+}
+
+TEST_F(SamplingRun, TransformedTruncatedMixtureFitsItsLaw) {
+  Description x{"nor", "X=exp(V)"};
+  x.poids = {0, 0.4, 0.6};
+  for (auto* p : {&x.p1, &x.p2, &x.p3, &x.p4, &x.p5}) *p = {0, 0, 0};
+  x.p6 = {0, 0, 1};
+  x.p7 = {0, 1, 0.5};
+  x.basEnForce = x.hautEnForce = 1;
+  x.D = 0.5;
+  x.E = 3;
+  x.mini = 0.5;
+  x.maxi = 3;
+  const Resultat r = Lance(x, 100000, "melange");
+  ASSERT_EQ(r.err, 0);
+  const std::vector<std::string> lines = Lignes(Fichier("melange"));
+  ASSERT_EQ(lines.size(), 100002u);
+  size_t i = 2;
+  // The mixture of log-normals written in closed form, truncated to [0.5, 3].
+  auto G = [](double v) {
+    auto Phi = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
+    return 0.4 * Phi(std::log(v)) + 0.6 * Phi((std::log(v) - 1) / 0.5);
+  };
+  VerifieAjustement([&] { return std::stod(lines[i++]); },
+                    [&](double v) { return (G(v) - G(0.5)) / (G(3) - G(0.5)); }, Grille(0.6, 2.9, 23));
+}
+
+}  // namespace
