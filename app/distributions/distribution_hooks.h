@@ -13,7 +13,8 @@ struct DistributionWindowHooks {
   void (*showNumberedMessage)(int message, int title, const std::string& text1, const std::string& text2) = nullptr;
 };
 
-extern DistributionWindowHooks FenetresDistributions;
+// Not FenetresDistributions: that is the window model's table of distribution windows.
+extern DistributionWindowHooks FenetresCalculDistributions;
 
 void AfficheMessageSimple(const std::string& text);
 void AfficheMessageNumeroDistributions(int message, int title, const std::string& text1 = {},

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "app/distributions/distribution_codes.h"
+#include "app/frequentist/two_sample_pvalues.h"
 #include "app/mainwindow/about_box.h"
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/captions.h"
@@ -421,6 +422,7 @@ void frmMdi::InitialiseFenetrePrincipale() {
   });
   Etape([] { InitialiseMotsCles(); });
   Etape([] { InitialiseCodesDistributions(); });
+  Etape([] { EnregistreFonctionsPValeur(); });
   Etape([] {
     if (InitialiseMenuDistributions) InitialiseMenuDistributions();
   });

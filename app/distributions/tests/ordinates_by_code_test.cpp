@@ -83,14 +83,14 @@ struct Messages {
   Messages() {
     numerotes.clear();
     simples.clear();
-    FenetresDistributions.showNumberedMessage = [](int m, int t, const std::string&, const std::string&) {
+    FenetresCalculDistributions.showNumberedMessage = [](int m, int t, const std::string&, const std::string&) {
       numerotes.emplace_back(m, t);
     };
-    FenetresDistributions.showPlainMessage = [](const std::string& s) { simples.push_back(s); };
+    FenetresCalculDistributions.showPlainMessage = [](const std::string& s) { simples.push_back(s); };
   }
   ~Messages() {
-    FenetresDistributions.showNumberedMessage = nullptr;
-    FenetresDistributions.showPlainMessage = nullptr;
+    FenetresCalculDistributions.showNumberedMessage = nullptr;
+    FenetresCalculDistributions.showPlainMessage = nullptr;
   }
 };
 

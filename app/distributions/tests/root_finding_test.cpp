@@ -18,9 +18,9 @@ class RacineBrentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Shown.clear();
-    FenetresDistributions.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
+    FenetresCalculDistributions.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
   }
-  void TearDown() override { FenetresDistributions.showPlainMessage = nullptr; }
+  void TearDown() override { FenetresCalculDistributions.showPlainMessage = nullptr; }
 };
 
 TEST_F(RacineBrentTest, SquareRootOfTwoWithinItsStoppingRule) {

@@ -15,9 +15,9 @@ class IntegreSimpsonTableauTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Shown.clear();
-    FenetresDistributions.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
+    FenetresCalculDistributions.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
   }
-  void TearDown() override { FenetresDistributions.showPlainMessage = nullptr; }
+  void TearDown() override { FenetresCalculDistributions.showPlainMessage = nullptr; }
 };
 
 // y(1 .. n + 1) of f at a, a + h, ..., b; element 0 unused.
@@ -52,7 +52,7 @@ TEST_F(IntegreSimpsonTableauTest, FaultsShowTiltAndGiveZero) {
 }
 
 TEST_F(IntegreSimpsonTableauTest, NoWindowNoMessage) {
-  FenetresDistributions.showPlainMessage = nullptr;
+  FenetresCalculDistributions.showPlainMessage = nullptr;
   EXPECT_EQ(IntegreSimpsonTableau(0, 1, 0, {0, 1}), 0.0);
 }
 

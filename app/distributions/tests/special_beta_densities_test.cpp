@@ -56,13 +56,13 @@ TEST(SpecialBetaDensities, AgainstTheGroupsSumsWrittenOut) {
   EXPECT_EQ(err, -1);
   // A failure shows in the flag, with no box: the routine runs once per plotted point.
   static int boxes = 0;
-  const auto saved = FenetresDistributions.showPlainMessage;
-  FenetresDistributions.showPlainMessage = [](const std::string&) { ++boxes; };
+  const auto saved = FenetresCalculDistributions.showPlainMessage;
+  FenetresCalculDistributions.showPlainMessage = [](const std::string&) { ++boxes; };
   err = 0;
   DensiteBetaSpeciale(std::nan(""), err);
   EXPECT_EQ(err, -1);
   EXPECT_EQ(boxes, 0);
-  FenetresDistributions.showPlainMessage = saved;
+  FenetresCalculDistributions.showPlainMessage = saved;
 }
 
 TEST(SpecialBetaDensities, SecondFormAgainstItsGridWrittenOut) {

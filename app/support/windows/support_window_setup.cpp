@@ -12,8 +12,8 @@ namespace tk = tarvo::tk;
 void InstalleFenetresSupport() {
   FenetresSupport.resetMousePointer = [] { tk::SetMousePointer(tk::vbDefault); };
   FenetresSupport.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
-  FenetresDistributions.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
-  FenetresDistributions.showNumberedMessage = [](int message, int title, const std::string& text1,
+  FenetresCalculDistributions.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
+  FenetresCalculDistributions.showNumberedMessage = [](int message, int title, const std::string& text1,
                                                  const std::string& text2) {
     AfficheMessageNumero(static_cast<int16_t>(message), static_cast<int16_t>(title), text1, text2);
   };

@@ -307,7 +307,7 @@ TEST_F(Messages, TheDistributionLibrarysMessagesInBothLanguages) {
     AfficheMessageNumeroDistributions(10005, 22);
     EXPECT_EQ(Last().text, language == 0 ? "la distribution n'est pas disponible" : "the distribution is not available");
   }
-  FenetresDistributions = DistributionWindowHooks{};
+  FenetresCalculDistributions = DistributionWindowHooks{};
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+#include "app/frequentist/two_sample_pvalues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/tests/built_libraries.h"
+
+namespace {
+
+// References written here: the restricted estimate as the root of the
+// likelihood's derivative found by bisection, the exact tails by enumerating
+// both binomials, Φ through std::erfc.
+double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
+
+struct Donnees {
+  double x1, x2, n1, n2;
+};
+
+double MaximumRestreint(const Donnees& d, double delta) {
+  auto score = [&](double p) {
+    return d.x1 / p - (d.n1 - d.x1) / (1 - p) + d.x2 / (p - delta) - (d.n2 - d.x2) / (1 - p + delta);
+  };
+  double lo = std::max(0.0, delta), hi = std::min(1.0, 1 + delta);
+  for (int i = 0; i < 200; ++i) {
+    const double m = (lo + hi) / 2;
+    (score(m) > 0 ? lo : hi) = m;
+  }
+  return (lo + hi) / 2;
+}
+
+double Binomiale(int k, int n, double p) {
+  return std::exp(std::lgamma(n + 1.0) - std::lgamma(k + 1.0) - std::lgamma(n - k + 1.0) + k * std::log(p) +
+                  (n - k) * std::log1p(-p));
+}
+
+// P(T > t) + (1 - w)·P(T = t), T = n2·X1 - n1·X2 (X1 - X2 for equal sizes).
+double QueueExacte(const Donnees& d, double delta, double w) {
+  const int n1 = static_cast<int>(d.n1), n2 = static_cast<int>(d.n2);
+  const double p1 = MaximumRestreint(d, delta), p2 = p1 - delta;
+  auto T = [&](int a, int b) { return n1 == n2 ? a - b : n2 * a - n1 * b; };
+  const int t = T(static_cast<int>(d.x1), static_cast<int>(d.x2));
+  double p = 0;
+  for (int a = 0; a <= n1; ++a)
+    for (int b = 0; b <= n2; ++b) {
+      const double q = Binomiale(a, n1, p1) * Binomiale(b, n2, p2);
+      if (T(a, b) > t) p += q;
+      else if (T(a, b) == t) p += (1 - w) * q;
+    }
+  return p;
+}
+
+const std::vector<Donnees> kDonnees = {{7, 3, 15, 15}, {12, 5, 20, 31}, {3, 9, 11, 14}};
+
+class TwoSamplePValues : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    InitialiseCodesDistributions();
+    EnregistreFonctionsPValeur();
+  }
+};
+
+TEST_F(TwoSamplePValues, RestrictedEstimatesMaximiseTheLikelihood) {
+  for (const auto& d : kDonnees)
+    for (double delta : {-0.6, -0.2, 0.0, 0.15, 0.5}) {
+      const double attendu = MaximumRestreint(d, delta);
+      int16_t err = 0;
+      EXPECT_NEAR(EstimationRestreinteDifferenceCubique(d.x1, d.n1, d.x2, d.n2, delta, err), attendu, 1e-8)
+          << d.x1 << " " << delta;
+      EXPECT_EQ(err, 0);
+      EXPECT_NEAR(EstimationRestreinteDifference(d.x1, d.x2, d.n1, d.n2, delta), attendu, 1e-8)
+          << d.x1 << " " << delta;
+    }
+  // The search's fixed ends.
+  EXPECT_EQ(EstimationRestreinteDifference(0, 0, 10, 10, 0.3), 0.3);
+  EXPECT_EQ(EstimationRestreinteDifference(10, 10, 10, 10, -0.3), 0.7);
+  EXPECT_EQ(EstimationRestreinteDifference(3, 4, 10, 10, -1), 1e-9);
+}
+
+TEST_F(TwoSamplePValues, ScoreAndExactTests) {
+  for (const auto& d : kDonnees) {
+    const double observe = d.x1 / d.n1 - d.x2 / d.n2;
+    int16_t err = 0;
+    for (const char* code : {"SCO1", "SCO2", "SCO1C", "HM"})
+      EXPECT_EQ(PValeurDifferenceBinomiales(code, observe, d.x1, d.x2, d.n1, d.n2, err), 0.5) << code;
+    // p̃2 = p̃1 - Δ differs from p̂2 in the last bits: F_χ² of a Q near 1e-16.
+    EXPECT_NEAR(PValeurDifferenceBinomiales("TPF", observe, d.x1, d.x2, d.n1, d.n2, err), 0.5, 1e-7);
+    for (double delta : {-0.5, -0.1, 0.2, 0.45}) {
+      // The score test at the restricted estimates, and its N/(N - 1) variant.
+      const double p1 = MaximumRestreint(d, delta), p2 = p1 - delta, N = d.n1 + d.n2;
+      const double V = p1 * (1 - p1) / d.n1 + p2 * (1 - p2) / d.n2;
+      const double E = observe - delta;
+      EXPECT_NEAR(PValeurDifferenceBinomiales("SCO1", delta, d.x1, d.x2, d.n1, d.n2, err), 1 - Phi(E / std::sqrt(V)),
+                  1e-9);
+      EXPECT_NEAR(PValeurDifferenceBinomiales("SCO2", delta, d.x1, d.x2, d.n1, d.n2, err),
+                  1 - Phi(E / std::sqrt(V * N / (N - 1))), 1e-9);
+      // The exact tails by enumeration; mid-p halfway between them.
+      const double e1 = PValeurDifferenceBinomiales("EXACT1", delta, d.x1, d.x2, d.n1, d.n2, err);
+      const double e2 = PValeurDifferenceBinomiales("EXACT2", delta, d.x1, d.x2, d.n1, d.n2, err);
+      const double mid = PValeurDifferenceBinomiales("MID", delta, d.x1, d.x2, d.n1, d.n2, err);
+      EXPECT_NEAR(e1, QueueExacte(d, delta, 1), 1e-8) << d.x1 << " " << delta;
+      EXPECT_NEAR(e2, QueueExacte(d, delta, 0), 1e-8) << d.x1 << " " << delta;
+      EXPECT_NEAR(mid, (e1 + e2) / 2, 1e-14);
+      EXPECT_EQ(err, 0);
+    }
+  }
+  // The ends, and codes without a test.
+  int16_t err = 0;
+  for (const char* code : {"EXACT1", "EXACT2", "MID", "TPF"}) {
+    EXPECT_EQ(PValeurDifferenceBinomiales(code, -1, 4, 6, 10, 12, err), 0) << code;
+    EXPECT_EQ(PValeurDifferenceBinomiales(code, 1, 4, 6, 10, 12, err), 1) << code;
+  }
+  // Mended: far in the tail 1 - F0 - w·P0 fell just below 0, read as a failure.
+  EXPECT_EQ(PValeurDifferenceBinomiales("EXACT1", -0.9, 12, 5, 20, 31, err), 0);
+  EXPECT_EQ(PValeurDifferenceBinomiales("KOOP", 0.2, 4, 6, 10, 12, err), 0);
+  EXPECT_EQ(err, 0);
+}
+
+TEST_F(TwoSamplePValues, RatioAndOddsRatio) {
+  int16_t err = 0;
+  for (const auto& d : kDonnees) {
+    const double p1 = d.x1 / d.n1, p2 = d.x2 / d.n2;
+    EXPECT_NEAR(PValeurKoopman("KOOP", p1 / p2, d.x1, d.x2, d.n1, d.n2, err), 0.5, 1e-12);
+    const double psi = p1 * (1 - p2) / (p2 * (1 - p1));
+    EXPECT_NEAR(PValeurOddsRatio("ODDSCORE", psi, d.x1, d.x2, d.n1, d.n2, err), 0.5, 1e-12);
+    // ψ = 1: both estimates are the pooled proportion; Q = (x1 - n1·m/N)²·(1/A + 1/B + 1/C + 1/D).
+    const double m = d.x1 + d.x2, N = d.n1 + d.n2, A = d.n1 * m / N, B = d.n1 - A, C = m - A, D = d.n2 - C;
+    const double Q = (d.x1 - A) * (d.x1 - A) * (1 / A + 1 / B + 1 / C + 1 / D);
+    const double queue = std::erfc(std::sqrt(Q / 2)) / 2;  // (1 - F_χ²(Q))/2
+    EXPECT_NEAR(PValeurOddsRatio("ODDSCORE", 1, d.x1, d.x2, d.n1, d.n2, err), p1 > m / N ? queue : 1 - queue, 1e-12);
+  }
+  EXPECT_EQ(PValeurKoopman("KOOP", 1e-15, 4, 6, 10, 12, err), 0);
+  EXPECT_EQ(PValeurKoopman("KOOP", 1e100, 4, 6, 10, 12, err), 1);
+  EXPECT_EQ(PValeurKoopman("KOOP", 1e300, 4, 6, 10, 12, err), 1);
+  EXPECT_EQ(PValeurKoopman("SCO1", 2, 4, 6, 10, 12, err), 0);
+  EXPECT_EQ(PValeurOddsRatio("ORE", 2, 4, 6, 10, 12, err), 0);
+  EXPECT_EQ(err, 0);
+}
+
+TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
+  struct Cas {
+    const char* code;
+    double lo, hi;
+  };
+  const Donnees d{12, 5, 20, 31};
+  for (const Cas& c : {Cas{"SCO1", -0.9, 0.9}, Cas{"SCO2", -0.9, 0.9}, Cas{"SCO1C", -0.9, 0.9}, Cas{"HM", -0.9, 0.9},
+                       Cas{"TPF", -0.9, 0.9}, Cas{"EXACT1", -0.9, 0.9}, Cas{"EXACT2", -0.9, 0.9},
+                       Cas{"MID", -0.9, 0.9}, Cas{"KOOP", 0.05, 20}, Cas{"ODDSCORE", 0.05, 20}}) {
+    double avant = -1;
+    for (int i = 0; i <= 60; ++i) {
+      const double z = c.lo + (c.hi - c.lo) * i / 60;
+      int32_t pas = 0;
+      int16_t err = 0;
+      const double p = CalculeRepartition(pas, c.code, "", 1, 0, 0, 0, 0, 0, z, 0, {0, 1}, {0, d.x1}, {0, d.x2},
+                                          {0, d.n1}, {0, d.n2}, {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-10, err);
+      ASSERT_EQ(err, 0) << c.code << " " << z;
+      EXPECT_GE(p, avant - 1e-12) << c.code << " " << z;
+      EXPECT_GE(p, 0);
+      EXPECT_LE(p, 1);
+      avant = p;
+    }
+  }
+  // Codes with no p-value function are refused like unknown codes.
+  for (const char* code : {"ORE", "ORI", "ORM", "ORB", "GN"}) {
+    int32_t pas = 0;
+    int16_t err = 0;
+    CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, 1.5, 0, {0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0},
+                       {0, 0}, {0, 1}, 0, 1, 1e-10, err);
+    EXPECT_EQ(err, -1) << code;
+  }
+}
+
+TEST_F(TwoSamplePValues, QuantileLimits) {
+  const Donnees d{12, 5, 20, 31};
+  for (const char* code : {"SCO1", "SCO1C", "HM", "TPF", "EXACT1", "EXACT2", "MID"})
+    for (double alpha : {0.025, 0.975}) {
+      int16_t err = 0;
+      const double z = QuantileFonctionPValeur(code, d.x1, d.x2, d.n1, d.n2, alpha, err);
+      ASSERT_EQ(err, 0) << code << " " << alpha;
+      int16_t e = 0;
+      EXPECT_NEAR(PValeurDifferenceBinomiales(code, z, d.x1, d.x2, d.n1, d.n2, e), alpha, 1e-5) << code;
+    }
+}
+
+}  // namespace

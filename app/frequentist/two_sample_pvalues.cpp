@@ -1,0 +1,252 @@
+#include "app/frequentist/two_sample_pvalues.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/finite_sum_distributions.h"
+#include "app/distributions/hyperbolic_functions.h"
+#include "app/distributions/library_distributions.h"
+#include "app/distributions/one_component_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+// The body under the trap: a run-time error is the failure -1 with err -1.
+template <class Body>
+double Piege(int16_t& err, Body&& body) {
+  try {
+    return vb::Checked(body());
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double Echec(int16_t& err) {
+  err = -1;
+  return -1;
+}
+
+// The upper tail of a chi-square with one degree of freedom, halved, taken
+// from the other side when the observed value lies below the hypothesis.
+double DemiQueue(double Q, bool complement, int16_t& err) {
+  const double p = (1 - RepartitionKhiDeux(Q, 1, err)) / 2;
+  return complement ? 1 - p : p;
+}
+
+// p = 0.5, 1 or 0 by the sign of E when the variance vanishes.
+double SelonSigne(double E) { return E == 0 ? 0.5 : (E < 0 ? 1.0 : 0.0); }
+
+// The numerator of the score equation in p = p1 under p1 - p2 = Δ.
+double G(double p, double x1, double x2, double n1, double n2, double d) {
+  return x1 * (1 - p) * (p - d) * (1 - p + d) - (n1 - x1) * p * (p - d) * (1 - p + d) +
+         x2 * p * (1 - p) * (1 - p + d) - (n2 - x2) * p * (1 - p) * (p - d);
+}
+
+// The terms x·ln(p̃/p̂) + (n - x)·ln((1 - p̃)/(1 - p̂)) of one sample.
+double TermesVraisemblance(double x, double n, double pTilde, double pChapeau) {
+  if (pTilde == pChapeau) return 0;
+  double S = 0;
+  if (pChapeau != 0) S += x * vb::Log(vb::Divide(pTilde, pChapeau));
+  if (pChapeau != 1) S += (n - x) * vb::Log(vb::Divide(1 - pTilde, 1 - pChapeau));
+  return S;
+}
+
+}  // namespace
+
+double EstimationRestreinteDifferenceCubique(double x1, double n1, double x2, double n2, double delta, int16_t& err) {
+  return Piege(err, [&] {
+    if (x1 == 0) return 0.0;
+    if (x1 == n1) return 1.0;
+    const double p1 = vb::Divide(x1, n1), p2 = vb::Divide(x2, n2);
+    if (p1 - p2 - delta == 0) return p1;
+    const double t = vb::Divide(n2, n1);
+    const double a = 1 + t;
+    const double b = -(1 + t + p1 + t * p2 + delta * (t + 2));
+    const double c = delta * delta + delta * (2 * p1 + t + 1) + p1 + t * p2;
+    const double d = -p1 * delta * (1 + delta);
+    const double b3a = b / (3 * a);
+    const double v = b3a * b3a * b3a - b * c / (6 * a * a) + d / (2 * a);
+    double u = vb::Sqr(b3a * b3a - c / (3 * a));
+    if (v <= 0) u = -u;
+    const double w = (kPi + ArcCosinus(vb::Divide(v, vb::Checked(u * u * u)))) / 3;
+    return 2 * u * std::cos(w) - b3a;
+  });
+}
+
+double EstimationRestreinteDifference(double x1, double x2, double n1, double n2, double delta) {
+  const double lo = std::max(0.0, delta), hi = std::min(1.0, 1 + delta);
+  if (x1 == 0 && x2 == 0) return delta >= 0 ? lo : 0;
+  if (x1 == n1 && x2 == n2) return delta >= 0 ? 1 : hi;
+  if (delta == -1) return 1e-9;
+  if (delta == 1) return 0.999999999;
+  auto g = [&](double p) { return G(p, x1, x2, n1, n2, delta); };
+  const double m = (lo + hi) / 2;
+  const double gm = g(m);
+  if (std::fabs(gm) < 1e-8) return m;
+  const double L = (hi - lo) / 200;
+  double bas = 0, haut = 0;  // the bracket, G > 0 at its lower end
+  double p = m;
+  if (gm > 0) {
+    int pas = 0;
+    for (;;) {
+      if (++pas > 10000) return hi;
+      p = std::min(p + L, hi - 1e-9);
+      const double gp = g(p);
+      if (std::fabs(gp) < 1e-14) return p;
+      if (gp < 0) break;
+    }
+    bas = p - L;
+    haut = p;
+  } else {
+    int pas = 0;
+    for (;;) {
+      if (++pas > 1000) return lo;
+      p = std::max(p - L, lo);
+      const double gp = g(p);
+      if (std::fabs(gp) < 1e-14) return p;
+      if (gp > 0) break;
+      if (p <= lo) return lo;
+    }
+    bas = p;
+    haut = p + L;
+  }
+  for (int i = 0; i < 10000; ++i) {
+    const double milieu = (bas + haut) / 2;
+    const double gmilieu = g(milieu);
+    if (std::fabs(gmilieu) < 1e-8) return milieu;
+    if (gmilieu > 0) bas = milieu;
+    else haut = milieu;
+  }
+  return -1;
+}
+
+double PValeurExacteDifference(const std::string& code, double delta, int32_t x1, int32_t x2, int32_t n1, int32_t n2,
+                               int16_t& err) {
+  return Piege(err, [&] {
+    if (delta == -1) return 0.0;
+    if (delta == 1) return 1.0;
+    const double p1 = EstimationRestreinteDifference(x1, x2, n1, n2, delta);
+    if (p1 == -1) vb::Raise(5);
+    const double p2 = p1 - delta;
+    // The observed lattice value, in integers: x1 - x2, or n2·x1 - n1·x2.
+    const double t = n1 == n2 ? static_cast<double>(x1) - x2
+                              : static_cast<double>(n2) * x1 - static_cast<double>(n1) * x2;
+    int16_t e = 0;
+    const double P0 = DensiteDifferenceBinomiales(t, p1, n1, p2, n2, e);
+    const double F0 = RepartitionDifferenceBinomiales(t - 1, p1, n1, p2, n2, e);
+    if (e == -1 || P0 < 0 || F0 < 0) vb::Raise(5);
+    const double ecart = static_cast<double>(x1) / n1 - static_cast<double>(x2) / n2;
+    double w = 0.5;
+    if (code == "EXACT1") w = x1 == n1 && ecart == 1 ? 0 : 1;
+    else if (code == "EXACT2") w = x1 == 0 && ecart == -1 ? 1 : 0;
+    // F0 rounds to 1 far in the tail: the difference would fall just below 0
+    // and read as the failure value.
+    return std::clamp(1 - F0 - w * P0, 0.0, 1.0);
+  });
+}
+
+double PValeurDifferenceBinomiales(const std::string& code, double delta, double x1, double x2, double n1, double n2,
+                                   int16_t& err) {
+  const bool exacte = code == "EXACT1" || code == "EXACT2" || code == "MID";
+  if (!exacte && code != "SCO1" && code != "SCO2" && code != "SCO1C" && code != "HM" && code != "TPF") return 0;
+  int16_t e = 0;
+  if (exacte) {
+    const double p = Piege(e, [&] {
+      return PValeurExacteDifference(code, delta, vb::CLng(x1), vb::CLng(x2), vb::CLng(n1), vb::CLng(n2), e);
+    });
+    return e == -1 ? Echec(err) : p;
+  }
+  if (code == "TPF") {
+    if (delta == -1) return 0;
+    if (delta == 1) return 1;
+  }
+  const double pt1 = EstimationRestreinteDifferenceCubique(x1, n1, x2, n2, delta, e);
+  if (e == -1 || (code == "TPF" && pt1 == -1)) return Echec(err);
+  return Piege(err, [&] {
+    double pt2 = pt1 - delta;
+    const double p1 = vb::Divide(x1, n1), p2 = vb::Divide(x2, n2), N = n1 + n2;
+    const double E = p1 - p2 - delta;
+    double V = vb::Checked(vb::Divide(pt1 * (1 - pt1), n1) + vb::Divide(pt2 * (1 - pt2), n2));
+    if (code == "SCO1" || code == "SCO2") {
+      if (code == "SCO2") V = vb::Checked(V * vb::Divide(N, N - 1));
+      if (V <= 0) return SelonSigne(E);
+      return 1 - RepartitionNormale(E / std::sqrt(V), err);
+    }
+    if (code == "SCO1C") {
+      const double cc = vb::Divide(n1 == n2 ? 2 : 1, n1 * n2 + N);
+      if (V <= 0) return SelonSigne(E);
+      const double D = std::fabs(E);
+      const double Q = D <= cc ? 0 : vb::Checked((D - cc) * (D - cc) / V);
+      return DemiQueue(Q, E - cc < 0, err);
+    }
+    if (code == "HM") {
+      const double q1 = std::max(pt1, 0.0);
+      pt2 = std::max(pt2, 0.0);
+      const double Aobs = ArcSinus(vb::Sqr(p2)) - ArcSinus(vb::Sqr(p1));
+      const double A0 = ArcSinus(vb::Sqr(pt2)) - ArcSinus(vb::Sqr(q1));
+      const double Q = vb::Divide(4 * n1 * n2 * (Aobs - A0) * (Aobs - A0), N);
+      const double p = 1 - (1 - RepartitionKhiDeux(Q, 1, err)) / 2;
+      return Aobs - A0 < 0 ? 1 - p : p;
+    }
+    const double S = TermesVraisemblance(x1, n1, pt1, p1) + TermesVraisemblance(x2, n2, pt2, p2);
+    return DemiQueue(-2 * S, E < 0, err);
+  });
+}
+
+double PValeurKoopman(const std::string& code, double phi, double x1, double x2, double n1, double n2, int16_t& err) {
+  if (code != "KOOP") return 0;
+  // The ends first: the quadratic of an unbounded φ would overflow.
+  if (phi <= 1e-14) return 0;
+  if (phi >= 1e100) return 1;
+  return Piege(err, [&] {
+    const double N = n1 + n2;
+    const double B = (x2 + n1) * phi + x1 + n2;
+    const double A = B * B - 4 * phi * N * (x1 + x2);
+    if (A < 0) vb::Raise(5);
+    const double pt1 = vb::Divide(B - std::sqrt(A), 2 * N), pt2 = vb::Divide(pt1, phi);
+    double Q = 0;
+    if (pt1 != 0 && pt1 != 1) Q += vb::Divide((x1 - n1 * pt1) * (x1 - n1 * pt1), n1 * pt1 * (1 - pt1));
+    if (pt2 != 0 && pt2 != 1) Q += vb::Divide((x2 - n2 * pt2) * (x2 - n2 * pt2), n2 * pt2 * (1 - pt2));
+    return DemiQueue(Q, phi * vb::Divide(x2, n2) > vb::Divide(x1, n1), err);
+  });
+}
+
+double PValeurOddsRatio(const std::string& code, double psi, double x1, double x2, double n1, double n2,
+                        int16_t& err) {
+  if (code != "ODDSCORE") return 0;
+  return Piege(err, [&] {
+    const double m = x1 + x2, N = n1 + n2;
+    double pt1 = 0, pt2 = 0;
+    if (psi != 1) {
+      const double k = (psi - 1) * n2;
+      const double e = psi * n1 + n2 - m * (psi - 1);
+      pt2 = vb::Divide(vb::Sqr(vb::Checked(e * e + 4 * k * m)) - e, 2 * k);
+      pt1 = vb::Divide(psi * pt2, pt2 * (psi - 1) + 1);
+    } else {
+      pt1 = pt2 = vb::Divide(m, N);
+    }
+    const double W = n1 * (vb::Divide(n1, n2 * pt2 * (1 - pt2)) + vb::Divide(1, pt1 * (1 - pt1)));
+    const double ecart = vb::Divide(x1, n1) - pt1;
+    return DemiQueue(vb::Checked(ecart * ecart * W), pt1 > vb::Divide(x1, n1), err);
+  });
+}
+
+double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
+                               int16_t& err) {
+  return QuantileDistribution(0, code, 0, -1, 1, p, P1, P2, P3, P4, 0, 0, 1, 1e-5, err);
+}
+
+void EnregistreFonctionsPValeur() {
+  for (const char* code : {"SCO1", "SCO1C", "SCO2", "HM", "TPF", "EXACT1", "EXACT2", "MID"})
+    EnregistreMethodePValeur(code, PValeurDifferenceBinomiales);
+  EnregistreMethodePValeur("KOOP", PValeurKoopman);
+  EnregistreMethodePValeur("ODDSCORE", PValeurOddsRatio);
+}

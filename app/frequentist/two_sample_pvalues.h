@@ -1,0 +1,35 @@
+// One-sided p-value functions of two-sample tests for two binomial samples
+// (x1 successes out of n1, x2 out of n2), as functions of the hypothesised
+// difference, ratio or odds ratio: each grows from 0 to 1, so the evaluation
+// by code plots and inverts it as a distribution function. A failing routine
+// returns -1 with err -1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// "SCO1", "SCO2", "SCO1C", "HM", "TPF", "EXACT1", "EXACT2", "MID" at the
+// difference Δ; any other code gives 0.
+double PValeurDifferenceBinomiales(const std::string& code, double delta, double x1, double x2, double n1, double n2,
+                                   int16_t& err);
+// The exact test on n2·X1 - n1·X2 (X1 - X2 for equal sizes) at the restricted
+// estimates: "EXACT1" the strict tail, "EXACT2" the non-strict one, "MID" the mid-p.
+double PValeurExacteDifference(const std::string& code, double delta, int32_t x1, int32_t x2, int32_t n1, int32_t n2,
+                               int16_t& err);
+// The maximum-likelihood estimate of p1 under p1 - p2 = Δ: in closed form
+// from the cubic of the score equation, and by a search on it (-1 when the
+// search fails).
+double EstimationRestreinteDifferenceCubique(double x1, double n1, double x2, double n2, double delta, int16_t& err);
+double EstimationRestreinteDifference(double x1, double x2, double n1, double n2, double delta);
+// Koopman's score test of the ratio φ = p1/p2 ("KOOP"; another code gives 0).
+double PValeurKoopman(const std::string& code, double phi, double x1, double x2, double n1, double n2, int16_t& err);
+// The score test of the odds ratio ψ ("ODDSCORE"; another code gives 0).
+double PValeurOddsRatio(const std::string& code, double psi, double x1, double x2, double n1, double n2,
+                        int16_t& err);
+// The p-quantile of a p-value function: the catalogues' limits at α and 1 - α.
+double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
+                               int16_t& err);
+
+// Gives the evaluation by code the test codes above; the conditional tests of
+// the odds ratio and "GN" have no p-value function. Runs at start-up.
+void EnregistreFonctionsPValeur();
