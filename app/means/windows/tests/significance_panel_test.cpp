@@ -227,6 +227,27 @@ TEST_F(SignificancePanel, PanelsThatAreNotFilled) {
   EXPECT_EQ(form.CaseTest.Caption(), "Test de &Signification et interprétation bayésienne");
 }
 
+TEST_F(SignificancePanel, RunTimeErrorsStopThePanel) {
+  Appel a;
+  a.EcartEffet = 0;  // t = Effet / 0
+  EXPECT_EQ(Affiche(a), -1);
+  EXPECT_EQ(form.CaseTest.Value(), tk::vbChecked);  // filled up to the error
+  a = Appel{};
+  a.TypeTest = 3;
+  a.Effet = 1;  // r = 1 has no F
+  a.Dl3 = 18;
+  EXPECT_EQ(Affiche(a), -1);
+  EXPECT_EQ(a.F, 4);
+  // A label has no value to say whether the panel is wanted.
+  a = Appel{};
+  a.Affichage = 0;
+  EXPECT_EQ(AfficheTestSignification(a.Mode, a.Affichage, form.Etoiles, form.Hypotheses, form.Test, form.Enonce,
+                                     form.Resultat, a.Effet, a.EcartEffet, a.F, a.AvecTrace, a.TypeTest,
+                                     a.ValeurTestee, a.Dl1, a.Dl2, a.Dl3, a.DecStatistique, a.DecDl, a.DecEffet,
+                                     a.DecProba),
+            -1);
+}
+
 TEST_F(SignificancePanel, TheCompactFormWithOneLabelForAllFive) {
   Appel a;
   a.Mode = 9;
