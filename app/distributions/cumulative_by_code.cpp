@@ -82,13 +82,22 @@ double CombinaisonBetas(std::string_view code, Composante& c, int16_t& e) {
   return F;
 }
 
+// The Beta law outside [0, 1]: 0 and 1, as every other family of its group
+// gives; the library refuses the point, and the quantile search brackets from
+// a lower bound that may lie below the support (the group's bound is at most 1).
+double BetaSurSupport(double z, double a, double b, int16_t& e) {
+  if (z <= 0) return 0;
+  if (z >= 1) return 1;
+  return RepartitionBeta(z, a, b, e);
+}
+
 const std::unordered_map<std::string, Ligne>& LignesContinues() {
   static const std::unordered_map<std::string, Ligne> lignes = [] {
     std::unordered_map<std::string, Ligne> t;
     auto add = [&t](std::string_view code, Ligne l) { t.emplace(std::string(code), l); };
     add(CodeBess1, [](Composante& c, int16_t& e) { return RepartitionBesselType1(c.z, c.P2, c.P5, e); });
     add(CodeBess2, [](Composante& c, int16_t& e) { return RepartitionBesselType2(c.z, c.P2, c.P5, e); });
-    add(CodeBet, [](Composante& c, int16_t& e) { return RepartitionBeta(c.z, c.P1, c.P2, e); });
+    add(CodeBet, [](Composante& c, int16_t& e) { return BetaSurSupport(c.z, c.P1, c.P2, e); });
     add(CodeBetMB, [](Composante& c, int16_t& e) { return RepartitionBetaMBinomiale(c.z, c.P1, c.P2, c.P3, c.acc, e); });
     add(CodeBetMBN,
         [](Composante& c, int16_t& e) { return RepartitionBetaMBinomialeNegative(c.z, c.P1, c.P2, c.P3, c.acc, e); });
@@ -103,14 +112,14 @@ const std::unordered_map<std::string, Ligne>& LignesContinues() {
       add(code, [](Composante& c, int16_t& e) { return RepartitionBetaSpeciale(c.z, e); });
     add(CodeBetII, [](Composante& c, int16_t& e) { return RepartitionBetaTypeII(c.z, c.P1, c.P2, e); });
     add(CodeBMp, [](Composante& c, int16_t& e) {
-      const double a = RepartitionBeta(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
+      const double a = BetaSurSupport(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
       if (e == -1) return a;
-      return Moyenne(a, RepartitionBeta(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
+      return Moyenne(a, BetaSurSupport(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
     });
     add(CodeBNMp, [](Composante& c, int16_t& e) {
-      const double a = RepartitionBeta(c.z, c.P1, std::max(c.P2, 0.25), e);
+      const double a = BetaSurSupport(c.z, c.P1, std::max(c.P2, 0.25), e);
       if (e == -1) return a;
-      return Moyenne(a, RepartitionBeta(c.z, c.P1, c.P2 + 1, e), e);
+      return Moyenne(a, BetaSurSupport(c.z, c.P1, c.P2 + 1, e), e);
     });
     add(CodeBetIIs, [](Composante& c, int16_t& e) {
       const double a = RepartitionBetaTypeII(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);

@@ -136,6 +136,13 @@ TEST_F(CumulativeByCode, EdgeRows) {
        [](Appel& f) { f = Composante("Bet", 2, 3); f.tronc = 1; f.D = 0.2; f.E = 0.8; return f(0.2 - 1e-12); }, 0, 0},
       {"Bet trunc above",
        [](Appel& f) { f = Composante("Bet", 2, 3); f.tronc = 1; f.D = 0.2; f.E = 0.8; return f(0.8 + 1e-12); }, 1, 0},
+      // Mended: outside [0, 1] the Beta rows give 0 and 1, not the library's refusal.
+      {"Bet below its support", [](Appel& f) { f = Composante("Bet", 2, 3); f.p6[1] = 5; f.p7[1] = 2; return f(4); },
+       0, 0},
+      {"Bet above its support", [](Appel& f) { f = Composante("Bet", 2, 3); f.p6[1] = 5; f.p7[1] = 2; return f(7.5); },
+       1, 0},
+      {"BMp below its support", [](Appel& f) { f = Composante("BMp", 2, 3); return f(-0.5); }, 0, 0},
+      {"BNMp above its support", [](Appel& f) { f = Composante("BNMp", 2, 3); return f(1.5); }, 1, 0},
       // Mended: the Part's absolute value turned the failure -1 of "R" into 1.
       {"R with nu1 = 0", [](Appel& f) { f = Composante("R", 0, 0, 10, 0, 0.3); return f(0.2); }, 0, -1},
       // Settled: P(V >= 2) for V ~ Bin(4, 0.3), 1 - 0.7^4 - 4·0.3·0.7^3.

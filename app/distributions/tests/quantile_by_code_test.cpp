@@ -201,18 +201,24 @@ TEST_F(QuantileByCode, TransformationsInvert) {
 TEST_F(QuantileByCode, BoundsHoldTheExtremeQuantiles) {
   std::vector<Quantile> lois = {De("Gamma", 0, 3), De("Bet", 2, 3), De("LG", 0.5, 0.5), De("par1", 3),
                                 De("Wei", 0, 0, 2), De("tri", 0, 0, 0.3)};
-  lois[1].p6[1] = 0.5;
+  // Mended: the Beta group's lower bound is at most 1, so at Position 5 the
+  // search bracketed from 1, where the Beta distribution function failed.
+  lois[1].p6[1] = 5;
   lois[1].p7[1] = 2;
   lois[2].p7[1] = -1;
+  for (const char* code : {"BMp", "BNMp"}) {
+    lois.push_back(De(code, 2, 3));
+    lois.back().p6[1] = 5;
+  }
   for (auto& l : lois) {
     double L, U, r = 1;
     int16_t Linf, Uinf;
     ASSERT_EQ(BornesDistribution(l.code, 0, "", r, 0, 0, 0, l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7, 0, 1,
                                  L, Linf, U, Uinf),
               0);
-    for (double p : {1e-6, 1 - 1e-6}) {
+    for (double p : {1e-6, 1e-4, 0.01, 1 - 1e-6}) {
       const double x = l.Q(p);
-      EXPECT_EQ(l.erreur, 0) << l.code;
+      EXPECT_EQ(l.erreur, 0) << l.code << " " << p;
       EXPECT_GE(x, L) << l.code << " " << p;
       EXPECT_LE(x, U) << l.code << " " << p;
     }
