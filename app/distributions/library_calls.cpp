@@ -13,7 +13,7 @@ constexpr int32_t kDecalage = 32;
 constexpr int32_t kTaille = 2 * kDecalage;
 
 struct Compteurs {
-  std::array<std::array<int64_t, kTaille>, 3> table{};
+  std::array<std::array<int64_t, kTaille>, 4> table{};
   std::map<std::pair<int, int32_t>, int64_t> autres;
 
   int64_t* entree(BibliothequeNumerique library, int32_t code) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-enum class BibliothequeNumerique { Elemfn, Sfcore, Poiscalc };
+enum class BibliothequeNumerique { Elemfn, Sfcore, Poiscalc, Nratcalc };
 
 // The number of calls of the library with this routine code since the start.
 int64_t NombreAppels(BibliothequeNumerique library, int32_t code);
