@@ -96,3 +96,9 @@ void LimitesBlythStillCasella3(int32_t n, int32_t x, double level, double& lower
   static CasellaLimitsCache cache("!BSC3.TMP");
   cache.Limits(n, x, level, lower, upper, status);
 }
+
+void LimitesBlythStillCasella4(int32_t n, int32_t x, double level, double& lower, double& upper,
+                               int32_t& status) {
+  static CasellaLimitsCache cache("!BSC4.TMP");
+  cache.Limits(n, x, level, lower, upper, status);
+}

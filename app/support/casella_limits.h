@@ -48,3 +48,7 @@ class CasellaLimitsCache {
 // The limits of x successes in n trials at level, cached from "!BSC3.TMP".
 void LimitesBlythStillCasella3(int32_t n, int32_t x, double level, double& lower, double& upper,
                                int32_t& status);
+
+// The same from "!BSC4.TMP", with a table of its own.
+void LimitesBlythStillCasella4(int32_t n, int32_t x, double level, double& lower, double& upper,
+                               int32_t& status);

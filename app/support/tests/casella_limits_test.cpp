@@ -169,4 +169,39 @@ TEST_F(CasellaLimitsTest, LimitesBlythStillCasella3ReadsTheLibrarysFile) {
   EXPECT_EQ(upper, u);
 }
 
+TEST_F(CasellaLimitsTest, LimitesBlythStillCasella4HasItsOwnFileAndTable) {
+  SetBinci2Folder(TARVO_BIN_DIR);
+  tarvo::Library lib("libbinci2.so", "binci2", TARVO_BIN_DIR);
+  auto direct = [&](int32_t n, int32_t x, double& l, double& u) {
+    const double level = 0.9, param = 0;
+    int32_t ierr = -1;
+    lib.routine<Binci2Routine>()(&n, &x, &level, &param, &l, &u, &ierr, "", 0);
+    EXPECT_EQ(ierr, 0);
+  };
+  // x = 0 and x = n: the first and the last line of the file.
+  for (int32_t x : {0, 12, 5}) {
+    double lower = -5, upper = -5, l = 0, u = 0;
+    int32_t status = 0;
+    LimitesBlythStillCasella4(12, x, 0.9, lower, upper, status);
+    ASSERT_EQ(status, 0);
+    direct(12, x, l, u);
+    EXPECT_EQ(lower, l) << x;
+    EXPECT_EQ(upper, u) << x;
+  }
+  EXPECT_TRUE(fs::exists(folder_ + "/!BSC4.TMP"));
+  double lower = -5, upper = -5;
+  int32_t status = 0;
+  LimitesBlythStillCasella4(10001, 3, 0.9, lower, upper, status);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(lower, -5);
+  // The table of n = 12 is still there: removing the file does not matter.
+  fs::remove(folder_ + "/!BSC4.TMP");
+  status = 0;
+  LimitesBlythStillCasella4(12, 7, 0.9, lower, upper, status);
+  double l = 0, u = 0;
+  direct(12, 7, l, u);
+  EXPECT_EQ(lower, l);
+  EXPECT_FALSE(fs::exists(folder_ + "/!BSC4.TMP"));
+}
+
 }  // namespace
