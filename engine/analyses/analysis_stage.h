@@ -21,14 +21,32 @@ void ZepDir(char* line, std::int32_t& pending, std::int32_t& first, std::int32_t
 // The banner at the head of the listing; count: its lines.
 void ZepBan(std::int32_t unit, std::int32_t& count);
 
+// What a formula's processing leaves for the analysis of its comparison;
+// all 0 for a comparison given by vectors.
+struct FormulaWork {
+  std::int32_t type = 0, regressionKind = 0, regressionDegree = 0, df = 0, partitionCells = 0,
+               regressionStatus = 0;
+};
+
 // Routines of the stage that later work fills; a null one is not called.
 struct AnalysisSeams {
   // The BAYES paragraph in first .. last.
   void (*RDBAYS)(std::int32_t first, std::int32_t& last, std::int32_t& err);
   // The companion file, after the preparation when kdrfil is not blank.
   void (*ZepKdr)();
-  // The comparisons paragraph in first .. last, then its comparisons (steps C2 to C6).
+  // The comparisons paragraph in first .. last: its options, and in dirst
+  // cmpdl, frmmod, garlev, desccd, ndesc, rabsc and nrabs, with the formulas
+  // in runst.frmtab or the coefficients of one comparison.
   void (*ZepCom)(std::int32_t first, std::int32_t& last, std::int32_t& err);
+  // Formula line (1 .. 100) of length characters: the comparison's coefficients.
+  void (*ZepFor)(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err);
+  // The description codes of the comparison; oneDf: it has one degree of freedom.
+  void (*ZepDsc)(std::int32_t oneDf);
+  // The analysis of one comparison, with the group and occasion weights
+  // chosen; same: the occasion side is the previous comparison's; listed:
+  // the previous comparison's derived protocol was listed.
+  void (*ZepY)(std::int32_t df, std::int32_t byformula, const FormulaWork& work, const double* wgrp,
+               const double* wocc, std::int32_t& same, std::int32_t& listed, std::int32_t& err);
 };
 extern AnalysisSeams analysisSeams;
 

@@ -63,7 +63,17 @@ struct DirectorState {
   std::int32_t kdrunt = 99;
   std::string kdrfil;              // 640 characters
   std::int32_t eqsize = 0, eqwgt = 0, newdes = 0;
+  // Set by the comparisons paragraph.
+  std::vector<double> rabsc;                // 1 .. 10000, regression abscissae of the group cells
+  std::int32_t nrabs = 0;
+  double garlev = 0.9;                      // guarantee level
+  std::array<ObjectName, 10> desccd{};      // 1 .. 9, output codes
+  std::int32_t ndesc = 1;
+  std::int32_t cmpdl = 0;                   // degrees of freedom of a comparison given by vectors
+  std::int32_t frmmod = 0;                  // the comparisons are given by formulas
 };
+inline constexpr std::int32_t kMostAbscissae = 10000;
+inline constexpr std::int32_t kMostDescriptions = 9;
 extern DirectorState dirst;
 
 // Per comparison: occasion contrasts, groups used, derived values per subject.

@@ -7,6 +7,7 @@
 
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
+#include "engine/analyses/comparison_steps.h"
 #include "engine/analyses/design_paragraph.h"
 #include "engine/analyses/preparation.h"
 #include "engine/language/comm_paragraph.h"
@@ -99,6 +100,7 @@ void fatalStop(int32_t& status) {
 struct CallState {
   bool planSeen = false;
   int32_t baycntAtStart = 0;
+  ComparisonCarry comparisons;
 };
 
 void endOfStage(const CallState& call) {
@@ -194,9 +196,16 @@ void ZepDir(char* line, int32_t& pending, int32_t& first, int32_t echo, int32_t 
   AllocateArray(dirst.glabin, dsgn.ngrmax, MakeName(""), "ZepDir");
   std::vector<int32_t>().swap(usev);
   std::vector<ObjectName>().swap(nomv);
+  dirst.desccd.fill(MakeName(""));
+  dirst.desccd[1] = MakeName(bref != 0 ? "BREF" : "NORMAL");
+  dirst.ndesc = 1;
+  dirst.garlev = 0.9;
   dsgn.nobjut = datcnt.nused;
   AllocateArray(dirst.usv, std::int64_t{100} * dsgn.nobjut, 0, "ZepDir");
   for (int32_t i = 1; i <= dsgn.nobjut; ++i) dirst.usv[static_cast<std::size_t>(i)] = i;
+  dirst.rabsc.resize(kMostAbscissae + 1);
+  for (int32_t k = 1; k <= kMostAbscissae; ++k) dirst.rabsc[static_cast<std::size_t>(k)] = k;
+  dirst.nrabs = dirst.cmpdl = dirst.frmmod = 0;
 
   const auto endlen = static_cast<int32_t>(kEndWord.size());
   bool afterComm = false;
@@ -293,7 +302,7 @@ void ZepDir(char* line, int32_t& pending, int32_t& first, int32_t echo, int32_t 
     auto text = openParagraph(kComparisons, comparisonsMark);
     int32_t err = 0;
     analysisSeams.ZepCom(text[0], text[1], err);
-    if (err != 0) return fatalStop(status), endOfStage(call);
+    if (err != 0 || !RunComparisons(call.comparisons)) return fatalStop(status), endOfStage(call);
   }
 }
 

@@ -162,6 +162,15 @@ class Preparation : public Statistics {
     tarvo::tstr.assign(static_cast<std::size_t>(dsgn.noccas) + 1, 0);
     for (int t = 1; t <= dsgn.noccas; ++t) tarvo::tstr[static_cast<std::size_t>(t)] = t;
     tarvo::labt.assign(static_cast<std::size_t>(dsgn.noccas) + 1, tarvo::MakeName(""));
+    // Names for the listings the preparation prints.
+    const auto objects = static_cast<std::size_t>(dsgn.nobjut) + 1;
+    tarvo::unom.assign(objects, tarvo::MakeName("X"));
+    tarvo::vuse.assign(objects, 1);
+    tarvo::lnom.assign(objects, 1);
+    tarvo::noms.assign(2, tarvo::MakeName("C"));
+    tarvo::ncat = 1;
+    tarvo::nomv.assign(static_cast<std::size_t>(dsgn.nvaria) + 1, tarvo::MakeName("V"));
+    tarvo::nomt.assign(static_cast<std::size_t>(dsgn.nofact) + 1, tarvo::MakeName("T"));
     tarvo::dirst = tarvo::DirectorState{};
     tarvo::dirst.gsymb = {' ', 'A', 'B'};
     tarvo::dirst.osymb = {' ', 'T'};
