@@ -55,7 +55,8 @@ void Menu::SetCaption(const std::string& caption) {
 
 void Menu::SetChecked(bool on) {
   checked_ = on;
-  action_->setCheckable(true);
+  // An item without its tick shows no empty box beside it.
+  action_->setCheckable(on);
   action_->setChecked(on);
 }
 
