@@ -446,7 +446,11 @@ double Passe(Ligne ligne, Composante base, const Melange& m, double v, bool enti
   return S;
 }
 
+int64_t Evaluations = 0;
+
 }  // namespace
+
+int64_t EvaluationsRepartition() { return Evaluations; }
 
 void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction) {
   MethodesPValeur()[std::string(code)] = fonction;
@@ -460,6 +464,7 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
                           const std::vector<double>& NonCentre, const std::vector<double>& Position,
                           const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
                           double Precision, int16_t& Erreur) {
+  ++Evaluations;
   if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
   Erreur = 0;
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};

@@ -28,3 +28,7 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
 using FonctionPValeurMethode = double (*)(const std::string& code, double z, double P1, double P2, double P3,
                                           double P4, int16_t& err);
 void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction);
+
+// How many times the distribution function by code has run: the cost measure
+// of the searches built on it.
+int64_t EvaluationsRepartition();

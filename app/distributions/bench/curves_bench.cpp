@@ -1,0 +1,132 @@
+// A 2500-point density curve and a 2500-point distribution-function curve of
+// every code through the ordinate routine on a wide off-screen surface, and
+// the quantile search of five families with its count of distribution-function
+// evaluations. A curve that fails is reported with ok = 0.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/quantile_by_code.h"
+#include "app/distributions/sfcore_library.h"
+
+namespace {
+
+// 2750 pixels: 2500 points, the cap.
+class SurfaceLarge : public SurfaceOrdonnees {
+ public:
+  double LargeurImagePixels() override { return 2750; }
+  double LargeurImprimanteCentimetres() override { return 1; }
+  double LargeurImprimantePixels() override { return 1; }
+  std::string TexteLargeurTrace() override { return {}; }
+  std::string CheminTableTexte() override { return {}; }
+};
+
+struct Loi {
+  std::vector<double> poids{0, 1}, p1{0, 2}, p2{0, 5}, p3{0, 3}, p4{0, 0}, p5{0, 1}, p6{0, 0}, p7{0, 1};
+};
+
+// Parameters in each code's range where the common set (2, 5, 3, 0, 1) is not.
+Loi Parametres(const std::string& code) {
+  Loi l;
+  static const std::map<std::string, std::vector<double>> kAutres = {
+      {"1B", {0.3, 20}},          {"1Ber", {0.3}},         {"1BN1", {0.3, 4}},   {"1BN2", {0.3, 4}},
+      {"1BNMax1", {0.4, 4}},      {"1BNMax2", {0.4, 4}},   {"1BNMin", {0.4, 4}}, {"1G", {0.3}},
+      {"1L", {0.6}},              {"1P", {4}},             {"1Pt", {3}},         {"1HG", {30, 10, 12}},
+      {"1HGNC", {30, 10, 12, 0, 2}}, {"1HGNa", {30, 10, 12}}, {"1HGN1", {30, 10, 12}}, {"1HGN2", {30, 10, 12}},
+      {"1BB", {2, 3, 20}},        {"1BBN1", {4, 3, 5}},    {"1BBN2", {4, 3, 5}}, {"1Zi", {1.5, 50}},
+      {"BinC", {0.3, 20}},        {"PoiC", {4}},           {"BinNegC", {0.4, 4}}, {"HGC", {30, 10, 12}},
+      {"HGncC", {30, 10, 12, 0, 2}}, {"BinCF", {20, 6, 0.5}}, {"PoiCF", {6, 0.5}}, {"BinNegF", {6, 4, 0.5}},
+      {"HGF", {30, 10, 6, 0.5}},  {"HGncF", {30, 10, 6, 0.5, 2}}, {"R", {0, 20, 0, 0, 0.3}}, {"RM", {3, 30, 0, 0, 0.5}},
+      {"R2M", {3, 30, 0, 0, 0.25}}, {"BetMB", {2, 3, 2}},  {"LG", {0.2, 0.2}},   {"Kp", {0, 5, 10, 0, 1.5}},
+      {"tri", {0, 0, 0, 0, 0.3}}, {"U", {3, 2, 20}},       {"kap", {0.2, 0.1}},  {"1PTWC", {0.5, 10, 1, 1}}};
+  if (auto it = kAutres.find(code); it != kAutres.end()) {
+    std::vector<double>* P[5] = {&l.p1, &l.p2, &l.p3, &l.p4, &l.p5};
+    for (size_t i = 0; i < 5; ++i) (*P[i])[1] = i < it->second.size() ? it->second[i] : 0;
+  }
+  return l;
+}
+
+void Bibliotheques() {
+  static bool fait = false;
+  if (fait) return;
+  SetElemfnFolder(TARVO_BIN_DIR);
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  InitialiseCodesDistributions();
+  fait = true;
+}
+
+double Quantile(const std::string& code, const Loi& l, double p, int16_t& err) {
+  int32_t pas = 0;
+  return CalculeQuantile(pas, code, 0, "", 1, 0, 0, 0, 0, 0, p, l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7, 0,
+                         1, 1e-8, err);
+}
+
+void Courbe(benchmark::State& state, std::string code, int16_t genre) {
+  Bibliotheques();
+  const Loi l = Parametres(code);
+  const bool entier = IsIntegerValuedCode(code);
+  int16_t e1 = 0, e2 = 0;
+  double minX = Quantile(code, l, 0.001, e1), maxX = Quantile(code, l, 0.999, e2);
+  if (e1 != 0 || e2 != 0 || !(maxX > minX)) minX = 0.05, maxX = 0.95;
+  if (entier) maxX = minX + 2499;
+  SurfaceLarge surface;
+  int16_t ok = 0;
+  for (auto _ : state) {
+    int16_t numero = 1, g = genre, tronc = 0, trop = 0, nonConvergence = 0;
+    double r = 1, pD = 0, pDE = 1, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
+           moment3 = 0;
+    TableCourbesStockees stockees;
+    ok = CalculeOrdonnees(numero, entier ? 9 : 0, g, code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface,
+                          l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7, 0, 1, 0, unique, minX, maxX, 0, maxOrd,
+                          integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+  }
+  state.counters["points"] = CourbesPoints.Points();
+  state.counters["ok"] = ok == -1 ? 1 : 0;
+}
+
+void QuantileRecherche(benchmark::State& state, std::string code, Loi l) {
+  Bibliotheques();
+  const double p = state.range(0) / 1000.0;
+  const int64_t avant = EvaluationsRepartition();
+  int16_t err = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(Quantile(code, l, p, err));
+  state.counters["F_evaluations"] =
+      static_cast<double>(EvaluationsRepartition() - avant) / static_cast<double>(state.iterations());
+  state.counters["flag"] = err;
+}
+
+// Registered before main: the code table is constant data, the Burr codes
+// (filled at start-up) are spelled out.
+const bool kEnregistres = [] {
+  std::vector<std::string> codes;
+  for (const auto& c : DistributionCodes)
+    if (c.evaluation == Evaluation::Yes) codes.emplace_back(c.code);
+  for (int i = 1; i <= 12; ++i) codes.push_back("Bu" + std::to_string(i));
+  for (const auto& code : codes) {
+    benchmark::RegisterBenchmark(("Densite/" + code).c_str(), Courbe, code, int16_t{1})
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark(("Repartition/" + code).c_str(), Courbe, code, int16_t{2})
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
+  }
+  Loi melange;
+  melange.poids = {0, 0.4, 0.6};
+  melange.p1 = {0, 2, 5};
+  melange.p2 = {0, 3, 2};
+  melange.p3 = melange.p4 = melange.p5 = melange.p6 = {0, 0, 0};
+  melange.p7 = {0, 1, 1};
+  const std::vector<std::pair<std::string, Loi>> recherches = {
+      {"Gamma", Parametres("Gamma")}, {"Bet", melange}, {"tg", Parametres("tg")}, {"Fnc", Parametres("Fnc")},
+      {"Kp", Parametres("Kp")}};
+  for (const auto& [code, l] : recherches)
+    benchmark::RegisterBenchmark(("Quantile/" + code).c_str(), QuantileRecherche, code, l)
+        ->Arg(1)->Arg(500)->Arg(999)->Unit(benchmark::kMicrosecond);
+  return true;
+}();
+
+}  // namespace
