@@ -45,7 +45,7 @@ enum : int {
   kCreer = 35, kBoucle = 36, kIfThen = 37, kIfThenElse = 38, kGfacteurs = 39, kOccasions = 40,
   kOpoids = 41, kDependantes = 42, kCovariables = 43, kVnoms = 44, kOfacteurs = 45, kOnoms = 46,
   kOstructure = 47, kGsymboles = 48, kOsymboles = 49, kGlabels = 50, kOlabels = 51,
-  kStatistiques = 52, kKalder = 53, kGmaximum = 54, kFormules = 55, kRabscisses = 58,
+  kStatistiques = 52, kKalder = 53, kGmaximum = 54, kFormules = 55, kMoy = 56, kOrd = 57, kRabscisses = 58,
   kPartition = 59, kTable = 60, kDescription = 61, kRien = 62, kNormal = 63, kDetail = 65,
   kTout = 66, kScp = 67, kProtocole = 68, kPfichier = 69, kPformat = 70, kUnivarie = 71,
   kMultivarie = 72, kDiscriminante = 73, kSpecifique = 74, kAnova = 75, kHypotheses = 76,

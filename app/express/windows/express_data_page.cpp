@@ -2,7 +2,10 @@
 // raw view, the object counts and the sorted values of an object.
 #include <cmath>
 
+#include "app/commands/windows/data_file_reading.h"
+#include "app/data/data_conversion.h"
 #include "app/data/data_format.h"
+#include "app/data/windows/conversion.h"
 #include "app/express/data_page.h"
 #include "app/express/windows/express_window.h"
 #include "app/platform/runtime/number_text.h"
@@ -10,7 +13,10 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/support/file_operations.h"
+#include "app/support/remembered_files.h"
+#include "app/support/windows/file_choice.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
@@ -134,6 +140,98 @@ void FExpress::TrieValeursObjet(int16_t Objet) {
   tk::SetMousePointer(tk::vbDefault);
 }
 
+void FExpress::Chaine_Objets(std::string& Chaine, int16_t CDebut, int16_t& Nombre, int16_t& Erreur) {
+  AvisDecoupage avis = AvisDecoupage::Aucun;
+  ::Chaine_Objets(Chaine, CDebut, Nombre, Erreur, TypesObjets, avis);
+  AfficheAvis(avis);
+}
+
+int16_t FExpress::NumeroFenetre() const { return int16_t(vb::Val(Tag())); }
+
+void FExpress::OuvrirFichierDonneesExpress(const std::string& Fichier, int16_t Choisir,
+                                           int16_t ChercheNombreObjets) {
+  std::string nom;
+  if (Choisir == 0) {
+    nom = Fichier;
+  } else if (Choisir == 1) {
+    nom = ChoisitFichier(DossierDonnees, FichierDonnees, 2, "O", "D");
+    if (nom.empty()) return;
+  } else if (Choisir == 2) {
+    // The import window opens the file it writes through Choisir 0.
+    std::string fichier;
+    if (FenetresSeules.ImporteBaseDonnees) EtapeSansErreur([&] { FenetresSeules.ImporteBaseDonnees(*this, 3, fichier); });
+    return;
+  } else if (Choisir == 3) {
+    nom = NomProposeDonnees(NumeroFenetre());
+  }
+  TxtFichier.SetText(nom);
+  FichierDonnees = nom;
+  DossierDonnees = ExtraitDossier(nom);
+  DonneesAActualiser = true;
+  ExpressModifie = true;
+  // An edit kept on page 2 belonged to the data replaced here.
+  EditionGardee = false;
+  if (Choisir == 0) TexteDonnees.SetText("");
+  if (Choisir < 0) return;
+  if (Choisir == 0 || Choisir == 1) {
+    std::string chemin = nom;
+    if (EstFichierAbsent(nom) && DossierDonnees.empty()) {
+      chemin = DossierGenre[5] + nom;
+      if (DossierGenre[5].empty() || EstFichierAbsent(chemin)) {
+        AfficheMessageFichier(6, 22, Langue == 0 ? "fichier de données" : "data file", nom);
+        return;
+      }
+      TxtFichier.SetText(chemin);
+    }
+    const bool charge = ChargeFichierDonnees(0, chemin, TexteDonnees) == -1;
+    if (!charge) AfficheMessageFichier(EstFichierAbsent(chemin) ? 6 : 7, 22, "", chemin);
+    bool convertir = false;
+    if (charge && ChercheNombreObjets != 0) {
+      const std::string texte = TexteDonnees.Text();
+      if (DemandeConversionDonnees(texte))
+        convertir = PoseQuestionFichier(-199, -99, "", chemin,
+                                        int16_t(tk::vbYesNoCancel + tk::vbQuestion + tk::vbDefaultButton2)) ==
+                    tk::vbYes;
+      VideCommandes(true, false);
+      std::string premiere = PremiereLigneDonnees(texte);
+      int16_t nombre = 0, erreur = 0;
+      Chaine_Objets(premiere, 1, nombre, erreur);
+      TxtObjets(1).SetText(std::to_string(nombre));
+    }
+    if (charge) {
+      int16_t erreur = 0;
+      FaireGrilleDonnees(false, erreur);
+      AfficheDonnees();
+      if (ChercheNombreObjets == 0) FaireGrilleObjets(false);
+    }
+    if (ChercheNombreObjets != 0) TxtObjets(2).SetText("0");
+    if (convertir) ConvertitDansEditeur();
+    return;
+  }
+  if (Choisir == 3) {
+    TexteDonnees.SetText("");
+    GrilleDonnees.Clear();
+    VideCommandes(true, false);
+    DonneesOuvertes = true;
+    EtiDonnees.SetCaption(nom);
+    ChangeGrandCadre(2);
+  }
+}
+
+// The converted text goes to the editor as unsaved data; the file stays as it is.
+void FExpress::ConvertitDansEditeur() {
+  ChangeGrandCadre(2);
+  EtiDonnees.SetCaption(TxtFichier.Text());
+  const bool modifie = ExpressModifie;
+  TexteEditeur.SetText(TexteDonnees.Text());
+  ExpressModifie = modifie;
+  if (ConvertitDonnees(FichierDonnees, TexteEditeur, -1, 0, 0, 0, CopieConversion()))
+    BoutonConvertir(0).SetEnabled(true);
+  EditeurModifie = -1;
+  BoutonEditeurDonnees(1).SetEnabled(true);
+  DonneFocus(TexteEditeur);
+}
+
 void FExpress::TxtObjets_Change(int index) {
   DonneesAActualiser = index == 1;
   tk::TextBox& boite = TxtObjets(index);
@@ -164,6 +262,13 @@ void FExpress::LieEvenementsDonnees() {
   Ascens.On(&tk::VScrollBar::Change,
             [this](int index) { IncrementeParAscenseur(Ascens(index), TxtObjets(index), index == 1 ? 1 : 0); });
   OptionAffichedonnees.On(&tk::OptionButton::Click, [this](int) { AfficheDonnees(); });
+  BoutonChoisirFichierDonnees.On(&tk::CommandButton::Click,
+                                 [this](int index) { OuvrirFichierDonneesExpress("", int16_t(index), -1); });
+  TxtFichier.GotFocus = [this] { DonneFocus(BoutonChoisirFichierDonnees(1)); };
+  TxtFichier.MouseDown = [this](int, int, double, double) { DonneFocus(BoutonChoisirFichierDonnees(1)); };
+  TexteDonnees.MouseMove = [this](int, int, double, double) {
+    TexteDonnees.SetToolTipText("données: " + Trim(TxtFichier.Text()));
+  };
   TexteDonnees.Change = [this] { DonneesAActualiser = true; };
   TexteDonnees.KeyPress = [](int& keyAscii) { keyAscii = 0; };
 }

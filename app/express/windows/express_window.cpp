@@ -35,30 +35,21 @@ FExpress::FExpress() : Form("FExpress", tk::FormKind::MdiChild) {
     if (RoutinesPagesExpress) RoutinesPagesExpress->CaseTransformations_Click(*this, index);
   });
   LieEvenementsDonnees();
+  LieEvenementsDictionnaire();
+  LieEvenementsDefauts();
+  LieEvenementsGFacteurs();
+  LieEvenementsEditeur();
 }
 
 // ---- Page routines of the builder's other parts.
 
-void FExpress::ChangePage(int16_t page) {
-  if (RoutinesPagesExpress) RoutinesPagesExpress->ChangePage(*this, page);
-}
-void FExpress::FaireGrilleObjets(bool Vide) {
-  if (RoutinesPagesExpress) RoutinesPagesExpress->FaireGrilleObjets(*this, Vide);
-}
-void FExpress::VideGFacteurs(bool ClearListe) {
-  if (RoutinesPagesExpress) RoutinesPagesExpress->VideGFacteurs(*this, ClearListe);
-}
 void FExpress::VideOFacteurs(bool ClearListe) {
   if (RoutinesPagesExpress) RoutinesPagesExpress->VideOFacteurs(*this, ClearListe);
 }
 void FExpress::InitVoirOccasions() {
   if (RoutinesPagesExpress) RoutinesPagesExpress->InitVoirOccasions(*this);
 }
-// Without the saving routines nothing can be saved: the caller must keep what it holds.
-void FExpress::SauvegarderDonnees(bool CDemande, int16_t& Annule) {
-  Annule = -1;
-  if (RoutinesPagesExpress) RoutinesPagesExpress->SauvegarderDonnees(*this, CDemande, Annule);
-}
+// Without the saving routine nothing can be saved: the caller must keep what it holds.
 void FExpress::SauvegarderExpress(int16_t& Annule) {
   Annule = -1;
   if (RoutinesPagesExpress) RoutinesPagesExpress->SauvegarderExpress(*this, Annule);
@@ -286,7 +277,8 @@ void FExpress::Decharge(int& cancel) {
     if (choix == 1) {
       int16_t annule = 0;
       SauvegarderDonnees(false, annule);
-      if (annule) {
+      // A save that failed leaves the data unsaved: the window stays open.
+      if (annule || EditeurModifie == -1) {
         cancel = 1;
         return;
       }

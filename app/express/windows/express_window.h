@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/data/windows/database_access.h"
 #include "app/express/express_controls.h"
 #include "app/mainwindow/help_access.h"
 #include "app/platform/toolkit/control_array.h"
@@ -21,28 +22,24 @@
 
 class FExpress;
 
-// The page routines of the window that the builder's page parts provide
-// (leaving a page, the dictionary grid, the factor lines, the page switches,
-// saving and running); until they are installed these calls do nothing, and a
-// save that cannot happen reports Annule.
+// The page routines of the window that the builder's later page parts provide
+// (the occasion factors, the saving and transformation switches, saving the
+// description and running); until they are installed these calls do nothing,
+// and a save that cannot happen reports Annule.
 class PagesExpress {
  public:
   virtual ~PagesExpress() = default;
-  virtual void ChangePage(FExpress& w, int16_t page) = 0;
-  virtual void FaireGrilleObjets(FExpress& w, bool Vide) = 0;
-  virtual void VideGFacteurs(FExpress& w, bool ClearListe) = 0;
   virtual void VideOFacteurs(FExpress& w, bool ClearListe) = 0;
   virtual void InitVoirOccasions(FExpress& w) = 0;
   // Click of CaseSauvegarde(index) and CaseTransformations(index).
   virtual void CaseSauvegarde_Click(FExpress& w, int index) = 0;
   virtual void CaseTransformations_Click(FExpress& w, int index) = 0;
-  virtual void SauvegarderDonnees(FExpress& w, bool CDemande, int16_t& Annule) = 0;
   virtual void SauvegarderExpress(FExpress& w, int16_t& Annule) = 0;
   virtual void ExecuterExpress(FExpress& w) = 0;
 };
 extern PagesExpress* RoutinesPagesExpress;
 
-class FExpress : public tarvo::tk::Form, public PageActiveExpress {
+class FExpress : public tarvo::tk::Form, public PageActiveExpress, public FenetreExpressImport {
  public:
   FExpress();
 
@@ -55,15 +52,15 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress {
   int16_t RetournePageActive() override;
   void InitTailleExpress();
   void AgranditZoneTexte(tarvo::tk::TextBox& Texte);
-  // The page routines, through RoutinesPagesExpress.
-  void ChangePage(int16_t page);
-  void FaireGrilleObjets(bool Vide);
-  void VideGFacteurs(bool ClearListe);
+  // The page routines of the later parts, through RoutinesPagesExpress.
   void VideOFacteurs(bool ClearListe);
   void InitVoirOccasions();
-  void SauvegarderDonnees(bool CDemande, int16_t& Annule);
   void SauvegarderExpress(int16_t& Annule);
   void ExecuterExpress();
+
+  // Moves to a page with its checks: commits the page left, keeps the user on
+  // page 1 without data, prepares and shows the page asked for.
+  void ChangePage(int16_t page);
 
   // Empties line i of the G-factors when its rank is rang, or when it is
   // incomplete; true when the line is free.
@@ -74,8 +71,32 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress {
   void FaireGrilleDonnees(bool GarderNoms, int16_t& ErreurNObj);
   void AfficheDonnees();
   void TrieValeursObjet(int16_t Objet);
-  // Sizes an object list to N entries.
+  // Choisir 0 opens Fichier, 1 lets the user choose, 2 imports, 3 creates new
+  // data in the editor; ChercheNombreObjets not 0 counts the objects.
+  void OuvrirFichierDonneesExpress(const std::string& Fichier, int16_t Choisir,
+                                   int16_t ChercheNombreObjets) override;
+  // The shared splitter into TypesObjets, showing its notices.
+  void Chaine_Objets(std::string& Chaine, int16_t CDebut, int16_t& Nombre, int16_t& Erreur);
+
+  // The dictionary of page 3: both grids built (or emptied with Vide), an
+  // editor opened over the current cell (K: -1 a click, 0 a move, 13 Enter,
+  // else the character typed), a default written into every row.
+  void FaireGrilleObjets(bool Vide);
+  void GrilleEdit(int16_t Index, int K);
+  void ChangeDefautsGrille(int16_t Index, const std::string& Q);
+
+  // The object lists and the group factors.
   static void AjusteListe(tarvo::tk::ListBox& L, int N);
+  void MettreAJourListes();
+  void CocherListe(const std::string& T, tarvo::tk::ListBox& L);
+  void VideGFacteurs(bool ClearListe);
+  // The first letter from "G" to "Z" that no complete G-factor line uses.
+  std::string ChercheLettreLibreG();
+
+  // The data editor: the save (Annule set when the user cancels the dialog)
+  // and the conversion panel.
+  void SauvegarderDonnees(bool CDemande, int16_t& Annule);
+  void InitialiseConversion();
 
   // Member variables.
   std::array<std::string, 9> TitresOnglets{};  // 1 to 8
@@ -88,8 +109,10 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress {
   bool IgnoreClicOnglet = false, IgnoreClicListeC = false, IgnoreClicListeG = false, IgnoreClicListeO = false;
   std::vector<std::string> TypesObjets;
   int16_t DefautGlisse = 0;
-  int16_t ModeVirgule = 0, ModeCaractere = 0;
+  int16_t ModeVirgule = 1, ModeCaractere = 0;
   bool IgnoreAppelPage = false;
+  // The edit left on page 2 when leaving it was stopped, shown again there.
+  bool EditionGardee = false;
 
   tarvo::tk::TabStrip CFenetre{this, "CFenetre"};
   tarvo::tk::ControlArray<tarvo::tk::Frame> GrandCadre{this, "GrandCadre"};
@@ -282,6 +305,25 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress {
   void RempliGrilleDonnees(const std::string& texte, int16_t n, const std::vector<std::string>& noms);
   void TxtObjets_Change(int index);
   void LieEvenementsDonnees();
+  void LieEvenementsDictionnaire();
+  void LieEvenementsDefauts();
+  void LieEvenementsGFacteurs();
+  void LieEvenementsEditeur();
+  int NavigueGrille(int16_t Index, int& KeyCode, int& Shift, bool DepuisGrille, bool Transparent);
+  void ChangeTexteGrille(int16_t Index);
+  void ChangeTexteGrilleCodes(int16_t Index);
+  void CopieListeValeurs();
+  void FiltreToucheGrille(int16_t Index, int& KeyAscii, bool depuisGrille, bool codes);
+  void ChangeNumeroDesigne(bool label);
+  void MarqueLigne(int r, bool marque);
+  void ClicListeG(int index);
+  void ChargeExemple();
+  void Convertit();
+  void AnnuleConversion();
+  int16_t NumeroFenetre() const;
+  void ConvertitDansEditeur();
+  // The editor's text before its last conversion (a window's own copy).
+  std::string CopieConversion() const;
   void DessinePage1();
   void DessinePage2();
   void DessinePage3();

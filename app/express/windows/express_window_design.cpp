@@ -171,8 +171,15 @@ void FExpress::DessinePage3() {
     Grille(i).SetFixedCols(1);
     Place(TexteGrille.Load(i), page, 0, 0, 1000, 285);
     TexteGrille(i).SetVisible(false);
+    // Enter in the name editor moves along the grid, not to the next control.
+    TexteGrille(i).SetTag("¤");
     Place(TexteGrilleCodes.Load(i), page, 0, 0, 1000, 285);
+    TexteGrilleCodes(i).SetMultiLine(true);
+    TexteGrilleCodes(i).SetScrollBars(2);
     TexteGrilleCodes(i).SetVisible(false);
+    const tarvo::tk::Colour fonds[] = {0, tarvo::tk::RGB(251, 254, 207), tarvo::tk::RGB(226, 237, 254)};
+    TexteGrille(i).SetBackColor(fonds[i]);
+    TexteGrilleCodes(i).SetBackColor(fonds[i]);
   }
   Grille(2).SetVisible(false);
 

@@ -86,15 +86,17 @@ TEST_F(ExpressTest, TabsFollowTheTwoSwitches) {
 
 TEST_F(ExpressTest, AClickedTabGivesItsPageByItsKey) {
   FExpress& w = Nouvelle();
+  w.TxtFichier.SetText("/d/essai.don");
+  w.TexteDonnees.SetText("1 2\r\n");
   w.CFenetre.SetSelectedTab(4);
+  EXPECT_EQ(w.PageCourante, 6);
   w.CaseSauvegarde(0).SetValue(tk::vbChecked);
   w.CaseTransformations(0).SetValue(tk::vbChecked);
   w.ChangerTabs(false);
   w.CFenetre.SetSelectedTab(5);
-  EXPECT_EQ(pages_.appels, (std::vector<std::string>{"ChangePage 6", "ChangePage 5"}));
-  pages_.appels.clear();
+  EXPECT_EQ(w.PageCourante, 5);
   w.ChangerTabs(true);
-  EXPECT_EQ(pages_.appels, (std::vector<std::string>{"ChangePage 1"}));
+  EXPECT_EQ(w.PageCourante, 1);
 }
 
 TEST_F(ExpressTest, EveryKeyButF1AndF7MarksTheDescriptionChanged) {
@@ -134,7 +136,7 @@ TEST_F(ExpressTest, ListBoxesTakeTheirOwnCharacters) {
   w.ChangeGrandCadre(6);
   Focus(w.TxtCodesG(1));
   Tape(w.TxtCodesG(1).widget(), "[a]");
-  EXPECT_EQ(w.TxtCodesG(1).Text(), "[a]");
+  EXPECT_EQ(w.TxtCodesG(1).Text(), "[]") << "without a rank the codes are those of a number object";
   Focus(w.TxtRangG(1));
   Tape(w.TxtRangG(1).widget(), "2b");
   EXPECT_EQ(w.TxtRangG(1).Text(), "2");
@@ -184,15 +186,22 @@ TEST_F(ExpressTest, AFailedOrCancelledSaveKeepsTheWindow) {
   tk::testing::QueueMessageAnswer(tk::vbYes);
   EXPECT_FALSE(w.Unload());
   EXPECT_EQ(pages_.appels, std::vector<std::string>{"SauvegarderExpress"});
+  EXPECT_EQ(EmplacementsExpress(1), "o");
+  // Without the saving routine nothing can be saved, so nothing is lost.
+  RoutinesPagesExpress = nullptr;
+  tk::testing::QueueMessageAnswer(tk::vbYes);
+  EXPECT_FALSE(w.Unload());
+}
+
+TEST_F(ExpressTest, ADataSaveThatFailsAtClosingKeepsTheWindow) {
+  FExpress& w = Nouvelle();
+  w.FichierDonnees = work_.path().toStdString() + "/absent/d.don";
+  w.TexteEditeur.SetText("1 2");
   w.EditeurModifie = -1;
   DialogueTesting::QueueAnswer(1);
   EXPECT_FALSE(w.Unload());
-  EXPECT_EQ(pages_.appels.back(), "SauvegarderDonnees");
-  EXPECT_EQ(EmplacementsExpress(1), "o");
-  // Without the saving routines nothing can be saved, so nothing is lost.
-  RoutinesPagesExpress = nullptr;
-  DialogueTesting::QueueAnswer(1);
-  EXPECT_FALSE(w.Unload());
+  EXPECT_EQ(Boites(), std::vector<std::string>{w.FichierDonnees + "|enregistrement impossible"});
+  EXPECT_EQ(w.EditeurModifie, -1);
 }
 
 TEST_F(ExpressTest, ClearingADescription) {
@@ -217,7 +226,7 @@ TEST_F(ExpressTest, ClearingADescription) {
   EXPECT_EQ(w.TxtHypotheses.Text(), "0");
   EXPECT_EQ(w.TxtFormules.Text(), "");
   EXPECT_EQ(w.CaseComplets.Value(), 0);
-  EXPECT_EQ(pages_.appels, (std::vector<std::string>{"FaireGrilleObjets", "VideGFacteurs", "VideOFacteurs"}));
+  EXPECT_EQ(pages_.appels, std::vector<std::string>{"VideOFacteurs"});
 }
 
 TEST_F(ExpressTest, NewDescriptionDefaults) {
@@ -240,7 +249,7 @@ TEST_F(ExpressTest, NewDescriptionDefaults) {
   w.InitGeneralites(2);
   EXPECT_EQ(w.TxtTitre.Text(), "");
   EXPECT_EQ(w.CFenetre.SelectedTab(), 1);
-  EXPECT_EQ(pages_.appels.front(), "ChangePage 1");
+  EXPECT_EQ(w.PageCourante, 1);
   EXPECT_FALSE(w.IgnoreClicOnglet);
 }
 
@@ -272,7 +281,7 @@ TEST_F(ExpressTest, TheGeneratorReadsTheWindowAndItsChecksBringPagesForward) {
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0], w.Caption() + " : problème|fichier de données : pas de fichier sélectionné");
   EXPECT_EQ(w.CFenetre.SelectedTab(), 1);
-  EXPECT_EQ(pages_.appels.front(), "ChangePage 1");
+  EXPECT_EQ(w.PageCourante, 1);
 
   tk::testing::Clear();
   pages_.appels.clear();

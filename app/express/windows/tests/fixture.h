@@ -23,17 +23,10 @@ class PagesEnregistrees : public PagesExpress {
  public:
   std::vector<std::string> appels;
   int16_t annuleSauvegarde = 0;
-  void ChangePage(FExpress&, int16_t page) override { appels.push_back("ChangePage " + std::to_string(page)); }
-  void FaireGrilleObjets(FExpress&, bool) override { appels.push_back("FaireGrilleObjets"); }
-  void VideGFacteurs(FExpress&, bool) override { appels.push_back("VideGFacteurs"); }
   void VideOFacteurs(FExpress&, bool) override { appels.push_back("VideOFacteurs"); }
   void InitVoirOccasions(FExpress&) override { appels.push_back("InitVoirOccasions"); }
   void CaseSauvegarde_Click(FExpress&, int) override {}
   void CaseTransformations_Click(FExpress&, int) override {}
-  void SauvegarderDonnees(FExpress&, bool, int16_t& Annule) override {
-    appels.push_back("SauvegarderDonnees");
-    Annule = annuleSauvegarde;
-  }
   void SauvegarderExpress(FExpress&, int16_t& Annule) override {
     appels.push_back("SauvegarderExpress");
     Annule = annuleSauvegarde;
