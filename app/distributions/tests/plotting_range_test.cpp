@@ -1,0 +1,102 @@
+#include "app/distributions/plotting_range.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/library_calls.h"
+#include "app/distributions/sfcore_library.h"
+
+namespace {
+
+struct Plage {
+  double lower = -99, upper = -99, marked = -99, median = -99, q1 = -99, q3 = -99;
+  int16_t meanFlag = 0, medianFlag = 9, q1Flag = 9, q3Flag = 9, status = 9;
+};
+
+Plage Etendue(const std::string& code, std::vector<double> p, double O, double P, double mean, double variance,
+              const std::string& transfo = "") {
+  p.resize(5, 0);
+  const std::vector<double> un{0, 1};
+  auto col = [](double v) { return std::vector<double>{0, v}; };
+  Plage r;
+  r.status = CalculeBornesEtQuartiles(code, transfo, 1, un, col(p[0]), col(p[1]), col(p[2]), col(p[3]), col(p[4]),
+                                      col(0), col(1), 0, 1, r.lower, r.upper, 0, 0, 1, -1e308, 1e308, O, P,
+                                      r.meanFlag, 0, mean, variance, 1e-10, r.marked, r.median, r.medianFlag, r.q1,
+                                      r.q1Flag, r.q3, r.q3Flag);
+  return r;
+}
+
+class PlottingRange : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetElemfnFolder(TARVO_BIN_DIR);
+    SetSfcoreFolder(TARVO_BIN_DIR);
+    InitialiseCodesDistributions();
+  }
+};
+
+TEST_F(PlottingRange, StandardNormal) {
+  // Published normal quantiles: z(0.995) = 2.5758293035489, z(0.75) = 0.6744897501960817.
+  const Plage r = Etendue("nor", {}, -1e308, 1e308, 0, 1);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NEAR(r.lower, -2.5758293035489, 1e-4);
+  EXPECT_NEAR(r.upper, 2.5758293035489, 1e-4);
+  EXPECT_NEAR(r.median, 0, 1e-7);
+  EXPECT_EQ(r.medianFlag, 0);
+  EXPECT_EQ(r.marked, r.median);
+  EXPECT_NEAR(r.q1, -0.6744897501960817, 1e-6);
+  EXPECT_NEAR(r.q3, 0.6744897501960817, 1e-6);
+}
+
+TEST_F(PlottingRange, BetaNearZeroSnapsToTheSupport) {
+  const Plage r = Etendue("Bet", {0.5, 5}, 0, 1, 0.5 / 5.5, 0.5 * 5 / (5.5 * 5.5 * 6.5));
+  EXPECT_EQ(r.lower, 0);
+  EXPECT_GT(r.upper, 0.3);
+  EXPECT_LT(r.upper, 1);
+}
+
+TEST_F(PlottingRange, IntegerLaws) {
+  Plage r = Etendue("1B", {0.5, 20}, 0, 20, 10, 5);
+  EXPECT_EQ(r.lower, 0);
+  EXPECT_EQ(r.upper, 20);
+  EXPECT_EQ(r.marked, 10);
+  EXPECT_EQ(r.median, 10);
+  // "1B" with at most 30 trials keeps its support, however wide.
+  r = Etendue("1B", {0.5, 30}, 0, 60, 15, 7.5);
+  EXPECT_EQ(r.upper, 60);
+  // The point law's widened ends snap back onto its support.
+  r = Etendue("1Pt", {3}, 3, 3, 3, 0);
+  EXPECT_EQ(r.lower, 3);
+  EXPECT_EQ(r.upper, 3);
+}
+
+TEST_F(PlottingRange, PoissonOfSmallMeanStopsAtOnce) {
+  int64_t avant = 0;
+  for (int32_t code = 0; code < 64; ++code) avant += NombreAppels(BibliothequeNumerique::Elemfn, code);
+  const Plage r = Etendue("1P", {0.002}, 0, 1e308, 0.002, 0.002);
+  int64_t apres = 0;
+  for (int32_t code = 0; code < 64; ++code) apres += NombreAppels(BibliothequeNumerique::Elemfn, code);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.lower, 0);
+  EXPECT_EQ(r.upper, 2);  // both searches end at 0: upper = lower + 2
+  EXPECT_GT(apres - avant, 0);
+  EXPECT_LE(apres - avant, 10);
+  // A wider Poisson law: the range holds the bulk and stops near the top.
+  const Plage w = Etendue("1P", {100}, 0, 1e308, 100, 100);
+  EXPECT_GT(w.lower, 60);
+  EXPECT_LT(w.lower, 80);
+  EXPECT_GT(w.upper, 125);
+  EXPECT_LT(w.upper, 145);
+}
+
+TEST_F(PlottingRange, EmpiricalLawsKeepTheirSupport) {
+  const Plage r = Etendue("EL", {}, 2, 2, 2, 0);
+  EXPECT_EQ(r.lower, 2);
+  EXPECT_EQ(r.upper, 2);
+}
+
+}  // namespace
