@@ -8,8 +8,8 @@
 
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
+#include "engine/analyses/bayes_results.h"
 #include "engine/language/listing.h"
-#include "engine/language/problem_paragraph.h"
 #include "engine/language/settings.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/units.h"
@@ -30,17 +30,10 @@ void writeListing(std::initializer_list<std::string_view> lines) {
   lstctl.linesUsed += static_cast<int32_t>(lines.size());
 }
 
-// A header of the Bayes-results file: its letter, a number and a title.
-void bayesHeader(std::string_view letter, int32_t number, std::string_view title) {
-  std::string text(title.substr(0, std::min(title.size(), kTitleLength)));
-  text.resize(kTitleLength, ' ');
-  fio::units()[runst.bayunt].write("(A1,I3.3,A72)", {letter, number, std::string_view(text)});
-}
-
 // C3: the problem record and its report in the log.
 void problemRecord(ComparisonCarry& carry) {
   if (popts.bayfl == 0 || (popts.bayrew == 0 && carry.problemRecordWritten)) return;
-  bayesHeader("P", probno, pbtitl);
+  WriteProblemRecord();
   carry.problemRecordWritten = true;
   auto& log = fio::units()[lstctl.logUnit];
   WriteRecord(lstctl.logUnit, kMessageStart);
@@ -102,7 +95,7 @@ void analyse(ComparisonCarry& carry, int32_t df, const FormulaWork& work, const 
        std::string(weightingName(runst.opond, false)) + std::string(21, ' ')});
   writeListing({kMessageStart, weights});
   if (analysisSeams.ZepDsc) analysisSeams.ZepDsc(df == 1 ? 1 : 0);
-  if (popts.bayfl != 0) bayesHeader("&", popts.cmpcnt, popts.cmptit);
+  WriteComparisonRecord();
   int32_t same = carry.previousProduct != 0 && carry.previousNcocc == cmpst.ncocc ? 1 : 0;
   int32_t err = 0;
   if (analysisSeams.ZepY)
