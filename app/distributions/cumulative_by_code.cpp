@@ -33,6 +33,7 @@
 #include "app/distributions/variable_transformations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/special_numerics.h"
 
 namespace {
@@ -390,7 +391,8 @@ const std::unordered_map<std::string, Ligne>& LignesEntieres() {
     add(Code1L, [](Composante& c, int16_t& e) { return RepartitionSerieLogarithmique(c.z, c.P1, e); });
     add(Code1Pt, [](Composante& c, int16_t&) { return RepartitionPonctuelle(c.z, c.P1); });
     add(Code1P, [](Composante& c, int16_t& e) { return RepartitionPoisson(c.z, c.P1, e); });
-    add(Code1Zi, [](Composante& c, int16_t& e) { return RepartitionZipf(c.z, c.P1, c.P2, e); });
+    // Below its support (1, 2, …) the Zipf law's own routine fails; F is 0 there.
+    add(Code1Zi, [](Composante& c, int16_t& e) { return c.z < 1 ? 0.0 : RepartitionZipf(c.z, c.P1, c.P2, e); });
     add(Code1PTWC, [](Composante& c, int16_t& e) {
       return RepartitionPlayTheWinner(vb::CLng(c.z), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
     });
@@ -558,15 +560,17 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
           const bool cote = t.genre == GenreTransformation::SigneCoupe && t.cote != 0;
           if (cote || intervalle) {
             int16_t err2 = 0;
-            P = evalue(cote ? 0.0 : L, err2);
+            P = evalue(cote ? t.coupure : L, err2);
             if (err2 == -1) Erreur = -1;
             deuxPasses = true;
           }
         }
         if (Erreur >= 0) {
           if (t.genre == GenreTransformation::Complement) P = (deuxPasses ? P1 : 0.0) + 1 - P;
-          if (t.genre == GenreTransformation::SigneCoupe && t.cote == 1) P = 1 - P1 + P;
-          if (t.genre == GenreTransformation::SigneCoupe && t.cote == 2) P = P - P1;
+          // With r < 0, X decreases: the two values change places.
+          const double Pv = t.decroissante ? P : P1, Pc = t.decroissante ? P1 : P;
+          if (t.genre == GenreTransformation::SigneCoupe && t.cote == 1) P = 1 - Pv + Pc;
+          if (t.genre == GenreTransformation::SigneCoupe && t.cote == 2) P = Pc - Pv;
           if (intervalle) P = P1 - P;
         }
         if (t.genre == GenreTransformation::Repliee) {
@@ -581,7 +585,11 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
       if (CTronc != 0) S = demandeIntervalle ? vb::Divide(S, ProbaDE) : vb::Divide(S - ProbaD, ProbaDE);
     }
     if (Erreur > 0) Erreur = 0;
-    return vb::Checked(std::fabs(S));
+    S = vb::Checked(std::fabs(S));
+    // Families that take a parameter outside its range can return a "probability"
+    // far above 1 with a clear flag; rounding above 1 is kept at 1.
+    if (S > 1 + 1e-6) vb::Raise(6);
+    return std::min(S, 1.0);
   } catch (const std::exception&) {
     Erreur = -1;
     return 0;

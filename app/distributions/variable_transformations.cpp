@@ -84,6 +84,10 @@ PointTransforme InverseTransformation(const std::string& transfo, double x, doub
       if (x == 0) { v = 0; break; }
       v = vb::Divide(1 - x, vb::Checked(x * r));
       p.cote = x > 0 ? 1 : 2;
+      // The pole of 1/(1+rV) is at V = -1/r: cutting at 0 gave F above 1 for
+      // a V that takes values on both sides of -1/r.
+      p.coupure = vb::Divide(-1.0, r);
+      p.decroissante = r < 0;
       break;
     case Forme::LogRacine:
       if (x >= kBorneExpInf && x <= 0) {

@@ -18,6 +18,10 @@ struct PointTransforme {
   double v = 0;
   // Sign-split forms: 1 for x' > 0, 2 for x' < 0, 0 at x' = 0 (one pass).
   int cote = 0;
+  // Where they cut the V axis (the pole of X: 0, or -1/r for "X=1/(1+V)"),
+  // and whether X decreases on both sides of it (r < 0).
+  double coupure = 0;
+  bool decroissante = false;
   // A two-sided form whose values are never negative, at x' < 0: F is 0.
   bool sousSupport = false;
   // "X=|V|^r" with r < 0: the combined value is complemented.

@@ -136,6 +136,15 @@ TEST_F(CumulativeByCode, EdgeRows) {
        [](Appel& f) { f = Composante("Bet", 2, 3); f.tronc = 1; f.D = 0.2; f.E = 0.8; return f(0.2 - 1e-12); }, 0, 0},
       {"Bet trunc above",
        [](Appel& f) { f = Composante("Bet", 2, 3); f.tronc = 1; f.D = 0.2; f.E = 0.8; return f(0.8 + 1e-12); }, 1, 0},
+      // Mended: "X=1/(1+V)" cuts V at its pole -1/r, not at 0.
+      {"1/(1+V) at 3", [](Appel& f) { f.transfo = "X=1/(1+V)"; return f(3); }, Phi(-1) + 1 - Phi(-2.0 / 3), 0},
+      {"1/(1+V) at -2", [](Appel& f) { f.transfo = "X=1/(1+V)"; return f(-2); }, Phi(-1) - Phi(-1.5), 0},
+      {"1/(1-V) at 3",
+       [](Appel& f) { f.transfo = "X=1/(1+V)"; f.r = -1; return f(3); }, 1 - Phi(1) + Phi(2.0 / 3), 0},
+      {"1/(1-V) at -2", [](Appel& f) { f.transfo = "X=1/(1+V)"; f.r = -1; return f(-2); }, Phi(1.5) - Phi(1), 0},
+      // Mended: a family's value far above 1 with a clear flag is a failure.
+      {"Bu3 with a negative shape", [](Appel& f) { f = Composante("Bu3", 2, -1); return f(0.5); }, 0, -1},
+      {"Zipf below its support", [](Appel& f) { f = Composante("1Zi", 1.5, 50); return f(0); }, 0, 0},
       // Mended: outside [0, 1] the Beta rows give 0 and 1, not the library's refusal.
       {"Bet below its support", [](Appel& f) { f = Composante("Bet", 2, 3); f.p6[1] = 5; f.p7[1] = 2; return f(4); },
        0, 0},

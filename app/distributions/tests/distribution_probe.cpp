@@ -1,0 +1,119 @@
+// A developer tool: one evaluation by code per input line "K code p1 … p7 x",
+// K being F (distribution function), D (density or probability, the
+// single-point ordinate) or Q (quantile at the probability x; the integer
+// quantile search over the support for integer-valued codes), p1 … p7 the
+// Param1 … Param4, NonCentre, Position, Echelle of one component of weight 1.
+// Prints the value with 17 significant digits, a tab and the flag (0, -1, or
+// 22 for non-convergence); "bad input" for a line it cannot read.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/distributions/discrete_quantile.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/sfcore_library.h"
+#include "app/distributions/support_bounds.h"
+
+namespace {
+
+class SansFenetre : public SurfaceOrdonnees {
+ public:
+  double LargeurImagePixels() override { return 0; }
+  double LargeurImprimanteCentimetres() override { return 0; }
+  double LargeurImprimantePixels() override { return 0; }
+  std::string TexteLargeurTrace() override { return {}; }
+  std::string CheminTableTexte() override { return {}; }
+};
+
+struct Composante {
+  std::vector<double> poids{0, 1}, P[7];
+};
+
+double Densite(const std::string& code, const Composante& c, double x, int16_t& flag) {
+  int16_t numero = 1, genre = 1, tronc = 0, trop = 0, nonConvergence = 0;
+  double r = 1, pD = 0, pDE = 0, D = 0, E = 0, y = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
+         moment3 = 0;
+  TableCourbesStockees stockees;
+  SansFenetre surface;
+  const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface,
+                                        c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, x, y,
+                                        0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
+                                        stockees);
+  flag = fait == 0 ? -1 : (nonConvergence != 0 ? 22 : 0);
+  return y;
+}
+
+double QuantileEntier(const std::string& code, const Composante& c, double p, double precision, int16_t& flag) {
+  double r = 1, L = 0, U = 0;
+  int16_t Linf = 0, Uinf = 0;
+  if (BornesDistribution(code, 0, "", r, 0, 0, 0, c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0,
+                         1, L, Linf, U, Uinf) != 0) {
+    flag = -1;
+    return 0;
+  }
+  // An unbounded support is searched up to 1e9, well within the bisection's 1000 halvings.
+  L = std::max(L, -1e9);
+  U = std::min(U, 1e9);
+  double k1 = 0, k2 = 0, inf = 0, sup = 0;
+  return CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, c.poids, c.P[0], c.P[1], c.P[2],
+                                c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, precision, flag);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  double precision = 1e-10;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string(argv[i]) == "--accuracy" && i + 1 < argc) precision = std::atof(argv[++i]);
+  }
+  SetElemfnFolder(TARVO_BIN_DIR);
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  InitialiseCodesDistributions();
+  std::string ligne;
+  while (std::getline(std::cin, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (ligne.find_first_not_of(" \t") == std::string::npos || ligne[ligne.find_first_not_of(" \t")] == '#') continue;
+    std::istringstream in(ligne);
+    std::vector<std::string> champs;
+    for (std::string t; in >> t;) champs.push_back(t);
+    // strtod, so that nan and inf are read as numbers too.
+    double nombres[8] = {};
+    bool lu = champs.size() == 10;
+    for (size_t i = 2; lu && i < 10; ++i) {
+      char* fin = nullptr;
+      nombres[i - 2] = std::strtod(champs[i].c_str(), &fin);
+      lu = fin != champs[i].c_str() && *fin == '\0';
+    }
+    const std::string K = lu ? champs[0] : "", code = lu ? champs[1] : "";
+    const double* p = nombres;
+    const double x = nombres[7];
+    if (!lu || (K != "F" && K != "D" && K != "Q")) {
+      std::cout << "bad input\n" << std::flush;
+      continue;
+    }
+    Composante c;
+    for (int i = 0; i < 7; ++i) c.P[i] = {0, p[i]};
+    int16_t flag = 0;
+    double v = 0;
+    if (K == "F") {
+      v = RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);
+    } else if (K == "D") {
+      v = Densite(code, c, x, flag);
+    } else if (IsIntegerValuedCode(code)) {
+      v = QuantileEntier(code, c, x, precision, flag);
+    } else {
+      v = QuantileDistribution(0, code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);
+    }
+    char texte[64];
+    std::snprintf(texte, sizeof texte, "%.17g", v);
+    std::cout << texte << '\t' << flag << '\n' << std::flush;
+  }
+  return 0;
+}

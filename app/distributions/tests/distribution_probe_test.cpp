@@ -1,0 +1,216 @@
+// The probe fed whole tables of codes at once: each line answered, densities
+// integrating to the distribution function's increments, probabilities its
+// steps, quantiles inverting it, and hostile values answered with a flag.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/distributions/distribution_codes.h"
+#include "built_libraries.h"
+
+namespace {
+
+struct Reponse {
+  std::string texte;
+  double valeur = 0;
+  int flag = 99;
+};
+
+// Runs the probe on the lines and gives one answer per line read.
+std::vector<Reponse> Sonde(const std::vector<std::string>& lignes) {
+  const auto dossier = std::filesystem::temp_directory_path() / ("d20_probe_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dossier);
+  const auto entree = dossier / "in.txt";
+  {
+    std::ofstream out(entree);
+    for (const auto& l : lignes) out << l << '\n';
+  }
+  const std::string commande = std::string(TARVO_BIN_DIR) + "/tests/distribution_probe < " + entree.string();
+  std::vector<Reponse> r;
+  if (FILE* f = popen(commande.c_str(), "r")) {
+    char tampon[256];
+    while (std::fgets(tampon, sizeof tampon, f)) {
+      Reponse a;
+      a.texte = tampon;
+      if (!a.texte.empty() && a.texte.back() == '\n') a.texte.pop_back();
+      std::istringstream in(a.texte);
+      std::string v;
+      if (std::getline(in, v, '\t') && in >> a.flag) a.valeur = std::strtod(v.c_str(), nullptr);
+      r.push_back(a);
+    }
+    pclose(f);
+  }
+  std::filesystem::remove_all(dossier);
+  return r;
+}
+
+std::string Ligne(char K, const std::string& code, const std::array<double, 7>& p, double x) {
+  std::ostringstream s;
+  s.precision(17);
+  s << K << ' ' << code;
+  for (double v : p) s << ' ' << v;
+  s << ' ' << x;
+  return s.str();
+}
+
+struct Loi {
+  std::string code;
+  std::array<double, 7> p;
+};
+
+class DistributionProbe : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    if (!std::filesystem::exists(std::string(TARVO_BIN_DIR) + "/tests/distribution_probe"))
+      GTEST_SKIP() << "the probe is not built";
+  }
+};
+
+TEST_F(DistributionProbe, ReadsItsLines) {
+  const auto r = Sonde({"# a comment", "F nor 0 0 0 0 0 0 1 0", "Q nor 0 0 0 0 0 0 1", "D nor 0 0 0 0 0 0 1 x",
+                        "Z nor 0 0 0 0 0 0 1 0", "Q nor 0 0 0 0 0 0 1 0.975", "F zzz 0 0 0 0 0 0 1 0"});
+  ASSERT_EQ(r.size(), 6u);
+  EXPECT_EQ(r[0].texte, "0.5\t0");
+  for (int i : {1, 2, 3}) EXPECT_EQ(r[i].texte, "bad input");
+  EXPECT_EQ(r[4].texte, "1.9599639845400536\t0");  // z 0.975 of the published tables, 1.959964
+  EXPECT_EQ(r[5].flag, -1);
+}
+
+// Continuous codes with a density of their own (not the interpolated
+// forms of the discrete laws, nor an approximated law or the Psi-square
+// series, whose density is summed to 1e-5). Quantiles at F of the middle.
+TEST_F(DistributionProbe, DensitiesIntegrateAndQuantilesInvert) {
+  const std::vector<Loi> lois = {
+      {"nor", {0, 0, 0, 0, 0, 0, 1}},   {"tg", {0, 5, 0, 0, 0, 1, 2}},    {"cau", {0, 0, 0, 0, 0, 0, 1}},
+      {"Exp", {0, 0, 0, 0, 0, 0, 1}},   {"Gamma", {0, 3, 0, 0, 0, 0, 1}}, {"Bet", {2, 3, 0, 0, 0, 0, 1}},
+      {"Uni", {0, 0, 0, 0, 0, 0, 1}},   {"tri", {0, 0, 0, 0, 0.3, 0, 1}}, {"La", {0, 0, 0, 0, 0, 0, 1}},
+      {"lo4", {2, 3, 0, 0, 0, 0, 1}},   {"Lno", {0, 0, 0, 0, 0.5, 0, 1}}, {"Wei", {0, 0, 0, 0, 2, 0, 1}},
+      {"Gum", {0, 0, 0, 0, 0, 0, 1}},   {"Val1", {0, 0, 0, 0, 0, 0, 1}},  {"par1", {3, 0, 0, 0, 0, 0, 1}},
+      {"par2", {3, 0, 0, 0, 0, 0, 1}},  {"F", {4, 10, 0, 0, 0, 0, 1}},    {"khi", {0, 4, 0, 0, 0, 0, 1}},
+      {"kh2", {0, 4, 0, 0, 0, 0, 1}},   {"Ray", {0, 0, 0, 0, 0, 0, 1}},   {"Max", {0, 0, 0, 0, 0, 0, 1}},
+      {"phi", {0, 4, 0, 0, 0, 0, 1}},   {"Ph2", {0, 4, 0, 0, 0, 0, 1}},   {"BetII", {2, 3, 0, 0, 0, 0, 1}},
+      {"IG", {0, 0, 0, 0, 2, 0, 1}},    {"BS", {0, 0, 0, 0, 0.5, 0, 1}},  {"FE", {0, 0, 0, 0, 1.5, 0, 1}},
+      {"Fnc", {3, 10, 0, 0, 2, 0, 1}},  {"Kp", {0, 5, 10, 0, 1.5, 0, 1}}, {"tnc", {0, 5, 0, 0, 1, 0, 1}},
+      {"Bu3", {2, 3, 0, 0, 0, 0, 1}},   {"Bu12", {2, 3, 0, 0, 0, 0, 1}},
+      {"kap", {0.2, 0.1, 0, 0, 0, 0, 1}}, {"lg", {0, 2, 0, 0, 1, 0, 1}},  {"LG", {0.2, 0.2, 0, 0, 0, 0, 1}},
+      {"FP", {0, 0, 0, 0, 2, 0, 1}},    {"DGP", {0, 2, 0, 0, 0.5, 0, 1}}, {"lo", {0, 0, 0, 0, 0, 3, 2}}};
+  InitialiseCodesDistributions();
+  std::vector<std::string> bornes;
+  for (const auto& l : lois) {
+    bornes.push_back(Ligne('Q', l.code, l.p, 0.05));
+    bornes.push_back(Ligne('Q', l.code, l.p, 0.95));
+  }
+  const auto q = Sonde(bornes);
+  ASSERT_EQ(q.size(), bornes.size());
+  const int n = 2000;  // the triangle's kink and steep ends need a fine grid
+  std::vector<std::string> lignes;
+  for (size_t i = 0; i < lois.size(); ++i) {
+    ASSERT_EQ(q[2 * i].flag, 0) << lois[i].code;
+    ASSERT_EQ(q[2 * i + 1].flag, 0) << lois[i].code;
+    const double a = q[2 * i].valeur, b = q[2 * i + 1].valeur;
+    for (int k = 0; k <= n; ++k) lignes.push_back(Ligne('D', lois[i].code, lois[i].p, a + (b - a) * k / n));
+    lignes.push_back(Ligne('F', lois[i].code, lois[i].p, a));
+    lignes.push_back(Ligne('F', lois[i].code, lois[i].p, b));
+    lignes.push_back(Ligne('F', lois[i].code, lois[i].p, (a + b) / 2));
+  }
+  const auto r = Sonde(lignes);
+  ASSERT_EQ(r.size(), lignes.size());
+  std::vector<std::string> inverses;
+  size_t j = 0;
+  for (size_t i = 0; i < lois.size(); ++i) {
+    const double a = q[2 * i].valeur, b = q[2 * i + 1].valeur, h = (b - a) / n;
+    double s = 0;
+    for (int k = 0; k <= n; ++k, ++j) {
+      EXPECT_EQ(r[j].flag, 0) << lois[i].code;
+      s += (k == 0 || k == n ? 1 : (k % 2 ? 4 : 2)) * r[j].valeur;
+    }
+    const double Fa = r[j].valeur, Fb = r[j + 1].valeur, Fm = r[j + 2].valeur;
+    j += 3;
+    EXPECT_NEAR(Fa, 0.05, 1e-6) << lois[i].code;
+    EXPECT_NEAR(Fb, 0.95, 1e-6) << lois[i].code;
+    EXPECT_NEAR(s * h / 3, Fb - Fa, 1e-6) << lois[i].code;
+    inverses.push_back(Ligne('Q', lois[i].code, lois[i].p, Fm));
+  }
+  const auto inv = Sonde(inverses);
+  ASSERT_EQ(inv.size(), lois.size());
+  for (size_t i = 0; i < lois.size(); ++i) {
+    const double m = (q[2 * i].valeur + q[2 * i + 1].valeur) / 2;
+    EXPECT_NEAR(inv[i].valeur, m, 1e-6 * std::max(1.0, std::fabs(m))) << lois[i].code;
+  }
+}
+
+TEST_F(DistributionProbe, ProbabilitiesAreTheSteps) {
+  const std::vector<Loi> lois = {
+      {"1B", {0.3, 20, 0, 0, 0, 0, 1}},   {"1P", {4, 0, 0, 0, 0, 0, 1}},      {"1BN1", {0.3, 4, 0, 0, 0, 0, 1}},
+      {"1G", {0.3, 0, 0, 0, 0, 0, 1}},    {"1HG", {30, 10, 12, 0, 0, 0, 1}},  {"1BB", {2, 3, 20, 0, 0, 0, 1}},
+      {"1L", {0.6, 0, 0, 0, 0, 0, 1}},    {"1Ber", {0.3, 0, 0, 0, 0, 0, 1}},  {"1Zi", {1.5, 50, 0, 0, 0, 0, 1}},
+      {"1BBN1", {4, 3, 5, 0, 0, 0, 1}},   {"1HGN1", {30, 10, 12, 0, 0, 0, 1}}};
+  std::vector<std::string> lignes;
+  for (const auto& l : lois)
+    for (int k = 1; k <= 6; ++k) {
+      lignes.push_back(Ligne('F', l.code, l.p, k));
+      lignes.push_back(Ligne('F', l.code, l.p, k - 1));
+      lignes.push_back(Ligne('D', l.code, l.p, k));
+    }
+  const auto r = Sonde(lignes);
+  ASSERT_EQ(r.size(), lignes.size());
+  // The quantile halfway up each step is the step's integer.
+  std::vector<std::string> quantiles;
+  for (size_t i = 0, j = 0; i < lois.size(); ++i)
+    for (int k = 1; k <= 6; ++k, j += 3) {
+      for (int t = 0; t < 3; ++t) ASSERT_EQ(r[j + t].flag, 0) << lois[i].code << " " << k;
+      // Outside the support the probability is -1 (no value) and F does not step.
+      const double pk = r[j + 2].valeur == -1 ? 0 : r[j + 2].valeur;
+      EXPECT_NEAR(r[j].valeur - r[j + 1].valeur, pk, 1e-10) << lois[i].code << " " << k;
+      if (r[j + 2].valeur > 1e-6 && r[j].valeur < 1 - 1e-6) quantiles.push_back(Ligne('Q', lois[i].code, lois[i].p, r[j].valeur - r[j + 2].valeur / 2));
+      else quantiles.push_back("# no step");
+    }
+  const auto q = Sonde(quantiles);
+  size_t j = 0;
+  for (size_t i = 0, l = 0; i < lois.size(); ++i)
+    for (int k = 1; k <= 6; ++k, ++l) {
+      if (quantiles[l][0] == '#') continue;
+      ASSERT_LT(j, q.size());
+      EXPECT_EQ(q[j].valeur, k) << lois[i].code;
+      EXPECT_EQ(q[j].flag, 0) << lois[i].code;
+      ++j;
+    }
+}
+
+// Every code × NaN, ±infinity, 0, -1, 1e300 in each parameter and in x:
+// every line answered, a finite value, and never NaN with the flag 0.
+TEST_F(DistributionProbe, HostileValues) {
+  InitialiseCodesDistributions();
+  std::vector<std::string> codes;
+  for (const auto& c : DistributionCodes) codes.emplace_back(c.code);
+  for (int i = 1; i <= 12; ++i) codes.push_back(CodesBurr[i]);
+  std::vector<std::string> lignes;
+  const std::array<double, 7> base = {2, 5, 3, 1, 0.5, 0, 1};
+  for (const auto& code : codes)
+    for (int slot = 0; slot < 8; ++slot)
+      for (double v : std::array<double, 6>{NAN, INFINITY, -INFINITY, 0.0, -1.0, 1e300})
+        for (char K : {'F', 'D'}) {
+          std::array<double, 7> p = base;
+          double x = 0.5;
+          (slot < 7 ? p[slot] : x) = v;
+          lignes.push_back(Ligne(K, code, p, x));
+        }
+  const auto r = Sonde(lignes);
+  ASSERT_EQ(r.size(), lignes.size());
+  for (size_t i = 0; i < r.size(); ++i) {
+    ASSERT_NE(r[i].flag, 99) << lignes[i] << " -> " << r[i].texte;
+    EXPECT_TRUE(std::isfinite(r[i].valeur)) << lignes[i] << " -> " << r[i].texte;
+    if (lignes[i][0] == 'F' && r[i].flag == 0)
+      EXPECT_TRUE(r[i].valeur >= 0 && r[i].valeur <= 1) << lignes[i] << " -> " << r[i].texte;
+  }
+}
+
+}  // namespace
