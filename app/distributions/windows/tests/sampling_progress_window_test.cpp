@@ -1,0 +1,91 @@
+#include "app/distributions/windows/sampling_progress_window.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMetaObject>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Resultat {
+  int32_t N;
+  int16_t status = 9, err = 0;
+};
+
+// A uniform sample truncated to [0, 0.3]: about 3000 values a batch.
+Resultat Lance(int32_t N) {
+  Resultat r{N};
+  std::vector<double> counts;
+  const std::vector<double> un{0, 1}, zero{0, 0};
+  double mean = 0, sd = 0;
+  std::string listing;
+  TireEchantillon(counts, "Uni", "", 1, un, zero, zero, zero, zero, zero, zero, un, 0, 1, 1, 1, 0, 0.3, r.N, 100,
+                  "", 0, 1, mean, sd, r.status, r.err, listing);
+  return r;
+}
+
+class TiragesWindow : public ::testing::Test {
+ protected:
+  void SetUp() override { BrancheFenetreTirages(); }
+  void TearDown() override {
+    DefinitSuiviTirage(nullptr);
+    if (FenetreTirages().Loaded()) FenetreTirages().Unload();
+  }
+  static void CliqueEnAttente(tarvo::tk::CommandButton& button) {
+    QMetaObject::invokeMethod(qobject_cast<QAbstractButton*>(button.widget()), "click", Qt::QueuedConnection);
+  }
+};
+
+TEST_F(TiragesWindow, StopClickedDuringARunStopsItAfterTheBatch) {
+  Tirages& f = FenetreTirages();
+  f.SetCaption("100000 tirages");
+  f.Show();
+  CliqueEnAttente(f.BoutonStopper);  // handled when the first batch lets events through
+  const Resultat r = Lance(100000);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, 0);
+  EXPECT_GT(r.N, 2500);
+  EXPECT_LT(r.N, 3500);
+  EXPECT_FALSE(f.Loaded());  // the run unloads it
+}
+
+TEST_F(TiragesWindow, CancelButtonAndCloseBoxCancel) {
+  Tirages& f = FenetreTirages();
+  f.Show();
+  CliqueEnAttente(f.BoutonAnnuler);
+  Resultat r = Lance(100000);
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(r.err, -1);
+  f.Show();
+  ArretTirage = 0;
+  f.window()->close();  // the title bar's close box
+  EXPECT_EQ(ArretTirage, -1);
+  f.Show();
+  ArretTirage = 0;
+  f.Unload();  // by code: nothing changes
+  EXPECT_EQ(ArretTirage, 0);
+}
+
+TEST_F(TiragesWindow, ShowsTheCountsOfTheLastBatch) {
+  Tirages& f = FenetreTirages();
+  f.SetCaption("20000 tirages");
+  f.Show();
+  DefinitSuiviTirage(nullptr);
+  BrancheFenetreTirages();
+  // Progress without the end of the run: one batch shown by hand through the seam.
+  SuiviTirage* suivi = DefinitSuiviTirage(nullptr);
+  suivi->Progression(7500, 20000);
+  EXPECT_EQ(f.BarrePr.Value(), 37.5);
+  EXPECT_EQ(f.Etiquette.Caption(), "7500 / 20000");
+  EXPECT_EQ(f.BoutonStopper.Caption(), "&Stopper");
+  EXPECT_EQ(f.BoutonAnnuler.Caption(), "&Annuler");
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  f.window()->grab().save(QString(TARVO_TEST_OUTPUT_DIR) + "/tirages.png");
+}
+
+}  // namespace
