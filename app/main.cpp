@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/commands/windows/command_window.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/example_chooser.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   // The windows that the window model and the support routines create or show.
   InstalleFenetresDonnees();
   InstalleFenetresExpress();
+  InstalleFenetresCommandes();
   InstalleListeGene();
   InstalleFenetresSorties();
   InstalleMenuDistributions();
