@@ -80,6 +80,8 @@ void FExpress::FaireGrilleObjets(bool Vide) {
                             (Langue == 0 ? "objets dans le fichier de données" : "objects in the data file"));
     EtiGrille(2).SetCaption(" " + std::to_string(a) + " " +
                             (Langue == 0 ? "objets ajoutés par transformation" : "objects added by transformation"));
+    // The captions are longer than the labels of the design.
+    for (int i = 1; i <= 2; ++i) EtapeSansErreur([&] { EtiGrille(i).SetWidth(Grille(i).Width()); });
 
     g1.SetRows(std::max(2, e + 1));
     g1.SetFixedRows(1);

@@ -73,6 +73,8 @@ void FExpress::VideGFacteurs(bool ClearListe) {
     for (tk::ControlArray<tk::TextBox>* b : {&TxtLG, &TxtRangG, &TxtCodesG, &TxtLabelsG})
       EtapeSansErreur([&] { (*b)(i).SetText(""); });
   EtapeSansErreur([this] { CaseLabelsGroupes.SetValue(tk::vbUnchecked); });
+  // A box already unchecked runs no click: the names box is hidden here.
+  EtapeSansErreur([this] { TxtLabelsGroupes.SetVisible(false); });
   EtapeSansErreur([this] { TxtLabelsGroupes.SetText(""); });
   EtapeSansErreur([this] { TxtGMaximum.SetText("500"); });
 }
