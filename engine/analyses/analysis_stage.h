@@ -30,8 +30,6 @@ struct FormulaWork {
 
 // Routines of the stage that later work fills; a null one is not called.
 struct AnalysisSeams {
-  // The BAYES paragraph in first .. last.
-  void (*RDBAYS)(std::int32_t first, std::int32_t& last, std::int32_t& err);
   // The companion file, after the preparation when kdrfil is not blank.
   void (*ZepKdr)();
   // The comparisons paragraph in first .. last: its options, and in dirst

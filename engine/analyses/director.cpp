@@ -7,6 +7,7 @@
 
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
+#include "engine/analyses/bayes_paragraph.h"
 #include "engine/analyses/comparison_steps.h"
 #include "engine/analyses/design_paragraph.h"
 #include "engine/analyses/preparation.h"
@@ -271,11 +272,9 @@ void ZepDir(char* line, int32_t& pending, int32_t& first, int32_t echo, int32_t 
       if (const int32_t mark = findParagraph(kBayes); mark != 0) {
         auto text = openParagraph(kBayes, mark);
         found = true;
-        if (analysisSeams.RDBAYS) {
-          int32_t err = 0;
-          analysisSeams.RDBAYS(text[0], text[1], err);
-          failed |= err != 0;
-        }
+        int32_t err = 0;
+        RDBAYS(text[0], text[1], err);
+        failed |= err != 0;
       }
       comparisonsMark = findParagraph(kComparisons);
       found |= comparisonsMark != 0;

@@ -10,6 +10,10 @@ namespace {
 using tarvo::testing::AnalysisRun;
 
 const std::string kProblem = "$PROB OBJETS=1; FICHIER=data.don;$/\r\n";
+// An empty BAYES paragraph: no unit, no file.
+const std::string kNoBayesFile =
+    "{{\r\n \r\n*** ATTENTION. Ni UNITe ni FICHier ne sont donn\xe9s.\r\n"
+    "Aucune sauvegarde \"Bay\xe9sienne\" ne sera donc faite.\r\n}}\r\n";
 const std::string kStopped = "{\r\n \r\n*** ARRET suite aux erreurs ***\r\n}\r\n";
 
 // The banner's lines as the listing shows them (control column taken off).
@@ -106,7 +110,8 @@ TEST_F(AnalysisRun, IgnoredParagraphsOfADesignBlock) {
   // The design read is prepared after the warning.
   EXPECT_TRUE(Has(run.listing, "\r\n" + ignored + " \r\n********************************\r\n")) << run.listing;
   EXPECT_TRUE(Has(run.log,
-                  " \r\n--- Analyse du paragraphe PLAN\r\n \r\n--- Analyse du paragraphe BAY\r\n{{\r\n" + ignored + "}}\r\n"))
+                  " \r\n--- Analyse du paragraphe PLAN\r\n \r\n--- Analyse du paragraphe BAY\r\n" + kNoBayesFile +
+                      "{{\r\n" + ignored + "}}\r\n"))
       << run.log;
 }
 
