@@ -1,0 +1,68 @@
+// Draws per second of the deviates (items_per_second), and the time of a
+// sampling run of 10^6 values to a sample file.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/distributions/poiscalc_library.h"
+#include "app/distributions/random_generator.h"
+#include "app/distributions/random_variates.h"
+#include "app/distributions/sampling_run.h"
+
+namespace {
+
+template <class F>
+void Debit(benchmark::State& state, F f) {
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  int32_t seed = -17;
+  int16_t err = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(f(seed, err));
+  state.SetItemsProcessed(state.iterations());
+}
+
+void Uniforme(benchmark::State& s) { Debit(s, [](int32_t& seed, int16_t&) { return TireUniforme(seed); }); }
+void Normale(benchmark::State& s) { Debit(s, [](int32_t& seed, int16_t&) { return TireNormale(seed); }); }
+void Gamma(benchmark::State& s) {
+  Debit(s, [](int32_t& seed, int16_t& err) { return TireGamma(2.5, seed, err); });
+}
+void Beta(benchmark::State& s) {
+  Debit(s, [](int32_t& seed, int16_t& err) { return TireBeta(2, 3, seed, err); });
+}
+void Binomiale(benchmark::State& s) {
+  Debit(s, [](int32_t& seed, int16_t& err) { return TireBinomiale(0.4, 200, seed, err); });
+}
+void Poisson(benchmark::State& s) {
+  Debit(s, [](int32_t& seed, int16_t& err) { return TirePoisson(12, seed, err); });
+}
+
+// A normal sample of 10^6 values to "!Tirage-bench.tmp" in a folder of its own.
+void EchantillonMillion(benchmark::State& state) {
+  const auto dossier = std::filesystem::temp_directory_path() / "tarvo-bench-run";
+  std::filesystem::create_directories(dossier);
+  setenv("TARVO_WORKDIR", dossier.c_str(), 1);
+  const std::vector<double> un{0, 1}, zero{0, 0};
+  for (auto _ : state) {
+    std::vector<double> counts;
+    int32_t N = 1000000;
+    double mean = 0, sd = 0;
+    int16_t status = 0, err = 0;
+    std::string listing;
+    TireEchantillon(counts, "nor", "", 1, un, zero, zero, zero, zero, zero, zero, un, 0, 1, 0, 0, -1e308, 1e308, N,
+                    100, "bench", -4, 4, mean, sd, status, err, listing);
+    if (err != 0) state.SkipWithError("the run failed");
+  }
+  std::filesystem::remove_all(dossier);
+}
+
+}  // namespace
+
+BENCHMARK(Uniforme);
+BENCHMARK(Normale);
+BENCHMARK(Gamma);
+BENCHMARK(Beta);
+BENCHMARK(Binomiale);
+BENCHMARK(Poisson);
+BENCHMARK(EchantillonMillion)->Unit(benchmark::kMillisecond)->Iterations(1);
