@@ -1,5 +1,6 @@
 #include "app/distributions/likelihood_band.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -79,8 +80,13 @@ double RacineBrentCouverture(double one, double alpha, int16_t m, const std::vec
 }
 
 double ErreurCouverture(double lambda, double, double alpha, int16_t m, const std::vector<double>& a) {
+  // The band of a sample of size m, its levels (i - 1)/m: over the whole
+  // sample, as once written, the levels were (i - 1)/n, the coverage was not
+  // that of size m and the threshold searches lost their bracket (n = 50).
+  std::vector<double> am(a.begin(), a.begin() + std::min<size_t>(a.size(), static_cast<size_t>(m) + 1));
+  am.push_back(1e100);
   std::vector<double> L, U;
-  Limites(lambda, m, a, 1e-20, L, U);
+  Limites(lambda, m, am, 1e-20, L, U);
   return ProbabiliteBandeNoe(m, L, U) - (1 - alpha);
 }
 

@@ -105,6 +105,17 @@ TEST(BandeConfiance, ThresholdsGiveTheCoverage) {
 
 // One value: U(1) = 1 - e^-3.7 solves -ln(1 - p) = 3.7, and the band covers
 // with probability 1 - 2e^-3.7 ≈ 0.9506.
+// Mended: with the coverage taken over the whole sample the threshold search
+// of some m lost its bracket and the band of 50 values ended with message 11.
+TEST(BandeConfiance, FiftyValues) {
+  std::vector<double> sample(51, 0.0);
+  for (int i = 1; i <= 50; ++i) sample[i] = 0.5 + i + 0.01 * i * i;
+  BandeConfiance b;
+  ASSERT_TRUE(CalculeBandesConfiance(sample, b));
+  for (int m = 2; m <= 50; ++m) EXPECT_LE(b.lambda[m], b.lambda[m - 1]) << m;
+  for (int i = 2; i <= 50; ++i) EXPECT_LE(b.U[i - 1], b.U[i]) << i;
+}
+
 TEST(BandeConfiance, OneValue) {
   BandeConfiance b;
   ASSERT_TRUE(CalculeBandesConfiance({0, 2.5}, b));
