@@ -291,3 +291,17 @@ TEST_F(ValueDraw, GoodnessOfFitAgainstTheDistributionFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValueDraw, JBetaRejectionGivesUpOnAFailingDensity) {
+  // m = -1 is refused by the J-Beta density (-1 at every point), so no trial
+  // is ever accepted; the loop ends after its million tries.
+  ParametreJBeta = 1;
+  int32_t seed = Flux(-9);
+  int16_t err = 0;
+  EXPECT_EQ(Tire("BetJ", Avec({2, 3, -1, 0.5, 1}), seed, err), -1);
+  EXPECT_EQ(err, -1);
+}
+
+}  // namespace
