@@ -344,6 +344,26 @@ TEST_F(DictionnaireTest, EditorsWriteTheCellAtOnce) {
   EXPECT_FALSE(w.TexteGrille(1).Visible());
 }
 
+TEST_F(DictionnaireTest, TheCodesEditorFiltersByTheObjectsKind) {
+  FExpress& w = Trois();
+  tk::Grid& g = w.Grille(1);
+  auto passe = [&](int row, int k) {
+    g.SetRow(row);
+    g.SetCol(3);
+    w.GrilleEdit(1, -1);
+    int key = k;
+    w.TexteGrilleCodes(1).KeyPress(key);
+    return key;
+  };
+  EXPECT_EQ(passe(1, ' '), 0);
+  EXPECT_EQ(passe(1, '/'), 0);
+  EXPECT_EQ(passe(1, 'd'), 'E');
+  EXPECT_EQ(passe(1, '['), '[');
+  EXPECT_EQ(passe(3, '.'), 0);
+  EXPECT_EQ(passe(3, 'a'), 'a');
+  EXPECT_EQ(passe(3, ' '), ' ');
+}
+
 TEST_F(DictionnaireTest, DoubleClickCopiesTheValues) {
   FExpress& w = Trois();
   tk::Grid& g = w.Grille(1);
