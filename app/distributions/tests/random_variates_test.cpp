@@ -10,6 +10,7 @@
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/beta_moment_fit.h"
 #include "app/distributions/counting_distributions.h"
+#include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/library_calls.h"
 #include "app/distributions/normal_transforms.h"
@@ -298,6 +299,64 @@ TEST(ResoutExposant, RootStartAndNoSignChange) {
   x0 = 1;
   s = t = 0.5;
   EXPECT_FALSE(ResoutExposant(x0, unused, a, b, s, t));
+}
+
+}  // namespace
+
+namespace {
+
+// The distribution function of an integer code with one component, by code.
+double FParCode(const std::string& code, const double (&p)[5], double x) {
+  int32_t pas = 0;
+  int16_t e = 0;
+  const std::vector<double> un{0, 1}, zero{0, 0};
+  auto col = [](double v) { return std::vector<double>{0, v}; };
+  const double F = CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0, un, col(p[0]), col(p[1]), col(p[2]),
+                                      col(p[3]), col(p[4]), zero, un, 0, 1, 1e-10, e);
+  EXPECT_EQ(e, 0) << code << " at " << x;
+  return F;
+}
+
+TEST(Variates, IntegerCodesGoodnessOfFit) {
+  if (!Built("libelemfn.so") || !Built("libsfcore.so")) GTEST_SKIP() << "libraries not built";
+  SetElemfnFolder(TARVO_BIN_DIR);
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  struct Cas {
+    const char* code;
+    double p[5];
+  };
+  const Cas cas[] = {
+      {"1HG", {30, 8, 12}},    {"1HGNa", {30, 3, 4}},  {"1HGN1", {30, 3, 8}}, {"1HGN2", {30, 3, 8}},
+      {"1BN2", {0.4, 3}},      {"1BNMin", {0.4, 3}},   {"1BNMax1", {0.4, 3}}, {"1BNMax2", {0.4, 3}},
+      {"1BB", {2, 3, 10}},     {"1BBN1", {3, 2, 4}},   {"1BBN2", {3, 2, 4}},
+  };
+  int32_t seed = -515;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    // Cuts at whole values with at least 1 % in each class.
+    std::vector<double> bornes;
+    double precedent = 0;
+    for (int k = 0; k < 200; ++k) {
+      const double F = FParCode(c.code, c.p, k);
+      if (F - precedent >= 0.01 && 1 - F >= 0.01) {
+        bornes.push_back(k);
+        precedent = F;
+      }
+    }
+    ASSERT_GE(bornes.size(), 2u);
+    const bool melange = std::string(c.code).rfind("1BB", 0) == 0;
+    int16_t err = 0;
+    int32_t x = 0;
+    VerifieAjustement(
+        [&] {
+          if (melange) return static_cast<double>(TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, seed, err));
+          TireDiscretParCode(x, c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 0, 1, seed, err);
+          return static_cast<double>(x);
+        },
+        [&](double v) { return FParCode(c.code, c.p, v); }, bornes);
+    EXPECT_GE(err, 0);
+  }
 }
 
 }  // namespace
