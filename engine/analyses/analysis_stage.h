@@ -38,8 +38,6 @@ struct AnalysisSeams {
   void (*ZepCom)(std::int32_t first, std::int32_t& last, std::int32_t& err);
   // Formula line (1 .. 100) of length characters: the comparison's coefficients.
   void (*ZepFor)(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err);
-  // The description codes of the comparison; oneDf: it has one degree of freedom.
-  void (*ZepDsc)(std::int32_t oneDf);
   // The analysis of one comparison, with the group and occasion weights
   // chosen; same: the occasion side is the previous comparison's; listed:
   // the previous comparison's derived protocol was listed.

@@ -9,6 +9,7 @@
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/bayes_results.h"
+#include "engine/analyses/description_codes.h"
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
 #include "engine/runtime/format.h"
@@ -94,7 +95,7 @@ void analyse(ComparisonCarry& carry, int32_t df, const FormulaWork& work, const 
       {std::string(weightingName(runst.gpond, true)) + std::string(21, ' '),
        std::string(weightingName(runst.opond, false)) + std::string(21, ' ')});
   writeListing({kMessageStart, weights});
-  if (analysisSeams.ZepDsc) analysisSeams.ZepDsc(df == 1 ? 1 : 0);
+  ZepDsc(df == 1 ? 1 : 0);
   WriteComparisonRecord();
   int32_t same = carry.previousProduct != 0 && carry.previousNcocc == cmpst.ncocc ? 1 : 0;
   int32_t err = 0;

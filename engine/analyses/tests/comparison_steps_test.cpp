@@ -24,9 +24,8 @@ struct Script {
   bool bayes = false, rewind = false, formulasGiven = false;
   std::vector<std::int32_t> failing;  // formula lines that fail
   std::int32_t ncocc = 1;
-  // Seen: the formula calls (line, length), the descriptions, the analyses.
+  // Seen: the formula calls (line, length) and the analyses.
   std::vector<std::pair<std::int32_t, std::int32_t>> formulaCalls;
-  std::vector<std::int32_t> oneDf;
   struct Analysis {
     std::int32_t df, byformula, same, count;
     bool groupSizes, occasionWeights;
@@ -70,8 +69,6 @@ void Formula(std::int32_t line, std::int32_t length, tarvo::FormulaWork& work, s
   tarvo::cmpst.ncocc = script.ncocc;
 }
 
-void Describe(std::int32_t oneDf) { script.oneDf.push_back(oneDf); }
-
 void AnalyseComparison(std::int32_t df, std::int32_t byformula, const tarvo::FormulaWork&, const double* wgrp,
              const double* wocc, std::int32_t& same, std::int32_t&, std::int32_t& err) {
   script.analyses.push_back({df, byformula, same, popts.cmpcnt, wgrp == tarvo::ag.data(), wocc == tarvo::at.data()});
@@ -85,7 +82,6 @@ class Comparisons : public tarvo::testing::AnalysisRun {
     script = Script{};
     tarvo::analysisSeams.ZepCom = ReadComparisons;
     tarvo::analysisSeams.ZepFor = Formula;
-    tarvo::analysisSeams.ZepDsc = Describe;
     tarvo::analysisSeams.ZepY = AnalyseComparison;
   }
 };
@@ -111,7 +107,9 @@ TEST_F(Comparisons, FormulasRunOnceEach) {
   EXPECT_EQ(script.analyses[1].df, 3);
   EXPECT_EQ(script.analyses[1].count, 2);  // the failed formula takes no number
   EXPECT_EQ(script.analyses[1].same, 1);   // after a product treated with as many occasion contrasts
-  EXPECT_EQ(script.oneDf, (std::vector<std::int32_t>{1, 0}));
+  // The null hypothesis of the comparison of one degree of freedom only.
+  EXPECT_EQ(run.listing.find("Hypoth\xe8se nulle:"), run.listing.rfind("Hypoth\xe8se nulle:"));
+  EXPECT_TRUE(Has(run.listing, " \r\n... Hypoth\xe8se nulle:\r\nX001    =  0.000000    \r\n")) << run.listing;
   EXPECT_EQ(runst.frmtab[2][0], '#');
 }
 
@@ -147,7 +145,7 @@ TEST_F(Comparisons, VectorsInBothBuilds) {
     EXPECT_EQ(script.analyses[0].byformula, 0);
     EXPECT_TRUE(script.analyses[0].groupSizes);
     EXPECT_FALSE(script.analyses[0].occasionWeights);
-    EXPECT_EQ(script.oneDf, std::vector<std::int32_t>{0});
+    EXPECT_FALSE(Has(run.listing, "nulle:") || Has(run.listing, "Null hypothesis:")) << run.listing;
     // Without degrees of freedom the comparison is reported and the stage goes on.
     script = Script{};
     script.cmpdl = 0;
