@@ -70,6 +70,22 @@ TEST_F(BayesParagraph, NeitherUnitNorFile) {
   }
 }
 
+TEST_F(BayesParagraph, EnglishBuild) {
+  const std::string problem = "$PROB OBJECTS=1; FILE=data.don;$/\r\n$DESIGN;$/\r\n";
+  const Run run = RunProgram(problem + "$BAYES FILE=r.bay;$COMP;$/\r\n" + problem + "$BAYES$COMP;$/\r\n$STOP$/\r\n",
+                             tarvo::EngineLanguage::English, &tarvo::ZepStage());
+  EXPECT_TRUE(Has(run.log, " \r\n\"Bayesian\" save unit ............................  90\r\n"
+                           "Rewind \"Bayesian\" file .......................... Yes\r\nSave file name:\r\nr.bay\r\n"))
+      << run.log;
+  EXPECT_TRUE(Has(run.log, "Number of distributions saved in \"Bayesian\" file\r\n"
+                           "for this problem ........................................   0\r\n"))
+      << run.log;
+  // The unit kept from the first problem serves the second: no warning, "No".
+  EXPECT_TRUE(Has(run.log, "Rewind \"Bayesian\" file .......................... No \r\n")) << run.log;
+  EXPECT_FALSE(Has(run.log, "No UNIT or FIle command entered.")) << run.log;
+  EXPECT_EQ(Read("r.bay"), "P001" + kBlank + "\r\n&001" + kTitle + "\r\nP002" + kBlank + "\r\n&001" + kTitle + "\r\n");
+}
+
 TEST_F(BayesParagraph, ErrorsStopTheRun) {
   std::filesystem::create_directory("folder");
   const struct {
