@@ -241,6 +241,20 @@ TEST_F(OrdinatesByCode, CumulativeKinds) {
   EXPECT_EQ(CourbesPoints(2, 1), -1);
   n.genre = 5;
   EXPECT_EQ(n(), 0);  // no positive hazard: the printer-like targets fail
+  // A failure of the distribution function at the last point gives 1 there;
+  // elsewhere it ends the curve. Only the last point lies in this window.
+  Courbe s = Loi("S");
+  s.genre = 2;
+  s.surface.pixels = 3;
+  s.minX = 0;
+  s.maxX = 8;
+  s.disMin = s.disMax = 8.5;  // within one step of the last point only
+  ASSERT_EQ(s(), -1);
+  EXPECT_EQ(CourbesPoints(9, 1), 1);
+  EXPECT_EQ(CourbesPoints(1, 1), -1);
+  s.disMax = 9;
+  s.disMin = 7;
+  EXPECT_EQ(s(), 0);
   // Cells: F(x + h) - F(x) over the grid of r cells.
   Courbe c;
   c.cible = 22;
