@@ -93,6 +93,18 @@ TEST_F(PagesTest, ABareNameIsSoughtBesideTheZadovudFile) {
   EXPECT_EQ(Boites(), std::vector<std::string>{"absent.don : problème|fichier de données : introuvable"});
 }
 
+TEST_F(PagesTest, OpeningFromAZadovudFileKeepsItsCounts) {
+  FExpress& w = Nouvelle();
+  w.TxtObjets(1).SetText("2");
+  w.TxtObjets(2).SetText("1");
+  w.OuvrirFichierDonneesExpress(Ecrit("z.don", "1 2 3\r\n4 5 6\r\n"), 0, 0);
+  EXPECT_EQ(w.TxtObjets(1).Text(), "2");
+  EXPECT_EQ(w.TxtObjets(2).Text(), "1");
+  EXPECT_TRUE(tk::testing::Shown().empty()) << "no question and no confirmation";
+  EXPECT_EQ(w.Grille(1).Rows(), 3) << "the dictionary is rebuilt";
+  EXPECT_EQ(w.Grille(2).TextMatrix(1, 0), "~3");
+}
+
 TEST_F(PagesTest, TheImportEndsWithTheImportedFileShown) {
   FExpress& w = Nouvelle();
   const std::string importe = Ecrit("i.don", "1 2\r\n3 4\r\n");
