@@ -287,7 +287,7 @@ void OptionButton::SetValue(bool on) {
   QRadioButton* r = radio();
   fromCode_ = true;
   if (on && r->isChecked()) {
-    Click();
+    // Already selected: the value does not change, so no Click.
   } else if (on) {
     r->setChecked(true);
   } else {

@@ -141,7 +141,8 @@ class OptionButton : public Control {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
   bool Value() const;
-  // Setting true turns the others of its group off and runs Click, every time.
+  // Setting true turns the others of its group off and runs Click when the
+  // button was not selected already.
   void SetValue(bool on);
   void SetAlignment(int a);
   // 1 graphical (a push button that stays down).

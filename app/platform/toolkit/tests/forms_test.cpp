@@ -129,7 +129,7 @@ TEST(Forms, TextSetFromCodeRunsChangeOnceAndNested) {
   f.Unload();
 }
 
-TEST(Forms, OptionButtonValueRunsClickAndTurnsTheOtherOff) {
+TEST(Forms, OptionButtonValueRunsClickOnChangeAndTurnsTheOtherOff) {
   EntryForm f;
   f.Choix(1).SetValue(true);
   EXPECT_EQ(f.clicks, std::vector<int>{1});
@@ -137,8 +137,8 @@ TEST(Forms, OptionButtonValueRunsClickAndTurnsTheOtherOff) {
   f.Choix(0).SetValue(true);
   EXPECT_EQ(f.clicks, (std::vector<int>{1, 0}));
   EXPECT_FALSE(f.Choix(1).Value());
-  f.Choix(0).SetValue(true);  // already on: Click runs again
-  EXPECT_EQ(f.clicks, (std::vector<int>{1, 0, 0}));
+  f.Choix(0).SetValue(true);  // already on: no change, no Click
+  EXPECT_EQ(f.clicks, (std::vector<int>{1, 0}));
   f.Unload();
 }
 

@@ -1,0 +1,251 @@
+// Quilvar: the means window (kind "B"). The summary of a comparison of means
+// is typed or sent into its data frame; its curve frames show the
+// distributions of the true effect. Other windows write its controls by name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "app/mainwindow/window_tables.h"
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/picture_box.h"
+#include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/text_box.h"
+
+class Quilvar;
+
+// The group-comparison window kgroupes that a means window hands its data
+// routes to; its subsystem fills the factory of FenetresGroupes.
+class ContratGroupes {
+ public:
+  virtual ~ContratGroupes() = default;
+  // Modal unless CMode is "r"; Structure gets the confirmed structure or "".
+  virtual void Initialisekgroupes(Quilvar& Feuille, const std::string& CMode, std::string& Structure,
+                                  const std::string& Decim, const std::string& Titre) = 0;
+  // Mode "d": an example's built-in data (Exemple, TitreExemple) or a file.
+  virtual void InitialiseData(Quilvar& Feuille, const std::string& Mode, const std::string& Exemple,
+                              const std::string& TitreExemple, const std::string& Fichier, std::string& Structure,
+                              const std::string& Decim, const std::string& Titre) = 0;
+};
+// One group window per means-window number; while the factory is empty the
+// data routes end as an abandon.
+extern TableFenetres FenetresGroupes;
+
+// Program-wide words that each means window's load sets in the interface
+// language; the interpretation window reads the scale signs.
+extern std::string LibelleEffet, MotEffetMoyennes, MotPar, MotEcart, LibelleDegresLiberte;
+extern std::string SigneEchelle, SigneEchelleInverse;
+
+// The French list of the examples, items separated by ",".
+extern const char* const ExemplesFrancais;
+
+class Quilvar : public tarvo::tk::Form {
+ public:
+  Quilvar();
+
+  // Public operations of later pieces of the window; CalculeFinale and the
+  // handlers below do nothing until their issues fill them.
+  void CEntree(int16_t& Index, const std::string& Exemple, const std::string& Titre, const std::string& Fichier);
+  void InitialiseModeEclair(int16_t& Mode, int16_t& NEntree);
+  int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep);
+  void CacheMessages();
+
+  void AfficheCadres();
+  void VideResultats();
+  void CacheCourbe(int16_t k);
+
+  // Handlers run by the layout; the later issues give them their bodies.
+  void CaseInitiale_Click() {}
+  void CasePredictive_Click() {}
+  void Caseb_Click() {}
+  void CaseEchelle_Click() {}
+  void CaseTest_Click() {}
+  void OptionAfficheTest_Click(int) {}
+  void OptionDelta_Click(int) {}
+  void OptionDeltaCal_Click(int) {}
+
+  void BoutonExemples_Click();
+  void Entree_Click(int Index);
+  void OptionEclair_Click(int Index);
+  void OptionCircularite_Click(int Index);
+  void OptionEgalite_Click(int Index);
+  void Dl1_Change(int Index);
+  void Variables_Change(int Index);
+  void AscDl1_Change(int Index);
+  void AscVariables_Change(int Index);
+
+  int16_t Numero() const;
+
+  // Window state.
+  int16_t SaisieModifiee = -1;
+  int16_t FenetreAutonome = -1;
+  int16_t ModeCorrelation = 0;
+  int16_t ModeEclair = 0;
+  int16_t EntreeEclair = 0;
+  int16_t DispositionFaite = 0;
+  int16_t NombreDecimales = 3;
+  int16_t DecimalesAbscisse = 3;
+  int16_t DecimalesOrdonnee = 2;
+  int16_t TypeCourbe = 1;
+  int16_t ChoixPrediction = 0;
+  int16_t ChangementAffichage = 0;
+  int16_t FormeEchelle = 0;
+  int16_t AffichageTest = 0;
+  std::string SuffixeEffet;
+  std::string MotEcartType;
+  std::string MotVariance = "variance";
+  // The plotter's flags of the drawn deviation under frames 1 and 3.
+  std::array<int16_t, 6> SecondeCourbeTracee{};
+  int16_t ModeEntree = 0;
+  std::string StructureDonnees;
+  std::string ModeComparaison;
+  std::array<bool, 4> CourbesDisponibles{};
+  int16_t TirageDisponible = 0;
+  std::string CoordonneesCourbe, CoordonneesEcart;
+  // The layout's last several-variable restriction of the effect choice.
+  bool DeltaRestreint = false;
+
+  // The window.
+  tarvo::tk::PictureBox CadreBoutons{this, "CadreBoutons"};
+  tarvo::tk::PictureBox CadreFermer{this, "CadreFermer"};
+  tarvo::tk::PictureBox GrandCadre{this, "GrandCadre"};
+  tarvo::tk::Frame CadreEcran{this, "CadreEcran"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> Entree{this, "Entree"};
+  tarvo::tk::CommandButton BoutonExemples{this, "BoutonExemples"};
+  tarvo::tk::CommandButton BoutonDonnees{this, "BoutonDonnees"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> BoutonFermer{this, "BoutonFermer"};
+  tarvo::tk::Frame CadreEclair{this, "CadreEclair"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionEclair{this, "OptionEclair"};
+  tarvo::tk::Label EtiEclair{this, "EtiEclair"};
+  tarvo::tk::Frame CadreTirer{this, "CadreTirer"};
+  tarvo::tk::CheckBox CaseTirer{this, "CaseTirer"};
+  tarvo::tk::ComboBox ListeTirages{this, "ListeTirages"};
+  tarvo::tk::Label EtiDeci{this, "EtiDeci"};
+  tarvo::tk::TextBox Decimales{this, "Decimales"};
+  tarvo::tk::CommandButton BoutonCalcule{this, "BoutonCalcule"};
+  tarvo::tk::CommandButton BoutonOptions{this, "BoutonOptions"};
+  tarvo::tk::CommandButton BoutonVarnoud{this, "BoutonVarnoud"};
+  tarvo::tk::CommandButton BoutonFinaleInitiale{this, "BoutonFinaleInitiale"};
+  tarvo::tk::TextBox TexteTempo{this, "TexteTempo"};
+  tarvo::tk::Timer Chrono{this, "Chrono"};
+
+  // The data frame: a table of rows 1, 4, 2, 3 and the test row, with the
+  // observations, the initial distribution and the final parameters.
+  tarvo::tk::Frame CadreDonnees{this, "CadreDonnees"};
+  tarvo::tk::CheckBox CaseDonnees{this, "CaseDonnees"};
+  tarvo::tk::Label EtiObservations{this, "EtiObservations"};
+  tarvo::tk::CheckBox CaseInitiale{this, "CaseInitiale"};
+  tarvo::tk::ControlArray<tarvo::tk::CheckBox> CaseDistribution{this, "CaseDistribution"};
+  tarvo::tk::Label EtiEff{this, "EtiEff"};
+  tarvo::tk::Label Etib{this, "Etib"};
+  tarvo::tk::Label EtiEchelle{this, "EtiEchelle"};
+  tarvo::tk::Label EtiEty{this, "EtiEty"};
+  tarvo::tk::Label Etidl{this, "Etidl"};
+  tarvo::tk::Label EtiTest{this, "EtiTest"};
+  tarvo::tk::CheckBox Caseb{this, "Caseb"};
+  tarvo::tk::CheckBox CaseEchelle{this, "CaseEchelle"};
+  tarvo::tk::CheckBox CaseTest{this, "CaseTest"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Don{this, "Don"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Init{this, "Init"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Fin{this, "Fin"};
+  tarvo::tk::Label EtiValeursAjustees{this, "EtiValeursAjustées"};
+  tarvo::tk::Label EtiApprox{this, "EtiApprox"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionAfficheTest{this, "OptionAfficheTest"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionAfficheEty{this, "OptionAfficheEty"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageEty{this, "ImageEty"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionAfficheb{this, "OptionAfficheb"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Imageb{this, "Imageb"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionAfficheEchelle{this, "OptionAfficheEchelle"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageEchelle{this, "ImageEchelle"};
+  tarvo::tk::Frame CadreInitiale{this, "CadreInitiale"};
+  tarvo::tk::Frame CadreMajorant{this, "CadreMajorant"};
+  tarvo::tk::CheckBox CaseMajorant{this, "CaseMajorant"};
+
+  // The design inputs.
+  tarvo::tk::Frame CadreDegres{this, "CadreDegres"};
+  tarvo::tk::Frame CadreVariables{this, "CadreVariables"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> EtiParametres{this, "EtiParamètres"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Dl1{this, "Dl1"};
+  tarvo::tk::ControlArray<tarvo::tk::HScrollBar> AscDl1{this, "AscDl1"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Variables{this, "Variables"};
+  tarvo::tk::ControlArray<tarvo::tk::HScrollBar> AscVariables{this, "AscVariables"};
+  tarvo::tk::Label EtiDlv{this, "EtiDlv"};
+  tarvo::tk::Label EtiDlw{this, "EtiDlw"};
+  tarvo::tk::Label EtiDlg{this, "EtiDlg"};
+  tarvo::tk::Label EtiDlo{this, "EtiDlo"};
+  tarvo::tk::Label EtiR{this, "EtiR"};
+  tarvo::tk::Label EtiC{this, "EtiC"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> EtiVar{this, "EtiVar"};
+  tarvo::tk::Frame VoirConditions{this, "VoirConditions"};
+  tarvo::tk::ControlArray<tarvo::tk::Frame> CadreConditions{this, "CadreConditions"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionCircularite{this, "OptionCircularite"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionEgalite{this, "OptionEgalite"};
+
+  // Options below the data frame.
+  tarvo::tk::Frame CadreVariance{this, "CadreVariance"};
+  tarvo::tk::CheckBox CaseOptionVariance{this, "CaseOptionVariance"};
+  tarvo::tk::Frame CadreSigma{this, "CadreSigma"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionSigma{this, "OptionSigma"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageSigma{this, "ImageSigma"};
+  tarvo::tk::Frame CadreDelta{this, "CadreDelta"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionDelta{this, "OptionDelta"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageDelta{this, "ImageDelta"};
+  tarvo::tk::Frame CadreDeltaCal{this, "CadreDeltaCal"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionDeltaCal{this, "OptionDeltaCal"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageDeltaCal{this, "ImageDeltaCal"};
+  tarvo::tk::CheckBox CasePredictive{this, "CasePredictive"};
+  tarvo::tk::Frame CadrePredictive{this, "CadrePredictive"};
+  tarvo::tk::Label EtiFutur{this, "EtiFutur"};
+  tarvo::tk::TextBox Futurb{this, "Futurb"};
+  tarvo::tk::TextBox FuturQ{this, "FuturQ"};
+  tarvo::tk::CheckBox CaseReplique{this, "CaseReplique"};
+  tarvo::tk::Frame CadreOptionPrediction{this, "CadreOptionPrediction"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionPrediction{this, "OptionPrediction"};
+  tarvo::tk::ComboBox ListeProba{this, "ListeProba"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionRepartition{this, "OptionRepartition"};
+  tarvo::tk::Label Enonces{this, "Enonces"};
+
+  // The correlation frame.
+  tarvo::tk::Frame CadreCorrel{this, "CadreCorrel"};
+  tarvo::tk::Frame CadreHypo{this, "CadreHypo"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> EtiH{this, "EtiH"};
+  tarvo::tk::Label testRho{this, "testRho"};
+
+  // The curve frames: 1 to 3 side by side, 0 the enlarged view.
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> CadreCourbe{this, "CadreCourbe"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Courbe{this, "Courbe"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Dis{this, "Dis"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Message{this, "Message"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> MessageCourbe{this, "MessageCourbe"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonLoupe{this, "BoutonLoupe"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonOK{this, "BoutonOK"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonPressePapier{this, "BoutonPressePapier"};
+  tarvo::tk::ImageBox BoutonBitmap{this, "BoutonBitmap"};
+  tarvo::tk::ImageBox BoutonTexte{this, "BoutonTexte"};
+  tarvo::tk::PictureBox CourbeTempo{this, "CourbeTempo"};
+
+ protected:
+  void Design() override;
+
+ private:
+  // Handlers stay quiet while the design sets the initial values.
+  bool dessin_ = false;
+  void LieEvenements();
+  void Charge();
+  void Decharge();
+  void ToucheEnfoncee(int& keyCode, int shift);
+  void DessineSymbole(tarvo::tk::PictureBox& picture, const std::string& text);
+  // The design box's leading number as the layout reads it.
+  double Grandeur(tarvo::tk::TextBox& box);
+  void ChangeBoiteDesign(tarvo::tk::TextBox& box);
+};
+
+// The means window's captions in the interface language.
+void TextesQuilvar(Quilvar& F);
+
+// Registers the factory of FenetresMoyennes.
+void InstalleFenetresMoyennes();

@@ -1,0 +1,298 @@
+// The designed places and French texts of the means window's controls.
+#include <QPainter>
+#include <QPixmap>
+
+#include "app/means/windows/means_window.h"
+#include "app/platform/toolkit/colors.h"
+#include "app/support/windows/window_helpers.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+constexpr int kBoite = 285;
+
+void Plat(tk::PictureBox& box) { box.SetBorderStyle(0); }
+
+QPixmap Loupe() {
+  QPixmap pixmap(18, 18);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 2));
+  p.drawEllipse(2, 2, 10, 10);
+  p.drawLine(11, 11, 16, 16);
+  return pixmap;
+}
+
+// Row r of the data table (0 the column heads).
+int Ligne(int r) { return 200 + 300 * r; }
+
+}  // namespace
+
+void Quilvar::Design() {
+  dessin_ = true;
+  SetKeyPreview(true);
+  Move(0, 0, 12120, 7600);
+  CadreBoutons.Move(0, 0, 11880, 400);
+  Plat(CadreBoutons);
+  CadreFermer.Move(0, 0, 1200, 400);
+  Plat(CadreFermer);
+  Place(BoutonFermer.Load(1), CadreFermer, 50, 50, 1100, 300);
+  BoutonFermer(1).SetCaption("fermer");
+
+  // The input-mode strip.
+  struct Bouton {
+    int index;
+    const char* texte;
+  };
+  const Bouton modes[] = {{1, "moyenne"}, {2, "G / O"}, {6, "effet+échelle"}, {7, "calibré+échelle"},
+                          {8, "complet"},  {11, "corrélation"}};
+  int x = 50;
+  for (const Bouton& b : modes) {
+    Place(Entree.Load(b.index), CadreBoutons, x, 50, 1250, 300);
+    Entree(b.index).SetCaption(b.texte);
+    x += 1300;
+  }
+  Place(BoutonDonnees, CadreBoutons, x, 50, 900, 300);
+  BoutonDonnees.SetCaption("&Données");
+  x += 950;
+  Place(BoutonExemples, CadreBoutons, x, 50, 1000, 300);
+  BoutonExemples.SetCaption("e&Xemples");
+  Place(EtiEclair, CadreBoutons, 50, 80, 2500, 240);
+  EtiEclair.SetCaption(" Mode ECLAIR");
+  EtiEclair.SetVisible(false);
+  Place(BoutonFermer.Load(0), CadreBoutons, 10700, 50, 1100, 300);
+  BoutonFermer(0).SetCaption("fermer");
+
+  GrandCadre.Move(0, 400, 11850, 4000);
+  Plat(GrandCadre);
+  Place(CadreEcran, GrandCadre, 0, 0, 11850, 2650);
+
+  // The data table.
+  Place(CadreDonnees, CadreEcran, 50, 150, 6300, 2000);
+  Place(CaseDonnees, CadreDonnees, 2350, Ligne(0) - 50, 1400, 270);
+  CaseDonnees.SetCaption("observa&Tions");
+  CaseDonnees.SetValue(tk::vbChecked);
+  Place(EtiObservations, CadreDonnees, 2350, Ligne(0) - 20, 1400, 240);
+  EtiObservations.SetVisible(false);
+  Place(CaseInitiale, CadreDonnees, 3800, Ligne(0) - 50, 1500, 270);
+  CaseInitiale.SetCaption("distribution &Initiale");
+  Place(CaseDistribution.Load(0), CadreDonnees, 2350, Ligne(6), 1400, 270);
+  Place(CaseDistribution.Load(1), CadreDonnees, 5300, Ligne(0) - 50, 1000, 270);
+  CaseDistribution(1).SetCaption("distribution finale");
+  const int rangs[] = {1, 4, 2, 3};
+  for (int r = 0; r < 4; ++r) {
+    const int i = rangs[r];
+    Place(Don.Load(i), CadreDonnees, 2350, Ligne(r + 1), 1300, kBoite);
+    Place(Init.Load(i), CadreDonnees, 3800, Ligne(r + 1), 1300, kBoite);
+    Place(Fin.Load(i), CadreDonnees, 5250, Ligne(r + 1) + 30, 1000, 240);
+  }
+  Place(Don.Load(0), CadreDonnees, 2350, Ligne(5), 1300, kBoite);
+  Place(EtiEff, CadreDonnees, 50, Ligne(1) + 30, 2250, 240);
+  EtiEff.SetCaption("&Effet d");
+  Place(Etib, CadreDonnees, 50, Ligne(2) + 30, 2250, 240);
+  Etib.SetCaption("&Constante b");
+  Place(EtiEchelle, CadreDonnees, 50, Ligne(2) + 30, 2250, 240);
+  EtiEchelle.SetCaption("é&Chelle");
+  Place(EtiEty, CadreDonnees, 50, Ligne(3) + 30, 2250, 240);
+  EtiEty.SetCaption("é&Cart-type s");
+  Place(Etidl, CadreDonnees, 50, Ligne(4) + 30, 2250, 240);
+  Etidl.SetCaption("deg&Rés de liberté q");
+  Place(EtiTest, CadreDonnees, 50, Ligne(5) + 30, 2250, 240);
+  EtiTest.SetCaption("&Test");
+  Place(Caseb, CadreDonnees, 1700, Ligne(2), 250, kBoite);
+  Place(CaseEchelle, CadreDonnees, 1700, Ligne(2), 250, kBoite);
+  Place(CaseTest, CadreDonnees, 1700, Ligne(5), 250, kBoite);
+  Place(EtiValeursAjustees, CadreDonnees, 3800, Ligne(5) + 30, 1500, 240);
+  EtiValeursAjustees.SetCaption("valeurs ajustées");
+  Place(EtiApprox, CadreDonnees, 3800, Ligne(5) + 30, 1500, 240);
+  EtiApprox.SetCaption("approximation");
+  for (int i = 0; i <= 2; ++i) {
+    Place(OptionAfficheTest.Load(i), CadreDonnees, 3800 + 500 * i, Ligne(5), 480, kBoite);
+    Place(OptionAfficheb.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2), 320, kBoite);
+    Place(Imageb.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2) + 300, 320, 240);
+    Place(OptionAfficheEchelle.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2), 320, kBoite);
+    Place(ImageEchelle.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2) + 300, 320, 240);
+  }
+  OptionAfficheTest(0).SetCaption("t");
+  OptionAfficheTest(1).SetCaption("F");
+  OptionAfficheTest(2).SetCaption("p");
+  for (int i = 0; i <= 1; ++i) {
+    Place(OptionAfficheEty.Load(i), CadreDonnees, 1100 + 300 * i, Ligne(3), 280, kBoite);
+    Place(ImageEty.Load(i), CadreDonnees, 1100 + 300 * i, Ligne(3), 280, 240);
+  }
+  Place(CadreInitiale, CadreEcran, 6400, 150, 1, 1);
+  CadreInitiale.SetVisible(false);
+  Place(CadreMajorant, CadreEcran, 50, 2200, 6300, 380);
+  Place(CaseMajorant, CadreMajorant, 50, 100, 6000, 250);
+  CaseMajorant.SetCaption("utiliser un ma&Jorant de l'échelle de la distribution");
+
+  // The design boxes.
+  Place(CadreDegres, CadreEcran, 6450, 150, 2450, 900);
+  Place(EtiParametres.Load(1), CadreDegres, 50, 0, 2350, 240);
+  EtiParametres(1).SetCaption("degrés de &Liberté de la comparaison");
+  Place(CadreVariables, CadreEcran, 6450, 1100, 2450, 900);
+  Place(EtiParametres.Load(2), CadreVariables, 50, 0, 2350, 240);
+  EtiParametres(2).SetCaption("nombre de &Variables");
+  for (int i = 1; i <= 2; ++i) {
+    const int top = 250 + 320 * (i - 1);
+    Place(Dl1.Load(i), CadreDegres, 400, top, 500, kBoite);
+    Place(AscDl1.Load(i), CadreDegres, 920, top, 300, kBoite);
+    AscDl1(i).SetMin(-1);
+    AscDl1(i).SetMax(i == 1 ? 1 : 32767);
+    Place(Variables.Load(i), CadreVariables, 400, top, 500, kBoite);
+    Place(AscVariables.Load(i), CadreVariables, 920, top, 300, kBoite);
+    AscVariables(i).SetMin(-1);
+    AscVariables(i).SetMax(1);
+    Place(EtiVar.Load(i), CadreVariables, 1300, top + 30, 1100, 240);
+    EtiVar(i).SetCaption("variables");
+  }
+  for (auto* a : {&AscDl1, &AscVariables})
+    for (int i = 1; i <= 2; ++i) {
+      (*a)(i).SetSmallChange(1);
+      (*a)(i).SetLargeChange(1);
+    }
+  Dl1(1).SetText("1");
+  Dl1(1).SetTag("1");
+  Dl1(2).SetText("1");
+  Dl1(2).SetTag("1");
+  Variables(1).SetText("1");
+  Variables(1).SetTag("1");
+  Variables(2).SetText("0");
+  Variables(2).SetTag("0");
+  Place(EtiDlv, CadreDegres, 50, 280, 340, 240);
+  EtiDlv.SetCaption("v=");
+  Place(EtiDlw, CadreDegres, 50, 600, 340, 240);
+  EtiDlw.SetCaption("w=");
+  Place(EtiDlg, CadreDegres, 1300, 280, 1100, 240);
+  EtiDlg.SetCaption("sur les groupes");
+  Place(EtiDlo, CadreDegres, 1300, 600, 1100, 240);
+  EtiDlo.SetCaption("sur les occasions");
+  Place(EtiR, CadreVariables, 50, 280, 340, 240);
+  EtiR.SetCaption("R=");
+  Place(EtiC, CadreVariables, 50, 600, 340, 240);
+  EtiC.SetCaption("C=");
+
+  Place(VoirConditions, CadreEcran, 8950, 150, 2850, 1850);
+  VoirConditions.SetBorderStyle(0);
+  const char* conditions[] = {"c&Ondition de circularité", "égalité des v&Ariances"};
+  for (int k = 1; k <= 2; ++k) {
+    Place(CadreConditions.Load(k), VoirConditions, 0, 900 * (k - 1), 2800, 800);
+    CadreConditions(k).SetCaption(conditions[k - 1]);
+    auto& options = k == 1 ? OptionCircularite : OptionEgalite;
+    for (int i = 1; i <= 2; ++i) {
+      Place(options.Load(i), CadreConditions(k), 100 + 1300 * (i - 1), 300, 1200, kBoite);
+    }
+  }
+  OptionCircularite(1).SetCaption("avec");
+  OptionCircularite(2).SetCaption("sans");
+  OptionCircularite(1).SetValue(true);
+  OptionEgalite(1).SetValue(true);
+
+  // Options and settings under the data frame.
+  Place(CadreEclair, CadreEcran, 50, 2150, 2200, 450);
+  CadreEclair.SetCaption(" &Mode");
+  Place(OptionEclair.Load(0), CadreEclair, 100, 180, 1000, kBoite);
+  OptionEclair(0).SetCaption("normal");
+  Place(OptionEclair.Load(1), CadreEclair, 1100, 180, 1000, kBoite);
+  OptionEclair(1).SetCaption("éclair");
+  OptionEclair(0).SetValue(true);
+  Place(CadreTirer, CadreEcran, 2300, 2150, 2700, 450);
+  Place(CaseTirer, CadreTirer, 50, 150, 1500, kBoite);
+  CaseTirer.SetCaption("tirer un échantil&Lon");
+  Place(ListeTirages, CadreTirer, 1600, 130, 1050, kBoite);
+  Place(EtiDeci, CadreEcran, 5100, 2250, 900, 240);
+  EtiDeci.SetCaption("déci&Males");
+  Place(Decimales, CadreEcran, 6000, 2220, 400, kBoite);
+  Place(BoutonCalcule, CadreEcran, 9000, 2150, 1300, 400);
+  BoutonCalcule.SetCaption("&Calculer");
+  Place(BoutonOptions, CadreEcran, 6450, 2150, 2450, 400);
+  Place(BoutonVarnoud, CadreEcran, 10400, 2150, 1400, 400);
+  BoutonVarnoud.SetCaption("effectifs...");
+
+  Place(CadreVariance, GrandCadre, 0, 2700, 2400, 380);
+  Place(CaseOptionVariance, CadreVariance, 50, 80, 2300, kBoite);
+  CaseOptionVariance.SetCaption("variance &Connue");
+  Place(CadreSigma, GrandCadre, 0, 3725, 1750, 255);
+  for (int i = 1; i <= 2; ++i) Place(OptionSigma.Load(i), CadreSigma, 50 + 850 * (i - 1), 0, 400, 255);
+  Place(ImageSigma.Load(2), CadreSigma, 1300, 0, 400, 240);
+  Place(CadreDelta, GrandCadre, 3800, 3725, 1750, 255);
+  Place(CadreDeltaCal, GrandCadre, 7600, 3725, 2000, 255);
+  for (int i = 1; i <= 2; ++i) {
+    Place(OptionDelta.Load(i), CadreDelta, 50 + 850 * (i - 1), 0, 300, 255);
+    Place(ImageDelta.Load(i), CadreDelta, 350 + 850 * (i - 1), 0, 450, 240);
+    Place(OptionDeltaCal.Load(i), CadreDeltaCal, 50 + 950 * (i - 1), 0, 300, 255);
+    Place(ImageDeltaCal.Load(i), CadreDeltaCal, 350 + 950 * (i - 1), 0, 600, 240);
+  }
+  OptionDelta(1).SetValue(true);
+  OptionDeltaCal(1).SetValue(true);
+  Place(CasePredictive, GrandCadre, 2500, 2750, 2300, kBoite);
+  CasePredictive.SetCaption("inférence &Prédictive");
+  Place(CadrePredictive, GrandCadre, 4900, 2700, 3500, 900);
+  CadrePredictive.SetVisible(false);
+  Place(EtiFutur, CadrePredictive, 50, 200, 1500, 240);
+  EtiFutur.SetCaption("données futures");
+  Place(Futurb, CadrePredictive, 1600, 170, 800, kBoite);
+  Place(FuturQ, CadrePredictive, 2500, 170, 800, kBoite);
+  Place(CaseReplique, CadrePredictive, 50, 520, 1500, kBoite);
+  Place(CadreOptionPrediction, GrandCadre, 7575, 3685, 3800, 315);
+  for (int i = 0; i <= 3; ++i) Place(OptionPrediction.Load(i), CadreOptionPrediction, 50 + 800 * i, 20, 780, 270);
+  Place(ListeProba, CadreOptionPrediction, 3250, 20, 540, kBoite);
+  for (int i = 1; i <= 3; ++i) Place(OptionRepartition.Load(i), GrandCadre, 8500 + 1100 * (i - 1), 2750, 1050, kBoite);
+  OptionRepartition(1).SetCaption("p(x)");
+  OptionRepartition(2).SetCaption("Pr(X<x)");
+  OptionRepartition(3).SetCaption("Pr(X>x)");
+  OptionRepartition(1).SetValue(true);
+  Place(Enonces, GrandCadre, 7850, 3400, 4000, 240);
+  Enonces.SetCaption("Énoncés: cliquer sur la distribution appropriée");
+  Enonces.SetVisible(false);
+  Place(BoutonFinaleInitiale, GrandCadre, 5000, 3350, 2000, 300);
+  BoutonFinaleInitiale.SetCaption("initiale <--- &Finale");
+  BoutonFinaleInitiale.SetVisible(false);
+
+  // The correlation frame sits where the data frame does.
+  Place(CadreCorrel, GrandCadre, 0, 0, 11850, 2650);
+  CadreCorrel.SetVisible(false);
+  Place(CadreHypo, CadreCorrel, 3000, 300, 3000, 1000);
+  for (int i = 0; i <= 1; ++i) Place(EtiH.Load(i), CadreHypo, 100, 250 + 350 * i, 1200, 240);
+  Place(testRho, CadreCorrel, 6200, 400, 5000, 600);
+
+  // The curve frames.
+  CadreCourbe.Load(0).Move(0, 0, 10000, 4400);
+  for (int k = 1; k <= 3; ++k) {
+    CadreCourbe.Load(k).Move(3800 * (k - 1), 4400, 3800, 2150);
+    Place(Message.Load(k), CadreCourbe(k), 0, 1900, 3750, 250);
+    MessageCourbe.Load(k).Move(3800 * (k - 1), 4400, k == 3 ? 3700 : 3800, 240);
+    Place(BoutonLoupe.Load(k), CadreCourbe(k), 3450, 0, 300, 270);
+    BoutonLoupe(k).SetPicture(Loupe());
+    CadreCourbe(k).SetVisible(false);
+    MessageCourbe(k).SetVisible(false);
+  }
+  Place(Courbe.Load(0), CadreCourbe(0), 0, 0, 10000, 4160);
+  Place(Message.Load(0), CadreCourbe(0), 0, 4160, 11460, 240);
+  Place(BoutonLoupe.Load(0), CadreCourbe(0), 9700, 0, 300, 270);
+  CadreCourbe(0).SetVisible(false);
+  for (int k = 1; k <= 5; ++k) {
+    const int frame = k == 4 ? 1 : k == 5 ? 3 : k;
+    Place(Courbe.Load(k), CadreCourbe(frame), 0, 0, 3750, 1900);
+    Place(Dis.Load(k), Courbe(k), 300, 0, 3700, 220);
+    Plat(Dis(k));
+  }
+  Courbe(4).SetVisible(false);
+  Courbe(5).SetVisible(false);
+  for (int k = 0; k <= 5; ++k) {
+    Place(BoutonOK.Load(k), k == 0 ? CadreCourbe(0) : CadreCourbe(k == 4 ? 1 : k == 5 ? 3 : k), 3100, 0, 300, 270);
+    BoutonOK(k).SetVisible(false);
+    BoutonPressePapier.Load(k).Move(0, 0, 300, 270);
+    BoutonPressePapier(k).SetVisible(false);
+  }
+  BoutonBitmap.SetVisible(false);
+  BoutonTexte.SetVisible(false);
+  CourbeTempo.SetVisible(false);
+  CourbeTempo.SetAutoRedraw(true);
+  TexteTempo.SetVisible(false);
+  Chrono.SetInterval(2000);
+  Chrono.SetEnabled(true);
+  dessin_ = false;
+}
