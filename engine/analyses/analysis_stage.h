@@ -30,8 +30,6 @@ struct FormulaWork {
 
 // Routines of the stage that later work fills; a null one is not called.
 struct AnalysisSeams {
-  // The companion file, after the preparation when kdrfil is not blank.
-  void (*ZepKdr)();
   // The comparisons paragraph in first .. last: its options, and in dirst
   // cmpdl, frmmod, garlev, desccd, ndesc, rabsc and nrabs, with the formulas
   // in runst.frmtab or the coefficients of one comparison.

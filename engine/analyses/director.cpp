@@ -9,6 +9,7 @@
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/bayes_paragraph.h"
 #include "engine/analyses/comparison_steps.h"
+#include "engine/analyses/companion_file.h"
 #include "engine/analyses/design_paragraph.h"
 #include "engine/analyses/preparation.h"
 #include "engine/language/comm_paragraph.h"
@@ -134,7 +135,7 @@ bool prepareDesign(int32_t& status) {
   };
   dirst.eqsize = allEqual(ag, ngroup) ? 1 : 0;
   dirst.eqwgt = allEqual(at, dsgn.noccas) ? 1 : 0;
-  if (dirst.kdrfil.find_first_not_of(' ') != std::string::npos && analysisSeams.ZepKdr) analysisSeams.ZepKdr();
+  if (dirst.kdrfil.find_first_not_of(' ') != std::string::npos) ZepKdr();
   return true;
 }
 
