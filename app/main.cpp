@@ -10,6 +10,7 @@
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
+#include "app/means/windows/means_window.h"
 #include "app/output/list_window.h"
 #include "app/output/output_window.h"
 #include "app/output/simple_results_window.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   InstalleFenetresSorties();
   InstalleMenuDistributions();
   InstalleFenetresDistributions();
+  InstalleFenetresMoyennes();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };
   FenetresSeules.ImporteBaseDonnees = ImporteBaseDonnees;
