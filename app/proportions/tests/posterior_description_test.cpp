@@ -2,11 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/elemfn_library.h"
 #include "app/distributions/sfcore_library.h"
 
 namespace {
 
-const bool kSfcore = (SetSfcoreFolder(TARVO_BIN_DIR), true);
+const bool kLibraries = (SetSfcoreFolder(TARVO_BIN_DIR), SetElemfnFolder(TARVO_BIN_DIR), true);
+
+// The single description of a column evaluated by its code.
+double Repartition(const DescriptionFinale& f, int col, const std::string& code, double x) {
+  const std::vector<double> poids{0, f.PoidsFinale(1, col)}, p1{0, f.Param1Finale(1, col)},
+      p2{0, f.Param2Finale(1, col)}, p3{0, f.Param3Finale(1, col)}, p4{0, f.Param4Finale(1, col)}, nc{0, 0},
+      position{0, f.PositionFinale(1, col)}, echelle{0, f.EchelleFinale(1, col)};
+  int32_t pas = 0;
+  int16_t erreur = 0;
+  const double v = CalculeRepartition(pas, code, "", 1, 0, 0, 1, 0, 0, x, 0, poids, p1, p2, p3, p4, nc, position,
+                                      echelle, 0, 1, 1e-10, erreur);
+  EXPECT_EQ(erreur, 0);
+  return v;
+}
 
 // The proportions window's boxes, recording what the description shows.
 class FenetreFactice : public FenetreDescription {
@@ -57,6 +72,8 @@ TEST_F(Description, BinomialParameters) {
   EXPECT_EQ(finale.Param2Finale(1, 1), 7.5);
   EXPECT_EQ(finale.PoidsFinale(1, 1), 1);
   EXPECT_EQ(facteur, 1);
+  // R: pbeta(0.5, 3.5, 7.5).
+  EXPECT_NEAR(Repartition(finale, 1, Tdis, 0.5), 0.8979845, 1e-7);
   // Without the data box the prior's own description.
   w.donnees = false;
   ASSERT_EQ(Decrit({"3", "7", "0", "0"}, {"0.5", "0.5", "1", "1"}, 0, 1, true), 0);
@@ -88,6 +105,8 @@ TEST_F(Description, PoissonRatioAndFailures) {
   EXPECT_EQ(finale.Param2Finale(1, 1), 20.5);
   EXPECT_EQ(finale.EchelleFinale(1, 1), 2);
   EXPECT_TRUE(w.appels.empty());
+  // R: pbeta(1/3, 5.5, 20.5), the beta-II variable at 1/2 being a beta variable at 1/3.
+  EXPECT_NEAR(Repartition(finale, 1, Tdis, 1), 0.9260567, 1e-7);
   // lambda1 with D2 + P2 = 0.
   EXPECT_EQ(Decrit({"5", "0", "20", "200"}, {"0.5", "0", "0.5", "0"}, 2, 1, true), -1);
   EXPECT_EQ(w.appels, std::vector<std::string>{"10001"});
