@@ -50,9 +50,9 @@ void Quilvar::Design() {
                           {8, "complet"},  {11, "corrélation"}};
   int x = 50;
   for (const Bouton& b : modes) {
-    Place(Entree.Load(b.index), CadreBoutons, x, 50, 1250, 300);
+    Place(Entree.Load(b.index), CadreBoutons, x, 50, 1350, 300);
     Entree(b.index).SetCaption(b.texte);
-    x += 1300;
+    x += 1400;
   }
   Place(BoutonDonnees, CadreBoutons, x, 50, 900, 300);
   BoutonDonnees.SetCaption("&Données");
@@ -76,7 +76,7 @@ void Quilvar::Design() {
   CaseDonnees.SetValue(tk::vbChecked);
   Place(EtiObservations, CadreDonnees, 2350, Ligne(0) - 20, 1400, 240);
   EtiObservations.SetVisible(false);
-  Place(CaseInitiale, CadreDonnees, 3800, Ligne(0) - 50, 1500, 270);
+  Place(CaseInitiale, CadreDonnees, 3700, Ligne(0) - 50, 1950, 270);
   CaseInitiale.SetCaption("distribution &Initiale");
   Place(CaseDistribution.Load(0), CadreDonnees, 2350, Ligne(6), 1400, 270);
   Place(CaseDistribution.Load(1), CadreDonnees, 5300, Ligne(0) - 50, 1000, 270);
@@ -124,16 +124,16 @@ void Quilvar::Design() {
   }
   Place(CadreInitiale, CadreEcran, 6400, 150, 1, 1);
   CadreInitiale.SetVisible(false);
-  Place(CadreMajorant, CadreEcran, 50, 2200, 6300, 380);
+  Place(CadreMajorant, GrandCadre, 0, 3100, 6300, 380);
   Place(CaseMajorant, CadreMajorant, 50, 100, 6000, 250);
   CaseMajorant.SetCaption("utiliser un ma&Jorant de l'échelle de la distribution");
 
   // The design boxes.
-  Place(CadreDegres, CadreEcran, 6450, 150, 2450, 900);
-  Place(EtiParametres.Load(1), CadreDegres, 50, 0, 2350, 240);
+  Place(CadreDegres, CadreEcran, 6450, 150, 2800, 900);
+  Place(EtiParametres.Load(1), CadreDegres, 50, 0, 2700, 240);
   EtiParametres(1).SetCaption("degrés de &Liberté de la comparaison");
-  Place(CadreVariables, CadreEcran, 6450, 1100, 2450, 900);
-  Place(EtiParametres.Load(2), CadreVariables, 50, 0, 2350, 240);
+  Place(CadreVariables, CadreEcran, 6450, 1100, 2800, 900);
+  Place(EtiParametres.Load(2), CadreVariables, 50, 0, 2700, 240);
   EtiParametres(2).SetCaption("nombre de &Variables");
   for (int i = 1; i <= 2; ++i) {
     const int top = 250 + 320 * (i - 1);
@@ -165,24 +165,24 @@ void Quilvar::Design() {
   EtiDlv.SetCaption("v=");
   Place(EtiDlw, CadreDegres, 50, 600, 340, 240);
   EtiDlw.SetCaption("w=");
-  Place(EtiDlg, CadreDegres, 1300, 280, 1100, 240);
+  Place(EtiDlg, CadreDegres, 1300, 280, 1450, 240);
   EtiDlg.SetCaption("sur les groupes");
-  Place(EtiDlo, CadreDegres, 1300, 600, 1100, 240);
+  Place(EtiDlo, CadreDegres, 1300, 600, 1450, 240);
   EtiDlo.SetCaption("sur les occasions");
   Place(EtiR, CadreVariables, 50, 280, 340, 240);
   EtiR.SetCaption("R=");
   Place(EtiC, CadreVariables, 50, 600, 340, 240);
   EtiC.SetCaption("C=");
 
-  Place(VoirConditions, CadreEcran, 8950, 150, 2850, 1850);
+  Place(VoirConditions, CadreEcran, 9300, 150, 2500, 1850);
   VoirConditions.SetBorderStyle(0);
   const char* conditions[] = {"c&Ondition de circularité", "égalité des v&Ariances"};
   for (int k = 1; k <= 2; ++k) {
-    Place(CadreConditions.Load(k), VoirConditions, 0, 900 * (k - 1), 2800, 800);
+    Place(CadreConditions.Load(k), VoirConditions, 0, 900 * (k - 1), 2450, 800);
     CadreConditions(k).SetCaption(conditions[k - 1]);
     auto& options = k == 1 ? OptionCircularite : OptionEgalite;
     for (int i = 1; i <= 2; ++i) {
-      Place(options.Load(i), CadreConditions(k), 100 + 1300 * (i - 1), 300, 1200, kBoite);
+      Place(options.Load(i), CadreConditions(k), 100 + 1150 * (i - 1), 300, 1100, kBoite);
     }
   }
   OptionCircularite(1).SetCaption("avec");

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -430,6 +432,23 @@ TEST_F(MeansWindow, CaptionsInBothLanguages) {
   EXPECT_EQ(f.OptionPrediction(1).Caption(), "t=d/bs");
   EXPECT_EQ(MotGrandeur, ":grandeur");
   EXPECT_EQ(AbregeDegresLiberte, "dl");
+}
+
+// Pictures of the window to look at: complete mode, mode 6 and correlation mode.
+TEST_F(MeansWindow, SavesPicturesOfTheModes) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  for (int langue : {1, 0}) {
+    if (langue == 0) Francais();
+    Quilvar& w = Ouvre();
+    for (int mode : {8, 6, 11}) {
+      w.Entree(mode).Click();
+      const QImage shot = w.client()->grab().toImage();
+      const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/quilvar_" + (langue ? "en_" : "fr_") +
+                           QString::number(mode) + ".png";
+      ASSERT_TRUE(shot.save(path));
+    }
+    w.BoutonFermer(0).Click();
+  }
 }
 
 }  // namespace
