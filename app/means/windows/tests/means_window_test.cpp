@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_contracts.h"
@@ -328,15 +329,25 @@ TEST_F(MeansWindow, LayoutEdgeCases) {
   EXPECT_EQ(w.Variables(2).Text(), "0");
   EXPECT_EQ(w.Variables(2).Tag(), "0");
   // Nothing changes while the inputs are unchanged.
-  w.SaisieModifiee = 0;
-  w.Dl1(1).SetTag("x");
-  const bool avant = w.EtiTest.Visible();
-  w.Entree(6).Click();
+  w.Fin(1).SetTag("x");
+  w.Variables(2).SetTag("1");
+  w.Variables(2).SetText("1");
   w.SaisieModifiee = 0;
   w.AfficheCadres();
-  w.Dl1(1).SetTag("2");
-  EXPECT_EQ(w.SaisieModifiee, 0);
-  (void)avant;
+  EXPECT_EQ(w.Fin(1).Tag(), "x");
+  EXPECT_EQ(w.Variables(2).Text(), "1");
+}
+
+TEST_F(MeansWindow, EffectLabelByCase) {
+  Francais();
+  Quilvar& w = Ouvre();
+  w.Variables(1).SetText("2");
+  EXPECT_EQ(w.EtiEff.Caption(), "&Effet:grandeur");
+  w.Variables(1).SetText("1");
+  EXPECT_EQ(w.EtiEff.Caption(), "&Effet d");
+  w.Entree(7).Click();
+  w.Dl1(1).SetText("2");
+  EXPECT_EQ(w.EtiEff.Caption(), IntituleEffet + ":grandeur");
 }
 
 TEST_F(MeansWindow, TestFormInModeSixFollowsTheDegreesOfFreedom) {
