@@ -5,7 +5,10 @@
 
 #include "app/distributions/beta_mbinomial.h"
 #include "app/distributions/burr_kappa_densities.h"
+#include "app/distributions/beta_combinations.h"
+#include "app/distributions/complementary_beta.h"
 #include "app/distributions/continuous_densities.h"
+#include "app/distributions/derived_densities.h"
 #include "app/distributions/correlation_densities.h"
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_codes.h"
@@ -221,6 +224,50 @@ const std::unordered_map<std::string, LigneDensite>& LignesContinues() {
       return DensiteGammaPuissance(v, 1, vb::Divide(1, c.P5), e);
     });
     add(CodeEL, [](ComposanteDensite& c, double v, int16_t& e) { return DensiteEmpiriqueLissee(v, *c.param1, e); });
+    add(CodeBetC, [](ComposanteDensite& c, double v, int16_t& e) { return DensiteBetaComplementaire(v, c.P1, c.P2, e); });
+    add(Codebbd, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensiteCombinaisonBetas(std::string(Codebbd), v, c.P1, c.P2, c.P3, c.P4, e);
+    });
+    add(Codebbr, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensiteCombinaisonBetas(std::string(Codebbr), v, c.P1, c.P2, c.P3, c.P4, e);
+    });
+    add(Codebbo, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensiteCombinaisonBetas(std::string(Codebbo), v, c.P1, c.P2, c.P3, c.P4, e);
+    });
+    add(Codebbp, [](ComposanteDensite& c, double v, int16_t&) { return DensiteProduitBetas(v, c.P1, c.P2, c.P3, c.P4); });
+    add(Codebrpd,
+        [](ComposanteDensite& c, double v, int16_t&) { return DensiteRapportApparie(v, c.P1, c.P2, c.P3, c.P4); });
+    // The Dirichlet ratios on their shifted and folded scales, with the Jacobian.
+    add(CodeDr, [](ComposanteDensite& c, double v, int16_t&) { return DensiteRapportDirichlet(v, c.P1, c.P2); });
+    add(CodeDdr1, [](ComposanteDensite& c, double v, int16_t&) { return DensiteRapportDirichlet(1 - v, c.P2, c.P1); });
+    add(CodeDdr2, [](ComposanteDensite& c, double v, int16_t&) { return DensiteRapportDirichlet(v + 1, c.P1, c.P2); });
+    add(CodeDdr12, [](ComposanteDensite& c, double v, int16_t&) {
+      const double f = DensiteRapportDirichlet(vb::Divide(v + 2, 2 - v), c.P1, c.P2);
+      return Facteur(f, vb::Divide(4, (2 - v) * (2 - v)));
+    });
+    add(CodeDrS, [](ComposanteDensite& c, double v, int16_t&) {
+      const double f = DensiteRapportDirichlet(vb::Divide(v, 1 - v), c.P1, c.P2);
+      return Facteur(f, vb::Divide(1, (1 - v) * (1 - v)));
+    });
+    add(CodenorR, [](ComposanteDensite& c, double v, int16_t&) {
+      return DensiteRapportNormales(v, c.P1, c.P3, c.P2, c.P4, c.P5).value_or(-1);
+    });
+    // The parameters go to the library as they stand; a library status is the flag.
+    add(CodenorRdll, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensiteRapportNormalesDll(v, c.P1, c.P3, c.P2, c.P4, c.P5, e).value_or(-1);
+    });
+    add(Codept, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+    });
+    add(CodeptK, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+    });
+    add(CodepF, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+    });
+    add(CodepFK, [](ComposanteDensite& c, double v, int16_t& e) {
+      return DensitePValeurFPredictive(v, c.P5, c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+    });
     return t;
   }();
   return lignes;

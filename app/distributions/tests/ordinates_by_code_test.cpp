@@ -506,3 +506,31 @@ TEST_F(OrdinatesByCode, JBetaNormalisation) {
 }
 
 }  // namespace
+
+TEST_F(OrdinatesByCode, DerivedLawRows) {
+  struct Cas {
+    const char* code;
+    double a, b, c, d, e, x, attendu, tolerance;
+  };
+  // Closed forms: the beta-prime density x^(a-1)(1+x)^-(a+b)/B(a,b) for the
+  // Dirichlet ratios with their changes of variable; 1/(2√p) for the
+  // complementary Beta(2, 1); -ln x for a product of two uniforms; 1 - |x| and
+  // 1/2 for the difference and the ratio of two uniforms; the Cauchy density
+  // for a ratio of independent standard normals; a uniform p-value under the
+  // null for the t and F tests.
+  const Cas cas[] = {
+      {"Dr", 2, 3, 0, 0, 0, 0.5, 6 / 7.59375, 1e-12},
+      {"Ddr2", 2, 3, 0, 0, 0, -0.5, 6 / 7.59375, 1e-12},
+      {"Ddr1", 3, 2, 0, 0, 0, 0.5, 6 / 7.59375, 1e-12},
+      {"DrS", 2, 3, 0, 0, 0, 0.25, 1.6875, 1e-12},
+      {"Ddr12", 2, 3, 0, 0, 0, 0, 0.375, 1e-12},
+      {"BetC", 2, 1, 0, 0, 0, 0.16, 1.25, 1e-9},
+      {"bbp", 1, 1, 1, 1, 0, 0.5, 0.693147180559945309, 1e-8},
+      {"bbd", 1, 1, 1, 1, 0, 0.25, 0.75, 2e-4},  // integrated over a quantile grid
+      {"bbr", 1, 1, 1, 1, 0, 0.5, 0.5, 1e-5},
+      {"norR", 0, 1, 0, 1, 0, 2, 0.0636619772367581343, 1e-10},
+      {"pt", 0, 0, 10, 1, 0, 0.3, 1, 1e-6},
+      {"pF", 3, 0, 10, 1, 0, 0.3, 1, 1e-6},
+  };
+  for (const Cas& k : cas) EXPECT_NEAR(Loi(k.code, k.a, k.b, k.c, k.d, k.e).en(k.x), k.attendu, k.tolerance) << k.code;
+}
