@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/mainwindow/window_tables.h"
+#include "app/means/windows/curve_title.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -53,6 +54,8 @@ class Quilvar : public tarvo::tk::Form {
   void InitialiseModeEclair(int16_t& Mode, int16_t& NEntree);
   int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep);
   void CacheMessages();
+  // The title of a curve picture, for the plotter.
+  void AfficheIntituleDis(tarvo::tk::PictureBox& C, std::string& Q) { ::AfficheIntituleDis(C, Q); }
 
   void AfficheCadres();
   void VideResultats();
