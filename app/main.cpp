@@ -4,6 +4,7 @@
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/example_chooser.h"
+#include "app/distributions/windows/sampling_progress_window.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/express/windows/express_window.h"
 #include "app/explorer/windows/distributions_menu.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
   InstalleMenuDistributions();
   InstalleFenetresDistributions();
   InstalleFenetresMoyennes();
+  BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };
   FenetresSeules.ImporteBaseDonnees = ImporteBaseDonnees;
