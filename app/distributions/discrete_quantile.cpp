@@ -9,16 +9,6 @@
 
 namespace {
 
-// The single-point ordinate reads nothing of windows.
-class SansFenetre : public SurfaceOrdonnees {
- public:
-  double LargeurImagePixels() override { return 0; }
-  double LargeurImprimanteCentimetres() override { return 0; }
-  double LargeurImprimantePixels() override { return 0; }
-  std::string TexteLargeurTrace() override { return {}; }
-  std::string CheminTableTexte() override { return {}; }
-};
-
 struct Recherche {
   const std::string& code;
   int16_t tronc;
@@ -39,7 +29,7 @@ struct Recherche {
     double r = 1, pD = probaD, pDE = probaDE, dd = D, ee = E, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
            moment3 = 0;
     TableCourbesStockees stockees;
-    SansFenetre surface;
+    SurfaceSansFenetre surface;
     q = 0;
     return CalculeOrdonnees(courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, poids, *P[0],
                             *P[1], *P[2], *P[3], *P[4], *P[5], *P[6], c, d, x, q, min, max, 0, maxOrd, integrale,

@@ -21,3 +21,13 @@ class SurfaceOrdonnees {
   virtual std::string TexteLargeurTrace() = 0;
   virtual std::string CheminTableTexte() = 0;
 };
+
+// For single-point ordinates, which read nothing of windows.
+class SurfaceSansFenetre : public SurfaceOrdonnees {
+ public:
+  double LargeurImagePixels() override { return 0; }
+  double LargeurImprimanteCentimetres() override { return 0; }
+  double LargeurImprimantePixels() override { return 0; }
+  std::string TexteLargeurTrace() override { return {}; }
+  std::string CheminTableTexte() override { return {}; }
+};

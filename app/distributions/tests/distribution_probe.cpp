@@ -23,15 +23,6 @@
 
 namespace {
 
-class SansFenetre : public SurfaceOrdonnees {
- public:
-  double LargeurImagePixels() override { return 0; }
-  double LargeurImprimanteCentimetres() override { return 0; }
-  double LargeurImprimantePixels() override { return 0; }
-  std::string TexteLargeurTrace() override { return {}; }
-  std::string CheminTableTexte() override { return {}; }
-};
-
 struct Composante {
   std::vector<double> poids{0, 1}, P[7];
 };
@@ -41,7 +32,7 @@ double Densite(const std::string& code, const Composante& c, double x, int16_t& 
   double r = 1, pD = 0, pDE = 0, D = 0, E = 0, y = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
          moment3 = 0;
   TableCourbesStockees stockees;
-  SansFenetre surface;
+  SurfaceSansFenetre surface;
   const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface,
                                         c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, x, y,
                                         0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
