@@ -61,6 +61,14 @@ class Quilvar : public tarvo::tk::Form {
   void VideResultats();
   void CacheCourbe(int16_t k);
 
+  // The data boxes keep t, s and b (or e) in their tags and show the chosen
+  // forms; these rewrite one from the other.
+  void MiseAJourEchelle(int16_t Index);
+  void MiseAJourDon(int16_t Index);
+  void MiseAJourDonTest();
+  void MiseAJourEchelleTest();
+  void MiseAJourTest(int16_t Index);
+
   // Handlers run by the layout; the later issues give them their bodies.
   void CaseInitiale_Click() {}
   void CasePredictive_Click() {}
@@ -206,6 +214,7 @@ class Quilvar : public tarvo::tk::Form {
   tarvo::tk::TextBox Futurb{this, "Futurb"};
   tarvo::tk::TextBox FuturQ{this, "FuturQ"};
   tarvo::tk::CheckBox CaseReplique{this, "CaseReplique"};
+  tarvo::tk::Label EtiPrep{this, "EtiPrep"};
   tarvo::tk::Frame CadreOptionPrediction{this, "CadreOptionPrediction"};
   tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionPrediction{this, "OptionPrediction"};
   tarvo::tk::ComboBox ListeProba{this, "ListeProba"};
@@ -245,6 +254,9 @@ class Quilvar : public tarvo::tk::Form {
   // The design box's leading number as the layout reads it.
   double Grandeur(tarvo::tk::TextBox& box);
   void ChangeBoiteDesign(tarvo::tk::TextBox& box);
+  // q of the test conversions: infinite with a known variance, else Don(3)
+  // with a negative entry written back as its absolute value.
+  double DegresLiberteTest();
 };
 
 // The means window's captions in the interface language.

@@ -236,6 +236,7 @@ void Quilvar::Design() {
   Place(Futurb, CadrePredictive, 1600, 170, 800, kBoite);
   Place(FuturQ, CadrePredictive, 2500, 170, 800, kBoite);
   Place(CaseReplique, CadrePredictive, 50, 520, 1500, kBoite);
+  Place(EtiPrep, CadrePredictive, 1600, 550, 1800, 240);
   Place(CadreOptionPrediction, GrandCadre, 7575, 3685, 3800, 315);
   for (int i = 0; i <= 3; ++i) Place(OptionPrediction.Load(i), CadreOptionPrediction, 50 + 800 * i, 20, 780, 270);
   Place(ListeProba, CadreOptionPrediction, 3250, 20, 540, kBoite);

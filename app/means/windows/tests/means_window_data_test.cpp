@@ -1,0 +1,172 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+#include <string>
+
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/tests/built_libraries.h"
+#include "app/mainwindow/effect_words.h"
+#include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_model.h"
+#include "app/means/windows/means_window.h"
+#include "app/platform/toolkit/colors.h"
+#include "app/support/number_display.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+class MeansData : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(BibliothequesConstruites());
+    InitialiseCodesDistributions();
+    InstalleFenetresMoyennes();
+    Demarre(f_);
+    FenetresMoyennes.Recree();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    FenetresMoyennes.Fabrique = nullptr;
+  }
+  Quilvar& Ouvre() {
+    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
+    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
+    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
+    if (!w) throw std::runtime_error("no means window");
+    return *w;
+  }
+  // Mode 6 with the degrees of freedom of the comparison and of s.
+  Quilvar& ModeSix(const char* df1, const char* q) {
+    Quilvar& w = Ouvre();
+    w.Entree(6).Click();
+    w.Dl1(1).SetText(df1);
+    w.Don(3).SetText(q);
+    return w;
+  }
+  static double Tag(const tk::Control& c) { return LitNombre(c.Tag()); }
+  frmMdi f_;
+};
+
+// References: R's qt(0.025, 10) = -2.22813885199, 1.5 / 2.22813885199 =
+// 0.673207595955, sqrt(qf(0.95, 3, 10)) = 1.92568554521, 2*(1-pt(2, 10)) =
+// 0.0733880347707; the normal 0.975 quantile 1.959963984540054.
+TEST_F(MeansData, TestGivenAsPValueGivesTheScale) {
+  Quilvar& w = ModeSix("1", "10");
+  w.CaseTest.SetValue(tk::vbChecked);
+  w.OptionAfficheTest(2).SetValue(true);
+  w.Don(1).SetText("-1.5");
+  w.Don(0).SetText("0.05");
+  w.MiseAJourDonTest();
+  EXPECT_NEAR(Tag(w.Don(0)), -2.22813885199, 1e-6);
+  EXPECT_NEAR(Tag(w.Don(4)), 0.673207595955, 1e-6);
+  EXPECT_NEAR(LitNombre(w.Don(4)), 0.673207595955, 1e-6);
+  EXPECT_EQ(w.Don(0).Text(), "0.05");
+  w.Don(1).SetText("1.5");
+  w.MiseAJourDonTest();
+  EXPECT_NEAR(Tag(w.Don(0)), 2.22813885199, 1e-6);
+  // With a known variance q is infinite.
+  w.CaseOptionVariance.SetValue(tk::vbChecked);
+  w.MiseAJourDonTest();
+  EXPECT_NEAR(Tag(w.Don(0)), 1.959963984540054, 1e-8);
+  // p = 1 means no effect.
+  w.Don(0).SetText("1");
+  w.MiseAJourDonTest();
+  EXPECT_EQ(w.Don(1).Text(), "0");
+  EXPECT_EQ(w.Don(0).Tag(), "0");
+}
+
+TEST_F(MeansData, FFormThereAndBack) {
+  Quilvar& w = ModeSix("3", "10");
+  w.CaseTest.SetValue(tk::vbChecked);
+  w.OptionAfficheTest(2).SetValue(true);
+  w.Don(1).SetText("1");
+  w.Don(0).SetText("0.05");
+  w.MiseAJourDonTest();
+  EXPECT_NEAR(Tag(w.Don(0)), 1.92568554521, 1e-6);
+  w.MiseAJourTest(1);
+  EXPECT_NEAR(LitNombre(w.Don(0)), 1.92568554521 * 1.92568554521, 1e-5);
+  w.MiseAJourTest(2);
+  EXPECT_NEAR(LitNombre(w.Don(0)), 0.05, 1e-9);
+  // A negative q is used as its absolute value; an unreadable one leaves Don(0) alone.
+  w.Don(3).SetText("-10");
+  w.MiseAJourTest(2);
+  EXPECT_EQ(w.Don(3).Text(), "10");
+  EXPECT_NEAR(LitNombre(w.Don(0)), 0.05, 1e-9);
+  w.MiseAJourTest(1);
+  const std::string F = w.Don(0).Text();
+  w.Don(3).SetText("abc");
+  w.MiseAJourTest(2);
+  EXPECT_EQ(w.Don(0).Text(), F);
+  // A negative F is read as its absolute value.
+  w.OptionAfficheTest(1).SetValue(true);
+  w.Don(0).SetText("-4");
+  w.MiseAJourDonTest();
+  EXPECT_EQ(w.Don(0).Text(), "4");
+  EXPECT_EQ(w.Don(0).Tag(), "2");
+}
+
+TEST_F(MeansData, ScaleGivenGivesTheTestInEachForm) {
+  Quilvar& w = ModeSix("1", "10");
+  w.CaseTest.SetValue(tk::vbUnchecked);
+  w.Don(4).SetText("1.5");
+  w.MiseAJourDon(4);
+  EXPECT_EQ(w.Don(4).Tag(), "1.5");
+  w.Don(1).SetText("3");
+  const std::pair<int16_t, double> formes[] = {{0, 2}, {1, 4}, {2, 0.0733880347707}};
+  for (const auto& [forme, attendu] : formes) {
+    w.AffichageTest = forme;
+    w.MiseAJourEchelleTest();
+    EXPECT_NEAR(LitNombre(w.Don(0)), attendu, 1e-9) << forme;
+    EXPECT_EQ(w.Don(0).Tag(), "2");
+  }
+  w.Don(1).SetText("");
+  w.MiseAJourEchelleTest();
+  EXPECT_EQ(w.Don(0).Text(), "");
+}
+
+TEST_F(MeansData, FormsOfBAndS) {
+  Quilvar& w = ModeSix("1", "10");
+  w.Don(4).SetTag("0.5");
+  w.Init(4).SetTag("0.5");
+  w.Fin(4).SetTag("0.5");
+  w.Fin(4).SetCaption("0.500");
+  w.MiseAJourEchelle(1);
+  EXPECT_EQ(w.Don(4).Text(), "0.25");
+  EXPECT_EQ(w.Init(4).Text(), "0.25");
+  EXPECT_EQ(w.Fin(4).Caption(), "0.250");
+  w.MiseAJourEchelle(2);
+  EXPECT_EQ(w.Don(4).Text(), "4");
+  EXPECT_EQ(w.Init(4).Text(), "4");
+  EXPECT_EQ(w.Fin(4).Caption(), "4.000");
+  EXPECT_EQ(w.Don(4).Tag(), "0.5");
+  w.Fin(4).SetTag("0");
+  w.Init(4).SetTag("");
+  w.MiseAJourEchelle(2);
+  EXPECT_EQ(w.Fin(4).Caption(), MotInfini);
+  EXPECT_EQ(w.Init(4).Text(), "4");
+  w.MiseAJourEchelle(0);
+  EXPECT_EQ(w.Init(4).Text(), "");
+  EXPECT_EQ(w.Don(4).Text(), "0.5");
+
+  w.OptionAfficheEchelle(2).SetValue(true);
+  const std::pair<const char*, const char*> saisies[] = {{"0", "1E+300"}, {"16", "0.25"}, {"-4", "0.5"}};
+  for (const auto& [texte, tag] : saisies) {
+    w.Don(4).SetText(texte);
+    w.MiseAJourDon(4);
+    EXPECT_EQ(w.Don(4).Tag(), tag) << texte;
+  }
+  EXPECT_EQ(w.Don(4).Text(), "4");
+
+  w.Don(2).SetText("-2");
+  w.MiseAJourDon(2);
+  EXPECT_EQ(w.Don(2).Text(), "2");
+  EXPECT_EQ(w.Don(2).Tag(), "2");
+  w.OptionAfficheEty(1).SetValue(true);
+  w.Don(2).SetText("4");
+  w.MiseAJourDon(2);
+  EXPECT_EQ(w.Don(2).Tag(), "2");
+}
+
+}  // namespace
