@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/analyses/comparisons_paragraph.h"
 #include "engine/language/analysis_stage.h"
 
 namespace tarvo {
@@ -32,8 +33,9 @@ struct FormulaWork {
 struct AnalysisSeams {
   // The comparisons paragraph in first .. last: its options, and in dirst
   // cmpdl, frmmod, garlev, desccd, ndesc, rabsc and nrabs, with the formulas
-  // in runst.frmtab or the coefficients of one comparison.
-  void (*ZepCom)(std::int32_t first, std::int32_t& last, std::int32_t& err);
+  // in runst.frmtab or the coefficients of one comparison. The reader itself
+  // unless a test puts a script of the paragraph in its place.
+  void (*ZepCom)(std::int32_t first, std::int32_t& last, std::int32_t& err) = &tarvo::ZepCom;
   // Formula line (1 .. 100) of length characters: the comparison's coefficients.
   void (*ZepFor)(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err);
   // The analysis of one comparison, with the group and occasion weights

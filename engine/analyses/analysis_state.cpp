@@ -18,6 +18,7 @@ std::vector<double> at;
 std::vector<std::int32_t> tstr;
 DirectorState dirst;
 ComparisonCounts cmpst;
+std::vector<double> v, w;
 std::int32_t ngroup = 0, nxbar = 0;
 std::vector<double> xbar;
 std::vector<std::int32_t> ctab, gcod;
@@ -53,7 +54,7 @@ void ReleaseAnalysisState() {
   release(ctab);
   release(gcod);
   release(gmax);
-  for (auto* v : {&hyp0, &xlim, &ag}) release(*v);
+  for (auto* a : {&hyp0, &xlim, &ag, &v, &w}) release(*a);
   for (auto* v : {&gmod, &tmod, &gnum, &gapp, &gsup, &gstr, &lgtx, &lres}) release(*v);
   release(labg);
   release(vec1);

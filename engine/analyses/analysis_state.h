@@ -79,8 +79,12 @@ extern DirectorState dirst;
 // Per comparison: occasion contrasts, groups used, derived values per subject.
 struct ComparisonCounts {
   std::int32_t ncocc, ngused, ndim;
+  std::int32_t ncgrp, nwcols;  // group-side contrasts, columns of w
 };
 extern ComparisonCounts cmpst;
+// Coefficients of the comparison, by columns: v (ngroup x ncgrp) on the
+// groups, w (noccas x nwcols) on the occasions.
+extern std::vector<double> v, w;
 
 // Per-problem arrays of the preparation. The group statistics are in the
 // order of first appearance; xbar (nxbar x ngroup), ctab (nmesur x ngroup)
