@@ -143,3 +143,60 @@ TEST_F(ComparisonsParagraph, DerivedProtocolFileOnItsDefaultUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComparisonsParagraph, DerivedProtocolFileNamedAgainOrClashing) {
+  // A later paragraph naming the open file finds it on its unit: no rewind.
+  const Run again = Comparisons("$COMP PFICHIER=Proto.txt; NOPRODUIT; UCOEF=1,1;$/\r\n"
+                                "$COMP PFICHIER=Proto.txt; NOPRODUIT; UCOEF=1,1;$/\r\n");
+  EXPECT_TRUE(Has(again.listing, "Rembobinage du fichier .......................... Non\r\n")) << again.listing;
+  EXPECT_EQ(seen.analyses, 2);
+
+  const struct {
+    std::string paragraph, log;
+  } errors[] = {
+      {"$COMP PUNITE=1; NOPRODUIT; UCOEF=1,1;$/\r\n", "unit\xe9  1 est d\xe9j\xe0 allou\xe9."},
+      // The data file on its own unit: never written over.
+      {"$COMP PFICHIER=data.don; NOPRODUIT; UCOEF=1,1;$/\r\n", "unit\xe9 10 est d\xe9j\xe0 allou\xe9."},
+      {"$COMP PFICHIER=Proto.txt; NOPRODUIT; UCOEF=1,1;$/\r\n$COMP PUNITE=81; PFICHIER=Proto.txt; NOPRODUIT; UCOEF=1,1;$/\r\n",
+       "*** ERREUR. Le fichier \"Protocole d\xe9riv\xe9\":\r\nProto.txt\r\n"
+       "est DEJA associ\xe9 \xe0 l'unit\xe9  80 et non \xe0 l'unit\xe9  81 comme indiqu\xe9.\r\n"
+       "Risque de destruction => Arr\xeat.\r\n"}};
+  for (const auto& c : errors) {
+    stage.statuses.clear();
+    const Run run = Comparisons(c.paragraph);
+    EXPECT_TRUE(Has(run.log, c.log)) << run.log;
+    EXPECT_NE(stage.statuses, std::vector<std::int32_t>{1}) << c.paragraph;
+  }
+  EXPECT_EQ(Read("data.don"), "1 2 3 4 5 6 7 8 9 10\r\n");
+}
+
+TEST_F(ComparisonsParagraph, LaterParagraphKeepsTheFormulaModeAndTheTitleRestarts) {
+  const Run run = Comparisons("$COMP TITRE=Premier; FORMULES=A;$/\r\n$COMP GARANTIE=0.5;$/\r\n");
+  EXPECT_EQ(seen.formulas, std::vector<std::string>{"A"});  // the second paragraph runs nothing
+  EXPECT_EQ(tarvo::dirst.frmmod, 1);
+  EXPECT_EQ(popts.cmptit, std::string(72, ' '));
+  EXPECT_EQ(stage.statuses, std::vector<std::int32_t>{1});
+}
+
+TEST_F(ComparisonsParagraph, ReaderErrorNamesTheCommandsNotRead) {
+  const Run run = Comparisons("$COMP PRODUIT; NGCONTRASTES=X;$/\r\n");
+  EXPECT_TRUE(Has(run.log, "*** ERREUR dans une analyse de nombre (INUM):\r\n   ;NGCONTRASTES=X;$/\r\n")) << run.log;
+  EXPECT_EQ(seen.analyses, 0);
+  EXPECT_NE(stage.statuses, std::vector<std::int32_t>{1});
+}
+
+TEST_F(ComparisonsParagraph, EnglishCommands) {
+  const Run run = Analyse("$PROB OBJECTS=3; FILE=data.don;$/\r\n$DESIGN GFAC=1; DEP=1; OCCA=2;$/\r\n"
+                          "$COMP FORMULAS=A?B1,B2; GWEIG=SIZE; PFILE=Out.txt;$/\r\n" + kStop,
+                          tarvo::EngineLanguage::English);
+  EXPECT_EQ(seen.formulas, (std::vector<std::string>{"A", "B1,B2"}));
+  EXPECT_EQ(seen.gpond, 2);
+  EXPECT_TRUE(Has(run.listing, "\"Derived Protocol\" save unit ....................  80\r\n"
+                               "Rewind save file ................................ Yes\r\n"
+                               "Save file name:\r\nOut.txt\r\nSave format:\r\n"))
+      << run.listing;
+}
+
+}  // namespace
