@@ -267,6 +267,7 @@ void Quilvar::LieEvenements() {
   Variables.On(&tk::Control::KeyPress, filtre);
   AscDl1.On(&tk::RangeControl::Change, [this](int i) { AscDl1_Change(i); });
   AscVariables.On(&tk::RangeControl::Change, [this](int i) { AscVariables_Change(i); });
+  LieEvenementsDonnees();
   Chrono.TimerEvent = [this] {
     try {
       const int k = int(vb::Val(Chrono.Tag()));

@@ -72,10 +72,18 @@ class Quilvar : public tarvo::tk::Form {
   // Handlers run by the layout; the later issues give them their bodies.
   void CaseInitiale_Click() {}
   void CasePredictive_Click() {}
-  void Caseb_Click() {}
-  void CaseEchelle_Click() {}
-  void CaseTest_Click() {}
-  void OptionAfficheTest_Click(int) {}
+  void Caseb_Click();
+  void CaseEchelle_Click();
+  void CaseTest_Click();
+  void OptionAfficheTest_Click(int Index);
+  void OptionAfficheb_Click(int Index);
+  void OptionAfficheEchelle_Click(int Index);
+  void OptionAfficheEty_Click(int Index);
+  void ImageEty_Click(int Index);
+  void CaseMajorant_Click();
+  void Don_Change(int Index);
+  void Don_DragDrop(int Index, tarvo::tk::Control& Source);
+  void Don_LostFocus(int Index);
   void OptionDelta_Click(int) {}
   void OptionDeltaCal_Click(int) {}
 
@@ -257,6 +265,7 @@ class Quilvar : public tarvo::tk::Form {
   // q of the test conversions: infinite with a known variance, else Don(3)
   // with a negative entry written back as its absolute value.
   double DegresLiberteTest();
+  void LieEvenementsDonnees();
 };
 
 // The means window's captions in the interface language.

@@ -11,6 +11,7 @@
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/key_filters.h"
 
 namespace tk = tarvo::tk;
 
@@ -56,15 +57,13 @@ TEST_F(MeansData, TestGivenAsPValueGivesTheScale) {
   Quilvar& w = ModeSix("1", "10");
   w.CaseTest.SetValue(tk::vbChecked);
   w.OptionAfficheTest(2).SetValue(true);
-  w.Don(1).SetText("-1.5");
   w.Don(0).SetText("0.05");
-  w.MiseAJourDonTest();
+  w.Don(1).SetText("-1.5");
   EXPECT_NEAR(Tag(w.Don(0)), -2.22813885199, 1e-6);
   EXPECT_NEAR(Tag(w.Don(4)), 0.673207595955, 1e-6);
   EXPECT_NEAR(LitNombre(w.Don(4)), 0.673207595955, 1e-6);
   EXPECT_EQ(w.Don(0).Text(), "0.05");
   w.Don(1).SetText("1.5");
-  w.MiseAJourDonTest();
   EXPECT_NEAR(Tag(w.Don(0)), 2.22813885199, 1e-6);
   // With a known variance q is infinite.
   w.CaseOptionVariance.SetValue(tk::vbChecked);
@@ -72,7 +71,6 @@ TEST_F(MeansData, TestGivenAsPValueGivesTheScale) {
   EXPECT_NEAR(Tag(w.Don(0)), 1.959963984540054, 1e-8);
   // p = 1 means no effect.
   w.Don(0).SetText("1");
-  w.MiseAJourDonTest();
   EXPECT_EQ(w.Don(1).Text(), "0");
   EXPECT_EQ(w.Don(0).Tag(), "0");
 }
@@ -81,92 +79,130 @@ TEST_F(MeansData, FFormThereAndBack) {
   Quilvar& w = ModeSix("3", "10");
   w.CaseTest.SetValue(tk::vbChecked);
   w.OptionAfficheTest(2).SetValue(true);
-  w.Don(1).SetText("1");
   w.Don(0).SetText("0.05");
-  w.MiseAJourDonTest();
+  w.Don(1).SetText("1");
   EXPECT_NEAR(Tag(w.Don(0)), 1.92568554521, 1e-6);
-  w.MiseAJourTest(1);
+  w.OptionAfficheTest(1).SetValue(true);
   EXPECT_NEAR(LitNombre(w.Don(0)), 1.92568554521 * 1.92568554521, 1e-5);
-  w.MiseAJourTest(2);
+  w.OptionAfficheTest(2).SetValue(true);
   EXPECT_NEAR(LitNombre(w.Don(0)), 0.05, 1e-9);
-  // A negative q is used as its absolute value; an unreadable one leaves Don(0) alone.
+  // A negative q is used as its absolute value.
   w.Don(3).SetText("-10");
-  w.MiseAJourTest(2);
   EXPECT_EQ(w.Don(3).Text(), "10");
-  EXPECT_NEAR(LitNombre(w.Don(0)), 0.05, 1e-9);
-  w.MiseAJourTest(1);
+  EXPECT_NEAR(Tag(w.Don(0)), 1.92568554521, 1e-6);
+  // An unreadable q leaves Don(0) in its former form.
+  w.OptionAfficheTest(1).SetValue(true);
   const std::string F = w.Don(0).Text();
   w.Don(3).SetText("abc");
-  w.MiseAJourTest(2);
+  w.OptionAfficheTest(2).SetValue(true);
   EXPECT_EQ(w.Don(0).Text(), F);
   // A negative F is read as its absolute value.
   w.OptionAfficheTest(1).SetValue(true);
   w.Don(0).SetText("-4");
-  w.MiseAJourDonTest();
   EXPECT_EQ(w.Don(0).Text(), "4");
   EXPECT_EQ(w.Don(0).Tag(), "2");
 }
 
-TEST_F(MeansData, ScaleGivenGivesTheTestInEachForm) {
+TEST_F(MeansData, ScaleGivenGivesTheTestAtEachKeystroke) {
   Quilvar& w = ModeSix("1", "10");
   w.CaseTest.SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.CaseEchelle.Value(), tk::vbChecked);
+  EXPECT_TRUE(w.Don(4).Enabled());
+  EXPECT_FALSE(w.Don(0).Enabled());
+  EXPECT_EQ(w.Don(4).BackColor(), tk::kWindowBackground);
+  EXPECT_EQ(w.Don(0).BackColor(), tk::kButtonFace);
   w.Don(4).SetText("1.5");
-  w.MiseAJourDon(4);
   EXPECT_EQ(w.Don(4).Tag(), "1.5");
-  w.Don(1).SetText("3");
   const std::pair<int16_t, double> formes[] = {{0, 2}, {1, 4}, {2, 0.0733880347707}};
   for (const auto& [forme, attendu] : formes) {
     w.AffichageTest = forme;
-    w.MiseAJourEchelleTest();
+    w.Don(1).SetText("");
+    EXPECT_EQ(w.Don(0).Text(), "");
+    w.Don(1).SetText("3");
     EXPECT_NEAR(LitNombre(w.Don(0)), attendu, 1e-9) << forme;
     EXPECT_EQ(w.Don(0).Tag(), "2");
   }
-  w.Don(1).SetText("");
-  w.MiseAJourEchelleTest();
-  EXPECT_EQ(w.Don(0).Text(), "");
+  // Choosing p while the scale is given makes the test the given value.
+  w.OptionAfficheTest(0).SetValue(true);
+  EXPECT_EQ(w.CaseTest.Value(), tk::vbChecked);
+  EXPECT_EQ(w.CaseEchelle.Value(), tk::vbUnchecked);
+  EXPECT_TRUE(w.Don(0).Enabled());
+  EXPECT_EQ(w.Don(0).Text(), "2");
 }
 
-TEST_F(MeansData, FormsOfBAndS) {
+TEST_F(MeansData, FormsOfTheScaleAndOfS) {
   Quilvar& w = ModeSix("1", "10");
-  w.Don(4).SetTag("0.5");
+  w.CaseTest.SetValue(tk::vbUnchecked);
+  w.Don(4).SetText("0.5");
   w.Init(4).SetTag("0.5");
   w.Fin(4).SetTag("0.5");
   w.Fin(4).SetCaption("0.500");
-  w.MiseAJourEchelle(1);
+  w.OptionAfficheEchelle(1).SetValue(true);
   EXPECT_EQ(w.Don(4).Text(), "0.25");
   EXPECT_EQ(w.Init(4).Text(), "0.25");
   EXPECT_EQ(w.Fin(4).Caption(), "0.250");
-  w.MiseAJourEchelle(2);
+  w.OptionAfficheEchelle(2).SetValue(true);
   EXPECT_EQ(w.Don(4).Text(), "4");
   EXPECT_EQ(w.Init(4).Text(), "4");
   EXPECT_EQ(w.Fin(4).Caption(), "4.000");
   EXPECT_EQ(w.Don(4).Tag(), "0.5");
+  EXPECT_EQ(w.FormeEchelle, 2);
+  // An unbounded final scale; an empty initial one is left alone.
   w.Fin(4).SetTag("0");
   w.Init(4).SetTag("");
-  w.MiseAJourEchelle(2);
-  EXPECT_EQ(w.Fin(4).Caption(), MotInfini);
-  EXPECT_EQ(w.Init(4).Text(), "4");
-  w.MiseAJourEchelle(0);
+  w.OptionAfficheEchelle(0).SetValue(true);
   EXPECT_EQ(w.Init(4).Text(), "");
   EXPECT_EQ(w.Don(4).Text(), "0.5");
-
   w.OptionAfficheEchelle(2).SetValue(true);
+  EXPECT_EQ(w.Fin(4).Caption(), MotInfini);
+
   const std::pair<const char*, const char*> saisies[] = {{"0", "1E+300"}, {"16", "0.25"}, {"-4", "0.5"}};
   for (const auto& [texte, tag] : saisies) {
     w.Don(4).SetText(texte);
-    w.MiseAJourDon(4);
     EXPECT_EQ(w.Don(4).Tag(), tag) << texte;
   }
   EXPECT_EQ(w.Don(4).Text(), "4");
 
   w.Don(2).SetText("-2");
-  w.MiseAJourDon(2);
   EXPECT_EQ(w.Don(2).Text(), "2");
   EXPECT_EQ(w.Don(2).Tag(), "2");
+  w.Fin(2).SetTag("2");
+  w.Fin(2).SetCaption("2.000");
   w.OptionAfficheEty(1).SetValue(true);
-  w.Don(2).SetText("4");
-  w.MiseAJourDon(2);
-  EXPECT_EQ(w.Don(2).Tag(), "2");
+  EXPECT_EQ(w.Don(2).Text(), "4");
+  EXPECT_EQ(w.Fin(2).Caption(), "4.000");
+  w.Don(2).SetText("9");
+  EXPECT_EQ(w.Don(2).Tag(), "3");
+  w.ImageEty(0).Click();
+  EXPECT_TRUE(w.OptionAfficheEty(0).Value());
+  EXPECT_EQ(w.Don(2).Text(), "3");
+}
+
+TEST_F(MeansData, UpperBoundPOutOfRangeAndDroppedSquare) {
+  Quilvar& w = ModeSix("1", "10");
+  w.CaseMajorant.SetValue(tk::vbChecked);
+  EXPECT_EQ(SigneEchelle, "<");
+  EXPECT_EQ(SigneEchelleInverse, ">");
+  EXPECT_EQ(w.CaseMajorant.ForeColor(), tk::RGB(0, 0, 128));
+  w.CaseMajorant.SetValue(tk::vbUnchecked);
+  EXPECT_EQ(SigneEchelle, "=");
+  EXPECT_EQ(SigneEchelleInverse, "=");
+  EXPECT_EQ(w.CaseMajorant.ForeColor(), tk::kWindowText);
+
+  w.CaseTest.SetValue(tk::vbChecked);
+  w.OptionAfficheTest(2).SetValue(true);
+  for (const char* texte : {"1.5", "0", "", "1"}) {
+    w.Don(0).SetText(texte);
+    w.Don_LostFocus(0);
+    EXPECT_EQ(w.Don(0).Text(), std::string(texte) == "1" ? "1" : "0.50") << texte;
+  }
+
+  w.CaseTest.SetValue(tk::vbUnchecked);
+  w.Don(4).SetText("3");
+  TypeOperation = 3;
+  w.Don_DragDrop(4, w.Don(3));
+  EXPECT_EQ(w.Don(4).Text(), "9");
+  EXPECT_EQ(w.Don(4).Tag(), "9");
 }
 
 }  // namespace
