@@ -2,6 +2,10 @@
 #include "engine/analyses/analysis_state.h"
 
 #include "engine/language/engine_run.h"
+#include "engine/language/file_opening.h"
+#include "engine/language/listing.h"
+#include "engine/language/problem_paragraph.h"
+#include "engine/language/save_paragraph.h"
 #include "engine/language/run_stop.h"
 #include "engine/language/settings.h"
 #include "engine/runtime/units.h"
@@ -63,6 +67,15 @@ void ReleaseAnalysisState() {
   for (std::int32_t unit : {2, 3, 4}) units.close(unit);
   if (runst.bayunt > 0) units.close(runst.bayunt);
   if (popts.prunit > 0) units.close(popts.prunit);
+}
+
+bool UnitHeldByRun(std::int32_t unit, std::int32_t also) {
+  std::int32_t err = 0;
+  UNITCK(err, lstunt, unit,
+         {unit_numbers::kScratch[0], unit_numbers::kScratch[1], unit_numbers::kScratch[2], unit_numbers::kScratch[3],
+          lstunt, cmdunt.unit, unit_numbers::kCommandFile, unit_numbers::kDefaultFile, datunt,
+          svdunt >= 0 ? svdunt : unit_numbers::kDefaultSave, lstctl.logUnit, also});
+  return err != 0;
 }
 
 void StopForMemory(std::string_view tag) {

@@ -103,6 +103,11 @@ extern std::vector<std::int32_t> lgtx, lres;     // (t, k) at t + (k - 1) * nocc
 extern std::vector<double> vec1;       // max(ngroup, noccas), all 1
 extern std::vector<std::int32_t> part; // noccas x ngroup
 
+// UNITCK of unit against the units the run holds for its other files
+// (scratch, listing, command files, data, save, log) and also: its message
+// and true on a clash.
+bool UnitHeldByRun(std::int32_t unit, std::int32_t also);
+
 // Releases every analysis array and closes the units the stage opened on
 // the way (the Bayes-results and derived-protocol units).
 void ReleaseAnalysisState();

@@ -36,16 +36,6 @@ std::string i4(int32_t n) {
   return text;
 }
 
-// A clash with a unit the run uses for another file.
-bool unitInUse(int32_t unit) {
-  int32_t err = 0;
-  UNITCK(err, lstunt, unit,
-         {unit_numbers::kScratch[0], unit_numbers::kScratch[1], unit_numbers::kScratch[2], unit_numbers::kScratch[3],
-          lstunt, cmdunt.unit, unit_numbers::kCommandFile, unit_numbers::kDefaultFile, datunt,
-          svdunt >= 0 ? svdunt : unit_numbers::kDefaultSave, lstctl.logUnit});
-  return err != 0;
-}
-
 void alreadyAssociated(int32_t other) {
   const std::string_view name(runst.bayfil);
   const std::size_t first = name.find_first_not_of(' '), last = name.find_last_not_of(' ');
@@ -93,7 +83,7 @@ void RDBAYS(int32_t first, int32_t& last, int32_t& err) {
     return blank(runst.bayfil) ? std::nullopt : units.unitOf(CommandFilePath(runst.bayfil));
   };
   if (runst.bayunt >= 0) {
-    if (unitInUse(runst.bayunt)) {
+    if (UnitHeldByRun(runst.bayunt, -1)) {
       popts.bayfl = 0;
       err = 1;
       return;
@@ -131,7 +121,7 @@ void RDBAYS(int32_t first, int32_t& last, int32_t& err) {
     if (connected && *connected != runst.bayunt) {
       // The file is used where it is, unless that unit holds another of the run's files.
       runst.bayunt = *connected;
-      if (unitInUse(runst.bayunt)) {
+      if (UnitHeldByRun(runst.bayunt, -1)) {
         popts.bayfl = 0;
         err = 1;
         return;

@@ -43,12 +43,7 @@ void ZepKdr() {
   const bool fr = engineLanguage == EngineLanguage::French;
   const std::string where = name + (fr ? " (unit\xe9" : " (unit") + field(unit, 3) + ")";
 
-  int32_t err = 0;
-  UNITCK(err, lstunt, unit,
-         {unit_numbers::kScratch[0], unit_numbers::kScratch[1], unit_numbers::kScratch[2], unit_numbers::kScratch[3],
-          lstunt, cmdunt.unit, unit_numbers::kCommandFile, unit_numbers::kDefaultFile, datunt,
-          svdunt >= 0 ? svdunt : unit_numbers::kDefaultSave, lstctl.logUnit, runst.bayunt});
-  if (err != 0) return;
+  if (UnitHeldByRun(unit, runst.bayunt)) return;
   auto& units = fio::units();
   if (units.unitOf(CommandFilePath(name))) {
     const std::string lines[] = {std::string(kMessageStart),
@@ -60,6 +55,7 @@ void ZepKdr() {
     lstctl.linesUsed += 3;
     LogWarning(lines);
   }
+  int32_t err = 0;
   OPENCK(unit, name, "UNKNOWN", "FORMATTED", 0, err);
   if (err != 0) return;
   auto& file = units[unit];

@@ -88,16 +88,6 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// A clash with a unit the run uses for another file.
-bool unitInUse(int32_t unit) {
-  int32_t err = 0;
-  UNITCK(err, lstunt, unit,
-         {unit_numbers::kScratch[0], unit_numbers::kScratch[1], unit_numbers::kScratch[2], unit_numbers::kScratch[3],
-          lstunt, cmdunt.unit, unit_numbers::kCommandFile, unit_numbers::kDefaultFile, datunt,
-          svdunt >= 0 ? svdunt : unit_numbers::kDefaultSave, lstctl.logUnit, runst.bayunt});
-  return err != 0;
-}
-
 void alreadyAssociated(int32_t other) {
   const std::string_view name = trimmed(popts.prfile);
   const std::string shown(name.substr(0, static_cast<std::size_t>(std::max(lstctl.width - 1, 1))));
@@ -307,7 +297,7 @@ void ZepCom(int32_t first, int32_t& last, int32_t& err) {
   };
   bool open = false;
   if (popts.prunit > 0) {
-    if (unitInUse(popts.prunit)) {
+    if (UnitHeldByRun(popts.prunit, runst.bayunt)) {
       popts.psave = 0;
       err = 1;
       return;
@@ -335,7 +325,7 @@ void ZepCom(int32_t first, int32_t& last, int32_t& err) {
     if (connected && *connected != popts.prunit) {
       // The file is used where it is, unless that unit holds another of the run's files.
       popts.prunit = *connected;
-      if (unitInUse(popts.prunit)) {
+      if (UnitHeldByRun(popts.prunit, runst.bayunt)) {
         popts.psave = 0;
         err = 1;
         return;
