@@ -8,10 +8,9 @@ namespace {
 
 class CommandLists : public ::testing::Test {
  protected:
-  void TearDown() override {
-    LangueMotsCles = 0;
-    InitialiseMotsCles();
-  }
+  // Each test starts and ends with the French keywords, whichever ran before.
+  void SetUp() override { Mots(0); }
+  void TearDown() override { Mots(0); }
   static void Mots(int16_t langue) {
     LangueMotsCles = langue;
     InitialiseMotsCles();
