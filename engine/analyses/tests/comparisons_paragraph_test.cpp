@@ -200,3 +200,24 @@ TEST_F(ComparisonsParagraph, EnglishCommands) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComparisonsParagraph, ReversedAndAlternativeOptions) {
+  const struct {
+    std::string commands;
+    std::int32_t limfl, anovfl;
+    bool novaLeftOver;
+  } cases[] = {{"NOLIMITES; NOVA;", 0, 1, false},
+               {"NONOLIMITES; NOANOVA; NOVA;", 1, 0, true},  // NOVA is read only without ANOVA
+               {"LIMITES=2;", 1, 0, false}};
+  for (const auto& c : cases) {
+    seen = Seen{};
+    const Run run = Comparisons("$COMP NOPRODUIT; UCOEF=1,1; " + c.commands + "$/\r\n");
+    EXPECT_EQ(seen.limfl, c.limfl) << c.commands;
+    EXPECT_EQ(seen.anovfl, c.anovfl) << c.commands;
+    EXPECT_EQ(Has(run.listing, "reconnues:\r\nNOVA"), c.novaLeftOver) << run.listing;
+  }
+}
+
+}  // namespace
