@@ -1,6 +1,7 @@
 // The comparisons paragraph read from a program run through the entry; the
 // formula processing and the analysis are stand-ins that record what the
 // paragraph left for them.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -218,6 +219,19 @@ TEST_F(ComparisonsParagraph, ReversedAndAlternativeOptions) {
     EXPECT_EQ(seen.anovfl, c.anovfl) << c.commands;
     EXPECT_EQ(Has(run.listing, "reconnues:\r\nNOVA"), c.novaLeftOver) << run.listing;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComparisonsParagraph, FolderAsDerivedProtocolFileStopsTheRun) {
+  std::filesystem::create_directories("Dossier");
+  const Run run = Comparisons("$COMP PFICHIER=Dossier; NOPRODUIT; UCOEF=1,1;$/\r\n");
+  EXPECT_EQ(seen.analyses, 0);
+  EXPECT_NE(stage.statuses, std::vector<std::int32_t>{1});
+  EXPECT_TRUE(Has(run.log, "*** ERREUR en OUVERTURE de fichier sur l'unit\xe9 80\r\nNom=Dossier\r\n")) << run.log;
+  EXPECT_FALSE(Has(run.listing, "Protocole d\xe9riv\xe9")) << run.listing;
 }
 
 }  // namespace
