@@ -20,6 +20,7 @@ struct Seen {
   std::int32_t df = 0, cmpdl = 0, ncgrp = 0, ncocc = 0, nwcols = 0, gpond = 0, opond = 0, limfl = -1, anovfl = -1,
                bayfl = -1, nrabs = 0;
   double garlev = 0;
+  std::vector<std::string> descriptions;
   std::vector<double> v, w;
   int analyses = 0;
 };
@@ -29,6 +30,9 @@ void Formula(std::int32_t line, std::int32_t length, tarvo::FormulaWork& work, s
   seen.formulas.push_back(tarvo::runst.frmtab[static_cast<std::size_t>(line - 1)].substr(0, length));
   work.df = 1;
   err = 0;
+  for (std::int32_t k = 1; k <= tarvo::dirst.ndesc; ++k)
+    seen.descriptions.emplace_back(tarvo::dirst.desccd[static_cast<std::size_t>(k)].data(), 8);
+
 }
 
 void Analysis(std::int32_t df, std::int32_t, const tarvo::FormulaWork&, const double*, const double*, std::int32_t&,
@@ -232,6 +236,18 @@ TEST_F(ComparisonsParagraph, FolderAsDerivedProtocolFileStopsTheRun) {
   EXPECT_NE(stage.statuses, std::vector<std::int32_t>{1});
   EXPECT_TRUE(Has(run.log, "*** ERREUR en OUVERTURE de fichier sur l'unit\xe9 80\r\nNom=Dossier\r\n")) << run.log;
   EXPECT_FALSE(Has(run.listing, "Protocole d\xe9riv\xe9")) << run.listing;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComparisonsParagraph, DescriptionCodes) {
+  Comparisons("$COMP DESCRIPTION=TOUT,COV; FORMULES=A;$/\r\n");
+  EXPECT_EQ(seen.descriptions, (std::vector<std::string>{"TOUT    ", "COV     "}));
+  seen = Seen{};
+  Comparisons("$COMP FORMULES=A;$/\r\n");
+  EXPECT_EQ(seen.descriptions, std::vector<std::string>{"NORMAL  "});  // the director's default
 }
 
 }  // namespace
