@@ -84,6 +84,13 @@ class Quilvar : public tarvo::tk::Form {
   void Don_Change(int Index);
   void Don_DragDrop(int Index, tarvo::tk::Control& Source);
   void Don_LostFocus(int Index);
+  void Init_Change(int Index);
+  void Init_LostFocus(int Index);
+  void Init_GotFocus(int Index);
+  void Init_KeyPress(int Index, int& KeyAscii);
+  void Init_DragDrop(int Index, tarvo::tk::Control& Source);
+  void CaseOptionVariance_Click();
+  void BoutonFinaleInitiale_Click();
   void OptionDelta_Click(int) {}
   void OptionDeltaCal_Click(int) {}
 
@@ -173,6 +180,11 @@ class Quilvar : public tarvo::tk::Form {
   tarvo::tk::ControlArray<tarvo::tk::Label> Fin{this, "Fin"};
   tarvo::tk::Label EtiValeursAjustees{this, "EtiValeursAjustées"};
   tarvo::tk::Label EtiApprox{this, "EtiApprox"};
+  // Each form group is its own container, so that its options exclude only each other.
+  tarvo::tk::PictureBox GroupeAfficheTest{this, "GroupeAfficheTest"};
+  tarvo::tk::PictureBox GroupeAfficheEty{this, "GroupeAfficheEty"};
+  tarvo::tk::PictureBox GroupeAfficheb{this, "GroupeAfficheb"};
+  tarvo::tk::PictureBox GroupeAfficheEchelle{this, "GroupeAfficheEchelle"};
   tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionAfficheTest{this, "OptionAfficheTest"};
   tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionAfficheEty{this, "OptionAfficheEty"};
   tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageEty{this, "ImageEty"};
@@ -266,6 +278,9 @@ class Quilvar : public tarvo::tk::Form {
   // with a negative entry written back as its absolute value.
   double DegresLiberteTest();
   void LieEvenementsDonnees();
+  // The kept s (Index 2) or b or scale (Index 4) of a data or initial box
+  // from its text in the shown form; a negative entry is written back positive.
+  void GardeValeur(tarvo::tk::TextBox& box, int16_t Index);
 };
 
 // The means window's captions in the interface language.

@@ -64,17 +64,19 @@ void Quilvar::MiseAJourEchelle(int16_t Index) {
   });
 }
 
+void Quilvar::GardeValeur(tk::TextBox& box, int16_t Index) {
+  const int16_t forme = Index == 2 ? (OptionAfficheEty(1).Value() ? 1 : 0)
+                                   : OptionChoisie(Etib.Visible() ? OptionAfficheb : OptionAfficheEchelle);
+  double x = LitNombre(box);
+  if (x < 0) {
+    x = -x;
+    box.SetText(L(x));
+  }
+  box.SetTag(TagDepuisSaisie(box.Text(), x, forme));
+}
+
 void Quilvar::MiseAJourDon(int16_t Index) {
-  const auto Garde = [](tk::TextBox& box, int16_t forme) {
-    double x = LitNombre(box);
-    if (x < 0) {
-      x = -x;
-      box.SetText(L(x));
-    }
-    box.SetTag(TagDepuisSaisie(box.Text(), x, forme));
-  };
-  if (Index == 2) Garde(Don(2), OptionAfficheEty(1).Value() ? 1 : 0);
-  if (Index == 4) Garde(Don(4), OptionChoisie(Etib.Visible() ? OptionAfficheb : OptionAfficheEchelle));
+  if (Index == 2 || Index == 4) GardeValeur(Don(Index), Index);
   // With a known variance the initial s is the observed s.
   if ((Index == 2 || Index == 4) && CaseOptionVariance.Visible() && Coche(CaseOptionVariance)) {
     Init(2).SetTag(Don(2).Tag());

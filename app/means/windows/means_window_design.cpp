@@ -108,19 +108,25 @@ void Quilvar::Design() {
   EtiValeursAjustees.SetCaption("valeurs ajustées");
   Place(EtiApprox, CadreDonnees, 3800, Ligne(5) + 30, 1500, 240);
   EtiApprox.SetCaption("approximation");
+  Place(GroupeAfficheTest, CadreDonnees, 3800, Ligne(5), 1500, kBoite);
+  Place(GroupeAfficheb, CadreDonnees, 5300, Ligne(2), 1000, 540);
+  Place(GroupeAfficheEchelle, CadreDonnees, 5300, Ligne(2), 1000, 540);
+  Place(GroupeAfficheEty, CadreDonnees, 1100, Ligne(3), 600, kBoite);
+  for (tk::PictureBox* groupe : {&GroupeAfficheTest, &GroupeAfficheb, &GroupeAfficheEchelle, &GroupeAfficheEty})
+    Plat(*groupe);
   for (int i = 0; i <= 2; ++i) {
-    Place(OptionAfficheTest.Load(i), CadreDonnees, 3800 + 500 * i, Ligne(5), 480, kBoite);
-    Place(OptionAfficheb.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2), 320, kBoite);
-    Place(Imageb.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2) + 300, 320, 240);
-    Place(OptionAfficheEchelle.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2), 320, kBoite);
-    Place(ImageEchelle.Load(i), CadreDonnees, 5300 + 330 * i, Ligne(2) + 300, 320, 240);
+    Place(OptionAfficheTest.Load(i), GroupeAfficheTest, 500 * i, 0, 480, kBoite);
+    Place(OptionAfficheb.Load(i), GroupeAfficheb, 330 * i, 0, 320, kBoite);
+    Place(Imageb.Load(i), GroupeAfficheb, 330 * i, 300, 320, 240);
+    Place(OptionAfficheEchelle.Load(i), GroupeAfficheEchelle, 330 * i, 0, 320, kBoite);
+    Place(ImageEchelle.Load(i), GroupeAfficheEchelle, 330 * i, 300, 320, 240);
   }
   OptionAfficheTest(0).SetCaption("t");
   OptionAfficheTest(1).SetCaption("F");
   OptionAfficheTest(2).SetCaption("p");
   for (int i = 0; i <= 1; ++i) {
-    Place(OptionAfficheEty.Load(i), CadreDonnees, 1100 + 300 * i, Ligne(3), 280, kBoite);
-    Place(ImageEty.Load(i), CadreDonnees, 1100 + 300 * i, Ligne(3), 280, 240);
+    Place(OptionAfficheEty.Load(i), GroupeAfficheEty, 300 * i, 0, 280, kBoite);
+    Place(ImageEty.Load(i), GroupeAfficheEty, 300 * i, 0, 280, 240);
   }
   Place(CadreInitiale, CadreEcran, 6400, 150, 1, 1);
   CadreInitiale.SetVisible(false);

@@ -36,6 +36,13 @@ void Quilvar::LieEvenementsDonnees() {
   Don.On(&tk::Control::DragDrop, [this](int i, tk::Control& source, double, double) { Don_DragDrop(i, source); });
   Don.On(&tk::TextBox::GotFocus, [this](int i) { SelectionneTout(Don(i)); });
   Don.On(&tk::TextBox::LostFocus, [this](int i) { Don_LostFocus(i); });
+  Init.On(&tk::TextBox::Change, [this](int i) { Init_Change(i); });
+  Init.On(&tk::TextBox::LostFocus, [this](int i) { Init_LostFocus(i); });
+  Init.On(&tk::TextBox::GotFocus, [this](int i) { Init_GotFocus(i); });
+  Init.On(&tk::Control::KeyPress, [this](int i, int& key) { Init_KeyPress(i, key); });
+  Init.On(&tk::Control::DragDrop, [this](int i, tk::Control& source, double, double) { Init_DragDrop(i, source); });
+  CaseOptionVariance.Click = [this] { CaseOptionVariance_Click(); };
+  BoutonFinaleInitiale.Click = [this] { BoutonFinaleInitiale_Click(); };
 }
 
 void Quilvar::OptionAfficheb_Click(int Index) {

@@ -376,6 +376,8 @@ void Quilvar::AfficheCadres() {
   E([&] {
     Etib.SetVisible(VoirLigneb);
     EtiEchelle.SetVisible(!VoirLigneb);
+    GroupeAfficheb.SetVisible(VoirLigneb);
+    GroupeAfficheEchelle.SetVisible(!VoirLigneb);
   });
   E([&] {
     Variables(2).SetEnabled(VoirVariablesC);

@@ -205,4 +205,77 @@ TEST_F(MeansData, UpperBoundPOutOfRangeAndDroppedSquare) {
   EXPECT_EQ(w.Don(4).Tag(), "9");
 }
 
+TEST_F(MeansData, InitialBoxesKeepPlainValues) {
+  Quilvar& w = Ouvre();
+  w.Dl1(1).SetText("2");
+  w.OptionAfficheEty(1).SetValue(true);
+  w.Init(2).SetText("-9");
+  w.Init_LostFocus(2);
+  EXPECT_EQ(w.Init(2).Text(), "9");
+  EXPECT_EQ(w.Init(2).Tag(), "3");
+  w.OptionAfficheb(2).SetValue(true);
+  w.OptionAfficheEchelle(2).SetValue(true);
+  // The form groups do not exclude each other.
+  EXPECT_TRUE(w.OptionAfficheEty(1).Value());
+  EXPECT_TRUE(w.OptionAfficheb(2).Value());
+  const std::pair<const char*, const char*> saisies[] = {{"4", "0.5"}, {"0", "1E+300"}};
+  for (const auto& [texte, tag] : saisies) {
+    w.Init(4).SetText(texte);
+    w.Init_LostFocus(4);
+    EXPECT_EQ(w.Init(4).Tag(), tag) << texte;
+  }
+  // After a computation an unchanged box is left alone.
+  w.Init(2).SetText("-4");
+  w.SaisieModifiee = 0;
+  w.Init_LostFocus(2);
+  EXPECT_EQ(w.Init(2).Text(), "-4");
+}
+
+TEST_F(MeansData, FixedInitialLocationRefusesKeys) {
+  Quilvar& w = Ouvre();
+  w.Init(1).SetBackColor(tk::kButtonFace);
+  int key = '5';
+  w.Init_KeyPress(1, key);
+  EXPECT_EQ(key, 0);
+  w.Init(1).SetBackColor(tk::kWindowBackground);
+  key = '5';
+  w.Init_KeyPress(1, key);
+  EXPECT_EQ(key, '5');
+}
+
+TEST_F(MeansData, FinalBecomesInitialInPlainForm) {
+  Quilvar& w = Ouvre();
+  w.Dl1(1).SetText("2");
+  w.OptionAfficheEty(1).SetValue(true);
+  const char* tags[] = {"/", "1.5", MotInfini.c_str(), "0.5"};
+  for (int i = 1; i <= 4; ++i) w.Fin(i).SetTag(tags[i - 1]);
+  w.BoutonFinaleInitiale.Click();
+  EXPECT_EQ(w.Init(1).Text(), "0");
+  EXPECT_EQ(w.Init(1).Tag(), "/");
+  EXPECT_EQ(w.Init(2).Text(), "1.5");
+  EXPECT_EQ(w.Init(2).Tag(), "1.5");
+  EXPECT_EQ(w.Init(3).Text(), "0");
+  EXPECT_EQ(w.Init(3).Tag(), MotInfini);
+  EXPECT_EQ(w.Init(4).Text(), "0.5");
+  EXPECT_EQ(w.CaseInitiale.Value(), tk::vbChecked);
+}
+
+TEST_F(MeansData, KnownVarianceCopiesTheStandardDeviation) {
+  Quilvar& w = Ouvre();
+  w.Dl1(1).SetText("2");
+  ASSERT_TRUE(w.CaseInitiale.Visible());
+  w.CaseInitiale.SetValue(tk::vbChecked);
+  w.Don(2).SetText("2");
+  w.CaseOptionVariance.SetValue(tk::vbChecked);
+  EXPECT_EQ(w.Init(2).Text(), "2");
+  EXPECT_EQ(w.Init(2).Tag(), "2");
+  // A kept initial s wins over the observed one.
+  w.CaseOptionVariance.SetValue(tk::vbUnchecked);
+  w.Init(2).SetText("3");
+  w.Init(2).SetTag("3");
+  w.CaseOptionVariance.SetValue(tk::vbChecked);
+  EXPECT_EQ(w.Don(2).Text(), "3");
+  EXPECT_EQ(w.Don(2).Tag(), "3");
+}
+
 }  // namespace

@@ -1,0 +1,85 @@
+// The initial distribution's boxes, the known variance and the final
+// distribution taken as the new initial one.
+#include "app/means/windows/means_window.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/toolkit/colors.h"
+#include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/support/windows/key_filters.h"
+#include "app/support/windows/window_helpers.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
+
+// The tag and then the text, so that the change handler finds the new tag.
+void Copie(tk::TextBox& source, tk::TextBox& cible) {
+  cible.SetTag(source.Tag());
+  cible.SetText(source.Text());
+}
+
+}  // namespace
+
+void Quilvar::Init_LostFocus(int Index) {
+  if (SaisieModifiee == 0) return;
+  const auto i = int16_t(Index);
+  if (i == 2 || i == 4) GardeValeur(Init(i), i);
+  // With a known variance the observed s is the initial one, copied back
+  // here only while the scale row is shown.
+  if (i == 4 && Coche(CaseOptionVariance) && EtiEchelle.Visible()) Copie(Init(2), Don(2));
+  VideResultats();
+}
+
+void Quilvar::Init_Change(int Index) {
+  SaisieModifiee = -1;
+  if (Coche(CaseReplique)) {
+    Init_LostFocus(Index);
+    CalculeFinale(0, -1);
+  }
+}
+
+void Quilvar::Init_GotFocus(int Index) {
+  EtapeSansErreur([this, Index] {
+    if (Init(Index).BackColor() == tk::kWindowBackground)
+      SelectionneTout(Init(Index));
+    else
+      DonneFocus(Init(4));
+  });
+}
+
+// The window's number filter has seen the key first; the fixed location keeps its 0.
+void Quilvar::Init_KeyPress(int Index, int& KeyAscii) {
+  if (Index == 1 && Init(1).BackColor() == tk::kButtonFace) KeyAscii = 0;
+}
+
+void Quilvar::Init_DragDrop(int Index, tk::Control& Source) {
+  Source.Drag(0);
+  AppliqueOperation(Init(Index), -1);
+  if (SaisieModifiee == -1) AfficheCadres();
+}
+
+void Quilvar::CaseOptionVariance_Click() {
+  SaisieModifiee = -1;
+  AfficheCadres();
+  if (CaseInitiale.Visible() && Coche(CaseInitiale) && Coche(CaseDonnees) && Coche(CaseOptionVariance) &&
+      Init(2).Text() != Don(2).Text()) {
+    // A kept initial s wins.
+    if (!Trim(Init(2).Tag()).empty())
+      Copie(Init(2), Don(2));
+    else
+      Copie(Don(2), Init(2));
+  }
+  MiseAJourDonTest();
+}
+
+void Quilvar::BoutonFinaleInitiale_Click() {
+  // Plain values, whatever form the display options show.
+  for (int i = 1; i <= 4; ++i) {
+    Init(i).SetTag(Fin(i).Tag());
+    Init(i).SetText(FormateNombreLibre(vb::Val(Init(i).Tag())));
+  }
+  CaseInitiale.SetValue(tk::vbChecked);
+  CaseInitiale_Click();
+}
