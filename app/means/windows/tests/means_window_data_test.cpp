@@ -278,4 +278,20 @@ TEST_F(MeansData, KnownVarianceCopiesTheStandardDeviation) {
   EXPECT_EQ(w.Don(2).Tag(), "3");
 }
 
+TEST_F(MeansData, ReplicationFollowsEachKeystroke) {
+  Quilvar& w = Ouvre();
+  w.Dl1(1).SetText("2");
+  w.CaseReplique.SetValue(tk::vbChecked);
+  w.OptionAfficheEty(1).SetValue(true);
+  w.Init(2).SetText("4");
+  EXPECT_EQ(w.Init(2).Tag(), "2");
+  // The future data take b and q before the new entry is kept.
+  w.CadrePredictive.SetVisible(true);
+  w.CaseReplique.SetVisible(true);
+  w.Don(3).SetText("12");
+  w.Don(4).SetText("0.5");
+  EXPECT_EQ(w.FuturQ.Text(), "12");
+  EXPECT_EQ(w.Futurb.Text(), "0.5");
+}
+
 }  // namespace
