@@ -128,6 +128,8 @@ void Quilvar::Design() {
     Place(OptionAfficheEty.Load(i), GroupeAfficheEty, 300 * i, 0, 280, kBoite);
     Place(ImageEty.Load(i), GroupeAfficheEty, 300 * i, 0, 280, 240);
   }
+  for (auto* groupe : {&OptionAfficheTest, &OptionAfficheb, &OptionAfficheEchelle, &OptionAfficheEty})
+    (*groupe)(0).SetValue(true);
   Place(CadreInitiale, CadreEcran, 6400, 150, 1, 1);
   CadreInitiale.SetVisible(false);
   Place(CadreMajorant, GrandCadre, 0, 3100, 6300, 380);

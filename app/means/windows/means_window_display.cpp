@@ -22,11 +22,12 @@ void Saisie(tk::TextBox& box, bool tapee) {
 
 }  // namespace
 
+// The design selects the first form of each group without running its handler.
 void Quilvar::LieEvenementsDonnees() {
-  OptionAfficheb.On(&tk::OptionButton::Click, [this](int i) { OptionAfficheb_Click(i); });
-  OptionAfficheEchelle.On(&tk::OptionButton::Click, [this](int i) { OptionAfficheEchelle_Click(i); });
-  OptionAfficheEty.On(&tk::OptionButton::Click, [this](int i) { OptionAfficheEty_Click(i); });
-  OptionAfficheTest.On(&tk::OptionButton::Click, [this](int i) { OptionAfficheTest_Click(i); });
+  OptionAfficheb.On(&tk::OptionButton::Click, [this](int i) { if (!dessin_) OptionAfficheb_Click(i); });
+  OptionAfficheEchelle.On(&tk::OptionButton::Click, [this](int i) { if (!dessin_) OptionAfficheEchelle_Click(i); });
+  OptionAfficheEty.On(&tk::OptionButton::Click, [this](int i) { if (!dessin_) OptionAfficheEty_Click(i); });
+  OptionAfficheTest.On(&tk::OptionButton::Click, [this](int i) { if (!dessin_) OptionAfficheTest_Click(i); });
   ImageEty.On(&tk::PictureBox::Click, [this](int i) { ImageEty_Click(i); });
   Caseb.Click = [this] { Caseb_Click(); };
   CaseEchelle.Click = [this] { CaseEchelle_Click(); };

@@ -123,11 +123,12 @@ TEST_F(MeansData, ScaleGivenGivesTheTestAtEachKeystroke) {
     EXPECT_EQ(w.Don(0).Tag(), "2");
   }
   // Choosing p while the scale is given makes the test the given value.
-  w.OptionAfficheTest(0).SetValue(true);
+  w.OptionAfficheTest(1).SetValue(true);
+  w.OptionAfficheTest(2).SetValue(true);
   EXPECT_EQ(w.CaseTest.Value(), tk::vbChecked);
   EXPECT_EQ(w.CaseEchelle.Value(), tk::vbUnchecked);
   EXPECT_TRUE(w.Don(0).Enabled());
-  EXPECT_EQ(w.Don(0).Text(), "2");
+  EXPECT_NEAR(LitNombre(w.Don(0)), 0.0733880347707, 1e-9);
 }
 
 TEST_F(MeansData, FormsOfTheScaleAndOfS) {
