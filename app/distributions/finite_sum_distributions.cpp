@@ -181,5 +181,14 @@ double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err
 }
 
 double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err) {
-  return RepartitionEmpirique(x, v, err);
+  if (v.size() < 3) {
+    err = -1;  // no gap to spread mass over
+    return -1.0;
+  }
+  if (x <= v[1]) return 0.0;
+  if (x >= v.back()) return 1.0;
+  // v(k) <= x < v(k+1): k - 1 whole gaps below, then the share of this one.
+  const auto k = std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1);
+  const double bas = v[static_cast<size_t>(k)], haut = v[static_cast<size_t>(k) + 1];
+  return (static_cast<double>(k - 1) + (x - bas) / (haut - bas)) / static_cast<double>(v.size() - 2);
 }

@@ -19,4 +19,7 @@ double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t 
 double RepartitionZipf(double x, double s, double n, int16_t& err);
 // The step function k/m of a sample v(1 .. m) sorted increasingly (element 0 unused).
 double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err);
+// The smoothed law of the same sample: mass 1/(m - 1) spread evenly over each
+// gap between neighbours, as its density and moments have it; a tie is a
+// gap of no width, so a jump.
 double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err);

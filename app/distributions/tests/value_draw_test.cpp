@@ -279,6 +279,7 @@ TEST_F(ValueDraw, GoodnessOfFitAgainstTheDistributionFunctions) {
       {"R", Avec({0, 10, 12, 0, 0.4})},
       {"BetJ", Avec({2, 3, 10, 5, 3})},
       {"lo4", Avec({2, 3})},
+      {"EL", Avec({}), {0, 0, 1, 3, 3.5, 6}},
   };
   int32_t seed = Flux(-2024);
   for (const LoiParCode& loi : lois) {
