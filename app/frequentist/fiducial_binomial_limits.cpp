@@ -1,0 +1,63 @@
+#include "app/frequentist/fiducial_binomial_limits.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/one_component_evaluation.h"
+
+namespace {
+
+constexpr double kPrecision = 1e-9;
+constexpr int kDemiPasMaximum = 200;
+
+double Quantile(double p, int32_t x, int32_t n, double weight, int16_t& err) {
+  return QuantileDistribution(0, std::string(CodeBinCF), 0, 0, 1, p, x, n - x, weight, 0, 0, 0, 1, kPrecision, err);
+}
+
+double Repartition(double t, int32_t x, int32_t n, double weight, int16_t& err) {
+  return RepartitionDistribution(std::string(CodeBinCF), 0, 0, 1, t, x, n - x, weight, 0, 0, 0, 1, kPrecision, err);
+}
+
+// Bisection on G_lower(t) = 1 - G_upper(t) inside [lower, upper].
+void Croisement(int32_t x, int32_t n, double weightLower, double weightUpper, double& lower, double& upper,
+                int16_t& errLower, int16_t& errUpper) {
+  std::swap(lower, upper);
+  int16_t err = 0;
+  for (int halvings = 1;; ++halvings) {
+    if (halvings > kDemiPasMaximum) {
+      errLower = errUpper = -1;
+      return;
+    }
+    const double mid = (lower + upper) / 2;
+    const double gL = Repartition(mid, x, n, weightLower, err);
+    const double gU = 1 - Repartition(mid, x, n, weightUpper, err);
+    (gU - gL >= 0 ? lower : upper) = mid;
+    if (std::fabs(upper - lower) < kPrecision || gL == gU) return;
+  }
+}
+
+}  // namespace
+
+void LimitesFiduciairesBinomiale(int16_t side, double alpha, int32_t x, int32_t n, double weightLower,
+                                 double weightUpper, double& lower, double& upper, int16_t& errLower,
+                                 int16_t& errUpper) {
+  try {
+    if (side != 0) {
+      if (x == 0) lower = 0;
+      else if (weightLower == 0 && x == n) lower = 1;
+      else lower = Quantile(alpha, x, n, weightLower, errLower);
+    }
+    if (side != 1) {
+      if (x == n) upper = 1;
+      else if (weightUpper == 1 && x == 0) upper = 0;
+      else upper = Quantile(1 - alpha, x, n, weightUpper, errUpper);
+    }
+    if (side != 0 && side != 1 && errLower == 0 && errUpper == 0 && lower > upper)
+      Croisement(x, n, weightLower, weightUpper, lower, upper, errLower, errUpper);
+  } catch (const std::exception&) {
+    errLower = errUpper = -1;
+  }
+}
