@@ -85,13 +85,13 @@ std::string LettreFacteur(std::string_view texte) {
   return UpperCase(t.substr(0, n));
 }
 
-std::string LettreLibre(const std::vector<std::string>& lettresUtilisees) {
-  for (char c = 'G'; c <= 'Z'; ++c) {
+std::string LettreLibre(const std::vector<std::string>& lettresUtilisees, char premiere) {
+  for (char c = premiere; c <= 'Z'; ++c) {
     bool prise = false;
     for (const std::string& l : lettresUtilisees) prise = prise || (!l.empty() && l[0] == c);
     if (!prise) return std::string(1, c);
   }
-  return {};
+  return "Z";
 }
 
 std::string VocabulaireFormules(const std::vector<std::string>& lettresG, const std::vector<std::string>& lettresO,

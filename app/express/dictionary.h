@@ -41,8 +41,9 @@ std::string CodesEntree(const std::string& entree);
 // The one letter of a factor's letter box: the first character left once
 // the blanks are gone, in upper case.
 std::string LettreFacteur(std::string_view texte);
-// The first letter from "G" to "Z" that no complete factor uses.
-std::string LettreLibre(const std::vector<std::string>& lettresUtilisees);
+// The first letter from premiere to "Z" that no complete factor uses; "Z"
+// when all of them are taken.
+std::string LettreLibre(const std::vector<std::string>& lettresUtilisees, char premiere = 'G');
 
 // The items of the comparison formulas, comma-separated: the letters of the
 // G- and O-factors, the signs, and the keywords of the command language.

@@ -14,3 +14,7 @@ std::vector<bool> EntreesCochees(std::string_view T, const std::vector<std::stri
 // The text of TxtGMaximum after it loses the focus: "500" below 500, an
 // unreadable or empty text included.
 std::string GMaximumCorrige(std::string_view texte);
+
+// The comma list of numbers s without the item numero (matched as a whole
+// item, blanks dropped), numero put back at its end when the entry is selected.
+std::string BasculeNumero(std::string_view s, const std::string& numero, bool selectionne);

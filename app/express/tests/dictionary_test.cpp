@@ -54,6 +54,9 @@ TEST(Dictionnaire, FactorLetters) {
   EXPECT_EQ(LettreFacteur("  "), "");
   EXPECT_EQ(LettreLibre({"G", "H"}), "I");
   EXPECT_EQ(LettreLibre({"H"}), "G");
+  EXPECT_EQ(LettreLibre({"O", "P"}, 'O'), "Q");
+  EXPECT_EQ(LettreLibre({}, 'O'), "O");
+  EXPECT_EQ(LettreLibre({"X", "Y", "Z"}, 'X'), "Z");
 }
 
 TEST(Dictionnaire, VocabularyOfTheFormulas) {

@@ -30,3 +30,19 @@ TEST(ListesObjets, LargestNumberOfGroups) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListesObjets, NumbersFollowTheSelectionOrder) {
+  EXPECT_EQ(BasculeNumero("2,5", "7", true), "2,5,7");
+  EXPECT_EQ(BasculeNumero("2,5,7", "2", false), "5,7");
+  EXPECT_EQ(BasculeNumero("5,7", "5", false), "7");
+  EXPECT_EQ(BasculeNumero("7", "7", false), "");
+  EXPECT_EQ(BasculeNumero("1, 12", "1", false), "12");
+  EXPECT_EQ(BasculeNumero("12,3", "1", false), "12,3");
+  EXPECT_EQ(BasculeNumero("3,1,4", "1", false), "3,4");
+  EXPECT_EQ(BasculeNumero("", "4", true), "4");
+  EXPECT_EQ(BasculeNumero("5,2", "5", true), "2,5");
+}
+
+}  // namespace
