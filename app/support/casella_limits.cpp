@@ -66,11 +66,11 @@ void CasellaLimitsCache::Read(const std::string& path, int32_t n) {
   for (int32_t i = 0; i <= n; ++i) vb::Input(file.number(), lower_[i], upper_[i]);
 }
 
-void CasellaLimitsCache::Limits(int32_t n, int32_t x, double level, double& lower,
-                                double& upper, int32_t& status) {
+bool CasellaLimitsCache::Load(int32_t n, int32_t x, double level, double& lower, double& upper,
+                              int32_t& status) {
   if (n == 0 || n > kLargestN) {
     status = 1;
-    return;
+    return false;
   }
   if (n != n_ || level != level_) {
     const std::string path = vb::WorkingFile(fileName_);
@@ -80,12 +80,18 @@ void CasellaLimitsCache::Limits(int32_t n, int32_t x, double level, double& lowe
              static_cast<int32_t>(path.size()));
     if (status != 0) {
       status = 1;
-      return;
+      return false;
     }
     Read(path, n);
     n_ = n;
     level_ = level;
   }
+  return true;
+}
+
+void CasellaLimitsCache::Limits(int32_t n, int32_t x, double level, double& lower,
+                                double& upper, int32_t& status) {
+  if (!Load(n, x, level, lower, upper, status)) return;
   if (x < 0 || x > n_) vb::Raise(vb::err::Subscript);
   lower = lower_[x];
   upper = upper_[x];

@@ -33,6 +33,12 @@ class CasellaLimitsCache {
   // tarvo::LibraryError once it has been reported.
   void Limits(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status);
 
+  // What Limits does short of the lookup of x: true when the cache then holds
+  // n and level, whose pairs the two arrays give (indexed 0 .. n).
+  bool Load(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status);
+  const std::vector<double>& lowerLimits() const { return lower_; }
+  const std::vector<double>& upperLimits() const { return upper_; }
+
   int32_t cachedN() const { return n_; }
 
  private:

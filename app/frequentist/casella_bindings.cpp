@@ -1,0 +1,63 @@
+#include "app/frequentist/casella_bindings.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/platform/runtime/runtime_error.h"
+
+namespace {
+
+struct Caches {
+  explicit Caches(std::function<Binci2Routine> routine)
+      : plain("!BSC.TMP", routine), uncorrected("!BSC.TMP", routine), smaller("!BSC1.TMP", routine) {}
+  CasellaLimitsCache plain;
+  // The corrected binding reads "!BSC.TMP" into a table of its own.
+  CasellaLimitsCache uncorrected;
+  CasellaLimitsCache smaller;
+  int32_t n = 0;  // key of the corrected upper limits; 0 while none are valid
+  double level = 0;
+  std::vector<double> upper;
+};
+
+std::unique_ptr<Caches>& Instance() {
+  static std::unique_ptr<Caches> caches = std::make_unique<Caches>(std::function<Binci2Routine>());
+  return caches;
+}
+
+double Lookup(const std::vector<double>& limits, int32_t x) {
+  if (x < 0 || x >= static_cast<int32_t>(limits.size())) vb::Raise(vb::err::Subscript);
+  return limits[x];
+}
+
+}  // namespace
+
+void FixeRoutineBlythStillCasella(std::function<Binci2Routine> routine) {
+  Instance() = std::make_unique<Caches>(std::move(routine));
+}
+
+void LimitesBlythStillCasella(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status) {
+  Instance()->plain.Limits(n, x, level, lower, upper, status);
+}
+
+void LimitesBlythStillCasellaCorrigees(int32_t n, int32_t x, double level, double& lower, double& upper,
+                                       int32_t& status) {
+  Caches& c = *Instance();
+  if (n != c.n || level != c.level || n == 0) {
+    c.n = 0;  // whatever fails from here on leaves no valid key
+    if (!c.uncorrected.Load(n, x, level, lower, upper, status)) return;
+    std::vector<double> corrected = c.uncorrected.upperLimits();
+    for (int32_t m = n - 1; m >= n - 4 && m > 0; --m) {
+      double scratchLower, scratchUpper;
+      if (!c.smaller.Load(m, x, level, scratchLower, scratchUpper, status)) return;
+      const std::vector<double>& smaller = c.smaller.upperLimits();
+      for (int32_t i = 0; i <= m; ++i) corrected[i] = std::min(corrected[i], smaller[i]);
+    }
+    c.upper = std::move(corrected);
+    c.n = n;
+    c.level = level;
+  }
+  lower = 1 - Lookup(c.upper, n - x);
+  upper = Lookup(c.upper, x);
+}
