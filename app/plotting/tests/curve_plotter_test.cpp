@@ -150,3 +150,152 @@ TEST_F(Plotter, ACopyDrawingLeavesTheScreenFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+void Remplit(const std::vector<std::vector<double>>& curves) {
+  const int n = static_cast<int>(curves[0].size());
+  CourbesPoints.Recree(n);
+  for (size_t k = 0; k < curves.size(); ++k) {
+    if (k > 0) CourbesPoints.Redimensionne(n, static_cast<int>(k) + 1);
+    for (int i = 1; i <= n; ++i) CourbesPoints(i, static_cast<int>(k) + 1) = curves[k][i - 1];
+  }
+}
+
+// Pixels of the colour in columns [from, to].
+int CompteColonnes(const QImage& image, tk::Colour c, int from, int to) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = from; x <= to; ++x) n += Is(image, x, y, c);
+  return n;
+}
+
+int LignesDansColonne(const QImage& image, tk::Colour c, int x) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) n += Is(image, x, y, c);
+  return n;
+}
+
+const tk::Colour kRouge = tk::RGB(255, 0, 0);
+
+TEST_F(Plotter, LinesLeaveOutSegmentsOutsideTheRelativeRange) {
+  // Point 2 lies at column 208; the second segment runs from there to the right edge.
+  struct Case {
+    double last;
+    int16_t axis;
+    bool drawn;
+  } cases[] = {{0.5, 0, true}, {1.5, 0, false}, {1.5, 1, false}, {-0.2, 0, false}, {-0.2, 1, true}};
+  for (const Case& c : cases) {
+    Remplit({{0.5, 0.5, c.last}});
+    tk::Bitmap feuille = Feuille();
+    AppelGraphique appel;
+    appel.AxeOrdonnees = c.axis;
+    appel.Trace(feuille);
+    EXPECT_GT(CompteColonnes(feuille.Image(), kRouge, 100, 200), 0);
+    EXPECT_EQ(CompteColonnes(feuille.Image(), kRouge, 215, 415) > 0, c.drawn) << c.last << " " << c.axis;
+  }
+}
+
+TEST_F(Plotter, DiscreteSticksStopAtOnePointTwoAndSkipZeros) {
+  Remplit({{0, 5, 0.5}});
+  tk::Bitmap feuille = Feuille();
+  AppelGraphique appel;
+  appel.ModeTrace = 1;
+  appel.DensRepartition = 2;
+  ASSERT_EQ(appel.Trace(feuille), -1);
+  const QImage& image = feuille.Image();
+  const tk::Colour vert = tk::QBColor(2);
+  EXPECT_EQ(CompteColonnes(image, vert, 0, 100), 0);
+  // 1.2 lies at (1.35 - 1.2) / 1.7 × 257 = 22.7 pixels.
+  int top = -1;
+  for (int y = 0; y < image.height() && top < 0; ++y)
+    if (Is(image, 208, y, vert)) top = y;
+  EXPECT_NEAR(top, 22, 1);
+  // Point 3 at the right end of the axis, 0.5 high.
+  EXPECT_NEAR(CompteColonnes(image, vert, 395, 399), 76, 3);
+}
+
+TEST_F(Plotter, StickAndCircleModes) {
+  Remplit({{0.5, 1, 0.25}});
+  tk::Bitmap sticks = Feuille(), circles = Feuille();
+  AppelGraphique appel;
+  appel.ModeTrace = -1;
+  appel.MaxOrdonnee = 2;
+  ASSERT_EQ(appel.Trace(sticks), -1);
+  // Ordinates divided by MaxOrdonnee: the middle stick is half the frame high.
+  EXPECT_NEAR(LignesDansColonne(sticks.Image(), kRouge, 208), 76, 3);
+  EXPECT_EQ(Compte(sticks.Image(), tk::QBColor(2)), 0);
+  appel.ModeTrace = -2;
+  ASSERT_EQ(appel.Trace(circles), -1);
+  EXPECT_EQ(Compte(circles.Image(), kRouge), 0);
+  EXPECT_GT(CompteColonnes(circles.Image(), tk::QBColor(2), 200, 216), 0);
+}
+
+TEST_F(Plotter, ModeNineDrawsCurvesTwoAndThreeInTheirColours) {
+  Remplit({{0.2, 0.2, 0.2}, {0.5, 0.5, 0.5}, {0.8, 0.8, 0.8}});
+  tk::Bitmap feuille = Feuille();
+  AppelGraphique appel;
+  appel.ModeTrace = 9;
+  appel.XAxeSup = 0;
+  ASSERT_EQ(appel.Trace(feuille), -1);
+  EXPECT_GT(Compte(feuille.Image(), tk::QBColor(9)), 300);
+  EXPECT_GT(Compte(feuille.Image(), tk::QBColor(13)), 300);
+  EXPECT_GT(CompteColonnes(feuille.Image(), tk::QBColor(0), 100, 300), 200);
+}
+
+TEST_F(Plotter, LaterCurvesAreOnePixelThinnerEach) {
+  Remplit({{0.3, 0.3, 0.3}, {0.7, 0.7, 0.7}});
+  tk::Bitmap feuille = Feuille();
+  AppelGraphique appel;
+  appel.Epaisseur = 3;
+  ASSERT_EQ(appel.Trace(feuille), -1);
+  EXPECT_EQ(LignesDansColonne(feuille.Image(), kRouge, 150), 3);
+  EXPECT_EQ(LignesDansColonne(feuille.Image(), tk::RGB(0, 0, 255), 150), 2);
+}
+
+TEST_F(Plotter, BadInputDrawsNothingAndReportsTheRunTimeError) {
+  struct Case {
+    const char* what;
+    int points;
+    double lo, hi;
+    int16_t mode;
+    double max;
+    const char* message;  // empty: no box
+  } cases[] = {
+      {"equal bounds", 11, 2, 2, 0, 1, "Division by zero"},
+      {"one point", 1, -4, 4, 0, 1, "Division by zero"},
+      {"no point", 0, -4, 4, 0, 1, "Subscript out of range"},
+      {"discrete maximum 0", 11, -4, 4, 1, 0, "Division by zero"},
+  };
+  for (const Case& c : cases) {
+    tkt::Clear();
+    CourbesPoints.Recree(c.points);
+    for (int i = 1; i <= c.points; ++i) CourbesPoints(i, 1) = 0.5;
+    tk::Bitmap feuille = Feuille();
+    AppelGraphique appel;
+    appel.Minabscisse = c.lo;
+    appel.Maxabscisse = c.hi;
+    appel.ModeTrace = c.mode;
+    appel.MaxOrdonnee = c.max;
+    EXPECT_EQ(appel.Trace(feuille), 0) << c.what;
+    ASSERT_EQ(tkt::Shown().size(), 1u) << c.what;
+    EXPECT_EQ(tkt::Shown()[0].text, c.message) << c.what;
+  }
+}
+
+TEST_F(Plotter, AnAbscissaThatStopsChangingEndsTheCurveAtOnce) {
+  CourbesPoints.Recree(2500);
+  for (int i = 1; i <= 2500; ++i) CourbesPoints(i, 1) = 0.5;
+  tk::Bitmap feuille = Feuille();
+  AppelGraphique appel;
+  // Absolute abscissae: a reference line away from 0 keeps them.
+  appel.XAxeSup = 0.5;
+  appel.Hauteur = 4;
+  appel.Largeur = 5;
+  appel.Minabscisse = 1e20;
+  appel.Maxabscisse = 1e20 + 1e5;
+  EXPECT_EQ(appel.Trace(feuille), 0);
+  EXPECT_TRUE(tkt::Shown().empty());
+}
+
+}  // namespace
