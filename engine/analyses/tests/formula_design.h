@@ -3,6 +3,7 @@
 // formulas over it with what they leave on the listing and the log.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,14 +24,16 @@ class FormulaDesign : public ListingFixture {
 
   // Groups of the given sizes, each its own modality of A (any number of
   // groups), occasions of the given weights, each its own modality of B.
-  void Design(const std::vector<double>& sizes, const std::vector<double>& weights) {
+  // levels: the modality of A of each group when not each its own.
+  void Design(const std::vector<double>& sizes, const std::vector<double>& weights,
+              const std::vector<std::int32_t>& levels = {}) {
     const auto K = static_cast<std::int32_t>(sizes.size()), T = static_cast<std::int32_t>(weights.size());
     dsgn = DesignCounts{500, 1, 0, 1, 1, 1, T > 1 ? 1 : 0, T, T, 0};
     ngroup = K;
     gstr.assign(ix(K) + 1, 0);
     ag.assign(ix(K) + 1, 0.0);
     for (std::int32_t k = 1; k <= K; ++k) {
-      gstr[ix(k)] = k;
+      gstr[ix(k)] = levels.empty() ? k : levels[ix(k - 1)];
       ag[ix(k)] = sizes[ix(k - 1)];
     }
     tstr.assign(ix(T) + 1, 0);
@@ -39,7 +42,7 @@ class FormulaDesign : public ListingFixture {
       tstr[ix(t)] = t;
       at[ix(t)] = weights[ix(t - 1)];
     }
-    gmod = {0, K};
+    gmod = {0, levels.empty() ? K : *std::max_element(levels.begin(), levels.end())};
     tmod = {0, T};
     letfac.fill(0);
     letfac['A'] = 1;
