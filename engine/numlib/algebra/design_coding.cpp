@@ -40,8 +40,8 @@ void PolOrt(int32_t D, int32_t d1, int32_t m, int32_t f, int32_t g, int32_t n, c
   if (wr != 0) {
     record = &fio::units()[unit];
     record->rewind();
-    record->writeList({std::span<const double>(w, n)});
-    record->writeList({D, d1, uc});
+    record->writeUnformatted({std::span<const double>(w, n)});
+    record->writeUnformatted({D, d1, uc});
   }
   double sw = 0.0, sw2 = 0.0;
   for (int32_t i = 1; i <= n; ++i) {
@@ -51,7 +51,7 @@ void PolOrt(int32_t D, int32_t d1, int32_t m, int32_t f, int32_t g, int32_t n, c
   }
   if (m >= 1 && d1 == 0) {  // the weighted mean
     if (record) {
-      record->writeList({std::span<const double>(ones)});
+      record->writeUnformatted({std::span<const double>(ones)});
       out = 1;
     }
     for (int32_t i = 1; i <= n; ++i) R(i, 1) = w[i - 1] / sw;
@@ -59,11 +59,11 @@ void PolOrt(int32_t D, int32_t d1, int32_t m, int32_t f, int32_t g, int32_t n, c
   }
   if (m >= 1 && f != 0) {  // the slope through the origin
     if (record) {
-      record->writeList({1.0});
-      record->writeList({0.0, 1.0});
+      record->writeUnformatted({1.0});
+      record->writeUnformatted({0.0, 1.0});
       std::vector<double> data(2 * static_cast<std::size_t>(n), 0.0);
       for (int32_t i = 0; i < n; ++i) data[n + i] = x[i];
-      record->writeList({std::span<const double>(data)});
+      record->writeUnformatted({std::span<const double>(data)});
       out = 2;
     }
     double swx2 = 0.0;
@@ -79,7 +79,7 @@ void PolOrt(int32_t D, int32_t d1, int32_t m, int32_t f, int32_t g, int32_t n, c
   auto M = [&moments](int32_t row, int32_t j) -> double& { return moments[j * (j + 1) / 2 + row]; };
   c[0] = 1.0;
   double c0 = 0.0;
-  if (uc) record->writeList({1.0});
+  if (uc) record->writeUnformatted({1.0});
   for (int32_t k = 1; k <= D; ++k) {
     if (k == 1) {
       M(0, 0) = sw;
@@ -102,7 +102,7 @@ void PolOrt(int32_t D, int32_t d1, int32_t m, int32_t f, int32_t g, int32_t n, c
       c[row] = -sum / M(row, row);
     }
     if (k == 1) c0 = c[0];
-    if (uc) record->writeList({std::span<const double>(c.data(), k + 1)});
+    if (uc) record->writeUnformatted({std::span<const double>(c.data(), k + 1)});
     for (int32_t i = 1; i <= n; ++i) {
       double p = 0.0;
       for (int32_t t = 0; t <= k; ++t) p += c[t] * power(x[i - 1], t);
@@ -140,7 +140,7 @@ void PolOrt(int32_t D, int32_t d1, int32_t m, int32_t f, int32_t g, int32_t n, c
     if (m >= 1) data = ones;
     for (int32_t d : degrees)
       for (int32_t i = 1; i <= n; ++i) data.push_back(R(i, d + 1));
-    record->writeList({std::span<const double>(data)});
+    record->writeUnformatted({std::span<const double>(data)});
     out = static_cast<int32_t>(data.size()) / (n > 0 ? n : 1);
   }
 

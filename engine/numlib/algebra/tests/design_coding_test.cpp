@@ -109,7 +109,7 @@ TEST(PolOrt, MeanSlopeThroughOriginAndIntercept) {
 
 TEST(PolOrt, RecordsTheWorkOnTheScratchUnit) {
   auto& units = tarvo::fio::units();
-  units.openScratch(41);
+  units.openScratch(41, tarvo::fio::Form::Unformatted);
   Vec r(static_cast<size_t>(kN) * 3);
   int32_t out = -1;
   tarvo::PolOrt(2, 2, 1, 0, 0, kN, kX.data(), kOnes.data(), 1, 41, out, r.data());
@@ -119,12 +119,12 @@ TEST(PolOrt, RecordsTheWorkOnTheScratchUnit) {
   Vec w(kN), c1(1), c2(2), c3(3), data(2 * kN);
   int32_t D = 0, d1 = 0;
   bool uc = false;
-  unit.readList({std::span<double>(w)});
-  unit.readList({D, d1, uc});
-  unit.readList({std::span<double>(c1)});
-  unit.readList({std::span<double>(c2)});
-  unit.readList({std::span<double>(c3)});
-  unit.readList({std::span<double>(data)});
+  unit.readUnformatted({std::span<double>(w)});
+  unit.readUnformatted({D, d1, uc});
+  unit.readUnformatted({std::span<double>(c1)});
+  unit.readUnformatted({std::span<double>(c2)});
+  unit.readUnformatted({std::span<double>(c3)});
+  unit.readUnformatted({std::span<double>(data)});
   EXPECT_EQ(w, kOnes);
   EXPECT_EQ(D, 2);
   EXPECT_EQ(d1, 2);
