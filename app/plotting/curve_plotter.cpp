@@ -414,7 +414,17 @@ int16_t AppelTrace::Execute() {
     TraceAxeOrdonnees();
     r_ = (p_.Hauteur != 0 ? 0.15 : 0.07) * gy_;
     MarquesValeurs.fill(0);
-    if (p_.AvecAxe != 0) MarqueIntervalle();
+    if (p_.AvecAxe != 0) {
+      MarqueIntervalle();
+      MarqueCentre();
+      MarqueBornes();
+    }
+    MarqueZero();
+    if (p_.CVarnoud != 0 || Editeur()) MarqueValeursSupplementaires();
+    if (Editeur()) {
+      PlaceEtiquettesFenetre();
+      DessineEtiquettesCopie();
+    }
   } catch (const FinTrace&) {
   } catch (const vb::RuntimeError& e) {
     errorNumber = e.number();
