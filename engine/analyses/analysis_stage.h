@@ -29,6 +29,9 @@ struct FormulaWork {
                regressionStatus = 0;
 };
 
+// The comparison of a formula line (1 .. 100) of length characters.
+void ZepFor(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err);
+
 // Routines of the stage that later work fills; a null one is not called.
 struct AnalysisSeams {
   // The comparisons paragraph in first .. last: its options, and in dirst
@@ -37,7 +40,7 @@ struct AnalysisSeams {
   // unless a test puts a script of the paragraph in its place.
   void (*ZepCom)(std::int32_t first, std::int32_t& last, std::int32_t& err) = &tarvo::ZepCom;
   // Formula line (1 .. 100) of length characters: the comparison's coefficients.
-  void (*ZepFor)(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err);
+  void (*ZepFor)(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err) = &tarvo::ZepFor;
   // The analysis of one comparison, with the group and occasion weights
   // chosen; same: the occasion side is the previous comparison's; listed:
   // the previous comparison's derived protocol was listed.

@@ -136,6 +136,7 @@ void formulas(ComparisonCarry& carry) {
 
     FormulaWork work;
     int32_t err = 0;
+    cmpst.nwcols = ngroup;
     if (analysisSeams.ZepFor) analysisSeams.ZepFor(l, n, work, err);
     line[0] = '#';
     if (err != 0) {

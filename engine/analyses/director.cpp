@@ -8,6 +8,7 @@
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/bayes_paragraph.h"
+#include "engine/analyses/comparison_processing.h"
 #include "engine/analyses/comparison_steps.h"
 #include "engine/analyses/companion_file.h"
 #include "engine/analyses/design_paragraph.h"
@@ -208,6 +209,7 @@ void ZepDir(char* line, int32_t& pending, int32_t& first, int32_t echo, int32_t 
   dirst.rabsc.resize(kMostAbscissae + 1);
   for (int32_t k = 1; k <= kMostAbscissae; ++k) dirst.rabsc[static_cast<std::size_t>(k)] = k;
   dirst.nrabs = dirst.cmpdl = dirst.frmmod = 0;
+  ResetFormulaReuse();
 
   const auto endlen = static_cast<int32_t>(kEndWord.size());
   bool afterComm = false;
