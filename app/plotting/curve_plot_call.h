@@ -132,6 +132,10 @@ double Sgn(double x);
 // The smaller of 0 and the free room between two texts, halved: how far each
 // moves away from the other.
 double Ecartement(double p, double q, double w1, double w2, double demiChiffre);
+// Sizes are rounded to the millimetre through their one-decimal text.
+double ArrondiMillimetre(double cm);
+// The 16-bit line widths overflow as the original's integers did.
+int16_t Entier16(int value);
 // Draws a marked-up text at the surface's current position (8.25 and 6 points).
 void DessineEtiquette(tarvo::tk::Surface& surface, const std::string& text);
 

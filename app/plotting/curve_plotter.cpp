@@ -44,18 +44,12 @@ void DessineEtiquette(tk::Surface& surface, const std::string& text) {
     DessineTexteEnrichi(0, 0, largeur, 8.25F, 6, text, surface);
 }
 
-namespace {
-
-// Sizes are rounded to the millimetre through their one-decimal text.
 double ArrondiMillimetre(double cm) { return LitNombre(FormateNombre(cm, 1)); }
 
-// The 16-bit line widths overflow as the original's integers did.
 int16_t Entier16(int value) {
   if (value < -32768 || value > 32767) vb::Raise(vb::err::Overflow);
   return static_cast<int16_t>(value);
 }
-
-}  // namespace
 
 void AppelTrace::Texte(double x, double y, const std::string& text) {
   f_.SetCurrentX(PlusGrand(x, scaleLeft_));

@@ -18,15 +18,6 @@ namespace tk = tarvo::tk;
 
 namespace plotting_detail {
 
-namespace {
-
-int16_t Entier16(int value) {
-  if (value < -32768 || value > 32767) vb::Raise(vb::err::Overflow);
-  return static_cast<int16_t>(value);
-}
-
-}  // namespace
-
 void AppelTrace::MarqueIntervalle() {
   f_.SetDrawStyle(0);
   f_.SetDrawWidth(Entier16(p_.Epaisseur + 2));
