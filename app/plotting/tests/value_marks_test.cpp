@@ -231,6 +231,29 @@ TEST_F(AvecFenetre, TheIntervalKindChoosesTheLimitTicks) {
   DefinitFenetreEtiquettes(&fenetre);
 }
 
+TEST_F(AvecFenetre, ZeroGoesAboveOnlyWhenItMeetsALimitAndGoesWhenItMeetsTheCentre) {
+  appel.TypeInt = 3;
+  auto mots = Imprime();
+  const Mot *zero = Trouve(mots, "0"), *l1 = Trouve(mots, "-1.96");
+  ASSERT_TRUE(zero && l1) << Liste(mots);
+  EXPECT_GT(zero->yMax, l1->yMin);
+  EXPECT_EQ(MarquesValeurs[0], 1);
+
+  fenetre.position[2] = fenetre.texte[2] = "-0.05";
+  fenetre.position[3] = fenetre.texte[3] = "0.05";
+  mots = Imprime();
+  zero = Trouve(mots, "0");
+  l1 = Trouve(mots, "-0.05");
+  ASSERT_TRUE(zero && l1) << Liste(mots);
+  EXPECT_LT(zero->yMax, l1->yMin);
+  EXPECT_EQ(MarquesValeurs[0], 0);
+
+  fenetre.position[1] = fenetre.texte[1] = "0.1";
+  mots = Imprime();
+  EXPECT_TRUE(Trouve(mots, "0.1")) << Liste(mots);
+  EXPECT_FALSE(Trouve(mots, "0")) << Liste(mots);
+}
+
 TEST_F(AvecFenetre, SupplementaryValueTwoDropsToTheSecondRow) {
   fenetre.position[4] = "-3";
   fenetre.position[5] = "-2.95";
