@@ -4,14 +4,14 @@
 #include "app/platform/runtime/text_encoding.h"
 #include "app/texts/interface_words.h"
 
-std::string MotInfini, MotEffet, MotCalibre, MentionCohen, IntituleEffet, IntituleEffetAbrege, IntituleEcart;
+std::string MotEffet, MotCalibre, MentionCohen, IntituleEffet, IntituleEffetAbrege, IntituleEcart;
 std::string NotationObservee, NotationObserveeStandardisee, NotationVraie, NotationVraieStandardisee,
     NotationDifference;
 
 void ConstruitMotsEffet() {
   const bool standardise = EffetStandardise != 0;
+  FixeMotInfini();
   if (Langue == 0) {
-    MotInfini = "infini";
     MotEffet = "effet";
     MotCalibre = standardise ? "standardisé" : "calibré";
     MentionCohen = standardise ? " [d de Cohen]" : "";
@@ -19,7 +19,6 @@ void ConstruitMotsEffet() {
     IntituleEffetAbrege = "ef." + MotCalibre;
     IntituleEcart = "écart " + MotCalibre;
   } else {
-    MotInfini = "infinity";
     MotEffet = "effect";
     MotCalibre = standardise ? "standardized" : "calibrated";
     MentionCohen = standardise ? " [Cohen's d]" : "";

@@ -4,7 +4,9 @@
 
 #include <string>
 
-extern std::string MotInfini, MotEffet, MotCalibre, MentionCohen, IntituleEffet, IntituleEffetAbrege,
+#include "app/texts/interface_words.h"  // MotInfini, which ConstruitMotsEffet sets too
+
+extern std::string MotEffet, MotCalibre, MentionCohen, IntituleEffet, IntituleEffetAbrege,
     IntituleEcart;
 extern std::string NotationObservee, NotationObserveeStandardisee, NotationVraie, NotationVraieStandardisee,
     NotationDifference;

@@ -18,6 +18,10 @@ std::string MotImpossible;
 std::string CalculImpossible;
 std::string TraceImpossible;
 
+std::string MotInfini;
+
+void FixeMotInfini() { MotInfini = Langue == 0 ? "infini" : "infinity"; }
+
 std::array<std::string, NombreMotsCles + 1> MotsCles;
 
 namespace {

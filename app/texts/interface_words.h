@@ -25,6 +25,12 @@ extern std::string MotSecours;
 extern std::string AbregeDegresLiberte;
 extern std::string MotGrandeur;
 
+// The word for an unbounded limit, "infini" / "infinity", set from Langue by
+// FixeMotInfini: with the effect words, and by the frequentist routines that
+// print unbounded limits.
+extern std::string MotInfini;
+void FixeMotInfini();
+
 // Message fragments set with the main window's captions.
 extern std::string MotImpossible;
 extern std::string CalculImpossible;
