@@ -250,10 +250,14 @@ TEST_F(BinomialCatalogue, IntervalList) {
   EXPECT_EQ(l[21], " /  Second order corrected");
   // Side 1: every upper text "1"; side 0: every lower text "0".
   for (const std::string& line : lignes(ListeIntervallesBinomiale(3, 7, 0.025, 1, 3))) {
-    if (line[1] == '[') EXPECT_EQ(line.substr(line.find(',') + 1, 2), "1]") << line;
+    if (line[1] == '[') {
+      EXPECT_EQ(line.substr(line.find(',') + 1, 2), "1]") << line;
+    }
   }
   for (const std::string& line : lignes(ListeIntervallesBinomiale(3, 7, 0.025, 0, 3))) {
-    if (line[1] == '[') EXPECT_EQ(line.substr(0, 4), " [0,") << line;
+    if (line[1] == '[') {
+      EXPECT_EQ(line.substr(0, 4), " [0,") << line;
+    }
   }
   EXPECT_EQ(ListeIntervallesBinomiale(0, 0, 0.025, 2, 3), "");
 }
