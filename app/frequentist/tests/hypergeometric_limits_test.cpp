@@ -117,6 +117,9 @@ TEST_F(HypergeometricLimits, OddsRatioUpperLimitIsBlakersConditionalLimit) {
   EXPECT_EQ(err, 0);
   EXPECT_GT(mid, 3);
   EXPECT_LT(mid, 19.5628627);
+  // A tolerance below the spacing of doubles near the limit ends on the halving count.
+  EXPECT_EQ(LimiteOddsRatioConditionnelle(0, 0.025, 1e-300, 5, 10, 3, 12, 0, 0, err), -1);
+  EXPECT_EQ(err, -1);
 }
 
 }  // namespace
