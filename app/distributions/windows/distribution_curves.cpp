@@ -1,0 +1,86 @@
+#include "app/distributions/windows/distribution_curves.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/distributions/curve_points.h"
+#include "app/distributions/ordinates_by_code.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/plotting/curve_plotter.h"
+#include "app/plotting/picture_ordinates.h"
+#include "app/support/window_hooks.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+// Column c of a component table, one element per component (element 0 unused).
+std::vector<double> Colonne(const TableComposantes& table, size_t m, size_t c) {
+  std::vector<double> column(m + 1, 0.0);
+  for (size_t j = 1; j <= m; ++j) column[j] = table.at(j).at(c);
+  return column;
+}
+
+}  // namespace
+
+void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille, int16_t DecDistri,
+                               int16_t Declim, int16_t& ResultatTrace, std::vector<std::vector<double>>& Ordonnees,
+                               tk::Control& ControleCache, tk::Label& Message, const std::vector<std::string>& Codes,
+                               const std::string& Transfo, double ValTransPuissance,
+                               const std::vector<tk::Colour>& Couleurs, const TableComposantes& Poids,
+                               const TableComposantes& Param1, const TableComposantes& Param2,
+                               const TableComposantes& Param3, const TableComposantes& Param4,
+                               const TableComposantes& NonCentre, const TableComposantes& Position,
+                               const TableComposantes& Echelle, const std::vector<double>& TransPosition,
+                               const std::vector<double>& TransEchelle, double Centre, int16_t TronqueGauche,
+                               int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
+                               double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse) {
+  try {
+    ControleCache.SetVisible(false);
+    int16_t CTronc = static_cast<int16_t>(TronqueGauche | TronqueDroite);
+    Feuille.SetPicture(QImage());
+    Message.SetCaption("");
+
+    const size_t m = Poids.size() - 1, K = Poids.at(1).size() - 1;
+    SurfaceFeuille surface(Feuille);
+    TableCourbesStockees stockees;
+    double M = 0;
+    int16_t calcule = 0;
+    for (size_t c = 1; c <= K; ++c) {
+      int16_t numero = static_cast<int16_t>(c);
+      std::string transfo = Transfo;
+      double r = ValTransPuissance, ordonneeUnique = 0, maximum = 0, integrale = 0, moyenne = 0, variance = 0,
+             moment3 = 0;
+      int16_t trop = 0, nonConvergence = 0;
+      calcule = CalculeOrdonnees(numero, 0, DensRepartition, Codes.at(c), transfo, r, CTronc, ProbaD, ProbaDE, D, E,
+                                 DisMinimum, DisMaximum, surface, Colonne(Poids, m, c), Colonne(Param1, m, c),
+                                 Colonne(Param2, m, c), Colonne(Param3, m, c), Colonne(Param4, m, c),
+                                 Colonne(NonCentre, m, c), Colonne(Position, m, c), Colonne(Echelle, m, c),
+                                 TransPosition.at(c), TransEchelle.at(c), 0, ordonneeUnique, Minabscisse, Maxabscisse,
+                                 0, maximum, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+      M = std::max(M, maximum);
+    }
+
+    const int n = CourbesPoints.Points();
+    Ordonnees.assign(K + 1, std::vector<double>(static_cast<size_t>(n) + 1, 0.0));
+    for (size_t c = 1; c <= K; ++c)
+      for (int i = 1; i <= n; ++i) Ordonnees[c][static_cast<size_t>(i)] = CourbesPoints(i, static_cast<int>(c));
+    if (DensRepartition == 1) {
+      // One scale for all densities, its top at 1; points without ordinate stay -1.
+      for (size_t c = 1; c <= K; ++c)
+        for (int i = 1; i <= n; ++i) {
+          double& y = CourbesPoints(i, static_cast<int>(c));
+          if (y >= 0) y = vb::Divide(y, M);
+        }
+    }
+
+    int16_t mode = 0, cible = 0, axe = 0;
+    double maxOrdonnee = 1;
+    ResultatTrace = TraceGraphique(DensRepartition, calcule, Feuille, 0, mode, cible, 0, 2, 0, 0, DisMinimum,
+                                   DisMaximum, Minabscisse, Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe, Centre, 0,
+                                   0, 0, 0, DecDistri, Declim, Couleurs, {});
+  } catch (const std::exception&) {
+    // The curves drawn so far stay; the caller sees the result left as it was.
+  }
+  RetablitPointeurSouris();
+}

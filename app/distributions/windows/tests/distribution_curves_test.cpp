@@ -1,0 +1,87 @@
+#include "app/distributions/windows/distribution_curves.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/distributions/curve_points.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/platform/toolkit/form.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+class FenetreCourbes : public tk::Form {
+ public:
+  FenetreCourbes() : Form("FCourbes") {}
+  tk::PictureBox Courbe{this, "Courbe"};
+  tk::Label Cache{this, "Cache"};
+  tk::Label Message{this, "Message"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 9000, 6000);
+    Courbe.Move(0, 0, 6240, 3855);
+    Courbe.SetBackColor(tk::RGB(255, 255, 255));
+  }
+};
+
+double Maximum(const std::vector<double>& v) { return *std::max_element(v.begin() + 1, v.end()); }
+
+double MaximumCourbe(int k) {
+  double m = 0;
+  for (int i = 1; i <= CourbesPoints.Points(); ++i) m = std::max(m, CourbesPoints(i, k));
+  return m;
+}
+
+// Three normal densities whose peaks 1 / (s √(2π)) are 2, 4 and 1.
+struct TroisNormales {
+  int16_t genre = 1, resultat = 0;
+  std::vector<std::vector<double>> ordonnees;
+  std::vector<std::string> codes{"", "nor", "nor", "nor"};
+  TableComposantes poids{{}, {0, 1, 1, 1}}, zero{{}, {0, 0, 0, 0}}, echelle;
+  std::vector<double> position{0, 0, 0, 0}, transEchelle{0, 1, 1, 1};
+  double probaD = 0, probaDE = 1, D = 0, E = 0;
+
+  TroisNormales() {
+    const double r = std::sqrt(2 * 3.141592653589793);
+    echelle = {{}, {0, 1 / (2 * r), 1 / (4 * r), 1 / r}};
+  }
+  void Trace(FenetreCourbes& f) {
+    TraceCourbesDistributions(genre, f.Courbe, 2, 2, resultat, ordonnees, f.Cache, f.Message, codes, "", 1,
+                              {0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 128, 0)}, poids, zero, zero,
+                              zero, zero, zero, zero, echelle, position, transEchelle, 0, 0, 0, probaD, probaDE, D, E,
+                              -1e300, 1e300, -1.5, 1.5);
+  }
+};
+
+TEST(TraceCourbesDistributions, DensitiesShareOneScaleAndTheTableKeepsTheirValues) {
+  InitialiseCodesDistributions();
+  FenetreCourbes f;
+  f.Show();
+  f.Message.SetCaption("ancien");
+  TroisNormales courbes;
+  courbes.Trace(f);
+  EXPECT_EQ(courbes.resultat, -1);
+  EXPECT_FALSE(f.Cache.Visible());
+  EXPECT_EQ(f.Message.Caption(), "");
+  ASSERT_EQ(courbes.ordonnees.size(), 4u);
+  // The grid may miss the peak by half a step: 1e-3 of the value at most here.
+  EXPECT_NEAR(Maximum(courbes.ordonnees[1]), 2, 2e-3);
+  EXPECT_NEAR(Maximum(courbes.ordonnees[2]), 4, 4e-3);
+  EXPECT_NEAR(Maximum(courbes.ordonnees[3]), 1, 1e-3);
+  const double M = Maximum(courbes.ordonnees[2]);
+  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(MaximumCourbe(k), Maximum(courbes.ordonnees[k]) / M) << k;
+  EXPECT_EQ(Maximum(courbes.ordonnees[0]), 0);
+
+  // Other kinds keep their ordinates.
+  courbes.genre = 2;
+  courbes.Trace(f);
+  EXPECT_EQ(courbes.resultat, -1);
+  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(MaximumCourbe(k), Maximum(courbes.ordonnees[k])) << k;
+  f.Unload();
+}
+
+}  // namespace
