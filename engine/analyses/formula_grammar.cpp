@@ -617,11 +617,8 @@ void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, int3
       IdxPro(oidx, oidx + T, T, record.occasionPoints, shape.op, occasionsUsed, ok, full);
       if (full == 0) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
       if (type != record.type) type = 3;
-      // The term's columns are copied first: the expansion writes over them.
-      const std::vector<double> termG(columnsFrom(gcoef, K, L), columnsFrom(gcoef, K, L + gdf));
-      KronCol(gcoef, termG.data(), K, cmpst.ncgrp, gdf);
-      const std::vector<double> termO(columnsFrom(ocoef, T, M), columnsFrom(ocoef, T, M + odf));
-      KronCol(ocoef, termO.data(), T, cmpst.ncocc, odf);
+      KronCol(gcoef, columnsFrom(gcoef, K, L), K, cmpst.ncgrp, gdf);
+      KronCol(ocoef, columnsFrom(ocoef, T, M), T, cmpst.ncocc, odf);
     }
     if (prefix.intercept != 0) record.regressionKind = 0;
     record.type = type;

@@ -196,9 +196,11 @@ void BasCon(int32_t k, int32_t ld, int32_t helmert, const double* w, double* c) 
 
 void KronCol(double* a, const double* d, int32_t ld, int32_t m, int32_t k) {
   auto column = [ld](double* base, int32_t j) { return base + static_cast<std::size_t>(j - 1) * ld; };
+  // d may lie in a just after its first m columns, where the blocks are written.
+  const std::vector<double> factor(d, d + static_cast<std::size_t>(k > 0 ? k : 0) * ld);
   // Last block first, so that the old columns 1 to m are read before block 1 overwrites them.
   for (int32_t t = k; t >= 1; --t) {
-    const double* dt = d + static_cast<std::size_t>(t - 1) * ld;
+    const double* dt = factor.data() + static_cast<std::size_t>(t - 1) * ld;
     for (int32_t c = 1; c <= m; ++c) {
       const double* old = column(a, c);
       double* target = column(a, (t - 1) * m + c);

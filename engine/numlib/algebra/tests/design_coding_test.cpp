@@ -182,6 +182,11 @@ TEST(KronCol, ExpandsColumnsModalityMajor) {
   const Vec ones{1, 1};
   tarvo::KronCol(same.data(), ones.data(), 2, 2, 1);
   EXPECT_EQ(same, (Vec{1, 2, 3, 4}));
+
+  // The second factor's columns stored right after the first's.
+  Vec inPlace{1, 2, 10, 100};
+  tarvo::KronCol(inPlace.data(), inPlace.data() + 2, 1, 2, 2);
+  EXPECT_EQ(inPlace, (Vec{10, 20, 100, 200}));
 }
 
 TEST(Rescal, WeightsAndInvalidMode) {
