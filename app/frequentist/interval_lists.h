@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Set to 0.5 by the binomial and hypergeometric catalogues at every call.
 extern double ParametreU;
@@ -20,3 +21,15 @@ inline bool DemandeSuperieure(int16_t side) { return side != kCoteInferieur; }
 // " [lower,upper]  label" and the line break, or " /  label" for a failed method.
 std::string LigneIntervalle(bool failed, const std::string& lower, const std::string& upper,
                             const std::string& label);
+
+// The call of the ratio and odds-ratio catalogues of two proportions (cells a,
+// b of group 1, c, d of group 2).
+using CatalogueDeuxProportions = int16_t(int16_t method, double alpha, int16_t side, double a, double b, double c,
+                                         double d, int16_t flag, double value, std::string& label, double& lower,
+                                         double& upper, int16_t& errLower, int16_t& errUpper);
+// labels(1 .. 30) from the table a = 2, b = 1, c = 2, d = 2 at α = 0.05, side 1.
+void ListeMethodesDeuxProportions(CatalogueDeuxProportions* catalogue, std::vector<std::string>& labels);
+// One line per method with a label; lower "0" for side 0, upper "inf" for side
+// 1 or from 1e50 on.
+std::string ListeIntervallesDeuxProportions(CatalogueDeuxProportions* catalogue, double a, double b, double c,
+                                            double d, double alpha, int16_t side, int16_t decimals);
