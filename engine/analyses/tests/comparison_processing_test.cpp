@@ -229,6 +229,12 @@ TEST_F(ComparisonProcessing, NormalisedColumns) {
   EXPECT_NEAR(s1, s2, 1e-14);
   // The harmonic mean of the norms 1.5 and 2.5 before.
   EXPECT_NEAR(s1, 2 / (1 / 1.5 + 1 / 2.5), 1e-14);
+  // A row of weight 0 (an occasion weighted 0) stays out of the norms.
+  std::vector<double> d{1, -1, 3, 2, 0, 7};
+  tarvo::NrmCol(d.data(), 3, 2, std::vector<double>{1, 1, 0}.data());
+  for (double x : d) EXPECT_TRUE(std::isfinite(x));
+  EXPECT_NEAR(d[0] * d[0] + d[1] * d[1], 8.0 / 3, 1e-14);
+  EXPECT_NEAR(d[3] * d[3] + d[4] * d[4], 8.0 / 3, 1e-14);
 }
 
 struct LoopCase {

@@ -112,4 +112,40 @@ TEST_F(InteractionReweighting, RedundantProductColumnsAreAnError) {
   EXPECT_EQ(error, 2);
 }
 
+TEST_F(InteractionReweighting, ACellOfSizeZeroCarriesNoWeight) {
+  // Point 1 holds cells of sizes 0 and 4: its weight is 4, as if the empty cell were not there.
+  const Index x{1, 1, 2, 3};
+  Vec C{1, 1, -1, 0, 1, 1, 1, -2};
+  std::int32_t error = -1;
+  tarvo::ZepOVW(C.data(), x.data(), Vec{0, 4, 5, 6}.data(), 4, 2, 3, 3, 1, 2, 0, 0, error);
+  ASSERT_EQ(error, 0);
+  for (double c : C) EXPECT_TRUE(std::isfinite(c));
+  const Vec wp{4, 5, 6};
+  EXPECT_NEAR(WeightedProduct(C, x, wp, 4, 0, 1), 0.0, 1e-14);
+  EXPECT_NEAR(WeightedProduct(C, x, wp, 4, 0, 0), WeightedProduct(C, x, wp, 4, 1, 1), 1e-13);
+}
+
+// Two group factors, A of 2 and C of 3 modalities, crossed in 6 groups of unequal sizes.
+TEST_F(InteractionReweighting, AnInteractionOfTwoGroupFactors) {
+  const std::vector<double> sizes{2, 3, 5, 7, 4, 6};
+  Design(sizes, {1});
+  tarvo::dsgn.ngfact = tarvo::dsgn.ngfac1 = 2;
+  tarvo::gstr = {0, 1, 2, 1, 2, 1, 2, 1, 1, 2, 2, 3, 3};
+  tarvo::gmod = {0, 2, 3};
+  tarvo::letfac['C'] = 2;
+  const Reading r = Read("A.C", {}, {1, 2, 3}, 0, 1);
+  ASSERT_EQ(r.err, 0) << r.log;
+  ASSERT_EQ(r.ncgrp, 2);
+  EXPECT_EQ(r.record.type, 2);
+  Index x(6);
+  for (std::size_t k = 0; k < 6; ++k) x[k] = static_cast<std::int32_t>(k + 1);
+  EXPECT_NEAR(WeightedProduct(r.v, x, sizes, 6, 0, 1), 0.0, 1e-14);
+  EXPECT_NEAR(WeightedProduct(r.v, x, sizes, 6, 0, 0), WeightedProduct(r.v, x, sizes, 6, 1, 1), 1e-13);
+  // Still interaction contrasts: zero within each modality of C, and of A.
+  for (std::size_t j = 0; j < 2; ++j) {
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(r.v[j * 6 + 2 * c] + r.v[j * 6 + 2 * c + 1], 0.0, 1e-14);
+    EXPECT_NEAR(r.v[j * 6] + r.v[j * 6 + 2] + r.v[j * 6 + 4], 0.0, 1e-14);
+  }
+}
+
 }  // namespace
