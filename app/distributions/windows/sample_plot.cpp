@@ -1,0 +1,248 @@
+#include "app/distributions/windows/sample_plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/sampling_run.h"
+#include "app/distributions/windows/sampling_progress_window.h"
+#include "app/mainwindow/main_window.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/curve_plotter.h"
+#include "app/plotting/picture_ordinates.h"
+#include "app/support/windows/main_window_seams.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+int16_t EtatDernierTirage = 0;
+int32_t NombreDernierTirage = 0;
+
+namespace {
+
+struct Textes {
+  const char *annule, *tirages, *indisponible, *erreur;
+};
+constexpr Textes kTextes[2] = {
+    {"Tirage annulé", " tirages", "Tirage non disponible pour cette distribution", "Erreur Tirage"},
+    {"Drawing canceled", " drawings", "Drawing non available for this distribution", "Error drawing"},
+};
+
+// Ends the routine without a message.
+struct Fin {};
+
+// The plotter's call for this routine's two curves: the frame of the picture,
+// relative ordinates already scaled to 1, the centre and the caller's decimals.
+int16_t Trace(int16_t kind, tk::PictureBox& feuille, int16_t mode, int16_t redraw, tk::Colour colour,
+              double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse, double Centre,
+              int16_t DecDistri, int16_t Declim) {
+  int16_t cible = 0, axe = 0;
+  double maxOrdonnee = 1;
+  return TraceGraphique(kind, 1, feuille, 0, mode, cible, redraw, 2, 0, 0, DisMinimum, DisMaximum, Minabscisse,
+                        Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe, Centre, 0, 0, 0, 0, DecDistri, Declim,
+                        {0, colour}, {});
+}
+
+void ActiveFenetres(tk::Form& fenetre, bool on) {
+  if (ExisteFenetreMdi()) FenetreMdi().SetEnabled(on);
+  fenetre.SetEnabled(on);
+}
+
+}  // namespace
+
+void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
+                  int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
+                  int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const std::string& Tdis,
+                  const std::string& Transfo, double ValTransPuissance, const std::vector<double>& Poids,
+                  const std::vector<double>& Param1, const std::vector<double>& Param2,
+                  const std::vector<double>& Param3, const std::vector<double>& Param4,
+                  const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                  const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Centre,
+                  int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D,
+                  double& E, double DisMinimum, double DisMaximum, double& Moyenne, double& Variance,
+                  double& MoyenneTirage, double& EcartTypeTirage, double Minabscisse, double Maxabscisse,
+                  int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee,
+                  int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible,
+                  int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
+                  TableCourbesStockees& CourbesStockees) {
+  const Textes& t = kTextes[Langue == 0 ? 0 : 1];
+  const bool entier = !Tdis.empty() && Tdis[0] == '1';
+  const int16_t kind = DensRepartition;
+  try {
+    ControleCache.SetVisible(false);
+    Message.SetVisible(false);
+    Message.SetCaption("");
+    NouveauxTirages =
+        MontreTirage != 0 && (TirageDisponible == 0 || NombreTirages != NombreDernierTirage) ? -1 : 0;
+    int16_t CTronc = static_cast<int16_t>(TronqueGauche | TronqueDroite);
+    Feuille.SetPicture(QImage());
+
+    // The theoretical curve, from the stored curves when asked and there.
+    const auto stocke = [&](int k) { return k >= 1 && k <= 5 && !CourbesStockees.empty() && CourbesStockees[0][k] != 0; };
+    const int complement = kind == 2 ? 3 : kind == 3 ? 2 : 0;
+    bool existe = false;
+    double M = 0;
+    if (DepuisStockees != 0 && (stocke(kind) || (complement && stocke(complement)))) {
+      const bool direct = stocke(kind);
+      const int k = direct ? kind : complement;
+      const int n = static_cast<int>(CourbesStockees.size()) - 1;
+      CourbesPoints.Recree(n);
+      for (int i = 1; i <= n; ++i) {
+        const double v = CourbesStockees[static_cast<size_t>(i)][k];
+        const double y = direct || v == -1 ? v : 1 - v;
+        CourbesPoints(i, 1) = y;
+        M = std::max(M, y);
+      }
+      existe = n > 0;
+    } else {
+      int16_t numero = 1;
+      std::string transfo = Transfo;
+      double r = ValTransPuissance, ordonneeUnique = 0, integrale = 0, moment3 = 0;
+      int16_t trop = 0, nonConvergence = 0;
+      SurfaceFeuille surface(Feuille);
+      existe = CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
+                                DisMinimum, DisMaximum, surface, Poids, Param1, Param2, Param3, Param4, NonCentre,
+                                Position, Echelle, TransPosition, TransEchelle, 0, ordonneeUnique, Minabscisse,
+                                Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3, trop, nonConvergence,
+                                CourbesStockees) != 0;
+    }
+    if (M > 0 && existe) {
+      if (kind == 1 || kind == 4 || kind == 5) {
+        if (MaxOrdonnee != 0) M = MaxOrdonnee;
+        else MaxOrdonnee = M;
+      }
+      const int n = CourbesPoints.Points();
+      Ordonnees.assign(static_cast<size_t>(n) + 1, 0.0);
+      for (int i = 1; i <= n; ++i) {
+        Ordonnees[static_cast<size_t>(i)] =
+            Tdis == "1EL" ? (static_cast<size_t>(i) < Param1.size() ? Param1[static_cast<size_t>(i)] : 0)
+                          : CourbesPoints(i, 1);
+        CourbesPoints(i, 1) /= M;
+      }
+    }
+    const int16_t style = Tdis == "1Pt" ? -7 : Tdis == "EL" ? -2 : entier ? -1 : 0;
+    const tk::Colour couleur = Couleur == 0 ? tk::RGB(74, 85, 221) : Couleur;
+    ResultatCourbe = Trace(DensRepartition, Feuille, style, 0, couleur, DisMinimum, DisMaximum, Minabscisse,
+                           Maxabscisse, Centre, DecDistri, Declim);
+    if (ResultatCourbe != 0) CourbesPoints = TableCourbes();
+
+    // The draws, or the last sample again.
+    int16_t k = 200;
+    NombreClasses = k;
+    int16_t arret = 0;
+    if (NouveauxTirages == 0) {
+      NouveauxTirages = -1;
+    } else {
+      NouveauxTirages = 0;
+      NombreDernierTirage = 0;
+      Tirages& progression = FenetreTirages();
+      progression.SetCaption(std::to_string(NombreTirages) + t.tirages);
+      progression.Show(0);
+      ActiveFenetres(Fenetre, false);
+      tk::SetMousePointer(tk::vbDefault);
+      if (FenetresPrincipales.Calc && FenetresPrincipales.Calc->Feuille().Loaded())
+        FenetresPrincipales.Calc->Feuille().Unload();
+      int16_t etat = 0;
+      try {
+        TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Poids, Param1, Param2, Param3, Param4,
+                        NonCentre, Position, Echelle, TransPosition, TransEchelle, TronqueGauche, TronqueDroite, D,
+                        E, NombreTirages, k, NomTirage, Minabscisse, Maxabscisse, MoyenneTirage, EcartTypeTirage,
+                        arret, etat, Liste);
+      } catch (const std::exception&) {
+        if (progression.Loaded()) progression.Unload();
+        ActiveFenetres(Fenetre, true);
+        tk::SetMousePointer(tk::vbDefault);
+        NouveauxTirages = 0;
+        throw Fin{};
+      }
+      ActiveFenetres(Fenetre, true);
+      tk::SetMousePointer(tk::vbDefault);
+      if (etat >= 0) TirageDisponible = -1;
+      EtatDernierTirage = etat;
+      NombreDernierTirage = NombreTirages;
+      if (arret == -1) {
+        tk::MsgBox(t.annule);
+        throw Fin{};
+      }
+      if (arret == 1) tk::MsgBox(std::to_string(NombreTirages) + t.tirages);
+    }
+    if (MontreTirage == 0) throw Fin{};
+    TirageDisponible = -1;
+    if (EtatDernierTirage == -1 || EtatDernierTirage == -2) {
+      const std::string texte = EtatDernierTirage == -1 ? t.erreur : t.indisponible;
+      tk::MsgBox(texte);
+      Message.SetCaption(texte);
+      Message.SetVisible(true);
+      throw Fin{};
+    }
+
+    // The sample curve in the kind of the theoretical one.
+    NouveauxTirages = -1;
+    const double largeur = Maxabscisse - Minabscisse;
+    const double h = largeur / k;
+    PasClasse = h;
+    double g = 1;
+    if (entier) {
+      k = static_cast<int16_t>(Comptes.size() - 1);
+      g = vb::CLng((largeur / TransEchelle + 1) / k);
+    }
+    const double N = NombreDernierTirage;
+    auto c = [&](int i) { return Comptes.at(static_cast<size_t>(i)); };
+    // Class i (1 … k): two half-width cells of a continuous law, one cell of an integer law.
+    auto classe = [&](int i) { return entier ? c(i) : c(2 * i - 1) + c(2 * i); };
+    // F after class i; before the first class of a continuous law, the cell below.
+    std::vector<double> F(static_cast<size_t>(k) + 1, 0.0);
+    double cumul = entier ? 0 : c(0);
+    if (!entier) F[0] = cumul / N;
+    for (int i = 1; i <= k; ++i) {
+      cumul += classe(i);
+      F[static_cast<size_t>(i)] = cumul / N;
+    }
+    std::vector<double> points;
+    if (kind == 2 || kind == 3 || (kind == 4 && !entier)) {
+      for (int i = entier ? 1 : 0; i <= k; ++i) points.push_back(F[static_cast<size_t>(i)]);
+      if (kind == 3)
+        for (double& y : points) y = 1 - y;
+      if (kind == 4)
+        for (double& y : points) y = std::abs(1 - y) > 1e-14 ? -std::log(1 - y) : -1;
+    } else {
+      for (int i = 1; i <= k; ++i) points.push_back(classe(i) / (N * (entier ? g : h)));
+      if (kind == 5 || kind == 4) {
+        double somme = 0;
+        for (int i = 1; i <= k; ++i) {
+          double& y = points[static_cast<size_t>(i - 1)];
+          const double Fi = F[static_cast<size_t>(i)];
+          y = Fi != 1 ? y / (1 - Fi) : -1;
+          if (kind == 4 && y != -1) y = somme += y;
+        }
+      }
+    }
+    const double plusGrand = points.empty() ? 0 : *std::max_element(points.begin(), points.end());
+
+    if (M > 1e100 || ResultatCourbe != -1) M = plusGrand;
+    const int n = static_cast<int>(points.size());
+    CourbesPoints.Recree(n);
+    for (int i = 1; i <= n; ++i) {
+      double y = points[static_cast<size_t>(i - 1)];
+      if (M > 0) y /= M;
+      CourbesPoints(i, 1) = y;
+    }
+    ResultatTirage = Trace(DensRepartition, Feuille, entier ? -2 : 1, -1, tk::QBColor(8), DisMinimum, DisMaximum,
+                           Minabscisse, Maxabscisse, Centre, DecDistri, Declim);
+    if (ResultatTirage != 0) {
+      Feuille.SetPicture(Feuille.Image());
+      if (ResultatCourbe != 0) throw Fin{};
+      const double facteur = kind == 2 || kind == 3 ? 1 : M;
+      Ordonnees.assign(static_cast<size_t>(n) + 1, 0.0);
+      for (int i = 2; i <= n; ++i) Ordonnees[static_cast<size_t>(i)] = CourbesPoints(i, 1) * facteur;
+    } else if (arret != -1) {
+      tk::MsgBox(t.erreur);
+    }
+  } catch (const Fin&) {
+  } catch (const std::exception&) {
+    // A run-time error ends the drawing without a message.
+  }
+}

@@ -1,0 +1,44 @@
+// A distribution given by its code drawn on a picture with, when asked, a
+// simulated sample of it drawn under the progress window and plotted over the
+// theoretical curve in the same kind (histogram, empirical distribution
+// function, empirical hazard).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/distributions/curve_points.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/picture_box.h"
+
+// Status of the last sampling run (0 or more success, -1 error, -2 no sampler
+// for the law) and its number of values; kept for the whole run of the program.
+extern int16_t EtatDernierTirage;
+extern int32_t NombreDernierTirage;
+
+// Arrays are indexed from 1. ResultatCourbe and ResultatTirage are the
+// plotter's results for the theoretical and the sample curve; Ordonnees gets
+// the theoretical ordinates before scaling (the values of Param1 for "1EL"),
+// or the sample's when the theoretical curve was not drawn. Couleur 0 draws
+// RGB(74, 85, 221). MaxOrdonnee 0 receives the largest theoretical ordinate of
+// kinds 1, 4 and 5; another value fixes the scale of both curves. A new sample
+// is drawn when MontreTirage is set and no sample is available or its size
+// changed; Comptes, TirageDisponible and NombreTirages keep the last one. The
+// two arguments that no step reads are left out.
+void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille,
+                  int16_t DecDistri, int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage,
+                  std::vector<double>& Ordonnees, int32_t Couleur, tarvo::tk::Control& ControleCache,
+                  tarvo::tk::Label& Message, const std::string& Tdis, const std::string& Transfo,
+                  double ValTransPuissance, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                  const std::vector<double>& Param2, const std::vector<double>& Param3,
+                  const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                  const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                  double TransEchelle, double Centre, int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD,
+                  double& ProbaDE, double& D, double& E, double DisMinimum, double DisMaximum, double& Moyenne,
+                  double& Variance, double& MoyenneTirage, double& EcartTypeTirage, double Minabscisse,
+                  double Maxabscisse, int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage,
+                  double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages,
+                  int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
+                  TableCourbesStockees& CourbesStockees);

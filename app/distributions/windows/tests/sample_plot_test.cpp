@@ -1,0 +1,170 @@
+#include "app/distributions/windows/sample_plot.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <cmath>
+
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/sampling_run.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+namespace tkt = tarvo::tk::testing;
+
+namespace {
+
+class FenetreCourbe : public tk::Form {
+ public:
+  FenetreCourbe() : Form("FCourbe") {}
+  tk::PictureBox Courbe{this, "Courbe"};
+  tk::Label Cache{this, "Cache"};
+  tk::Label Message{this, "Message"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 9000, 6000);
+    Courbe.Move(0, 0, 6240, 3855);
+    Courbe.SetBackColor(tk::RGB(255, 255, 255));
+  }
+};
+
+// Answers a run's progress with a stop request at its first batch.
+struct Suivi : SuiviTirage {
+  int16_t demande = 0;
+  int progressions = 0;
+  void Progression(int32_t, int32_t) override {
+    ++progressions;
+    if (demande != 0) ArretTirage = demande;
+  }
+  void Ferme() override {}
+};
+
+int Compte(const QImage& image, tk::Colour c) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += tk::FromQColor(image.pixelColor(x, y)) == c;
+  return n;
+}
+
+// A standard normal over [-4, 4] with its kept sample, as a window holds them.
+struct Echantillon {
+  int16_t genre = 1, resultatCourbe = 0, resultatTirage = 0, classes = 0, depuisStockees = 0, montre = -1,
+          nouveaux = 0, disponible = 0;
+  std::vector<double> ordonnees, comptes;
+  std::vector<double> poids{0, 1}, zero{0, 0}, echelle{0, 1};
+  std::string code = "nor", liste;
+  double probaD = 0, probaDE = 1, D = -1e308, E = 1e308, moyenne = 0, variance = 0, moyenneTirage = 0,
+         ecartType = 0, pas = 0, maxOrdonnee = 0;
+  int32_t N = 20000;
+  TableCourbesStockees stockees;
+
+  void Trace(FenetreCourbe& f) {
+    TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message, code,
+                 "", 1, poids, zero, zero, zero, zero, zero, zero, echelle, 0, 1, 0, 0, 0, probaD, probaDE, D, E,
+                 -1e300, 1e300, moyenne, variance, moyenneTirage, ecartType, -4, 4, classes, pas, "", maxOrdonnee,
+                 depuisStockees, montre, nouveaux, disponible, N, liste, comptes, stockees);
+  }
+};
+
+class SamplePlot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InitialiseCodesDistributions();
+    tkt::Clear();
+    Langue = 0;
+    precedent = DefinitSuiviTirage(&suivi);
+    f.Show();
+  }
+  void TearDown() override {
+    DefinitSuiviTirage(precedent);
+    f.Unload();
+    Langue = 1;
+  }
+  Suivi suivi;
+  SuiviTirage* precedent = nullptr;
+  FenetreCourbe f;
+  const tk::Colour vert = tk::QBColor(2);
+};
+
+TEST_F(SamplePlot, TheCurveAndItsHistogramThenTheSameSampleAgain) {
+  Echantillon e;
+  e.Trace(f);
+  EXPECT_EQ(e.resultatCourbe, -1);
+  EXPECT_EQ(e.resultatTirage, -1);
+  EXPECT_EQ(e.disponible, -1);
+  EXPECT_EQ(e.nouveaux, -1);
+  EXPECT_EQ(NombreDernierTirage, 20000);
+  EXPECT_EQ(e.classes, 200);
+  EXPECT_DOUBLE_EQ(e.pas, 8.0 / 200);
+  // The largest theoretical ordinate is returned: the normal's peak, or near it on the grid.
+  EXPECT_NEAR(e.maxOrdonnee, 1 / std::sqrt(2 * 3.141592653589793), 1e-4);
+  EXPECT_LT(std::abs(e.moyenneTirage), 0.05);
+  EXPECT_NEAR(e.ecartType, 1, 0.05);
+  EXPECT_TRUE(tkt::Shown().empty());
+  const int barres = Compte(f.Courbe.Image(), vert);
+  EXPECT_GT(barres, 500);
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  f.Courbe.Image().save(QString(TARVO_TEST_OUTPUT_DIR) + "/sample_plot.png");
+
+  const int runs = suivi.progressions;
+  e.Trace(f);
+  EXPECT_EQ(suivi.progressions, runs);
+  EXPECT_EQ(e.resultatTirage, -1);
+  // The same bars; the axis of the second drawing takes the green fill that the
+  // bars left on the picture (the plotter keeps the surface's fill settings), one row of it.
+  EXPECT_NEAR(Compte(f.Courbe.Image(), vert), barres, 400);
+}
+
+TEST_F(SamplePlot, ACancelledRunDrawsNoSample) {
+  Echantillon e;
+  e.N = 12345;
+  suivi.demande = -1;
+  e.Trace(f);
+  EXPECT_EQ(e.resultatCourbe, -1);
+  EXPECT_EQ(e.resultatTirage, 0);
+  ASSERT_EQ(tkt::Shown().size(), 1u);
+  EXPECT_EQ(tkt::Shown()[0].text, "Tirage annulé");
+  EXPECT_EQ(Compte(f.Courbe.Image(), vert), 0);
+}
+
+TEST_F(SamplePlot, AStoppedRunPlotsTheValuesDrawnSoFar) {
+  Echantillon e;
+  e.N = 5000000;
+  suivi.demande = 1;
+  e.Trace(f);
+  ASSERT_EQ(tkt::Shown().size(), 1u);
+  EXPECT_LT(e.N, 5000000);
+  EXPECT_EQ(tkt::Shown()[0].text, std::to_string(e.N) + " tirages");
+  EXPECT_EQ(NombreDernierTirage, e.N);
+  EXPECT_EQ(e.resultatTirage, -1);
+  EXPECT_GT(Compte(f.Courbe.Image(), vert), 500);
+}
+
+TEST_F(SamplePlot, AStoredComplementAndAFixedScale) {
+  Echantillon e;
+  e.montre = 0;
+  e.depuisStockees = -1;
+  e.genre = 2;
+  // Only the complement 1 - F is stored, over five points.
+  e.stockees.assign(6, {});
+  const double survie[] = {1, 0.9, 0.5, 0.1, 0};
+  e.stockees[0][3] = 1;
+  for (int i = 1; i <= 5; ++i) e.stockees[static_cast<size_t>(i)][3] = survie[i - 1];
+  e.Trace(f);
+  EXPECT_EQ(e.resultatCourbe, -1);
+  ASSERT_EQ(e.ordonnees.size(), 6u);
+  for (int i = 1; i <= 5; ++i) EXPECT_DOUBLE_EQ(e.ordonnees[static_cast<size_t>(i)], 1 - survie[i - 1]) << i;
+  EXPECT_EQ(suivi.progressions, 0);
+
+  // A given maximum fixes the scale and is kept.
+  Echantillon d;
+  d.montre = 0;
+  d.maxOrdonnee = 0.8;
+  d.Trace(f);
+  EXPECT_EQ(d.maxOrdonnee, 0.8);
+  EXPECT_EQ(d.resultatCourbe, -1);
+}
+
+}  // namespace
