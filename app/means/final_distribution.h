@@ -41,6 +41,16 @@ struct DistributionsEffet {
 
   Descripteur& Finale(int k) { return k == 1 ? Finale1 : k == 2 ? Finale2 : Finale3; }
   Descripteur& Initiale(int k) { return k == 1 ? Initiale1 : k == 2 ? Initiale2 : Initiale3; }
+  // The names under which the curve plotter reads the same state.
+  Descripteur& DistributionsFinales(int j) { return Finale(j); }
+  double& PositionsFinales(int j) { return DecalagesFinales[j]; }
+  double& EchellesFinales(int j) { return FacteursFinales[j]; }
+  Descripteur& DistributionsInitiales(int j) { return Initiale(j); }
+  std::string& CodesFiducio(int j) { return CodesObservations[j]; }
+  Descripteur& DistributionsFiducio(int j) { return ParametresObservations[j]; }
+  std::string& LegendesCourbes(int k) { return TitresCourbes[k]; }
+  std::string& SymbolesEffet(int k) { return SymbolesCourbes[k]; }
+  double& ValeurCentrale(int k) { return CentresCourbes[k]; }
   // Fresh descriptors at the start of a run: parameters 0, weights and
   // factors 1, the initial and observations-alone codes empty.
   void Renouvelle();

@@ -47,9 +47,6 @@ Quilvar::Quilvar() : Form("Quilvar", tk::FormKind::MdiChild) { LieEvenements(); 
 
 int16_t Quilvar::Numero() const { return int16_t(vb::Val(Tag())); }
 
-// Later issues compute; until then nothing is drawn.
-int16_t Quilvar::CalculeFinale(int16_t, int16_t) { return 0; }
-
 void Quilvar::CacheMessages() {
   for (int k = 1; k <= 3; ++k) EtapeSansErreur([this, k] { Message(k).SetVisible(false); });
 }
@@ -268,6 +265,7 @@ void Quilvar::LieEvenements() {
   AscDl1.On(&tk::RangeControl::Change, [this](int i) { AscDl1_Change(i); });
   AscVariables.On(&tk::RangeControl::Change, [this](int i) { AscVariables_Change(i); });
   LieEvenementsDonnees();
+  LieEvenementsResultats();
   Chrono.TimerEvent = [this] {
     try {
       const int k = int(vb::Val(Chrono.Tag()));

@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/mainwindow/window_tables.h"
+#include "app/means/final_distribution.h"
 #include "app/means/windows/curve_title.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
@@ -44,15 +46,27 @@ extern std::string SigneEchelle, SigneEchelleInverse;
 // The French list of the examples, items separated by ",".
 extern const char* const ExemplesFrancais;
 
-class Quilvar : public tarvo::tk::Form {
+// The window's distribution state (DistributionsEffet) is read by the
+// display of the final parameters, the statements and the curve plotter.
+class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
  public:
   Quilvar();
 
-  // Public operations of later pieces of the window; CalculeFinale and the
-  // handlers below do nothing until their issues fill them.
   void CEntree(int16_t& Index, const std::string& Exemple, const std::string& Titre, const std::string& Fichier);
   void InitialiseModeEclair(int16_t& Mode, int16_t& NEntree);
+  // Checks the inputs, computes the final distribution, shows its parameters
+  // and hands the curves to the plotter: −1 when handed, else 0. cPrep asks
+  // for the replication probability only.
   int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep);
+  void AfficheValeursFinales();
+  void CalculePrep(double& T);
+  void CalculeTestrho();
+  // The curve plotter's entry; its issue gives it a body (Traceur) and until
+  // then nothing is drawn.
+  void TraceDistributionsEffet(int16_t& CLaCourbe, int16_t Mode) {
+    if (Traceur) Traceur(CLaCourbe, Mode);
+  }
+  std::function<void(int16_t&, int16_t)> Traceur;
   void CacheMessages();
   // The title of a curve picture, for the plotter.
   void AfficheIntituleDis(tarvo::tk::PictureBox& C, std::string& Q) { ::AfficheIntituleDis(C, Q); }
@@ -70,8 +84,23 @@ class Quilvar : public tarvo::tk::Form {
   void MiseAJourTest(int16_t Index);
 
   // Handlers run by the layout; the later issues give them their bodies.
-  void CaseInitiale_Click() {}
-  void CasePredictive_Click() {}
+  void CaseInitiale_Click();
+  void CaseDonnees_Click();
+  void CasePredictive_Click();
+  void CaseReplique_Click();
+  void Futur_Change(tarvo::tk::TextBox& box);
+  void Futurb_LostFocus();
+  void FuturQ_LostFocus();
+  void OptionPrediction_Click(int Index);
+  void ListeProba_Change();
+  void ListeProba_LostFocus();
+  void Decimales_Change();
+  void Decimales_LostFocus();
+  void TexteCorrel_Change();
+  void TexteEffectif_Change();
+  void TexteEffectif_KeyPress(int& KeyAscii);
+  void TexteEffectif_LostFocus();
+  void TexteHypoR_Change();
   void Caseb_Click();
   void CaseEchelle_Click();
   void CaseTest_Click();
@@ -134,6 +163,12 @@ class Quilvar : public tarvo::tk::Form {
   std::string CoordonneesCourbe, CoordonneesEcart;
   // The layout's last several-variable restriction of the effect choice.
   bool DeltaRestreint = false;
+  // By curve slot 1 to 5: the notations shown as titles, and the ends of the
+  // horizontal axes as the plotter left them.
+  std::array<std::string, 6> Titres;
+  std::array<double, 6> MinAbscissesCourbes{}, MaxAbscissesCourbes{};
+  // A run has filled the descriptors since the window opened.
+  bool CalculFait = false;
 
   // The window.
   tarvo::tk::PictureBox CadreBoutons{this, "CadreBoutons"};
@@ -152,6 +187,7 @@ class Quilvar : public tarvo::tk::Form {
   tarvo::tk::ComboBox ListeTirages{this, "ListeTirages"};
   tarvo::tk::Label EtiDeci{this, "EtiDeci"};
   tarvo::tk::TextBox Decimales{this, "Decimales"};
+  tarvo::tk::HScrollBar Ascens{this, "Ascens"};
   tarvo::tk::CommandButton BoutonCalcule{this, "BoutonCalcule"};
   tarvo::tk::CommandButton BoutonOptions{this, "BoutonOptions"};
   tarvo::tk::CommandButton BoutonVarnoud{this, "BoutonVarnoud"};
@@ -159,8 +195,8 @@ class Quilvar : public tarvo::tk::Form {
   tarvo::tk::TextBox TexteTempo{this, "TexteTempo"};
   tarvo::tk::Timer Chrono{this, "Chrono"};
 
-  // The data frame: a table of rows 1, 4, 2, 3 and the test row, with the
-  // observations, the initial distribution and the final parameters.
+  // The data table: rows 1, 4, 2, 3 and the test row; the observations
+  // column is CadreDonnees, the initial one CadreInitiale, the final one Fin.
   tarvo::tk::Frame CadreDonnees{this, "CadreDonnees"};
   tarvo::tk::CheckBox CaseDonnees{this, "CaseDonnees"};
   tarvo::tk::Label EtiObservations{this, "EtiObservations"};
@@ -178,6 +214,7 @@ class Quilvar : public tarvo::tk::Form {
   tarvo::tk::ControlArray<tarvo::tk::TextBox> Don{this, "Don"};
   tarvo::tk::ControlArray<tarvo::tk::TextBox> Init{this, "Init"};
   tarvo::tk::ControlArray<tarvo::tk::Label> Fin{this, "Fin"};
+  tarvo::tk::Label EtiFinale{this, "EtiFinale"};
   tarvo::tk::Label EtiValeursAjustees{this, "EtiValeursAjustées"};
   tarvo::tk::Label EtiApprox{this, "EtiApprox"};
   // Each form group is its own container, so that its options exclude only each other.
@@ -243,8 +280,15 @@ class Quilvar : public tarvo::tk::Form {
 
   // The correlation frame.
   tarvo::tk::Frame CadreCorrel{this, "CadreCorrel"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> SSPanel1{this, "SSPanel1"};
+  tarvo::tk::Label SSPanel2{this, "SSPanel2"};
+  tarvo::tk::TextBox TexteCorrel{this, "TexteCorrel"};
+  tarvo::tk::TextBox TexteEffectif{this, "TexteEffectif"};
+  tarvo::tk::HScrollBar AscTexteEffectif{this, "AscTexteEffectif"};
   tarvo::tk::Frame CadreHypo{this, "CadreHypo"};
   tarvo::tk::ControlArray<tarvo::tk::Label> EtiH{this, "EtiH"};
+  tarvo::tk::TextBox TexteHypoR{this, "TexteHypoR"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionH{this, "OptionH"};
   tarvo::tk::Label testRho{this, "testRho"};
 
   // The curve frames: 1 to 3 side by side, 0 the enlarged view.
@@ -274,10 +318,21 @@ class Quilvar : public tarvo::tk::Form {
   // The design box's leading number as the layout reads it.
   double Grandeur(tarvo::tk::TextBox& box);
   void ChangeBoiteDesign(tarvo::tk::TextBox& box);
+  // The layout's rule for the effect-choice frames: CadreDelta is offered
+  // outside mode 7, CadreDeltaCal outside mode 6.
+  bool ChoixEffetOffert(int16_t ModeExclu);
+  // With a known variance, the one s of both columns.
+  void CopieEcartConnu();
   // q of the test conversions: infinite with a known variance, else Don(3)
   // with a negative entry written back as its absolute value.
   double DegresLiberteTest();
   void LieEvenementsDonnees();
+  void LieEvenementsResultats();
+  // One run of CalculeFinale inside its trap of run-time errors.
+  int16_t ExecuteCalcul(int16_t& CLaCourbe, bool prep);
+  int16_t CalculeCorrelation(int16_t& CLaCourbe);
+  // The refusal of a check: its message and the box given the focus.
+  void RefuseCalcul(const Echec& echec, bool prep);
   // The kept s (Index 2) or b or scale (Index 4) of a data or initial box
   // from its text in the shown form; a negative entry is written back positive.
   void GardeValeur(tarvo::tk::TextBox& box, int16_t Index);

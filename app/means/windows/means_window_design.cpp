@@ -69,49 +69,59 @@ void Quilvar::Design() {
   Plat(GrandCadre);
   Place(CadreEcran, GrandCadre, 0, 0, 11850, 2650);
 
-  // The data table.
-  Place(CadreDonnees, CadreEcran, 50, 150, 6300, 2000);
-  Place(CaseDonnees, CadreDonnees, 2350, Ligne(0) - 50, 1400, 270);
+  // The data table: the row labels, the column heads and the final column
+  // sit on the screen frame itself, so that hiding the observations
+  // (CadreDonnees) or the initial column (CadreInitiale) leaves them shown.
+  auto Table = [this](auto& control, int left, int top, int width, int height) {
+    Place(control, CadreEcran, 50 + left, 150 + top, width, height);
+  };
+  Table(CaseDonnees, 2350, Ligne(0) - 50, 1400, 270);
   CaseDonnees.SetCaption("observa&Tions");
   CaseDonnees.SetValue(tk::vbChecked);
-  Place(EtiObservations, CadreDonnees, 2350, Ligne(0) - 20, 1400, 240);
+  Table(EtiObservations, 2350, Ligne(0) - 20, 1400, 240);
   EtiObservations.SetVisible(false);
-  Place(CaseInitiale, CadreDonnees, 3700, Ligne(0) - 50, 1950, 270);
+  Table(CaseInitiale, 3700, Ligne(0) - 50, 1950, 270);
   CaseInitiale.SetCaption("distribution &Initiale");
-  Place(CaseDistribution.Load(0), CadreDonnees, 2350, Ligne(6), 1400, 270);
-  Place(CaseDistribution.Load(1), CadreDonnees, 5300, Ligne(0) - 50, 1000, 270);
-  CaseDistribution(1).SetCaption("distribution finale");
+  Table(CaseDistribution.Load(0), 2350, Ligne(6), 1400, 270);
+  Table(CaseDistribution.Load(1), 3800, Ligne(6), 2500, 270);
+  CaseDistribution(1).SetCaption("distribution fiducio-bayésienne");
+  Table(EtiFinale, 5250, Ligne(0) - 20, 1300, 240);
+  EtiFinale.SetCaption("distribution finale");
+  Table(CadreDonnees, 2350, Ligne(1), 1300, Ligne(5) - Ligne(1) + kBoite);
+  Table(CadreInitiale, 3800, Ligne(1), 1300, Ligne(4) - Ligne(1) + kBoite);
+  CadreDonnees.SetBorderStyle(0);
+  CadreInitiale.SetBorderStyle(0);
   const int rangs[] = {1, 4, 2, 3};
   for (int r = 0; r < 4; ++r) {
     const int i = rangs[r];
-    Place(Don.Load(i), CadreDonnees, 2350, Ligne(r + 1), 1300, kBoite);
-    Place(Init.Load(i), CadreDonnees, 3800, Ligne(r + 1), 1300, kBoite);
-    Place(Fin.Load(i), CadreDonnees, 5250, Ligne(r + 1) + 30, 1000, 240);
+    Place(Don.Load(i), CadreDonnees, 0, Ligne(r + 1) - Ligne(1), 1300, kBoite);
+    Place(Init.Load(i), CadreInitiale, 0, Ligne(r + 1) - Ligne(1), 1300, kBoite);
+    Table(Fin.Load(i), 5250, Ligne(r + 1) + 30, 1000, 240);
   }
-  Place(Don.Load(0), CadreDonnees, 2350, Ligne(5), 1300, kBoite);
-  Place(EtiEff, CadreDonnees, 50, Ligne(1) + 30, 2250, 240);
+  Place(Don.Load(0), CadreDonnees, 0, Ligne(5) - Ligne(1), 1300, kBoite);
+  Table(EtiEff, 50, Ligne(1) + 30, 2250, 240);
   EtiEff.SetCaption("&Effet d");
-  Place(Etib, CadreDonnees, 50, Ligne(2) + 30, 2250, 240);
+  Table(Etib, 50, Ligne(2) + 30, 2250, 240);
   Etib.SetCaption("&Constante b");
-  Place(EtiEchelle, CadreDonnees, 50, Ligne(2) + 30, 2250, 240);
+  Table(EtiEchelle, 50, Ligne(2) + 30, 2250, 240);
   EtiEchelle.SetCaption("é&Chelle");
-  Place(EtiEty, CadreDonnees, 50, Ligne(3) + 30, 2250, 240);
+  Table(EtiEty, 50, Ligne(3) + 30, 2250, 240);
   EtiEty.SetCaption("é&Cart-type s");
-  Place(Etidl, CadreDonnees, 50, Ligne(4) + 30, 2250, 240);
+  Table(Etidl, 50, Ligne(4) + 30, 2250, 240);
   Etidl.SetCaption("deg&Rés de liberté q");
-  Place(EtiTest, CadreDonnees, 50, Ligne(5) + 30, 2250, 240);
+  Table(EtiTest, 50, Ligne(5) + 30, 2250, 240);
   EtiTest.SetCaption("&Test");
-  Place(Caseb, CadreDonnees, 1700, Ligne(2), 250, kBoite);
-  Place(CaseEchelle, CadreDonnees, 1700, Ligne(2), 250, kBoite);
-  Place(CaseTest, CadreDonnees, 1700, Ligne(5), 250, kBoite);
-  Place(EtiValeursAjustees, CadreDonnees, 3800, Ligne(5) + 30, 1500, 240);
+  Table(Caseb, 1700, Ligne(2), 250, kBoite);
+  Table(CaseEchelle, 1700, Ligne(2), 250, kBoite);
+  Table(CaseTest, 1700, Ligne(5), 250, kBoite);
+  Table(EtiValeursAjustees, 3800, Ligne(5) + 30, 1500, 240);
   EtiValeursAjustees.SetCaption("valeurs ajustées");
-  Place(EtiApprox, CadreDonnees, 3800, Ligne(5) + 30, 1500, 240);
+  Table(EtiApprox, 3800, Ligne(5) + 30, 1500, 240);
   EtiApprox.SetCaption("approximation");
-  Place(GroupeAfficheTest, CadreDonnees, 3800, Ligne(5), 1500, kBoite);
-  Place(GroupeAfficheb, CadreDonnees, 5300, Ligne(2), 1000, 540);
-  Place(GroupeAfficheEchelle, CadreDonnees, 5300, Ligne(2), 1000, 540);
-  Place(GroupeAfficheEty, CadreDonnees, 1100, Ligne(3), 600, kBoite);
+  Table(GroupeAfficheTest, 3800, Ligne(5), 1500, kBoite);
+  Table(GroupeAfficheb, 5300, Ligne(2), 1000, 540);
+  Table(GroupeAfficheEchelle, 5300, Ligne(2), 1000, 540);
+  Table(GroupeAfficheEty, 1100, Ligne(3), 600, kBoite);
   for (tk::PictureBox* groupe : {&GroupeAfficheTest, &GroupeAfficheb, &GroupeAfficheEchelle, &GroupeAfficheEty})
     Plat(*groupe);
   for (int i = 0; i <= 2; ++i) {
@@ -130,7 +140,6 @@ void Quilvar::Design() {
   }
   for (auto* groupe : {&OptionAfficheTest, &OptionAfficheb, &OptionAfficheEchelle, &OptionAfficheEty})
     (*groupe)(0).SetValue(true);
-  Place(CadreInitiale, CadreEcran, 6400, 150, 1, 1);
   CadreInitiale.SetVisible(false);
   Place(CadreMajorant, GrandCadre, 0, 3100, 6300, 380);
   Place(CaseMajorant, CadreMajorant, 50, 100, 6000, 250);
@@ -213,6 +222,14 @@ void Quilvar::Design() {
   Place(EtiDeci, CadreEcran, 5100, 2250, 900, 240);
   EtiDeci.SetCaption("déci&Males");
   Place(Decimales, CadreEcran, 6000, 2220, 400, kBoite);
+  // Digits only, by the window's key filter.
+  Decimales.SetTag("@");
+  Place(Ascens, CadreEcran, 6400, 2220, 300, kBoite);
+  Ascens.SetMin(0);
+  Ascens.SetMax(8);
+  Ascens.SetSmallChange(1);
+  Ascens.SetLargeChange(2);
+  Ascens.SetValue(3);
   Place(BoutonCalcule, CadreEcran, 9000, 2150, 1300, 400);
   BoutonCalcule.SetCaption("&Calculer");
   Place(BoutonOptions, CadreEcran, 6450, 2150, 2450, 400);
@@ -221,10 +238,12 @@ void Quilvar::Design() {
 
   Place(CadreVariance, GrandCadre, 0, 2700, 2400, 380);
   Place(CaseOptionVariance, CadreVariance, 50, 80, 2300, kBoite);
-  CaseOptionVariance.SetCaption("variance &Connue");
+  CaseOptionVariance.SetCaption("variance conn&Ue");
   Place(CadreSigma, GrandCadre, 0, 3725, 1750, 255);
   for (int i = 1; i <= 2; ++i) Place(OptionSigma.Load(i), CadreSigma, 50 + 850 * (i - 1), 0, 400, 255);
+  Place(ImageSigma.Load(1), CadreSigma, 450, 0, 400, 240);
   Place(ImageSigma.Load(2), CadreSigma, 1300, 0, 400, 240);
+  OptionSigma(1).SetValue(true);
   Place(CadreDelta, GrandCadre, 3800, 3725, 1750, 255);
   Place(CadreDeltaCal, GrandCadre, 7600, 3725, 2000, 255);
   for (int i = 1; i <= 2; ++i) {
@@ -257,14 +276,44 @@ void Quilvar::Design() {
   Enonces.SetCaption("Énoncés: cliquer sur la distribution appropriée");
   Enonces.SetVisible(false);
   Place(BoutonFinaleInitiale, GrandCadre, 5000, 3350, 2000, 300);
-  BoutonFinaleInitiale.SetCaption("initiale <--- &Finale");
+  BoutonFinaleInitiale.SetCaption("initiale <--- finale");
   BoutonFinaleInitiale.SetVisible(false);
 
   // The correlation frame sits where the data frame does.
   Place(CadreCorrel, GrandCadre, 0, 0, 11850, 2650);
   CadreCorrel.SetVisible(false);
+  Place(SSPanel1.Load(0), CadreCorrel, 200, 430, 350, 240);
+  SSPanel1(0).SetCaption("r=");
+  Place(TexteCorrel, CadreCorrel, 600, 400, 1000, kBoite);
+  TexteCorrel.SetTag("0");
+  Place(SSPanel2, CadreCorrel, 200, 830, 350, 240);
+  SSPanel2.SetCaption("n=");
+  Place(TexteEffectif, CadreCorrel, 600, 800, 700, kBoite);
+  TexteEffectif.SetText("3");
+  TexteEffectif.SetTag("1");
+  Place(AscTexteEffectif, CadreCorrel, 1350, 800, 300, kBoite);
+  AscTexteEffectif.SetMin(-50);
+  AscTexteEffectif.SetMax(50);
+  AscTexteEffectif.SetSmallChange(1);
+  AscTexteEffectif.SetLargeChange(10);
   Place(CadreHypo, CadreCorrel, 3000, 300, 3000, 1000);
   for (int i = 0; i <= 1; ++i) Place(EtiH.Load(i), CadreHypo, 100, 250 + 350 * i, 1200, 240);
+  EtiH(0).SetCaption("nulle");
+  for (int i = 1; i <= 2; ++i) {
+    Place(SSPanel1.Load(i), CadreHypo, i == 1 ? 1300 : 1700, 250, i == 1 ? 400 : 200, 240);
+    SSPanel1(i).SetFontName("Symbol");
+  }
+  SSPanel1(1).SetCaption(" r0");
+  SSPanel1(2).SetCaption("=");
+  Place(TexteHypoR, CadreHypo, 1900, 220, 800, kBoite);
+  TexteHypoR.SetText("0");
+  const char* hypotheses[] = {"r¹0", "r>r0", "r<r0"};
+  for (int i = 0; i <= 2; ++i) {
+    Place(OptionH.Load(i), CadreHypo, 1300 + 550 * i, 570, 550, kBoite);
+    OptionH(i).SetFontName("Symbol");
+    OptionH(i).SetCaption(hypotheses[i]);
+  }
+  OptionH(0).SetValue(true);
   Place(testRho, CadreCorrel, 6200, 400, 5000, 600);
 
   // The curve frames.

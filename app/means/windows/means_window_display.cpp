@@ -43,6 +43,8 @@ void Quilvar::LieEvenementsDonnees() {
   Init.On(&tk::Control::KeyPress, [this](int i, int& key) { Init_KeyPress(i, key); });
   Init.On(&tk::Control::DragDrop, [this](int i, tk::Control& source, double, double) { Init_DragDrop(i, source); });
   CaseOptionVariance.Click = [this] { CaseOptionVariance_Click(); };
+  CaseInitiale.Click = [this] { if (!dessin_) CaseInitiale_Click(); };
+  CaseDonnees.Click = [this] { if (!dessin_) CaseDonnees_Click(); };
   BoutonFinaleInitiale.Click = [this] { BoutonFinaleInitiale_Click(); };
 }
 

@@ -60,18 +60,78 @@ void Quilvar::Init_DragDrop(int Index, tk::Control& Source) {
   if (SaisieModifiee == -1) AfficheCadres();
 }
 
+void Quilvar::CaseInitiale_Click() {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  E([this] { Don_Change(3); });
+  bool P = false;
+  E([&] { P = Coche(CaseInitiale); });
+  E([&] {
+    const bool voir = CasePredictive.Visible() && Coche(CaseDonnees) && P;
+    CaseDistribution(0).SetVisible(voir);
+    CaseDistribution(1).SetVisible(voir);
+  });
+  E([this] { VideResultats(); });
+  E([&] { CadreInitiale.SetVisible(P); });
+  E([&] {
+    if (!(Coche(CaseOptionVariance) && P)) return;
+    if (Init(2).Text() != Don(2).Text()) Copie(Don(2), Init(2));
+    if (EtiEchelle.Visible() && Init(4).Text() != Don(4).Text()) Copie(Don(4), Init(4));
+  });
+  E([&] {
+    if (!CadreDonnees.Visible() && !P) {
+      CaseDonnees.SetValue(tk::vbChecked);
+      CaseDonnees_Click();
+    }
+  });
+  E([this] { DonneFocus(Init(1).BackColor() == tk::kWindowBackground ? Init(1) : Init(4)); });
+  // The layout's own rule, not a toggle at each click: the next layout run
+  // would set the frames by that rule anyway.
+  E([this] {
+    CadreDelta.SetVisible(ChoixEffetOffert(7));
+    CadreDeltaCal.SetVisible(ChoixEffetOffert(6));
+  });
+}
+
+void Quilvar::CaseDonnees_Click() {
+  bool O = Coche(CaseDonnees);
+  // Where no initial distribution is offered the observations stay on.
+  if (!CaseInitiale.Visible() && !O) {
+    CaseDonnees.SetValue(tk::vbChecked);
+    O = true;
+  }
+  if (CaseInitiale.Visible() && !O && !Coche(CaseInitiale)) {
+    CaseInitiale.SetValue(tk::vbChecked);
+    CaseInitiale_Click();
+  }
+  const bool initiale = CaseInitiale.Visible() && Coche(CaseInitiale);
+  const bool voir = CasePredictive.Visible() && O && initiale;
+  CaseDistribution(0).SetVisible(voir);
+  CaseDistribution(1).SetVisible(voir);
+  VideResultats();
+  if (!O) {
+    CadreDonnees.SetVisible(false);
+    return;
+  }
+  CadreDonnees.SetVisible(true);
+  if (CadreDonnees.Enabled()) DonneFocus(Don(1));
+  if (initiale && Coche(CaseOptionVariance) && Init(2).Text() != Don(2).Text()) CopieEcartConnu();
+}
+
 void Quilvar::CaseOptionVariance_Click() {
   SaisieModifiee = -1;
   AfficheCadres();
   if (CaseInitiale.Visible() && Coche(CaseInitiale) && Coche(CaseDonnees) && Coche(CaseOptionVariance) &&
-      Init(2).Text() != Don(2).Text()) {
-    // A kept initial s wins.
-    if (!Trim(Init(2).Tag()).empty())
-      Copie(Init(2), Don(2));
-    else
-      Copie(Don(2), Init(2));
-  }
+      Init(2).Text() != Don(2).Text())
+    CopieEcartConnu();
   MiseAJourDonTest();
+}
+
+// A kept initial s wins.
+void Quilvar::CopieEcartConnu() {
+  if (!Trim(Init(2).Tag()).empty())
+    Copie(Init(2), Don(2));
+  else
+    Copie(Don(2), Init(2));
 }
 
 void Quilvar::BoutonFinaleInitiale_Click() {

@@ -25,6 +25,11 @@ bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
 
 double Quilvar::Grandeur(tk::TextBox& box) { return std::fabs(vb::Val(box.Text())); }
 
+bool Quilvar::ChoixEffetOffert(int16_t ModeExclu) {
+  return ModeCorrelation == 0 && ModeEclair == 0 && OptionEclair(0).Value() &&
+         !(DeltaRestreint || ModeEntree == ModeExclu || (CasePredictive.Visible() && Coche(CasePredictive)));
+}
+
 void Quilvar::AfficheCadres() {
   if (SaisieModifiee == 0) return;
   auto E = [](auto&& step) { EtapeSansErreur(step); };
@@ -300,12 +305,8 @@ void Quilvar::AfficheCadres() {
   }
 
   // Closing steps.
-  auto choixEffet = [&](int16_t modeExclu) {
-    return ModeCorrelation == 0 && ModeEclair == 0 && OptionEclair(0).Value() &&
-           !(DeltaRestreint || mode == modeExclu || (CasePredictive.Visible() && Coche(CasePredictive)));
-  };
-  E([&] { CadreDelta.SetVisible(choixEffet(7)); });
-  E([&] { CadreDeltaCal.SetVisible(choixEffet(6)); });
+  E([this] { CadreDelta.SetVisible(ChoixEffetOffert(7)); });
+  E([this] { CadreDeltaCal.SetVisible(ChoixEffetOffert(6)); });
   E([this] {
     if (!CadreDelta.Visible()) {
       OptionDelta(1).SetValue(true);

@@ -270,11 +270,20 @@ TEST_F(MeansData, KnownVarianceCopiesTheStandardDeviation) {
   w.CaseOptionVariance.SetValue(tk::vbChecked);
   EXPECT_EQ(w.Init(2).Text(), "2");
   EXPECT_EQ(w.Init(2).Tag(), "2");
-  // A kept initial s wins over the observed one.
+  // Ticking it again: the layout's run of the initial switch copies the
+  // observed s first, so the kept initial s does not win here.
   w.CaseOptionVariance.SetValue(tk::vbUnchecked);
   w.Init(2).SetText("3");
   w.Init(2).SetTag("3");
   w.CaseOptionVariance.SetValue(tk::vbChecked);
+  EXPECT_EQ(w.Init(2).Text(), "2");
+  EXPECT_EQ(w.Don(2).Text(), "2");
+  // Observations switched back on: a kept initial s wins over the observed one.
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  ASSERT_FALSE(w.CadreDonnees.Visible());
+  w.Init(2).SetText("3");
+  w.Init(2).SetTag("3");
+  w.CaseDonnees.SetValue(tk::vbChecked);
   EXPECT_EQ(w.Don(2).Text(), "3");
   EXPECT_EQ(w.Don(2).Tag(), "3");
 }
@@ -293,6 +302,56 @@ TEST_F(MeansData, ReplicationFollowsEachKeystroke) {
   w.Don(4).SetText("0.5");
   EXPECT_EQ(w.FuturQ.Text(), "12");
   EXPECT_EQ(w.Futurb.Text(), "0.5");
+}
+
+// The check boxes, labels and final column stay shown whichever column hides.
+TEST_F(MeansData, ObservationsAndInitialNeverBothOff) {
+  Quilvar& w = Ouvre();
+  auto montre = [&w](const tk::Control& c) { return c.widget()->isVisibleTo(w.CadreEcran.widget()); };
+  // Several variables: no initial distribution, the observations stay on.
+  w.Variables(1).SetText("2");
+  ASSERT_FALSE(w.CaseInitiale.Visible());
+  w.Fin(1).SetCaption("1.5");
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.CaseDonnees.Value(), tk::vbChecked);
+  EXPECT_TRUE(w.CadreDonnees.Visible());
+  EXPECT_EQ(w.Fin(1).Caption(), "");
+
+  w.Variables(1).SetText("1");
+  w.Dl1(1).SetText("2");
+  ASSERT_TRUE(w.CaseInitiale.Visible());
+  ASSERT_EQ(w.CaseInitiale.Value(), tk::vbUnchecked);
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.CaseInitiale.Value(), tk::vbChecked);
+  EXPECT_TRUE(w.CadreInitiale.Visible());
+  EXPECT_FALSE(w.CadreDonnees.Visible());
+  EXPECT_FALSE(montre(w.Don(1)));
+  for (const tk::Control* c : {static_cast<const tk::Control*>(&w.CaseDonnees), static_cast<const tk::Control*>(&w.CaseInitiale),
+                               static_cast<const tk::Control*>(&w.EtiEff), static_cast<const tk::Control*>(&w.Fin(1)),
+                               static_cast<const tk::Control*>(&w.Init(1))})
+    EXPECT_TRUE(montre(*c)) << c->Name();
+  // Switching the initial distribution off brings the observations back.
+  w.CaseInitiale.SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.CaseDonnees.Value(), tk::vbChecked);
+  EXPECT_TRUE(w.CadreDonnees.Visible());
+  EXPECT_FALSE(w.CadreInitiale.Visible());
+}
+
+// Each click sets the effect-choice frames by the layout's rule, not in turn.
+TEST_F(MeansData, InitialSwitchKeepsTheEffectChoiceRule) {
+  Quilvar& w = Ouvre();
+  w.Dl1(1).SetText("2");
+  const bool delta = w.CadreDelta.Visible(), deltaCal = w.CadreDeltaCal.Visible();
+  w.CadreDelta.SetVisible(!delta);
+  for (int clic = 0; clic < 2; ++clic) {
+    w.CaseInitiale.SetValue(clic == 0 ? tk::vbChecked : tk::vbUnchecked);
+    EXPECT_EQ(w.CadreDelta.Visible(), delta) << clic;
+    EXPECT_EQ(w.CadreDeltaCal.Visible(), deltaCal) << clic;
+  }
+  w.ModeEclair = -1;
+  w.CaseInitiale.SetValue(tk::vbChecked);
+  EXPECT_FALSE(w.CadreDelta.Visible());
+  EXPECT_FALSE(w.CadreDeltaCal.Visible());
 }
 
 }  // namespace

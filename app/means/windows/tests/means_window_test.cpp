@@ -424,6 +424,8 @@ TEST_F(MeansWindow, CaptionsInBothLanguages) {
   Quilvar& e = Ouvre();
   EXPECT_EQ(e.BoutonCalcule.Caption(), "&Compute");
   EXPECT_EQ(e.CaseInitiale.Caption(), "pr&Ior distribution");
+  EXPECT_EQ(e.CaseOptionVariance.Caption(), "&Known variance");
+  EXPECT_EQ(e.BoutonFinaleInitiale.Caption(), "prior <--- &Posterior");
   EXPECT_EQ(e.Entree(7).Caption(), "calibrated+scale");
   EXPECT_EQ(e.BoutonFermer(0).Caption(), "close");
   EXPECT_EQ(e.BoutonFermer(1).Caption(), "close");
@@ -437,6 +439,9 @@ TEST_F(MeansWindow, CaptionsInBothLanguages) {
   Francais();
   Quilvar& f = Ouvre();
   EXPECT_EQ(f.OptionPrediction(2).Caption(), "Linf");
+  EXPECT_EQ(f.CaseInitiale.Caption(), "distribution &Initiale");
+  EXPECT_EQ(f.CaseOptionVariance.Caption(), "variance conn&Ue");
+  EXPECT_EQ(f.BoutonFinaleInitiale.Caption(), "initiale <--- finale");
   EXPECT_EQ(f.BoutonOptions.Caption(), "calcul à partir de &sc/cm...");
   EXPECT_EQ(f.Entree(7).Caption(), "calibré+échelle");
   EXPECT_EQ(f.EtiObservations.Caption(), "observa&Tions");

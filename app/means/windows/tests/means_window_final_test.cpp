@@ -1,0 +1,396 @@
+#include <QDir>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <cmath>
+#include <string>
+
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/tests/built_libraries.h"
+#include "app/mainwindow/effect_words.h"
+#include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_model.h"
+#include "app/means/windows/means_window.h"
+#include "app/platform/toolkit/colors.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+namespace tkt = tarvo::tk::testing;
+
+namespace {
+
+class MeansFinal : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(BibliothequesConstruites());
+    InitialiseCodesDistributions();
+    InstalleFenetresMoyennes();
+    Demarre(f_);
+    FenetresMoyennes.Recree();
+    tkt::Clear();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    FenetresMoyennes.Fabrique = nullptr;
+  }
+  void Francais() { f_.MenuLangue(0).Click(); }
+  Quilvar& Ouvre() {
+    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
+    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
+    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
+    if (!w) throw std::runtime_error("no means window");
+    w->Traceur = [this](int16_t& courbe, int16_t mode) {
+      ++traces_;
+      courbeTracee_ = courbe;
+      modeTrace_ = mode;
+    };
+    return *w;
+  }
+  // Complete mode: d, s, q, b typed, each box left as the user does.
+  Quilvar& Complet(const char* d, const char* s, const char* q, const char* b) {
+    Quilvar& w = Ouvre();
+    w.Entree(8).Click();
+    const std::pair<int, const char*> saisies[] = {{1, d}, {2, s}, {3, q}, {4, b}};
+    for (const auto& [i, texte] : saisies) {
+      w.Don(i).SetText(texte);
+      w.Don_LostFocus(i);
+    }
+    return w;
+  }
+  static void Initiale(Quilvar& w, const char* d0, const char* b0, const char* s0, const char* q0) {
+    w.CaseInitiale.SetValue(tk::vbChecked);
+    const std::pair<int, const char*> saisies[] = {{1, d0}, {4, b0}, {2, s0}, {3, q0}};
+    for (const auto& [i, texte] : saisies) {
+      w.Init(i).SetText(texte);
+      w.Init_LostFocus(i);
+    }
+  }
+  static std::string Fins(Quilvar& w) {
+    std::string t;
+    for (int i = 1; i <= 4; ++i) t += w.Fin(i).Caption() + (i < 4 ? "|" : "");
+    return t;
+  }
+  static const tkt::ShownBox* Dernier() { return tkt::Shown().empty() ? nullptr : &tkt::Shown().back(); }
+  frmMdi f_;
+  int traces_ = 0;
+  int16_t courbeTracee_ = -9, modeTrace_ = -9;
+};
+
+TEST_F(MeansFinal, FiducialThroughTheWindow) {
+  Quilvar& w = Complet("1.5", "2", "10", "0.5");
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(Fins(w), "1.500|2.000|10|0.500");
+  EXPECT_EQ(w.CodesFinales[1], "tg");
+  EXPECT_EQ(w.Finale1.P[2], 10);
+  EXPECT_EQ(w.Finale1.P[6], 1.5);
+  EXPECT_EQ(w.Finale1.P[7], 1);
+  EXPECT_EQ(w.RapportFinal, 2.25);
+  EXPECT_EQ(w.TitresCourbes[1], "effect ¤d");
+  EXPECT_EQ(w.TitresCourbes[2], "standard deviation ¤s");
+  EXPECT_EQ(w.TitresCourbes[4], "deviation ¤z=|¤d-d|");
+  EXPECT_EQ(traces_, 1);
+  EXPECT_EQ(courbeTracee_, 0);
+  EXPECT_EQ(modeTrace_, 0);
+  EXPECT_TRUE(w.BoutonFinaleInitiale.Visible());
+  EXPECT_EQ(w.CalculeFinale(0, 0), -1);
+  EXPECT_TRUE(tkt::Shown().empty());
+}
+
+TEST_F(MeansFinal, FrenchTitles) {
+  Francais();
+  Quilvar& w = Complet("1.5", "2", "10", "0.5");
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.TitresCourbes[1], "effet ¤d");
+  EXPECT_EQ(w.TitresCourbes[2], "écart-type ¤s");
+  EXPECT_EQ(w.TitresCourbes[4], "écart ¤z=|¤d-d|");
+}
+
+TEST_F(MeansFinal, BayesianAndTheFinalAsTheNewInitial) {
+  Quilvar& w = Complet("1", "2", "10", "0.5");
+  ASSERT_TRUE(w.CaseInitiale.Visible());
+  Initiale(w, "0", "1", "2", "5");
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(Fins(w), "0.800|1.949|16|0.447");
+  EXPECT_EQ(w.Initiale1.P[2], 5);
+  EXPECT_EQ(w.Initiale1.P[7], 2);
+  w.BoutonFinaleInitiale.Click();
+  EXPECT_EQ(w.Init(1).Text(), "0.8");
+  EXPECT_EQ(w.Init(3).Text(), "16");
+  EXPECT_NEAR(LitNombre(w.Init(2).Text()), std::sqrt(3.8), 1e-12);
+  EXPECT_NEAR(LitNombre(w.Init(4).Text()), 1 / std::sqrt(5.0), 1e-12);
+}
+
+TEST_F(MeansFinal, KnownVariance) {
+  Quilvar& w = Complet("1.5", "2", "10", "0.5");
+  w.CaseOptionVariance.SetValue(tk::vbChecked);
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.Fin(3).Caption(), "infinity");
+  EXPECT_EQ(w.Finale1.P[2], 1e10);
+  EXPECT_FALSE(w.CourbesAffichees[2]);
+}
+
+// qt(0.95, 10) × 0.5/√0.5 = 1.28160355058 (R).
+TEST_F(MeansFinal, PredictiveLimit) {
+  Quilvar& w = Complet("1.5", "2", "10", "0.5");
+  w.CasePredictive.SetValue(tk::vbChecked);
+  ASSERT_TRUE(w.CadrePredictive.Visible());
+  w.Futurb.SetText("0.5");
+  w.Futurb_LostFocus();
+  w.FuturQ.SetText("10");
+  w.OptionPrediction(3).SetValue(true);
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.Fin(4).Caption(), "0.707");
+  EXPECT_EQ(w.CodesFinales[3], "Kp");
+  EXPECT_NEAR(w.Finale3.P[5], 1.28160355058, 1e-8);
+  EXPECT_EQ(w.SymbolesCourbes[3], "L}0.95#");
+  EXPECT_FALSE(w.BoutonFinaleInitiale.Visible());
+  EXPECT_EQ(w.EtiFinale.Caption(), "predictive distribution");
+  w.OptionPrediction(2).SetValue(true);
+  w.BoutonCalcule.Click();
+  EXPECT_NEAR(w.Finale3.P[5], -1.28160355058, 1e-8);
+  // An empty future b becomes 1.
+  w.Futurb.SetText("");
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.Futurb.Text(), "1");
+  EXPECT_EQ(w.Futurb.Tag(), "1");
+}
+
+struct CasMessage {
+  const char* nom;
+  bool inegales;
+  const char* s;
+  const char* q;
+  const char* b;
+  const char* texte;
+};
+
+TEST_F(MeansFinal, RefusalsShowTheirMessageAndDrawNothing) {
+  const CasMessage cas[] = {
+      {"unequal variances, b 0", true, "2", "10", "0", "define the scale"},
+      {"and q 0", true, "2", "0", "0", "define the degrees of freedom"},
+      {"s 0", false, "0", "10", "0.5", "the standard deviation is zero"},
+      {"q 0 and s 0", false, "0", "0", "0.5", "the standard deviation is zero"},
+  };
+  for (const CasMessage& k : cas) {
+    tkt::Clear();
+    Quilvar& w = Complet("1.5", k.s, k.q, k.b);
+    if (k.inegales) w.OptionEgalite(2).SetValue(true);
+    traces_ = 0;
+    EXPECT_EQ(w.CalculeFinale(0, 0), 0) << k.nom;
+    ASSERT_NE(Dernier(), nullptr) << k.nom;
+    EXPECT_EQ(Dernier()->text, k.texte) << k.nom;
+    EXPECT_EQ(Dernier()->title, "unable to compute") << k.nom;
+    EXPECT_EQ(traces_, 0) << k.nom;
+    EXPECT_EQ(Fins(w), "|||") << k.nom;
+    w.BoutonFermer(0).Click();
+  }
+  // b 0 with equal variances and one variable: only the standard deviation.
+  tkt::Clear();
+  Quilvar& w = Complet("1.5", "2", "10", "0");
+  EXPECT_EQ(w.CalculeFinale(0, 0), -1);
+  EXPECT_TRUE(tkt::Shown().empty());
+  EXPECT_EQ(w.Fin(1).Caption(), "/");
+  EXPECT_EQ(w.Fin(4).Caption(), "0");
+  EXPECT_EQ((std::array<bool, 4>{false, false, true, false}), w.CourbesAffichees);
+  // A replication-only run with a failing check shows nothing.
+  w.Don(3).SetText("0");
+  tkt::Clear();
+  EXPECT_EQ(w.CalculeFinale(0, -1), 0);
+  EXPECT_TRUE(tkt::Shown().empty());
+}
+
+TEST_F(MeansFinal, InitialRefusalsAndNeitherColumn) {
+  Francais();
+  Quilvar& w = Complet("1", "2", "10", "0.5");
+  Initiale(w, "0", "0", "2", "5");
+  EXPECT_EQ(w.CalculeFinale(0, 0), 0);
+  ASSERT_NE(Dernier(), nullptr);
+  EXPECT_EQ(Dernier()->text, "définissez la constante b");
+  EXPECT_EQ(Dernier()->title, "calcul impossible");
+  // Observations off, initial distribution on, then C 1 hides the initial distribution.
+  Initiale(w, "0", "1", "2", "5");
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  ASSERT_TRUE(w.CadreInitiale.Visible());
+  w.Variables(2).SetText("1");
+  ASSERT_FALSE(w.CaseInitiale.Visible());
+  tkt::Clear();
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.CalculeFinale(0, 0), 0);
+  ASSERT_NE(Dernier(), nullptr);
+}
+
+TEST_F(MeansFinal, CorrectedInputs) {
+  Quilvar& w = Complet("1.5", "2", "-10", "0.5");
+  w.Dl1(1).SetText("0");
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.Don(3).Text(), "10");
+  EXPECT_EQ(w.Dl1(1).Text(), "1");
+  EXPECT_EQ(w.Finale1.P[2], 10);
+  // Letters read 0 degrees of freedom.
+  w.Don(3).SetText("abc");
+  w.CalculeFinale(0, 0);
+  ASSERT_NE(Dernier(), nullptr);
+  EXPECT_EQ(Dernier()->text, "define the degrees of freedom");
+  // A huge b with an initial distribution is used as 1E100.
+  w.Don(3).SetText("10");
+  w.Don(4).SetText("2e100");
+  w.Don_LostFocus(4);
+  Initiale(w, "0", "1", "2", "5");
+  w.CalculeFinale(0, 0);
+  EXPECT_EQ(w.Don(4).Text(), "1E100");
+}
+
+TEST_F(MeansFinal, NormsKeepTheirLegends) {
+  Quilvar& w = Ouvre();
+  w.Entree(8).Click();
+  w.Dl1(1).SetText("2");
+  w.Variables(1).SetText("2");
+  const std::pair<int, const char*> saisies[] = {{1, "3"}, {3, "10"}, {4, "1"}};
+  for (const auto& [i, texte] : saisies) {
+    w.Don(i).SetText(texte);
+    w.Don_LostFocus(i);
+  }
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.CodesFinales[1], "psi");
+  EXPECT_NEAR(w.Finale1.P[2], 8.067797, 1e-6);
+  EXPECT_NEAR(w.RapportFinal, 8.376536, 1e-6);
+  const auto titres = w.TitresCourbes;
+  w.SaisieModifiee = -1;
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.TitresCourbes[4], titres[4]);
+  EXPECT_EQ(w.TitresCourbes[5], titres[5]);
+}
+
+// n 10, r 0.5: t = 1.633, two-sided p 0.14111328125 (Student with 8 df, closed form).
+TEST_F(MeansFinal, CorrelationFrame) {
+  Quilvar& w = Ouvre();
+  w.Entree(11).Click();
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.testRho.Caption(), "t=0  p=1.000");
+  w.TexteEffectif.SetText("10");
+  w.TexteCorrel.SetText("0.5");
+  EXPECT_EQ(w.testRho.Caption(), "t=1.633  p=0.141");
+  w.OptionH(1).SetValue(true);
+  EXPECT_EQ(w.testRho.Caption(), "t=1.633  p=0.071");
+  w.Decimales.SetText("5");
+  EXPECT_EQ(w.testRho.Caption(), "t=1.63299  p=0.07056");
+  w.Decimales.SetText("3");
+  // r0 ≠ 0 hides ρ≠0 even when a one-sided hypothesis is already chosen.
+  w.TexteHypoR.SetText("0.3");
+  EXPECT_FALSE(w.OptionH(0).Visible());
+  EXPECT_TRUE(w.OptionH(1).Value());
+  w.TexteHypoR.SetText("0");
+  EXPECT_TRUE(w.OptionH(0).Visible());
+  w.OptionH(0).SetValue(true);
+  w.TexteHypoR.SetText("-0.3");
+  EXPECT_FALSE(w.OptionH(0).Visible());
+  EXPECT_TRUE(w.OptionH(2).Value());
+  w.TexteHypoR.SetText("1.5");
+  EXPECT_EQ(w.TexteHypoR.Text(), "0");
+  // n 2: no test; leaving the box rewrites it.
+  w.TexteEffectif.SetText("2");
+  EXPECT_EQ(w.testRho.Caption(), "");
+  w.TexteEffectif_LostFocus();
+  EXPECT_EQ(w.TexteEffectif.Text(), "3");
+  // The computation corrects n and r.
+  w.TexteEffectif.SetText("2");
+  w.TexteCorrel.SetText("-1.2");
+  EXPECT_EQ(w.CalculeFinale(0, 0), -1);
+  EXPECT_EQ(w.TexteEffectif.Text(), "3");
+  EXPECT_EQ(w.TexteCorrel.Text(), "-0.999");
+  EXPECT_EQ(w.CodesFinales[3], "R");
+  EXPECT_EQ(w.Finale3.P[2], 1);
+  EXPECT_EQ(w.Finale3.P[3], 2);
+  EXPECT_EQ(w.Finale3.P[5], -0.999);
+}
+
+// pt(2.5/√2, 10) = 0.946229 and pnorm(2.5/√2) = 0.961450 (closed forms).
+TEST_F(MeansFinal, ReplicationProbability) {
+  Quilvar& w = Ouvre();
+  w.Entree(6).Click();
+  w.CaseTest.SetValue(tk::vbChecked);
+  w.Don(1).SetText("2.5");
+  w.Don(3).SetText("10");
+  w.Don(0).SetText("2.5");
+  w.CasePredictive.SetValue(tk::vbChecked);
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.CaseReplique.Value(), tk::vbChecked);
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.946");
+  w.Decimales.SetText("5");
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.94623");
+  w.Decimales.SetText("3");
+  w.Don(1).SetText("-2.5");
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.054");
+  w.Don(1).SetText("2.5");
+  w.CaseOptionVariance.SetValue(tk::vbChecked);
+  w.CaseReplique.SetValue(tk::vbUnchecked);
+  w.CaseReplique.SetValue(tk::vbChecked);
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.961");
+}
+
+TEST_F(MeansFinal, ProbabilityListOnLeaving) {
+  Quilvar& w = Ouvre();
+  const std::pair<const char*, const char*> cas[] = {
+      {"0.4", "0.95"}, {"2", "0.99999999"}, {"-0.3", "0.95"}, {"abc", "0.95"}, {"-0.9", "0.9"}};
+  for (const auto& [texte, attendu] : cas) {
+    w.ListeProba.SetText(texte);
+    w.ListeProba_LostFocus();
+    EXPECT_EQ(w.ListeProba.Text(), attendu) << texte;
+  }
+  w.ListeProba.SetText("0.925");
+  w.ListeProba_LostFocus();
+  int n925 = 0;
+  for (int i = 0; i < w.ListeProba.ListCount(); ++i) n925 += w.ListeProba.List(i) == "0.925";
+  EXPECT_EQ(n925, 1);
+}
+
+TEST_F(MeansFinal, DecimalsBoxAndFinalCaptions) {
+  Quilvar& w = Complet("1.5", "2", "12.5", "0");
+  w.Decimales.SetText("");
+  EXPECT_EQ(w.Decimales.Text(), "2");
+  w.Decimales.SetText("12");
+  EXPECT_EQ(w.Decimales.Text(), "8");
+  w.Ascens.SetValue(5);
+  EXPECT_EQ(w.Decimales.Text(), "5");
+  EXPECT_EQ(w.NombreDecimales, 5);
+  w.Decimales.SetText("3");
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.Fin(3).Caption(), "12.5");
+  // 1/b² shown with b′ 0: the infinity word only where something was shown.
+  w.OptionAfficheb(2).SetValue(true);
+  w.Fin(4).SetCaption("");
+  w.AfficheValeursFinales();
+  EXPECT_EQ(w.Fin(4).Caption(), "");
+  w.Fin(4).SetCaption("0");
+  w.AfficheValeursFinales();
+  EXPECT_EQ(w.Fin(4).Caption(), MotInfini);
+}
+
+// Pictures to look at: a computed window with the predictive frame, and the
+// correlation frame after its test, in both languages.
+TEST_F(MeansFinal, SavesPicturesOfComputedWindows) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  for (int langue : {1, 0}) {
+    if (langue == 0) Francais();
+    Quilvar& w = Complet("1.5", "2", "10", "0.5");
+    w.CasePredictive.SetValue(tk::vbChecked);
+    w.Futurb.SetText("0.5");
+    w.Futurb_LostFocus();
+    w.FuturQ.SetText("10");
+    w.BoutonCalcule.Click();
+    const QString tete = QString(TARVO_TEST_OUTPUT_DIR) + "/quilvar_final_" + (langue ? "en" : "fr");
+    ASSERT_TRUE(w.client()->grab().toImage().save(tete + "_predictive.png"));
+    w.Entree(11).Click();
+    w.TexteEffectif.SetText("10");
+    w.TexteCorrel.SetText("0.5");
+    w.TexteHypoR.SetText("0.3");
+    w.BoutonCalcule.Click();
+    ASSERT_TRUE(w.client()->grab().toImage().save(tete + "_correlation.png"));
+    w.BoutonFermer(0).Click();
+  }
+}
+
+}  // namespace
