@@ -610,12 +610,12 @@ void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, int3
         return regressionError({{" INTERACTION. Une interaction ne doit pas comporter", " INTERACTION. An interaction must not have any"},
                                 {" de terme de REGRESSION de degr\xe9 ZERO.", " REGRESSION term whose degree is ZERO."}});
       int32_t ok = 0, full = 0;
-      // A cell of this term outside the comparison so far (ok = 0) only leaves
-      // the comparison: A1,A2.B crosses A1 and A2 with B.
+      // Incomplete (a combination of points without a cell) or redundant (a
+      // cell of this term outside the comparison so far).
       IdxPro(gidx, gidx + K, K, record.groupPoints, shape.gp, groupsUsed, ok, full);
-      if (full == 0) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
+      if (ok == 0 || full == 0) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
       IdxPro(oidx, oidx + T, T, record.occasionPoints, shape.op, occasionsUsed, ok, full);
-      if (full == 0) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
+      if (ok == 0 || full == 0) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
       if (type != record.type) type = 3;
       KronCol(gcoef, columnsFrom(gcoef, K, L), K, cmpst.ncgrp, gdf);
       KronCol(ocoef, columnsFrom(ocoef, T, M), T, cmpst.ncocc, odf);

@@ -212,7 +212,10 @@ TEST_F(ComparisonProcessing, RegressionLines) {
 
 TEST_F(ComparisonProcessing, PartitionCellsOfAPlainComparison) {
   popts.partfl = 1;
-  const Processed crossed = Process("A1,A2.B");
+  // A term reaching beyond the groups of the comparison so far is no
+  // interaction; the condition keeps B to A1 and A2.
+  EXPECT_TRUE(Has(Process("A1,A2.B").log, "la comparaison n'est donc PAS d'interaction."));
+  const Processed crossed = Process("A1,A2.B/A1_A2");
   ASSERT_EQ(crossed.err, 0) << crossed.log;
   EXPECT_EQ(crossed.work.partitionCells, 4);
   EXPECT_EQ(tarvo::part, (Map{0, 1, 2, 3, 4, 0, 0}));
