@@ -119,6 +119,14 @@ TEST_F(OddsRatioCatalogue, LabelsAndBadTables) {
   EXPECT_EQ(r.code, -1);
   EXPECT_EQ(r.label, "?");
   EXPECT_EQ(ListeIntervallesOddsRatio(3, 4, 0, 0, 0.025, 2, 3), "");
+  // With a flag the Bayes method evaluates its posterior and writes no limit.
+  Resultat bayes;
+  bayes.code = IntervalleOddsRatio(1, 0.025, 2, 8, 7, 3, 9, 1, 2.5, bayes.label, bayes.lower, bayes.upper,
+                                   bayes.errLower, bayes.errUpper);
+  EXPECT_EQ(bayes.code, 0);
+  EXPECT_EQ(bayes.lower, -7);
+  EXPECT_EQ(bayes.upper, -7);
+  EXPECT_EQ(bayes.errLower, 0);
 }
 
 }  // namespace
