@@ -103,9 +103,21 @@ int Court(const int32_t* n, const int32_t*, const double*, const double*, double
   return 0;
 }
 
-TEST_F(BinomialCatalogue, AShortExchangeFileIsATrappedFailure) {
+// One that reports success without writing its file.
+int SansFichier(const int32_t*, const int32_t*, const double*, const double*, double* lower, double* upper,
+                int32_t* ierr, const char*, int32_t) {
+  *lower = *upper = 0;
+  *ierr = 0;
+  return 0;
+}
+
+TEST_F(BinomialCatalogue, AShortOrMissingExchangeFileIsATrappedFailure) {
   FixeRoutineBlythStillCasella(Court);
-  const Resultat r = Intervalle(16, 3, 7);
+  Resultat r = Intervalle(16, 3, 7);
+  EXPECT_EQ(r.code, -1);
+  EXPECT_EQ(r.label, "");
+  FixeRoutineBlythStillCasella(SansFichier);
+  r = Intervalle(16, 3, 7);
   EXPECT_EQ(r.code, -1);
   EXPECT_EQ(r.label, "");
 }
