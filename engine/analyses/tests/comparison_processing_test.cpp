@@ -187,6 +187,10 @@ TEST_F(ComparisonProcessing, WithinPartsErrorsLeaveTheMask) {
   const Processed reader = Process("A4(B");
   EXPECT_EQ(reader.err, 1);
   EXPECT_EQ(tarvo::lgtx, (Map{1, 1, 1, 1, 1, 1, 1}));
+  const Processed mixed = Process("A(A1,A2_A3");
+  EXPECT_EQ(mixed.err, 1);
+  EXPECT_TRUE(Has(mixed.log, "*** ERREUR. Les composantes intra ne sont pas homog\xe8nes.\r\n"
+                             "Elles sont soit de types differents,\r\n"));
   const Processed trailing = Process("A(B1,B2)");
   EXPECT_EQ(trailing.err, 1);
   EXPECT_TRUE(Has(trailing.log, "*** ERREUR dans la comparaison:\r\n (B1,B2)\r\n       $\r\n"

@@ -65,13 +65,16 @@ class FormulaDesign : public ListingFixture {
   };
 
   // Reads a formula over base (all cells when empty), with these abscissae.
+  // capG: the group columns free (0: as the plain comparison has).
   Reading Read(const std::string& formula, std::vector<std::int32_t> base = {},
-               const std::vector<double>& abscissae = {1, 2, 3}, std::int32_t eqsize = 0, std::int32_t eqwgt = 1) {
+               const std::vector<double>& abscissae = {1, 2, 3}, std::int32_t eqsize = 0, std::int32_t eqwgt = 1,
+               std::int32_t capG = 0) {
     const std::int32_t K = ngroup, T = dsgn.noccas;
     if (base.empty()) base.assign(ix(K * T), 1);
     std::int32_t complete = 1;
     for (std::int32_t c : base) complete &= c != 0 ? 1 : 0;
-    const std::int32_t capG = std::max(K, 2), capO = std::max({T, 2, K});
+    if (capG == 0) capG = std::max(K, 2);
+    const std::int32_t capO = std::max({T, 2, K});
     Reading r;
     r.map.assign(ix(K * T), 0);
     r.gidx.assign(ix(2 * K), 0);

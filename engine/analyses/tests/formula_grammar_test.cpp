@@ -171,6 +171,13 @@ TEST_F(FormulaGrammar, ErrorsAreDiagnosedWithTheirExcerpts) {
   }
 }
 
+TEST_F(FormulaGrammar, TooFewColumnsLeft) {
+  const Reading r = Read("A", {}, {1, 2, 3}, 0, 1, 1);
+  EXPECT_EQ(r.err, 1);
+  EXPECT_EQ(r.log, Block("{", {kComparison, " A", " ", "Pas assez de place pour stocker les contrastes:",
+                               "risque de destruction de tableaux. Arr\xeat."}));
+}
+
 TEST_F(FormulaGrammar, WarningsGoToTheListingFirstAndInOrder) {
   const Reading twice = Read("A1,A1");
   EXPECT_EQ(twice.err, 0);
