@@ -116,6 +116,7 @@ TEST_F(BinomialCatalogue, AShortOrMissingExchangeFileIsATrappedFailure) {
   Resultat r = Intervalle(16, 3, 7);
   EXPECT_EQ(r.code, -1);
   EXPECT_EQ(r.label, "");
+  fs::remove(folder_ + "/!BSC.TMP");
   FixeRoutineBlythStillCasella(SansFichier);
   r = Intervalle(16, 3, 7);
   EXPECT_EQ(r.code, -1);
