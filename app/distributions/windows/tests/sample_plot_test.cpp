@@ -167,4 +167,35 @@ TEST_F(SamplePlot, AStoredComplementAndAFixedScale) {
   EXPECT_EQ(d.resultatCourbe, -1);
 }
 
+TEST_F(SamplePlot, AnIntegerLawDrawsItsSampleAsCircles) {
+  Echantillon e;
+  e.code = "1B";
+  e.zero = {0, 0};
+  std::vector<double> p{0, 0.3}, n{0, 20};
+  int16_t genre = 1;
+  TraceTirages(genre, f, f.Courbe, 2, 2, e.resultatCourbe, e.resultatTirage, e.ordonnees, 0, f.Cache, f.Message,
+               e.code, "", 1, e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle, 0, 1, 0, 0, 0, e.probaD,
+               e.probaDE, e.D, e.E, -1e300, 1e300, e.moyenne, e.variance, e.moyenneTirage, e.ecartType, 0, 20,
+               e.classes, e.pas, "", e.maxOrdonnee, 0, -1, e.nouveaux, e.disponible, e.N, e.liste, e.comptes,
+               e.stockees);
+  EXPECT_EQ(e.resultatCourbe, -1);
+  EXPECT_EQ(e.resultatTirage, -1);
+  EXPECT_TRUE(tkt::Shown().empty());
+  EXPECT_NEAR(e.moyenneTirage, 6, 0.1);
+  EXPECT_GT(Compte(f.Courbe.Image(), vert), 20);
+}
+
+TEST_F(SamplePlot, ALawWithoutSamplerSaysSoInItsLabel) {
+  Echantillon e;
+  e.code = "1BB1";
+  e.N = 100;
+  e.Trace(f);
+  EXPECT_EQ(EtatDernierTirage, -2);
+  ASSERT_FALSE(tkt::Shown().empty());
+  EXPECT_EQ(tkt::Shown().back().text, "Tirage non disponible pour cette distribution");
+  EXPECT_EQ(f.Message.Caption(), "Tirage non disponible pour cette distribution");
+  EXPECT_TRUE(f.Message.Visible());
+  EXPECT_EQ(e.resultatTirage, 0);
+}
+
 }  // namespace
