@@ -296,8 +296,8 @@ void Quilvar::Design() {
   AscTexteEffectif.SetMax(50);
   AscTexteEffectif.SetSmallChange(1);
   AscTexteEffectif.SetLargeChange(10);
-  Place(CadreHypo, CadreCorrel, 3000, 300, 3000, 1000);
-  for (int i = 0; i <= 1; ++i) Place(EtiH.Load(i), CadreHypo, 100, 250 + 350 * i, 1200, 240);
+  Place(CadreHypo, CadreCorrel, 3000, 300, 3700, 1000);
+  for (int i = 0; i <= 1; ++i) Place(EtiH.Load(i), CadreHypo, 100, 250 + 350 * i, 1000, 240);
   EtiH(0).SetCaption("nulle");
   for (int i = 1; i <= 2; ++i) {
     Place(SSPanel1.Load(i), CadreHypo, i == 1 ? 1300 : 1700, 250, i == 1 ? 400 : 200, 240);
@@ -307,14 +307,15 @@ void Quilvar::Design() {
   SSPanel1(2).SetCaption("=");
   Place(TexteHypoR, CadreHypo, 1900, 220, 800, kBoite);
   TexteHypoR.SetText("0");
-  const char* hypotheses[] = {"r¹0", "r>r0", "r<r0"};
+  // The signs the Symbol font's "r¹0", "r>r0" and "r<r0" show; option
+  // buttons take their captions as they stand.
+  const char* hypotheses[] = {"ρ≠0", "ρ>ρ0", "ρ<ρ0"};
   for (int i = 0; i <= 2; ++i) {
-    Place(OptionH.Load(i), CadreHypo, 1300 + 550 * i, 570, 550, kBoite);
-    OptionH(i).SetFontName("Symbol");
+    Place(OptionH.Load(i), CadreHypo, 1100 + 850 * i, 570, 850, kBoite);
     OptionH(i).SetCaption(hypotheses[i]);
   }
   OptionH(0).SetValue(true);
-  Place(testRho, CadreCorrel, 6200, 400, 5000, 600);
+  Place(testRho, CadreCorrel, 6900, 400, 4800, 600);
 
   // The curve frames.
   CadreCourbe.Load(0).Move(0, 0, 10000, 4400);

@@ -216,10 +216,31 @@ TEST_F(MeansFinal, InitialRefusalsAndNeitherColumn) {
   ASSERT_TRUE(w.CadreInitiale.Visible());
   w.Variables(2).SetText("1");
   ASSERT_FALSE(w.CaseInitiale.Visible());
+  ASSERT_EQ(w.CaseDonnees.Value(), tk::vbUnchecked);
   tkt::Clear();
-  w.CaseDonnees.SetValue(tk::vbUnchecked);
   EXPECT_EQ(w.CalculeFinale(0, 0), 0);
   ASSERT_NE(Dernier(), nullptr);
+  EXPECT_EQ(Dernier()->text, "distribution finale");
+  EXPECT_EQ(Dernier()->title, "calcul impossible");
+}
+
+// The initial distribution alone with q0 0: the ratio of its degrees of
+// freedom is 0/0, a trapped run-time error, not a NaN in the descriptors.
+TEST_F(MeansFinal, TrappedErrorTakesTheMessagePath) {
+  Quilvar& w = Complet("1", "2", "10", "0.5");
+  Initiale(w, "0", "1", "2", "0");
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  ASSERT_FALSE(w.CadreDonnees.Visible());
+  tkt::Clear();
+  traces_ = 0;
+  EXPECT_EQ(w.CalculeFinale(0, 0), 0);
+  ASSERT_NE(Dernier(), nullptr);
+  EXPECT_EQ(Dernier()->text, "posterior distribution");
+  EXPECT_EQ(traces_, 0);
+  // The same run asked for the replication only shows nothing.
+  tkt::Clear();
+  EXPECT_EQ(w.CalculeFinale(0, -1), 0);
+  EXPECT_TRUE(tkt::Shown().empty());
 }
 
 TEST_F(MeansFinal, CorrectedInputs) {
