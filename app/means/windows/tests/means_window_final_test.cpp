@@ -350,6 +350,21 @@ TEST_F(MeansFinal, ReplicationProbability) {
   w.CaseReplique.SetValue(tk::vbUnchecked);
   w.CaseReplique.SetValue(tk::vbChecked);
   EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.961");
+  // Only an exact replication has a probability; q 0 has none.
+  double T = 2.5 / std::sqrt(2.0);
+  w.CaseOptionVariance.SetValue(tk::vbUnchecked);
+  // Written while the box follows the data (disabled), so nothing copies it back.
+  const std::string b = w.Futurb.Text();
+  w.Futurb.SetText("0.7");
+  w.CalculePrep(T);
+  EXPECT_EQ(w.EtiPrep.Caption(), "");
+  w.Futurb.SetText(b);
+  w.CalculePrep(T);
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.946");
+  w.Don(3).SetText("0");
+  w.FuturQ.SetText("0");
+  w.CalculePrep(T);
+  EXPECT_EQ(w.EtiPrep.Caption(), "");
 }
 
 TEST_F(MeansFinal, ProbabilityListOnLeaving) {
