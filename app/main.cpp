@@ -8,6 +8,7 @@
 #include "app/explorer/windows/distribution_window.h"
 #include "app/express/windows/express_window.h"
 #include "app/explorer/windows/distributions_menu.h"
+#include "app/groups/windows/group_window.h"
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   InstalleMenuDistributions();
   InstalleFenetresDistributions();
   InstalleFenetresMoyennes();
+  InstalleFenetresGroupes();
   BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };

@@ -1,5 +1,6 @@
 #include "app/groups/group_entries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -101,6 +102,8 @@ std::string RaccourcitCovariance(const std::string& text) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.12E", LitNombre(text));
   std::string s = buffer;
+  // The decimal mark of the C library follows the locale; the box takes a point.
+  std::replace(s.begin(), s.end(), ',', '.');
   const size_t e = s.find('E');
   const int exposant = std::atoi(s.c_str() + e + 1);
   std::snprintf(buffer, sizeof buffer, "E%c%03d", exposant < 0 ? '-' : '+', std::abs(exposant));

@@ -394,6 +394,12 @@ void Form::SetFixedBorder(bool fixed) {
   if (fixed) window_->setWindowFlag(Qt::Dialog, true);
 }
 
+void Form::SetMaximizeButton(bool on) {
+  ensureLoaded();
+  window_->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  window_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+}
+
 void Form::SetControlBox(bool on) {
   ensureLoaded();
   window_->setWindowFlag(Qt::CustomizeWindowHint, !on);

@@ -71,6 +71,8 @@ class Form {
   void SetMinimumSize(int widthTwips, int heightTwips);
   // Fixed dialog border: no resizing, no minimise or maximise button.
   void SetFixedBorder(bool fixed);
+  // The title bar's maximise button alone, the minimise button staying off.
+  void SetMaximizeButton(bool on);
   // false: no system menu nor close button on the title bar.
   void SetControlBox(bool on);
   bool Visible() const;

@@ -1,0 +1,195 @@
+// kgroupes: the group window of a means window. Up to 8 rows of sizes, means
+// and standard deviations of independent groups or of occasions, a chosen
+// comparison of their means, its test and listing; "o&K" hands the effect,
+// its scale and degrees of freedom back to the means window. Three panels
+// fill the window in turn: the entries, the occasions' covariances and the
+// raw data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/groups/group_comparison.h"
+#include "app/groups/group_entries.h"
+#include "app/means/windows/means_window.h"
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/picture_box.h"
+#include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/text_box.h"
+
+class kgroupes;
+
+// What the raw-data panel and the regression window give this window; each
+// issue of theirs fills its entry. While InitialiseData1 is empty no data are
+// loaded (an opening for data ends as an abandon); while OuvreRegression is
+// empty the mark "r" opens the window as usual.
+struct ServicesGroupes {
+  std::function<bool(kgroupes&, const std::string& Mode, const std::string& Exemple,
+                     const std::string& TitreExemple, const std::string& Fichier)>
+      InitialiseData1;
+  std::function<void(kgroupes&)> OuvreRegression;
+};
+extern ServicesGroupes ServicesFenetreGroupes;
+
+class kgroupes : public tarvo::tk::Form, public ContratGroupes {
+ public:
+  kgroupes();
+
+  void Initialisekgroupes(Quilvar& Feuille, const std::string& CMode, std::string& Structure,
+                          const std::string& Decim, const std::string& Titre) override;
+  void InitialiseData(Quilvar& Feuille, const std::string& Mode, const std::string& Exemple,
+                      const std::string& TitreExemple, const std::string& Fichier, std::string& Structure,
+                      const std::string& Decim, const std::string& Titre) override;
+  bool InitialiseData1(const std::string& Mode, const std::string& Exemple, const std::string& TitreExemple,
+                       const std::string& Fichier);
+  void MiseAJourQuilvar();
+  void MemoriseSaisie();
+  void EffaceResultatsGroupes(int16_t Garde);
+  // The entries as the boxes and options show them now.
+  DonneesGroupes DonneesCourantes() const;
+  const DonneesGroupes& DonneesGardees() const { return Donnees; }
+  const ResultatComparaison& Resultat() const { return Comparaison; }
+  int16_t Numero() const;
+
+  // Handlers.
+  void Occasions_Click(int Index);
+  void NombredeGroupes_Click(int Index);
+  void InitGO_Change(int Index);
+  void TypeComparaison_Click(int Index);
+  void Egalite_Click(int Index);
+  void CaseSpecifique_Click();
+  void fg_Change(int Index);
+  void Decimales_Change();
+  void Decimales_LostFocus();
+  void BoutonEfface_Click();
+  void BoutonDonnees_Click();
+  void BoutonCalcule_Click();
+  void BoutonGo_Click();
+  void AgranditANOVA_Click();
+  void AgranditCoefficients_Click();
+  void OuvreCovariances();
+  void CovCor_Click(int Index);
+  void BoutonOK_Click();
+  void zg_Change(int Index);
+
+  // The main panel.
+  tarvo::tk::PictureBox GrandCadre{this, "GrandCadre"};
+  tarvo::tk::ControlArray<tarvo::tk::Frame> cadreGroupes{this, "cadreGroupes"};
+  tarvo::tk::Frame CadreOccasions{this, "CadreOccasions"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> Occasions{this, "Occasions"};
+  tarvo::tk::Frame CadreG{this, "CadreG"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> NombredeGroupes{this, "NombredeGroupes"};
+  tarvo::tk::Label EtiStructure{this, "EtiStructure"};
+  tarvo::tk::Frame Panel3D2{this, "Panel3D2"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Etig{this, "Etig"};
+  tarvo::tk::ControlArray<tarvo::tk::Frame> Cadre1{this, "Cadre1"};
+  tarvo::tk::Frame Cadrefg{this, "Cadrefg"};
+  tarvo::tk::Frame Cadreyg{this, "Cadreyg"};
+  tarvo::tk::Frame Cadresg{this, "Cadresg"};
+  tarvo::tk::Frame Cadrevg{this, "Cadrevg"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> fg{this, "fg"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> yg{this, "yg"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> sg{this, "sg"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> vg{this, "vg"};
+  tarvo::tk::Frame CadreCov{this, "CadreCov"};
+  tarvo::tk::TextBox TCov{this, "TCov"};
+  tarvo::tk::Frame CadrePond{this, "CadrePond"};
+  tarvo::tk::Frame CadrePonderation{this, "CadrePonderation"};
+  tarvo::tk::TextBox Poids{this, "Poids"};
+  tarvo::tk::Frame Cadredlq{this, "Cadredlq"};
+  tarvo::tk::Frame Cadredl{this, "Cadredl"};
+  tarvo::tk::TextBox dlq{this, "dlq"};
+  tarvo::tk::Frame CadreType{this, "CadreType"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> TypeComparaison{this, "TypeComparaison"};
+  tarvo::tk::ControlArray<tarvo::tk::Frame> CadreConditions{this, "CadreConditions"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> Circularite{this, "Circularite"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> Egalite{this, "Egalite"};
+  tarvo::tk::CheckBox CaseSpecifique{this, "CaseSpecifique"};
+  tarvo::tk::Label EtiApprox{this, "EtiApprox"};
+  tarvo::tk::Frame CadreHypo{this, "CadreHypo"};
+  tarvo::tk::Label EtiH{this, "EtiH"};
+  tarvo::tk::TextBox Hypo{this, "Hypo"};
+  tarvo::tk::Label EtiDeci{this, "EtiDeci"};
+  tarvo::tk::TextBox Decimales{this, "Decimales"};
+  tarvo::tk::VScrollBar Ascens{this, "Ascens"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageCadreOperations{this, "ImageCadreOperations"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> operation{this, "operation"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> InitGO{this, "InitGO"};
+  tarvo::tk::PictureBox ImageCadreBoutons{this, "ImageCadreBoutons"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> BoutonAide{this, "BoutonAide"};
+  tarvo::tk::CommandButton BoutonDonnees{this, "BoutonDonnees"};
+  tarvo::tk::CommandButton BoutonEfface{this, "BoutonEfface"};
+  tarvo::tk::CommandButton BoutonGo{this, "BoutonGo"};
+  tarvo::tk::CommandButton BoutonCalcule{this, "BoutonCalcule"};
+  tarvo::tk::CommandButton BoutonRegression{this, "BoutonRegression"};
+  tarvo::tk::CommandButton BoutonAbandon{this, "BoutonAbandon"};
+  tarvo::tk::Frame CadreResultats{this, "CadreResultats"};
+  tarvo::tk::ComboBox ListeANOVA{this, "ListeANOVA"};
+  tarvo::tk::CommandButton AgranditANOVA{this, "AgranditANOVA"};
+  tarvo::tk::Label EtiEffet{this, "EtiEffet"};
+  tarvo::tk::TextBox GrandeurEffet{this, "GrandeurEffet"};
+  tarvo::tk::Label EtiEty{this, "EtiEty"};
+  tarvo::tk::TextBox Ecarttype{this, "Ecarttype"};
+  tarvo::tk::Label EtiCal{this, "EtiCal"};
+  tarvo::tk::TextBox EffetCal{this, "EffetCal"};
+  tarvo::tk::Label Test1{this, "Test1"};
+  tarvo::tk::PictureBox ImagecadreListeCoefficients{this, "ImagecadreListeCoefficients"};
+  tarvo::tk::ListBox ListeCoefficients{this, "ListeCoefficients"};
+  tarvo::tk::CommandButton AgranditCoefficients{this, "AgranditCoefficients"};
+
+  // The covariance panel.
+  tarvo::tk::PictureBox GrandCadreCovariances{this, "GrandCadreCovariances"};
+  tarvo::tk::ControlArray<tarvo::tk::Frame> CadreCovar{this, "CadreCovar"};
+  tarvo::tk::ControlArray<tarvo::tk::Frame> Cadre{this, "Cadre"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> EtiOc{this, "EtiOc"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> zg{this, "zg"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> CovCor{this, "CovCor"};
+  tarvo::tk::CommandButton BoutonOK{this, "BoutonOK"};
+
+  // The raw-data panel, as designed; its behaviour comes with the raw data.
+  tarvo::tk::PictureBox GrandCadreData{this, "GrandCadreData"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> EtigCadreGroupes{this, "EtigCadreGroupes"};
+  tarvo::tk::CommandButton BoutonEffaceGdata{this, "BoutonEffaceGdata"};
+  tarvo::tk::CommandButton BoutonOuvreGData{this, "BoutonOuvreGData"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> BoutonSauveGData{this, "BoutonSauveGData"};
+
+ protected:
+  void Design() override;
+
+ private:
+  void LieEvenements();
+  void Charge();
+  void Decharge();
+  void Redimensionne();
+  void ToucheEnfoncee(int& keyCode, int shift);
+  // The frames that the structure, the count and the type show.
+  void AppliqueVisibilites();
+  void Ouvre(const std::string& CMode, std::string& Structure);
+  void ReecritCovariance(int Index);
+  void DeposeOperation(tarvo::tk::Control& cible, tarvo::tk::Control& source);
+  // The comparison from the boxes: shown, and its stop reported.
+  bool CalculeComparaison(int16_t ForceGlobale, ResultatComparaison& resultat, std::vector<double>& Covariances);
+
+  DonneesGroupes Donnees;
+  ResultatComparaison Comparaison;
+  Quilvar* Feuille = nullptr;
+  bool Validee = false;
+  bool CovariancesNecessaires = false;
+  std::array<std::string, 2> MotsSpecifique;
+  // Captions of EtiStructure and of the chosen type, kept for the hand-over.
+  std::string LegendeStructure, LegendeComparaison;
+  // (j, i), j >= i, rows and columns from 1.
+  std::vector<std::vector<double>> MatriceCovariances;
+};
+
+// The English captions of the window.
+void Texteskgroupes(kgroupes& F);
+
+// Registers the factory of FenetresGroupes.
+void InstalleFenetresGroupes();
