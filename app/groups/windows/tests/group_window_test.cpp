@@ -442,6 +442,67 @@ TEST_F(GroupWindow, FourOccasionsHandOverTheirDegreesOfFreedom) {
   EXPECT_NEAR(LitNombre(w.Don(1).Text()), 19.206167, 1e-6);
 }
 
+TEST_F(GroupWindow, StopsQuestionsAndClearingAll) {
+  Francais();
+  Quilvar& w = Ouvre();
+  w.BoutonExemples.SetTag("3");
+  Saisit(w, 2, [](kgroupes& g) {
+    // Two standard deviations of 0: one question, No puts the focus on the first.
+    g.sg(2).SetText("0");
+    g.sg(3).SetText("0");
+    tk::testing::Clear();
+    tk::testing::QueueMessageAnswer(7);
+    g.BoutonGo.Click();
+    ASSERT_EQ(tk::testing::Shown().size(), 1u);
+    EXPECT_EQ(tk::testing::Shown()[0].title, "écart-type nul");
+    EXPECT_TRUE(g.Visible());
+    EXPECT_EQ(g.ActiveControl(), &g.fg(1)) << "a failed o&K leaves the focus on the first size";
+    tk::testing::Clear();
+    tk::testing::QueueMessageAnswer(7);
+    g.BoutonCalcule.Click();
+    EXPECT_EQ(tk::testing::Shown().size(), 1u);
+    EXPECT_EQ(g.ActiveControl(), &g.sg(2));
+    tk::testing::Clear();
+    tk::testing::QueueMessageAnswer(6);
+    g.BoutonCalcule.Click();
+    EXPECT_EQ(tk::testing::Shown().size(), 1u) << "asked once per call";
+    EXPECT_TRUE(g.CadreResultats.Visible());
+
+    // All coefficients 0 in a linear combination.
+    g.TypeComparaison(2).SetValue(true);
+    for (int i = 1; i <= 3; ++i) g.vg(i).SetText("0");
+    tk::testing::Clear();
+    g.BoutonCalcule.Click();
+    EXPECT_EQ(tk::testing::Shown().back().text, "tous les coefficients sont nuls");
+    EXPECT_EQ(tk::testing::Shown().back().title, "calcul impossible");
+    EXPECT_EQ(g.Test1.Caption(), "");
+
+    // Effacer Tout asks first; No keeps everything.
+    tk::testing::QueueMessageAnswer(7);
+    g.BoutonEfface.Click();
+    EXPECT_EQ(g.fg(1).Text(), "5");
+    tk::testing::QueueMessageAnswer(6);
+    g.BoutonEfface.Click();
+    EXPECT_EQ(g.fg(1).Text(), "");
+    EXPECT_EQ(g.yg(3).Text(), "");
+    EXPECT_EQ(g.DonneesGardees().TextesEffectifs[0], "5") << "the kept record is not touched";
+  });
+  // Under occasions: all covariances 0, No opens the panel; q = 0 stops.
+  Saisit(w, 2, [](kgroupes& g) {
+    g.Occasions(1).SetValue(true);
+    g.dlq.SetText("");
+    tk::testing::Clear();
+    g.BoutonCalcule.Click();
+    EXPECT_EQ(tk::testing::Shown().back().text, "degrés de liberté q=0");
+    g.dlq.SetText("4");
+    tk::testing::QueueMessageAnswer(7);
+    g.BoutonCalcule.Click();
+    EXPECT_EQ(tk::testing::Shown().back().title, "toutes les covariances sont nulles");
+    EXPECT_TRUE(g.GrandCadreCovariances.Visible());
+    g.BoutonOK.Click();
+  });
+}
+
 TEST_F(GroupWindow, CaptionsInBothLanguages) {
   Quilvar& w = Ouvre();  // English
   Saisit(w, 2, [](kgroupes& g) {
