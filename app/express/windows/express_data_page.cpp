@@ -176,8 +176,8 @@ void FExpress::OuvrirFichierDonneesExpress(const std::string& Fichier, int16_t C
   if (Choisir == 0 || Choisir == 1) {
     std::string chemin = nom;
     if (EstFichierAbsent(nom) && DossierDonnees.empty()) {
-      chemin = DossierGenre[5] + nom;
-      if (DossierGenre[5].empty() || EstFichierAbsent(chemin)) {
+      chemin = DossierGenre[6] + nom;
+      if (DossierGenre[6].empty() || EstFichierAbsent(chemin)) {
         AfficheMessageFichier(6, 22, Langue == 0 ? "fichier de données" : "data file", nom);
         return;
       }

@@ -4,6 +4,7 @@
 // and growing boxes, and the largest number of groups.
 #include "app/express/dictionary.h"
 #include "app/express/object_lists.h"
+#include "app/express/windows/express_boxes.h"
 #include "app/express/windows/express_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
@@ -22,17 +23,11 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr tk::Colour kJaune = tk::RGB(253, 255, 232);
+using express::ASautLigne;
+using express::Deborde;
+using express::kJaune;
 
 int16_t Compte(double x) { return std::fabs(x) < 32767.5 ? vb::CInt(x) : int16_t(0); }
-
-// The text does not fit when it is wider than the box less 400 twips.
-bool Deborde(tk::TextBox& b) {
-  const QFontMetrics mesure(b.widget()->font());
-  return mesure.horizontalAdvance(tk::Q(b.Text())) * tk::kTwipsPerPixel > b.Width() - 400;
-}
-
-bool ASautLigne(const std::string& t) { return t.find('\n') != std::string::npos || t.find('\r') != std::string::npos; }
 
 }  // namespace
 

@@ -17,8 +17,6 @@
 
 namespace tk = tarvo::tk;
 
-PagesExpress* RoutinesPagesExpress = nullptr;
-
 FExpress::FExpress() : Form("FExpress", tk::FormKind::MdiChild) {
   LoadEvent = [this] { Charge(); };
   Activate = [this] { Active(); };
@@ -28,34 +26,14 @@ FExpress::FExpress() : Form("FExpress", tk::FormKind::MdiChild) {
   KeyPress = [this](int& keyAscii) { ToucheFrappee(keyAscii); };
   CFenetre.Click = [this] { CFenetre_Click(); };
   TxtTitre.GotFocus = [this] { SelectionneTout(TxtTitre); };
-  CaseSauvegarde.On(&tk::CheckBox::Click, [this](int index) {
-    if (RoutinesPagesExpress) RoutinesPagesExpress->CaseSauvegarde_Click(*this, index);
-  });
-  CaseTransformations.On(&tk::CheckBox::Click, [this](int index) {
-    if (RoutinesPagesExpress) RoutinesPagesExpress->CaseTransformations_Click(*this, index);
-  });
   LieEvenementsDonnees();
   LieEvenementsDictionnaire();
   LieEvenementsDefauts();
   LieEvenementsGFacteurs();
   LieEvenementsEditeur();
-}
-
-// ---- Page routines of the builder's other parts.
-
-void FExpress::VideOFacteurs(bool ClearListe) {
-  if (RoutinesPagesExpress) RoutinesPagesExpress->VideOFacteurs(*this, ClearListe);
-}
-void FExpress::InitVoirOccasions() {
-  if (RoutinesPagesExpress) RoutinesPagesExpress->InitVoirOccasions(*this);
-}
-// Without the saving routine nothing can be saved: the caller must keep what it holds.
-void FExpress::SauvegarderExpress(int16_t& Annule) {
-  Annule = -1;
-  if (RoutinesPagesExpress) RoutinesPagesExpress->SauvegarderExpress(*this, Annule);
-}
-void FExpress::ExecuterExpress() {
-  if (RoutinesPagesExpress) RoutinesPagesExpress->ExecuterExpress(*this);
+  LieEvenementsOccasions();
+  LieEvenementsAnalyses();
+  LieEvenementsSauvegardes();
 }
 
 // ---- Pages and tabs.

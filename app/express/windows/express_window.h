@@ -10,6 +10,7 @@
 #include "app/data/windows/database_access.h"
 #include "app/express/express_controls.h"
 #include "app/mainwindow/help_access.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -22,24 +23,11 @@
 
 class FExpress;
 
-// The page routines of the window that the builder's later page parts provide
-// (the occasion factors, the saving and transformation switches, saving the
-// description and running); until they are installed these calls do nothing,
-// and a save that cannot happen reports Annule.
-class PagesExpress {
- public:
-  virtual ~PagesExpress() = default;
-  virtual void VideOFacteurs(FExpress& w, bool ClearListe) = 0;
-  virtual void InitVoirOccasions(FExpress& w) = 0;
-  // Click of CaseSauvegarde(index) and CaseTransformations(index).
-  virtual void CaseSauvegarde_Click(FExpress& w, int index) = 0;
-  virtual void CaseTransformations_Click(FExpress& w, int index) = 0;
-  virtual void SauvegarderExpress(FExpress& w, int16_t& Annule) = 0;
-  virtual void ExecuterExpress(FExpress& w) = 0;
-};
-extern PagesExpress* RoutinesPagesExpress;
 
-class FExpress : public tarvo::tk::Form, public PageActiveExpress, public FenetreExpressImport {
+class FExpress : public tarvo::tk::Form,
+                 public PageActiveExpress,
+                 public FenetreExpressImport,
+                 public ContratExpress {
  public:
   FExpress();
 
@@ -52,11 +40,19 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress, public Fenetr
   int16_t RetournePageActive() override;
   void InitTailleExpress();
   void AgranditZoneTexte(tarvo::tk::TextBox& Texte);
-  // The page routines of the later parts, through RoutinesPagesExpress.
+  // The occasions page cleared (its list emptied too with ClearListe), or
+  // shown with the focus in its rank box.
   void VideOFacteurs(bool ClearListe);
   void InitVoirOccasions();
-  void SauvegarderExpress(int16_t& Annule);
-  void ExecuterExpress();
+  // The first letter from "O" to "Z" that no occasion factor with a structure uses.
+  std::string ChercheLettreLibreO();
+  // Asks for the Zadovud file and saves the description and its program;
+  // Annule set when the user cancels the file choice.
+  void SauvegarderExpress(int16_t& Annule) override;
+  void ExecuterExpress() override;
+  // CNouveau set: a new description named Fichier; else the file read.
+  void OuvrirFichier(int16_t CNouveau, const std::string& Repertoire, const std::string& Fichier,
+                     const std::string& OldRepertoireActif, const std::string& OldFichierActif) override;
 
   // Moves to a page with its checks: commits the page left, keeps the user on
   // page 1 without data, prepares and shows the page asked for.
@@ -309,6 +305,20 @@ class FExpress : public tarvo::tk::Form, public PageActiveExpress, public Fenetr
   void LieEvenementsDefauts();
   void LieEvenementsGFacteurs();
   void LieEvenementsEditeur();
+  void LieEvenementsOccasions();
+  void LieEvenementsAnalyses();
+  void LieEvenementsSauvegardes();
+  void DeposeGabarit(int i, tarvo::tk::Control& source);
+  void ClicListeO(int index);
+  void ComptesEtNomsVariables(int i);
+  // The number Numero taken out of Texte's list and put back at its end when
+  // entry Index of Liste is selected.
+  void BasculeNumeroTexte(tarvo::tk::ListBox& Liste, tarvo::tk::TextBox& Texte, int Index, const std::string& Numero);
+  void InsereMotFormule(int i);
+  void DependancesSorties(tarvo::tk::CheckBox& box);
+  void CaseSauvegarde_Click(int index);
+  void CaseTransformations_Click(int index);
+  void InsereTransformation(const std::string& texte);
   int NavigueGrille(int16_t Index, int& KeyCode, int& Shift, bool DepuisGrille, bool Transparent);
   void ChangeTexteGrille(int16_t Index);
   void ChangeTexteGrilleCodes(int16_t Index);
@@ -424,6 +434,14 @@ class LectureFExpress : public ControlesExpress {
 
 // The program of the window; Verifie not 0 asks for its checks.
 std::string GenereCommandesExpress(FExpress& window, int16_t Verifie);
+
+// The Zadovud file of the window written at path; false when it cannot be.
+bool EcritFichierExpress(FExpress& w, const std::string& path);
+// One pair of a file applied to the window as a user's edit; precedente is
+// the key of the pair before it.
+void AppliqueCleExpress(FExpress& w, const std::string& cle, const std::string& valeur, const std::string& precedente);
+// The data file of the last FIC pair read, opened by the MAN pair.
+extern std::string FichierDonneesLu;
 
 // Makes the Zadovud windows of the window model's table FenetresExpress.
 void InstalleFenetresExpress();

@@ -166,7 +166,8 @@ void FExpress::DessinePage3() {
     EtiGrille(i).SetCaption(std::to_string(i));
     Place(Grille.Load(i), page, 0, i == 1 ? 255 : 3145, 11900, 2650);
     Grille(i).SetRows(2);
-    Grille(i).SetCols(7);
+    // The grid of added objects gets its seven columns with its first object.
+    Grille(i).SetCols(i == 1 ? 7 : 2);
     Grille(i).SetFixedRows(1);
     Grille(i).SetFixedCols(1);
     Place(TexteGrille.Load(i), page, 0, 0, 1000, 285);

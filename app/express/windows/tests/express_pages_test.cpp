@@ -17,7 +17,7 @@ class PagesTest : public ExpressTest {
   void TearDown() override {
     FenetresSeules.ChargeExempleDonnees = nullptr;
     FenetresSeules.ImporteBaseDonnees = nullptr;
-    DossierGenre[5].clear();
+    DossierGenre[6].clear();
     ExpressTest::TearDown();
   }
   std::string Ecrit(const std::string& nom, const std::string& texte) {
@@ -82,9 +82,9 @@ TEST_F(PagesTest, TabsAskFirstAndYesConvertsIntoTheEditorOnly) {
 
 TEST_F(PagesTest, ABareNameIsSoughtBesideTheZadovudFile) {
   Ecrit("voisin.don", "1 2\r\n");
-  DossierGenre[5] = work_.path().toStdString() + "/";
+  DossierGenre[6] = work_.path().toStdString() + "/";
   FExpress& w = Ouverte("voisin.don");
-  EXPECT_EQ(w.TxtFichier.Text(), DossierGenre[5] + "voisin.don");
+  EXPECT_EQ(w.TxtFichier.Text(), DossierGenre[6] + "voisin.don");
   EXPECT_EQ(w.FichierDonnees, "voisin.don");
   EXPECT_EQ(w.TxtObjets(1).Text(), "2");
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "app/express/windows/tests/fixture.h"
 
 #include "app/platform/toolkit/keys.h"
@@ -81,7 +83,6 @@ TEST_F(ExpressTest, TabsFollowTheTwoSwitches) {
   EXPECT_EQ(w.PageCourante, 1);
   EXPECT_TRUE(w.GrandCadre(1).Visible());
   EXPECT_EQ(Cles(w).size(), 6u);
-  EXPECT_TRUE(pages_.appels.empty()) << "showing a page from code commits nothing";
 }
 
 TEST_F(ExpressTest, AClickedTabGivesItsPageByItsKey) {
@@ -107,7 +108,9 @@ TEST_F(ExpressTest, EveryKeyButF1AndF7MarksTheDescriptionChanged) {
     EXPECT_EQ(w.ExpressModifie, key != tk::vbKeyF1 && key != 118) << key;
     if (key == 118) {
       EXPECT_EQ(code, 0);
-      EXPECT_EQ(pages_.appels.back(), "ExecuterExpress");
+      // The run was asked for: without a data file the generator refuses it.
+      ASSERT_FALSE(Boites().empty());
+      EXPECT_NE(Boites()[0].find("pas de fichier sélectionné"), std::string::npos);
     }
     tk::testing::Clear();
     tk::testing::QueueMessageAnswer(tk::vbNo);
@@ -174,7 +177,6 @@ TEST_F(ExpressTest, ClosingAsksOnlyForWhatChanged) {
   EXPECT_EQ(DialogueTesting::ShownBoxes()[0].title, v.Caption());
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0], v.Caption() + "|enregistrer?");
-  EXPECT_TRUE(pages_.appels.empty());
 }
 
 TEST_F(ExpressTest, AFailedOrCancelledSaveKeepsTheWindow) {
@@ -182,15 +184,16 @@ TEST_F(ExpressTest, AFailedOrCancelledSaveKeepsTheWindow) {
   w.ExpressModifie = true;
   tk::testing::QueueMessageAnswer(tk::vbCancel);
   EXPECT_FALSE(w.Unload());
-  pages_.annuleSauvegarde = -1;
+  // Yes, then a cancelled file choice.
   tk::testing::QueueMessageAnswer(tk::vbYes);
+  tk::testing::QueueFileAnswer({});
   EXPECT_FALSE(w.Unload());
-  EXPECT_EQ(pages_.appels, std::vector<std::string>{"SauvegarderExpress"});
   EXPECT_EQ(EmplacementsExpress(1), "o");
-  // Without the saving routine nothing can be saved, so nothing is lost.
-  RoutinesPagesExpress = nullptr;
+  // Yes, then a file: the description is saved and the window closes.
   tk::testing::QueueMessageAnswer(tk::vbYes);
-  EXPECT_FALSE(w.Unload());
+  tk::testing::QueueFileAnswer({false, work_.path().toStdString() + "/ferme.xpw"});
+  EXPECT_TRUE(w.Unload());
+  EXPECT_TRUE(std::filesystem::exists(work_.path().toStdString() + "/ferme.xpw"));
 }
 
 TEST_F(ExpressTest, ADataSaveThatFailsAtClosingKeepsTheWindow) {
@@ -217,7 +220,6 @@ TEST_F(ExpressTest, ClearingADescription) {
   EXPECT_EQ(w.TxtFormules.Text(), "G");
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0], "nouvelles données|effacer toutes les informations (dictionnaire, groupes...)?");
-  EXPECT_TRUE(pages_.appels.empty());
 
   tk::testing::QueueMessageAnswer(tk::vbYes);
   w.VideCommandes(true, false);
@@ -226,7 +228,6 @@ TEST_F(ExpressTest, ClearingADescription) {
   EXPECT_EQ(w.TxtHypotheses.Text(), "0");
   EXPECT_EQ(w.TxtFormules.Text(), "");
   EXPECT_EQ(w.CaseComplets.Value(), 0);
-  EXPECT_EQ(pages_.appels, std::vector<std::string>{"VideOFacteurs"});
 }
 
 TEST_F(ExpressTest, NewDescriptionDefaults) {
@@ -236,16 +237,18 @@ TEST_F(ExpressTest, NewDescriptionDefaults) {
   w.CaseAnova.SetValue(1);
   w.ChoixStat(2).SetValue(true);
   w.TxtGarantie.SetText("0.95");
+  w.CasePartition.SetValue(0);
   w.CaseTable.SetValue(0);
+  w.CaseHypotheses.SetValue(1);
   w.InitExpress();
   EXPECT_EQ(w.TxtObjets(1).Text(), "1");
   EXPECT_EQ(w.CaseBref.Value(), 1);
   EXPECT_EQ(w.CaseAnova.Value(), 0);
   EXPECT_TRUE(w.ChoixStat(1).Value());
   EXPECT_EQ(w.TxtGarantie.Text(), "0.90");
-  EXPECT_EQ(w.CaseTable.Value(), 0) << "kept";
+  EXPECT_EQ(w.CaseHypotheses.Value(), 1) << "kept";
+  EXPECT_EQ(w.CaseTable.Value(), 1) << "the partition checks it";
   w.TxtTitre.SetText("x");
-  pages_.appels.clear();
   w.InitGeneralites(2);
   EXPECT_EQ(w.TxtTitre.Text(), "");
   EXPECT_EQ(w.CFenetre.SelectedTab(), 1);
@@ -276,7 +279,6 @@ TEST_F(ExpressTest, TheGeneratorReadsTheWindowAndItsChecksBringPagesForward) {
   w.CaseTransformations(0).SetValue(tk::vbChecked);
   w.ChangerTabs(false);
   w.ChangeGrandCadre(5);
-  pages_.appels.clear();
   EXPECT_EQ(GenereCommandesExpress(w, -1), "");
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0], w.Caption() + " : problème|fichier de données : pas de fichier sélectionné");
@@ -284,11 +286,11 @@ TEST_F(ExpressTest, TheGeneratorReadsTheWindowAndItsChecksBringPagesForward) {
   EXPECT_EQ(w.PageCourante, 1);
 
   tk::testing::Clear();
-  pages_.appels.clear();
   w.TxtFichier.SetText("/d/essai.don");
   EXPECT_EQ(GenereCommandesExpress(w, -1), "");
   EXPECT_EQ(Boites(), std::vector<std::string>{"problème|aucune occasion sélectionnée"});
-  EXPECT_EQ(pages_.appels, std::vector<std::string>{"InitVoirOccasions"});
+  // The occasions tab is chosen; without data text its commit keeps page 1.
+  EXPECT_EQ(w.CFenetre.SelectedTab(), 1);
 
   w.TxtRangsOccasions.SetText("1");
   w.TxtVariables(1).SetText("");

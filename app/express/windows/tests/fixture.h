@@ -1,10 +1,12 @@
 // Zadovud windows on their own (no main window), with a temporary working
-// folder and settings store, and the page routines recorded.
+// folder and settings store.
 #pragma once
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,22 +19,6 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
-
-// The page routines of the later parts, recorded by name.
-class PagesEnregistrees : public PagesExpress {
- public:
-  std::vector<std::string> appels;
-  int16_t annuleSauvegarde = 0;
-  void VideOFacteurs(FExpress&, bool) override { appels.push_back("VideOFacteurs"); }
-  void InitVoirOccasions(FExpress&) override { appels.push_back("InitVoirOccasions"); }
-  void CaseSauvegarde_Click(FExpress&, int) override {}
-  void CaseTransformations_Click(FExpress&, int) override {}
-  void SauvegarderExpress(FExpress&, int16_t& Annule) override {
-    appels.push_back("SauvegarderExpress");
-    Annule = annuleSauvegarde;
-  }
-  void ExecuterExpress(FExpress&) override { appels.push_back("ExecuterExpress"); }
-};
 
 class ExpressTest : public ::testing::Test {
  protected:
@@ -48,7 +34,6 @@ class ExpressTest : public ::testing::Test {
     InitialiseAides();
     InstalleFenetresExpress();
     DimensionneTablesFenetres();
-    RoutinesPagesExpress = &pages_;
   }
   void TearDown() override {
     for (int i = 1; i <= FenetresExpress.UBound(); ++i) {
@@ -60,7 +45,6 @@ class ExpressTest : public ::testing::Test {
     }
     FenetresExpress.Recree();
     DimensionneTablesFenetres();
-    RoutinesPagesExpress = nullptr;
     tarvo::tk::testing::Clear();
     DialogueTesting::Clear();
     tarvo::tk::SetSettingsFolder({});
@@ -85,6 +69,25 @@ class ExpressTest : public ::testing::Test {
     return out;
   }
 
+  // A file of the working folder written with these bytes, and read back.
+  std::string EcritFichier(const std::string& nom, const std::string& octets) {
+    const std::string chemin = work_.path().toStdString() + "/" + nom;
+    std::ofstream(chemin, std::ios::binary) << octets;
+    return chemin;
+  }
+  static std::string LitFichier(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  // A new window with the data file opened as the choose button opens it.
+  FExpress& AvecDonnees(const std::string& nom, const std::string& octets) {
+    FExpress& w = Nouvelle();
+    w.OuvrirFichierDonneesExpress(EcritFichier(nom, octets), 0, -1);
+    return w;
+  }
+
   static std::vector<std::string> Boites() {
     std::vector<std::string> out;
     for (const auto& b : tarvo::tk::testing::Shown())
@@ -92,6 +95,5 @@ class ExpressTest : public ::testing::Test {
     return out;
   }
 
-  PagesEnregistrees pages_;
   QTemporaryDir settings_, work_;
 };
