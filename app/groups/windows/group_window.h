@@ -86,9 +86,10 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   tarvo::tk::Frame CadreG{this, "CadreG"};
   tarvo::tk::ControlArray<tarvo::tk::OptionButton> NombredeGroupes{this, "NombredeGroupes"};
   tarvo::tk::Label EtiStructure{this, "EtiStructure"};
-  tarvo::tk::Frame Panel3D2{this, "Panel3D2"};
+  tarvo::tk::PictureBox Panel3D2{this, "Panel3D2"};
   tarvo::tk::ControlArray<tarvo::tk::Label> Etig{this, "Etig"};
-  tarvo::tk::ControlArray<tarvo::tk::Frame> Cadre1{this, "Cadre1"};
+  // Borderless holders of the column frames.
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Cadre1{this, "Cadre1"};
   tarvo::tk::Frame Cadrefg{this, "Cadrefg"};
   tarvo::tk::Frame Cadreyg{this, "Cadreyg"};
   tarvo::tk::Frame Cadresg{this, "Cadresg"};
@@ -99,10 +100,10 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   tarvo::tk::ControlArray<tarvo::tk::TextBox> vg{this, "vg"};
   tarvo::tk::Frame CadreCov{this, "CadreCov"};
   tarvo::tk::TextBox TCov{this, "TCov"};
-  tarvo::tk::Frame CadrePond{this, "CadrePond"};
+  tarvo::tk::PictureBox CadrePond{this, "CadrePond"};
   tarvo::tk::Frame CadrePonderation{this, "CadrePonderation"};
   tarvo::tk::TextBox Poids{this, "Poids"};
-  tarvo::tk::Frame Cadredlq{this, "Cadredlq"};
+  tarvo::tk::PictureBox Cadredlq{this, "Cadredlq"};
   tarvo::tk::Frame Cadredl{this, "Cadredl"};
   tarvo::tk::TextBox dlq{this, "dlq"};
   tarvo::tk::Frame CadreType{this, "CadreType"};

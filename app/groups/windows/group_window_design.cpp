@@ -21,18 +21,18 @@ void kgroupes::Design() {
   // The main panel.
   GrandCadre.Move(0, 0, 11235, 6700);
   GrandCadre.SetBorderStyle(0);
-  Place(cadreGroupes.Load(0), GrandCadre, 60, 60, 1300, 3650);
+  Place(cadreGroupes.Load(0), GrandCadre, 60, 60, 1300, 3350);
   Place(CadreOccasions, cadreGroupes(0), 60, 180, 1180, 700);
   Place(Occasions.Load(0), CadreOccasions, 100, 180, 1000, 240);
   Place(Occasions.Load(1), CadreOccasions, 100, 420, 1000, 240);
   Occasions(0).SetCaption("S&<G>");
   Occasions(1).SetCaption("Sx&O");
-  Place(CadreG, cadreGroupes(0), 60, 900, 1180, 2750);
+  Place(CadreG, cadreGroupes(0), 60, 900, 1180, 2400);
   for (int i = 1; i <= kLignesGroupes; ++i) {
-    Place(NombredeGroupes.Load(i), CadreG, 150, 150 + 320 * (i - 1), 900, 285);
+    Place(NombredeGroupes.Load(i), CadreG, 150, 130 + 280 * (i - 1), 900, 270);
     NombredeGroupes(i).SetCaption("&" + std::to_string(i));
   }
-  Place(EtiStructure, GrandCadre, 60, 3750, 1300, kBoite);
+  Place(EtiStructure, GrandCadre, 120, 3450, 1200, kBoite);
 
   Place(Panel3D2, GrandCadre, 1420, 60, 450, 2910);
   Place(Cadre1.Load(1), GrandCadre, 1900, 60, 1150, 2910);
@@ -153,7 +153,9 @@ void kgroupes::Design() {
     b.bouton->SetCaption(b.texte);
     x += 1530;
   }
-  // The regression window comes with its own issue; until then its button stays hidden.
+  // The raw-data panel and the regression window come with their own issues;
+  // until then their buttons stay hidden.
+  BoutonDonnees.SetVisible(false);
   BoutonRegression.SetVisible(false);
 
   // The covariance panel.

@@ -38,8 +38,8 @@ void kgroupes::EffaceResultatsGroupes(int16_t Garde) {
 void kgroupes::Occasions_Click(int k) {
   if (!Occasions(k).Value()) return;
   E([] { tk::SetMousePointer(tk::vbDefault); });
+  // The entry colour of text boxes; the window's own background marks a box not to type in.
   tk::Colour couleur = tk::kWindowBackground;
-  E([&] { couleur = yg(1).BackColor(); });
   if (k == 1) {
     Donnees.Structure = "o";
     E([this] { Cadrefg.SetCaption(Langue == 0 ? "po&Ids" : "weigh&T"); });
@@ -135,11 +135,13 @@ void kgroupes::NombredeGroupes_Click(int n) {
   E([this, rangs] {
     const int h = fg(rangs).Top() + fg(rangs).Height() + 75;
     for (tk::Frame* cadre : {&Cadrefg, &Cadreyg, &Cadresg, &Cadrevg}) cadre->SetHeight(h);
+    for (int k = 1; k <= 3; ++k) Cadre1(k).SetHeight(h);
+    Panel3D2.SetHeight(h);
   });
   if (S == "o") {
     CovariancesNecessaires = rangs > 1;
     E([this, rangs] {
-      const tk::Colour couleur = rangs < 2 ? yg(1).BackColor() : BackColor();
+      const tk::Colour couleur = rangs < 2 ? tk::kWindowBackground : BackColor();
       CadreCov.SetVisible(rangs > 1);
       Cadre1(3).SetEnabled(rangs < 2);
       for (int i = 1; i <= kLignesGroupes; ++i) sg(i).SetBackColor(couleur);
@@ -181,7 +183,6 @@ void kgroupes::TypeComparaison_Click(int t) {
     tk::Colour couleur = tk::kWindowBackground;
     if (t == 2) {
       E([this] { Cadrevg.SetEnabled(true); });
-      E([&] { couleur = yg(1).BackColor(); });
       E([this] { DonneFocus(vg(1)); });
     } else {
       E([this] { Cadrevg.SetEnabled(false); });

@@ -1,5 +1,7 @@
 #include "app/groups/windows/group_window.h"
 
+#include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -523,6 +525,35 @@ TEST_F(GroupWindow, CaptionsInBothLanguages) {
     g.KeyDown(f1, 0);
     EXPECT_EQ(g.HelpContextID(), 5004);
   });
+}
+
+// Pictures of the two panels, to be looked at.
+void Photographie(kgroupes& g, const std::string& langue) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  const QString tete = QString(TARVO_TEST_OUTPUT_DIR) + "/kgroupes_" + QString::fromStdString(langue);
+  g.BoutonCalcule.Click();
+  ASSERT_TRUE(g.client()->grab().toImage().save(tete + "_main.png"));
+  g.Occasions(1).SetValue(true);
+  g.NombredeGroupes(5).SetValue(true);
+  g.OuvreCovariances();
+  ASSERT_TRUE(g.client()->grab().toImage().save(tete + "_covariances.png"));
+  g.BoutonOK.Click();
+}
+
+TEST_F(GroupWindow, PicturesOfThePanelsInEnglish) {
+  Quilvar& w = Ouvre();
+  w.BoutonExemples.SetTag("10");
+  Saisit(w, 2, [](kgroupes& g) {
+    g.Egalite(2).SetValue(true);
+    Photographie(g, "en");
+  });
+}
+
+TEST_F(GroupWindow, PicturesOfThePanelsInFrench) {
+  Francais();
+  Quilvar& w = Ouvre();
+  w.BoutonExemples.SetTag("4");
+  Saisit(w, 2, [](kgroupes& g) { Photographie(g, "fr"); });
 }
 
 }  // namespace
