@@ -418,6 +418,7 @@ void FExpress::DessinePage7() {
   Place(CasePoidsOccasions, CadreOPoids, 0, 15, 2200, 285);
   CasePoidsOccasions.SetCaption("poids des occ&Asions");
   Place(TxtOPoids, CadreOPoids, 2215, 0, 6760, 315);
+  TxtOPoids.SetVisible(false);
 }
 
 void FExpress::DessinePage8() {
@@ -490,7 +491,9 @@ void FExpress::DessinePage8() {
   CaseHypotheses.SetCaption("&Hypotheses");
   Place(TxtHypotheses, CadreHypLim, 1425, 150, 10325, 315);
   TxtHypotheses.SetText("0");
+  TxtHypotheses.SetVisible(false);
   Place(CaseLimites, CadreHypLim, 100, 515, 1300, 285);
   CaseLimites.SetCaption("&Limites");
   Place(TxtLimites, CadreHypLim, 1425, 500, 10325, 315);
+  TxtLimites.SetVisible(false);
 }

@@ -87,6 +87,8 @@ TEST_F(AnalysesTest, OutputSwitchesDependOnEachOther) {
   w.ChoixSCP(1).SetValue(true);
   EXPECT_EQ(w.ChoixSCP(0).Tag(), "SCP");
 
+  EXPECT_FALSE(w.TxtHypotheses.Visible());
+  EXPECT_FALSE(w.TxtLimites.Visible());
   w.CaseHypotheses.SetValue(1);
   EXPECT_TRUE(w.TxtHypotheses.Visible());
   w.CaseLimites.SetValue(1);

@@ -138,6 +138,9 @@ TEST_F(OccasionsTest, AllObjectsResetThePageAndTakeTheNumericalOnes) {
 
 TEST_F(OccasionsTest, CountsNeverZeroAndDefaultNames) {
   FExpress& w = Nouvelle();
+  EXPECT_FALSE(w.TxtOPoids.Visible());
+  w.CasePoidsOccasions.SetValue(tk::vbChecked);
+  EXPECT_TRUE(w.TxtOPoids.Visible());
   w.TxtVariables(1).SetText("3");
   w.TxtVariables(1).LostFocus();
   EXPECT_EQ(w.TxtNomsVariables(1).Text(), "var1,var2,var3");
