@@ -403,6 +403,24 @@ TEST_F(GroupWindow, HandOverToTheMeansWindow) {
   Saisit(w, 2, [](kgroupes& g) { g.BoutonCalcule.Click(); });
   EXPECT_EQ(w.Don(1).Text(), "123");
 
+  // One group after the unequal variances were chosen for two: the single
+  // group's scale and the second option, as the record has them.
+  Saisit(w, 2, [](kgroupes& g) {
+    g.NombredeGroupes(2).SetValue(true);
+    g.TypeComparaison(2).SetValue(true);
+    g.Egalite(2).SetValue(true);
+    g.NombredeGroupes(1).SetValue(true);
+    g.BoutonGo.Click();
+  });
+  EXPECT_TRUE(w.OptionEgalite(2).Value());
+  EXPECT_NEAR(LitNombre(w.Don(4).Tag()), 23.632604596193 * std::sqrt(1.0 / 5), 1e-9);
+
+  // Data without the raw-data panel: nothing is shown and nothing written.
+  w.Don(1).SetText("321");
+  w.BoutonDonnees.Click();
+  EXPECT_FALSE(Groupes(w).Loaded());
+  EXPECT_EQ(w.Don(1).Text(), "321");
+
   // One mean: the window's caption after the number.
   w.BoutonExemples.SetTag("1");
   Saisit(w, 1, [](kgroupes& g) { g.BoutonGo.Click(); });
@@ -521,6 +539,13 @@ TEST_F(GroupWindow, CaptionsInBothLanguages) {
     EXPECT_EQ(g.CaseSpecifique.Caption(), "no s&Pecific");
     g.Occasions(1).SetValue(true);
     EXPECT_EQ(g.Cadrefg.Caption(), "weigh&T");
+    g.Occasions(0).SetValue(true);
+    g.fg(1).SetText("0");
+    tk::testing::Clear();
+    g.BoutonCalcule.Click();
+    ASSERT_FALSE(tk::testing::Shown().empty());
+    EXPECT_EQ(tk::testing::Shown().back().text, "the count is zero");
+    EXPECT_EQ(tk::testing::Shown().back().title, "unable to compute");
     int f1 = tk::vbKeyF1;
     g.KeyDown(f1, 0);
     EXPECT_EQ(g.HelpContextID(), 5004);
