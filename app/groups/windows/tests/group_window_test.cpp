@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "app/distributions/tests/built_libraries.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/main_window_seams.h"
 
 // Reference values: R 4.2 from the presets' sizes, means and standard
 // deviations (one-way analysis of variance, pt, pf), and from the raw
@@ -48,6 +50,18 @@ class QuilvarTrace : public Quilvar {
     if (enregistre) trace.push_back(nom + "(" + std::to_string(i) + ")");
     handler();
   }
+};
+
+// Stands in for the list window: records what it was given.
+class ListeFactice : public FenetreListeGene {
+ public:
+  tk::Form& Feuille() override { return form; }
+  void InitListeGene(const std::string& m, int16_t) override { mode = m; }
+  tk::ListBox& Liste() override { return liste; }
+  void FixeTitre(const std::string& t) override { titre = t; }
+  tk::Form form{"ListeGene", tk::FormKind::Dialog};
+  tk::ListBox liste{&form, "Liste"};
+  std::string mode, titre;
 };
 
 class GroupWindow : public MainWindowTest {
@@ -314,6 +328,22 @@ TEST_F(GroupWindow, ResultsOfOneMeanAndOfThreeGroups) {
     EXPECT_EQ(l[1], "t=d/e=4.06");
     EXPECT_EQ(l[10], "F=16.50   p=0.003 (F=t^2)");
     EXPECT_EQ(g.GrandeurEffet.Text(), "1.58");
+
+    // Page Down with Shift enlarges the listing.
+    ListeFactice liste;
+    FenetresPrincipales.ListeGene = &liste;
+    int lignes = 0;
+    QTimer::singleShot(0, [&] {
+      lignes = liste.liste.ListCount();
+      liste.form.Hide();
+    });
+    int touche = tk::vbKeyPageDown;
+    g.ListeANOVA.KeyDown(touche, 1);
+    FenetresPrincipales.ListeGene = nullptr;
+    EXPECT_EQ(lignes, 17);
+    EXPECT_EQ(liste.mode, "o");
+    EXPECT_EQ(liste.titre, "résultats");
+    EXPECT_EQ(AideListe, 1005);
   });
   w.BoutonExemples.SetTag("3");
   Saisit(w, 2, [](kgroupes& g) {
