@@ -12,6 +12,15 @@ namespace tk = tarvo::tk;
 void InstalleFenetresSupport() {
   FenetresSupport.resetMousePointer = [] { tk::SetMousePointer(tk::vbDefault); };
   FenetresSupport.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
+  FenetresSupport.showBusyPointer = [] { tk::SetMousePointer(tk::vbHourglass); };
+  FenetresSupport.showNumberedMessage = [](int16_t message, int16_t title, const std::string& text1,
+                                           const std::string& text2) {
+    AfficheMessageNumero(message, title, text1, text2);
+  };
+  FenetresSupport.askConfirmation = [](int16_t question, int16_t title, const std::string& text1,
+                                       const std::string& text2, int16_t buttons) {
+    return DemandeConfirmation(question, title, text1, text2, buttons);
+  };
   FenetresCalculDistributions.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
   FenetresCalculDistributions.showNumberedMessage = [](int message, int title, const std::string& text1,
                                                  const std::string& text2) {

@@ -1,0 +1,47 @@
+// What the coverage routines share: the curve array of a grid, the busy
+// pointer held for the length of a call, and the lines of their text tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Error rates by grid point k = 1 .. Points() and column 1 (the lower limit
+// lies above the value) or 2 (the upper limit lies below it). Error 9 outside.
+class CourbeCouverture {
+ public:
+  void Redimensionne(int points) { valeurs_.assign(size_t(points > 0 ? points : 0) * 2, 0.0); }
+  int Points() const { return int(valeurs_.size() / 2); }
+  double& operator()(int k, int colonne);
+  double operator()(int k, int colonne) const { return const_cast<CourbeCouverture&>(*this)(k, colonne); }
+
+ private:
+  std::vector<double> valeurs_;
+};
+
+// The hourglass from construction; the default pointer back on every way out.
+class PointeurOccupe {
+ public:
+  PointeurOccupe();
+  ~PointeurOccupe();
+  PointeurOccupe(const PointeurOccupe&) = delete;
+  PointeurOccupe& operator=(const PointeurOccupe&) = delete;
+};
+
+// FormateNombreOuZero(v, 4, 8): a zero rate stays as wide as the others.
+std::string TauxCouverture(double v);
+
+// "Erreur Intervalle bilatéral A | Limite inf - Limite sup" & middle & "A | Limite inf - Limite sup" in the
+// interface language; middle is " -> " or " === " before the coverage words.
+std::string EnteteCouverture(double alpha, const std::string& separateur);
+
+// The rates of one line: E | Ei - Es, separator, then the three coverages.
+std::string TauxLigne(double E, double Ei, double Es, const std::string& separateur);
+
+// The failure of a coverage routine: the message, then "Erreur!"; the
+// routine returns an empty text.
+void SignaleErreurCouverture(const std::string& message);
+
+// Sizes or exposures of a grid from first by step until the value reaches or
+// passes last; atLeastOneStep counts one step even when first already does.
+std::vector<int32_t> GrilleTailles(int32_t first, int32_t last, int32_t divisor, bool atLeastOneStep);
