@@ -1,5 +1,6 @@
 #include "app/frequentist/coverage_common.h"
 
+#include "app/distributions/discrete_probabilities.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
@@ -53,4 +54,16 @@ std::vector<int32_t> GrilleTailles(int32_t first, int32_t last, int32_t divisor,
     }
   }
   return sizes;
+}
+
+bool ProbabilitesPoissonCumulees(double mu, std::vector<double>& probas) {
+  probas.clear();
+  double somme = 0;
+  for (int j = 0; j <= 10000; ++j) {
+    int16_t err = 0;  // not read: a failed probability only ends the list later
+    probas.push_back(DensitePoisson(j, mu, err));
+    somme += probas.back();
+    if (somme > 0.99999) return true;
+  }
+  return false;
 }

@@ -45,3 +45,7 @@ void SignaleErreurCouverture(const std::string& message);
 // Sizes or exposures of a grid from first by step until the value reaches or
 // passes last; atLeastOneStep counts one step even when first already does.
 std::vector<int32_t> GrilleTailles(int32_t first, int32_t last, int32_t divisor, bool atLeastOneStep);
+
+// Poisson probabilities of the counts 0, 1, ... up to the first at which their
+// sum passes 0.99999, within the counts 0 .. 10000; false when it never does.
+bool ProbabilitesPoissonCumulees(double mu, std::vector<double>& probas);
