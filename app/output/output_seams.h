@@ -35,10 +35,6 @@ class QuilvarSortie {
 struct SeamsSorties {
   // The main window's printing: the print-options dialog for a file of the kind.
   std::function<void(int16_t genre, const std::string& fichier)> LanceImpression;
-  // The result grids: mode 1 records the file and shows the listing view,
-  // modes 2 to 4 build a grid, the last mode shows the messages; true when
-  // the grids are available.
-  std::function<bool(Sortie& window, const std::string& fichier, int16_t mode)> ChargeFichierGrille;
   // The find dialog's last searched word, empty when none was searched.
   std::function<std::string()> MotCherche;
 };

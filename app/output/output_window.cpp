@@ -138,14 +138,10 @@ Sortie::Sortie() : Form("Sortie", tk::FormKind::MdiChild) {
            &BoutonEnregistrerMessages, &BoutonFermerMessages, &CadreGrille, &Grille, &Grilles, &CadreDeci,
            &Decimales, &BoutonRe, &CadreStats, &CadreListeComparaisons, &ListeComparaisons, &CadreGarantie, &Proba})
     Enregistre(*c);
+  LieGrilles();
 }
 
 void Sortie::Enregistre(tk::Control& control) { controles_[{control.Name(), -1}] = &control; }
-
-template <class T>
-void Sortie::Enregistre(tk::ControlArray<T>& array, std::initializer_list<int> indexes) {
-  for (int i : indexes) controles_[{array(i).Name(), i}] = &array(i);
-}
 
 tk::Control* Sortie::Controle(const std::string& name, int index) const {
   auto it = controles_.find({name, index});
@@ -254,6 +250,7 @@ void Sortie::Design() {
   Place(CadreGarantie, CadreGrille, 150, 6220, 3275, 330);
   CadreGarantie.SetBorderStyle(0);
   Place(Proba, CadreGarantie, 1500, 0, 1700, 300);
+  DisposeGrilles();
   CadreGrille.SetVisible(false);
 
   Enregistre(Suivante, {1, 2});
@@ -448,8 +445,7 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
         EtapeSansErreur([&] { haut = CadreVaPage.Top() + CadreVaPage.Height(); });
         if (distributions) {
           EtapeSansErreur([&] {
-            BoutonRe.SetTag(Fout);
-            if (ServicesSorties.ChargeFichierGrille) grilles = ServicesSorties.ChargeFichierGrille(*this, Fout, 1);
+            grilles = ChargeFichierGrille(Fout, 1);
           });
         }
       }
@@ -528,8 +524,7 @@ void Sortie::Choix_Click() {
   if (onglet < 1) onglet = 1;
   if (onglet == OngletCourant) return;
   OngletCourant = int16_t(onglet);
-  if (ServicesSorties.ChargeFichierGrille)
-    EtapeSansErreur([&] { ServicesSorties.ChargeFichierGrille(*this, BoutonRe.Tag(), OngletCourant); });
+  EtapeSansErreur([&] { ChargeFichierGrille(BoutonRe.Tag(), OngletCourant); });
 }
 
 void Sortie::ChoixMessages_Click() {

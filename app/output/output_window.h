@@ -20,6 +20,7 @@
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/rich_text_box.h"
+#include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/tab_strip.h"
 #include "app/platform/toolkit/text_box.h"
 
@@ -47,6 +48,12 @@ class Sortie : public tarvo::tk::Form, public ContratSortie {
   void AgranditDistributions_Click();
   // Opens record I of the Bayes-results file in the means window of this window's number.
   void AffichePIFIni(int16_t I, std::string EnTete);
+  // Shows the view of Mode (1 listing, 2 summary, 3 analysis of variance, 4
+  // Bayesian inference, 5 messages), building its grid from the Bayes-results
+  // file beside the listing Fout; false when a run-time error ended a build.
+  bool ChargeFichierGrille(const std::string& Fout, int16_t Mode);
+  // The pop-up menu of the Bayes record under the mouse in the grid.
+  void GrilleBayes();
 
   // The element of a control of the window by its name and index (-1 alone);
   // null when the window has none. The caption routine sets them through it.
@@ -67,6 +74,9 @@ class Sortie : public tarvo::tk::Form, public ContratSortie {
   std::vector<int32_t> PositionsBayes;
   std::string ListeGaranties;
   std::string Garantie;
+  // The Bayes record that grid row r shows at element r, 0 for none (element
+  // 0 is the header row).
+  std::vector<int16_t> EnregistrementLigne;
 
   tarvo::tk::TabStrip Choix{this, "Choix"};
   tarvo::tk::TabStrip ChoixMessages{this, "ChoixMessages"};
@@ -111,6 +121,37 @@ class Sortie : public tarvo::tk::Form, public ContratSortie {
   tarvo::tk::ComboBox ListeComparaisons{this, "ListeComparaisons"};
   tarvo::tk::Frame CadreGarantie{this, "CadreGarantie"};
   tarvo::tk::ComboBox Proba{this, "Proba"};
+  tarvo::tk::Label Etiq{this, "Etiq"};
+  tarvo::tk::Label EtiDeci{this, "EtiDeci"};
+  tarvo::tk::VScrollBar Ascens{this, "Ascens"};
+  tarvo::tk::CommandButton BoutonOK{this, "BoutonOK"};
+  tarvo::tk::CommandButton AgranditListeComparaisons{this, "AgranditListeComparaisons"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionStats{this, "OptionStats"};
+  // Receives the significance test's texts, which the grids do not show.
+  tarvo::tk::Label EtiBidon{this, "EtiBidon"};
+  // Summary options.
+  tarvo::tk::CheckBox CaseIntervalles{this, "CaseIntervalles"};
+  tarvo::tk::CheckBox CaseTests{this, "CaseTests"};
+  tarvo::tk::CheckBox CaseSeuil{this, "CaseSeuil"};
+  tarvo::tk::CheckBox CaseDescriptive{this, "CaseDescriptive"};
+  tarvo::tk::CheckBox CaseEffet{this, "CaseEffet"};
+  tarvo::tk::CheckBox CaseEffetCal{this, "CaseEffetCal"};
+  tarvo::tk::CheckBox CaseEty{this, "CaseEty"};
+  tarvo::tk::ControlArray<tarvo::tk::CheckBox> CaseInference{this, "CaseInference"};
+  // Analysis-of-variance options.
+  tarvo::tk::CheckBox CaseRapportF{this, "CaseRapportF"};
+  tarvo::tk::CheckBox CaseCM{this, "CaseCM"};
+  tarvo::tk::CheckBox CaseSC{this, "CaseSC"};
+  tarvo::tk::CheckBox CaseCorrection{this, "CaseCorrection"};
+  tarvo::tk::CheckBox CaseScheffe{this, "CaseScheffe"};
+  // Bayesian options.
+  tarvo::tk::CheckBox CaseBayesIC{this, "CaseBayesIC"};
+  tarvo::tk::CheckBox CaseBayesNeg{this, "CaseBayesNeg"};
+  tarvo::tk::CheckBox CaseBayesNot{this, "CaseBayesNot"};
+  tarvo::tk::CheckBox CaseBayesSeuil{this, "CaseBayesSeuil"};
+  tarvo::tk::CheckBox CaseBayesEffet{this, "CaseBayesEffet"};
+  tarvo::tk::CheckBox CaseBayesEffetCal{this, "CaseBayesEffetCal"};
+  tarvo::tk::ControlArray<tarvo::tk::CheckBox> CaseBayesInference{this, "CaseBayesInference"};
 
  protected:
   void Design() override;
@@ -142,10 +183,21 @@ class Sortie : public tarvo::tk::Form, public ContratSortie {
   void VaDistribution_KeyDown(int& keyCode, int shift);
   void ParcourtBayes();
 
+  // The result grids' frame.
+  void LieGrilles();
+  void DisposeGrilles();
+  void Reconstruit();
+  void Proba_LostFocus();
+  void Decimales_Change();
+  void CaseInference_MouseUp();
+  void AgranditListeComparaisons_Click();
+
   void Colore(int32_t debut, int32_t fin, tarvo::tk::Colour couleur, tarvo::tk::RichTextBox& box);
   void Enregistre(tarvo::tk::Control& control);
   template <class T>
-  void Enregistre(tarvo::tk::ControlArray<T>& array, std::initializer_list<int> indexes);
+  void Enregistre(tarvo::tk::ControlArray<T>& array, std::initializer_list<int> indexes) {
+    for (int i : indexes) controles_[{array(i).Name(), i}] = &array(i);
+  }
 
   std::map<std::pair<std::string, int>, tarvo::tk::Control*> controles_;
 };
