@@ -11,3 +11,7 @@ std::array<int16_t, 7> MarquesValeurs{};
 std::array<int16_t, 6> CentrageEtiquettes{};
 std::array<double, 17> ValeursCourbeAjoutee{};
 int16_t MarqueLimites = 0;
+int16_t MarqueLimitesSupplementaires = 0;
+int16_t CourbeAjoutee = 0;
+int16_t EtiquettesModifiees = 0;
+float GlisserDepartX = 0, GlisserDepartY = 0, GlisserGauche = 0, GlisserHaut = 0;

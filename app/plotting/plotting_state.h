@@ -29,3 +29,13 @@ extern std::array<int16_t, 6> CentrageEtiquettes;
 extern std::array<double, 17> ValeursCourbeAjoutee;
 // 0: the limit areas are marked with lines; 1: they are filled.
 extern int16_t MarqueLimites;
+// 0 lines, 1 filled, for the supplementary limits.
+extern int16_t MarqueLimitesSupplementaires;
+// -1 while a curve of the curve list is shown as a second curve.
+extern int16_t CourbeAjoutee;
+// -1 when the legend editor's settings or the plot window's options changed
+// since the last drawing.
+extern int16_t EtiquettesModifiees;
+// A pressed label's drag anchors, twips: the pointer inside the label, and
+// the label's left and top at the press.
+extern float GlisserDepartX, GlisserDepartY, GlisserGauche, GlisserHaut;

@@ -1,0 +1,131 @@
+#include "app/plotting/plot_window_rules.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/platform/runtime/number_text.h"
+#include "app/support/number_display.h"
+#include <algorithm>
+#include "app/texts/interface_words.h"
+
+namespace {
+
+// A box's text read with the point as the only decimal separator.
+double Relu(const std::string& t) { return vb::Val(t); }
+
+}  // namespace
+
+std::pair<std::string, std::string> TextesAbscisses(double Minabscisse, double Maxabscisse, int16_t DecDistri,
+                                                    bool discrete) {
+  if (discrete) return {vb::CStr(Minabscisse), vb::CStr(Maxabscisse)};
+  for (int d = DecDistri; d <= 9; ++d) {
+    std::string a = FormateNombre(Minabscisse, static_cast<int16_t>(d));
+    std::string b = FormateNombre(Maxabscisse, static_cast<int16_t>(d));
+    if (Relu(a) == Minabscisse && Relu(b) == Maxabscisse) return {a, b};
+  }
+  return {FormateNombre(Minabscisse, 9), FormateNombre(Maxabscisse, 9)};
+}
+
+std::pair<std::string, std::string> TextesAbscissesVarnoud(double Minabscisse, double Maxabscisse, double Centre,
+                                                           int16_t DecDistri, int16_t Redessine) {
+  for (int d = DecDistri; d <= 9; ++d) {
+    const auto dd = static_cast<int16_t>(d);
+    std::string ta = FormateNombre(Minabscisse, dd), tb = FormateNombre(Maxabscisse, dd);
+    const double a = Relu(ta), b = Relu(tb), m = Relu(FormateNombre(Centre, dd));
+    const bool bon = Redessine == 0
+                         ? a < b && ((a < m && m < b) || Centre <= Minabscisse || Centre >= Maxabscisse)
+                         : a == Minabscisse && b == Maxabscisse;
+    if (bon) return {ta, tb};
+  }
+  return {FormateNombre(Minabscisse, 9), FormateNombre(Maxabscisse, 9)};
+}
+
+std::string LecturePointeur(double X, const std::vector<double>& ordonnees, double Xmin, double Xmax, bool varnoud,
+                            const std::string& nom, int16_t Declim, int16_t DecProba) {
+  const int n = static_cast<int>(ordonnees.size()) - 1;
+  if (n < 1) return {};
+  const double f = std::clamp(X, 0.0, 1.0);
+  const double t = f * (n - 1) + 1;
+  int k = static_cast<int>(std::floor(t));
+  if (t - k > 0.5) ++k;
+  k = std::clamp(k, 1, n);
+  const double x = n > 1 ? Xmin + (Xmax - Xmin) * (k - 1) / (n - 1) : Xmin;
+  const double y = ordonnees[static_cast<size_t>(k)];
+  const std::string prefixe = varnoud ? "n=" : "x=";
+  const std::string fonction =
+      y >= 0 ? (varnoud ? std::string("P") : nom) + "=" + FormateNombre(y, std::max<int16_t>(3, DecProba)) : "";
+  return prefixe + FormateNombre(x, static_cast<int16_t>(-Declim)) + "  " + fonction;
+}
+
+std::string TableTexte(double Minabscisse, double Maxabscisse, const std::vector<double>& ordonnees, bool varnoud) {
+  const int n = static_cast<int>(ordonnees.size()) - 1;
+  std::string texte;
+  for (int i = 1; i <= n; ++i) {
+    const double x = n > 1 ? Minabscisse + (Maxabscisse - Minabscisse) * (i - 1) / (n - 1) : Minabscisse;
+    texte += FormateNombre(x, varnoud ? 0 : 15) + " " + FormateNombre(ordonnees[static_cast<size_t>(i)], 6) +
+             SautLigne;
+  }
+  return texte;
+}
+
+bool EcritFichierEntier(const std::string& path, const std::string& octets, const EcritureOctets& ecrit) {
+  const std::string nouveau = path + ".tarvo-new";
+  std::error_code ec;
+  bool fait = false;
+  {
+    std::ofstream out(nouveau, std::ios::binary | std::ios::trunc);
+    if (out) {
+      fait = ecrit ? ecrit(out, octets) : static_cast<bool>(out.write(octets.data(), std::streamsize(octets.size())));
+      out.close();
+      fait = fait && !out.fail();
+    }
+  }
+  if (fait) fait = std::rename(nouveau.c_str(), path.c_str()) == 0;
+  if (!fait) std::filesystem::remove(nouveau, ec);
+  return fait;
+}
+
+std::string TailleQuittee(const std::string& texte, double s) {
+  const std::string p = FormateNombre(LitNombre(texte), 1);
+  if (LitNombre(p) < 2) return "2.0";
+  if (LitNombre(p) > s) return FormateNombre(s, 1);
+  return p;
+}
+
+int ValeurAscenseur(const std::string& texte, bool hauteur) {
+  const double v = 10 * LitNombre(texte);
+  return vb::CInt(hauteur ? -v : v);
+}
+
+int HauteurMaximale(double basActions, double hauteurCadreHaut) {
+  return static_cast<int>(vb::Int(basActions - 3 * hauteurCadreHaut - 2.5));
+}
+
+int LargeurMaximale(double largeurGraphique, bool varnoud) {
+  return static_cast<int>(vb::Int(largeurGraphique - (varnoud ? 4 : 1)));
+}
+
+std::string TailleMemoriseeBornee(const std::string& texte, int maximum) {
+  if (LitNombre(texte) > maximum) return std::to_string(maximum);
+  return texte;
+}
+
+std::string BorneEntiere(const std::string& texte) { return vb::CStr(vb::Int(LitNombre(texte))); }
+
+std::pair<double, double> PlaceDepot(double X, double Y, double departX, double departY, double largeurGraphique,
+                                     double largeurEtiquette, double hauteurCadreHaut, double hautEtatLegende) {
+  const double left = std::min(std::max(0.0, X - departX), largeurGraphique - largeurEtiquette);
+  const double top = std::min(std::max(1.1 * hauteurCadreHaut, Y - departY), hautEtatLegende + 60);
+  return {left, top};
+}
+
+double HautParking(double hautCadre3, double hauteurCadre3, int k, double hauteurEtiquette) {
+  return hautCadre3 + hauteurCadre3 + k * 0.75 * hauteurEtiquette;
+}
+
+double HautEditeur(double H, double W, double E) {
+  if (W / 2 > H) return std::min(H + 400, W - E - 50);
+  return std::max(50.0, H - E - 100);
+}
