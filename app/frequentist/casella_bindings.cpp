@@ -1,6 +1,7 @@
 #include "app/frequentist/casella_bindings.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,9 +17,9 @@ struct Caches {
   // The corrected binding reads "!BSC.TMP" into a table of its own.
   CasellaLimitsCache uncorrected;
   CasellaLimitsCache smaller;
-  int32_t n = 0;  // key of the corrected upper limits; 0 while none are valid
-  double level = 0;
-  std::vector<double> upper;
+  // The corrected upper limits of every (n, level) met: the rate-ratio
+  // coverage changes n at every data pair, and each refill costs five library calls.
+  std::map<std::pair<int32_t, double>, std::vector<double>> upper;
 };
 
 std::unique_ptr<Caches>& Instance() {
@@ -44,8 +45,8 @@ void LimitesBlythStillCasella(int32_t n, int32_t x, double level, double& lower,
 void LimitesBlythStillCasellaCorrigees(int32_t n, int32_t x, double level, double& lower, double& upper,
                                        int32_t& status) {
   Caches& c = *Instance();
-  if (n != c.n || level != c.level || n == 0) {
-    c.n = 0;  // whatever fails from here on leaves no valid key
+  auto found = c.upper.find({n, level});
+  if (found == c.upper.end() || n == 0) {
     if (!c.uncorrected.Load(n, x, level, lower, upper, status)) return;
     std::vector<double> corrected = c.uncorrected.upperLimits();
     for (int32_t m = n - 1; m >= n - 4 && m > 0; --m) {
@@ -54,10 +55,8 @@ void LimitesBlythStillCasellaCorrigees(int32_t n, int32_t x, double level, doubl
       const std::vector<double>& smaller = c.smaller.upperLimits();
       for (int32_t i = 0; i <= m; ++i) corrected[i] = std::min(corrected[i], smaller[i]);
     }
-    c.upper = std::move(corrected);
-    c.n = n;
-    c.level = level;
+    found = c.upper.insert_or_assign({n, level}, std::move(corrected)).first;
   }
-  lower = 1 - Lookup(c.upper, n - x);
-  upper = Lookup(c.upper, x);
+  lower = 1 - Lookup(found->second, n - x);
+  upper = Lookup(found->second, x);
 }

@@ -1,7 +1,7 @@
 // The Blyth-Still-Casella limits of the interval catalogues, from libbinci2.so
-// through caches of the last n and level: "!BSC.TMP" for the plain limits, and
+// through caches: of the last n and level, "!BSC.TMP", for the plain limits, and
 // for the limits whose upper ends are made coherent in n (never above those of
-// n - 1 ... n - 4, read from "!BSC1.TMP") a cache of their own.
+// n - 1 ... n - 4, read from "!BSC1.TMP") a cache of every n and level met.
 #pragma once
 
 #include <cstdint>
