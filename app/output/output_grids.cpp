@@ -58,6 +58,9 @@ void Applique(tk::Grid& grille, const GrilleResultats& g) {
       if (cell.alignement >= 0) grille.SetCellAlignment(cell.alignement);
     }
   }
+  // Painting moved the current cell over the grid: the view starts at its first cells again.
+  if (lignes > 1) grille.SetTopRow(1);
+  if (colonnes > grille.FixedCols()) grille.SetLeftCol(grille.FixedCols());
 }
 
 }  // namespace
@@ -122,28 +125,28 @@ void Sortie::DisposeGrilles() {
     Place(box, CadreSorties(frame), left, 80 + row * 280, width, 255);
     box.SetValue(tk::vbChecked);
   };
-  place(CaseInference.Load(0), 1, 100, 0, 3700);
-  place(CaseInference.Load(1), 1, 100, 1, 3700);
-  place(CaseDescriptive, 1, 100, 2, 3700);
-  place(CaseIntervalles, 1, 3850, 0, 1900);
-  place(CaseTests, 1, 3850, 1, 1900);
-  place(CaseSeuil, 1, 3850, 2, 1900);
-  place(CaseEffet, 1, 5800, 0, 1850);
-  place(CaseEffetCal, 1, 5800, 1, 1850);
-  place(CaseEty, 1, 5800, 2, 1850);
-  place(CaseSC, 2, 100, 0, 2000);
-  place(CaseCM, 2, 100, 1, 2000);
-  place(CaseRapportF, 2, 100, 2, 2000);
-  place(CaseCorrection, 2, 2150, 0, 1900);
-  place(CaseScheffe, 2, 2150, 1, 1900);
-  place(CaseBayesInference.Load(0), 3, 100, 0, 3700);
-  place(CaseBayesInference.Load(1), 3, 100, 1, 3700);
-  place(CaseBayesSeuil, 3, 100, 2, 3700);
-  place(CaseBayesEffet, 3, 3850, 0, 1600);
-  place(CaseBayesEffetCal, 3, 3850, 1, 1600);
-  place(CaseBayesIC, 3, 5500, 0, 1700);
-  place(CaseBayesNot, 3, 5500, 1, 1700);
-  place(CaseBayesNeg, 3, 5500, 2, 1700);
+  place(CaseInference.Load(0), 1, 100, 0, 3500);
+  place(CaseInference.Load(1), 1, 100, 1, 3500);
+  place(CaseDescriptive, 1, 100, 2, 3500);
+  place(CaseIntervalles, 1, 3650, 0, 2200);
+  place(CaseTests, 1, 3650, 1, 2200);
+  place(CaseSeuil, 1, 3650, 2, 2200);
+  place(CaseEffet, 1, 5900, 0, 1750);
+  place(CaseEffetCal, 1, 5900, 1, 1750);
+  place(CaseEty, 1, 5900, 2, 1750);
+  place(CaseSC, 2, 100, 0, 1900);
+  place(CaseCM, 2, 100, 1, 1900);
+  place(CaseRapportF, 2, 100, 2, 1900);
+  place(CaseCorrection, 2, 2050, 0, 2050);
+  place(CaseScheffe, 2, 2050, 1, 2050);
+  place(CaseBayesInference.Load(0), 3, 100, 0, 3500);
+  place(CaseBayesInference.Load(1), 3, 100, 1, 3500);
+  place(CaseBayesSeuil, 3, 100, 2, 3500);
+  place(CaseBayesEffet, 3, 3650, 0, 1750);
+  place(CaseBayesEffetCal, 3, 3650, 1, 1750);
+  place(CaseBayesIC, 3, 5450, 0, 1750);
+  place(CaseBayesNot, 3, 5450, 1, 1750);
+  place(CaseBayesNeg, 3, 5450, 2, 1750);
   // Nothing fills the comparisons list, and the statistics options would lie
   // over the option frames: both stay hidden.
   CadreListeComparaisons.SetVisible(false);

@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/toolkit/application.h"
@@ -37,6 +38,7 @@ class OutputGrids : public OutputWindowTest {
  protected:
   void SetUp() override {
     OutputWindowTest::SetUp();
+    ConstruitMotsEffet();
     Contexte();  // the laws' libraries and codes
     DecimalesSorties = 4;
   }
@@ -197,6 +199,7 @@ TEST_F(OutputGrids, SavesPicturesOfTheGrids) {
   QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
   for (int langue : {0, 1}) {
     Langue = int16_t(langue);
+    ConstruitMotsEffet();
     Sortie& w = Grilles(2);
     w.Move(0, 0, 15000, 8000);
     w.Show();
