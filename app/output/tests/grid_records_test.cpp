@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "app/output/result_grids.h"
 #include "app/output/tests/grid_fixture.h"
@@ -96,6 +97,39 @@ TEST_F(GridRecords, AValueThatIsNoNumberEndsTheReading) {
   EXPECT_THROW(LitEnregistrementsGrille(Write(Comparaison(1, "A1 x"))), vb::RuntimeError);
 }
 
+// Damaged files: every build ends, with its rows or with a run-time error.
+TEST_F(GridRecords, DamagedFilesEndEveryBuild) {
+  Valeurs occasions;
+  occasions.qO = 3;
+  occasions.C = 1;
+  const std::string file = Probleme(1, "T1 title") + Comparaison(1, "A1 first") + Record(1, Valeurs{}) +
+                           Record(2, occasions) + Correction("%gg ", {1.5, 2.5, 0.25}, 2) +
+                           Correction("%#s ", {2, 30, 4.5, 0.01}) + Comparaison(2, "B2 second") +
+                           Correction("%hf ", {1, 2, 0.5});
+  const char pieces[] = {'@', '&', 'P', '%', '\r', '\n', ',', ' ', 'D', '-', '9', '.', 'x', '"'};
+  std::mt19937 random(48);
+  ContexteGrille ctx;
+  ctx.TestSignification = [](double, double, double, double, double, int16_t) { return 0.5; };
+  for (int run = 0; run < 300; ++run) {
+    std::string damaged = file;
+    for (int k = 0; k < 3; ++k) {
+      const size_t at = random() % damaged.size();
+      switch (random() % 3) {
+        case 0: damaged[at] = pieces[random() % sizeof pieces]; break;
+        case 1: damaged.erase(at, 1 + random() % 20); break;
+        default: damaged.insert(at, 1, pieces[random() % sizeof pieces]);
+      }
+    }
+    try {
+      const auto records = LitEnregistrementsGrille(Write(damaged));
+      ConstruitGrilleResume(records, ctx, OptionsResume{});
+      ConstruitGrilleAnova(records, ctx, OptionsAnova{});
+      ConstruitGrilleBayes(records, ctx, OptionsBayes{});
+    } catch (const vb::RuntimeError&) {
+    }
+  }
+}
+
 TEST(GridTitles, TitleTextOfAHeading) {
   EXPECT_EQ(TitreGroupe("&001A1 first:part", false), "first:part [A1]");
   EXPECT_EQ(TitreGroupe("&001A1 first:part&a", true), "first] part¤a [A1]");
@@ -109,6 +143,20 @@ TEST(GridModel, RowsBeyondTheLimitAndTheFinalColouring) {
   for (int i = 0; i < kLignesGrilleMax; ++i) grid.Ajoute({"a", "b", "c"}, 1);
   EXPECT_THROW(grid.Ajoute({"a"}), vb::RuntimeError);
   EXPECT_EQ(grid.Lignes(), kLignesGrilleMax + 1);
+  // A build that needs one row more ends with the error.
+  EnregistrementGrille r;
+  r.entete = "&001A1 first";
+  r.avecNombres = true;
+  r.variables1 = 1;
+  r.qG = r.qO = 1;
+  r.e = 1;
+  OptionsBayes effets;
+  effets.effetCalibre = effets.seuil = effets.intervalle = effets.notable = effets.negligeable = false;
+  ContexteGrille ctx;
+  EXPECT_EQ(ConstruitGrilleBayes(std::vector<EnregistrementGrille>(kLignesGrilleMax, r), ctx, effets).Lignes(),
+            kLignesGrilleMax + 1);
+  EXPECT_THROW(ConstruitGrilleBayes(std::vector<EnregistrementGrille>(kLignesGrilleMax + 1, r), ctx, effets),
+               vb::RuntimeError);
 
   GrilleResultats g;
   g.Ajoute({"x", "y", "blue"});
