@@ -28,7 +28,8 @@ namespace {
 
 const char* const kTirages[] = {"1000", "5000", "10000", "50000", "100000", "500000", "1000000"};
 
-// The flash sign that the flash windows and the scale dialog carry.
+}  // namespace
+
 QIcon IconeEclair() {
   QPixmap pixmap(32, 32);
   pixmap.fill(Qt::transparent);
@@ -40,8 +41,6 @@ QIcon IconeEclair() {
   p.drawPolygon(eclair, 7);
   return QIcon(pixmap);
 }
-
-}  // namespace
 
 Quilvar::Quilvar() : Form("Quilvar", tk::FormKind::MdiChild) { LieEvenements(); }
 
@@ -266,6 +265,7 @@ void Quilvar::LieEvenements() {
   AscVariables.On(&tk::RangeControl::Change, [this](int i) { AscVariables_Change(i); });
   LieEvenementsDonnees();
   LieEvenementsResultats();
+  LieEvenementsOptions();
   Chrono.TimerEvent = [this] {
     try {
       const int k = int(vb::Val(Chrono.Tag()));

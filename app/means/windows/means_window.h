@@ -3,6 +3,7 @@
 // distributions of the true effect. Other windows write its controls by name.
 #pragma once
 
+#include <QIcon>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,22 @@ class ContratGroupes {
 // One group window per means-window number; while the factory is empty the
 // data routes end as an abandon.
 extern TableFenetres FenetresGroupes;
+
+// The sample-size window Varnoud (kind "F") that BoutonVarnoud opens with the
+// final distribution; its subsystem fills the factory of FenetresEffectifs.
+class ContratEffectifs {
+ public:
+  virtual ~ContratEffectifs() = default;
+  // Selects the display forms Cb and CeTy, ticks the known variance for -1,
+  // fills its initial-distribution boxes (I2 and I4 into the tags) and shows
+  // itself modeless.
+  virtual void InitialiseQuilvar(int16_t& CVarianceConnue, int16_t& Cb, int16_t& CeTy, std::string& I1,
+                                 std::string& I2c, std::string& I2, std::string& I3, std::string& I4c,
+                                 std::string& I4) = 0;
+};
+
+// The flash sign that the flash windows and the scale dialog carry.
+QIcon IconeEclair();
 
 // Program-wide words that each means window's load sets in the interface
 // language; the interpretation window reads the scale signs.
@@ -120,8 +137,14 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
   void Init_DragDrop(int Index, tarvo::tk::Control& Source);
   void CaseOptionVariance_Click();
   void BoutonFinaleInitiale_Click();
-  void OptionDelta_Click(int) {}
-  void OptionDeltaCal_Click(int) {}
+  void OptionDelta_Click(int Index);
+  void OptionDeltaCal_Click(int Index);
+  void OptionSigma_Click(int Index);
+  void OptionRepartition_Click(int Index);
+  void CaseDistribution_Click(int Index);
+  void CaseTirer_Click();
+  void BoutonOptions_Click();
+  void BoutonVarnoud_Click();
 
   void BoutonExemples_Click();
   void Entree_Click(int Index);
@@ -328,6 +351,7 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
   double DegresLiberteTest();
   void LieEvenementsDonnees();
   void LieEvenementsResultats();
+  void LieEvenementsOptions();
   // One run of CalculeFinale inside its trap of run-time errors.
   int16_t ExecuteCalcul(int16_t& CLaCourbe, bool prep);
   int16_t CalculeCorrelation(int16_t& CLaCourbe);

@@ -3,6 +3,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
+#include "app/means/windows/scale_dialog.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/list_helpers.h"
@@ -143,8 +144,11 @@ void Quilvar::CEntree(int16_t& Index, const std::string& Exemple, const std::str
       if (!BoutonCalcule.Tag().empty()) VideResultats();
     });
     if (StructureDonnees == "m" && Index == 2) Index = 1;
-    // The scale dialog comes with its issue; only the equality is reset here.
-    if (Index == 8) EtapeSansErreur([this] { OptionEgalite(1).SetValue(true); });
+    if (Index == 8)
+      EtapeSansErreur([this] {
+        if (DialogueEchelle().Loaded()) DechargeFeuille(DialogueEchelle());
+        OptionEgalite(1).SetValue(true);
+      });
     if (Index > 3)
       EtapeSansErreur([this] {
         if (FenetresGroupes.Cree(Numero())) DechargeFeuille(FenetresGroupes(Numero()));
