@@ -1,0 +1,219 @@
+// Dosterk: the proportions window (kind "P"). One window holds one analysis of
+// one group, two independent groups or a 2x2 table read as implications.
+// Other windows read its controls by name, so the names are its contract.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/platform/toolkit/colors.h"
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/picture_box.h"
+#include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/text_box.h"
+#include "app/mainwindow/window_tables.h"
+
+// The implications design's cells: the code "imp", the posterior cells P1..P4
+// and the counts D1..D4 ordered for the chosen implication, and the unordered
+// posterior cells A11, A10, A01, A00.
+struct Implication {
+  std::string Code;
+  std::array<double, 4> P{}, D{}, A{};
+};
+
+class Dosterk : public tarvo::tk::Form {
+ public:
+  Dosterk();
+
+  int16_t Numero() const;
+  // The computation of BoutonCalcule, by design.
+  void Calcule();
+  // Select-all of a text control, run by the boxes' GotFocus.
+  void SelectionneTexte(tarvo::tk::TextBox& box);
+
+  // Clears the results: Mode -1 (an input changed), 1 or 2 (the sample box).
+  void EffaceResultats(int16_t Mode);
+  Implication PrepareImplication();
+  // The window's sample file, "!Tirage-P<number>.tmp" in the working folder.
+  std::string FichierTirage() const;
+
+  // Designs, models and parameters.
+  void OptionPlan_Click(int Index);
+  void OptionModele_Click(int Index);
+  void OptionInf_Click(int Index);
+  void OptionInfG_Click(int Index);
+  void EtiqYule_Click();
+  void OptionEta_Click(int Index);
+
+  // Data and prior entry.
+  void valeurD_Change();
+  void Boite_LostFocus(tarvo::tk::TextBox& box);
+  void CaseDonnees_Click();
+  void BoutonI_Click(int b);
+  void BoutonPermute_Click(int Index);
+  void BoutonFinaleInitiale_Click();
+  void CaseMelange_Click();
+
+  // Window state; flags hold -1 for True.
+  int16_t MiseEnPageFaite = 0;
+  int16_t PlanCourant = 0;
+  int16_t ChangementPlan = 0;
+  int16_t ModeleCourant = 0;
+  int16_t ModelePrecedent = 0;
+  int16_t ParametreUnGroupe = 0;
+  int16_t ParametreDeuxGroupes = 0;
+  int16_t ImplicationChoisie = 0;
+  int16_t TypeEnonce = 0;
+  int16_t CourbeChoisie = 0;
+  std::array<int16_t, 8> TirageParPlan{};
+  std::array<int16_t, 8> EnonceParPlan{};
+  std::array<int16_t, 5> CourbeParPlan{};
+  int16_t DecimalesDistribution = 0, DecimalesLimite = 0, DecimalesProba = 0;
+  int16_t NouvelleCourbe = 0;
+  double MinAbscisse = 0, MaxAbscisse = 0, CentreAbscisse = 0, BorneInfEnonce = 0;
+  double MinAbscisseTrace = 0, MaxAbscisseTrace = 0;
+  std::vector<double> OrdonneesCourbe;
+  std::vector<double> ValeursTirees;
+  std::vector<std::vector<double>> CourbesCalculees;
+  int16_t TirageFait = 0;
+  int16_t EtatTirage = 0;
+  std::string TitreMelange, TitreMelangeBetaII;
+  Tableau<std::string> Param1Melange, Param2Melange, Param3Melange, ParamSupMelange, NonCentreMelange,
+      PositionMelange, EchelleMelange, PoidsMelange;
+  Tableau<int16_t> ChoixMelange, CasesMelange;
+  int16_t OptionMelange = 0, EtatCaseMelange = 0, MelangeValide = 0, GroupeMelange = 0;
+  std::array<int16_t, 3> MelangeGroupe{};
+  std::vector<double> PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis;
+
+  // The top strip.
+  tarvo::tk::PictureBox CadreGroupes{this, "CadreGroupes"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionPlan{this, "OptionPlan"};
+  tarvo::tk::CommandButton BoutonFermer{this, "BoutonFermer"};
+  tarvo::tk::PictureBox GrandCadre{this, "GrandCadre"};
+
+  // Choices and inputs.
+  tarvo::tk::PictureBox Cadre{this, "Cadre"};
+  tarvo::tk::PictureBox CadreModele{this, "CadreModele"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionModele{this, "OptionModele"};
+  tarvo::tk::Label EtiqModele{this, "EtiqModele"};
+  tarvo::tk::Frame CadreUnGroupe{this, "CadreUnGroupe"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionInf{this, "OptionInf"};
+  tarvo::tk::PictureBox Etiqmu{this, "Etiqmu"};
+  tarvo::tk::Frame CadreGroupesIndependants{this, "CadreGroupesIndependants"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionInfG{this, "OptionInfG"};
+  tarvo::tk::Label EtiqYule{this, "EtiqYule"};
+  tarvo::tk::Label EtiqPhiZero{this, "EtiqPhiZero"};
+  tarvo::tk::Frame CadreImplication{this, "CadreImplication"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionEta{this, "OptionEta"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> CadreI{this, "CadreI"};
+  tarvo::tk::PictureBox EtiEta{this, "EtiEta"};
+  tarvo::tk::CheckBox CaseMelange{this, "CaseMelange"};
+  tarvo::tk::Frame CadreMelange{this, "CadreMelange"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> BoutonApriori{this, "BoutonApriori"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> EtiMelange{this, "EtiMelange"};
+  tarvo::tk::ControlArray<tarvo::tk::ComboBox> ListeBetas{this, "ListeBetas"};
+
+  // The data and prior tables.
+  tarvo::tk::PictureBox CadreD{this, "CadreD"};
+  tarvo::tk::CheckBox CaseDonnees{this, "CaseDonnees"};
+  tarvo::tk::PictureBox CadreDonnees{this, "CadreDonnees"};
+  tarvo::tk::Frame CadreLesDonnees{this, "CadreLesDonnees"};
+  tarvo::tk::PictureBox CadreInitiale{this, "CadreInitiale"};
+  tarvo::tk::Frame CadreLInitiale{this, "CadreLInitiale"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> valeurD{this, "valeurD"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> valeurI{this, "valeurI"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> CadreValeur{this, "CadreValeur"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Etiqg{this, "Etiqg"};
+  tarvo::tk::Label Etiqng1{this, "Etiqng1"};
+  tarvo::tk::Label Etiqng2{this, "Etiqng2"};
+  tarvo::tk::Label Etiqn1{this, "Etiqn1"};
+  tarvo::tk::Label Etiqn0{this, "Etiqn0"};
+  tarvo::tk::Label Etiqn{this, "Etiqn"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> CadreBoutons{this, "CadreBoutons"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> BoutonI{this, "BoutonI"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> BoutonPermute{this, "BoutonPermute"};
+  tarvo::tk::CommandButton BoutonFinaleInitiale{this, "BoutonFinaleInitiale"};
+
+  tarvo::tk::PictureBox NomDis{this, "NomDis"};
+  tarvo::tk::ComboBox ListeBetasFinale{this, "ListeBetasFinale"};
+  tarvo::tk::PictureBox EtiIndice{this, "EtiIndice"};
+  tarvo::tk::TextBox bof{this, "bof"};
+  tarvo::tk::ListBox ListeStats{this, "ListeStats"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Message{this, "Message"};
+
+  // Statement, limits and probabilities.
+  tarvo::tk::PictureBox CadreLimite{this, "CadreLimite"};
+  tarvo::tk::Frame CadreEnonces{this, "CadreEnonces"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> InfSup{this, "InfSup"};
+  tarvo::tk::Frame CadreL{this, "CadreL"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionLimite{this, "OptionLimite"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Limite{this, "Limite"};
+  tarvo::tk::TextBox Probabilite{this, "Probabilite"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Proba{this, "Proba"};
+  tarvo::tk::PictureBox CadreCalculer{this, "CadreCalculer"};
+  tarvo::tk::CommandButton BoutonCalcule{this, "BoutonCalcule"};
+  tarvo::tk::CommandButton BoutonPredi{this, "BoutonPredi"};
+  tarvo::tk::CommandButton BoutonStats{this, "BoutonStats"};
+  tarvo::tk::CommandButton BoutonFigurer{this, "BoutonFigurer"};
+  tarvo::tk::Frame CadreIntegation{this, "CadreIntegation"};
+  tarvo::tk::Slider PointsIntegre{this, "PointsIntegre"};
+  tarvo::tk::Label EtiqPrecision{this, "EtiqPrecision"};
+  tarvo::tk::Frame CadreDecimales{this, "CadreDecimales"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Decimales{this, "Decimales"};
+  tarvo::tk::ControlArray<tarvo::tk::VScrollBar> Ascens{this, "Ascens"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> EtiDec{this, "EtiDec"};
+  tarvo::tk::Frame CadreListe{this, "CadreListe"};
+  tarvo::tk::ListBox ListeResultats{this, "ListeResultats"};
+
+  // The curve, its exports, the sample and the moments.
+  tarvo::tk::Frame CadreVoirCourbe{this, "CadreVoirCourbe"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> VoirCourbe{this, "VoirCourbe"};
+  tarvo::tk::PictureBox CadreCourbe{this, "CadreCourbe"};
+  tarvo::tk::PictureBox Courbe{this, "Courbe"};
+  tarvo::tk::Label MinAbs{this, "MinAbs"};
+  tarvo::tk::Label MaxAbs{this, "MaxAbs"};
+  tarvo::tk::PictureBox CadreBoutonscourbe{this, "CadreBoutonscourbe"};
+  tarvo::tk::ImageBox BoutonOK{this, "BoutonOK"};
+  tarvo::tk::ImageBox BoutonPressePapier{this, "BoutonPressePapier"};
+  tarvo::tk::ImageBox BoutonBitmap{this, "BoutonBitmap"};
+  tarvo::tk::ImageBox BoutonTexte{this, "BoutonTexte"};
+  tarvo::tk::Label EnonceProba{this, "EnonceProba"};
+  tarvo::tk::Frame CadreTirer{this, "CadreTirer"};
+  tarvo::tk::CheckBox CaseTirer{this, "CaseTirer"};
+  tarvo::tk::ComboBox ListeTirages{this, "ListeTirages"};
+  tarvo::tk::Frame CadreMoments{this, "CadreMoments"};
+  tarvo::tk::TextBox Moy{this, "Moy"};
+  tarvo::tk::TextBox Ety{this, "Ety"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Etiqmoments{this, "Etiqmoments"};
+  tarvo::tk::Label MessageSimule{this, "MessageSimule"};
+  tarvo::tk::Label MessageCourbe{this, "MessageCourbe"};
+  tarvo::tk::PictureBox CadreEnonce{this, "CadreEnonce"};
+  tarvo::tk::Timer Chrono{this, "Chrono"};
+
+ protected:
+  void Design() override;
+
+ private:
+  void LieEvenements();
+  void Charge();
+  void Decharge();
+  void MiseEnPage();
+  void ToucheEnfoncee(int& keyCode, int shift);
+  void FermetureDemandee(int& cancel, int mode);
+  void LieEvenementsEntrees();
+  void LieEvenementsPlans();
+  // Selects a model button, or runs its handler when it is already selected.
+  void AppliqueModele(int16_t m);
+  void CouleurCourbe(tarvo::tk::Colour c);
+};
+
+// The window's captions and tool tips in the interface language.
+void TextesDosterk(Dosterk& F);
+
+// Registers the factory of FenetresProportions.
+void InstalleFenetresProportions();
