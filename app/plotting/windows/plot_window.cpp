@@ -352,6 +352,7 @@ void Densite::Charge() {
   EtapeSansErreur([this] { SetWindowState(EtatFenetreMemorise); });
   EtatChargement = 1;
   Disposition();
+
   EtatChargement = -1;
 }
 
@@ -460,9 +461,10 @@ int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, i
       DessineTexteEnrichi(0, 1, large, 8.25f, 6.0f, "« »", etiq(i));
       etiq(i).SetTag("");
       CentrageEtiquettes[static_cast<size_t>(i)] = 0;
-      ParqueEtiquette(i);
+      ParqueEtiquette(i, 1);
     }
     const int16_t r = DessineDensite(EcranImprimante, DensRepartitionCourante, 0);
+
     EtiquettesModifiees = static_cast<int16_t>(std::abs(r));
     tk::SetMousePointer(tk::vbDefault);
     AfficheFeuille(*this, 1);
@@ -506,7 +508,7 @@ int16_t Densite::InitialiseDensiteVarnoud(tk::Form& Feuille, int16_t EcranImprim
       DessineTexteEnrichi(0, 1, large, 8.25f, 6.0f, "« »", etiq(i));
       etiq(i).SetTag("");
       CentrageEtiquettes[static_cast<size_t>(i)] = 0;
-      ParqueEtiquette(i);
+      ParqueEtiquette(i, 1);
     }
     return DessineDensite(EcranImprimante, DensRepartition, Redessine);
   } catch (...) {
@@ -514,14 +516,12 @@ int16_t Densite::InitialiseDensiteVarnoud(tk::Form& Feuille, int16_t EcranImprim
   }
 }
 
-void Densite::ParqueEtiquette(int k) {
-  etiq(k).Move(CadreOptions(3).Left(),
-               static_cast<int>(std::lround(HautParking(CadreOptions(3).Top(), CadreOptions(3).Height(), k,
-                                                        k == 0 ? etiq(0).Height() : etiq(1).Height()))));
+void Densite::ParqueEtiquette(int k, int modele) {
+  etiq(k).Move(CadreOptions(3).Left(), static_cast<int>(std::lround(HautParking(
+                                           CadreOptions(3).Top(), CadreOptions(3).Height(), k, etiq(modele).Height()))));
 }
 
 int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition, int16_t Redessine) {
-  bool tableOuverte = false;
   try {
     const double H = LitNombre(Dimension(1));
     const double W = LitNombre(Dimension(2));
@@ -536,14 +536,15 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       m = MaxOrdonnee;
     } else {
       int16_t numero = 1, genre = DensRepartition, tronc = 0, trop = 0, nonConvergence = 0;
-      double r = 0, probaD = 0, probaDE = 0, unique = 0, integrale = 0, moyenne = 0, variance = 0, moment3 = 0;
+      double r = 0, probaD = 0, probaDE = 0, tD = 0, tE = 0, unique = 0, integrale = 0, moyenne = 0, variance = 0,
+             moment3 = 0;
       TableCourbesStockees stockees;
       tk::PictureBox& feuille = EcranImprimante == 2 || EcranImprimante == 3 ? Tempo : Graphique;
       SurfaceFeuille surface(feuille);
       tableTemporaire_ = vb::WorkingFile("!DENSITE.TMP");
       const int16_t fait =
-          CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, D, E, DisMinimum,
-                           DisMaximum, surface, XPoids, XP, XQ, xr, XS, Xa, Xd, Xe, 0, 0, 0, unique, Minabscisse,
+          CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, tD, tE, DisMinimum,
+                           DisMaximum, surface, XPoids, XP, XQ, xr, XS, Xa, Xd, Xe, D, E, 0, unique, Minabscisse,
                            Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
       if (EcranImprimante == 4) {
         EtapeSansErreur([] { vb::Close(1); });
@@ -614,9 +615,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
         std::vector<double> y(static_cast<size_t>(n) + 1, 0.0);
         for (int i = 1; i <= n; ++i) y[static_cast<size_t>(i)] = CourbesPoints(i, 1);
         const std::string texte = TableTexte(Minabscisse, Maxabscisse, y, CVarnoud != 0) + SautLigne;
-        tableOuverte = true;
         if (!EcritFichierEntier(MenuDensFichier.Tag(), vb::ToWindows1252(texte))) throw 0;
-        tableOuverte = false;
         r = -1;
         break;
       }
@@ -638,7 +637,6 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
     tk::SetMousePointer(tk::vbDefault);
     return 0;
   } catch (...) {
-    (void)tableOuverte;
     CourbesPoints = TableCourbes();
     EtapeSansErreur([this] { Graphique.ZOrder(1); });
     tk::SetMousePointer(tk::vbDefault);

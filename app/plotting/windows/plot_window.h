@@ -151,7 +151,8 @@ class Densite : public tarvo::tk::Form {
   void SauveOrdonnees();
   void Touche(int& keyCode, int shift);
   int16_t ContexteAide() const;
-  void ParqueEtiquette(int k);
+  // Parks label k, spaced by the height of label modele.
+  void ParqueEtiquette(int k, int modele);
   void RegleBornes();
   void Dimension_Change(int i);
   void Dimension_LostFocus(int i);

@@ -99,7 +99,7 @@ void Densite::PlaceEtiquette(int16_t CGraphique, tk::Control& Source, float X, f
   const double GW = Graphique.Width();
   if (x > GW) {
     CentrageEtiquettes[static_cast<size_t>(k)] = 0;
-    ParqueEtiquette(k);
+    ParqueEtiquette(k, 0);
   } else {
     if (CentrageEtiquettes[static_cast<size_t>(k)] == 0) CentrageEtiquettes[static_cast<size_t>(k)] = 1;
     const auto place = PlaceDepot(x, y, GlisserDepartX, GlisserDepartY, GW, Source.Width(), CadreHaut.Height(),

@@ -1,6 +1,7 @@
 // The plot window's layout on resize, its size boxes with their scroll bars,
 // the abscissa boxes and the top of the vertical axis.
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 
 #include "app/plotting/plot_window_rules.h"
@@ -33,6 +34,11 @@ void Densite::Disposition() {
       if (WindowState() == tk::vbMaximized) SetWindowState(tk::vbNormal);
       SetHeight(7500);
     }
+  });
+  // A hidden window's inner area is laid out only when it is shown; the
+  // layout of the load (and the first drawing before the showing) needs it now.
+  EtapeSansErreur([this] {
+    if (window() && window()->layout()) window()->layout()->activate();
   });
   EtapeSansErreur([this] {
     if (Graphique.Visible()) EtiquettesModifiees = -1;
