@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/text.h"
@@ -42,8 +44,27 @@ class DroppingComboBox : public QComboBox {
 class PlainListWidget : public QListWidget {
  public:
   using QListWidget::QListWidget;
+  // Items flow down the columns, each column a part of the width; 0 one column.
+  void setColumns(int n) {
+    columns_ = n;
+    if (n <= 0) return;
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    fitColumns();
+  }
 
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QListWidget::resizeEvent(e);
+    fitColumns();
+  }
+  void fitColumns() {
+    if (columns_ > 0) setGridSize(QSize(std::max(1, viewport()->width() / columns_), fontMetrics().height() + 2));
+  }
+  int columns_ = 0;
+
   void focusInEvent(QFocusEvent* e) override {
     if (currentIndex().isValid()) {
       QListWidget::focusInEvent(e);
@@ -65,6 +86,7 @@ class PlainListWidget : public QListWidget {
 QWidget* ListBox::makeWidget(QWidget* parent) {
   auto* l = new PlainListWidget(parent);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setColumns(columns_);
   newIndex_ = -1;
   return l;
 }
@@ -82,6 +104,11 @@ void ListBox::connectWidget() {
     }
     ItemCheck(list()->row(item));
   });
+}
+
+void ListBox::SetColumns(int columns) {
+  columns_ = columns;
+  static_cast<PlainListWidget*>(list())->setColumns(columns);
 }
 
 QListWidget* ListBox::list() const { return static_cast<QListWidget*>(widget()); }

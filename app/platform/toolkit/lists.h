@@ -43,6 +43,9 @@ class ListBox : public Control {
   void SetStyle(int style) { checkBoxes_ = style == 1; }
   // 0 one item, 1 or 2 several.
   void SetMultiSelect(int mode);
+  // Items shown in that many columns, filled column by column; 0 one column.
+  void SetColumns(int columns);
+  int Columns() const { return columns_; }
   // The position of the last item added.
   int NewIndex() const { return newIndex_; }
 
@@ -60,6 +63,7 @@ class ListBox : public Control {
   bool sorted_ = false;
   bool checkBoxes_ = false;
   int newIndex_ = -1;
+  int columns_ = 0;
 };
 
 // Style 0 an editable text with a drop-down list, 1 a simple combo, 2 a drop-down list only.
