@@ -6,6 +6,7 @@
 
 #include "app/commands/command_lists.h"
 #include "app/commands/command_text.h"
+#include "app/commands/windows/argument_dialogs.h"
 #include "app/commands/windows/engine_bridge.h"
 #include "app/data/data_format.h"
 #include "app/mainwindow/help_access.h"
@@ -32,8 +33,6 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
-
-InsertionCommandes* RoutinesInsertionCommandes = nullptr;
 
 namespace {
 
@@ -95,15 +94,9 @@ FComZEP::FComZEP() : Form("FComZEP", tk::FormKind::MdiChild) {
   BoutonCommandes.Click = [this] { DonneFocus(Commandes); };
   BoutonAfficheCommande.MouseDown = [this](int, int shift, double, double) { ToucheMajCommande = int16_t(shift); };
   BoutonAfficheCommande.Click = [this] { Activation(); };
-  Suivante.Click = [this] {
-    if (RoutinesInsertionCommandes) RoutinesInsertionCommandes->Suivante_Click(*this);
-  };
-  Modifier.Click = [this] {
-    if (RoutinesInsertionCommandes) RoutinesInsertionCommandes->Modifier_Click(*this);
-  };
-  Nouvelle.Click = [this] {
-    if (RoutinesInsertionCommandes) RoutinesInsertionCommandes->Nouvelle_Click(*this);
-  };
+  Suivante.Click = [this] { Suivante_Click(); };
+  Modifier.Click = [this] { Modifier_Click(); };
+  Nouvelle.Click = [this] { Nouvelle_Click(); };
 }
 
 void FComZEP::Design() {
@@ -340,10 +333,6 @@ void FComZEP::Commandes_KeyDown(int& KeyCode, int Shift) {
   }
 }
 
-void FComZEP::Activation() {
-  if (RoutinesInsertionCommandes) RoutinesInsertionCommandes->ActiveCommande(*this);
-}
-
 // ---- Files.
 
 void FComZEP::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire, const std::string& Fichier,
@@ -453,4 +442,5 @@ std::string FichierDonneesProgramme() {
 
 void InstalleFenetresCommandes() {
   FenetresCommandes.Fabrique = [] { return std::make_unique<FComZEP>(); };
+  InstalleDialoguesArguments();
 }

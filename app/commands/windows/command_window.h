@@ -13,22 +13,6 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/rich_text_box.h"
 
-class FComZEP;
-
-// Command insertion: activating the selected command (double click, Enter or
-// Space in the command list, the select button), the next, modify and new
-// buttons. Set by the module that inserts commands; while it is null these
-// actions do nothing.
-class InsertionCommandes {
- public:
-  virtual ~InsertionCommandes() = default;
-  virtual void ActiveCommande(FComZEP& w) = 0;
-  virtual void Suivante_Click(FComZEP& w) = 0;
-  virtual void Modifier_Click(FComZEP& w) = 0;
-  virtual void Nouvelle_Click(FComZEP& w) = 0;
-};
-extern InsertionCommandes* RoutinesInsertionCommandes;
-
 class FComZEP : public tarvo::tk::Form, public ContratCommandes {
  public:
   FComZEP();
@@ -43,6 +27,13 @@ class FComZEP : public tarvo::tk::Form, public ContratCommandes {
   void VerifieSyntaxe(int16_t Mode) override;
 
   int16_t Numero() const;
+
+  // Asks for the value of command Com of paragraph Para and writes the
+  // command: in place of Sel when modifying, at the caret when Sel is "".
+  void AjouteCommande(const std::string& Sel, const std::string& Para, const std::string& Com);
+  // Selects the occurrence of the command chosen in the list at or after
+  // start (from 1) that begins a command of the chosen paragraph; true when found.
+  bool SelectionneCommande(const std::string& Commande, int32_t start);
 
   // Window state.
   std::string RepertoireActif, FichierActif;
@@ -88,6 +79,15 @@ class FComZEP : public tarvo::tk::Form, public ContratCommandes {
   void Commandes_Click();
   void Commandes_KeyDown(int& KeyCode, int Shift);
   void Activation();
+  void Suivante_Click();
+  void Modifier_Click();
+  void Nouvelle_Click();
+  // The value asked in the dialog that suits the command; "" when cancelled.
+  std::string DemandeValeur(const std::string& Sel, const std::string& Para, const std::string& Com, int32_t s);
+  std::string DemandeFichier(const std::string& Para, const std::string& Com, const std::string& valeur);
+  std::string DemandeFormat(const std::string& Para, const std::string& Com, const std::string& valeur);
+  // The temporary colouring of the command being asked for, which is no edit.
+  void ColoreSelection(bool bold, tarvo::tk::Colour colour);
   void CouleursListes(tarvo::tk::ListBox& list, bool focus);
   bool EcritProgramme(const std::string& path);
   // Set while the checker colours the text: its selections and format

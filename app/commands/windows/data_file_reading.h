@@ -8,8 +8,8 @@
 
 #include "app/platform/toolkit/rich_text_box.h"
 
-// The data view of the argument dialog of destination kind 2 to 6 (set by the
-// dialogs' module; null while that dialog does not exist).
+// The data view of the argument dialog of destination kind 2 to 6 (set by
+// InstalleDialoguesArguments; null until then).
 extern std::function<tarvo::tk::RichTextBox*(int16_t kind)> VueDonneesDialogue;
 
 // -1 when the file was found and read into the destination of kind (2 to 6 a

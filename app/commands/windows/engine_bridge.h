@@ -19,6 +19,6 @@ void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile,
 // A library already loaded stays loaded: only later runs see the new folder.
 void FixeDossierMoteur(const std::string& folder);
 
-// Unloads the five command-argument dialogs before a run (set by the dialogs'
-// module; empty while they do not exist).
+// Unloads the five command-argument dialogs before a run (set by InstalleDialoguesArguments;
+// empty until then).
 extern std::function<void()> DechargeDialoguesArguments;
