@@ -393,6 +393,13 @@ void Quilvar::AfficheCadres() {
     CadreConditions(2).SetVisible(mode != 1 && VoirEgalite);
   });
   E([&] { BoutonOptions.SetVisible(R == 1 && C == 0 && (mode == 6 || mode == 7 || mode == 8)); });
+  // The form options and the test switch belong to their rows, so they are
+  // seen only with them (the complete mode has no test row).
+  E([this] {
+    GroupeAfficheTest.SetVisible(EtiTest.Visible());
+    CaseTest.SetVisible(EtiTest.Visible());
+    GroupeAfficheEty.SetVisible(EtiEty.Visible());
+  });
 }
 
 // ---- Design inputs ----

@@ -292,6 +292,9 @@ TEST_F(MeansWindow, LayoutBySituation) {
     EXPECT_EQ(w.Don(2).Visible(), s.ligneS) << s.nom;
     EXPECT_EQ(w.EtiEty.Visible(), s.ligneS) << s.nom;
     EXPECT_EQ(w.EtiTest.Visible(), s.test) << s.nom;
+    EXPECT_EQ(w.GroupeAfficheTest.Visible(), s.test) << s.nom;
+    EXPECT_EQ(w.CaseTest.Visible(), s.test) << s.nom;
+    EXPECT_EQ(w.GroupeAfficheEty.Visible(), s.ligneS) << s.nom;
     EXPECT_EQ(w.Etib.Visible(), s.ligneb) << s.nom;
     EXPECT_EQ(w.EtiEchelle.Visible(), !s.ligneb) << s.nom;
     EXPECT_EQ(w.CadreVariance.Visible(), s.variance) << s.nom;
