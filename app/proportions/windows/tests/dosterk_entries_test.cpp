@@ -1,0 +1,186 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <stdexcept>
+
+#include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_model.h"
+#include "app/proportions/windows/dosterk.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+class DosterkEntries : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    InstalleFenetresProportions();
+    Demarre(f_);
+    FenetresProportions.Recree();
+    if (!OuvreNouvelleFenetre("P", 0)) throw std::runtime_error("not opened");
+    w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
+  }
+  void TearDown() override {
+    w_->QueryUnload = nullptr;
+    MainWindowTest::TearDown();
+    FenetresProportions.Fabrique = nullptr;
+  }
+  void Comptes(const std::array<const char*, 4>& c) {
+    for (int i = 0; i < 4; ++i) w_->valeurD(i + 1).SetText(c[i]);
+  }
+  std::string Textes(tk::ControlArray<tk::TextBox>& boxes) {
+    std::string s;
+    for (int i = 1; i <= 4; ++i) s += (i > 1 ? "," : "") + boxes(i).Text();
+    return s;
+  }
+  std::string Marges() {
+    Dosterk& w = *w_;
+    return w.Etiqng1.Caption() + " " + w.Etiqng2.Caption() + " " + w.Etiqn1.Caption() + " " + w.Etiqn0.Caption() +
+           " " + w.Etiqn.Caption();
+  }
+  frmMdi f_;
+  Dosterk* w_ = nullptr;
+};
+
+TEST_F(DosterkEntries, MarginsOfCountsAndRates) {
+  Dosterk& w = *w_;
+  w.OptionPlan(2).SetValue(true);
+  Comptes({"3", "7", "5", "5"});
+  EXPECT_EQ(Marges(), "10 10 8 12 20");
+  w.OptionModele(2).SetValue(true);
+  Comptes({"3", "7", "5", "5"});
+  EXPECT_EQ(Marges(), "0.4286 1.0000 8 12 0.6667");
+  // A zero number of observations keeps the rate shown.
+  w.valeurD(4).SetText("0");
+  EXPECT_EQ(w.Etiqng2.Caption(), "1.0000");
+}
+
+TEST_F(DosterkEntries, PriorButtonsByDesignAndModel) {
+  Dosterk& w = *w_;
+  EXPECT_EQ(w.BoutonI(5).Caption(), "10");
+  w.BoutonI(5).Click();
+  EXPECT_EQ(Textes(w.valeurI), "1,0,0,1");
+  w.OptionPlan(2).SetValue(true);
+  EXPECT_EQ(w.BoutonI(5).Caption(), "1001");
+  w.BoutonI(6).Click();
+  EXPECT_EQ(Textes(w.valeurI), "0,1,1,0");
+  w.OptionPlan(1).SetValue(true);
+  w.OptionModele(1).SetValue(true);
+  EXPECT_EQ(w.BoutonI(3).Caption(), "0 ½");
+  EXPECT_EQ(Textes(w.valeurI), "0,1/2,1/2,0");
+  w.OptionModele(2).SetValue(true);
+  EXPECT_EQ(Textes(w.valeurI), "1/2,0,1/2,0");
+  EXPECT_FALSE(w.BoutonI(1).Visible());
+}
+
+TEST_F(DosterkEntries, PosteriorAsPriorAndSwaps) {
+  Dosterk& w = *w_;
+  Comptes({"3", "7", "", ""});
+  w.BoutonFinaleInitiale.Click();
+  EXPECT_EQ(Textes(w.valeurI), "3.5,7.5,1/2,1/2");  // the second row is hidden
+  w.OptionPlan(2).SetValue(true);
+  Comptes({"1", "2", "3", "4"});
+  for (int i = 1; i <= 4; ++i) w.valeurI(i).SetText(std::to_string(10 * i));
+  w.BoutonPermute(1).Click();
+  EXPECT_EQ(Textes(w.valeurD), "3,4,1,2");
+  EXPECT_EQ(Textes(w.valeurI), "30,40,10,20");
+  w.BoutonPermute(1).Click();
+  EXPECT_EQ(Textes(w.valeurD), "1,2,3,4");
+  w.BoutonPermute(0).Click();
+  EXPECT_EQ(Textes(w.valeurD), "2,1,4,3");
+  EXPECT_EQ(Textes(w.valeurI), "20,10,40,30");
+}
+
+TEST_F(DosterkEntries, BoxesLeavingAndImplicationCells) {
+  Dosterk& w = *w_;
+  const std::pair<const char*, const char*> cas[] = {{"-3", "3"}, {"2e10", "10000000000"}, {"abc", "abc"}, {"", ""}};
+  for (const auto& [entree, sortie] : cas) {
+    w.valeurD(1).SetText(entree);
+    w.Boite_LostFocus(w.valeurD(1));
+    EXPECT_EQ(w.valeurD(1).Text(), sortie) << entree;
+  }
+  w.OptionPlan(4).SetValue(true);
+  EXPECT_EQ(w.BoutonI(5).Caption(), "1001");
+  EXPECT_EQ(w.InfSup(0).Caption(), "h<");
+  EXPECT_EQ(w.InfSup(0).FontName(), "Symbol");
+  w.BoutonI(1).Click();
+  Comptes({"10", "2", "-3", "5"});
+  const Implication c = w.PrepareImplication();
+  EXPECT_EQ(c.Code, "imp");
+  EXPECT_EQ(c.P, (std::array<double, 4>{2, 10, 5, 3}));
+  EXPECT_EQ(c.D, c.P);
+  EXPECT_EQ(w.valeurD(3).Text(), "3");
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  EXPECT_FALSE(w.CadreLesDonnees.Visible());
+  EXPECT_EQ(w.PrepareImplication().P, (std::array<double, 4>{0, 0, 0, 0}));
+}
+
+TEST_F(DosterkEntries, ModelChangeConvertsCounts) {
+  Dosterk& w = *w_;
+  Comptes({"3", "7", "", ""});
+  w.OptionModele(2).SetValue(true);
+  EXPECT_EQ(Textes(w.valeurD), "3,10,,");
+  EXPECT_EQ(w.OptionInf(1).Caption(), "l");
+  EXPECT_EQ(w.CadreValeur(1).Caption(), "s");
+  w.OptionModele(0).SetValue(true);
+  EXPECT_EQ(Textes(w.valeurD), "3,7,,");
+  // The negative binomial is not offered to two groups.
+  // A model change inside design 1 leaves the second row; the design change shows it.
+  w.OptionModele(1).SetValue(true);
+  EXPECT_FALSE(w.valeurD(3).Visible());
+  w.OptionPlan_Click(1);
+  EXPECT_TRUE(w.valeurD(3).Visible());
+  w.OptionPlan(2).SetValue(true);
+  EXPECT_TRUE(w.OptionModele(0).Value());
+  EXPECT_FALSE(w.OptionModele(1).Visible());
+  w.OptionPlan(1).SetValue(true);
+  EXPECT_FALSE(w.valeurD(3).Visible());
+}
+
+TEST_F(DosterkEntries, SettingsKeptForEachDesign) {
+  Dosterk& w = *w_;
+  w.OptionPlan(2).SetValue(true);
+  w.InfSup(1).SetValue(true);
+  w.VoirCourbe(3).SetValue(true);
+  w.CaseTirer.SetValue(tk::vbChecked);
+  w.OptionPlan(1).SetValue(true);
+  EXPECT_TRUE(w.InfSup(0).Value());
+  EXPECT_TRUE(w.VoirCourbe(1).Value());
+  EXPECT_EQ(w.CaseTirer.Value(), tk::vbUnchecked);
+  w.OptionPlan(2).SetValue(true);
+  EXPECT_TRUE(w.InfSup(1).Value());
+  EXPECT_EQ(w.TypeEnonce, 1);
+  EXPECT_TRUE(w.VoirCourbe(3).Value());
+  EXPECT_EQ(w.CourbeChoisie, 3);
+  EXPECT_EQ(w.CaseTirer.Value(), tk::vbChecked);
+}
+
+TEST_F(DosterkEntries, TwoGroupParameters) {
+  Dosterk& w = *w_;
+  w.OptionPlan(2).SetValue(true);
+  for (const char* texte : {"1.5", "0", ""}) {
+    w.valeurI(0).SetText(texte);
+    w.OptionInfG(12).SetValue(true);
+    EXPECT_EQ(w.valeurI(0).Text(), ".5") << texte;
+    EXPECT_TRUE(w.EtiqPhiZero.Visible());
+    w.OptionInfG(1).SetValue(true);
+  }
+  w.valeurI(0).SetText("0.3");
+  w.OptionInfG(12).SetValue(true);
+  EXPECT_EQ(w.valeurI(0).Text(), "0.3");
+  w.OptionInfG(5).SetValue(true);
+  EXPECT_TRUE(w.InfSup(6).Visible());
+  EXPECT_EQ(w.InfSup(6).Caption(), "Pr(|X|<x)");
+  w.InfSup(7).SetValue(true);
+  w.OptionInfG(6).SetValue(true);
+  EXPECT_FALSE(w.InfSup(7).Visible());
+  EXPECT_TRUE(w.InfSup(0).Value());
+  w.EtiqYule.Click();
+  EXPECT_EQ(w.ParametreDeuxGroupes, 14);
+  EXPECT_TRUE(w.OptionInfG(6).Value());
+  w.OptionModele(2).SetValue(true);
+  EXPECT_EQ(w.OptionInfG(6).Caption(), "t=l1/l2");
+  EXPECT_FALSE(w.EtiqYule.Visible());
+}
+
+}  // namespace
