@@ -32,6 +32,8 @@ struct FormulaWork {
 // The comparison of a formula line (1 .. 100) of length characters.
 void ZepFor(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err);
 
+struct MultivariateCall;
+
 // Routines of the stage that later work fills; a null one is not called.
 struct AnalysisSeams {
   // The comparisons paragraph in first .. last: its options, and in dirst
@@ -46,6 +48,8 @@ struct AnalysisSeams {
   // the previous comparison's derived protocol was listed.
   void (*ZepY)(std::int32_t df, std::int32_t byformula, const FormulaWork& work, const double* wgrp,
                const double* wocc, std::int32_t& same, std::int32_t& listed, std::int32_t& err);
+  // The multivariate analysis of a block: its result code (0 while it is missing).
+  std::int32_t (*ZepMvt)(const MultivariateCall& call) = nullptr;
 };
 extern AnalysisSeams analysisSeams;
 

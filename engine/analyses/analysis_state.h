@@ -81,6 +81,7 @@ struct ComparisonCounts {
   std::int32_t ncocc, ngused, ndim;
   std::int32_t ncgrp, nwcols;  // group-side contrasts, columns of w
   std::int32_t ndimpk;         // one packed matrix of order ndim
+  std::int32_t discon;         // the discriminant analysis is in force
 };
 extern ComparisonCounts cmpst;
 // Coefficients of the comparison, by columns: v (ngroup x ncgrp) on the
