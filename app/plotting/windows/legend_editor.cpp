@@ -117,7 +117,7 @@ Etiquettes::Etiquettes() : Form("Etiquettes"), liaison_(std::make_unique<Liaison
   TxtValeur.On(&tk::Control::KeyDown, entree);
   TexteValeur.On(&tk::Control::KeyPress, [](int, int& k) { FiltreToucheNombre(-1, k); });
   OKValeur.On(&tk::CheckBox::Click, [](int) { EtiquettesModifiees = -1; });
-  OkOk.Click = [this] { OKValeur(0).SetFocus(); };
+  OkOk.Click = [this] { DonneFocus(OKValeur(0)); };
   OK.On(&tk::CommandButton::Click, [this](int j) { OK_Click(j); });
   Supprimer.Click = [this] { Supprimer_Click(); };
   Abandonner.Click = [this] { Abandonner_Click(); };
@@ -389,13 +389,13 @@ void Etiquettes::InitValeurs(int16_t DisDiscrete_, double Centre_, double Minabs
       OKValeur(1).SetValue(tk::vbChecked);
     }
   });
-  EtapeSansErreur([this] { TxtValeur(1).SetFocus(); });
+  EtapeSansErreur([this] { DonneFocus(TxtValeur(1)); });
 }
 
 void Etiquettes::InsereBalise(tk::TextBox& box, int i) {
   box.SetSelText(Caractere(i).Caption().substr(0, 1));
   Caractere(i).SetValue(false);
-  box.SetFocus();
+  DonneFocus(box);
 }
 
 void Etiquettes::Caractere_Click(int i) {
@@ -406,17 +406,17 @@ void Etiquettes::Caractere_Click(int i) {
     InsereBalise(TxtValeur(LigneCourante), i);
   } else {
     Caractere(i).SetValue(false);
-    TexteValeur(std::max(1, -LigneCourante)).SetFocus();
+    DonneFocus(TexteValeur(std::max(1, -LigneCourante)));
   }
 }
 
 void Etiquettes::Grecques_Click() {
   Symboles.SetVisible(!Symboles.Visible());
   if (Symboles.Visible()) {
-    Symboles.SetFocus();
+    DonneFocus(Symboles);
   } else {
-    EtapeSansErreur([this] { Texte.SetFocus(); });
-    EtapeSansErreur([this] { TxtValeur(std::max<int>(1, std::abs(LigneCourante))).SetFocus(); });
+    EtapeSansErreur([this] { DonneFocus(Texte); });
+    EtapeSansErreur([this] { DonneFocus(TxtValeur(std::max<int>(1, std::abs(LigneCourante)))); });
   }
 }
 
@@ -428,15 +428,15 @@ void Etiquettes::Symboles_Click() {
   const std::string choisi = MarqueSymbole.data() + Symboles.Text();
   if (!CadreV.Visible()) {
     Texte.SetSelText(choisi);
-    Texte.SetFocus();
+    DonneFocus(Texte);
   } else if (LigneCourante > 0) {
     TxtValeur(LigneCourante).SetSelText(choisi);
     TxtValeur(LigneCourante).SetTag("¤");
-    TxtValeur(LigneCourante).SetFocus();
+    DonneFocus(TxtValeur(LigneCourante));
   } else {
     const int i = std::max(1, -LigneCourante);
     TexteValeur(i).SetTag("¤");
-    TexteValeur(i).SetFocus();
+    DonneFocus(TexteValeur(i));
   }
   Symboles.SetVisible(false);
 }
@@ -515,7 +515,7 @@ void Etiquettes::OK_Click(int j) {
     InitValeurs(DisDiscrete, Centre, a, b, TypeInt, Limite1, Limite2, DecDistri, Declim);
     return;
   }
-  EtapeSansErreur([this] { Texte.SetFocus(); });
+  EtapeSansErreur([this] { DonneFocus(Texte); });
   Hide();
 }
 
@@ -526,13 +526,13 @@ void Etiquettes::Supprimer_Click() {
     f.etiq(k).Move(f.CadreOptions(3).Left(),
                    static_cast<int>(f.CadreOptions(3).Top() + f.CadreOptions(3).Height() + k * 0.75 * f.etiq(0).Height()));
   }
-  EtapeSansErreur([this] { Texte.SetFocus(); });
+  EtapeSansErreur([this] { DonneFocus(Texte); });
   Hide();
 }
 
 void Etiquettes::Abandonner_Click() {
   EtapeSansErreur([this] { Symboles.SetVisible(false); });
   MemoriseSymbole();
-  EtapeSansErreur([this] { Texte.SetFocus(); });
+  EtapeSansErreur([this] { DonneFocus(Texte); });
   Hide();
 }
