@@ -18,6 +18,7 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/key_filters.h"
 #include "app/support/windows/main_window_seams.h"
 
 namespace tk = tarvo::tk;
@@ -452,6 +453,13 @@ TEST_F(ScaleDialog, ModesAndDegreesOfFreedomShapeTheInputs) {
     int key = '5';
     d.Don(10).KeyDown(key, 0);
     EXPECT_TRUE(d.OptionEntree(6).Value());
+    // An operation icon dropped on a box applies its operation there.
+    EXPECT_FALSE(d.operation(2).Picture().isNull());
+    d.Don(6).SetText("16");
+    d.operation(2).MouseDown(1, 0, 0, 0);
+    EXPECT_EQ(TypeOperation, 2);
+    d.Don(6).DragDrop(d.operation(2), 0, 0);
+    EXPECT_EQ(d.Don(6).Text(), "4");
   });
   w.CadreDegres.SetVisible(false);
   Dialogue(w, [](PIFEchelle& d) {
