@@ -131,9 +131,9 @@ void Etiquettes::Design() {
   SetFixedBorder(true);
   SetKeyPreview(true);
   // Legend page: the text, the placement, the markup buttons and the preview.
-  CadreTexte.Move(100, 100, 9000, 500);
+  CadreTexte.Move(100, 2700, 9000, 450);
   Place(Texte, CadreTexte, 0, 50, 9000, 300);
-  CadreLegende.Load(2).Move(100, 650, 9000, 900);
+  CadreLegende.Load(2).Move(100, 1950, 9000, 700);
   CadreLegende.Load(0);
   Place(CadreLegende(0), CadreLegende(2), 0, 0, 9000, 600);
   CadreLegende(0).SetBackColor(0x00FFFFC0);
@@ -142,7 +142,7 @@ void Etiquettes::Design() {
   etiq.SetAutoRedraw(true);
   Place(etiq, CadreLegende(0), 100, 100, 8000, 300);
   Cadre1.SetCaption("caractères");
-  Cadre1.Move(100, 1600, 2800, 1800);
+  Cadre1.Move(100, 100, 2800, 1800);
   const char* marques[] = {"", "}   &Exposant", "{   &Indice", "@ e&Xposant/indice", "\\  i&Talique", "#  &Normal"};
   for (int i = 1; i <= 5; ++i) {
     tk::OptionButton& o = Caractere.Load(i);
@@ -150,7 +150,7 @@ void Etiquettes::Design() {
     Place(o, Cadre1, 100, 250 + 300 * (i - 1), 2600, 280);
   }
   CadrePosition.SetCaption("position de la légende");
-  CadrePosition.Move(3000, 1600, 3700, 1200);
+  CadrePosition.Move(3000, 100, 3700, 1200);
   const char* places[] = {"", "centrer par rapport à la &Feuille", "Centrer par rapport à la &Courbe",
                           "déplacement &Libre"};
   for (int i = 1; i <= 3; ++i) {
@@ -159,7 +159,7 @@ void Etiquettes::Design() {
     Place(o, CadrePosition, 100, 250 + 300 * (i - 1), 3500, 280);
   }
   CentrerTexte(2).SetValue(true);
-  cadreOk.Load(2).Move(6800, 1600, 2300, 900);
+  cadreOk.Load(2).Move(6800, 100, 2300, 900);
   Place(Grecques, cadreOk(2), 0, 0, 2300, 400);
   Place(BoutonAide, cadreOk(2), 0, 450, 2300, 400);
   Grecques.SetCaption("s&Ymboles");
@@ -167,7 +167,7 @@ void Etiquettes::Design() {
   Symboles.SetColumns(10);
   Symboles.Move(100, 75, 9000, 1400);
   Symboles.SetVisible(false);
-  cadreOk.Load(0).Move(3000, 2900, 6100, 450);
+  cadreOk.Load(0).Move(3000, 1400, 6100, 450);
   Abandonner.SetCaption("&Annuler");
   Supprimer.SetCaption("&Supprimer");
   for (int j = 0; j <= 2; ++j) OK.Load(j);
@@ -243,9 +243,9 @@ void Etiquettes::Design() {
     o.SetCaption(traits[i]);
     Place(o, cadreOk(3 + i / 2), 1100 + 1400 * (i % 2), 0, 1300, 280);
   }
-  cadreOk.Load(1).Move(100, 4750, 9000, 450);
+  cadreOk.Load(1).Move(3000, 1400, 6100, 450);
   Place(OK(2), cadreOk(1), 0, 0, 1900, 400);
-  Place(OK(1), cadreOk(1), 7000, 0, 1900, 400);
+  Place(OK(1), cadreOk(1), 4000, 0, 1900, 400);
   for (int i = 0; i <= 1; ++i) {
     tk::CheckBox& v = VoirLegende.Load(i);
     v.SetCaption(i == 0 ? "&Voir" : "voi&R");
@@ -302,9 +302,8 @@ void Etiquettes::InitLegende(int16_t Valeur, Densite& Feuille) {
     EtapeSansErreur([&] {
       CadreLimites(0).SetTop(CadreV.Top() + CadreV.Height() + 50);
       CadreLimites(1).SetTop(CadreLimites(0).Top() + CadreLimites(0).Height() + 50);
-      cadreOk(1).SetTop((CourbeAjoutee != 0 ? CadreLimites(1).Top() + CadreLimites(1).Height()
-                                            : CadreLimites(0).Top() + CadreLimites(0).Height()) + 50);
-      SetHeight(cadreOk(1).Top() + cadreOk(1).Height() + N);
+      SetHeight((CourbeAjoutee != 0 ? CadreLimites(1).Top() + CadreLimites(1).Height()
+                                    : CadreLimites(0).Top() + CadreLimites(0).Height()) + N);
     });
     EtapeSansErreur([&] {
       IgnoreClic = 0;
@@ -315,7 +314,7 @@ void Etiquettes::InitLegende(int16_t Valeur, Densite& Feuille) {
   } else {
     EtapeSansErreur([&] {
       SetCaption(Langue != 0 ? "caption" : "légende");
-      SetHeight(cadreOk(0).Top() + cadreOk(0).Height() + N);
+      SetHeight(CadreTexte.Top() + CadreTexte.Height() + N);
     });
   }
   EtapeSansErreur([this] { CentreFeuille(*this); });

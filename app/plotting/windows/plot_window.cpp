@@ -231,7 +231,7 @@ void Densite::Design() {
   Place(AscLargeur, CadreOptions(1), 100, 1000, 850, 255);
   for (int i = 0; i <= 1; ++i) EtiDim.Load(i).SetFontName("Symbol");
   EtiDim(1).SetFont({"Symbol", 9.75, true});
-  EtiDim(1).SetCaption(std::string(1, static_cast<char>(171)));
+  EtiDim(1).SetCaption(vb::FromWindows1252("\xAB"));
   Place(EtiDim(1), CadreOptions(1), 400, 750, 300, 240);
   Place(EtiDim(0), CadreOptions(1), 1200, 500, 300, 240);
   CadreRepartition.SetBorderStyle(0);
@@ -250,6 +250,8 @@ void Densite::Design() {
   Place(Dessine, CadreActions, 0, 0, 1850, 400);
   Place(Imprime, CadreActions, 0, 400, 1850, 390);
   Place(Fermer, CadreActions, 0, 800, 1850, 400);
+  // Printing comes with the print options dialog; until then its button stays hidden.
+  Imprime.SetVisible(false);
   CadreTable.Move(6100, 4600, 1850, 400);
   CadreTable.SetVisible(false);
   BoutonListe.Load(1).SetCaption("&Table");

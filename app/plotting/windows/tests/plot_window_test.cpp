@@ -275,3 +275,35 @@ TEST_F(PlotWindow, CaptionsInEnglish) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures of the windows to look at: the plot with its labels and values,
+// and the editor's two pages.
+TEST_F(PlotWindow, Pictures) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  const QString dossier = TARVO_TEST_OUTPUT_DIR;
+  Densite& f = FeuilleDensite();
+  QTimer::singleShot(0, [&f, dossier] {
+    f.outer()->grab().save(dossier + "/plot_window.png");
+    Etiquettes& e = FeuilleEtiquettes();
+    e.InitLegende(0, f);
+    e.SetTag("0");
+    e.Texte.SetText(f.etiq(0).Tag());
+    e.Show();
+    e.outer()->grab().save(dossier + "/legend_page.png");
+    e.Hide();
+    e.InitLegende(-1, f);
+    e.Show();
+    e.outer()->grab().save(dossier + "/values_page.png");
+    e.Hide();
+    f.Fermer_Click();
+  });
+  std::vector<double> poids{0, 1}, zero{0, 0}, echelle{0, 1};
+  f.InitialiseDensite(hote_, 0, 0, 1, "nor", "", 1, poids, zero, zero, zero, zero, zero, echelle, zero, 0, 1, 0, 0,
+                      -1e300, 1e300, -4, 4, 3, -1.96, 1.96, 0, 2, 2, 3, "¤m = 0, ¤s = 1", "N(0, 1)", "",
+                      "loi normale", "");
+  EXPECT_TRUE(QFile::exists(dossier + "/plot_window.png"));
+}
+
+}  // namespace
