@@ -72,6 +72,15 @@ TEST(BayesGrid, ReinterpretationOfTheTest) {
   EXPECT_EQ(z.Texte(2, 7), "/");
   EXPECT_EQ(z.Texte(2, 8), "/");
   EXPECT_EQ(z.Texte(2, 9), "/");
+
+  // No error degrees of freedom: the quantile routines fail, and the cells say so.
+  EnregistrementGrille sansDl = Enr(1);
+  sansDl.nu = 0;
+  const GrilleResultats f = ConstruitGrilleBayes({sansDl}, ctx, Tout());
+  for (int c : {7, 8, 9}) {
+    EXPECT_EQ(f.Texte(2, c), "/") << c;
+    EXPECT_EQ(f.Texte(3, c), "/") << c;
+  }
 }
 
 TEST(BayesGrid, OptionsAndRecordsWithoutRows) {

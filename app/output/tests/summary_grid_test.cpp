@@ -138,6 +138,14 @@ TEST(SummaryGrid, GroupsOfRows) {
                          "   Inference with equality of variances"}));
 }
 
+TEST(SummaryGrid, AFailedQuantileShowsTheMarkOfNoValue) {
+  EnregistrementGrille r = Enr(1);
+  r.nu = 0;
+  const GrilleResultats g = ConstruitGrilleResume({r}, Contexte(), Tout());
+  for (int c : {3, 4, 5}) EXPECT_EQ(g.Texte(3, c), "/") << c;
+  EXPECT_EQ(g.Texte(3, 7), "/");  // no error degrees of freedom
+}
+
 TEST(SummaryGrid, AShortHeadingAtATitleRowEndsTheBuild) {
   EXPECT_THROW(ConstruitGrilleResume({Enr(1, 1, "&001A1")}, Contexte(), Tout()), vb::RuntimeError);
 }
