@@ -13,6 +13,7 @@
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/frequentist/interval_lists.h"
+#include "app/frequentist/tests/catalogue_fixture.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/texts/interface_words.h"
 
@@ -20,12 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Resultat {
-  int16_t code = -9;
-  std::string label = "?";
-  double lower = -7, upper = -7;
-  int16_t errLower = -7, errUpper = -7;
-};
+using Resultat = ResultatIntervalle<>;
 
 Resultat Intervalle(int16_t method, double x, double m, double alpha = 0.025, int16_t side = 2, int16_t flag = 0) {
   Resultat r;
@@ -33,26 +29,7 @@ Resultat Intervalle(int16_t method, double x, double m, double alpha = 0.025, in
   return r;
 }
 
-class BinomialCatalogue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    REQUIERT_BIBLIOTHEQUES();
-    InitialiseCodesDistributions();
-    char pattern[] = "/tmp/tarvo_binomial_XXXXXX";
-    folder_ = mkdtemp(pattern);
-    setenv("TARVO_WORKDIR", folder_.c_str(), 1);
-    SetBinci2Folder(TARVO_BIN_DIR);
-    FixeRoutineBlythStillCasella({});
-    Langue = 1;
-  }
-  void TearDown() override {
-    FixeRoutineBlythStillCasella({});
-    unsetenv("TARVO_WORKDIR");
-    fs::remove_all(folder_);
-    Langue = 1;
-  }
-  std::string folder_;
-};
+class BinomialCatalogue : public CatalogueCasellaTest {};
 
 TEST_F(BinomialCatalogue, ThreeOutOfTen) {
   // The closed forms to 1e-6 as published with the method table (z = 1.959964);

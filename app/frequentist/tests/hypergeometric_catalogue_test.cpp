@@ -8,16 +8,12 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/interval_lists.h"
+#include "app/frequentist/tests/catalogue_fixture.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
-struct Resultat {
-  int16_t code = -9;
-  std::string label = "?";
-  int32_t lower = -7, upper = -7;
-  int16_t errLower = -7, errUpper = -7;
-};
+using Resultat = ResultatIntervalle<int32_t>;
 
 Resultat Intervalle(int16_t method, double x, double N, double n, int16_t side = 2) {
   Resultat r;
@@ -26,15 +22,7 @@ Resultat Intervalle(int16_t method, double x, double N, double n, int16_t side =
   return r;
 }
 
-class HypergeometricCatalogue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    REQUIERT_BIBLIOTHEQUES();
-    InitialiseCodesDistributions();
-    Langue = 1;
-  }
-  void TearDown() override { Langue = 1; }
-};
+class HypergeometricCatalogue : public CatalogueTest {};
 
 TEST_F(HypergeometricCatalogue, ExactAndBlakerLimits) {
   // A brute force over K with R's phyper (published with the issue).

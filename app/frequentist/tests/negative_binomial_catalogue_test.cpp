@@ -8,16 +8,12 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
+#include "app/frequentist/tests/catalogue_fixture.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
-struct Resultat {
-  int16_t code = -9;
-  std::string label = "?";
-  double lower = -7, upper = -7;
-  int16_t errLower = -7, errUpper = -7;
-};
+using Resultat = ResultatIntervalle<>;
 
 Resultat Intervalle(int16_t method, double s, double a, int16_t side = 2, int16_t flag = 0) {
   Resultat r;
@@ -26,15 +22,7 @@ Resultat Intervalle(int16_t method, double s, double a, int16_t side = 2, int16_
   return r;
 }
 
-class NegativeBinomialCatalogue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    REQUIERT_BIBLIOTHEQUES();
-    InitialiseCodesDistributions();
-    Langue = 1;
-  }
-  void TearDown() override { Langue = 1; }
-};
+class NegativeBinomialCatalogue : public CatalogueTest {};
 
 TEST_F(NegativeBinomialCatalogue, SevenFailuresBeforeTheThirdSuccess) {
   // R 4.2: qbeta for the Beta limits, uniroot on the negative-binomial tails

@@ -8,17 +8,13 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
+#include "app/frequentist/tests/catalogue_fixture.h"
 #include "app/frequentist/two_sample_pvalues.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
-struct Resultat {
-  int16_t code = -9;
-  std::string label = "?";
-  double lower = -7, upper = -7;
-  int16_t errLower = -7, errUpper = -7;
-};
+using Resultat = ResultatIntervalle<>;
 
 Resultat Intervalle(int16_t method, double a, double b, double c, double d, int16_t side = 2) {
   Resultat r;
@@ -27,17 +23,12 @@ Resultat Intervalle(int16_t method, double a, double b, double c, double d, int1
   return r;
 }
 
-const double z = 1.959963984540054;  // Φ⁻¹(0.975)
-
-class OddsRatioCatalogue : public ::testing::Test {
+class OddsRatioCatalogue : public CatalogueTest {
  protected:
   void SetUp() override {
-    REQUIERT_BIBLIOTHEQUES();
-    InitialiseCodesDistributions();
+    CatalogueTest::SetUp();
     EnregistreFonctionsPValeur();
-    Langue = 1;
   }
-  void TearDown() override { Langue = 1; }
 };
 
 TEST_F(OddsRatioCatalogue, EightOfFifteenAgainstThreeOfTwelve) {

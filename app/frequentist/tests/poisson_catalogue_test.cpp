@@ -8,16 +8,12 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
+#include "app/frequentist/tests/catalogue_fixture.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
-struct Resultat {
-  int16_t code = -9;
-  std::string label = "?";
-  double lower = -7, upper = -7;
-  int16_t errLower = -7, errUpper = -7;
-};
+using Resultat = ResultatIntervalle<>;
 
 Resultat Intervalle(int16_t method, double x, double t, int16_t side = 2, int16_t count = 0, int16_t zero = 0) {
   Resultat r;
@@ -26,24 +22,7 @@ Resultat Intervalle(int16_t method, double x, double t, int16_t side = 2, int16_
   return r;
 }
 
-std::vector<std::string> Lignes(const std::string& text) {
-  std::vector<std::string> result;
-  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    result.push_back(text.substr(start, end - start));
-  return result;
-}
-
-const double z = 1.959963984540054;  // Φ⁻¹(0.975)
-
-class PoissonCatalogue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    REQUIERT_BIBLIOTHEQUES();
-    InitialiseCodesDistributions();
-    Langue = 1;
-  }
-  void TearDown() override { Langue = 1; }
-};
+class PoissonCatalogue : public CatalogueTest {};
 
 TEST_F(PoissonCatalogue, FiveEventsOverOneUnit) {
   // R 4.2: qgamma, poisson.test, uniroot on the mid-p tails, a brute-force

@@ -11,18 +11,14 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/casella_bindings.h"
+#include "app/frequentist/tests/catalogue_fixture.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Resultat {
-  int16_t code = -9;
-  std::string label = "?";
-  double lower = -7, upper = -7;
-  int16_t errLower = -7, errUpper = -7;
-};
+using Resultat = ResultatIntervalle<>;
 
 Resultat Rapport(int16_t method, double x1, double t1, double x2, double t2, int16_t side = 2) {
   Resultat r;
@@ -33,34 +29,7 @@ Resultat Rapport(int16_t method, double x1, double t1, double x2, double t2, int
   return r;
 }
 
-std::vector<std::string> Lignes(const std::string& text) {
-  std::vector<std::string> result;
-  for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    result.push_back(text.substr(start, end - start));
-  return result;
-}
-
-const double z = 1.959963984540054;  // Φ⁻¹(0.975)
-
-class PoissonRatioCatalogue : public ::testing::Test {
- protected:
-  void SetUp() override {
-    REQUIERT_BIBLIOTHEQUES();
-    InitialiseCodesDistributions();
-    char pattern[] = "/tmp/tarvo_ratio_XXXXXX";
-    folder_ = mkdtemp(pattern);
-    setenv("TARVO_WORKDIR", folder_.c_str(), 1);
-    SetBinci2Folder(TARVO_BIN_DIR);
-    FixeRoutineBlythStillCasella({});
-    Langue = 1;
-  }
-  void TearDown() override {
-    unsetenv("TARVO_WORKDIR");
-    fs::remove_all(folder_);
-    Langue = 1;
-  }
-  std::string folder_;
-};
+class PoissonRatioCatalogue : public CatalogueCasellaTest {};
 
 TEST_F(PoissonRatioCatalogue, FiveEventsEach) {
   // R 4.2: qbeta mapped by p/(1 - p), poisson.test, the closed forms, and the
@@ -106,7 +75,9 @@ TEST_F(PoissonRatioCatalogue, ZeroCounts) {
     EXPECT_TRUE(std::isfinite(l) && std::isfinite(u) && l < u) << code;
     err = 0;
     LimiteRapportPoisson(indicator, reference, code, 0, 1, 0, 1, 6, 0.975, err);
-    if (std::string(code) != "SO") EXPECT_EQ(err, -1) << code;
+    if (std::string(code) != "SO") {
+      EXPECT_EQ(err, -1) << code;
+    }
   }
   const std::vector<std::string> l = Lignes(ListeIntervallesRapportPoisson(0, 1, 6, 1, 0.025, 2, 3));
   ASSERT_EQ(l.size(), 18u);

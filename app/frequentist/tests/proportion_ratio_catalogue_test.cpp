@@ -7,17 +7,13 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
+#include "app/frequentist/tests/catalogue_fixture.h"
 #include "app/frequentist/two_sample_pvalues.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
-struct Resultat {
-  int16_t code = -9;
-  std::string label = "?";
-  double lower = -7, upper = -7;
-  int16_t errLower = -7, errUpper = -7;
-};
+using Resultat = ResultatIntervalle<>;
 
 Resultat Intervalle(int16_t method, double a, double b, double c, double d, int16_t side = 2) {
   Resultat r;
@@ -26,15 +22,12 @@ Resultat Intervalle(int16_t method, double a, double b, double c, double d, int1
   return r;
 }
 
-class ProportionRatioCatalogue : public ::testing::Test {
+class ProportionRatioCatalogue : public CatalogueTest {
  protected:
   void SetUp() override {
-    REQUIERT_BIBLIOTHEQUES();
-    InitialiseCodesDistributions();
+    CatalogueTest::SetUp();
     EnregistreFonctionsPValeur();
-    Langue = 1;
   }
-  void TearDown() override { Langue = 1; }
 };
 
 TEST_F(ProportionRatioCatalogue, EightOfFifteenAgainstThreeOfTwelve) {
