@@ -89,6 +89,8 @@ void PIFEchelle::Decharge() {
   });
   EtapeSansErreur([this] { GardeTexte(EchelleEffectif, TexteEffectif.Text()); });
   EtapeSansErreur([this] { GardeTexte(EchelleTexteEntree, TxtEntree(2).Text()); });
+  // The calling window may close before the next opening.
+  FenetreAppelante = nullptr;
 }
 
 void PIFEchelle::InitialiseEchelle(Quilvar& Feuille, int16_t Mode) {
