@@ -266,6 +266,20 @@ TEST_F(Dialogues, DescriptionLevelsAndItems) {
   }
 }
 
+TEST_F(Dialogues, FormatDialogInEnglish) {
+  Langues(1);
+  DialogueFormatDescription& d = FeuilleDialogueFormatDescription();
+  d.Load();
+  const std::vector<std::string> vus = {
+      d.VoirData.Caption(),        d.cadreOptions(1).Caption(), d.cadreOptions(3).Caption(),
+      d.cadreOptions(4).Caption(), d.ChoixStat(2).Caption(),    d.ChoixStat(0).Caption(),
+      d.ChoixStat(1).Caption(),    d.Abandon(1).Caption(),      d.Abandon(2).Caption(),
+      d.Defaut.Caption(),          d.cadreOptions(0).Caption(), d.CadreFormatFORTRAN.Caption()};
+  EXPECT_EQ(vus, (std::vector<std::string>{"sho&W data", "&Statistics", "correla&Tions", "su&M of squares",
+                                           "by groups", "no", "yes", "c&Ancel", "c&Ancel", "défau&T",
+                                           "coe&Fficients", "format &Notation"}));
+}
+
 TEST_F(Dialogues, DataViewShowsTheProgramsDataFile) {
   FComZEP& w = Fenetre("$PROBLEME\r\n    BREF;\r\n$/");
   DialogueBinaire& d = FeuilleDialogueBinaire();
