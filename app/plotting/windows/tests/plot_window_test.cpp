@@ -16,6 +16,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/windows/legend_editor.h"
+#include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -304,6 +305,43 @@ TEST_F(PlotWindow, Pictures) {
                       -1e300, 1e300, -4, 4, 3, -1.96, 1.96, 0, 2, 2, 3, "¤m = 0, ¤s = 1", "N(0, 1)", "",
                       "loi normale", "");
   EXPECT_TRUE(QFile::exists(dossier + "/plot_window.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlotWindow, PressingLabelsAndAFlatCurve) {
+  std::map<std::string, std::string> vu;
+  OuvreVarnoud([&](Densite& f) {
+    vu["cadre"] = f.CadreOptions(3).Caption();
+    // A parked label pressed with the left button becomes free and is dragged.
+    CentrageEtiquettes[4] = 0;
+    f.Etiq_MouseDown(4, 1, 10, 10);
+    vu["libre"] = std::to_string(CentrageEtiquettes[4]) + " " + std::to_string(f.EtatLegende.Visible());
+    f.etiq(4).Drag(0);
+    // The right button opens the legend page under a label of the upper half.
+    Etiquettes& e = FeuilleEtiquettes();
+    f.etiq(1).SetTop(1000);
+    QTimer::singleShot(0, [&e, &vu] {
+      vu["page"] = e.Caption() + " " + e.Tag();
+      vu["haut"] = std::to_string(e.Top());
+      e.Abandonner_Click();
+    });
+    f.Etiq_MouseDown(1, 2, 10, 10);
+    vu["attendu"] = std::to_string(std::min(1000 + 400, f.Height() - e.Height() - 50));
+    // A curve without a positive ordinate is not drawn.
+    for (int i = 1; i <= 5; ++i) CourbesPoints(i, 1) = 0;
+    f.MaxOrdonnee = 0;
+    const size_t avant = tkt::Shown().size();
+    f.Dessine_Click();
+    vu["plat"] = tkt::Shown().size() > avant ? tkt::Shown().back().text + "|" + tkt::Shown().back().title : "";
+  });
+  EXPECT_EQ(vu["cadre"], "axe ver&Tical");  // no hundredths for the given curve
+  EXPECT_EQ(vu["libre"], "3 1");
+  EXPECT_NEAR(LitNombre(vu["haut"]), LitNombre(vu["attendu"]), 15);  // whole pixels
+  EXPECT_EQ(vu["page"], "légende 1");
+  EXPECT_EQ(vu["plat"], "tracé impossible|distribution");
 }
 
 }  // namespace
