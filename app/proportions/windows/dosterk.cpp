@@ -156,6 +156,10 @@ void Dosterk::LieEvenements() {
   KeyDown = [this](int& keyCode, int shift) { ToucheEnfoncee(keyCode, shift); };
   KeyPress = [](int& key) { FiltreToucheNombre(-1, key); };
   BoutonFermer.Click = [this] { DechargeFeuille(*this); };
+  BoutonCalcule.Click = [this] {
+    std::string enonce;
+    if (PlanCourant == 1 || PlanCourant == 2) calcul(enonce);
+  };
   auto cacheAstuce = [this](int, int, double, double) {
     EtapeSansErreur([this] { Message(0).SetVisible(false); });
   };

@@ -17,6 +17,7 @@
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 #include "app/mainwindow/window_tables.h"
+#include "app/proportions/posterior_mixtures.h"
 
 // The implications design's cells: the code "imp", the posterior cells P1..P4
 // and the counts D1..D4 ordered for the chosen implication, and the unordered
@@ -35,6 +36,10 @@ class Dosterk : public tarvo::tk::Form {
   void Calcule();
   // Select-all of a text control, run by the boxes' GotFocus.
   void SelectionneTexte(tarvo::tk::TextBox& box);
+
+  // The posterior analysis of designs 1 and 2; CEnonceProba receives the
+  // statement text, unchanged when the computation stopped before it.
+  void calcul(std::string& CEnonceProba);
 
   // Clears the results: Mode -1 (an input changed), 1 or 2 (the sample box).
   void EffaceResultats(int16_t Mode);
@@ -88,6 +93,8 @@ class Dosterk : public tarvo::tk::Form {
   Tableau<int16_t> ChoixMelange, CasesMelange;
   int16_t OptionMelange = 0, EtatCaseMelange = 0, MelangeValide = 0, GroupeMelange = 0;
   std::array<int16_t, 3> MelangeGroupe{};
+  MelangeApriori Apriori;   // PoidsApriori, PApriori, QApriori, AApriori
+  DescriptionFinale Finale;  // PoidsFinale ... EchelleFinale
   std::vector<double> PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis;
 
   // The top strip.
@@ -182,7 +189,7 @@ class Dosterk : public tarvo::tk::Form {
   tarvo::tk::ImageBox BoutonPressePapier{this, "BoutonPressePapier"};
   tarvo::tk::ImageBox BoutonBitmap{this, "BoutonBitmap"};
   tarvo::tk::ImageBox BoutonTexte{this, "BoutonTexte"};
-  tarvo::tk::Label EnonceProba{this, "EnonceProba"};
+  tarvo::tk::PictureBox EnonceProba{this, "EnonceProba"};
   tarvo::tk::Frame CadreTirer{this, "CadreTirer"};
   tarvo::tk::CheckBox CaseTirer{this, "CaseTirer"};
   tarvo::tk::ComboBox ListeTirages{this, "ListeTirages"};
@@ -210,6 +217,7 @@ class Dosterk : public tarvo::tk::Form {
   // Selects a model button, or runs its handler when it is already selected.
   void AppliqueModele(int16_t m);
   void CouleurCourbe(tarvo::tk::Colour c);
+  void EtapesCalcul(std::string& CEnonceProba);
 };
 
 // The window's captions and tool tips in the interface language.

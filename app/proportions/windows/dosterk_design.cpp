@@ -264,7 +264,6 @@ void Dosterk::Design() {
     Place(*i, CadreBoutonscourbe, b, 0, 330, 300);
     b += 360;
   }
-  Place(EnonceProba, CadreCourbe, 0, 0, 6600, 240);
   Place(CadreTirer, GrandCadre, 9425, 4300, 2475, 775);
   Place(CaseTirer, CadreTirer, 100, 180, 2300, 240);
   CaseTirer.SetCaption("générer un échantillon");
@@ -281,6 +280,9 @@ void Dosterk::Design() {
   MessageCourbe.SetCaption("courbe non disponible");
   Place(CadreEnonce, GrandCadre, 1200, 4300, 8225, 300);
   Plat(CadreEnonce);
+  // The statement is drawn here while the curve panel is hidden.
+  Place(EnonceProba, CadreEnonce, 0, 0, 8200, 300);
+  Plat(EnonceProba);
   Chrono.SetInterval(2000);
   Chrono.SetEnabled(false);
 

@@ -1,0 +1,74 @@
+#include "app/proportions/posterior_analysis.h"
+
+#include "app/support/number_display.h"
+
+void BornesSupport(const std::string& code, const std::string& transformation, double facteur, double position,
+                   double echelle, double& Inf, double& Sup) {
+  if (code == "Bet") {
+    Inf = 0;
+    Sup = facteur;
+  } else if (code == "Gamma" || code == "BetII" || code == "F") {
+    Inf = echelle > 0 ? position : -1e100;
+    Sup = echelle > 0 ? 1e100 : position;
+  } else if (code == "bbr" || code == "bbo") {
+    Inf = 0;
+    Sup = 1e100;
+  } else if (code == "bbd") {
+    Inf = -1;
+    Sup = 1;
+  }
+  if (transformation == "X=1-V") {
+    const double i = Inf;
+    Inf = 1 - Sup;
+    Sup = 1 - i;
+  } else if (transformation == "X=V-1") {
+    Inf -= 1;
+    Sup -= 1;
+  } else if (transformation == "X=(V-1)/(V+1)" || transformation == "X=2(V-1)/(V+1)") {
+    const double k = transformation == "X=(V-1)/(V+1)" ? 1 : 2;
+    // Near infinity (v-1)/(v+1) is 1 to double precision.
+    auto f = [k](double v) { return v >= 1e100 ? k : k * (v - 1) / (v + 1); };
+    Inf = f(Inf);
+    Sup = f(Sup);
+  } else if (transformation == "X=1/(1+V)") {
+    Inf = 0;
+    Sup = 1;
+  }
+}
+
+std::string LibelleEnonce(bool unGroupe, int16_t modele, int16_t parametre, const std::string& legende) {
+  std::string c = legende;
+  if (unGroupe && modele == 2) c = "l";
+  else if (!unGroupe && (parametre == 5 || parametre == 6 || parametre == 7 || parametre == 14)) c = c.substr(0, 1);
+  else if (!unGroupe && parametre == 12) c = c.substr(0, 5);
+  std::string L;
+  for (char ch : c) L += std::string("¤") + ch;
+  return L;
+}
+
+TexteEnonce ComposeEnonce(int16_t s, const std::string& L, double x1, double x2, const std::string& probabilite,
+                          bool difference, int16_t d, bool anglais) {
+  auto N = [d](double v) { return FormateNombre(v, d); };
+  const std::string ou = anglais ? " or " : " ou ";
+  std::string A, B;
+  switch (s) {
+    case 0: A = L + "<"; B = N(x1); break;
+    case 1: A = L + ">"; B = N(x1); break;
+    case 4: A = N(x1) + "<" + L + "<"; B = N(x2); break;
+    case 5: A = L + "<" + N(x1) + ou + L + ">"; B = N(x2); break;
+    case 6:
+      if (difference) A = "|" + L + "|<";
+      else A = N(x1) + "<" + L + "<";
+      B = N(x2);
+      break;
+    case 7:
+      if (difference) A = "|" + L + "|>";
+      else A = L + "<" + N(x1) + ou + L + ">";
+      B = N(x2);
+      break;
+  }
+  TexteEnonce t;
+  t.prefixe = A;
+  t.texte = "Pr(" + A + B + ") = " + probabilite;
+  return t;
+}

@@ -1,0 +1,118 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <stdexcept>
+
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/sfcore_library.h"
+#include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_model.h"
+#include "app/proportions/windows/dosterk.h"
+#include "app/support/number_display.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+const bool kLibraries = (SetSfcoreFolder(TARVO_BIN_DIR), SetElemfnFolder(TARVO_BIN_DIR), true);
+
+class DosterkCalcul : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    InstalleFenetresProportions();
+    Demarre(f_);
+    FenetresProportions.Recree();
+    if (!OuvreNouvelleFenetre("P", 0)) throw std::runtime_error("not opened");
+    w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
+  }
+  void TearDown() override {
+    w_->QueryUnload = nullptr;
+    MainWindowTest::TearDown();
+    FenetresProportions.Fabrique = nullptr;
+  }
+  std::string Calcule() {
+    std::string enonce;
+    w_->calcul(enonce);
+    return enonce;
+  }
+  frmMdi f_;
+  Dosterk* w_ = nullptr;
+};
+
+// Counts 3, 7 and the prior 1/2, 1/2: the posterior Beta(3.5, 7.5).
+TEST_F(DosterkCalcul, OneGroupLimitGiven) {
+  Dosterk& w = *w_;
+  w.valeurD(1).SetText("3");
+  w.valeurD(2).SetText("7");
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("0.5");
+  const std::string enonce = Calcule();
+  EXPECT_EQ(w.Probabilite.Text(), "0.90");  // 0.8979845, R pbeta(0.5, 3.5, 7.5)
+  EXPECT_EQ(w.Moy.Text(), "0.318");         // 3.5/11
+  EXPECT_EQ(w.Ety.Text(), "0.134");         // sqrt(3.5*7.5/(11^2*12))
+  EXPECT_EQ(enonce, "Pr(¤j<0.500) = 0.90");
+  EXPECT_TRUE(w.CadreEnonce.Visible());
+  EXPECT_TRUE(w.CadreMoments.Visible());
+  // A limit outside the support is replaced by the bound.
+  w.Limite(1).SetText("1.2");
+  Calcule();
+  EXPECT_EQ(w.Limite(1).Text(), "1.000");
+  EXPECT_EQ(w.Probabilite.Text(), "1.00");
+  // An empty limit computes nothing.
+  w.Limite(1).SetText("");
+  EXPECT_EQ(Calcule(), "");
+}
+
+TEST_F(DosterkCalcul, OneGroupProbabilityGiven) {
+  Dosterk& w = *w_;
+  w.valeurD(1).SetText("3");
+  w.valeurD(2).SetText("7");
+  w.InfSup(4).SetValue(true);
+  w.Probabilite.SetText("0.9");
+  const std::string enonce = Calcule();
+  EXPECT_EQ(w.Limite(1).Text(), "0.117");  // R qbeta(0.05, 3.5, 7.5)
+  EXPECT_EQ(w.Limite(2).Text(), "0.558");  // R qbeta(0.95, 3.5, 7.5)
+  EXPECT_EQ(enonce, "Pr(0.117<¤j<0.558) = 0.90");
+  w.InfSup(1).SetValue(true);
+  w.Probabilite.SetText("0.05");
+  const std::string superieur = Calcule();
+  EXPECT_EQ(superieur.substr(superieur.size() - 8), ") = 0.05");
+  EXPECT_EQ(superieur.substr(0, 7), "Pr(¤j>");
+}
+
+TEST_F(DosterkCalcul, TwoGroupsDifferenceAndPoissonRatio) {
+  Dosterk& w = *w_;
+  w.OptionPlan(2).SetValue(true);
+  w.BoutonI(4).Click();
+  const char* comptes[] = {"3", "7", "5", "5"};
+  for (int i = 1; i <= 4; ++i) w.valeurD(i).SetText(comptes[i - 1]);
+  w.OptionInfG(5).SetValue(true);
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("0");
+  Calcule();
+  EXPECT_EQ(w.Probabilite.Text(), "0.81");  // 0.8065015, R integration of dbeta * pbeta
+  // Poisson: sums 5, 20, numbers 100, 200, shapes 0.5, rates 0.
+  w.OptionModele(2).SetValue(true);
+  const char* poisson[] = {"5", "100", "20", "200"};
+  for (int i = 1; i <= 4; ++i) w.valeurD(i).SetText(poisson[i - 1]);
+  const char* prior[] = {"0.5", "0", "0.5", "0"};
+  for (int i = 1; i <= 4; ++i) w.valeurI(i).SetText(prior[i - 1]);
+  w.OptionInfG(6).SetValue(true);
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("1");
+  Calcule();
+  EXPECT_EQ(w.Probabilite.Text(), "0.93");  // 0.9260567
+}
+
+TEST_F(DosterkCalcul, InvalidPriorShowsCalculImpossible) {
+  Dosterk& w = *w_;
+  w.OptionModele(2).SetValue(true);
+  for (int i = 1; i <= 4; ++i) w.valeurI(i).SetText("0");
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("1");
+  EXPECT_EQ(Calcule(), "");
+  EXPECT_TRUE(w.Message(3).Visible());
+  EXPECT_EQ(w.BoutonPredi.Tag(), "n");
+}
+
+}  // namespace
