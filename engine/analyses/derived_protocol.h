@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace tarvo {
 
@@ -27,5 +28,31 @@ bool SaveDerivedRecord(const DerivedRecord& record);
 // psave is set. At most `subjects` records; stops at the end of the file.
 void ZepRed(std::int32_t derivedUnit, std::int32_t reducedUnit, const double* B, const double* cbar,
             std::int32_t subjects, std::int32_t wR, std::int32_t wC);
+
+}  // namespace tarvo
+
+namespace tarvo {
+
+// The statistics of a comparison's derived protocol (arrays from 0): ybar
+// (ndim x ngused), eff (ncgrp x ndim), ys2 packed of order ndim, yqg one
+// packed block per used group, ene and qne per variable.
+struct DerivedStatistics {
+  std::vector<double> ybar, eff, ys2, yqg, ene, qne;
+  std::int32_t records = 0;  // derived records written
+};
+
+struct ProtocolPass {
+  std::int32_t subjectUnit = 2, derivedUnit = 92, storeUnit = 3;
+  const std::int32_t* gsup = nullptr;  // [g], g = 1 .. ngroup
+  const std::int32_t* supg = nullptr;  // [j], j = 1 .. ngused
+  const double* udpw = nullptr;        // [j]
+  double q = 0, pw = 0;
+  std::int32_t nv = 0, subjects = 0, onscratch = 1, keepCovariates = 0, same = 0, df = 1, welch = 0;
+};
+
+// One pass over the subject records: derived means, effects, pooled and
+// per-group cross-products, the moments without equal variances of a
+// one-df comparison, and the derived records.
+void ZepPro(const ProtocolPass& pass, DerivedStatistics& st);
 
 }  // namespace tarvo
