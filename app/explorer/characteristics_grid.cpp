@@ -1,0 +1,93 @@
+#include "app/explorer/characteristics_grid.h"
+
+#include <cmath>
+
+#include "app/platform/runtime/number_text.h"
+#include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
+
+const MotsCaracteristiques& MotsCaracteristiquesLangue(int langue) {
+  static const MotsCaracteristiques francais{"Moyenne",         "Ecart-type",        "Symétrie", "Aplatissement",
+                                             "Moments absolus", "Moments centrés",   "rang",     "Médiane",
+                                             "Point d'inflexion", "Précision non garantie"};
+  static const MotsCaracteristiques anglais{"Mean",             "Standard deviation", "Skewness", "Kurtosis",
+                                            "Absolute moments", "Central moments",    "rank",     "Median",
+                                            "Point of inflexion", "Non guaranteed precision"};
+  return langue == 1 ? anglais : francais;
+}
+
+std::string TexteAsymetrieSommee(double mu3, double variance, int decimales) {
+  if (variance == 0 || variance >= 1E300) return "/";
+  double g = mu3 / std::pow(variance, 1.5);
+  if (std::fabs(g) < 1E-12) g = 0;
+  return FormateNombre(g, int16_t(decimales));
+}
+
+LignesQuartiles QuartilesGrille(bool q1Connu, double q1, const std::string& mediane, bool q3Connu, double q3,
+                                int decimalesLimite, int langue) {
+  LignesQuartiles l;
+  l.valeurs = "Quartiles";
+  if (q1Connu) {
+    l.entete += "\tQuartile 1";
+    l.valeurs += "\t" + FormateNombre(q1, int16_t(decimalesLimite));
+  }
+  l.entete += std::string("\t") + MotsCaracteristiquesLangue(langue).mediane;
+  l.valeurs += "\t" + mediane;
+  if (q3Connu) {
+    l.entete += "\tQuartile 3";
+    l.valeurs += "\t" + FormateNombre(q3, int16_t(decimalesLimite));
+  }
+  return l;
+}
+
+std::vector<LigneGrille> LignesGrille(const TextesMoments& t, double inf, double sup, int decimalesDistribution,
+                                      const LignesQuartiles* quartiles, int langue) {
+  const MotsCaracteristiques& m = MotsCaracteristiquesLangue(langue);
+  const std::string T = "\t";
+  const std::string bas = inf <= -1E100 ? "-" + MotInfini
+                                        : FormateSansExposant(inf, int16_t(decimalesDistribution));
+  const std::string haut = sup >= 1E100 ? "+" + MotInfini
+                                        : FormateSansExposant(sup, int16_t(decimalesDistribution));
+  using S = StyleLigneGrille;
+  std::vector<LigneGrille> lignes = {
+      {T + "Minimum" + T + "Maximum", S::Entete},
+      {"Minimum/Maximum" + T + bas + T + haut, S::Valeurs},
+      {T + m.moyenne + T + m.ecartType + T + m.symetrie + T + m.aplatissement, S::Entete},
+      {std::string(m.moyenne) + "," + m.ecartType + "..." + T + t.moyenne + T + t.ecartType + T + t.asymetrie + T +
+           t.aplatissement,
+       S::Defaut},
+      {T + m.rang + "1" + T + m.rang + "2" + T + m.rang + "3" + T + m.rang + "4", S::Entete},
+      {m.momentsAbsolus + T + t.moyenne + T + t.brut[2] + T + t.brut[3] + T + t.brut[4], S::Valeurs},
+      {m.momentsCentres + T + T + t.centre[2] + T + t.centre[3] + T + t.centre[4], S::Valeurs},
+      {"Cumulants" + T + t.cumulant[1] + T + t.cumulant[2] + T + t.cumulant[3] + T + t.cumulant[4], S::Valeurs},
+  };
+  std::string entete, valeurs;
+  if (!t.mode2.empty()) {
+    entete = T + "Mode 1" + T + "Mode 2";
+    valeurs = "Mode, ..." + T + t.mode1 + T + t.mode2;
+  } else if (!t.mode1.empty()) {
+    entete = T + "Mode";
+    valeurs = "Mode" + T + t.mode1;
+  }
+  if (!t.inflexion1.empty()) {
+    if (valeurs.empty()) valeurs = m.inflexion;
+    if (!t.inflexion2.empty()) {
+      entete += T + m.inflexion + "1" + T + m.inflexion + "2";
+      valeurs += T + t.inflexion1 + T + t.inflexion2;
+    } else {
+      entete += T + m.inflexion;
+      valeurs += T + t.inflexion1;
+    }
+  }
+  if (!t.mode1.empty() || !t.inflexion1.empty()) {
+    lignes.push_back({entete, S::Entete});
+    lignes.push_back({valeurs, S::Valeurs});
+  }
+  if (quartiles) {
+    lignes.push_back({quartiles->entete, S::Entete});
+    lignes.push_back({quartiles->valeurs, S::Valeurs});
+  }
+  return lignes;
+}
+
+int LargeurColonneGrille(int largeurGrille) { return vb::CLng((largeurGrille - 2600) / 4.0); }

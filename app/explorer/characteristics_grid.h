@@ -1,0 +1,52 @@
+// The characteristics grid of the distribution window as rows of
+// tab-separated texts, with the words of both languages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct MotsCaracteristiques {
+  const char* moyenne;
+  const char* ecartType;
+  const char* symetrie;
+  const char* aplatissement;
+  const char* momentsAbsolus;
+  const char* momentsCentres;
+  const char* rang;
+  const char* mediane;
+  const char* inflexion;
+  const char* precision;
+};
+const MotsCaracteristiques& MotsCaracteristiquesLangue(int langue);
+
+// The texts of the moments, as the closed forms or the summation left them
+// (index 1 to 4; the raw moment 1 is the mean text, central moment 1 unused).
+struct TextesMoments {
+  std::string moyenne, ecartType, asymetrie, aplatissement;
+  std::string brut[5], centre[5], cumulant[5];
+  std::string mode1, mode2, inflexion1, inflexion2;
+};
+
+// The skewness of a summed third moment and variance: "/" when the variance is
+// 0 or overflows, and 0 for a magnitude below 1E-12.
+std::string TexteAsymetrieSommee(double mu3, double variance, int decimales);
+
+// The two quartile lines: the header and the values.
+struct LignesQuartiles {
+  std::string entete, valeurs;
+};
+LignesQuartiles QuartilesGrille(bool q1Connu, double q1, const std::string& mediane, bool q3Connu, double q3,
+                                int decimalesLimite, int langue);
+
+enum class StyleLigneGrille { Entete, Valeurs, Defaut };
+struct LigneGrille {
+  std::string texte;
+  StyleLigneGrille style;
+};
+// Row 0 (fixed) and the rows below it; quartiles only when the median was found.
+// Unbounded ends take MotInfini, which the calculation sets from Langue.
+std::vector<LigneGrille> LignesGrille(const TextesMoments& t, double inf, double sup, int decimalesDistribution,
+                                      const LignesQuartiles* quartiles, int langue);
+
+// Columns 1 to 4 share the grid's width beyond the first column.
+int LargeurColonneGrille(int largeurGrille);
