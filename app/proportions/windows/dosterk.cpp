@@ -168,6 +168,7 @@ void Dosterk::LieEvenements() {
     c->MouseMove = cacheAstuce;
   LieEvenementsEntrees();
   LieEvenementsPlans();
+  LieEvenementsEnonce();
 }
 
 void InstalleFenetresProportions() {

@@ -41,6 +41,14 @@ class Dosterk : public tarvo::tk::Form {
   // statement text, unchanged when the computation stopped before it.
   void calcul(std::string& CEnonceProba);
 
+  // Draws the statement text centred at the top of Courbe.
+  void afficheEnonceProba(const std::string& CX);
+  void InfSup_Click(int k);
+  void Limite_LostFocus(int i);
+  void Probabilite_LostFocus();
+  void Decimales_Change(int i);
+  void Decimales_LostFocus(int i);
+
   // Clears the results: Mode -1 (an input changed), 1 or 2 (the sample box).
   void EffaceResultats(int16_t Mode);
   Implication PrepareImplication();
@@ -172,7 +180,7 @@ class Dosterk : public tarvo::tk::Form {
   tarvo::tk::Label EtiqPrecision{this, "EtiqPrecision"};
   tarvo::tk::Frame CadreDecimales{this, "CadreDecimales"};
   tarvo::tk::ControlArray<tarvo::tk::TextBox> Decimales{this, "Decimales"};
-  tarvo::tk::ControlArray<tarvo::tk::VScrollBar> Ascens{this, "Ascens"};
+  tarvo::tk::ControlArray<tarvo::tk::HScrollBar> Ascens{this, "Ascens"};
   tarvo::tk::ControlArray<tarvo::tk::Label> EtiDec{this, "EtiDec"};
   tarvo::tk::Frame CadreListe{this, "CadreListe"};
   tarvo::tk::ListBox ListeResultats{this, "ListeResultats"};
@@ -218,6 +226,9 @@ class Dosterk : public tarvo::tk::Form {
   void AppliqueModele(int16_t m);
   void CouleurCourbe(tarvo::tk::Colour c);
   void EtapesCalcul(std::string& CEnonceProba);
+  void LieEvenementsEnonce();
+  // Typing in a value box switches to the limit-given mode; Enter computes.
+  void ToucheValeur(tarvo::tk::TextBox& box, int& keyCode, int shift, bool limite);
 };
 
 // The window's captions and tool tips in the interface language.

@@ -191,7 +191,7 @@ void Dosterk::Design() {
   Place(CadreLimite, GrandCadre, 0, 2300, 11900, 2000);
   Plat(CadreLimite);
   Place(CadreEnonces, CadreLimite, 100, 0, 2700, 1950);
-  CadreEnonces.SetCaption(" é&Noncé");
+  CadreEnonces.SetCaption(" &Enoncé");
   struct Enonce {
     int index;
     const char* texte;
@@ -213,6 +213,7 @@ void Dosterk::Design() {
   Place(OptionLimite.Load(1), CadreL, 100, 870, 1300, kBoite);
   OptionLimite(1).SetCaption("&Probabilité");
   Place(Probabilite, CadreL, 1450, 870, 950, kBoite);
+  Probabilite.SetText("0.95");
   Place(CadreCalculer, CadreLimite, 2900, 1350, 3500, 600);
   Plat(CadreCalculer);
   Place(BoutonCalcule, CadreCalculer, 0, 0, 1100, 350);
@@ -236,8 +237,8 @@ void Dosterk::Design() {
     EtiDec(k).SetCaption(decimales[k]);
     Place(Decimales.Load(k), CadreDecimales, 100 + 830 * k, 500, 450, kBoite);
     Place(Ascens.Load(k), CadreDecimales, 560 + 830 * k, 500, 200, kBoite);
-    Ascens(k).SetMin(1);
-    Ascens(k).SetMax(-1);
+    Ascens(k).SetMin(k == 2 ? 2 : 0);
+    Ascens(k).SetMax(k == 2 ? 8 : 9);
   }
   Place(CadreListe, CadreLimite, 9200, 0, 2600, 1950);
   Place(ListeResultats, CadreListe, 50, 200, 2500, 1700);

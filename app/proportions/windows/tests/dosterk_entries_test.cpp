@@ -184,3 +184,65 @@ TEST_F(DosterkEntries, TwoGroupParameters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DosterkEntries, StatementKindAndLeavingRules) {
+  Dosterk& w = *w_;
+  w.OptionLimite(0).SetValue(true);
+  EXPECT_EQ(w.OptionLimite(0).Caption(), "&Limit");
+  w.InfSup(4).SetValue(true);
+  EXPECT_EQ(w.TypeEnonce, 4);
+  EXPECT_TRUE(w.Limite(2).Visible());
+  EXPECT_EQ(w.OptionLimite(0).Caption(), "&Limits");
+  w.InfSup_Click(4);
+  EXPECT_EQ(w.OptionLimite(0).Caption(), "&Limits");
+  w.InfSup(0).SetValue(true);
+  EXPECT_FALSE(w.Limite(2).Visible());
+  EXPECT_EQ(w.OptionLimite(0).Caption(), "&Limit");
+
+  // Probability box: text typed, box afterwards, probability decimals afterwards.
+  const struct {
+    const char* typed;
+    const char* box;
+    const char* decimals;
+  } probas[] = {{"0.975", "0.975", "3"}, {".5", ".5", "2"}, {"1.2", "0.99", "2"}, {"-0.3", "0.3", "2"},
+                {"0.123456789012", "0.123456789012", "8"}};
+  for (const auto& c : probas) {
+    w.Decimales(2).SetText("2");
+    w.Probabilite.SetText(c.typed);
+    w.Probabilite_LostFocus();
+    EXPECT_EQ(w.Probabilite.Text(), c.box) << c.typed;
+    EXPECT_EQ(w.Decimales(2).Text(), c.decimals) << c.typed;
+  }
+  EXPECT_EQ(w.DecimalesProba, 8);
+  const struct {
+    const char* typed;
+    const char* decimals;
+  } limites[] = {{"12", "2"}, {"0.125", "3"}, {"", "0"}, {"0.1234567890123", "9"}};
+  for (const auto& c : limites) {
+    w.Decimales(1).SetText("0");
+    w.Limite(1).SetText(c.typed);
+    w.Limite_LostFocus(1);
+    EXPECT_EQ(w.Decimales(1).Text(), c.decimals) << c.typed;
+  }
+  EXPECT_EQ(w.DecimalesLimite, 9);
+  // Out of range: the box is emptied, and leaving it restores the floor.
+  w.Decimales(0).SetText("12");
+  EXPECT_EQ(w.Decimales(0).Text(), "");
+  w.Decimales_LostFocus(0);
+  EXPECT_EQ(w.Decimales(0).Text(), "0");
+  w.Decimales(2).SetText("1");
+  EXPECT_EQ(w.Decimales(2).Text(), "");
+  w.Decimales_LostFocus(2);
+  EXPECT_EQ(w.Decimales(2).Text(), "2");
+  // A text that is no integer leaves the decimals alone until the box is left.
+  w.Decimales(0).SetText("4");
+  w.Decimales(0).SetText("abc");
+  EXPECT_EQ(w.Decimales(0).Text(), "abc");
+  EXPECT_EQ(w.DecimalesDistribution, 4);
+  w.Decimales_LostFocus(0);
+  EXPECT_EQ(w.Decimales(0).Text(), "0");
+}
+
+}  // namespace
