@@ -632,7 +632,20 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       Tempo.Cls();
       Tempo.SetAutoRedraw(false);
     } else if (EcranImprimante == 3) {
-      tk::SavePicture(Tempo.Image(), M_PressePapier(2).Tag());
+      // A chosen file is replaced only by a complete picture.
+      const std::string chemin = M_PressePapier(2).Tag(), nouveau = chemin + ".tarvo-new";
+      try {
+        tk::SavePicture(Tempo.Image(), nouveau);
+      } catch (...) {
+        std::error_code ec;
+        std::filesystem::remove(nouveau, ec);
+        throw;
+      }
+      if (std::rename(nouveau.c_str(), chemin.c_str()) != 0) {
+        std::error_code ec;
+        std::filesystem::remove(nouveau, ec);
+        throw 0;
+      }
       Tempo.Cls();
       Tempo.SetAutoRedraw(false);
     }

@@ -30,6 +30,10 @@ using TraceImprimante = int16_t (*)(int16_t DisDiscrete, int16_t DensRepartition
                                     int16_t TypeInt, double Limite1, double Limite2, int16_t AvecLimites,
                                     int16_t DecDistri, int16_t Declim, int16_t Couleur);
 extern TraceImprimante ImprimeDensite;
+// The curve memory's writer (EnregistreCourbe), left to the curve-memory
+// file: it appends the shown curve's record to the file at path. Until it is
+// registered, closing stores nothing.
+extern void (*EnregistreCourbeDensite)(const std::string& path);
 
 class Densite : public tarvo::tk::Form {
  public:

@@ -192,6 +192,7 @@ TEST_F(PlotWindow, GivenCurveTableReadoutAndExports) {
     cocheApres = f.BoutonOK.Visible();
     f.M_PressePapier_Click(1);
     copie = tk::Clipboard::GetData();
+    { std::ofstream(bitmap) << "old"; }
     tkt::QueueFileAnswer({false, bitmap, 1});
     f.M_PressePapier_Click(2);
     lue = tk::LoadPicture(bitmap);
@@ -211,6 +212,7 @@ TEST_F(PlotWindow, GivenCurveTableReadoutAndExports) {
   EXPECT_EQ(copie.size(), lue.size());
   EXPECT_EQ(copie.convertToFormat(QImage::Format_RGB32), lue.convertToFormat(QImage::Format_RGB32));
   EXPECT_NE(HautCouleur(lue, kBleu), -1);
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(bitmap + ".tarvo-new")));
   // A cancelled file dialog: nothing shown, no tick (the file dialog itself is the one box shown).
   EXPECT_EQ(apresAnnule, avantAnnule + 1);
   EXPECT_EQ(tick, "hidden");
