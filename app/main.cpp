@@ -16,6 +16,7 @@
 #include "app/output/list_window.h"
 #include "app/output/output_window.h"
 #include "app/output/simple_results_window.h"
+#include "app/proportions/windows/dosterk.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   InstalleFenetresDistributions();
   InstalleFenetresMoyennes();
   InstalleFenetresGroupes();
+  InstalleFenetresProportions();
   BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };
