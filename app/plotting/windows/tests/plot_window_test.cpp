@@ -169,6 +169,12 @@ TEST_F(PlotWindow, DiscreteSticksReachTheTop) {
   f.Show();
   const int hautBleu = HautCouleur(Ecran(f), kBleu);
   const double hautCadre = MargeHauteCadre * 96 / 2.54;
+  // Changed bounds of an integer-valued law are cut to integers, and the editor's rows follow.
+  f.MinAbs.SetText("2.7");
+  f.MaxAbs.SetText("9.2");
+  f.MinAbs.LostFocus();
+  EXPECT_EQ(f.MinAbs.Text() + " " + f.MaxAbs.Text(), "2 9");
+  EXPECT_EQ(FeuilleEtiquettes().TxtValeur(4).Text() + " " + FeuilleEtiquettes().TxtValeur(5).Text(), "2 9");
   f.Unload();
   f.DisDiscrete = 0;
   f.CVarnoud = 0;
