@@ -85,10 +85,10 @@ void Dosterk::Design() {
   Place(Etiqn0, CadreLesDonnees, colonnes[1], 1080, 850, 240);
   Place(Etiqn, CadreLesDonnees, 2250, 1080, 1100, 240);
   for (tk::Label* l : {&Etiqn1, &Etiqn0}) l->SetAlignment(tk::vbCenter);
-  Place(CadreBoutons.Load(1), CadreDonnees, 0, 1115, 3400, 300);
+  Place(CadreBoutons.Load(1), CadreDonnees, 1600, 0, 1750, 245);
   Plat(CadreBoutons(1));
-  Place(BoutonPermute.Load(1), CadreBoutons(1), 0, 0, 800, 280);
-  Place(BoutonPermute.Load(0), CadreBoutons(1), 850, 0, 800, 280);
+  Place(BoutonPermute.Load(1), CadreBoutons(1), 0, 0, 800, 245);
+  Place(BoutonPermute.Load(0), CadreBoutons(1), 850, 0, 800, 245);
   BoutonPermute(1).SetCaption("g1\\g2");
   BoutonPermute(0).SetCaption("1\\0");
   Place(CadreBoutons.Load(2), CadreInitiale, 0, 1115, 2500, 300);

@@ -1,3 +1,5 @@
+#include <QDir>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <stdexcept>
@@ -113,6 +115,24 @@ TEST_F(DosterkCalcul, InvalidPriorShowsCalculImpossible) {
   EXPECT_EQ(Calcule(), "");
   EXPECT_TRUE(w.Message(3).Visible());
   EXPECT_EQ(w.BoutonPredi.Tag(), "n");
+}
+
+// Pictures of the three designs, after a computation, to look at.
+TEST_F(DosterkCalcul, SavesPicturesOfTheDesigns) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  Dosterk& w = *w_;
+  for (int plan : {1, 2, 4}) {
+    w.OptionPlan(plan).SetValue(true);
+    w.valeurD(1).SetText("3");
+    w.valeurD(2).SetText("7");
+    w.valeurD(3).SetText("5");
+    w.valeurD(4).SetText("5");
+    w.OptionLimite(0).SetValue(true);
+    w.Limite(1).SetText("0.5");
+    w.BoutonCalcule.Click();
+    const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/dosterk_" + QString::number(plan) + ".png";
+    ASSERT_TRUE(w.client()->grab().toImage().save(path));
+  }
 }
 
 }  // namespace
