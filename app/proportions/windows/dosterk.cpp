@@ -6,6 +6,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/proportions/conditional_limits.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
@@ -173,4 +174,5 @@ void Dosterk::LieEvenements() {
 
 void InstalleFenetresProportions() {
   FenetresProportions.Fabrique = [] { return std::make_unique<Dosterk>(); };
+  QuestionProportions = DemandeConfirmation;
 }

@@ -4,6 +4,7 @@
 
 #include "app/distributions/sampling_run.h"
 #include "app/platform/toolkit/application.h"
+#include "app/proportions/posterior_description.h"
 #include "app/proportions/table_entry.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/file_operations.h"
@@ -85,9 +86,8 @@ void Dosterk::valeurD_Change() {
 }
 
 void Dosterk::Boite_LostFocus(tk::TextBox& box) {
-  const double v = LitNombre(box);
-  if (v < 0) box.SetText(FormateNombreLibre(std::fabs(v)));
-  if (std::fabs(v) > 1e10) box.SetText("10000000000");
+  const std::string t = NormaliseBoiteNombre(box.Text());
+  if (t != box.Text()) box.SetText(t);
 }
 
 void Dosterk::CaseDonnees_Click() {

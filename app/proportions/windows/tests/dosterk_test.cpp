@@ -9,6 +9,7 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/proportions/conditional_limits.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -120,6 +121,20 @@ TEST_F(DosterkTest, HandResizeSnapsBack) {
   w.Move(w.Left(), w.Top(), 9000, 5000);
   EXPECT_NEAR(w.Width(), 12050, 2 * tk::kTwipsPerPixel);
   EXPECT_NEAR(w.Height(), 7600, 2 * tk::kTwipsPerPixel);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DosterkTest, ConditionalLimitQuestionGoesToTheConfirmationBox) {
+  Ouvre();
+  ASSERT_TRUE(QuestionProportions);
+  tkt::Clear();
+  tkt::QueueMessageAnswer(tk::vbYes);
+  EXPECT_EQ(QuestionProportions(5, 101, "", "", 36), tk::vbYes);
+  ASSERT_EQ(tkt::Shown().size(), 1u);
+  EXPECT_EQ(tkt::Shown()[0].title, "maximum number of iterations reached");
 }
 
 }  // namespace
