@@ -152,6 +152,10 @@ void Dosterk::CaseMelange_Click() {
   });
   EtapeSansErreur([this] { BoutonPredi.SetEnabled(true); });
   EtapeSansErreur([this] { ListeBetas(1).SetVisible(false); });
+  if (!ChangementPlan) {
+    std::string enonce;
+    calcul(enonce);
+  }
 }
 
 Implication Dosterk::PrepareImplication() {

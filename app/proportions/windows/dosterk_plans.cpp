@@ -297,7 +297,12 @@ void Dosterk::OptionInf_Click(int k) {
   EtapeSansErreur([&] {
     if (k == 2 && Coche(CaseMelange)) CaseMelange.SetValue(tk::vbUnchecked);
   });
+  const bool courbe = CadreCourbe.Visible();
   EffaceResultats(-1);
+  if (courbe) {
+    std::string enonce;
+    calcul(enonce);
+  }
 }
 
 void Dosterk::OptionInfG_Click(int k) {
@@ -321,6 +326,10 @@ void Dosterk::OptionInfG_Click(int k) {
     if (!absolus && (InfSup(6).Value() || InfSup(7).Value())) InfSup(0).SetValue(true);
   });
   EffaceResultats(-1);
+  if (!ChangementPlan) {
+    std::string enonce;
+    calcul(enonce);
+  }
 }
 
 void Dosterk::EtiqYule_Click() { OptionInfG_Click(14); }

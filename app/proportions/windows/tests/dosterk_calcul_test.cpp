@@ -88,10 +88,10 @@ TEST_F(DosterkCalcul, TwoGroupsDifferenceAndPoissonRatio) {
   w.BoutonI(4).Click();
   const char* comptes[] = {"3", "7", "5", "5"};
   for (int i = 1; i <= 4; ++i) w.valeurD(i).SetText(comptes[i - 1]);
-  w.OptionInfG(5).SetValue(true);
   w.OptionLimite(0).SetValue(true);
   w.Limite(1).SetText("0");
-  Calcule();
+  // Choosing the parameter computes at once.
+  w.OptionInfG(5).SetValue(true);
   EXPECT_EQ(w.Probabilite.Text(), "0.81");  // 0.8065015, R integration of dbeta * pbeta
   // Poisson: sums 5, 20, numbers 100, 200, shapes 0.5, rates 0.
   w.OptionModele(2).SetValue(true);
