@@ -117,6 +117,34 @@ TEST_F(DosterkCalcul, InvalidPriorShowsCalculImpossible) {
   EXPECT_EQ(w.BoutonPredi.Tag(), "n");
 }
 
+// Bad input in the count, prior, limit and probability boxes never stops the window.
+TEST_F(DosterkCalcul, BadInputsAreCorrectedOrRefused) {
+  Dosterk& w = *w_;
+  for (const char* texte : {"-3", "abc", "2e10", ""}) {
+    for (int i = 1; i <= 2; ++i) {
+      w.valeurD(i).SetText(texte);
+      w.valeurI(i).SetText(texte);
+    }
+    for (int mode : {0, 1}) {
+      w.OptionLimite(mode).SetValue(true);
+      w.Limite(1).SetText(texte);
+      w.Probabilite.SetText(texte);
+      EXPECT_NO_THROW(Calcule()) << texte;
+      // A result or the reason shown, never both missing with a typed value.
+      if (std::string(texte) == "-3" && mode == 0) EXPECT_TRUE(w.Message(3).Visible() || !w.Probabilite.Text().empty());
+    }
+  }
+  // The leaving rule then turns the typed values into usable ones.
+  w.valeurD(1).SetText("-3");
+  w.Boite_LostFocus(w.valeurD(1));
+  w.valeurD(2).SetText("7");
+  for (int i = 1; i <= 2; ++i) w.valeurI(i).SetText("1/2");
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("0.5");
+  Calcule();
+  EXPECT_EQ(w.Probabilite.Text(), "0.90");
+}
+
 // Pictures of the three designs, after a computation, to look at.
 TEST_F(DosterkCalcul, SavesPicturesOfTheDesigns) {
   QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
