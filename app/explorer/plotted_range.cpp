@@ -5,6 +5,8 @@
 
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/texts/interface_words.h"
 
 double RegleAxePersonnalise(PlageTracee& p, bool axePersonnalise, double inf, double sup, int typeCourbe,
                             const std::array<double, 6>& OrdonneesMax) {
@@ -70,6 +72,11 @@ bool NouveauTirage(bool tirer, int32_t n, int32_t NombreTirages, bool TirageDisp
 
 bool RedessineCourbe(bool CourbeARetracer, bool nouveauTirage, bool courbeAffichee) {
   return CourbeARetracer || nouveauTirage || !courbeAffichee;
+}
+
+std::optional<std::string> TexteListeTirages(const std::string& notation, int32_t n, const std::string& listing) {
+  if (listing.empty() || n > 100) return std::nullopt;
+  return Trim(notation) + " - n = " + vb::CStr(n) + SautLigne + listing;
 }
 
 MarqueAxe MarqueEnonce(int kind, bool discrete, double v, double x2, double AbscisseMin, double AbscisseMax,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,10 @@ NombreTirages LitNombreTirages(const std::string& text);
 bool NouveauTirage(bool tirer, int32_t n, int32_t NombreTirages, bool TirageDisponible);
 // False: only what was drawn over the frozen curve is cleared.
 bool RedessineCourbe(bool CourbeARetracer, bool nouveauTirage, bool courbeAffichee);
+
+// The results text of a drawn sample: the notation, " - n = " and the count,
+// then the listing; none for a larger sample or an empty listing.
+std::optional<std::string> TexteListeTirages(const std::string& notation, int32_t n, const std::string& listing);
 
 // Where a statement is marked along the axis, in positions from 0 (left edge)
 // to 1 (right edge) of the plotted range.

@@ -86,6 +86,12 @@ TEST(RedessineCourbe, SameInputsOnlyClear) {
   EXPECT_TRUE(RedessineCourbe(false, false, false));
 }
 
+TEST(TexteListeTirages, OnlySmallSamples) {
+  EXPECT_EQ(TexteListeTirages(" N(0;1) ", 100, "0.1\r\n").value_or(""), "N(0;1) - n = 100\r\n0.1\r\n");
+  EXPECT_FALSE(TexteListeTirages("N(0;1)", 101, "0.1\r\n"));
+  EXPECT_FALSE(TexteListeTirages("N(0;1)", 5, ""));
+}
+
 TEST(MarqueEnonce, IntervalByKind) {
   using Traits = std::vector<std::pair<double, double>>;
   struct Cas {
