@@ -240,8 +240,12 @@ void CheckBox::connectWidget() {
 
 QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget()); }
 
-std::string CheckBox::Caption() const { return S(box()->text()); }
-void CheckBox::SetCaption(const std::string& caption) { box()->setText(Q(caption)); }
+void CheckBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  box()->setText(TextForFace(Font(), Q(caption)));
+}
+
+void CheckBox::fontChanged() { box()->setText(TextForFace(Font(), Q(caption_))); }
 
 int CheckBox::Value() const {
   switch (box()->checkState()) {
@@ -279,8 +283,12 @@ void OptionButton::connectWidget() {
 
 QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(widget()); }
 
-std::string OptionButton::Caption() const { return S(radio()->text()); }
-void OptionButton::SetCaption(const std::string& caption) { radio()->setText(Q(caption)); }
+void OptionButton::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  radio()->setText(TextForFace(Font(), Q(caption)));
+}
+
+void OptionButton::fontChanged() { radio()->setText(TextForFace(Font(), Q(caption_))); }
 bool OptionButton::Value() const { return radio()->isChecked(); }
 
 void OptionButton::SetValue(bool on) {

@@ -117,7 +117,10 @@ enum CheckValue { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 class CheckBox : public Control {
  public:
   using Control::Control;
-  std::string Caption() const;
+  std::string Caption() const {
+    widget();
+    return caption_;
+  }
   void SetCaption(const std::string& caption);
   // 0 unchecked, 1 checked, 2 grey; a change runs Click.
   int Value() const;
@@ -129,16 +132,21 @@ class CheckBox : public Control {
  protected:
   QWidget* makeWidget(QWidget* parent) override;
   void connectWidget() override;
+  void fontChanged() override;
 
  private:
   QCheckBox* box() const;
+  std::string caption_;
 };
 
 // Option buttons of one container form a group; one alone is on.
 class OptionButton : public Control {
  public:
   using Control::Control;
-  std::string Caption() const;
+  std::string Caption() const {
+    widget();
+    return caption_;
+  }
   void SetCaption(const std::string& caption);
   bool Value() const;
   // Setting true turns the others of its group off and runs Click when the
@@ -153,9 +161,11 @@ class OptionButton : public Control {
  protected:
   QWidget* makeWidget(QWidget* parent) override;
   void connectWidget() override;
+  void fontChanged() override;
 
  private:
   QRadioButton* radio() const;
+  std::string caption_;
   bool fromCode_ = false;
 };
 

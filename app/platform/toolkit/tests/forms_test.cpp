@@ -1,5 +1,6 @@
 #include <QAbstractSlider>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -7,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
@@ -479,6 +481,35 @@ TEST(Controls, ALabelInTheSymbolFontShowsGreekLetters) {
   f.Grec.SetFontName("Symbol");
   EXPECT_EQ(static_cast<QLabel*>(f.Grec.widget())->text(), QString::fromUtf8("α + β"));
   EXPECT_EQ(f.Grec.Caption(), "a + b");
+  f.Unload();
+}
+
+TEST(Controls, OptionButtonsAndCheckBoxesInTheSymbolFontShowSignsAndKeepTheirCaptions) {
+  Form f("FOptions");
+  OptionButton option(&f, "Option");
+  CheckBox box(&f, "Case");
+  f.Show();
+  const struct {
+    const char* caption;
+    const char* shown;
+  } cases[] = {{"j1", "ϕ1"}, {"h<", "η<"}, {"r\u00B90", "ρ≠0"}, {"&m \u00A3 2", "&μ ≤ 2"}};
+  auto* radio = static_cast<QRadioButton*>(option.widget());
+  auto* check = static_cast<QCheckBox*>(box.widget());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    option.SetFontName("MS Sans Serif");
+    box.SetFontName("MS Sans Serif");
+    option.SetCaption(c.caption);  // before the face changes, then after
+    option.SetFontName("Symbol");
+    box.SetFontName("Symbol");
+    box.SetCaption(c.caption);
+    EXPECT_EQ(radio->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(check->text(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(option.Caption(), c.caption);
+    EXPECT_EQ(box.Caption(), c.caption);
+    option.SetFontName("MS Sans Serif");
+    EXPECT_EQ(radio->text(), QString::fromUtf8(c.caption));
+  }
   f.Unload();
 }
 
