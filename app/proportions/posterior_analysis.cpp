@@ -72,3 +72,50 @@ TexteEnonce ComposeEnonce(int16_t s, const std::string& L, double x1, double x2,
   t.texte = "Pr(" + A + B + ") = " + probabilite;
   return t;
 }
+
+namespace {
+
+// Puts the symbol mark before every letter c not already marked.
+std::string MarqueLettre(const std::string& t, char c) {
+  static const std::string marque = "¤";
+  std::string r;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] == c && !(i >= marque.size() && t.compare(i - marque.size(), marque.size(), marque) == 0)) r += marque;
+    r += t[i];
+  }
+  return r;
+}
+
+}  // namespace
+
+std::vector<NotationLegende> NotationsLegende(bool unGroupe, int16_t modele, int16_t k,
+                                              const std::function<std::string(int)>& legende,
+                                              const std::string& code, const std::string& transfo, double p1,
+                                              double p2, double p3, double p4, double echelle, double facteur) {
+  std::vector<NotationLegende> n;
+  if (modele == 2) {
+    NotationLegende a{"", code, transfo, "", p1, p2, p3, p4, echelle};
+    if (unGroupe) a.libelle = "¤" + legende(k);
+    else if (k == 1 || k == 2 || k == 9 || k == 10 || k == 11) a.libelle = legende(k);
+    else if (k == 6) a.libelle = "¤t";
+    else return n;
+    if (!unGroupe && k == 11) a.sousJacente = "¤t";
+    n.push_back(a);
+  } else if (unGroupe) {
+    n.push_back({k == 2 ? "¤" + legende(k) : legende(k), k == 1 ? "Bet" : "BetII", "", "", p1, p2, 0, 0,
+                 k == 2 ? echelle : facteur});
+  } else if (k >= 1 && k <= 4) {
+    n.push_back({legende(k), k <= 2 ? "Bet" : "BetII", "", "", p1, p2, 0, 0, facteur});
+  } else if (k == 7 || k == 14) {
+    n.push_back({legende(3), "BetII", "", "", p1, p2, 0, 0, 1});
+    n.push_back({legende(4), "BetII", "", "", p3, p4, 0, 0, 1});
+  } else if (k == 9 || k == 12) {
+    n.push_back({legende(1), "Bet", "", "", p3, p4, 0, 0, facteur});
+    n.push_back({legende(2), "Bet", "", "", p1, p2, 0, 0, facteur});
+  } else if (k == 5 || k == 6 || k == 10 || k == 11 || k == 13) {
+    n.push_back({legende(1), "Bet", "", "", p1, p2, 0, 0, facteur});
+    n.push_back({legende(2), "Bet", "", "", p3, p4, 0, 0, facteur});
+  }
+  for (NotationLegende& a : n) a.libelle = MarqueLettre(a.libelle, modele == 2 ? 'l' : 'j');
+  return n;
+}

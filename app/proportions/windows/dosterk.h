@@ -226,6 +226,7 @@ class Dosterk : public tarvo::tk::Form {
   void AppliqueModele(int16_t m);
   void CouleurCourbe(tarvo::tk::Colour c);
   void EtapesCalcul(std::string& CEnonceProba);
+  void AfficheNomDis(const std::string& code, const std::string& transfo, double paramTransfo, double facteur);
   void LieEvenementsEnonce();
   // Typing in a value box switches to the limit-given mode; Enter computes.
   void ToucheValeur(tarvo::tk::TextBox& box, int& keyCode, int shift, bool limite);

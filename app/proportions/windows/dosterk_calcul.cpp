@@ -5,6 +5,7 @@
 #include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/distribution_moments.h"
 #include "app/distributions/quantile_by_code.h"
+#include "app/distributions/windows/distribution_caption.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/posterior_analysis.h"
 #include "app/proportions/posterior_description.h"
@@ -126,7 +127,8 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
     Ety.SetText(texteEcart);
     CadreMoments.SetVisible(true);
   });
-  if (!lignes.empty())
+  // The caption of the distribution, or the list of a mixture's components.
+  if (MelangeGroupe[colonne] == -1) {
     E([&] {
       ListeBetasFinale.Clear();
       for (const std::string& l : lignes) ListeBetasFinale.AddItem(l);
@@ -134,6 +136,9 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
       NomDis.SetVisible(false);
       ListeBetasFinale.SetVisible(true);
     });
+  } else {
+    E([&] { AfficheNomDis(code, transfo, paramTransfo, facteur); });
+  }
 
   // The statement's inputs and the support.
   const int16_t s = TypeEnonce;
@@ -256,4 +261,29 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
     EnonceProba.SetVisible(true);
     CadreEnonce.SetVisible(true);
   });
+}
+
+void Dosterk::AfficheNomDis(const std::string& code, const std::string& transfo, double paramTransfo,
+                            double facteur) {
+  const bool unGroupe = PlanCourant == 1;
+  const int16_t k = unGroupe ? ParametreUnGroupe : ParametreDeuxGroupes;
+  auto legende = [&](int i) { return unGroupe ? OptionInf(i).Caption() : OptionInfG(i).Caption(); };
+  const std::vector<NotationLegende> n =
+      NotationsLegende(unGroupe, ModeleCourant, k, legende, code, transfo, Param1Dis[1], Param2Dis[1], Param3Dis[1],
+                       Param4Dis[1], EchelleDis[1], facteur);
+  NomDis.Cls();
+  std::string tag;
+  for (size_t i = 0; i < n.size(); ++i) {
+    NotationLegende a = n[i];
+    int16_t style = 0;
+    NotationDistribution(style, i == 0 ? -1 : 0, 0, NomDis, i == 0 ? a.libelle : "| " + a.libelle, a.sousJacente,
+                         a.code, a.transformation, paramTransfo, 0, a.a1, a.a2, a.a3, a.a4, 0, 0, a.echelle, 0, 1,
+                         DecimalesDistribution);
+    tag += (i == 0 ? "" : " ") + NomDis.Tag();
+  }
+  if (n.size() == 2) tag = LibelleEnonce(unGroupe, ModeleCourant, k, legende(k)) + " : " + tag;
+  else if (n.size() == 1) tag += " ";
+  NomDis.SetTag(tag);
+  NomDis.SetVisible(true);
+  ListeBetasFinale.SetVisible(false);
 }

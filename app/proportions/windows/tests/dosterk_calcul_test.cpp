@@ -65,6 +65,35 @@ TEST_F(DosterkCalcul, OneGroupLimitGiven) {
   EXPECT_EQ(Calcule(), "");
 }
 
+// The caption names the posterior with its values; two notations for a
+// difference, led by the statement label.
+TEST_F(DosterkCalcul, CaptionOfTheDistribution) {
+  Dosterk& w = *w_;
+  w.valeurD(1).SetText("3");
+  w.valeurD(2).SetText("7");
+  w.Limite(1).SetText("0.5");
+  Calcule();
+  EXPECT_TRUE(w.NomDis.Visible());
+  EXPECT_FALSE(w.ListeBetasFinale.Visible());
+  const std::string un = w.NomDis.Tag();
+  EXPECT_EQ(un.rfind("¤j", 0), 0u) << un;
+  EXPECT_NE(un.find("3.500"), std::string::npos) << un;
+  EXPECT_NE(un.find("7.500"), std::string::npos) << un;
+  EXPECT_EQ(un.back(), ' ');
+  w.OptionPlan(2).SetValue(true);
+  w.BoutonI(4).Click();
+  const char* comptes[] = {"3", "7", "5", "5"};
+  for (int i = 1; i <= 4; ++i) w.valeurD(i).SetText(comptes[i - 1]);
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("0");
+  w.OptionInfG(5).SetValue(true);
+  const std::string deux = w.NomDis.Tag();
+  EXPECT_EQ(deux.rfind("¤d : ¤j1", 0), 0u) << deux;
+  EXPECT_NE(deux.find("| ¤j2"), std::string::npos) << deux;
+  EXPECT_NE(deux.find("(4,8)"), std::string::npos) << deux;  // 3 + 1, 7 + 1
+  EXPECT_NE(deux.find("(6,6)"), std::string::npos) << deux;  // 5 + 1, 5 + 1
+}
+
 TEST_F(DosterkCalcul, OneGroupProbabilityGiven) {
   Dosterk& w = *w_;
   w.valeurD(1).SetText("3");
