@@ -111,26 +111,24 @@ void FExpress::ClicListeG(int index) {
   }
 }
 
-void FExpress::LieEvenementsGFacteurs() {
-  ListeG.ItemCheck = [this](int index) { ClicListeG(index); };
-  ListeG.GotFocus = [this] { ListeG.SetBackColor(kJaune); };
-  ListeG.LostFocus = [this] { ListeG.SetBackColor(tk::kWindowBackground); };
-  EffaceG.Click = [this] { VideGFacteurs(false); };
-
-  TxtLG.On(&tk::TextBox::Change, [this](int i) {
-    tk::TextBox& b = TxtLG(i);
+// A factor's letter box: one capital letter, digits after it; on entry the
+// letter is selected whole, or the first place when there is none.
+void FExpress::LieBoitesLettres(tk::ControlArray<tk::TextBox>& boites, std::function<void(int)> apresChangement) {
+  boites.On(&tk::TextBox::Change, [&boites, apresChangement](int i) {
+    tk::TextBox& b = boites(i);
     const int caret = b.SelStart();
     const std::string lettre = LettreFacteur(b.Text());
     if (lettre != b.Text()) b.SetText(lettre);
     b.SetSelStart(std::min(caret, int(tk::Q(b.Text()).size())));
+    if (apresChangement) apresChangement(i);
   });
-  TxtLG.On(&tk::TextBox::KeyPress, [this](int i, int& key) {
+  boites.On(&tk::TextBox::KeyPress, [&boites](int i, int& key) {
     const int c = key >= 'a' && key <= 'z' ? key - 32 : key;
-    const bool chiffre = c >= '0' && c <= '9' && TxtLG(i).SelStart() > 0;
+    const bool chiffre = c >= '0' && c <= '9' && boites(i).SelStart() > 0;
     if (!(chiffre || (c >= 'A' && c <= 'Z') || key == 8)) key = 0;
   });
-  TxtLG.On(&tk::TextBox::GotFocus, [this](int i) {
-    tk::TextBox& b = TxtLG(i);
+  boites.On(&tk::TextBox::GotFocus, [&boites](int i) {
+    tk::TextBox& b = boites(i);
     const std::string t = b.Text();
     if (t.empty() || t[0] < 'A' || t[0] > 'Z') {
       b.SetSelStart(0);
@@ -139,6 +137,15 @@ void FExpress::LieEvenementsGFacteurs() {
       SelectionneTout(b);
     }
   });
+}
+
+void FExpress::LieEvenementsGFacteurs() {
+  ListeG.ItemCheck = [this](int index) { ClicListeG(index); };
+  ListeG.GotFocus = [this] { ListeG.SetBackColor(kJaune); };
+  ListeG.LostFocus = [this] { ListeG.SetBackColor(tk::kWindowBackground); };
+  EffaceG.Click = [this] { VideGFacteurs(false); };
+
+  LieBoitesLettres(TxtLG, nullptr);
   TxtRangG.On(&tk::TextBox::GotFocus, [this](int i) { SelectionneTout(TxtRangG(i)); });
 
   // The codes and labels boxes grow while an edit needs the room.

@@ -238,28 +238,8 @@ void FExpress::LieEvenementsOccasions() {
     TxtOStructure(i).SetToolTipText(
         InfoBulleStructure(TxtOccasions.Text(), TxtVariables(1).Text(), TxtVariables(2).Text()));
   });
-  TxtLO.On(&tk::TextBox::Change, [this](int i) {
-    tk::TextBox& b = TxtLO(i);
-    const int caret = b.SelStart();
-    const std::string lettre = LettreFacteur(b.Text());
-    if (lettre != b.Text()) b.SetText(lettre);
-    b.SetSelStart(std::min(caret, int(tk::Q(b.Text()).size())));
-    if (Trim(TxtNomsOccasions(i).Text()).empty()) TxtNomsOccasions(i).SetText(b.Text());
-  });
-  TxtLO.On(&tk::TextBox::KeyPress, [this](int i, int& key) {
-    const int c = key >= 'a' && key <= 'z' ? key - 32 : key;
-    const bool chiffre = c >= '0' && c <= '9' && TxtLO(i).SelStart() > 0;
-    if (!(chiffre || (c >= 'A' && c <= 'Z') || key == 8)) key = 0;
-  });
-  TxtLO.On(&tk::TextBox::GotFocus, [this](int i) {
-    tk::TextBox& b = TxtLO(i);
-    const std::string t = b.Text();
-    if (t.empty() || t[0] < 'A' || t[0] > 'Z') {
-      b.SetSelStart(0);
-      b.SetSelLength(1);
-    } else {
-      SelectionneTout(b);
-    }
+  LieBoitesLettres(TxtLO, [this](int i) {
+    if (Trim(TxtNomsOccasions(i).Text()).empty()) TxtNomsOccasions(i).SetText(TxtLO(i).Text());
   });
   TxtNomsOccasions.On(&tk::TextBox::KeyPress, [](int, int& key) {
     if (key >= 'a' && key <= 'z') key -= 32;

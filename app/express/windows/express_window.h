@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/data/windows/database_access.h"
@@ -304,6 +305,7 @@ class FExpress : public tarvo::tk::Form,
   void LieEvenementsDictionnaire();
   void LieEvenementsDefauts();
   void LieEvenementsGFacteurs();
+  void LieBoitesLettres(tarvo::tk::ControlArray<tarvo::tk::TextBox>& boites, std::function<void(int)> apresChangement);
   void LieEvenementsEditeur();
   void LieEvenementsOccasions();
   void LieEvenementsAnalyses();
