@@ -87,6 +87,17 @@ void DialogueArgument::DesignCadre(int width) {
   for (tk::Control* c : std::initializer_list<tk::Control*>{&Paragraphe, &Message, &VoirData}) c->SetFontBold(true);
 }
 
+void DialogueArgument::RangeeBoutons(tk::PictureBox& strip,
+                                     std::initializer_list<std::pair<tk::CommandButton*, const char*>> buttons) {
+  int gauche = 0;
+  for (const auto& [b, texte] : buttons) {
+    Place(*b, strip, gauche, 20, 1200, 380);
+    b->SetCaption(texte);
+    b->SetFontBold(true);
+    gauche += 1200 + 15;
+  }
+}
+
 void DialogueArgument::Prepare(const std::string& paragraph, const std::string& keyword) {
   SetCaption(paragraph + ": " + keyword);
   Message.SetCaption(keyword);

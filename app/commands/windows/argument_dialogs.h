@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -40,6 +42,9 @@ class DialogueArgument : public tarvo::tk::Form {
  protected:
   // The header band across width twips, the view hidden; called from Design.
   void DesignCadre(int width);
+  // The command buttons side by side in their strip, captions bold.
+  static void RangeeBoutons(tarvo::tk::PictureBox& strip,
+                            std::initializer_list<std::pair<tarvo::tk::CommandButton*, const char*>> buttons);
   // The check box as the user left it.
   bool CaseCochee() const { return Paragraphe.Value() == tarvo::tk::vbChecked; }
   // "données: " and the program's data file.

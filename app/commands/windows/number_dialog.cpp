@@ -93,15 +93,8 @@ void DialogueEntier::Design() {
   }
   ImageCadreCommandes.Move(8880 - 3800, 700, 3700, 420);
   ImageCadreCommandes.SetBorderStyle(0);
-  const std::pair<tk::CommandButton*, const char*> boutons[] = {
-      {&BoutonAide, anglais ? "&Help" : "&Aide"}, {&Abandon, anglais ? "c&Ancel" : "&Annuler"}, {&OK, "o&K"}};
-  int gauche = 0;
-  for (const auto& [b, texte] : boutons) {
-    Place(*b, ImageCadreCommandes, gauche, 20, 1200, 380);
-    b->SetCaption(texte);
-    b->SetFontBold(true);
-    gauche += 1215;
-  }
+  RangeeBoutons(ImageCadreCommandes, {
+      {&BoutonAide, anglais ? "&Help" : "&Aide"}, {&Abandon, anglais ? "c&Ancel" : "&Annuler"}, {&OK, "o&K"}});
   Abandon.SetToolTipText("annuler");
   CadreM.Move(60, 0, 8700, 600);
   CadreM.SetVisible(false);

@@ -40,16 +40,9 @@ void DialogueBinaire::Design() {
   const int largeur = 4 * 1200 + 50;
   ImageCadreCommandes.Move((ScaleWidth() - largeur) / 2, 650, largeur, 420);
   ImageCadreCommandes.SetBorderStyle(0);
-  const std::pair<tk::CommandButton*, const char*> boutons[] = {
+  RangeeBoutons(ImageCadreCommandes, {
       {&BoutonAide, anglais ? "&Help" : "&Aide"}, {&Abandon, anglais ? "c&Ancel" : "&Annuler"},
-      {&Non, anglais ? "&No" : "&Non"}, {&Oui, anglais ? "&Yes" : "&Oui"}};
-  int gauche = 0;
-  for (const auto& [b, texte] : boutons) {
-    Place(*b, ImageCadreCommandes, gauche, 20, 1200, 380);
-    b->SetCaption(texte);
-    b->SetFontBold(true);
-    gauche += 1200 + 15;
-  }
+      {&Non, anglais ? "&No" : "&Non"}, {&Oui, anglais ? "&Yes" : "&Oui"}});
   Abandon.SetToolTipText("annuler");
 }
 
