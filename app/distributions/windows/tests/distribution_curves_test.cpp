@@ -7,26 +7,12 @@
 
 #include "app/distributions/curve_points.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/windows/tests/curve_form_fixture.h"
 #include "app/platform/toolkit/form.h"
 
 namespace tk = tarvo::tk;
 
 namespace {
-
-class FenetreCourbes : public tk::Form {
- public:
-  FenetreCourbes() : Form("FCourbes") {}
-  tk::PictureBox Courbe{this, "Courbe"};
-  tk::Label Cache{this, "Cache"};
-  tk::Label Message{this, "Message"};
-
- protected:
-  void Design() override {
-    Move(0, 0, 9000, 6000);
-    Courbe.Move(0, 0, 6240, 3855);
-    Courbe.SetBackColor(tk::RGB(255, 255, 255));
-  }
-};
 
 double Maximum(const std::vector<double>& v) { return *std::max_element(v.begin() + 1, v.end()); }
 
@@ -49,7 +35,7 @@ struct TroisNormales {
     const double r = std::sqrt(2 * 3.141592653589793);
     echelle = {{}, {0, 1 / (2 * r), 1 / (4 * r), 1 / r}};
   }
-  void Trace(FenetreCourbes& f) {
+  void Trace(FenetreCourbe& f) {
     TraceCourbesDistributions(genre, f.Courbe, 2, 2, resultat, ordonnees, f.Cache, f.Message, codes, "", 1,
                               {0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 128, 0)}, poids, zero, zero,
                               zero, zero, zero, zero, echelle, position, transEchelle, 0, 0, 0, probaD, probaDE, D, E,
@@ -59,7 +45,7 @@ struct TroisNormales {
 
 TEST(TraceCourbesDistributions, DensitiesShareOneScaleAndTheTableKeepsTheirValues) {
   InitialiseCodesDistributions();
-  FenetreCourbes f;
+  FenetreCourbe f;
   f.Show();
   f.Message.SetCaption("ancien");
   TroisNormales courbes;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/windows/tests/curve_form_fixture.h"
 #include "app/distributions/sampling_run.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/texts/interface_words.h"
@@ -14,21 +15,6 @@ namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
 
 namespace {
-
-class FenetreCourbe : public tk::Form {
- public:
-  FenetreCourbe() : Form("FCourbe") {}
-  tk::PictureBox Courbe{this, "Courbe"};
-  tk::Label Cache{this, "Cache"};
-  tk::Label Message{this, "Message"};
-
- protected:
-  void Design() override {
-    Move(0, 0, 9000, 6000);
-    Courbe.Move(0, 0, 6240, 3855);
-    Courbe.SetBackColor(tk::RGB(255, 255, 255));
-  }
-};
 
 // Answers a run's progress with a stop request at its first batch.
 struct Suivi : SuiviTirage {
