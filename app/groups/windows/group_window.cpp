@@ -168,13 +168,7 @@ void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::str
   E([this] { CaseSpecifique.SetValue(Donnees.NonSpecifique ? tk::vbUnchecked : tk::vbChecked); });
   if (Trim(Donnees.TextePoids).empty()) Donnees.TextePoids = "1";
   E([this] { Poids.SetText(Donnees.TextePoids); });
-  E([this] {
-    const int t = Donnees.ChoixComparaison;
-    if (TypeComparaison(t).Value())
-      TypeComparaison_Click(t);
-    else
-      TypeComparaison(t).SetValue(true);
-  });
+  E([this] { ChoisitTypeComparaison(); });
   if (Donnees.CovariancesSaisies)
     for (int n = 1; n < int(Donnees.TextesCovariances.size()); ++n)
       E([this, n] {

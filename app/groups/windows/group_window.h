@@ -62,6 +62,8 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   void NombredeGroupes_Click(int Index);
   void InitGO_Change(int Index);
   void TypeComparaison_Click(int Index);
+  // The comparison kind's button on, its click run even when it already was.
+  void ChoisitTypeComparaison();
   void Egalite_Click(int Index);
   void CaseSpecifique_Click();
   void fg_Change(int Index);

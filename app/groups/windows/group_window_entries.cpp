@@ -64,13 +64,7 @@ void kgroupes::Occasions_Click(int k) {
     E([this] {
       if (Trim(Poids.Text()).empty()) Poids.SetText("1");
     });
-    E([this] {
-      const int t = Donnees.ChoixComparaison;
-      if (TypeComparaison(t).Value())
-        TypeComparaison_Click(t);
-      else
-        TypeComparaison(t).SetValue(true);
-    });
+    E([this] { ChoisitTypeComparaison(); });
     CovariancesNecessaires = false;
   }
   E([this] { CadreCov.SetVisible(CovariancesNecessaires); });
@@ -106,6 +100,14 @@ void kgroupes::Occasions_Click(int k) {
     else
       NombredeGroupes(n).SetValue(true);
   });
+}
+
+void kgroupes::ChoisitTypeComparaison() {
+  const int t = Donnees.ChoixComparaison;
+  if (TypeComparaison(t).Value())
+    TypeComparaison_Click(t);
+  else
+    TypeComparaison(t).SetValue(true);
 }
 
 void kgroupes::NombredeGroupes_Click(int n) {
@@ -148,13 +150,7 @@ void kgroupes::NombredeGroupes_Click(int n) {
     });
   }
   E([this] { BoutonRegression.SetEnabled(Donnees.NGrOccasions > 1); });
-  E([this] {
-    const int t = Donnees.ChoixComparaison;
-    if (TypeComparaison(t).Value())
-      TypeComparaison_Click(t);
-    else
-      TypeComparaison(t).SetValue(true);
-  });
+  E([this] { ChoisitTypeComparaison(); });
 }
 
 void kgroupes::InitGO_Change(int k) {
