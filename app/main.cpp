@@ -16,6 +16,7 @@
 #include "app/output/list_window.h"
 #include "app/output/output_window.h"
 #include "app/output/simple_results_window.h"
+#include "app/planning/windows/kaduni.h"
 #include "app/proportions/windows/dosterk.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   InstalleFenetresMoyennes();
   InstalleFenetresGroupes();
   InstalleFenetresProportions();
+  InstalleKaduni();
   BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };
