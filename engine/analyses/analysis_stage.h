@@ -33,6 +33,14 @@ struct FormulaWork {
 void ZepFor(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err);
 
 struct MultivariateCall;
+struct ComparisonAnalysis;
+
+// The analysis of one comparison once its coefficients are known, with the
+// group and occasion weights the director chose (for the partition); same:
+// the occasion side is the previous comparison's (in, refined); listed: the
+// previous comparison's derived protocol was listed; err 1: not treated.
+void ZepY(std::int32_t df, std::int32_t byformula, const FormulaWork& work, const double* wgrp, const double* wocc,
+          std::int32_t& same, std::int32_t& listed, std::int32_t& err);
 
 // Routines of the stage that later work fills; a null one is not called.
 struct AnalysisSeams {
@@ -43,11 +51,21 @@ struct AnalysisSeams {
   void (*ZepCom)(std::int32_t first, std::int32_t& last, std::int32_t& err) = &tarvo::ZepCom;
   // Formula line (1 .. 100) of length characters: the comparison's coefficients.
   void (*ZepFor)(std::int32_t line, std::int32_t length, FormulaWork& work, std::int32_t& err) = &tarvo::ZepFor;
-  // The analysis of one comparison, with the group and occasion weights
-  // chosen; same: the occasion side is the previous comparison's; listed:
-  // the previous comparison's derived protocol was listed.
+  // The analysis of one comparison (the driver itself unless a test puts
+  // another in its place).
   void (*ZepY)(std::int32_t df, std::int32_t byformula, const FormulaWork& work, const double* wgrp,
-               const double* wocc, std::int32_t& same, std::int32_t& listed, std::int32_t& err);
+               const double* wocc, std::int32_t& same, std::int32_t& listed, std::int32_t& err) = &tarvo::ZepY;
+  // The partition of a formula's comparison and its polynomial fit.
+  void (*ZepPPM)(const FormulaWork& work, const double* wgrp, const double* wocc) = nullptr;
+  // The covariate adjustment of a PRODUIT comparison once all its variables
+  // are analysed: 1 when the comparison ends not treated or vetoed.
+  std::int32_t (*CovariateAdjustment)(ComparisonAnalysis& a) = nullptr;
+  // The discriminant analysis: its error word (nonzero: no save report nor
+  // listing of its reduced protocol).
+  std::int32_t (*ZepDis)(ComparisonAnalysis& a) = nullptr;
+  // The listing of the derived protocol, or with reduced set of the
+  // discriminant analysis's reduced protocol.
+  void (*ZepLis)(const ComparisonAnalysis& a, std::int32_t reduced) = nullptr;
   // The multivariate analysis of a block: its result code (0 while it is missing).
   std::int32_t (*ZepMvt)(const MultivariateCall& call) = nullptr;
 };

@@ -82,6 +82,8 @@ struct ComparisonCounts {
   std::int32_t ncgrp, nwcols;  // group-side contrasts, columns of w
   std::int32_t ndimpk;         // one packed matrix of order ndim
   std::int32_t discon;         // the discriminant analysis is in force
+  std::int32_t nsubus;         // subjects of the used groups
+  std::int32_t nkroot;         // roots kept by the multivariate tests
 };
 extern ComparisonCounts cmpst;
 // Coefficients of the comparison, by columns: v (ngroup x ncgrp) on the

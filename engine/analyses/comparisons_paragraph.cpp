@@ -252,6 +252,9 @@ void ZepCom(int32_t first, int32_t& last, int32_t& err) {
       cmpst.nwcols = df * ngroup;
       const std::int64_t n = std::int64_t{noccas} * cmpst.nwcols;
       AllocateArray(w, n, 0.0, "ZepCom");
+      // The group side is the indicator of the groups used, which the
+      // derivation weights set in its first column.
+      AllocateArray(v, std::int64_t{ngroup} * cmpst.ncgrp, 0.0, "ZepCom");
       if (n == 1) w[1] = 1.0;
       if (!reals(kUcoefficients, &w[1], static_cast<int32_t>(n))) return;
       if (kpos == 0) {

@@ -45,4 +45,10 @@ class PagedListing {
   std::int32_t unit_, paginate_;
 };
 
+// Where the comparison's title goes when a page check starts a page.
+enum class PageTitle { Always, NotInteractive, None };
+// Room for n lines on the listing; on a new page the comparison's title
+// first, cut to the print width less one. True when a page was started.
+bool PageCheck(std::int32_t n, PageTitle title);
+
 }  // namespace tarvo

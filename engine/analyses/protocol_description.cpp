@@ -26,18 +26,6 @@ std::size_t ix(int64_t i) { return static_cast<std::size_t>(i); }
 
 PagedListing Out() { return PagedListing(lstunt, 0); }
 
-// Room for n lines; on a new page the comparison's title first (skipped in
-// interactive mode when notInteractive).
-void PageCheck(int32_t n, bool notInteractive) {
-  int32_t fresh = 0;
-  NEWPAG(n, 0, fresh);
-  if (fresh == 0 || (notInteractive && interm != 0)) return;
-  std::string_view title = popts.cmptit;
-  title = title.substr(0, title.find_last_not_of(' ') + 1);
-  title = title.substr(0, static_cast<std::size_t>(std::max(0, std::min(static_cast<int32_t>(title.size()), lstctl.width - 1))));
-  Out().record(" " + std::string(title));
-}
-
 void Heading(std::string_view text) {
   Out().record(" ");
   Out().write("(1X,A)", {text});
@@ -66,7 +54,7 @@ void ZepDes(const DescriptionInputs& in, const DerivedStatistics& st) {
   };
   if (description.stat != 0) {
     if (description.gstat != 0 && in.same == 0) {
-      PageCheck(10, false);
+      PageCheck(10, PageTitle::Always);
       const std::string stars = std::string(15, ' ') + std::string(51, '*');
       Out().record(" ");
       Out().record(stars);
@@ -76,12 +64,12 @@ void ZepDes(const DescriptionInputs& in, const DerivedStatistics& st) {
       Heading(fr ? title("Moyennes par groupe", "Moyennes") : title("Means by group", "Means"));
       byGroup([&](int32_t m, int32_t j) { return st.ybar[ix(m - 1 + int64_t{j - 1} * ndim)]; });
     }
-    PageCheck(6, true);
+    PageCheck(6, PageTitle::NotInteractive);
     Heading(Tr({"Effet", "Effect"}));
     PrtMat(lstunt, 1, st.eff.data(), cmpst.ncgrp, cmpst.ncgrp, nd, in.contrastLabels, in.derivedLabels, 8, 8);
     if (in.same == 0) {
       if (description.gstat != 0 || G == 1) {
-        PageCheck(7, true);
+        PageCheck(7, PageTitle::NotInteractive);
         Heading(fr ? title("Ecarts-types par groupe", "Ecarts-types") : title("Std dev. by group", "Std dev."));
         byGroup([&](int32_t m, int32_t j) {
           double r = ag[ix(in.supg[j])] - 1;
@@ -90,7 +78,7 @@ void ZepDes(const DescriptionInputs& in, const DerivedStatistics& st) {
         });
       }
       if (several) {
-        PageCheck(6, true);
+        PageCheck(6, PageTitle::NotInteractive);
         Heading(Tr({"Ecart-type moyen (intra)", "Std dev. (within average)"}));
         if (product) {
           std::vector<double> pooled(ix(nd));
@@ -114,7 +102,7 @@ void ZepDes(const DescriptionInputs& in, const DerivedStatistics& st) {
       PrtSym(lstunt, 1, st.ys2.data(), nd, in.derivedLabels, mode, t.data(), static_cast<int32_t>(t.size()), 8,
              static_cast<int32_t>(t.size()));
     } else {
-      PageCheck(4, true);
+      PageCheck(4, PageTitle::NotInteractive);
       Heading(short_);
       Out().record(Tr(kGeneralType));
     }

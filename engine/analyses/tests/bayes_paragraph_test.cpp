@@ -23,6 +23,8 @@ class BayesParagraph : public tarvo::testing::RunFixture {
   void SetUp() override {
     RunFixture::SetUp();
     tarvo::analysisSeams.ZepCom = OneComparison;
+    // The scripted comparison has no coefficients to analyse.
+    tarvo::analysisSeams.ZepY = nullptr;
     Put("data.don", "1\r\n2\r\n");
   }
   void TearDown() override {

@@ -23,7 +23,7 @@ class DerivationWeights : public tarvo::testing::ListingFixture {
     ListingFixture::SetUp();
     tarvo::ngroup = 3;
     tarvo::dsgn.noccas = 2;
-    tarvo::cmpst = tarvo::ComparisonCounts{1, 0, 1, 1, 1, 1, 0};
+    tarvo::cmpst = tarvo::ComparisonCounts{1, 0, 1, 1, 1, 1, 0, 0, 1};
     popts.prodfl = 1;
     popts.specfl = 1;
     tarvo::fio::units().openScratch(3, tarvo::fio::Form::Unformatted);

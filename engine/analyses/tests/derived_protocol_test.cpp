@@ -132,7 +132,7 @@ class ProtocolPass : public tarvo::testing::ListingFixture {
     tarvo::v = {0, 1, -1};
     tarvo::w = {0, 1};
     tarvo::hyp0 = {0, 0};
-    tarvo::cmpst = tarvo::ComparisonCounts{1, 2, 1, 1, 1, 1, 0};
+    tarvo::cmpst = tarvo::ComparisonCounts{1, 2, 1, 1, 1, 1, 0, 0, 1};
     popts.prodfl = 1;
     popts.psave = 0;
     popts.protfl = 1;

@@ -37,7 +37,7 @@ class EffectInference : public tarvo::testing::ListingFixture {
     popts.limfl = 0;
     popts.freqfl = 0;
     popts.anovfl = 0;
-    tarvo::cmpst = tarvo::ComparisonCounts{1, 2, 1, 1, 1, 1, 0};
+    tarvo::cmpst = tarvo::ComparisonCounts{1, 2, 1, 1, 1, 1, 0, 0, 1};
     std::memcpy(names[1].data(), "Y       ", 8);
     in.names = names;
     in.nv = 1;

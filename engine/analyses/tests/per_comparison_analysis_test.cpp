@@ -43,7 +43,7 @@ class BlockAnalysis : public tarvo::testing::ListingFixture {
     popts.cmptit = "A1,A2";
     popts.cmptit.resize(72, ' ');
     tarvo::ngroup = 3;
-    tarvo::cmpst = tarvo::ComparisonCounts{1, 3, 1, 1, 1, 1, 0};
+    tarvo::cmpst = tarvo::ComparisonCounts{1, 3, 1, 1, 1, 1, 0, 0, 1};
     std::memcpy(names[1].data(), "Y       ", 8);
     std::memcpy(names[2].data(), "Z       ", 8);
     tarvo::analysisSeams.ZepMvt = &Multivariate;

@@ -44,7 +44,7 @@ class ProtocolDescription : public tarvo::testing::ListingFixture {
 };
 
 TEST_F(ProtocolDescription, OneUsedGroup) {
-  tarvo::cmpst = tarvo::ComparisonCounts{1, 1, 2, 1, 1, 3, 0};
+  tarvo::cmpst = tarvo::ComparisonCounts{1, 1, 2, 1, 1, 3, 0, 0, 1};
   tarvo::ZepDes(in, st);
   const std::string text = listing();
   EXPECT_NE(text.find("\r\nMoyennes\r\n"), std::string::npos) << text;
@@ -57,7 +57,7 @@ TEST_F(ProtocolDescription, OneUsedGroup) {
 }
 
 TEST_F(ProtocolDescription, SeveralGroupsOfAGeneralTypeComparison) {
-  tarvo::cmpst = tarvo::ComparisonCounts{1, 2, 2, 1, 1, 3, 0};
+  tarvo::cmpst = tarvo::ComparisonCounts{1, 2, 2, 1, 1, 3, 0, 0, 1};
   popts.prodfl = 0;
   tarvo::ZepDes(in, st);
   const std::string text = listing();

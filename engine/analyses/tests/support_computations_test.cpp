@@ -82,7 +82,7 @@ TEST(CellIndex, CrossingOfTheFactors) {
 }
 
 TEST(CovariateAdjustment, CentredOrNot) {
-  tarvo::cmpst = {1, 2, 2, 0, 0, 0, 0};
+  tarvo::cmpst = {1, 2, 2, 0, 0, 0, 0, 0, 1};
   tarvo::runst.gpond = 2;
   // Two groups (numbers 3 and 1), one variable and one covariate each.
   const double weights[] = {1.0, 0.0, 3.0};
