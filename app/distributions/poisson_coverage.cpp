@@ -12,6 +12,7 @@
 #include "app/distributions/random_variates.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/distributions/sampling_run.h"
 #include "app/support/number_display.h"
 #include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
@@ -19,12 +20,6 @@
 namespace {
 
 struct EchecSimulation {};
-
-int32_t GraineHorloge() {
-  std::mt19937 source(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const double r = std::uniform_real_distribution<double>(0.0, 1.0)(source);
-  return -static_cast<int32_t>(std::floor(r * 32768 + 1));
-}
 
 // The pooled count of one group: a stratum of expected count 0 counts 0 with
 // no draw; any other failed draw ends the call (it would add -1 to the total).

@@ -57,13 +57,6 @@ class FichierTirage {
   std::FILE* file_ = nullptr;
 };
 
-// The seed of a run: -(Int(R * 32768) + 1) from a generator seeded by the clock.
-int32_t GraineHorloge() {
-  std::mt19937 source(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-  const double R = std::uniform_real_distribution<double>(0.0, 1.0)(source);
-  return -(static_cast<int32_t>(std::floor(R * 32768)) + 1);
-}
-
 bool PrendValeurAbsolue(const std::string& t) {
   return t == "X=|V|" || t == "X=sqr(|V|)" || t == "X=V^2" || t == "X=|V|^r" || t == "X=log(|V|)" ||
          t == "X=|V|/(1+|V|)" || t == "X=log(V)/(1-|V|) [-1<=V<=1]" || t == "X=|V|/(1-|V|) [-1<=V<=1]";
@@ -82,6 +75,12 @@ size_t ChoisitComposante(const std::vector<double>& cumul, int32_t& seed) {
 enum class FinLot { Suite, Fin, Arret, Annule, Echec };
 
 }  // namespace
+
+int32_t GraineHorloge() {
+  std::mt19937 source(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  const double R = std::uniform_real_distribution<double>(0.0, 1.0)(source);
+  return -(static_cast<int32_t>(std::floor(R * 32768)) + 1);
+}
 
 double BorneSurV(const std::string& t, double x, double r, bool superieure) {
   if (t == "X=sqr(|V|)") return x * x;

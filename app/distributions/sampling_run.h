@@ -29,6 +29,9 @@ SuiviTirage* DefinitSuiviTirage(SuiviTirage* suivi);
 // folder (a path separator or "..").
 std::string CheminFichierTirage(const std::string& name);
 
+// The seed of a run: -(Int(R * 32768) + 1) from a generator seeded by the clock.
+int32_t GraineHorloge();
+
 // A truncation bound on the scale of X taken to the scale of V through the
 // inverse of the transformation (the upper one where the inverse differs).
 double BorneSurV(const std::string& Transfo, double x, double ValTransPuissance, bool upper);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/explorer/family_setup.h"
+#include "app/explorer/windows/distribution_calculation.h"
 #include "app/explorer/statement_rules.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
@@ -380,6 +381,7 @@ void Orvique::EffaceResultats(int16_t niveau) {
     }
     if (niveau == -1) {
       AxePersonnalise = 0;
+      CourbesStockees.clear();
       EtapeSansErreur([this] {
         MessageInt(1).SetVisible(false);
         MessageInt(2).SetVisible(false);
@@ -881,5 +883,6 @@ void Orvique::ChangeLaDistribution(tk::Menu& M2) {
 }
 
 void InstalleFenetresDistributions() {
+  InstalleCalculsDistribution();
   FenetresDistributions.Fabrique = [] { return std::make_unique<Orvique>(); };
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/curve_points.h"
 #include "app/explorer/parameter_rules.h"
 #include "app/mainwindow/distribution_handover.h"
 #include "app/platform/toolkit/control_array.h"
@@ -33,6 +34,18 @@ class CalculsOrvique {
 };
 extern CalculsOrvique* CalculsDistribution;
 
+// The values kept for the curve between calculations.
+struct EtatCourbeDistribution {
+  double AbscisseMin = 0, AbscisseMax = 0;
+  double Mediane = 0;
+  // The median and quartiles found with the range, and whether each was found.
+  double MedianeTrouvee = 0, Quartile1 = 0, Quartile3 = 0;
+  bool MedianeConnue = false, Quartile1Connu = false, Quartile3Connu = false;
+  int32_t NombreTirages = 0;
+  std::string TexteResultats;
+  bool EchecBornes = false;
+};
+
 // The one-component description of the distribution shown.
 struct DescriptionFenetre {
   std::vector<double> PoidsMelange, ValeursParam1, ValeursParam2, ValeursParam3, ValeursParam4, ValeursParam5,
@@ -47,6 +60,12 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   void ChangeLaDistribution(tarvo::tk::Menu& M2) override;
   void CalculeLaDistribution(int16_t mode);
   void ZoomCourbeDistribution();
+  // The confidence bands of the empirical distribution's sorted sample, in the
+  // simple results window.
+  void Cbandes(int16_t CSimule);
+  // The fixed-width band study of the sample: one pass drawn on the curve, or
+  // 1000 on simulated samples; its report goes to the simple results window.
+  void KSbandes(int16_t CSimule);
 
   std::string CodeDistributionCourante();
   // Reads the five values of the distribution and the empirical data typed;
@@ -72,13 +91,20 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   int16_t DecimalesDistribution = 3, DecimalesLimite = 3, DecimalesProbabilite = 3;
   int16_t TypeEnonce = 1;
   int16_t TypeCourbe = 1;
-  double AbscisseMin = 0, AbscisseMax = 0;
-  std::array<double, 4> OrdonneesMax{};
+  EtatCourbeDistribution EtatCourbe;
+  // The ordinate maximum of each curve kind 1 to 5; 0 is automatic.
+  std::array<double, 6> OrdonneesMax{};
   int16_t AxePersonnalise = 0;
   double AbscisseMinPersonnelle = 0, AbscisseMaxPersonnelle = 0;
+  // The abscissa range of the picture as last drawn, and its support.
+  double AbscisseMinCourbe = 0, AbscisseMaxCourbe = 0;
+  double BorneInf = 0, BorneSup = 0;
+  // The readout points of the last curve drawn (1 to n).
   std::vector<double> ValeursLecture;
   double LectureMin = 0, LectureMax = 0;
-  int32_t DerniereLecture = 0;
+  std::string DerniereLecture;
+  // The curves computed for the picture, reused while the inputs stay.
+  TableCourbesStockees CourbesStockees;
   int16_t CourbeARetracer = 0;
   int16_t ZoomInterne = 0;
   std::vector<double> TirageCourant;

@@ -35,10 +35,18 @@ class Menu {
   void SetCaption(const std::string& caption);
   bool Checked() const { return checked_; }
   void SetChecked(bool on);
-  bool Enabled() const { return action_->isEnabled(); }
-  void SetEnabled(bool on) { action_->setEnabled(on); }
+  // Kept apart from the action's state, which Qt disables while hidden: a
+  // hidden item keeps the enabled state that the program gave it.
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on) {
+    enabled_ = on;
+    action_->setEnabled(on);
+  }
   bool Visible() const { return action_->isVisible(); }
-  void SetVisible(bool on) { action_->setVisible(on); }
+  void SetVisible(bool on) {
+    action_->setVisible(on);
+    action_->setEnabled(enabled_);
+  }
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
   int HelpContextID() const { return helpContext_; }
@@ -67,6 +75,7 @@ class Menu {
   std::string caption_;
   std::string tag_;
   bool checked_ = false;
+  bool enabled_ = true;
   int helpContext_ = 0;
   std::unique_ptr<QAction> action_;
   std::unique_ptr<QMenu> submenu_;
