@@ -42,8 +42,9 @@ PlaceControle EnCm(const tk::Control& c) {
   return {c.Left() / kTwipsParCm, c.Top() / kTwipsParCm, c.Width() / kTwipsParCm, c.Height() / kTwipsParCm};
 }
 
-// The export buttons' pictures: a tick, a table, a bitmap, a clipboard.
-QPixmap Image(char genre) {
+}  // namespace
+
+QPixmap ImageBoutonExport(char genre) {
   QPixmap p(22, 22);
   p.fill(Qt::white);
   QPainter g(&p);
@@ -56,8 +57,6 @@ QPixmap Image(char genre) {
   }
   return p;
 }
-
-}  // namespace
 
 // The two interfaces of the plotter, on the window's controls.
 class LiaisonDensite : public FenetreDensite {
@@ -188,13 +187,13 @@ void Densite::Design() {
   AffichePoints.SetAutoSize(true);
   AffichePoints.SetBackStyle(0);
   Place(AffichePoints, CadreHaut, 60, 60, 100, 240);
-  BoutonOK.SetPicture(Image('K'));
+  BoutonOK.SetPicture(ImageBoutonExport('K'));
   BoutonOK.SetVisible(false);
   operation.SetPicture(ImageOperation(0));
   operation.SetDragIcon(ImageOperation(0));
-  BoutonTexte.SetPicture(Image('T'));
-  BoutonBitmap.SetPicture(Image('B'));
-  BoutonPressePapier.SetPicture(Image('P'));
+  BoutonTexte.SetPicture(ImageBoutonExport('T'));
+  BoutonBitmap.SetPicture(ImageBoutonExport('B'));
+  BoutonPressePapier.SetPicture(ImageBoutonExport('P'));
   for (tk::ImageBox* b : {&BoutonOK, &operation, &BoutonTexte, &BoutonBitmap, &BoutonPressePapier})
     Place(*b, CadreHaut, 0, 15, 330, 330);
   Trait.Move(6000, 30, 30, 6000);

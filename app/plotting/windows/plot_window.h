@@ -5,6 +5,7 @@
 // closings; its controls come back as designed at each load.
 #pragma once
 
+#include <QPixmap>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -175,6 +176,10 @@ class Densite : public tarvo::tk::Form {
   std::string tableTemporaire_;
   bool enTable_ = false;
 };
+
+// The pictures of the export buttons of the plot windows: 'K' the tick, 'T'
+// the text table, 'B' the bitmap, any other the clipboard.
+QPixmap ImageBoutonExport(char genre);
 
 // The program's one plot window, made at its first use.
 Densite& FeuilleDensite();
