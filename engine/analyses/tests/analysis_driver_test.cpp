@@ -19,6 +19,11 @@ class AnalysisDriver : public tarvo::testing::RunFixture {
     Put("data.don", data);
     return RunProgram(program, language, &tarvo::ZepStage());
   }
+  void TearDown() override {
+    tarvo::analysisSeams = tarvo::AnalysisSeams{};
+    tarvo::failingAllocations = 0;
+    RunFixture::TearDown();
+  }
   // One group factor GRP (symbol A) and a dependent Y; comp: the comparisons paragraph.
   Run OneFactor(const std::string& data, const std::string& comp, EngineLanguage language = EngineLanguage::French) {
     const bool fr = language == EngineLanguage::French;
@@ -265,6 +270,42 @@ TEST_F(AnalysisDriver, EnglishBuild) {
                                "Component of norm - Derivation for Groups   :  0.6708203932499    \r\n"
                                "Weighting of derived protocol               :   1.000000000000    \r\n"));
   EXPECT_TRUE(Has(Read("r.bay"), "\r\n&001EN:A1,A2"));
+}
+
+TEST_F(AnalysisDriver, DegenerateDataNeverGiveNumbersFromNothing) {
+  // Y constant within groups: no scale, no test, no statements.
+  const Run constant = OneFactor(Groups({"5 5 5", "7 7 7 7"}), "$COMP ANOVA; FORMULES = A1,A2;");
+  ASSERT_EQ(constant.status, 0) << constant.log;
+  EXPECT_TRUE(Has(constant.listing, "      -2.0000        /           0.0000        /        5.00     /    \r\n \r\n"))
+      << constant.listing;
+  EXPECT_TRUE(Has(constant.listing, " Y        Comparaison:  6.857143         1   6.857143         /       /    \r\n"));
+  EXPECT_FALSE(Has(constant.listing, "Pr("));
+  // A group whose subjects all weigh 0 is used by no comparison.
+  const Run weightless = Analyse("1 4.1 1\r\n1 5.3 1\r\n1 6.0 1\r\n2 6.2 1\r\n2 7.1 1\r\n2 5.9 1\r\n3 5.0 0\r\n3 4.2 0\r\n",
+                                 "$PROB OBJETS=3; FICHIER=data.don;\r\n$OBJETS NOMS=GRP,Y,W; FREQUENCE=W;$/\r\n"
+                                 "$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULES = A;$/\r\n$STOP$/\r\n");
+  ASSERT_EQ(weightless.status, 0) << weightless.log;
+  EXPECT_TRUE(Has(weightless.listing, "v =     1   w =     1   R =   1   C =   0   q =        4.\r\n")) << weightless.listing;
+  EXPECT_TRUE(Has(weightless.listing, "      -1.2667      -1.5631      0.66165      -1.9144    4.00  0.0640  \r\n"));
+  for (const std::string& text : {weightless.listing, constant.listing}) {
+    EXPECT_FALSE(Has(text, "NaN"));
+    EXPECT_FALSE(Has(text, "nan"));
+    EXPECT_FALSE(Has(text, "Infinity"));
+  }
+  EXPECT_TRUE(NothingOpen());
+}
+
+TEST_F(AnalysisDriver, MemoryRefusedEndsTheRun) {
+  // The comparisons paragraph and the formula reader allocate before the
+  // driver: the driver's first allocation is refused.
+  tarvo::analysisSeams.ZepFor = [](std::int32_t line, std::int32_t length, tarvo::FormulaWork& work, std::int32_t& err) {
+    tarvo::ZepFor(line, length, work, err);
+    tarvo::failingAllocations = 1;
+  };
+  const Run run = OneFactor(D1(), "$COMP FORMULES = A1,A2;");
+  EXPECT_TRUE(Has(run.log, "ERREUR lors de l'allocation dynamique de m\xe9moire (ZepY).\r\n}\r\n")) << run.log;
+  EXPECT_FALSE(Has(run.listing, "v ="));
+  EXPECT_TRUE(NothingOpen());
 }
 
 }  // namespace

@@ -1,0 +1,56 @@
+// One run through the French engine of a design of 4 groups and 6 occasions:
+// five comparisons with ANOVA and a Bayes-results file, the subject records
+// read once per comparison.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/analyses/analysis_stage.h"
+#include "engine/language/engine_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder(int subjects) {
+  static fs::path folder;
+  folder = fs::temp_directory_path() / ("tarvo-bench-driver-" + std::to_string(::getpid()) + "-" + std::to_string(subjects));
+  if (fs::exists(folder / "prog.zep")) return folder;
+  fs::create_directories(folder);
+  std::ofstream data(folder / "data.don", std::ios::binary);
+  for (int i = 1; i <= subjects; ++i) {
+    const int g = (i - 1) % 4 + 1;
+    std::string line = std::to_string(g);
+    for (int t = 1; t <= 6; ++t) {
+      char value[32];
+      std::snprintf(value, sizeof value, " %.2f", 10 + 0.15 * g * t + 0.4 * ((i * (t + 1) + 3 * t) % 7));
+      line += value;
+    }
+    data << line << "\r\n";
+  }
+  std::ofstream(folder / "prog.zep", std::ios::binary)
+      << "$PROB OBJETS=7; FICHIER=data.don; BREF;\r\n$OBJETS NOMS=GRP,Y1,Y2,Y3,Y4,Y5,Y6;$/\r\n"
+      << "$PLAN GFAC=1; DEP=1; OCCA=6; GSYM=A; OSYM=B;$/\r\n$BAYES FICHIER=r.bay;\r\n"
+      << "$COMP ANOVA; FORMULES = A ? B ? A.B ? LINB ? A1,A2;$/\r\n$STOP$/\r\n";
+  return folder;
+}
+
+void BM_Comparisons(benchmark::State& state) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(Folder(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    std::int32_t status = -1;
+    tarvo::RunEngine(tarvo::EngineLanguage::French, "prog.zep", "prog.lst", "prog.log", status, &tarvo::ZepStage());
+    if (status != 0) state.SkipWithError("the run did not end normally");
+  }
+  fs::current_path(previous);
+}
+
+BENCHMARK(BM_Comparisons)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
