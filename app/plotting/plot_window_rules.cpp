@@ -112,7 +112,7 @@ std::string TailleMemoriseeBornee(const std::string& texte, int maximum) {
   return texte;
 }
 
-std::string BorneEntiere(const std::string& texte) { return vb::CStr(vb::Int(LitNombre(texte))); }
+std::string BorneEntiereDensite(const std::string& texte) { return vb::CStr(vb::Int(LitNombre(texte))); }
 
 std::pair<double, double> PlaceDepot(double X, double Y, double departX, double departY, double largeurGraphique,
                                      double largeurEtiquette, double hauteurCadreHaut, double hautEtatLegende) {

@@ -52,7 +52,7 @@ int LargeurMaximale(double largeurGraphique, bool varnoud);
 // A remembered size cut to the maximum, digits only when cut.
 std::string TailleMemoriseeBornee(const std::string& texte, int maximum);
 // A bound of an integer-valued law: the integer part of its number, in digits.
-std::string BorneEntiere(const std::string& texte);
+std::string BorneEntiereDensite(const std::string& texte);
 
 // Where a label dropped at X, Y (twips of the window) goes: not left of 0 nor
 // beyond the plot's width less the label's, not above 1.1 × the tool bar's

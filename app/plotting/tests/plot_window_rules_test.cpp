@@ -114,9 +114,9 @@ TEST(Tailles, BoxesBarsAndMaxima) {
   EXPECT_EQ(HauteurMaximale(16.9, 0.6), 12);   // 16.9 - 1.8 - 2.5 = 12.6
   EXPECT_EQ(LargeurMaximale(13.5, false), 12);
   EXPECT_EQ(LargeurMaximale(13.5, true), 9);
-  EXPECT_EQ(BorneEntiere("2.7"), "2");
-  EXPECT_EQ(BorneEntiere("9.2"), "9");
-  EXPECT_EQ(BorneEntiere("-0.5"), "-1");
+  EXPECT_EQ(BorneEntiereDensite("2.7"), "2");
+  EXPECT_EQ(BorneEntiereDensite("9.2"), "9");
+  EXPECT_EQ(BorneEntiereDensite("-0.5"), "-1");
 }
 
 TEST(PlaceDepot, HeldWithinThePlot) {

@@ -147,8 +147,8 @@ void Densite::Dimension_LostFocus(int i) {
 void Densite::RegleBornes() {
   if (BornesModifiees == 0) return;
   if (DisDiscrete != 0) {
-    MinAbs.SetText(BorneEntiere(MinAbs.Text()));
-    MaxAbs.SetText(BorneEntiere(MaxAbs.Text()));
+    MinAbs.SetText(BorneEntiereDensite(MinAbs.Text()));
+    MaxAbs.SetText(BorneEntiereDensite(MaxAbs.Text()));
   }
   FeuilleEtiquettes().InitLimites(DisDiscrete, LitNombre(MinAbs), LitNombre(MaxAbs), Limite1, Limite2, DecDistri,
                                   Declim);
