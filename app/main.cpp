@@ -17,6 +17,7 @@
 #include "app/output/output_window.h"
 #include "app/output/simple_results_window.h"
 #include "app/planning/windows/kaduni.h"
+#include "app/planning/windows/varnoud.h"
 #include "app/proportions/windows/dosterk.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
   InstalleFenetresGroupes();
   InstalleFenetresProportions();
   InstalleKaduni();
+  InstalleFenetresEffectifs();
   BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };

@@ -52,6 +52,7 @@ std::string MessageText(int code) {
     case 402: return "the X-axis must be different";
     case 403: return "select a comparison";
     case 501: return "the number of data is not a multiple of the number of occasions";
+    case 901: return "use the option \"negligible effect - frequentist\"";
     case 1001:
       return "Buffer is full" + SautLigne + "Results will not be kept in the future" + SautLigne +
              "Save and delete";
@@ -88,6 +89,7 @@ std::string MessageTitle(int code) {
     case 201: return "structure S<G>xO";
     // Asked for by the support routines though missing from the English title list.
     case 900: return "negligible effect  - frequentist";
+    case 901: return "unavailable in this version";
     case 1000: return "distribution";
     case 1001: return "level";
     case 15001: return "printing";

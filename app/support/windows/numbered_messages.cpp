@@ -95,6 +95,7 @@ std::string FrenchTitle(int code) {
     case 101: return "modifications";
     case 201: return "structure S<G>xO";
     case 900: return "effet négligeable - fréquentiste";
+    case 901: return "non disponible dans cette version";
     case 1000: return "distribution";
     case 1001: return "seuil";
     case 15001: return "impression";
