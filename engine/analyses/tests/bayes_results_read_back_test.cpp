@@ -1,6 +1,7 @@
 // The Bayes-results file of a run read back as the output window reads it,
 // column by column, with no help from the writer: every field must come back
 // as the analysis wrote it.
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/analyses/bayes_results.h"
 #include "engine/analyses/tests/analysis_fixture.h"
+#include "engine/language/tests/run_fixture.h"
 
 namespace {
 
@@ -190,6 +192,53 @@ TEST_F(BayesResultsReadBack, EveryFieldOfARun) {
                                                    {"%#s", "SCORE   ", {0.75, 1e-12, -8.0, 99.0}, -1},
                                                    {"%#g", "Y1      ", {1.5, -2.5, 0.25}, 0},
                                                    {"%#h", "Y2      ", {1.5, -2.5, 0.25}, 999}}));
+}
+
+// Two problems analysed for real: the listing's values come back from the
+// file, the record numbers go on from one problem to the next and the
+// comparison numbers start again.
+class AnalysedRunReadBack : public tarvo::testing::RunFixture {};
+
+TEST_F(AnalysedRunReadBack, TheListingsValuesComeBack) {
+  std::string data;
+  const char* groups[] = {"4.1 5.3 6.0 4.8", "6.2 7.1 5.9 6.8 7.4", "5.0 4.2 4.9 5.5 3.8 4.6"};
+  for (int g = 0; g < 3; ++g) {
+    const std::string values = groups[g];
+    for (std::size_t at = 0; at < values.size();) {
+      const std::size_t end = std::min(values.find(' ', at), values.size());
+      data += std::to_string(g + 1) + " " + values.substr(at, end - at) + "\r\n";
+      at = end + 1;
+    }
+  }
+  Put("data.don", data);
+  const std::string problem = "$PROB OBJETS=2; FICHIER=data.don;\r\n$OBJETS NOMS=GRP,Y;$/\r\n$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n";
+  const Run run = RunProgram(problem + "$BAYES FICHIER=r.bay;\r\n$COMP ANOVA; FORMULES = A ? A1,A2;$/\r\n" + problem +
+                                 "$BAYES FICHIER=r.bay;\r\n$COMP FORMULES = A1,A2;$/\r\n$STOP$/\r\n",
+                             tarvo::EngineLanguage::French, &tarvo::ZepStage());
+  ASSERT_EQ(run.status, 0) << run.log;
+  const File file = ReadBack(Read("r.bay"));
+  EXPECT_EQ(file.unread, std::vector<std::string>{});
+  EXPECT_EQ(file.headers, (std::vector<Header>{{'P', 1, ""}, {'&', 1, "EN:A"}, {'&', 2, "EN:A1,A2"}, {'P', 2, ""},
+                                               {'&', 1, "EN:A1,A2"}}));
+  ASSERT_EQ(file.distributions.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(file.distributions[k].digits, static_cast<int>(k + 1));
+  // The listing prints effect, scale, F or t and p of each.
+  struct Printed {
+    double effect, calibrated, scale, df;
+  };
+  const Printed printed[] = {{1.5521, 2.3330, 0.42360, 12.00}, {-1.6300, -2.3124, 0.47285, 7.00}, {-1.6300, -2.3124, 0.47285, 7.00}};
+  for (std::size_t k = 0; k < 3; ++k) {
+    const Distribution& d = file.distributions[k];
+    EXPECT_NEAR(d.r[0], printed[k].effect, 5e-5) << d;
+    EXPECT_NEAR(d.r[0] / d.r[1], printed[k].calibrated, 5e-5) << d;
+    EXPECT_NEAR(d.r[2], printed[k].scale, 5e-6) << d;
+    EXPECT_EQ(d.r[4], printed[k].df) << d;
+    EXPECT_EQ(d.name, "Y       ");
+  }
+  EXPECT_EQ(file.distributions[0].c1, 2);  // two degrees of freedom of A
+  EXPECT_EQ(file.distributions[1].c1, 1);
+  EXPECT_EQ(file.variances, (std::vector<Variance>{{"%an", "Y       ", {}, 0}, {"%an", "Y       ", {}, 0},
+                                                   {"%an", "Y       ", {}, 0}}));
 }
 
 }  // namespace
