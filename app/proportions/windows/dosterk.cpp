@@ -37,6 +37,11 @@ void Dosterk::SelectionneTexte(tk::TextBox& box) {
   box.SetSelLength(int(box.Text().size()));
 }
 
+void Dosterk::Calcule() {
+  std::string enonce;
+  if (PlanCourant == 1 || PlanCourant == 2) calcul(enonce);
+}
+
 // ---- Life cycle ----
 
 void Dosterk::Charge() {
@@ -157,19 +162,18 @@ void Dosterk::LieEvenements() {
   KeyDown = [this](int& keyCode, int shift) { ToucheEnfoncee(keyCode, shift); };
   KeyPress = [](int& key) { FiltreToucheNombre(-1, key); };
   BoutonFermer.Click = [this] { DechargeFeuille(*this); };
-  BoutonCalcule.Click = [this] {
-    std::string enonce;
-    if (PlanCourant == 1 || PlanCourant == 2) calcul(enonce);
-  };
+  BoutonCalcule.Click = [this] { Calcule(); };
   auto cacheAstuce = [this](int, int, double, double) {
     EtapeSansErreur([this] { Message(0).SetVisible(false); });
   };
-  for (tk::Control* c : std::initializer_list<tk::Control*>{&BoutonCalcule, &GrandCadre, &Cadre, &CadreLimite,
-                                                             &CadreCourbe, &CadreGroupes})
+  for (tk::Control* c : std::initializer_list<tk::Control*>{
+           &BoutonCalcule, &GrandCadre, &Cadre, &CadreLimite, &CadreCourbe, &CadreGroupes, &CadreMoments,
+           &CadreVoirCourbe, &NomDis, &BoutonPredi, &BoutonStats})
     c->MouseMove = cacheAstuce;
   LieEvenementsEntrees();
   LieEvenementsPlans();
   LieEvenementsEnonce();
+  LieEvenementsCourbe();
 }
 
 void InstalleFenetresProportions() {

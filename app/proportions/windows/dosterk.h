@@ -16,6 +16,7 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
+#include "app/distributions/curve_points.h"
 #include "app/mainwindow/window_tables.h"
 #include "app/proportions/posterior_mixtures.h"
 
@@ -25,6 +26,17 @@
 struct Implication {
   std::string Code;
   std::array<double, 4> P{}, D{}, A{};
+};
+
+// The posterior as the curve's steps read it: the description's code and
+// transformation, its scale, support and precision, and its moments.
+struct DescriptionCourbe {
+  std::string code, transfo;
+  double paramTransfo = 0, facteur = 1, Inf = 0, Sup = 0, precision = 0.00001;
+  double moyenne = 0, ecartType = 0;
+  bool moyenneDisponible = false, ecartDisponible = false;
+  // The mean taken from the 1000 draws of the range search.
+  bool moyenneSimulee = false;
 };
 
 class Dosterk : public tarvo::tk::Form {
@@ -72,6 +84,16 @@ class Dosterk : public tarvo::tk::Form {
   void BoutonFinaleInitiale_Click();
   void CaseMelange_Click();
 
+  // The curve panel.
+  void VoirCourbe_Click(int k);
+  // X: the abscissa in the picture's scale, 0 to 1 over the curve's range.
+  void Courbe_MouseMove(double X);
+  void BoutonPressePapier_Click();
+  void BoutonBitmap_Click();
+  void BoutonTexte_Click();
+  void CaseTirer_Click();
+  void ListeTirages_LostFocus();
+
   // Window state; flags hold -1 for True.
   int16_t MiseEnPageFaite = 0;
   int16_t PlanCourant = 0;
@@ -92,9 +114,14 @@ class Dosterk : public tarvo::tk::Form {
   double MinAbscisseTrace = 0, MaxAbscisseTrace = 0;
   std::vector<double> OrdonneesCourbe;
   std::vector<double> ValeursTirees;
-  std::vector<std::vector<double>> CourbesCalculees;
+  TableCourbesStockees CourbesCalculees;
   int16_t TirageFait = 0;
   int16_t EtatTirage = 0;
+  // The count of the sample last drawn with the curve, and its statistics.
+  int32_t DernierNombreTirages = 0;
+  double MoyenneTirage = 0, EcartTypeTirage = 0;
+  // The value tip last shown.
+  std::string DerniereAstuce;
   std::string TitreMelange, TitreMelangeBetaII;
   Tableau<std::string> Param1Melange, Param2Melange, Param3Melange, ParamSupMelange, NonCentreMelange,
       PositionMelange, EchelleMelange, PoidsMelange;
@@ -227,7 +254,24 @@ class Dosterk : public tarvo::tk::Form {
   void CouleurCourbe(tarvo::tk::Colour c);
   void EtapesCalcul(std::string& CEnonceProba);
   void AfficheNomDis(const std::string& code, const std::string& transfo, double paramTransfo, double facteur);
+  // The curve's range, then its drawing with the caption and the axis labels;
+  // false when the range is empty.
+  bool PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe);
+  void RechercheEtendue(DescriptionCourbe& d);
+  // Draws the curve, with the sample when asked, or keeps the stored one.
+  void TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre);
+  // Gives Courbe the horizontal scale 0 to 1 over [Min, Max].
+  void EchelleFractions(double Min, double Max);
+  // Draws the text centred over the range at the ordinate y, in navy.
+  void CentreEnHaut(const std::string& texte, double y);
+  // Marks the statement's interval [a, b], or its outside, on the axis.
+  void MarqueEnonce(double a, double b, bool exterieur);
+  // The frequentist lists of the posterior analysis.
+  void ListeIntervalles(double p);
   void LieEvenementsEnonce();
+  void LieEvenementsCourbe();
+  // Shows the tick over the export button just used, for 2000 ms.
+  void MontreCoche(tarvo::tk::Control& bouton);
   // Typing in a value box switches to the limit-given mode; Enter computes.
   void ToucheValeur(tarvo::tk::TextBox& box, int& keyCode, int shift, bool limite);
 };

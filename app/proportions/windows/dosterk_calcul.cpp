@@ -8,8 +8,10 @@
 #include "app/distributions/windows/distribution_caption.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/posterior_analysis.h"
+#include "app/proportions/posterior_curve.h"
 #include "app/proportions/posterior_description.h"
 #include "app/proportions/windows/dosterk.h"
+#include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
@@ -108,17 +110,29 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
   }
 
   // Moments; without a closed form, those of the window's sample.
+  DescriptionCourbe d;
+  d.code = code;
+  d.transfo = transfo;
+  d.paramTransfo = paramTransfo;
+  d.facteur = facteur;
+  d.precision = precision;
   E([&] {
-    SortiesMoments s;
+    SortiesMoments m;
     const int16_t r = MomentsMelange(code, transfo, 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
-                                     Param5Dis, PositionDis, EchelleDis, 0, facteur, DecimalesDistribution, s);
-    bool moyenne = r == 0 && s.drapeauMoyenne == 0, ecart = r == 0 && s.drapeauVariance == 0;
-    std::string texteMoyenne = moyenne ? FormateNombre(s.moyenne, DecimalesDistribution) : "/";
-    std::string texteEcart = ecart ? FormateNombre(std::sqrt(std::max(0.0, s.variance)), DecimalesDistribution) : "/";
-    if (!moyenne) {
-      double m = 0, et = 0;
-      if (MomentsTirage("P" + Tag(), m, et) == 0) {
-        texteMoyenne = FormateNombre(m, DecimalesDistribution);
+                                     Param5Dis, PositionDis, EchelleDis, 0, facteur, DecimalesDistribution, m);
+    d.moyenneDisponible = r == 0 && m.drapeauMoyenne == 0;
+    d.ecartDisponible = r == 0 && m.drapeauVariance == 0 && m.variance > 0;
+    d.moyenne = m.moyenne;
+    d.ecartType = d.ecartDisponible ? std::sqrt(m.variance) : 0;
+    std::string texteMoyenne = d.moyenneDisponible ? FormateNombre(d.moyenne, DecimalesDistribution) : "/";
+    std::string texteEcart = d.ecartDisponible ? FormateNombre(d.ecartType, DecimalesDistribution) : "/";
+    if (!d.moyenneDisponible) {
+      double mt = 0, et = 0;
+      if (MomentsTirage("P" + Tag(), mt, et) == 0) {
+        d.moyenne = mt;
+        d.ecartType = et;
+        d.moyenneDisponible = d.ecartDisponible = true;
+        texteMoyenne = FormateNombre(mt, DecimalesDistribution);
         texteEcart = FormateNombre(et, DecimalesDistribution);
         MessageSimule.SetVisible(true);
       }
@@ -128,7 +142,8 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
     CadreMoments.SetVisible(true);
   });
   // The caption of the distribution, or the list of a mixture's components.
-  if (MelangeGroupe[colonne] == -1) {
+  const bool melangeListe = MelangeGroupe[colonne] == -1;
+  if (melangeListe) {
     E([&] {
       ListeBetasFinale.Clear();
       for (const std::string& l : lignes) ListeBetasFinale.AddItem(l);
@@ -158,6 +173,16 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
   double Inf = 0, Sup = 0;
   BornesSupport(code, transfo, facteur, PositionDis.size() > 1 ? PositionDis[1] : 0,
                 EchelleDis.size() > 1 ? EchelleDis[1] : 0, Inf, Sup);
+  d.Inf = Inf;
+  d.Sup = Sup;
+
+  // The curve; an empty range leaves nothing to compute the statement on.
+  if (!PlaceEtTraceCourbe(d, melangeListe)) {
+    ListeIntervalles(p);
+    E([this] { Message(3).SetCaption(CalculImpossible); });
+    throw Arret{};
+  }
+
   auto F = [&](double v, int16_t& err) {
     int16_t e = 0;
     const double r = CalculeRepartition(points, code, transfo, paramTransfo, 0, 0, 0, Inf, Sup, v, 0, PoidsDis,
@@ -231,6 +256,7 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
         x2 = std::max(x, 1 / x);
       }
     }
+    ListeIntervalles(p);
     auto montre = [&] {
       E([&] { Limite(1).SetText(FormateNombre(deuxLimites ? x1 : x, DecimalesLimite)); });
       if (deuxLimites) E([&] { Limite(2).SetText(FormateNombre(x2, DecimalesLimite)); });
@@ -247,7 +273,17 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
     DonneFocus(Probabilite);
   }
 
-  // The statement text, drawn below the curve's place while the curve is hidden.
+  // The statement's interval under the curve.
+  const bool courbe = CadreCourbe.Visible();
+  if (P != 0 && courbe) {
+    E([&] {
+      if (s == 0) MarqueEnonce(MinAbscisse, x1, false);
+      else if (s == 1) MarqueEnonce(x1, MaxAbscisse, false);
+      else MarqueEnonce(x1, x2, s == 5 || s == 7);
+    });
+  }
+
+  // The statement text, on the curve or in its place while the curve is hidden.
   std::string legende;
   if (PlanCourant == 1) legende = OptionInf(std::clamp<int16_t>(ParametreUnGroupe, 1, 3)).Caption();
   else legende = OptionInfG(ParametreDeuxGroupes).Caption();
@@ -255,12 +291,43 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
   const TexteEnonce t = ComposeEnonce(s, L, x1, x2, FormateNombre(P, DecimalesProba), difference, DecimalesLimite,
                                       anglais);
   CEnonceProba = t.texte;
-  E([&] {
-    float largeur = 20000;
-    DessineTexteEnrichi(0, -1, largeur, 8.25f, 6.0f, t.texte, EnonceProba);
-    EnonceProba.SetVisible(true);
-    CadreEnonce.SetVisible(true);
-  });
+  if (courbe) {
+    E([&] {
+      Courbe.SetCurrentX(0);
+      Courbe.SetCurrentY(Courbe.ScaleTop() + 0.01 * Courbe.ScaleHeight());
+      afficheEnonceProba(t.texte);
+      Courbe.SetTag(t.prefixe);
+    });
+  } else {
+    E([&] {
+      float largeur = 20000;
+      DessineTexteEnrichi(0, -1, largeur, 8.25f, 6.0f, t.texte, EnonceProba);
+      EnonceProba.SetVisible(true);
+      CadreEnonce.SetVisible(true);
+    });
+  }
+  E([this] { CadreBoutonscourbe.ZOrder(0); });
+}
+
+void Dosterk::ListeIntervalles(double p) {
+  try {
+    ChoixIntervalles choix;
+    choix.unGroupe = PlanCourant == 1;
+    choix.modele = ModeleCourant;
+    choix.parametre = choix.unGroupe ? ParametreUnGroupe : ParametreDeuxGroupes;
+    std::array<double, 4> d{};
+    for (int i = 0; i < 4; ++i) d[size_t(i)] = LitNombre(valeurD(i + 1));
+    ListeResultats.AddItem(Langue == 1 ? "confidence intervals " : "Intervalles de confiance ");
+    std::string texte = ListeIntervallesFrequentistes(choix, TypeEnonce, p, d, DecimalesLimite, DecimalesProba,
+                                                      Langue == 1);
+    if (texte.empty()) return;
+    std::string separateur = SautLigne;
+    RemplitListe(ListeResultats, texte, separateur, 0, 0, 0);
+    ListeResultats.SetListIndex(0);
+    CadreListe.SetVisible(true);
+    CadreListe.ZOrder(0);
+  } catch (...) {
+  }
 }
 
 void Dosterk::AfficheNomDis(const std::string& code, const std::string& transfo, double paramTransfo,

@@ -295,8 +295,12 @@ void Dosterk::Design() {
            &Message(3), &MessageCourbe, &CadreEnonce, &InfSup(6), &InfSup(7), &Limite(2), &BoutonFigurer,
            &BoutonOK, &EnonceProba, &Message(0), &MinAbs, &MaxAbs, &MessageSimule})
     c->SetVisible(false);
-  for (tk::OptionButton* o : {&OptionPlan(1), &OptionModele(0), &OptionInf(1), &OptionInfG(1), &OptionEta(0),
-                              &InfSup(0), &OptionLimite(1), &VoirCourbe(1)})
+  // Selecting runs the buttons' handlers: none may compute yet, and the
+  // design button, selected last, ends the busy flag.
+  ChangementPlan = -1;
+  for (tk::OptionButton* o : {&OptionModele(0), &OptionInf(1), &OptionInfG(1), &OptionEta(0), &InfSup(0),
+                              &OptionLimite(1), &VoirCourbe(1), &OptionPlan(1)})
     o->SetValue(true);
+  ChangementPlan = 0;
   CaseDonnees.SetValue(tk::vbChecked);
 }

@@ -347,6 +347,4 @@ void Dosterk::LieEvenementsPlans() {
   OptionInfG.On(&tk::OptionButton::Click, [this](int i) { OptionInfG_Click(i); });
   OptionEta.On(&tk::OptionButton::Click, [this](int i) { OptionEta_Click(i); });
   EtiqYule.Click = [this] { EtiqYule_Click(); };
-  // The curve choice as the design memory reads it.
-  VoirCourbe.On(&tk::OptionButton::Click, [this](int i) { CourbeChoisie = int16_t(i); });
 }

@@ -29,7 +29,8 @@ void Dosterk::afficheEnonceProba(const std::string& CX) {
     float largeur = -1;
     DessineTexteEnrichi(0, 0, largeur, 8.25f, 6.0f, CX, Courbe);
     Courbe.SetCurrentX((1 - largeur) * 0.5);
-    Courbe.SetCurrentY(0.02 * Courbe.ScaleHeight() + Courbe.TextHeight("P"));
+    // At the top of the picture, clear of the distribution's caption below it.
+    Courbe.SetCurrentY(Courbe.ScaleTop() + 0.02 * Courbe.ScaleHeight());
     const tk::Colour couleur = Courbe.ForeColor();
     Courbe.SetForeColor(tk::RGB(0, 0, 128));
     float large = 1000000;

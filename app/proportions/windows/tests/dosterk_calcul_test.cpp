@@ -4,42 +4,14 @@
 #include <QMdiSubWindow>
 #include <stdexcept>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
-#include "app/mainwindow/tests/fixture.h"
-#include "app/mainwindow/window_model.h"
-#include "app/proportions/windows/dosterk.h"
+#include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/number_display.h"
 
 namespace tk = tarvo::tk;
 
 namespace {
 
-const bool kLibraries = (SetSfcoreFolder(TARVO_BIN_DIR), SetElemfnFolder(TARVO_BIN_DIR), true);
-
-class DosterkCalcul : public MainWindowTest {
- protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    InstalleFenetresProportions();
-    Demarre(f_);
-    FenetresProportions.Recree();
-    if (!OuvreNouvelleFenetre("P", 0)) throw std::runtime_error("not opened");
-    w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
-  }
-  void TearDown() override {
-    w_->QueryUnload = nullptr;
-    MainWindowTest::TearDown();
-    FenetresProportions.Fabrique = nullptr;
-  }
-  std::string Calcule() {
-    std::string enonce;
-    w_->calcul(enonce);
-    return enonce;
-  }
-  frmMdi f_;
-  Dosterk* w_ = nullptr;
-};
+using DosterkCalcul = DosterkFenetre;
 
 // Counts 3, 7 and the prior 1/2, 1/2: the posterior Beta(3.5, 7.5).
 TEST_F(DosterkCalcul, OneGroupLimitGiven) {
@@ -53,7 +25,10 @@ TEST_F(DosterkCalcul, OneGroupLimitGiven) {
   EXPECT_EQ(w.Moy.Text(), "0.318");         // 3.5/11
   EXPECT_EQ(w.Ety.Text(), "0.134");         // sqrt(3.5*7.5/(11^2*12))
   EXPECT_EQ(enonce, "Pr(¤j<0.500) = 0.90");
-  EXPECT_TRUE(w.CadreEnonce.Visible());
+  // The statement is drawn over the curve, whose tag keeps it up to its last number.
+  EXPECT_TRUE(w.CadreCourbe.Visible());
+  EXPECT_FALSE(w.CadreEnonce.Visible());
+  EXPECT_EQ(w.Courbe.Tag(), "¤j<");
   EXPECT_TRUE(w.CadreMoments.Visible());
   // A limit outside the support is replaced by the bound.
   w.Limite(1).SetText("1.2");

@@ -1,0 +1,159 @@
+// The posterior curve: its range, its draws, its drawing with the caption and
+// the axis labels, and the marks of the statement's interval under it.
+#include <cmath>
+
+#include "app/distributions/distribution_moments.h"
+#include "app/distributions/plotting_range.h"
+#include "app/distributions/sampling_run.h"
+#include "app/distributions/windows/sample_plot.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/toolkit/colors.h"
+#include "app/proportions/posterior_curve.h"
+#include "app/proportions/windows/dosterk.h"
+#include "app/support/number_display.h"
+#include "app/support/windows/typeset_label.h"
+#include "app/support/windows/window_helpers.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+constexpr tk::Colour kMarine = tk::RGB(0, 0, 128);
+
+}  // namespace
+
+void Dosterk::EchelleFractions(double Min, double Max) {
+  // The plotter leaves the abscissas in their own units; the window works in
+  // fractions of the range, 0 at its left end and 1 at its right end.
+  const double etendue = Max - Min;
+  if (!(etendue > 0)) return;
+  const double gauche = (Courbe.ScaleLeft() - Min) / etendue, largeur = Courbe.ScaleWidth() / etendue;
+  Courbe.Scale(gauche, Courbe.ScaleTop(), gauche + largeur, Courbe.ScaleTop() + Courbe.ScaleHeight());
+}
+
+void Dosterk::CentreEnHaut(const std::string& texte, double y) {
+  Courbe.SetCurrentX(0);
+  float largeur = -1;
+  DessineTexteEnrichi(0, 0, largeur, 8.25f, 6.0f, texte, Courbe);
+  Courbe.SetCurrentX((1 - largeur) * 0.5);
+  Courbe.SetCurrentY(y);
+  const tk::Colour couleur = Courbe.ForeColor();
+  Courbe.SetForeColor(kMarine);
+  float large = 1000000;
+  DessineTexteEnrichi(0, 0, large, 8.25f, 6.0f, texte, Courbe);
+  Courbe.SetForeColor(couleur);
+}
+
+void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
+  if (CadreCourbe.Visible() && NouvelleCourbe == 0) {
+    MinAbscisse = vb::Val(MinAbs.Tag());
+    MaxAbscisse = vb::Val(MaxAbs.Tag());
+    return;
+  }
+  try {
+    if (!d.ecartDisponible) {
+      std::vector<double> comptes;
+      int32_t n = 1000;
+      int16_t arret = 0, erreur = 0;
+      double m = 0, s = 0;
+      std::string liste;
+      TireEchantillon(comptes, d.code, d.transfo, d.paramTransfo, PoidsDis, Param1Dis, Param2Dis, Param3Dis,
+                      Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, d.facteur, 0, 0, d.Inf, d.Sup, n, 200,
+                      "P" + Tag(), d.Inf, d.Sup, m, s, arret, erreur, liste);
+      EtatTirage = arret;
+      if (erreur != 0 || m == 0 || s == 0) return;
+      if (!d.moyenneDisponible) {
+        d.moyenne = m;
+        d.moyenneSimulee = true;
+      }
+      d.ecartType = s;
+    }
+    CentreAbscisse = d.moyenne;
+    int16_t drapeauMoyenne = d.moyenneDisponible || d.moyenneSimulee ? 0 : -1, drapeauMediane = 0, q1d = 0, q3d = 0;
+    double marque = 0, mediane = 0, q1 = 0, q3 = 0;
+    const int16_t r = CalculeBornesEtQuartiles(
+        d.code, d.transfo, d.paramTransfo, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis,
+        PositionDis, EchelleDis, 0, d.facteur, MinAbscisse, MaxAbscisse, 0, 0, 1, d.Inf, d.Sup, d.Inf, d.Sup,
+        drapeauMoyenne, 0, d.moyenne, d.ecartType * d.ecartType, d.precision, marque, mediane, drapeauMediane, q1,
+        q1d, q3, q3d);
+    if (r != 0 || !(MaxAbscisse - MinAbscisse > 0))
+      EtendueRepli(d.code, d.moyenne, d.ecartType, d.Inf, MinAbscisse, MaxAbscisse);
+  } catch (...) {
+    // The search is abandoned with the range it reached.
+  }
+}
+
+bool Dosterk::PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  RechercheEtendue(d);
+  if (!(MaxAbscisse - MinAbscisse > 0)) return false;
+  E([this] {
+    MinAbs.SetTag(vb::CStr(MinAbscisse));
+    MaxAbs.SetTag(vb::CStr(MaxAbscisse));
+  });
+  const std::string gauche = LibelleExtremite(MinAbscisse, d.Inf, DecimalesLimite);
+  const std::string droite = LibelleExtremite(MaxAbscisse, d.Sup, DecimalesLimite);
+  TraceCourbe(d, DernierNombreTirages);
+  if (!CadreCourbe.Visible()) return true;
+  if (!melangeListe) E([this] { CentreEnHaut(NomDis.Tag(), Courbe.ScaleTop() + 1.5 * Courbe.TextHeight("P")); });
+  E([&] { EcritBornesAxe(Courbe, gauche, droite, MinAbscisse, MaxAbscisse, CentreAbscisse, DecimalesLimite); });
+  return true;
+}
+
+void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  const bool demande = CaseTirer.Value() == tk::vbChecked;
+  int32_t nombre = 0;
+  if (demande) {
+    nombre = int32_t(vb::CLng(LitNombre(ListeTirages)));
+    if (nombre < 1) {
+      nombre = 1;
+      E([this] { ListeTirages.SetText("1"); });
+    }
+  }
+  const bool nouveaux = demande && (TirageFait == 0 || (nombre != dernierNombre && EtatTirage != 1));
+  if (nouveaux) NouvelleCourbe = -1;
+  if (NouvelleCourbe == 0 && !nouveaux && (CadreCourbe.Visible() || CadreEnonce.Visible())) {
+    E([&] { EchelleFractions(MinAbscisseTrace, MaxAbscisseTrace); });
+    return;
+  }
+  MinAbscisseTrace = MinAbscisse;
+  MaxAbscisseTrace = MaxAbscisse;
+  int16_t genre = CourbeChoisie, resultatCourbe = 0, resultatTirage = 0, classes = 0, nouveauxTirages = 0;
+  double probaD = 0, probaDE = 1, D = d.Inf, Es = d.Sup, moyenne = 0, variance = 0, pas = 0, maxOrdonnee = 0;
+  int32_t compte = nombre;
+  std::string liste;
+  TraceTirages(genre, *this, Courbe, DecimalesDistribution, DecimalesLimite, resultatCourbe, resultatTirage,
+               OrdonneesCourbe, 0, MessageCourbe, Message(0), d.code, d.transfo, d.paramTransfo, PoidsDis, Param1Dis,
+               Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, d.facteur, CentreAbscisse, 0,
+               0, probaD, probaDE, D, Es, d.Inf, d.Sup, moyenne, variance, MoyenneTirage, EcartTypeTirage,
+               MinAbscisse, MaxAbscisse, classes, pas, "P" + Tag(), maxOrdonnee, 0, demande ? -1 : 0,
+               nouveauxTirages, TirageFait, compte, liste, ValeursTirees, CourbesCalculees);
+  if (nouveaux) EtatTirage = ArretTirage == 1 ? 1 : resultatTirage != 0 ? 0 : -1;
+  if (demande) dernierNombre = compte;
+  if (resultatTirage != 0) {
+    E([&] {
+      if (!d.moyenneDisponible || d.moyenneSimulee) Moy.SetText(FormateNombre(MoyenneTirage, DecimalesDistribution));
+      if (!d.ecartDisponible || d.moyenneSimulee) Ety.SetText(FormateNombre(EcartTypeTirage, DecimalesDistribution));
+      MessageSimule.SetVisible(true);
+    });
+  }
+  NouvelleCourbe = 0;
+  if (resultatCourbe == 0 && resultatTirage == 0) return;
+  E([this] { Courbe.SetPicture(Courbe.Image()); });
+  E([this] { EchelleFractions(MinAbscisseTrace, MaxAbscisseTrace); });
+  E([this] { CadreEnonce.SetVisible(false); });
+  E([this] {
+    CadreCourbe.SetBackColor(Courbe.BackColor());
+    CadreCourbe.SetVisible(true);
+    CadreBoutonscourbe.SetVisible(true);
+  });
+}
+
+void Dosterk::MarqueEnonce(double a, double b, bool exterieur) {
+  const auto marques = MarquesEnonce(a, b, exterieur, MinAbscisse, MaxAbscisse);
+  if (marques.empty()) return;
+  Courbe.SetDrawWidth(4);
+  for (const auto& [f1, f2] : marques) Courbe.Line(f1, 0, f2, 0, tk::QBColor(1));
+  Courbe.SetDrawWidth(1);
+}
