@@ -40,6 +40,7 @@ void Dosterk::SelectionneTexte(tk::TextBox& box) {
 void Dosterk::Calcule() {
   std::string enonce;
   if (PlanCourant == 1 || PlanCourant == 2) calcul(enonce);
+  else if (PlanCourant == 4) calculImpli();
 }
 
 // ---- Life cycle ----

@@ -52,6 +52,9 @@ class Dosterk : public tarvo::tk::Form {
   // The posterior analysis of designs 1 and 2; CEnonceProba receives the
   // statement text, unchanged when the computation stopped before it.
   void calcul(std::string& CEnonceProba);
+  // The implications design: the labels of eta and H, and the computation.
+  void CalculeEta(double a1b1, double a1b0, double a0b1, double a0b0, std::string& IndiceEta, std::string& IndiceH);
+  void calculImpli();
 
   // Draws the statement text centred at the top of Courbe.
   void afficheEnonceProba(const std::string& CX);
@@ -118,7 +121,7 @@ class Dosterk : public tarvo::tk::Form {
   int16_t TirageFait = 0;
   int16_t EtatTirage = 0;
   // The count of the sample last drawn with the curve, and its statistics.
-  int32_t DernierNombreTirages = 0;
+  int32_t DernierNombreTirages = 0, DernierNombreTiragesImpli = 0;
   double MoyenneTirage = 0, EcartTypeTirage = 0;
   // The value tip last shown.
   std::string DerniereAstuce;
@@ -211,6 +214,7 @@ class Dosterk : public tarvo::tk::Form {
   tarvo::tk::ControlArray<tarvo::tk::Label> EtiDec{this, "EtiDec"};
   tarvo::tk::Frame CadreListe{this, "CadreListe"};
   tarvo::tk::ListBox ListeResultats{this, "ListeResultats"};
+  tarvo::tk::CommandButton AgranditListeResultats{this, "AgranditListeResultats"};
 
   // The curve, its exports, the sample and the moments.
   tarvo::tk::Frame CadreVoirCourbe{this, "CadreVoirCourbe"};
@@ -258,16 +262,17 @@ class Dosterk : public tarvo::tk::Form {
   // false when the range is empty.
   bool PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe);
   void RechercheEtendue(DescriptionCourbe& d);
-  // Draws the curve, with the sample when asked, or keeps the stored one.
-  void TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre);
-  // Gives Courbe the horizontal scale 0 to 1 over [Min, Max].
-  void EchelleFractions(double Min, double Max);
-  // Draws the text centred over the range at the ordinate y, in navy.
+  // Draws the curve, with the sample when asked, or keeps the stored one;
+  // moments: the sample's mean and deviation may stand for the posterior's.
+  void TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool moments);
+  // Draws the text centred over the range at the ordinate y, in navy; the
+  // plotter leaves the picture's abscissas running from 0 to 1 over the range.
   void CentreEnHaut(const std::string& texte, double y);
   // Marks the statement's interval [a, b], or its outside, on the axis.
   void MarqueEnonce(double a, double b, bool exterieur);
   // The frequentist lists of the posterior analysis.
   void ListeIntervalles(double p);
+  void EtapesImpli();
   void LieEvenementsEnonce();
   void LieEvenementsCourbe();
   // Shows the tick over the export button just used, for 2000 ms.

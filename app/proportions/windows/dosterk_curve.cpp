@@ -22,15 +22,6 @@ constexpr tk::Colour kMarine = tk::RGB(0, 0, 128);
 
 }  // namespace
 
-void Dosterk::EchelleFractions(double Min, double Max) {
-  // The plotter leaves the abscissas in their own units; the window works in
-  // fractions of the range, 0 at its left end and 1 at its right end.
-  const double etendue = Max - Min;
-  if (!(etendue > 0)) return;
-  const double gauche = (Courbe.ScaleLeft() - Min) / etendue, largeur = Courbe.ScaleWidth() / etendue;
-  Courbe.Scale(gauche, Courbe.ScaleTop(), gauche + largeur, Courbe.ScaleTop() + Courbe.ScaleHeight());
-}
-
 void Dosterk::CentreEnHaut(const std::string& texte, double y) {
   Courbe.SetCurrentX(0);
   float largeur = -1;
@@ -93,14 +84,14 @@ bool Dosterk::PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe) {
   });
   const std::string gauche = LibelleExtremite(MinAbscisse, d.Inf, DecimalesLimite);
   const std::string droite = LibelleExtremite(MaxAbscisse, d.Sup, DecimalesLimite);
-  TraceCourbe(d, DernierNombreTirages);
+  TraceCourbe(d, DernierNombreTirages, true);
   if (!CadreCourbe.Visible()) return true;
   if (!melangeListe) E([this] { CentreEnHaut(NomDis.Tag(), Courbe.ScaleTop() + 1.5 * Courbe.TextHeight("P")); });
   E([&] { EcritBornesAxe(Courbe, gauche, droite, MinAbscisse, MaxAbscisse, CentreAbscisse, DecimalesLimite); });
   return true;
 }
 
-void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre) {
+void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool moments) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   const bool demande = CaseTirer.Value() == tk::vbChecked;
   int32_t nombre = 0;
@@ -114,7 +105,7 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre) {
   const bool nouveaux = demande && (TirageFait == 0 || (nombre != dernierNombre && EtatTirage != 1));
   if (nouveaux) NouvelleCourbe = -1;
   if (NouvelleCourbe == 0 && !nouveaux && (CadreCourbe.Visible() || CadreEnonce.Visible())) {
-    E([&] { EchelleFractions(MinAbscisseTrace, MaxAbscisseTrace); });
+    E([this] { Courbe.Cls(); });
     return;
   }
   MinAbscisseTrace = MinAbscisse;
@@ -131,7 +122,7 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre) {
                nouveauxTirages, TirageFait, compte, liste, ValeursTirees, CourbesCalculees);
   if (nouveaux) EtatTirage = ArretTirage == 1 ? 1 : resultatTirage != 0 ? 0 : -1;
   if (demande) dernierNombre = compte;
-  if (resultatTirage != 0) {
+  if (resultatTirage != 0 && moments) {
     E([&] {
       if (!d.moyenneDisponible || d.moyenneSimulee) Moy.SetText(FormateNombre(MoyenneTirage, DecimalesDistribution));
       if (!d.ecartDisponible || d.moyenneSimulee) Ety.SetText(FormateNombre(EcartTypeTirage, DecimalesDistribution));
@@ -141,7 +132,6 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre) {
   NouvelleCourbe = 0;
   if (resultatCourbe == 0 && resultatTirage == 0) return;
   E([this] { Courbe.SetPicture(Courbe.Image()); });
-  E([this] { EchelleFractions(MinAbscisseTrace, MaxAbscisseTrace); });
   E([this] { CadreEnonce.SetVisible(false); });
   E([this] {
     CadreCourbe.SetBackColor(Courbe.BackColor());

@@ -241,7 +241,10 @@ void Dosterk::Design() {
     Ascens(k).SetMax(k == 2 ? 8 : 9);
   }
   Place(CadreListe, CadreLimite, 9200, 0, 2600, 1950);
-  Place(ListeResultats, CadreListe, 50, 200, 2500, 1700);
+  Place(ListeResultats, CadreListe, 50, 200, 2200, 1700);
+  Place(AgranditListeResultats, CadreListe, 2275, 200, 300, 315);
+  AgranditListeResultats.SetFontName("Symbol");
+  AgranditListeResultats.SetCaption("\u00A8");  // code 168 of the Symbol font
 
   // Curve choice, curve and exports, sample, moments.
   Place(CadreVoirCourbe, GrandCadre, 25, 4300, 1125, 2000);

@@ -10,6 +10,7 @@
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/key_filters.h"
+#include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -176,7 +177,18 @@ Implication Dosterk::PrepareImplication() {
   for (int i = 0; i < 4; ++i) r.A[i] = a[i] + d[i];
   r.P = OrdonneImplication(ImplicationChoisie, r.A[0], r.A[1], r.A[2], r.A[3]);
   r.D = OrdonneImplication(ImplicationChoisie, a[0], a[1], a[2], a[3]);
+  std::string eta, h;
+  CalculeEta(a[0], a[1], a[2], a[3], eta, h);
   CentreAbscisse = 0;
+  EtapeSansErreur([&] {
+    float largeur = 20000;
+    DessineTexteEnrichi(0, -1, largeur, 8.25f, 6.0f, h, EtiIndice);
+    EtiIndice.SetVisible(true);
+  });
+  EtapeSansErreur([&] {
+    float largeur = 20000;
+    DessineTexteEnrichi(0, -1, largeur, 8.25f, 6.0f, eta, EtiEta);
+  });
   return r;
 }
 

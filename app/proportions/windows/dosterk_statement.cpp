@@ -161,4 +161,11 @@ void Dosterk::LieEvenementsEnonce() {
   Ascens.On(&tk::RangeControl::Change, [this](int i) { Decimales(i).SetText(std::to_string(Ascens(i).Value())); });
   Ascens.On(&tk::RangeControl::Scroll, [this](int i) { Decimales(i).SetText(std::to_string(Ascens(i).Value())); });
   Ascens.On(&tk::RangeControl::LostFocus, [this](int i) { Decimales_LostFocus(i); });
+  AgranditListeResultats.Click = [this] {
+    int16_t choisi = 0;
+    EtapeSansErreur([&] {
+      const std::string titre = ListeResultats.ListCount() > 0 ? ListeResultats.List(0) : "";
+      AfficheListeAgrandie(ListeResultats, titre, "o", choisi, 0);
+    });
+  };
 }

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QTimer>
 #include <QImage>
 #include <filesystem>
 #include <fstream>
@@ -6,11 +7,13 @@
 
 #include "app/distributions/sampling_run.h"
 #include "app/frequentist/poisson_ratio_catalogue.h"
+#include "app/output/list_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/surface.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
+#include "app/support/windows/main_window_seams.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -135,6 +138,16 @@ TEST_F(DosterkCourbe, FrequentistListsWithTheProbabilityGiven) {
   ASSERT_EQ(w.ListeResultats.ListCount(), int(attendu.size()));
   for (int i = 0; i < w.ListeResultats.ListCount(); ++i) EXPECT_EQ(w.ListeResultats.List(i), attendu[size_t(i)]) << i;
   EXPECT_EQ(w.ListeResultats.ListIndex(), 0);
+  // The enlarged list shows the same lines under the first one.
+  InstalleListeGene();
+  QTimer::singleShot(0, [&] {
+    EXPECT_EQ(ListeGene().Liste.ListCount(), w.ListeResultats.ListCount());
+    EXPECT_NE(ListeGene().Caption().find("Intervalles de confiance"), std::string::npos) << ListeGene().Caption();
+    ListeGene().BoutonAnnuler.Click();
+  });
+  w.AgranditListeResultats.Click();
+  EXPECT_FALSE(ListeGene().Loaded());
+  FenetresPrincipales.ListeGene = nullptr;
 
   // With the limit given no list is built.
   w.OptionLimite(0).SetValue(true);
