@@ -86,6 +86,8 @@ class Dosterk : public tarvo::tk::Form {
   void BoutonPermute_Click(int Index);
   void BoutonFinaleInitiale_Click();
   void CaseMelange_Click();
+  // Opens the mixture-prior window for group g (1 or 2).
+  void BoutonApriori_Click(int g);
 
   // The curve panel.
   void VoirCourbe_Click(int k);
@@ -275,6 +277,11 @@ class Dosterk : public tarvo::tk::Form {
   void EtapesImpli();
   void LieEvenementsEnonce();
   void LieEvenementsCourbe();
+  // The mixture table turned into PoidsDis ... EchelleDis: the number of
+  // components, derniere the row of the last one.
+  int16_t ConvertitMelange(int16_t& derniere);
+  // Column g of the prior mixture from PoidsDis ... EchelleDis.
+  void GardeApriori(int g);
   // Shows the tick over the export button just used, for 2000 ms.
   void MontreCoche(tarvo::tk::Control& bouton);
   // Typing in a value box switches to the limit-given mode; Enter computes.

@@ -208,4 +208,6 @@ void Dosterk::LieEvenementsEntrees() {
   BoutonPermute.On(&tk::CommandButton::Click, [this](int i) { BoutonPermute_Click(i); });
   BoutonFinaleInitiale.Click = [this] { BoutonFinaleInitiale_Click(); };
   CaseMelange.Click = [this] { CaseMelange_Click(); };
+  BoutonApriori.On(&tk::CommandButton::Click, [this](int g) { BoutonApriori_Click(g); });
+  EtiMelange.On(&tk::CommandButton::Click, [this](int) { BoutonApriori_Click(1); });
 }
