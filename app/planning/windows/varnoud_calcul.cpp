@@ -157,10 +157,6 @@ void Varnoud::calculP(const DonneesPredictives& d, int16_t CDensite) {
                                      PremierEffectif, DernierEffectif, 0, maxOrd, 1, -1, ProbabiliteCible, axe, 0, 0,
                                      PremierEffectif, DernierEffectif, 0, DecimalesLimites, DecimalesListe, couleurs,
                                      reserve);
-    EtapeSansErreur([&] {
-      MinAbs(1).SetCaption(FormateNombreLibre(PremierEffectif));
-      MaxAbs(1).SetCaption(FormateNombreLibre(DernierEffectif));
-    });
     ImageCadreCourbe.SetVisible(r != 0);
     BoutonLoupe.ZOrder(0);
     if (CDensite != 0) {

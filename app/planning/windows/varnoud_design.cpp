@@ -15,7 +15,7 @@ void Varnoud::Design() {
   Move(0, 0, 11900, 7800);
 
   // Prior information.
-  CadreInfo.Move(60, 0, 5700, 2350);
+  CadreInfo.Move(60, 0, 6000, 2350);
   CadreInfo.SetCaption("&Information initiale");
   const int lignes[] = {0, 300, 720, 1140, 1560};
   for (int i = 1; i <= 4; ++i) {
@@ -42,42 +42,42 @@ void Varnoud::Design() {
   }
   OptionAfficheEty(0).SetValue(true);
   OptionAfficheb(0).SetValue(true);
-  Place(CaseOptionVariance, CadreInfo, 4450, lignes[2], 1200, 285);
+  Place(CaseOptionVariance, CadreInfo, 4450, lignes[2], 1500, 285);
   CaseOptionVariance.SetCaption("&Variance connue");
-  Place(CaseOptionEffetConnu, CadreInfo, 4450, lignes[1], 1200, 285);
+  Place(CaseOptionEffetConnu, CadreInfo, 4450, lignes[1], 1500, 285);
   CaseOptionEffetConnu.SetCaption("&Effet connu");
   TexteTempo.Move(0, 0, 100, 100);
   TexteTempo.SetVisible(false);
 
   // Inference.
-  CadreEnonce.Move(60, 2400, 2700, 700);
+  CadreEnonce.Move(60, 2400, 2500, 700);
   CadreEnonce.SetCaption("Inférence sur");
   for (int i = 1; i <= 2; ++i) {
-    Place(OptionDelta.Load(i), CadreEnonce, 120 + (i - 1) * 1300, 330, 250, 255);
-    Place(ImageDelta.Load(i), CadreEnonce, 390 + (i - 1) * 1300, 300, 850, 320);
+    Place(OptionDelta.Load(i), CadreEnonce, 120 + (i - 1) * 1200, 330, 250, 255);
+    Place(ImageDelta.Load(i), CadreEnonce, 390 + (i - 1) * 1200, 300, 800, 320);
     Plat(ImageDelta(i));
   }
   OptionDelta(1).SetValue(true);
 
   // Future data.
-  CadreParam1.Move(2820, 2400, 2940, 1750);
+  CadreParam1.Move(2620, 2400, 3440, 1750);
   CadreParam1.SetCaption("t&Ype de comparaison");
   Place(DessinSvg2, CadreParam1, 120, 300, 700, 320);
   Plat(DessinSvg2);
   Place(Vg2, CadreParam1, 900, 300, 800, 300);
   Vg2.SetText("1");
-  Place(VoirListe, CadreParam1, 1800, 280, 1050, 340);
+  Place(VoirListe, CadreParam1, 1800, 280, 1150, 340);
   VoirListe.SetCaption("li&Ste...");
   Place(Etiqg, CadreParam1, 120, 720, 1400, 255);
   Etiqg.SetCaption("nombre de gro&Upes");
   Place(Groupes, CadreParam1, 1550, 690, 600, 300);
   Groupes.SetText("1");
   Place(Ascenseur.Load(0), CadreParam1, 2180, 690, 500, 300);
-  Place(CaseqInfini, CadreParam1, 120, 1150, 2750, 450);
+  Place(CaseqInfini, CadreParam1, 120, 1150, 3250, 450);
   CaseqInfini.SetCaption("analyse des données a&Vec variance connue");
 
   // Conclusion.
-  CadreConclusion.Load(1).Move(5820, 0, 6000, 2350);
+  CadreConclusion.Load(1).Move(6120, 0, 5700, 2350);
   CadreConclusion(1).SetCaption("&Conclusion");
   const char* dessins[] = {"L{¤g# > x", "L}¤g# < x", "L@¤g{neg# < x", "L@¤g{neg# < x"};
   const int rangees[] = {300, 600, 1000, 1400};
@@ -88,9 +88,9 @@ void Varnoud::Design() {
     DessinConclusion(i).SetTag(dessins[i]);
   }
   OptionEnonce(0).SetValue(true);
-  Place(Etiq.Load(1), CadreConclusion(1), 1800, 420, 4100, 255);
-  Place(Etiq.Load(2), CadreConclusion(1), 1800, 1000, 4100, 255);
-  Place(Etiq.Load(3), CadreConclusion(1), 1800, 1400, 4100, 255);
+  Place(Etiq.Load(1), CadreConclusion(1), 1800, 420, 3850, 255);
+  Place(Etiq.Load(2), CadreConclusion(1), 1800, 1000, 3850, 255);
+  Place(Etiq.Load(3), CadreConclusion(1), 1800, 1400, 3850, 255);
   Etiq(1).SetCaption("effet notable");
   Etiq(2).SetCaption("effet négligeable (procédure fiducio-bayésienne)");
   Etiq(3).SetCaption("effet négligeable (procédure fréquentiste)");
@@ -108,13 +108,13 @@ void Varnoud::Design() {
   Place(Gamma, CadreConclusion(1), 3950, 1820, 1100, 315);
 
   // The P panel.
-  CadreCalculs.Load(0).Move(5820, 2400, 3600, 2700);
+  CadreCalculs.Load(0).Move(6120, 2400, 3400, 2700);
   CadreCalculs(0).SetCaption("");
-  Place(CadreParam2.Load(0), CadreCalculs(0), 60, 0, 3480, 1000);
+  Place(CadreParam2.Load(0), CadreCalculs(0), 60, 0, 3300, 1000);
   CadreParam2(0).SetCaption("n: e&Ffectif par groupe");
-  Place(cadreEffectif, CadreParam2(0), 60, 330, 350, 255);
+  Place(cadreEffectif, CadreParam2(0), 40, 330, 460, 255);
   cadreEffectif.SetCaption("  de");
-  Place(TexteEffectif.Load(1), CadreParam2(0), 420, 300, 700, 300);
+  Place(TexteEffectif.Load(1), CadreParam2(0), 500, 300, 620, 300);
   TexteEffectif(1).SetText("10");
   Place(Ascenseur.Load(1), CadreParam2(0), 1130, 300, 400, 300);
   Place(CaseTable, CadreParam2(0), 1560, 320, 450, 255);
@@ -127,34 +127,34 @@ void Varnoud::Design() {
   BoutonCalcule(1).SetCaption("calculer &P");
   Place(EtiqProbaPredictive, CadreCalculs(0), 1620, 1130, 1900, 255);
   EtiqProbaPredictive.SetCaption("probabilité prédictive P");
-  Place(TexteProbaP, CadreCalculs(0), 60, 1500, 3450, 300);
+  Place(TexteProbaP, CadreCalculs(0), 60, 1500, 3250, 300);
   TexteProbaP.SetLocked(true);
-  Place(cadreListeP, CadreCalculs(0), 60, 1460, 3450, 400);
+  Place(cadreListeP, CadreCalculs(0), 60, 1460, 3250, 400);
   cadreListeP.SetBorderStyle(0);
-  Place(ListeP, cadreListeP, 0, 40, 3000, 315);
+  Place(ListeP, cadreListeP, 0, 40, 2850, 315);
   ListeP.SetLocked(true);
-  Place(AgranditListeP, cadreListeP, 3050, 40, 350, 315);
+  Place(AgranditListeP, cadreListeP, 2880, 40, 350, 315);
   AgranditListeP.SetFontName("Symbol");
   AgranditListeP.SetCaption("\xC2\xA8");
   cadreListeP.SetVisible(false);
-  Place(EtiqIntervalle.Load(1), CadreCalculs(0), 60, 1880, 2000, 500);
-  Place(TexteIntervalle.Load(1), CadreCalculs(0), 2100, 1950, 1400, 300);
+  Place(EtiqIntervalle.Load(1), CadreCalculs(0), 60, 1880, 1900, 500);
+  Place(TexteIntervalle.Load(1), CadreCalculs(0), 1980, 1950, 1330, 300);
   TexteIntervalle(1).SetLocked(true);
 
   // The n panel.
-  CadreCalculs.Load(1).Move(9480, 2400, 2340, 2700);
+  CadreCalculs.Load(1).Move(9580, 2400, 2240, 2700);
   CadreCalculs(1).SetCaption("");
-  Place(CadreParam2.Load(1), CadreCalculs(1), 60, 0, 2220, 1000);
+  Place(CadreParam2.Load(1), CadreCalculs(1), 60, 0, 2120, 1000);
   CadreParam2(1).SetCaption("P: p&Robabilité prédictive");
   Place(TexteP, CadreParam2(1), 120, 300, 1100, 315);
   Place(BoutonCalcule.Load(2), CadreCalculs(1), 60, 1080, 1500, 360);
   BoutonCalcule(2).SetCaption("calculer &n");
-  Place(Etiqn, CadreCalculs(1), 60, 1460, 2200, 255);
+  Place(Etiqn, CadreCalculs(1), 60, 1460, 2120, 255);
   Etiqn.SetCaption("effectif par groupe n");
-  Place(TexteEffectifn, CadreCalculs(1), 60, 1720, 2200, 300);
+  Place(TexteEffectifn, CadreCalculs(1), 60, 1720, 2120, 300);
   TexteEffectifn.SetLocked(true);
-  Place(EtiqIntervalle.Load(2), CadreCalculs(1), 60, 2050, 1300, 500);
-  Place(TexteIntervalle.Load(2), CadreCalculs(1), 1000, 2350, 1260, 300);
+  Place(EtiqIntervalle.Load(2), CadreCalculs(1), 60, 2040, 2120, 450);
+  Place(TexteIntervalle.Load(2), CadreCalculs(1), 60, 2400, 2120, 280);
   TexteIntervalle(2).SetLocked(true);
   for (int i = 1; i <= 2; ++i) {
     EtiqIntervalle(i).SetVisible(false);
@@ -167,14 +167,14 @@ void Varnoud::Design() {
   }
 
   // Decimals.
-  CadreControle.Move(60, 3150, 2700, 1000);
+  CadreControle.Move(60, 3150, 2500, 1000);
   CadreControle.SetCaption("déci&Males");
   Place(Decimales.Load(1), CadreControle, 0, 0, 100, 100);
   Decimales(1).SetVisible(false);
   Place(EtiDeci.Load(2), CadreControle, 120, 330, 1000, 255);
   EtiDeci(2).SetCaption("probabilités");
   Place(Decimales.Load(2), CadreControle, 1150, 300, 500, 300);
-  Place(Ascens.Load(2), CadreControle, 1700, 300, 800, 300);
+  Place(Ascens.Load(2), CadreControle, 1700, 300, 700, 300);
   Ascens(2).SetMin(2);
   Ascens(2).SetMax(9);
   Ascens(2).SetValue(3);
