@@ -49,4 +49,4 @@ BornesOptions BornesOrdonnee(const std::string& minimum, const std::string& maxi
   return b;
 }
 
-std::string BorneEntiere(const std::string& texte) { return vb::Str(vb::Int(LitNombre(texte))); }
+std::string BorneEntiereOptions(const std::string& texte) { return vb::Str(vb::Int(LitNombre(texte))); }

@@ -25,4 +25,4 @@ BornesOptions BornesOrdonnee(const std::string& minimum, const std::string& maxi
 
 // Leaving an abscissa box of an integer-valued distribution: the whole part,
 // rounded down, with a blank in front unless negative.
-std::string BorneEntiere(const std::string& texte);
+std::string BorneEntiereOptions(const std::string& texte);

@@ -47,10 +47,10 @@ TEST(BornesOptions, ByMode) {
   EXPECT_EQ(OrdonneeMaxAbscisse(false, "0.4"), 0);
 }
 
-TEST(BorneEntiere, RoundsDownWithASignColumn) {
-  EXPECT_EQ(BorneEntiere("2.7"), " 2");
-  EXPECT_EQ(BorneEntiere("-2.5"), "-3");
-  EXPECT_EQ(BorneEntiere("abc"), " 0");
+TEST(BorneEntiereOptions, RoundsDownWithASignColumn) {
+  EXPECT_EQ(BorneEntiereOptions("2.7"), " 2");
+  EXPECT_EQ(BorneEntiereOptions("-2.5"), "-3");
+  EXPECT_EQ(BorneEntiereOptions("abc"), " 0");
 }
 
 }  // namespace

@@ -767,7 +767,7 @@ class Calcul {
 
   void DessineEnonce(const std::string& texte) {
     if (w_.CadreCourbe.Visible()) {
-      EtapeSansErreur([&] { DessineCentre(texte, 0.02 * w_.Courbe.ScaleHeight() + w_.Courbe.TextHeight("P")); });
+      EtapeSansErreur([&] { DessineCentre(texte, w_.Courbe.ScaleTop() + 0.02 * w_.Courbe.ScaleHeight()); });
       EtapeSansErreur([this] {
         w_.CadreBoutonscourbe.ZOrder(0);
         w_.BoutonLoupe.ZOrder(0);

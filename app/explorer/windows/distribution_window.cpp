@@ -738,6 +738,7 @@ void Orvique::LieEvenements() {
     AppliqueOperation(Prob, -1);
   };
   Calcule.Click = [this] { CalculeLaDistribution(0); };
+  LieEvenementsCourbe();
   Decimales.On(&tk::TextBox::Change, [this](int k) { Decimales_Change(k); });
   Decimales.On(&tk::TextBox::GotFocus, [this](int k) { SelectionneContenu(Decimales(k)); });
   Decimales.On(&tk::TextBox::LostFocus, [this](int k) { QuitteDecimales(k); });

@@ -259,6 +259,15 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   void ToucheChamp(int& keyCode, int shift, int cote, const std::function<void()>& quitte,
                    tarvo::tk::TextBox& champ);
   void Decimales_Change(int k);
+  // The curve side: its kind, readout, table and sample switches, axis
+  // options, exports and the results button.
+  void LieEvenementsCourbe();
+  void VoirCourbe_Click(int k);
+  void LectureCourbe(double xs);
+  void CacheLecture();
+  void CaseTable_Click();
+  void BoutonOptions_Click();
+  void Exporte(int genre);
   void QuitteDecimales(int k);
   // Set while the form is designed: the values given there run no handler.
   bool dessin_ = false;

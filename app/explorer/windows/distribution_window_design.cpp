@@ -301,14 +301,19 @@ void Orvique::DessineCourbe() {
   Place(CadreVoirCourbe, GrandCadre, 50, 4550, 1125, 2160);
   CadreVoirCourbe.SetCaption("Cour&Be");
   CadreVoirCourbe.SetVisible(false);
-  for (int k = 1; k <= 3; ++k) Place(VoirCourbe.Load(k), CadreVoirCourbe, 100, 300 * k, k == 1 ? 950 : 250, 285);
+  for (int k = 1; k <= 5; ++k)
+    Place(VoirCourbe.Load(k), CadreVoirCourbe, 100, 270 * k, k == 2 || k == 3 ? 250 : 950, 285);
   VoirCourbe(1).SetValue(true);
+  VoirCourbe(4).SetCaption("H(x)");
+  VoirCourbe(4).SetTag("H(x)");
+  VoirCourbe(5).SetCaption("h(x)");
+  VoirCourbe(5).SetTag("h(x)");
   for (int k = 2; k <= 3; ++k) {
-    Place(TexteVoirCourbe.Load(k), CadreVoirCourbe, 360, 300 * k, 700, 285);
+    Place(TexteVoirCourbe.Load(k), CadreVoirCourbe, 360, 270 * k, 700, 285);
     Plat(TexteVoirCourbe(k));
     TexteVoirCourbe(k).SetAutoRedraw(true);
   }
-  Place(BoutonOptions, CadreVoirCourbe, 100, 1300, 925, 400);
+  Place(BoutonOptions, CadreVoirCourbe, 100, 1650, 925, 380);
   BoutonOptions.SetCaption("&Options");
 
   Place(CadreCourbe, GrandCadre, 1200, 4575, 7500, 2130);

@@ -1,7 +1,9 @@
 // The distribution window computing for real: chosen from the menu, typed
 // into and computed with its button. Expected values are R's (pnorm, pt,
 // pbinom, ppois, dnorm), recomputed with mpmath.
+#include <QDir>
 #include <QMdiArea>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <cmath>
 #include <fstream>
@@ -12,6 +14,7 @@
 #include "app/explorer/family_setup.h"
 #include "app/explorer/statement_text.h"
 #include "app/texts/interface_words.h"
+#include "app/explorer/windows/axis_options_dialog.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/tests/fixture.h"
@@ -19,8 +22,10 @@
 #include "app/output/simple_results_window.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/platform/toolkit/clipboard.h"
 
 namespace tk = tarvo::tk;
 
@@ -51,7 +56,15 @@ class DistributionCalculation : public MainWindowTest {
     QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
     auto* w = sub ? dynamic_cast<Orvique*>(tk::FormOf(sub->widget())) : nullptr;
     if (!w) throw std::runtime_error("no distribution window");
-    if (code != "nor") w->ChangeLaDistribution(ParCode(code));
+    if (code == "EL") {
+      // The smoothed empirical law has no item of the menu: one stands in.
+      tk::Menu item(&f_, "ElementEmpirique");
+      item.SetCaption("Empirique lissée");
+      item.SetTag("EL");
+      w->ChangeLaDistribution(item);
+    } else if (code != "nor") {
+      w->ChangeLaDistribution(ParCode(code));
+    }
     return *w;
   }
   tk::Menu& ParCode(const std::string& code) {
@@ -296,6 +309,185 @@ TEST_F(DistributionCalculation, CurveDrawnOnceAndItsSample) {
   n.Calcule.Click();
   EXPECT_NE(SortieSimple().Texte.Text().find(" - n = 100"), std::string::npos);
   EXPECT_EQ(n.EtatCourbe.NombreTirages, 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DistributionCalculation, PicturesToLookAt) {
+  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/explorer";
+  QDir().mkpath(folder);
+  f_.SetWindowState(tk::vbMaximized);
+  Orvique& n = Ouvre("nor");
+  n.CaseTroncature.SetValue(tk::vbChecked);
+  n.CaseTronquer(1).SetValue(tk::vbChecked);
+  n.TexteTronquer(1).SetText("-1");
+  n.CaseTirer.SetValue(tk::vbChecked);
+  n.ListeTirages.SetText("5000");
+  Valeur(n, 2, "1.5");
+  tk::DoEvents();
+  EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_curve.png"));
+  n.BoutonGrillePlus.Click();
+  tk::DoEvents();
+  EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_grid.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DistributionCalculation, ReadoutAndTextTable) {
+  Orvique& n = Ouvre("nor");
+  Valeur(n, 1, "1");
+  // 2500 points from -1 by 0.001 put 1.5 at xs = 2500 / 2499: dnorm(1.5) = 0.1295176.
+  n.ValeursLecture.assign(2501, 0);
+  n.LectureMin = -1;
+  n.LectureMax = 1.499;
+  for (int i = 1; i <= 2500; ++i) {
+    const double x = -0.999 + 0.001 * (i - 1);
+    n.ValeursLecture[size_t(i)] = std::exp(-x * x / 2) / std::sqrt(2 * M_PI);
+  }
+  n.LectureMin = -0.999;
+  n.LectureMax = 1.5;
+  n.Courbe.MouseMove(0, 0, 1.0, 0);
+  EXPECT_EQ(n.Message(0).Caption(), "x=1.5  p(x)=0.130");
+  EXPECT_EQ(n.Courbe.ToolTipText(), "x=1.5  p(x)=0.130");
+  EXPECT_TRUE(n.CadreMessage0.Visible());
+  n.CadreLimite.MouseMove(0, 0, 0, 0);
+  EXPECT_FALSE(n.CadreMessage0.Visible());
+  n.ValeursLecture[1] = -1;
+  n.Courbe.MouseMove(0, 0, -5, 0);
+  EXPECT_EQ(n.Message(0).Caption(), "x=-0.999  ");
+
+  // The text table: one CR LF line a point, 6 decimals (8 with 8 probability decimals).
+  const std::string chemin = vb::WorkingFile("table.txt");
+  tk::testing::QueueFileAnswer({false, chemin, 1});
+  n.BoutonTexte.Click();
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream lu;
+  lu << f.rdbuf();
+  const std::string texte = lu.str();
+  EXPECT_EQ(Occurrences(texte, "\r\n"), 2500);
+  EXPECT_EQ(texte.substr(0, texte.find("\r\n")), "-0.999  -1.000000");
+  EXPECT_TRUE(n.BoutonOK.Visible());
+  n.Decimales(2).SetText("8");
+  tk::testing::QueueFileAnswer({false, chemin, 1});
+  n.BoutonTexte.Click();
+  std::ifstream g(chemin, std::ios::binary);
+  std::string premiere;
+  std::getline(g, premiere);
+  EXPECT_EQ(premiere, "-0.999  -1.00000000\r");
+  // A cancelled file dialog writes nothing; the clipboard takes the picture.
+  tk::testing::QueueFileAnswer({true, "", 1});
+  n.BoutonBitmap.Click();
+  n.BoutonPressePapier.Click();
+  EXPECT_FALSE(tk::Clipboard::GetData().isNull());
+}
+
+TEST_F(DistributionCalculation, AxisOptionsDialog) {
+  Orvique& n = Ouvre("nor");
+  Valeur(n, 1, "1");
+  const double min = n.EtatCourbe.AbscisseMin;
+  // Custom bounds typed the wrong way round come back in order.
+  QTimer::singleShot(0, [] {
+    OrviqueOptionsForm& d = OrviqueOptions();
+    d.OptionMinMax(1).SetValue(true);
+    d.TexteMinMax(1).SetText("5");
+    d.TexteMinMax(2).SetText("2");
+    d.OK.Click();
+  });
+  n.BoutonOptions.Click();
+  EXPECT_EQ(OrviqueOptions().HistoriqueBornes[1], "5");
+  EXPECT_EQ(n.AxePersonnalise, -1);
+  EXPECT_EQ(n.EtatCourbe.AbscisseMin, 2);
+  EXPECT_EQ(n.EtatCourbe.AbscisseMax, 5);
+  EXPECT_FALSE(n.BarreCourbe.Visible());
+  // Cancel changes nothing.
+  QTimer::singleShot(0, [] { OrviqueOptions().BoutonAnnule.Click(); });
+  n.BoutonOptions.Click();
+  EXPECT_EQ(n.EtatCourbe.AbscisseMin, 2);
+  EXPECT_EQ(AnnulationOptions, 0);
+  // The history offers the last texts, latest first; all automatic resets the maxima.
+  QTimer::singleShot(0, [] {
+    OrviqueOptionsForm& d = OrviqueOptions();
+    EXPECT_EQ(d.TexteMinMax(1).ListCount(), 1);
+    if (d.TexteMinMax(1).ListCount() > 0) EXPECT_EQ(d.TexteMinMax(1).List(0), "5");
+    d.TexteMinMax(1).SetText(".5");
+    d.OK.Click();
+  });
+  n.OrdonneesMax[1] = 3;
+  n.BoutonOptions.Click();
+  EXPECT_EQ(n.AxePersonnalise, 0);
+  // The automatic maximum again: dnorm(0) = 0.3989423.
+  EXPECT_NEAR(n.OrdonneesMax[1], 0.3989423, 1e-6);
+  EXPECT_NE(n.EtatCourbe.AbscisseMin, 2);
+  EXPECT_EQ(n.EtatCourbe.AbscisseMin, min);
+  EXPECT_EQ(OrviqueOptions().HistoriqueBornes[1].substr(0, 5), "0.5,5");
+}
+
+TEST_F(DistributionCalculation, ZoomTableSwitchAndResults) {
+  Orvique& n = Ouvre("nor");
+  n.BoutonSpecial.Click();
+  EXPECT_FALSE(SortieSimple().Visible());
+  Valeur(n, 1, "1");
+  const int haut = n.CadreCourbe.Top();
+  n.BoutonLoupe.Click();
+  EXPECT_EQ(n.CadreCourbe.Top(), 0);
+  EXPECT_TRUE(n.CadreCourbe.Visible());
+  n.BoutonLoupe.Click();
+  EXPECT_EQ(n.CadreCourbe.Top(), haut);
+  EXPECT_TRUE(n.CadreCourbe.Visible());
+  // A new calculation starts from the normal size.
+  n.BoutonLoupe.Click();
+  n.Calcule.Click();
+  EXPECT_EQ(n.CadreCourbe.Top(), haut);
+
+  n.InfSup(5).SetValue(true);
+  n.CaseTable.SetValue(tk::vbChecked);
+  EXPECT_TRUE(n.InfSup(1).Value());
+  EXPECT_FALSE(n.Prob.Visible());
+  EXPECT_TRUE(n.Limite(0).Visible());
+  n.CaseTable.SetValue(tk::vbUnchecked);
+  EXPECT_TRUE(n.Prob.Visible());
+  EXPECT_FALSE(n.Limite(0).Visible());
+
+  // A size typed as 0 or text becomes 1; choosing one ticks the sample switch.
+  n.ListeTirages.SetText("abc");
+  EXPECT_EQ(n.CaseTirer.Value(), tk::vbChecked);
+  n.ListeTirages.LostFocus();
+  EXPECT_EQ(n.ListeTirages.Text(), "1");
+  n.BoutonSpecial.Click();
+  EXPECT_TRUE(SortieSimple().Visible());
+}
+
+TEST_F(DistributionCalculation, BandsOfTheEmpiricalLaw) {
+  Orvique& e = Ouvre("EL");
+  e.TexteEmpirique.SetText("0.9 0.1 0.5 0.3");
+  e.BoutonSimuler.Click();
+  EXPECT_TRUE(e.VoirCourbe(2).Value());
+  EXPECT_EQ(e.DistributionFenetre.ValeursParam1, (std::vector<double>{0, 0.1, 0.3, 0.5, 0.9}));
+  EXPECT_EQ(Occurrences(SortieSimple().Texte.Text(), "\r\n"), 4);
+
+  // The fixed-width band study on 20 values, once, then over 1000 simulated samples.
+  std::vector<double> v{0};
+  for (int i = 1; i <= 20; ++i) v.push_back((i * 7 % 20) / 20.0 + 0.02);
+  e.DistributionFenetre.ValeursParam1 = v;
+  e.KSbandes(0);
+  std::string r = SortieSimple().Texte.Text();
+  EXPECT_EQ(r.substr(0, 10), "1 tirages:");
+  EXPECT_EQ(Occurrences(r, "\r\n"), 204);
+  EXPECT_NE(r.find("\r\n1\t0\t0\r\n"), std::string::npos);
+  EXPECT_NE(r.find("\r\n200\t0\t0"), std::string::npos);
+  e.KSbandes(-1);
+  r = SortieSimple().Texte.Text();
+  EXPECT_EQ(r.substr(0, 13), "1000 tirages:");
+  // More values than the bands hold.
+  e.DistributionFenetre.ValeursParam1.assign(202, 0.5);
+  tk::testing::Clear();
+  e.KSbandes(0);
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_NE(Boites()[0].find("tilt"), std::string::npos);
 }
 
 }  // namespace
