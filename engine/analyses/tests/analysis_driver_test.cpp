@@ -272,6 +272,31 @@ TEST_F(AnalysisDriver, EnglishBuild) {
   EXPECT_TRUE(Has(Read("r.bay"), "\r\n&001EN:A1,A2"));
 }
 
+TEST_F(AnalysisDriver, CovariateMeasuredOnceLeftOutOfAnOccasionContrast) {
+  std::string data;
+  const std::string d3 = D3();
+  for (std::size_t at = 0, i = 1; at < d3.size(); ++i) {
+    const std::size_t end = d3.find("\r\n", at);
+    data += d3.substr(at, end - at) + " " + std::to_string(i % 3) + "\r\n";
+    at = end + 2;
+  }
+  const Run run = Analyse(data, "$PROB OBJETS=6; FICHIER=data.don;\r\n$OBJETS NOMS=GRP,Y1,Y2,Y3,Y4,X;$/\r\n"
+                                "$PLAN GFAC=1; DEP=1; COV=1; OCCA=4; GSYM=A; OSYM=B;$/\r\n$COMP FORMULES = B;$/\r\n$STOP$/\r\n");
+  ASSERT_EQ(run.status, 0) << run.log;
+  const std::string& l = run.listing;
+  EXPECT_TRUE(Has(l, "  ************          ANALYSE  PRELIMINAIRE          ************\r\n"
+                     " ************  Ensemble des VARIABLES et COVARIABLES  ************\r\n"))
+      << l;
+  const std::string warning = " \r\n* * * ATTENTION. La comparaison portant sur les Occasions\r\n"
+                              "      et les covariables n'\xe9tant \"mesur\xe9" "es\" qu'une fois\r\n"
+                              "      celles-ci sont \xe9limin\xe9" "es car non pertinentes.\r\n";
+  EXPECT_TRUE(Has(l, warning));
+  EXPECT_TRUE(Has(run.log, "{{\r\n" + warning + "}}\r\n")) << run.log;
+  // Y1 alone: the occasion effect of the design without the covariate.
+  EXPECT_TRUE(Has(l, "      0.67928      0.52355      0.29011       5.4822    3.00   48.00  0.0025  \r\n"));
+  EXPECT_FALSE(Has(l, "\r\nX        "));
+}
+
 TEST_F(AnalysisDriver, DegenerateDataNeverGiveNumbersFromNothing) {
   // Y constant within groups: no scale, no test, no statements.
   const Run constant = OneFactor(Groups({"5 5 5", "7 7 7 7"}), "$COMP ANOVA; FORMULES = A1,A2;");
