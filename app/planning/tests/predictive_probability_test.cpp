@@ -105,6 +105,23 @@ TEST(CalculeProbabilitePredictive, NegligibleEffectOfTheStandardisedEffect) {
   }
 }
 
+// (A) with the future variance estimated (q1 = 38) and the present one known:
+// E_W[Φ((c − d0)/b2) − Φ((−c − d0)/b2)], c = x − t·b1·√W, W = χ²_38/38 and t
+// the 0.95 quantile of Student's t with 38 degrees of freedom (mpmath quad
+// over the chi-square density): 0.56448535459571.
+TEST(CalculeProbabilitePredictive, EstimatedFutureVarianceNegligibleEffectIsTheMixtureIntegral) {
+  DonneesPredictives d = CasA();
+  d.qInfini = false;
+  double L = 0;
+  int16_t s, e;
+  for (double precision : {1e-4, 1e-8}) {
+    d.precision = precision;
+    EXPECT_NEAR(P(d, 20, L, s, e), 0.56448535459571, 1e-6) << precision;
+    EXPECT_NEAR(L, 1.68595446016674, 1e-8);
+    EXPECT_GE(e, 0);
+  }
+}
+
 TEST(CalculeProbabilitePredictive, ARunTimeFaultIsAFailure) {
   double L = 0;
   int16_t s, e;

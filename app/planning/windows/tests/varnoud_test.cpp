@@ -454,3 +454,25 @@ TEST_F(VarnoudTest, TheCurveEnlargedInThePlotWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VarnoudTest, FrenchCaptionsAndTheWindowLimit) {
+  f_.MenuLangue(0).Click();
+  Varnoud& w = Ouvre();
+  EXPECT_EQ(w.Etiq(2).Caption(), "effet négligeable (procédure fiducio-bayésienne)");
+  EXPECT_EQ(w.BoutonCalcule(2).Caption(), "calculer &n");
+  EXPECT_EQ(w.CaseqInfini.Caption(), "analyse des données a&Vec variance connue");
+  EXPECT_EQ(w.EtiqIntervalle(1).Caption(), "ensemble des valeurs de d/s\r\nconduisant à l'énoncé");
+  EXPECT_EQ(w.ListeComparaisons.List(3), "S×O2: Comparaison O");
+  EXPECT_EQ(w.BoutonFermer.Caption(), "&Fermer");
+  Ouvre();
+  Ouvre();
+  tkt::Clear();
+  f_.MenuVarnoud(0).Click();
+  EXPECT_FALSE(FenetresEffectifs.Cree(4) && FenetresEffectifs(4).Loaded());
+  ASSERT_FALSE(tkt::Shown().empty());
+  EXPECT_EQ(tkt::Shown().back().title, "'Varnoud' : fermez une fenêtre");
+}
+
+}  // namespace
