@@ -193,8 +193,10 @@ class Driver {
     described.same = same_;
     described.G = description.gstat != 0 ? cmpst.ngused : 0;
     described.nv = a_.nv;
-    described.scpAllowed = 1;
-    described.s = product ? dw.pw / dw.gn : dw.pw;
+    // A group side whose first column is all zero has no norm to scale the
+    // effects' sums of squares by: they are not printed.
+    described.scpAllowed = product && dw.gn <= 0 ? 0 : 1;
+    described.s = product ? (dw.gn > 0 ? dw.pw / dw.gn : 0) : dw.pw;
     described.groupLabels = labg[1].data();
     described.contrastLabels = a_.contrastLabels.data();
     described.derivedLabels = a_.derivedLabels.data();

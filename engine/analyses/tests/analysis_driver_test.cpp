@@ -312,7 +312,15 @@ TEST_F(AnalysisDriver, DegenerateDataNeverGiveNumbersFromNothing) {
   ASSERT_EQ(weightless.status, 0) << weightless.log;
   EXPECT_TRUE(Has(weightless.listing, "v =     1   w =     1   R =   1   C =   0   q =        4.\r\n")) << weightless.listing;
   EXPECT_TRUE(Has(weightless.listing, "      -1.2667      -1.5631      0.66165      -1.9144    4.00  0.0640  \r\n"));
-  for (const std::string& text : {weightless.listing, constant.listing}) {
+  // A first group column all zero: no group norm, no sums of squares
+  // scaled by it, no test.
+  const Run normless = OneFactor(D1(), "$COMP PRODUIT; NGCONTRASTES=2; GCOEF=0,0,0,1,-1,0; DESCRIPTION=SCP;");
+  ASSERT_EQ(normless.status, 0) << normless.log;
+  EXPECT_TRUE(Has(normless.listing, "Composante de norme - D\xe9rivation sur les Groupes  :   0.000000000000    \r\n"))
+      << normless.listing;
+  EXPECT_FALSE(Has(normless.listing, "Sommes-des-carr\xe9s-et-produits"));
+  EXPECT_TRUE(Has(normless.listing, "       1.1526        /           0.0000        /        2.00    7.00     /    \r\n"));
+  for (const std::string& text : {weightless.listing, constant.listing, normless.listing}) {
     EXPECT_FALSE(Has(text, "NaN"));
     EXPECT_FALSE(Has(text, "nan"));
     EXPECT_FALSE(Has(text, "Infinity"));
