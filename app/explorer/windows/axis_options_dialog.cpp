@@ -41,23 +41,23 @@ void OrviqueOptionsForm::Design() {
   CadreMinMax.SetCaption("a&Bscisse");
   const char* choix[] = {"automatique", "personnaliser"};
   for (int i = 0; i <= 1; ++i) {
-    Place(OptionMinMax.Load(i), CadreMinMax, 150, 300 + 350 * i, 1700, 285);
+    Place(OptionMinMax.Load(i), CadreMinMax, 150, 300 + 350 * i, 1600, 285);
     OptionMinMax(i).SetCaption(choix[i]);
   }
   OptionMinMax(0).SetValue(true);
-  Place(EtiqPosition.Load(0), CadreMinMax, 1950, 320, 800, 240);
+  Place(EtiqPosition.Load(0), CadreMinMax, 1800, 320, 850, 240);
   EtiqPosition(0).SetCaption("minimum");
-  Place(TexteMinMax.Load(1), CadreMinMax, 2750, 280, 1050, 315);
-  Place(EtiqEchelle.Load(0), CadreMinMax, 1950, 780, 800, 240);
+  Place(TexteMinMax.Load(1), CadreMinMax, 2650, 280, 1150, 315);
+  Place(EtiqEchelle.Load(0), CadreMinMax, 1800, 780, 850, 240);
   EtiqEchelle(0).SetCaption("maximum");
-  Place(TexteMinMax.Load(2), CadreMinMax, 2750, 740, 1050, 315);
+  Place(TexteMinMax.Load(2), CadreMinMax, 2650, 740, 1150, 315);
   Place(CadreMaxOrd, CadreOptions, 0, 1550, 3900, 850);
   CadreMaxOrd.SetCaption(" &Ordonnée");
-  for (int i = 2; i <= 3; ++i) Place(OptionMinMax.Load(i), CadreMaxOrd, 150, 250 + 300 * (i - 2), 1700, 285);
+  for (int i = 2; i <= 3; ++i) Place(OptionMinMax.Load(i), CadreMaxOrd, 150, 250 + 300 * (i - 2), 1600, 285);
   OptionMinMax(2).SetValue(true);
-  Place(EtiqPosition.Load(1), CadreMaxOrd, 1950, 330, 800, 240);
+  Place(EtiqPosition.Load(1), CadreMaxOrd, 1800, 330, 850, 240);
   EtiqPosition(1).SetCaption("maximum");
-  Place(TexteMinMax.Load(0), CadreMaxOrd, 2750, 290, 1050, 315);
+  Place(TexteMinMax.Load(0), CadreMaxOrd, 2650, 290, 1150, 315);
   CadreOrdonnee.Move(200, 300, 3900, 1450);
   CadreOrdonnee.SetCaption(" &Ordonnée");
   CadreOrdonnee.SetVisible(false);

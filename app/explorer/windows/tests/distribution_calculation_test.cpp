@@ -5,11 +5,13 @@
 #include <QMdiArea>
 #include <QTimer>
 #include <QMdiSubWindow>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/one_component_evaluation.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/explorer/family_setup.h"
 #include "app/explorer/statement_text.h"
@@ -331,6 +333,19 @@ TEST_F(DistributionCalculation, PicturesToLookAt) {
   n.BoutonGrillePlus.Click();
   tk::DoEvents();
   EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_grid.png"));
+  n.BoutonGrillePlus.Click();
+  n.BoutonLoupe.Click();
+  tk::DoEvents();
+  EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_enlarged.png"));
+  n.BoutonLoupe.Click();
+  QTimer::singleShot(0, [folder] {
+    OrviqueOptionsForm& d = OrviqueOptions();
+    d.OptionMinMax(1).SetValue(true);
+    tk::DoEvents();
+    EXPECT_TRUE(d.window()->grab().save(folder + "/orvique_options.png"));
+    d.BoutonAnnule.Click();
+  });
+  n.BoutonOptions.Click();
 }
 
 }  // namespace
@@ -488,6 +503,66 @@ TEST_F(DistributionCalculation, BandsOfTheEmpiricalLaw) {
   e.KSbandes(0);
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_NE(Boites()[0].find("tilt"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// One family with its boxes: Param(1..5) then NonCentre(1) ("" leaves a box alone).
+struct Famille {
+  const char* code;
+  std::array<const char*, 6> boites;
+  double x;
+  double attendu;  // independent value of F(x), or -1 to take the library's own
+};
+
+TEST_F(DistributionCalculation, FamiliesAgreeWithTheLibrary) {
+  // mpmath: gammainc(2.5, 0, 1.7) = 0.3614300769, betainc(2, 3, 0, 0.4) = 0.5248,
+  // F(3, 7) at 1.5 = 0.7041910807, Cauchy at 1 = 0.75, chi-square 3 at 2 = 0.4275932955,
+  // pt(1.2, 5) = 0.8580544716, pbinom(3, 10, 0.3) = 0.6496107, ppois(3, 4) = 0.4334701.
+  const Famille familles[] = {
+      {"nor", {"", "", "", "", "", ""}, 1.3, 0.9031995154},
+      {"Gamma", {"", "2.5", "", "", "", ""}, 1.7, 0.3614300769},
+      {"Bet", {"2", "3", "", "", "", ""}, 0.4, 0.5248},
+      {"tg", {"", "5", "", "", "", ""}, 1.2, 0.8580544716},
+      {"kh2", {"", "3", "", "", "", ""}, 2, 0.4275932955},
+      {"F", {"3", "7", "", "", "", ""}, 1.5, 0.7041910807},
+      {"cau", {"", "", "", "", "", ""}, 1, 0.75},
+      {"ki2nc", {"3", "", "", "", "", "2"}, 4, -1},
+      {"Fnc", {"3", "7", "", "", "", "2"}, 1.5, -1},
+      {"tnc", {"", "5", "", "", "", "1"}, 1.2, -1},
+      {"Wei", {"", "", "", "", "", "1.5"}, 1.1, -1},
+      {"Lno", {"", "", "", "", "", "0.5"}, 1.2, -1},
+      {"1B", {"0.3", "10", "", "", "", ""}, 3, 0.6496107184},
+      {"1P", {"4", "", "", "", "", ""}, 3, 0.4334701204},
+      {"1HG", {"20", "5", "8", "", "", ""}, 2, -1},
+      {"1BN1", {"0.4", "3", "", "", "", ""}, 3, -1},
+  };
+  for (const Famille& f : familles) {
+    SCOPED_TRACE(f.code);
+    Orvique& w = Ouvre(f.code);
+    for (int i = 1; i <= 5; ++i)
+      if (*f.boites[size_t(i - 1)]) w.Param(i).SetText(f.boites[size_t(i - 1)]);
+    if (*f.boites[5]) w.NonCentre(1).SetText(f.boites[5]);
+    w.Decimales(1).SetText("8");
+    w.Decimales(2).SetText("6");
+    Valeur(w, 1, FormateNombre(f.x, -8));
+    const auto& d = w.DistributionFenetre;
+    auto F = [&](double x) {
+      int16_t err = 0;
+      return RepartitionDistribution(f.code, 0, 0, 0, x, d.ValeursParam1[1], d.ValeursParam2[1], d.ValeursParam3[1],
+                                     d.ValeursParam4[1], d.ValeursParam5[1], d.ValeursPosition[1],
+                                     d.ValeursEchelle[1], 1e-10, err);
+    };
+    const double attendu = f.attendu >= 0 ? f.attendu : F(f.x);
+    EXPECT_EQ(w.Prob.Text(), FormateNombre(attendu, 6));
+    if (f.code[0] == '1') continue;
+    w.Lim(2).SetValue(true);
+    w.Prob.SetText("0.9");
+    w.Calcule.Click();
+    EXPECT_NEAR(F(LitNombre(w.Limite(1))), 0.9, 1e-5);
+  }
 }
 
 }  // namespace
