@@ -149,7 +149,7 @@ TEST_F(DosterkCalcul, BadInputsAreCorrectedOrRefused) {
   EXPECT_EQ(w.Probabilite.Text(), "0.90");
 }
 
-// Pictures of the three designs, after a computation, to look at.
+// Pictures of the three designs, after a computation with a sample, to look at.
 TEST_F(DosterkCalcul, SavesPicturesOfTheDesigns) {
   QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
   Dosterk& w = *w_;
@@ -161,6 +161,8 @@ TEST_F(DosterkCalcul, SavesPicturesOfTheDesigns) {
     w.valeurD(4).SetText("5");
     w.OptionLimite(0).SetValue(true);
     w.Limite(1).SetText("0.5");
+    w.CaseTirer.SetValue(tk::vbChecked);
+    w.ListeTirages.SetText("5000");
     w.BoutonCalcule.Click();
     const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/dosterk_" + QString::number(plan) + ".png";
     ASSERT_TRUE(w.client()->grab().toImage().save(path));
