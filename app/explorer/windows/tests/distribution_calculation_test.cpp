@@ -16,6 +16,7 @@
 #include "app/explorer/family_setup.h"
 #include "app/explorer/statement_text.h"
 #include "app/texts/interface_words.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/explorer/windows/axis_options_dialog.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
@@ -202,12 +203,41 @@ TEST_F(DistributionCalculation, TruncationAndTransformationChecks) {
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_EQ(Boites()[0].find(CalculImpossible), 0u);
 
+  // Doubling needs V >= 0.
+  a.ListeTrans.SetText("X=double(V) (V>ZERO)");
+  tk::testing::Clear();
+  Valeur(a, 1, "0.5");
+  ASSERT_EQ(Boites().size(), 1u);
+  EXPECT_NE(Boites()[0].find(TexteMessageNumero(9)), std::string::npos);
+  // Beta(2, 3) fits [-1, 1]: Pr(arcsin V < 0.5) = betainc(2, 3, 0, sin 0.5) = 0.6560213.
+  Orvique& b = Ouvre("Bet");
+  b.Param(1).SetText("2");
+  b.Param(2).SetText("3");
+  b.CaseTransformation.SetValue(tk::vbChecked);
+  b.ListeTrans.SetText("X=arcsinus(V) [-1<=V<=1]");
+  tk::testing::Clear();
+  Valeur(b, 1, "0.5");
+  EXPECT_TRUE(Boites().empty());
+  EXPECT_EQ(b.Prob.Text(), "0.656");
+
+  // An integer-valued law cut at 2.5 is cut at 2: (F(3) - F(1)) / (1 - F(1)) = 0.5881125 for B(10, 0.3).
+  Orvique& d = Ouvre("1B");
+  d.Param(1).SetText("0.3");
+  d.Param(2).SetText("10");
+  d.CaseTroncature.SetValue(tk::vbChecked);
+  d.CaseTronquer(1).SetValue(tk::vbChecked);
+  d.TexteTronquer(1).SetText("2.5");
+  Valeur(d, 1, "3");
+  EXPECT_EQ(d.Prob.Text(), "0.588");
+
   // A transformation scale of 0 becomes 1.
-  a.ListeTrans.SetText("X=exp(V)");
-  a.TransEchelle.SetText("0");
-  Valeur(a, 1, "1");
-  EXPECT_EQ(a.TransEchelle.Text(), "1");
-  EXPECT_EQ(a.Prob.Text(), "0.500");
+  Orvique& x = Ouvre("nor");
+  x.CaseTransformation.SetValue(tk::vbChecked);
+  x.ListeTrans.SetText("X=exp(V)");
+  x.TransEchelle.SetText("0");
+  Valeur(x, 1, "1");
+  EXPECT_EQ(x.TransEchelle.Text(), "1");
+  EXPECT_EQ(x.Prob.Text(), "0.500");
 }
 
 TEST_F(DistributionCalculation, StandardisingAndTheCharacteristics) {
