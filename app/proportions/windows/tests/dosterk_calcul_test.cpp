@@ -110,6 +110,26 @@ TEST_F(DosterkCalcul, TwoGroupsDifferenceAndPoissonRatio) {
   EXPECT_EQ(w.Probabilite.Text(), "0.93");  // 0.9260567
 }
 
+// Counts (3, 7) and (5, 5) under the prior 1: d = phi1 - phi2 of Beta(4, 8) and Beta(6, 6).
+TEST_F(DosterkCalcul, AbsoluteValueStatementsOnTheDifference) {
+  Dosterk& w = *w_;
+  w.OptionPlan(2).SetValue(true);
+  w.BoutonI(4).Click();
+  Comptes({"3", "7", "5", "5"});
+  w.OptionInfG(5).SetValue(true);
+  w.InfSup(6).SetValue(true);
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("-0.2");
+  const std::string enonce = Calcule();
+  // mpmath: the integral of dbeta(y; 6, 6) (pbeta(y + 0.2; 4, 8) - pbeta(y - 0.2; 4, 8)) = 0.5301851
+  EXPECT_EQ(w.Probabilite.Text(), "0.53");
+  EXPECT_EQ(enonce, "Pr(|¤d|<0.200) = 0.53");
+  EXPECT_EQ(w.Courbe.Tag(), "|¤d|<");
+  // The limit 1 computes nothing.
+  w.Limite(1).SetText("1");
+  EXPECT_EQ(Calcule(), "");
+}
+
 TEST_F(DosterkCalcul, InvalidPriorShowsCalculImpossible) {
   Dosterk& w = *w_;
   w.OptionModele(2).SetValue(true);
