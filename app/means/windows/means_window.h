@@ -6,10 +6,11 @@
 #include <QIcon>
 #include <array>
 #include <cstdint>
-#include <functional>
+#include <vector>
 #include <string>
 
 #include "app/mainwindow/window_tables.h"
+#include "app/means/curve_ranges.h"
 #include "app/means/final_distribution.h"
 #include "app/means/windows/curve_title.h"
 #include "app/platform/toolkit/control_array.h"
@@ -64,8 +65,9 @@ extern std::string SigneEchelle, SigneEchelleInverse;
 extern const char* const ExemplesFrancais;
 
 // The window's distribution state (DistributionsEffet) is read by the
-// display of the final parameters, the statements and the curve plotter.
-class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
+// display of the final parameters, the statements and the curve plotter; the
+// plotter leaves the supports and ranges of its pictures (PlagesCourbes).
+class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public PlagesCourbes {
  public:
   Quilvar();
 
@@ -78,12 +80,11 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
   void AfficheValeursFinales();
   void CalculePrep(double& T);
   void CalculeTestrho();
-  // The curve plotter's entry; its issue gives it a body (Traceur) and until
-  // then nothing is drawn.
-  void TraceDistributionsEffet(int16_t& CLaCourbe, int16_t Mode) {
-    if (Traceur) Traceur(CLaCourbe, Mode);
-  }
-  std::function<void(int16_t&, int16_t)> Traceur;
+  // The curve plotter. NumeroCourbe 0 draws every requested curve whose
+  // frame is hidden, 1 to 3 that curve, -1 to -5 picture 1 to 5 enlarged in
+  // Courbe(0) (rewritten to the curve drawn); TitresSeuls (-1) refreshes the
+  // titles of the curves shown without drawing.
+  void TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls);
   void CacheMessages();
   // The title of a curve picture, for the plotter.
   void AfficheIntituleDis(tarvo::tk::PictureBox& C, std::string& Q) { ::AfficheIntituleDis(C, Q); }
@@ -186,10 +187,20 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
   std::string CoordonneesCourbe, CoordonneesEcart;
   // The layout's last several-variable restriction of the effect choice.
   bool DeltaRestreint = false;
-  // By curve slot 1 to 5: the notations shown as titles, and the ends of the
-  // horizontal axes as the plotter left them.
+  // By curve slot 1 to 5: the notations shown as titles.
   std::array<std::string, 6> Titres;
-  std::array<double, 6> MinAbscissesCourbes{}, MaxAbscissesCourbes{};
+  // What the plotter leaves for the read-out, the exports and the statements:
+  // by picture the range of the stored points, TableCourbes(p, i) the final
+  // distribution's ordinate at point i of picture p, TableLoupe(i, j) that of
+  // curve j of the enlarged picture (element 0 of every index unused).
+  std::array<double, 6> AbscisseMinTrace{}, AbscisseMaxTrace{};
+  std::vector<std::vector<double>> TableCourbes, TableLoupe;
+  // The drawing services' last ordinates: Ordonnees[c][i] of curve c (1 drawn
+  // alone, 1 to m superimposed), OrdonneesSecondes[i] of a second picture.
+  std::vector<std::vector<double>> Ordonnees;
+  std::vector<double> OrdonneesSecondes;
+  // The kept sample of the single-distribution drawings.
+  std::vector<double> ValeursTirees;
   // A run has filled the descriptors since the window opened.
   bool CalculFait = false;
 
@@ -320,6 +331,9 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
   tarvo::tk::ControlArray<tarvo::tk::PictureBox> Dis{this, "Dis"};
   tarvo::tk::ControlArray<tarvo::tk::Label> Message{this, "Message"};
   tarvo::tk::ControlArray<tarvo::tk::Label> MessageCourbe{this, "MessageCourbe"};
+  // Over the ends of each picture's axis; their tags hold the range's ends.
+  tarvo::tk::ControlArray<tarvo::tk::Label> MinAbs{this, "MinAbs"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> MaxAbs{this, "MaxAbs"};
   tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonLoupe{this, "BoutonLoupe"};
   tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonOK{this, "BoutonOK"};
   tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonPressePapier{this, "BoutonPressePapier"};
@@ -357,6 +371,32 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet {
   int16_t CalculeCorrelation(int16_t& CLaCourbe);
   // The refusal of a check: its message and the box given the focus.
   void RefuseCalcul(const Echec& echec, bool prep);
+  // Texts drawn on a curve picture write their text into its tag; the
+  // plotter's mark there (drawn "" or not "n", the enlarged picture's number)
+  // is kept across them.
+  class TagGarde {
+   public:
+    explicit TagGarde(tarvo::tk::Control& c) : c_(c), tag_(c.Tag()) {}
+    ~TagGarde() { c_.SetTag(tag_); }
+    TagGarde(const TagGarde&) = delete;
+    TagGarde& operator=(const TagGarde&) = delete;
+
+   private:
+    tarvo::tk::Control& c_;
+    std::string tag_;
+  };
+  // The plotter's stages; TraceEnCours holds one call's working values.
+  struct TraceEnCours;
+  void PrepareTrace(int16_t& NumeroCourbe, TraceEnCours& t);
+  void TraiteCourbe(int j, TraceEnCours& t);
+  void TitresCourbe(int j, int a, TraceEnCours& t);
+  void DessineCourbe(int j, int a, const PlageCourbe& c, TraceEnCours& t);
+  void DessineUne(tarvo::tk::PictureBox& cible, const DistributionTracee& d, const MomentsTraces& m, int p, int j,
+                  std::vector<double>& ordonnees, TraceEnCours& t);
+  void DessineSuperposees(tarvo::tk::PictureBox& cible, int j, const PlageCourbe& c, TraceEnCours& t);
+  void StockeCourbe(int j, int a, TraceEnCours& t);
+  void EcritEnteteLoupe(const TraceEnCours& t);
+  void SortieEchec(int erreur);
   // The kept s (Index 2) or b or scale (Index 4) of a data or initial box
   // from its text in the shown form; a negative entry is written back positive.
   void GardeValeur(tarvo::tk::TextBox& box, int16_t Index);

@@ -47,9 +47,10 @@ void Quilvar::Decimales_Change() {
   const int16_t d = NombreDecimales;
   for (int k = 1; k <= 5; ++k)
     E([this, k, d] {
+      TagGarde garde(Courbe(k));
       Courbe(k).Cls();
-      EcritBornesAxe(Courbe(k), FormateNombre(MinAbscissesCourbes[k], d), FormateNombre(MaxAbscissesCourbes[k], d),
-                     MinAbscissesCourbes[k], MaxAbscissesCourbes[k], CentresCourbes[k], d);
+      EcritBornesAxe(Courbe(k), FormateNombre(AbscisseMin[k], d), FormateNombre(AbscisseMax[k], d), AbscisseMin[k],
+                     AbscisseMax[k], ValeurCentrale(k), d);
       AfficheIntituleDis(Courbe(k), Titres[k]);
       Dis(k).ZOrder(0);
     });

@@ -85,6 +85,8 @@ void Quilvar::Design() {
   Table(CaseDistribution.Load(0), 2350, Ligne(6), 1400, 270);
   Table(CaseDistribution.Load(1), 3800, Ligne(6), 2500, 270);
   CaseDistribution(1).SetCaption("distribution fiducio-bayésienne");
+  // In the colour the plotter draws that distribution in.
+  CaseDistribution(1).SetForeColor(tk::RGB(177, 37, 75));
   Table(EtiFinale, 5250, Ligne(0) - 20, 1300, 240);
   EtiFinale.SetCaption("distribution finale");
   Table(CadreDonnees, 2350, Ligne(1), 1300, Ligne(5) - Ligne(1) + kBoite);
@@ -273,7 +275,7 @@ void Quilvar::Design() {
   OptionRepartition(3).SetCaption("Pr(X>x)");
   OptionRepartition(1).SetValue(true);
   Place(Enonces, GrandCadre, 7850, 3400, 4000, 240);
-  Enonces.SetCaption("Énoncés: cliquer sur la distribution appropriée");
+  Enonces.SetCaption("Enoncés: cliquer sur la distribution");
   Enonces.SetVisible(false);
   Place(BoutonFinaleInitiale, GrandCadre, 5000, 3350, 2000, 300);
   BoutonFinaleInitiale.SetCaption("initiale <--- finale");
@@ -329,6 +331,8 @@ void Quilvar::Design() {
     MessageCourbe(k).SetVisible(false);
   }
   Place(Courbe.Load(0), CadreCourbe(0), 0, 0, 10000, 4160);
+  // The hidden copy of the enlarged picture, of its size, for the exports.
+  Place(CourbeTempo, CadreCourbe(0), 0, 0, 10000, 4160);
   Place(Message.Load(0), CadreCourbe(0), 0, 4160, 11460, 240);
   Place(BoutonLoupe.Load(0), CadreCourbe(0), 9700, 0, 300, 270);
   CadreCourbe(0).SetVisible(false);
@@ -337,6 +341,18 @@ void Quilvar::Design() {
     Place(Courbe.Load(k), CadreCourbe(frame), 0, 0, 3750, 1900);
     Place(Dis.Load(k), Courbe(k), 300, 0, 3700, 220);
     Plat(Dis(k));
+    Dis(k).SetAutoRedraw(true);
+    // Transparent and empty over the axis texts that the plotter writes.
+    for (auto* bout : {&MinAbs, &MaxAbs}) {
+      tk::Label& l = bout->Load(k);
+      Place(l, Courbe(k), bout == &MinAbs ? 0 : 3000, 1650, 750, 250);
+      l.SetBackStyle(0);
+    }
+  }
+  // A picture that holds no drawn curve is tagged "n"; the plotter draws them persistent.
+  for (int k = 0; k <= 5; ++k) {
+    Courbe(k).SetAutoRedraw(true);
+    Courbe(k).SetTag("n");
   }
   Courbe(4).SetVisible(false);
   Courbe(5).SetVisible(false);

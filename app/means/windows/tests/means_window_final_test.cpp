@@ -42,11 +42,6 @@ class MeansFinal : public MainWindowTest {
     QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
     auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
     if (!w) throw std::runtime_error("no means window");
-    w->Traceur = [this](int16_t& courbe, int16_t mode) {
-      ++traces_;
-      courbeTracee_ = courbe;
-      modeTrace_ = mode;
-    };
     return *w;
   }
   // Complete mode: d, s, q, b typed, each box left as the user does.
@@ -74,9 +69,9 @@ class MeansFinal : public MainWindowTest {
     return t;
   }
   static const tkt::ShownBox* Dernier() { return tkt::Shown().empty() ? nullptr : &tkt::Shown().back(); }
+  // The plotter shows the statements hint once it has drawn a curve.
+  static bool Trace(Quilvar& w) { return w.Enonces.Visible(); }
   frmMdi f_;
-  int traces_ = 0;
-  int16_t courbeTracee_ = -9, modeTrace_ = -9;
 };
 
 TEST_F(MeansFinal, FiducialThroughTheWindow) {
@@ -91,9 +86,8 @@ TEST_F(MeansFinal, FiducialThroughTheWindow) {
   EXPECT_EQ(w.TitresCourbes[1], "effect ¤d");
   EXPECT_EQ(w.TitresCourbes[2], "standard deviation ¤s");
   EXPECT_EQ(w.TitresCourbes[4], "deviation ¤z=|¤d-d|");
-  EXPECT_EQ(traces_, 1);
-  EXPECT_EQ(courbeTracee_, 0);
-  EXPECT_EQ(modeTrace_, 0);
+  EXPECT_TRUE(Trace(w));
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(w.CadreCourbe(k).Visible()) << k;
   EXPECT_TRUE(w.BoutonFinaleInitiale.Visible());
   EXPECT_EQ(w.CalculeFinale(0, 0), -1);
   EXPECT_TRUE(tkt::Shown().empty());
@@ -178,12 +172,11 @@ TEST_F(MeansFinal, RefusalsShowTheirMessageAndDrawNothing) {
     tkt::Clear();
     Quilvar& w = Complet("1.5", k.s, k.q, k.b);
     if (k.inegales) w.OptionEgalite(2).SetValue(true);
-    traces_ = 0;
     EXPECT_EQ(w.CalculeFinale(0, 0), 0) << k.nom;
     ASSERT_NE(Dernier(), nullptr) << k.nom;
     EXPECT_EQ(Dernier()->text, k.texte) << k.nom;
     EXPECT_EQ(Dernier()->title, "unable to compute") << k.nom;
-    EXPECT_EQ(traces_, 0) << k.nom;
+    EXPECT_FALSE(Trace(w)) << k.nom;
     EXPECT_EQ(Fins(w), "|||") << k.nom;
     w.BoutonFermer(0).Click();
   }
@@ -232,11 +225,10 @@ TEST_F(MeansFinal, TrappedErrorTakesTheMessagePath) {
   w.CaseDonnees.SetValue(tk::vbUnchecked);
   ASSERT_FALSE(w.CadreDonnees.Visible());
   tkt::Clear();
-  traces_ = 0;
   EXPECT_EQ(w.CalculeFinale(0, 0), 0);
   ASSERT_NE(Dernier(), nullptr);
   EXPECT_EQ(Dernier()->text, "posterior distribution");
-  EXPECT_EQ(traces_, 0);
+  EXPECT_FALSE(Trace(w));
   // The same run asked for the replication only shows nothing.
   tkt::Clear();
   EXPECT_EQ(w.CalculeFinale(0, -1), 0);

@@ -52,10 +52,6 @@ class MeansOptions : public MainWindowTest {
     QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
     auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
     if (!w) throw std::runtime_error("no means window");
-    w->Traceur = [this](int16_t& courbe, int16_t) {
-      ++traces_;
-      courbe_ = courbe;
-    };
     const std::pair<int, const char*> saisies[] = {{1, "1.5"}, {2, "2"}, {3, "10"}, {4, "0.5"}};
     for (const auto& [i, texte] : saisies) {
       w->Don(i).SetText(texte);
@@ -63,14 +59,22 @@ class MeansOptions : public MainWindowTest {
     }
     return *w;
   }
+  // Each curve the plotter redraws loses the mark in its picture's tag.
+  static void Marque(Quilvar& w) {
+    for (int k = 1; k <= 3; ++k) w.Courbe(k).SetTag("x");
+  }
+  static std::string Redessinees(Quilvar& w) {
+    std::string r;
+    for (int k = 1; k <= 3; ++k)
+      if (w.Courbe(k).Tag() != "x") r += std::to_string(k);
+    return r;
+  }
   frmMdi f_;
-  int traces_ = 0;
-  int16_t courbe_ = -1;
 };
 
 TEST_F(MeansOptions, EffectChoiceSwitchesThePicturesWithoutComputing) {
   Quilvar& w = Complet();
-  traces_ = 0;
+  Marque(w);
   w.OptionDelta(2).SetValue(true);
   EXPECT_TRUE(w.Courbe(4).Visible());
   EXPECT_TRUE(w.Dis(4).Visible());
@@ -84,29 +88,27 @@ TEST_F(MeansOptions, EffectChoiceSwitchesThePicturesWithoutComputing) {
   EXPECT_TRUE(w.OptionDelta(1).Value());
   EXPECT_TRUE(w.Courbe(1).Visible());
   EXPECT_FALSE(w.Courbe(4).Visible());
-  EXPECT_EQ(traces_, 0);
+  EXPECT_EQ(Redessinees(w), "");
 }
 
 TEST_F(MeansOptions, CurveKindAndDeviationRecomputeOnlyWithAFrameShown) {
   Quilvar& w = Complet();
-  traces_ = 0;
+  Marque(w);
   w.OptionRepartition(2).SetValue(true);
   EXPECT_EQ(w.TypeCourbe, 2);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(w.Message(k).Tag(), "Pr(X<x)") << k;
-  EXPECT_EQ(traces_, 0);
+  EXPECT_EQ(Redessinees(w), "");
   w.OptionSigma(2).SetValue(true);
-  EXPECT_EQ(traces_, 0);
+  EXPECT_EQ(Redessinees(w), "");
   // The plotter shows the frames it draws into.
   w.BoutonCalcule.Click();
-  w.CadreCourbe(2).SetVisible(true);
-  traces_ = 0;
+  ASSERT_TRUE(w.CadreCourbe(2).Visible());
+  Marque(w);
   w.OptionRepartition(3).SetValue(true);
-  EXPECT_EQ(traces_, 1);
-  EXPECT_EQ(courbe_, 0);
-  w.CadreCourbe(2).SetVisible(true);
+  EXPECT_EQ(Redessinees(w), "123");
+  Marque(w);
   w.OptionSigma(1).SetValue(true);
-  EXPECT_EQ(traces_, 2);
-  EXPECT_EQ(courbe_, 2);
+  EXPECT_EQ(Redessinees(w), "2");
 }
 
 TEST_F(MeansOptions, DrawnDistributionsAndSample) {
@@ -133,11 +135,11 @@ TEST_F(MeansOptions, SampleSizeLinkStopsAtTheWindowLimit) {
     for (int i = 1; i <= 3; ++i) EmplacementsEffectifs(i) = "o";
     Quilvar& w = Complet();
     w.CasePredictive.SetValue(tk::vbChecked);
-    traces_ = 0;
+    Marque(w);
     tkt::Clear();
     w.BoutonVarnoud.Click();
     EXPECT_EQ(w.CasePredictive.Value(), tk::vbUnchecked);
-    EXPECT_EQ(traces_, 1);
+    EXPECT_EQ(Redessinees(w), "123");
     ASSERT_FALSE(tkt::Shown().empty());
     EXPECT_EQ(tkt::Shown().back().text, langue == 0 ? "3 : Le nombre maximum de fenêtres ouvertes est atteint"
                                                     : "3 : The maximum number of windows is reached");
@@ -157,10 +159,13 @@ TEST_F(MeansOptions, SampleSizeWindowReceivesTheFinalDistribution) {
   const std::string attendu = "0|2|0|" + w.Fin(1).Caption() + "|" + w.Fin(2).Caption() + "|" + w.Fin(2).Tag() + "|" +
                               w.Fin(3).Caption() + "|" + w.Fin(4).Caption() + "|" + w.Fin(4).Tag();
   EXPECT_EQ(VarnoudFactice::recu, attendu);
-  // An undefined final location reaches the window empty.
-  w.Traceur = [&w](int16_t&, int16_t) { w.Fin(1).SetCaption("/"); };
+  // An undefined final location (b 0 with one variable) reaches the window empty.
+  w.OptionAfficheb(0).SetValue(true);
+  w.Don(4).SetText("0");
+  w.Don_LostFocus(4);
   w.BoutonVarnoud.Click();
-  EXPECT_EQ(VarnoudFactice::recu.substr(0, 7), "0|2|0||");
+  ASSERT_EQ(w.Fin(1).Caption(), "/");
+  EXPECT_EQ(VarnoudFactice::recu.substr(0, 7), "0|0|0||");
   // Without a sample-size window plugged in, the link opens nothing.
   FenetresEffectifs.Fabrique = nullptr;
   FenetresEffectifs.Recree();

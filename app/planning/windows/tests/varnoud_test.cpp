@@ -394,7 +394,6 @@ TEST_F(VarnoudTest, OpenedFromAMeansWindowWithAKnownVariance) {
   QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
   auto* q = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
   ASSERT_NE(q, nullptr);
-  q->Traceur = [](int16_t&, int16_t) {};
   const std::pair<int, const char*> saisies[] = {{1, "1.5"}, {2, "2"}, {3, "10"}, {4, "0.5"}};
   for (const auto& [i, texte] : saisies) {
     q->Don(i).SetText(texte);
