@@ -1,7 +1,9 @@
 // The distribution window computing for real: chosen from the menu, typed
 // into and computed with its button. Expected values are R's (pnorm, pt,
 // pbinom, ppois, dnorm), recomputed with mpmath.
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QMdiArea>
 #include <QTimer>
 #include <QMdiSubWindow>
@@ -376,6 +378,15 @@ TEST_F(DistributionCalculation, PicturesToLookAt) {
     d.BoutonAnnule.Click();
   });
   n.BoutonOptions.Click();
+  Orvique& b = Ouvre("1B");
+  b.Param(1).SetText("0.3");
+  b.Param(2).SetText("10");
+  b.InfSup(5).SetValue(true);
+  b.Limite(2).SetText("5");
+  Valeur(b, 5, "2");
+  tk::DoEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_binomial.png"));
 }
 
 }  // namespace
