@@ -84,6 +84,7 @@ TEST_F(DosterkCalcul, OneGroupProbabilityGiven) {
   const std::string superieur = Calcule();
   EXPECT_EQ(superieur.substr(superieur.size() - 8), ") = 0.05");
   EXPECT_EQ(superieur.substr(0, 7), "Pr(¤j>");
+  EXPECT_EQ(w.Courbe.Tag(), "¤j>");
 }
 
 TEST_F(DosterkCalcul, TwoGroupsDifferenceAndPoissonRatio) {
