@@ -266,6 +266,7 @@ void Quilvar::LieEvenements() {
   LieEvenementsDonnees();
   LieEvenementsResultats();
   LieEvenementsOptions();
+  LieEvenementsCourbes();
   Chrono.TimerEvent = [this] {
     try {
       const int k = int(vb::Val(Chrono.Tag()));

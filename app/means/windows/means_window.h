@@ -146,6 +146,10 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void CaseTirer_Click();
   void BoutonOptions_Click();
   void BoutonVarnoud_Click();
+  // The read-out under the mouse at X (the plotted range runs from 0 to 1).
+  void Courbe_MouseMove(int Index, double X);
+  // The magnifier of frame Index (0 the enlarged one).
+  void BoutonLoupe_Click(int Index);
 
   void BoutonExemples_Click();
   void Entree_Click(int Index);
@@ -185,6 +189,8 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   std::array<bool, 4> CourbesDisponibles{};
   int16_t TirageDisponible = 0;
   std::string CoordonneesCourbe, CoordonneesEcart;
+  // The last press on a curve picture was with the right button (-1).
+  int16_t AutoCalculeEnonce = 0;
   // The layout's last several-variable restriction of the effect choice.
   bool DeltaRestreint = false;
   // By curve slot 1 to 5: the notations shown as titles.
@@ -366,6 +372,9 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void LieEvenementsDonnees();
   void LieEvenementsResultats();
   void LieEvenementsOptions();
+  void LieEvenementsCourbes();
+  // Message(Index) shown, the others of 1 to 3 hidden.
+  void MontreMessage(int Index);
   // One run of CalculeFinale inside its trap of run-time errors.
   int16_t ExecuteCalcul(int16_t& CLaCourbe, bool prep);
   int16_t CalculeCorrelation(int16_t& CLaCourbe);

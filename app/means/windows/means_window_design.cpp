@@ -335,6 +335,7 @@ void Quilvar::Design() {
   Place(CourbeTempo, CadreCourbe(0), 0, 0, 10000, 4160);
   Place(Message.Load(0), CadreCourbe(0), 0, 4160, 11460, 240);
   Place(BoutonLoupe.Load(0), CadreCourbe(0), 9700, 0, 300, 270);
+  BoutonLoupe(0).SetPicture(Loupe());
   CadreCourbe(0).SetVisible(false);
   for (int k = 1; k <= 5; ++k) {
     const int frame = k == 4 ? 1 : k == 5 ? 3 : k;
