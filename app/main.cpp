@@ -18,6 +18,7 @@
 #include "app/output/simple_results_window.h"
 #include "app/planning/windows/kaduni.h"
 #include "app/planning/windows/varnoud.h"
+#include "app/plotting/windows/plot_window.h"
 #include "app/proportions/windows/dosterk.h"
 
 int main(int argc, char** argv) {
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   InstalleFenetresProportions();
   InstalleKaduni();
   InstalleFenetresEffectifs();
+  InstalleDensite();
   BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };

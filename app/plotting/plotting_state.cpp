@@ -9,7 +9,9 @@ std::array<std::string, 5> TextesBornes{};
 std::array<int16_t, 7> MarquesValeurs{};
 
 std::array<int16_t, 6> CentrageEtiquettes{};
+std::array<double, 17> ValeursCourbe{};
 std::array<double, 17> ValeursCourbeAjoutee{};
+std::string CodeCourbeAjoutee, CodeCourbeAjoutee2;
 int16_t MarqueLimites = 0;
 int16_t MarqueLimitesSupplementaires = 0;
 int16_t CourbeAjoutee = 0;

@@ -25,8 +25,13 @@ extern std::array<int16_t, 7> MarquesValeurs;
 // Placement of the plot window's six labels: 0 parked beside the plot,
 // 1 centred on the sheet, 2 centred on the curve, 3 free.
 extern std::array<int16_t, 6> CentrageEtiquettes;
-// The sixteen describing values (items 1 to 16) of the curve added from the curve list.
+// The sixteen values (items 1 to 16) that describe the shown curve, filled by
+// the windows that open the plot window and kept with each stored curve.
+extern std::array<double, 17> ValeursCourbe;
+// The sixteen describing values (items 1 to 16) of the curve added from the
+// curve list, and the pair of texts of its record.
 extern std::array<double, 17> ValeursCourbeAjoutee;
+extern std::string CodeCourbeAjoutee, CodeCourbeAjoutee2;
 // 0: the limit areas are marked with lines; 1: they are filled.
 extern int16_t MarqueLimites;
 // 0 lines, 1 filled, for the supplementary limits.

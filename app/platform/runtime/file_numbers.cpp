@@ -307,8 +307,7 @@ void Print(int fileNumber, std::initializer_list<OutputItem> items) {
   if (!endsWithSeparator) EndLine(file);
 }
 
-void Write(int fileNumber, std::initializer_list<OutputItem> items) {
-  OpenFile& file = GetForOutput(fileNumber);
+std::string WriteText(std::initializer_list<OutputItem> items) {
   std::string line;
   bool first = true;
   for (const OutputItem& item : items) {
@@ -327,7 +326,12 @@ void Write(int fileNumber, std::initializer_list<OutputItem> items) {
       line += CStr(std::get<double>(v));
     }
   }
-  Emit(file, line);
+  return line;
+}
+
+void Write(int fileNumber, std::initializer_list<OutputItem> items) {
+  OpenFile& file = GetForOutput(fileNumber);
+  Emit(file, WriteText(items));
   EndLine(file);
 }
 

@@ -69,6 +69,9 @@ void Print(int fileNumber, std::initializer_list<OutputItem> items = {});
 // Write #n, items: texts in double quotes (inner quotes doubled), numbers in
 // their plain form, separated by commas; the line ends with CR LF.
 void Write(int fileNumber, std::initializer_list<OutputItem> items = {});
+// The line that Write # writes for the items, without its line end, for
+// writers that build a file's new content before replacing it.
+std::string WriteText(std::initializer_list<OutputItem> items);
 
 // Line Input #n: the next line without its line end; error 62 at the end.
 void LineInput(int fileNumber, std::string& line);

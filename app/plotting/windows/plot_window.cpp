@@ -32,7 +32,6 @@
 namespace tk = tarvo::tk;
 
 TraceImprimante ImprimeDensite = nullptr;
-void (*EnregistreCourbeDensite)(const std::string& path) = nullptr;
 
 namespace {
 
@@ -159,6 +158,7 @@ Densite::Densite() : Form("Densite"), liaison_(std::make_unique<LiaisonDensite>(
   MaxiOrd.LostFocus = [this] {
     if (CVarnoud != 0 && LitNombre(MaxiOrd) > 1) MaxiOrd.SetText("1");
   };
+  BrancheCourbes();
 }
 
 Densite::~Densite() { DefinitFenetreDensite(nullptr); }
@@ -702,8 +702,7 @@ void Densite::MenuRepartition_Click(int i) {
 
 void Densite::InitDessine(int16_t Valeur) {
   if (Valeur == 0) {
-    // The curve memory is Curve plotting IV's; it registers its writer.
-    if (EnregistreCourbeDensite) EnregistreCourbeDensite(FichierCourbesTemporaire);
+    EnregistreCourbe(MemoireCourbes());
   } else if (Valeur == 1) {
     FeuilleEtiquettes().InitValeurs(DisDiscrete, 0, LitNombre(MinAbs), LitNombre(MaxAbs), 0, 0, 0, 0, 0);
     Dessine.SetTag("n");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -31,12 +32,10 @@ using TraceImprimante = int16_t (*)(int16_t DisDiscrete, int16_t DensRepartition
                                     int16_t TypeInt, double Limite1, double Limite2, int16_t AvecLimites,
                                     int16_t DecDistri, int16_t Declim, int16_t Couleur);
 extern TraceImprimante ImprimeDensite;
-// The curve memory's writer (EnregistreCourbe), left to the curve-memory
-// file: it appends the shown curve's record to the file at path. Until it is
-// registered, closing stores nothing.
-extern void (*EnregistreCourbeDensite)(const std::string& path);
 
-class Densite : public tarvo::tk::Form {
+struct EnregistrementCourbe;
+
+class Densite : public tarvo::tk::Form, public ContratDensite {
  public:
   Densite();
   ~Densite() override;
@@ -45,6 +44,9 @@ class Densite : public tarvo::tk::Form {
   int16_t DessineDensite(int16_t EcranImprimante, int16_t DensRepartition, int16_t Redessine);
   void PlaceEtiquette(int16_t CGraphique, tarvo::tk::Control& Source, float X, float Y);
   void InitDessine(int16_t Valeur);
+  // Lists the curve file Fichier, or one chosen first when it is empty; a
+  // cancelled choice sets ChoixCourbeAnnule to -1.
+  void InitFichier(const std::string& Fichier) override;
   int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
                             int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
                             double ValTransPuissance, const std::vector<double>& XPoids_,
@@ -74,6 +76,19 @@ class Densite : public tarvo::tk::Form {
   void Graphique_MouseMove(double X);
   void Etiq_MouseDown(int i, int button, double X, double Y);
   void Operation_Click();
+  // The "&Courbes" menu and the "&Table" button.
+  void M_Distributions_Click();
+  void M_ChoisirDistribution_Click();
+  void M_Enregistre_Click();
+  void M_Lire_Click();
+  void M_Fichier_Click();
+  void M_Sauve_Click();
+  void M_VideMemoire_Click();
+  void M_Supprime_Click(int Index);
+  void BoutonListe_Click(int Index);
+  // Appends the shown curve's record to the curve file; nothing while
+  // NumeroCourbe is 0. A failed write leaves the file whole and says so.
+  void EnregistreCourbe(const std::string& chemin);
 
   // Values of the window, kept across closings.
   int16_t NumeroCourbe = 0;
@@ -154,6 +169,8 @@ class Densite : public tarvo::tk::Form {
   void PrepareFermeture();
   void AjusteEtiquette(int Index);
   void SauveOrdonnees();
+  void BrancheCourbes();
+  EnregistrementCourbe CourbeAffichee();
   void Touche(int& keyCode, int shift);
   int16_t ContexteAide() const;
   // Parks label k, spaced by the height of label modele.
@@ -183,6 +200,11 @@ QPixmap ImageBoutonExport(char genre);
 
 // The program's one plot window, made at its first use.
 Densite& FeuilleDensite();
+// Gives the main window the plot window, for its curve-file entries.
+void InstalleDensite();
+// The memory of the curves stored in this run: FichierCourbesTemporaire in
+// the working folder; "" before the start-up names it.
+std::string MemoireCourbes();
 
 // Sets the English captions of the plot window (any Langue but 0).
 void TextesDensite();
