@@ -81,10 +81,10 @@ void ListeDis::Design() {
   Place(MinAbs, CadreOptions(2), 450, 250, 1350, 285);
   Place(EtiMax, CadreOptions(2), 100, 620, 300, 240);
   Place(MaxAbs, CadreOptions(2), 450, 590, 1350, 285);
-  Place(EtiDim(1), CadreOptions(1), 100, 280, 1050, 240);
-  Place(Dimension(1), CadreOptions(1), 1200, 250, 600, 285);
-  Place(EtiDim(2), CadreOptions(1), 100, 620, 1050, 240);
-  Place(Dimension(2), CadreOptions(1), 1200, 590, 600, 285);
+  Place(EtiDim(1), CadreOptions(1), 100, 280, 1200, 240);
+  Place(Dimension(1), CadreOptions(1), 1330, 250, 500, 285);
+  Place(EtiDim(2), CadreOptions(1), 100, 620, 1200, 240);
+  Place(Dimension(2), CadreOptions(1), 1330, 590, 500, 285);
   // The boxes only show the chosen record: the buttons read the file again.
   for (tk::TextBox* b : {&MinAbs, &MaxAbs, &Dimension(1), &Dimension(2)}) {
     b->SetBackColor(tk::kButtonFace);
