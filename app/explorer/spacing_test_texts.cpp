@@ -1,0 +1,159 @@
+#include "app/explorer/spacing_test_texts.h"
+
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "app/distributions/beta_moment_fit.h"
+#include "app/distributions/special_functions.h"
+#include "app/explorer/spacing_statistic.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/support/number_display.h"
+
+std::vector<double> DonneesHn;
+std::string ParametreHn;
+void (*ResultatsEspacement)(const std::string& text) = nullptr;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+
+void Message(const std::string& text) {
+  if (MessageRechercheEspacement) MessageRechercheEspacement(text, "");
+}
+
+// Straight insertion of elements 1 .. n.
+void TrieValeurs(std::vector<double>& u) {
+  for (std::size_t i = 2; i < u.size(); ++i) {
+    const double v = u[i];
+    std::size_t j = i;
+    while (j > 1 && u[j - 1] > v) {
+      u[j] = u[j - 1];
+      --j;
+    }
+    u[j] = v;
+  }
+}
+
+std::string F5(double x) { return FormateNombre(x, -5); }
+
+}  // namespace
+
+double MomentsHn(int32_t n, double& shape, double& scale, double& momentShape, double& variance, int16_t& err) {
+  try {
+    double H1 = 0, H2 = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+      H1 += 1.0 / i;
+      H2 += 1.0 / (static_cast<double>(i) * i);
+    }
+    const double m = n + 1.0;
+    const double mu = H1 - vb::Log(m);
+    const double s2 = H2 - (n / m) * kPi * kPi / 6;
+    double EG[5] = {};
+    for (int j = 1; j <= 4; ++j)
+      EG[j] = vb::Exp(j * vb::Log(m) + LnGamma(m) + m * LnGamma(1 + j / m) - LnGamma(m + j));
+    double theta = vb::Divide(s2, mu);
+    double k = vb::Divide(mu, theta);
+    double x0 = k, inutile = 0, a = 0, b = 0;
+    if (ResoutExposant(x0, inutile, a, b, EG[1], EG[2])) {
+      k = a;
+      theta = b;
+    }
+    shape = k;
+    scale = theta;
+    momentShape = vb::Divide(mu * mu, s2);
+    variance = s2;
+    return ValeurTexte(FormateNombre(EG[1], 10));
+  } catch (const std::exception&) {
+    err = -1;
+    return 0;
+  }
+}
+
+std::string TexteTestHn(double Hn, int32_t, double p1, double p2, int16_t& err) {
+  try {
+    return "Hn  = " + FormateNombre(Hn, 8) + " -> p= " + F5(p1) + "\t\n" + "-log(Hn) = " +
+           FormateNombre(-vb::Log(Hn), 8) + " -> p= " + F5(p2);
+  } catch (const std::exception&) {
+    err = -1;
+    return "Test impossible";
+  }
+}
+
+std::string TesteHn(std::vector<double>& values, int16_t sortFlag, int16_t& err) {
+  if (sortFlag == -1) TrieValeurs(values);
+  if (err != 0) {
+    err = -1;
+    Message("Test impossible");
+    return "";
+  }
+  const int32_t n = values.empty() ? 0 : static_cast<int32_t>(values.size() - 1);
+  return TexteTestHn(StatistiqueHn(values), n, 0, 0, err);
+}
+
+std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sortFlag, double position,
+                     double scaleValue, double level, double& tolerance, double& estimate, double pValue,
+                     double& lower, double& upper, double& Bas, double& Haut, LoiEspacement loi, int16_t& err) {
+  std::string texte;
+  try {
+    bool silencieux = false;
+    if (kind == "IA") {
+      kind = "I";
+      silencieux = true;
+    }
+    if (sortFlag != 0) TrieValeurs(values);
+    const std::size_t n = values.empty() ? 0 : values.size() - 1;
+    if (n == 0) throw std::domain_error("no value");
+    double somme = 0, carres = 0;
+    for (std::size_t i = 1; i <= n; ++i) {
+      somme += values[i];
+      carres += values[i] * values[i];
+    }
+    const double moyenne = somme / n;
+    const double ecart = n > 1 ? vb::Sqr((carres / n - moyenne * moyenne) * n / (n - 1.0)) : 0.0;
+    const double mediane = n % 2 == 1 ? values[(n + 1) / 2] : (values[n / 2] + values[n / 2 + 1]) / 2;
+
+    std::string etiquette;
+    double depart = 0;
+    if (kind == "E") {
+      if (ParametreHn.empty()) return "";
+      etiquette = ParametreHn == "d" ? "position" : "échelle";
+      depart = 1;
+      tolerance = 1e-7;
+    } else if (kind == "I") {
+      const bool position_ = ParametreHn == "d";
+      etiquette = position_ ? "position" : "échelle";
+      depart = position_ ? position : scaleValue;
+      ParametreHn = "e";
+      tolerance = 1e-8;
+    } else {
+      return "";
+    }
+    double seuil = 0.999999;
+    loi.valeurs = values;
+    const double critere = RechercheSectionDoree("E", Bas, depart, Haut, seuil, tolerance, estimate, ParametreHn,
+                                                 loi, position, scaleValue, err);
+    if (err != 0) throw std::runtime_error("search failed");
+    // The search's criterion is 1 - exp(-Hn).
+    const double Hn = -std::log1p(-critere);
+    if (kind == "I" && pValue < level) {
+      lower = 99999999;
+      upper = -9999999;
+      return "Il est vraisemblable que l'intervalle recouvre toutes les valeurs du paramètre";
+    }
+    if (silencieux) return texte;
+    std::string resultat = "Données: \n  minimum = " + F5(values[1]) + "     maximum = " + F5(values[n]) +
+                           "\n  moyenne = " + F5(moyenne) + "     écart-type-corrigé = " + F5(ecart) +
+                           "\n  médiane = " + F5(mediane) + "\nEstimation [" + etiquette + "]: \n  " +
+                           F5(estimate) + " -> Hn =" + F5(Hn) + "  (p = " + F5(pValue) + ")";
+    if (kind == "I")
+      resultat += "\nIntervalle de confiance [" + etiquette + "]: \n  [" + F5(lower) + " , " + F5(upper) + "]";
+    if (ResultatsEspacement) ResultatsEspacement("\n" + resultat);
+    texte = resultat;
+    return texte;
+  } catch (const std::exception&) {
+    err = -1;
+    Message("Estimation impossible");
+    return texte;
+  }
+}
