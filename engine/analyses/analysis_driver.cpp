@@ -20,6 +20,7 @@
 #include "engine/analyses/listing_pages.h"
 #include "engine/analyses/per_comparison_analysis.h"
 #include "engine/analyses/protocol_description.h"
+#include "engine/analyses/protocol_listing.h"
 #include "engine/language/file_opening.h"
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
@@ -139,7 +140,9 @@ class Driver {
 
     const bool adjsave = (dw.os != 0 || dirst.covuni == 0) && C > 0 && (popts.psave != 0 || popts.protfl != 0);
     a_.onscratch = (popts.protfl != 0 && popts.psave == 0) || adjsave ? 1 : 0;
-    if (a_.onscratch != 0 && !open(a_.discriminantUnit > 0 ? 92 : 91, a_.derivedUnit)) return;
+    // The listing reads a copy of the saved records, never the user's file.
+    const bool listCopy = a_.onscratch == 0 && popts.protfl != 0 && popts.psave != 0;
+    if ((a_.onscratch != 0 || listCopy) && !open(a_.discriminantUnit > 0 ? 92 : 91, a_.derivedUnit)) return;
 
     usedGroups();
     labels();
@@ -183,6 +186,7 @@ class Driver {
     pass.subjects = pbrec.ngarde;
     pass.onscratch = a_.onscratch;
     pass.keepCovariates = adjsave ? 1 : 0;
+    pass.listCopy = listCopy ? 1 : 0;
     pass.same = same_;
     pass.df = a_.df == 1 ? 1 : 0;
     pass.welch = a_.welch;

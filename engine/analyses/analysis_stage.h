@@ -35,6 +35,10 @@ void ZepFor(std::int32_t line, std::int32_t length, FormulaWork& work, std::int3
 struct MultivariateCall;
 struct ComparisonAnalysis;
 
+// The listing of the comparison's derived protocol, or with reduced set of
+// the discriminant analysis's reduced protocol.
+void ZepLis(const ComparisonAnalysis& a, std::int32_t reduced);
+
 // The analysis of one comparison once its coefficients are known, with the
 // group and occasion weights the director chose (for the partition); same:
 // the occasion side is the previous comparison's (in, refined); listed: the
@@ -65,7 +69,7 @@ struct AnalysisSeams {
   std::int32_t (*ZepDis)(ComparisonAnalysis& a) = nullptr;
   // The listing of the derived protocol, or with reduced set of the
   // discriminant analysis's reduced protocol.
-  void (*ZepLis)(const ComparisonAnalysis& a, std::int32_t reduced) = nullptr;
+  void (*ZepLis)(const ComparisonAnalysis& a, std::int32_t reduced) = &tarvo::ZepLis;
   // The multivariate analysis of a block: its result code (0 while it is missing).
   std::int32_t (*ZepMvt)(const MultivariateCall& call) = nullptr;
 };

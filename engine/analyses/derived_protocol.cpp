@@ -138,7 +138,7 @@ void ZepPro(const ProtocolPass& pass, DerivedStatistics& st) {
     st.yqg.assign(ix(pk * G), 0.0);
   }
   if (pass2) {
-    if (pass.onscratch != 0) fio::units()[pass.derivedUnit].rewind();
+    if (pass.onscratch != 0 || pass.listCopy != 0) fio::units()[pass.derivedUnit].rewind();
     st.records = 0;
     auto& subjects = fio::units()[pass.subjectUnit];
     subjects.rewind();
@@ -172,8 +172,13 @@ void ZepPro(const ProtocolPass& pass, DerivedStatistics& st) {
       if (pass.onscratch != 0 || pass.keepCovariates != 0)
         fio::units()[pass.derivedUnit].writeUnformatted({std::string_view(label, 8), f, groupWeight, g,
                                                          std::span<const double>(factors), values});
-      else if (popts.psave != 0 && saving)
-        saving = SaveDerivedRecord({std::string_view(label, 8), f, groupWeight, g, factors, values});
+      else {
+        if (popts.psave != 0 && saving)
+          saving = SaveDerivedRecord({std::string_view(label, 8), f, groupWeight, g, factors, values});
+        if (pass.listCopy != 0)
+          fio::units()[pass.derivedUnit].writeUnformatted({std::string_view(label, 8), f, groupWeight, g,
+                                                           std::span<const double>(factors), values});
+      }
     }
   }
   if (pass.same == 0 && pass.q > 0)

@@ -48,6 +48,8 @@ struct ProtocolPass {
   const double* udpw = nullptr;        // [j]
   double q = 0, pw = 0;
   std::int32_t nv = 0, subjects = 0, onscratch = 1, keepCovariates = 0, same = 0, df = 1, welch = 0;
+  // Saved records are copied on the derived unit too, for their listing.
+  std::int32_t listCopy = 0;
 };
 
 // One pass over the subject records: derived means, effects, pooled and
