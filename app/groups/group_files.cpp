@@ -5,6 +5,10 @@
 
 #include "app/data/data_format.h"
 #include "app/groups/group_raw_data.h"
+#include "app/groups/group_examples.h"
+#include "app/platform/runtime/paths.h"
+#include "app/support/file_kinds.h"
+#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 
@@ -132,4 +136,37 @@ void EcritDataExpress(SortieExpress& sortie, int G, int O, const std::string& pa
       {"CCO0", "-1"}, {"CST1", "-1"},  {"CCR1", "-1"}, {"CCV0", "-1"},   {"CCP0", "-1"}};
   sortie.EcritCleExpress("RGO", "3>" + std::to_string(O + 2));
   for (const auto& [cle, valeur] : kFin) sortie.EcritCleExpress(cle, valeur ? valeur : o);
+}
+
+std::string FichierTemporaireGroupes(int n) { return vb::WorkingFile("!TEMPO" + std::to_string(n) + ".DLM"); }
+
+std::string FichierAppIncid() { return vb::WorkingFile("!AppIncid.don"); }
+
+bool EcritFichierAppIncid() {
+  try {
+    return EcritTexteDonnees(FichierAppIncid(), TexteAppIncid());
+  } catch (...) {
+    return false;
+  }
+}
+
+bool EcritDonneesGroupes(const std::string& path, const std::vector<std::string>& textes, int O,
+                         const std::string& dateTitre) {
+  try {
+    CopieDeSecours(path);
+    std::string lignes;
+    for (size_t g = 0; g < textes.size(); ++g) lignes += LignesDonneesGroupe(Trim(textes[g]), int(g + 1), O);
+    if (!EcritTexteDonnees(path, lignes)) return false;
+  } catch (...) {
+    return false;
+  }
+  try {
+    const std::string express = EnleveExtension(path) + ExtensionGenre[6];
+    CopieDeSecours(express);
+    SortieExpress sortie;
+    EcritDataExpress(sortie, int(textes.size()), O, path, dateTitre);
+    sortie.Ferme(express);
+  } catch (...) {
+  }
+  return true;
 }

@@ -37,3 +37,17 @@ std::string LignesDonneesGroupe(std::string_view texte, int groupe, int O);
 // The 86 pairs of the Zadovud file describing a data file of G groups and O
 // occasions at path; dateTitre is the date and time that ends the title.
 void EcritDataExpress(SortieExpress& sortie, int G, int O, const std::string& path, const std::string& dateTitre);
+
+// The panel's temporary copy of means window n, "!TEMPO" n ".DLM", and the
+// example data file "!AppIncid.don", both in the working folder.
+std::string FichierTemporaireGroupes(int n);
+std::string FichierAppIncid();
+// Writes the APPINCID data (replacing an earlier file); false when it fails.
+bool EcritFichierAppIncid();
+
+// The data file of the groups' texts at path (each existing file backed up
+// first), then beside it, with the Zadovud extension, the Zadovud file that
+// describes it. False when the data file cannot be written: the previous one
+// then stays and no Zadovud file is made. The Zadovud file's own failure is silent.
+bool EcritDonneesGroupes(const std::string& path, const std::vector<std::string>& textes, int O,
+                         const std::string& dateTitre);

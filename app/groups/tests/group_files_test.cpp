@@ -8,7 +8,9 @@
 #include <sstream>
 
 #include "app/groups/group_examples.h"
+#include "app/support/file_kinds.h"
 #include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
 
 namespace {
 
@@ -80,6 +82,44 @@ TEST_F(GroupFiles, FailedWriteKeepsThePreviousFile) {
   if (::access(dossier.c_str(), W_OK) == 0) GTEST_SKIP() << "running with rights over read-only folders";
   EXPECT_FALSE(EcritFichierDLM(path, 2, {"2"}));
   EXPECT_EQ(Contenu(path), "O 1 \r\n\"1\"\r\n");
+}
+
+TEST_F(GroupFiles, DataFileAndItsDescription) {
+  Langue = 0;
+  InitialiseMotsDefaut();
+  ::setenv("TARVO_WORKDIR", dossier.c_str(), 1);
+  InitialiseTablesFichiers();
+  const fs::path don = dossier / "essai.don", xpw = dossier / "essai.xpw";
+  ASSERT_TRUE(EcritDonneesGroupes(don.string(), {" 1 2 3 ", "4 5"}, 2, "5 mars 2025 - 14:07"));
+  EXPECT_EQ(Contenu(don), "   1 1                     1                   2\r\n   1 2                     4                   5\r\n");
+  const std::string x = Contenu(xpw);
+  EXPECT_EQ(std::count(x.begin(), x.end(), '\n'), 86);
+  EXPECT_EQ(x.rfind("\"TIT\",\"S<G2>xO2 - Quilvar5 mars 2025 - 14:07\"\r\n\"FIC\",\"" + don.string() + "\"\r\n", 0), 0u);
+  // Saving again backs both files up first.
+  ASSERT_TRUE(EcritDonneesGroupes(don.string(), {"7"}, 1, ""));
+  EXPECT_EQ(Contenu(dossier / "SECOURS.don").substr(0, 6), "   1 1");
+  EXPECT_EQ(Contenu(dossier / "SECOURS.xpw"), x);
+  EXPECT_EQ(Contenu(don), "   1 1                     7\r\n");
+
+  EXPECT_EQ(FichierTemporaireGroupes(3), (dossier / "!TEMPO3.DLM").string());
+  ASSERT_TRUE(EcritFichierAppIncid());
+  EXPECT_EQ(Contenu(dossier / "!AppIncid.don"), TexteAppIncid());
+
+  // A data file that cannot be made leaves no Zadovud file.
+  fs::create_directory(dossier / "bloc.don");
+  EXPECT_FALSE(EcritDonneesGroupes((dossier / "bloc.don").string(), {"1"}, 1, ""));
+  EXPECT_FALSE(fs::exists(dossier / "bloc.xpw"));
+
+  fs::remove(xpw);
+  fs::permissions(dossier, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const bool rootAccess = ::access(dossier.c_str(), W_OK) == 0;
+  const bool ecrit = EcritDonneesGroupes(don.string(), {"8"}, 1, "");
+  ::unsetenv("TARVO_WORKDIR");
+  if (rootAccess) GTEST_SKIP() << "running with rights over read-only folders";
+  EXPECT_FALSE(ecrit);
+  EXPECT_EQ(Contenu(don), "   1 1                     7\r\n");
+  EXPECT_FALSE(fs::exists(xpw));
 }
 
 TEST(GroupDataFile, SubjectLines) {
