@@ -76,6 +76,19 @@ TEST_F(ProtocolListing, GraphicFormOfOneDerivedValue) {
   EXPECT_TRUE(Has(sized.listing, "00000040 a2         1.000000       4.500000     |             :    O  *     |\r\n"));
 }
 
+TEST_F(ProtocolListing, EnglishTexts) {
+  Put("data.don", kD1);
+  const Run run = RunProgram("$PROB OBJECTS=2; FILE=data.don;\r\n$OBJECTS NAMES=GRP,Y;$/\r\n$DESIGN GFAC=1; DEP=1; GSYM=A;$/\r\n"
+                             "$COMP PROTOCOL; FORMULAS = A1,A2;$/\r\n$STOP$/\r\n",
+                             EngineLanguage::English, &tarvo::ZepStage());
+  ASSERT_EQ(run.status, 0) << run.log;
+  EXPECT_TRUE(Has(run.listing, "\r\nDerived Protocol\r\n================\r\n   * = Subject\r\n   O = Group mean\r\n"
+                               "   : = Grand mean (equal weights) =   5.865000    \r\n"
+                               "   | = Grand mean +/-   2.114643     (3.0 within standard deviations)\r\n"
+                               " \r\nSubject  Group        Poids        Y       \r\n"))
+      << run.listing;
+}
+
 TEST_F(ProtocolListing, TableFormOfFourValuesTakesTwoLinesARecord) {
   const std::string data = "1 1 2 3 4\r\n1 2 3 4 6\r\n2 5 5 5 5\r\n2 6 7 8 9\r\n";
   const Run run = Analyse(data, "Y1,Y2,Y3,Y4", 4, "$COMP PROTOCOLE; FORMULES = A;");
