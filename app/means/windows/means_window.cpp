@@ -267,6 +267,7 @@ void Quilvar::LieEvenements() {
   LieEvenementsResultats();
   LieEvenementsOptions();
   LieEvenementsCourbes();
+  LieEvenementsExports();
   Chrono.TimerEvent = [this] {
     try {
       const int k = int(vb::Val(Chrono.Tag()));

@@ -150,6 +150,11 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void Courbe_MouseMove(int Index, double X);
   // The magnifier of frame Index (0 the enlarged one).
   void BoutonLoupe_Click(int Index);
+  // Picture k (0 the enlarged view's copy) to the clipboard; the enlarged
+  // view as a bitmap file or as a text table of its points.
+  void BoutonPressePapier_Click(int k);
+  void BoutonBitmap_Click();
+  void BoutonTexte_Click();
 
   void BoutonExemples_Click();
   void Entree_Click(int Index);
@@ -373,6 +378,11 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void LieEvenementsResultats();
   void LieEvenementsOptions();
   void LieEvenementsCourbes();
+  void LieEvenementsExports();
+  // The export's mark k shown at the button's place, for the timer to hide.
+  void MarqueExport(int k, int gauche);
+  // The enlarged view's points: the abscissa, then each curve's ordinate.
+  std::string TableTexteLoupe() const;
   // Message(Index) shown, the others of 1 to 3 hidden.
   void MontreMessage(int Index);
   // One run of CalculeFinale inside its trap of run-time errors.

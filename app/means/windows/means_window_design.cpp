@@ -25,6 +25,41 @@ QPixmap Loupe() {
   return pixmap;
 }
 
+enum class Dessin { PressePapier, Image, Texte, Marque };
+
+// The export buttons' small pictures and the confirmation mark.
+QPixmap Icone(Dessin d) {
+  QPixmap pixmap(18, 18);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 1.2));
+  switch (d) {
+    case Dessin::PressePapier:
+      p.setBrush(QColor(230, 200, 140));
+      p.drawRect(3, 3, 12, 14);
+      p.setBrush(QColor(160, 160, 160));
+      p.drawRect(6, 1, 6, 4);
+      break;
+    case Dessin::Image:
+      p.setBrush(QColor(200, 225, 255));
+      p.drawRect(1, 3, 16, 12);
+      p.setBrush(QColor(60, 150, 60));
+      p.drawPolygon(QPolygonF({QPointF(2, 14), QPointF(7, 8), QPointF(11, 12), QPointF(16, 6), QPointF(16, 14)}));
+      break;
+    case Dessin::Texte:
+      p.setBrush(Qt::white);
+      p.drawRect(3, 1, 12, 16);
+      for (int y = 5; y <= 13; y += 4) p.drawLine(5, y, 13, y);
+      break;
+    case Dessin::Marque:
+      p.setPen(QPen(QColor(0, 140, 0), 3));
+      p.drawPolyline(QPolygonF({QPointF(2, 9), QPointF(7, 15), QPointF(16, 3)}));
+      break;
+  }
+  return pixmap;
+}
+
 // Row r of the data table (0 the column heads).
 int Ligne(int r) { return 200 + 300 * r; }
 
@@ -357,14 +392,21 @@ void Quilvar::Design() {
   }
   Courbe(4).SetVisible(false);
   Courbe(5).SetVisible(false);
+  // The exports: a clipboard button in every picture, the bitmap and text
+  // buttons in the enlarged one; each mark sits in its picture, hidden.
   for (int k = 0; k <= 5; ++k) {
-    Place(BoutonOK.Load(k), k == 0 ? CadreCourbe(0) : CadreCourbe(k == 4 ? 1 : k == 5 ? 3 : k), 3100, 0, 300, 270);
+    // Below the legend strip of the small pictures.
+    const int gauche = k == 0 ? 9350 : 3450, haut = k == 0 ? 0 : 250;
+    Place(BoutonPressePapier.Load(k), Courbe(k), gauche, haut, 300, 270);
+    BoutonPressePapier(k).SetPicture(Icone(Dessin::PressePapier));
+    Place(BoutonOK.Load(k), Courbe(k), gauche, haut, 300, 270);
+    BoutonOK(k).SetPicture(Icone(Dessin::Marque));
     BoutonOK(k).SetVisible(false);
-    BoutonPressePapier.Load(k).Move(0, 0, 300, 270);
-    BoutonPressePapier(k).SetVisible(false);
   }
-  BoutonBitmap.SetVisible(false);
-  BoutonTexte.SetVisible(false);
+  Place(BoutonBitmap, Courbe(0), 9000, 0, 300, 270);
+  BoutonBitmap.SetPicture(Icone(Dessin::Image));
+  Place(BoutonTexte, Courbe(0), 8650, 0, 300, 270);
+  BoutonTexte.SetPicture(Icone(Dessin::Texte));
   CourbeTempo.SetVisible(false);
   CourbeTempo.SetAutoRedraw(true);
   TexteTempo.SetVisible(false);

@@ -1,0 +1,78 @@
+// The exports of the means window's curve pictures: a picture to the
+// clipboard, the enlarged view as a bitmap file or as a text table of its
+// points, each confirmed by a mark that the window's timer hides.
+#include <algorithm>
+#include <exception>
+
+#include "app/means/windows/means_window.h"
+#include "app/platform/toolkit/clipboard.h"
+#include "app/platform/toolkit/surface.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/plotting/plot_window_rules.h"
+#include "app/support/number_display.h"
+#include "app/support/windows/file_choice.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+// The exports end silently on any failure: no message and no mark.
+void Quilvar::MarqueExport(int k, int gauche) {
+  BoutonOK(k).SetLeft(gauche);
+  BoutonOK(k).SetVisible(true);
+  Chrono.SetTag(" " + std::to_string(k));
+  Chrono.SetEnabled(true);
+  BoutonOK(k).ZOrder(0);
+}
+
+void Quilvar::BoutonPressePapier_Click(int k) {
+  try {
+    tk::Clipboard::Clear();
+    tk::Clipboard::SetData(k != 0 ? Courbe(k).Image() : CourbeTempo.Image());
+    MarqueExport(k, BoutonPressePapier(k).Left());
+  } catch (const std::exception&) {
+  }
+}
+
+void Quilvar::BoutonBitmap_Click() {
+  try {
+    const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
+    if (chemin.empty()) return;
+    tk::SavePicture(CourbeTempo.Image(), chemin);
+    MarqueExport(0, BoutonBitmap.Left());
+  } catch (const std::exception&) {
+  }
+}
+
+std::string Quilvar::TableTexteLoupe() const {
+  const size_t n = TableLoupe.empty() ? 0 : TableLoupe.size() - 1;
+  const int p = int(vb::Val(Courbe(0).Tag()));
+  const double a = AbscisseMinTrace.at(size_t(p)), b = AbscisseMaxTrace.at(size_t(p));
+  const int16_t decimales = std::max<int16_t>(6, DecimalesOrdonnee);
+  std::string texte;
+  for (size_t i = 1; i <= n; ++i) {
+    const double x = n > 1 ? a + (b - a) * double(i - 1) / double(n - 1) : a;
+    std::string ligne = FormateNombre(x, -20);
+    for (size_t j = 1; j < TableLoupe[i].size(); ++j) ligne += " " + FormateNombre(TableLoupe[i][j], decimales);
+    texte += ligne + SautLigne;
+  }
+  return texte;
+}
+
+void Quilvar::BoutonTexte_Click() {
+  try {
+    const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
+    if (chemin.empty()) return;
+    // Written beside the target and renamed over it once complete, so that a
+    // failed write leaves the file the user chose to replace as it was.
+    if (!EcritFichierEntier(chemin, TableTexteLoupe())) return;
+    MarqueExport(0, BoutonTexte.Left());
+  } catch (const std::exception&) {
+  }
+}
+
+void Quilvar::LieEvenementsExports() {
+  BoutonPressePapier.On(&tk::ImageBox::Click, [this](int k) { BoutonPressePapier_Click(k); });
+  BoutonPressePapier.On(&tk::Control::MouseMove, [this](int k, int, int, double, double) { MontreMessage(k); });
+  BoutonBitmap.Click = [this] { BoutonBitmap_Click(); };
+  BoutonTexte.Click = [this] { BoutonTexte_Click(); };
+}
