@@ -9,6 +9,7 @@
 #include "app/explorer/spacing_statistic.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
 
 std::vector<double> DonneesHn;
 std::string ParametreHn;
@@ -72,7 +73,7 @@ double MomentsHn(int32_t n, double& shape, double& scale, double& momentShape, d
 
 std::string TexteTestHn(double Hn, int32_t, double p1, double p2, int16_t& err) {
   try {
-    return "Hn  = " + FormateNombre(Hn, 8) + " -> p= " + F5(p1) + "\t\n" + "-log(Hn) = " +
+    return "Hn  = " + FormateNombre(Hn, 8) + " -> p= " + F5(p1) + "\t" + SautLigne + "-log(Hn) = " +
            FormateNombre(-vb::Log(Hn), 8) + " -> p= " + F5(p2);
   } catch (const std::exception&) {
     err = -1;
@@ -142,13 +143,13 @@ std::string EstimeHn(std::string& kind, std::vector<double>& values, int16_t sor
       return "Il est vraisemblable que l'intervalle recouvre toutes les valeurs du paramètre";
     }
     if (silencieux) return texte;
-    std::string resultat = "Données: \n  minimum = " + F5(values[1]) + "     maximum = " + F5(values[n]) +
-                           "\n  moyenne = " + F5(moyenne) + "     écart-type-corrigé = " + F5(ecart) +
-                           "\n  médiane = " + F5(mediane) + "\nEstimation [" + etiquette + "]: \n  " +
+    std::string resultat = "Données: " + SautLigne + "  minimum = " + F5(values[1]) + "     maximum = " + F5(values[n]) +
+                           SautLigne + "  moyenne = " + F5(moyenne) + "     écart-type-corrigé = " + F5(ecart) +
+                           SautLigne + "  médiane = " + F5(mediane) + SautLigne + "Estimation [" + etiquette + "]: " + SautLigne + "  " +
                            F5(estimate) + " -> Hn =" + F5(Hn) + "  (p = " + F5(pValue) + ")";
     if (kind == "I")
-      resultat += "\nIntervalle de confiance [" + etiquette + "]: \n  [" + F5(lower) + " , " + F5(upper) + "]";
-    if (ResultatsEspacement) ResultatsEspacement("\n" + resultat);
+      resultat += SautLigne + "Intervalle de confiance [" + etiquette + "]: " + SautLigne + "  [" + F5(lower) + " , " + F5(upper) + "]";
+    if (ResultatsEspacement) ResultatsEspacement(SautLigne + resultat);
     texte = resultat;
     return texte;
   } catch (const std::exception&) {

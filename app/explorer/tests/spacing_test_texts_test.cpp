@@ -85,7 +85,7 @@ TEST_F(TexteEspacement, TestTextAndItsFailures) {
   // -ln Hn = 1.97595083302 (mpmath).
   std::vector<double> u = {0, 0.4, 0.2, 0.9, 0.5};
   int16_t err = 0;
-  EXPECT_EQ(TesteHn(u, -1, err), "Hn  = 0.13862944 -> p= 0\t\n-log(Hn) = 1.97595083 -> p= 0");
+  EXPECT_EQ(TesteHn(u, -1, err), "Hn  = 0.13862944 -> p= 0\t\r\n-log(Hn) = 1.97595083 -> p= 0");
   EXPECT_EQ(err, 0);
   EXPECT_EQ(u, (std::vector<double>{0, 0.2, 0.4, 0.5, 0.9}));
   EXPECT_TRUE(messages.empty());
@@ -121,15 +121,15 @@ TEST_F(EstimationEspacement, SummaryEstimateAndInterval) {
   const std::string texte = EstimeHn(kind, u, 0, 0, 1, 0.025, tol, est, 0.5, lower, upper, bas, haut, loi, err);
   ASSERT_EQ(err, 0);
   EXPECT_EQ(tol, 1e-7);
-  EXPECT_EQ(texte.rfind("Données: \n  minimum = 0.2     maximum = 0.9\n"
-                        "  moyenne = 0.5     écart-type-corrigé = 0.29439\n  médiane = 0.45\n"
-                        "Estimation [position]: \n  ",
+  EXPECT_EQ(texte.rfind("Données: \r\n  minimum = 0.2     maximum = 0.9\r\n"
+                        "  moyenne = 0.5     écart-type-corrigé = 0.29439\r\n  médiane = 0.45\r\n"
+                        "Estimation [position]: \r\n  ",
                         0),
             0u)
       << texte;
   EXPECT_NE(texte.find("  (p = 0.5)"), std::string::npos);
   ASSERT_EQ(resultats.size(), 1u);
-  EXPECT_EQ(resultats[0], "\n" + texte);
+  EXPECT_EQ(resultats[0], "\r\n" + texte);
   // The estimate minimises Hn: its neighbours do worse.
   auto hn = [&](double d) {
     std::vector<double> F = {0};

@@ -635,6 +635,9 @@ void Orvique::LieEvenements() {
   };
   GrandCadre.MouseMove = [this](int, int, double, double) { CadreMessage0.SetVisible(false); };
 
+  CaseTest.Click = [this] {
+    if (CaseTest.Tag().empty()) CaseTest.SetTag("o");
+  };
   BoutonGrilleMoins.Click = [this] { CacheGrille(); };
   BoutonMoins.Click = [this] { CacheGrille(); };
   BoutonGrillePlus.Click = [this] { BasculeGrille(); };
@@ -885,5 +888,6 @@ void Orvique::ChangeLaDistribution(tk::Menu& M2) {
 
 void InstalleFenetresDistributions() {
   InstalleCalculsDistribution();
+  InstalleModeEspacement();
   FenetresDistributions.Fabrique = [] { return std::make_unique<Orvique>(); };
 }

@@ -66,6 +66,13 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   // The fixed-width band study of the sample: one pass drawn on the curve, or
   // 1000 on simulated samples; its report goes to the simple results window.
   void KSbandes(int16_t CSimule);
+  // The spacing mode: the action named by CaseTest's Tag ("H", "E", "I", "T") on
+  // DonneesHn, and the tables of the gamma approximation to the results window.
+  void SpecialEspacement();
+  void FaireTableGamma();
+  void FaireTablePhi2();
+  // Returns 0: no threshold is formed from the shape yet; Vn is not read.
+  double SeuilPhi2(int32_t& LN, double Vn);
 
   std::string CodeDistributionCourante();
   // Reads the five values of the distribution and the empirical data typed;
@@ -275,6 +282,8 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
 
 // Makes the distribution windows of the window model's table FenetresDistributions.
 void InstalleFenetresDistributions();
+// Gives the spacing computations their message box and the results window.
+void InstalleModeEspacement();
 
 // The window's captions in the interface language.
 void TextesOrvique(Orvique& form);

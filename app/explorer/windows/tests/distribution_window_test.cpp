@@ -11,12 +11,14 @@
 #include "app/explorer/family_setup.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
+#include "app/explorer/spacing_test_texts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/output/list_window.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/output/simple_results_window.h"
 
 namespace tk = tarvo::tk;
 
@@ -576,6 +578,57 @@ TEST_F(DistributionWindow, PicturesInBothLanguages) {
     tk::DoEvents();
     EXPECT_TRUE(f_.window()->grab().save(folder + (langue ? "/orvique_en.png" : "/orvique_fr.png")));
   }
+}
+
+TEST_F(DistributionWindow, SpacingModeActionsAndTables) {
+  Orvique& w = Ouvre();
+  tk::testing::Clear();
+  // The check box's own click leaves "o", which names no action.
+  w.CaseTest.SetTag("");
+  w.CaseTest.Click();
+  EXPECT_EQ(w.CaseTest.Tag(), "o");
+  w.SpecialEspacement();
+  EXPECT_TRUE(Boites().empty());
+  // The two zero values make a zero spacing: the statistic is 0, no second line.
+  w.CaseTest.SetTag("H");
+  w.SpecialEspacement();
+  w.CaseTest.SetTag("T");
+  w.SpecialEspacement();
+  EXPECT_EQ(Boites(), (std::vector<std::string>{"Hn|Hn = 0", "Test|Test impossible"}));
+  EXPECT_EQ(w.CaseTest.Tag(), "");
+  // An estimation on them fails in the search.
+  tk::testing::Clear();
+  ParametreHn = "d";
+  w.CaseTest.SetTag("E");
+  w.SpecialEspacement();
+  ASSERT_FALSE(Boites().empty());
+  EXPECT_EQ(Boites().back(), "Tarvo|Estimation impossible");
+  ParametreHn.clear();
+
+  SortieSimple().Texte.SetText("");
+  f_.MenuVisualiser.SetEnabled(false);
+  w.FaireTableGamma();
+  const std::string gamma = SortieSimple().Texte.Text();
+  EXPECT_EQ(gamma.rfind("2\t0.53037\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n\r\n3\t1.05043\t", 0), 0u);
+  EXPECT_TRUE(f_.MenuVisualiser.Enabled());
+  auto lignes = [](const std::string& t) {
+    int n = 0;
+    for (size_t i = 0; (i = t.find("\t0\t0\t0\t0\t0\t0\t0\t0\t0\r\n", i)) != std::string::npos; ++i) ++n;
+    return n;
+  };
+  EXPECT_EQ(lignes(gamma), 19);
+  SortieSimple().Texte.SetText("");
+  w.FaireTablePhi2();
+  const std::string phi2 = SortieSimple().Texte.Text();
+  EXPECT_EQ(phi2.rfind("2\t1.060746\t", 0), 0u);
+  EXPECT_EQ(lignes(phi2), 499);
+  int32_t LN = 10;
+  EXPECT_EQ(w.SeuilPhi2(LN, 0.5), 0);
+  // One spacing has no variance: the shape fails.
+  tk::testing::Clear();
+  LN = 1;
+  EXPECT_EQ(w.SeuilPhi2(LN, 0.5), 0);
+  EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|problème?"}));
 }
 
 }  // namespace
