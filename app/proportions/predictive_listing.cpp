@@ -1,11 +1,13 @@
 #include "app/proportions/predictive_listing.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/special_functions.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -106,4 +108,20 @@ ResultatPrediction CalculePrediction(int16_t Mode, int16_t N, double L1, double 
   r.total = std::string(anglais ? "predictive probability " : "probabilité prédictive") + " = " +
             FormateNombre(r.totalProbabilite, decimales);
   return r;
+}
+
+std::string RegleEffectifFutur(const std::string& texte) {
+  const double n = LitNombre(texte);
+  if (n <= 1) return "1";
+  if (n > 5000) return "5000";
+  return texte;
+}
+
+int16_t EffectifFutur(const std::string& texte) { return static_cast<int16_t>(std::nearbyint(LitNombre(texte))); }
+
+std::string RegleGarantie(const std::string& texte, int16_t decimales) {
+  const double x = LitNombre(texte);
+  if (x < 0) return Trim(texte).substr(1);
+  if (x >= 1) return "0." + std::string(static_cast<size_t>(std::max<int16_t>(decimales, 0)), '9');
+  return texte;
 }

@@ -32,3 +32,12 @@ struct ResultatPrediction {
 // posterior after the observed data. Numbers with `decimales` decimals.
 ResultatPrediction CalculePrediction(int16_t Mode, int16_t N, double L1, double L2, int16_t Complement, double G,
                                      double A, double B, double a1, double b1, int16_t decimales, bool anglais);
+
+// The future size when its box is left: "1" for a value not above 1 (text
+// that is not a number included), "5000" above 5000, else the text unchanged.
+std::string RegleEffectifFutur(const std::string& texte);
+// The future size read from a valid text, rounded halves to even.
+int16_t EffectifFutur(const std::string& texte);
+// The guarantee when its box is left: a negative value loses its sign, a
+// value from 1 on becomes "0." with `decimales` nines.
+std::string RegleGarantie(const std::string& texte, int16_t decimales);

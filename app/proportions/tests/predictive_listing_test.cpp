@@ -94,4 +94,21 @@ TEST(PredictiveListing, SetsOfQualifyingCounts) {
   EXPECT_EQ(aucun.total, "probabilité prédictive = 0");
 }
 
+TEST(PredictiveListing, SizeAndGuaranteeLeavingRules) {
+  struct Cas {
+    const char* tape;
+    const char* garde;
+  };
+  for (const Cas& c : {Cas{"0", "1"}, Cas{"-5", "1"}, Cas{"abc", "1"}, Cas{"", "1"}, Cas{"1", "1"},
+                       Cas{"6000", "5000"}, Cas{"2.5", "2.5"}, Cas{"37", "37"}})
+    EXPECT_EQ(RegleEffectifFutur(c.tape), c.garde) << c.tape;
+  EXPECT_EQ(EffectifFutur("2.5"), 2);
+  EXPECT_EQ(EffectifFutur("3.5"), 4);
+  EXPECT_EQ(EffectifFutur("5000"), 5000);
+  for (const Cas& c : {Cas{"-0.9", "0.9"}, Cas{" -0.95", "0.95"}, Cas{"1.2", "0.999"}, Cas{"1", "0.999"},
+                       Cas{".95", ".95"}, Cas{"0.975", "0.975"}})
+    EXPECT_EQ(RegleGarantie(c.tape, 3), c.garde) << c.tape;
+  EXPECT_EQ(RegleGarantie("2", 5), "0.99999");
+}
+
 }  // namespace
