@@ -1,5 +1,6 @@
 #include "app/explorer/windows/distribution_calculation.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -28,6 +29,7 @@
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/picture_ordinates.h"
+#include "app/plotting/plotting_state.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
@@ -253,7 +255,16 @@ class Calcul {
         transEchelle_ = 1;
       }
       w_.TransformationCourante = transfo_;
-      if (!w_.ModeMelange) LitDistribution();
+      // A typed mixture keeps its components; its curve is stored with zero parameters.
+      std::array<double, 6> p{};
+      if (!w_.ModeMelange) LitDistribution(p);
+      ValeursCourbe[1] = p[1];
+      ValeursCourbe[2] = p[2];
+      ValeursCourbe[3] = p[3];
+      ValeursCourbe[4] = p[4];
+      ValeursCourbe[5] = transPosition_;
+      ValeursCourbe[6] = transEchelle_;
+      ValeursCourbe[7] = p[5];
       if (Discret()) {
         if (w_.CasePositionEchelle.Value() == tk::vbChecked) {
           a_ = LitNombre(w_.Position);
@@ -286,24 +297,24 @@ class Calcul {
     }
   }
 
-  void LitDistribution() {
-    double p1 = 0, p2 = 0, p3 = 0, p4 = 0, p5 = 0;
+  // Reads the parameters into p (items 1 to 5) and the window's description.
+  void LitDistribution(std::array<double, 6>& p) {
     std::vector<double> donnees;
-    if (w_.LitParametresDistribution(code_, transfo_, r_, p1, p2, p3, p4, p5, donnees) != 0) throw Retour{};
+    if (w_.LitParametresDistribution(code_, transfo_, r_, p[1], p[2], p[3], p[4], p[5], donnees) != 0) throw Retour{};
     // These laws are known only through their draws.
     for (const char* c : {"S", "BetS2$", "F1", "F2", "F3", "F4", "F5"})
       if (code_ == c && w_.CaseTirer.Value() != tk::vbChecked) w_.CaseTirer.SetValue(tk::vbChecked);
     DescriptionFenetre& d = w_.DistributionFenetre;
     d.PoidsMelange = {0, 1};
-    d.ValeursParam1 = {0, p1};
+    d.ValeursParam1 = {0, p[1]};
     if (code_ == "1EL" || code_ == "EL") {
       d.ValeursParam1.assign(1, 0.0);
       d.ValeursParam1.insert(d.ValeursParam1.end(), donnees.begin(), donnees.end());
     }
-    d.ValeursParam2 = {0, p2};
-    d.ValeursParam3 = {0, p3};
-    d.ValeursParam4 = {0, p4};
-    d.ValeursParam5 = {0, p5};
+    d.ValeursParam2 = {0, p[2]};
+    d.ValeursParam3 = {0, p[3]};
+    d.ValeursParam4 = {0, p[4]};
+    d.ValeursParam5 = {0, p[5]};
     d.ValeursPosition = {0, 0};
     d.ValeursEchelle = {0, 1};
     if (w_.CadrePosition.Visible() && !Discret()) {

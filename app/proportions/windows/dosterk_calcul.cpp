@@ -7,6 +7,7 @@
 #include "app/distributions/quantile_by_code.h"
 #include "app/distributions/windows/distribution_caption.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/plotting_state.h"
 #include "app/proportions/posterior_analysis.h"
 #include "app/proportions/posterior_curve.h"
 #include "app/proportions/posterior_description.h"
@@ -108,6 +109,12 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
     PositionDis[k] = Finale.PositionFinale(k, colonne);
     EchelleDis[k] = Finale.EchelleFinale(k, colonne);
   }
+  ValeursCourbe[1] = Param1Dis[1];
+  ValeursCourbe[2] = Param2Dis[1];
+  ValeursCourbe[3] = Param3Dis[1];
+  ValeursCourbe[4] = Param4Dis[1];
+  ValeursCourbe[5] = 0;
+  ValeursCourbe[6] = facteur;
 
   // Moments; without a closed form, those of the window's sample.
   DescriptionCourbe d;

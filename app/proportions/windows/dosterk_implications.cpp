@@ -8,6 +8,7 @@
 #include "app/distributions/windows/distribution_caption.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/plotting_state.h"
 #include "app/proportions/implication_design.h"
 #include "app/proportions/implication_frequentist.h"
 #include "app/proportions/posterior_curve.h"
@@ -144,6 +145,9 @@ void Dosterk::EtapesImpli() {
   // The statement.
   const std::string boite = limiteDonnee ? Limite(1).Text() : Probabilite.Text();
   if (Trim(boite).empty()) throw Fin{};
+  // The support of the index, kept with the curve.
+  ValeursCourbe[13] = kInfini;
+  ValeursCourbe[14] = 1;
   auto F = [&](double v, int16_t& err) {
     err = 0;
     return CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, PoidsDis, Param1Dis, Param2Dis,
@@ -170,7 +174,7 @@ void Dosterk::EtapesImpli() {
     x1 = LitNombre(Limite(1));
     if (deuxLimites) {
       x2 = LitNombre(Limite(2));
-      const double borne = std::clamp(x2, kInfini, 1.0);
+      const double borne = std::clamp(x2, ValeursCourbe[13], ValeursCourbe[14]);
       if (borne != x2) E([&] { Limite(2).SetText(FormateNombre(borne, DecimalesLimite)); });
       x2 = borne;
       if (x2 == x1) {

@@ -28,6 +28,7 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/plotting_state.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/platform/toolkit/clipboard.h"
@@ -138,6 +139,29 @@ TEST_F(DistributionCalculation, StatementsFromValuesAndLimits) {
   q.Prob.SetText("0.975");
   q.Calcule.Click();
   EXPECT_EQ(q.Limite(1).Text(), "1.960");
+}
+
+// Every calculation stores its parameters and transformation for the curve memory.
+TEST_F(DistributionCalculation, DescribingValuesOfTheCurve) {
+  ValeursCourbe.fill(-7);
+  Orvique& b = Ouvre("Bet");
+  b.Param(1).SetText("2");
+  b.Param(2).SetText("3");
+  b.CaseTransformation.SetValue(tk::vbChecked);
+  b.ListeTrans.SetText("X=exp(V)");
+  b.TransPosition.SetText("0.5");
+  b.TransEchelle.SetText("4");
+  Valeur(b, 1, "2");
+  // Parameters 3 to 5 are those the window computed with.
+  const DescriptionFenetre& d = b.DistributionFenetre;
+  const double attendu[] = {2, 3, d.ValeursParam3.at(1), d.ValeursParam4.at(1), 0.5, 4, d.ValeursParam5.at(1)};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(ValeursCourbe[i], attendu[i - 1]) << i;
+  for (int i = 8; i <= 16; ++i) EXPECT_EQ(ValeursCourbe[i], -7) << i;
+  // Without a transformation: location 0, scale 1.
+  b.CaseTransformation.SetValue(tk::vbUnchecked);
+  Valeur(b, 1, "0.5");
+  EXPECT_EQ(ValeursCourbe[5], 0);
+  EXPECT_EQ(ValeursCourbe[6], 1);
 }
 
 TEST_F(DistributionCalculation, IntegerValuedStatements) {

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <stdexcept>
 
+#include "app/plotting/plotting_state.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/number_display.h"
 
@@ -129,6 +130,23 @@ TEST_F(DosterkCalcul, AbsoluteValueStatementsOnTheDifference) {
   // The limit 1 computes nothing.
   w.Limite(1).SetText("1");
   EXPECT_EQ(Calcule(), "");
+}
+
+// The curve memory receives the first component's four parameters, 0 and the
+// factor: Beta(4, 8) and Beta(6, 6) for the difference.
+TEST_F(DosterkCalcul, DescribingValuesOfTheCurve) {
+  Dosterk& w = *w_;
+  ValeursCourbe.fill(-7);
+  w.OptionPlan(2).SetValue(true);
+  w.BoutonI(4).Click();
+  Comptes({"3", "7", "5", "5"});
+  w.OptionInfG(5).SetValue(true);
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("0");
+  Calcule();
+  const double attendu[] = {4, 8, 6, 6, 0, 1};
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(ValeursCourbe[i], attendu[i - 1]) << i;
+  for (int i = 7; i <= 16; ++i) EXPECT_EQ(ValeursCourbe[i], -7) << i;
 }
 
 TEST_F(DosterkCalcul, InvalidPriorShowsCalculImpossible) {

@@ -2,6 +2,7 @@
 
 #include "app/distributions/cumulative_by_code.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/plotting_state.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/number_display.h"
 
@@ -77,6 +78,22 @@ TEST_F(DosterkImplications, PosteriorOfTheIndexWithTheLimitGiven) {
   EXPECT_EQ(w.ListeResultats.ListCount(), 14);
   // The moments are not written in this design.
   EXPECT_EQ(w.Moy.Text(), "");
+}
+
+// The support of the index goes to the curve memory with the statement only.
+TEST_F(DosterkImplications, DescribingValuesOfTheCurve) {
+  Dosterk& w = *w_;
+  Trevalis();
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("");
+  ValeursCourbe.fill(-7);
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(ValeursCourbe[13], -7);
+  EXPECT_EQ(ValeursCourbe[14], -7);
+  w.Limite(1).SetText("0.5");
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(ValeursCourbe[13], -1e100);
+  EXPECT_EQ(ValeursCourbe[14], 1);
 }
 
 TEST_F(DosterkImplications, TwoLimits) {
