@@ -1,0 +1,420 @@
+#include "app/mixtures/mixture_computation.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/distribution_moments.h"
+#include "app/distributions/distribution_notation.h"
+#include "app/distributions/plotting_range.h"
+#include "app/distributions/quantile_by_code.h"
+#include "app/distributions/special_functions.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/texts/interface_words.h"
+
+void LoiMelange::Dimensionne(int K) {
+  const size_t n = size_t(K > 0 ? K : 0) + 1;
+  for (auto* t : {&W, &A, &B, &P3, &P4, &P5, &M, &S}) t->assign(n, 0.0);
+}
+
+namespace {
+
+constexpr double kPrecision = 1e-8;
+const std::string E(6, ' ');
+
+// The first n characters of a UTF-8 text.
+std::string Debut(const std::string& s, size_t n) {
+  size_t i = 0, count = 0;
+  while (i < s.size() && count < n) {
+    ++i;
+    while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    ++count;
+  }
+  return s.substr(0, i);
+}
+
+struct Libelles {
+  std::string mediane, asymetrie, aplatissement, intervalle, initiale, finale;
+};
+
+Libelles LibellesLangue() {
+  if (Langue == 0) return {"médiane ", "assymétrie ", "aplatissement", "intervalle ", "Initiale", "Finale"};
+  return {"median", "skewness ", "kurtosis", "interval ", "Prior", "Posterior"};
+}
+
+// One computation: the component table (columns 1 prior, 2 posterior, 3
+// reference posterior) and the curve bookkeeping.
+class Calcul {
+ public:
+  Calcul(const EntreesMelange& e, ResultatsMelange& r) : e_(e), r_(r), L_(LibellesLangue()) {}
+
+  void Execute() {
+    Selectionne();
+    if (K_ > 0) LitInitiale();
+    ValideInitiale();
+    if (!e_.Donnees && !utilisable_) return;
+    if (e_.Donnees && utilisable_ && !Finale()) return;
+    if (e_.Jeffreys && (e_.JeffreysVisible || (e_.TypeFinale == 1 && !utilisable_))) Reference();
+    if (e_.Famille == "p")
+      for (int k = 1; k <= K_; ++k)
+        if (col_[1].S[size_t(k)] > 0) col_[1].S[size_t(k)] = 1 / col_[1].S[size_t(k)];
+    if (C_ == 0) return;
+    for (int c = 1; c <= C_; ++c) r_.courbes.push_back(Colonne(carte_[size_t(c)]));
+    r_.couleurs.assign(couleurs_.begin() + 1, couleurs_.begin() + 1 + C_);
+    resume_ = C_ == 1 ? carte_[1] : (finaleDisponible_ ? 2 : carte_[2]);
+    r_.resume = Colonne(resume_);
+    Support(e_.CodeInitiale);
+    if (e_.TypeFinale == 1) Predictive();
+    Liste();
+    Etendue();
+    PanneauMoments();
+    r_.fin = FinMelange::Dessin;
+  }
+
+ private:
+  void Selectionne() {
+    const int Nd = int(e_.lignes.size());
+    r_.ComposantesChoisies.assign(size_t(Nd) + 1, 0);
+    for (int j = 1; j <= Nd; ++j)
+      if (e_.lignes[size_t(j - 1)].choisie) {
+        r_.ComposantesChoisies[size_t(j)] = -1;
+        rangs_.push_back(j);
+      }
+    K_ = int(rangs_.size());
+  }
+
+  void LitInitiale() {
+    for (auto& c : col_) c.Dimensionne(K_);
+    LoiMelange& p = col_[1];
+    const std::string& f = e_.Famille;
+    for (int k = 1; k <= K_; ++k) {
+      const LigneComposante& l = e_.lignes[size_t(rangs_[size_t(k - 1)] - 1)];
+      const size_t i = size_t(k);
+      if (f == "b" || f == "bn") {
+        p.A[i] = l.param1;
+        p.B[i] = l.param2;
+        p.S[i] = 1;
+        impropre_ |= p.A[i] == 0;
+        inutilisable_ |= p.B[i] == 0;
+      } else if (f == "g" || f == "p") {
+        p.B[i] = f == "g" ? l.param1 : l.param2;
+        p.S[i] = f == "g" ? l.param2 : l.param1;
+        impropre_ |= p.B[i] == 0;
+        inutilisable_ |= p.S[i] == 0;
+      } else {
+        p.M[i] = l.param1;
+        p.S[i] = std::fabs(l.param2);
+        inutilisable_ |= p.S[i] == 0;
+      }
+      p.W[i] = l.poids == 0 && K_ == 1 ? 1 : l.poids;
+      somme_ += p.W[i];
+    }
+  }
+
+  void ValideInitiale() {
+    utilisable_ = K_ > 0 && somme_ != 0 && !inutilisable_;
+    if (utilisable_) {
+      for (int k = 1; k <= K_; ++k) col_[1].W[size_t(k)] = vb::Divide(col_[1].W[size_t(k)], somme_);
+      if (e_.Initiale && !impropre_) C_ = 1;
+    }
+    if (K_ == 0 || inutilisable_) {
+      r_.impropre = true;
+      ligneImpropre_ = "--- " + e_.LibelleImpropre + " ---";
+    }
+  }
+
+  // False when a normal log weight leaves the range of exp: the end step
+  // follows with nothing drawn.
+  bool Finale() {
+    const std::string& f = e_.Famille;
+    LoiMelange &p = col_[1], &q = col_[2];
+    const double x1 = e_.x1, x2 = e_.x2;
+    double somme = 0;
+    double t = 0;
+    if (f == "n") {
+      if (!(x2 > 0)) return true;
+      t = vb::Divide(1.0, x2 * x2);
+    }
+    for (int k = 1; k <= K_; ++k) {
+      const size_t i = size_t(k);
+      if (f == "b" || f == "bn") {
+        q.A[i] = p.A[i] + x1;
+        q.B[i] = p.B[i] + x2;
+        q.S[i] = 1;
+        q.W[i] = K_ == 1 ? 1
+                         : vb::Checked(p.W[i] * vb::Exp(MoinsLnBeta(q.A[i] - x1, q.B[i] - x2) -
+                                                        MoinsLnBeta(q.A[i], q.B[i])));
+      } else if (f == "p") {
+        q.B[i] = p.B[i] + x2;
+        q.S[i] = p.S[i] + x1;
+        q.W[i] = K_ == 1 ? 1
+                         : vb::Checked(p.W[i] * vb::Exp(p.B[i] * vb::Log(p.S[i]) - q.B[i] * vb::Log(q.S[i]) +
+                                                        LnGamma(q.B[i]) - LnGamma(p.B[i])));
+        if (q.S[i] > 0) q.S[i] = 1 / q.S[i];
+      } else if (f == "g") {
+        q.B[i] = p.B[i] + x1;
+        if (!(p.S[i] > 0 && x2 > 0)) return true;
+        q.S[i] = vb::Divide(1.0, 1 / p.S[i] + 1 / x2);
+        q.W[i] = K_ == 1 ? 1
+                         : vb::Checked(p.W[i] * vb::Exp(-p.B[i] * vb::Log(p.S[i]) + q.B[i] * vb::Log(q.S[i]) +
+                                                        LnGamma(q.B[i]) - LnGamma(p.B[i])));
+      } else {
+        const double t0 = vb::Divide(1.0, p.S[i] * p.S[i]), t1 = t0 + t;
+        if (!(t1 > 0)) return true;
+        const double u = t0 * p.M[i] + t * x1;
+        q.M[i] = u / t1;
+        q.S[i] = 1 / std::sqrt(t1);
+        if (K_ == 1) {
+          q.W[i] = 1;
+        } else {
+          const double L = vb::Checked(vb::Log(p.W[i]) + (vb::Log(t) + vb::Log(t0) - vb::Log(t1)) / 2 +
+                                       (u * u / (t0 + t) - (t0 * p.M[i] * p.M[i] + t * x1 * x1)) / 2);
+          if (L < -744.440071921381 || L > 709.78271) return false;
+          q.W[i] = std::exp(L);
+        }
+      }
+      somme += q.W[i];
+    }
+    for (int k = 1; k <= K_; ++k) q.W[size_t(k)] = vb::Divide(q.W[size_t(k)], somme);
+    if (C_ == 0) {
+      carte_[1] = 2;
+      couleurs_[1] = kCouleurFinale;
+    }
+    if (somme > 0) {
+      ++C_;
+      finaleDisponible_ = true;
+    }
+    return true;
+  }
+
+  void Reference() {
+    if (K_ == 0) {
+      K_ = 1;
+      for (auto& c : col_) c.Dimensionne(1);
+    }
+    LoiMelange& j = col_[3];
+    const std::string& f = e_.Famille;
+    j.W[1] = 1;
+    if (f == "b" || f == "bn") {
+      j.A[1] = f == "b" ? e_.x1 + 0.5 : e_.x1;
+      j.B[1] = e_.x2 + 0.5;
+      j.S[1] = 1;
+    } else if (f == "g") {
+      j.B[1] = e_.x1;
+      j.S[1] = e_.x2;
+    } else if (f == "p") {
+      j.B[1] = e_.x2 + 0.5;
+      j.S[1] = vb::Divide(1.0, e_.x1);
+    } else {
+      j.M[1] = e_.x1;
+      j.S[1] = e_.x2;
+    }
+    if (C_ == 0) {
+      carte_[1] = 3;
+      couleurs_[1] = kCouleurReference;
+    } else if (C_ == 1) {
+      carte_[2] = 3;
+      couleurs_[2] = kCouleurReference;
+    }
+    ++C_;
+    referenceDisponible_ = true;
+  }
+
+  LoiMelange Colonne(int c) const {
+    LoiMelange l = col_[size_t(c)];
+    l.code = e_.CodeInitiale;
+    return l;
+  }
+
+  void Support(const std::string& code) {
+    if (code == "Bet") r_.supportMin = 0, r_.supportMax = 1;
+    else if (code == "nor") r_.supportMin = -1e100, r_.supportMax = 1e100;
+    else r_.supportMin = 0, r_.supportMax = 1e100;
+  }
+
+  int32_t CouleurColonne(int c) const {
+    return c == 1 ? kCouleurInitiale : (c == 2 ? kCouleurFinale : kCouleurReference);
+  }
+
+  // The summary column turned in place into the family's predictive law.
+  void Predictive() {
+    C_ = 1;
+    const double m = e_.NSupplement;
+    LoiMelange& s = col_[size_t(resume_)];
+    const std::string& f = e_.Famille;
+    for (int k = 1; k <= K_; ++k) {
+      const size_t i = size_t(k);
+      if (f == "b" || f == "bn") {
+        s.P3[i] = m;
+      } else if (f == "p") {
+        s.A[i] = 1 - vb::Divide(m, m + vb::Divide(1.0, s.S[i]));
+        s.S[i] = 1;
+      } else if (f == "g") {
+        s.S[i] = vb::Divide(1.0, s.B[i] * s.S[i]);
+        s.A[i] = 2 * m;
+        s.B[i] = 2 * s.B[i];
+      } else {
+        s.S[i] = vb::Sqr(s.S[i] * s.S[i] + vb::Divide(1.0, m));
+      }
+    }
+    std::string code = "nor";
+    if (f == "b") code = "1BB", r_.supportMin = 0, r_.supportMax = m;
+    else if (f == "bn") code = "1BBN2", r_.supportMin = m, r_.supportMax = 1e100;
+    else if (f == "p") code = "1BN1", r_.supportMin = 0, r_.supportMax = 1e100;
+    else if (f == "g") code = "F", r_.supportMin = 0, r_.supportMax = 1e100;
+    r_.resume = col_[size_t(resume_)];
+    r_.resume.code = code;
+    r_.courbes.assign(1, r_.resume);
+    r_.couleurs.assign(1, CouleurColonne(resume_));
+    texteM_ = " " + FormateNombreLibre(m);
+    libellePrediction_ = CapitaliseLibelle(Debut(e_.LibellePrediction, 11));
+  }
+
+  double Quantile(const LoiMelange& l, double p, bool& trouve) const {
+    int32_t pas = 0;
+    int16_t err = 0;
+    const double v = CalculeQuantile(pas, l.code, 0, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, p, l.W, l.A, l.B,
+                                     l.P3, l.P4, l.P5, l.M, l.S, 0, 1, kPrecision, err);
+    trouve = err == 0;
+    return v;
+  }
+
+  void Moments(const LoiMelange& l, SortiesMoments& s) const {
+    MomentsMelange(l.code, "", 0, l.W, l.A, l.B, l.P3, l.P4, l.P5, l.M, l.S, 0, 1, e_.Decimales, s);
+  }
+
+  void Ajoute(std::string ligne) { r_.lignes.push_back(std::move(ligne)); }
+
+  void Liste() {
+    const bool pred = e_.TypeFinale == 1;
+    Ajoute(CapitaliseLibelle(e_.LibelleFinale) + (pred ? texteM_ : "") + " ...");
+    if (!ligneImpropre_.empty()) Ajoute(ligneImpropre_);
+    const std::vector<int> colonnes = pred ? std::vector<int>{resume_} : std::vector<int>{1, 2, 3};
+    for (int c : colonnes) Bloc(c, pred);
+  }
+
+  void Bloc(int c, bool pred) {
+    const int16_t D = e_.Decimales;
+    if (c == 2 && (finaleDisponible_ || referenceDisponible_)) {
+      const int16_t d = r_.resume.code == "Bet" ? int16_t(-D) : D;
+      Ajoute(CapitaliseLibelle(e_.LibelleDonnees) + ":");
+      Ajoute(E + e_.LibelleParametre1 + " -> " + FormateNombre(e_.x1, d));
+      Ajoute(E + e_.LibelleParametre2 + " -> " + FormateNombre(e_.x2, d));
+    }
+    std::string mot;
+    if (c == 1 && utilisable_) mot = L_.initiale;
+    else if (c == 2 && finaleDisponible_) mot = L_.finale;
+    else if (c == 3 && referenceDisponible_) mot = CapitaliseLibelle(e_.LibelleJeffreys) + ":";
+    else return;
+    Ajoute(pred ? libellePrediction_ + "|" + mot : mot);
+
+    LoiMelange l = col_[size_t(c)];
+    l.code = r_.resume.code;
+    l.P3 = r_.resume.P3;
+    const std::string variable = e_.Famille == "p" ? "¤l" : "";
+    for (int k = 1; k <= K_; ++k) {
+      const size_t i = size_t(k);
+      if (!(l.W[i] > 0)) continue;
+      int16_t mode = 3;
+      std::string transfo;
+      const std::string notation =
+          TexteSimpleNotation(NotationEnrichie(mode, 1, variable, "", l.code, transfo, 0, 0, l.A[i], l.B[i], l.P3[i],
+                                               0, 0, l.M[i], l.S[i], 0, 1, D));
+      Ajoute("   " + (l.W[i] != 1 ? "<" + FormateNombre(l.W[i], e_.NombreDecimales) + ">" : std::string()) +
+             notation);
+    }
+
+    SortiesMoments s;
+    Moments(l, s);
+    r_.moyenne = s.moyenne;
+    r_.variance = s.variance;
+    r_.drapeauMoyenne = s.drapeauMoyenne;
+    r_.drapeauVariance = s.drapeauVariance;
+    if (s.drapeauMoyenne == 0) Ajoute(E + e_.LibelleMoyenne + " " + s.textes[32]);
+    if (s.drapeauVariance == 0) {
+      Ajoute(E + e_.LibelleEcartType + " " + s.textes[43]);
+      Ajoute(E + "variance " + FormateNombre(s.variance, D));
+    }
+    if (s.ordres[3] == 0) {
+      if (std::fabs(s.asymetrie) > 1e-9) Ajoute(E + L_.asymetrie + " " + s.textes[44]);
+      Ajoute(E + L_.aplatissement + " " + s.textes[45]);
+    }
+    bool t1 = false, t2 = false;
+    const double med = Quantile(l, 0.5, t1);
+    if (t1) Ajoute(E + L_.mediane + " " + FormateNombre(med, D));
+    const double q1 = Quantile(l, 0.25, t1), q3 = Quantile(l, 0.75, t2);
+    if (t1 && t2) Ajoute(E + "quartiles " + FormateNombre(q1, D) + " " + FormateNombre(q3, D));
+    static const std::array<std::pair<double, const char*>, 3> niveaux{
+        {{0.05, "90% ["}, {0.025, "95% ["}, {0.005, "99% ["}}};
+    for (size_t n = 0; n < niveaux.size(); ++n) {
+      const double bas = Quantile(l, niveaux[n].first, t1), haut = Quantile(l, 1 - niveaux[n].first, t2);
+      if (!(t1 && t2)) break;
+      if (n == 0) Ajoute(E + L_.intervalle);
+      Ajoute(E + "  " + niveaux[n].second + FormateNombre(bas, D) + "," + FormateNombre(haut, D) + "]");
+    }
+  }
+
+  bool Bornes(const LoiMelange& l, double& bas, double& haut, double& marque) {
+    int16_t fm = r_.drapeauMoyenne, fmed = 0, f1 = 0, f3 = 0;
+    double med = 0, q1 = 0, q3 = 0;
+    return CalculeBornesEtQuartiles(l.code, "", 0, l.W, l.A, l.B, l.P3, l.P4, l.P5, l.M, l.S, 0, 1, bas, haut, 0, 0,
+                                    0, r_.supportMin, r_.supportMax, r_.supportMin, r_.supportMax, fm,
+                                    r_.drapeauVariance, r_.moyenne, r_.variance, kPrecision, marque, med, fmed, q1,
+                                    f1, q3, f3) == 0;
+  }
+
+  void Etendue() {
+    if (C_ == 1) {
+      Bornes(r_.resume, r_.AbscisseMin, r_.AbscisseMax, r_.marque);
+      return;
+    }
+    r_.AbscisseMin = 1e100;
+    r_.AbscisseMax = 0;
+    for (int c = 1; c <= C_; ++c) {
+      double bas = 0, haut = 0, marque = 0;
+      if (!Bornes(r_.courbes[size_t(c - 1)], bas, haut, marque)) continue;
+      r_.AbscisseMin = PlusPetit(r_.AbscisseMin, bas);
+      r_.AbscisseMax = PlusGrand(r_.AbscisseMax, haut);
+      if (c == 2) r_.marque = marque;
+    }
+  }
+
+  void PanneauMoments() {
+    SortiesMoments s;
+    Moments(r_.resume, s);
+    const bool moyenne = s.drapeauMoyenne == 0, variance = s.drapeauVariance == 0;
+    r_.Moy = moyenne ? FormateNombre(s.moyenne, e_.Decimales) : "/";
+    r_.MoyTag = moyenne ? s.textes[32] : "";
+    r_.Ety = variance ? s.textes[43] : "/";
+    r_.EtyTag = variance ? s.textes[25] : "";
+    if (e_.TypeFinale == 1) r_.couleurMoments = CouleurColonne(resume_);
+    else r_.couleurMoments = couleurs_[C_ == 1 ? 1 : 2];
+  }
+
+  const EntreesMelange& e_;
+  ResultatsMelange& r_;
+  const Libelles L_;
+  std::vector<int> rangs_;
+  int K_ = 0, C_ = 0, resume_ = 1;
+  std::array<LoiMelange, 4> col_;
+  std::array<int, 4> carte_{0, 1, 2, 3};
+  std::array<int32_t, 4> couleurs_{0, kCouleurInitiale, kCouleurFinale, kCouleurReference};
+  double somme_ = 0;
+  bool impropre_ = false, inutilisable_ = false, utilisable_ = false;
+  bool finaleDisponible_ = false, referenceDisponible_ = false;
+  std::string ligneImpropre_, texteM_, libellePrediction_;
+};
+
+}  // namespace
+
+ResultatsMelange CalculeMelange(const EntreesMelange& e) {
+  ResultatsMelange r;
+  try {
+    Calcul(e, r).Execute();
+  } catch (const std::exception&) {
+    r.fin = FinMelange::Faute;
+  }
+  return r;
+}
