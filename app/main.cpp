@@ -13,6 +13,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/means/windows/means_window.h"
+#include "app/mixtures/windows/melange.h"
 #include "app/output/list_window.h"
 #include "app/output/output_window.h"
 #include "app/output/simple_results_window.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   InstalleFenetresMoyennes();
   InstalleFenetresGroupes();
   InstalleFenetresProportions();
+  InstalleFenetresMelange();
   InstalleKaduni();
   InstalleFenetresEffectifs();
   InstalleDensite();

@@ -62,9 +62,12 @@ void MenuDidac_Click(int i) {
   if (FenetresMelange.size() < 6) FenetresMelange.resize(6);
   auto& window = FenetresMelange[size_t(i)];
   if (EmplacementsMelange(i) == 0 || !window || !window->Loaded()) {
-    if (!FenetresSeules.Melange) return;
+    // The window object outlives its closings: it keeps what was typed in it.
+    if (!window) {
+      if (!FenetresSeules.Melange) return;
+      window = FenetresSeules.Melange();
+    }
     EmplacementsMelange(i) = -1;
-    window = FenetresSeules.Melange();
     Contrat<ContratMelange>(*window).initialiseMelange(int16_t(i), 10);
     return;
   }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/mainwindow/window_tables.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -116,6 +117,9 @@ extern int16_t DemandeEclair, DemandeCorrelation, MethodeCouverture;
 // The tutor windows by menu entry 1 to 5: -1 while entry i has its window;
 // the window sets its mark back to 0 when it unloads.
 extern Tableau<int16_t> EmplacementsMelange;
+// Their window objects by entry (element 0 unused), made at the first opening
+// of the entry and kept until the program ends.
+extern std::vector<std::unique_ptr<tarvo::tk::Form>> FenetresMelange;
 
 // The contract of a window; error 91 when the form does not implement it.
 template <class C>

@@ -1,0 +1,103 @@
+// What the mixture windows share: the decimals box with its scroll bar, the
+// future observations with their spinner, the function options, the prior
+// and reference check boxes, the compute button, the operation icons, the
+// keys, and the curve panel (picture, exports with their tick, pointer
+// read-out, enlarged results list). Each window derives from it, places the
+// controls in its design and gives the routines that the handlers call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/mixtures/curve_panel_rules.h"
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/line.h"
+#include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/picture_box.h"
+#include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/text_box.h"
+
+class FenetreMelange : public tarvo::tk::Form {
+ public:
+  FenetreMelange(std::string name, tarvo::tk::FormKind kind);
+
+  // Clears the results; computes and draws; enables the rows in use.
+  virtual void VideResultats() = 0;
+  virtual void dessinecourbe() = 0;
+  virtual void CouleursTextes() = 0;
+
+  // State read by the handlers and the curve panel.
+  int16_t NombreDecimales = 0;
+  int16_t TypeRepartition = 0;
+  tarvo::tk::Control* BoiteActive = nullptr;
+  ValeursTracees ValeursCourbes;
+  double AbscisseMin = 0, AbscisseMax = 0;
+
+  // Decimals, future observations, options.
+  tarvo::tk::Label EtiDeci{this, "EtiDeci"};
+  tarvo::tk::TextBox Decimales{this, "Decimales"};
+  tarvo::tk::HScrollBar Ascens{this, "Ascens"};
+  tarvo::tk::Frame CadrePrediction{this, "CadrePrediction"};
+  tarvo::tk::TextBox NSupplement{this, "NSupplement"};
+  tarvo::tk::HScrollBar Ascenseur{this, "Ascenseur"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> operation{this, "operation"};
+  // The function options in a group of their own.
+  tarvo::tk::PictureBox CadreRepartition{this, "CadreRepartition"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> OptionRepartition{this, "OptionRepartition"};
+  tarvo::tk::CheckBox CaseInitiale{this, "CaseInitiale"};
+  tarvo::tk::CheckBox CaseJeffreys{this, "CaseJeffreys"};
+  tarvo::tk::CommandButton BoutonCalcule{this, "BoutonCalcule"};
+
+  // The curve panel and the results.
+  tarvo::tk::PictureBox CadreCourbe{this, "CadreCourbe"};
+  tarvo::tk::PictureBox Courbe{this, "Courbe"};
+  tarvo::tk::ImageBox BoutonTexte{this, "BoutonTexte"};
+  tarvo::tk::ImageBox BoutonBitmap{this, "BoutonBitmap"};
+  tarvo::tk::ImageBox BoutonPressePapier{this, "BoutonPressePapier"};
+  tarvo::tk::ImageBox BoutonOK{this, "BoutonOK"};
+  tarvo::tk::Timer Chrono{this, "Chrono"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Message{this, "Message"};
+  tarvo::tk::Label MessageCourbe{this, "MessageCourbe"};
+  tarvo::tk::Frame CadreListe{this, "CadreListe"};
+  tarvo::tk::ListBox ListeResultats{this, "ListeResultats"};
+  tarvo::tk::CommandButton AgranditListeResultats{this, "AgranditListeResultats"};
+  tarvo::tk::PictureBox ImageCadreMoments{this, "ImageCadreMoments"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Etiqmoments{this, "Etiqmoments"};
+  tarvo::tk::Label Moy{this, "Moy"};
+  tarvo::tk::Label Ety{this, "Ety"};
+  tarvo::tk::PictureBox ImageDistri{this, "ImageDistri"};
+  tarvo::tk::TextBox bof{this, "bof"};
+
+  // The handlers, public for the tests that fire them.
+  void Decimales_Change();
+  void Decimales_LostFocus();
+  void Ascens_Change();
+  void Ascenseur_Change();
+  void NSupplement_Change();
+  // The leaving check: at least "1", then a drawing.
+  void NSupplement_LostFocus();
+  void OptionRepartition_Click(int Index);
+  void BoutonBitmap_Click();
+  void BoutonPressePapier_Click();
+  void BoutonTexte_Click();
+  void Chrono_Timer();
+  // X in the picture's scale, as the drawing left it.
+  void Courbe_MouseMove(double X);
+  void AgranditListeResultats_Click();
+  void Touche(int& keyCode, int shift);
+
+ protected:
+  // The designed properties of the shared controls; their places are the window's.
+  void ProprietesCommunes();
+  // The help context that F1 gives the window, 0 for none.
+  virtual int16_t ContexteAide() const = 0;
+  // A number box's GotFocus: it becomes the active box; its text is selected
+  // when selection is true.
+  void BoiteActivee(tarvo::tk::TextBox& box, bool selection);
+
+ private:
+  void LieEvenementsCommuns();
+  void MontreCoche(tarvo::tk::ImageBox& icone, bool devant);
+};
