@@ -206,9 +206,9 @@ TEST(HelpPages, BothLanguagesHoldTheSameIdsEveryPageLinksToTheContents) {
     }
   }
   EXPECT_EQ(ids[0], ids[1]);
-  // The pages of the help context ids that the start dialog, the about box, the help menu's web entry and
-  // the sampling simulator's windows use.
-  for (const char* id : {"index", "3", "9000"}) EXPECT_TRUE(ids[0].count(id) && ids[1].count(id)) << id;
+  // The pages of the help context ids that the start dialog, the about box, the help menu's web entry,
+  // the sampling simulator's windows, the tutor windows and the means windows use.
+  for (const char* id : {"index", "3", "9000", "5500", "901"}) EXPECT_TRUE(ids[0].count(id) && ids[1].count(id)) << id;
 }
 
 }  // namespace

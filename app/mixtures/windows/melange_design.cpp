@@ -29,7 +29,7 @@ void Melange::Design() {
   Place(EtiqPoids, CadreDistributions, 450, 470, 850, 220);
   EtiqPoids.SetCaption("&Poids");
   Place(EtiqParametre.Load(1), CadreDistributions, 1350, 470, 900, 220);
-  Place(EtiqParametre.Load(2), CadreDistributions, 2300, 470, 1050, 220);
+  Place(EtiqParametre.Load(2), CadreDistributions, 2100, 470, 1400, 220);
   Place(EtiqSlash, CadreDistributions, 3370, 470, 100, 220);
   EtiqSlash.SetCaption("\\");
   Place(EtiqPositionEchelle, CadreDistributions, 3450, 470, 1400, 220);
@@ -38,7 +38,7 @@ void Melange::Design() {
   Trait(0).SetEnds(50, kRang1 - 40, 6500, kRang1 - 40);
   Place(Trait.Load(1), CadreDistributions, 0, 0, 6550, 15);
   Trait(1).SetEnds(50, kRang1 + 300, 6500, kRang1 + 300);
-  Place(CaseDistribution.Load(1), CadreDistributions, 100, kRang1, 350, kBoite);
+  Place(CaseDistribution.Load(1), CadreDistributions, 40, kRang1, 400, kBoite);
   CaseDistribution(1).SetValue(tk::vbChecked);
   Place(Poids.Load(1), CadreDistributions, 450, kRang1, 850, kBoite);
   Place(Param1.Load(1), CadreDistributions, 1350, kRang1, 900, kBoite);
@@ -92,10 +92,10 @@ void Melange::Design() {
   ImageCadreMoments.Move(8800, 4600, 2650, 800);
   ImageCadreMoments.SetBorderStyle(0);
   ImageCadreMoments.SetVisible(false);
-  Place(Etiqmoments.Load(1), ImageCadreMoments, 50, 50, 1300, 220);
-  Place(Moy, ImageCadreMoments, 1400, 50, 1200, 220);
-  Place(Etiqmoments.Load(2), ImageCadreMoments, 50, 400, 1300, 220);
-  Place(Ety, ImageCadreMoments, 1400, 400, 1200, 220);
+  Place(Etiqmoments.Load(1), ImageCadreMoments, 50, 50, 1600, 220);
+  Place(Moy, ImageCadreMoments, 1650, 50, 1000, 220);
+  Place(Etiqmoments.Load(2), ImageCadreMoments, 50, 400, 1600, 220);
+  Place(Ety, ImageCadreMoments, 1650, 400, 1000, 220);
 
   // The curve panel.
   CadreCourbe.Move(100, 4550, 8600, 3000);

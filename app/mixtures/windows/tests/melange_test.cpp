@@ -31,6 +31,9 @@ class Tuteur : public MainWindowTest {
     InitialiseCodesDistributions();
     InstalleFenetresMelange();
     FenetresMelange.clear();
+    // The dialog serves the whole run: each test starts from its first opening.
+    FeuilleMelangeMoyenne().SauveDon = {};
+    FeuilleMelangeMoyenne().SauveOptionEty = 0;
     EmplacementsMelange.RedimensionneEnGardant(1, 5);
     for (int i = 1; i <= 5; ++i) EmplacementsMelange(i) = 0;
     Demarre(f_);
@@ -441,6 +444,48 @@ TEST_F(Tuteur, SamplingDeviationDialog) {
     d.BoutonAbandonner.Click();
   });
   w.BoutonDonnees.Click();
+}
+
+// Pictures to look at: the binomial mixture with data, and the normal window
+// with its dialog, in both languages.
+TEST_F(Tuteur, SavesPicturesToLookAt) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  for (int16_t langue : {0, 1}) {
+    if (Langue != langue) f_.MenuLangue(langue).Click();
+    const QString suffixe = langue ? "_en.png" : "_fr.png";
+    Melange& b = Ouvre(1);
+    b.CaseMelange(1).SetValue(true);
+    b.CaseDistribution(2).SetValue(tk::vbChecked);
+    Tape(b, 1, 1, "1");
+    Tape(b, 2, 1, "1");
+    Tape(b, 1, 2, "10");
+    Tape(b, 2, 2, "10");
+    Donnees(b, "3", "7");
+    b.CaseJeffreys.SetValue(tk::vbChecked);
+    ASSERT_TRUE(b.CadreCourbe.Visible());
+    ASSERT_TRUE(b.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_binomial" + suffixe));
+    b.BoutonGo.Click();
+
+    Melange& n = Ouvre(4);
+    n.CaseDonnees.SetValue(tk::vbChecked);
+    Tape(n, 1, 1, "0");
+    Tape(n, 2, 1, "1");
+    Tape(n, 1, 11, "2");
+    MelangeMoyenne& d = FeuilleMelangeMoyenne();
+    QTimer::singleShot(0, [&] {
+      d.Don(2).GotFocus();
+      d.Don(2).SetText("2");
+      d.Don(4).GotFocus();
+      d.Don(4).SetText("0.5");
+      EXPECT_TRUE(n.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_normale" + suffixe));
+      EXPECT_TRUE(d.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_dialogue" + suffixe));
+      d.BoutonGo.Click();
+    });
+    n.BoutonDonnees.Click();
+    EXPECT_EQ(n.Param2(11).Text(), "1");
+    ASSERT_TRUE(n.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_normale_finale" + suffixe));
+    n.BoutonGo.Click();
+  }
 }
 
 }  // namespace
