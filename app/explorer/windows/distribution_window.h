@@ -73,6 +73,9 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   void FaireTablePhi2();
   // Returns 0: no threshold is formed from the shape yet; Vn is not read.
   double SeuilPhi2(int32_t& LN, double Vn);
+  // Column CI of the dose simulations' files: its mean and deviation in the
+  // moment boxes, its values in ComptesSpeciaux.
+  void TraceUneCourbeSpeciale(int16_t& CI);
 
   std::string CodeDistributionCourante();
   // Reads the five values of the distribution and the empirical data typed;

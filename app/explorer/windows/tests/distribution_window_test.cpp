@@ -19,6 +19,9 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/output/simple_results_window.h"
+#include "app/platform/runtime/paths.h"
+#include <cstdio>
+#include <fstream>
 
 namespace tk = tarvo::tk;
 
@@ -629,6 +632,31 @@ TEST_F(DistributionWindow, SpacingModeActionsAndTables) {
   LN = 1;
   EXPECT_EQ(w.SeuilPhi2(LN, 0.5), 0);
   EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|problème?"}));
+}
+
+TEST_F(DistributionWindow, DoseFileColumnInTheMomentBoxesAndCounts) {
+  Orvique& w = Ouvre();
+  {
+    std::ofstream r(vb::WorkingFile("!Tempo0.txt"));
+    r << "4\n0 0 0.425 0 0 0 0 0 0 0\n0 0 0.5123 0 0 0 0 0 0 0\n";
+    std::ofstream t(vb::WorkingFile("!Tempo.txt"));
+    for (double v : {0.1, 0.1, 0.5, 1.2}) t << "1 9 9 " << v << " 9 9 9 9 9 9 9\n";
+  }
+  w.DecimalesDistribution = 3;
+  int16_t CI = 2;
+  w.TraceUneCourbeSpeciale(CI);
+  EXPECT_EQ(w.Moy.Text(), "0.425");
+  EXPECT_EQ(w.Ety.Text(), "0.512");
+  ASSERT_EQ(w.ComptesSpeciaux.size(), 801u);
+  double total = 0;
+  for (double v : w.ComptesSpeciaux) total += v;
+  EXPECT_EQ(total, 3);
+  tk::testing::Clear();
+  CI = 10;
+  w.TraceUneCourbeSpeciale(CI);
+  EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|problème?"}));
+  std::remove(vb::WorkingFile("!Tempo0.txt").c_str());
+  std::remove(vb::WorkingFile("!Tempo.txt").c_str());
 }
 
 }  // namespace
