@@ -6,7 +6,7 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
-#include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -16,36 +16,10 @@ namespace tkt = tarvo::tk::testing;
 
 namespace {
 
-class MeansCurveEvents : public MainWindowTest {
+class MeansCurveEvents : public MeansWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    InitialiseCodesDistributions();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    tkt::Clear();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
-  }
-  Quilvar& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
-  }
   Quilvar& Calcule() {
-    Quilvar& w = Ouvre();
-    w.Entree(8).Click();
-    const std::pair<int, const char*> saisies[] = {{1, "1.5"}, {2, "2"}, {3, "10"}, {4, "0.5"}};
-    for (const auto& [i, texte] : saisies) {
-      w.Don(i).SetText(texte);
-      w.Don_LostFocus(i);
-    }
+    Quilvar& w = Complet();
     w.BoutonCalcule.Click();
     return w;
   }
@@ -64,7 +38,6 @@ class MeansCurveEvents : public MainWindowTest {
     w.Courbe(picture).MouseMove(0, 0, X, 0.5);
     return w.Message(picture == 4 ? 1 : picture == 5 ? 3 : picture).Caption();
   }
-  frmMdi f_;
 };
 
 TEST_F(MeansCurveEvents, ReadOutOfTheNearestPoint) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/distributions/distribution_codes.h"
-#include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/clipboard.h"
@@ -40,27 +40,8 @@ std::vector<std::string> Lignes(const std::string& texte) {
   return lignes;
 }
 
-class MeansCurveExports : public MainWindowTest {
+class MeansCurveExports : public MeansWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    InitialiseCodesDistributions();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    tkt::Clear();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
-  }
-  Quilvar& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
-  }
   // The enlarged picture 1: 101 points over [-2, 2], the standard normal
   // density and a constant 0.5.
   static void Loupe(Quilvar& w) {
@@ -74,7 +55,6 @@ class MeansCurveExports : public MainWindowTest {
     }
   }
   std::string Chemin(const char* nom) const { return dossier_.filePath(nom).toStdString(); }
-  frmMdi f_;
   QTemporaryDir dossier_;
 };
 

@@ -13,7 +13,7 @@
 #include "app/distributions/sampling_run.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/distributions/windows/sample_plot.h"
-#include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/colors.h"
@@ -69,41 +69,15 @@ struct Suivi : SuiviTirage {
   void Ferme() override {}
 };
 
-class MeansCurves : public MainWindowTest {
+class MeansCurves : public MeansWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    InitialiseCodesDistributions();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    tkt::Clear();
+    MeansWindowTest::SetUp();
     precedent_ = DefinitSuiviTirage(&suivi_);
   }
   void TearDown() override {
     DefinitSuiviTirage(precedent_);
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
-  }
-  void Francais() { f_.MenuLangue(0).Click(); }
-  Quilvar& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
-  }
-  // Complete mode: d, s, q, b typed, each box left as the user does.
-  Quilvar& Complet(const char* d = "1.5", const char* s = "2", const char* q = "10", const char* b = "0.5") {
-    Quilvar& w = Ouvre();
-    w.Entree(8).Click();
-    const std::pair<int, const char*> saisies[] = {{1, d}, {2, s}, {3, q}, {4, b}};
-    for (const auto& [i, texte] : saisies) {
-      w.Don(i).SetText(texte);
-      w.Don_LostFocus(i);
-    }
-    return w;
+    MeansWindowTest::TearDown();
   }
   static void Initiale(Quilvar& w, const char* d0, const char* b0, const char* s0, const char* q0) {
     w.CaseInitiale.SetValue(tk::vbChecked);
@@ -131,7 +105,6 @@ class MeansCurves : public MainWindowTest {
   static void Marque(Quilvar& w) {
     for (int k = 1; k <= 3; ++k) w.Courbe(k).SetTag("x");
   }
-  frmMdi f_;
   Suivi suivi_;
   SuiviTirage* precedent_ = nullptr;
 };

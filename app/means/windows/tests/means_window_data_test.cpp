@@ -6,7 +6,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/effect_words.h"
-#include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/colors.h"
@@ -17,27 +17,8 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-class MeansData : public MainWindowTest {
+class MeansData : public MeansWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    InitialiseCodesDistributions();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
-  }
-  Quilvar& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
-  }
   // Mode 6 with the degrees of freedom of the comparison and of s.
   Quilvar& ModeSix(const char* df1, const char* q) {
     Quilvar& w = Ouvre();
@@ -47,7 +28,6 @@ class MeansData : public MainWindowTest {
     return w;
   }
   static double Tag(const tk::Control& c) { return LitNombre(c.Tag()); }
-  frmMdi f_;
 };
 
 // References: R's qt(0.025, 10) = -2.22813885199, 1.5 / 2.22813885199 =

@@ -8,7 +8,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/effect_words.h"
-#include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/colors.h"
@@ -21,40 +21,8 @@ namespace tkt = tarvo::tk::testing;
 
 namespace {
 
-class MeansFinal : public MainWindowTest {
+class MeansFinal : public MeansWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    InitialiseCodesDistributions();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    tkt::Clear();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
-  }
-  void Francais() { f_.MenuLangue(0).Click(); }
-  Quilvar& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
-  }
-  // Complete mode: d, s, q, b typed, each box left as the user does.
-  Quilvar& Complet(const char* d, const char* s, const char* q, const char* b) {
-    Quilvar& w = Ouvre();
-    w.Entree(8).Click();
-    const std::pair<int, const char*> saisies[] = {{1, d}, {2, s}, {3, q}, {4, b}};
-    for (const auto& [i, texte] : saisies) {
-      w.Don(i).SetText(texte);
-      w.Don_LostFocus(i);
-    }
-    return w;
-  }
   static void Initiale(Quilvar& w, const char* d0, const char* b0, const char* s0, const char* q0) {
     w.CaseInitiale.SetValue(tk::vbChecked);
     const std::pair<int, const char*> saisies[] = {{1, d0}, {4, b0}, {2, s0}, {3, q0}};
@@ -71,7 +39,6 @@ class MeansFinal : public MainWindowTest {
   static const tkt::ShownBox* Dernier() { return tkt::Shown().empty() ? nullptr : &tkt::Shown().back(); }
   // The plotter shows the statements hint once it has drawn a curve.
   static bool Trace(Quilvar& w) { return w.Enonces.Visible(); }
-  frmMdi f_;
 };
 
 TEST_F(MeansFinal, FiducialThroughTheWindow) {

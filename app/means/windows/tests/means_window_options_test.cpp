@@ -5,7 +5,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/options.h"
-#include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -29,35 +29,19 @@ class VarnoudFactice : public tk::Form, public ContratEffectifs {
   static inline std::string recu;
 };
 
-class MeansOptions : public MainWindowTest {
+class MeansOptions : public MeansWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    InitialiseCodesDistributions();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    tkt::Clear();
-  }
   void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
+    MeansWindowTest::TearDown();
     FenetresEffectifs.Fabrique = nullptr;
     for (int i = 1; i <= 3; ++i)
       if (EmplacementsEffectifs.Existe(i)) EmplacementsEffectifs(i) = "";
   }
+  // The window's opening mode with d, s, q, b typed and left.
   Quilvar& Complet() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    const std::pair<int, const char*> saisies[] = {{1, "1.5"}, {2, "2"}, {3, "10"}, {4, "0.5"}};
-    for (const auto& [i, texte] : saisies) {
-      w->Don(i).SetText(texte);
-      w->Don_LostFocus(i);
-    }
-    return *w;
+    Quilvar& w = Ouvre();
+    Saisit(w, "1.5", "2", "10", "0.5");
+    return w;
   }
   // Each curve the plotter redraws loses the mark in its picture's tag.
   static void Marque(Quilvar& w) {
@@ -69,7 +53,6 @@ class MeansOptions : public MainWindowTest {
       if (w.Courbe(k).Tag() != "x") r += std::to_string(k);
     return r;
   }
-  frmMdi f_;
 };
 
 TEST_F(MeansOptions, EffectChoiceSwitchesThePicturesWithoutComputing) {

@@ -11,7 +11,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/options.h"
-#include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -42,31 +42,17 @@ class ListeFactice : public FenetreListeGene {
   int pageAide = -1;
 };
 
-class ScaleDialog : public MainWindowTest {
+class ScaleDialog : public MeansWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    InitialiseCodesDistributions();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    tkt::Clear();
-  }
   void TearDown() override {
     if (DialogueEchelle().Loaded()) DialogueEchelle().Unload();
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
+    MeansWindowTest::TearDown();
     FenetresPrincipales.ListeGene = nullptr;
   }
-  void Francais() { f_.MenuLangue(0).Click(); }
   Quilvar& Ouvre(int mode) {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    if (mode != 8) w->Entree(mode).Click();
-    return *w;
+    Quilvar& w = MeansWindowTest::Ouvre();
+    if (mode != 8) w.Entree(mode).Click();
+    return w;
   }
   // Opens the dialog from the window's button, as a click there would (the
   // click activates the window first); `act` runs inside, and a dialog still
@@ -87,7 +73,6 @@ class ScaleDialog : public MainWindowTest {
     d.Don(k).SetText(v);
   }
   static const tkt::ShownBox& Dernier() { return tkt::Shown().back(); }
-  frmMdi f_;
 };
 
 TEST_F(ScaleDialog, FirstOpeningAndCaptionsInBothLanguages) {
