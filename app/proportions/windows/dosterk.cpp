@@ -164,6 +164,7 @@ void Dosterk::LieEvenements() {
   KeyPress = [](int& key) { FiltreToucheNombre(-1, key); };
   BoutonFermer.Click = [this] { DechargeFeuille(*this); };
   BoutonCalcule.Click = [this] { Calcule(); };
+  BoutonStats.Click = [this] { BoutonStats_Click(); };
   auto cacheAstuce = [this](int, int, double, double) {
     EtapeSansErreur([this] { Message(0).SetVisible(false); });
   };

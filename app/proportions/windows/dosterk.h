@@ -99,6 +99,10 @@ class Dosterk : public tarvo::tk::Form {
   void CaseTirer_Click();
   void ListeTirages_LostFocus();
 
+  // The observed rates in the enlarged list, or the 2x2-table statistics
+  // window for two binomial groups and the implications design.
+  void BoutonStats_Click();
+
   // Window state; flags hold -1 for True.
   int16_t MiseEnPageFaite = 0;
   int16_t PlanCourant = 0;
@@ -277,6 +281,7 @@ class Dosterk : public tarvo::tk::Form {
   void EtapesImpli();
   void LieEvenementsEnonce();
   void LieEvenementsCourbe();
+  void RemplitListeStats();
   // The mixture table turned into PoidsDis ... EchelleDis: the number of
   // components, derniere the row of the last one.
   int16_t ConvertitMelange(int16_t& derniere);
