@@ -1,5 +1,7 @@
 #include "app/proportions/windows/dosterk_stats.h"
 
+#include <QDir>
+#include <QImage>
 #include <QTimer>
 #include <functional>
 
@@ -176,6 +178,16 @@ TEST_F(DosterkStatistiques, FrenchCaptions) {
                                      "khi-deux = 0.476  khi-deux  corrigé = 0.025");
   });
   Langue = 1;
+}
+
+// A picture of the window with the phi-square line and the list, to look at.
+TEST_F(DosterkStatistiques, SavesAPicture) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  Ouvre(2, {"3", "5", "2", "7"}, [](DosterkStats& s) {
+    s.OptionStats(7).SetValue(true);
+    const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/dosterk_stats.png";
+    EXPECT_TRUE(s.client()->grab().toImage().save(path));
+  });
 }
 
 // One group: the observed rates in the enlarged list instead of the window.
