@@ -268,6 +268,7 @@ void Quilvar::LieEvenements() {
   LieEvenementsOptions();
   LieEvenementsCourbes();
   LieEvenementsExports();
+  LieEvenementsGeometrie();
   Chrono.TimerEvent = [this] {
     try {
       const int k = int(vb::Val(Chrono.Tag()));

@@ -86,6 +86,7 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   // titles of the curves shown without drawing.
   void TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls);
   void CacheMessages();
+  void Form_Resize();
   // The title of a curve picture, for the plotter.
   void AfficheIntituleDis(tarvo::tk::PictureBox& C, std::string& Q) { ::AfficheIntituleDis(C, Q); }
 
@@ -379,6 +380,7 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void LieEvenementsOptions();
   void LieEvenementsCourbes();
   void LieEvenementsExports();
+  void LieEvenementsGeometrie();
   // The export's mark k shown at the button's place, for the timer to hide.
   void MarqueExport(int k, int gauche);
   // The enlarged view's points: the abscissa, then each curve's ordinate.

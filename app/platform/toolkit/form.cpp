@@ -15,6 +15,7 @@
 
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/menus.h"
@@ -370,10 +371,27 @@ int Form::Left() const { return outer()->isWindow() ? outer()->frameGeometry().x
 int Form::Top() const { return outer()->isWindow() ? outer()->frameGeometry().y() * kTwipsPerPixel : outer()->y() * kTwipsPerPixel; }
 int Form::Width() const { return (outer()->width() + FrameExtra(outer()).width()) * kTwipsPerPixel; }
 int Form::Height() const { return (outer()->height() + FrameExtra(outer()).height()) * kTwipsPerPixel; }
-void Form::SetLeft(int t) { outer()->move(Px(t), outer()->isWindow() ? outer()->frameGeometry().y() : outer()->y()); }
-void Form::SetTop(int t) { outer()->move(outer()->isWindow() ? outer()->frameGeometry().x() : outer()->x(), Px(t)); }
-void Form::SetWidth(int t) { outer()->resize(std::max(1, Px(t) - FrameExtra(outer()).width()), outer()->height()); }
-void Form::SetHeight(int t) { outer()->resize(outer()->width(), std::max(1, Px(t) - FrameExtra(outer()).height())); }
+// A minimised or maximised window cannot be moved or sized.
+void Form::refuseUnlessNormal() const {
+  if (WindowState() != vbNormal) RaiseError(384);
+}
+
+void Form::SetLeft(int t) {
+  refuseUnlessNormal();
+  outer()->move(Px(t), outer()->isWindow() ? outer()->frameGeometry().y() : outer()->y());
+}
+void Form::SetTop(int t) {
+  refuseUnlessNormal();
+  outer()->move(outer()->isWindow() ? outer()->frameGeometry().x() : outer()->x(), Px(t));
+}
+void Form::SetWidth(int t) {
+  refuseUnlessNormal();
+  outer()->resize(std::max(1, Px(t) - FrameExtra(outer()).width()), outer()->height());
+}
+void Form::SetHeight(int t) {
+  refuseUnlessNormal();
+  outer()->resize(outer()->width(), std::max(1, Px(t) - FrameExtra(outer()).height()));
+}
 
 void Form::Move(int left, int top, int width, int height) {
   SetLeft(left);

@@ -64,6 +64,7 @@ class Form {
   void SetTop(int twips);
   void SetWidth(int twips);
   void SetHeight(int twips);
+  // Raise error 384 when the window is minimised or maximised.
   void Move(int left, int top, int width = -1, int height = -1);
   // Inner size in twips.
   int ScaleWidth() const;
@@ -150,6 +151,7 @@ class Form {
   virtual void Design() {}
 
  private:
+  void refuseUnlessNormal() const;
   bool runUnload(int mode);
   void tearDown();
   QMenuBar* menuBar() const;

@@ -12,6 +12,8 @@
 #include <QAbstractScrollArea>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
@@ -456,6 +458,29 @@ TEST(Forms, ADialogTakesAnOwnerAndGivesThePreviousOneBack) {
   EXPECT_EQ(b.Owner(), nullptr);
   b.Unload();
   a.Unload();
+}
+
+TEST(Forms, AMaximisedOrMinimisedFormRefusesToBeMovedOrSized) {
+  Form f("FEtats");
+  f.Show();
+  for (int state : {vbMaximized, vbMinimized}) {
+    f.SetWindowState(state);
+    const int width = f.Width();
+    for (auto change : std::initializer_list<std::function<void()>>{
+             [&] { f.SetWidth(3000); }, [&] { f.SetHeight(3000); }, [&] { f.Move(10, 10); }}) {
+      try {
+        change();
+        ADD_FAILURE() << "state " << state << " accepted the change";
+      } catch (const vb::RuntimeError& e) {
+        EXPECT_EQ(e.number(), 384);
+      }
+    }
+    EXPECT_EQ(f.Width(), width);
+    f.SetWindowState(vbNormal);
+    f.SetWidth(3000);
+    EXPECT_EQ(f.Width(), 3000);
+  }
+  f.Unload();
 }
 
 TEST(Controls, AButtonInTheSymbolFontShowsSignsAndKeepsItsCaption) {

@@ -1,0 +1,135 @@
+// The means window's fixed size, its curves stretched when maximised, and the
+// read-outs hidden when the pointer leaves the curves.
+#include <QApplication>
+
+#include "app/means/windows/tests/means_window_fixture.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+// Twips go to whole pixels of 15 twips each.
+constexpr int kPixel = 15;
+
+class MeansGeometry : public MeansWindowTest {
+ protected:
+  Quilvar& Calcule() {
+    Quilvar& w = Complet();
+    w.BoutonCalcule.Click();
+    return w;
+  }
+  // The main window at a size in twips, its child area following at once.
+  void Principale(int largeur, int hauteur) {
+    f_.SetWidth(largeur);
+    f_.SetHeight(hauteur);
+    QApplication::processEvents();
+  }
+  static void Maximise(Quilvar& w) {
+    w.SetWindowState(tk::vbMaximized);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(MeansGeometry, ASmallMainWindowKeepsTheWindowNormalAtItsFixedSize) {
+  Principale(10000, 7000);
+  Quilvar& w = Calcule();
+  Maximise(w);
+  EXPECT_EQ(w.WindowState(), tk::vbNormal);
+  EXPECT_NEAR(w.Width(), 12120, kPixel);
+  EXPECT_NEAR(w.Height(), 7600, kPixel);
+  EXPECT_EQ(w.DispositionFaite, -1);
+}
+
+TEST_F(MeansGeometry, MaximisedTheCurvesShareTheWidthAndAreRecomputed) {
+  Principale(18000, 12000);
+  Quilvar& w = Calcule();
+  ASSERT_TRUE(w.CadreCourbe(1).Visible());
+  Maximise(w);
+  ASSERT_EQ(w.WindowState(), tk::vbMaximized);
+  EXPECT_EQ(w.DispositionFaite, 0);
+  const int tiers = w.ScaleWidth() / 3;
+  const int h = int((f_.Height() - 980 - 690) / 3.0f);
+  for (int k = 1; k <= 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(w.CadreCourbe(k).Width(), tiers, kPixel);
+    EXPECT_NEAR(w.CadreCourbe(k).Height(), std::min(h, w.ScaleHeight() - w.CadreCourbe(k).Top()), kPixel);
+    EXPECT_NEAR(w.CadreCourbe(k).Top(), 4400, kPixel);
+    EXPECT_NEAR(w.BoutonLoupe(k).Left(), w.CadreCourbe(k).Width() - w.BoutonLoupe(k).Width() - 50, kPixel);
+    EXPECT_NEAR(w.Message(k).Top(), w.CadreCourbe(1).Height() - w.Message(k).Height(), kPixel);
+    EXPECT_NEAR(w.Message(k).Width(), w.CadreCourbe(k).Width() - 50, kPixel);
+  }
+  EXPECT_NEAR(w.CadreCourbe(2).Left(), w.CadreCourbe(1).Width(), kPixel);
+  EXPECT_NEAR(w.CadreCourbe(3).Left(), w.CadreCourbe(2).Left() + w.CadreCourbe(2).Width(), kPixel);
+  for (int k = 1; k <= 5; ++k) {
+    EXPECT_NEAR(w.Courbe(k).Height(), w.CadreCourbe(1).Height(), kPixel);
+    EXPECT_NEAR(w.Courbe(k).Width(), w.CadreCourbe(1).Width() - 50, kPixel);
+    EXPECT_NEAR(w.Dis(k).Width(), w.Courbe(k).Width() - w.Dis(k).Left(), kPixel);
+  }
+  EXPECT_NEAR(w.CadreEcran.Width(), w.ScaleWidth(), kPixel);
+  EXPECT_NEAR(w.Courbe(0).Width(), w.ScaleWidth(), kPixel);
+  EXPECT_NEAR(w.BoutonLoupe(0).Left(), w.ScaleWidth() - w.BoutonLoupe(0).Width(), kPixel);
+  EXPECT_NEAR(w.CadreDelta.Left(), w.CadreCourbe(1).Left(), kPixel);
+  EXPECT_NEAR(w.CadreSigma.Left(), w.CadreCourbe(2).Left(), kPixel);
+  EXPECT_NEAR(w.CadreDeltaCal.Left(), w.CadreCourbe(3).Left(), kPixel);
+  EXPECT_NEAR(w.CadreOptionPrediction.Left(), w.CadreCourbe(3).Left(), kPixel);
+  EXPECT_NEAR(w.Enonces.Left(), w.ScaleWidth() - w.Enonces.Width(), kPixel);
+  EXPECT_NEAR(w.CadreFermer.Left(), w.ScaleWidth() - w.CadreFermer.Width(), kPixel);
+  // Hidden by the layout, shown again by the recomputation.
+  EXPECT_TRUE(w.CadreCourbe(1).Visible());
+  EXPECT_FALSE(w.CadreCourbe(0).Visible());
+
+  w.SetWindowState(tk::vbNormal);
+  QApplication::processEvents();
+  EXPECT_NEAR(w.Width(), 12120, kPixel);
+  EXPECT_NEAR(w.Height(), 7600, kPixel);
+  EXPECT_EQ(w.DispositionFaite, -1);
+  EXPECT_TRUE(w.CadreCourbe(1).Visible());
+}
+
+TEST_F(MeansGeometry, NothingIsRecomputedWhenNoCurveWasShown) {
+  Principale(18000, 12000);
+  Quilvar& w = Ouvre();
+  ASSERT_FALSE(w.CadreCourbe(1).Visible());
+  Maximise(w);
+  ASSERT_EQ(w.WindowState(), tk::vbMaximized);
+  for (int k = 1; k <= 3; ++k) EXPECT_FALSE(w.CadreCourbe(k).Visible());
+  EXPECT_NEAR(w.CadreCourbe(1).Width(), w.ScaleWidth() / 3, kPixel);
+}
+
+TEST_F(MeansGeometry, ANormalWindowDraggedLargerComesBackToItsFixedSize) {
+  Principale(18000, 12000);
+  Quilvar& w = Ouvre();
+  w.outer()->resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_NEAR(w.Width(), 12120, kPixel);
+  EXPECT_NEAR(w.Height(), 7600, kPixel);
+}
+
+TEST_F(MeansGeometry, LeavingTheCurvesHidesTheReadOutsAndTheTimerItsMark) {
+  Quilvar& w = Ouvre();
+  auto montre = [&w] {
+    for (int k = 1; k <= 3; ++k) w.Message(k).SetVisible(true);
+  };
+  auto caches = [&w] { return !w.Message(1).Visible() && !w.Message(2).Visible() && !w.Message(3).Visible(); };
+  montre();
+  w.CadreEcran.MouseMove(0, 0, 100, 100);
+  EXPECT_TRUE(caches());
+  montre();
+  w.OptionDelta(1).MouseMove(0, 0, 0, 0);
+  EXPECT_TRUE(caches());
+  montre();
+  w.CaseDistribution(1).MouseMove(0, 0, 0, 0);
+  EXPECT_TRUE(caches());
+  montre();
+  w.Enonces.MouseMove(0, 0, 0, 0);
+  EXPECT_TRUE(caches());
+
+  // Enabled at creation with an empty tag: its first event hides mark 0.
+  EXPECT_TRUE(w.Chrono.Enabled());
+  w.BoutonOK(0).SetVisible(true);
+  w.Chrono.TimerEvent();
+  EXPECT_FALSE(w.BoutonOK(0).Visible());
+  EXPECT_FALSE(w.Chrono.Enabled());
+}
+
+}  // namespace
