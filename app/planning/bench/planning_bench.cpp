@@ -9,6 +9,7 @@
 #include "app/planning/group_sizes.h"
 #include "app/planning/predictive_probability.h"
 #include "app/planning/replication_probabilities.h"
+#include "app/planning/tests/predictive_cases.h"
 
 namespace {
 
@@ -19,17 +20,7 @@ void Bibliotheques() {
 
 void TableEffetStandardise(benchmark::State& state) {
   Bibliotheques();
-  DonneesPredictives d;
-  d.standardise = true;
-  d.TypeEnonce = EnonceSuperieur;
-  d.gamma = 0.95;
-  d.x = 0.2;
-  d.Sv2 = 2;
-  d.g = 2;
-  d.d0 = 0.5;
-  d.s0 = 1;
-  d.b0 = 0.3;
-  d.q0 = 30;
+  const DonneesPredictives d = CasB(EnonceSuperieur);
   const PlageEffectifs plage = PlageTable(2, 1002);
   for (auto _ : state) {
     int16_t statut = 0, erreur = 0;
