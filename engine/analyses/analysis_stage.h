@@ -39,6 +39,9 @@ struct ComparisonAnalysis;
 // the discriminant analysis's reduced protocol.
 void ZepLis(const ComparisonAnalysis& a, std::int32_t reduced);
 
+// The multivariate tests of a block of derived variables: their result code.
+std::int32_t ZepMvt(const MultivariateCall& call);
+
 // The analysis of one comparison once its coefficients are known, with the
 // group and occasion weights the director chose (for the partition); same:
 // the occasion side is the previous comparison's (in, refined); listed: the
@@ -70,8 +73,8 @@ struct AnalysisSeams {
   // The listing of the derived protocol, or with reduced set of the
   // discriminant analysis's reduced protocol.
   void (*ZepLis)(const ComparisonAnalysis& a, std::int32_t reduced) = &tarvo::ZepLis;
-  // The multivariate analysis of a block: its result code (0 while it is missing).
-  std::int32_t (*ZepMvt)(const MultivariateCall& call) = nullptr;
+  // The multivariate analysis of a block: its result code.
+  std::int32_t (*ZepMvt)(const MultivariateCall& call) = &tarvo::ZepMvt;
 };
 extern AnalysisSeams analysisSeams;
 

@@ -1,6 +1,6 @@
 // One run through the French engine of a design of 4 groups and 6 occasions:
-// five comparisons with ANOVA and a Bayes-results file, the subject records
-// read once per comparison.
+// five comparisons with ANOVA, the multivariate tests of the default options
+// and a Bayes-results file, the subject records read once per comparison.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
