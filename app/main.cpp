@@ -21,6 +21,7 @@
 #include "app/planning/windows/varnoud.h"
 #include "app/plotting/windows/plot_window.h"
 #include "app/proportions/windows/dosterk.h"
+#include "app/sampling/windows/bormane.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   InstalleFenetresMelange();
   InstalleKaduni();
   InstalleFenetresEffectifs();
+  InstalleFenetresEchantillons();
   InstalleDensite();
   BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.

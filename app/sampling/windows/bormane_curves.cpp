@@ -1,0 +1,100 @@
+// The parents' curves of the simulator window: density, distribution function
+// or its complement over a plotting range kept from one drawing to the next,
+// the axis ends told apart from the support's and the mean marked.
+#include <cmath>
+#include <vector>
+
+#include "app/distributions/plotting_range.h"
+#include "app/distributions/windows/sample_plot.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/toolkit/application.h"
+#include "app/sampling/parent_curves.h"
+#include "app/sampling/windows/bormane.h"
+#include "app/support/number_display.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/typeset_label.h"
+#include "app/support/windows/window_helpers.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+constexpr double kPrecisionEtendue = 1e-8;
+
+// One component, from index 1.
+std::vector<double> Un(double v) { return {0, v}; }
+
+}  // namespace
+
+void Bormane::DessineCourbesParentes() {
+  tk::SetMousePointer(tk::vbHourglass);
+  EtapeSansErreur([this] { NombreDecimales = vb::CInt(vb::Val(Decimales.Text())); });
+  int16_t genre = OptionRepartition(1).Value() ? 1 : OptionRepartition(2).Value() ? 2 : 3;
+  const int16_t D = NombreDecimales;
+  for (int16_t k = 1; k <= 2; ++k) {
+    if (CaseParente(k).Value() != tk::vbChecked) continue;
+    DescripteurLoi d;
+    if (!LitDistributionParente(true, k, d)) continue;
+    MomentsLoi m = MomentsDescripteur(d, D);
+    const auto [inf, sup] = SupportParente(d);
+    const std::vector<double> poids = Un(1), p1 = Un(d.p[1]), p2 = Un(d.p[2]), p3 = Un(d.p[3]), p4 = Un(d.p[4]),
+                              p5 = Un(d.p[5]), position = Un(d.location), echelle = Un(d.scale);
+    double bas = 0, haut = 0;
+    if (ImageCadreCourbe(k).Visible()) {
+      bas = vb::Val(MinAbs(k).Tag());
+      haut = vb::Val(MaxAbs(k).Tag());
+    } else {
+      if (d.code == "Uni") {
+        bas = inf;
+        haut = sup;
+      } else {
+        double marque = 0, mediane = 0, q1 = 0, q3 = 0;
+        int16_t fMediane = 0, f1 = 0, f3 = 0;
+        if (CalculeBornesEtQuartiles(d.code, "", 0, poids, p1, p2, p3, p4, p5, position, echelle, 0, 1, bas, haut, 0,
+                                     0, 1, inf, sup, inf, sup, m.drapeauMoyenne, m.drapeauVariance, m.moyenne,
+                                     m.variance, kPrecisionEtendue, marque, mediane, fMediane, q1, f1, q3,
+                                     f3) != 0) {
+          tk::SetMousePointer(tk::vbDefault);
+          AfficheMessageNumero(2, 2);
+          return;
+        }
+      }
+      ValeurMarquee[k] = m.drapeauMoyenne == 0 ? m.moyenne : (bas + haut) / 2;
+      EtapeSansErreur([&] {
+        MinAbs(k).SetTag(vb::CStr(bas));
+        MaxAbs(k).SetTag(vb::CStr(haut));
+      });
+    }
+    EtapeSansErreur([&] { Courbe(k).SetTag(vb::CStr(ValeurMarquee[k])); });
+
+    int16_t resultatCourbe = 0, resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
+    int32_t tirages = 0;
+    double probaD = 0, probaDE = 1, D1 = inf, E1 = sup, moyenne = m.moyenne, variance = m.variance, mt = 0, et = 0,
+           pas = 0, maxOrdonnee = 0;
+    std::vector<double> ordonnees, comptes;
+    std::string liste;
+    TableCourbesStockees stockees;
+    try {
+      // The last curve was frozen as the background; the new one replaces it.
+      Courbe(k).SetPicture(QImage());
+      TraceTirages(genre, *this, Courbe(k), D, D, resultatCourbe, resultatTirage, ordonnees, 0, MessageCourbe,
+                   Message(0), d.code, "", 0, poids, p1, p2, p3, p4, p5, position, echelle, 0, 1, MoyenneSimulee, 0, 0,
+                   probaD, probaDE, D1, E1, inf, sup, moyenne, variance, mt, et, bas, haut, classes, pas, "",
+                   maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
+    } catch (...) {
+    }
+    if (resultatCourbe != 0 || resultatTirage != 0) {
+      EtapeSansErreur([&] { MinAbs(k).SetCaption(TexteBoutAxe(bas, inf, D)); });
+      EtapeSansErreur([&] { MaxAbs(k).SetCaption(TexteBoutAxe(haut, sup, D)); });
+      EtapeSansErreur([&] { Courbe(k).SetPicture(Courbe(k).Image()); });
+      EtapeSansErreur([&] {
+        ImageCadreCourbe(k).SetBackColor(Courbe(k).BackColor());
+        ImageCadreCourbe(k).SetVisible(true);
+      });
+      EtapeSansErreur([&] { PlaceValeurAbscisse(1, Courbe(k), ValeurMarquee[k], bas, haut, D); });
+    } else {
+      EtapeSansErreur([&] { Message(k).SetVisible(true); });
+    }
+  }
+  tk::SetMousePointer(tk::vbDefault);
+}

@@ -1,0 +1,440 @@
+// Runs of the simulator window: the parameter file given to a stand-in
+// library, the refusals, the reading of hand-written coordinates and a real
+// run of the simulator library.
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/distributions/curve_points.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/tests/built_libraries.h"
+#include "app/explorer/windows/distributions_menu.h"
+#include "app/mainwindow/captions.h"
+#include "app/mainwindow/help_contexts.h"
+#include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/paths.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/sampling/samplr_library.h"
+#include "app/sampling/windows/bormane.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+namespace tkt = tarvo::tk::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lit(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Ecrit(const std::string& path, const std::string& texte) {
+  std::ofstream out(path, std::ios::binary);
+  out << texte;
+}
+
+std::vector<std::string> Messages() {
+  std::vector<std::string> out;
+  for (const auto& b : tkt::Shown())
+    if (b.kind == "message") out.push_back(b.title + "|" + b.text);
+  return out;
+}
+
+// What the histogram window was given, read while it is shown.
+struct Vu {
+  bool ouverte = false;
+  std::string caption, QA1, KK;
+  double Mini = 0, Maxi = 0, MoyObs = 0, EtyObs = 0, somme = 0;
+  int colonnes = 0, classes = 0;
+  int16_t NumCourbe = -9;
+  double XM21 = -1, XM22 = -1;
+};
+
+class BormaneRun : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(BibliothequesConstruites());
+    tkt::SetUnattended(true);
+    InitialiseAides();
+    InitialiseCodesDistributions();
+    InstalleMenuDistributions();
+    InstalleFenetresEchantillons();
+    SetSamplrFolder(TARVO_SAMPLR_COPY_DIR);
+  }
+  void TearDown() override {
+    for (int i = 1; i <= FenetresEchantillons.UBound(); ++i)
+      if (FenetresEchantillons.Cree(i) && FenetresEchantillons(i).Loaded()) FenetresEchantillons(i).QueryUnload = nullptr;
+    EchantillonsDensite& h = FeuilleEchantillonsDensite();
+    if (h.Loaded()) h.Unload();
+    CourbesPoints = TableCourbes();
+    MainWindowTest::TearDown();
+    tkt::SetUnattended(false);
+    FenetresEchantillons.Fabrique = nullptr;
+    SetSamplrFolder(TARVO_BIN_DIR);
+  }
+  Bormane& Ouvre(int16_t langue = 0) {
+    Langue = langue;
+    if (!f_.Loaded()) {
+      Demarre(f_);
+      FenetresEchantillons.Recree();
+    }
+    Langue = langue;
+    TextesfrmMdi(f_);
+    ConstruitMenuDistributions();
+    f_.MenuBormane(0).Click();
+    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
+    auto* w = sub ? dynamic_cast<Bormane*>(tk::FormOf(sub->widget())) : nullptr;
+    if (!w) throw std::runtime_error("no simulator window");
+    w->Graine = [] { return int32_t(-12345); };
+    tkt::Clear();
+    return *w;
+  }
+
+ public:
+  void Famille(Bormane& w, int16_t k, const std::string& code) {
+    for (int i = 1; i <= 5; ++i)
+      if (f_.MenuListeDistributionsEch(i).Tag() == code) {
+        w.ChangeLaDistribution(k, f_.MenuListeDistributionsEch(i));
+        return;
+      }
+    throw std::runtime_error("no item " + code);
+  }
+ protected:
+  static std::string Parametres() { return Lit(vb::WorkingFile("!SAMPLR.TMP")); }
+  // What the stand-in library was given; empty when it was not called.
+  static std::string Recu() { return Lit(vb::WorkingFile("!SAMPLR.OUT")); }
+  static void Efface() {
+    std::error_code ec;
+    for (const char* n : {"!SAMPLR.TMP", "!SAMPLR.OUT", "!SAMPLR.COO", "!ESSAI.COO"})
+      fs::remove(vb::WorkingFile(n), ec);
+  }
+  // A run; the histogram window, when it opens, is read and closed.
+  Vu Tire(Bormane& w, std::function<void(EchantillonsDensite&)> pendant = {}) {
+    Vu v;
+    QTimer::singleShot(0, [&v, pendant] {
+      EchantillonsDensite& h = FeuilleEchantillonsDensite();
+      if (!h.Loaded() || !h.Visible()) return;
+      v.ouverte = true;
+      v.caption = h.Caption();
+      v.QA1 = h.etiq(1).Tag();
+      v.KK = h.etiq(0).Tag();
+      v.Mini = h.Mini;
+      v.Maxi = h.Maxi;
+      v.MoyObs = h.MoyObs;
+      v.EtyObs = h.EtyObs;
+      v.NumCourbe = h.NumCourbe;
+      v.XM21 = h.XM21;
+      v.XM22 = h.XM22;
+      v.classes = CourbesPoints.Points();
+      v.colonnes = CourbesPoints.Courbes();
+      for (int j = 1; j <= v.classes; ++j) v.somme += CourbesPoints(j, 1);
+      if (pendant) pendant(h);
+      if (h.Loaded()) h.Fermer_Click();
+    });
+    w.BoutonTirer_Click();
+    return v;
+  }
+  frmMdi f_;
+};
+
+TEST_F(BormaneRun, ParameterFileAsTheLibraryGetsIt) {
+  struct Cas {
+    const char* nom;
+    std::function<void(BormaneRun&, Bormane&)> prepare;
+    const char* fichier;
+  };
+  const Cas cas[] = {
+      {"normal", [](BormaneRun&, Bormane&) {}, "-12345\r\n1\r\n3\r\n0 1\r\n1\r\n5 \r\n10000\r\n"},
+      {"chi-square",
+       [](BormaneRun& t, Bormane& w) {
+         t.Famille(w, 1, "kh2");
+         w.Param1(1).SetText("5");
+       },
+       "-12345\r\n1\r\n4\r\n2 2.5\r\n1\r\n5 \r\n10000\r\n"},
+      {"exponential",
+       [](BormaneRun& t, Bormane& w) {
+         t.Famille(w, 1, "Exp");
+         w.Param2(1).SetText("2");
+       },
+       "-12345\r\n1\r\n2\r\n2 \r\n1\r\n5 \r\n10000\r\n"},
+      {"gamma",
+       [](BormaneRun& t, Bormane& w) {
+         t.Famille(w, 1, "Gamma");
+         w.Param1(1).SetText("3");
+         w.Param2(1).SetText("0.5");
+       },
+       "-12345\r\n1\r\n4\r\n.5 3\r\n1\r\n5 \r\n10000\r\n"},
+      {"uniform",
+       [](BormaneRun& t, Bormane& w) {
+         t.Famille(w, 1, "Uni");
+         w.Param1(1).SetText("5");
+         w.Param2(1).SetText("2");
+       },
+       "-12345\r\n1\r\n1\r\n2 5\r\n1\r\n5 \r\n10000\r\n"},
+      {"parent 2 alone",
+       [](BormaneRun&, Bormane& w) {
+         w.CaseParente(2).SetValue(tk::vbChecked);
+         w.CaseParente(1).SetValue(tk::vbUnchecked);
+         w.NombreEntier(2).SetText("8");
+       },
+       "-12345\r\n1\r\n3\r\n0 1\r\n1\r\n 8\r\n10000\r\n"},
+      {"both parents",
+       [](BormaneRun& t, Bormane& w) {
+         w.CaseParente(2).SetValue(tk::vbChecked);
+         t.Famille(w, 2, "Exp");
+         w.Param2(2).SetText("3");
+         w.NombreEntier(2).SetText("10");
+       },
+       "-12345\r\n2\r\n3\r\n0 1\r\n2\r\n3 \r\n1\r\n5 10\r\n10000\r\n"},
+      {"m/s", [](BormaneRun&, Bormane& w) { w.OptionStats(0).SetValue(true); },
+       "-12345\r\n1\r\n3\r\n0 1\r\n3\r\nT 0\r\n5 \r\n10000\r\n"},
+      {"t typed",
+       [](BormaneRun&, Bormane& w) {
+         w.OptionStats(3).SetValue(true);
+         w.CaseHypothese(0).SetValue(tk::vbUnchecked);
+         w.TexteHypothese.SetText("1.5");
+       },
+       "-12345\r\n1\r\n3\r\n0 1\r\n3\r\nT 1.5\r\n5 \r\n10000\r\n"},
+      {"t parent",
+       [](BormaneRun&, Bormane& w) {
+         w.OptionStats(3).SetValue(true);
+         w.TexteHypothese.SetText("1.5");
+       },
+       "-12345\r\n1\r\n3\r\n0 1\r\n3\r\nF 0\r\n5 \r\n10000\r\n"},
+      {"lower limit", [](BormaneRun&, Bormane& w) { w.OptionStats(4).SetValue(true); },
+       "-12345\r\n1\r\n3\r\n0 1\r\n4\r\n.95\r\n5 \r\n10000\r\n"},
+      {"upper limit",
+       [](BormaneRun&, Bormane& w) {
+         w.OptionStats(5).SetValue(true);
+         w.ListeConfiance.SetListIndex(3);
+       },
+       "-12345\r\n1\r\n3\r\n0 1\r\n5\r\n.975\r\n5 \r\n10000\r\n"},
+      {"50 samples", [](BormaneRun&, Bormane& w) { w.ListeTirages.SetText("50"); },
+       "-12345\r\n1\r\n3\r\n0 1\r\n1\r\n5 \r\n100\r\n"},
+      {"20000000 samples", [](BormaneRun&, Bormane& w) { w.ListeTirages.SetText("20000000"); },
+       "-12345\r\n1\r\n3\r\n0 1\r\n1\r\n5 \r\n10000000\r\n"},
+  };
+  for (const Cas& c : cas) {
+    Bormane& w = Ouvre();
+    Efface();
+    c.prepare(*this, w);
+    Tire(w);
+    EXPECT_EQ(Recu(), c.fichier) << c.nom;
+    EXPECT_EQ(Parametres(), c.fichier) << c.nom;
+    if (std::string(c.nom) == "uniform") {
+      EXPECT_EQ(w.Param1(1).Text(), "2");
+      EXPECT_EQ(w.Param2(1).Text(), "5");
+    }
+    if (std::string(c.nom) == "50 samples") {
+      EXPECT_EQ(w.ListeTirages.Text(), "100");
+    }
+    // The stand-in writes no coordinates: the reading reports it.
+    EXPECT_EQ(Messages(), std::vector<std::string>{"calcul impossible|mémoire insuffisante?"}) << c.nom;
+    w.BoutonFermer.Click();
+  }
+}
+
+TEST_F(BormaneRun, UnwritableParameterFileStopsTheRun) {
+  Bormane& w = Ouvre();
+  Efface();
+  fs::create_directory(vb::WorkingFile("!SAMPLR.TMP"));
+  fs::create_directory(vb::WorkingFile("!SAMPLR.TMP") + "/dedans");
+  Tire(w);
+  EXPECT_EQ(Recu(), "");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"'Bormane': calcul impossible|problème..."});
+  fs::remove_all(vb::WorkingFile("!SAMPLR.TMP"));
+}
+
+TEST_F(BormaneRun, RefusalsInBothLanguages) {
+  struct Cas {
+    const char* nom;
+    std::function<void(BormaneRun&, Bormane&)> prepare;
+    const char *fr, *en;
+    // The box that has the focus afterwards.
+    std::function<tk::Control*(Bormane&)> focus;
+  };
+  const Cas cas[] = {
+      {"chi-square 1.5",
+       [](BormaneRun& t, Bormane& w) {
+         t.Famille(w, 1, "kh2");
+         w.Param1(1).SetText("1.5");
+       },
+       "entrée invalide|le nombre de degrés de liberté doit être au moins égal à 2",
+       "invalid input|the degrees of freedom must be at least 2", [](Bormane& w) { return &w.Param1(1); }},
+      {"gamma -0.5",
+       [](BormaneRun& t, Bormane& w) {
+         t.Famille(w, 1, "Gamma");
+         w.Param1(1).SetText("-0.5");
+       },
+       "entrée invalide|le paramètre doit être au moins égal à 1", "invalid input|the parameter must be at least 1",
+       [](Bormane& w) { return &w.Param1(1); }},
+      {"uniform equal",
+       [](BormaneRun& t, Bormane& w) {
+         t.Famille(w, 1, "Uni");
+         w.Param1(1).SetText("2");
+         w.Param2(1).SetText("2");
+       },
+       "entrée invalide|paramètres de la distribution", "invalid input|parameters of the distribution",
+       [](Bormane& w) { return &w.Param1(1); }},
+      {"size 2 with s",
+       [](BormaneRun&, Bormane& w) {
+         w.CaseParente(2).SetValue(tk::vbChecked);
+         w.NombreEntier(2).SetText("2");
+         w.NombreEntier(1).SetText("2");
+         w.OptionStats(2).SetValue(true);
+       },
+       "calcul impossible|l'effectif doit être au moins égal à 3",
+       "unable to compute|the sample size must be at least 3", [](Bormane& w) { return &w.NombreEntier(1); }},
+  };
+  for (int16_t langue : {0, 1})
+    for (const Cas& c : cas) {
+      Bormane& w = Ouvre(langue);
+      Efface();
+      c.prepare(*this, w);
+      tkt::Clear();
+      Tire(w);
+      EXPECT_EQ(Messages(), std::vector<std::string>{langue == 0 ? c.fr : c.en}) << c.nom;
+      EXPECT_EQ(tk::ActiveControl(), c.focus(w)) << c.nom;
+      EXPECT_FALSE(fs::exists(vb::WorkingFile("!SAMPLR.TMP"))) << c.nom;
+      if (std::string(c.nom) == "gamma -0.5") {
+        EXPECT_EQ(w.Param1(1).Text(), "0.5");
+      }
+      w.BoutonFermer.Click();
+    }
+  // The mean takes sizes 1 and 2.
+  Bormane& w = Ouvre();
+  Efface();
+  w.CaseParente(2).SetValue(tk::vbChecked);
+  w.NombreEntier(1).SetText("1");
+  w.NombreEntier(2).SetText("2");
+  Tire(w);
+  EXPECT_EQ(Recu(), "-12345\r\n2\r\n3\r\n0 1\r\n3\r\n0 1\r\n1\r\n1 2\r\n10000\r\n");
+  // Without the library: the window's name before the title, no histogram window.
+  SetSamplrFolder(work_.path().toStdString());
+  tkt::Clear();
+  const Vu v = Tire(w);
+  EXPECT_FALSE(v.ouverte);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"'Bormane': calcul impossible|problème..."});
+}
+
+// A coordinates file: N, the moments, the extremes, then the class pairs.
+std::string Coordonnees(int32_t N, const std::vector<std::pair<double, double>>& classes) {
+  std::ostringstream s;
+  s << N << " 20\n0.5 0.25\n0.1 0\n0 1\n0 0\n";
+  for (const auto& [x, n] : classes) s << x << " " << n << "\n";
+  return s.str();
+}
+
+TEST_F(BormaneRun, ReadingHandWrittenCoordinates) {
+  const std::vector<std::pair<double, double>> classes = {{0.1, 10}, {0.3, 30}, {0.5, 30}, {0.7, 20}, {0.9, 10}};
+  Bormane& w = Ouvre();
+  Efface();
+  Ecrit(vb::WorkingFile("!ESSAI.COO"), Coordonnees(5000, classes));
+  Vu v = Tire(w);
+  ASSERT_TRUE(v.ouverte);
+  EXPECT_EQ(v.classes, 5);
+  EXPECT_EQ(v.colonnes, 2);
+  EXPECT_NEAR(v.somme, 1, 1e-12);
+  EXPECT_EQ(w.ListeTirages.Text(), "5000");
+  EXPECT_EQ(v.QA1.rfind("5000 échantillons dans ", 0), 0u) << v.QA1;
+  EXPECT_EQ(v.QA1.substr(v.QA1.size() - 7), "# (n=5)") << v.QA1;
+  EXPECT_EQ(v.NumCourbe, 1);
+  EXPECT_EQ(v.XM21, 0);
+  EXPECT_EQ(v.XM22, 0);
+  EXPECT_EQ(CourbesPoints.Points(), 0);
+  EXPECT_TRUE(Messages().empty());
+
+  // m/s with n = 25: everything read is multiplied by 0.2.
+  w.NombreEntier(1).SetText("25");
+  w.OptionStats(0).SetValue(true);
+  v = Tire(w);
+  EXPECT_NEAR(v.Mini, 0, 1e-12);
+  EXPECT_NEAR(v.Maxi, 0.2, 1e-12);
+  EXPECT_NEAR(v.MoyObs, 0.1, 1e-12);
+  EXPECT_NEAR(v.EtyObs, 0.05, 1e-12);
+  EXPECT_NEAR(w.MoyenneSimulee, 0.1, 1e-12);
+
+  // Student's t against the parent mean names the window.
+  w.OptionStats(3).SetValue(true);
+  v = Tire(w);
+  EXPECT_EQ(v.KK, "statistique du test de student t (H{0#: moyenne parente)");
+  EXPECT_EQ(v.caption, "'Bormane 1' - statistique du test de student t ");
+
+  // Two parents are joined.
+  w.OptionStats(1).SetValue(true);
+  w.CaseParente(2).SetValue(tk::vbChecked);
+  v = Tire(w);
+  EXPECT_NE(v.QA1.find("# et "), std::string::npos) << v.QA1;
+  EXPECT_EQ(v.NumCourbe, 0);
+
+  // More than 1000 pairs or an empty file: no window.
+  std::vector<std::pair<double, double>> trop;
+  for (int j = 0; j < 1001; ++j) trop.push_back({j * 0.001, 1});
+  for (const std::string& texte : {Coordonnees(5000, trop), std::string()}) {
+    Ecrit(vb::WorkingFile("!ESSAI.COO"), texte);
+    tkt::Clear();
+    v = Tire(w);
+    EXPECT_FALSE(v.ouverte);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"calcul impossible|mémoire insuffisante?"});
+    EXPECT_EQ(CourbesPoints.Points(), 0);
+  }
+}
+
+TEST_F(BormaneRun, RealRunOfMeansOfFiveStandardNormals) {
+  SetSamplrFolder(TARVO_BIN_DIR);
+  Bormane& w = Ouvre();
+  Efface();
+  std::vector<double> frequences, theorie;
+  int32_t N = 0;
+  const Vu v = Tire(w, [&](EchantillonsDensite& h) {
+    for (int j = 1; j <= CourbesPoints.Points(); ++j) {
+      frequences.push_back(CourbesPoints(j, 1));
+      theorie.push_back(CourbesPoints.Courbes() >= 2 ? CourbesPoints(j, 2) : -1);
+    }
+    N = int32_t(vb::Val(w.ListeTirages.Text()));
+    h.Decimales.SetText("5");
+  });
+  ASSERT_TRUE(v.ouverte);
+  EXPECT_EQ(N, 10000);
+  EXPECT_NEAR(v.somme, 1, 1e-12);
+  // Five standard errors: 1/sqrt(5)/sqrt(10000) for the mean, about sd/sqrt(2N) for the sd.
+  EXPECT_NEAR(v.MoyObs, 0, 0.03);
+  EXPECT_NEAR(v.EtyObs, 0.447214, 0.02);
+  ASSERT_EQ(v.colonnes, 2);
+  // Pearson's chi-square of the counts against N times the class probabilities,
+  // classes pooled until each expects at least 5.
+  double khi2 = 0, observe = 0, attendu = 0;
+  int cellules = 0;
+  for (size_t j = 0; j < frequences.size(); ++j) {
+    observe += N * frequences[j];
+    attendu += N * theorie[j];
+    if (attendu >= 5 || j + 1 == frequences.size()) {
+      khi2 += (observe - attendu) * (observe - attendu) / attendu;
+      ++cellules;
+      observe = attendu = 0;
+    }
+  }
+  // The 0.9999 quantile by Wilson and Hilferty, z(0.9999) = 3.719016 (published normal tables).
+  const double nu = cellules - 1, a = 2 / (9 * nu);
+  EXPECT_LT(khi2, nu * std::pow(1 - a + 3.719016 * std::sqrt(a), 3)) << cellules << " cells";
+  // The histogram window's decimals come back.
+  EXPECT_EQ(w.Decimales.Text(), "5");
+  EXPECT_EQ(w.NombreDecimales, 5);
+}
+
+}  // namespace

@@ -1,0 +1,275 @@
+#include "app/sampling/windows/bormane.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <stdexcept>
+
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/tests/built_libraries.h"
+#include "app/explorer/windows/distributions_menu.h"
+#include "app/mainwindow/captions.h"
+#include "app/mainwindow/help_contexts.h"
+#include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_model.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/keys.h"
+#include "app/sampling/samplr_library.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+namespace tkt = tarvo::tk::testing;
+
+namespace {
+
+void Touche(tk::Control& c, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(c.widget(), &press);
+}
+
+std::vector<std::string> Messages() {
+  std::vector<std::string> out;
+  for (const auto& b : tkt::Shown())
+    if (b.kind == "message") out.push_back(b.title + "|" + b.text);
+  return out;
+}
+
+class BormaneTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ASSERT_TRUE(BibliothequesConstruites());
+    tkt::SetUnattended(true);
+    InitialiseAides();
+    InitialiseCodesDistributions();
+    InstalleMenuDistributions();
+    InstalleFenetresEchantillons();
+    SetSamplrFolder(TARVO_SAMPLR_COPY_DIR);
+  }
+  void TearDown() override {
+    for (int i = 1; i <= FenetresEchantillons.UBound(); ++i)
+      if (FenetresEchantillons.Cree(i) && FenetresEchantillons(i).Loaded()) FenetresEchantillons(i).QueryUnload = nullptr;
+    MainWindowTest::TearDown();
+    tkt::SetUnattended(false);
+    FenetresEchantillons.Fabrique = nullptr;
+    SetSamplrFolder(TARVO_BIN_DIR);
+  }
+  // The main window in a language, then a new simulator window through its menu item.
+  Bormane& Ouvre(int16_t langue = 0) {
+    Langue = langue;
+    if (!f_.Loaded()) {
+      Demarre(f_);
+      FenetresEchantillons.Recree();
+    }
+    Langue = langue;
+    TextesfrmMdi(f_);
+    ConstruitMenuDistributions();
+    f_.MenuBormane(0).Click();
+    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
+    auto* w = sub ? dynamic_cast<Bormane*>(tk::FormOf(sub->widget())) : nullptr;
+    if (!w) throw std::runtime_error("no simulator window");
+    w->Graine = [] { return int32_t(-12345); };
+    tkt::Clear();
+    return *w;
+  }
+  // Parent k takes the family of the sampler menu's item of that code.
+  void Famille(Bormane& w, int16_t k, const std::string& code) {
+    for (int i = 1; i <= 5; ++i)
+      if (f_.MenuListeDistributionsEch(i).Tag() == code) {
+        w.ChangeLaDistribution(k, f_.MenuListeDistributionsEch(i));
+        return;
+      }
+    throw std::runtime_error("no item " + code);
+  }
+  frmMdi f_;
+};
+
+TEST_F(BormaneTest, NewWindowInBothLanguages) {
+  struct Cas {
+    int16_t langue;
+    const char *famille, *moyenne, *taille, *tirer, *t, *bulle;
+  };
+  for (const Cas& c : {Cas{0, "Normale", "moyenne m", "effectif éch&Antillon", "tir&Er des échantillons",
+                           "statistique du test de Student t", "choisir la distribution"},
+                       Cas{1, "Normal", "mean m", "     sample si&ze", "s&Ample", "Student's test statististic t",
+                           "select distribution"}}) {
+    Bormane& w = Ouvre(c.langue);
+    EXPECT_EQ(w.Caption(), "'Bormane 1'");
+    EXPECT_EQ(EmplacementsEchantillons(1), "o");
+    EXPECT_EQ(w.BoutonDis(1).Caption(), c.famille);
+    EXPECT_EQ(w.BoutonDis(1).Tag(), "nor");
+    EXPECT_EQ(w.BoutonDis(1).ToolTipText(), c.bulle);
+    EXPECT_EQ(w.Param1(1).Text(), "0");
+    EXPECT_EQ(w.Param2(1).Text(), "1");
+    EXPECT_EQ(w.Moy(1).Caption(), "0");
+    EXPECT_EQ(w.Ety(1).Caption(), "1.000");
+    EXPECT_FALSE(w.ImageCadreMoments(1).Visible());
+    EXPECT_EQ(w.OptionStats(1).Caption(), c.moyenne);
+    EXPECT_TRUE(w.OptionStats(1).Value());
+    EXPECT_EQ(w.OptionStats(0).Caption(), "m/s");
+    EXPECT_EQ(w.OptionStats(3).Caption(), c.t);
+    EXPECT_EQ(w.EtiEntier(1).Caption(), c.taille);
+    EXPECT_EQ(w.EtiEntier(2).Caption(), c.taille);
+    EXPECT_EQ(w.BoutonTirer.Caption(), c.tirer);
+    EXPECT_EQ(w.ListeTirages.Text(), "10000");
+    EXPECT_EQ(w.ListeConfiance.Text(), "0.95");
+    EXPECT_EQ(w.NombreEntier(1).Text(), "5");
+    EXPECT_EQ(w.Decimales.Text(), "3");
+    EXPECT_EQ(w.NombreDecimales, 3);
+    EXPECT_EQ(w.Ascens.Value(), 3);
+    EXPECT_EQ(w.CaseParente(1).Value(), tk::vbChecked);
+    EXPECT_EQ(w.CaseParente(2).Value(), tk::vbUnchecked);
+    EXPECT_FALSE(w.ImageCadreParente(2).Visible());
+    EXPECT_FALSE(w.CadreHypothese.Visible());
+    EXPECT_FALSE(w.CadreConfiance.Visible());
+    if (c.langue == 1) {
+      EXPECT_EQ(w.Calcule.Caption(), "display the &Curves");
+    }
+    // Closed by its button: no question, the number is free again.
+    w.BoutonFermer.Click();
+    EXPECT_FALSE(w.Loaded());
+    EXPECT_EQ(EmplacementsEchantillons(1), "");
+    EXPECT_EQ(NumeroEchantillons, 0);
+    EXPECT_TRUE(Messages().empty());
+  }
+}
+
+TEST_F(BormaneTest, NumberBoxesAreRepaired) {
+  Bormane& w = Ouvre();
+  const std::pair<const char*, const char*> tailles[] = {{"1500", "1000"}, {"0", "1"}, {"", "1"}, {"250", "250"}};
+  for (const auto& [tape, lu] : tailles) {
+    w.NombreEntier(1).SetText(tape);
+    EXPECT_EQ(w.NombreEntier(1).Text(), lu) << tape;
+  }
+  w.NombreEntier(1).SetText("3");
+  w.Ascenseur(1).SetValue(-10);
+  EXPECT_EQ(w.NombreEntier(1).Text(), "1");
+  EXPECT_EQ(w.Ascenseur(1).Value(), 0);
+  w.NombreEntier(1).SetFocus();
+  w.NombreEntier(1).SetText("12");
+  w.NombreEntier(1).SetSelStart(2);
+  Touche(w.NombreEntier(1), Qt::Key_A, "a");
+  Touche(w.NombreEntier(1), Qt::Key_Minus, "-");
+  EXPECT_EQ(w.NombreEntier(1).Text(), "12");
+
+  Touche(w.Decimales, Qt::Key_9, "9");
+  EXPECT_EQ(w.Decimales.Text(), "3");
+  w.Ascens.SetValue(8);
+  EXPECT_EQ(w.Decimales.Text(), "8");
+  EXPECT_EQ(w.NombreDecimales, 8);
+  EXPECT_EQ(w.Ety(1).Caption(), "1.00000000");
+  Touche(w.Decimales, Qt::Key_1, "1");
+  EXPECT_EQ(w.Decimales.Text(), "1");
+  EXPECT_EQ(w.NombreDecimales, 1);
+  EXPECT_EQ(w.Ascens.Value(), 8);
+  EXPECT_EQ(w.Ety(1).Caption(), "1.0");
+
+  for (const char* tape : {"0", ""}) {
+    w.ListeTirages.SetText(tape);
+    w.ListeTirages.LostFocus();
+    EXPECT_EQ(w.ListeTirages.Text(), "1") << tape;
+  }
+}
+
+TEST_F(BormaneTest, StatisticFramesAndTheHypothesisPair) {
+  Bormane& w = Ouvre();
+  const std::tuple<int, bool, bool> cas[] = {{3, true, false}, {4, false, true}, {5, false, true},
+                                             {0, false, false}, {2, false, false}, {1, false, false}};
+  for (const auto& [i, hypothese, confiance] : cas) {
+    w.OptionStats(i).SetValue(true);
+    EXPECT_EQ(w.CadreHypothese.Visible(), hypothese) << i;
+    EXPECT_EQ(w.CadreConfiance.Visible(), confiance) << i;
+  }
+  w.OptionStats(3).SetValue(true);
+  w.CaseHypothese(0).SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.CaseHypothese(1).Value(), tk::vbChecked);
+  EXPECT_EQ(tk::ActiveControl(), &w.TexteHypothese);
+  w.CaseHypothese(0).SetValue(tk::vbChecked);
+  EXPECT_EQ(w.CaseHypothese(1).Value(), tk::vbUnchecked);
+}
+
+TEST_F(BormaneTest, ParentFamiliesRepairsAndMoments) {
+  Bormane& w = Ouvre();
+  w.Param2(1).SetText("0");
+  Famille(w, 1, "Exp");
+  EXPECT_EQ(w.BoutonDis(1).Caption(), "Exponentielle");
+  EXPECT_EQ(w.CodesParentes[1], "Exp");
+  EXPECT_FALSE(w.CadreParam1(1).Visible());
+  EXPECT_EQ(w.CadreParam2(1).Caption(), "ec&Helle");
+  EXPECT_EQ(w.Param2(1).Text(), "1");
+  w.Param2(1).SetText("-2");
+  Famille(w, 1, "Exp");
+  EXPECT_EQ(w.Param2(1).Text(), "2");
+  EXPECT_EQ(w.Moy(1).Caption(), "2.000");
+
+  Famille(w, 1, "Gamma");
+  EXPECT_TRUE(w.CadreParam1(1).Visible());
+  EXPECT_EQ(w.CadreParam1(1).Caption(), "pa&Ramètre");
+  w.Param1(1).SetText("-3");
+  EXPECT_EQ(w.Param1(1).Text(), "3");
+
+  Famille(w, 1, "Uni");
+  EXPECT_EQ(w.CadreParam1(1).Caption(), "m&Inimum");
+  struct Bornes {
+    const char *min, *max, *moyenne, *ecart;
+  };
+  for (const Bornes& b : {Bornes{"5", "2", "3.500", "0.866"}, Bornes{"-3", "-1", "-2.000", "0.577"}}) {
+    w.Param1(1).SetText(b.min);
+    w.Param2(1).SetText(b.max);
+    EXPECT_EQ(w.Moy(1).Caption(), b.moyenne) << b.min;
+    EXPECT_EQ(w.Ety(1).Caption(), b.ecart) << b.min;
+  }
+  // The bounds as typed stay until a run.
+  EXPECT_EQ(w.Param1(1).Text(), "-3");
+}
+
+TEST_F(BormaneTest, OneOrTwoParentsAndTheMenuUnderTheButton) {
+  Bormane& w = Ouvre();
+  w.CaseParente(2).SetValue(tk::vbChecked);
+  EXPECT_TRUE(w.ImageCadreParente(2).Visible());
+  EXPECT_TRUE(w.ImageCadreMoments(2).Visible());
+  EXPECT_EQ(w.OptionStats(0).Caption(), "d/s");
+  EXPECT_EQ(w.OptionStats(1).Caption(), "différence des moyennes d");
+  EXPECT_EQ(w.CaseHypothese(0).Caption(), "différence des moyennes parentes");
+  w.CaseParente(2).SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.OptionStats(1).Caption(), "moyenne m");
+  // The only parent shown cannot go: the other one comes instead.
+  w.CaseParente(1).SetValue(tk::vbUnchecked);
+  EXPECT_EQ(w.CaseParente(2).Value(), tk::vbChecked);
+  EXPECT_TRUE(w.ImageCadreParente(2).Visible());
+  EXPECT_FALSE(w.ImageCadreParente(1).Visible());
+
+  tkt::Clear();
+  tkt::QueuePopupAnswer("&Uniforme");
+  w.BoutonDis(2).MouseDown(2, 0, 10, 10);
+  ASSERT_EQ(tkt::Shown().size(), 1u);
+  EXPECT_EQ(tkt::Shown()[0].kind, "popup");
+  // Under the button, to the pixel (15 twips).
+  EXPECT_NEAR(tkt::Shown()[0].x, 200 + 400, 15);
+  EXPECT_NEAR(tkt::Shown()[0].y, 400 + 510 + 90 + 2350, 15);
+  EXPECT_EQ(w.ParenteCourante, 2);
+}
+
+TEST_F(BormaneTest, CloseBoxAsksAndF1GivesTheHelpContext) {
+  Bormane& w = Ouvre();
+  int f1 = tk::vbKeyF1;
+  w.KeyDown(f1, 0);
+  EXPECT_EQ(w.HelpContextID(), AideBormane);
+  tkt::QueueMessageAnswer(tk::vbNo);
+  w.NombreEntier(1).SetText("7");
+  w.userClose();
+  EXPECT_TRUE(w.Loaded());
+  EXPECT_EQ(w.NombreEntier(1).Text(), "7");
+  ASSERT_EQ(tkt::Shown().size(), 1u);
+  tkt::QueueMessageAnswer(tk::vbYes);
+  w.userClose();
+  EXPECT_FALSE(w.Loaded());
+  EXPECT_EQ(EmplacementsEchantillons(1), "");
+}
+
+}  // namespace
