@@ -61,16 +61,21 @@ void Applique(FenetreTextesMelange& F, const Texte (&table)[N], int16_t genre) {
     if (t.genre != kDeux && t.genre != genre) continue;
     const char* texte = Langue == 0 ? t.fr : t.en;
     if (!texte) continue;
-    EtapeSansErreur([&] {
-      tk::Control* c = F.Controle(t.controle, t.index);
-      if (!c) return;
-      if (t.propriete == Astuce) c->SetToolTipText(texte);
-      else FixeLibelle(*c, texte);
-    });
+    FixeTexteControle(F, t.controle, t.index, t.propriete == Astuce, texte);
   }
 }
 
 }  // namespace
+
+void FixeTexteControle(FenetreTextesMelange& F, const std::string& nom, int index, bool astuce,
+                       const std::string& texte) {
+  EtapeSansErreur([&] {
+    tk::Control* c = F.Controle(nom, index);
+    if (!c) return;
+    if (astuce) c->SetToolTipText(texte);
+    else FixeLibelle(*c, texte);
+  });
+}
 
 std::string LibelleControle(const tk::Control& c) {
   if (auto* l = dynamic_cast<const tk::Label*>(&c)) return l->Caption();

@@ -23,3 +23,7 @@ void TextesMelangeMoyenne(FenetreTextesMelange& F);
 // The caption of a label, button, check box, option button or frame; "" for another control.
 std::string LibelleControle(const tarvo::tk::Control& c);
 void FixeLibelle(tarvo::tk::Control& c, const std::string& texte);
+// The caption, or the tool tip, of the control of that name; a control that
+// the window lacks, or a failing setting, is skipped.
+void FixeTexteControle(FenetreTextesMelange& F, const std::string& nom, int index, bool astuce,
+                       const std::string& texte);

@@ -119,10 +119,14 @@ void FenetreMelange::Decimales_Change() {
       Decimales.SetText("");
     }
     NombreDecimales = int16_t(std::nearbyint(LitNombre(Decimales)));
-    VideResultats();
-    dessinecourbe();
+    DecimalesChangees();
   } catch (...) {
   }
+}
+
+void FenetreMelange::DecimalesChangees() {
+  VideResultats();
+  dessinecourbe();
 }
 
 void FenetreMelange::Decimales_LostFocus() {
@@ -162,7 +166,7 @@ void FenetreMelange::OptionRepartition_Click(int Index) {
 }
 
 void FenetreMelange::Touche(int& keyCode, int shift) {
-  if (keyCode == tk::vbKeyF1) {
+  if (keyCode == tk::vbKeyF1 && ContexteAide() != 0) {
     SetHelpContextID(ContexteAide());
     return;
   }

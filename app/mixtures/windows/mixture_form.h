@@ -93,6 +93,9 @@ class FenetreMelange : public tarvo::tk::Form {
   void ProprietesCommunes();
   // The help context that F1 gives the window, 0 for none.
   virtual int16_t ContexteAide() const = 0;
+  // After an accepted change of the decimals: clears and draws again unless
+  // the window only reformats what it shows.
+  virtual void DecimalesChangees();
   // A number box's GotFocus: it becomes the active box; its text is selected
   // when selection is true.
   void BoiteActivee(tarvo::tk::TextBox& box, bool selection);
