@@ -42,6 +42,10 @@ void ZepLis(const ComparisonAnalysis& a, std::int32_t reduced);
 // The multivariate tests of a block of derived variables: their result code.
 std::int32_t ZepMvt(const MultivariateCall& call);
 
+// The discriminant analysis of the comparison and its reduced protocol: its
+// error word.
+std::int32_t ZepDis(ComparisonAnalysis& a);
+
 // The analysis of one comparison once its coefficients are known, with the
 // group and occasion weights the director chose (for the partition); same:
 // the occasion side is the previous comparison's (in, refined); listed: the
@@ -69,7 +73,7 @@ struct AnalysisSeams {
   std::int32_t (*CovariateAdjustment)(ComparisonAnalysis& a) = nullptr;
   // The discriminant analysis: its error word (nonzero: no save report nor
   // listing of its reduced protocol).
-  std::int32_t (*ZepDis)(ComparisonAnalysis& a) = nullptr;
+  std::int32_t (*ZepDis)(ComparisonAnalysis& a) = &tarvo::ZepDis;
   // The listing of the derived protocol, or with reduced set of the
   // discriminant analysis's reduced protocol.
   void (*ZepLis)(const ComparisonAnalysis& a, std::int32_t reduced) = &tarvo::ZepLis;

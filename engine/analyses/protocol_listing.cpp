@@ -148,7 +148,7 @@ void ZepLis(const ComparisonAnalysis& a, int32_t reduced) {
     in.labels = a.derivedLabels.data();
     in.nval = cmpst.ncocc * a.nv;
   } else {
-    in.unit = a.reducedUnit;
+    in.unit = a.derivedUnit;
     in.ybar = a.zbar.data();
     in.ndim = cmpst.nkroot;
     in.labels = a.eign.data();
