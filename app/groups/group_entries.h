@@ -36,6 +36,8 @@ struct DonneesGroupes {
   std::vector<std::string> TextesCovariances;
   bool CovariancesSaisies = false;
   int16_t NombreDecimales = 0;
+  // The raw-data panel's title, its caption while it is shown.
+  std::string TitreDonnees;
 };
 
 // Presets 1 to 10 of the means window's example list; other numbers change nothing.

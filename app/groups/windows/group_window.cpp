@@ -49,6 +49,9 @@ void kgroupes::Charge() {
   }
   E([this] { EtiEty.SetCaption(Cadresg.Caption()); });
   E([this] { CaseSpecifique.SetCaption(MotsSpecifique[1]); });
+  // The boxes are new: the next selection of a group always runs.
+  ModeAgrandi = true;
+  GroupeCourant = 0;
   if (Donnees.ChoixComparaison == 0) Donnees.ChoixComparaison = 1;
   E([this] { BoutonOK.SetCaption(BoutonAbandon.Caption()); });
   E([this] { DonneFocus(fg(1)); });
@@ -61,6 +64,11 @@ void kgroupes::Decharge() {
   EtapeSansErreur([this] {
     if (GrandCadre.Visible()) MemoriseSaisie();
   });
+  EtapeSansErreur([this] {
+    if (!GrandCadreData.Visible()) return;
+    EcritCopieTemporaire();
+    BoutonAbandonGdata.SetTag("");
+  });
 }
 
 void kgroupes::Redimensionne() {
@@ -72,6 +80,10 @@ void kgroupes::ToucheEnfoncee(int& keyCode, int shift) {
   if (!GrandCadre.Visible()) {
     if (keyCode == tk::vbKeyF1) {
       SetHelpContextID(5006);
+      return;
+    }
+    if (keyCode == tk::vbKeyF12 && GrandCadreData.Visible()) {
+      BoutonSauveGData_Click(1);
       return;
     }
     GereToucheClavier(-1, keyCode, shift, 0);
@@ -99,18 +111,13 @@ void kgroupes::ToucheEnfoncee(int& keyCode, int shift) {
 void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::string& Structure,
                                   const std::string& Decim, const std::string& Titre) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
+  if (CMode == "d") {
+    RepriseApresDonnees();
+    return;
+  }
   Feuille = &F;
   Validee = false;
-  E([this] { BoutonOK.SetCaption(BoutonAbandon.Caption()); });
-  E([this] { SetIcon(Feuille->Icon()); });
-  E([this] { BoutonCalcule.SetCaption(Feuille->BoutonCalcule.Caption()); });
-  E([this] { EtiDeci.SetCaption(Feuille->EtiDeci.Caption()); });
-  for (int k = 1; k <= 2; ++k)
-    E([this, k] {
-      Egalite(k).SetCaption(Feuille->OptionEgalite(k).Caption());
-      Circularite(k).SetCaption(Egalite(k).Caption());
-    });
-  for (int k = 1; k <= 2; ++k) E([this, k] { CadreConditions(k).SetCaption(Feuille->CadreConditions(k).Caption()); });
+  ReprendLegendes();
 
   Donnees.Structure = Structure;
   E([&] { Decimales.SetText(Decim); });
@@ -118,36 +125,9 @@ void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::str
     GrandCadre.SetTag(Titre);
     SetCaption(Titre);
   });
-  const std::string& S = Donnees.Structure;
-  if (S == "g" || S == "o") {
-    if (Donnees.NombreGroupes == 0) Donnees.NombreGroupes = 2;
-    if (Donnees.NombreOccasions == 0) Donnees.NombreOccasions = 2;
-    E([&] { Occasions(S == "o" ? 1 : 0).SetValue(true); });
-  } else if (S == "m") {
-    Donnees.ChoixComparaison = 2;
-    Donnees.TextesCoefficients[0] = "1";
-    E([this] { cadreGroupes(0).SetVisible(false); });
-    E([this] { NombredeGroupes(1).SetValue(true); });
-    E([this] { Occasions(0).SetValue(true); });
-    E([this] { Egalite(1).SetValue(true); });
-  }
+  ChoisitStructure();
   E([&] { AppliqueExemple(int16_t(vb::Val(Feuille->BoutonExemples.Tag())), Donnees); });
-
-  const int16_t lignes = S == "m" ? 1 : S == "g" ? Donnees.NombreGroupes : Donnees.NombreOccasions;
-  if (S == "g" || S == "o")
-    E([&] {
-      const int k = S == "o" ? 1 : 0;
-      if (Occasions(k).Value())
-        Occasions_Click(k);
-      else
-        Occasions(k).SetValue(true);
-    });
-  E([&] {
-    if (NombredeGroupes(lignes).Value())
-      NombredeGroupes_Click(lignes);
-    else
-      NombredeGroupes(lignes).SetValue(true);
-  });
+  DisposeLignes();
 
   for (int i = 1; i <= kLignesGroupes; ++i)
     E([this, i] {
@@ -180,6 +160,66 @@ void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::str
     GrandCadre.SetVisible(true);
   });
   Ouvre(CMode, Structure);
+}
+
+void kgroupes::ReprendLegendes() {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  E([this] { BoutonOK.SetCaption(BoutonAbandon.Caption()); });
+  E([this] { SetIcon(Feuille->Icon()); });
+  E([this] { BoutonCalcule.SetCaption(Feuille->BoutonCalcule.Caption()); });
+  E([this] { EtiDeci.SetCaption(Feuille->EtiDeci.Caption()); });
+  for (int k = 1; k <= 2; ++k)
+    E([this, k] {
+      Egalite(k).SetCaption(Feuille->OptionEgalite(k).Caption());
+      Circularite(k).SetCaption(Egalite(k).Caption());
+    });
+  for (int k = 1; k <= 2; ++k) E([this, k] { CadreConditions(k).SetCaption(Feuille->CadreConditions(k).Caption()); });
+}
+
+void kgroupes::ChoisitStructure() {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  const std::string& S = Donnees.Structure;
+  if (S == "g" || S == "o") {
+    if (Donnees.NombreGroupes == 0) Donnees.NombreGroupes = 2;
+    if (Donnees.NombreOccasions == 0) Donnees.NombreOccasions = 2;
+    E([&] { Occasions(S == "o" ? 1 : 0).SetValue(true); });
+  } else if (S == "m") {
+    Donnees.ChoixComparaison = 2;
+    Donnees.TextesCoefficients[0] = "1";
+    E([this] { cadreGroupes(0).SetVisible(false); });
+    E([this] { NombredeGroupes(1).SetValue(true); });
+    E([this] { Occasions(0).SetValue(true); });
+    E([this] { Egalite(1).SetValue(true); });
+  }
+}
+
+void kgroupes::DisposeLignes() {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  const std::string& S = Donnees.Structure;
+  const int16_t lignes = S == "m" ? 1 : S == "g" ? Donnees.NombreGroupes : Donnees.NombreOccasions;
+  if (S == "g" || S == "o")
+    E([&] {
+      const int k = S == "o" ? 1 : 0;
+      if (Occasions(k).Value())
+        Occasions_Click(k);
+      else
+        Occasions(k).SetValue(true);
+    });
+  E([&] {
+    if (NombredeGroupes(lignes).Value())
+      NombredeGroupes_Click(lignes);
+    else
+      NombredeGroupes(lignes).SetValue(true);
+  });
+}
+
+// After a reduction the window is already showing: its captions, structure,
+// rows and comparison again, without the preset and without writing the kept
+// record back over the values just reduced.
+void kgroupes::RepriseApresDonnees() {
+  ReprendLegendes();
+  ChoisitStructure();
+  DisposeLignes();
 }
 
 void kgroupes::Ouvre(const std::string& CMode, std::string& Structure) {
@@ -215,12 +255,6 @@ void kgroupes::InitialiseData(Quilvar& F, const std::string& Mode, const std::st
     Structure.clear();
     DechargeFeuille(*this);
   }
-}
-
-bool kgroupes::InitialiseData1(const std::string& Mode, const std::string& Exemple, const std::string& TitreExemple,
-                               const std::string& Fichier) {
-  if (!ServicesFenetreGroupes.InitialiseData1) return false;
-  return ServicesFenetreGroupes.InitialiseData1(*this, Mode, Exemple, TitreExemple, Fichier);
 }
 
 void kgroupes::MemoriseSaisie() {
@@ -335,6 +369,7 @@ void kgroupes::LieEvenements() {
   BoutonOK.Click = [this] { BoutonOK_Click(); };
   zg.On(&tk::TextBox::Change, [this](int n) { zg_Change(n); });
   zg.On(&tk::TextBox::GotFocus, [this](int n) { SelectionneTout(zg(n)); });
+  LieEvenementsDonnees();
   zg.On(&tk::Control::KeyDown, [this](int n, int& keyCode, int) {
     if (keyCode != tk::vbKeyUp && keyCode != tk::vbKeyDown) return;
     const int voisin = keyCode == tk::vbKeyUp ? n - 1 : n + 1;

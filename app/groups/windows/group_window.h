@@ -6,6 +6,8 @@
 // raw data.
 #pragma once
 
+#include <QDateTime>
+#include <QLocale>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "app/groups/group_comparison.h"
 #include "app/groups/group_entries.h"
+#include "app/groups/group_raw_data.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
@@ -25,14 +28,13 @@
 
 class kgroupes;
 
-// What the raw-data panel and the regression window give this window; each
-// issue of theirs fills its entry. While InitialiseData1 is empty no data are
-// loaded (an opening for data ends as an abandon); while OuvreRegression is
-// empty the mark "r" opens the window as usual.
+// What the data-format import and the regression window give this window;
+// each issue of theirs fills its entry. While InitialiseFormatZEP is empty a
+// file that is not grouped data is refused as an abandoned import ("n" in the
+// tag of BoutonOuvreGData); while OuvreRegression is empty the mark "r" opens
+// the window as usual.
 struct ServicesGroupes {
-  std::function<bool(kgroupes&, const std::string& Mode, const std::string& Exemple,
-                     const std::string& TitreExemple, const std::string& Fichier)>
-      InitialiseData1;
+  std::function<void(kgroupes&, const std::string& Fichier)> InitialiseFormatZEP;
   std::function<void(kgroupes&)> OuvreRegression;
 };
 extern ServicesGroupes ServicesFenetreGroupes;
@@ -79,6 +81,26 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   void CovCor_Click(int Index);
   void BoutonOK_Click();
   void zg_Change(int Index);
+
+  // The raw-data panel.
+  void DisposeGroupesDonnees();
+  void Boutong_Click(int Index);
+  void NombredeGroupesGdata_Click(int Index);
+  void BoutonTaille_Click();
+  void BoutonEffaceGdata_Click();
+  void BoutonAbandonGdata_Click();
+  void BoutonGoGdata_Click();
+  void BoutonSauveGData_Click(int Index);
+  // Opens a file into the panel, asking for it when Fichier is empty; "a"
+  // when the import of a data file was abandoned.
+  std::string OuvreFichierGroupes(std::string& Fichier);
+  // The panel's group texts Tg(1..G).
+  std::vector<std::string> TextesGroupes() const;
+  int16_t NombreGroupesDonnees = 0, NombreOccasionsDonnees = 0;
+  bool DonneesModifiees = false;
+  // Set by the derived-structure dialog: group averages weighted by sizes.
+  bool PonderationEffectifs = false;
+  std::string NomFichierCourant;
 
   // The main panel.
   tarvo::tk::PictureBox GrandCadre{this, "GrandCadre"};
@@ -161,6 +183,15 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   tarvo::tk::CommandButton BoutonEffaceGdata{this, "BoutonEffaceGdata"};
   tarvo::tk::CommandButton BoutonOuvreGData{this, "BoutonOuvreGData"};
   tarvo::tk::ControlArray<tarvo::tk::CommandButton> BoutonSauveGData{this, "BoutonSauveGData"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Tg{this, "Tg"};
+  tarvo::tk::ControlArray<tarvo::tk::CommandButton> Boutong{this, "Boutong"};
+  tarvo::tk::Label EtiGroupes{this, "EtiGroupes"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> NombredeGroupesGdata{this, "NombredeGroupesGdata"};
+  tarvo::tk::Label EtiStructureGdata{this, "EtiStructureGdata"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> ImageCadreCommandes{this, "ImageCadreCommandes"};
+  tarvo::tk::CommandButton BoutonTaille{this, "BoutonTaille"};
+  tarvo::tk::CommandButton BoutonGoGdata{this, "BoutonGoGdata"};
+  tarvo::tk::CommandButton BoutonAbandonGdata{this, "BoutonAbandonGdata"};
 
  protected:
   void Design() override;
@@ -174,6 +205,27 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   // The frames that the structure, the count and the type show.
   void AppliqueVisibilites();
   void Ouvre(const std::string& CMode, std::string& Structure);
+  // Mode "d": the structure, count and comparison handlers again after a
+  // reduction, keeping the structure, decimals and title.
+  void RepriseApresDonnees();
+  // Steps of the opening: the captions from the means window, the structure's
+  // options, the rows of the count.
+  void ReprendLegendes();
+  void ChoisitStructure();
+  void DisposeLignes();
+  void LieEvenementsDonnees();
+  void Tg_GotFocus(int Index);
+  void ColoreGroupes(int Index);
+  // Width W of the boxes.
+  int LargeurGroupes();
+  void ProposeEnregistrementDLM();
+  void EcritCopieTemporaire();
+  // The panel's count options, chosen and their click run.
+  void ChoisitNombreDonnees(int Index);
+  bool ChargeExemple(const std::string& Exemple);
+  bool LitFichierDLM(const std::string& Fichier);
+  void AppliqueReduction(const ReductionDonnees& r);
+  bool ReduitDonnees();
   void ReecritCovariance(int Index);
   void DeposeOperation(tarvo::tk::Control& cible, tarvo::tk::Control& source);
   // The comparison from the boxes: shown, and its stop reported.
@@ -189,7 +241,20 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   std::string LegendeStructure, LegendeComparaison;
   // (j, i), j >= i, rows and columns from 1.
   std::vector<std::vector<double>> MatriceCovariances;
+
+  // The raw-data panel's state.
+  int16_t GroupeCourant = 0;
+  bool ModeAgrandi = true;
+  int16_t ChoixPlan = 0;
+  std::vector<double> CoefficientsGroupes, CoefficientsOccasions;
+  std::string ModeDonnees;
+  int16_t GenreDernierFichier = 0;
+  std::string DossierDLM, FichierDLM, DossierDonneesGroupes, FichierDonneesGroupes;
 };
+
+// The date and time that end the title of the Zadovud file of the groups'
+// data file: "d MMMM yyyy - hh:mm", the month named in the locale's language.
+std::string TexteDateDonnees(const QDateTime& moment, const QLocale& langue);
 
 // The English captions of the window.
 void Texteskgroupes(kgroupes& F);

@@ -153,9 +153,7 @@ void kgroupes::Design() {
     b.bouton->SetCaption(b.texte);
     x += 1530;
   }
-  // The raw-data panel and the regression window come with their own issues;
-  // until then their buttons stay hidden.
-  BoutonDonnees.SetVisible(false);
+  // The regression window comes with its own issue; until then its button stays hidden.
   BoutonRegression.SetVisible(false);
 
   // The covariance panel.
@@ -186,20 +184,47 @@ void kgroupes::Design() {
   Place(BoutonAide.Load(1), GrandCadreCovariances, 8550, 5900, 1450, 380);
   GrandCadreCovariances.SetVisible(false);
 
-  // The raw-data panel.
+  // The raw-data panel: the group boxes on the left, the counts and the
+  // commands in the right column.
   GrandCadreData.Move(0, 0, 11235, 6700);
   GrandCadreData.SetBorderStyle(0);
+  Place(EtiGroupes, GrandCadreData, 460, 0, 7435, kBoite);
+  EtiGroupes.SetCaption("g1");
+  EtiGroupes.SetVisible(false);
+  Place(Boutong.Load(1), GrandCadreData, 50, 50, 400, 6550);
+  Boutong(1).SetCaption("g&1");
+  Place(Tg.Load(1), GrandCadreData, 520, 50, 7435, 6550);
+  Tg(1).SetMultiLine(true);
+  Tg(1).SetScrollBars(2);
   for (int k = 1; k <= 2; ++k) {
-    Place(cadreGroupes.Load(k), GrandCadreData, 8000, 100 + 1500 * (k - 1), 3100, 1400);
-    Place(EtigCadreGroupes.Load(k), cadreGroupes(k), 100, 200, 2900, 240);
+    Place(cadreGroupes.Load(k), GrandCadreData, 8060, 100 + 1100 * (k - 1), 3100, 950);
+    Place(EtigCadreGroupes.Load(k), cadreGroupes(k), 100, 100, 2900, 240);
+    for (int n = 1; n <= kLignesGroupes; ++n) {
+      const int i = n + 10 * (k - 1);
+      Place(NombredeGroupesGdata.Load(i), cadreGroupes(k), 100 + 740 * ((n - 1) % 4), 380 + 270 * ((n - 1) / 4), 700, 270);
+      NombredeGroupesGdata(i).SetCaption(std::to_string(n));
+    }
   }
   EtigCadreGroupes(1).SetCaption("&Nombre de groupes");
   EtigCadreGroupes(2).SetCaption("nombre d'&Occasions");
-  Place(BoutonEffaceGdata, GrandCadreData, 8000, 3200, 1500, 380);
-  Place(BoutonOuvreGData, GrandCadreData, 9600, 3200, 1500, 380);
-  Place(BoutonSauveGData.Load(1), GrandCadreData, 8000, 3650, 1500, 380);
-  Place(BoutonSauveGData.Load(2), GrandCadreData, 9600, 3650, 1500, 380);
-  Place(BoutonAide.Load(2), GrandCadreData, 8000, 4100, 1500, 380);
+  Place(EtiStructureGdata, GrandCadreData, 8060, 2200, 3100, kBoite);
+  EtiStructureGdata.SetCaption("S");
+  Place(ImageCadreCommandes.Load(1), GrandCadreData, 8060, 2500, 3100, 480);
+  Place(ImageCadreCommandes.Load(2), GrandCadreData, 8060, 3030, 3100, 1380);
+  Place(ImageCadreCommandes.Load(3), GrandCadreData, 8060, 6170, 3100, 480);
+  for (int k = 1; k <= 3; ++k) ImageCadreCommandes(k).SetBorderStyle(0);
+  Place(BoutonTaille, ImageCadreCommandes(1), 0, 50, 1500, 380);
+  BoutonTaille.SetCaption("ré&Duire");
+  ImageCadreCommandes(1).SetVisible(false);
+  Place(BoutonEffaceGdata, ImageCadreCommandes(2), 0, 0, 1500, 380);
+  Place(BoutonOuvreGData, ImageCadreCommandes(2), 1600, 0, 1500, 380);
+  Place(BoutonSauveGData.Load(1), ImageCadreCommandes(2), 0, 480, 1500, 380);
+  Place(BoutonSauveGData.Load(2), ImageCadreCommandes(2), 1600, 480, 1500, 380);
+  Place(BoutonAide.Load(2), ImageCadreCommandes(2), 0, 960, 1500, 380);
+  Place(BoutonGoGdata, ImageCadreCommandes(3), 0, 50, 1500, 380);
+  Place(BoutonAbandonGdata, ImageCadreCommandes(3), 1600, 50, 1500, 380);
+  BoutonGoGdata.SetCaption("&Calculer");
+  BoutonAbandonGdata.SetCaption("&Fermer");
   BoutonEffaceGdata.SetCaption("&Effacer tout");
   BoutonOuvreGData.SetCaption("ou&Vrir");
   BoutonSauveGData(1).SetCaption("enregis&Trer DLM");

@@ -36,7 +36,7 @@ bool BeginsAsRtf(const std::string& path) {
 
 }  // namespace
 
-void AppliquePoliceFixe(tk::RichTextBox& box) {
+void AppliquePoliceFixe(tk::Control& box) {
   int16_t ok = 0;
   AppliquePolice(-1, box, "Courier New", ok);
   if (ok != -1) AppliquePolice(-1, box, "Courier", ok);

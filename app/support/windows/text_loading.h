@@ -16,4 +16,4 @@ int16_t ChargeTexteBrut(tarvo::tk::RichTextBox& box, const std::string& path);
 // Line by line; -1 when loaded, 0 after a failure, which is shown as message 6.
 int16_t ChargeTexteParLignes(tarvo::tk::RichTextBox& box, const std::string& path);
 // "Courier New", or "Courier" when that face cannot be set.
-void AppliquePoliceFixe(tarvo::tk::RichTextBox& box);
+void AppliquePoliceFixe(tarvo::tk::Control& box);

@@ -445,12 +445,6 @@ TEST_F(GroupWindow, HandOverToTheMeansWindow) {
   EXPECT_TRUE(w.OptionEgalite(2).Value());
   EXPECT_NEAR(LitNombre(w.Don(4).Tag()), 23.632604596193 * std::sqrt(1.0 / 5), 1e-9);
 
-  // Data without the raw-data panel: nothing is shown and nothing written.
-  w.Don(1).SetText("321");
-  w.BoutonDonnees.Click();
-  EXPECT_FALSE(Groupes(w).Loaded());
-  EXPECT_EQ(w.Don(1).Text(), "321");
-
   // One mean: the window's caption after the number.
   w.BoutonExemples.SetTag("1");
   Saisit(w, 1, [](kgroupes& g) { g.BoutonGo.Click(); });
