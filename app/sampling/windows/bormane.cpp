@@ -25,6 +25,7 @@ void Bormane::Ecrit(tk::TextBox& box, const std::string& texte) {
 // ---- Life cycle ----
 
 void Bormane::Charge() {
+  cadreAjoute_ = false;
   EtapeSansErreur([this] { PrendNumeroFenetre(*this, "H"); });
   EtapeSansErreur([this] { SetCaption("'Bormane " + Tag() + "'"); });
   EtapeSansErreur([this] { PoliceCadre = Calcule.FontName(); });
@@ -130,7 +131,13 @@ void Bormane::Decimales_Change() {
 
 void Bormane::LieEvenements() {
   LoadEvent = [this] { Charge(); };
-  Activate = [this] { EtapeSansErreur([this] { MiseAJourFenetreActive(*this, true); }); };
+  Activate = [this] {
+    if (!cadreAjoute_) {
+      cadreAjoute_ = true;
+      EtapeSansErreur([this] { Move(Left(), Top(), 2 * 11805 - ScaleWidth(), 2 * 7020 - ScaleHeight()); });
+    }
+    EtapeSansErreur([this] { MiseAJourFenetreActive(*this, true); });
+  };
   QueryUnload = [this](int& cancel, int mode) {
     if (mode == tk::vbFormControlMenu && !ConfirmeFermeture("I", Caption())) cancel = 1;
   };

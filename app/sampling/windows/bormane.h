@@ -118,6 +118,9 @@ class Bormane : public tarvo::tk::Form, public AppelantEchantillons, public Choi
   void LitResultatsSimulation(const std::string& coordinatesPath, int16_t statistic);
   // Changes a box's text only when it differs, so that its Change runs once.
   static void Ecrit(tarvo::tk::TextBox& box, const std::string& texte);
+
+  // Set once the window's frame has been added around its designed inner size.
+  bool cadreAjoute_ = false;
 };
 
 // The English captions of a simulator window (the French ones are its design's).

@@ -14,6 +14,7 @@ void Bormane::Design() {
   SetKeyPreview(true);
   SetFixedBorder(true);
   SetMaximizeButton(false);
+  // The inner size; the frame, known once shown, is added at the first activation.
   Move(0, 0, 11805, 7020);
   SetCaption("'Bormane'");
   GrandCadre.Move(0, 0, 11800, 7000);

@@ -3,6 +3,7 @@
 // run of the simulator library.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -407,6 +408,8 @@ TEST_F(BormaneRun, RealRunOfMeansOfFiveStandardNormals) {
       theorie.push_back(CourbesPoints.Courbes() >= 2 ? CourbesPoints(j, 2) : -1);
     }
     N = int32_t(vb::Val(w.ListeTirages.Text()));
+    QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+    h.outer()->grab().save(QString(TARVO_TEST_OUTPUT_DIR) + "/bormane_run_histogram.png");
     h.Decimales.SetText("5");
   });
   ASSERT_TRUE(v.ouverte);

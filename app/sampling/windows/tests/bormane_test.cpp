@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +20,8 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/support/number_display.h"
+#include "app/platform/runtime/number_text.h"
 #include "app/sampling/samplr_library.h"
 #include "app/texts/interface_words.h"
 
@@ -270,6 +273,85 @@ TEST_F(BormaneTest, CloseBoxAsksAndF1GivesTheHelpContext) {
   w.userClose();
   EXPECT_FALSE(w.Loaded());
   EXPECT_EQ(EmplacementsEchantillons(1), "");
+}
+
+TEST_F(BormaneTest, ParentCurvesKeepTheirRangeAndMark) {
+  Bormane& w = Ouvre();
+  w.Calcule.Click();
+  ASSERT_TRUE(w.ImageCadreCourbe(1).Visible());
+  EXPECT_FALSE(w.ImageCadreCourbe(2).Visible());
+  EXPECT_FALSE(w.Message(1).Visible());
+  // The ends are far from the support's: NombreDecimales decimals at once.
+  const double bas = vb::Val(w.MinAbs(1).Tag()), haut = vb::Val(w.MaxAbs(1).Tag());
+  EXPECT_LT(bas, -2);
+  EXPECT_GT(haut, 2);
+  EXPECT_EQ(w.MinAbs(1).Caption(), FormateNombre(bas, -3));
+  EXPECT_EQ(w.MaxAbs(1).Caption(), FormateNombre(haut, -3));
+  EXPECT_EQ(w.Courbe(1).Tag(), "0");
+  const QImage densite = w.Courbe(1).Picture();
+  EXPECT_FALSE(densite.isNull());
+
+  // Another kind: the same range and mark, another curve.
+  w.OptionRepartition(2).SetValue(true);
+  EXPECT_TRUE(w.ImageCadreCourbe(1).Visible());
+  EXPECT_EQ(vb::Val(w.MinAbs(1).Tag()), bas);
+  EXPECT_EQ(vb::Val(w.MaxAbs(1).Tag()), haut);
+  EXPECT_EQ(w.Courbe(1).Tag(), "0");
+  EXPECT_NE(w.Courbe(1).Picture(), densite);
+  // New decimals re-write the ends from their tags.
+  w.Decimales.SetText("5");
+  EXPECT_EQ(w.MinAbs(1).Caption(), FormateNombre(bas, 5));
+  // A changed parameter hides the curve.
+  w.Param2(1).SetText("2");
+  EXPECT_FALSE(w.ImageCadreCourbe(1).Visible());
+
+  // A uniform's range is its support, written exactly.
+  Famille(w, 1, "Uni");
+  w.Param1(1).SetText("2");
+  w.Param2(1).SetText("5");
+  w.OptionRepartition(1).SetValue(true);
+  EXPECT_EQ(w.MinAbs(1).Caption(), "2");
+  EXPECT_EQ(w.MaxAbs(1).Caption(), "5");
+  EXPECT_EQ(w.Courbe(1).Tag(), "3.5");
+}
+
+TEST_F(BormaneTest, OnlyCheckedAndAcceptedParentsAreDrawn) {
+  Bormane& w = Ouvre();
+  w.CaseParente(2).SetValue(tk::vbChecked);
+  w.CaseParente(1).SetValue(tk::vbUnchecked);
+  w.Calcule.Click();
+  EXPECT_FALSE(w.ImageCadreCourbe(1).Visible());
+  EXPECT_TRUE(w.ImageCadreCourbe(2).Visible());
+  // A refused parent gives its message; the other one is still drawn.
+  w.CaseParente(1).SetValue(tk::vbChecked);
+  Famille(w, 1, "kh2");
+  w.Param1(1).SetText("1.5");
+  tkt::Clear();
+  w.Calcule.Click();
+  EXPECT_EQ(Messages(),
+            std::vector<std::string>{"entrée invalide|le nombre de degrés de liberté doit être au moins égal à 2"});
+  EXPECT_FALSE(w.ImageCadreCourbe(1).Visible());
+  EXPECT_TRUE(w.ImageCadreCourbe(2).Visible());
+}
+
+TEST_F(BormaneTest, PicturesOfTwoParentsWithTheirCurves) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  for (int16_t langue : {0, 1}) {
+    Bormane& w = Ouvre(langue);
+    w.CaseParente(2).SetValue(tk::vbChecked);
+    Famille(w, 2, "Gamma");
+    w.Param1(2).SetText("3");
+    w.Param2(2).SetText("2");
+    w.Calcule.Click();
+    EXPECT_TRUE(w.ImageCadreCourbe(1).Visible() && w.ImageCadreCourbe(2).Visible());
+    // The designed size is the inner one.
+    EXPECT_EQ(w.ScaleWidth(), 11805);
+    EXPECT_EQ(w.ScaleHeight(), 7020);
+    const QString path =
+        QString(TARVO_TEST_OUTPUT_DIR) + "/bormane_window_" + (langue ? "en" : "fr") + ".png";
+    EXPECT_TRUE(w.outer()->grab().save(path));
+    w.BoutonFermer.Click();
+  }
 }
 
 }  // namespace
