@@ -172,6 +172,12 @@ TEST_F(BormaneTest, NumberBoxesAreRepaired) {
   EXPECT_EQ(w.Ascens.Value(), 8);
   EXPECT_EQ(w.Ety(1).Caption(), "1.0");
 
+  w.ListeTirages.SetFocus();
+  w.ListeTirages.SetText("20");
+  w.ListeTirages.SetSelStart(2);
+  Touche(w.ListeTirages, Qt::Key_X, "x");
+  Touche(w.ListeTirages, Qt::Key_5, "5");
+  EXPECT_EQ(w.ListeTirages.Text(), "205");
   for (const char* tape : {"0", ""}) {
     w.ListeTirages.SetText(tape);
     w.ListeTirages.LostFocus();
