@@ -165,6 +165,7 @@ void Dosterk::LieEvenements() {
   BoutonFermer.Click = [this] { DechargeFeuille(*this); };
   BoutonCalcule.Click = [this] { Calcule(); };
   BoutonStats.Click = [this] { BoutonStats_Click(); };
+  BoutonPredi.Click = [this] { BoutonPredi_Click(); };
   auto cacheAstuce = [this](int, int, double, double) {
     EtapeSansErreur([this] { Message(0).SetVisible(false); });
   };

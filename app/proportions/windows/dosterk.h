@@ -102,6 +102,8 @@ class Dosterk : public tarvo::tk::Form {
   // The observed rates in the enlarged list, or the 2x2-table statistics
   // window for two binomial groups and the implications design.
   void BoutonStats_Click();
+  // Runs the computation, then opens the predictive window on its statement.
+  void BoutonPredi_Click();
 
   // Window state; flags hold -1 for True.
   int16_t MiseEnPageFaite = 0;

@@ -2,8 +2,10 @@
 #include "app/proportions/observed_rates.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/proportions/windows/dosterk_stats.h"
+#include "app/proportions/windows/predi.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
 
 void Dosterk::RemplitListeStats() {
@@ -27,4 +29,19 @@ void Dosterk::BoutonStats_Click() {
     }
     FenetreStatistiques().Initialise(*this, PlanCourant);
   });
+}
+
+void Dosterk::BoutonPredi_Click() {
+  BoutonPredi.SetTag("");
+  std::string enonce;
+  calcul(enonce);
+  if (!BoutonPredi.Tag().empty()) return;
+  const bool vide1 = Trim(Limite(1).Text()).empty();
+  const bool deuxLimites = Limite.Exists(2) && Limite(2).Visible();
+  if (deuxLimites ? vide1 && Trim(Limite(2).Text()).empty() : vide1) {
+    AfficheMessageNumero(11, 2);
+    DonneFocus(Limite(1));
+    return;
+  }
+  FenetrePrediction().initialisePredi(*this, enonce);
 }
