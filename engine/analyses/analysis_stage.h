@@ -42,6 +42,9 @@ void ZepLis(const ComparisonAnalysis& a, std::int32_t reduced);
 // The multivariate tests of a block of derived variables: their result code.
 std::int32_t ZepMvt(const MultivariateCall& call);
 
+// The partition of a formula's comparison and its polynomial fit.
+void ZepPPM(const FormulaWork& work, const double* wgrp, const double* wocc);
+
 // The discriminant analysis of the comparison and its reduced protocol: its
 // error word.
 std::int32_t ZepDis(ComparisonAnalysis& a);
@@ -67,7 +70,7 @@ struct AnalysisSeams {
   void (*ZepY)(std::int32_t df, std::int32_t byformula, const FormulaWork& work, const double* wgrp,
                const double* wocc, std::int32_t& same, std::int32_t& listed, std::int32_t& err) = &tarvo::ZepY;
   // The partition of a formula's comparison and its polynomial fit.
-  void (*ZepPPM)(const FormulaWork& work, const double* wgrp, const double* wocc) = nullptr;
+  void (*ZepPPM)(const FormulaWork& work, const double* wgrp, const double* wocc) = &tarvo::ZepPPM;
   // The covariate adjustment of a PRODUIT comparison once all its variables
   // are analysed: 1 when the comparison ends not treated or vetoed.
   std::int32_t (*CovariateAdjustment)(ComparisonAnalysis& a) = nullptr;
