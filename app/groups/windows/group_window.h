@@ -28,13 +28,9 @@
 
 class kgroupes;
 
-// What the data-format import and the regression window give this window;
-// each issue of theirs fills its entry. While InitialiseFormatZEP is empty a
-// file that is not grouped data is refused as an abandoned import ("n" in the
-// tag of BoutonOuvreGData); while OuvreRegression is empty the mark "r" opens
-// the window as usual.
+// What the regression window gives this window; while OuvreRegression is
+// empty the mark "r" opens the window as usual.
 struct ServicesGroupes {
-  std::function<void(kgroupes&, const std::string& Fichier)> InitialiseFormatZEP;
   std::function<void(kgroupes&)> OuvreRegression;
 };
 extern ServicesGroupes ServicesFenetreGroupes;

@@ -3,6 +3,7 @@
 // with its Zadovud description.
 #include "app/groups/group_examples.h"
 #include "app/groups/group_files.h"
+#include "app/groups/windows/data_format_import.h"
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/platform/toolkit/application.h"
@@ -133,10 +134,11 @@ std::string kgroupes::OuvreFichierGroupes(std::string& Fichier) {
         GenreDernierFichier = 2;
         DossierDonneesGroupes.clear();
         FichierDonneesGroupes = Fichier;
-        if (ServicesFenetreGroupes.InitialiseFormatZEP)
-          ServicesFenetreGroupes.InitialiseFormatZEP(*this, Fichier);
-        else
-          BoutonOuvreGData.SetTag("n");
+        {
+          // A new dialog for each import.
+          FormatZEP dialogue;
+          dialogue.InitialiseFormatZEP(*this, Fichier);
+        }
         if (BoutonOuvreGData.Tag() == "n") return "a";
         AjouteRecentDonnees(Fichier);
         NomFichierCourant = Fichier;

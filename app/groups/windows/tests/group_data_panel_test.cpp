@@ -20,6 +20,7 @@
 #include "app/distributions/tests/built_libraries.h"
 #include "app/groups/group_examples.h"
 #include "app/groups/group_files.h"
+#include "app/groups/windows/data_format_import.h"
 #include "app/groups/windows/derived_structure_dialog.h"
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/tests/fixture.h"
@@ -41,6 +42,30 @@ std::string Contenu(const std::string& p) {
 }
 
 void Ecrit(const std::string& p, const std::string& texte) { std::ofstream(p, std::ios::binary) << texte; }
+
+// Runs `act` inside the next showing of the derived-structure dialog, which
+// is then cancelled if it is still open.
+void DansPlan(const std::function<void(PIFPlan&)>& act) {
+  QTimer::singleShot(0, [act] {
+    PIFPlan& p = DialoguePlan();
+    act(p);
+    if (p.Loaded() && p.Visible()) p.BoutonAbandonner.Click();
+  });
+}
+
+// Runs `act` inside the next showing of the import dialog, which is then
+// cancelled if it is still open.
+void DansImport(const std::function<void(FormatZEP&)>& act) {
+  QTimer::singleShot(0, [act] {
+    for (tk::Form* form : tk::LoadedForms())
+      if (auto* d = dynamic_cast<FormatZEP*>(form)) {
+        act(*d);
+        if (d->Loaded() && d->Visible()) d->BoutonAbandon.Click();
+        return;
+      }
+    ADD_FAILURE() << "no import dialog";
+  });
+}
 
 class DataPanel : public MainWindowTest {
  protected:
@@ -81,15 +106,6 @@ class DataPanel : public MainWindowTest {
     int16_t index = 3;
     w.CEntree(index, code, titre, "");
     return vu;
-  }
-  // Runs `act` inside the next showing of the derived-structure dialog, which
-  // is then cancelled if it is still open.
-  static void DansPlan(const std::function<void(PIFPlan&)>& act) {
-    QTimer::singleShot(0, [act] {
-      PIFPlan& p = DialoguePlan();
-      act(p);
-      if (p.Loaded() && p.Visible()) p.BoutonAbandonner.Click();
-    });
   }
   static std::vector<std::string> Coefficients(kgroupes& g) {
     std::vector<std::string> l;
@@ -491,8 +507,9 @@ TEST_F(DataPanel, GroupedDataFilesOpenAndSave) {
     EXPECT_EQ(tk::testing::Shown().back().text, "introuvable ou inutilisable");
     EXPECT_EQ(tk::testing::Shown().back().title, refuse);
     EXPECT_EQ(g.BoutonOuvreGData.Tag(), "n");
-    // A data file goes to the import, which is not there: an abandon.
+    // A data file goes to the import, whose abandon gives "a".
     f = donnees;
+    DansImport([](FormatZEP& d) { EXPECT_EQ(d.Nombre.Text(), "3"); });
     EXPECT_EQ(g.OuvreFichierGroupes(f), "a");
     // The next dialog proposes data files.
     tk::testing::Clear();
@@ -527,6 +544,151 @@ TEST_F(DataPanel, GroupedDataFilesOpenAndSave) {
   });
 }
 
+TEST_F(DataPanel, ImportOfADataFileByGroupCodes) {
+  Francais();
+  Quilvar& w = Ouvre();
+  const std::string donnees = Travail("sujets.don");
+  Ecrit(donnees, "1 1 10 11\r\n2 2 20 21\r\n3 1 12 13\r\n");
+  Donnees(w, "", "", [&](kgroupes& g) {
+    g.NombredeGroupesGdata(5).SetValue(true);
+    g.Tg(5).SetText("garde");
+    tk::testing::QueueMessageAnswer(7);
+    DansImport([&](FormatZEP& d) {
+      EXPECT_EQ(d.Caption(), donnees);
+      EXPECT_EQ(d.Texte.Text(), "1 1 10 11\r\n2 2 20 21\r\n3 1 12 13");
+      EXPECT_FALSE(d.CadreListes.Visible());
+      d.Nombre.SetText("0");
+      d.FaitListe.Click();
+      EXPECT_EQ(d.Nombre.Text(), "1");
+      d.Nombre.SetText("250000");
+      d.FaitListe.Click();
+      EXPECT_EQ(d.Nombre.Text(), "100000");
+      d.Nombre.SetText("1");
+      d.Ascens.SetValue(-1);
+      EXPECT_EQ(d.Nombre.Text(), "1") << "the left arrow at 1 keeps 1";
+      d.Ascens.SetValue(1);
+      d.Ascens.SetValue(1);
+      d.Ascens.SetValue(1);
+      EXPECT_EQ(d.Nombre.Text(), "4");
+      d.FaitListe.Click();
+      ASSERT_TRUE(d.CadreListes.Visible());
+      EXPECT_EQ(d.Liste(1).ListCount(), 4);
+      EXPECT_EQ(d.Liste(2).List(2), "¤3 = 10");
+      // Nothing ticked as occasion: 202, the dialog stays.
+      tk::testing::Clear();
+      d.Go.Click();
+      EXPECT_EQ(tk::testing::Shown().back().text, "aucune occasion sélectionnée");
+      EXPECT_EQ(g.Tg(5).Text(), "garde");
+      d.Liste(1).SetSelected(1, true);
+      d.Liste(2).SetSelected(2, true);
+      d.Liste(2).SetSelected(3, true);
+      EXPECT_EQ(d.Choix(1).Text(), "¤2");
+      EXPECT_EQ(d.Choix(2).Text(), "¤3 ¤4");
+      // Cancel at the confirmation: the boxes keep what was written, the dialog stays.
+      tk::testing::Clear();
+      tk::testing::QueueMessageAnswer(2);
+      d.Go.Click();
+      ASSERT_FALSE(tk::testing::Shown().empty());
+      EXPECT_EQ(tk::testing::Shown().back().text, "g1 ->  ¤2=1\r\ng2 ->  ¤2=2\r\n");
+      EXPECT_EQ(tk::testing::Shown().back().title, "nombre de groupes trouvé: 2");
+      EXPECT_TRUE(d.Visible());
+      EXPECT_EQ(g.Tg(5).Text(), "") << "all eight boxes emptied";
+      tk::testing::QueueMessageAnswer(1);
+      d.Go.Click();
+      EXPECT_FALSE(d.Loaded());
+    });
+    std::string f;
+    tk::testing::QueueFileAnswer({false, donnees, 1});
+    EXPECT_EQ(g.OuvreFichierGroupes(f), "");
+    EXPECT_EQ(f, donnees);
+    EXPECT_EQ(g.BoutonOuvreGData.Tag(), "o");
+    EXPECT_EQ(g.EtiStructureGdata.Caption(), "S<G2>xO2");
+    EXPECT_EQ(g.Tg(1).Text(), "10 11 \r\n12 13 \r\n");
+    EXPECT_EQ(g.Tg(2).Text(), "20 21 \r\n");
+    EXPECT_EQ(g.Caption(), donnees);
+    EXPECT_FALSE(g.DonneesModifiees);
+  });
+}
+
+TEST_F(DataPanel, ImportRefusals) {
+  Francais();
+  Quilvar& w = Ouvre();
+  const std::string entete = Travail("entete.don");
+  Ecrit(entete, "sujet groupe m1 m2\r\n1 1 2 3\r\n");
+  const std::string mot = Travail("mot.don");
+  Ecrit(mot, "1 1 2\r\n2 x 3\r\n");
+  std::string long100001;
+  for (int i = 0; i < 9090; ++i) long100001 += "123456789\r\n";
+  const std::string tropLong = Travail("long.don");
+  Ecrit(tropLong, long100001 + "12345678901");
+  Donnees(w, "", "", [&](kgroupes& g) {
+    g.Tg(1).SetText("garde");
+    g.DonneesModifiees = false;
+    // A header of words: 711, no dialog shown.
+    tk::testing::Clear();
+    std::string f = entete;
+    EXPECT_EQ(g.OuvreFichierGroupes(f), "");
+    EXPECT_EQ(tk::testing::Shown().back().text, "Le fichier contient des caractères non numériques");
+    // A word after the first line: 6, the boxes keep their texts.
+    f = mot;
+    DansImport([&](FormatZEP& d) {
+      d.FaitListe.Click();
+      d.Liste(2).SetSelected(1, true);
+      tk::testing::Clear();
+      d.Go.Click();
+      EXPECT_EQ(tk::testing::Shown().back().text, "introuvable ou inutilisable");
+      EXPECT_EQ(tk::testing::Shown().back().title, mot);
+      EXPECT_TRUE(d.Visible());
+    });
+    EXPECT_EQ(g.OuvreFichierGroupes(f), "a");
+    EXPECT_EQ(g.Tg(1).Text(), "garde");
+    // More than 100000 characters: message 8, then as Annuler.
+    f = tropLong;
+    tk::testing::Clear();
+    EXPECT_EQ(g.OuvreFichierGroupes(f), "a");
+    EXPECT_EQ(tk::testing::Shown().back().text, "mémoire insuffisante?");
+  });
+}
+
+TEST_F(DataPanel, NinthOccasionUntickedAndTheAppIncidExample) {
+  Francais();
+  Quilvar& w = Ouvre();
+  DansImport([](FormatZEP& d) {
+    EXPECT_EQ(d.Nombre.Text(), "13");
+    d.FaitListe.Click();
+    for (int k = 1; k <= 8; ++k) d.Liste(2).SetSelected(k, true);
+    tk::testing::Clear();
+    d.Liste(2).SetSelected(0, true);
+    EXPECT_EQ(tk::testing::Shown().back().text, "maximum: 8 occasions");
+    EXPECT_EQ(tk::testing::Shown().back().title, "structure S<G>xO");
+    EXPECT_FALSE(d.Liste(2).Selected(8)) << "the highest object unticked";
+    EXPECT_EQ(d.Choix(2).Text(), "¤1 ¤2 ¤3 ¤4 ¤5 ¤6 ¤7 ¤8");
+    EXPECT_EQ(d.NombreOccasionsChoisies, 8);
+  });
+  // Abandoned: no window.
+  EXPECT_FALSE(Donnees(w, "APPINCID", "Apprentissage perceptif incident (page 189)", [](kgroupes&) {}));
+  const std::string texte = Contenu(Travail("!AppIncid.don"));
+  EXPECT_EQ(texte.substr(0, 39), "01 85 45 42 46 27 31 65 47 42 32 32 25\r");
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 20);
+  // Imported: the panel shows the file's groups.
+  bool vu = false;
+  DansImport([&w, &vu](FormatZEP& d) {
+    d.FaitListe.Click();
+    for (int k = 1; k <= 6; ++k) d.Liste(2).SetSelected(k, true);
+    d.Go.Click();
+    QTimer::singleShot(0, [&w, &vu] {
+      kgroupes& g = Groupes(w);
+      vu = g.Visible() && g.GrandCadreData.Visible();
+      EXPECT_EQ(g.EtiStructureGdata.Caption(), "SxO6");
+      EXPECT_EQ(g.Tg(1).Text().substr(0, 19), "85 45 42 46 27 31 \r");
+      g.BoutonAbandonGdata.Click();
+    });
+  });
+  int16_t index = 3;
+  w.CEntree(index, "APPINCID", "", "");
+  EXPECT_TRUE(vu);
+}
+
 TEST_F(DataPanel, DateOfTheZadovudTitle) {
   const QDateTime moment(QDate(2025, 3, 5), QTime(14, 7));
   EXPECT_EQ(TexteDateDonnees(moment, QLocale(QLocale::French, QLocale::France)), "5 mars 2025 - 14:07");
@@ -547,6 +709,16 @@ void Photographie(kgroupes& g, const std::string& langue) {
     p.BoutonAbandonner.Click();
   });
   g.BoutonGoGdata.Click();
+  // The import of the example's data file.
+  DansImport([tete](FormatZEP& d) {
+    d.FaitListe.Click();
+    d.Liste(1).SetSelected(0, true);
+    for (int k = 1; k <= 4; ++k) d.Liste(2).SetSelected(k, true);
+    EXPECT_TRUE(d.client()->grab().toImage().save(tete + "_import.png"));
+  });
+  if (!EcritFichierAppIncid()) ADD_FAILURE() << "no example file";
+  std::string f = FichierAppIncid();
+  g.OuvreFichierGroupes(f);
 }
 
 TEST_F(DataPanel, PicturesInFrench) {
