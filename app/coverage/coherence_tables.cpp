@@ -194,29 +194,11 @@ class Calcul {
     return entete + SautLigne + "alpha unilatéral" + SautLigne + t.Rangs();
   }
 
-  // Only the rows where a limit rose, a block per a, shown as it grows.
+  // A block per a, shown as it grows.
   std::string Hypergeometrique() {
     std::string texte = d_.Titre + "  (a fixe, n varie)" + SautLigne + "a \\ b" + SautLigne;
-    const double NN = d_.NN;
-    const double fin = std::min(NN - 1, 1000.0);
     for (double a = 0; a <= 1000; ++a) {
-      double inf = NN, sup = NN;
-      std::string rangs;
-      for (double n = a == 0 ? 1 : a; n <= fin; ++n) {
-        const LimitesCoherence l = c_.hypergeometrique(d_.YFreq, a, NN, n, d_.XAlpha);
-        const std::string ligne = AB(a, " \\ ", n - a);
-        if (!l.ok) {
-          rangs += ligne + " /" + SautLigne;
-          continue;
-        }
-        if (l.inf > 0 && inf > 0 && l.inf > inf)
-          rangs += ligne + " [" + Entier(inf) + "," + Entier(l.inf) + "]-----" + SautLigne;
-        if (l.sup < NN && sup < NN && l.sup > sup)
-          rangs += ligne + " [" + Entier(sup) + "," + Entier(l.sup) + "]+++++" + SautLigne;
-        inf = l.inf;
-        sup = l.sup;
-      }
-      texte += SautLigne + rangs;
+      texte += SautLigne + RangsHypergeometriques(c_, d_.YFreq, a, d_.NN, d_.XAlpha);
       if (progres_ && !progres_(texte)) break;
     }
     return texte;
@@ -229,6 +211,26 @@ class Calcul {
 };
 
 }  // namespace
+
+// The previous limits start at NN, so that the first n of an a carries no mark.
+std::string RangsHypergeometriques(const CataloguesCoherence& c, int16_t methode, double a, int32_t NN, double alpha) {
+  const double fin = std::min(double(NN) - 1, 1000.0);
+  double inf = NN, sup = NN;
+  std::string rangs;
+  for (double n = a == 0 ? 1 : a; n <= fin; ++n) {
+    const LimitesCoherence l = c.hypergeometrique(methode, a, NN, n, alpha);
+    const std::string ligne = Entier(a) + " \\ " + Entier(n - a);
+    // Only marked rows are written: a failed call is left out and takes no part.
+    if (!l.ok) continue;
+    if (l.inf > 0 && inf > 0 && l.inf > inf)
+      rangs += ligne + " [" + Entier(inf) + "," + Entier(l.inf) + "]-----" + SautLigne;
+    if (l.sup < NN && sup < NN && l.sup > sup)
+      rangs += ligne + " [" + Entier(sup) + "," + Entier(l.sup) + "]+++++" + SautLigne;
+    inf = l.inf;
+    sup = l.sup;
+  }
+  return rangs;
+}
 
 const CataloguesCoherence& CataloguesIntervalles() {
   static const CataloguesCoherence c{

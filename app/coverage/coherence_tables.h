@@ -44,6 +44,10 @@ struct DemandeCoherence {
 // far; false stops the table there.
 using ProgresCoherence = std::function<bool(const std::string& texte)>;
 
+// The block of one a of the hypergeometric table: the rows of the sizes n
+// where a limit rose, each ended by CR LF; a failed call writes nothing.
+std::string RangsHypergeometriques(const CataloguesCoherence& c, int16_t methode, double a, int32_t NN, double alpha);
+
 // The text of the table: two header lines and the rows, each line ended by
 // CR LF; one empty line for a combination that has no table.
 std::string TableCoherence(const DemandeCoherence& d, const CataloguesCoherence& c,

@@ -1,0 +1,58 @@
+// The long work of the coverage study windows: one value of a of the
+// hypergeometric coherence table at a population of 1001 (501 exact
+// intervals, then the pending events let through as the window does), and
+// the strata simulation of one stratum with 100000 draws.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "app/coverage/coherence_tables.h"
+#include "app/coverage/poisson_strata.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/poiscalc_library.h"
+#include "app/distributions/sfcore_library.h"
+#include "app/platform/toolkit/application.h"
+
+namespace {
+
+void Bibliotheques() {
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  SetElemfnFolder(TARVO_BIN_DIR);
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  InitialiseCodesDistributions();
+}
+
+void HypergeometricRow(benchmark::State& state) {
+  Bibliotheques();
+  size_t taille = 0;
+  for (auto _ : state) {
+    const std::string rangs = RangsHypergeometriques(CataloguesIntervalles(), 1, 500, 1001, 0.025);
+    tarvo::tk::DoEvents();
+    taille = rangs.size();
+    benchmark::DoNotOptimize(taille);
+  }
+  state.counters["bytes"] = double(taille);
+}
+BENCHMARK(HypergeometricRow)->Unit(benchmark::kMillisecond);
+
+void StrataSimulation(benchmark::State& state) {
+  Bibliotheques();
+  const std::vector<StratePoisson> un{{0.175, 20, 0, 0}};
+  for (auto _ : state) {
+    const std::string t = SimulationStrates(3, un, 100000, 0.025, 0);
+    benchmark::DoNotOptimize(t);
+  }
+}
+BENCHMARK(StrataSimulation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
