@@ -14,6 +14,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/means/windows/means_window.h"
 #include "app/mixtures/windows/melange.h"
+#include "app/mixtures/windows/mixture_prior_window.h"
 #include "app/output/list_window.h"
 #include "app/output/output_window.h"
 #include "app/output/simple_results_window.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   InstalleFenetresGroupes();
   InstalleFenetresProportions();
   InstalleFenetresMelange();
+  FenetreMelangeProp = []() -> ContratMelangeProp* { return &FeuilleMelangeProp(); };
   InstalleKaduni();
   InstalleFenetresEffectifs();
   InstalleFenetresEchantillons();

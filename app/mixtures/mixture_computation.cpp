@@ -48,11 +48,12 @@ Libelles LibellesLangue() {
 // reference posterior) and the curve bookkeeping.
 class Calcul {
  public:
-  Calcul(const EntreesMelange& e, ResultatsMelange& r) : e_(e), r_(r), L_(LibellesLangue()) {}
+  Calcul(const EntreesMelange& e, ResultatsMelange& r)
+      : e_(e), r_(r), L_(LibellesLangue()), prop_(e.Genre == 1), precision_(prop_ ? 0 : kPrecision) {}
 
   void Execute() {
     Selectionne();
-    if (K_ > 0) LitInitiale();
+    if (K_ > 0 && !LitInitiale()) return;
     ValideInitiale();
     if (!e_.Donnees && !utilisable_) return;
     if (e_.Donnees && utilisable_ && !Finale()) return;
@@ -60,7 +61,11 @@ class Calcul {
     if (e_.Famille == "p")
       for (int k = 1; k <= K_; ++k)
         if (col_[1].S[size_t(k)] > 0) col_[1].S[size_t(k)] = 1 / col_[1].S[size_t(k)];
-    if (C_ == 0) return;
+    if (C_ == 0) {
+      // The proportion window sizes its curve tables for no curve: a fault.
+      if (prop_) r_.fin = FinMelange::Faute;
+      return;
+    }
     for (int c = 1; c <= C_; ++c) r_.courbes.push_back(Colonne(carte_[size_t(c)]));
     r_.couleurs.assign(couleurs_.begin() + 1, couleurs_.begin() + 1 + C_);
     resume_ = C_ == 1 ? carte_[1] : (finaleDisponible_ ? 2 : carte_[2]);
@@ -85,13 +90,26 @@ class Calcul {
     K_ = int(rangs_.size());
   }
 
-  void LitInitiale() {
+  // False when the proportion window meets a zero weight among several rows.
+  bool LitInitiale() {
     for (auto& c : col_) c.Dimensionne(K_);
     LoiMelange& p = col_[1];
     const std::string& f = e_.Famille;
     for (int k = 1; k <= K_; ++k) {
       const LigneComposante& l = e_.lignes[size_t(rangs_[size_t(k - 1)] - 1)];
       const size_t i = size_t(k);
+      if (prop_) {
+        if (l.poids == 0 && K_ > 1) return false;
+        p.W[i] = l.poids == 0 ? 1 : l.poids;
+        somme_ += p.W[i];
+        // Beta rows (a, b, scale 1); gamma rows: the sum S is the shape, n the rate.
+        const bool gamma = f == "p";
+        p.A[i] = gamma ? 0 : l.param1;
+        p.B[i] = l.param2;
+        p.S[i] = gamma ? l.param1 : 1;
+        inutilisable_ |= l.param1 == 0 || l.param2 == 0;
+        continue;
+      }
       if (f == "b" || f == "bn") {
         p.A[i] = l.param1;
         p.B[i] = l.param2;
@@ -111,6 +129,7 @@ class Calcul {
       p.W[i] = l.poids == 0 && K_ == 1 ? 1 : l.poids;
       somme_ += p.W[i];
     }
+    return true;
   }
 
   void ValideInitiale() {
@@ -119,7 +138,9 @@ class Calcul {
       for (int k = 1; k <= K_; ++k) col_[1].W[size_t(k)] = vb::Divide(col_[1].W[size_t(k)], somme_);
       if (e_.Initiale && !impropre_) C_ = 1;
     }
-    if (K_ == 0 || inutilisable_) {
+    if (prop_) {
+      r_.impropre = inutilisable_;
+    } else if (K_ == 0 || inutilisable_) {
       r_.impropre = true;
       ligneImpropre_ = "--- " + e_.LibelleImpropre + " ---";
     }
@@ -276,7 +297,7 @@ class Calcul {
     int32_t pas = 0;
     int16_t err = 0;
     const double v = CalculeQuantile(pas, l.code, 0, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, p, l.W, l.A, l.B,
-                                     l.P3, l.P4, l.P5, l.M, l.S, 0, 1, kPrecision, err);
+                                     l.P3, l.P4, l.P5, l.M, l.S, 0, 1, precision_, err);
     trouve = err == 0;
     return v;
   }
@@ -304,11 +325,12 @@ class Calcul {
       Ajoute(E + e_.LibelleParametre2 + " -> " + FormateNombre(e_.x2, d));
     }
     std::string mot;
-    if (c == 1 && utilisable_) mot = L_.initiale;
+    if (c == 1 && (utilisable_ || (prop_ && K_ > 0))) mot = L_.initiale;
     else if (c == 2 && finaleDisponible_) mot = L_.finale;
     else if (c == 3 && referenceDisponible_) mot = CapitaliseLibelle(e_.LibelleJeffreys) + ":";
     else return;
-    Ajoute(pred ? libellePrediction_ + "|" + mot : mot);
+    if (prop_) Ajoute(libellePrediction_ + " | " + mot);
+    else Ajoute(pred ? libellePrediction_ + "|" + mot : mot);
 
     LoiMelange l = col_[size_t(c)];
     l.code = r_.resume.code;
@@ -361,7 +383,7 @@ class Calcul {
     double med = 0, q1 = 0, q3 = 0;
     return CalculeBornesEtQuartiles(l.code, "", 0, l.W, l.A, l.B, l.P3, l.P4, l.P5, l.M, l.S, 0, 1, bas, haut, 0, 0,
                                     0, r_.supportMin, r_.supportMax, r_.supportMin, r_.supportMax, fm,
-                                    r_.drapeauVariance, r_.moyenne, r_.variance, kPrecision, marque, med, fmed, q1,
+                                    r_.drapeauVariance, r_.moyenne, r_.variance, precision_, marque, med, fmed, q1,
                                     f1, q3, f3) == 0;
   }
 
@@ -385,9 +407,10 @@ class Calcul {
     SortiesMoments s;
     Moments(r_.resume, s);
     const bool moyenne = s.drapeauMoyenne == 0, variance = s.drapeauVariance == 0;
-    r_.Moy = moyenne ? FormateNombre(s.moyenne, e_.Decimales) : "/";
+    const std::string absent = prop_ ? "" : "/";
+    r_.Moy = moyenne ? FormateNombre(s.moyenne, e_.Decimales) : absent;
     r_.MoyTag = moyenne ? s.textes[32] : "";
-    r_.Ety = variance ? s.textes[43] : "/";
+    r_.Ety = variance ? s.textes[43] : absent;
     r_.EtyTag = variance ? s.textes[25] : "";
     if (e_.TypeFinale == 1) r_.couleurMoments = CouleurColonne(resume_);
     else r_.couleurMoments = couleurs_[C_ == 1 ? 1 : 2];
@@ -396,6 +419,8 @@ class Calcul {
   const EntreesMelange& e_;
   ResultatsMelange& r_;
   const Libelles L_;
+  const bool prop_;
+  const double precision_;
   std::vector<int> rangs_;
   int K_ = 0, C_ = 0, resume_ = 1;
   std::array<LoiMelange, 4> col_;

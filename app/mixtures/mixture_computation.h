@@ -34,6 +34,11 @@ struct LigneComposante {
 
 // The window's inputs and the captions the list quotes.
 struct EntreesMelange {
+  // 0 the tutor window; 1 the proportion mixture window, whose drawing ends
+  // on a zero weight among several rows, counts any zero parameter as
+  // unusable, lists the prior's rows even then, heads every block with " | ",
+  // searches its quantiles with tolerance 0 and leaves a missing moment blank.
+  int16_t Genre = 0;
   std::string Famille;       // "b", "bn", "g", "p" or "n"
   std::string CodeInitiale;  // "Bet", "Gamma" or "nor"
   std::vector<LigneComposante> lignes;  // rows 1 to Nd, from element 0
@@ -59,7 +64,9 @@ struct ResultatsMelange {
   FinMelange fin = FinMelange::SansCourbe;
   std::vector<std::string> lignes;
   std::vector<int16_t> ComposantesChoisies;  // -1 for a row taking part, 1 to Nd
-  bool impropre = false;                     // MessageImpropre shown, MessageInitiale hidden
+  // The tutor: MessageImpropre shown, MessageInitiale hidden. The proportion
+  // window: a parameter is 0 and MessageImpropre is highlighted.
+  bool impropre = false;
   std::vector<LoiMelange> courbes;           // curve 1 to C from element 0
   std::vector<int32_t> couleurs;             // their colours
   LoiMelange resume;                         // the distribution summarised

@@ -365,15 +365,6 @@ void PoissonStrate::VideResultats() {
   ValeursCourbes.clear();
 }
 
-void PoissonStrate::DecimalesChangees() {
-  EtapeSansErreur([this] {
-    if (!Moy.Tag().empty()) Moy.SetCaption(FormateNombre(vb::Val(Moy.Tag()), NombreDecimales));
-  });
-  EtapeSansErreur([this] {
-    if (!Ety.Tag().empty()) Ety.SetCaption(FormateNombre(std::sqrt(vb::Val(Ety.Tag())), NombreDecimales));
-  });
-}
-
 void PoissonStrate::dessinecourbe() {
   if (ResultatsAffiches != 0 || EnInitialisation != 0 || NombreComposantes == 0) return;
   bool dessine = false;
@@ -499,15 +490,7 @@ void PoissonStrate::LieEvenements() {
     });
     ++c;
   }
-  operation.On(&tk::ImageBox::Click, [this](int k) {
-    TypeOperation = int16_t(k);
-    EtapeSansErreur([&] { operation(k).Drag(1); });
-  });
-  operation.On(&tk::ImageBox::DragDrop, [this](int k, tk::Control& source, double, double) {
-    if (k != 0) return;
-    EtapeSansErreur([&] { source.Drag(0); });
-    EtapeSansErreur([this] { AppliqueOperation(BoutonGo, -9); });
-  });
+  LieOperations(BoutonGo);
   BoutonGo.Click = [this] { BoutonGo_Click(); };
   BoutonF.Click = [this] { BoutonF_Click(); };
   BoutonAnnuler.Click = [this] { BoutonAnnuler_Click(); };

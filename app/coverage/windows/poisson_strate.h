@@ -104,7 +104,7 @@ class PoissonStrate : public FenetreMelange, public FenetreTextesMelange {
  protected:
   void Design() override;
   int16_t ContexteAide() const override { return 0; }
-  void DecimalesChangees() override;
+  void DecimalesChangees() override { ReformateMoments(); }
 
  private:
   void LieEvenements();

@@ -282,4 +282,123 @@ TEST_F(Calcul, EnglishLabels) {
     EXPECT_TRUE(Liste(r, l)) << l;
 }
 
+// The proportion mixture window's variant of the same computation.
+class CalculProportion : public Calcul {
+ protected:
+  static EntreesMelange Prop(const std::string& famille, std::vector<Ligne> lignes, bool donnees, double x1 = 0,
+                             double x2 = 0) {
+    EntreesMelange e = Entrees(famille, std::move(lignes), donnees, x1, x2);
+    e.Genre = 1;
+    if (famille == "p") {
+      e.LibelleParametre1 = "n";
+      e.LibelleParametre2 = "S (somme)";
+    }
+    return e;
+  }
+};
+
+TEST_F(CalculProportion, BetaPosteriorBlocksHeadedByTheSeparator) {
+  const ResultatsMelange r = CalculeMelange(Prop("b", {{1, 1, 1}}, true, 7, 3));
+  ASSERT_EQ(r.fin, FinMelange::Dessin);
+  const size_t initiale = Position(r, " | Initiale"), donnees = Position(r, "Données:");
+  ASSERT_LT(donnees + 3, r.lignes.size());
+  EXPECT_LT(initiale, donnees);
+  EXPECT_EQ(r.lignes[donnees + 1], "      1 -> 7");
+  EXPECT_EQ(r.lignes[donnees + 2], "      0 -> 3");
+  EXPECT_EQ(r.lignes[donnees + 3], " | Finale");
+  // Beta(8, 4); mpmath: mean 2/3, sd sqrt(32/1872), quantiles by findroot on betainc.
+  for (const char* l : {"      moyenne 0.666667", "      écart-type 0.130744", "      médiane  0.676196",
+                        "      quartiles 0.579529 0.763597", "        95% [0.390257,0.890737]"})
+    EXPECT_GT(Position(r, l), donnees) << l;
+  ASSERT_EQ(r.courbes.size(), 2u);
+  EXPECT_EQ(r.resume.A[1], 8);
+  EXPECT_EQ(r.resume.B[1], 4);
+  EXPECT_FALSE(r.impropre);
+}
+
+TEST_F(CalculProportion, ZeroWeightAmongSeveralRowsEndsWithNothing) {
+  const ResultatsMelange r = CalculeMelange(Prop("b", {{1, 1, 1}, {0, 2, 2}}, true, 7, 3));
+  EXPECT_EQ(r.fin, FinMelange::SansCourbe);
+  EXPECT_TRUE(r.lignes.empty());
+  EXPECT_TRUE(r.courbes.empty());
+  // One row alone takes the weight 1.
+  EXPECT_EQ(CalculeMelange(Prop("b", {{0, 1, 1}}, false)).fin, FinMelange::Dessin);
+}
+
+TEST_F(CalculProportion, ZeroParameterLeavesTheReferencePosteriorAlone) {
+  EntreesMelange e = Prop("b", {{1, 0, 2}}, true, 7, 3);
+  e.Jeffreys = e.JeffreysVisible = true;
+  ResultatsMelange r = CalculeMelange(e);
+  ASSERT_EQ(r.fin, FinMelange::Dessin);
+  EXPECT_TRUE(r.impropre);
+  ASSERT_EQ(r.courbes.size(), 1u);
+  EXPECT_EQ(r.couleurs[0], kCouleurReference);
+  EXPECT_EQ(r.resume.A[1], 7.5);
+  EXPECT_EQ(r.resume.B[1], 3.5);
+  EXPECT_LT(Position(r, " | Initiale"), Position(r, " | Finale / initiale bêta(1/2,1/2):"));
+  EXPECT_EQ(Commencant(r, "---"), 0);
+  EXPECT_EQ(Commencant(r, " | Finale"), 1);
+  // Without the reference posterior no curve results: a fault, nothing listed.
+  e.Jeffreys = false;
+  r = CalculeMelange(e);
+  EXPECT_EQ(r.fin, FinMelange::Faute);
+  EXPECT_TRUE(r.lignes.empty());
+}
+
+TEST_F(CalculProportion, NoDataAndNoPriorCurveIsAFault) {
+  EntreesMelange e = Prop("b", {{1, 2, 3}}, false);
+  e.Initiale = false;
+  const ResultatsMelange r = CalculeMelange(e);
+  EXPECT_EQ(r.fin, FinMelange::Faute);
+  EXPECT_TRUE(r.lignes.empty());
+}
+
+TEST_F(CalculProportion, NegativeBinomialReferencePosterior) {
+  EntreesMelange e = Prop("bn", {{1, 1, 1}}, true, 4, 6);
+  e.Jeffreys = e.JeffreysVisible = true;
+  const ResultatsMelange r = CalculeMelange(e);
+  ASSERT_EQ(r.fin, FinMelange::Dessin);
+  ASSERT_EQ(r.courbes.size(), 3u);
+  EXPECT_EQ(r.courbes[2].A[1], 4);
+  EXPECT_EQ(r.courbes[2].B[1], 6.5);
+  EXPECT_TRUE(Liste(r, "      1 -> 4"));
+  EXPECT_TRUE(Liste(r, "      0 -> 6"));
+}
+
+TEST_F(CalculProportion, PoissonPosteriorAndItsPredictive) {
+  EntreesMelange e = Prop("p", {{1, 2, 3}}, true, 10, 25);
+  ResultatsMelange r = CalculeMelange(e);
+  ASSERT_EQ(r.fin, FinMelange::Dessin);
+  // Gamma(28, 1/12); mpmath: mean 28/12, sd sqrt(28)/12, median by findroot on gammainc.
+  EXPECT_EQ(r.resume.B[1], 28);
+  EXPECT_DOUBLE_EQ(r.resume.S[1], 1.0 / 12);
+  EXPECT_EQ(r.Moy, "2.333333");
+  EXPECT_EQ(r.Ety, "0.440959");
+  EXPECT_GT(Position(r, "      médiane  2.305615"), Position(r, " | Finale"));
+  EXPECT_TRUE(Liste(r, "      n -> 10.000000"));
+  e.TypeFinale = 1;
+  e.LibelleFinale = e.LibellePrediction;
+  e.NSupplement = 5;
+  r = CalculeMelange(e);
+  ASSERT_EQ(r.fin, FinMelange::Dessin);
+  EXPECT_EQ(r.resume.code, "1BN1");
+  EXPECT_DOUBLE_EQ(r.resume.A[1], 12.0 / 17);
+  EXPECT_EQ(r.resume.B[1], 28);
+  EXPECT_EQ(r.Moy, "11.666667");  // r (1 - p) / p = 28 * 5 / 12
+  EXPECT_TRUE(Liste(r, "Prédictive | Finale"));
+}
+
+TEST_F(CalculProportion, MissingMeanLeavesThePanelBlank) {
+  // A beta-negative-binomial from Beta(0.5, 1): b = 1 gives no mean.
+  EntreesMelange e = Prop("bn", {{1, 0.5, 1}}, false);
+  e.TypeFinale = 1;
+  e.NSupplement = 2;
+  const ResultatsMelange r = CalculeMelange(e);
+  ASSERT_EQ(r.fin, FinMelange::Dessin);
+  EXPECT_EQ(r.resume.code, "1BBN2");
+  EXPECT_EQ(r.Moy, "");
+  EXPECT_EQ(r.MoyTag, "");
+  EXPECT_EQ(r.Ety, "");
+}
+
 }  // namespace

@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/windows/distribution_curves.h"
-#include "app/distributions/windows/sample_plot.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/runtime/number_text.h"
@@ -12,7 +9,6 @@
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
-#include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 
@@ -619,76 +615,6 @@ void Melange::dessinecourbe() {
     return;
   }
   EtapeFinale(!ValeursCourbes.empty());
-}
-
-void Melange::Dessine(const ResultatsMelange& r, int16_t D) {
-  ListeResultats.SetListIndex(0);
-  AbscisseMin = r.AbscisseMin;
-  AbscisseMax = r.AbscisseMax;
-  Message(0).SetTag("p(x)");
-  Moy.SetCaption(r.Moy);
-  Moy.SetTag(r.MoyTag);
-  Ety.SetCaption(r.Ety);
-  Ety.SetTag(r.EtyTag);
-  ImageCadreMoments.SetVisible(true);
-  Moy.SetForeColor(r.couleurMoments);
-  Ety.SetForeColor(r.couleurMoments);
-
-  int16_t genre = TypeRepartition, resultat = 0;
-  const int C = int(r.courbes.size());
-  ValeursTracees valeurs;
-  if (C == 1) {
-    const LoiMelange& l = r.resume;
-    int16_t resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
-    std::vector<double> ordonnees, comptes;
-    double probaD = 0, probaDE = 1, bas = 0, haut = 0, moyenne = r.moyenne, variance = r.variance, mt = 0, et = 0,
-           pas = 0, maxOrdonnee = 0;
-    int32_t tirages = 0;
-    std::string liste;
-    TableCourbesStockees stockees;
-    TraceTirages(genre, *this, Courbe, D, D, resultat, resultatTirage, ordonnees, r.couleurs[0], MessageCourbe,
-                 Message(0), l.code, "", 0, l.W, l.A, l.B, l.P3, l.P4, l.P5, l.M, l.S, 0, 1, r.marque, 0, 0, probaD,
-                 probaDE, bas, haut, r.supportMin, r.supportMax, moyenne, variance, mt, et, AbscisseMin, AbscisseMax,
-                 classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
-    if (resultat != 0) {
-      valeurs.assign(ordonnees.size(), std::vector<double>(2, 0.0));
-      for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];
-    }
-  } else {
-    const int K = r.courbes[0].K();
-    std::vector<std::string> codes(size_t(C) + 1);
-    std::vector<tk::Colour> couleurs(size_t(C) + 1, 0);
-    std::vector<double> positions(size_t(C) + 1, 0.0), echelles(size_t(C) + 1, 1.0);
-    auto table = [&](std::vector<double> LoiMelange::*champ) {
-      TableComposantes t(size_t(K) + 1, std::vector<double>(size_t(C) + 1, 0.0));
-      for (int c = 1; c <= C; ++c)
-        for (int k = 1; k <= K; ++k) t[size_t(k)][size_t(c)] = (r.courbes[size_t(c - 1)].*champ)[size_t(k)];
-      return t;
-    };
-    for (int c = 1; c <= C; ++c) {
-      codes[size_t(c)] = r.courbes[size_t(c - 1)].code;
-      couleurs[size_t(c)] = r.couleurs[size_t(c - 1)];
-    }
-    std::vector<std::vector<double>> ordonnees;
-    double probaD = 0, probaDE = 1, bas = 0, haut = 0;
-    TraceCourbesDistributions(genre, Courbe, D, D, resultat, ordonnees, MessageCourbe, Message(0), codes, "", 0,
-                              couleurs, table(&LoiMelange::W), table(&LoiMelange::A), table(&LoiMelange::B),
-                              table(&LoiMelange::P3), table(&LoiMelange::P4), table(&LoiMelange::P5),
-                              table(&LoiMelange::M), table(&LoiMelange::S), positions, echelles, r.marque, 0, 0,
-                              probaD, probaDE, bas, haut, r.supportMin, r.supportMax, AbscisseMin, AbscisseMax);
-    if (resultat != 0 && ordonnees.size() > size_t(C)) {
-      const size_t n = ordonnees[1].size();
-      valeurs.assign(n, std::vector<double>(size_t(C) + 1, 0.0));
-      for (size_t i = 1; i < n; ++i)
-        for (int c = 1; c <= C; ++c) valeurs[i][size_t(c)] = ordonnees[size_t(c)][i];
-    }
-  }
-  CourbesPoints = TableCourbes();
-  ValeursCourbes = std::move(valeurs);
-  EtapeSansErreur([&] {
-    EcritBornesAxe(Courbe, FormateNombre(AbscisseMin, int16_t(-D)), FormateNombre(AbscisseMax, int16_t(-D)),
-                   AbscisseMin, AbscisseMax, r.marque, D);
-  });
 }
 
 void Melange::EtapeFinale(bool dessine) {

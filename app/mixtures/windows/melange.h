@@ -107,7 +107,6 @@ class Melange : public FenetreMelange, public ContratMelange, public FenetreText
   // Writes a box of a column with that column's Change blocked.
   void Ecrit(int colonne, int r, const std::string& texte);
   void TroisiemeBoite();
-  void Dessine(const struct ResultatsMelange& r, int16_t D);
   void EtapeFinale(bool dessine);
 };
 

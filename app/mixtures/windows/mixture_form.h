@@ -19,6 +19,8 @@
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 
+struct ResultatsMelange;
+
 class FenetreMelange : public tarvo::tk::Form {
  public:
   FenetreMelange(std::string name, tarvo::tk::FormKind kind);
@@ -87,15 +89,28 @@ class FenetreMelange : public tarvo::tk::Form {
   void Courbe_MouseMove(double X);
   void AgranditListeResultats_Click();
   void Touche(int& keyCode, int shift);
+  // The operation icons of the windows that bind them (LieOperations).
+  void operation_Click(int Index);
+  void operation_DragDrop(int Index, tarvo::tk::Control& Source);
 
  protected:
   // The designed properties of the shared controls; their places are the window's.
   void ProprietesCommunes();
-  // The help context that F1 gives the window, 0 for none.
+  // The help context that F1 gives the window, 0 for none (F1 then goes on
+  // as any other key).
   virtual int16_t ContexteAide() const = 0;
   // After an accepted change of the decimals: clears and draws again unless
   // the window only reformats what it shows.
   virtual void DecimalesChangees();
+  // The moments panel written again with NombreDecimales from the tags of Moy
+  // (the mean) and Ety (the variance), without computing.
+  void ReformateMoments();
+  // A click on an icon chooses the operation and drags the icon; the
+  // calculator dropped on itself runs in its drag-and-drop mode, anchored on ancre.
+  void LieOperations(tarvo::tk::Control& ancre);
+  // The moments panel, the curves of the drawing r with D decimals, the
+  // plotted values and the axis texts.
+  void Dessine(const ResultatsMelange& r, int16_t D);
   // A number box's GotFocus: it becomes the active box; its text is selected
   // when selection is true.
   void BoiteActivee(tarvo::tk::TextBox& box, bool selection);
@@ -103,4 +118,5 @@ class FenetreMelange : public tarvo::tk::Form {
  private:
   void LieEvenementsCommuns();
   void MontreCoche(tarvo::tk::ImageBox& icone, bool devant);
+  tarvo::tk::Control* ancreOperations_ = nullptr;
 };

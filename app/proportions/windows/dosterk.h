@@ -18,6 +18,7 @@
 #include "app/platform/toolkit/text_box.h"
 #include "app/distributions/curve_points.h"
 #include "app/mainwindow/window_tables.h"
+#include "app/proportions/windows/mixture_prior_contract.h"
 #include "app/proportions/posterior_mixtures.h"
 
 // The implications design's cells: the code "imp", the posterior cells P1..P4
@@ -39,9 +40,12 @@ struct DescriptionCourbe {
   bool moyenneSimulee = false;
 };
 
-class Dosterk : public tarvo::tk::Form {
+class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
  public:
   Dosterk();
+
+  // The controls that the mixture-prior window reads.
+  tarvo::tk::Control* ControleAppelant(const std::string& nom, int index) override;
 
   int16_t Numero() const;
   // The computation of BoutonCalcule, by design.

@@ -25,6 +25,15 @@ std::vector<T> Vecteur(const Tableau<T>& t) {
 
 }  // namespace
 
+tk::Control* Dosterk::ControleAppelant(const std::string& nom, int index) {
+  if (nom == "Courbe") return &Courbe;
+  if (nom == "CadreDecimales") return &CadreDecimales;
+  if (nom == "CaseMelange") return &CaseMelange;
+  if (nom == "Etiqmoments") return Etiqmoments.Exists(index) ? &Etiqmoments(index) : nullptr;
+  if (nom == "Decimales") return Decimales.Exists(index) ? &Decimales(index) : nullptr;
+  return nullptr;
+}
+
 int16_t Dosterk::ConvertitMelange(int16_t& derniere) {
   int16_t K = 0;
   derniere = 0;

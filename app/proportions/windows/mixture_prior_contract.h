@@ -1,6 +1,6 @@
-// The mixture-prior window MelangeProp as the proportions window calls it.
-// The mixture windows implement it and register their window here; until then
-// the proportions window's mixture buttons open nothing.
+// The mixture-prior window MelangeProp as the proportions window calls it,
+// and the proportions window as that window reads it. The program registers
+// the window here; without one the proportions window's mixture buttons open nothing.
 #pragma once
 
 #include <array>
@@ -9,7 +9,17 @@
 #include <string>
 
 #include "app/mainwindow/window_tables.h"
-#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/control.h"
+
+// The calling window: the mixture-prior window reads a few of its controls by
+// name ("Courbe", "Etiqmoments", "CadreDecimales", "CaseMelange", "Decimales")
+// and never changes them.
+class AppelantMelangeProp {
+ public:
+  virtual ~AppelantMelangeProp() = default;
+  // The control of that name and array index (-1 alone); null when there is none.
+  virtual tarvo::tk::Control* ControleAppelant(const std::string& nom, int index) = 0;
+};
 
 class ContratMelangeProp {
  public:
@@ -18,7 +28,7 @@ class ContratMelangeProp {
   // and returns when it closes; COKMel is set on OK only, and CChangeDonnees
   // when the counts A and B were changed and accepted there.
   virtual void initialiseMelangeProp(
-      tarvo::tk::Form& Feuille, int16_t& LeModele, std::array<int16_t, 3>& Voirparam, int16_t& VoirCadreNonCentre,
+      AppelantMelangeProp& Feuille, int16_t& LeModele, std::array<int16_t, 3>& Voirparam, int16_t& VoirCadreNonCentre,
       int16_t& VoirCadrePos, int16_t& AutoriserPos, int16_t& AutoriserEch, std::string& CM, std::string& QParametres,
       std::string& QNonCentre, std::string& QPosition, std::string& QEchelle, std::array<int16_t, 3>& CPositifP,
       std::array<int16_t, 3>& CEntierP, std::array<double, 3>& CMinimumP, std::array<double, 3>& CMaximumP,

@@ -22,8 +22,8 @@ struct FausseFenetre : ContratMelangeProp {
   int16_t modele = -1, nd = 0;
   std::array<double, 3> maximums{};
 
-  void initialiseMelangeProp(tk::Form&, int16_t& LeModele, std::array<int16_t, 3>&, int16_t&, int16_t&, int16_t&,
-                             int16_t&, std::string& CM, std::string& QParametres, std::string& QNonCentre,
+  void initialiseMelangeProp(AppelantMelangeProp&, int16_t& LeModele, std::array<int16_t, 3>&, int16_t&, int16_t&,
+                             int16_t&, int16_t&, std::string& CM, std::string& QParametres, std::string& QNonCentre,
                              std::string&, std::string&, std::array<int16_t, 3>&, std::array<int16_t, 3>&,
                              std::array<double, 3>&, std::array<double, 3>& CMaximumP, int16_t&, double&, double&,
                              int16_t& Nd, int16_t&, Tableau<std::string>& Param1M, Tableau<std::string>& Param2M,
