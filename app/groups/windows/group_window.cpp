@@ -36,9 +36,9 @@ void kgroupes::Charge() {
     const std::string aide = FenetreMdi().M_Aide(1).Tag();
     for (int k = 0; k <= 2; ++k) BoutonAide(k).SetCaption(aide);
   });
-  for (int k = 0; k <= 3; ++k)
+  for (int k : {0, 1, 2, 3, 10})
     E([this, k] {
-      tk::ImageBox& modele = FenetreMdi().operation(k);
+      tk::ImageBox& modele = FenetreMdi().operation(k == 10 ? 0 : k);
       operation(k).SetPicture(modele.Picture());
       operation(k).SetDragIcon(modele.DragIcon());
     });
@@ -74,6 +74,7 @@ void kgroupes::Decharge() {
 void kgroupes::Redimensionne() {
   for (tk::PictureBox* panneau : {&GrandCadre, &GrandCadreCovariances, &GrandCadreData})
     EtapeSansErreur([this, panneau] { panneau->Move(0, 0, ScaleWidth(), ScaleHeight()); });
+  DisposeCadreDonnees();
 }
 
 void kgroupes::ToucheEnfoncee(int& keyCode, int shift) {

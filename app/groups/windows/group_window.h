@@ -210,6 +210,8 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   void ChoisitStructure();
   void DisposeLignes();
   void LieEvenementsDonnees();
+  // The raw-data panel's columns to the window's size.
+  void DisposeCadreDonnees();
   void Tg_GotFocus(int Index);
   void ColoreGroupes(int Index);
   // Width W of the boxes.

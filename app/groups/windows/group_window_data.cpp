@@ -71,6 +71,40 @@ void kgroupes::DisposeGroupesDonnees() {
   E([this, g] { Boutong_Click(g); });
 }
 
+void kgroupes::DisposeCadreDonnees() {
+  const int droite = GrandCadreData.Width() - cadreGroupes(1).Width() - 75;
+  E([this, droite] { cadreGroupes(1).Move(droite, 100); });
+  E([this, droite] { cadreGroupes(2).Move(droite, cadreGroupes(1).Height() + 150); });
+  E([this, droite] { EtiStructureGdata.Move(droite, cadreGroupes(2).Top() + cadreGroupes(2).Height()); });
+  E([this, droite] { ImageCadreCommandes(1).Move(droite, EtiStructureGdata.Top() + EtiStructureGdata.Height()); });
+  E([this, droite] {
+    ImageCadreCommandes(2).Move(droite, ImageCadreCommandes(1).Top() + ImageCadreCommandes(1).Height() + 50);
+  });
+  E([this, droite] {
+    ImageCadreCommandes(3).Move(droite, GrandCadreData.Height() - ImageCadreCommandes(3).Height() - 50);
+  });
+  E([this] {
+    tk::PictureBox& bas = ImageCadreCommandes(3);
+    ImageCadreOperations(1).Move(bas.Left() + (bas.Width() - ImageCadreOperations(1).Width()) / 2,
+                                 bas.Top() - ImageCadreOperations(1).Height() - 50);
+    ImageCadreOperations(1).ZOrder(0);
+  });
+  const int n = std::max<int>(1, NombreGroupesDonnees);
+  const int w = LargeurGroupes();
+  const int h = (GrandCadreData.Height() - 50 * (n + 1)) / n;
+  E([this, w] { EtiGroupes.Move(Boutong(1).Width() + 60, 0, w); });
+  for (int i = 1; i <= n; ++i)
+    E([this, i, w, h] {
+      Tg(i).SetWidth(w);
+      Boutong(i).Move(50, 50 + (h + 50) * (i - 1), 400, h);
+    });
+  // The panel's size mode again, when the panel is in use.
+  if (GroupeCourant >= 1 && GrandCadreData.Visible()) {
+    ModeAgrandi = !ModeAgrandi;
+    E([this] { BoutonTaille_Click(); });
+  }
+}
+
 void kgroupes::ColoreGroupes(int Index) {
   for (int j = 1; j <= NombreGroupesDonnees; ++j)
     E([this, j, Index] { Tg(j).SetBackColor(j == Index ? tk::kWindowBackground : BackColor()); });

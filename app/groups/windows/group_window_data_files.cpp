@@ -42,6 +42,7 @@ bool kgroupes::InitialiseData1(const std::string& Mode, const std::string& Exemp
         Tg.Load(b);
         Tg(b).SetMultiLine(true);
         Tg(b).SetScrollBars(2);
+        Tg(b).SetTag(Tg(1).Tag());
       }
       AppliquePoliceFixe(Tg(b));
     }

@@ -196,6 +196,8 @@ void kgroupes::Design() {
   Place(Tg.Load(1), GrandCadreData, 520, 50, 7435, 6550);
   Tg(1).SetMultiLine(true);
   Tg(1).SetScrollBars(2);
+  // Enter stays in the box: a new line of values.
+  Tg(1).SetTag("\u00A4");
   for (int k = 1; k <= 2; ++k) {
     Place(cadreGroupes.Load(k), GrandCadreData, 8060, 100 + 1100 * (k - 1), 3100, 950);
     Place(EtigCadreGroupes.Load(k), cadreGroupes(k), 100, 100, 2900, 240);
@@ -212,6 +214,9 @@ void kgroupes::Design() {
   Place(ImageCadreCommandes.Load(1), GrandCadreData, 8060, 2500, 3100, 480);
   Place(ImageCadreCommandes.Load(2), GrandCadreData, 8060, 3030, 3100, 1380);
   Place(ImageCadreCommandes.Load(3), GrandCadreData, 8060, 6170, 3100, 480);
+  Place(ImageCadreOperations.Load(1), GrandCadreData, 9260, 5790, 700, 330);
+  ImageCadreOperations(1).SetBorderStyle(0);
+  Place(operation.Load(10), ImageCadreOperations(1), 200, 15, 300, 300);
   for (int k = 1; k <= 3; ++k) ImageCadreCommandes(k).SetBorderStyle(0);
   Place(BoutonTaille, ImageCadreCommandes(1), 0, 50, 1500, 380);
   BoutonTaille.SetCaption("ré&Duire");

@@ -689,6 +689,37 @@ TEST_F(DataPanel, NinthOccasionUntickedAndTheAppIncidExample) {
   EXPECT_TRUE(vu);
 }
 
+TEST_F(DataPanel, FailedSaveAndTheLayoutOfALargerWindow) {
+  Francais();
+  Quilvar& w = Ouvre();
+  Donnees(w, "G3O6", "", [this](kgroupes& g) {
+    // A data file that cannot be written: the warning titled with its path, no Zadovud file.
+    const std::string chemin = Travail("absent/essai.don");
+    tk::testing::Clear();
+    tk::testing::QueueFileAnswer({false, chemin, 1});
+    g.BoutonSauveGData(2).Click();
+    ASSERT_FALSE(tk::testing::Shown().empty());
+    EXPECT_EQ(tk::testing::Shown().back().text, "sauvegarde impossible");
+    EXPECT_EQ(tk::testing::Shown().back().title, chemin);
+    EXPECT_FALSE(fs::exists(Travail("absent/essai.xpw")));
+    // Enter stays in a group box.
+    g.Tg(1).SetFocus();
+    int entree = tk::vbKeyReturn;
+    g.KeyDown(entree, 0);
+    EXPECT_EQ(g.ActiveControl(), &g.Tg(1));
+    // A larger window: the right column keeps to the right edge, the rows
+    // share the height (to the pixel, 15 twips).
+    g.BoutonTaille.Click();
+    g.Move(0, 0, 14000, 9000);
+    const int W = g.GrandCadreData.Width(), H = g.GrandCadreData.Height();
+    EXPECT_NEAR(g.cadreGroupes(1).Left(), W - g.cadreGroupes(1).Width() - 75, 15);
+    EXPECT_NEAR(g.ImageCadreCommandes(3).Top(), H - g.ImageCadreCommandes(3).Height() - 50, 15);
+    EXPECT_NEAR(g.Tg(1).Width(), W - g.cadreGroupes(1).Width() - 700, 15);
+    EXPECT_NEAR(g.Tg(3).Top() + g.Tg(3).Height(), H - 50, 30);
+    EXPECT_TRUE(g.Tg(2).Visible()) << "the rows stay rows";
+  });
+}
+
 TEST_F(DataPanel, DateOfTheZadovudTitle) {
   const QDateTime moment(QDate(2025, 3, 5), QTime(14, 7));
   EXPECT_EQ(TexteDateDonnees(moment, QLocale(QLocale::French, QLocale::France)), "5 mars 2025 - 14:07");
