@@ -44,6 +44,9 @@ struct EtatCourbeDistribution {
   int32_t NombreTirages = 0;
   std::string TexteResultats;
   bool EchecBornes = false;
+  // The last dose run: 0 done, -1 failed, -2 draws not available; its draws.
+  int16_t EtatTirage = 0;
+  int32_t TiragesEffectues = 0;
 };
 
 // The one-component description of the distribution shown.
@@ -76,6 +79,19 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   // Column CI of the dose simulations' files: its mean and deviation in the
   // moment boxes, its values in ComptesSpeciaux.
   void TraceUneCourbeSpeciale(int16_t& CI);
+  // The dose simulations run under the progress window, then the histogram of
+  // ComptesSpeciaux drawn as the curve kind GenreCourbe (1 .. 5); "Special"
+  // runs nothing and draws the counts held.
+  void TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int32_t& NTirages, double MuMoyenne,
+                         double MuEcartType, double BetaMoyenne, double BetaEcartType, double Sigma, double Repere,
+                         int16_t OptionTrace, double& BorneInf, double& BorneSup, int16_t& NClasses,
+                         double& PasClasse);
+  // The simulated spacing statistic TiragesHn against its exact moments and
+  // approximations, in the results window, and its histogram as the curve's
+  // values; CLog 0 takes the values as G = exp(-μ S). CLire is not read.
+  void TraceCourbeSGamma(int16_t CLire, int32_t& NTirages, int16_t& CLog, double& SM1, double& SMLog1);
+  // The older form: no beta law, no exact quantile.
+  void TraceCourbeSGammaBak(int16_t CLire, int32_t& NTirages, int16_t& CLog, double& SM1, double& SMLog1);
 
   std::string CodeDistributionCourante();
   // Reads the five values of the distribution and the empirical data typed;
@@ -121,6 +137,12 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   std::vector<double> ValeursTirees;
   int16_t TirageDisponible = 0;
   std::vector<double> ComptesSpeciaux;
+  // Set by a caller of TraceCourbeSGamma: the size of the samples the spacing
+  // statistic was computed on, its simulated values (1 .. N), and the upper
+  // limit of their histogram.
+  int32_t TailleHn = 0;
+  std::vector<double> TiragesHn;
+  double LimiteHistogrammeHn = 0;
   int16_t DistributionDiscrete = 0;
   std::string TransformationCourante;
   DescriptionFenetre DistributionFenetre;

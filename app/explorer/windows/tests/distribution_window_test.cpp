@@ -8,6 +8,11 @@
 #include <QMdiSubWindow>
 #include <vector>
 
+#include "app/distributions/curve_points.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/dose_simulations.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/sfcore_library.h"
 #include "app/explorer/family_setup.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
@@ -21,6 +26,7 @@
 #include "app/output/simple_results_window.h"
 #include "app/platform/runtime/paths.h"
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 namespace tk = tarvo::tk;
@@ -655,6 +661,182 @@ TEST_F(DistributionWindow, DoseFileColumnInTheMomentBoxesAndCounts) {
   CI = 10;
   w.TraceUneCourbeSpeciale(CI);
   EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|problème?"}));
+  std::remove(vb::WorkingFile("!Tempo0.txt").c_str());
+  std::remove(vb::WorkingFile("!Tempo.txt").c_str());
+}
+
+TEST_F(DistributionWindow, SimulatedSpacingStatisticAndItsHistogram) {
+  const std::string bin = TARVO_BIN_DIR;
+  if (!std::filesystem::exists(bin + "/libelemfn.so")) GTEST_SKIP() << "libelemfn.so is not built";
+  SetElemfnFolder(bin);
+  SetSfcoreFolder(bin);
+  InitialiseCodesDistributions();
+  Orvique& w = Ouvre();
+  tk::testing::Clear();
+  SortieSimple().Texte.SetText("");
+  int32_t N = 1;
+  int16_t CLog = 1;
+  double SM1 = 0, SMLog1 = 0.55;
+  // One draw: not even the hourglass.
+  tk::SetMousePointer(tk::vbArrow);
+  w.TraceCourbeSGamma(0, N, CLog, SM1, SMLog1);
+  EXPECT_EQ(tk::MousePointer(), tk::vbArrow);
+  tk::SetMousePointer(tk::vbDefault);
+  // Nothing set by a caller.
+  N = 1000;
+  w.TraceCourbeSGamma(0, N, CLog, SM1, SMLog1);
+  w.TraceCourbeSGammaBak(0, N, CLog, SM1, SMLog1);
+  EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|problème fichier?", "Tarvo|problème fichier?"}));
+  EXPECT_EQ(SortieSimple().Texte.Text(), "");
+
+  // Ten values 0.1 .. 1 of S for samples of one value, as a distribution function.
+  w.TailleHn = 1;
+  w.TiragesHn.assign(11, 0.0);
+  for (int i = 1; i <= 10; ++i) w.TiragesHn[size_t(i)] = 0.1 * i;
+  w.LimiteHistogrammeHn = 5;
+  w.VoirCourbe(2).SetValue(true);
+  f_.MenuVisualiser.SetEnabled(false);
+  tk::testing::Clear();
+  N = 10;
+  w.TraceCourbeSGamma(0, N, CLog, SM1, SMLog1);
+  EXPECT_TRUE(Boites().empty());
+  const std::string texte = SortieSimple().Texte.Text();
+  EXPECT_EQ(texte.find("10 échantillons de taille 1 - Logarithmes"), 2u);
+  EXPECT_NE(texte.find("\t0.86603]"), std::string::npos);
+  EXPECT_TRUE(f_.MenuVisualiser.Enabled());
+  ASSERT_EQ(CourbesPoints.Points(), 1000);
+  EXPECT_DOUBLE_EQ(CourbesPoints(1000, 1), 1);  // the running sums end at the largest value
+  ASSERT_EQ(w.ValeursLecture.size(), 1001u);
+  EXPECT_DOUBLE_EQ(w.ValeursLecture[1000], 1);
+  EXPECT_EQ(w.LectureMax, 1);
+  EXPECT_EQ(w.EtatCourbe.AbscisseMax, 1);
+  EXPECT_EQ(w.MaxAbs.Text(), "1.000");
+  EXPECT_TRUE(w.CadreCourbe.Visible());
+  EXPECT_TRUE(w.BoutonLoupe.Enabled());
+  EXPECT_EQ(tk::MousePointer(), tk::vbDefault);
+}
+
+// Stands in for the dose simulations: writes the two files of four draws
+// (column 2: 0.1, 0.1, 0.5, 0.7) and notes what was enabled meanwhile.
+class SimulationsEssai : public SimulationsDoses {
+ public:
+  explicit SimulationsEssai(frmMdi& f) : f_(f) {}
+  void SimuleDosesNonInformatif(DosesObservees&, int32_t&, int16_t, double, double, int16_t& status,
+                                int16_t& state) override {
+    Note();
+    status = statut;
+    if (statut == -1) state = -1;
+  }
+  void SimuleDoses(DosesObservees& d, double, double, double, double, double, int32_t& N, int16_t, double, double,
+                   int16_t& status, int16_t&) override {
+    Note();
+    etiquette = d.etiquettes[6];
+    std::ofstream r(vb::WorkingFile("!Tempo0.txt"));
+    r << N << "\n0 0 0.35 0 0 0 0 0 0 0\n0 0 0.26 0 0 0 0 0 0 0\n";
+    std::ofstream t(vb::WorkingFile("!Tempo.txt"));
+    for (double v : {0.1, 0.1, 0.5, 0.7}) t << "1 9 9 " << v << " 9 9 9 9 9 9 9\n";
+    status = 0;
+  }
+  void Note() {
+    ++appels;
+    actives = actives || f_.Enabled() || f_.M_langue.Enabled() || f_.M_Ecran.Enabled() || f_.M_Fichiers.Enabled();
+  }
+  frmMdi& f_;
+  int16_t statut = 0;
+  int appels = 0;
+  bool actives = false;
+  std::string etiquette;
+};
+
+TEST_F(DistributionWindow, DoseRunAndItsHistogram) {
+  Orvique& w = Ouvre();
+  w.Show();
+  tk::DoEvents();
+  SimulationsEssai essai(f_);
+  SimulationDoses = &essai;
+  int16_t genre = 1, classes = 0, CI = 2;
+  std::string code = "nor";
+  int32_t N = 4;
+  double inf = 0, sup = 1, pas = 0;
+  auto lance = [&](int16_t g) {
+    genre = g;
+    w.CourbeARetracer = -1;
+    w.TraceTiragesDoses(genre, code, N, 0, 1, 0, 1, 1, 0.5, 0, inf, sup, classes, pas);
+  };
+  w.CaseTirer.SetValue(tk::vbChecked);
+  tk::testing::Clear();
+  lance(1);
+  EXPECT_EQ(essai.appels, 2);
+  EXPECT_FALSE(essai.actives);
+  EXPECT_EQ(essai.etiquette, "0/0");
+  EXPECT_TRUE(f_.Enabled() && f_.M_langue.Enabled() && f_.M_Ecran.Enabled() && f_.M_Fichiers.Enabled());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_EQ(classes, 400);
+  EXPECT_EQ(w.EtatCourbe.TiragesEffectues, 4);
+  EXPECT_NE(w.TirageDisponible, 0);
+  // No counts were held yet: the histogram is flat.
+  EXPECT_TRUE(Boites().empty());
+  EXPECT_EQ(CourbesPoints(2, 1), 0);
+
+  // The counts of the files just written, drawn in the five kinds without a run.
+  w.TraceUneCourbeSpeciale(CI);
+  code = "Special";
+  essai.appels = 0;
+  std::vector<std::vector<double>> kinds(6);
+  for (int16_t g = 1; g <= 5; ++g) {
+    lance(g);
+    for (int j = 1; j <= CourbesPoints.Points(); ++j) kinds[size_t(g)].push_back(CourbesPoints(j, 1));
+  }
+  EXPECT_EQ(essai.appels, 0);
+  EXPECT_TRUE(Boites().empty());
+  ASSERT_EQ(kinds[2].size(), 401u);
+  for (size_t j = 0; j < kinds[2].size(); ++j) EXPECT_EQ(kinds[3][j], 1 - kinds[2][j]);
+  EXPECT_EQ(kinds[2].back(), 1);
+  EXPECT_EQ(kinds[5].back(), -1);  // the cumulative share has reached 1
+  EXPECT_EQ(kinds[4].back(), -1);
+  double aire = 0;
+  for (double d : kinds[1]) aire += d * 0.0025;
+  EXPECT_NEAR(aire, 1, 1e-12);
+  EXPECT_EQ(pas, 0.0025);
+  ASSERT_EQ(w.TirageCourant.size(), 401u);
+  EXPECT_EQ(w.TirageCourant[2], kinds[5][0] * 0.0025);
+  EXPECT_TRUE(w.CadreCourbe.Visible());
+  EXPECT_FALSE(w.BarreCourbe.Visible());
+
+  // Density again, kept as a picture to look at.
+  lance(1);
+  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/explorer";
+  QDir().mkpath(folder);
+  EXPECT_TRUE(w.Courbe.Image().save(folder + "/dose_histogram.png"));
+
+  // Nothing to redraw: only the axis.
+  w.CourbeARetracer = 0;
+  w.CaseTirer.SetValue(tk::vbUnchecked);
+  w.TraceTiragesDoses(genre, code, N, 0, 1, 0, 1, 1, 0.5, 0, inf, sup, classes, pas);
+  EXPECT_EQ(w.MinAbs.Text(), "0");
+  EXPECT_TRUE(w.CadreCourbe.Visible());
+
+  // A cancelled run draws nothing.
+  code = "nor";
+  essai.statut = -1;
+  w.CaseTirer.SetValue(tk::vbChecked);
+  w.TirageCourant.clear();
+  lance(1);
+  EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|Tirage annulé"}));
+  EXPECT_EQ(essai.appels, 1);
+  EXPECT_FALSE(w.CadreCourbe.Visible());
+  EXPECT_TRUE(w.TirageCourant.empty());
+
+  // No simulation in the program.
+  SimulationDoses = nullptr;
+  tk::testing::Clear();
+  lance(1);
+  EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|Tirage non disponible"}));
+  EXPECT_FALSE(w.CaseTirer.Enabled());
+  EXPECT_EQ(w.CaseTirer.Value(), tk::vbUnchecked);
+  EXPECT_EQ(w.EtatCourbe.EtatTirage, -2);
+  EXPECT_EQ(w.TirageDisponible, 0);
+  EXPECT_TRUE(f_.Enabled() && w.Enabled());
   std::remove(vb::WorkingFile("!Tempo0.txt").c_str());
   std::remove(vb::WorkingFile("!Tempo.txt").c_str());
 }

@@ -1,0 +1,3 @@
+#include "app/distributions/dose_simulations.h"
+
+SimulationsDoses* SimulationDoses = nullptr;
