@@ -1,0 +1,230 @@
+#include "app/groups/group_regression.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
+
+namespace {
+
+double Puissance(double z, int a) { return a == 0 ? 1.0 : std::pow(z, a); }
+
+}  // namespace
+
+AjustementRegression AjusteRegression(const EntreesRegression& e) {
+  AjustementRegression r;
+  const int k = int(e.y.size());
+  const int16_t decimalesEquation = std::max<int16_t>(e.decimales, 6);
+  const bool francais = Langue != 1;
+  auto Tableau = [k](std::vector<std::vector<double>>& t) { t.assign(size_t(k + 1), std::vector<double>(size_t(k + 1), 0.0)); };
+  Tableau(r.polynome);
+  Tableau(r.coefficientPolynome);
+  Tableau(r.moment);
+  Tableau(r.contraste);
+  for (auto* v : {&r.norme, &r.estimation, &r.sommeCarres, &r.moyenneAjustee, &r.coefficientEquation})
+    v->assign(size_t(k + 1), 0.0);
+  r.composante.assign(size_t(k + 1), 0);
+  if (e.structure == "o") r.varianceComposante.assign(size_t(std::max(k, 1)), 0.0);
+  r.textesMoyennes.assign(size_t(k + 1), "");
+  r.textesAjustees.assign(size_t(k + 1), "");
+  r.textesEcarts.assign(size_t(k + 1), "");
+  auto Stop = [&r](int16_t message, int16_t titre) {
+    r.message = message;
+    r.titre = titre;
+    return r;
+  };
+  if (k < 1) return Stop(3, 22);
+  std::vector<double> n(size_t(k + 1)), y(size_t(k + 1)), z(size_t(k + 1));
+  for (int g = 1; g <= k; ++g) {
+    n[g] = e.n[size_t(g - 1)];
+    y[g] = e.y[size_t(g - 1)];
+    z[g] = e.z[size_t(g - 1)];
+    r.textesMoyennes[g] = FormateNombre(y[g], e.decimales);
+  }
+  const double ponderation = e.poids == 0 ? 1 : std::fabs(e.poids);
+
+  r.ordonneeMax = r.ordonneeMin = y[1];
+  r.abscisseMin = r.abscisseMax = z[1];
+  for (int g = 2; g <= k; ++g) {
+    if (y[g] > r.ordonneeMax) r.ordonneeMax = y[g];
+    if (!(y[g] >= r.ordonneeMin)) r.ordonneeMin = y[g];
+    if (z[g] > r.abscisseMax) r.abscisseMax = z[g];
+    if (!(z[g] >= r.abscisseMin)) r.abscisseMin = z[g];
+  }
+  if (r.ordonneeMax == r.ordonneeMin) {
+    r.ordonneeMax *= 1.1;
+    r.ordonneeMin /= 1.1;
+  }
+  for (int l = 2; l <= k; ++l)
+    for (int i = 1; i < l; ++i)
+      if (z[l] == z[i]) {
+        r.groupe = l;
+        return Stop(402, 2);
+      }
+
+  // The model.
+  const std::string degreMot = francais ? "degré" : "degree";
+  auto Borne = [k](int m) { return std::min(m, k - 1); };
+  const int option = e.option;
+  {
+    if (option >= 0 && option <= 3 && option <= std::min(k - 1, 3)) {
+      r.composante[size_t(option)] = 1;
+      r.degre = option;
+      r.titreModele = e.legende;
+    } else if (option == 4) {
+      const int m = Borne(e.nombre);
+      if (m < 0) return Stop(3, 22);
+      r.composante[size_t(m)] = 1;
+      r.degre = m;
+      r.titreModele = degreMot + vb::Str(m);
+    } else if (option == 8 || option == 9) {
+      r.composante[1] = k > 1 ? 1 : 0;
+      r.degre = option == 9 ? 1 : 0;
+      r.titreModele = e.legende;
+    } else if (option == 12 || (option == 13 && k > 3)) {
+      for (int j = 1; j <= (option == 12 ? 2 : 3) && j <= k; ++j) r.composante[size_t(j)] = 1;
+      r.titreModele = e.legende;
+    } else if (option == 14) {
+      const int m = Borne(e.nombre);
+      if (m < 0) return Stop(3, 22);
+      for (int j = 1; j <= m; ++j) r.composante[size_t(j)] = 1;
+      r.degre = m;
+      r.titreModele = m == 1 ? degreMot + " 1" : e.legende + vb::Str(m);
+    } else if (option == 22) {
+      r.titreModele = francais ? "composantes de degrés:" : "components of degrees:";
+      for (int j = 1; j <= k - 1; ++j)
+        if (size_t(j) <= e.degres.size() && e.degres[size_t(j - 1)]) {
+          r.composante[size_t(j)] = 1;
+          r.degre = j;
+          ++r.nbComposantesChoisies;
+          r.titreModele += vb::Str(j);
+        }
+    }
+  }
+
+  for (int j = 0; j <= k - 1; ++j) r.nbComposantes += r.composante[size_t(j)];
+  r.dlResiduelle = r.composante[0] == 1 ? k - 1 : k - 1 - r.nbComposantes;
+  if (option == 8) r.dlResiduelle = 0;
+  if (option == 9) ++r.dlResiduelle;
+  if (r.nbComposantes == 0) return Stop(403, 0);
+  if (r.nbComposantes > k - 1) return Stop(3, 22);
+
+  try {
+    vb::FloatTrap piege;
+    auto& P = r.polynome;
+    auto& C = r.coefficientPolynome;
+    auto& M = r.moment;
+    C[0][0] = 1;
+    for (int g = 1; g <= k; ++g) {
+      P[g][0] = 1;
+      r.effectifTotal += n[g];
+      r.sommeCarresEffectifs += n[g] * n[g];
+    }
+    for (int h = 1; h <= k - 1; ++h) {
+      for (int a = h - 1; a <= k; ++a) {
+        double s = 0;
+        for (int g = 1; g <= k; ++g) s += Puissance(z[g], a) * n[g] * P[g][h - 1];
+        M[a][h - 1] = s;
+      }
+      C[h][h] = 1;
+      for (int i = h - 1; i >= 0; --i) {
+        double s = 0;
+        for (int m = i + 1; m <= h; ++m) s += M[m][i] * C[m][h];
+        C[i][h] = -vb::Divide(s, M[i][i]);
+      }
+      for (int g = 1; g <= k; ++g) {
+        double s = 0;
+        for (int a = 0; a <= h; ++a) s += C[a][h] * Puissance(z[g], a);
+        P[g][h] = s;
+      }
+    }
+    if (option == 8 || option == 9) {
+      double S = 0;
+      for (int g = 1; g <= k; ++g) S += n[g] * P[g][1] * P[g][1];
+      const double c = C[0][1], N = r.effectifTotal;
+      for (int g = 1; g <= k; ++g) {
+        P[g][0] = vb::Divide(P[g][1] * c * N + S, c * c * N + S);
+        P[g][1] = z[g];
+      }
+    }
+    for (int j = 0; j <= k - 1; ++j) {
+      double norme = 0;
+      for (int g = 1; g <= k; ++g) norme += n[g] * P[g][j] * P[g][j];
+      r.norme[size_t(j)] = norme;
+      double b = 0;
+      for (int g = 1; g <= k; ++g) {
+        r.contraste[g][j] = vb::Divide(n[g] * P[g][j], norme);
+        b += y[g] * r.contraste[g][j];
+      }
+      if (e.structure == "o") {
+        double v = 0;
+        for (int i = 1; i <= k; ++i)
+          for (int l = 1; l <= i; ++l) {
+            const double ci = r.contraste[i][j], cl = r.contraste[l][j];
+            if (ci == 0 || cl == 0) continue;
+            const size_t p = size_t(i * (i - 1) / 2 + l - 1);
+            v += (l == i ? 1.0 : 2.0) * ci * cl * (p < e.covariances.size() ? e.covariances[p] : 0.0);
+          }
+        r.varianceComposante[size_t(j)] = v;
+      }
+      r.estimation[size_t(j)] = b;
+      r.sommeCarres[size_t(j)] = b * b * norme;
+    }
+    for (int j = 0; j <= k - 1; ++j) {
+      r.scRegression += r.sommeCarres[size_t(j)] * r.composante[size_t(j)];
+      r.scTotale += r.sommeCarres[size_t(j)];
+    }
+    if (option == 8) r.scRegression = r.sommeCarres[0];
+    if (option != 9) r.scTotale -= r.sommeCarres[0];
+    r.scResiduelle = r.scTotale - (1 - r.composante[0]) * r.scRegression;
+    if (!(r.scResiduelle >= 0)) r.scResiduelle = 0;
+    if (r.dlResiduelle != 0) r.scResiduelle *= ponderation;
+
+    if (option == 9) {
+      r.abscisseTraceMin = std::min(0.0, r.abscisseMin);
+      r.abscisseTraceMax = std::max(0.0, r.abscisseMax);
+      r.debutEquation = 1;
+    } else {
+      r.composante[0] = 1;
+      r.abscisseTraceMin = r.abscisseMin;
+      r.abscisseTraceMax = r.abscisseMax;
+      r.debutEquation = 0;
+    }
+    for (int g = 1; g <= k; ++g) {
+      if (option == 8) {
+        r.textesAjustees[g] = r.textesEcarts[g] = "/";
+      } else if (r.dlResiduelle != 0) {
+        double m = 0;
+        for (int j = 0; j <= k - 1; ++j) m += r.estimation[size_t(j)] * P[g][j] * r.composante[size_t(j)];
+        r.moyenneAjustee[g] = m;
+        r.textesAjustees[g] = FormateNombre(m, e.decimales);
+        r.textesEcarts[g] = std::fabs(y[g] - m) >= 1e-14 ? FormateNombre(y[g] - m, e.decimales) : "0";
+      } else {
+        r.moyenneAjustee[g] = y[g];
+        r.textesAjustees[g] = FormateNombre(y[g], e.decimales);
+        r.textesEcarts[g] = "0";
+      }
+    }
+    const std::string lettre = francais ? "z" : "x";
+    for (int a = r.debutEquation; a <= k; ++a) {
+      double d = 0;
+      for (int b = a; b <= k; ++b)
+        if (b <= k - 1) d += C[a][b] * r.estimation[size_t(b)] * r.composante[size_t(b)];
+      r.coefficientEquation[size_t(a)] = d;
+      if (d == 0) continue;
+      const std::string terme = std::string(d > 0 ? "+" : "") + FormateNombre(std::fabs(d) < 1e-14 ? 0.0 : d, decimalesEquation) +
+                                (a == 0 ? "" : a == 1 ? lettre : lettre + "^" + std::to_string(a));
+      if (a == r.debutEquation)
+        r.premiereLigneEquation = " y = " + terme;
+      else if (option != 8)
+        r.termesEquation += terme + ",";
+    }
+    piege.check();
+  } catch (...) {
+    return Stop(3, 22);
+  }
+  return r;
+}
