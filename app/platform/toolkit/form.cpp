@@ -290,6 +290,7 @@ void Form::tearDown() {
   modal_ = false;
   unloading_ = false;
   pendingState_ = -1;
+  titleBar_ = {};
 }
 
 void Form::Show(int modal) {
@@ -301,6 +302,7 @@ void Form::Show(int modal) {
     QMdiSubWindow* sub = MdiFrame()->mdiArea()->addSubWindow(window_);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setGeometry(place);
+    applyTitleBarToMdiFrame();
     if (pendingState_ >= 0) SetWindowState(std::exchange(pendingState_, -1));
   }
   if (!showInTaskbar_ && window_->isWindow()) window_->setWindowFlag(Qt::Tool, true);
@@ -410,12 +412,19 @@ void Form::SetFixedBorder(bool fixed) {
   window_->setWindowFlag(Qt::WindowMinMaxButtonsHint, !fixed);
   window_->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, fixed);
   if (fixed) window_->setWindowFlag(Qt::Dialog, true);
+  titleBar_.minimise = titleBar_.maximise = !fixed;
+  titleBar_.customised = true;
+  applyTitleBarToMdiFrame();
 }
 
 void Form::SetMaximizeButton(bool on) {
   ensureLoaded();
   window_->setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   window_->setWindowFlag(Qt::WindowMaximizeButtonHint, on);
+  titleBar_.minimise = false;
+  titleBar_.maximise = on;
+  titleBar_.customised = true;
+  applyTitleBarToMdiFrame();
 }
 
 void Form::SetControlBox(bool on) {
@@ -424,6 +433,22 @@ void Form::SetControlBox(bool on) {
   window_->setWindowFlag(Qt::WindowTitleHint, true);
   window_->setWindowFlag(Qt::WindowSystemMenuHint, on);
   window_->setWindowFlag(Qt::WindowCloseButtonHint, on);
+  titleBar_.controlBox = on;
+  titleBar_.customised = true;
+  applyTitleBarToMdiFrame();
+}
+
+// The MDI frame draws its own title bar and ignores the child's flags.
+void Form::applyTitleBarToMdiFrame() {
+  auto* sub = window_ ? qobject_cast<QMdiSubWindow*>(window_->parentWidget()) : nullptr;
+  if (!sub || !titleBar_.customised) return;
+  Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (titleBar_.controlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (titleBar_.minimise) flags |= Qt::WindowMinimizeButtonHint;
+  if (titleBar_.maximise) flags |= Qt::WindowMaximizeButtonHint;
+  const bool shown = sub->isVisible();
+  sub->setWindowFlags(flags);
+  if (shown) sub->show();
 }
 
 bool Form::Visible() const { return Loaded() && outer()->isVisible(); }

@@ -152,6 +152,7 @@ class Form {
 
  private:
   void refuseUnlessNormal() const;
+  void applyTitleBarToMdiFrame();
   bool runUnload(int mode);
   void tearDown();
   QMenuBar* menuBar() const;
@@ -175,6 +176,12 @@ class Form {
   bool showInTaskbar_ = true;
   bool active_ = false;
   int pendingState_ = -1;
+  struct TitleBar {
+    bool customised = false;
+    bool controlBox = true;
+    bool minimise = true;
+    bool maximise = true;
+  } titleBar_;
 };
 
 // The active form: the active child of the frame when the frame is active,

@@ -167,6 +167,31 @@ TEST(Mdi, ClosingAChildAsksItsQueryUnloadWithTheUserMode) {
   m.Unload();
 }
 
+TEST(Mdi, AChildsTitleBarShowsOnlyTheButtonsItAsksFor) {
+  MainWindow m;
+  m.Show();
+  Child plain("KDVDATA"), fixed("Bormane"), maxOnly("kgroupes"), noBox("Apropos");
+  fixed.Load();
+  fixed.SetFixedBorder(true);
+  maxOnly.Load();
+  maxOnly.SetMaximizeButton(true);
+  for (Child* c : {&plain, &fixed, &maxOnly, &noBox}) c->Show();
+  noBox.SetControlBox(false);  // after it is shown, too
+  auto flags = [](Child& c) { return qobject_cast<QMdiSubWindow*>(c.outer())->windowFlags(); };
+  EXPECT_TRUE(flags(plain) & Qt::WindowMaximizeButtonHint || !(flags(plain) & Qt::CustomizeWindowHint));
+  EXPECT_FALSE(flags(fixed) & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(flags(fixed) & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(flags(maxOnly) & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(flags(maxOnly) & Qt::WindowMaximizeButtonHint);
+  EXPECT_FALSE(flags(noBox) & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(noBox.outer()->isVisible());
+  // A reloaded child starts again from its design.
+  fixed.Unload();
+  fixed.Show();
+  EXPECT_FALSE(flags(fixed) & Qt::CustomizeWindowHint);
+  m.Unload();
+}
+
 TEST(Forms, AModalFormReturnsWhenItIsHidden) {
   Child dialog("Dialogue");
   int shown = 0;
