@@ -302,10 +302,11 @@ void Melange::CouleursTextes() {
   for (int k = 1; k <= NombreComposantes; ++k) {
     bool choisie = true;
     EtapeSansErreur([&] { choisie = melange ? CaseDistribution(k).Value() == tk::vbChecked : OptionDistribution(k).Value(); });
-    for (tk::TextBox* b : {&Param1(k), &Param2(k), &Param3(k), &Poids(k)})
+    // The rows beyond the first do not exist yet while the design checks row 1.
+    for (auto* a : {&Param1, &Param2, &Param3, &Poids})
       EtapeSansErreur([&] {
-        b->SetEnabled(choisie);
-        b->SetBackColor(choisie ? tk::kWindowBackground : tk::kButtonFace);
+        (*a)(k).SetEnabled(choisie);
+        (*a)(k).SetBackColor(choisie ? tk::kWindowBackground : tk::kButtonFace);
       });
   }
 }

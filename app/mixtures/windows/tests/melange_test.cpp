@@ -39,6 +39,8 @@ class Tuteur : public MainWindowTest {
     Demarre(f_);
   }
   void TearDown() override {
+    // An error that no handler trapped shows its box: none may.
+    for (const tkt::ShownBox& b : tkt::Shown()) EXPECT_EQ(b.text.rfind("Run-time error", 0), std::string::npos) << b.text;
     MainWindowTest::TearDown();
     FenetresMelange.clear();
     FenetresSeules.Melange = nullptr;
@@ -375,6 +377,7 @@ TEST_F(Tuteur, CurvePanelExports) {
   tkt::Clear();
   const std::string absent = dossier + "/absent/table.txt";
   tkt::QueueFileAnswer({false, absent, 1});
+  tkt::QueueMessageAnswer(1);
   w.BoutonTexte_Click();
   EXPECT_FALSE(std::filesystem::exists(absent));
   EXPECT_FALSE(w.BoutonOK.Visible());

@@ -14,7 +14,9 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
+#include "app/support/casella_limits.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -99,8 +101,14 @@ class FenetreProp : public MainWindowTest {
     Langue = 0;
     appelant_.Load();
     w_ = std::make_unique<MelangeProp>();
+    // No box waits for an answer, whatever the display.
+    tkt::SetUnattended(true);
   }
   void TearDown() override {
+    // An error that no handler trapped shows its box: none may.
+    for (const tkt::ShownBox& b : tkt::Shown())
+      EXPECT_EQ(b.text.rfind("Run-time error", 0), std::string::npos) << b.text;
+    tkt::SetUnattended(false);
     appelant_.Unload();
     w_.reset();
     MainWindowTest::TearDown();
@@ -304,6 +312,18 @@ TEST_F(FenetreProp, LeavingABoxAppliesTheColumnConstraints) {
     w.ListeResultats.AddItem("marque");
     w.Param2(1).LostFocus();
     EXPECT_EQ(w.ListeResultats.List(w.ListeResultats.ListCount() - 1), "marque");
+  });
+}
+
+TEST_F(FenetreProp, OperationIconDroppedOnABox) {
+  Appel a;
+  Ouvre(a, [](MelangeProp& w) {
+    w.operation(3).Click();
+    EXPECT_EQ(TypeOperation, 3);
+    w.Param2(3).SetText("1.5");
+    w.Param2(3).DragDrop(w.operation(3), 0, 0);
+    EXPECT_EQ(w.Param2(3).Text(), "2.25");
+    EXPECT_EQ(w.LigneParam2, 3);
   });
 }
 
@@ -536,12 +556,16 @@ TEST_F(FenetreProp, CancelAndTheTitleBarHandNothingBack) {
 class FenetrePropDosterk : public DosterkFenetre {
  protected:
   void SetUp() override {
+    SetBinci2Folder(TARVO_BIN_DIR);
     DosterkFenetre::SetUp();
     InitialiseCodesDistributions();
+    tkt::SetUnattended(true);
     m_ = std::make_unique<MelangeProp>();
     FenetreMelangeProp = [this]() -> ContratMelangeProp* { return m_.get(); };
   }
   void TearDown() override {
+    for (const tkt::ShownBox& b : tkt::Shown()) EXPECT_EQ(b.text.rfind("Run-time error", 0), std::string::npos) << b.text;
+    tkt::SetUnattended(false);
     FenetreMelangeProp = nullptr;
     DosterkFenetre::TearDown();
     m_.reset();
