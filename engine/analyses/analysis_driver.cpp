@@ -414,25 +414,12 @@ class Driver {
     a_.veto = ZepAov(in);
 
     if (C == 0 || measuredOnce) {
-      if (popts.prodfl != 0) writeStore();
+      if (popts.prodfl != 0) WriteReuseStore(a_);
       return true;
     }
-    if (analysisSeams.CovariateAdjustment != nullptr && analysisSeams.CovariateAdjustment(a_) != 0) {
-      err_ = 1;
-      return false;
-    }
-    return true;
-  }
-
-  // The reuse store of the next comparison: the used groups, the occasion
-  // side and the two cross-product blocks.
-  void writeStore() const {
-    auto& store = fio::units()[kStoreUnit];
-    store.rewind();
-    store.writeUnformatted({std::span<const int>(gsup.data() + 1, ix(ngroup))});
-    store.writeUnformatted({std::span<const double>(w.data() + 1, ix(int64_t{dsgn.noccas} * cmpst.ncocc))});
-    store.writeUnformatted({std::span<const double>(a_.st.ys2)});
-    store.writeUnformatted({std::span<const double>(a_.st.yqg)});
+    const int32_t outcome = analysisSeams.CovariateAdjustment != nullptr ? analysisSeams.CovariateAdjustment(a_) : 0;
+    if (outcome != 0) err_ = 1;
+    return outcome < 2;
   }
 
   void saveReport() const {
@@ -479,6 +466,15 @@ class Driver {
 };
 
 }  // namespace
+
+void WriteReuseStore(const ComparisonAnalysis& a) {
+  auto& store = fio::units()[kStoreUnit];
+  store.rewind();
+  store.writeUnformatted({std::span<const int>(gsup.data() + 1, ix(ngroup))});
+  store.writeUnformatted({std::span<const double>(w.data() + 1, ix(int64_t{dsgn.noccas} * cmpst.ncocc))});
+  store.writeUnformatted({std::span<const double>(a.st.ys2)});
+  store.writeUnformatted({std::span<const double>(a.st.yqg)});
+}
 
 void ZepY(int32_t df, int32_t byformula, const FormulaWork& work, const double* wgrp, const double* wocc, int32_t& same,
           int32_t& listed, int32_t& err) {

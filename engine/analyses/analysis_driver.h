@@ -36,4 +36,8 @@ struct ComparisonAnalysis {
   std::string eign;                // and labels of its variables
 };
 
+// The reuse store of the next comparison on scratch unit 3: the used groups,
+// the occasion side and the two cross-product blocks.
+void WriteReuseStore(const ComparisonAnalysis& a);
+
 }  // namespace tarvo

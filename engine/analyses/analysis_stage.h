@@ -42,6 +42,10 @@ void ZepLis(const ComparisonAnalysis& a, std::int32_t reduced);
 // The multivariate tests of a block of derived variables: their result code.
 std::int32_t ZepMvt(const MultivariateCall& call);
 
+// The covariate adjustment of a PRODUIT comparison with covariates in force
+// (see the seam below for its outcome).
+std::int32_t CovariateAdjustment(ComparisonAnalysis& a);
+
 // The partition of a formula's comparison and its polynomial fit.
 void ZepPPM(const FormulaWork& work, const double* wgrp, const double* wocc);
 
@@ -56,7 +60,7 @@ std::int32_t ZepDis(ComparisonAnalysis& a);
 void ZepY(std::int32_t df, std::int32_t byformula, const FormulaWork& work, const double* wgrp, const double* wocc,
           std::int32_t& same, std::int32_t& listed, std::int32_t& err);
 
-// Routines of the stage that later work fills; a null one is not called.
+// The routines of the stage, which a test may replace; a null one is not called.
 struct AnalysisSeams {
   // The comparisons paragraph in first .. last: its options, and in dirst
   // cmpdl, frmmod, garlev, desccd, ndesc, rabsc and nrabs, with the formulas
@@ -72,8 +76,9 @@ struct AnalysisSeams {
   // The partition of a formula's comparison and its polynomial fit.
   void (*ZepPPM)(const FormulaWork& work, const double* wgrp, const double* wocc) = &tarvo::ZepPPM;
   // The covariate adjustment of a PRODUIT comparison once all its variables
-  // are analysed: 1 when the comparison ends not treated or vetoed.
-  std::int32_t (*CovariateAdjustment)(ComparisonAnalysis& a) = nullptr;
+  // are analysed: 0 treated, 1 not treated (or vetoed) but its save report
+  // and listing follow, 2 the comparison ends there.
+  std::int32_t (*CovariateAdjustment)(ComparisonAnalysis& a) = &tarvo::CovariateAdjustment;
   // The discriminant analysis: its error word (nonzero: no save report nor
   // listing of its reduced protocol).
   std::int32_t (*ZepDis)(ComparisonAnalysis& a) = &tarvo::ZepDis;

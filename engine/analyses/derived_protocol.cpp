@@ -41,11 +41,11 @@ bool SaveDerivedRecord(const DerivedRecord& r) {
 }
 
 void ZepRed(int32_t derivedUnit, int32_t reducedUnit, const double* B, const double* cbar, int32_t subjects,
-            int32_t wR, int32_t wC) {
+            int32_t wR, int32_t wC, int32_t listCopy) {
   auto& derived = fio::units()[derivedUnit];
   derived.rewind();
   const bool save = popts.psave != 0;
-  if (!save) fio::units()[reducedUnit].rewind();
+  if (!save || listCopy != 0) fio::units()[reducedUnit].rewind();
   std::vector<double> factors(static_cast<std::size_t>(dsgn.ngfac1)), values(static_cast<std::size_t>(wR + wC));
   char label[8];
   double weight = 0, groupWeight = 0;
@@ -59,12 +59,10 @@ void ZepRed(int32_t derivedUnit, int32_t reducedUnit, const double* B, const dou
         values[static_cast<std::size_t>(y)] -=
             (values[static_cast<std::size_t>(wR + k)] - cbar[k]) * B[k + int64_t{y} * wC];
     const std::span<const double> reduced(values.data(), static_cast<std::size_t>(wR));
-    if (!save) {
+    if (save && saving) saving = SaveDerivedRecord({std::string_view(label, 8), weight, groupWeight, group, factors, reduced});
+    if (!save || listCopy != 0)
       fio::units()[reducedUnit].writeUnformatted({std::string_view(label, 8), weight, groupWeight, group,
                                                   std::span<const double>(factors), reduced});
-    } else if (saving) {
-      saving = SaveDerivedRecord({std::string_view(label, 8), weight, groupWeight, group, factors, reduced});
-    }
   }
 }
 

@@ -25,9 +25,10 @@ bool SaveDerivedRecord(const DerivedRecord& record);
 // The dependent values (wR) of each derived record (wR + wC values) on
 // derivedUnit less their regression on its covariate values: y - (c - cbar) B,
 // B (wC x wR) by columns. Written unformatted on reducedUnit, or saved when
-// psave is set. At most `subjects` records; stops at the end of the file.
+// psave is set, then with listCopy a copy on reducedUnit for their listing.
+// At most `subjects` records; stops at the end of the file.
 void ZepRed(std::int32_t derivedUnit, std::int32_t reducedUnit, const double* B, const double* cbar,
-            std::int32_t subjects, std::int32_t wR, std::int32_t wC);
+            std::int32_t subjects, std::int32_t wR, std::int32_t wC, std::int32_t listCopy);
 
 }  // namespace tarvo
 

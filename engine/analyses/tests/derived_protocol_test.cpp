@@ -54,7 +54,7 @@ class DerivedProtocol : public tarvo::testing::ListingFixture {
 TEST_F(DerivedProtocol, ReducedByTheCovariate) {
   // B = (2, -1) for the two dependents, covariate reference 4: y - (c - 4) B.
   const Vec B{2, -1}, cbar{4};
-  tarvo::ZepRed(92, 93, B.data(), cbar.data(), 5, 2, 1);
+  tarvo::ZepRed(92, 93, B.data(), cbar.data(), 5, 2, 1, 0);
   auto& reduced = tarvo::fio::units()[93];
   reduced.rewind();
   const Vec expected[] = {{12, 19}, {9, 22}};
@@ -75,7 +75,7 @@ TEST_F(DerivedProtocol, SavedInTheDefaultFormat) {
   // One dependent kept: label, weights, group and factor on the first line, the value on the second.
   popts.psave = 1;
   const Vec B{2, 0}, cbar{4, 3};
-  tarvo::ZepRed(92, 93, B.data(), cbar.data(), 1, 1, 2);
+  tarvo::ZepRed(92, 93, B.data(), cbar.data(), 1, 1, 2, 0);
   EXPECT_EQ(Saved(),
             "S1         1.000000      0.5000000       1.000000       1.000000    \r\n"
             "          -22.00000    \r\n");
@@ -85,7 +85,7 @@ TEST_F(DerivedProtocol, AnEditFormatThatCannotWriteTheRecordStopsTheSave) {
   popts.psave = 1;
   popts.prform = "(A8,(T9,4A15))";
   const Vec B{0, 0}, cbar{0};
-  tarvo::ZepRed(92, 93, B.data(), cbar.data(), 5, 2, 1);
+  tarvo::ZepRed(92, 93, B.data(), cbar.data(), 5, 2, 1, 0);
   EXPECT_EQ(Saved(), "");
   const std::string text = log();
   EXPECT_NE(text.find("*** ERREUR. Le PFORMAT ne peut pas \xe9" "crire le protocole d\xe9riv\xe9:\r\n(A8,(T9,4A15))\r\n"),
