@@ -12,6 +12,154 @@ namespace {
 
 double Puissance(double z, int a) { return a == 0 ? 1.0 : std::pow(z, a); }
 
+std::string TexteEntier(int n) { return std::to_string(n); }
+
+// Pooled over the groups, leaving out those whose coefficient c is 0 when
+// `sauf`; sets the common deviation and the error degrees of freedom.
+void Commun(AjustementRegression::Effet& f, int k, const std::vector<double>& n, const std::vector<double>& s,
+            const std::vector<std::vector<double>>& c, int j, bool sauf) {
+  double S1 = 0, S2 = 0;
+  for (int g = 1; g <= k; ++g) {
+    if (sauf && c[g][j] == 0) continue;
+    S1 += s[g] * s[g] * (n[g] - 1);
+    S2 += n[g] - 1;
+  }
+  f.ecartTypeCommun = vb::Sqr(vb::Divide(S1, S2));
+  f.dlTest = f.dlErreur = S2;
+}
+
+// The approximation without equality of variances for the contrast j; false
+// when a group of the contrast has fewer than 6 observations.
+bool Approximation(AjustementRegression::Effet& f, int k, const std::vector<double>& n, const std::vector<double>& s,
+                   const std::vector<std::vector<double>>& c, int j, const std::string& legendeSans) {
+  f.decimalesDl = 2;
+  f.texteCondition = " - " + legendeSans + (Langue != 1 ? " égalité des" : " equality of") + " variances";
+  double E = 0, V = 0;
+  for (int g = 1; g <= k; ++g) {
+    const double cg = c[g][j];
+    if (cg == 0) continue;
+    if (!(n[g] >= 6)) return false;
+    const double u = cg * cg / n[g], r = (n[g] - 1) / (n[g] - 3);
+    E += r * u * s[g] * s[g];
+    V += std::pow(s[g], 4) * u * u * r * r * 2 / (n[g] - 5);
+  }
+  const double nu = vb::Divide(2 * E * E, V) + 4;
+  f.dlTest = f.dlErreur = nu;
+  f.ecartTypeEffet = vb::Sqr((nu - 2) / nu * E);
+  f.b = vb::Divide(f.ecartTypeEffet, f.ecartTypeCommun);
+  f.rapportApproximation = vb::Divide(f.facteur, f.b);
+  return true;
+}
+
+bool Effets(const EntreesRegression& e, AjustementRegression& r, const std::vector<double>& n,
+            const std::vector<double>& s, const std::vector<double>& z, double ponderation) {
+  const int k = int(e.y.size()), q = r.nbComposantes, dlr = r.dlResiduelle;
+  const double N = r.effectifTotal;
+  auto& R = r.regression;
+  auto& Q = r.residuelle;
+  R.texteDl = TexteEntier(q);
+  if (q == 1) {
+    R.facteur = 1 / vb::Sqr(r.norme[size_t(r.degre)]);
+    R.effet = r.estimation[size_t(r.degre)] - e.hypo;
+    if (e.hypo != 0) r.scRegression = std::pow(R.effet / R.facteur, 2);
+  } else {
+    r.varianceEffectifs = (r.sommeCarresEffectifs - N * N / k) / (k - 1);
+    r.effectifMoyenCorrige = N / k - r.varianceEffectifs / N;
+    R.facteur = vb::Sqr(vb::Divide(2, (double(k - 1) / q) * r.effectifMoyenCorrige));
+    R.effet = vb::Sqr(r.scRegression / q) * R.facteur;
+  }
+  r.scRegression *= ponderation;
+  Q.texteDl = TexteEntier(dlr);
+  if (dlr == 1)
+    for (int j = 1; j <= k - 1; ++j)
+      if (r.composante[size_t(j)] == 0) {
+        r.composanteResiduelle = j;
+        break;
+      }
+  if (dlr != 0) {
+    Q.facteur = vb::Sqr(dlr / N);
+    Q.effet = vb::Sqr(r.scResiduelle / dlr) * Q.facteur;
+    if (e.structure == "g") Q.effet /= vb::Sqr(ponderation);
+    if (dlr == 1) {
+      const double b = r.estimation[size_t(r.composanteResiduelle)];
+      Q.effet *= b > 0 ? -1 : b < 0 ? 1 : 0;
+    }
+  }
+  const int option = e.option;
+  if (e.structure == "o") {
+    R.dlGroupes = 1;
+    R.dlOccasions = q;
+    Q.dlGroupes = 1;
+    Q.dlOccasions = dlr;
+    const auto& VC = r.varianceComposante;
+    if (option == 0 || option == 8) {
+      R.variance = VC[0];
+      r.composante[1] = 0;
+    } else if (option == 9) {
+      Q.variance = Q.facteur * Q.facteur * r.norme[0] * VC[0];
+    }
+    for (int j = 1; j <= k - 1; ++j) {
+      const int cj = r.composante[size_t(j)];
+      R.variance += q == 1 ? VC[size_t(j)] * cj : R.facteur * R.facteur * VC[size_t(j)] * cj * r.norme[size_t(j)];
+      Q.variance += Q.facteur * Q.facteur * (1 - cj) * VC[size_t(j)] * r.norme[size_t(j)];
+    }
+    Q.dlErreur = R.dlErreur = e.dlq;
+    R.dlTest = q * e.dlq;
+    Q.dlTest = dlr * e.dlq;
+    const double n1 = n[1];
+    R.b = Q.b = 1 / vb::Sqr(n1);
+    R.a = vb::Sqr(n1) * R.facteur;
+    Q.a = vb::Sqr(n1) * Q.facteur;
+    R.ecartTypeCommun = vb::Sqr(R.variance / q);
+    R.ecartTypeEffet = R.b * R.ecartTypeCommun;
+    if (dlr != 0) {
+      Q.ecartTypeCommun = vb::Sqr(Q.variance / dlr);
+      Q.ecartTypeEffet = Q.b * Q.ecartTypeCommun;
+    }
+  } else {
+    R.b = R.facteur;
+    R.a = vb::Sqr(1 / ponderation);
+    R.dlGroupes = q;
+    R.dlOccasions = 1;
+    Commun(R, k, n, s, r.contraste, r.degre, q == 1 && e.specifique);
+    R.ecartTypeEffet = R.b * R.ecartTypeCommun;
+    if (q == 1 && !e.egalite && !Approximation(R, k, n, s, r.contraste, r.degre, e.legendeSans)) return false;
+    Q.b = Q.facteur;
+    Q.a = 1;
+    Q.dlGroupes = dlr;
+    Q.dlOccasions = 1;
+    if (dlr != 0) {
+      Commun(Q, k, n, s, r.contraste, r.composanteResiduelle, dlr == 1 && e.specifique);
+      Q.ecartTypeEffet = Q.b * Q.ecartTypeCommun;
+      if (dlr == 1 && !e.egalite && !Approximation(Q, k, n, s, r.contraste, r.composanteResiduelle, e.legendeSans))
+        return false;
+    }
+  }
+  // Weighted correlation statistics of the means.
+  const auto& m = r.moyenneAjustee;
+  for (int g = 1; g <= k; ++g) {
+    r.moyennePonderee += n[g] * e.y[size_t(g - 1)] / N;
+    r.abscisseMoyenne += n[g] * z[g] / N;
+    r.moyenneAjusteePonderee += n[g] * m[g] / N;
+  }
+  for (int g = 1; g <= k; ++g) {
+    const double dy = e.y[size_t(g - 1)] - r.moyennePonderee, dz = z[g] - r.abscisseMoyenne,
+                 dm = m[g] - r.moyenneAjusteePonderee;
+    r.scMoyennes += n[g] * dy * dy;
+    r.scAbscisses += n[g] * dz * dz;
+    r.scAjustees += n[g] * dm * dm;
+    r.spMoyennesAbscisses += n[g] * dy * dz;
+    r.spMoyennesAjustees += n[g] * dy * dm;
+  }
+  r.penteDroite = vb::Divide(r.spMoyennesAbscisses, r.scAbscisses);
+  r.ordonneeOrigineDroite = r.moyennePonderee - r.abscisseMoyenne * r.penteDroite;
+  if (r.spMoyennesAbscisses != 0) r.correlationLineaire = r.spMoyennesAbscisses / vb::Sqr(r.scAbscisses * r.scMoyennes);
+  if (r.scAjustees != 0) r.rapportVariances = r.scAjustees / r.scMoyennes;
+  if (r.spMoyennesAjustees != 0)
+    r.correlationAjustement = r.spMoyennesAjustees / vb::Sqr(r.scAjustees * r.scMoyennes);
+  return true;
+}
+
 }  // namespace
 
 AjustementRegression AjusteRegression(const EntreesRegression& e) {
@@ -37,10 +185,11 @@ AjustementRegression AjusteRegression(const EntreesRegression& e) {
     return r;
   };
   if (k < 1) return Stop(3, 22);
-  std::vector<double> n(size_t(k + 1)), y(size_t(k + 1)), z(size_t(k + 1));
+  std::vector<double> n(size_t(k + 1)), y(size_t(k + 1)), s(size_t(k + 1)), z(size_t(k + 1));
   for (int g = 1; g <= k; ++g) {
     n[g] = e.n[size_t(g - 1)];
     y[g] = e.y[size_t(g - 1)];
+    s[g] = size_t(g) <= e.s.size() ? e.s[size_t(g - 1)] : 0.0;
     z[g] = e.z[size_t(g - 1)];
     r.textesMoyennes[g] = FormateNombre(y[g], e.decimales);
   }
@@ -222,6 +371,8 @@ AjustementRegression AjusteRegression(const EntreesRegression& e) {
       else if (option != 8)
         r.termesEquation += terme + ",";
     }
+    piege.check();
+    if (!Effets(e, r, n, s, z, ponderation)) return Stop(320, 2);
     piege.check();
   } catch (...) {
     return Stop(3, 22);

@@ -1,9 +1,13 @@
 // Reference values: the REG example (4 groups of 8, abscissae 1 to 4, means
-// 2.75, 3.5, 6.25 and 9) fitted by hand in exact fractions: weighted least
-// squares on the means (weights 8), the same as lm on the raw values.
+// 2.75, 3.5, 6.25 and 9, within-group sums of squares 15.5, 6, 7.5, 12)
+// fitted by hand in exact fractions: weighted least squares on the means
+// (weights 8), the same as lm on the raw values; pooled s = sqrt(41/28) =
+// 1.210077 on 28 df, F 126.2732 and 3.2780 as anova(lm(v ~ z + group)) gives.
 #include "app/groups/group_regression.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "app/texts/interface_words.h"
 
@@ -14,6 +18,7 @@ EntreesRegression Reg(int option, const std::string& legende = {}, int nombre = 
   e.structure = "g";
   e.n = {8, 8, 8, 8};
   e.y = {2.75, 3.5, 6.25, 9};
+  e.s = {std::sqrt(15.5 / 7), std::sqrt(6.0 / 7), std::sqrt(7.5 / 7), std::sqrt(12.0 / 7)};
   e.z = {1, 2, 3, 4};
   e.decimales = 6;
   e.option = option;
@@ -94,6 +99,68 @@ TEST_F(GroupRegression, ModelTitlesAndTheSaturatedModel) {
   EXPECT_EQ(liste.degre, 3);
 }
 
+TEST_F(GroupRegression, EffectsOfTheLinearFitWithEqualVariances) {
+  const AjustementRegression r = AjusteRegression(Reg(1, "linéaire"));
+  ASSERT_EQ(r.message, 0);
+  const auto& R = r.regression;
+  const auto& Q = r.residuelle;
+  EXPECT_NEAR(R.ecartTypeCommun, 1.2100767, 1e-7);
+  EXPECT_EQ(R.dlTest, 28);
+  EXPECT_NEAR(R.b, 1 / std::sqrt(40.0), 1e-15);
+  EXPECT_NEAR(R.effet, 2.15, 1e-13);
+  EXPECT_NEAR(std::pow(R.effet / R.ecartTypeEffet, 2), 126.2732, 1e-4);
+  EXPECT_EQ(Q.texteDl, "2");
+  EXPECT_NEAR(std::pow(Q.effet / Q.ecartTypeEffet, 2), 3.2780, 1e-4);
+  EXPECT_NEAR(r.correlationLineaire, std::sqrt(184.9 / 194.5), 1e-12);
+  EXPECT_NEAR(r.penteDroite, 2.15, 1e-13);
+
+  // A null hypothesis: the effect is b - h0 and the model's sum of squares follows.
+  EntreesRegression e = Reg(1, "linéaire");
+  e.hypo = 2;
+  const AjustementRegression h = AjusteRegression(e);
+  EXPECT_NEAR(h.regression.effet, 0.15, 1e-13);
+  EXPECT_NEAR(h.scRegression, 0.15 * 0.15 * 40, 1e-11);
+
+  // Two components with equal sizes: sqrt(2 SS / ((k - 1) n)).
+  const AjustementRegression deux = AjusteRegression(Reg(12, "linéaire + quadratique"));
+  EXPECT_NEAR(deux.regression.effet, std::sqrt(2 * deux.scRegression / (3 * 8.0)), 1e-12);
+  // One residual degree of freedom: the sign opposite to the left-out cubic estimate.
+  EXPECT_EQ(deux.composanteResiduelle, 3);
+  EXPECT_EQ(deux.residuelle.effet > 0, deux.estimation[3] < 0);
+}
+
+TEST_F(GroupRegression, SpecificGroupsAndTheApproximation) {
+  // Three equally spaced groups, linear: the middle one is left out when the box is ticked.
+  EntreesRegression e;
+  e.structure = "g";
+  e.y = {1, 2, 4};
+  e.s = {1, 3, 2};
+  e.z = {1, 2, 3};
+  e.n = {8, 8, 8};
+  e.option = 1;
+  e.specifique = true;
+  AjustementRegression r = AjusteRegression(e);
+  ASSERT_EQ(r.message, 0);
+  EXPECT_EQ(r.regression.dlTest, 14);
+  EXPECT_NEAR(r.regression.ecartTypeCommun, std::sqrt((7 * 1 + 7 * 4) / 14.0), 1e-14);
+  // Without equality: nu = 2 E^2 / V + 4 from the contrast's groups (c = -1/2, 1/2).
+  e.egalite = false;
+  e.legendeSans = "sans";
+  r = AjusteRegression(e);
+  ASSERT_EQ(r.message, 0);
+  const double rr = 7.0 / 5, u = 0.25 / 8;
+  const double E = rr * u * (1 + 4), V = u * u * rr * rr * 2 / 3 * (1 + 16);
+  EXPECT_NEAR(r.regression.dlTest, 2 * E * E / V + 4, 1e-12);
+  EXPECT_EQ(r.regression.decimalesDl, 2);
+  EXPECT_EQ(r.regression.texteCondition, " - sans égalité des variances");
+  // A group of the contrast under 6 observations: message 320.
+  e.n = {5, 8, 8};
+  EXPECT_EQ(AjusteRegression(e).message, 320);
+  // The middle group is outside the linear contrast but inside the residual's quadratic one.
+  e.n = {8, 5, 8};
+  EXPECT_EQ(AjusteRegression(e).message, 320);
+}
+
 TEST_F(GroupRegression, Stops) {
   EntreesRegression e = Reg(1);
   e.z = {1, 2, 1, 4};
@@ -124,12 +191,15 @@ TEST_F(GroupRegression, OccasionsComponentVariances) {
   e.y = {1, 3};
   e.z = {1, 2};
   e.covariances = {4, 1, 9};
+  e.dlq = 4;
   e.option = 1;
   const AjustementRegression r = AjusteRegression(e);
   ASSERT_EQ(r.message, 0);
   EXPECT_NEAR(r.contraste[1][1], -1, 1e-15);
   EXPECT_NEAR(r.varianceComposante[1], 11, 1e-12);
   EXPECT_NEAR(r.estimation[1], 2, 1e-15);
+  EXPECT_NEAR(r.regression.ecartTypeEffet, std::sqrt(11.0 / 5), 1e-14);
+  EXPECT_EQ(r.regression.dlTest, 4);
 }
 
 }  // namespace
