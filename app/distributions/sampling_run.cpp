@@ -6,6 +6,7 @@
 #include <exception>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "app/distributions/random_generator.h"
 #include "app/distributions/random_variates.h"
@@ -76,7 +77,14 @@ enum class FinLot { Suite, Fin, Arret, Annule, Echec };
 
 }  // namespace
 
+namespace {
+int32_t graineFixee = 0;
+}  // namespace
+
+int32_t FixeGraineHorloge(int32_t seed) { return std::exchange(graineFixee, seed); }
+
 int32_t GraineHorloge() {
+  if (graineFixee != 0) return graineFixee;
   std::mt19937 source(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   const double R = std::uniform_real_distribution<double>(0.0, 1.0)(source);
   return -(static_cast<int32_t>(std::floor(R * 32768)) + 1);

@@ -31,6 +31,9 @@ std::string CheminFichierTirage(const std::string& name);
 
 // The seed of a run: -(Int(R * 32768) + 1) from a generator seeded by the clock.
 int32_t GraineHorloge();
+// Makes every later GraineHorloge return seed (-32768 … -1) so that a run can
+// be repeated; 0 gives the clock back. Returns the previous setting.
+int32_t FixeGraineHorloge(int32_t seed);
 
 // A truncation bound on the scale of X taken to the scale of V through the
 // inverse of the transformation (the upper one where the inverse differs).

@@ -83,8 +83,10 @@ class SamplingRun : public ::testing::Test {
     setenv("TARVO_WORKDIR", dossier_.c_str(), 1);
     precedent_ = DefinitSuiviTirage(&suivi);
     SetSfcoreFolder(TARVO_BIN_DIR);
+    FixeGraineHorloge(-4321);  // the fit checks must not fail one run in a thousand
   }
   void TearDown() override {
+    FixeGraineHorloge(0);
     DefinitSuiviTirage(precedent_);
     unsetenv("TARVO_WORKDIR");
     std::filesystem::remove_all(dossier_);
