@@ -10,17 +10,20 @@
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/file_openers.h"
+#include "app/mainwindow/listing_print.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/means/windows/means_window.h"
 #include "app/mixtures/windows/melange.h"
 #include "app/mixtures/windows/mixture_prior_window.h"
 #include "app/output/list_window.h"
+#include "app/output/output_seams.h"
 #include "app/output/output_window.h"
 #include "app/output/simple_results_window.h"
 #include "app/planning/windows/kaduni.h"
 #include "app/planning/windows/varnoud.h"
 #include "app/plotting/windows/plot_window.h"
+#include "app/plotting/windows/print_options.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/sampling/windows/bormane.h"
 
@@ -43,11 +46,13 @@ int main(int argc, char** argv) {
   InstalleFenetresEffectifs();
   InstalleFenetresEchantillons();
   InstalleDensite();
+  InstalleImpression();
   BrancheFenetreTirages();
   // What the main window's menus call in other subsystems.
   FenetresSeules.SortieSimple = []() -> tarvo::tk::Form& { return SortieSimple(); };
   FenetresSeules.ImporteBaseDonnees = ImporteBaseDonnees;
   FenetresSeules.ChargeExempleDonnees = ChargeExempleDonnees;
+  ServicesSorties.LanceImpression = LanceImpression;
   ServicesImport.OuvreFichierDonnees = [](const std::string& file, int16_t isNew) {
     OuvreFichierDonnees(file, isNew);
   };

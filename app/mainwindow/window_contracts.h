@@ -100,6 +100,8 @@ struct FenetresUniques {
   // A new plot window (the form implements ContratDensite).
   std::function<tarvo::tk::Form&()> Densite;
   std::function<tarvo::tk::Form&()> DialogueEntier;
+  // The print options dialog Impression (its Tag the file to print).
+  std::function<tarvo::tk::Form&()> Impression;
   // A new tutor window (the form implements ContratMelange).
   std::function<std::unique_ptr<tarvo::tk::Form>()> Melange;
   // The database import (Feuille, kind, file) and the example chooser, which

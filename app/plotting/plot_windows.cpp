@@ -4,6 +4,7 @@ namespace {
 FenetreDensite* densite = nullptr;
 FenetreEtiquettes* etiquettes = nullptr;
 FenetreEchantillonsDensite* echantillons = nullptr;
+FenetreImpression* impression = nullptr;
 }  // namespace
 
 FenetreDensite* FenetreDensiteActive() { return densite; }
@@ -12,3 +13,5 @@ FenetreEchantillonsDensite* FenetreEchantillonsActive() { return echantillons; }
 void DefinitFenetreDensite(FenetreDensite* window) { densite = window; }
 void DefinitFenetreEtiquettes(FenetreEtiquettes* window) { etiquettes = window; }
 void DefinitFenetreEchantillons(FenetreEchantillonsDensite* window) { echantillons = window; }
+FenetreImpression* FenetreImpressionActive() { return impression; }
+void DefinitFenetreImpression(FenetreImpression* window) { impression = window; }

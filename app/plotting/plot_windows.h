@@ -1,7 +1,8 @@
 // What the plotters read and move of the windows that call them, declared
 // here and implemented by those windows: the plot window and its legend
-// editor (for the curve plotter), the histogram window of the simulated
-// sampling distributions (for the histogram). Lengths are in centimetres, in
+// editor (for the curve plotter and the printed plot), the print options
+// dialog (for the printed plot and its labels), the histogram window of the
+// simulated sampling distributions (for the histogram). Lengths are in centimetres, in
 // the coordinates of the window that holds the control. Until a window
 // registers itself the plotters read nothing of it.
 #pragma once
@@ -52,6 +53,30 @@ class FenetreDensite {
   virtual void Decharge() = 0;
 };
 
+// The print options dialog Impression while it is loaded: the controls that
+// the printed plot and its labels read.
+class FenetreImpression {
+ public:
+  virtual ~FenetreImpression() = default;
+  // The text of ListePolices; Gras ticked.
+  virtual std::string Police() = 0;
+  virtual bool Gras() = 0;
+  // Listecorps(k), k = 0 values, 1 legends: its text, selected position and entries.
+  virtual std::string TexteCorps(int k) = 0;
+  virtual int PositionCorps(int k) = 0;
+  virtual std::string EntreeCorps(int k, int i) = 0;
+  // The text of ListeEpaisseur(k).
+  virtual std::string TexteEpaisseur(int k) = 0;
+  // OptionIntervalle(i) selected, i = 1 automatic, 2 from the list.
+  virtual bool OptionIntervalle(int i) = 0;
+  // EpaisseurCourbeSup ticked.
+  virtual bool CourbeSupFine() = 0;
+  // OptionCentrer(i) selected (1 vertically centred, 3 horizontally).
+  virtual bool OptionCentrer(int i) = 0;
+  // The text of Marge(i), 1 top, 2 left.
+  virtual std::string TexteMarge(int i) = 0;
+};
+
 // The histogram window EchantillonsDensite: its style option and its four
 // legend pictures etiq(0) to etiq(3).
 class FenetreEchantillonsDensite {
@@ -68,6 +93,8 @@ class FenetreEchantillonsDensite {
 FenetreDensite* FenetreDensiteActive();
 FenetreEtiquettes* FenetreEtiquettesActive();
 FenetreEchantillonsDensite* FenetreEchantillonsActive();
+FenetreImpression* FenetreImpressionActive();
 void DefinitFenetreDensite(FenetreDensite* window);
 void DefinitFenetreEtiquettes(FenetreEtiquettes* window);
 void DefinitFenetreEchantillons(FenetreEchantillonsDensite* window);
+void DefinitFenetreImpression(FenetreImpression* window);

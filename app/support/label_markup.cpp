@@ -1,5 +1,7 @@
 #include "app/support/label_markup.h"
 
+#include <algorithm>
+
 #include "app/support/text_helpers.h"
 
 namespace {
@@ -27,4 +29,16 @@ std::string ConvertitBalisesEnTexte(std::string_view label) {
   std::string text(label);
   for (const Replacement& r : kReplacements) text = RemplaceTexte(text, r.sought, r.replacement);
   return text;
+}
+
+std::vector<std::string> CaracteresLibelle(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    n = std::min(n, text.size() - i);
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::string_view MarqueSymbole = "\u00A4";
 inline constexpr std::string_view LibelleVide = "\u00AB \u00BB";
@@ -12,3 +13,6 @@ inline constexpr std::string_view LibelleVide = "\u00AB \u00BB";
 // The plain text of a label, for text exports: Greek letters by their names,
 // "^" for exponents, "_" for indices, the style marks dropped.
 std::string ConvertitBalisesEnTexte(std::string_view label);
+
+// The characters of a UTF-8 label, one by one, as the markup reads them.
+std::vector<std::string> CaracteresLibelle(const std::string& text);

@@ -60,6 +60,9 @@ QFont ToQFont(const FontSpec& spec) {
     // Symbol text is drawn as Unicode letters in the ordinary face.
     f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setStyleHint(QFont::SansSerif);
+  } else if (SameFace(spec.name, "Times New Roman")) {
+    f = QFont(QStringLiteral("Serif"));
+    f.setStyleHint(QFont::Serif);
   } else {
     f = QFont(QString::fromStdString(spec.name));
   }

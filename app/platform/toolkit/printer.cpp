@@ -1,12 +1,42 @@
 #include "app/platform/toolkit/printer.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <cmath>
+#include <vector>
 
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/text.h"
 
 namespace tarvo::tk {
+namespace {
+
+// The faces that the toolkit maps by name, as the other system spells them.
+const char* const kFacesMapped[] = {"MS Sans Serif", "Tahoma", "Courier New", "Courier", "Symbol",
+                                    "Times New Roman"};
+
+std::string FaceMapped(const std::string& name) {
+  for (const char* face : kFacesMapped)
+    if (Q(name).compare(QLatin1String(face), Qt::CaseInsensitive) == 0) return face;
+  return {};
+}
+
+const std::vector<std::string>& PrinterFonts() {
+  static const std::vector<std::string> fonts = [] {
+    std::vector<std::string> list(std::begin(kFacesMapped), std::end(kFacesMapped));
+    for (const QString& family : QFontDatabase::families()) {
+      const std::string name = S(family);
+      if (FaceMapped(name).empty()) list.push_back(name);
+    }
+    return list;
+  }();
+  return fonts;
+}
+
+}  // namespace
 
 PrinterSurface::PrinterSurface() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer_->setResolution(600);
@@ -100,6 +130,9 @@ void PrinterSurface::KillDoc() {
     printer_->abort();
     painter_->end();
     painter_.reset();
+    // A dropped document leaves no file behind it either.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+      QFile::remove(printer_->outputFileName());
   }
   page_ = 1;
 }
@@ -110,6 +143,34 @@ void PrinterSurface::Cls() {
 
 // Paper has no background to clear.
 void PrinterSurface::SetBackColor(Colour c) { initColours(ForeColor(), c); }
+
+int PrinterSurface::FontCount() const { return int(PrinterFonts().size()); }
+
+std::string PrinterSurface::Fonts(int index) const {
+  if (index < 0 || index >= FontCount()) RaiseError(380);
+  return PrinterFonts()[size_t(index)];
+}
+
+std::string PrinterSurface::ResolvedFontName() const {
+  const std::string name = FontName();
+  if (name.empty()) return {};
+  const std::string mapped = FaceMapped(name);
+  if (!mapped.empty()) return mapped;
+  if (QFontDatabase::hasFamily(Q(name))) return name;
+  return S(QFontInfo(ToQFont(Font())).family());
+}
+
+double PrinterSurface::ResolvedFontSize() const {
+  const double size = FontSize();
+  const std::string name = ResolvedFontName();
+  if (!FaceMapped(name).empty() || QFontDatabase::isSmoothlyScalable(Q(name))) return size;
+  const QList<int> sizes = QFontDatabase::pointSizes(Q(name));
+  if (sizes.isEmpty()) return size;
+  double nearest = sizes.front();
+  for (int s : sizes)
+    if (std::abs(s - size) < std::abs(nearest - size)) nearest = s;
+  return nearest;
+}
 
 PrinterSurface& Printer() {
   // Kept to the end of the process: Qt's printing must not outlive the application.

@@ -1,5 +1,6 @@
 // The printer as a drawing surface: the page's printable area in the scale's
-// units, NewPage, EndDoc. The document starts with the first figure.
+// units, NewPage, EndDoc, and its fonts. The document starts with the first
+// figure.
 #pragma once
 
 #include <QPrinter>
@@ -39,6 +40,17 @@ class PrinterSurface : public Surface {
   // Cls on paper starts a new page, as NewPage does.
   void Cls() override;
   void SetBackColor(Colour c) override;
+
+  // The printer's fonts by index, 0 to FontCount() - 1: the faces mapped by
+  // name ("Courier New", "Times New Roman", "Symbol" ...), then the system's
+  // families. Error 380 outside.
+  int FontCount() const;
+  std::string Fonts(int index) const;
+  // The font name and size set, read back as the printer resolves them: a
+  // name it has reads back as set, another as the face it prints with; a size
+  // as the nearest one the face has.
+  std::string ResolvedFontName() const;
+  double ResolvedFontSize() const;
 
   QSize pixelSize() const override;
   QPrinter& qprinter() { return *printer_; }

@@ -19,7 +19,9 @@
 #include "app/plotting/plot_window_rules.h"
 #include "app/plotting/plot_windows.h"
 #include "app/plotting/plotting_state.h"
+#include "app/plotting/printed_plot.h"
 #include "app/plotting/windows/legend_editor.h"
+#include "app/plotting/windows/print_options.h"
 #include "app/support/file_kinds.h"
 #include "app/support/label_markup.h"
 #include "app/support/number_display.h"
@@ -30,8 +32,6 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
-
-TraceImprimante ImprimeDensite = nullptr;
 
 namespace {
 
@@ -249,8 +249,6 @@ void Densite::Design() {
   Place(Dessine, CadreActions, 0, 0, 1850, 400);
   Place(Imprime, CadreActions, 0, 400, 1850, 390);
   Place(Fermer, CadreActions, 0, 800, 1850, 400);
-  // Printing comes with the print options dialog; until then its button stays hidden.
-  Imprime.SetVisible(false);
   CadreTable.Move(6100, 4600, 1850, 400);
   CadreTable.SetVisible(false);
   BoutonListe.Load(1).SetCaption("&Table");
@@ -595,12 +593,15 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
         Graphique.ZOrder(0);
         r = trace(Graphique, -1, 0, Redessine);
         break;
-      case 1:
-        // Printing belongs to the print options dialog, which registers the printed plot.
-        if (ImprimeDensite) r = ImprimeDensite(DisDiscrete, DensRepartition, 1, H, W, DisMinimum, DisMaximum,
-                                                Minabscisse, Maxabscisse, 0, m, DisCentre, TypeInt, Limite1,
-                                                Limite2, avecLimites, DecDistri, Declim, 13);
+      case 1: {
+        // The line width chosen in the print options dialog, which is open.
+        const auto e = static_cast<int16_t>(std::floor(LitNombre(FeuilleImpression().ListeEpaisseur(1))));
+        int16_t couleur = 13;
+        r = ImprimeDensite(DisDiscrete, DensRepartition, e, H, W, DisMinimum, DisMaximum, Minabscisse,
+                           Maxabscisse, 0, m, DisCentre, TypeInt, Limite1, Limite2, avecLimites, DecDistri,
+                           Declim, couleur);
         break;
+      }
       case 2:
       case 3: {
         const int16_t k = EcranImprimante;

@@ -23,16 +23,6 @@
 
 class LiaisonDensite;
 
-// The printed plot, left to the print options dialog: it draws the curve of
-// the plot window on the printer and gives 0 when it could not. Until that
-// dialog registers it, printing draws nothing and fails.
-using TraceImprimante = int16_t (*)(int16_t DisDiscrete, int16_t DensRepartition, int16_t Epaisseur, double H,
-                                    double W, double DisMinimum, double DisMaximum, double Minabscisse,
-                                    double Maxabscisse, double MinOrdonnee, double MaxOrdonnee, double DisCentre,
-                                    int16_t TypeInt, double Limite1, double Limite2, int16_t AvecLimites,
-                                    int16_t DecDistri, int16_t Declim, int16_t Couleur);
-extern TraceImprimante ImprimeDensite;
-
 struct EnregistrementCourbe;
 
 class Densite : public tarvo::tk::Form, public ContratDensite {

@@ -7,6 +7,7 @@
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/windows/legend_editor.h"
 #include "app/plotting/windows/plot_window.h"
+#include "app/plotting/windows/print_options.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/file_kinds.h"
@@ -211,7 +212,6 @@ void Densite::M_Options_Click() {
 }
 
 void Densite::Imprime_Click() {
-  // The print options dialog comes with the printed plot; until then the
-  // button stays hidden and only the redraw runs.
   if (EtiquettesModifiees != 0) Dessine_Click();
+  AfficheFeuille(FeuilleImpression(), 1);
 }

@@ -14,19 +14,6 @@ namespace {
 constexpr const char* kScriptFont = "Small Fonts";
 constexpr const char* kSymbolFont = "Symbol";
 
-// The characters of a UTF-8 text, one by one.
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    n = std::min(n, text.size() - i);
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
-
 class Renderer {
  public:
   Renderer(tk::Surface& surface, tk::PictureBox* control) : s_(surface), c_(control) {}
@@ -71,7 +58,7 @@ class Renderer {
       movePast = false;
       x = std::max(x, supEnd);
     };
-    for (const std::string& c : Characters(work)) {
+    for (const std::string& c : CaracteresLibelle(work)) {
       if (c == MarqueSymbole) {
         Face(kSymbolFont);
         s_.SetFontSize(normal_);

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QMouseEvent>
 #include <QProcess>
@@ -222,6 +223,29 @@ TEST(Printer, TheSameDrawingOnPaperGivesAOnePagePdfWithItsText) {
   QString words = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(words.contains("Distribution finale")) << words.toStdString();
   EXPECT_TRUE(words.contains("\u03b1\u03b2\u03b3")) << words.toStdString();
+}
+
+TEST(Printer, FontsListTheMappedFacesFirstAndReadBackAsResolved) {
+  PrinterSurface& p = Printer();
+  std::vector<std::string> fonts;
+  for (int i = 0; i < p.FontCount(); ++i) fonts.push_back(p.Fonts(i));
+  const auto place = [&](const char* face) { return std::find(fonts.begin(), fonts.end(), face) - fonts.begin(); };
+  for (const char* face : {"MS Sans Serif", "Tahoma", "Courier New", "Courier", "Symbol", "Times New Roman"})
+    EXPECT_LT(place(face), 6) << face;
+  EXPECT_LT(place("Courier New"), place("Courier"));
+  EXPECT_THROW(p.Fonts(p.FontCount()), vb::RuntimeError);
+  // A face the printer has reads back as set; another as the face it prints with.
+  p.SetFontName("Courier New");
+  EXPECT_EQ(p.ResolvedFontName(), "Courier New");
+  p.SetFontName("No Such Face At All");
+  EXPECT_NE(p.ResolvedFontName(), "No Such Face At All");
+  p.SetFontName("Times New Roman");
+  for (int size : {6, 13, 40}) {
+    p.SetFontSize(size);
+    EXPECT_EQ(p.ResolvedFontSize(), size);
+  }
+  p.SetFontName("Arial");
+  p.SetFontSize(10);
 }
 
 TEST(Printer, NewPageStartsASecondPage) {
