@@ -252,6 +252,8 @@ void Impression::Design() {
   VaPage.SetStyle(2);
 
   tk::Frame& textes = Cadre1.Load(1);
+  // A new element of the array starts in the container of the first one.
+  textes.SetContainerToForm();
   textes.Move(4740, 60, 4480, 5500);
   textes.SetCaption("textes");
   for (int i = 0; i <= 2; ++i) Etiquette2.Load(i);

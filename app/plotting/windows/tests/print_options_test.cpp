@@ -4,6 +4,8 @@
 // remembered settings) and the English captions.
 #include "app/plotting/windows/print_options.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -272,6 +274,25 @@ TEST_F(PrintOptions, EnglishCaptions) {
     EXPECT_EQ(d.Etiquette2(2).Caption(), "si&ze");
     EXPECT_EQ(d.OptionPages(1).Caption(), "&All");
   });
+}
+
+// Pictures to look at: the dialog in both modes and a printed page.
+TEST_F(PrintOptions, Pictures) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  const QString dossier = TARVO_TEST_OUTPUT_DIR;
+  Ouvre([&](Densite& f) {
+    Ensuite([dossier] {
+      Impression& d = FeuilleImpression();
+      d.outer()->grab().save(dossier + "/print_options_curve.png");
+      d.Imprime_Click();
+    });
+    f.Imprime_Click();
+  });
+  QProcess p;
+  p.start("pdftoppm", {"-r", "50", "-png", "-singlefile", QString::fromStdString(pdf), dossier + "/printed_plot"});
+  p.waitForFinished(20000);
+  EXPECT_TRUE(QFile::exists(dossier + "/printed_plot.png"));
+  Texte([dossier](Impression& d) { d.outer()->grab().save(dossier + "/print_options_text.png"); });
 }
 
 }  // namespace
