@@ -166,6 +166,7 @@ void Dosterk::LieEvenements() {
   BoutonCalcule.Click = [this] { Calcule(); };
   BoutonStats.Click = [this] { BoutonStats_Click(); };
   BoutonPredi.Click = [this] { BoutonPredi_Click(); };
+  BoutonFigurer.Click = [this] { BoutonFigurer_Click(); };
   auto cacheAstuce = [this](int, int, double, double) {
     EtapeSansErreur([this] { Message(0).SetVisible(false); });
   };

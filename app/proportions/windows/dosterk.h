@@ -108,6 +108,8 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   void BoutonStats_Click();
   // Runs the computation, then opens the predictive window on its statement.
   void BoutonPredi_Click();
+  // Opens the limit-curve window with the group sizes as weights.
+  void BoutonFigurer_Click();
 
   // Window state; flags hold -1 for True.
   int16_t MiseEnPageFaite = 0;

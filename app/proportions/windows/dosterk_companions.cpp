@@ -3,6 +3,7 @@
 #include "app/proportions/windows/dosterk.h"
 #include "app/proportions/windows/dosterk_stats.h"
 #include "app/proportions/windows/predi.h"
+#include "app/proportions/windows/rphi.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
@@ -44,4 +45,11 @@ void Dosterk::BoutonPredi_Click() {
     return;
   }
   FenetrePrediction().initialisePredi(*this, enonce);
+}
+
+void Dosterk::BoutonFigurer_Click() {
+  Rphi& r = FenetreLimites();
+  EtapeSansErreur([&] { r.initialiseRphi(*this); });
+  EtapeSansErreur([&] { r.Show(); });
+  EtapeSansErreur([&] { r.ZOrder(0); });
 }
