@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/commands/windows/command_window.h"
+#include "app/coverage/windows/faustel.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/example_chooser.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
   InstalleFenetresMoyennes();
   InstalleFenetresGroupes();
   InstalleFenetresProportions();
+  InstalleFenetresCouvertures();
   InstalleFenetresMelange();
   FenetreMelangeProp = []() -> ContratMelangeProp* { return &FeuilleMelangeProp(); };
   InstalleKaduni();

@@ -16,10 +16,10 @@ double Abscisse(double debut, double fin, size_t N, size_t i) {
 
 }  // namespace
 
-CourbeCouverture ValeursCourbeCouverture(const ResultatsGrille& R, int16_t TypeTaux, int16_t TypeLimite,
+CourbeCouvertureTracee ValeursCourbeCouverture(const ResultatsGrille& R, int16_t TypeTaux, int16_t TypeLimite,
                                          double alpha, bool tailleVarie, bool valeurFixe, double& OrdonneeBasse,
                                          double& OrdonneeHaute) {
-  CourbeCouverture c;
+  CourbeCouvertureTracee c;
   double ymin = 1, ymax = 0;
   for (const auto& [lo, up] : R) {
     double v = -1;

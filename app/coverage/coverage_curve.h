@@ -12,7 +12,7 @@
 // value, and that the upper limit lies below it; -1 where not computed.
 using ResultatsGrille = std::vector<std::array<double, 2>>;
 
-struct CourbeCouverture {
+struct CourbeCouvertureTracee {
   std::vector<double> valeurs;  // display scale, -1 where not computed
   double bas = 0, haut = 0;     // ordinate range shown
   double reference = 0;         // the nominal line, 1E100 for none
@@ -22,7 +22,7 @@ struct CourbeCouverture {
 // TypeTaux 0 error, 1 coverage, 2 deviation (plotted as the error);
 // TypeLimite 1 lower, 2 upper, 3 both. OrdonneeBasse below 0 asks for the
 // automatic range, and then receives it with OrdonneeHaute, on the error scale.
-CourbeCouverture ValeursCourbeCouverture(const ResultatsGrille& R, int16_t TypeTaux, int16_t TypeLimite,
+CourbeCouvertureTracee ValeursCourbeCouverture(const ResultatsGrille& R, int16_t TypeTaux, int16_t TypeLimite,
                                          double alpha, bool tailleVarie, bool valeurFixe, double& OrdonneeBasse,
                                          double& OrdonneeHaute);
 

@@ -1,12 +1,15 @@
 // The long work of the coverage study windows: one value of a of the
 // hypergeometric coherence table at a population of 1001 (501 exact
 // intervals, then the pending events let through as the window does), and
-// the strata simulation of one stratum with 100000 draws.
+// the strata simulation of one stratum with 100000 draws; the coverage
+// window's grid of the binomial proportion (0.01 to 0.99, 501 points) for
+// Clopper-Pearson at every size from 1 to 100.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "app/coverage/coherence_tables.h"
+#include "app/coverage/coverage_dispatch.h"
 #include "app/coverage/poisson_strata.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
@@ -45,6 +48,21 @@ void StrataSimulation(benchmark::State& state) {
   }
 }
 BENCHMARK(StrataSimulation)->Unit(benchmark::kMillisecond);
+
+void ClopperPearsonGrids(benchmark::State& state) {
+  Bibliotheques();
+  for (auto _ : state) {
+    for (int32_t n = 1; n <= 100; ++n) {
+      DemandeCouverture d;
+      d.grille = true, d.methode = 8, d.n1 = n, d.a = 0.01, d.b = 0.99;
+      double debut = 0, fin = 0;
+      PrepareDemande(d, debut, fin);
+      const ResultatCouverture r = CalculeCouverture(d, RoutinesFrequentistes());
+      benchmark::DoNotOptimize(r.grille.data());
+    }
+  }
+}
+BENCHMARK(ClopperPearsonGrids)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

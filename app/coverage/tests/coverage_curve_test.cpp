@@ -11,7 +11,7 @@ ResultatsGrille Constante(size_t N = 501) { return ResultatsGrille(N, {0.01, 0.0
 
 TEST(CoverageCurve, ValuesRangeAndNominalLine) {
   double bas = -1, haut = -1;
-  CourbeCouverture c = ValeursCourbeCouverture(Constante(), 1, 3, 0.025, false, false, bas, haut);
+  CourbeCouvertureTracee c = ValeursCourbeCouverture(Constante(), 1, 3, 0.025, false, false, bas, haut);
   ASSERT_EQ(c.valeurs.size(), 501u);
   for (double v : c.valeurs) EXPECT_DOUBLE_EQ(v, 0.96);
   EXPECT_DOUBLE_EQ(c.bas, 0.94);
@@ -53,7 +53,7 @@ TEST(CoverageCurve, BoundsChosenInTheDialog) {
   BornesChoisiesCouverture(1, 0.9, 1, bas, haut);
   EXPECT_DOUBLE_EQ(bas, 0);
   EXPECT_DOUBLE_EQ(haut, 0.1);
-  const CourbeCouverture c = ValeursCourbeCouverture(Constante(), 1, 3, 0.025, false, false, bas, haut);
+  const CourbeCouvertureTracee c = ValeursCourbeCouverture(Constante(), 1, 3, 0.025, false, false, bas, haut);
   EXPECT_DOUBLE_EQ(c.bas, 0.9);
   EXPECT_DOUBLE_EQ(c.haut, 1);
   EXPECT_DOUBLE_EQ(bas, 0);

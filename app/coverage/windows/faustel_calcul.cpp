@@ -1,0 +1,267 @@
+// The computation of the coverage window, its curve, read-out and exports,
+// and the windows opened from it.
+#include <filesystem>
+
+#include "app/coverage/coverage_curve.h"
+#include "app/coverage/coverage_inputs.h"
+#include "app/coverage/windows/faustel.h"
+#include "app/coverage/windows/la_coherence.h"
+#include "app/distributions/curve_points.h"
+#include "app/explorer/windows/axis_options_dialog.h"
+#include "app/frequentist/interval_lists.h"
+#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/window_contracts.h"
+#include "app/output/simple_results_window.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+#include "app/platform/runtime/text_encoding.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/clipboard.h"
+#include "app/plotting/curve_plotter.h"
+#include "app/plotting/plot_window_rules.h"
+#include "app/texts/interface_words.h"
+#include "app/support/file_operations.h"
+#include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/support/windows/file_choice.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/window_helpers.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+int32_t Entier(const tk::TextBox& box) { return int32_t(vb::CLng(LitNombre(box))); }
+
+void SignaleErreur(int numero) { EtapeSansErreur([numero] { AfficheErreurExecution(numero); }); }
+
+}  // namespace
+
+double Faustel::Niveau() { return LitNombre(ListeConfiance.Text()); }
+
+void Faustel::BoutonCouverture_Click() {
+  try {
+    std::optional<std::string> texte;
+    DemandeCouverture d;
+    d.alpha = CorrigeNiveau(Niveau(), texte);
+    if (texte) ListeConfiance.SetText(*texte);
+    OrdonneeBasse = OrdonneeHaute = -1;
+    d.Modele = Modele;
+    d.Plan = Plan;
+    d.Parametre = Parametre;
+    d.grille = CaseTable.Value() == tk::vbChecked;
+    d.N = Entier(TexteNN);
+    if (d.grille) {
+      d.n1 = Entier(Texten(1));
+      d.n2 = Entier(Texten(2));
+      d.a = LitNombre(TextePhi(1));
+      d.b = LitNombre(TextePhi(2));
+      d.c = LitNombre(TexteRho(2));
+      d.fixe = OptionC(1).Value();
+      d.valeur = LitNombre(TexteCPhi);
+      d.tailleVarie = Optionn(1).Value();
+      GrilleCouverture g{d.a, d.b, d.c, {}, {}, {}};
+      CorrigeGrille(Modele, Parametre, g);
+      if (g.texteA) TextePhi(1).SetText(*g.texteA);
+      if (g.texteB) TextePhi(2).SetText(*g.texteB);
+      if (g.texteC) TexteRho(2).SetText(*g.texteC);
+      d.a = g.a, d.b = g.b, d.c = g.c;
+    } else {
+      d.n1 = Entier(Texteng(1));
+      d.n2 = Entier(Texteng(2));
+      d.a = LitNombre(TextePhig(1));
+      d.b = LitNombre(TextePhig(2));
+      d.groupe1 = Optiong(1).Value();
+    }
+    PrepareDemande(d, AbscisseDebut, AbscisseFin);
+    const int16_t plan = Plan < 2 && Parametre == 2 ? 1 : Plan;
+    std::string titre =
+        FormateLibelle(OptionModele(Modele).Caption(), 1) + " - " + FormateLibelle(OptionInf(plan).Caption(), 1);
+    Texte.SetText("");
+    Courbe.Cls();
+    PhiAffiche = Optiong(1).Value() ? d.a : d.b;
+    const int p = PositionMethode == 0 ? 1 : PositionMethode;
+    if (Modele == 1 && plan == 0) {
+      d.methode = p <= int(IndicesMethodes.size()) ? IndicesMethodes[size_t(p - 1)] : 0;
+    } else {
+      d.methode = 0;
+      if (PositionMethode != 0 && ExisteFenetreMdi())
+        d.methode = int16_t(vb::Val(FenetreMdi().MenuMethode(PositionMethode).Tag()));
+    }
+    ResultatCouverture r;
+    {
+      tk::SetMousePointer(tk::vbHourglass);
+      try {
+        r = CalculeCouverture(d, *Routines);
+      } catch (...) {
+        tk::SetMousePointer(tk::vbDefault);
+        throw;
+      }
+      tk::SetMousePointer(tk::vbDefault);
+    }
+    if (r.strates) {
+      double P1 = 0, Q1 = 0, P2 = 0, Q2 = 0;
+      int16_t option = 0;
+      std::string strates;
+      const std::string caption = FormateLibelle(Caption(), 0);
+      FeuillePoissonStrate().initialisePoissonStrate(*this, 0, 2, caption, 10, P1, Q1, P2, Q2, option, strates);
+    }
+    ResultatsCouverture = r.grille;
+    if (plan == 0) titre += FinTitreCouverture(Modele, d.a, d.b, PhiAffiche, d.n1, r.erreurMoyenne, ParametreU);
+    Texte.SetText(titre + SautLigne + r.texte);
+    Texte.SetVisible(true);
+    BoutonLoupe.SetVisible(true);
+    if (d.grille) TraceCourbe();
+  } catch (...) {
+  }
+}
+
+void Faustel::TraceCourbe() {
+  try {
+    const std::vector<tk::Colour> couleurs{0, tk::RGB(167, 67, 113)};
+    const std::vector<double> reserve{0, 0};
+    Courbe.Cls();
+    Courbe.SetPicture(QImage());
+    Courbe.SetScaleMode(tk::vbCentimeters);
+    const double hauteur = Courbe.ScaleHeight() - 1, largeur = Courbe.ScaleWidth() - 2.5;
+    const double alpha = Niveau();
+    Message(0).SetTag(OptioncCouverture(TypeTaux).Caption());
+    const bool tailleVarie = Optionn(1).Value();
+    std::string abscisse = "n";
+    if (!tailleVarie) abscisse = Modele != 3 ? "phi" : OptionP(1).Value() ? "lambda" : "tau";
+    BoutonCouverture.SetTag(abscisse);
+    const int N = int(ResultatsCouverture.size());
+    AbscisseDebutTracee = AbscisseDebut;
+    AbscisseFinTracee = AbscisseFin;
+    PasAbscisse = N > 1 ? (AbscisseFin - AbscisseDebut) / (N - 1) : 0;
+    const CourbeCouvertureTracee c = ValeursCourbeCouverture(ResultatsCouverture, TypeTaux, TypeLimite, alpha,
+                                                             tailleVarie, OptionC(1).Value(), OrdonneeBasse,
+                                                             OrdonneeHaute);
+    ValeursTracees = c.valeurs;
+    CourbesPoints.Recree(N);
+    for (int i = 1; i <= N; ++i) CourbesPoints(i, 1) = c.valeurs[size_t(i - 1)];
+    OrdonneeBasseTracee = c.bas;
+    OrdonneeHauteTracee = c.haut;
+    if (AbscisseFin <= AbscisseDebut) return;
+    int16_t dens = 1, genre = c.genre, ecran = 0, axe = -1;
+    double haut = c.haut;
+    TraceGraphique(dens, 0, Courbe, 0, genre, ecran, 2, 2, hauteur, largeur, AbscisseDebutTracee,
+                   AbscisseFinTracee, AbscisseDebut, AbscisseFin, c.bas, haut, -1, 0, c.reference, axe, 0, 0,
+                   AbscisseDebutTracee, AbscisseFinTracee, 0, 4, 4, couleurs, reserve);
+    Courbe.SetPicture(Courbe.Image());
+    ImageCadreCourbe.SetVisible(true);
+    ImageCadreBoutonscourbe.SetVisible(true);
+    ImageCadreOptions.SetVisible(true);
+  } catch (...) {
+  }
+}
+
+void Faustel::BoutonOptions_Click() {
+  OrviqueOptions().initialiseLDOptions(*this, 0, 0, OrdonneeBasseTracee, OrdonneeHauteTracee, -1, 0);
+  if (AnnulationOptions != 0) {
+    AnnulationOptions = 0;
+    return;
+  }
+  BornesChoisiesCouverture(TypeTaux, OrdonneeMinOption, OrdonneeMaxOption, OrdonneeBasse, OrdonneeHaute);
+  TraceCourbe();
+}
+
+void Faustel::Courbe_MouseMove(double x) {
+  try {
+    const std::string texte = ReleveCouverture(x, AbscisseDebutTracee, AbscisseFinTracee, ValeursTracees,
+                                               BoutonCouverture.Tag(), Message(0).Tag());
+    if (texte == DernierReleve) return;
+    DernierReleve = texte;
+    Message(0).SetCaption(texte);
+    Message(0).SetVisible(true);
+    Message(0).ZOrder(0);
+    Courbe.SetToolTipText(texte);
+  } catch (...) {
+  }
+}
+
+void Faustel::MontreCoche(tk::ImageBox& icone) {
+  EtapeSansErreur([&] {
+    BoutonOK.SetLeft(icone.Left() - BoutonOK.Width());
+    BoutonOK.SetVisible(true);
+    BoutonOK.ZOrder(0);
+    Chrono.SetEnabled(true);
+  });
+}
+
+// The table goes to a new file beside the chosen one, which replaces it only
+// when complete: a failed write leaves no partial file.
+void Faustel::BoutonTexte_Click() {
+  std::string table;
+  try {
+    table = TableCourbeCouverture(AbscisseDebutTracee, AbscisseFinTracee, ValeursTracees);
+  } catch (...) {
+    return;
+  }
+  const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
+  if (chemin.empty()) return;
+  const std::string nouveau = chemin + ".tarvo-new";
+  try {
+    if (!EcritFichierEntier(nouveau, vb::ToWindows1252(table))) vb::Raise(vb::err::PathFileAccess);
+    DeplaceFichier(nouveau, chemin);
+    if (!std::filesystem::exists(chemin) || std::filesystem::exists(nouveau)) vb::Raise(vb::err::PathFileAccess);
+  } catch (const vb::RuntimeError& e) {
+    std::error_code ec;
+    std::filesystem::remove(nouveau, ec);
+    SignaleErreur(e.number());
+    return;
+  }
+  MontreCoche(BoutonTexte);
+}
+
+void Faustel::BoutonBitmap_Click() {
+  const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
+  if (chemin.empty()) return;
+  const std::string nouveau = chemin + ".tarvo-new";
+  try {
+    tk::SavePicture(Courbe.Image(), nouveau);
+    DeplaceFichier(nouveau, chemin);
+    if (!std::filesystem::exists(chemin) || std::filesystem::exists(nouveau)) vb::Raise(vb::err::PathFileAccess);
+  } catch (const vb::RuntimeError& e) {
+    std::error_code ec;
+    std::filesystem::remove(nouveau, ec);
+    SignaleErreur(e.number());
+    return;
+  }
+  MontreCoche(BoutonBitmap);
+}
+
+void Faustel::BoutonPressePapier_Click() {
+  try {
+    tk::Clipboard::Clear();
+    tk::Clipboard::SetData(Courbe.Image());
+  } catch (...) {
+    return;
+  }
+  MontreCoche(BoutonPressePapier);
+}
+
+void Faustel::BoutonLoupe_Click() {
+  SortieSimpleForm& s = SortieSimple();
+  EtapeSansErreur([&] { s.Texte.SetText(Texte.Text()); });
+  EtapeSansErreur([&] { s.ZOrder(0); });
+  EtapeSansErreur([&] { s.Show(); });
+}
+
+// Each window number has its own table, computed for the method on this window's button.
+void Faustel::BoutonCoherence_Click() {
+  std::string methode;
+  double alpha = 0;
+  int32_t n = 0, N = 0;
+  EtapeSansErreur([&] { methode = BoutonMethode.Caption(); });
+  EtapeSansErreur([&] { alpha = Niveau(); });
+  EtapeSansErreur([&] { n = Entier(Texten(1)); });
+  EtapeSansErreur([&] { N = Entier(TexteNN); });
+  const int p = PositionMethode == 0 ? 1 : PositionMethode;
+  const int16_t indice = p <= int(IndicesMethodes.size()) ? IndicesMethodes[size_t(p - 1)] : 1;
+  if (!Coherence) Coherence = std::make_unique<LaCoherence>();
+  EtapeSansErreur([&] { Coherence->InitCoherence(Modele, methode, indice, n, N, alpha); });
+  EtapeSansErreur([&] { Coherence->ZOrder(0); });
+  EtapeSansErreur([&] { Coherence->Show(); });
+  EtapeSansErreur([&] { Coherence->ZOrder(0); });
+}

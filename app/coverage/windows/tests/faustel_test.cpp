@@ -1,0 +1,316 @@
+#include "app/coverage/windows/faustel.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <fstream>
+#include <sstream>
+
+#include "app/coverage/windows/la_coherence.h"
+#include "app/distributions/curve_points.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/sfcore_library.h"
+#include "app/distributions/poiscalc_library.h"
+#include "app/mainwindow/options.h"
+#include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_contracts.h"
+#include "app/mainwindow/window_model.h"
+#include "app/output/simple_results_window.h"
+#include "app/platform/toolkit/dialogs.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+// Gives chosen labels and a grid where the lower limit misses with
+// probability 0.01 and the upper one with 0.03; records the calls.
+class Routines : public RoutinesCouverture {
+ public:
+  std::vector<std::string> appels;
+  std::vector<std::string> libelles{"", "un", "deux", "", "quatre", "cinq", "six"};
+  size_t points = 501;
+  std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
+                            double alpha, int16_t m, int32_t n1, int32_t n2, int32_t, double a, double b, int16_t,
+                            double, double&) override {
+    L = libelles;
+    if (Indicateur == -1) return {};
+    std::ostringstream s;
+    s << "un " << Modele << ' ' << alpha << ' ' << m << ' ' << n1 << ' ' << n2 << ' ' << a << ' ' << b;
+    appels.push_back(s.str());
+    if (n1 != n2 || a != b) R.assign(points, {0.01, 0.03});
+    return "lignes";
+  }
+  std::string DeuxProportions(int16_t, GrilleResultats& R, double, int16_t, int32_t, int32_t, double, double,
+                              double) override {
+    R.assign(points, {0.01, 0.03});
+    return "deux";
+  }
+  std::string TableDeuxProportions(int16_t, int32_t, int32_t, double, double, int16_t, double, double) override {
+    return "table";
+  }
+  std::string RapportPoisson(std::vector<std::string>&, GrilleResultats&, double, int16_t, int32_t, int32_t, double,
+                             double, double, int16_t, double) override {
+    return "poisson";
+  }
+  std::string TableRapportPoisson(double, double, double, double, double) override { return "tablepoisson"; }
+  void ListeMethodes(int16_t, int16_t, std::vector<std::string>& L) override { L = libelles; }
+};
+
+class FaustelFenetre : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    SetSfcoreFolder(TARVO_BIN_DIR);
+    SetElemfnFolder(TARVO_BIN_DIR);
+    SetPoiscalcFolder(TARVO_BIN_DIR);
+    MainWindowTest::SetUp();
+    InstalleFenetresCouvertures();
+    Demarre(f_);
+    FenetresCouvertures.Recree();
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    FenetresCouvertures.Recree();
+    FenetresCouvertures.Fabrique = nullptr;
+    InitialiseFaustel = nullptr;
+  }
+  Faustel& Ouvre(int modele, bool enregistre = true) {
+    const int avant = NumeroCouvertures;
+    (void)avant;
+    f_.MenuCouvertureModele(modele).Click();
+    Faustel& w = dynamic_cast<Faustel&>(FenetresCouvertures(NumeroCouvertures));
+    if (enregistre) {
+      w.Routines = &routines_;
+      w.InitialiseMenuMethode();
+    }
+    return w;
+  }
+  // Grid mode, binomial φ from 0.01 to 0.99 at n 20.
+  void Grille(Faustel& w) {
+    w.CaseTable.SetValue(tk::vbChecked);
+    w.CaseTable_Click();
+  }
+  frmMdi f_;
+  Routines routines_;
+};
+
+TEST_F(FaustelFenetre, OpensFromTheMenuInDesignMode) {
+  Faustel& w = Ouvre(1, false);
+  EXPECT_EQ(w.Caption(), "'Faustel 1 [Binomial]'");
+  EXPECT_TRUE(w.Visible());
+  EXPECT_EQ(w.CaseTable.Value(), tk::vbUnchecked);
+  EXPECT_TRUE(w.CadrePasTable.Visible());
+  EXPECT_FALSE(w.CadreTable.Visible());
+  EXPECT_TRUE(w.Optiong(1).Value());
+  EXPECT_EQ(w.Plan, 0);
+  ASSERT_EQ(w.ListeConfiance.ListCount(), 4);
+  EXPECT_EQ(w.ListeConfiance.List(0), "0.005");
+  EXPECT_EQ(w.ListeConfiance.List(3), "0.05");
+  EXPECT_EQ(w.ListeConfiance.Text(), "0.025");
+  EXPECT_EQ(EmplacementsCouvertures(1), "o");
+  Faustel& w2 = Ouvre(2, false);
+  EXPECT_EQ(w2.Caption(), "'Faustel 2 [Negative binomial]'");
+  EXPECT_FALSE(w2.CadreOptionParam.Visible());
+  EXPECT_EQ(w2.Optionn(1).Caption(), "a");
+  // The main window's method menu follows the last window set up: the binomial catalogue's labels.
+  EXPECT_GE(f_.MenuMethode.Count(), 2);
+  EXPECT_FALSE(w2.BoutonMethode.Caption().empty());
+}
+
+TEST_F(FaustelFenetre, HypergeometricWindowAndTheLevelKeptPerNumber) {
+  Faustel& w = Ouvre(4);
+  EXPECT_TRUE(w.CadreNHyperG.Visible());
+  EXPECT_EQ(w.TexteNN.Text(), "100");
+  EXPECT_FALSE(w.OptionModele(4).Visible());
+  for (int i = 1; i <= 4; ++i) EXPECT_FALSE(w.OptionInf(i).Visible()) << i;
+  w.ListeConfiance.SetText("0.05");
+  w.BoutonAnnuler.Click();
+  EXPECT_FALSE(w.Loaded());
+  EXPECT_EQ(NumeroCouvertures, 0);
+  EXPECT_EQ(EmplacementsCouvertures(1), "");
+  Faustel& again = Ouvre(1);
+  EXPECT_EQ(&again, &w);
+  EXPECT_EQ(again.ListeConfiance.Text(), "0.05");
+}
+
+TEST_F(FaustelFenetre, TheFourthWindowIsRefusedAtAMaximumOfThree) {
+  MaxFenetresAnalyse = 3;
+  for (int i = 0; i < 3; ++i) Ouvre(1);
+  tk::testing::Clear();
+  f_.MenuCouvertureModele(1).Click();
+  ASSERT_EQ(tk::testing::Shown().size(), 1u);
+  const tk::testing::ShownBox& b = tk::testing::Shown()[0];
+  EXPECT_NE((b.title + " " + b.text).find("'Faustel'"), std::string::npos) << b.title << " / " << b.text;
+  EXPECT_EQ(FenetresCouvertures.UBound(), 3);
+}
+
+TEST_F(FaustelFenetre, InputsShownByModelDesignAndParameter) {
+  Faustel& w = Ouvre(3);
+  w.OptionInf(2).SetValue(true);
+  EXPECT_FALSE(w.CaseTable.Visible());
+  w.OptionInf(1).SetValue(true);
+  EXPECT_TRUE(w.CaseTable.Visible());
+  w.OptionModele(1).SetValue(true);
+  EXPECT_EQ(w.Caption(), "'Faustel 1 [Binomial]'");
+  Grille(w);
+  EXPECT_TRUE(w.CadreTable.Visible());
+  EXPECT_TRUE(w.OptionP(1).Value());
+  EXPECT_TRUE(w.BoutonCoherence.Visible());
+  EXPECT_FALSE(w.Texten(2).Visible());
+  w.OptionP(3).SetValue(true);
+  EXPECT_TRUE(w.CadreLambda.Visible());
+  EXPECT_EQ(w.EtiqParam2.Caption(), "j2");
+  EXPECT_TRUE(w.Texten(2).Visible());
+  EXPECT_EQ(w.Optionn(1).Caption(), "n1");
+  EXPECT_FALSE(w.Optionn(1).Enabled());
+  EXPECT_FALSE(w.BoutonCoherence.Visible());
+  w.OptionP(4).SetValue(true);
+  EXPECT_EQ(w.EtiqParam2.Caption(), "j2/(1-j2)");
+  EXPECT_EQ(w.CadrePhi(1).Caption(), " j1/(1-j1)  j2/(1-j2) ");
+  // One-parameter layout: proportions above 0.9999 replaced.
+  w.TextePhi(1).SetText("1");
+  w.TextePhi(2).SetText("2");
+  w.OptionP(1).SetValue(true);
+  EXPECT_EQ(w.TextePhi(1).Text(), ".01");
+  EXPECT_EQ(w.TextePhi(2).Text(), ".99");
+  EXPECT_FALSE(w.CadreLambda.Visible());
+  // Sizes.
+  w.Texten(1).SetText("0");
+  w.Texten_LostFocus();
+  EXPECT_EQ(w.Texten(1).Text(), "1");
+  w.Texten(1).SetText("");
+  w.Activation();
+  EXPECT_EQ(w.Texten(1).Text(), "30");
+}
+
+TEST_F(FaustelFenetre, MethodMenu) {
+  Faustel& w = Ouvre(1);
+  Grille(w);
+  ASSERT_EQ(f_.MenuMethode.Count(), 5);
+  EXPECT_EQ(f_.MenuMethode(1).Tag(), "1");
+  EXPECT_EQ(f_.MenuMethode(2).Tag(), "2");
+  EXPECT_EQ(f_.MenuMethode(3).Tag(), "4");
+  EXPECT_EQ(f_.MenuMethode(3).Caption(), "quatre");
+  EXPECT_EQ(w.IndicesMethodes, (std::vector<int16_t>{1, 2, 4, 5, 6}));
+  EXPECT_EQ(w.PositionMethode, 1);
+  EXPECT_EQ(w.BoutonMethode.Caption(), "un");
+  w.BoutonCouverture_Click();
+  ASSERT_FALSE(w.Texte.Text().empty());
+  tk::testing::QueuePopupAnswer("quatre");
+  w.BoutonMethode_Click();
+  EXPECT_EQ(w.PositionMethode, 3);
+  EXPECT_EQ(w.BoutonMethode.Caption(), "quatre");
+  EXPECT_TRUE(w.Texte.Text().empty());
+  // The computation takes the method of the position.
+  w.BoutonCouverture_Click();
+  EXPECT_EQ(routines_.appels.back(), "un 1 0.025 4 20 20 0.01 0.99");
+  // Dismissed, also after another window chose position 5: the method stays.
+  Faustel& autre = Ouvre(1);
+  Grille(autre);
+  tk::testing::QueuePopupAnswer("six");
+  autre.BoutonMethode_Click();
+  EXPECT_EQ(autre.PositionMethode, 5);
+  w.BoutonMethode_Click();
+  EXPECT_EQ(w.PositionMethode, 3);
+  EXPECT_EQ(w.BoutonMethode.Caption(), "quatre");
+  // A rebuild goes back to position 1.
+  w.OptionP(2).SetValue(true);
+  EXPECT_EQ(w.PositionMethode, 1);
+  EXPECT_EQ(w.BoutonMethode.Caption(), "un");
+}
+
+TEST_F(FaustelFenetre, ComputationCorrectionsAndHeading) {
+  Faustel& w = Ouvre(1);
+  w.ListeConfiance.SetText("0.5");
+  w.BoutonCouverture_Click();
+  EXPECT_EQ(w.ListeConfiance.Text(), "0.4999");
+  for (const char* niveau : {"0", "-1"}) {
+    w.ListeConfiance.SetText(niveau);
+    w.BoutonCouverture_Click();
+    EXPECT_EQ(w.ListeConfiance.Text(), "0.00001");
+  }
+  w.ListeConfiance.SetText("0.025");
+  w.TextePhig(2).SetText("0.3");
+  w.Texteng(2).SetText("40");
+  w.Optiong(2).SetValue(true);
+  w.BoutonCouverture_Click();
+  EXPECT_EQ(routines_.appels.back(), "un 1 0.025 1 40 40 0.3 0.3");
+  EXPECT_EQ(w.Texte.Text().substr(0, 45), "Binomial - One group   phi = 0.3   n = 40  Er");
+  EXPECT_TRUE(w.BoutonLoupe.Visible());
+  EXPECT_FALSE(w.ImageCadreCourbe.Visible());
+  // Grid mode: the range corrected and written back.
+  Grille(w);
+  w.TextePhi(1).SetText("0");
+  w.TextePhi(2).SetText("1.2");
+  w.BoutonCouverture_Click();
+  EXPECT_EQ(w.TextePhi(1).Text(), "0.01");
+  EXPECT_EQ(w.TextePhi(2).Text(), "0.99");
+  EXPECT_EQ(w.AbscisseDebut, 0.01);
+  EXPECT_EQ(w.AbscisseFin, 0.99);
+  w.OptionP(3).SetValue(true);
+  w.TexteRho(2).SetText("0.3");
+  w.TextePhi(1).SetText("-0.5");
+  w.TextePhi(2).SetText("0.9");
+  w.BoutonCouverture_Click();
+  EXPECT_EQ(w.TextePhi(1).Text(), "-0.299");
+  EXPECT_EQ(w.TextePhi(2).Text(), "0.699");
+}
+
+TEST_F(FaustelFenetre, CurveReadOutAndExports) {
+  Faustel& w = Ouvre(1);
+  Grille(w);
+  w.OptionLim(3).SetValue(true);
+  w.BoutonCouverture_Click();
+  ASSERT_TRUE(w.ImageCadreCourbe.Visible());
+  EXPECT_TRUE(w.ImageCadreBoutonscourbe.Visible());
+  EXPECT_TRUE(w.ImageCadreOptions.Visible());
+  ASSERT_EQ(w.ValeursTracees.size(), 501u);
+  for (double v : w.ValeursTracees) EXPECT_NEAR(v, 0.96, 1e-12);
+  EXPECT_EQ(CourbesPoints.Points(), 501);
+  EXPECT_NEAR(w.OrdonneeBasseTracee, 0.94, 1e-12);
+  EXPECT_NEAR(w.OrdonneeHauteTracee, 1, 1e-12);
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/faustel_grille.png");
+  // The limits and the rate redraw from the same results.
+  w.OptionLim(1).SetValue(true);
+  EXPECT_NEAR(w.ValeursTracees[0], 0.99, 1e-12);
+  w.OptionLim(2).SetValue(true);
+  EXPECT_NEAR(w.ValeursTracees[0], 0.97, 1e-12);
+  w.OptioncCouverture(0).SetValue(true);
+  EXPECT_NEAR(w.ValeursTracees[0], 0.03, 1e-12);
+  w.OptioncCouverture(1).SetValue(true);
+  w.OptionLim(3).SetValue(true);
+  w.Courbe_MouseMove(0.5);
+  EXPECT_EQ(w.Message(0).Caption(), "phi=0.5  coverage=0.9600");
+  EXPECT_TRUE(w.Message(0).Visible());
+  // The text export, with its tick.
+  const std::string chemin = QDir(work_.path()).filePath("courbe.txt").toStdString();
+  tk::testing::QueueFileAnswer({false, chemin, 1});
+  w.BoutonTexte_Click();
+  std::ifstream f(chemin, std::ios::binary);
+  std::string ligne;
+  std::getline(f, ligne);
+  EXPECT_EQ(ligne, "0.01  0.960000\r");
+  EXPECT_TRUE(w.BoutonOK.Visible());
+  EXPECT_TRUE(w.Chrono.Enabled());
+  // The large view.
+  w.BoutonLoupe_Click();
+  EXPECT_EQ(SortieSimple().Texte.Text(), w.Texte.Text());
+}
+
+TEST_F(FaustelFenetre, CoherenceTableOfItsOwnPerWindow) {
+  MaxFenetresAnalyse = 4;
+  Faustel* w = nullptr;
+  for (int i = 0; i < 4; ++i) w = &Ouvre(1);
+  Grille(*w);
+  tk::testing::QueuePopupAnswer("deux");
+  w->BoutonMethode_Click();
+  ASSERT_TRUE(w->BoutonCoherence.Visible());
+  w->BoutonCoherence_Click();
+  ASSERT_TRUE(w->Coherence);
+  EXPECT_TRUE(w->Coherence->Visible());
+  EXPECT_NE(w->Coherence->Caption().find("deux"), std::string::npos) << w->Coherence->Caption();
+}
+
+}  // namespace
