@@ -18,6 +18,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/support/windows/main_window_seams.h"
+#include "app/plotting/abscissa_helpers.h"
 #include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -73,7 +74,7 @@ void Orvique::TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int3
       Courbe.Cls();
       MinAbs.SetText(bornes.inf);
       MaxAbs.SetText(bornes.sup);
-      PlaceValeurAbscisse(1, Courbe, Repere, BorneInf, BorneSup, DecimalesLimite);
+      PlaceValeurAbscisse(1, Courbe, Repere, "", BorneInf, BorneSup, DecimalesLimite);
       CourbeARetracer = 0;
       return;
     }
@@ -198,7 +199,7 @@ void Orvique::TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int3
       CadreBoutonscourbe.SetEnabled(true);
       BoutonLoupe.SetEnabled(true);
     });
-    PlaceValeurAbscisse(1, Courbe, Repere, BorneInf, BorneSup, DecimalesLimite);
+    PlaceValeurAbscisse(1, Courbe, Repere, "", BorneInf, BorneSup, DecimalesLimite);
     EtapeSansErreur([this] {
       if (CadreCourbe.Visible() && CadreCourbe.Top() == 0) {
         Courbe.SetCurrentX(Courbe.ScaleLeft() + 0.01 * Courbe.ScaleWidth());

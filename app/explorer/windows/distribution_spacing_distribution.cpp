@@ -10,7 +10,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
-#include "app/support/windows/typeset_label.h"
+#include "app/plotting/abscissa_helpers.h"
 #include "app/support/number_display.h"
 
 namespace tk = tarvo::tk;
@@ -48,7 +48,7 @@ void TraceDistributionHn(Orvique& w, int32_t N, int16_t CLog, double SM1, double
     w.MinAbs.SetText(FormateNombre(0, w.DecimalesLimite));
     w.MaxAbs.SetText(FormateNombre(d.haut, w.DecimalesLimite));
     w.Courbe.Cls();
-    PlaceValeurAbscisse(1, w.Courbe, e.moyenneSimulee, 0, d.haut, w.DecimalesLimite);
+    PlaceValeurAbscisse(1, w.Courbe, e.moyenneSimulee, "", 0, d.haut, w.DecimalesLimite);
     w.CadreCourbe.SetVisible(true);
     w.CadreBoutonscourbe.SetEnabled(true);
     w.BoutonLoupe.SetEnabled(true);

@@ -3,11 +3,11 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
-#include "app/support/windows/typeset_label.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/distributions/sampling_run.h"
+#include "app/plotting/abscissa_helpers.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
@@ -121,7 +121,7 @@ void Bormane::Decimales_Change() {
       const double bas = vb::Val(MinAbs(k).Tag()), haut = vb::Val(MaxAbs(k).Tag());
       MinAbs(k).SetCaption(FormateNombre(bas, NombreDecimales));
       MaxAbs(k).SetCaption(FormateNombre(haut, NombreDecimales));
-      PlaceValeurAbscisse(1, Courbe(k), vb::Val(Courbe(k).Tag()), bas, haut, NombreDecimales);
+      PlaceValeurAbscisse(1, Courbe(k), vb::Val(Courbe(k).Tag()), "", bas, haut, NombreDecimales);
     }
   } catch (...) {
   }

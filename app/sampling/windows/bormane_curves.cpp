@@ -8,11 +8,11 @@
 #include "app/distributions/windows/sample_plot.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/abscissa_helpers.h"
 #include "app/sampling/parent_curves.h"
 #include "app/sampling/windows/bormane.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/numbered_messages.h"
-#include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -91,7 +91,7 @@ void Bormane::DessineCourbesParentes() {
         ImageCadreCourbe(k).SetBackColor(Courbe(k).BackColor());
         ImageCadreCourbe(k).SetVisible(true);
       });
-      EtapeSansErreur([&] { PlaceValeurAbscisse(1, Courbe(k), ValeurMarquee[k], bas, haut, D); });
+      EtapeSansErreur([&] { PlaceValeurAbscisse(1, Courbe(k), ValeurMarquee[k], "", bas, haut, D); });
     } else {
       EtapeSansErreur([&] { Message(k).SetVisible(true); });
     }

@@ -230,18 +230,3 @@ void EcritBornesAxe(tk::PictureBox& surface, const std::string& leftText, const 
   } catch (...) {
   }
 }
-
-void PlaceValeurAbscisse(int16_t clear, tk::PictureBox& picture, double value, double minimum, double maximum,
-                         int16_t decimals) {
-  try {
-    if (clear != 0) picture.Cls();
-    if (value < minimum || value > maximum) return;
-    const std::string s = Trim(FormateNombre(value, decimals));
-    const double w = picture.TextWidth(s), w0 = picture.TextWidth("0");
-    const double d = (value - minimum) / (maximum - minimum);
-    picture.SetCurrentX(std::min(1 - w + w0 / 2, std::max(d - w / 2, -w0 / 2)));
-    picture.SetCurrentY(0.3 * picture.TextHeight("0"));
-    picture.Print(s);
-  } catch (...) {
-  }
-}

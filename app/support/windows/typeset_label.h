@@ -26,9 +26,3 @@ void DessineTexteEnrichi(int16_t indent, int16_t mode, float& maxWidth, float no
 void EcritBornesAxe(tarvo::tk::PictureBox& surface, const std::string& leftText, const std::string& rightText,
                     double minimum, double maximum, double value, int16_t decimals);
 
-// One value at its place under a curve whose horizontal scale runs from 0 at
-// minimum to 1 at maximum, near the picture's top, sticking out by at most
-// half a digit; nothing outside the range. clear non-zero clears the
-// picture's drawing first.
-void PlaceValeurAbscisse(int16_t clear, tarvo::tk::PictureBox& picture, double value, double minimum,
-                         double maximum, int16_t decimals);
