@@ -601,33 +601,12 @@ void Melange::dessinecourbe() {
     EtapeSansErreur([this] { MessageInitiale.SetVisible(false); });
     EtapeSansErreur([this] { MessageImpropre.SetVisible(true); });
   }
-  EtapeSansErreur([&] {
-    for (const std::string& l : r.lignes) ListeResultats.AddItem(l);
-    if (!r.lignes.empty()) CadreListe.SetVisible(true);
-  });
-  if (r.fin == FinMelange::Faute) return;
-  if (r.fin == FinMelange::SansCourbe) {
-    EtapeFinale(false);
-    return;
-  }
-  try {
-    Dessine(r, D);
-  } catch (...) {
-    return;
-  }
-  EtapeFinale(!ValeursCourbes.empty());
+  MontreResultats(r, D);
 }
 
-void Melange::EtapeFinale(bool dessine) {
-  ResultatsAffiches = -1;
-  EtapeSansErreur([&] { MessageCourbe.SetVisible(!MessageCourbe.Caption().empty() && !dessine); });
-  EtapeSansErreur([&] { CadreCourbe.SetVisible(dessine); });
-  EtapeSansErreur([this] { CadreListe.ZOrder(0); });
-  EtapeSansErreur([this] {
-    if (!BoiteActive) return;
-    const std::string& nom = BoiteActive->Name();
-    if ((!nom.empty() && nom[0] == 'P') || nom == "NonCentre" || nom == "Echelle") DonneFocus(*BoiteActive);
-  });
+bool Melange::RendFocus(const tk::Control& boite) const {
+  const std::string& nom = boite.Name();
+  return (!nom.empty() && nom[0] == 'P') || nom == "NonCentre" || nom == "Echelle";
 }
 
 // ---- Events ----

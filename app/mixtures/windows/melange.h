@@ -35,7 +35,6 @@ class Melange : public FenetreMelange, public ContratMelange, public FenetreText
   int16_t BloqueParam1 = 0, BloqueParam2 = 0, BloqueParam3 = 0;
   std::vector<int16_t> ParametrePositif;
   int16_t EnInitialisation = 0;
-  int16_t ResultatsAffiches = 0;
   std::vector<int16_t> SauveCochees, SauveChoisies;
   std::vector<std::string> SauveParam1, SauveParam2, SauveParam3, SauvePoids;
 
@@ -95,6 +94,8 @@ class Melange : public FenetreMelange, public ContratMelange, public FenetreText
  protected:
   void Design() override;
   int16_t ContexteAide() const override { return 5500; }
+  // Only a box of the rows takes the focus back.
+  bool RendFocus(const tarvo::tk::Control& boite) const override;
 
  private:
   void LieEvenements();
@@ -107,7 +108,6 @@ class Melange : public FenetreMelange, public ContratMelange, public FenetreText
   // Writes a box of a column with that column's Change blocked.
   void Ecrit(int colonne, int r, const std::string& texte);
   void TroisiemeBoite();
-  void EtapeFinale(bool dessine);
 };
 
 // Registers the factory of the tutor windows for the main window's tutor menu.

@@ -279,6 +279,33 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
   });
 }
 
+void FenetreMelange::MontreResultats(const ResultatsMelange& r, int16_t D) {
+  EtapeSansErreur([&] {
+    for (const std::string& l : r.lignes) ListeResultats.AddItem(l);
+    if (!r.lignes.empty()) CadreListe.SetVisible(true);
+  });
+  if (r.fin == FinMelange::Faute) return;
+  if (r.fin == FinMelange::SansCourbe) {
+    EtapeFinale(false);
+    return;
+  }
+  try {
+    Dessine(r, D);
+  } catch (...) {
+    return;
+  }
+  EtapeFinale(!ValeursCourbes.empty());
+}
+
+void FenetreMelange::EtapeFinale(bool dessine) {
+  ResultatsAffiches = -1;
+  EtapeSansErreur([&] { MessageCourbe.SetVisible(!MessageCourbe.Caption().empty() && !dessine); });
+  EtapeSansErreur([&] { CadreCourbe.SetVisible(dessine); });
+  EtapeSansErreur([this] { CadreListe.ZOrder(0); });
+  EtapeSansErreur([this] {
+    if (BoiteActive && RendFocus(*BoiteActive)) DonneFocus(*BoiteActive);
+  });
+}
 
 void FenetreMelange::MontreCoche(tk::ImageBox& icone, bool devant) {
   EtapeSansErreur([&] {

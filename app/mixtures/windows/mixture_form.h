@@ -36,6 +36,8 @@ class FenetreMelange : public tarvo::tk::Form {
   tarvo::tk::Control* BoiteActive = nullptr;
   ValeursTracees ValeursCourbes;
   double AbscisseMin = 0, AbscisseMax = 0;
+  // -1 once a computation has shown its results, until a change clears them.
+  int16_t ResultatsAffiches = 0;
 
   // Decimals, future observations, options.
   tarvo::tk::Label EtiDeci{this, "EtiDeci"};
@@ -111,6 +113,13 @@ class FenetreMelange : public tarvo::tk::Form {
   // The moments panel, the curves of the drawing r with D decimals, the
   // plotted values and the axis texts.
   void Dessine(const ResultatsMelange& r, int16_t D);
+  // What follows a computation: the list of r, then, unless it failed, the
+  // curves with D decimals and the end step.
+  void MontreResultats(const ResultatsMelange& r, int16_t D);
+  // The curve or its message, the list in front and the focus back to the
+  // active box where RendFocus allows it.
+  void EtapeFinale(bool dessine);
+  virtual bool RendFocus(const tarvo::tk::Control&) const { return true; }
   // A number box's GotFocus: it becomes the active box; its text is selected
   // when selection is true.
   void BoiteActivee(tarvo::tk::TextBox& box, bool selection);

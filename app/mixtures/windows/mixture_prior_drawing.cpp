@@ -68,29 +68,5 @@ void MelangeProp::dessinecourbe() {
       MessageImpropre.SetBackColor(kBleu);
       MessageImpropre.SetForeColor(tk::kWindowBackground);
     });
-  EtapeSansErreur([&] {
-    for (const std::string& l : r.lignes) ListeResultats.AddItem(l);
-    if (!r.lignes.empty()) CadreListe.SetVisible(true);
-  });
-  if (r.fin == FinMelange::Faute) return;
-  if (r.fin == FinMelange::SansCourbe) {
-    EtapeFinale(false);
-    return;
-  }
-  try {
-    Dessine(r, D);
-  } catch (...) {
-    return;
-  }
-  EtapeFinale(!ValeursCourbes.empty());
-}
-
-void MelangeProp::EtapeFinale(bool dessine) {
-  ResultatsAffiches = -1;
-  EtapeSansErreur([&] { MessageCourbe.SetVisible(!MessageCourbe.Caption().empty() && !dessine); });
-  EtapeSansErreur([&] { CadreCourbe.SetVisible(dessine); });
-  EtapeSansErreur([this] { CadreListe.ZOrder(0); });
-  EtapeSansErreur([this] {
-    if (BoiteActive) DonneFocus(*BoiteActive);
-  });
+  MontreResultats(r, D);
 }

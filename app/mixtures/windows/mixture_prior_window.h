@@ -46,7 +46,6 @@ class MelangeProp : public FenetreMelange, public ContratMelangeProp, public Fen
   int16_t ChoixDistribution = 0;
   int16_t SauveDonnees = 0;
   int16_t EnInitialisation = 0;
-  int16_t ResultatsAffiches = 0;
   int16_t LigneParam1 = 0, LigneParam2 = 0, LigneParam3 = 0;
   // The column constraints, by column from 1.
   std::vector<int16_t> PositifP, EntierP;
@@ -116,7 +115,6 @@ class MelangeProp : public FenetreMelange, public ContratMelangeProp, public Fen
   void TroisiemeBoite();
   // The shown choices of the prior/posterior and predictive options for i.
   void MontreChoix(int i);
-  void EtapeFinale(bool dessine);
 };
 
 // The program's one mixture-prior window.
