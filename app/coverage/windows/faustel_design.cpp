@@ -12,7 +12,7 @@ constexpr int kBoite = 285;
 }  // namespace
 
 void Faustel::Design() {
-  Move(0, 0, 12300, 8750);
+  Move(0, 0, 12300, 9350);
   SetCaption("Taux de couverture");
 
   const char* modeles[] = {"", "&Binomial", "binomial &Négatif", "&Poisson", "&Hypergéométrique"};
@@ -119,28 +119,28 @@ void Faustel::Design() {
   ImageCadreMethode.Move(100, 2700, 6400, 420);
   ImageCadreMethode.SetVisible(false);
   Place(BoutonMethode, ImageCadreMethode, 0, 30, 6400, 360);
-  CadreCTaux.Move(100, 3150, 3300, 600);
+  CadreCTaux.Move(100, 3150, 6400, 560);
   CadreCTaux.SetCaption("&Taux");
   const char* taux[] = {"erreur", "couverture", "écart"};
-  const int gt[] = {1200, 50, 2050}, lt[] = {850, 1150, 1200};
+  const int gt[] = {1650, 50, 3250}, lt[] = {1500, 1500, 1500};
   for (int i : {1, 0, 2}) {
     Place(OptioncCouverture.Load(i), CadreCTaux, gt[i], 250, lt[i], 255);
     OptioncCouverture(i).SetCaption(taux[i]);
   }
   OptioncCouverture(1).SetValue(true);
   CadreCTaux.SetVisible(false);
-  CadreLim.Move(3500, 3150, 3000, 600);
+  CadreLim.Move(100, 3750, 6400, 560);
   CadreLim.SetCaption("&Limite");
   const char* limites[] = {"", "inférieure", "supérieure", "bilatéral"};
   for (int i = 1; i <= 3; ++i) {
-    Place(OptionLim.Load(i), CadreLim, 50 + 850 * (i - 1), 250, i == 3 ? 1250 : 850, 255);
+    Place(OptionLim.Load(i), CadreLim, 50 + 1600 * (i - 1), 250, 1500, 255);
     OptionLim(i).SetCaption(limites[i]);
   }
   OptionLim(1).SetValue(true);
   CadreLim.SetVisible(false);
 
   // Level and buttons.
-  CadreConfiance.Move(100, 3850, 3200, 1000);
+  CadreConfiance.Move(100, 4400, 3200, 1000);
   CadreConfiance.SetCaption("& &Unilatéral");
   Place(EtiqAlpha, CadreConfiance, 100, 300, 500, 240);
   EtiqAlpha.SetFontName("Symbol");
@@ -151,21 +151,22 @@ void Faustel::Design() {
     OptionIntervalle(i).SetCaption(i == 1 ? "&Unilatéral" : "&Bilatéral");
   }
   OptionIntervalle(1).SetValue(true);
-  BoutonCouverture.Move(3450, 3900, 1200, 380);
+  BoutonCouverture.Move(3450, 4450, 1200, 380);
   BoutonCouverture.SetCaption("&Calculer");
-  BoutonAnnuler.Move(4750, 3900, 1200, 380);
+  BoutonAnnuler.Move(4750, 4450, 1200, 380);
   BoutonAnnuler.SetCaption("&Fermer");
-  BoutonCoherence.Move(3450, 4400, 2500, 380);
+  BoutonCoherence.Move(3450, 4950, 2500, 380);
   BoutonCoherence.SetCaption("inter&Valles / cohérence");
   BoutonCoherence.SetVisible(false);
 
   // Results and curve.
-  Texte.Move(6600, 450, 5450, 7750);
+  Texte.Move(6600, 450, 5450, 8300);
+  Texte.SetScrollBars(3);
   Texte.SetFontName("Courier New");
   BoutonLoupe.Move(11650, 80, 400, 330);
   BoutonLoupe.SetCaption("+");
   BoutonLoupe.SetVisible(false);
-  ImageCadreCourbe.Move(100, 4950, 6400, 2800);
+  ImageCadreCourbe.Move(100, 5500, 6400, 2800);
   ImageCadreCourbe.SetVisible(false);
   Place(Courbe, ImageCadreCourbe, 0, 0, 6400, 2450);
   Courbe.SetAutoRedraw(true);
@@ -174,11 +175,11 @@ void Faustel::Design() {
   Place(MaxAbs, ImageCadreCourbe, 3300, 2500, 3100, 240);
   Place(Message.Load(0), ImageCadreCourbe, 1000, 2500, 3900, 240);
   Message(0).SetVisible(false);
-  ImageCadreOptions.Move(5000, 7800, 1500, 380);
+  ImageCadreOptions.Move(5000, 8350, 1500, 380);
   Place(BoutonOptions, ImageCadreOptions, 0, 0, 1500, 380);
   BoutonOptions.SetCaption("&Options");
   ImageCadreOptions.SetVisible(false);
-  ImageCadreBoutonscourbe.Move(100, 7800, 2200, 380);
+  ImageCadreBoutonscourbe.Move(100, 8350, 2200, 380);
   ImageCadreBoutonscourbe.SetVisible(false);
   Place(BoutonPressePapier, ImageCadreBoutonscourbe, 400, 0, 380, 380);
   Place(BoutonBitmap, ImageCadreBoutonscourbe, 850, 0, 380, 380);

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <fstream>
 #include <sstream>
 
 #include "app/coverage/windows/la_coherence.h"
+#include "app/explorer/windows/axis_options_dialog.h"
+#include "app/platform/toolkit/application.h"
 #include "app/distributions/curve_points.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/sfcore_library.h"
@@ -311,6 +314,80 @@ TEST_F(FaustelFenetre, CoherenceTableOfItsOwnPerWindow) {
   ASSERT_TRUE(w->Coherence);
   EXPECT_TRUE(w->Coherence->Visible());
   EXPECT_NE(w->Coherence->Caption().find("deux"), std::string::npos) << w->Coherence->Caption();
+}
+
+TEST_F(FaustelFenetre, OrdinateBoundsBitmapAndClipboard) {
+  Faustel& w = Ouvre(1);
+  Grille(w);
+  w.BoutonCouverture_Click();
+  ASSERT_TRUE(w.ImageCadreCourbe.Visible());
+  QTimer::singleShot(0, [] { OrviqueOptions().BoutonAnnule.Click(); });
+  w.BoutonOptions_Click();
+  EXPECT_NEAR(w.OrdonneeBasseTracee, 0.94, 1e-12);
+  EXPECT_NEAR(w.OrdonneeHauteTracee, 1, 1e-12);
+  QTimer::singleShot(0, [] {
+    OrviqueOptionsForm& d = OrviqueOptions();
+    d.TexteMinMaxOrd(1).SetText("0.9");
+    d.TexteMinMaxOrd(2).SetText("1");
+    d.OK.Click();
+  });
+  w.BoutonOptions_Click();
+  EXPECT_NEAR(w.OrdonneeBasse, 0, 1e-12);
+  EXPECT_NEAR(w.OrdonneeHaute, 0.1, 1e-12);
+  EXPECT_NEAR(w.OrdonneeBasseTracee, 0.9, 1e-12);
+  EXPECT_NEAR(w.OrdonneeHauteTracee, 1, 1e-12);
+  const std::string chemin = QDir(work_.path()).filePath("courbe.bmp").toStdString();
+  tk::testing::QueueFileAnswer({false, chemin, 1});
+  w.BoutonBitmap_Click();
+  EXPECT_TRUE(QFile::exists(QString::fromStdString(chemin)));
+  EXPECT_TRUE(w.BoutonOK.Visible());
+  w.Chrono.TimerEvent();
+  EXPECT_FALSE(w.BoutonOK.Visible());
+  w.BoutonPressePapier_Click();
+  EXPECT_TRUE(w.BoutonOK.Visible());
+}
+
+TEST_F(FaustelFenetre, PoissonStrataStudyOpensTheStrataWindowAsCallerZero) {
+  Faustel& w = Ouvre(3);
+  w.OptionInf(2).SetValue(true);
+  PoissonStrate& s = FeuillePoissonStrate();
+  bool ouverte = false;
+  std::string resultat;
+  QTimer::singleShot(0, [&] {
+    ouverte = s.Loaded() && s.Visible();
+    EXPECT_EQ(s.Feuille, static_cast<AppelantPoissonStrate*>(&w));
+    EXPECT_EQ(s.NFeuille, 0);
+    s.BoutonSimuler_Click();
+    resultat = s.Texte.Text();
+    if (s.Loaded() && s.Visible()) s.BoutonAnnuler_Click();
+  });
+  w.BoutonCouverture_Click();
+  EXPECT_TRUE(ouverte);
+  EXPECT_FALSE(resultat.empty());
+  EXPECT_EQ(w.Texte.Text().substr(0, 32), "Poisson - Ratio with strates\r\n");
+}
+
+// Pictures of a grid study with its curve in both languages and of a design-mode table.
+TEST_F(FaustelFenetre, Pictures) {
+  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  for (int16_t langue : {int16_t(0), int16_t(1)}) {
+    Langue = langue;
+    Faustel& w = Ouvre(1, false);
+    Grille(w);
+    w.Texten(1).SetText("20");
+    w.BoutonCouverture_Click();
+    tk::DoEvents();
+    w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + (langue == 0 ? "/faustel_fr.png" : "/faustel_en.png"));
+    EXPECT_TRUE(w.ImageCadreCourbe.Visible());
+    if (langue == 1) {
+      w.CaseTable.SetValue(tk::vbUnchecked);
+      w.CaseTable_Click();
+      w.BoutonCouverture_Click();
+      tk::DoEvents();
+      w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/faustel_table.png");
+      EXPECT_NE(w.Texte.Text().find("Wald"), std::string::npos);
+    }
+  }
 }
 
 }  // namespace
