@@ -28,6 +28,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/sampling/samplr_library.h"
 #include "app/sampling/windows/bormane.h"
+#include "app/sampling/windows/tests/simulator_window_fixture.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -48,13 +49,6 @@ void Ecrit(const std::string& path, const std::string& texte) {
   out << texte;
 }
 
-std::vector<std::string> Messages() {
-  std::vector<std::string> out;
-  for (const auto& b : tkt::Shown())
-    if (b.kind == "message") out.push_back(b.title + "|" + b.text);
-  return out;
-}
-
 // What the histogram window was given, read while it is shown.
 struct Vu {
   bool ouverte = false;
@@ -65,57 +59,13 @@ struct Vu {
   double XM21 = -1, XM22 = -1;
 };
 
-class BormaneRun : public MainWindowTest {
+class BormaneRun : public BormaneFixture {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    tkt::SetUnattended(true);
-    InitialiseAides();
-    InitialiseCodesDistributions();
-    InstalleMenuDistributions();
-    InstalleFenetresEchantillons();
-    SetSamplrFolder(TARVO_SAMPLR_COPY_DIR);
-  }
-  void TearDown() override {
-    for (int i = 1; i <= FenetresEchantillons.UBound(); ++i)
-      if (FenetresEchantillons.Cree(i) && FenetresEchantillons(i).Loaded()) FenetresEchantillons(i).QueryUnload = nullptr;
+  void FermeAutres() override {
     EchantillonsDensite& h = FeuilleEchantillonsDensite();
     if (h.Loaded()) h.Unload();
     CourbesPoints = TableCourbes();
-    MainWindowTest::TearDown();
-    tkt::SetUnattended(false);
-    FenetresEchantillons.Fabrique = nullptr;
-    SetSamplrFolder(TARVO_BIN_DIR);
   }
-  Bormane& Ouvre(int16_t langue = 0) {
-    Langue = langue;
-    if (!f_.Loaded()) {
-      Demarre(f_);
-      FenetresEchantillons.Recree();
-    }
-    Langue = langue;
-    TextesfrmMdi(f_);
-    ConstruitMenuDistributions();
-    f_.MenuBormane(0).Click();
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Bormane*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no simulator window");
-    w->Graine = [] { return int32_t(-12345); };
-    tkt::Clear();
-    return *w;
-  }
-
- public:
-  void Famille(Bormane& w, int16_t k, const std::string& code) {
-    for (int i = 1; i <= 5; ++i)
-      if (f_.MenuListeDistributionsEch(i).Tag() == code) {
-        w.ChangeLaDistribution(k, f_.MenuListeDistributionsEch(i));
-        return;
-      }
-    throw std::runtime_error("no item " + code);
-  }
- protected:
   static std::string Parametres() { return Lit(vb::WorkingFile("!SAMPLR.TMP")); }
   // What the stand-in library was given; empty when it was not called.
   static std::string Recu() { return Lit(vb::WorkingFile("!SAMPLR.OUT")); }
@@ -150,7 +100,6 @@ class BormaneRun : public MainWindowTest {
     w.BoutonTirer_Click();
     return v;
   }
-  frmMdi f_;
 };
 
 TEST_F(BormaneRun, ParameterFileAsTheLibraryGetsIt) {
@@ -245,7 +194,7 @@ TEST_F(BormaneRun, ParameterFileAsTheLibraryGetsIt) {
       EXPECT_EQ(w.ListeTirages.Text(), "100");
     }
     // The stand-in writes no coordinates: the reading reports it.
-    EXPECT_EQ(Messages(), std::vector<std::string>{"calcul impossible|mémoire insuffisante?"}) << c.nom;
+    EXPECT_EQ(MessagesMontres(), std::vector<std::string>{"calcul impossible|mémoire insuffisante?"}) << c.nom;
     w.BoutonFermer.Click();
   }
 }
@@ -257,7 +206,7 @@ TEST_F(BormaneRun, UnwritableParameterFileStopsTheRun) {
   fs::create_directory(vb::WorkingFile("!SAMPLR.TMP") + "/dedans");
   Tire(w);
   EXPECT_EQ(Recu(), "");
-  EXPECT_EQ(Messages(), std::vector<std::string>{"'Bormane': calcul impossible|problème..."});
+  EXPECT_EQ(MessagesMontres(), std::vector<std::string>{"'Bormane': calcul impossible|problème..."});
   fs::remove_all(vb::WorkingFile("!SAMPLR.TMP"));
 }
 
@@ -309,7 +258,7 @@ TEST_F(BormaneRun, RefusalsInBothLanguages) {
       c.prepare(*this, w);
       tkt::Clear();
       Tire(w);
-      EXPECT_EQ(Messages(), std::vector<std::string>{langue == 0 ? c.fr : c.en}) << c.nom;
+      EXPECT_EQ(MessagesMontres(), std::vector<std::string>{langue == 0 ? c.fr : c.en}) << c.nom;
       EXPECT_EQ(tk::ActiveControl(), c.focus(w)) << c.nom;
       EXPECT_FALSE(fs::exists(vb::WorkingFile("!SAMPLR.TMP"))) << c.nom;
       if (std::string(c.nom) == "gamma -0.5") {
@@ -330,7 +279,7 @@ TEST_F(BormaneRun, RefusalsInBothLanguages) {
   tkt::Clear();
   const Vu v = Tire(w);
   EXPECT_FALSE(v.ouverte);
-  EXPECT_EQ(Messages(), std::vector<std::string>{"'Bormane': calcul impossible|problème..."});
+  EXPECT_EQ(MessagesMontres(), std::vector<std::string>{"'Bormane': calcul impossible|problème..."});
 }
 
 // A coordinates file: N, the moments, the extremes, then the class pairs.
@@ -358,7 +307,7 @@ TEST_F(BormaneRun, ReadingHandWrittenCoordinates) {
   EXPECT_EQ(v.XM21, 0);
   EXPECT_EQ(v.XM22, 0);
   EXPECT_EQ(CourbesPoints.Points(), 0);
-  EXPECT_TRUE(Messages().empty());
+  EXPECT_TRUE(MessagesMontres().empty());
 
   // m/s with n = 25: everything read is multiplied by 0.2.
   w.NombreEntier(1).SetText("25");
@@ -391,7 +340,7 @@ TEST_F(BormaneRun, ReadingHandWrittenCoordinates) {
     tkt::Clear();
     v = Tire(w);
     EXPECT_FALSE(v.ouverte);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"calcul impossible|mémoire insuffisante?"});
+    EXPECT_EQ(MessagesMontres(), std::vector<std::string>{"calcul impossible|mémoire insuffisante?"});
     EXPECT_EQ(CourbesPoints.Points(), 0);
   }
 }

@@ -23,6 +23,7 @@
 #include "app/support/number_display.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/sampling/samplr_library.h"
+#include "app/sampling/windows/tests/simulator_window_fixture.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -35,62 +36,7 @@ void Touche(tk::Control& c, int key, const QString& text) {
   QApplication::sendEvent(c.widget(), &press);
 }
 
-std::vector<std::string> Messages() {
-  std::vector<std::string> out;
-  for (const auto& b : tkt::Shown())
-    if (b.kind == "message") out.push_back(b.title + "|" + b.text);
-  return out;
-}
-
-class BormaneTest : public MainWindowTest {
- protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    ASSERT_TRUE(BibliothequesConstruites());
-    tkt::SetUnattended(true);
-    InitialiseAides();
-    InitialiseCodesDistributions();
-    InstalleMenuDistributions();
-    InstalleFenetresEchantillons();
-    SetSamplrFolder(TARVO_SAMPLR_COPY_DIR);
-  }
-  void TearDown() override {
-    for (int i = 1; i <= FenetresEchantillons.UBound(); ++i)
-      if (FenetresEchantillons.Cree(i) && FenetresEchantillons(i).Loaded()) FenetresEchantillons(i).QueryUnload = nullptr;
-    MainWindowTest::TearDown();
-    tkt::SetUnattended(false);
-    FenetresEchantillons.Fabrique = nullptr;
-    SetSamplrFolder(TARVO_BIN_DIR);
-  }
-  // The main window in a language, then a new simulator window through its menu item.
-  Bormane& Ouvre(int16_t langue = 0) {
-    Langue = langue;
-    if (!f_.Loaded()) {
-      Demarre(f_);
-      FenetresEchantillons.Recree();
-    }
-    Langue = langue;
-    TextesfrmMdi(f_);
-    ConstruitMenuDistributions();
-    f_.MenuBormane(0).Click();
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Bormane*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no simulator window");
-    w->Graine = [] { return int32_t(-12345); };
-    tkt::Clear();
-    return *w;
-  }
-  // Parent k takes the family of the sampler menu's item of that code.
-  void Famille(Bormane& w, int16_t k, const std::string& code) {
-    for (int i = 1; i <= 5; ++i)
-      if (f_.MenuListeDistributionsEch(i).Tag() == code) {
-        w.ChangeLaDistribution(k, f_.MenuListeDistributionsEch(i));
-        return;
-      }
-    throw std::runtime_error("no item " + code);
-  }
-  frmMdi f_;
-};
+class BormaneTest : public BormaneFixture {};
 
 TEST_F(BormaneTest, NewWindowInBothLanguages) {
   struct Cas {
@@ -138,7 +84,7 @@ TEST_F(BormaneTest, NewWindowInBothLanguages) {
     EXPECT_FALSE(w.Loaded());
     EXPECT_EQ(EmplacementsEchantillons(1), "");
     EXPECT_EQ(NumeroEchantillons, 0);
-    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(MessagesMontres().empty());
   }
 }
 
@@ -334,7 +280,7 @@ TEST_F(BormaneTest, OnlyCheckedAndAcceptedParentsAreDrawn) {
   w.Param1(1).SetText("1.5");
   tkt::Clear();
   w.Calcule.Click();
-  EXPECT_EQ(Messages(),
+  EXPECT_EQ(MessagesMontres(),
             std::vector<std::string>{"entrée invalide|le nombre de degrés de liberté doit être au moins égal à 2"});
   EXPECT_FALSE(w.ImageCadreCourbe(1).Visible());
   EXPECT_TRUE(w.ImageCadreCourbe(2).Visible());
