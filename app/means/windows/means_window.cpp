@@ -269,6 +269,7 @@ void Quilvar::LieEvenements() {
   LieEvenementsCourbes();
   LieEvenementsExports();
   LieEvenementsGeometrie();
+  LieEvenementsEnonces();
   Chrono.TimerEvent = [this] {
     try {
       const int k = int(vb::Val(Chrono.Tag()));

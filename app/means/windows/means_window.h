@@ -6,6 +6,9 @@
 #include <QIcon>
 #include <array>
 #include <cstdint>
+#include <exception>
+#include <functional>
+#include <span>
 #include <vector>
 #include <string>
 
@@ -52,6 +55,35 @@ class ContratEffectifs {
                                  std::string& I2c, std::string& I2, std::string& I3, std::string& I4c,
                                  std::string& I4) = 0;
 };
+
+// The interpretation window PIF, one for the run, that a click on a drawn
+// distribution opens; its subsystem fills the slot FenetreInterpretation.
+class ContratInterpretation {
+ public:
+  virtual ~ContratInterpretation() = default;
+  // Sets the window up for one distribution of Feuille without showing it;
+  // E 0 leaves it unloaded. The mixture arrays hold one element each.
+  virtual void InitialisePIF(Quilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
+                             tarvo::tk::PictureBox& LaCourbe2, std::string& Titre, std::string& TitreEcart,
+                             std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag,
+                             std::string& DisTagEcart, int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale,
+                             int16_t& xCorrel, int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS,
+                             int16_t& CPrediction, int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R,
+                             double& VR, std::string& Tdis, std::span<double> XPoids, std::span<double> XP,
+                             std::span<double> XQ, std::span<double> xr, std::span<double> XS, std::span<double> Xa,
+                             std::span<double> Xd, std::span<double> Xe, double& D, double& E, double& EffetObs,
+                             double& Centre, double& CentreEcart, double& DisMinimum, double& DisMaximum,
+                             double& DisMinimumE, double& DisMaximumE, double& Minabscisse, double& Maxabscisse,
+                             double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
+                             Tableau<double>& Coordonnees2, int16_t& dec) = 0;
+  // The window the set-up leaves loaded, for its caller to show.
+  virtual tarvo::tk::Form& Feuille() = 0;
+};
+// While it is empty a click on a distribution opens nothing.
+extern std::function<ContratInterpretation*()> FenetreInterpretation;
+// Set before the interpretation window opens: -1 when it may offer the
+// frequentist procedures for the clicked distribution.
+extern int16_t FrequentistesDisponibles;
 
 // The flash sign that the flash windows and the scale dialog carry.
 QIcon IconeEclair();
@@ -156,6 +188,9 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void BoutonPressePapier_Click(int k);
   void BoutonBitmap_Click();
   void BoutonTexte_Click();
+  // Opens the interpretation window for the distribution of picture Index
+  // (4 and 5 become 1 and 3 in the caller's variable).
+  void AffichePIF(int16_t& Index);
 
   void BoutonExemples_Click();
   void Entree_Click(int Index);
@@ -194,7 +229,9 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   std::string ModeComparaison;
   std::array<bool, 4> CourbesDisponibles{};
   int16_t TirageDisponible = 0;
-  std::string CoordonneesCourbe, CoordonneesEcart;
+  // The ordinates of the clicked curve and of its deviation handed to the
+  // interpretation window (1 to n; zeros without a drawn deviation).
+  Tableau<double> CoordonneesCourbe, CoordonneesEcart;
   // The last press on a curve picture was with the right button (-1).
   int16_t AutoCalculeEnonce = 0;
   // The layout's last several-variable restriction of the effect choice.
@@ -381,6 +418,7 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void LieEvenementsCourbes();
   void LieEvenementsExports();
   void LieEvenementsGeometrie();
+  void LieEvenementsEnonces();
   // The export's mark k shown at the button's place, for the timer to hide.
   void MarqueExport(int k, int gauche);
   // The enlarged view's points: the abscissa, then each curve's ordinate.
@@ -422,6 +460,9 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   // from its text in the shown form; a negative entry is written back positive.
   void GardeValeur(tarvo::tk::TextBox& box, int16_t Index);
 };
+
+// The number of a run-time error that a trap caught.
+int NumeroErreur(const std::exception& e);
 
 // The means window's captions in the interface language.
 void TextesQuilvar(Quilvar& F);

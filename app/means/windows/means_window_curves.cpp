@@ -33,13 +33,6 @@ constexpr float kTaille = 8.25f, kIndice = 6.0f;
 // Curve 3's range or the heading failed: the failure exit, with no message.
 struct EchecTrace {};
 
-int NumeroErreur(const std::exception& e) {
-  if (auto* r = dynamic_cast<const vb::RuntimeError*>(&e)) return r->number();
-  if (dynamic_cast<const std::out_of_range*>(&e)) return vb::err::Subscript;
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return vb::err::OutOfMemory;
-  return vb::err::InvalidArgument;
-}
-
 // The pictures of curve j: its own, then its second one.
 std::vector<int> Images(int j, bool correlation) {
   if (correlation) return {3};
@@ -48,6 +41,13 @@ std::vector<int> Images(int j, bool correlation) {
 }
 
 }  // namespace
+
+int NumeroErreur(const std::exception& e) {
+  if (auto* r = dynamic_cast<const vb::RuntimeError*>(&e)) return r->number();
+  if (dynamic_cast<const std::out_of_range*>(&e)) return vb::err::Subscript;
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return vb::err::OutOfMemory;
+  return vb::err::InvalidArgument;
+}
 
 struct Quilvar::TraceEnCours {
   bool Loupe = false;

@@ -38,8 +38,8 @@ void Quilvar::AfficheCadres() {
     CadreEcran.SetVisible(ModeCorrelation != -1);
     CadreCorrel.SetVisible(ModeCorrelation != 0);
   });
-  CoordonneesCourbe.clear();
-  CoordonneesEcart.clear();
+  CoordonneesCourbe.Redimensionne(1, 0);
+  CoordonneesEcart.Redimensionne(1, 0);
   TirageDisponible = 0;
   CourbesDisponibles[2] = false;
   CourbesDisponibles[3] = false;

@@ -75,8 +75,8 @@ class ControlHooks : public QObject {
         if (e->type() == QEvent::MouseButtonPress) c.MouseDown(MouseButton(m->button()), shift, x, y);
         else if (e->type() == QEvent::MouseButtonRelease) {
           c.MouseUp(MouseButton(m->button()), shift, x, y);
-          if (m->button() == Qt::LeftButton && c.widget_ && c.widget_->rect().contains(local.toPoint()))
-            c.mouseClicked();
+          const bool bouton = m->button() == Qt::LeftButton || (m->button() == Qt::RightButton && c.clickOnRightButton());
+          if (bouton && c.widget_ && c.widget_->rect().contains(local.toPoint())) c.mouseClicked();
         }
         else c.MouseMove(MouseButtons(m->buttons()), shift, x, y);
         return false;

@@ -134,8 +134,10 @@ class Control {
   QObject* context() const { return hooks_.get(); }
   // After the widget exists: connect its signals (with context()).
   virtual void connectWidget() {}
-  // A left click released over the control.
+  // A click released over the control: the left button, and the right one
+  // where clickOnRightButton says so.
   virtual void mouseClicked() {}
+  virtual bool clickOnRightButton() const { return false; }
   // After the font changed (a Symbol caption shows other characters).
   virtual void fontChanged() {}
   // The widget's events in the control's scale (pictures use their own).

@@ -47,6 +47,8 @@ class Label : public Control {
  protected:
   QWidget* makeWidget(QWidget* parent) override;
   void mouseClicked() override { Click(); }
+  // Labels and pictures click on either button.
+  bool clickOnRightButton() const override { return true; }
   void fontChanged() override;
 
  private:

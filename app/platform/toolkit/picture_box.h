@@ -59,6 +59,7 @@ class PictureBox : public Control, public Surface {
   QWidget* makeWidget(QWidget* parent) override;
   void connectWidget() override;
   void mouseClicked() override { Click(); }
+  bool clickOnRightButton() const override { return true; }
   void toScale(QPointF pixels, double& x, double& y) const override;
   QPaintDevice* device() const override;
   void clearDevice(const QColor& c) override;

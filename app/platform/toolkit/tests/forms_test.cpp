@@ -19,6 +19,7 @@
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 
@@ -535,6 +536,61 @@ TEST(Controls, OptionButtonsAndCheckBoxesInTheSymbolFontShowSignsAndKeepTheirCap
     option.SetFontName("MS Sans Serif");
     EXPECT_EQ(radio->text(), QString::fromUtf8(c.caption));
   }
+  f.Unload();
+}
+
+}  // namespace
+}  // namespace tarvo::tk
+
+namespace tarvo::tk {
+namespace {
+
+// Labels and pictures answer a click of either button; an image and a frame
+// the left one only.
+class ClickForm : public Form {
+ public:
+  ClickForm() : Form("FClics") {}
+  Label Texte{this, "Texte"};
+  PictureBox Image{this, "Image"};
+  ImageBox Icone{this, "Icone"};
+  Frame Cadre{this, "Cadre"};
+  std::vector<std::string> log;
+
+ protected:
+  void Design() override {
+    SetWidth(6000);
+    SetHeight(3000);
+    Texte.Move(0, 0, 1000, 300);
+    Image.Move(0, 600, 1000, 600);
+    Icone.Move(2000, 0, 600, 600);
+    Cadre.Move(3000, 0, 1200, 1200);
+    Texte.Click = [this] { log.push_back("texte"); };
+    Image.Click = [this] { log.push_back("image"); };
+    Icone.Click = [this] { log.push_back("icone"); };
+    Cadre.Click = [this] { log.push_back("cadre"); };
+  }
+};
+
+void Clique(Control& c, Qt::MouseButton b) {
+  QWidget* w = c.widget();
+  const QPointF p(3, 3);
+  QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), b, b, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), b, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+TEST(Controls, LabelsAndPicturesClickOnEitherButton) {
+  ClickForm f;
+  f.Show();
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
+    Clique(f.Texte, b);
+    Clique(f.Image, b);
+    Clique(f.Icone, b);
+    Clique(f.Cadre, b);
+  }
+  Clique(f.Texte, Qt::MiddleButton);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"texte", "image", "icone", "cadre", "texte", "image"}));
   f.Unload();
 }
 
