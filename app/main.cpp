@@ -10,6 +10,7 @@
 #include "app/express/windows/express_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/groups/windows/group_window.h"
+#include "app/interpretation/windows/interpretation_window.h"
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/listing_print.h"
 #include "app/mainwindow/main_window.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   InstalleMenuDistributions();
   InstalleFenetresDistributions();
   InstalleFenetresMoyennes();
+  InstalleFenetreInterpretation();
   InstalleFenetresGroupes();
   InstalleFenetresProportions();
   InstalleFenetresCouvertures();

@@ -1,0 +1,155 @@
+// PIF: the fiducial-Bayesian interpretation window. A means window hands it
+// one of its distributions (of an effect, a standard deviation, a calibrated
+// effect or a correlation) with the curve it drew; the window shows three
+// copies of the curve, for the negligible effect, the notable effect and the
+// interval, with the significance-test panel and the calculation inputs.
+// One window serves the whole run: the inputs its unload keeps come back at
+// its next load.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app/mainwindow/window_tables.h"
+#include "app/means/windows/means_window.h"
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/picture_box.h"
+#include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/text_box.h"
+
+class PIF : public tarvo::tk::Form, public ContratInterpretation {
+ public:
+  PIF();
+
+  // Hides the three read-outs Message(1) to Message(3).
+  void CacheMessages();
+  void InitialisePIF(Quilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
+                     tarvo::tk::PictureBox& LaCourbe2, std::string& Titre, std::string& TitreEcart,
+                     std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart,
+                     int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale, int16_t& xCorrel,
+                     int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS, int16_t& CPrediction,
+                     int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R, double& VR, std::string& Tdis,
+                     std::span<double> XPoids, std::span<double> XP, std::span<double> XQ, std::span<double> xr,
+                     std::span<double> XS, std::span<double> Xa, std::span<double> Xd, std::span<double> Xe,
+                     double& D, double& E, double& EffetObs, double& Centre, double& CentreEcart, double& DisMinimum,
+                     double& DisMaximum, double& DisMinimumE, double& DisMaximumE, double& Minabscisse,
+                     double& Maxabscisse, double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
+                     Tableau<double>& Coordonnees2, int16_t& dec) override;
+  tarvo::tk::Form& Feuille() override { return *this; }
+
+  // Kept from one opening to the next.
+  std::string ListeProbabilites, ProbabiliteChoisie, TexteLimite1, TexteLimite2, TexteFonctionX;
+  bool DeuxLimites = false, ChoixFonctionX = false, VoirFrequentistes = false, RefaireTest = false;
+  int16_t ChoixLimGarantie = 0, DecimalesLimites = 0, DecimalesProbabilites = 0;
+
+  // Set up at each opening. Arrays run from 1 (element 0 unused); the
+  // mixture arrays hold one element per component.
+  int16_t ModeDistribution = 0, ModeCorrelation = 0, ModeRepartition = 0, DecimalesDistribution = 0;
+  bool AvecEcart = false, CourbeEcartPresente = false;
+  std::string EtiquetteParametre, EtiquetteEcart;
+  double EffetObserve = 0, EcartTypeS = 0, StatistiqueF = 0, ParametreR = 0, ParametreVR = 0;
+  std::array<std::string, 3> CodesDistri;
+  std::array<double, 3> DistriD{}, DistriE{}, CentresDistri{}, MinimaDistri{}, MaximaDistri{};
+  std::vector<double> MelangePoids, MelangeP, MelangeQ, MelangeR, MelangeS, MelangeA, MelangeD, MelangeE;
+  std::array<double, 3> MelangeAEcart{}, MelangeQEcart{};
+  std::array<double, 4> MinAbscisses{}, MaxAbscisses{};
+  // OrdonneesCourbes[i][c]: point i (from 1) of column c; column 1 the
+  // curve, 2 its deviation, 0 and 3 stay 0.
+  std::vector<std::array<double, 4>> OrdonneesCourbes;
+  // By curve 1 to 3: the kind of shaded interval and its limits.
+  std::array<int16_t, 4> TypesIntervalle{};
+  std::array<double, 4> Limites1{}, Limites2{};
+
+  // The left column.
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> EtiDis{this, "EtiDis"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Distribution{this, "Distribution"};
+  tarvo::tk::Frame CadreCalcul{this, "CadreCalcul"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Limite{this, "Limite"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> EtiFonction{this, "EtiFonction"};
+  tarvo::tk::CheckBox CaseLimites{this, "CaseLimites"};
+  tarvo::tk::ComboBox Proba{this, "Proba"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> Lim{this, "Lim"};
+  tarvo::tk::CommandButton BoutonCalcule{this, "BoutonCalcule"};
+  tarvo::tk::CheckBox CaseExprimer{this, "CaseExprimer"};
+  tarvo::tk::Frame CadreExprimer{this, "CadreExprimer"};
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton> Fonction{this, "Fonction"};
+  tarvo::tk::TextBox FonctionX{this, "FonctionX"};
+  tarvo::tk::CheckBox CasePourcent{this, "CasePourcent"};
+  tarvo::tk::Frame CadreEnonces{this, "CadreEnonces"};
+  tarvo::tk::PictureBox Enonces{this, "Enonces"};
+  tarvo::tk::CheckBox CaseFrequentistes{this, "CaseFrequentistes"};
+  tarvo::tk::Frame CadreFrequentistes{this, "CadreFrequentistes"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Freq{this, "Freq"};
+  tarvo::tk::CheckBox CaseTest{this, "CaseTest"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> test1{this, "test1"};
+  tarvo::tk::Label Etoiles{this, "Etoiles"};
+  tarvo::tk::Frame CadreListe{this, "CadreListe"};
+  tarvo::tk::ComboBox ListeResultats{this, "ListeResultats"};
+  tarvo::tk::CommandButton AgranditListeResultats{this, "AgranditListeResultats"};
+
+  // The middle column.
+  tarvo::tk::Frame CadreControle{this, "CadreContrôle"};
+  tarvo::tk::ControlArray<tarvo::tk::TextBox> Decimales{this, "Decimales"};
+  tarvo::tk::ControlArray<tarvo::tk::HScrollBar> Ascens{this, "Ascens"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Etiq{this, "Etiq"};
+  tarvo::tk::Label EtiDeci{this, "EtiDeci"};
+  tarvo::tk::PictureBox CadreIntervalle{this, "CadreIntervalle"};
+  tarvo::tk::CheckBox CaseOptionIntervalle{this, "CaseOptionIntervalle"};
+  tarvo::tk::CheckBox CaseOptionNegligeable{this, "CaseOptionNegligeable"};
+  tarvo::tk::CheckBox CaseOptionNotable{this, "CaseOptionNotable"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> IntEnonce{this, "IntEnonce"};
+  tarvo::tk::PictureBox CadreOperations{this, "CadreOperations"};
+  tarvo::tk::ImageBox operation{this, "operation"};
+  tarvo::tk::PictureBox CadreBoutons{this, "CadreBoutons"};
+  tarvo::tk::CommandButton BoutonAide{this, "BoutonAide"};
+  tarvo::tk::CommandButton Imprimer{this, "Imprimer"};
+  tarvo::tk::CommandButton Fermer{this, "Fermer"};
+
+  // The curves, at the right: 3 the interval on top, 1 the negligible
+  // effect, 2 the notable effect.
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> CadreCourbe{this, "CadreCourbe"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Courbe{this, "Courbe"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> Dis{this, "Dis"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> Message{this, "Message"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> MaxAbs{this, "MaxAbs"};
+  tarvo::tk::ControlArray<tarvo::tk::PictureBox> CadreBoutonscourbe{this, "CadreBoutonscourbe"};
+  tarvo::tk::ControlArray<tarvo::tk::Label> EnonceProba{this, "EnonceProba"};
+
+  // The show-and-hide handlers of the options.
+  void CaseOptionIntervalle_Click();
+  void CaseOptionNegligeable_Click();
+  void CaseOptionNotable_Click();
+  void CaseTest_Click();
+  void CaseFrequentistes_Click();
+  void CaseLimites_Click();
+  void Lim_Click(int Index);
+
+ protected:
+  void Design() override;
+
+ private:
+  void LieEvenements();
+  void Charge();
+  void Decharge();
+  // Curve 3 becomes the distribution of the deviation of the given code.
+  void PrepareEcart(const std::string& code, tarvo::tk::PictureBox& LaCourbe, tarvo::tk::PictureBox& LaCourbe2,
+                    double DisMinimumE, double DisMaximumE, double MinabscisseE, double MaxabscisseE,
+                    double CentreEcart, Tableau<double>& Coordonnees2, const std::string& TitreEcart,
+                    const std::string& DisTagEcart);
+  // Only the interval curve stays.
+  void RetireNegligeableNotable();
+};
+
+// The program's one interpretation window, made at its first use.
+PIF& FenetrePIF();
+// Fills the means windows' slot with it.
+void InstalleFenetreInterpretation();
+
+// The window's English captions.
+void TextesPIF(PIF& F);
