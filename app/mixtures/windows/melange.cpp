@@ -100,21 +100,14 @@ tk::Control* Melange::Controle(const std::string& nom, int index) {
   if (nom == "BoutonGo") return &BoutonGo;
   if (nom == "CaseMelange") return element(CaseMelange);
   if (nom == "EtiDeci") return &EtiDeci;
-  if (nom == "BoutonCalcule") return &BoutonCalcule;
   if (nom == "OptionFinale") return element(OptionFinale);
-  if (nom == "Etiqmoments") return element(Etiqmoments);
   if (nom == "MessageInitiale") return &MessageInitiale;
   if (nom == "MessageImpropre") return &MessageImpropre;
-  if (nom == "MessageCourbe") return &MessageCourbe;
   if (nom == "BoutonPoids") return &BoutonPoids;
-  if (nom == "CaseInitiale") return &CaseInitiale;
-  if (nom == "BoutonPressePapier") return &BoutonPressePapier;
-  if (nom == "BoutonBitmap") return &BoutonBitmap;
-  if (nom == "BoutonTexte") return &BoutonTexte;
   if (nom == "CaseDonnees") return &CaseDonnees;
   if (nom == "BoutonDonnees") return &BoutonDonnees;
   if (nom == "EtiqPoids") return &EtiqPoids;
-  return nullptr;
+  return ControleCommun(nom, index);
 }
 
 // ---- Life cycle ----

@@ -279,6 +279,17 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
   });
 }
 
+tk::Control* FenetreMelange::ControleCommun(const std::string& nom, int index) {
+  if (nom == "BoutonCalcule") return &BoutonCalcule;
+  if (nom == "Etiqmoments") return Etiqmoments.Exists(index) ? &Etiqmoments(index) : nullptr;
+  if (nom == "MessageCourbe") return &MessageCourbe;
+  if (nom == "CaseInitiale") return &CaseInitiale;
+  if (nom == "BoutonPressePapier") return &BoutonPressePapier;
+  if (nom == "BoutonBitmap") return &BoutonBitmap;
+  if (nom == "BoutonTexte") return &BoutonTexte;
+  return nullptr;
+}
+
 void FenetreMelange::MontreResultats(const ResultatsMelange& r, int16_t D) {
   EtapeSansErreur([&] {
     for (const std::string& l : r.lignes) ListeResultats.AddItem(l);

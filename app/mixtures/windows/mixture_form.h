@@ -123,6 +123,8 @@ class FenetreMelange : public tarvo::tk::Form {
   // A number box's GotFocus: it becomes the active box; its text is selected
   // when selection is true.
   void BoiteActivee(tarvo::tk::TextBox& box, bool selection);
+  // The shared controls that the caption texts name, nullptr for another name.
+  tarvo::tk::Control* ControleCommun(const std::string& nom, int index);
 
  private:
   void LieEvenementsCommuns();

@@ -70,21 +70,14 @@ tk::Control* MelangeProp::Controle(const std::string& nom, int index) {
   auto element = [index](auto& array) -> tk::Control* { return array.Exists(index) ? &array(index) : nullptr; };
   if (nom == "Abandon") return &Abandon;
   if (nom == "CaseMelange") return element(CaseMelange);
-  if (nom == "BoutonCalcule") return &BoutonCalcule;
   if (nom == "OptionFinale") return element(OptionFinale);
-  if (nom == "Etiqmoments") return element(Etiqmoments);
   if (nom == "MessageInitiale") return &MessageInitiale;
   if (nom == "MessageImpropre") return &MessageImpropre;
-  if (nom == "MessageCourbe") return &MessageCourbe;
   if (nom == "BoutonPoids") return &BoutonPoids;
-  if (nom == "CaseInitiale") return &CaseInitiale;
-  if (nom == "BoutonPressePapier") return &BoutonPressePapier;
-  if (nom == "BoutonBitmap") return &BoutonBitmap;
-  if (nom == "BoutonTexte") return &BoutonTexte;
   if (nom == "CaseDonnees") return &CaseDonnees;
   if (nom == "BoutonDonnees") return &BoutonDonnees;
   if (nom == "EtiqPoids") return &EtiqPoids;
-  return nullptr;
+  return ControleCommun(nom, index);
 }
 
 bool MelangeProp::MelangeChoisi() { return CaseMelange(1).Value(); }
