@@ -32,9 +32,6 @@ std::string_view Trimmed(std::string_view text) {
 }
 int32_t TrimmedLength(std::string_view text) { return static_cast<int32_t>(Trimmed(text).size()); }
 
-// Lines that pieces of (print width - 1) characters take: length (at least 1) - 1 over the width, + 1.
-int32_t PieceLines(int32_t length) { return (std::max(length, 1) - 1) / (lstctl.width - 1) + 1; }
-
 // text in pieces of (print width - 1) characters, each after one blank.
 void WritePieces(int32_t unit, std::string_view text) {
   const auto piece = static_cast<std::size_t>(lstctl.width - 1);
