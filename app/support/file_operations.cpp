@@ -178,6 +178,25 @@ void DeplaceFichier(std::string_view source, std::string_view target) {
   if (errno == EXDEV && CopyReplacing(from, to, error)) unlink(from.c_str());
 }
 
+int RemplaceFichierEntier(const std::string& path, const std::function<void(const std::string& newPath)>& write) {
+  const std::string nouveau = path + ".tarvo-new";
+  int erreur = 0;
+  try {
+    write(nouveau);
+    DeplaceFichier(nouveau, path);
+    if (!std::filesystem::exists(path) || std::filesystem::exists(nouveau)) erreur = vb::err::PathFileAccess;
+  } catch (const vb::RuntimeError& e) {
+    erreur = e.number();
+  } catch (...) {
+    erreur = vb::err::PathFileAccess;
+  }
+  if (erreur != 0) {
+    std::error_code ec;
+    std::filesystem::remove(nouveau, ec);
+  }
+  return erreur;
+}
+
 void CopieDeSecours(std::string_view path) {
   const std::string file(path);
   if (!IsRegularFile(file)) return;

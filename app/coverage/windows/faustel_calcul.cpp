@@ -1,6 +1,5 @@
 // The computation of the coverage window, its curve, read-out and exports,
 // and the windows opened from it.
-#include <filesystem>
 
 #include "app/coverage/coverage_curve.h"
 #include "app/coverage/coverage_inputs.h"
@@ -200,15 +199,11 @@ void Faustel::BoutonTexte_Click() {
   }
   const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
   if (chemin.empty()) return;
-  const std::string nouveau = chemin + ".tarvo-new";
-  try {
+  const int erreur = RemplaceFichierEntier(chemin, [&](const std::string& nouveau) {
     if (!EcritFichierEntier(nouveau, vb::ToWindows1252(table))) vb::Raise(vb::err::PathFileAccess);
-    DeplaceFichier(nouveau, chemin);
-    if (!std::filesystem::exists(chemin) || std::filesystem::exists(nouveau)) vb::Raise(vb::err::PathFileAccess);
-  } catch (const vb::RuntimeError& e) {
-    std::error_code ec;
-    std::filesystem::remove(nouveau, ec);
-    SignaleErreur(e.number());
+  });
+  if (erreur != 0) {
+    SignaleErreur(erreur);
     return;
   }
   MontreCoche(BoutonTexte);
@@ -217,15 +212,10 @@ void Faustel::BoutonTexte_Click() {
 void Faustel::BoutonBitmap_Click() {
   const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
   if (chemin.empty()) return;
-  const std::string nouveau = chemin + ".tarvo-new";
-  try {
-    tk::SavePicture(Courbe.Image(), nouveau);
-    DeplaceFichier(nouveau, chemin);
-    if (!std::filesystem::exists(chemin) || std::filesystem::exists(nouveau)) vb::Raise(vb::err::PathFileAccess);
-  } catch (const vb::RuntimeError& e) {
-    std::error_code ec;
-    std::filesystem::remove(nouveau, ec);
-    SignaleErreur(e.number());
+  const int erreur =
+      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Courbe.Image(), nouveau); });
+  if (erreur != 0) {
+    SignaleErreur(erreur);
     return;
   }
   MontreCoche(BoutonBitmap);

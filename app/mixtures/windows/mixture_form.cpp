@@ -1,7 +1,6 @@
 #include "app/mixtures/windows/mixture_form.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "app/distributions/curve_points.h"
 #include "app/distributions/windows/distribution_curves.h"
@@ -337,20 +336,10 @@ void FenetreMelange::Chrono_Timer() {
 void FenetreMelange::BoutonBitmap_Click() {
   const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
   if (chemin.empty()) return;
-  const std::string nouveau = chemin + ".tarvo-new";
-  try {
-    tk::SavePicture(Courbe.Image(), nouveau);
-    DeplaceFichier(nouveau, chemin);
-    if (!std::filesystem::exists(chemin) || std::filesystem::exists(nouveau)) vb::Raise(vb::err::PathFileAccess);
-  } catch (const vb::RuntimeError& e) {
-    std::error_code ec;
-    std::filesystem::remove(nouveau, ec);
-    SignaleErreur(e.number());
-    return;
-  } catch (...) {
-    std::error_code ec;
-    std::filesystem::remove(nouveau, ec);
-    SignaleErreur(vb::err::PathFileAccess);
+  const int erreur =
+      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Courbe.Image(), nouveau); });
+  if (erreur != 0) {
+    SignaleErreur(erreur);
     return;
   }
   MontreCoche(BoutonBitmap, true);

@@ -1,7 +1,5 @@
 // The curve panel: the curve kind, the value tip, the three exports with
 // their tick, and the sample request.
-#include <filesystem>
-
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
@@ -10,6 +8,7 @@
 #include "app/plotting/plot_window_rules.h"
 #include "app/proportions/posterior_curve.h"
 #include "app/proportions/windows/dosterk.h"
+#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
@@ -68,19 +67,10 @@ void Dosterk::BoutonPressePapier_Click() {
 void Dosterk::BoutonBitmap_Click() {
   const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
   if (chemin.empty()) return;
-  // A chosen file is replaced only by a complete picture.
-  const std::string nouveau = chemin + ".tarvo-new";
-  std::error_code ec;
-  try {
-    tk::SavePicture(Courbe.Image(), nouveau);
-    if (std::rename(nouveau.c_str(), chemin.c_str()) != 0) vb::Raise(kErreurFichier);
-  } catch (const vb::RuntimeError& e) {
-    std::filesystem::remove(nouveau, ec);
-    AfficheErreurExecution(e.number());
-    return;
-  } catch (...) {
-    std::filesystem::remove(nouveau, ec);
-    AfficheErreurExecution(kErreurFichier);
+  const int erreur =
+      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Courbe.Image(), nouveau); });
+  if (erreur != 0) {
+    AfficheErreurExecution(erreur);
     return;
   }
   EtapeSansErreur([this] { MontreCoche(BoutonBitmap); });

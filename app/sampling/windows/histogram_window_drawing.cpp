@@ -1,8 +1,6 @@
 // The histogram window's redraw, its bar style, the clipboard, bitmap and
 // text-table exports with their tick, help, the calculator, the kept settings
 // and the placing of a label.
-#include <cstdio>
-#include <filesystem>
 
 #include "app/distributions/curve_points.h"
 #include "app/mainwindow/help_access.h"
@@ -17,6 +15,7 @@
 #include "app/plotting/sampling_histogram.h"
 #include "app/sampling/histogram_classes.h"
 #include "app/sampling/windows/histogram_window.h"
+#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
@@ -84,19 +83,9 @@ void EchantillonsDensite::BoutonBitmap_Click() {
     return;
   }
   if (chemin.empty()) return;
-  const std::string nouveau = chemin + ".tarvo-new";
-  int erreur = 0;
-  try {
-    tk::SavePicture(Graphique.Image(), nouveau);
-    if (std::rename(nouveau.c_str(), chemin.c_str()) != 0) erreur = vb::err::PathFileAccess;
-  } catch (const vb::RuntimeError& e) {
-    erreur = e.number();
-  } catch (...) {
-    erreur = vb::err::PathFileAccess;
-  }
+  const int erreur =
+      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Graphique.Image(), nouveau); });
   if (erreur != 0) {
-    std::error_code ec;
-    std::filesystem::remove(nouveau, ec);
     AfficheErreurExecution(erreur);
     return;
   }

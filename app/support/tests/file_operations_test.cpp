@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/platform/runtime/runtime_error.h"
 #include "app/texts/interface_words.h"
@@ -137,6 +138,31 @@ TEST_F(FileOperations, CopyMoveDelete) {
   std::filesystem::create_directory(PathOf("keep"));
   SupprimeFichier(PathOf("keep"));
   EXPECT_TRUE(Exists("keep"));
+}
+
+TEST_F(FileOperations, AFileIsReplacedOnlyByAWholeNewOne) {
+  Make("image.bmp", "old");
+  const auto writes = [](const std::string& content) {
+    return [content](const std::string& path) { std::ofstream(path, std::ios::binary) << content; };
+  };
+  EXPECT_EQ(RemplaceFichierEntier(PathOf("image.bmp"), writes("new")), 0);
+  EXPECT_EQ(Read("image.bmp"), "new");
+  EXPECT_FALSE(Exists("image.bmp.tarvo-new"));
+  // A write that fails half-way: its error number, the old file whole, nothing left beside it.
+  const auto fails = [](int number) {
+    return [number](const std::string& path) {
+      std::ofstream(path, std::ios::binary) << "part";
+      if (number != 0) vb::Raise(number);
+      throw std::runtime_error("no number");
+    };
+  };
+  EXPECT_EQ(RemplaceFichierEntier(PathOf("image.bmp"), fails(61)), 61);
+  EXPECT_EQ(RemplaceFichierEntier(PathOf("image.bmp"), fails(0)), 75);
+  EXPECT_EQ(Read("image.bmp"), "new");
+  EXPECT_FALSE(Exists("image.bmp.tarvo-new"));
+  // A write that makes no file: refused.
+  EXPECT_EQ(RemplaceFichierEntier(PathOf("other.bmp"), [](const std::string&) {}), 75);
+  EXPECT_FALSE(Exists("other.bmp"));
 }
 
 TEST_F(FileOperations, BackupCopy) {
