@@ -23,6 +23,7 @@
 #include "app/groups/windows/data_format_import.h"
 #include "app/groups/windows/derived_structure_dialog.h"
 #include "app/groups/windows/group_window.h"
+#include "app/groups/windows/tests/group_window_fixture.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -67,31 +68,9 @@ void DansImport(const std::function<void(FormatZEP&)>& act) {
   });
 }
 
-class DataPanel : public MainWindowTest {
+class DataPanel : public GroupWindowFixture<Quilvar> {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    InstalleFenetresMoyennes();
-    InstalleFenetresGroupes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    FenetresGroupes.Recree();
-    BibliothequesConstruites();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
-    FenetresGroupes.Fabrique = nullptr;
-  }
-  void Francais() { f_.MenuLangue(0).Click(); }
-  Quilvar& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
-  }
-  static kgroupes& Groupes(Quilvar& w) { return dynamic_cast<kgroupes&>(FenetresGroupes(w.Numero())); }
+  void InstalleMoyennes() override { InstalleFenetresMoyennes(); }
   // Input mode 3 of the means window with an example code (or none); `act`
   // runs inside the group window's showing, which is then closed.
   static bool Donnees(Quilvar& w, const std::string& code, const std::string& titre,
@@ -113,7 +92,6 @@ class DataPanel : public MainWindowTest {
     return l;
   }
   std::string Travail(const std::string& nom) const { return (fs::path(work_.path().toStdString()) / nom).string(); }
-  frmMdi f_;
 };
 
 TEST_F(DataPanel, ReactionTimesReducedToTheOccasionsAndCompared) {

@@ -1,4 +1,5 @@
 #include "app/groups/windows/group_window.h"
+#include "app/groups/windows/tests/group_window_fixture.h"
 
 #include <QDir>
 #include <QImage>
@@ -64,31 +65,9 @@ class ListeFactice : public FenetreListeGene {
   std::string mode, titre;
 };
 
-class GroupWindow : public MainWindowTest {
+class GroupWindow : public GroupWindowFixture<QuilvarTrace> {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    FenetresMoyennes.Fabrique = [] { return std::make_unique<QuilvarTrace>(); };
-    InstalleFenetresGroupes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-    FenetresGroupes.Recree();
-    BibliothequesConstruites();
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
-    FenetresGroupes.Fabrique = nullptr;
-  }
-  void Francais() { f_.MenuLangue(0).Click(); }
-  QuilvarTrace& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<QuilvarTrace*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
-  }
-  static kgroupes& Groupes(Quilvar& w) { return dynamic_cast<kgroupes&>(FenetresGroupes(w.Numero())); }
+  void InstalleMoyennes() override { FenetresMoyennes.Fabrique = [] { return std::make_unique<QuilvarTrace>(); }; }
   // Input mode `mode` of the means window; `act` runs inside the group
   // window's modal showing, which "&Fermer" then ends if it is still open.
   static void Saisit(Quilvar& w, int mode, const std::function<void(kgroupes&)>& act) {
@@ -119,7 +98,6 @@ class GroupWindow : public MainWindowTest {
     int code = key;
     g.KeyDown(code, 4);
   }
-  frmMdi f_;
 };
 
 TEST_F(GroupWindow, FirstOpeningPresetsAndEntriesKeptFromOneShowingToTheNext) {
