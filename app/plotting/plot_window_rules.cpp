@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include <algorithm>
 #include "app/texts/interface_words.h"
@@ -71,20 +72,14 @@ std::string TableTexte(double Minabscisse, double Maxabscisse, const std::vector
 }
 
 bool EcritFichierEntier(const std::string& path, const std::string& octets, const EcritureOctets& ecrit) {
-  const std::string nouveau = path + ".tarvo-new";
-  std::error_code ec;
-  bool fait = false;
-  {
-    std::ofstream out(nouveau, std::ios::binary | std::ios::trunc);
-    if (out) {
-      fait = ecrit ? ecrit(out, octets) : static_cast<bool>(out.write(octets.data(), std::streamsize(octets.size())));
-      out.close();
-      fait = fait && !out.fail();
-    }
-  }
-  if (fait) fait = std::rename(nouveau.c_str(), path.c_str()) == 0;
-  if (!fait) std::filesystem::remove(nouveau, ec);
-  return fait;
+  return RemplaceFichierEntier(path, [&](const std::string& nouveau) {
+           std::ofstream out(nouveau, std::ios::binary | std::ios::trunc);
+           bool fait = static_cast<bool>(out);
+           if (fait)
+             fait = ecrit ? ecrit(out, octets) : static_cast<bool>(out.write(octets.data(), std::streamsize(octets.size())));
+           out.close();
+           if (!fait || out.fail()) vb::Raise(vb::err::PathFileAccess);
+         }) == 0;
 }
 
 std::string TailleQuittee(const std::string& texte, double s) {

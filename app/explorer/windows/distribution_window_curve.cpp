@@ -2,7 +2,6 @@
 // under the pointer, the table and sample switches, the axis options, the
 // three exports with their confirmation mark, and the results button.
 #include <cstdio>
-#include <filesystem>
 
 #include "app/explorer/curve_readout.h"
 #include "app/explorer/windows/axis_options_dialog.h"
@@ -14,6 +13,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/plotting/plot_window_rules.h"
+#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
@@ -25,19 +25,7 @@ namespace {
 
 // Replaces the file only with a complete picture.
 bool EnregistreImage(const QImage& image, const std::string& chemin) {
-  const std::string nouveau = chemin + ".tarvo-new";
-  std::error_code ec;
-  try {
-    tk::SavePicture(image, nouveau);
-  } catch (...) {
-    std::filesystem::remove(nouveau, ec);
-    return false;
-  }
-  if (std::rename(nouveau.c_str(), chemin.c_str()) != 0) {
-    std::filesystem::remove(nouveau, ec);
-    return false;
-  }
-  return true;
+  return RemplaceFichierEntier(chemin, [&](const std::string& nouveau) { tk::SavePicture(image, nouveau); }) == 0;
 }
 
 }  // namespace

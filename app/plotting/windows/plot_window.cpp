@@ -23,6 +23,7 @@
 #include "app/plotting/windows/legend_editor.h"
 #include "app/plotting/windows/print_options.h"
 #include "app/support/file_kinds.h"
+#include "app/support/file_operations.h"
 #include "app/support/label_markup.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/key_filters.h"
@@ -633,19 +634,8 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       Tempo.SetAutoRedraw(false);
     } else if (EcranImprimante == 3) {
       // A chosen file is replaced only by a complete picture.
-      const std::string chemin = M_PressePapier(2).Tag(), nouveau = chemin + ".tarvo-new";
-      try {
-        tk::SavePicture(Tempo.Image(), nouveau);
-      } catch (...) {
-        std::error_code ec;
-        std::filesystem::remove(nouveau, ec);
-        throw;
-      }
-      if (std::rename(nouveau.c_str(), chemin.c_str()) != 0) {
-        std::error_code ec;
-        std::filesystem::remove(nouveau, ec);
-        throw 0;
-      }
+      const auto image = [this](const std::string& nouveau) { tk::SavePicture(Tempo.Image(), nouveau); };
+      if (RemplaceFichierEntier(M_PressePapier(2).Tag(), image) != 0) throw 0;
       Tempo.Cls();
       Tempo.SetAutoRedraw(false);
     }
