@@ -57,6 +57,7 @@ void PIF::LieEvenements() {
   LoadEvent = [this] { Charge(); };
   UnloadEvent = [this](int&) { Decharge(); };
   Fermer.Click = [this] { DechargeFeuille(*this); };
+  BoutonCalcule.Click = [this] { CalculeEnonces(); };
   CaseOptionIntervalle.Click = [this] { CaseOptionIntervalle_Click(); };
   CaseOptionNegligeable.Click = [this] { CaseOptionNegligeable_Click(); };
   CaseOptionNotable.Click = [this] { CaseOptionNotable_Click(); };
@@ -146,8 +147,9 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
                         std::string& Titre, std::string& TitreEcart, std::string& DisLabel,
                         std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart, int16_t& CDistri,
                         tk::Colour& Fond, int16_t& Initiale, int16_t& xCorrel, int16_t& FRepartition, double& F,
-                        int16_t& VoirS, double& EtyS, int16_t& CPrediction, int16_t& CFrequentistes, int16_t&,
-                        double& R, double& VR, std::string& Tdis, std::span<double> XPoids, std::span<double> XP,
+                        int16_t& VoirS, double& EtyS, int16_t& CPrediction, int16_t& CFrequentistes,
+                        int16_t& AutoCalculeEnonce, double& R, double& VR, std::string& Tdis,
+                        std::span<double> XPoids, std::span<double> XP,
                         std::span<double> XQ, std::span<double> xr, std::span<double> XS, std::span<double> Xa,
                         std::span<double> Xd, std::span<double> Xe, double& D, double& E, double& EffetObs,
                         double& Centre, double& CentreEcart, double& DisMinimum, double& DisMaximum,
@@ -317,28 +319,12 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
       PrepareEcart(code, LaCourbe, LaCourbe2, DisMinimumE, DisMaximumE, MinabscisseE, MaxabscisseE, CentreEcart,
                    Coordonnees2, TitreEcart, DisTagEcart);
     };
-    const int16_t trace = VR > 1 ? -1 : 0, zero = 0, un = 1;
-    const double unite = 1;
-    if (ModeDistribution == 1) {
-      AfficheTestSignification(ModeDistribution, zero, Etoiles, test1(0), test1(1), test1(2), CaseTest, EffetObserve,
-                               Xe[0], StatistiqueF, trace, zero, 0, XP[0], XQ[0], ParametreR, DecimalesDistribution,
-                               DecimalesDistribution, DecimalesLimites, DecimalesProbabilites);
-    } else if (ModeDistribution == 2) {
+    if (ModeDistribution == 2) {
       test1(1).Cls();
       test1(2).Cls();
       Etoiles.SetCaption("");
-    } else if (ModeDistribution == 3) {
-      if (xCorrel != 0) {
-        double f = 0;
-        AfficheTestSignification(8, zero, Etoiles, test1(0), test1(1), test1(2), CaseTest, Xa[0], unite, f, zero,
-                                 ModeCorrelation, XS[0], un, xr[0], XQ[0], DecimalesDistribution,
-                                 DecimalesDistribution, DecimalesLimites, DecimalesProbabilites);
-      } else {
-        AfficheTestSignification(ModeDistribution, zero, Etoiles, test1(0), test1(1), test1(2), CaseTest, Xa[0],
-                                 unite, StatistiqueF, trace, zero, 0, XP[0], XQ[0], ParametreR,
-                                 DecimalesDistribution, DecimalesDistribution, DecimalesLimites,
-                                 DecimalesProbabilites);
-      }
+    } else {
+      AfficheTest();
     }
     if (ModeDistribution == 1 || ModeDistribution == 3) {
       if (UnEcart != 0) {
@@ -376,6 +362,7 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
     Enonces.SetBackColor(Courbe(k).BackColor());
     CadreEnonces.SetBackColor(Courbe(k).BackColor());
     ListeResultats.SetBackColor(Courbe(k).BackColor());
+    if (AutoCalculeEnonce != 0) CalculeEnonces();
     tk::SetMousePointer(tk::vbDefault);
   } catch (const std::exception& e) {
     tk::SetMousePointer(tk::vbDefault);

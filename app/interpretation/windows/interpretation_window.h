@@ -23,6 +23,9 @@
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 
+class EvaluateurEnonces;
+struct TextesEnonces;
+
 class PIF : public tarvo::tk::Form, public ContratInterpretation {
  public:
   PIF();
@@ -42,6 +45,16 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
                      double& Maxabscisse, double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
                      Tableau<double>& Coordonnees2, int16_t& dec) override;
   tarvo::tk::Form& Feuille() override { return *this; }
+  // The statements computed from the boxes and shown on the curves, with
+  // the summary box, the results list and the interval marks.
+  void CalculeEnonces();
+  // Adds the plain form of a marked-up text to the results list.
+  void ResultatAscii(const std::string& Q);
+  // A statement at the foot of curve picture C, a guarantee at its top.
+  void AfficheEnonce(tarvo::tk::PictureBox& C, const std::string& CX);
+  void afficheGarantie(tarvo::tk::PictureBox& C, const std::string& CX);
+  // The evaluations of the statements; null for the distributions' own.
+  EvaluateurEnonces* Evaluateur = nullptr;
 
   // Kept from one opening to the next.
   std::string ListeProbabilites, ProbabiliteChoisie, TexteLimite1, TexteLimite2, TexteFonctionX;
@@ -144,6 +157,12 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
                     const std::string& DisTagEcart);
   // Only the interval curve stays.
   void RetireNegligeableNotable();
+  // The significance-test panel of the distribution.
+  void AfficheTest();
+  void AfficheEnonces(const TextesEnonces& x);
+  void AfficheResume(const TextesEnonces& x);
+  void RemplitListeResultats(const TextesEnonces& x);
+  void MarqueIntervalles(const TextesEnonces& x);
 };
 
 // The program's one interpretation window, made at its first use.

@@ -80,8 +80,9 @@ void PIF::Design() {
   }
 
   // The summary box and the results list.
-  CadreEnonces.Move(kGauche, 4620, kLargeur, 800);
-  Place(Enonces, CadreEnonces, 60, 200, kLargeur - 120, 560);
+  CadreEnonces.Move(kGauche, 4590, kLargeur, 870);
+  // Room for the three summary lines.
+  Place(Enonces, CadreEnonces, 60, 40, kLargeur - 120, 820);
   Plat(Enonces);
   CadreEnonces.SetVisible(false);
   CadreListe.Move(kGauche, 5470, kLargeur, 360);
