@@ -1,5 +1,6 @@
 #include "app/groups/windows/group_window.h"
 
+#include "app/groups/windows/regression_window.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
@@ -13,8 +14,6 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
-
-ServicesGroupes ServicesFenetreGroupes;
 
 kgroupes::kgroupes() : Form("kgroupes", tk::FormKind::Dialog) { LieEvenements(); }
 
@@ -118,6 +117,7 @@ void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::str
   }
   Feuille = &F;
   Validee = false;
+  RegressionTransmise = false;
   ReprendLegendes();
 
   Donnees.Structure = Structure;
@@ -224,14 +224,23 @@ void kgroupes::RepriseApresDonnees() {
 }
 
 void kgroupes::Ouvre(const std::string& CMode, std::string& Structure) {
-  if (CMode == "r" && ServicesFenetreGroupes.OuvreRegression) {
-    EtapeSansErreur([this] { ServicesFenetreGroupes.OuvreRegression(*this); });
+  if (CMode == "r") {
+    EtapeSansErreur([this] {
+      Reg& regression = FenetreRegression();
+      regression.Load();
+      regression.SetTag(Tag());
+    });
+    EtapeSansErreur([this] { OuvreRegression(); });
     return;
   }
   EtapeSansErreur([this] { AfficheFeuille(*this, 1); });
   if (Validee) {
     Structure = Donnees.Structure;
     EtapeSansErreur([this] { MiseAJourQuilvar(); });
+  } else if (RegressionTransmise) {
+    // The means window keeps its structure, so that its next "G / O"
+    // reopens the regression window.
+    Structure = Donnees.Structure;
   } else {
     Structure.clear();
   }
@@ -346,6 +355,7 @@ void kgroupes::LieEvenements() {
   BoutonDonnees.Click = [this] { BoutonDonnees_Click(); };
   BoutonCalcule.Click = [this] { BoutonCalcule_Click(); };
   BoutonGo.Click = [this] { BoutonGo_Click(); };
+  BoutonRegression.Click = [this] { OuvreRegression(); };
   BoutonAbandon.Click = [this] { DechargeFeuille(*this); };
   BoutonAide.On(&tk::CommandButton::Click, [](int k) { AfficheAide(1, k == 2 ? 5006 : 5004); });
   AgranditANOVA.Click = [this] { AgranditANOVA_Click(); };

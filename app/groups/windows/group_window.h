@@ -26,15 +26,6 @@
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 
-class kgroupes;
-
-// What the regression window gives this window; while OuvreRegression is
-// empty the mark "r" opens the window as usual.
-struct ServicesGroupes {
-  std::function<void(kgroupes&)> OuvreRegression;
-};
-extern ServicesGroupes ServicesFenetreGroupes;
-
 class kgroupes : public tarvo::tk::Form, public ContratGroupes {
  public:
   kgroupes();
@@ -48,6 +39,9 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
                        const std::string& Fichier);
   void MiseAJourQuilvar();
   void MemoriseSaisie();
+  // The regression window on this window's rows; after its hand-over this
+  // window unloads.
+  void OuvreRegression();
   void EffaceResultatsGroupes(int16_t Garde);
   // The entries as the boxes and options show them now.
   DonneesGroupes DonneesCourantes() const;
@@ -233,6 +227,8 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   ResultatComparaison Comparaison;
   Quilvar* Feuille = nullptr;
   bool Validee = false;
+  // A regression was handed over while this window was shown.
+  bool RegressionTransmise = false;
   bool CovariancesNecessaires = false;
   std::array<std::string, 2> MotsSpecifique;
   // Captions of EtiStructure and of the chosen type, kept for the hand-over.

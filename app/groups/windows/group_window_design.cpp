@@ -153,8 +153,6 @@ void kgroupes::Design() {
     b.bouton->SetCaption(b.texte);
     x += 1530;
   }
-  // The regression window comes with its own issue; until then its button stays hidden.
-  BoutonRegression.SetVisible(false);
 
   // The covariance panel.
   GrandCadreCovariances.Move(0, 0, 11235, 6700);

@@ -4,12 +4,41 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/distributions/tests/built_libraries.h"
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
+
+// A means window that records the handlers the hand-over runs, in order.
+class QuilvarTrace : public Quilvar {
+ public:
+  QuilvarTrace() {
+    Don.On(&tarvo::tk::TextBox::Change, [this](int i) { Note("Don", i, [&] { Don_Change(i); }); });
+    Dl1.On(&tarvo::tk::TextBox::Change, [this](int i) { Note("Dl1", i, [&] { Dl1_Change(i); }); });
+    Variables.On(&tarvo::tk::TextBox::Change, [this](int i) { Note("Variables", i, [&] { Variables_Change(i); }); });
+    OptionCircularite.On(&tarvo::tk::OptionButton::Click,
+                         [this](int i) { Note("OptionCircularite", i, [&] { OptionCircularite_Click(i); }); });
+    OptionEgalite.On(&tarvo::tk::OptionButton::Click, [this](int i) { Note("OptionEgalite", i, [&] { OptionEgalite_Click(i); }); });
+    OptionAfficheEty.On(&tarvo::tk::OptionButton::Click,
+                        [this](int i) { Note("OptionAfficheEty", i, [&] { OptionAfficheEty_Click(i); }); });
+    OptionAfficheb.On(&tarvo::tk::OptionButton::Click, [this](int i) { Note("OptionAfficheb", i, [&] { OptionAfficheb_Click(i); }); });
+    OptionAfficheEchelle.On(&tarvo::tk::OptionButton::Click,
+                            [this](int i) { Note("OptionAfficheEchelle", i, [&] { OptionAfficheEchelle_Click(i); }); });
+  }
+  std::vector<std::string> trace;
+  bool enregistre = false;
+
+ private:
+  void Note(const std::string& nom, int i, const std::function<void()>& handler) {
+    if (enregistre) trace.push_back(nom + "(" + std::to_string(i) + ")");
+    handler();
+  }
+};
 
 template <class FenetreMoyennes>
 class GroupWindowFixture : public MainWindowTest {

@@ -27,32 +27,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// A means window that records the handlers the hand-over runs, in order.
-class QuilvarTrace : public Quilvar {
- public:
-  QuilvarTrace() {
-    Don.On(&tk::TextBox::Change, [this](int i) { Note("Don", i, [&] { Don_Change(i); }); });
-    Dl1.On(&tk::TextBox::Change, [this](int i) { Note("Dl1", i, [&] { Dl1_Change(i); }); });
-    Variables.On(&tk::TextBox::Change, [this](int i) { Note("Variables", i, [&] { Variables_Change(i); }); });
-    OptionCircularite.On(&tk::OptionButton::Click,
-                         [this](int i) { Note("OptionCircularite", i, [&] { OptionCircularite_Click(i); }); });
-    OptionEgalite.On(&tk::OptionButton::Click, [this](int i) { Note("OptionEgalite", i, [&] { OptionEgalite_Click(i); }); });
-    OptionAfficheEty.On(&tk::OptionButton::Click,
-                        [this](int i) { Note("OptionAfficheEty", i, [&] { OptionAfficheEty_Click(i); }); });
-    OptionAfficheb.On(&tk::OptionButton::Click, [this](int i) { Note("OptionAfficheb", i, [&] { OptionAfficheb_Click(i); }); });
-    OptionAfficheEchelle.On(&tk::OptionButton::Click,
-                            [this](int i) { Note("OptionAfficheEchelle", i, [&] { OptionAfficheEchelle_Click(i); }); });
-  }
-  std::vector<std::string> trace;
-  bool enregistre = false;
-
- private:
-  void Note(const std::string& nom, int i, const std::function<void()>& handler) {
-    if (enregistre) trace.push_back(nom + "(" + std::to_string(i) + ")");
-    handler();
-  }
-};
-
 // Stands in for the list window: records what it was given.
 class ListeFactice : public FenetreListeGene {
  public:

@@ -1,0 +1,150 @@
+// The regression window's computation: the fit of the group window's means
+// over the typed abscissae, its result frames, usual tests and listing, and
+// with "o&K régression" or "ok &Résiduelle" the writes into the means window.
+#include <cmath>
+
+#include "app/groups/regression_listing.h"
+#include "app/groups/windows/group_window.h"
+#include "app/groups/windows/regression_window.h"
+#include "app/means/windows/means_window.h"
+#include "app/means/windows/significance_panel.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/support/number_display.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/window_helpers.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+// The usual test of one comparison in its label: the caption keeps the test
+// where the routine's mark, written into the same label, would replace it.
+void TestUsuel(tk::Label& test, double d, double e, double dl1, double dl2, int16_t D) {
+  double F = std::pow(vb::Divide(d, e), 2);
+  const int16_t neuf = 9, zero = 0;
+  const double rien = 0, un = 1;
+  AfficheTestSignification(neuf, neuf, test, test, test, test, test, d, e, F, zero, zero, rien, dl1, dl2, un, D, D,
+                           zero, zero);
+  if (dl1 > 1 && test.Caption() != CalculImpossible) test.SetCaption(test.Tag());
+  test.SetVisible(true);
+}
+
+}  // namespace
+
+bool Reg::CalculeRegression(int16_t Mode) {
+  try {
+    NombreDecimales = vb::CInt(LitNombre(Decimales));
+    const int16_t D = NombreDecimales;
+    VideResultatsReg(-1);
+
+    kgroupes& G = *FeuilleGroupes;
+    const int k = NGrOccasions;
+    EntreesRegression e;
+    e.structure = kstruc;
+    e.decimales = D;
+    for (int g = 1; g <= k; ++g) {
+      e.n.push_back(LitNombre(G.fg(g)));
+      e.y.push_back(LitNombre(G.yg(g)));
+      e.s.push_back(LitNombre(G.sg(g)));
+      yg(g).SetCaption(FormateNombre(e.y.back(), D));
+      e.z.push_back(LitNombre(zg(g)));
+    }
+    e.covariances = CCov;
+    e.poids = LitNombre(G.Poids);
+    e.dlq = LitNombre(G.dlq);
+    if (!CadreCalculs.Visible()) Hypo.SetText("");
+    e.hypo = LitNombre(Hypo);
+    e.egalite = OptionEgalite(1).Value();
+    e.specifique = CaseSpecifique.Value() == tk::vbChecked;
+    e.legendeSans = OptionEgalite(2).Caption();
+    e.option = ModeleChoisi();
+    if (e.option >= 0) e.legende = OptionDeg(e.option).Caption();
+    if (e.option == 4 || e.option == 14) e.nombre = vb::CInt(vb::Val(Nombre(e.option == 4 ? 1 : 2).Text()));
+    for (int j = 1; j <= k - 1; ++j) e.degres.push_back(CaseDegre(j).Value() == tk::vbChecked && CaseDegre(j).Visible());
+
+    Entrees = e;
+    Ajustement = AjusteRegression(e);
+    const AjustementRegression& r = Ajustement;
+    if (!r.titreModele.empty()) {
+      TitreModele = r.titreModele;
+      SetCaption(TitreModele);
+    }
+    for (int g = 1; g <= k; ++g)
+      if (!r.textesAjustees[size_t(g)].empty()) {
+        AJ(g).SetCaption(r.textesAjustees[size_t(g)]);
+        yd(g).SetCaption(r.textesEcarts[size_t(g)]);
+      }
+    if (r.message != 0) {
+      AfficheMessageNumero(r.message, r.titre);
+      if (r.message == 402) DonneFocus(zg(r.groupe));
+      return false;
+    }
+
+    // The two result frames and their tests.
+    const int q = r.nbComposantes, dlr = r.dlResiduelle;
+    for (int j = 1; j <= 2; ++j) {
+      const CadreResultatRegression c = TextesCadreRegression(e, r, j == 2);
+      EtiEffet(j).SetCaption(c.EtiEffet);
+      EtiCal(j).SetCaption(c.EtiCal);
+      GrandeurEffet(j).SetCaption(c.GrandeurEffet);
+      EcartType(j).SetCaption(c.EcartType);
+      EffetCal(j).SetCaption(c.EffetCal);
+    }
+    const auto& R = r.regression;
+    TestUsuel(test1(1), R.effet, R.ecartTypeEffet, q, R.dlTest, D);
+    if (!R.texteCondition.empty()) EtiApprox.SetVisible(true);
+    if (dlr != 0) {
+      const auto& Q = r.residuelle;
+      TestUsuel(test1(2), Q.effet, Q.ecartTypeEffet, dlr, Q.dlTest, D);
+      if (!Q.texteCondition.empty()) EtiApprox.SetVisible(true);
+    }
+
+    const LibellesListeRegression libelles{OptionDeg(0).Caption(), OptionDeg(1).Caption(), CadreMoy(2).Caption(),
+                                           CadreMoy(1).Caption(), CadreResultats(2).Caption()};
+    ListeANOVA.Clear();
+    for (const std::string& ligne : LignesListeRegression(e, r, libelles, test1(1).Tag(), test1(2).Tag()))
+      ListeANOVA.AddItem(ligne);
+    ListeANOVA.SetListIndex(0);
+
+    CadreHypo.SetVisible(q == 1);
+    CadreCalculs.SetVisible(true);
+    ImageCadreANOVA.SetVisible(true);
+
+    if (Mode == 2 && dlr == 0) {
+      AfficheMessageNumero(401, 0);
+      return false;
+    }
+    if (Mode == 1 || Mode == 2) EcritTransmission(Mode);
+    return true;
+  } catch (...) {
+    AfficheMessageNumero(3, 22);
+    return false;
+  }
+}
+
+// The ten writes into the means window, each running its handlers, then
+// the description its caption takes.
+void Reg::EcritTransmission(int16_t Mode) {
+  const TransmissionRegression t = TransmetRegression(Ajustement, Mode == 2, CadreResultats(2).Caption());
+  Quilvar& Q = *FeuillePif;
+  Q.BoutonCalcule.SetTag(Tag());
+  Q.Variables(1).SetText("1");
+  Q.Variables(2).SetText("0");
+  Q.OptionCircularite(1).SetValue(true);
+  Q.OptionAfficheb(0).SetValue(true);
+  Q.OptionAfficheEchelle(0).SetValue(true);
+  Q.OptionEgalite(t.ChoixEgalite).SetValue(true);
+  if (t.AvecDon2) {
+    Q.Don(2).SetText(t.Don2);
+    Q.Don(2).SetTag(Q.Don(2).Text());
+  }
+  Q.Don(4).SetText(t.Don4);
+  Q.Don(4).SetTag(Q.Don(4).Text());
+  Q.Dl1(1).SetText(t.Dl1Groupes);
+  Q.Dl1(2).SetText(t.Dl1Occasions);
+  Q.Don(1).SetText(t.Don1);
+  Q.Don(3).SetText(t.Don3);
+  BoutonCalcule.SetTag(t.Description);
+}
