@@ -65,6 +65,8 @@ void PIF::LieEvenements() {
   CaseFrequentistes.Click = [this] { CaseFrequentistes_Click(); };
   CaseLimites.Click = [this] { CaseLimites_Click(); };
   Lim.On(&tk::OptionButton::Click, [this](int i) { Lim_Click(i); });
+  LieEvenementsCourbes();
+  LieEvenementsExports();
 }
 
 void PIF::CacheMessages() {

@@ -133,6 +133,13 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   tarvo::tk::ControlArray<tarvo::tk::Label> MaxAbs{this, "MaxAbs"};
   tarvo::tk::ControlArray<tarvo::tk::PictureBox> CadreBoutonscourbe{this, "CadreBoutonscourbe"};
   tarvo::tk::ControlArray<tarvo::tk::Label> EnonceProba{this, "EnonceProba"};
+  // The exports of each curve and the mark that confirms one; the timer
+  // hides the marks.
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonTexte{this, "BoutonTexte"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonBitmap{this, "BoutonBitmap"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonPressePapier{this, "BoutonPressePapier"};
+  tarvo::tk::ControlArray<tarvo::tk::ImageBox> BoutonOK{this, "BoutonOK"};
+  tarvo::tk::Timer Chrono{this, "Chrono"};
 
   // The show-and-hide handlers of the options.
   void CaseOptionIntervalle_Click();
@@ -142,6 +149,17 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   void CaseFrequentistes_Click();
   void CaseLimites_Click();
   void Lim_Click(int Index);
+
+  // The read-out of curve Index at the pointer's X, 0 at its left edge and 1
+  // at its right.
+  void Courbe_MouseMove(int Index, double X);
+  void BoutonTexte_Click(int Index);
+  void BoutonBitmap_Click(int Index);
+  void BoutonPressePapier_Click(int Index);
+  void Chrono_Timer();
+  void Imprimer_Click();
+  void BoutonAide_Click();
+  void AgranditListeResultats_Click();
 
  protected:
   void Design() override;
@@ -163,6 +181,11 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   void AfficheResume(const TextesEnonces& x);
   void RemplitListeResultats(const TextesEnonces& x);
   void MarqueIntervalles(const TextesEnonces& x);
+  void LieEvenementsCourbes();
+  void LieEvenementsExports();
+  // Opens curve k in the plot window, the road to printing it too.
+  void OuvreCourbe(int k);
+  void MarqueExport(int k, const tarvo::tk::ImageBox& bouton, bool devant);
 };
 
 // The program's one interpretation window, made at its first use.

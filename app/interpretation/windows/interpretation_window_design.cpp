@@ -2,6 +2,7 @@
 // sizes the curve frames from the calling window and stacks them.
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/platform/toolkit/colors.h"
+#include "app/plotting/windows/plot_window.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -145,7 +146,18 @@ void PIF::Design() {
     CadreBoutonscourbe.Load(k).Move(kMilieu, 240, kLargeurMilieu, 900);
     Plat(CadreBoutonscourbe(k));
     Place(EnonceProba.Load(k), CadreBoutonscourbe(k), 0, 600, kLargeurMilieu, 240);
+    const std::pair<tk::ControlArray<tk::ImageBox>*, char> exports[] = {
+        {&BoutonTexte, 'T'}, {&BoutonBitmap, 'B'}, {&BoutonPressePapier, 'P'}};
+    for (int i = 0; i < 3; ++i) {
+      Place(exports[i].first->Load(k), CadreBoutonscourbe(k), 175 + 350 * i, 150, 300, 270);
+      (*exports[i].first)(k).SetPicture(ImageBoutonExport(exports[i].second));
+    }
+    Place(BoutonOK.Load(k), CadreBoutonscourbe(k), 175, 150, 300, 270);
+    BoutonOK(k).SetPicture(ImageBoutonExport('K'));
+    BoutonOK(k).SetVisible(false);
   }
+  Chrono.SetInterval(2000);
+  Chrono.SetEnabled(false);
   for (int k = 2; k <= 3; ++k) {
     Place(MaxAbs.Load(k), Courbe(k), 3000, 1650, 750, 250);
     MaxAbs(k).SetBackStyle(0);
