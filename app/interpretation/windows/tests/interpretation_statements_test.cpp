@@ -11,6 +11,7 @@
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/means/windows/tests/means_window_fixture.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/support/label_markup.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -188,6 +189,13 @@ TEST_F(Enonces, TwoLimitsInUnitsOfS) {
     Limites(f, "1.5");
     EXPECT_DOUBLE_EQ(f.Limites2[1], 0.03);
     EXPECT_EQ(f.Courbe(1).Tag(), "|¤d|<1.500%s");
+    // The unit opens the statements in the list.
+    EXPECT_TRUE(Contient(Liste(f), "  " + ConvertitBalisesEnTexte(f.EtiFonction(0).Tag())));
+    f.Fonction(1).SetValue(true);
+    f.FonctionX.SetText("4");
+    Limites(f, "1.5");
+    EXPECT_TRUE(Contient(Liste(f), "x=4"));
+    EXPECT_EQ(f.Courbe(1).Tag(), "|¤d|<1.500%x");
   });
 }
 
@@ -233,6 +241,55 @@ TEST_F(Enonces, ApproximateAndFailedEvaluations) {
     Limites(f, "0.5");
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(f.IntEnonce(k).Caption(), "") << k;
     EXPECT_EQ(f.Courbe(3).Tag(), "unable to compute");
+  });
+}
+
+// The standard deviation is absolute: a negative limit is taken as its
+// absolute value, and the box shows it.
+TEST_F(Enonces, AnAbsoluteParameterTakesTheAbsoluteLimit) {
+  Quilvar& w = Calcule();
+  Regarde(w, 2, [&](PIF& f) {
+    Limites(f, "-2");
+    EXPECT_EQ(f.Limite(1).Text(), "2");
+    EXPECT_EQ(f.Courbe(1).Tag(), f.EtiquetteParametre + "<2.000");
+    EXPECT_EQ(f.TypesIntervalle[1], 1);
+    for (int k = 1; k <= 3; ++k) EXPECT_NE(f.IntEnonce(k).Caption(), "") << k;
+  });
+}
+
+// Changed decimals ask for the test panel to be redrawn by the next run.
+TEST_F(Enonces, TheTestPanelIsRedrawnWhenAsked) {
+  Quilvar& w = Calcule();
+  Regarde(w, 1, [&](PIF& f) {
+    const std::string avant = f.test1(1).Tag();
+    ASSERT_NE(avant, "");
+    f.test1(1).SetTag("");
+    Limites(f, "0.5");
+    EXPECT_EQ(f.test1(1).Tag(), "");
+    f.RefaireTest = true;
+    Limites(f, "0.5");
+    EXPECT_EQ(f.test1(1).Tag(), avant);
+    EXPECT_FALSE(f.RefaireTest);
+  });
+}
+
+// The guarantee is written in green at the top of its curve, the statement
+// in dark blue at its foot, with the mark of the interval.
+TEST_F(Enonces, TheCurvesCarryTheirTexts) {
+  Quilvar& w = Calcule();
+  Regarde(w, 1, [&](PIF& f) {
+    Limites(f, "0.5");
+    const QImage image = f.Courbe(3).Image();
+    auto compte = [&](QRgb couleur, int haut, int bas) {
+      int n = 0;
+      for (int y = haut; y < bas; ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == couleur;
+      return n;
+    };
+    const int h = image.height();
+    EXPECT_GT(compte(qRgb(0, 128, 0), 0, h / 4), 0);
+    EXPECT_EQ(compte(qRgb(0, 128, 0), h / 4, h), 0);
+    EXPECT_GT(compte(qRgb(0, 0, 128), 3 * h / 4, h), 0);
   });
 }
 
