@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/interpretation/statements.h"
 #include "app/interpretation/windows/tests/interpretation_window_fixture.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/output/list_window.h"
@@ -171,10 +172,42 @@ TEST_F(Interpretation, ACurveOpensInThePlotWindow) {
     EXPECT_EQ(Ouverture([&] { f.MaxAbs(2).Click(); }).legendes[2], "Pr(¤d>1) = 0.07  (x=2)");
     f.Fonction(2).SetValue(true);
     EXPECT_EQ(Ouverture([&] { f.Message(2).Click(); }).legendes[2], "Pr(¤d>1) = 0.07  ()");
-    // A statement that failed: no probability line and no interval.
+  });
+}
+
+// Every evaluation fails.
+class Echec : public EvaluateurEnonces {
+ public:
+  double Repartition(const LoiMelange&, double, int16_t, double, int16_t& statut) override { return statut = -1; }
+  double Quantile(const LoiMelange&, double, int16_t, double, int16_t& statut) override { return statut = -1; }
+};
+
+TEST_F(Interpretation, AComputedStatementOpensWithItsInterval) {
+  Quilvar& w = Calcule();
+  Regarde(w, 1, [&](PIF& f) {
+    f.Lim(1).SetValue(true);
+    f.Limite(1).SetText("0.5");
+    f.BoutonCalcule.Click();
+    ASSERT_NE(f.TypesIntervalle[3], 0);
+    const std::string g = f.IntEnonce(3).Caption();
+    ASSERT_NE(g.find('='), std::string::npos);
+    const Trace t = Ouverture([&] { f.Courbe(3).Click(); });
+    EXPECT_EQ(t.type, f.TypesIntervalle[3]);
+    EXPECT_EQ(t.limite1, f.Limites1[3]);
+    EXPECT_EQ(t.limite2, f.Limites2[3]);
+    EXPECT_EQ(t.legendes[2], "Pr(" + f.Courbe(3).Tag() + ") = " + g.substr(g.find('=') + 1));
+
+    // A guarantee whose limits failed: the curve opens with no interval and
+    // no probability line.
+    f.Lim(2).SetValue(true);
+    f.Proba.SetText("0.95");
+    Echec echec;
+    f.Evaluateur = &echec;
+    f.BoutonCalcule.Click();
+    f.Evaluateur = nullptr;
     const Trace rate = Ouverture([&] { f.Courbe(3).Click(); });
-    EXPECT_EQ(rate.legendes[2], "");
     EXPECT_EQ(rate.type, 0);
+    EXPECT_EQ(rate.legendes[2], "");
   });
 }
 
