@@ -234,6 +234,8 @@ void Reg::ChoisitModele(int x) {
 }
 
 void Reg::OptionDeg_Click(int Index) {
+  // The design's selection is nobody's choice of a model.
+  if (loading()) return;
   E([&] { MemoireCourante().ChoixModele = int16_t(Index + 1); });
   E([this] {
     const int m = ModeleChoisi();
@@ -315,6 +317,7 @@ void Reg::EffaceEcartsEtEffets() {
 }
 
 void Reg::OptionEgalite_Click(int) {
+  if (loading()) return;
   E([this] { CaseSpecifique.SetVisible(OptionEgalite(1).Value()); });
   E([this] {
     test1(1).SetVisible(false);
@@ -329,6 +332,7 @@ void Reg::OptionEgalite_Click(int) {
 }
 
 void Reg::CaseSpecifique_Click() {
+  if (loading()) return;
   E([this] {
     CaseSpecifique.SetCaption((CaseSpecifique.Value() == tk::vbUnchecked ? MotNon : "") + MotSpecifique);
   });
