@@ -25,6 +25,8 @@
 
 class EvaluateurEnonces;
 struct TextesEnonces;
+struct DonneesEnonces;
+struct ResultatsEnonces;
 
 class PIF : public tarvo::tk::Form, public ContratInterpretation {
  public:
@@ -186,6 +188,8 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   // Opens curve k in the plot window, the road to printing it too.
   void OuvreCourbe(int k);
   void MarqueExport(int k, const tarvo::tk::ImageBox& bouton, bool devant);
+  // The frequentist tests or intervals of the run into Freq(1) to Freq(4).
+  void AfficheFrequentistes(const DonneesEnonces& d, const ResultatsEnonces& r);
 };
 
 // The program's one interpretation window, made at its first use.

@@ -181,8 +181,8 @@ void PIF::CalculeEnonces() {
     const TextesEnonces x = EcritTextesEnonces(d, r, t);
     AfficheEnonces(x);
 
-    // The frequentist procedures, into Freq(1) to Freq(4), come here: after
-    // the statements, before the results list that reads them.
+    // After the statements, before the results list that reads them.
+    AfficheFrequentistes(d, r);
 
     AfficheResume(x);
     RemplitListeResultats(x);

@@ -1,0 +1,150 @@
+// The frequentist frame of the interpretation window opened from a means
+// window in mode 6 (d = 1.2, t = 2.4 on 10 degrees of freedom, so the effect
+// is 1.2 + 0.5·T): the tests for a typed limit, their colours, the intervals
+// for a guarantee and their lines in the results list.
+#include <QDir>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/interpretation/windows/interpretation_window.h"
+#include "app/means/windows/tests/means_window_fixture.h"
+#include "app/platform/toolkit/colors.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+class InterpretationFrequentist : public MeansWindowTest {
+ protected:
+  void SetUp() override {
+    MeansWindowTest::SetUp();
+    InstalleFenetreInterpretation();
+    PIF& f = FenetrePIF();
+    f.ListeProbabilites.clear();
+    f.ProbabiliteChoisie.clear();
+    f.TexteLimite1.clear();
+    f.TexteLimite2.clear();
+    f.TexteFonctionX.clear();
+    f.DeuxLimites = f.ChoixFonctionX = f.VoirFrequentistes = false;
+    f.ChoixLimGarantie = f.DecimalesLimites = f.DecimalesProbabilites = 0;
+  }
+  void TearDown() override {
+    if (FenetrePIF().Loaded()) FenetrePIF().Unload();
+    FenetreInterpretation = nullptr;
+    MeansWindowTest::TearDown();
+  }
+  Quilvar& ModeSix() {
+    Quilvar& w = Ouvre();
+    w.Entree(6).Click();
+    w.CaseTest.SetValue(tk::vbChecked);
+    w.Don(1).SetText("1.2");
+    w.Don(3).SetText("10");
+    w.Don(0).SetText("2.4");
+    w.Decimales.SetText("2");
+    w.BoutonCalcule.Click();
+    return w;
+  }
+  // Opens the effect's distribution, looks at the window, then closes it.
+  void Regarde(Quilvar& w, const std::function<void(PIF&)>& regarde) {
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+      vu = true;
+      regarde(FenetrePIF());
+      FenetrePIF().Fermer.Click();
+    });
+    int16_t un = 1;
+    w.AffichePIF(un);
+    EXPECT_TRUE(vu);
+  }
+  static void Limite(PIF& f, const char* x) {
+    f.Lim(1).SetValue(true);
+    f.Limite(1).SetText(x);
+    f.BoutonCalcule.Click();
+  }
+  static std::vector<std::string> Tags(PIF& f) {
+    std::vector<std::string> t;
+    for (int k = 1; k <= 4; ++k) t.push_back(f.Freq(k).Tag());
+    return t;
+  }
+  static void Photo(PIF& f, const char* nom) {
+    QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(f.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/" + nom));
+  }
+  static std::vector<std::string> Liste(PIF& f) {
+    std::vector<std::string> items;
+    for (int i = 0; i < f.ListeResultats.ListCount(); ++i) items.push_back(f.ListeResultats.List(i));
+    return items;
+  }
+};
+
+TEST_F(InterpretationFrequentist, TestsForATypedLimit) {
+  Francais();
+  Quilvar& w = ModeSix();
+  Regarde(w, [](PIF& f) {
+    ASSERT_TRUE(f.CaseFrequentistes.Visible());
+    f.CaseFrequentistes.SetValue(tk::vbChecked);
+    ASSERT_TRUE(f.CadreFrequentistes.Visible());
+    const std::string d = f.EtiquetteParametre;
+    Limite(f, "0.5");
+    EXPECT_EQ(Tags(f), (std::vector<std::string>{"test: non négligeable? H{0#: |" + d + "|<0.500",
+                                                 "    t=1.40  p=0.19", "test: notable? H{0#: " + d + "<0.500",
+                                                 "    t=1.40  p=0.10"}));
+    EXPECT_EQ(f.Freq(2).ForeColor(), tk::kWindowText);
+    EXPECT_EQ(f.Freq(4).ForeColor(), f.CaseOptionNotable.ForeColor());
+    // The frame's lines follow its caption in the results list, as plain text.
+    const std::vector<std::string> liste = Liste(f);
+    const auto titre = std::find(liste.begin(), liste.end(), "procédures fréquentistes effet négligeable/notable");
+    ASSERT_NE(titre, liste.end());
+    ASSERT_LT(titre + 4, liste.end());
+    EXPECT_EQ(titre[2], "      t=1.40  p=0.19");
+    EXPECT_EQ(titre[4], "      t=1.40  p=0.10");
+
+    // Limit 2: the negligible-effect test, significant at 0.90.
+    EXPECT_EQ(f.Proba.Text(), "0.90");
+    Limite(f, "2");
+    EXPECT_EQ(f.Freq(1).Tag(), "test: négligeable? H{0#: |" + d + "|>2.000");
+    EXPECT_EQ(f.Freq(2).Tag(), "    t=1.60  p=0.07");
+    EXPECT_EQ(f.Freq(2).ForeColor(), tk::Colour(0x800000));
+    Photo(f, "pif_frequentist_limit_fr.png");
+    // Limit 0: equality; the colour goes with the next run.
+    Limite(f, "0");
+    EXPECT_EQ(f.Freq(1).Tag(), "test: non négligeable? H{0#: |" + d + "|=0");
+    EXPECT_EQ(f.Freq(2).ForeColor(), tk::kWindowText);
+  });
+}
+
+TEST_F(InterpretationFrequentist, IntervalsForAGuarantee) {
+  Quilvar& w = ModeSix();
+  Regarde(w, [](PIF& f) {
+    f.CaseFrequentistes.SetValue(tk::vbChecked);
+    const std::string d = f.EtiquetteParametre;
+    f.Lim(2).SetValue(true);
+    f.Proba.SetText("0.95");
+    f.BoutonCalcule.Click();
+    EXPECT_EQ(Tags(f), (std::vector<std::string>{"confidence interval 1-¤a=0.95",
+                                                 "· for |" + d + "|: negligible? [0 , 2.106]",
+                                                 "· for |" + d + "|: non negligible? [0.086 , infinity[",
+                                                 "· for " + d + ": notable? [0.294 , infinity["}));
+    EXPECT_FALSE(f.CadreEnonces.Visible());
+    Photo(f, "pif_frequentist_guarantee_en.png");
+  });
+}
+
+TEST_F(InterpretationFrequentist, NothingWhileTheFrameIsOff) {
+  Quilvar& w = ModeSix();
+  Regarde(w, [](PIF& f) {
+    f.CaseFrequentistes.SetValue(tk::vbChecked);
+    Limite(f, "0.5");
+    EXPECT_FALSE(f.Freq(1).Tag().empty());
+    f.CaseFrequentistes.SetValue(tk::vbUnchecked);
+    Limite(f, "2");
+    const std::vector<std::string> liste = Liste(f);
+    EXPECT_EQ(std::find(liste.begin(), liste.end(), "frequentist procedures: negligible/notable effect"),
+              liste.end());
+  });
+}
+
+}  // namespace
