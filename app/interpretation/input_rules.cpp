@@ -70,9 +70,9 @@ ProbabiliteNormalisee NormaliseProbabilite(const std::string& texte, int d) {
   std::string t = Trim(texte);
   // The sign goes; the number left is taken as it stands.
   if (p < 0) t = Trim(t.substr(1));
-  if (p == 0) return {FormateNombreLibre(std::pow(10.0, -d))};
-  if (p >= 1) return {FormateNombreLibre(1 - std::pow(10.0, -d))};
-  if (t.empty()) return {t};
+  if (p == 0) return {FormateNombreLibre(std::pow(10.0, -d)), false, std::nullopt};
+  if (p >= 1) return {FormateNombreLibre(1 - std::pow(10.0, -d)), false, std::nullopt};
+  if (t.empty()) return {t, false, std::nullopt};
   if (t.front() == '.') t = "0" + t;
   if (DecimaleAUnChiffre(t)) t += "0";
   ProbabiliteNormalisee r{t, true, std::nullopt};

@@ -67,6 +67,7 @@ void PIF::LieEvenements() {
   Lim.On(&tk::OptionButton::Click, [this](int i) { Lim_Click(i); });
   LieEvenementsCourbes();
   LieEvenementsExports();
+  LieEvenementsSaisie();
 }
 
 void PIF::CacheMessages() {
@@ -77,6 +78,7 @@ void PIF::CacheMessages() {
 
 void PIF::Charge() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
+  chargement_ = true;
   E([this] { PlaceFeuille(*this); });
   E([this] {
     if (Langue == 1) TextesPIF(*this);
@@ -119,6 +121,7 @@ void PIF::Charge() {
   E([this] { Decimales(2).SetText(std::to_string(DecimalesLimites)); });
   E([this] { Decimales(1).SetText(std::to_string(DecimalesProbabilites)); });
   E([this] { Etoiles.SetForeColor(0x800000); });
+  chargement_ = false;
 }
 
 void PIF::Decharge() {

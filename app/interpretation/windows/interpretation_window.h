@@ -163,12 +163,27 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   void BoutonAide_Click();
   void AgranditListeResultats_Click();
 
+  // The typed inputs: decimals, probability, limits and their unit.
+  void Decimales_Change(int Index);
+  void Decimales_LostFocus(int Index);
+  void Limite_LostFocus(int Index);
+  void Proba_LostFocus();
+  void CaseExprimer_Click();
+  void Fonction_Click(int Index);
+  // Draws the unit beside the two limit boxes.
+  void AfficheUnites();
+
  protected:
   void Design() override;
 
  private:
   void LieEvenements();
+  void LieEvenementsSaisie();
   void Charge();
+  // While the load restores the inputs, before any distribution is set up.
+  bool chargement_ = false;
+  // Depth of the decimals change rules running.
+  int changeDecimales_ = 0;
   void Decharge();
   // Curve 3 becomes the distribution of the deviation of the given code.
   void PrepareEcart(const std::string& code, tarvo::tk::PictureBox& LaCourbe, tarvo::tk::PictureBox& LaCourbe2,
