@@ -263,6 +263,9 @@ TEST_F(Enonces, TheTestPanelIsRedrawnWhenAsked) {
   Regarde(w, 1, [&](PIF& f) {
     const std::string avant = f.test1(1).Tag();
     ASSERT_NE(avant, "");
+    // The decimals the load restored ask for it too.
+    EXPECT_TRUE(f.RefaireTest);
+    f.RefaireTest = false;
     f.test1(1).SetTag("");
     Limites(f, "0.5");
     EXPECT_EQ(f.test1(1).Tag(), "");
