@@ -4,6 +4,7 @@
 // for a guarantee and their lines in the results list.
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,14 +137,20 @@ TEST_F(InterpretationFrequentist, IntervalsForAGuarantee) {
 TEST_F(InterpretationFrequentist, NothingWhileTheFrameIsOff) {
   Quilvar& w = ModeSix();
   Regarde(w, [](PIF& f) {
+    const std::string titre = "frequentist procedures: negligible/notable effect";
+    auto liste = [&] {
+      const std::vector<std::string> l = Liste(f);
+      return std::find(l.begin(), l.end(), titre) != l.end();
+    };
     f.CaseFrequentistes.SetValue(tk::vbChecked);
     Limite(f, "0.5");
-    EXPECT_FALSE(f.Freq(1).Tag().empty());
+    EXPECT_TRUE(liste());
+    // Unticked: the next run draws nothing there and lists nothing.
     f.CaseFrequentistes.SetValue(tk::vbUnchecked);
     Limite(f, "2");
-    const std::vector<std::string> liste = Liste(f);
-    EXPECT_EQ(std::find(liste.begin(), liste.end(), "frequentist procedures: negligible/notable effect"),
-              liste.end());
+    EXPECT_FALSE(liste());
+    // Limit 2 would be significant, but nothing is drawn.
+    EXPECT_EQ(f.Freq(2).ForeColor(), tk::kWindowText);
   });
 }
 
