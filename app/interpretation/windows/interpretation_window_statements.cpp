@@ -223,22 +223,26 @@ void PIF::AfficheResume(const TextesEnonces& x) {
       Enonces.SetCurrentX(x0);
       Enonces.SetCurrentY(y0);
     }
+  // Widened before the lines below the first are drawn, which would be cut
+  // at the first one's width.
+  auto elargit = [&] {
+    const int voulu = int(Enonces.ScaleX(large + 20, Enonces.ScaleMode(), tk::vbTwips) + 0.5);
+    if (Enonces.Width() < voulu) Enonces.SetWidth(std::min(voulu, CadreEnonces.Width() - Enonces.Left()));
+  };
+  elargit();
   for (int k = 1; k <= 3; ++k) {
     const std::string& ligne = x.Resume[size_t(k)];
     if (ligne.empty()) continue;
     float largeur = float(CadreEnonces.Width());
     if (k == 1) {
       DessineTexteEnrichi(0, 1, largeur, kTaille, kIndice, ligne, Enonces);
+      elargit();
     } else {
       Enonces.SetCurrentX(0);
       Enonces.SetCurrentY(Enonces.CurrentY() + 1.4 * Enonces.TextHeight(ligne));
       DessineTexteEnrichi(0, -2, largeur, kTaille, kIndice, ligne, Enonces);
     }
     dessine = true;
-  }
-  if (dessine) {
-    const int voulu = int(Enonces.ScaleX(large + 20, Enonces.ScaleMode(), tk::vbTwips) + 0.5);
-    if (Enonces.Width() < voulu) Enonces.SetWidth(std::min(voulu, CadreEnonces.Width() - Enonces.Left()));
   }
   CadreEnonces.SetVisible(dessine);
 }

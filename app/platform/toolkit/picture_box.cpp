@@ -82,6 +82,9 @@ const QImage& PictureBox::Image() const {
 
 QPaintDevice* PictureBox::device() const {
   widget();
+  // A hidden widget hears of a new size only when shown; what is drawn
+  // meanwhile must reach the size the box has now.
+  const_cast<PictureBox*>(this)->resized();
   return autoRedraw_ ? const_cast<QImage*>(&image_) : const_cast<QImage*>(&layer_);
 }
 

@@ -153,6 +153,21 @@ TEST(Surface, ClsWithoutAutoRedrawClearsOnlyTheLayer) {
   f.Unload();
 }
 
+// Labels are drawn hidden, widened first and fitted to their text after.
+TEST(Surface, ABoxWidenedWhileHiddenDrawsOverItsNewWidth) {
+  PlotForm f;
+  f.Show();
+  PictureBox& g = f.Graphique;
+  g.SetScaleMode(vbPixels);
+  g.SetVisible(false);
+  g.Cls();
+  g.SetWidth(6000);
+  g.PSet(390, 5, RGB(255, 0, 0));
+  EXPECT_EQ(g.Image().width(), 400);
+  EXPECT_TRUE(IsDrawn(g.Image(), 390, 5, RGB(255, 0, 0)));
+  f.Unload();
+}
+
 TEST(Surface, MouseEventsComeInTheUserScale) {
   PlotForm f;
   PictureBox& g = f.Graphique;
