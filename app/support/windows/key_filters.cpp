@@ -161,11 +161,13 @@ void GereToucheClavier(int16_t navigation, int& keyCode, int shift, int16_t arro
 
 void AppliqueOperation(tk::Control& control, int16_t mode) {
   auto* box = dynamic_cast<tk::TextBox*>(&control);
+  // A combo box that takes a typed number, as the probability lists do.
+  auto* combo = dynamic_cast<tk::ComboBox*>(&control);
   try {
     double x = 0;
     if (mode == -1) {
-      if (!box) throw vb::RuntimeError(438);
-      x = LitNombre(*box);
+      if (!box && !combo) throw vb::RuntimeError(438);
+      x = box ? LitNombre(*box) : LitNombre(*combo);
     } else if (mode == -9) {
       TypeOperation = -9;
       std::string start = TexteSelectionne(tk::ActiveControl());
@@ -206,7 +208,10 @@ void AppliqueOperation(tk::Control& control, int16_t mode) {
     }
     if (TypeOperation != -9 && ValeurCalculatrice.starts_with(".")) ValeurCalculatrice = "0" + ValeurCalculatrice;
     if (mode == -1) {
-      box->SetText(ValeurCalculatrice);
+      if (box)
+        box->SetText(ValeurCalculatrice);
+      else
+        combo->SetText(ValeurCalculatrice);
     } else if (mode == -9) {
       tk::Clipboard::Clear();
       tk::Clipboard::SetText(ValeurCalculatrice);

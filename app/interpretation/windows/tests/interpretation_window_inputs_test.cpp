@@ -258,6 +258,10 @@ TEST_F(Saisies, TheOperationIconAndTheReadOuts) {
     f.FonctionX.SetText("0.5");
     f.FonctionX.DragDrop(f.operation, 0, 0);
     EXPECT_EQ(f.FonctionX.Text(), "2");
+    TypeOperation = 3;
+    f.Proba.SetText("0.3");
+    f.Proba.DragDrop(f.operation, 0, 0);
+    EXPECT_EQ(f.Proba.Text(), "0.09");
 
     for (tk::Control* c : std::initializer_list<tk::Control*>{&f.CaseTest, &f.CadreCalcul, &f.Fermer, &f.IntEnonce(2),
                                                               &f.Distribution(1), &f.test1(0),
