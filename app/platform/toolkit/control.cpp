@@ -110,10 +110,16 @@ void Control::create(QWidget* parent, bool visible) {
   w->setProperty(kControlProperty, QVariant::fromValue<quintptr>(quintptr(this)));
   hooks_ = std::make_unique<ControlHooks>(this);
   w->installEventFilter(hooks_.get());
+  // MouseMove comes with no button held too: the read-outs follow the pointer.
+  w->setMouseTracking(true);
   // Lists and editors take their mouse events in their viewport.
-  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) area->viewport()->installEventFilter(hooks_.get());
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) {
+    area->viewport()->installEventFilter(hooks_.get());
+    area->viewport()->setMouseTracking(true);
+  }
   if (QWidget* f = focusWidget(); f && f != w) {
     f->installEventFilter(hooks_.get());
+    f->setMouseTracking(true);
     f->setProperty(kControlProperty, QVariant::fromValue<quintptr>(quintptr(this)));
   }
   w->setGeometry(designRect_);

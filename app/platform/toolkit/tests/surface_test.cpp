@@ -188,6 +188,23 @@ TEST(Surface, MouseEventsComeInTheUserScale) {
   f.Unload();
 }
 
+TEST(Surface, MouseMovesWithoutAButtonReachTheControl) {
+  PlotForm f;
+  PictureBox& g = f.Graphique;
+  g.Scale(0, 1, 10, 0);
+  double x = -1;
+  int button = -1;
+  g.MouseMove = [&](int b, int, double px, double) {
+    button = b;
+    x = px;
+  };
+  QMouseEvent move(QEvent::MouseMove, QPointF(50, 10), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(g.widget(), &move);
+  EXPECT_EQ(button, 0);
+  EXPECT_DOUBLE_EQ(x, 2.5);
+  f.Unload();
+}
+
 TEST(Surface, TheImageIsSavedAsABitmapAndCopied) {
   Bitmap b(40, 30);
   b.SetScaleMode(vbPixels);
