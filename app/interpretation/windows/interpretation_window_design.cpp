@@ -35,13 +35,14 @@ void PIF::Design() {
 
   // The usual significance test.
   CaseTest.Move(kGauche, 1150, kLargeur, 255);
-  CaseTest.SetValue(tk::vbChecked);
   test1.Load(0).Move(kGauche, 1420, kLargeur, 260);
   test1.Load(1).Move(kGauche, 1690, kLargeur - 600, 260);
   test1.Load(2).Move(kGauche, 1960, kLargeur, 480);
   for (int i = 0; i <= 2; ++i) Plat(test1(i));
   Etoiles.Move(kGauche + kLargeur - 550, 1690, 500, 260);
   Etoiles.SetCaption("***");
+  // Ticked once the panel it shows exists: its handler runs at once.
+  CaseTest.SetValue(tk::vbChecked);
 
   // Limits or guarantee.
   CadreCalcul.Move(kGauche, 2480, kLargeur, 1220);
@@ -130,8 +131,6 @@ void PIF::Design() {
   CaseOptionNegligeable.SetCaption("né&Gligeable?");
   CaseOptionNotable.Move(kCourbes, 4780, 2000, 240);
   CaseOptionNotable.SetCaption("no&Table?");
-  for (tk::CheckBox* c : {&CaseOptionIntervalle, &CaseOptionNegligeable, &CaseOptionNotable})
-    c->SetValue(tk::vbChecked);
   for (int k = 1; k <= 3; ++k) {
     CadreCourbe.Load(k).Move(kCourbes, 240 + 2390 * (k == 3 ? 0 : k), 3800, 2150);
     Place(Courbe.Load(k), CadreCourbe(k), 0, 0, 3750, 1900);
@@ -162,6 +161,9 @@ void PIF::Design() {
     Place(MaxAbs.Load(k), Courbe(k), 3000, 1650, 750, 250);
     MaxAbs(k).SetBackStyle(0);
   }
+  // Ticked once the curves they show exist: their handlers run at once.
+  for (tk::CheckBox* c : {&CaseOptionIntervalle, &CaseOptionNegligeable, &CaseOptionNotable})
+    c->SetValue(tk::vbChecked);
 
   // The calculator's icon and the buttons.
   CadreOperations.Move(kMilieu, 3800, kLargeurMilieu, 500);

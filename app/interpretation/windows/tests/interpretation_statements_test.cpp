@@ -300,9 +300,12 @@ TEST_F(Enonces, TheCurvesCarryTheirTexts) {
 TEST_F(Enonces, ComputedOnOpeningWhenAsked) {
   Quilvar& w = Calcule();
   w.AutoCalculeEnonce = -1;
+  tk::testing::Clear();
   Regarde(w, 1, [&](PIF& f) {
     EXPECT_EQ(f.BoutonCalcule.Tag(), "1");
     EXPECT_EQ(f.IntEnonce(3).Caption(), "guarantee=0.90");
+    // Its first load reported no error.
+    EXPECT_TRUE(tk::testing::Shown().empty());
   });
 }
 
