@@ -373,6 +373,7 @@ void Reg::VideResultatsReg(int16_t Mode) {
     ImageCadreGraphe(1).SetVisible(false);
     BoutonLoupe.SetVisible(false);
   });
+  OrdonneesGraphe.clear();
   E([this] {
     Graphe(1).Cls();
     Graphe(2).Cls();
@@ -469,4 +470,5 @@ void Reg::LieEvenements() {
   Hypo.Change = [this] { Hypo_Change(); };
   OptionEgalite.On(&tk::OptionButton::Click, [this](int j) { OptionEgalite_Click(j); });
   CaseSpecifique.Click = [this] { CaseSpecifique_Click(); };
+  LieEvenementsGraphe();
 }

@@ -65,6 +65,15 @@ class Reg : public tarvo::tk::Form {
   void CaseSpecifique_Click();
   void BoutonGo_Click(int Index);
   void AgranditANOVA_Click();
+  // The graphs and their exports.
+  void TraceGraphesRegression();
+  void BoutonLoupe_Click();
+  void Graphe_Click(int Index);
+  void Graphe_MouseMove(int Index, double X);
+  void BoutonPressePapier_Click();
+  void BoutonBitmap_Click();
+  void BoutonTexte_Click();
+  void Chrono_Timer();
 
   // The model options in the order the title examines them, for k rows.
   std::vector<int> OrdreModeles() const;
@@ -82,6 +91,9 @@ class Reg : public tarvo::tk::Form {
   // The last computation's inputs and fit, read by the graphs.
   EntreesRegression Entrees;
   AjustementRegression Ajustement;
+  // The large graph's ordinates, kept for the read-out and the text table
+  // until the next computation; empty until it is drawn.
+  std::vector<double> OrdonneesGraphe;
 
   // The first control that takes the focus is OptionDeg(0).
   tarvo::tk::Frame CadreComparaison{this, "CadreComparaison"};
@@ -162,6 +174,9 @@ class Reg : public tarvo::tk::Form {
   void ChoisitModele(int x);
   void EcritTransmission(int16_t Mode);
   void EffaceEcartsEtEffets();
+  void LieEvenementsGraphe();
+  void MarqueMoyennes(tarvo::tk::PictureBox& graphe);
+  void MontreCoche(tarvo::tk::PictureBox& bouton);
 };
 
 // The one regression window of the program.

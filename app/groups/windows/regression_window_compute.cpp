@@ -77,6 +77,9 @@ bool Reg::CalculeRegression(int16_t Mode) {
         yd(g).SetCaption(r.textesEcarts[size_t(g)]);
       }
     if (r.message != 0) {
+      // The rows come back to mend the abscissae. The panel tells whether the
+      // large graph is shown: the graph itself stays visible once enlarged.
+      if (r.message == 402 && ImageCadreGraphe(2).Visible()) Graphe_Click(2);
       AfficheMessageNumero(r.message, r.titre);
       if (r.message == 402) DonneFocus(zg(r.groupe));
       return false;
@@ -107,6 +110,7 @@ bool Reg::CalculeRegression(int16_t Mode) {
     for (const std::string& ligne : LignesListeRegression(e, r, libelles, test1(1).Tag(), test1(2).Tag()))
       ListeANOVA.AddItem(ligne);
     ListeANOVA.SetListIndex(0);
+    if (Mode == 0) TraceGraphesRegression();
 
     CadreHypo.SetVisible(q == 1);
     CadreCalculs.SetVisible(true);

@@ -1,5 +1,6 @@
 // The designed places and French texts of the regression window.
 #include "app/groups/windows/regression_window.h"
+#include "app/plotting/windows/plot_window.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -84,6 +85,11 @@ void Reg::Design() {
   // The large graph with its exports, in the place of the rows.
   ImageCadreGraphe(2).Move(60, 60, kPanneauLargeur, kPanneauHauteur);
   Place(Graphe.Load(2), ImageCadreGraphe(2), 0, 0, kPanneauLargeur - 500, kPanneauHauteur);
+  Graphe(2).SetVisible(false);
+  BoutonOK.SetPicture(ImageBoutonExport('K').toImage());
+  BoutonTexte.SetPicture(ImageBoutonExport('T').toImage());
+  BoutonBitmap.SetPicture(ImageBoutonExport('B').toImage());
+  BoutonPressePapier.SetPicture(ImageBoutonExport('P').toImage());
   Place(BoutonPressePapier, ImageCadreGraphe(2), kPanneauLargeur - 420, 100, 380, 380);
   Place(BoutonBitmap, ImageCadreGraphe(2), kPanneauLargeur - 420, 550, 380, 380);
   Place(BoutonTexte, ImageCadreGraphe(2), kPanneauLargeur - 420, 1000, 380, 380);
@@ -102,6 +108,10 @@ void Reg::Design() {
   // The small graph and its magnifier.
   ImageCadreGraphe(1).Move(60, 3700, 3500, 2850);
   Place(Graphe.Load(1), ImageCadreGraphe(1), 0, 0, 3500, 2850);
+  for (int j = 1; j <= 2; ++j) {
+    Graphe(j).SetAutoRedraw(true);
+    Graphe(j).SetBackColor(tk::RGB(255, 255, 255));
+  }
   ImageCadreGraphe(1).SetVisible(false);
   BoutonLoupe.Move(3600, 3700, 400, 400);
   BoutonLoupe.SetCaption("+");

@@ -1,0 +1,178 @@
+// The regression window's graphs: the small one drawn after each computation,
+// the large one in the place of the rows with the read-out under the pointer,
+// and its copy to the clipboard, bitmap file and text table, each confirmed
+// by a tick for two seconds.
+#include <vector>
+
+#include "app/distributions/curve_points.h"
+#include "app/groups/regression_graph.h"
+#include "app/groups/windows/regression_window.h"
+#include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/clipboard.h"
+#include "app/plotting/curve_plotter.h"
+#include "app/plotting/plot_window_rules.h"
+#include "app/support/file_operations.h"
+#include "app/support/windows/file_choice.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+void RemplitCourbesPoints(const CourbeRegression& c) {
+  CourbesPoints.Recree(int32_t(c.ordonnees.size()));
+  for (int32_t i = 1; i <= int32_t(c.ordonnees.size()); ++i) CourbesPoints(i, 1) = c.ordonnees[size_t(i - 1)];
+}
+
+}  // namespace
+
+void Reg::LieEvenementsGraphe() {
+  BoutonLoupe.Click = [this] { BoutonLoupe_Click(); };
+  Graphe.On(&tk::PictureBox::Click, [this](int j) { Graphe_Click(j); });
+  Graphe.On(&tk::Control::MouseMove, [this](int j, int, int, double x, double) { Graphe_MouseMove(j, x); });
+  BoutonPressePapier.Click = [this] { BoutonPressePapier_Click(); };
+  BoutonBitmap.Click = [this] { BoutonBitmap_Click(); };
+  BoutonTexte.Click = [this] { BoutonTexte_Click(); };
+  Chrono.TimerEvent = [this] { Chrono_Timer(); };
+}
+
+// Runs inside the computation's error trap: a failure here is its message 3.
+void Reg::TraceGraphesRegression() {
+  const AjustementRegression& r = Ajustement;
+  if (OptionDeg(8).Value()) {
+    Graphe(1).Cls();
+    Graphe(2).Cls();
+    BoutonPressePapier.SetVisible(false);
+    BoutonBitmap.SetVisible(false);
+    BoutonTexte.SetVisible(false);
+  } else {
+    const std::vector<tk::Colour> couleurs{0, tk::RGB(74, 85, 221)};
+    std::vector<double> effectifs{0};
+    effectifs.insert(effectifs.end(), Entrees.n.begin(), Entrees.n.end());
+    const int16_t D = NombreDecimales;
+
+    const CourbeRegression petit = PetitGrapheRegression(r);
+    RemplitCourbesPoints(petit);
+    tk::PictureBox& g1 = Graphe(1);
+    g1.SetScaleMode(tk::vbCentimeters);
+    double hauteur = g1.ScaleHeight() - 0.5, largeur = g1.ScaleWidth() - 0.5;
+    g1.SetScaleWidth(1);
+    g1.SetForeColor(tk::QBColor(4));
+    int16_t dens = 1, mode = 9, ecran = 0, axe = 1;
+    double haut = petit.ordonneeMax;
+    TraceGraphique(dens, 0, g1, 0, mode, ecran, 2, 2, hauteur, largeur, r.abscisseTraceMin, r.abscisseMax,
+                   r.abscisseMin, r.abscisseMax, petit.ordonneeMin, haut, 0, 0, 0.0, axe, 0.0, 0, r.abscisseMin,
+                   r.abscisseMax, 0, D, D, couleurs, effectifs);
+    ImageCadreGraphe(1).SetVisible(true);
+    BoutonLoupe.SetVisible(true);
+    MarqueMoyennes(g1);
+
+    if (Graphe(2).Visible()) {
+      const CourbeRegression grand = GrandGrapheRegression(r, petit.ordonneeMin, petit.ordonneeMax);
+      OrdonneesGraphe = grand.ordonnees;
+      RemplitCourbesPoints(grand);
+      tk::PictureBox& g2 = Graphe(2);
+      g2.SetScaleMode(tk::vbCentimeters);
+      hauteur = g2.ScaleHeight() - 1;
+      largeur = g2.ScaleWidth() - 5.5;
+      g2.SetScaleWidth(1);
+      g2.SetForeColor(tk::QBColor(4));
+      dens = 1, mode = 9, ecran = 0, axe = -1;
+      haut = grand.ordonneeMax;
+      const double a = r.abscisseTraceMin, b = r.abscisseTraceMax;
+      if (TraceGraphique(dens, 0, g2, 0, mode, ecran, 2, 2, hauteur, largeur, a, b, a, b, grand.ordonneeMin, haut,
+                         -1, 0, 0.0, axe, 0.0, 0, a, b, 0, D, D, couleurs, effectifs) != 0) {
+        BoutonPressePapier.SetVisible(true);
+        BoutonBitmap.SetVisible(true);
+        BoutonTexte.SetVisible(true);
+        MarqueMoyennes(g2);
+      }
+    }
+  }
+  Graphe(1).SetDrawWidth(6);
+  Graphe(2).SetDrawWidth(6);
+}
+
+// An "o" centred on each observed mean.
+void Reg::MarqueMoyennes(tk::PictureBox& graphe) {
+  for (size_t g = 0; g < Entrees.z.size(); ++g) {
+    graphe.SetCurrentX(Entrees.z[g] - graphe.TextWidth("0") / 2);
+    graphe.SetCurrentY(Entrees.y[g] - graphe.TextHeight("0") / 2);
+    graphe.Print("o");
+  }
+}
+
+void Reg::BoutonLoupe_Click() { Graphe_Click(ImageCadreGraphe(2).Visible() ? 2 : 1); }
+
+void Reg::Graphe_Click(int) {
+  if (!ImageCadreGraphe(2).Visible()) {
+    ImageCadreGraphe(2).SetVisible(true);
+    Graphe(2).SetVisible(true);
+    CalculeRegression(0);
+    ImageCadreGraphe(0).SetVisible(false);
+  } else {
+    ImageCadreGraphe(0).SetVisible(true);
+    ImageCadreGraphe(2).SetVisible(false);
+  }
+}
+
+void Reg::Graphe_MouseMove(int Index, double X) {
+  try {
+    const std::string texte = ReleveGrapheRegression(X, Ajustement.abscisseTraceMin, Ajustement.abscisseTraceMax,
+                                                     OrdonneesGraphe, NombreDecimales);
+    Graphe(Index).SetToolTipText(texte);
+    if (Index == 2) {
+      Message.SetCaption(texte);
+      Message.SetVisible(true);
+      Message.ZOrder(0);
+    }
+  } catch (...) {
+    // Before the large graph has been drawn there is nothing to read.
+  }
+}
+
+// The three exports end without a word on a failure, as they always did;
+// only a success shows the tick.
+void Reg::BoutonPressePapier_Click() {
+  try {
+    tk::Clipboard::Clear();
+    tk::Clipboard::SetData(Graphe(2).Image());
+    MontreCoche(BoutonPressePapier);
+  } catch (...) {
+  }
+}
+
+void Reg::BoutonBitmap_Click() {
+  try {
+    const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
+    if (chemin.empty()) return;
+    const auto ecrit = [this](const std::string& nouveau) { tk::SavePicture(Graphe(2).Image(), nouveau); };
+    if (RemplaceFichierEntier(chemin, ecrit) == 0) MontreCoche(BoutonBitmap);
+  } catch (...) {
+  }
+}
+
+void Reg::BoutonTexte_Click() {
+  try {
+    const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
+    if (chemin.empty()) return;
+    const std::string table = TableGrapheRegression(Ajustement.abscisseTraceMin, Ajustement.abscisseTraceMax,
+                                                    OrdonneesGraphe, NombreDecimales);
+    const auto ecrit = [&table](const std::string& nouveau) {
+      if (!EcritFichierEntier(nouveau, table)) vb::Raise(vb::err::PathFileAccess);
+    };
+    if (RemplaceFichierEntier(chemin, ecrit) == 0) MontreCoche(BoutonTexte);
+  } catch (...) {
+  }
+}
+
+void Reg::MontreCoche(tk::PictureBox& bouton) {
+  BoutonOK.SetTop(bouton.Top());
+  BoutonOK.SetVisible(true);
+  BoutonOK.ZOrder(0);
+  Chrono.SetEnabled(true);
+}
+
+void Reg::Chrono_Timer() {
+  Chrono.SetEnabled(false);
+  BoutonOK.SetVisible(false);
+}
