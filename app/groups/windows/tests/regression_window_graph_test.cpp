@@ -40,14 +40,14 @@ class RegressionGraphWindow : public GroupWindowFixture<Quilvar> {
   }
 
   // The regression window of a new means window's group window, on the REG
-  // example, computed with the model x; `act` runs while it is shown.
-  void Regresse(int x, const std::function<void(Reg&)>& act) {
+  // example or other means, computed with the model x; `act` runs while it is shown.
+  void Regresse(int x, const std::function<void(Reg&)>& act,
+                std::vector<std::string> moyennes = {"2.75", "3.5", "6.25", "9"}) {
     Quilvar& w = Ouvre();
     bool vu = false;
     QTimer::singleShot(0, [&] {
       kgroupes& g = Groupes(w);
       g.NombredeGroupes(4).SetValue(true);
-      const char* moyennes[] = {"2.75", "3.5", "6.25", "9"};
       for (int i = 1; i <= 4; ++i) {
         g.fg(i).SetText("8");
         g.yg(i).SetText(moyennes[i - 1]);
@@ -159,6 +159,21 @@ TEST_F(RegressionGraphWindow, InterceptModelDrawsNothing) {
     EXPECT_EQ(PointsDessines(r.Graphe(1).Image()), 0);
     EXPECT_EQ(PointsDessines(r.Graphe(2).Image()), 0);
   });
+}
+
+// All means 0: the ordinate bounds stay 0 and 0, the plotter draws no curve,
+// and the large graph offers no export.
+TEST_F(RegressionGraphWindow, FlatZeroCurveOffersNoExport) {
+  Regresse(
+      1,
+      [](Reg& r) {
+        r.BoutonLoupe.Click();
+        ASSERT_TRUE(r.ImageCadreGraphe(2).Visible());
+        ASSERT_EQ(r.OrdonneesGraphe.size(), 421u);
+        for (tk::PictureBox* b : {&r.BoutonPressePapier, &r.BoutonBitmap, &r.BoutonTexte}) EXPECT_FALSE(b->Visible());
+        EXPECT_EQ(PointsDessines(r.Graphe(2).Image()), 0);
+      },
+      {"0", "0", "0", "0"});
 }
 
 TEST_F(RegressionGraphWindow, TextTableAndItsTick) {
