@@ -138,6 +138,9 @@ void PIF::Design() {
     Place(Dis.Load(k), Courbe(k), 300, 0, 3400, 220);
     Plat(Dis(k));
     Dis(k).SetAutoRedraw(true);
+    // Nothing is drawn in it here: shown, it would cover the guarantee
+    // written at the top of the curve.
+    Dis(k).SetVisible(false);
     Place(Message.Load(k), CadreCourbe(k), 0, 1900, 3750, 250);
     Message(k).SetVisible(false);
     IntEnonce.Load(k).Move(kCourbes + 1750, 0, 2000, 240);

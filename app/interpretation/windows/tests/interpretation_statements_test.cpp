@@ -293,6 +293,12 @@ TEST_F(Enonces, TheCurvesCarryTheirTexts) {
     EXPECT_GT(compte(qRgb(0, 128, 0), 0, h / 4), 0);
     EXPECT_EQ(compte(qRgb(0, 128, 0), h / 4, h), 0);
     EXPECT_GT(compte(qRgb(0, 0, 128), 3 * h / 4, h), 0);
+    // Nothing covers it on the window.
+    const QImage fenetre = f.client()->grab().toImage();
+    int vert = 0;
+    for (int y = 0; y < fenetre.height(); ++y)
+      for (int x = 0; x < fenetre.width(); ++x) vert += fenetre.pixel(x, y) == qRgb(0, 128, 0);
+    EXPECT_GT(vert, 0);
   });
 }
 
