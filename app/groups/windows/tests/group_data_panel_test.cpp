@@ -76,7 +76,9 @@ class DataPanel : public GroupWindowFixture<Quilvar> {
   static bool Donnees(Quilvar& w, const std::string& code, const std::string& titre,
                       const std::function<void(kgroupes&)>& act) {
     bool vu = false;
-    QTimer::singleShot(0, [&w, &act, &vu] {
+    // Owns the queued call, so a code that opens no window leaves nothing to run later.
+    QObject garde;
+    QTimer::singleShot(0, &garde, [&w, &act, &vu] {
       kgroupes& g = Groupes(w);
       vu = g.Visible();
       act(g);
