@@ -105,7 +105,8 @@ TEST_F(RegressionGraphWindow, SmallGraphMagnifierAndReadOut) {
     EXPECT_EQ(r.Graphe(1).ToolTipText(), "");
     EXPECT_FALSE(r.BoutonTexte.Visible());
 
-    r.BoutonLoupe.Click();
+    // A click on the small graph opens the large one, the magnifier too (below).
+    r.Graphe(1).Click();
     EXPECT_TRUE(r.ImageCadreGraphe(2).Visible());
     EXPECT_FALSE(r.ImageCadreGraphe(0).Visible());
     EXPECT_TRUE(r.ImageCadreGraphe(1).Visible());
@@ -113,9 +114,6 @@ TEST_F(RegressionGraphWindow, SmallGraphMagnifierAndReadOut) {
     EXPECT_EQ(CourbesPoints.Points(), 421);
     EXPECT_GT(PointsDessines(r.Graphe(2).Image()), 0);
     for (tk::PictureBox* b : {&r.BoutonPressePapier, &r.BoutonBitmap, &r.BoutonTexte}) EXPECT_TRUE(b->Visible());
-    QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-    r.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/Reg_grand_graphe.png");
-
     // Left of the first point and right of the last.
     r.Graphe_MouseMove(2, -3);
     EXPECT_EQ(r.Message.Caption(), "1.000->2.150");
@@ -124,6 +122,10 @@ TEST_F(RegressionGraphWindow, SmallGraphMagnifierAndReadOut) {
     r.Graphe_MouseMove(1, 40);
     EXPECT_EQ(r.Graphe(1).ToolTipText(), "4.000->8.600");
     EXPECT_EQ(r.Message.Caption(), "1.000->2.150") << "only the large graph writes the label";
+    r.Graphe_MouseMove(2, 2.5);
+    EXPECT_EQ(r.Message.Caption(), "2.507->5.390");
+    QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+    r.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/Reg_grand_graphe.png");
 
     // A click on the large graph brings the rows back.
     r.Graphe(2).Click();
