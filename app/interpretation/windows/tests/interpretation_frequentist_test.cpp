@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/interpretation/windows/interpretation_window.h"
-#include "app/means/windows/tests/means_window_fixture.h"
+#include "app/interpretation/windows/tests/interpretation_window_fixture.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/texts/interface_words.h"
 
@@ -18,25 +18,8 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-class InterpretationFrequentist : public MeansWindowTest {
+class InterpretationFrequentist : public Interpretation {
  protected:
-  void SetUp() override {
-    MeansWindowTest::SetUp();
-    InstalleFenetreInterpretation();
-    PIF& f = FenetrePIF();
-    f.ListeProbabilites.clear();
-    f.ProbabiliteChoisie.clear();
-    f.TexteLimite1.clear();
-    f.TexteLimite2.clear();
-    f.TexteFonctionX.clear();
-    f.DeuxLimites = f.ChoixFonctionX = f.VoirFrequentistes = false;
-    f.ChoixLimGarantie = f.DecimalesLimites = f.DecimalesProbabilites = 0;
-  }
-  void TearDown() override {
-    if (FenetrePIF().Loaded()) FenetrePIF().Unload();
-    FenetreInterpretation = nullptr;
-    MeansWindowTest::TearDown();
-  }
   Quilvar& ModeSix() {
     Quilvar& w = Ouvre();
     w.Entree(6).Click();
@@ -49,17 +32,7 @@ class InterpretationFrequentist : public MeansWindowTest {
     return w;
   }
   // Opens the effect's distribution, looks at the window, then closes it.
-  void Regarde(Quilvar& w, const std::function<void(PIF&)>& regarde) {
-    bool vu = false;
-    QTimer::singleShot(0, [&] {
-      vu = true;
-      regarde(FenetrePIF());
-      FenetrePIF().Fermer.Click();
-    });
-    int16_t un = 1;
-    w.AffichePIF(un);
-    EXPECT_TRUE(vu);
-  }
+  void Regarde(Quilvar& w, const std::function<void(PIF&)>& regarde) { Interpretation::Regarde(w, 1, regarde); }
   static void Limite(PIF& f, const char* x) {
     f.Lim(1).SetValue(true);
     f.Limite(1).SetText(x);

@@ -9,7 +9,7 @@
 
 #include "app/interpretation/statements.h"
 #include "app/interpretation/windows/interpretation_window.h"
-#include "app/means/windows/tests/means_window_fixture.h"
+#include "app/interpretation/windows/tests/interpretation_window_fixture.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/label_markup.h"
 #include "app/texts/interface_words.h"
@@ -45,45 +45,22 @@ class Statuts : public EvaluateurEnonces {
   EvaluateurParCode vrai_;
 };
 
-class Enonces : public MeansWindowTest {
+class Enonces : public Interpretation {
  protected:
   void SetUp() override {
-    MeansWindowTest::SetUp();
-    InstalleFenetreInterpretation();
-    PIF& f = FenetrePIF();
-    f.ListeProbabilites.clear();
-    f.ProbabiliteChoisie.clear();
-    f.TexteLimite1.clear();
-    f.TexteLimite2.clear();
-    f.TexteFonctionX.clear();
-    f.DeuxLimites = f.ChoixFonctionX = f.VoirFrequentistes = false;
-    f.ChoixLimGarantie = f.DecimalesLimites = f.DecimalesProbabilites = 0;
-    f.Evaluateur = nullptr;
+    Interpretation::SetUp();
+    FenetrePIF().Evaluateur = nullptr;
     CalculImpossible = "unable to compute";
   }
   void TearDown() override {
     FenetrePIF().Evaluateur = nullptr;
-    if (FenetrePIF().Loaded()) FenetrePIF().Unload();
-    FenetreInterpretation = nullptr;
-    MeansWindowTest::TearDown();
+    Interpretation::TearDown();
   }
   // The fixture's effect in a computed means window.
   Quilvar& Calcule() {
     Quilvar& w = Complet("1.2", "2", "10", "0.25");
     w.BoutonCalcule.Click();
     return w;
-  }
-  // Opens the interpretation of distribution k, looks at it while it is
-  // shown, then closes it.
-  void Regarde(Quilvar& w, int16_t k, const std::function<void(PIF&)>& regarde) {
-    bool vu = false;
-    QTimer::singleShot(0, [&] {
-      vu = true;
-      regarde(FenetrePIF());
-      FenetrePIF().Fermer.Click();
-    });
-    w.AffichePIF(k);
-    EXPECT_TRUE(vu);
   }
   static void Limites(PIF& f, const std::string& x1, const std::string& x2 = {}) {
     f.Lim(1).SetValue(true);

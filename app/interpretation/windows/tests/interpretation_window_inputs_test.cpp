@@ -10,7 +10,7 @@
 
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/mainwindow/help_access.h"
-#include "app/means/windows/tests/means_window_fixture.h"
+#include "app/interpretation/windows/tests/interpretation_window_fixture.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
@@ -20,46 +20,16 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-class Saisies : public MeansWindowTest {
+class Saisies : public Interpretation {
  protected:
-  void SetUp() override {
-    MeansWindowTest::SetUp();
-    InstalleFenetreInterpretation();
-    PIF& f = FenetrePIF();
-    f.ListeProbabilites.clear();
-    f.ProbabiliteChoisie.clear();
-    f.TexteLimite1.clear();
-    f.TexteLimite2.clear();
-    f.TexteFonctionX.clear();
-    f.DeuxLimites = f.ChoixFonctionX = f.VoirFrequentistes = false;
-    f.ChoixLimGarantie = f.DecimalesLimites = f.DecimalesProbabilites = 0;
-  }
-  void TearDown() override {
-    if (FenetrePIF().Loaded()) FenetrePIF().Unload();
-    FenetreInterpretation = nullptr;
-    MeansWindowTest::TearDown();
-  }
   // Opens the interpretation of the effect 1.2 + 0.5·T (T Student on 10
   // degrees of freedom), acts on it while it is shown, then closes it.
   void Regarde(const std::function<void(PIF&)>& regarde) {
     Quilvar& w = Complet("1.2", "2", "10", "0.25");
     w.BoutonCalcule.Click();
-    bool vu = false;
-    QTimer::singleShot(0, [&] {
-      vu = true;
-      regarde(FenetrePIF());
-      FenetrePIF().Fermer.Click();
-    });
-    int16_t effet = 1;
-    w.AffichePIF(effet);
-    EXPECT_TRUE(vu);
+    Interpretation::Regarde(w, 1, regarde);
   }
   static void Quitte(tk::Control& c) { c.LostFocus(); }
-  static std::vector<std::string> Liste(PIF& f) {
-    std::vector<std::string> items;
-    for (int i = 0; i < f.Proba.ListCount(); ++i) items.push_back(f.Proba.List(i));
-    return items;
-  }
   // The key as the user presses it in box c of the shown window.
   static void Tape(PIF& f, tk::Control& c, const std::string& touches) {
     QApplication::setActiveWindow(f.window());
