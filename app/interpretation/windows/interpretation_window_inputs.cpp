@@ -123,6 +123,7 @@ void PIF::LieEvenementsSaisie() {
                                                             &CadreExprimer, &CadreFrequentistes,
                                                             &CaseOptionIntervalle, &CaseOptionNegligeable, &CaseTest})
     c->MouseMove = cache;
+  MouseMove = cache;
   Distribution.On(&tk::Control::MouseMove, cacheElement);
   EtiDis.On(&tk::Control::MouseMove, cacheElement);
   IntEnonce.On(&tk::Control::MouseMove, cacheElement);

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -86,6 +87,17 @@ class FormWindow : public Base {
       }
     }
     return Base::event(e);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    Base::mouseMoveEvent(e);
+    if (!form_ || !form_->Loaded()) return;
+    // Only over the bare window: a move over a control is that control's.
+    QWidget* client = form_->client();
+    const QPoint at = client->mapFrom(this, e->position().toPoint());
+    if (!client->rect().contains(at) || client->childAt(at)) return;
+    const Qt::MouseButtons b = e->buttons();
+    const int boutons = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+    form_->MouseMove(boutons, ShiftMask(e->modifiers()), at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel);
   }
   void keyPressEvent(QKeyEvent* e) override {
     // F1 with no control to take it: the help of the window.
@@ -225,6 +237,8 @@ void Form::Load() {
   window_->setProperty(kFormProperty, QVariant::fromValue<quintptr>(quintptr(this)));
   window_->setWindowTitle(Q(caption_));
   window_->setAutoFillBackground(true);
+  window_->setMouseTracking(true);
+  client_->setMouseTracking(true);
   window_->resize(320, 240);
   LoadedList().push_back(this);
   for (Control* c : controls_) c->create(client_);

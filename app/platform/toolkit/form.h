@@ -119,6 +119,8 @@ class Form {
   Event<int&> UnloadEvent;
   Event<> Resize;
   Event<> Click;
+  // The pointer over the form itself: button, shift, x and y in twips.
+  Event<int, int, double, double> MouseMove;
   Event<int&, int> KeyDown;
   Event<int&, int> KeyUp;
   Event<int&> KeyPress;

@@ -240,6 +240,9 @@ TEST_F(Saisies, TheOperationIconAndTheReadOuts) {
       c->MouseMove(0, 0, 0, 0);
       for (int k = 1; k <= 3; ++k) EXPECT_FALSE(f.Message(k).Visible()) << c->Name() << k;
     }
+    for (int k = 1; k <= 3; ++k) f.Message(k).SetVisible(true);
+    f.MouseMove(0, 0, 0, 0);
+    for (int k = 1; k <= 3; ++k) EXPECT_FALSE(f.Message(k).Visible()) << "window " << k;
   });
 }
 

@@ -96,6 +96,32 @@ TEST(Forms, TouchingAControlLoadsTheFormOnce) {
   f.Unload();
 }
 
+TEST(Forms, MouseMoveOverTheBareFormOnly) {
+  EntryForm f;
+  f.Load();
+  int moves = 0;
+  double x = -1, y = -1;
+  f.MouseMove = [&](int b, int, double px, double py) {
+    EXPECT_EQ(b, 0);
+    ++moves;
+    x = px;
+    y = py;
+  };
+  auto move = [&](int px, int py) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(px, py), QPointF(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(f.client(), &e);
+  };
+  move(300, 150);
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(x, 300 * kTwipsPerPixel);
+  EXPECT_EQ(y, 150 * kTwipsPerPixel);
+  // Over the first box: that is the box's move, not the form's.
+  const QPoint box = f.Entree(1).widget()->geometry().center();
+  move(box.x(), box.y());
+  EXPECT_EQ(moves, 1);
+  f.Unload();
+}
+
 // A box that its form's design makes multi-line, set before the form is loaded.
 class NoteForm : public Form {
  public:
