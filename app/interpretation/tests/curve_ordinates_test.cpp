@@ -4,21 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "app/support/tests/exported_text.h"
+
 #include <algorithm>
 #include <string>
 
 #include "app/platform/runtime/runtime_error.h"
 
 namespace {
-
-std::vector<std::string> Lignes(const std::string& texte) {
-  std::vector<std::string> lignes;
-  size_t debut = 0;
-  for (size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-    lignes.push_back(texte.substr(debut, fin - debut));
-  EXPECT_EQ(debut, texte.size()) << "every line ends CR LF";
-  return lignes;
-}
 
 // n points; column 1 holds i / 1000, column 2 its negative.
 OrdonneesInterpretation Points(size_t n) {
@@ -40,7 +33,7 @@ TEST(CurveOrdinates, OnlyTheIntervalCurveShowsTheDeviation) {
 }
 
 TEST(CurveOrdinates, TextTableFromTheSmallestAbscissaToTheLargest) {
-  const std::vector<std::string> l = Lignes(TableCourbe(PointsCourbe(Points(2500), 1, -1, 1.5), 2));
+  const std::vector<std::string> l = LignesCRLF(TableCourbe(PointsCourbe(Points(2500), 1, -1, 1.5), 2));
   ASSERT_EQ(l.size(), 2500u);
   EXPECT_EQ(l.front(), "-1  0.001000");
   EXPECT_EQ(l.back(), "1.5  2.500000");

@@ -10,6 +10,7 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
+#include "app/interpretation/tests/student_effect.h"
 
 namespace {
 
@@ -29,23 +30,10 @@ constexpr double kC05 = 0.254607152261282401;  // limit 0.5: Lp(1.25; 2.5) + tnc
 constexpr double kC15 = 0.125688428401603975;  // limit 1.5: 1 - Lp(3.75; 2.5)
 constexpr double kC95 = 1.73025195946122132;   // 0.4 × the 0.95 quantile of Lp(2.5)
 
-std::vector<double> Un(double v) { return {0, v}; }
-
-// δ = 1.2 + 0.5·T, T Student on 10 degrees of freedom.
-DonneesEnonces Student() {
-  DonneesEnonces d;
-  d.ModeDistribution = 1;
-  d.CodesDistri = {"", "tg", "tg"};
-  d.MelangePoids = Un(1);
-  d.MelangeP = Un(1);
-  d.MelangeQ = Un(10);
-  d.MelangeR = d.MelangeS = d.MelangeA = Un(0);
-  d.MelangeD = Un(1.2);
-  d.MelangeE = Un(0.5);
-  d.MinimaDistri = {0, -1e300, -1e300};
+// The Student effect with its label and a guarantee.
+DonneesEnonces EffetStudent() {
+  DonneesEnonces d = Student();
   d.EtiquetteParametre = "¤d";
-  d.ParametreVR = 1;
-  d.DecimalesProbabilites = 2;
   d.Proba = "0.90";
   return d;
 }
@@ -143,7 +131,7 @@ TEST_F(Frequentist, TestsForTypedLimits) {
         "    t=2.40  p=0.02"}},
   };
   for (const Cas& c : cas) {
-    DonneesEnonces d = Student();
+    DonneesEnonces d = EffetStudent();
     d.ModeLimite = true;
     d.Limite1 = c.limite;
     const ResultatsFrequentistes f = Calcule(d);
@@ -156,7 +144,7 @@ TEST_F(Frequentist, TestsForTypedLimits) {
 }
 
 TEST_F(Frequentist, ColourAndUnitsOfTheTest) {
-  DonneesEnonces d = Student();
+  DonneesEnonces d = EffetStudent();
   d.ModeLimite = true;
   d.Limite1 = "2";
   // At a probability of one half or below the p-value is never coloured.
@@ -178,7 +166,7 @@ TEST_F(Frequentist, ColourAndUnitsOfTheTest) {
 }
 
 TEST_F(Frequentist, IntervalsForAGuarantee) {
-  DonneesEnonces d = Student();
+  DonneesEnonces d = EffetStudent();
   d.Proba = "0.95";
   ResultatsFrequentistes f = Calcule(d);
   EXPECT_NEAR(f.LimiteNegligeable, kNeg95, 1e-6);
@@ -212,7 +200,7 @@ TEST_F(Frequentist, IntervalsForAGuarantee) {
 
 // q = 2: the effect is a root mean square, its statistic an F.
 TEST_F(Frequentist, AbsoluteEffect) {
-  DonneesEnonces d = Student();
+  DonneesEnonces d = EffetStudent();
   d.MelangeP = Un(2);
   d.MelangeA = Un(3);
   d.ModeLimite = true;
@@ -245,7 +233,7 @@ TEST_F(Frequentist, AbsoluteEffect) {
 
 // Calibrated effect t' = 2.5 with scale 0.4.
 TEST_F(Frequentist, CalibratedEffect) {
-  DonneesEnonces d = Student();
+  DonneesEnonces d = EffetStudent();
   d.ModeDistribution = 3;
   d.MelangeA = Un(2.5);
   d.MelangeE = Un(0.4);
@@ -299,7 +287,7 @@ TEST_F(Frequentist, CalibratedEffect) {
 }
 
 TEST_F(Frequentist, FailedEvaluations) {
-  DonneesEnonces d = Student();
+  DonneesEnonces d = EffetStudent();
   d.ModeLimite = true;
   d.Limite1 = "2";
   ev_.echec = "psi";
@@ -327,7 +315,7 @@ TEST_F(Frequentist, FailedEvaluations) {
 }
 
 TEST_F(Frequentist, NothingForAStandardDeviation) {
-  DonneesEnonces d = Student();
+  DonneesEnonces d = EffetStudent();
   d.ModeDistribution = 2;
   d.ModeLimite = true;
   const ResultatsFrequentistes f = Calcule(d, Limite(0.5));

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "app/interpretation/tests/student_effect.h"
 
-std::vector<double> Un(double v) { return {0, v}; }
+namespace {
 
 class StatementTexts : public ::testing::Test {
  protected:

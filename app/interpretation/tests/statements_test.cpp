@@ -9,6 +9,7 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
+#include "app/interpretation/tests/student_effect.h"
 
 namespace {
 
@@ -22,24 +23,6 @@ constexpr double kQ05 = 0.293769438594162;    // 1.2 + 0.5·qt(0.05)
 constexpr double kQ025 = 0.0859305740068626;  // 1.2 + 0.5·qt(0.025)
 constexpr double kQ975 = 2.31406942599314;    // 1.2 + 0.5·qt(0.975)
 constexpr double kF003 = 0.0206697810313268;  // pt(-2.34)
-
-std::vector<double> Un(double v) { return {0, v}; }
-
-DonneesEnonces Student() {
-  DonneesEnonces d;
-  d.ModeDistribution = 1;
-  d.CodesDistri = {"", "tg", "tg"};
-  d.MelangePoids = Un(1);
-  d.MelangeP = Un(1);
-  d.MelangeQ = Un(10);
-  d.MelangeR = d.MelangeS = d.MelangeA = Un(0);
-  d.MelangeD = Un(1.2);
-  d.MelangeE = Un(0.5);
-  d.MinimaDistri = {0, -1e300, -1e300};
-  d.ParametreVR = 1;
-  d.DecimalesProbabilites = 2;
-  return d;
-}
 
 class Statements : public ::testing::Test {
  protected:

@@ -6,7 +6,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,27 +16,12 @@
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/support/number_display.h"
+#include "app/support/tests/exported_text.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
 
 namespace {
-
-std::string Lit(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lignes(const std::string& texte) {
-  std::vector<std::string> lignes;
-  size_t debut = 0;
-  for (size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-    lignes.push_back(texte.substr(debut, fin - debut));
-  EXPECT_EQ(debut, texte.size()) << "every line ends CR LF";
-  return lignes;
-}
 
 class InterpretationExports : public Interpretation {
  protected:
@@ -53,7 +37,7 @@ TEST_F(InterpretationExports, TextTableOfACurveWithItsMark) {
     const std::string chemin = Chemin("courbe.txt");
     tkt::QueueFileAnswer({false, chemin, 1});
     f.BoutonTexte(2).Click();
-    const std::vector<std::string> l = Lignes(Lit(chemin));
+    const std::vector<std::string> l = LignesCRLF(LitFichier(chemin));
     ASSERT_EQ(l.size(), m);
     EXPECT_EQ(l.front(), FormateNombre(f.MinAbscisses[2], -20) + "  " + FormateNombre(f.OrdonneesCourbes[1][1], 6));
     EXPECT_EQ(l.back(), FormateNombre(f.MaxAbscisses[2], -20) + "  " + FormateNombre(f.OrdonneesCourbes[m][1], 6));
@@ -79,7 +63,7 @@ TEST_F(InterpretationExports, TextTableOfACurveWithItsMark) {
     { std::ofstream(chemin, std::ios::binary) << "ancien\r\n"; }
     tkt::QueueFileAnswer({false, chemin, 1});
     f.BoutonTexte(1).Click();
-    EXPECT_EQ(Lit(chemin), "ancien\r\n");
+    EXPECT_EQ(LitFichier(chemin), "ancien\r\n");
     EXPECT_FALSE(f.BoutonOK(1).Visible());
     EXPECT_FALSE(f.Chrono.Enabled());
   });
@@ -95,7 +79,7 @@ TEST_F(InterpretationExports, TheDeviationCurveExportsTheDeviation) {
     const std::string chemin = Chemin("ecart.txt");
     tkt::QueueFileAnswer({false, chemin, 1});
     f.BoutonTexte(3).Click();
-    const std::vector<std::string> l = Lignes(Lit(chemin));
+    const std::vector<std::string> l = LignesCRLF(LitFichier(chemin));
     ASSERT_EQ(l.size(), m);
     EXPECT_EQ(l[49], FormateNombre(f.MinAbscisses[3] + (f.MaxAbscisses[3] - f.MinAbscisses[3]) * 49 / double(m - 1),
                                    -20) +

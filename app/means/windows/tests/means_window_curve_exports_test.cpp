@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/distributions/distribution_codes.h"
@@ -15,6 +14,7 @@
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/support/tests/exported_text.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -23,22 +23,6 @@ namespace {
 
 // R's dnorm(0) = 0.3989422804.
 constexpr double kDnorm0 = 0.3989422804014327;
-
-std::string Lit(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Lignes(const std::string& texte) {
-  std::vector<std::string> lignes;
-  size_t debut = 0;
-  for (size_t fin; (fin = texte.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
-    lignes.push_back(texte.substr(debut, fin - debut));
-  EXPECT_EQ(debut, texte.size()) << "every line ends CR LF";
-  return lignes;
-}
 
 class MeansCurveExports : public MeansWindowTest {
  protected:
@@ -64,7 +48,7 @@ TEST_F(MeansCurveExports, TextTableOfTheEnlargedView) {
   const std::string chemin = Chemin("loupe.txt");
   tkt::QueueFileAnswer({false, chemin, 1});
   w.BoutonTexte.Click();
-  const std::vector<std::string> lignes = Lignes(Lit(chemin));
+  const std::vector<std::string> lignes = LignesCRLF(LitFichier(chemin));
   ASSERT_EQ(lignes.size(), 101u);
   EXPECT_EQ(lignes[0].substr(0, 3), "-2 ");
   EXPECT_EQ(lignes[50], "0 0.398942 0.500000");
@@ -93,7 +77,7 @@ TEST_F(MeansCurveExports, CancelledOrUnwritableTextTable) {
   QDir(QString::fromStdString(dossier_.path().toStdString())).mkdir("ancien.txt.tarvo-new");
   tkt::QueueFileAnswer({false, chemin, 1});
   w.BoutonTexte.Click();
-  EXPECT_EQ(Lit(chemin), "ancien\r\n");
+  EXPECT_EQ(LitFichier(chemin), "ancien\r\n");
   EXPECT_FALSE(w.BoutonOK(0).Visible());
   for (const tkt::ShownBox& b : tkt::Shown()) EXPECT_NE(b.kind, "message") << b.text;
 }
