@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/explorer/curve_readout.h"
+#include "app/support/curve_readout.h"
 
 // Point i (from 1; row 0 unused) of column c: 1 the distribution, 2 the
 // deviation distribution; columns 0 and 3 stay 0.

@@ -3,7 +3,7 @@
 // three exports with their confirmation mark, and the results button.
 #include <cstdio>
 
-#include "app/explorer/curve_readout.h"
+#include "app/support/curve_readout.h"
 #include "app/explorer/windows/axis_options_dialog.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"

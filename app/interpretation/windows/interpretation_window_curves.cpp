@@ -2,7 +2,7 @@
 // and the opening of a curve in the plot window.
 #include <vector>
 
-#include "app/explorer/curve_readout.h"
+#include "app/support/curve_readout.h"
 #include "app/interpretation/curve_ordinates.h"
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/platform/toolkit/application.h"

@@ -1,4 +1,4 @@
-#include "app/explorer/curve_readout.h"
+#include "app/support/curve_readout.h"
 
 #include <gtest/gtest.h>
 
