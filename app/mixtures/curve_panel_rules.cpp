@@ -1,16 +1,11 @@
 #include "app/mixtures/curve_panel_rules.h"
 
-#include <cmath>
-
 #include "app/platform/runtime/runtime_error.h"
+#include "app/support/curve_readout.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 
 namespace {
-
-double Abscisse(int i, int n, double minimum, double maximum) {
-  return minimum + (maximum - minimum) * (i - 1) / (n - 1);
-}
 
 int Points(const ValeursTracees& v) { return int(v.size()) - 1; }
 
@@ -21,7 +16,7 @@ std::string TableValeursCourbes(const ValeursTracees& v, double AbscisseMin, dou
   if (n < 2) vb::Raise(vb::err::Subscript);
   std::string texte;
   for (int i = 1; i <= n; ++i) {
-    texte += FormateNombre(Abscisse(i, n, AbscisseMin, AbscisseMax), -20);
+    texte += FormateNombre(AbscissePoint(AbscisseMin, AbscisseMax, n, i), -20);
     const std::vector<double>& ligne = v[size_t(i)];
     for (size_t j = 1; j < ligne.size(); ++j) texte += "  " + FormateNombre(ligne[j], 6);
     texte += "\r\n";
@@ -31,15 +26,12 @@ std::string TableValeursCourbes(const ValeursTracees& v, double AbscisseMin, dou
 
 std::string LectureCourbes(double X, const ValeursTracees& v, double AbscisseMin, double AbscisseMax,
                            const std::string& fonction, int16_t decimales) {
-  const double t = PlusPetit(PlusGrand(X, 0), 1);
   const int n = Points(v);
   std::string valeurs;
   double x = AbscisseMin;
   if (n >= 1) {
-    const double r = t * (n - 1) + 1;
-    int k = int(std::floor(r));
-    if (r - k > 0.5) ++k;
-    if (n > 1) x = Abscisse(k, n, AbscisseMin, AbscisseMax);
+    const int k = IndexLecture(X, n);
+    x = AbscissePoint(AbscisseMin, AbscisseMax, n, k);
     std::string texte;
     const std::vector<double>& ligne = v[size_t(k)];
     for (size_t j = 1; j < ligne.size(); ++j)

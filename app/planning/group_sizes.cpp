@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/platform/runtime/number_text.h"
+#include "app/support/curve_readout.h"
 
 int32_t EffectifLu(double valeur, bool qInfini, bool& corrige) {
   int32_t n = vb::CLng(std::fabs(valeur));
@@ -35,13 +36,7 @@ int32_t EffectifPoint(const PlageEffectifs& plage, int32_t j) {
   return n > plage.dernier ? plage.dernier : int32_t(n);
 }
 
-int32_t PointLu(double f, int32_t k) {
-  f = std::min(std::max(f, 0.0), 1.0);
-  const double e = f * (k - 1) + 1;
-  int32_t j = int32_t(std::floor(e));
-  if (e - j > 0.5) ++j;
-  return j;
-}
+int32_t PointLu(double f, int32_t k) { return IndexLecture(f, k); }
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "app/platform/toolkit/surface.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/plotting/plot_window_rules.h"
+#include "app/support/curve_readout.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/file_choice.h"
 #include "app/texts/interface_words.h"
@@ -50,8 +51,7 @@ std::string Quilvar::TableTexteLoupe() const {
   const int16_t decimales = std::max<int16_t>(6, DecimalesOrdonnee);
   std::string texte;
   for (size_t i = 1; i <= n; ++i) {
-    const double x = n > 1 ? a + (b - a) * double(i - 1) / double(n - 1) : a;
-    std::string ligne = FormateNombre(x, -20);
+    std::string ligne = FormateNombre(AbscissePoint(a, b, int(n), int(i)), -20);
     for (size_t j = 1; j < TableLoupe[i].size(); ++j) ligne += " " + FormateNombre(TableLoupe[i][j], decimales);
     texte += ligne + SautLigne;
   }
