@@ -1,18 +1,14 @@
 #include "app/coverage/coverage_curve.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "app/support/curve_readout.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
 double Arrondi2(double x) { return LitNombre(FormateNombre(x, 2)); }
-
-double Abscisse(double debut, double fin, size_t N, size_t i) {
-  return N > 1 ? debut + (fin - debut) * double(i - 1) / double(N - 1) : debut;
-}
 
 }  // namespace
 
@@ -69,26 +65,13 @@ void BornesChoisiesCouverture(int16_t TypeTaux, double minimum, double maximum, 
 
 std::string ReleveCouverture(double x, double debut, double fin, const std::vector<double>& valeurs,
                              const std::string& abscisse, const std::string& taux) {
-  const size_t N = valeurs.size();
+  const int N = int(valeurs.size());
   if (N == 0) return {};
   x = std::clamp(x, std::min(debut, fin), std::max(debut, fin));
-  size_t i = 1;
-  if (N > 1 && fin != debut) {
-    const double t = (x - debut) / (fin - debut) * double(N - 1) + 1;
-    i = size_t(std::floor(t));
-    if (t - double(i) > 0.5) ++i;
-    i = std::clamp<size_t>(i, 1, N);
-  }
-  std::string texte = abscisse + "=" + FormateNombre(Abscisse(debut, fin, N, i), -6) + "  ";
-  const double v = valeurs[i - 1];
-  if (v >= 0) texte += taux + "=" + FormateNombre(v, 4);
-  return texte;
+  const int i = N > 1 && fin != debut ? IndexLecture((x - debut) / (fin - debut), N) : 1;
+  return TexteLu(abscisse, AbscissePoint(debut, fin, N, i), -6, taux, valeurs[size_t(i - 1)], 4);
 }
 
 std::string TableCourbeCouverture(double debut, double fin, const std::vector<double>& valeurs) {
-  std::string t;
-  const size_t N = valeurs.size();
-  for (size_t i = 1; i <= N; ++i)
-    t += FormateNombre(Abscisse(debut, fin, N, i), -20) + "  " + FormateNombre(valeurs[i - 1], 6) + SautLigne;
-  return t;
+  return TableTexteCourbe(valeurs, debut, fin, -20, "  ", 6);
 }

@@ -1,11 +1,11 @@
 #include "app/plotting/plot_window_rules.h"
 
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/support/curve_readout.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include <algorithm>
@@ -45,30 +45,16 @@ std::pair<std::string, std::string> TextesAbscissesVarnoud(double Minabscisse, d
 
 std::string LecturePointeur(double X, const std::vector<double>& ordonnees, double Xmin, double Xmax, bool varnoud,
                             const std::string& nom, int16_t Declim, int16_t DecProba) {
-  const int n = static_cast<int>(ordonnees.size()) - 1;
-  if (n < 1) return {};
-  const double f = std::clamp(X, 0.0, 1.0);
-  const double t = f * (n - 1) + 1;
-  int k = static_cast<int>(std::floor(t));
-  if (t - k > 0.5) ++k;
-  k = std::clamp(k, 1, n);
-  const double x = n > 1 ? Xmin + (Xmax - Xmin) * (k - 1) / (n - 1) : Xmin;
-  const double y = ordonnees[static_cast<size_t>(k)];
-  const std::string prefixe = varnoud ? "n=" : "x=";
-  const std::string fonction =
-      y >= 0 ? (varnoud ? std::string("P") : nom) + "=" + FormateNombre(y, std::max<int16_t>(3, DecProba)) : "";
-  return prefixe + FormateNombre(x, static_cast<int16_t>(-Declim)) + "  " + fonction;
+  if (ordonnees.empty()) return {};
+  return TexteLecture(std::span(ordonnees).subspan(1), Xmin, Xmax, X, varnoud ? "n" : "x",
+                      static_cast<int16_t>(-Declim), varnoud ? std::string("P") : nom,
+                      std::max<int16_t>(3, DecProba))
+      .value_or("");
 }
 
 std::string TableTexte(double Minabscisse, double Maxabscisse, const std::vector<double>& ordonnees, bool varnoud) {
-  const int n = static_cast<int>(ordonnees.size()) - 1;
-  std::string texte;
-  for (int i = 1; i <= n; ++i) {
-    const double x = n > 1 ? Minabscisse + (Maxabscisse - Minabscisse) * (i - 1) / (n - 1) : Minabscisse;
-    texte += FormateNombre(x, varnoud ? 0 : 15) + " " + FormateNombre(ordonnees[static_cast<size_t>(i)], 6) +
-             SautLigne;
-  }
-  return texte;
+  if (ordonnees.empty()) return {};
+  return TableTexteCourbe(std::span(ordonnees).subspan(1), Minabscisse, Maxabscisse, varnoud ? 0 : 15, " ", 6);
 }
 
 bool EcritFichierEntier(const std::string& path, const std::string& octets, const EcritureOctets& ecrit) {

@@ -9,6 +9,7 @@
 #include "app/frequentist/poisson_ratio_catalogue.h"
 #include "app/frequentist/proportion_difference_catalogue.h"
 #include "app/frequentist/proportion_ratio_catalogue.h"
+#include "app/support/curve_readout.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
 
@@ -49,14 +50,8 @@ std::vector<std::pair<double, double>> MarquesEnonce(double a, double b, bool ex
 }
 
 std::string TableTexteCourbe(double Min, double Max, const std::vector<double>& ordonnees, int16_t DecimalesProba) {
-  const int n = int(ordonnees.size()) - 1;
-  std::string texte;
-  for (int i = 1; i <= n; ++i) {
-    const double x = n > 1 ? Min + (Max - Min) * (i - 1) / (n - 1) : Min;
-    texte += FormateNombre(x, -20) + "  " +
-             FormateNombre(ordonnees[size_t(i)], std::max<int16_t>(6, DecimalesProba)) + "\r\n";
-  }
-  return texte;
+  if (ordonnees.empty()) return {};
+  return TableTexteCourbe(std::span(ordonnees).subspan(1), Min, Max, -20, "  ", std::max<int16_t>(6, DecimalesProba));
 }
 
 std::string ListeIntervallesFrequentistes(const ChoixIntervalles& choix, int16_t s, double p,
