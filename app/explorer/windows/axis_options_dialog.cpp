@@ -115,14 +115,7 @@ void OrviqueOptionsForm::LieEvenements() {
     AppliqueOperation(TexteMinMax(k), -1);
   });
   TexteMinMaxOrd.On(&tk::TextBox::GotFocus, [this](int k) { SelectionneTout(TexteMinMaxOrd(k)); });
-  operation.Click = [this] {
-    TypeOperation = 0;
-    operation.Drag(1);
-  };
-  operation.DragDrop = [this](tk::Control& source, double, double) {
-    source.Drag(0);
-    AppliqueOperation(operation, -9);
-  };
+  LieIconeOperation(operation);
 }
 
 void OrviqueOptionsForm::ChoisitParBoite(int k) {

@@ -108,14 +108,7 @@ void PIF::LieEvenementsSaisie() {
   };
   CasePourcent.Click = [this] { AfficheUnites(); };
 
-  operation.Click = [this] {
-    TypeOperation = 0;
-    operation.Drag(1);
-  };
-  operation.DragDrop = [this](tk::Control& source, double, double) {
-    source.Drag(0);
-    AppliqueOperation(operation, -9);
-  };
+  LieIconeOperation(operation);
 
   auto cache = [this](int, int, double, double) { CacheMessages(); };
   auto cacheElement = [this](int, int, int, double, double) { CacheMessages(); };

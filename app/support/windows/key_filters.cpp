@@ -252,3 +252,14 @@ void ShowCalculator(int modal) {
 
 void OuvreCalculatriceModale() { ShowCalculator(1); }
 void OuvreCalculatrice() { ShowCalculator(0); }
+
+void LieIconeOperation(tk::ImageBox& operation) {
+  operation.Click = [&operation] {
+    TypeOperation = 0;
+    operation.Drag(1);
+  };
+  operation.DragDrop = [&operation](tk::Control& source, double, double) {
+    source.Drag(0);
+    AppliqueOperation(operation, -9);
+  };
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/platform/toolkit/control.h"
+#include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 
@@ -37,6 +38,9 @@ void GereToucheClavier(int16_t navigation, int& keyCode, int shift, int16_t arro
 // Applies TypeOperation to a number box (mode -1), or opens the calculator on
 // the number selected in the active control, else the clipboard's (mode -9).
 void AppliqueOperation(tarvo::tk::Control& control, int16_t mode);
+// The operation icon: a click picks it up for the calculator, a drop of it on
+// itself opens the calculator.
+void LieIconeOperation(tarvo::tk::ImageBox& operation);
 // Adds the scroll bar's value to the box's number, not below minimum, and sets
 // the bar back to 0.
 void IncrementeParAscenseur(tarvo::tk::RangeControl& scrollBar, tarvo::tk::TextBox& box, int16_t minimum);
