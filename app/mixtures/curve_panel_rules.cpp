@@ -14,14 +14,7 @@ int Points(const ValeursTracees& v) { return int(v.size()) - 1; }
 std::string TableValeursCourbes(const ValeursTracees& v, double AbscisseMin, double AbscisseMax) {
   const int n = Points(v);
   if (n < 2) vb::Raise(vb::err::Subscript);
-  std::string texte;
-  for (int i = 1; i <= n; ++i) {
-    texte += FormateNombre(AbscissePoint(AbscisseMin, AbscisseMax, n, i), -20);
-    const std::vector<double>& ligne = v[size_t(i)];
-    for (size_t j = 1; j < ligne.size(); ++j) texte += "  " + FormateNombre(ligne[j], 6);
-    texte += "\r\n";
-  }
-  return texte;
+  return TableTexteColonnes(v, AbscisseMin, AbscisseMax, -20, "  ", 6);
 }
 
 std::string LectureCourbes(double X, const ValeursTracees& v, double AbscisseMin, double AbscisseMax,

@@ -49,6 +49,19 @@ std::string TableTexteCourbe(std::span<const double> ordonnees, double min, doub
   return texte;
 }
 
+std::string TableTexteColonnes(const std::vector<std::vector<double>>& lignes, double min, double max,
+                               int16_t decimalesX, const std::string& separateur, int16_t decimalesY) {
+  std::string texte;
+  const int n = lignes.empty() ? 0 : int(lignes.size()) - 1;
+  for (int i = 1; i <= n; ++i) {
+    texte += FormateNombre(AbscissePoint(min, max, n, i), decimalesX);
+    const std::vector<double>& ligne = lignes[size_t(i)];
+    for (size_t j = 1; j < ligne.size(); ++j) texte += separateur + FormateNombre(ligne[j], decimalesY);
+    texte += SautLigne;
+  }
+  return texte;
+}
+
 std::string TableTexteCourbe(const PointsLecture& p, int decimalesProbabilite) {
   return TableTexteCourbe(p.valeurs, p.min, p.max, -20, "  ", int16_t(std::max(6, decimalesProbabilite)));
 }

@@ -40,6 +40,11 @@ std::optional<std::string> TexteLecture(const PointsLecture& p, double xs, const
 std::string TableTexteCourbe(std::span<const double> ordonnees, double min, double max, int16_t decimalesX,
                              const std::string& separateur, int16_t decimalesY);
 
+// The same for several curves: lignes holds point 1 to n, each with curve 1
+// to m (element 0 of both unused); the separator stands before each value.
+std::string TableTexteColonnes(const std::vector<std::vector<double>>& lignes, double min, double max,
+                               int16_t decimalesX, const std::string& separateur, int16_t decimalesY);
+
 // The abscissa with at most 20 decimals, two blanks and the ordinate with
 // max(6, decimalesProbabilite).
 std::string TableTexteCourbe(const PointsLecture& p, int decimalesProbabilite);

@@ -10,9 +10,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/plotting/plot_window_rules.h"
 #include "app/support/curve_readout.h"
-#include "app/support/number_display.h"
 #include "app/support/windows/file_choice.h"
-#include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
 
@@ -45,17 +43,9 @@ void Quilvar::BoutonBitmap_Click() {
 }
 
 std::string Quilvar::TableTexteLoupe() const {
-  const size_t n = TableLoupe.empty() ? 0 : TableLoupe.size() - 1;
   const int p = int(vb::Val(Courbe(0).Tag()));
-  const double a = AbscisseMinTrace.at(size_t(p)), b = AbscisseMaxTrace.at(size_t(p));
-  const int16_t decimales = std::max<int16_t>(6, DecimalesOrdonnee);
-  std::string texte;
-  for (size_t i = 1; i <= n; ++i) {
-    std::string ligne = FormateNombre(AbscissePoint(a, b, int(n), int(i)), -20);
-    for (size_t j = 1; j < TableLoupe[i].size(); ++j) ligne += " " + FormateNombre(TableLoupe[i][j], decimales);
-    texte += ligne + SautLigne;
-  }
-  return texte;
+  return TableTexteColonnes(TableLoupe, AbscisseMinTrace.at(size_t(p)), AbscisseMaxTrace.at(size_t(p)), -20, " ",
+                            std::max<int16_t>(6, DecimalesOrdonnee));
 }
 
 void Quilvar::BoutonTexte_Click() {
