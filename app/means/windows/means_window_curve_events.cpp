@@ -28,22 +28,23 @@ void Quilvar::Courbe_MouseMove(int Index, double X) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   double r = 0, x = 0;
   int p = 0;
-  size_t n = 0, i = 0;
+  // Signed, as an empty table gives -1 points and no wrap-around.
+  int64_t n = 0, i = 0;
   std::string ordonnees, lecture, texte;
   const int16_t decimales = std::max<int16_t>(3, DecimalesOrdonnee);
   E([&] { r = std::min(std::max(X, 0.0), 1.0); });
   E([&] {
     if (Index != 0) {
       p = Index;
-      n = TableCourbes.at(size_t(p)).size() - 1;
+      n = int64_t(TableCourbes.at(size_t(p)).size()) - 1;
     } else {
       p = int(vb::Val(Courbe(0).Tag()));
-      n = TableLoupe.size() - 1;
+      n = int64_t(TableLoupe.size()) - 1;
     }
   });
   E([&] {
     const double u = r * double(n - 1) + 1;
-    i = size_t(vb::Int(u));
+    i = int64_t(vb::Int(u));
     if (u - double(i) > 0.5) ++i;
   });
   E([&] {
@@ -52,10 +53,10 @@ void Quilvar::Courbe_MouseMove(int Index, double X) {
   });
   E([&] {
     if (Index != 0) {
-      const double y = TableCourbes.at(size_t(p)).at(i);
+      const double y = TableCourbes.at(size_t(p)).at(size_t(i));
       if (y >= 0) ordonnees = FormateNombre(y, decimales);
     } else {
-      const std::vector<double>& ligne = TableLoupe.at(i);
+      const std::vector<double>& ligne = TableLoupe.at(size_t(i));
       for (size_t j = 1; j < ligne.size(); ++j)
         if (ligne[j] >= 0) ordonnees += FormateNombre(ligne[j], decimales) + " | ";
       ordonnees = EnleveFin(ordonnees, " | ");

@@ -79,6 +79,10 @@ TEST_F(MeansCurveEvents, ReadOutOfTheEnlargedPictureAndMissingTables) {
   // Without a table the steps that need it are skipped, quietly.
   w.TableCourbes.clear();
   EXPECT_NO_THROW(Lit(w, 1, 0.5));
+  // An empty table, with the pointer at the right edge.
+  w.TableCourbes.assign(6, std::vector<double>{});
+  EXPECT_NO_THROW(Lit(w, 1, 1));
+  EXPECT_EQ(w.Message(1).Caption().rfind("x=", 0), 0u);
   EXPECT_TRUE(tkt::Shown().empty());
 }
 
