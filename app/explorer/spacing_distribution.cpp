@@ -53,13 +53,6 @@ double QuantileGamma(double p, double forme, double echelle) {
   return q;
 }
 
-double QuantileBeta(double p, double a, double b) {
-  int16_t err = 0;
-  const double q = QuantileDistribution(0, "Bet", 0, 0, 0, p, a, b, 0, 0, 0, 0, 1, kPrecision, err);
-  if (err != 0) throw std::runtime_error("beta quantile");
-  return q;
-}
-
 }  // namespace
 
 DistributionHn CalculeDistributionHn(const EchantillonHn& e, bool ancienne) {
