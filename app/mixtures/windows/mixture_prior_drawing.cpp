@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/mixtures/mixture_computation.h"
+#include "app/mixtures/windows/mixture_inputs.h"
 #include "app/mixtures/windows/mixture_prior_window.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/support/number_display.h"
@@ -23,41 +24,9 @@ void MelangeProp::dessinecourbe() {
   ResultatsMelange r;
   int16_t D = 0;
   try {
-    EntreesMelange e;
-    e.Genre = 1;
-    const int Nd = NombreComposantes;
-    e.Famille = Famille;
-    e.CodeInitiale = CodeInitiale;
-    const bool melange = MelangeChoisi();
-    for (int k = 1; k <= Nd; ++k) {
-      LigneComposante l;
-      l.choisie = melange ? CaseDistribution(k).Value() == tk::vbChecked : OptionDistribution(k).Value();
-      l.poids = FixeValeurControle(Poids(k).Text(), bof);
-      l.param1 = FixeValeurControle(Param1(k).Text(), bof);
-      l.param2 = FixeValeurControle(Param2(k).Text(), bof);
-      e.lignes.push_back(l);
-    }
-    e.x1 = LitNombre(Param1(Nd + 1));
-    e.x2 = LitNombre(Param2(Nd + 1));
-    e.Donnees = CaseDonnees.Value() == tk::vbChecked;
-    e.Initiale = CaseInitiale.Value() == tk::vbChecked;
-    e.Jeffreys = CaseJeffreys.Value() == tk::vbChecked;
-    e.JeffreysVisible = CaseJeffreys.Visible();
-    e.TypeFinale = TypeFinale;
-    e.NSupplement = LitNombre(NSupplement);
     D = int16_t(std::nearbyint(LitNombre(Decimales)));
-    e.Decimales = D;
-    e.NombreDecimales = NombreDecimales;
-    e.TypeRepartition = TypeRepartition;
-    e.LibelleFinale = OptionFinale(TypeFinale).Caption();
-    e.LibellePrediction = OptionFinale(1).Caption();
-    e.LibelleDonnees = CaseDonnees.Caption();
-    e.LibelleParametre1 = EtiqParametre(1).Caption();
-    e.LibelleParametre2 = EtiqParametre(2).Caption();
-    e.LibelleJeffreys = CaseJeffreys.Caption();
-    e.LibelleImpropre = MessageImpropre.Caption();
-    e.LibelleMoyenne = Etiqmoments(1).Caption();
-    e.LibelleEcartType = Etiqmoments(2).Caption();
+    EntreesMelange e = LitEntreesMelange(*this, MelangeChoisi(), D);
+    e.Genre = 1;
     r = CalculeMelange(e);
   } catch (...) {
     return;
