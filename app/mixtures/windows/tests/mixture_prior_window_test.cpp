@@ -118,7 +118,9 @@ class FenetreProp : public MainWindowTest {
   // shown, and a window left open is then cancelled so that no test waits.
   void Ouvre(Appel& a, const std::function<void(MelangeProp&)>& pendant = {}, AppelantMelangeProp* F = nullptr) {
     MelangeProp& w = *w_;
-    QTimer::singleShot(0, [&w, pendant] {
+    // Owns the queued step, so an opening that shows no window leaves nothing for a later test.
+    QObject garde;
+    QTimer::singleShot(0, &garde, [&w, pendant] {
       if (pendant) pendant(w);
       if (w.Loaded()) w.Abandon_Click();
     });
