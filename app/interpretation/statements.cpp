@@ -74,6 +74,11 @@ class Run {
   void Intervalle(const LoiMelange& haut, const LoiMelange& bas);
   // Both limits given, statement 2 evaluated: statement 3 between them.
   void DeuxLimites();
+  // An absolute parameter: statement 2 is beyond the limit (the complement
+  // of statement 1 with one limit), then statement 3.
+  void EnonceAbsolu(const LoiMelange& haut, const LoiMelange& bas);
+  // With the deviation distribution statement 3 runs from 0 to |L3| on it.
+  void IntervalleEcart(const LoiMelange& haut, const LoiMelange& bas);
   void ModeGarantie();
 
   const DonneesEnonces& d_;
@@ -222,13 +227,7 @@ void Run::LimiteEffet() {
   g[1] = signe_ ? F(sup[1], st[1], -1) : F(sup[1], st[1]);
   const LoiMelange ecart = Variante(2, &aEcart_, &zeros_), bas = Variante(1, &aEcart_, &zeros_);
   if (!signe_) {
-    if (deuxLimites_) {
-      g[2] = 1 - F(sup[2], st[2]);
-    } else {
-      st[2] = st[1];
-      g[2] = st[1] == -1 ? -1 : 1 - g[1];
-    }
-    Intervalle(ecart, bas);
+    EnonceAbsolu(ecart, bas);
     return;
   }
   inf[2] = d_.MinimaDistri[1];
@@ -254,12 +253,7 @@ void Run::LimiteEffet() {
   } else {
     DeuxLimites();
   }
-  if (d_.AvecEcart) {
-    inf[3] = 0;
-    sup[3] = std::fabs(L3_);
-    st[3] = 0;
-    Intervalle(ecart, bas);
-  }
+  if (d_.AvecEcart) IntervalleEcart(ecart, bas);
 }
 
 void Run::LimiteEcartType() {
@@ -309,13 +303,7 @@ void Run::LimiteCalibre() {
   const LoiMelange ecart = Variante(1, &aEcart_, &d_.MelangeD);
   const bool correlation = d_.ModeCorrelation >= 1;
   if (!correlation && !signe_) {
-    if (deuxLimites_) {
-      g[2] = 1 - F(sup[2], st[2]);
-    } else {
-      st[2] = st[1];
-      g[2] = st[1] == -1 ? -1 : 1 - g[1];
-    }
-    Intervalle(ecart, ecart);
+    EnonceAbsolu(ecart, ecart);
     return;
   }
   const double p = F(sup[2], st[2]);
@@ -348,12 +336,26 @@ void Run::LimiteCalibre() {
   } else {
     DeuxLimites();
   }
-  if (d_.AvecEcart) {
-    inf[3] = 0;
-    sup[3] = std::fabs(L3_);
-    st[3] = 0;
-    Intervalle(ecart, ecart);
+  if (d_.AvecEcart) IntervalleEcart(ecart, ecart);
+}
+
+void Run::EnonceAbsolu(const LoiMelange& haut, const LoiMelange& bas) {
+  auto& g = r_.GarantieEnonce;
+  auto& st = r_.Statut;
+  if (deuxLimites_) {
+    g[2] = 1 - F(r_.LimSup[2], st[2]);
+  } else {
+    st[2] = st[1];
+    g[2] = st[1] == -1 ? -1 : 1 - g[1];
   }
+  Intervalle(haut, bas);
+}
+
+void Run::IntervalleEcart(const LoiMelange& haut, const LoiMelange& bas) {
+  r_.LimInf[3] = 0;
+  r_.LimSup[3] = std::fabs(L3_);
+  r_.Statut[3] = 0;
+  Intervalle(haut, bas);
 }
 
 void Run::ModeGarantie() {
