@@ -381,12 +381,18 @@ QSize FrameExtra(QWidget* w) {
   if (extra.width() > 0 || extra.height() > 0) lastSeen = extra;
   return extra;
 }
+// A child still waiting for the frame gets its outer size as it is: its
+// geometry becomes that of its sub-window, frame included.
+QSize FrameExtra(const Form& f) {
+  if (f.Kind() == FormKind::MdiChild && f.outer() == f.window() && MdiFrame() && MdiFrame() != &f) return {0, 0};
+  return FrameExtra(f.outer());
+}
 }  // namespace
 
 int Form::Left() const { return outer()->isWindow() ? outer()->frameGeometry().x() * kTwipsPerPixel : outer()->x() * kTwipsPerPixel; }
 int Form::Top() const { return outer()->isWindow() ? outer()->frameGeometry().y() * kTwipsPerPixel : outer()->y() * kTwipsPerPixel; }
-int Form::Width() const { return (outer()->width() + FrameExtra(outer()).width()) * kTwipsPerPixel; }
-int Form::Height() const { return (outer()->height() + FrameExtra(outer()).height()) * kTwipsPerPixel; }
+int Form::Width() const { return (outer()->width() + FrameExtra(*this).width()) * kTwipsPerPixel; }
+int Form::Height() const { return (outer()->height() + FrameExtra(*this).height()) * kTwipsPerPixel; }
 // A minimised or maximised window cannot be moved or sized.
 void Form::refuseUnlessNormal() const {
   if (WindowState() != vbNormal) RaiseError(384);
@@ -402,11 +408,11 @@ void Form::SetTop(int t) {
 }
 void Form::SetWidth(int t) {
   refuseUnlessNormal();
-  outer()->resize(std::max(1, Px(t) - FrameExtra(outer()).width()), outer()->height());
+  outer()->resize(std::max(1, Px(t) - FrameExtra(*this).width()), outer()->height());
 }
 void Form::SetHeight(int t) {
   refuseUnlessNormal();
-  outer()->resize(outer()->width(), std::max(1, Px(t) - FrameExtra(outer()).height()));
+  outer()->resize(outer()->width(), std::max(1, Px(t) - FrameExtra(*this).height()));
 }
 
 void Form::Move(int left, int top, int width, int height) {

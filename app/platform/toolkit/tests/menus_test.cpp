@@ -126,6 +126,23 @@ TEST(Menus, APopupMenuTakesAQueuedChoice) {
   testing::Clear();
 }
 
+TEST(Mdi, AChildKeepsItsDesignedSizeAfterAFramedWindow) {
+  // A maximised window leaves a frame size behind, as a framed window does.
+  Form seule("FSeule");
+  seule.Show();
+  seule.SetWindowState(vbMaximized);
+  (void)seule.Width();
+  seule.SetWindowState(vbNormal);
+  seule.Unload();
+  MainWindow m;
+  m.Show();
+  Child a("KDVDATA");
+  a.Show();
+  EXPECT_EQ(a.Width(), 4500);
+  EXPECT_EQ(a.Height(), 3000);
+  m.Unload();
+}
+
 TEST(Mdi, ChildrenLiveInTheFrameAndGoWithIt) {
   MainWindow m;
   m.Show();
