@@ -199,11 +199,8 @@ void Faustel::BoutonTexte_Click() {
   }
   const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
   if (chemin.empty()) return;
-  const int erreur = RemplaceFichierEntier(chemin, [&](const std::string& nouveau) {
-    if (!EcritFichierEntier(nouveau, vb::ToWindows1252(table))) vb::Raise(vb::err::PathFileAccess);
-  });
-  if (erreur != 0) {
-    SignaleErreur(erreur);
+  if (!EcritFichierEntier(chemin, vb::ToWindows1252(table))) {
+    SignaleErreur(vb::err::PathFileAccess);
     return;
   }
   MontreCoche(BoutonTexte);
