@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/plotting/plot_windows.h"
+#include "app/plotting/tests/pdf_words.h"
 
 // Sizes 6 to 40, "12" selected in both lists; "Times New Roman", centred.
 struct DialogueFactice : FenetreImpression {
@@ -60,28 +61,6 @@ struct EtiquettesFactices : FenetreEtiquettes {
   std::string TxtValeur(int i) override { return textes[size_t(i)]; }
 };
 
-struct Mot {
-  std::string text;
-  double xMin, yMin, xMax, yMax;
-  double Centre() const { return (xMin + xMax) / 2; }
-};
-
-// The words of a PDF with their boxes, in points from each page's top-left.
-inline std::vector<Mot> Mots(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-  p.waitForFinished(20000);
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
-  static const QRegularExpression word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  std::vector<Mot> out;
-  for (auto it = word.globalMatch(html); it.hasNext();) {
-    auto m = it.next();
-    out.push_back({m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                   m.captured(3).toDouble(), m.captured(4).toDouble()});
-  }
-  return out;
-}
 
 inline const Mot* Trouve(const std::vector<Mot>& mots, const std::string& text) {
   for (const Mot& m : mots)

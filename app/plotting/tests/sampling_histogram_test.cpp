@@ -12,6 +12,7 @@
 #include "app/platform/toolkit/printer.h"
 #include "app/plotting/plot_windows.h"
 #include "app/plotting/plotting_state.h"
+#include "app/plotting/tests/pdf_words.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -19,24 +20,6 @@ namespace tkt = tarvo::tk::testing;
 
 namespace {
 
-struct Mot {
-  std::string text;
-  double xMin, yMin;
-};
-
-std::vector<Mot> Mots(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-  p.waitForFinished(20000);
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
-  static const QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
-  std::vector<Mot> out;
-  for (auto it = word.globalMatch(html); it.hasNext();) {
-    auto m = it.next();
-    out.push_back({m.captured(3).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble()});
-  }
-  return out;
-}
 
 std::vector<const Mot*> Tous(const std::vector<Mot>& mots, const std::string& text) {
   std::vector<const Mot*> out;

@@ -15,6 +15,7 @@
 #include "app/platform/toolkit/printer.h"
 #include "app/plotting/plot_windows.h"
 #include "app/plotting/plotting_state.h"
+#include "app/plotting/tests/pdf_words.h"
 #include "app/plotting/tests/plot_call.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -22,28 +23,6 @@ namespace tkt = tarvo::tk::testing;
 
 namespace {
 
-struct Mot {
-  std::string text;
-  double xMin, yMin, xMax, yMax;
-  double Centre() const { return (xMin + xMax) / 2; }
-};
-
-// The words of a one-page PDF with their boxes, in points from the page's top-left.
-std::vector<Mot> Mots(const std::string& pdf) {
-  QProcess p;
-  p.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
-  p.waitForFinished(20000);
-  const QString html = QString::fromUtf8(p.readAllStandardOutput());
-  static const QRegularExpression word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  std::vector<Mot> out;
-  for (auto it = word.globalMatch(html); it.hasNext();) {
-    auto m = it.next();
-    out.push_back({m.captured(5).toStdString(), m.captured(1).toDouble(), m.captured(2).toDouble(),
-                   m.captured(3).toDouble(), m.captured(4).toDouble()});
-  }
-  return out;
-}
 
 const Mot* Trouve(const std::vector<Mot>& mots, const std::string& text) {
   for (const Mot& m : mots)
