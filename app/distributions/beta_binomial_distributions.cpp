@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/distributions/binomial_saddle_point.h"
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
@@ -15,9 +16,6 @@ using vb::Divide;
 namespace {
 
 constexpr double kPresqueUn = 0.99999999999999;
-
-// ln C(u, v) through the log-gamma cache.
-double LnCombinaison(double u, double v) { return LnGamma(u + 1.0) - LnGamma(v + 1.0) - LnGamma(u - v + 1.0); }
 
 // A sum of probabilities rounded above 1 is 1: a plotted ordinate above 1 is dropped.
 double AuPlusUn(double sum) { return std::min(1.0, sum); }
@@ -186,12 +184,15 @@ double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, 
 }
 
 double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err) {
-  if (std::isnan(x) || !(std::isfinite(N) && std::isfinite(n) && std::isfinite(K))) {
+  // Beyond 2^53 the counts are no longer whole in a double and the ratios of
+  // successive probabilities lose their meaning.
+  constexpr double kPlusGrandEntierExact = 9007199254740992.0;
+  if (std::isnan(x) || !(std::fabs(N) <= kPlusGrandEntierExact && std::fabs(n) <= kPlusGrandEntierExact &&
+                         std::fabs(K) <= kPlusGrandEntierExact)) {
     err = -1;  // no bound to sum to
     return -1.0;
   }
   return SousPiege(err, -1, -1.0, [&] {
-    const double L = (N == n || n == 0.0) ? 0.0 : LnCombinaison(N, n);
     const double lower = std::max(0.0, std::floor(K) + n - N);
     const double upper = std::min(std::floor(K) + 1.0, n);
     if (x < lower) return 0.0;
@@ -201,16 +202,30 @@ double RepartitionHypergeometrique(double x, double N, double n, double K, int16
       if (N <= 0.0 || n <= 0.0) return 0.0;
       return x == n ? 1.0 : 0.0;
     }
-    const double A = (K == lower || lower == 0.0) ? 0.0 : LnCombinaison(K, lower);
-    const double B = (n - lower == N - K || n - lower == 0.0) ? 0.0 : LnCombinaison(N - K, n - lower);
-    double P = vb::Exp(A + B - L);
+    if (!(N > 0.0 && n >= 0.0 && n <= N && K > 0.0 && K < N)) vb::Raise(vb::err::InvalidArgument);
+    // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
+    const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
+    const double top = std::min(std::floor(K), n);
+    if (t >= top) return 1.0;
+    // Each tail is summed from t away from the mode, where the terms fall, and
+    // started in logarithms: P(lower) underflows long before the counts are large.
+    const double mode = std::clamp(std::floor((n + 1.0) * (K + 1.0) / (N + 2.0)), lower, top);
+    const bool gauche = t <= mode;
+    double i = gauche ? t : t + 1.0;
+    double P = vb::Exp(LnProbabiliteHypergeometrique(i, N, n, K));
     double sum = P;
-    if (x == lower) return P;
-    for (double i = ArrondiPair(lower); i <= ArrondiPair(x - 1.0); i += 1.0) {
-      P = vb::Checked(P * Divide(n - i, i + N + 1.0 - K - n) * (K - i) / (i + 1.0));
+    if (gauche) {
+      for (; i > lower && P > 1e-17 * sum; i -= 1.0) {
+        P *= i * (N - K - n + i) / ((n - i + 1.0) * (K - i + 1.0));
+        sum += P;
+      }
+      return AuPlusUn(sum);
+    }
+    for (; i < top && P > 1e-17 * sum; i += 1.0) {
+      P *= (n - i) * (K - i) / ((i + 1.0) * (N - K - n + i + 1.0));
       sum += P;
     }
-    return AuPlusUn(sum);
+    return std::max(0.0, 1.0 - sum);
   });
 }
 

@@ -319,7 +319,9 @@ const std::unordered_map<std::string, Ligne>& LignesContinues() {
       return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
     });
     add(CodepF, [](Composante& c, int16_t& e) {
-      return RepartitionPValeurFConditionnelle(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+      // The first degrees of freedom in P1, as the density, the draw and the
+      // notation take them (P2 is not shown for this law).
+      return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
     });
     add(CodepFK, [](Composante& c, int16_t& e) {
       return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);

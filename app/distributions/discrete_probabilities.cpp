@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/binomial_saddle_point.h"
 #include "app/distributions/density_cache.h"
 #include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/rounding.h"
@@ -169,9 +170,8 @@ double DensiteHypergeometrique(double x, double N, double n, double m, int16_t& 
     return x == n ? 1.0 : 0.0;
   }
   return SousPiege(err, -1, -1.0, [&] {
-    return Exp(LnGamma(m + 1.0) - LnGamma(x + 1.0) - LnGamma(m - x + 1.0) + LnGamma(N - m + 1.0) -
-               LnGamma(n - x + 1.0) - LnGamma(N - m - n + x + 1.0) - LnGamma(N + 1.0) + LnGamma(n + 1.0) +
-               LnGamma(N - n + 1.0));
+    // Not as a sum of log-gamma values: they cancel to a few digits at large counts.
+    return Exp(LnProbabiliteHypergeometrique(x, N, n, m));
   });
 }
 

@@ -50,7 +50,12 @@ double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, doubl
                                          int16_t& err) {
   return PValeur(
       p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10, e), c); },
-      [&](double s, int16_t& e) { return RepartitionPsiDeux(s, nu1, nu2, lambda, accuracy, e); });
+      [&](double s, int16_t& e) {
+        // The statistic follows the noncentral F, as in the p-value density:
+        // the Psi-square law agrees with it only at lambda = 0.
+        double precision = accuracy;
+        return RepartitionFNonCentree(s, nu1, nu2, lambda, precision, e);
+      });
 }
 
 double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho,

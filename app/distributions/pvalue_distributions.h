@@ -1,5 +1,5 @@
 // Distribution functions of the one-sided p-value of a t test and of the
-// p-value of an F test, in the sampling form (noncentral t, Psi-square) and
+// p-value of an F test, in the sampling form (noncentral t, noncentral F) and
 // the predictive form (K-prime, K-square). The statistic whose null law
 // leaves p above it is divided by the scale c before its own law is applied.
 // p <= 0 gives 0 and p >= 1 gives 1 with no call; a failed inner routine or

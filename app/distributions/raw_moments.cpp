@@ -462,11 +462,16 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
   } else if (code == "lo") {
     L.Central(0, 9.869604401089338 / 3, 0, std::pow(kPi, 4) * 7 / 15, 4);
   } else if (UnParmi(code, {"lo1", "lo2", "lo3", "lo4"})) {
-    if (p1 == p2) {
+    // The shapes the code fixes, as the distribution function takes them: the
+    // parameter a type leaves unused may hold anything (a 0 made the mean fail,
+    // and with it every quantile search of the type).
+    const double a = code == "lo1" ? 1 : p1;
+    const double b = code == "lo2" ? 1 : (code == "lo3" ? p1 : p2);
+    if (a == b) {
       L.Mediane(p6);
       L.Mode(p6);
     }
-    L.Central(p1 != p2 ? Digamma(p1) - Digamma(p2) : 0, 0, 0, 0, 1);
+    L.Central(a != b ? Digamma(a) - Digamma(b) : 0, 0, 0, 0, 1);
   } else if (code == "Lno") {
     const double h = p5 * p5 / 2;
     if (h >= kBorneExpSup || h <= kBorneExpInf) vb::Raise(vb::err::Overflow);

@@ -59,6 +59,24 @@ double TermesVraisemblance(double x, double n, double pTilde, double pChapeau) {
   return S;
 }
 
+// P(X1 > x1) + w·P(X1 = x1) under the odds ratio ψ.
+double PValeurOddsRatioConditionnelle(double w, double psi, double x1, double x2, double n1, double n2,
+                                      int16_t& err) {
+  const double m = x1 + x2, N = n1 + n2;
+  // At the ends of psi the whole mass sits on one end of the support.
+  auto masseEn = [&](double k) { return x1 < k ? 1.0 : (x1 == k ? w : 0.0); };
+  if (psi <= 0) return masseEn(std::max(0.0, m - n2));
+  if (psi >= 1e100) return masseEn(std::min(m, n1));
+  int16_t e = 0;
+  // X1 given the margins: the sample of the m successes, n1 of the N units marked.
+  double F;
+  if (w == 1) F = RepartitionHypergeometriqueNonCentree(x1 - 1, N, m, n1, psi, e);
+  else if (w == 0) F = RepartitionHypergeometriqueNonCentree(x1, N, m, n1, psi, e);
+  else F = RepartitionMidPHypergeometriqueNonCentree(x1, N, m, n1, psi, e);
+  if (e == -1 || F < 0) return Echec(err);
+  return std::clamp(1 - F, 0.0, 1.0);
+}
+
 }  // namespace
 
 double EstimationRestreinteDifferenceCubique(double x1, double n1, double x2, double n2, double delta, int16_t& err) {
@@ -221,6 +239,9 @@ double PValeurKoopman(const std::string& code, double phi, double x1, double x2,
 
 double PValeurOddsRatio(const std::string& code, double psi, double x1, double x2, double n1, double n2,
                         int16_t& err) {
+  if (code == "ORI") return PValeurOddsRatioConditionnelle(1, psi, x1, x2, n1, n2, err);
+  if (code == "ORE") return PValeurOddsRatioConditionnelle(0, psi, x1, x2, n1, n2, err);
+  if (code == "ORM") return PValeurOddsRatioConditionnelle(0.5, psi, x1, x2, n1, n2, err);
   if (code != "ODDSCORE") return 0;
   return Piege(err, [&] {
     const double m = x1 + x2, N = n1 + n2;
@@ -248,5 +269,5 @@ void EnregistreFonctionsPValeur() {
   for (const char* code : {"SCO1", "SCO1C", "SCO2", "HM", "TPF", "EXACT1", "EXACT2", "MID"})
     EnregistreMethodePValeur(code, PValeurDifferenceBinomiales);
   EnregistreMethodePValeur("KOOP", PValeurKoopman);
-  EnregistreMethodePValeur("ODDSCORE", PValeurOddsRatio);
+  for (const char* code : {"ODDSCORE", "ORE", "ORI", "ORM"}) EnregistreMethodePValeur(code, PValeurOddsRatio);
 }

@@ -23,13 +23,16 @@ double EstimationRestreinteDifferenceCubique(double x1, double n1, double x2, do
 double EstimationRestreinteDifference(double x1, double x2, double n1, double n2, double delta);
 // Koopman's score test of the ratio φ = p1/p2 ("KOOP"; another code gives 0).
 double PValeurKoopman(const std::string& code, double phi, double x1, double x2, double n1, double n2, int16_t& err);
-// The score test of the odds ratio ψ ("ODDSCORE"; another code gives 0).
+// The tests of the odds ratio ψ: "ODDSCORE" the score test; "ORI", "ORE",
+// "ORM" the conditional tests on the noncentral hypergeometric law of X1
+// given the margins, P(X1 >= x1), P(X1 > x1) and the mid-p between them (the
+// observed table included, excluded, or counted one half); another code gives 0.
 double PValeurOddsRatio(const std::string& code, double psi, double x1, double x2, double n1, double n2,
                         int16_t& err);
 // The p-quantile of a p-value function: the catalogues' limits at α and 1 - α.
 double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
                                int16_t& err);
 
-// Gives the evaluation by code the test codes above; the conditional tests of
-// the odds ratio and "GN" have no p-value function. Runs at start-up.
+// Gives the evaluation by code the test codes above; "ORB" and "GN" have no
+// p-value function here and fail there. Runs at start-up.
 void EnregistreFonctionsPValeur();

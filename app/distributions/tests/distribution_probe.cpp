@@ -3,8 +3,11 @@
 // single-point ordinate) or Q (quantile at the probability x; the integer
 // quantile search over the support for integer-valued codes), p1 … p7 the
 // Param1 … Param4, NonCentre, Position, Echelle of one component of weight 1.
-// Prints the value with 17 significant digits, a tab and the flag (0, -1, or
-// 22 for non-convergence); "bad input" for a line it cannot read.
+// The code may also be a two-sample test method ("EXACT2", "ORE" ...), with the
+// successes x1, x2 and the sizes n1, n2 in p1 … p4: its p-value function.
+// Prints the value with 17 significant digits, a tab and the flag (0, -1 for a
+// failure or a point without a density, or 22 for non-convergence); "bad
+// input" for a line it cannot read.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +23,7 @@
 #include "app/distributions/ordinates_by_code.h"
 #include "app/distributions/sfcore_library.h"
 #include "app/distributions/support_bounds.h"
+#include "app/frequentist/two_sample_pvalues.h"
 
 namespace {
 
@@ -37,7 +41,8 @@ double Densite(const std::string& code, const Composante& c, double x, int16_t& 
                                         c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, x, y,
                                         0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
                                         stockees);
-  flag = fait == 0 ? -1 : (nonConvergence != 0 ? 22 : 0);
+  // An ordinate of -1 is the mark of a point without one, not a value.
+  flag = fait == 0 || y == -1 ? -1 : (nonConvergence != 0 ? 22 : 0);
   return y;
 }
 
@@ -67,6 +72,7 @@ int main(int argc, char** argv) {
   SetElemfnFolder(TARVO_BIN_DIR);
   SetSfcoreFolder(TARVO_BIN_DIR);
   InitialiseCodesDistributions();
+  EnregistreFonctionsPValeur();
   std::string ligne;
   while (std::getline(std::cin, ligne)) {
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();

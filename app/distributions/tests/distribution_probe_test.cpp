@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +88,8 @@ TEST_F(DistributionProbe, ReadsItsLines) {
 // Continuous codes with a density of their own (not the interpolated
 // forms of the discrete laws, nor an approximated law or the Psi-square
 // series, whose density is summed to 1e-5). Quantiles at F of the middle.
+// For "pF" the integral ties the distribution function to the density's
+// noncentral F, the law its notation names.
 TEST_F(DistributionProbe, DensitiesIntegrateAndQuantilesInvert) {
   const std::vector<Loi> lois = {
       {"nor", {0, 0, 0, 0, 0, 0, 1}},   {"tg", {0, 5, 0, 0, 0, 1, 2}},    {"cau", {0, 0, 0, 0, 0, 0, 1}},
@@ -101,7 +104,10 @@ TEST_F(DistributionProbe, DensitiesIntegrateAndQuantilesInvert) {
       {"Fnc", {3, 10, 0, 0, 2, 0, 1}},  {"Kp", {0, 5, 10, 0, 1.5, 0, 1}}, {"tnc", {0, 5, 0, 0, 1, 0, 1}},
       {"Bu3", {2, 3, 0, 0, 0, 0, 1}},   {"Bu12", {2, 3, 0, 0, 0, 0, 1}},
       {"kap", {0.2, 0.1, 0, 0, 0, 0, 1}}, {"lg", {0, 2, 0, 0, 1, 0, 1}},  {"LG", {0.2, 0.2, 0, 0, 0, 0, 1}},
-      {"FP", {0, 0, 0, 0, 2, 0, 1}},    {"DGP", {0, 2, 0, 0, 0.5, 0, 1}}, {"lo", {0, 0, 0, 0, 0, 3, 2}}};
+      {"FP", {0, 0, 0, 0, 2, 0, 1}},    {"DGP", {0, 2, 0, 0, 0.5, 0, 1}}, {"lo", {0, 0, 0, 0, 0, 3, 2}},
+      // The unused shape of each logistic type holds 0, as the window leaves it.
+      {"lo1", {0, 2, 0, 0, 0, 0, 1}},   {"lo2", {3, 0, 0, 0, 0, 0, 1}},   {"lo3", {2.5, 0, 0, 0, 0, 0, 1}},
+      {"pF", {3, 0, 12, 1.5, 2.5, 0, 1}}};
   InitialiseCodesDistributions();
   std::vector<std::string> bornes;
   for (const auto& l : lois) {
@@ -166,9 +172,11 @@ TEST_F(DistributionProbe, ProbabilitiesAreTheSteps) {
   std::vector<std::string> quantiles;
   for (size_t i = 0, j = 0; i < lois.size(); ++i)
     for (int k = 1; k <= 6; ++k, j += 3) {
-      for (int t = 0; t < 3; ++t) ASSERT_EQ(r[j + t].flag, 0) << lois[i].code << " " << k;
-      // Outside the support the probability is -1 (no value) and F does not step.
-      const double pk = r[j + 2].valeur == -1 ? 0 : r[j + 2].valeur;
+      for (int t = 0; t < 2; ++t) ASSERT_EQ(r[j + t].flag, 0) << lois[i].code << " " << k;
+      // Outside the support there is no probability (-1, flagged) and F does not step.
+      const bool horsSupport = r[j + 2].valeur == -1;
+      ASSERT_EQ(r[j + 2].flag, horsSupport ? -1 : 0) << lois[i].code << " " << k;
+      const double pk = horsSupport ? 0 : r[j + 2].valeur;
       EXPECT_NEAR(r[j].valeur - r[j + 1].valeur, pk, 1e-10) << lois[i].code << " " << k;
       if (r[j + 2].valeur > 1e-6 && r[j].valeur < 1 - 1e-6) quantiles.push_back(Ligne('Q', lois[i].code, lois[i].p, r[j].valeur - r[j + 2].valeur / 2));
       else quantiles.push_back("# no step");
@@ -214,3 +222,106 @@ TEST_F(DistributionProbe, HostileValues) {
 }
 
 }  // namespace
+
+// The hypergeometric law at large counts, where P(lower) underflows, against
+// exact rational sums of C(K, k) C(N - K, n - k) / C(N, n) (Python integers,
+// converted with mpmath at 40 digits); its quantiles are the smallest k with
+// F(k) >= p, from the same sums.
+TEST_F(DistributionProbe, HypergeometricAtLargeCounts) {
+  struct Cas {
+    double N, n, K, x, F;
+  };
+  const Cas cas[] = {
+      {10000, 2000, 3000, 600, 0.51175012264351169553},
+      {1e6, 5000, 500000, 2350, 0.000011161154585387535735},
+      {1e6, 5000, 500000, 2450, 0.080217917561413755951},
+      {1e6, 5000, 500000, 2500, 0.50565577088647695546},
+      {1e6, 5000, 500000, 2560, 0.95687755444434597744},
+      {1e6, 100000, 200000, 19500, 0.000014996259425187575394},
+      {1e6, 100000, 200000, 20000, 0.50192820878656379935},
+  };
+  std::vector<std::string> lignes;
+  for (const Cas& c : cas) lignes.push_back(Ligne('F', "1HG", {c.N, c.n, c.K, 0, 0, 0, 1}, c.x));
+  // F(2499) < 0.5 <= F(2500); F(2449) < 0.08 <= F(2450).
+  lignes.push_back(Ligne('Q', "1HG", {1e6, 5000, 500000, 0, 0, 0, 1}, 0.5));
+  lignes.push_back(Ligne('Q', "1HG", {1e6, 5000, 500000, 0, 0, 0, 1}, 0.08));
+  const auto r = Sonde(lignes);
+  ASSERT_EQ(r.size(), lignes.size());
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    EXPECT_EQ(r[i].flag, 0) << lignes[i];
+    EXPECT_NEAR(r[i].valeur, cas[i].F, 1e-12) << lignes[i];
+  }
+  EXPECT_EQ(r[std::size(cas)].valeur, 2500);
+  EXPECT_EQ(r[std::size(cas) + 1].valeur, 2450);
+  EXPECT_EQ(r[std::size(cas)].flag, 0);
+}
+
+// ln(V/(1 - V)) for V ~ Beta(a, b): type I (a = 1) has V = 1 - (1 - p)^(1/b),
+// type II (b = 1) V = p^(1/a), type III at a = b = 2 the root of 3V^2 - 2V^3 = p,
+// V = 1/2 + sin(asin(2p - 1)/3). The unused shapes hold 0.
+TEST_F(DistributionProbe, LogisticTypesInvertToTheirClosedForms) {
+  const auto logit = [](double v) { return std::log(v / (1 - v)); };
+  const std::vector<double> ps = {0.001, 0.05, 0.3, 0.5, 0.7, 0.95, 0.999};
+  struct Type {
+    std::string code;
+    std::array<double, 7> p;
+    std::function<double(double)> quantile;
+  };
+  const Type types[] = {
+      {"lo1", {0, 2, 0, 0, 0, 0, 1}, [&](double p) { return logit(1 - std::pow(1 - p, 0.5)); }},
+      {"lo2", {3, 0, 0, 0, 0, 0, 1}, [&](double p) { return logit(std::cbrt(p)); }},
+      {"lo3", {2, 0, 0, 0, 0, 0, 1}, [&](double p) { return logit(0.5 + std::sin(std::asin(2 * p - 1) / 3)); }},
+      {"lo4", {1, 2, 0, 0, 0, 0, 1}, [&](double p) { return logit(1 - std::pow(1 - p, 0.5)); }},
+  };
+  std::vector<std::string> lignes;
+  for (const Type& t : types)
+    for (double p : ps) lignes.push_back(Ligne('Q', t.code, t.p, p));
+  const auto r = Sonde(lignes);
+  ASSERT_EQ(r.size(), lignes.size());
+  size_t i = 0;
+  for (const Type& t : types)
+    for (double p : ps) {
+      EXPECT_EQ(r[i].flag, 0) << lignes[i];
+      EXPECT_NEAR(r[i].valeur, t.quantile(p), 1e-9) << lignes[i];
+      ++i;
+    }
+  // The example of the report: Beta(1, 2) at p = 0.3.
+  EXPECT_NEAR(r[2].valeur, -1.6335840515295, 1e-9);
+}
+
+// The p-value functions of the test methods, reached by their codes. The
+// conditional tests of the odds ratio (x1 = 3, x2 = 7, n1 = 10, n2 = 12)
+// against exact rational sums of C(10, k) C(12, 10 - k) psi^k (Python
+// fractions): P(X1 >= 3), P(X1 > 3) and the mid-p. A point without a
+// density and a method without a p-value function fail with the flag.
+TEST_F(DistributionProbe, PValueCodesAndFailures) {
+  struct Cas {
+    std::string code;
+    double psi, p;
+  };
+  const Cas cas[] = {
+      {"ORI", 0.5, 0.82652034714223404951}, {"ORE", 0.5, 0.52050478963078084162},
+      {"ORM", 0.5, 0.67351256838650744556}, {"ORI", 1, 0.96204878712618650699},
+      {"ORE", 1, 0.81507501786139557037},   {"ORM", 1, 0.88856190249379103868},
+      {"ORI", 2.5, 0.99807443932989420141}, {"ORE", 2.5, 0.9783247240103794672},
+      {"ORM", 2.5, 0.9881995816701368343},
+  };
+  const std::array<double, 7> table = {3, 7, 10, 12, 0, 0, 1};
+  std::vector<std::string> lignes;
+  for (const Cas& c : cas) lignes.push_back(Ligne('F', c.code, table, c.psi));
+  // The mid-p function inverted at its value for psi = 1 gives psi = 1.
+  lignes.push_back(Ligne('Q', "ORM", table, 0.88856190249379103868));
+  lignes.push_back(Ligne('F', "ORB", table, 1));
+  lignes.push_back("D Fdnc 5 20 0 4 10 0 1 1.449");
+  const auto r = Sonde(lignes);
+  ASSERT_EQ(r.size(), lignes.size());
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    EXPECT_EQ(r[i].flag, 0) << lignes[i];
+    EXPECT_NEAR(r[i].valeur, cas[i].p, 1e-12) << lignes[i];
+  }
+  const size_t n = std::size(cas);
+  EXPECT_EQ(r[n].flag, 0);
+  EXPECT_NEAR(r[n].valeur, 1, 1e-4);
+  EXPECT_EQ(r[n + 1].flag, -1) << "ORB has no p-value function";
+  EXPECT_EQ(r[n + 2].flag, -1) << "no density is a failure";
+}

@@ -46,6 +46,31 @@ TEST_F(PValeurs, ReachedByCode) {
   EXPECT_LT(F, 1);
 }
 
+// "pF": 1 - F'(q/c; nu1, nu2, lambda) with q the central F quantile at 1 - p,
+// computed with mpmath at 40 digits (quantile by findroot on betainc, the
+// noncentral F as the Poisson mixture of regularized incomplete betas). By
+// code the first degrees of freedom are P1 and the second P3.
+TEST_F(PValeurs, FTestSamplingLawIsTheNoncentralF) {
+  struct Cas {
+    double p, nu1, nu2, c, lambda, F;
+  };
+  const Cas cas[] = {
+      {0.05, 3, 12, 1.5, 2.5, 0.33853255704759469754},
+      {0.3, 3, 12, 1.5, 2.5, 0.7241295557216313911},
+      {0.6, 5, 20, 1, 4, 0.86094749620576650941},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    EXPECT_NEAR(RepartitionPValeurFConditionnelle(c.p, c.nu1, c.nu2, c.c, c.lambda, 1e-12, err), c.F, 1e-8) << c.p;
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(RepartitionDistribution(std::string(CodepF), 0, 0, 1, c.p, c.nu1, 0, c.nu2, c.c, c.lambda, 0, 1, 1e-12,
+                                        err),
+                c.F, 1e-8)
+        << c.p;
+    EXPECT_EQ(err, 0);
+  }
+}
+
 TEST_F(PValeurs, FailuresGiveMinusOne) {
   struct Case {
     const char* what;

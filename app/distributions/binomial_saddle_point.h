@@ -1,0 +1,15 @@
+// Logarithms of binomial and hypergeometric probabilities by the saddle-point
+// expansion of Loader (2000, "Fast and accurate computation of binomial
+// probabilities"): the Stirling remainders and the deviance term stay small
+// where differences of log-gamma values cancel, so the relative accuracy of
+// the probability holds near 1e-15 at counts of a million and more.
+#pragma once
+
+// ln n! - ln(sqrt(2 pi n) (n/e)^n), for n > 0.
+double ResteStirling(double n);
+// x ln(x/M) + M - x, for x >= 0 and M > 0, without the cancellation near x = M.
+double Deviance(double x, double M);
+// ln of C(n, k) p^k (1 - p)^(n - k), for 0 <= k <= n and 0 <= p <= 1.
+double LnProbabiliteBinomiale(double k, double n, double p);
+// ln of C(K, k) C(N - K, n - k) / C(N, n), for k inside the support.
+double LnProbabiliteHypergeometrique(double k, double N, double n, double K);
