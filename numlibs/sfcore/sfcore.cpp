@@ -84,7 +84,8 @@ void HarmonicCode(double s, double bound, double& result, int& ierr) {
   int n = 0;
   // A bound with no 32-bit integer is refused like a bound below 1.
   result = RoundToInt32(bound, n) ? HarmonicSum(s, n) : -1.0;
-  ierr = std::isnan(result) || result <= 0.0 ? 1 : 0;
+  // An overflowing sum (large negative exponents) is no result either.
+  ierr = std::isfinite(result) && result > 0.0 ? 0 : 1;
 }
 
 void PolygammaCode(double order, double x, double& result, int& ierr) {

@@ -381,16 +381,15 @@ const std::vector<ElemfnCode>& ElemfnCodes() {
   static const std::vector<ElemfnCode> codes = {
       {1, 3, false, {{0.5, 1, 1}, {0.3, 2, 5}}},
       {2, 5, true, {{20000, 0.5, 2, 3, 5, 1e-13}, {20000, 0.9, 0.5, 0.5, 50, 1e-10}}},
-      // Codes 3, 7 and 10 (the engine's chi-square routines) give NaN with status 0
-      // at 1e308 degrees of freedom; codes 9 and 13 have no status.
-      {3, 3, false, {{2, 2, 2e6}, {50, 10, 2e6}}, NonFinite::Listed},
+      // Codes 9 and 13 have no status.
+      {3, 3, false, {{2, 2, 2e6}, {50, 10, 2e6}}},
       {4, 6, true, {{20000, 1.5, 3, 6, 10, 4, 1e-12}, {20000, 0.5, 1, 2, 3, 0.5, 1e-8}}},
       {5, 5, true, {{20000, 1.5, 5, 8, 1, 1e-10}, {20000, -1, 2, 3, -2, 1e-8}}},
       {6, 5, true, {{20000, 2, 4, 10, 0, 1e-10}, {20000, 1, 3, 5, 4, 1e-8}}},
-      {7, 5, true, {{20000, 1.5, 3, 6, 0, 1e-10}, {20000, 0.5, 2, 8, 5, 1e-8}}, NonFinite::Listed},
+      {7, 5, true, {{20000, 1.5, 3, 6, 0, 1e-10}, {20000, 0.5, 2, 8, 5, 1e-8}}},
       {8, 4, true, {{20000, 1, 10, 2, 1e-13}, {20000, -1, 3, -2, 1e-8}}},
       {9, 1, false, {{0}, {-3}}, NonFinite::Listed},
-      {10, 4, true, {{20000, 2, 2, 0, 1e-10}, {20000, 1, 5, 10, 1e-8}}, NonFinite::Listed},
+      {10, 4, true, {{20000, 2, 2, 0, 1e-10}, {20000, 1, 5, 10, 1e-8}}},
       {11, 2, false, {{2.5, 2}, {0, 10}}},
       {12, 5, true, {{20000, 1.5, 3, 10, 2, 1e-13}, {20000, 0.5, 1, 4, 10, 1e-8}}},
       {13, 1, false, {{0.975}, {0.01}}, NonFinite::Listed},
@@ -601,8 +600,7 @@ struct SfcoreCode {
 
 const std::vector<SfcoreCode>& SfcoreCodes() {
   static const std::vector<SfcoreCode> codes = {
-      // erf and erfc have no status (NaN in, NaN out); code 11's status marks only
-      // a sum that is not positive, so an overflowing sum keeps status 0.
+      // erf and erfc have no status (NaN in, NaN out).
       {1, {"x"}, {{0.5}}, NonFinite::Listed},
       {2, {"x"}, {{0.5}}, NonFinite::Listed},
       {3, {"x", "order"}, {{1.5, 2.25}, {20, 0}}},
@@ -613,7 +611,7 @@ const std::vector<SfcoreCode>& SfcoreCodes() {
       {8, {"x"}, {{5}}},
       {9, {"x", "a", "b", "c"}, {{0.5, 1, 2, 3}, {-0.5, 0.5, -1.5, 2.5}, {1, 0.5, 0.25, 2}}},
       {10, {"x", "a", "b", "c"}, {{0.5, 1, 2, 3}, {-0.5, 0.5, -1.5, 2.5}, {1, 0.5, 0.25, 2}}},
-      {11, {"s", "n"}, {{2, 100}, {1, 5000}}, NonFinite::Listed},
+      {11, {"s", "n"}, {{2, 100}, {1, 5000}}},
       {12, {"order", "x"}, {{1, 2.5}, {3, 0.5}}},
   };
   return codes;

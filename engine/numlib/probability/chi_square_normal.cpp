@@ -80,7 +80,8 @@ double ChiDis(const double& x, const double& nu, const double& numax, std::int32
   if (x < 1e-40) return 0.0;
 
   if (nu > numax) {
-    const double s = 2.0 / (9.0 * nu);
+    // 9 nu would overflow near the largest doubles and make z 0/0.
+    const double s = (2.0 / 9.0) / nu;
     const double l = std::log(x / nu) / 3.0;
     const double z = l < kExponentFloor ? (s - 1.0) / std::sqrt(s) : (std::exp(l) - 1.0 + s) / std::sqrt(s);
     return NorDis(z);

@@ -130,6 +130,12 @@ TEST_F(Sfcore, HarmonicSumBounds) {
     EXPECT_EQ(below.ierr, 1) << bound;
   }
   EXPECT_EQ(Run(11, kNan, 5.0).ierr, 1);
+  // 100^(2e9) overflows: no sum, never a status 0 with infinity.
+  for (double s : {-2e9, -1e308}) EXPECT_EQ(Run(11, s, 100.0).ierr, 1) << s;
+  // 2^1000 + 1 is still a sum: 1.0715086071862673e301 (exact integer, rounded).
+  const Call large = Run(11, -1000.0, 2.0);
+  EXPECT_EQ(large.ierr, 0);
+  EXPECT_NEAR(large.result / 1.0715086071862673e301, 1, 1e-14);
 }
 
 TEST_F(Sfcore, HypergeometricStatuses) {

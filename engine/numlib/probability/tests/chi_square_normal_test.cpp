@@ -68,6 +68,25 @@ TEST(ChiDis, WilsonHilfertyAboveTheThreshold) {
   EXPECT_NEAR(ChiDis(x, nu, 1000.0, ierr), ChiDis(x, nu, 1e6, ierr), 1e-4);
 }
 
+// At 1e308 degrees of freedom 9 nu overflowed and z came out as 0/0 with
+// status 0. The law has mean nu and standard deviation sqrt(2 nu) = 1.4e154:
+// P(chi2_nu <= nu) tends to 1/2 (within 1e-154 here, by the central limit
+// theorem) and a point 1e-3 nu away lies some 1e151 deviations out.
+TEST(ChiDis, LargestDegreesOfFreedom) {
+  std::int32_t ierr = -1;
+  EXPECT_NEAR(ChiDis(1e308, 1e308, 2e6, ierr), 0.5, 1e-15);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ChiDis(0.999e308, 1e308, 2e6, ierr), 0.0);
+  EXPECT_EQ(ChiDis(1.001e308, 1e308, 2e6, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
+  // The noncentral law at lambda = 0 and the Lambda-square law at lambda = 0
+  // evaluate it at nu x.
+  EXPECT_NEAR(NchDis(1.0, 1e308, 0.0, 1e-10, 100, ierr), 0.5, 1e-15);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(NchDis(1.001, 1e308, 0.0, 1e-10, 100, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
+}
+
 TEST(ChiDis, TermLimitGivesStatusTwoWithThePartialValue) {
   // Near the mean of 2e6 degrees of freedom the series needs about 8000 terms.
   std::int32_t ierr = -1;

@@ -58,6 +58,14 @@ TEST(NccDis, ReducesToItsLimits) {
   EXPECT_EQ(ierr, 4);
 }
 
+// At lambda = 0 the law is chi2_a / a: at a = 1e308 and x = 1 that is 1/2 in
+// the limit (see the chi-square test of the same degrees of freedom).
+TEST(NccDis, LargestDegreesOfFreedom) {
+  std::int32_t ierr = -1;
+  EXPECT_NEAR(NccDis(1.0, 1e308, 6.0, 0.0, 1e-10, 20000, ierr), 0.5, 1e-15);
+  EXPECT_EQ(ierr, 0);
+}
+
 TEST(NccDis, Statuses) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double bad[][5] = {{-1, 2, 3, 1, 1e-10}, {1, 0, 3, 1, 1e-10}, {1, 2, 0, 1, 1e-10},
