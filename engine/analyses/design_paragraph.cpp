@@ -2,6 +2,7 @@
 #include "engine/analyses/design_paragraph.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -59,6 +60,11 @@ std::size_t at1(T i) {
 // Names numbered 1 .. n, for the index of a reader.
 NameList names(std::vector<ObjectName>& list, int32_t n) { return {list.empty() ? "" : list[1].data(), 8, 1, n}; }
 
+// A 64-bit count held in 32 bits, or the nearest 32-bit value.
+int32_t Narrowed(std::int64_t n) {
+  return static_cast<int32_t>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
+}
+
 // A table whose count changed is made again; the first `kept` entries stay.
 void remake(std::vector<ObjectName>& table, int32_t n, int32_t previous, int32_t kept) {
   if (!table.empty() && previous == n) return;
@@ -98,13 +104,19 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
   if (!readCount(kGmax, dsgn.ngrmax, 1)) return (void)failed(kGmax);
   if (!readCount(kDependent, dsgn.ndepen, 1)) return (void)failed(kDependent);
   if (!readCount(kCovariates, dsgn.ncovar, kNoFloor)) return (void)failed(kCovariates);
-  dsgn.nvaria = dsgn.ndepen + dsgn.ncovar;
+  // The derived counts in 64 bits: near the 32-bit limit they would wrap. One
+  // that 32 bits cannot hold cannot match the object list either, and the
+  // design is rejected with the counts (below).
+  const std::int64_t variables = std::int64_t{dsgn.ndepen} + dsgn.ncovar;
+  dsgn.nvaria = Narrowed(variables);
   if (!readCount(kGfactors, dsgn.ngfact, kNoFloor)) return (void)failed(kGfactors);
   dsgn.ngfac1 = std::max(dsgn.ngfact, 1);
   if (!readCount(kOfactors, dsgn.nofact, 1)) return (void)failed(kOfactors);
   if (!readCount(kOccasions, dsgn.noccas, 1)) return (void)failed(kOccasions);
 
-  dsgn.nmesur = dsgn.nvaria * dsgn.noccas;
+  const std::int64_t measures = variables * dsgn.noccas;
+  dsgn.nmesur = Narrowed(measures);
+  const bool countsHeld = variables == dsgn.nvaria && measures == dsgn.nmesur;
   const bool sameShape = dsgn.nofact == previous.nofact && dsgn.noccas == previous.noccas;
   if (!sameShape) {
     AllocateArray(at, dsgn.noccas, 1.0, "ZepPla");
@@ -138,7 +150,7 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
   // The counts against the factor limit and the object list.
   dirst.covuni = 0;
   bool rejected = false;
-  if (dsgn.ngfac1 + dsgn.nofact > kMostFactors) {
+  if (std::int64_t{dsgn.ngfac1} + dsgn.nofact > kMostFactors) {
     char number[8];
     std::snprintf(number, sizeof number, "%3d", kMostFactors);
     LogError({kMessageStart, std::string(Tr({" *** ERREUR. Il y a plus de", " *** ERROR. There are more than"})) +
@@ -146,7 +158,9 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
     rejected = true;
   } else {
     const std::int64_t r = std::int64_t{dsgn.nobjut} - dsgn.ngfact - std::int64_t{dsgn.ndepen} * dsgn.noccas;
-    if (r == dsgn.ncovar && r >= 0)
+    if (!countsHeld)
+      rejected = true;
+    else if (r == dsgn.ncovar && r >= 0)
       dirst.covuni = dsgn.noccas > 1 ? 1 : 0;
     else if (r < 0 || r != std::int64_t{dsgn.ncovar} * dsgn.noccas)
       rejected = true;
@@ -241,7 +255,8 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
   if (failed(kOweights)) return;
 
   AVECTX(table[kOstructure], first, last, kIntegerElement, names(nomt, dsgn.nofact), 1, dsgn.noccas, 1,
-         dsgn.noccas * dsgn.nofact, firstSet, lastSet, kpos, epos, err, ValueVectors{.integers = &tstr[1]});
+         Narrowed(std::int64_t{dsgn.noccas} * dsgn.nofact), firstSet, lastSet, kpos, epos, err,
+         ValueVectors{.integers = &tstr[1]});
   if (failed(kOstructure)) return;
   const bool structureGiven = kpos != 0;
 

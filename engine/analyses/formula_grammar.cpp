@@ -566,7 +566,8 @@ void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, int3
         return;
       }
     } else {
-      if (gdf + L - 1 > capG || odf + M - 1 > capO)
+      // In 64 bits: counts near the 32-bit limit would wrap before the comparison.
+      if (std::int64_t{gdf} + L - 1 > capG || std::int64_t{odf} + M - 1 > capO)
         return whole({{" Pas assez de place pour stocker les contrastes:", " Not enough room to store contrast vectors:"},
                       {" risque de destruction de tableaux. Arr\xeat.", " arrays may be destroyed. Execution stopped."}});
       if (shape.type != 1) ++termsG;

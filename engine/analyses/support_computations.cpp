@@ -2,6 +2,7 @@
 #include "engine/analyses/support_computations.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/analyses/analysis_state.h"
 #include "engine/numlib/probability/incomplete_beta.h"
@@ -71,11 +72,24 @@ void CIRCEP(const double* matrix, int32_t order, int32_t blocks, double* coeffic
 }
 
 std::int64_t CELIDX(int32_t factors, const double* codes, const double* smallest, const double* largest) {
+  constexpr std::int64_t kNoIndex = std::numeric_limits<std::int64_t>::max();
+  // llround of a value beyond 64 bits (or NaN) has no result.
+  const auto rounded = [](double v, std::int64_t& r) {
+    if (!(std::fabs(v) < 9.2e18)) return false;
+    r = std::llround(v);
+    return true;
+  };
   std::int64_t index = 1, stride = 1;
   for (int32_t f = 0; f < factors; ++f) {
-    const std::int64_t lo = std::llround(smallest[f]);
-    index += (std::llround(codes[f]) - lo) * stride;
-    stride *= std::llround(largest[f]) - lo + 1;
+    std::int64_t lo = 0, x = 0, hi = 0, offset = 0, term = 0, width = 0;
+    if (!rounded(smallest[f], lo) || !rounded(codes[f], x) || !rounded(largest[f], hi) ||
+        __builtin_sub_overflow(x, lo, &offset) || __builtin_mul_overflow(offset, stride, &term) ||
+        __builtin_add_overflow(index, term, &index))
+      return kNoIndex;
+    // The stride of the next factor is needed only when there is one.
+    if (f + 1 < factors && (__builtin_sub_overflow(hi, lo, &width) || __builtin_add_overflow(width, 1, &width) ||
+                            __builtin_mul_overflow(stride, width, &stride)))
+      return kNoIndex;
   }
   return index;
 }

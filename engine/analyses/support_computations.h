@@ -21,7 +21,7 @@ void CIRCEP(const double* matrix, std::int32_t order, std::int32_t blocks, doubl
 
 // The cell of codes(0 .. factors-1) in the crossing of the factors, the first
 // varying fastest, from 1; in 64 bits, as the crossing of widely spread codes
-// does not fit in 32.
+// does not fit in 32. A crossing beyond 64 bits gives the largest 64-bit value.
 std::int64_t CELIDX(std::int32_t factors, const double* codes, const double* smallest, const double* largest);
 
 // Subtracts from rows 1 .. V of each used group's column (ndim values) the

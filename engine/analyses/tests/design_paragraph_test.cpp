@@ -130,6 +130,27 @@ TEST_F(Design, FactorLimit) {
   EXPECT_EQ(tarvo::letfac['Y'], -25);
 }
 
+// Counts at the 32-bit limit: their sums and products were formed in 32 bits
+// before the checks and wrapped. A count the checks cannot hold is rejected
+// like any count that does not match the object list.
+TEST_F(Design, CountsAtTheThirtyTwoBitLimit) {
+  const std::string tooMany = "*** ERREUR. Il y a plus de 26 facteurs de type G et/ou O.";
+  const std::string mismatch = "ne correspondent pas au nombre d'objets utilis\xe9s:";
+  const struct {
+    std::string commands, message;
+  } cases[] = {
+      {"GFAC=2147483647;", tooMany},
+      {"DEP=2147483647;COV=2147483647;", mismatch},
+      {"DEP=2147483647;OCCA=2;", mismatch},
+      {"DEP=1073741824;OCCA=2;COV=0;", mismatch},
+  };
+  for (const auto& c : cases) {
+    Fresh(3);
+    EXPECT_EQ(Read(c.commands), 1) << c.commands;
+    EXPECT_TRUE(Has(log(), c.message)) << c.commands << "\n" << log();
+  }
+}
+
 TEST_F(Design, StructureAndSymbolErrors) {
   const struct {
     std::string commands, message;

@@ -81,6 +81,21 @@ TEST(CellIndex, CrossingOfTheFactors) {
   EXPECT_EQ(tarvo::CELIDX(1, wide + 1, wide, wide + 1), 100000);
 }
 
+// Two factors of 2^31 levels still fit: the last cell is 2^31 + (2^31 - 1) 2^31 = 2^62.
+// A third, or codes beyond 64 bits, give the largest 64-bit value instead of
+// wrapping (a wrapped index could match another cell).
+TEST(CellIndex, CrossingsBeyondSixtyFourBits) {
+  constexpr std::int64_t kNoIndex = INT64_MAX;
+  const double lo[] = {0, 0, 0}, hi[] = {2147483647, 2147483647, 2147483647};
+  EXPECT_EQ(tarvo::CELIDX(2, hi, lo, hi), std::int64_t{1} << 62);
+  EXPECT_EQ(tarvo::CELIDX(3, hi, lo, hi), kNoIndex);
+  const double huge[] = {1e300}, nan[] = {std::nan("")}, one[] = {1};
+  EXPECT_EQ(tarvo::CELIDX(1, huge, one, huge), kNoIndex);
+  EXPECT_EQ(tarvo::CELIDX(1, nan, one, one), kNoIndex);
+  const double big[] = {4e18, 4e18}, negative[] = {-4e18, -4e18};
+  EXPECT_EQ(tarvo::CELIDX(2, big, negative, big), kNoIndex);
+}
+
 TEST(CovariateAdjustment, CentredOrNot) {
   tarvo::cmpst = {1, 2, 2, 0, 0, 0, 0, 0, 1};
   tarvo::runst.gpond = 2;
