@@ -20,6 +20,26 @@ constexpr double kPresqueUn = 0.99999999999999;
 // A sum of probabilities rounded above 1 is 1: a plotted ordinate above 1 is dropped.
 double AuPlusUn(double sum) { return std::min(1.0, sum); }
 
+// Whole counts of a proper population: 0 < K < N and 0 <= n <= N.
+bool ComptesEntiers(double N, double n, double K) {
+  return N == std::floor(N) && n == std::floor(n) && K == std::floor(K) && N > 0.0 && n >= 0.0 && n <= N &&
+         K > 0.0 && K < N;
+}
+
+// The sum from the lower end of the support, one term per unit, for the real
+// counts of the continuous and fiducial forms (whose terms, through the gamma
+// function, need not add up to 1 and so have no complement to take).
+double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) {
+  double P = vb::Exp(LnProbabiliteHypergeometrique(lower, N, n, K));
+  double sum = P;
+  if (x == lower) return P;
+  for (double i = ArrondiPair(lower); i <= ArrondiPair(x - 1.0); i += 1.0) {
+    P = vb::Checked(P * Divide(n - i, i + N + 1.0 - K - n) * (K - i) / (i + 1.0));
+    sum += P;
+  }
+  return AuPlusUn(sum);
+}
+
 using DensiteGeneralisee = double (*)(double, double, double, double, double, int16_t&);
 
 double SommeGeneralisee(double x, double a, double b, double n, double g, int16_t& err, DensiteGeneralisee f) {
@@ -202,7 +222,7 @@ double RepartitionHypergeometrique(double x, double N, double n, double K, int16
       if (N <= 0.0 || n <= 0.0) return 0.0;
       return x == n ? 1.0 : 0.0;
     }
-    if (!(N > 0.0 && n >= 0.0 && n <= N && K > 0.0 && K < N)) vb::Raise(vb::err::InvalidArgument);
+    if (!ComptesEntiers(N, n, K)) return SommeDepuisLaBorne(x, N, n, K, lower);
     // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
     const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
     const double top = std::min(std::floor(K), n);

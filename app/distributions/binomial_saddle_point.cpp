@@ -53,6 +53,13 @@ double LnProbabiliteBinomiale(double k, double n, double p) {
 }
 
 double LnProbabiliteHypergeometrique(double k, double N, double n, double K) {
+  const auto entier = [](double v) { return v == std::floor(v); };
+  if (!(entier(k) && entier(N) && entier(n) && entier(K))) {
+    // The real counts of the continuous and fiducial forms, through the gamma
+    // function: n - k may exceed N - K there, beyond the binomial form's domain.
+    const auto lnC = [](double u, double v) { return LnGamma(u + 1.0) - LnGamma(v + 1.0) - LnGamma(u - v + 1.0); };
+    return lnC(K, k) + lnC(N - K, n - k) - lnC(N, n);
+  }
   // With p = n/N the powers of p and 1 - p cancel between the three binomial
   // probabilities, which are then all near their modes.
   const double p = n / N;

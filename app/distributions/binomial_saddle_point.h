@@ -11,5 +11,6 @@ double ResteStirling(double n);
 double Deviance(double x, double M);
 // ln of C(n, k) p^k (1 - p)^(n - k), for 0 <= k <= n and 0 <= p <= 1.
 double LnProbabiliteBinomiale(double k, double n, double p);
-// ln of C(K, k) C(N - K, n - k) / C(N, n), for k inside the support.
+// ln of C(K, k) C(N - K, n - k) / C(N, n), for k inside the support; for
+// counts that are not whole, the log-gamma sum of the continuous forms.
 double LnProbabiliteHypergeometrique(double k, double N, double n, double K);

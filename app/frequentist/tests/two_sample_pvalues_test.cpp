@@ -138,7 +138,7 @@ TEST_F(TwoSamplePValues, RatioAndOddsRatio) {
   EXPECT_EQ(PValeurKoopman("KOOP", 1e100, 4, 6, 10, 12, err), 1);
   EXPECT_EQ(PValeurKoopman("KOOP", 1e300, 4, 6, 10, 12, err), 1);
   EXPECT_EQ(PValeurKoopman("SCO1", 2, 4, 6, 10, 12, err), 0);
-  EXPECT_EQ(PValeurOddsRatio("ORE", 2, 4, 6, 10, 12, err), 0);
+  EXPECT_EQ(PValeurOddsRatio("ORB", 2, 4, 6, 10, 12, err), 0);
   EXPECT_EQ(err, 0);
 }
 
@@ -150,7 +150,8 @@ TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
   const Donnees d{12, 5, 20, 31};
   for (const Cas& c : {Cas{"SCO1", -0.9, 0.9}, Cas{"SCO2", -0.9, 0.9}, Cas{"SCO1C", -0.9, 0.9}, Cas{"HM", -0.9, 0.9},
                        Cas{"TPF", -0.9, 0.9}, Cas{"EXACT1", -0.9, 0.9}, Cas{"EXACT2", -0.9, 0.9},
-                       Cas{"MID", -0.9, 0.9}, Cas{"KOOP", 0.05, 20}, Cas{"ODDSCORE", 0.05, 20}}) {
+                       Cas{"MID", -0.9, 0.9}, Cas{"KOOP", 0.05, 20}, Cas{"ODDSCORE", 0.05, 20},
+                       Cas{"ORE", 0.05, 20}, Cas{"ORI", 0.05, 20}, Cas{"ORM", 0.05, 20}}) {
     double avant = -1;
     for (int i = 0; i <= 60; ++i) {
       const double z = c.lo + (c.hi - c.lo) * i / 60;
@@ -166,13 +167,42 @@ TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
     }
   }
   // Codes with no p-value function are refused like unknown codes.
-  for (const char* code : {"ORE", "ORI", "ORM", "ORB", "GN"}) {
+  for (const char* code : {"ORB", "GN"}) {
     int32_t pas = 0;
     int16_t err = 0;
     CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, 1.5, 0, {0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0},
                        {0, 0}, {0, 1}, 0, 1, 1e-10, err);
     EXPECT_EQ(err, -1) << code;
   }
+}
+
+// The conditional tests against exact rational sums of C(n1, k) C(n2, m - k) psi^k
+// over the support of X1 given m = x1 + x2 (Python fractions): P(X1 >= x1)
+// ("ORI"), P(X1 > x1) ("ORE") and their mean ("ORM"), for x1 = 12, x2 = 5,
+// n1 = 20, n2 = 31. The ends of psi put the mass on one end of the support.
+TEST_F(TwoSamplePValues, ConditionalOddsRatioTests) {
+  struct Cas {
+    const char* code;
+    double psi, p;
+  };
+  const Cas cas[] = {
+      {"ORI", 1, 0.0016264525082068133475},  {"ORE", 1, 0.00017742478080718706848},
+      {"ORM", 1, 0.00090193864450700020798}, {"ORI", 8, 0.681402328802482506},
+      {"ORE", 8, 0.42286304403771384564},    {"ORM", 8, 0.55213268642009817582},
+      {"ORI", 0.5, 0.000019953365207588928091}, {"ORE", 0.5, 1.1126853844927135393e-6},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    EXPECT_NEAR(PValeurOddsRatio(c.code, c.psi, 12, 5, 20, 31, err) / c.p, 1, 1e-10) << c.code << " " << c.psi;
+    EXPECT_EQ(err, 0);
+  }
+  int16_t err = 0;
+  EXPECT_EQ(PValeurOddsRatio("ORI", 0, 12, 5, 20, 31, err), 0);
+  EXPECT_EQ(PValeurOddsRatio("ORI", 1e100, 12, 5, 20, 31, err), 1);
+  // x1 at the top of the support (min(m, n1) = 17): only the observed table is left.
+  EXPECT_EQ(PValeurOddsRatio("ORE", 1e100, 17, 0, 20, 31, err), 0);
+  EXPECT_EQ(PValeurOddsRatio("ORM", 1e100, 17, 0, 20, 31, err), 0.5);
+  EXPECT_EQ(err, 0);
 }
 
 TEST_F(TwoSamplePValues, QuantileLimits) {
