@@ -285,7 +285,7 @@ TEST_F(DistributionProbe, LogisticTypesInvertToTheirClosedForms) {
       EXPECT_NEAR(r[i].valeur, t.quantile(p), 1e-9) << lignes[i];
       ++i;
     }
-  // The example of the report: Beta(1, 2) at p = 0.3.
+  // Beta(1, 2) at p = 0.3, which failed with flag -1 before.
   EXPECT_NEAR(r[2].valeur, -1.6335840515295, 1e-9);
 }
 
