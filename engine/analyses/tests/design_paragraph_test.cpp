@@ -140,6 +140,7 @@ TEST_F(Design, CountsAtTheThirtyTwoBitLimit) {
     std::string commands, message;
   } cases[] = {
       {"GFAC=2147483647;", tooMany},
+      {"COV=2147483647;", mismatch},
       {"DEP=2147483647;COV=2147483647;", mismatch},
       {"DEP=2147483647;OCCA=2;", mismatch},
       {"DEP=1073741824;OCCA=2;COV=0;", mismatch},
