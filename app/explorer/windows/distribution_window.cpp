@@ -756,6 +756,7 @@ void Orvique::LieEvenements() {
 // ---- Set-up of a chosen distribution ----
 
 void Orvique::ChangeLaDistribution(tk::Menu& M2) {
+  const std::string codePrecedent = CodeDistributionCourante();
   EtapeSansErreur([this] { BoutonSimuler.SetVisible(false); });
   EtapeSansErreur([this] {
     if (CadreCourbe.Top() == 0) ZoomCourbeDistribution();
@@ -777,6 +778,7 @@ void Orvique::ChangeLaDistribution(tk::Menu& M2) {
   for (int i = 1; i <= 6; ++i) EtapeSansErreur([this, i] { EtiParam(i).SetCaption(""); });
   const std::string code = CodeDistributionCourante();
   EffaceResultats(-1);
+  if (code != codePrecedent) OublieLoiPrecedente();
 
   TextesReglage textes;
   for (int i = 1; i <= 7; ++i) textes.Param[size_t(i)] = Param(i).Text();
@@ -884,6 +886,19 @@ void Orvique::ChangeLaDistribution(tk::Menu& M2) {
   EtapeSansErreur([this] {
     SetCaption("'Orvique " + Tag() + "' - " + BoutonDis.Caption() + " - " + BoutonType.Caption());
   });
+}
+
+// Another law starts from its own presets: values typed for the previous one
+// (a beta's 2.5 read as a binomial's probability) and its truncation would
+// otherwise be computed with it, shown or not.
+void Orvique::OublieLoiPrecedente() {
+  for (int i = 1; i <= 7; ++i) EtapeSansErreur([this, i] { Param(i).SetText(""); });
+  for (int j = 1; j <= 2; ++j) EtapeSansErreur([this, j] { NonCentre(j).SetText(""); });
+  for (int i = 1; i <= 2; ++i)
+    EtapeSansErreur([this, i] {
+      CaseTronquer(i).SetValue(tk::vbUnchecked);
+      TexteTronquer(i).SetText("");
+    });
 }
 
 void InstalleFenetresDistributions() {

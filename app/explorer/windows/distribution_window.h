@@ -283,6 +283,7 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   void LieEvenements();
   void LieBoiteNombre(tarvo::tk::TextBox& box);
   void ChoisitDistribution(bool famille);
+  void OublieLoiPrecedente();
   void InfSup_Click(int k);
   void CaseTronquer_Click(int i);
   void AgranditTransformations();

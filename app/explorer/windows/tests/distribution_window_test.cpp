@@ -218,7 +218,7 @@ TEST_F(DistributionWindow, SetUpOfChosenDistributions) {
   EXPECT_EQ(w.BoutonType.Tag(), "13");
   EXPECT_EQ(w.CodeDistributionCourante(), "Bu12");
 
-  // Beta keeps its texts in the hidden boxes of the normal distribution.
+  // Another law starts from empty boxes: the beta's values are not carried over.
   w.ChangeLaDistribution(ParCode("Bet"));
   EXPECT_TRUE(w.Param(1).Visible() && w.Param(2).Visible());
   EXPECT_EQ(w.CadreParametres(1).Caption(), "a>0 / b>0");
@@ -228,11 +228,10 @@ TEST_F(DistributionWindow, SetUpOfChosenDistributions) {
   w.ChangeLaDistribution(ParCode("Exp"));
   EXPECT_FALSE(w.CadreParametres(1).Visible());
   EXPECT_FALSE(w.Param(1).Visible());
-  EXPECT_EQ(w.Param(1).Text(), "2");
-  EXPECT_EQ(w.Param(2).Text(), "3");
+  EXPECT_EQ(w.Param(1).Text(), "");
+  EXPECT_EQ(w.Param(2).Text(), "");
 
   // Gamma puts "1" into the hidden extra box.
-  w.NonCentre(1).SetText("");
   w.ChangeLaDistribution(ParCode("Gamma"));
   EXPECT_EQ(w.NonCentre(1).Text(), "1");
   EXPECT_FALSE(w.CadreNonCentre.Visible());
