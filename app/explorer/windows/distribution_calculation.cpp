@@ -695,6 +695,9 @@ class Calcul {
         g.AddItem(lignes[i].texte);
         PoseLigne(int(i), lignes[i].texte, lignes[i].style);
       }
+      // Without fixed columns the row labels are column 0: a grid left
+      // scrolled to its first column after the fixed one would hide them.
+      g.SetLeftCol(0);
     });
     EtapeSansErreur([this] { w_.CadreMoments.SetVisible(true); });
   }

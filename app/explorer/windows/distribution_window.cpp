@@ -130,7 +130,12 @@ void Orvique::Redimensionne() {
       if (!Proche(Width(), 12050)) SetWidth(12050);
     }
   });
-  if (WindowState() == tk::vbNormal && TailleNormaleFaite) return;
+  // Laid out once at the normal size, unless the client area has changed
+  // since: a window laid out before it entered the main window loses the
+  // sub-window's frame from its client afterwards.
+  if (WindowState() == tk::vbNormal && TailleNormaleFaite && ScaleWidth() == clientDispose_.first &&
+      ScaleHeight() == clientDispose_.second)
+    return;
   if (WindowState() != tk::vbMinimized && (Height() < 7600 - 14 || Width() < 12050 - 14)) {
     EtapeSansErreur([this] { SetWindowState(tk::vbNormal); });
     return;
@@ -194,6 +199,7 @@ void Orvique::Redimensionne() {
   });
   if (grille) EtapeSansErreur([this] { BasculeGrille(); });
   TailleNormaleFaite = WindowState() == tk::vbNormal ? -1 : 0;
+  clientDispose_ = {ScaleWidth(), ScaleHeight()};
 }
 
 void Orvique::DisposeCadreCourbe(int16_t demande) {
@@ -493,6 +499,8 @@ void Orvique::AfficheOptionsProbabilite() {
       TexteOptionInfSup(k).Move((k == 5 ? gauche : droite) + decalage, haut56);
       InfSup(k).Move(table ? 5000 : (k == 5 ? gauche : droite), haut56);
       InfSup(k).SetEnabled(!table);
+      // Left 5000 lies inside this panel: moved there, they are hidden too.
+      InfSup(k).SetVisible(!table);
       TexteOptionInfSup(k).SetVisible(!table);
     }
   });

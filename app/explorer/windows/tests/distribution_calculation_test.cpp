@@ -290,6 +290,11 @@ TEST_F(DistributionCalculation, StandardisingAndTheCharacteristics) {
   Valeur(n, 1, "0");
   EXPECT_EQ(n.Grille.TextMatrix(1, 1), "-infinity");
   EXPECT_EQ(n.Grille.TextMatrix(1, 2), "+infinity");
+  // Rows told apart by their labels in column 0, which shows.
+  EXPECT_EQ(n.Grille.LeftCol(), 0);
+  EXPECT_EQ(n.Grille.TextMatrix(5, 0), "Absolute moments");
+  EXPECT_EQ(n.Grille.TextMatrix(6, 0), "Central moments");
+  EXPECT_EQ(n.Grille.TextMatrix(7, 0), "Cumulants");
   EXPECT_EQ(n.Moy.Text(), "0");
   EXPECT_EQ(n.Ety.Text(), "1.000");
   // qnorm(0.25) = -0.6744898

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -118,6 +119,22 @@ TEST_F(DistributionWindow, LoadShowsTheStandardNormal) {
   EXPECT_EQ(NumeroDistributions, 0);
 }
 
+// A left click at the middle of a control, given to whatever the window shows
+// there, as the user's mouse is.
+void CliqueAuMilieu(tk::Control& c) {
+  QWidget* cible = c.widget();
+  QWidget* fenetre = cible->window();
+  const QPoint global = cible->mapToGlobal(cible->rect().center());
+  QWidget* dessous = fenetre->childAt(fenetre->mapFromGlobal(global));
+  ASSERT_TRUE(dessous == cible || cible->isAncestorOf(dessous)) << c.Name() << " is covered";
+  const QPoint at = dessous->mapFromGlobal(global);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dessous, &event);
+  }
+}
+
 TEST_F(DistributionWindow, FrenchCaptionsAndTheFamilyButtons) {
   f_.MenuLangue(0).Click();
   Orvique& w = Ouvre();
@@ -127,12 +144,19 @@ TEST_F(DistributionWindow, FrenchCaptionsAndTheFamilyButtons) {
   EXPECT_EQ(w.CaseTroncature.Caption(), "tronc&Ature");
   EXPECT_EQ(w.BoutonDis.ToolTipText(), "choisir la distribution");
   EXPECT_EQ(w.EtiqPosition(0).Caption(), "ce&NTre");
-  // The buttons pop the menus up at their places.
+  // The buttons, clicked where they show, pop the menus up at their places:
+  // the family button the whole Distributions menu.
+  f_.Show();
+  QApplication::processEvents();
   tk::testing::Clear();
-  w.BoutonDis.Click();
-  w.BoutonType.Click();
+  CliqueAuMilieu(w.BoutonDis);
+  CliqueAuMilieu(w.BoutonType);
   const auto shown = tk::testing::Shown();
   ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].kind, "popup");
+  const std::vector<std::string>& familles = shown[0].buttons;
+  for (int k : {170, 10})
+    EXPECT_NE(std::find(familles.begin(), familles.end(), f_.MenuD(k).Caption()), familles.end()) << k;
   EXPECT_EQ(shown[0].x, w.CadreDis(0).Left() + 90);
   EXPECT_EQ(shown[0].y, w.CadreDis(0).Top() + w.BoutonDis.Height() + 90);
   EXPECT_EQ(shown[1].buttons.front(), "Normale - Standard");
@@ -153,6 +177,14 @@ TEST_F(DistributionWindow, SizeAndCurveLayout) {
   EXPECT_NEAR(w.Width(), 12050, 15);
   EXPECT_NEAR(w.Height(), 7600, 15);
   EXPECT_EQ(w.TailleNormaleFaite, -1);
+  // Laid out for the client it has inside the main window: the moments panel
+  // with "Plus..." and the curve panel end inside it.
+  f_.Show();
+  QApplication::processEvents();
+  EXPECT_LE(w.GrandCadre.Height(), w.ScaleHeight());
+  EXPECT_LE(w.CadreMoments.Top() + w.CadreMoments.Height(), w.ScaleHeight());
+  EXPECT_LE(w.CadreMoments.Left() + w.CadreMoments.Width(), w.ScaleWidth());
+  EXPECT_LE(w.CadreCourbe.Top() + w.CadreCourbe.Height(), w.ScaleHeight());
   // The curve panel's enlarged view and back.
   const int top = w.CadreCourbe.Top();
   EXPECT_EQ(top, w.Cadre.Height() + w.CadreLimite.Height());
