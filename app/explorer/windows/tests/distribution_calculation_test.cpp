@@ -327,7 +327,9 @@ TEST_F(DistributionCalculation, DiscreteCharacteristicsAfterAnotherLaw) {
   w.CaseTransformation.SetValue(tk::vbChecked);
   w.ListeTrans.SetText("X=exp(V)");
   Valeur(w, 1, "1");
+  // Drawn last over about [-3, 3]: a range that cuts the next law's support.
   w.CaseTransformation.SetValue(tk::vbUnchecked);
+  Valeur(w, 1, "1");
 
   w.ChangeLaDistribution(ParCode("1BB"));
   w.Param(1).SetText("2");
