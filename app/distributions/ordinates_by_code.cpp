@@ -23,7 +23,7 @@ namespace {
 
 constexpr int16_t kMessageSansDensite = 10005;
 constexpr int16_t kTitreSansDensite = 22;
-constexpr int32_t kMaxPoints = 2500;
+constexpr int32_t kMaxPoints = kMaxPointsOrdonnees;
 
 // The codes whose family takes no negative value: with a non-negative
 // transformation location, a two-sided form needs no pass at -u below 0.

@@ -13,6 +13,9 @@
 #include "app/distributions/curve_points.h"
 #include "app/distributions/ordinate_surface.h"
 
+// The most points one call computes, whatever its target (the moments too).
+constexpr int32_t kMaxPointsOrdonnees = 2500;
+
 // Targets (EcranImprimante): -1 one point at AbscisseUnique (-9 for
 // integer-valued codes); 0 the screen (also the stored curves), 4 the screen
 // with the text table; 1 the printer; 2, 3 three points a pixel; 9 one point a

@@ -1,5 +1,6 @@
 #include "app/explorer/characteristics_grid.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/platform/runtime/number_text.h"
@@ -21,6 +22,67 @@ std::string TexteAsymetrieSommee(double mu3, double variance, int decimales) {
   double g = mu3 / std::pow(variance, 1.5);
   if (std::fabs(g) < 1E-12) g = 0;
   return FormateNombre(g, int16_t(decimales));
+}
+
+namespace {
+// Beyond this a bound counts as unbounded: no integer grid reaches it.
+constexpr double kSansBorne = 1E15;
+}  // namespace
+
+std::optional<PlageEntiere> PlageMomentsDiscrets(double inf, double sup, const FonctionRepartitionEntiere& F,
+                                                 double queue, int maxPoints) {
+  const double bas = inf > -kSansBorne ? std::ceil(inf) : -kSansBorne;
+  const double haut = sup < kSansBorne ? std::floor(sup) : kSansBorne;
+  if (haut - bas + 1 <= maxPoints) return PlageEntiere{bas, haut};
+  bool echec = false;
+  // The mass above x, and at or below x, is negligible.
+  auto rienAuDessus = [&](double x) {
+    const std::optional<double> f = F(x);
+    if (!f) echec = true;
+    return !f || 1 - *f <= queue;
+  };
+  auto rienEnDessous = [&](double x) {
+    const std::optional<double> f = F(x);
+    if (!f) echec = true;
+    return !f || *f <= queue;
+  };
+  // The upper end: the first value above which nothing counts, found by
+  // doubling steps from a finite end, then halving.
+  const double depart = inf > -kSansBorne ? bas : sup < kSansBorne ? haut : 0;
+  double h = depart;
+  if (!rienAuDessus(depart)) {
+    double faux = depart, pas = 1, x = depart + 1;
+    while (x < haut && !rienAuDessus(x)) {
+      faux = x;
+      pas *= 2;
+      x = depart + pas;
+    }
+    double vrai = std::min(x, haut);
+    while (vrai - faux > 1) {
+      const double milieu = std::floor((faux + vrai) / 2);
+      (rienAuDessus(milieu) ? vrai : faux) = milieu;
+    }
+    h = vrai;
+  }
+  if (echec || h >= kSansBorne) return std::nullopt;
+  // The lower end, the same way downwards from the upper one.
+  double l = bas;
+  if (h - bas + 1 > maxPoints) {
+    double faux = h, pas = 1, x = h - 1;
+    while (x > bas - 1 && !rienEnDessous(x)) {
+      faux = x;
+      pas *= 2;
+      x = h - pas;
+    }
+    double vrai = std::max(x, bas - 1);
+    while (faux - vrai > 1) {
+      const double milieu = std::floor((faux + vrai) / 2);
+      (rienEnDessous(milieu) ? vrai : faux) = milieu;
+    }
+    l = vrai + 1;
+  }
+  if (echec || h - l + 1 > maxPoints) return std::nullopt;
+  return PlageEntiere{l, h};
 }
 
 LignesQuartiles QuartilesGrille(bool q1Connu, double q1, const std::string& mediane, bool q3Connu, double q3,

@@ -2,6 +2,8 @@
 // tab-separated texts, with the words of both languages.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,18 @@ struct TextesMoments {
 // The skewness of a summed third moment and variance: "/" when the variance is
 // 0 or overflows, and 0 for a magnitude below 1E-12.
 std::string TexteAsymetrieSommee(double mu3, double variance, int decimales);
+
+// The integers over which the moments of an integer-valued law on [inf, sup]
+// are summed: the whole support when it has at most maxPoints values, else the
+// values outside which each tail holds at most queue of the mass. F is the
+// law's distribution function, nothing where it fails. Nothing when F fails or
+// the mass needs more than maxPoints values.
+struct PlageEntiere {
+  double bas = 0, haut = 0;
+};
+using FonctionRepartitionEntiere = std::function<std::optional<double>(double)>;
+std::optional<PlageEntiere> PlageMomentsDiscrets(double inf, double sup, const FonctionRepartitionEntiere& F,
+                                                 double queue, int maxPoints);
 
 // The two quartile lines: the header and the values.
 struct LignesQuartiles {

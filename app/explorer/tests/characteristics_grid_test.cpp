@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "app/texts/interface_words.h"
@@ -90,3 +91,45 @@ TEST(LargeurColonneGrille, SharesTheRest) {
 }
 
 }  // namespace
+
+// Geometric tails q^k with q = 1/2: a tail holds at most 1E-14 from 2^-47 on
+// (2^-46 = 1.42E-14), which fixes the expected ends by hand.
+TEST(PlageMomentsDiscrets, WholeSupportOrAsFarAsTheTailsCount) {
+  int appels = 0;
+  const FonctionRepartitionEntiere geometrique = [&](double k) -> std::optional<double> {
+    ++appels;
+    return k < 0 ? 0 : 1 - std::pow(0.5, k + 1);
+  };
+  // A short support is summed whole, without asking F.
+  std::optional<PlageEntiere> p = PlageMomentsDiscrets(0, 10, geometrique, 1E-14, 2500);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->bas, 0);
+  EXPECT_EQ(p->haut, 10);
+  EXPECT_EQ(appels, 0);
+  // Unbounded above, kept from 2 on: 1 - F(h) = 2^-(h+1) <= 1E-14 first at h = 46.
+  p = PlageMomentsDiscrets(2, 1E308, geometrique, 1E-14, 2500);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->bas, 2);
+  EXPECT_EQ(p->haut, 46);
+
+  // Two geometric tails around c, unbounded both ways: F(c - j) = 2^-(j+1) and
+  // 1 - F(c + j) = 2^-(j+2), so the mass lies in [c - 45, c + 45].
+  const double c = 1E6;
+  const FonctionRepartitionEntiere deuxQueues = [c](double k) -> std::optional<double> {
+    return k < c ? std::pow(0.5, c - k + 1) : 1 - std::pow(0.5, k - c + 2);
+  };
+  p = PlageMomentsDiscrets(-1E308, 1E308, deuxQueues, 1E-14, 2500);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->bas, c - 45);
+  EXPECT_EQ(p->haut, c + 45);
+  // Far from a finite lower end the low tail is cut too.
+  p = PlageMomentsDiscrets(0, 1E308, deuxQueues, 1E-14, 2500);
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->bas, c - 45);
+  EXPECT_EQ(p->haut, c + 45);
+
+  // More values than one call sums, or a failing F: no range.
+  EXPECT_FALSE(PlageMomentsDiscrets(-1E308, 1E308, deuxQueues, 1E-14, 50));
+  const FonctionRepartitionEntiere echec = [](double) -> std::optional<double> { return std::nullopt; };
+  EXPECT_FALSE(PlageMomentsDiscrets(0, 1E308, echec, 1E-14, 2500));
+}

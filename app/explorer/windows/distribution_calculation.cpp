@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "app/distributions/cumulative_by_code.h"
@@ -49,6 +50,9 @@ struct Echec {};
 struct Retour {};
 
 constexpr double kInfini = 1E308;
+// The mass each tail may leave out of the summed moments: below what the
+// moments' decimals can show.
+constexpr double kQueueMoments = 1E-14;
 constexpr tk::Colour kBleuFonce = 0x800000;
 
 // Writes a text only when it changes, so that a box's Change runs for real changes only.
@@ -137,9 +141,11 @@ class Calcul {
     return {v, err};
   }
 
-  // The ordinates routine on this distribution: one point, the moments or the screen curve.
+  // The ordinates routine on this distribution: one point, the moments or the
+  // screen curve, over the plotted range unless another one is given.
   bool Ordonnees(int16_t cible, int16_t genre, double x, double& valeur, double& maxOrdonnee, double& moyenne,
-                 double& variance, double& mu3, int16_t& approximation, SurfaceOrdonnees& surface) {
+                 double& variance, double& mu3, int16_t& approximation, SurfaceOrdonnees& surface,
+                 std::optional<PlageEntiere> plage = std::nullopt) {
     int16_t numero = 1, tronc = Tronc(), trop = 0;
     std::string t = transfo_;
     double r = r_, pD = Fg_, pDE = conservee_, dd = tr_.bas, ee = tr_.haut, integrale = 0;
@@ -149,7 +155,8 @@ class Calcul {
     return CalculeOrdonnees(numero, cible, genre, code_, t, r, tronc, pD, pDE, dd, ee, inf_, sup_, surface,
                             d.PoidsMelange, d.ValeursParam1, d.ValeursParam2, d.ValeursParam3, d.ValeursParam4,
                             d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, transPosition_, transEchelle_, x,
-                            valeur, w_.EtatCourbe.AbscisseMin, w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale,
+                            valeur, plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
+                            plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale,
                             moyenne, variance, mu3, trop, approximation, stockees) != 0;
   }
 
@@ -390,7 +397,10 @@ class Calcul {
 
   void Support() {
     const DescriptionFenetre& d = D();
-    if (BornesDistribution(code_, 0, transfo_, r_, Tronc(), tr_.bas, tr_.haut, d.PoidsMelange, d.ValeursParam1,
+    // An uncut side keeps the law's own end: an integer-valued law's uncut
+    // side holds the 32-bit clamp, which is no bound of its support.
+    const double bas = tr_.gauche ? tr_.bas : -kInfini, haut = tr_.droite ? tr_.haut : kInfini;
+    if (BornesDistribution(code_, 0, transfo_, r_, Tronc(), bas, haut, d.PoidsMelange, d.ValeursParam1,
                            d.ValeursParam2, d.ValeursParam3, d.ValeursParam4, d.ValeursParam5, d.ValeursPosition,
                            d.ValeursEchelle, transPosition_, transEchelle_, inf_, infInfinie_, sup_, supInfinie_) != 0)
       throw Echec{};
@@ -432,10 +442,22 @@ class Calcul {
   // What the closed forms leave undefined for an integer-valued law, by summation.
   void SommeMoments() {
     if (!Discret() || !(moyenneIndefinie_ || varianceIndefinie_ || troisiemeIndefini_)) return;
+    // Over the whole support, or as far as its tails count: the plotted range
+    // is that of the last curve drawn, maybe of another law.
+    const std::optional<PlageEntiere> plage = PlageMomentsDiscrets(
+        inf_, sup_,
+        [this](double x) -> std::optional<double> {
+          const ValeurRepartition v = F(x, false, true, 1E-14);
+          if (v.code < 0) return std::nullopt;
+          return v.F;
+        },
+        kQueueMoments, kMaxPointsOrdonnees);
+    if (!plage) return;
     double valeur = 0, maxOrd = 0, m = 0, v = 0, mu3 = 0;
     int16_t approximation = 0;
     SurfaceSansFenetre surface;
-    if (!Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, approximation, surface) || approximation != 0) return;
+    if (!Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, approximation, surface, plage) || approximation != 0)
+      return;
     const int16_t d = w_.DecimalesDistribution;
     if (moyenneIndefinie_) {
       moyenne_ = m;
@@ -673,6 +695,9 @@ class Calcul {
         g.AddItem(lignes[i].texte);
         PoseLigne(int(i), lignes[i].texte, lignes[i].style);
       }
+      // Without fixed columns the row labels are column 0: a grid left
+      // scrolled to its first column after the fixed one would hide them.
+      g.SetLeftCol(0);
     });
     EtapeSansErreur([this] { w_.CadreMoments.SetVisible(true); });
   }

@@ -130,7 +130,12 @@ void Orvique::Redimensionne() {
       if (!Proche(Width(), 12050)) SetWidth(12050);
     }
   });
-  if (WindowState() == tk::vbNormal && TailleNormaleFaite) return;
+  // Laid out once at the normal size, unless the client area has changed
+  // since: a window laid out before it entered the main window loses the
+  // sub-window's frame from its client afterwards.
+  if (WindowState() == tk::vbNormal && TailleNormaleFaite && ScaleWidth() == clientDispose_.first &&
+      ScaleHeight() == clientDispose_.second)
+    return;
   if (WindowState() != tk::vbMinimized && (Height() < 7600 - 14 || Width() < 12050 - 14)) {
     EtapeSansErreur([this] { SetWindowState(tk::vbNormal); });
     return;
@@ -194,6 +199,7 @@ void Orvique::Redimensionne() {
   });
   if (grille) EtapeSansErreur([this] { BasculeGrille(); });
   TailleNormaleFaite = WindowState() == tk::vbNormal ? -1 : 0;
+  clientDispose_ = {ScaleWidth(), ScaleHeight()};
 }
 
 void Orvique::DisposeCadreCourbe(int16_t demande) {
@@ -493,6 +499,8 @@ void Orvique::AfficheOptionsProbabilite() {
       TexteOptionInfSup(k).Move((k == 5 ? gauche : droite) + decalage, haut56);
       InfSup(k).Move(table ? 5000 : (k == 5 ? gauche : droite), haut56);
       InfSup(k).SetEnabled(!table);
+      // Left 5000 lies inside this panel: moved there, they are hidden too.
+      InfSup(k).SetVisible(!table);
       TexteOptionInfSup(k).SetVisible(!table);
     }
   });
@@ -756,6 +764,7 @@ void Orvique::LieEvenements() {
 // ---- Set-up of a chosen distribution ----
 
 void Orvique::ChangeLaDistribution(tk::Menu& M2) {
+  const std::string codePrecedent = CodeDistributionCourante();
   EtapeSansErreur([this] { BoutonSimuler.SetVisible(false); });
   EtapeSansErreur([this] {
     if (CadreCourbe.Top() == 0) ZoomCourbeDistribution();
@@ -777,6 +786,7 @@ void Orvique::ChangeLaDistribution(tk::Menu& M2) {
   for (int i = 1; i <= 6; ++i) EtapeSansErreur([this, i] { EtiParam(i).SetCaption(""); });
   const std::string code = CodeDistributionCourante();
   EffaceResultats(-1);
+  if (code != codePrecedent) OublieLoiPrecedente();
 
   TextesReglage textes;
   for (int i = 1; i <= 7; ++i) textes.Param[size_t(i)] = Param(i).Text();
@@ -884,6 +894,19 @@ void Orvique::ChangeLaDistribution(tk::Menu& M2) {
   EtapeSansErreur([this] {
     SetCaption("'Orvique " + Tag() + "' - " + BoutonDis.Caption() + " - " + BoutonType.Caption());
   });
+}
+
+// Another law starts from its own presets: values typed for the previous one
+// (a beta's 2.5 read as a binomial's probability) and its truncation would
+// otherwise be computed with it, shown or not.
+void Orvique::OublieLoiPrecedente() {
+  for (int i = 1; i <= 7; ++i) EtapeSansErreur([this, i] { Param(i).SetText(""); });
+  for (int j = 1; j <= 2; ++j) EtapeSansErreur([this, j] { NonCentre(j).SetText(""); });
+  for (int i = 1; i <= 2; ++i)
+    EtapeSansErreur([this, i] {
+      CaseTronquer(i).SetValue(tk::vbUnchecked);
+      TexteTronquer(i).SetText("");
+    });
 }
 
 void InstalleFenetresDistributions() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/distributions/curve_points.h"
@@ -283,6 +284,9 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   void LieEvenements();
   void LieBoiteNombre(tarvo::tk::TextBox& box);
   void ChoisitDistribution(bool famille);
+  void OublieLoiPrecedente();
+  // The client area (twips) the last layout was made for.
+  std::pair<int, int> clientDispose_{0, 0};
   void InfSup_Click(int k);
   void CaseTronquer_Click(int i);
   void AgranditTransformations();

@@ -117,6 +117,7 @@ void Orvique::CaseTable_Click() {
       InfSup(5).SetEnabled(false);
       for (int k = 5; k <= 6; ++k) {
         InfSup(k).SetLeft(5000);
+        InfSup(k).SetVisible(false);
         TexteOptionInfSup(k).SetVisible(false);
       }
       Prob.SetVisible(false);

@@ -254,7 +254,7 @@ void Orvique::DessineLimite() {
   Place(Etiqx.Load(2), CadreLimite, 7650, 120, 350, 240);
   Etiqx(2).SetCaption("x2");
   Place(Limite.Load(2), CadreLimite, 8000, 100, 1500, kHauteurBoite);
-  Place(Limite.Load(0), CadreLimite, 9600, 100, 1000, kHauteurBoite);
+  Place(Limite.Load(0), CadreLimite, 6050, 430, 1500, kHauteurBoite);
   Limite(0).SetVisible(false);
   Place(Prob, CadreLimite, 6050, 430, 1500, kHauteurBoite);
   for (int k = 0; k <= 2; ++k) Limite(k).SetBackColor(tk::kWindowBackground);
@@ -288,11 +288,20 @@ void Orvique::DessineLimite() {
   }
   Place(CadreTable, CadreLimite, 8800, 1050, 2300, 700);
   Plat(CadreTable);
-  Place(CaseTable, CadreTable, 0, 0, 250, 285);
-  Place(EtiqTable.Load(1), CadreTable, 300, 20, 1900, 240);
+  Place(CaseTable, CadreTable, 0, 0, 1200, 285);
+  CaseTable.SetCaption(" tabl&E");
+  // In table mode the labels stand before their boxes, where the controls the
+  // mode hides stood: the limit options, "x2" and the probability.
+  Place(EtiqTable.Load(1), CadreLimite, 3900, 120, 1750, 240);
   EtiqTable(1).SetCaption("t&Able de");
-  Place(EtiqTable.Load(2), CadreTable, 300, 350, 1900, 240);
+  Place(EtiqTable.Load(2), CadreLimite, 7650, 120, 350, 240);
   EtiqTable(2).SetCaption("à");
+  Place(EtiqTable.Load(0), CadreLimite, 3900, 450, 2100, 240);
+  EtiqTable(0).SetCaption("par &Pas de");
+  for (int k = 0; k <= 2; ++k) {
+    EtiqTable(k).SetAlignment(tk::vbRightJustify);
+    EtiqTable(k).SetVisible(false);
+  }
   Place(ListePlus, CadreLimite, 9600, 450, 1500, 315);
   ListePlus.SetVisible(false);
 }

@@ -456,6 +456,8 @@ class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public Plages
   void StockeCourbe(int j, int a, TraceEnCours& t);
   void EcritEnteteLoupe(const TraceEnCours& t);
   void SortieEchec(int erreur);
+  // The inputs the enlarged curve view holds off while it is shown.
+  void ActiveSaisies(bool on);
   // The kept s (Index 2) or b or scale (Index 4) of a data or initial box
   // from its text in the shown form; a negative entry is written back positive.
   void GardeValeur(tarvo::tk::TextBox& box, int16_t Index);

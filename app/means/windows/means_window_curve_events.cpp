@@ -3,6 +3,7 @@
 // magnifier that shows a picture enlarged and closes it again.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
@@ -82,6 +83,14 @@ void Quilvar::MontreMessage(int Index) {
   for (int k = 1; k <= 3; ++k) EtapeSansErreur([this, k, Index] { Message(k).SetVisible(k == Index); });
 }
 
+void Quilvar::ActiveSaisies(bool on) {
+  CadreBoutons.SetEnabled(on);
+  CadreEcran.SetEnabled(on);
+  // Outside the data frame, above it and the correlation frame.
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&EtiDeci, &Decimales, &Ascens, &BoutonCalcule})
+    c->SetEnabled(on);
+}
+
 void Quilvar::BoutonLoupe_Click(int Index) {
   const bool ouvert = CadreCourbe(0).Visible();
   int k = Index;
@@ -89,18 +98,14 @@ void Quilvar::BoutonLoupe_Click(int Index) {
   if (k == 3 && OptionDeltaCal(2).Value()) k = 5;
   Courbe(0).SetBackColor(Courbe(k).BackColor());
   Message(0).SetBackColor(Courbe(k).BackColor());
-  auto active = [this](bool on) {
-    CadreBoutons.SetEnabled(on);
-    CadreEcran.SetEnabled(on);
-  };
   if (k == 0 || (Courbe(0).Tag() == TexteImage(k) && ouvert)) {
     Courbe(0).SetTag("");
     CadreCourbe(0).SetVisible(false);
-    active(true);
+    ActiveSaisies(true);
     return;
   }
   Courbe(0).SetTag("");
-  active(false);
+  ActiveSaisies(false);
   CalculeFinale(int16_t(-k), 0);
   if (CadreCourbe(0).Visible()) {
     Courbe(0).SetTag(TexteImage(k));
@@ -111,7 +116,7 @@ void Quilvar::BoutonLoupe_Click(int Index) {
   } else {
     // Nothing was shown: the view stays closed.
     Courbe(0).SetTag("");
-    active(true);
+    ActiveSaisies(true);
   }
 }
 

@@ -90,8 +90,7 @@ void Quilvar::TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls
   try {
     EcritEnteteLoupe(t);
     if (!CadreCourbe(0).Visible()) {
-      CadreEcran.SetEnabled(true);
-      CadreBoutons.SetEnabled(true);
+      ActiveSaisies(true);
     }
     for (int j = 1; j <= 3; ++j) {
       if (Courbe(j).Tag() == "n") continue;
@@ -114,8 +113,7 @@ void Quilvar::SortieEchec(int erreur) {
   };
   E([this] { CadreCourbe(0).SetVisible(false); });
   E([this] {
-    CadreEcran.SetEnabled(true);
-    CadreBoutons.SetEnabled(true);
+    ActiveSaisies(true);
   });
   tk::SetMousePointer(tk::vbDefault);
   AfficheErreurExecution(erreur);

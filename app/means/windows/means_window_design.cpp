@@ -133,6 +133,8 @@ void Quilvar::Design() {
     const int i = rangs[r];
     Place(Don.Load(i), CadreDonnees, 0, Ligne(r + 1) - Ligne(1), 1300, kBoite);
     Place(Init.Load(i), CadreInitiale, 0, Ligne(r + 1) - Ligne(1), 1300, kBoite);
+    // Typed boxes: only one in the button face, derived, hands the focus on to b0.
+    Init(i).SetBackColor(tk::kWindowBackground);
     Table(Fin.Load(i), 5250, Ligne(r + 1) + 30, 1000, 240);
   }
   Place(Don.Load(0), CadreDonnees, 0, Ligne(5) - Ligne(1), 1300, kBoite);
@@ -256,18 +258,18 @@ void Quilvar::Design() {
   Place(CaseTirer, CadreTirer, 50, 150, 1500, kBoite);
   CaseTirer.SetCaption("tirer un échantil&Lon");
   Place(ListeTirages, CadreTirer, 1600, 130, 1050, kBoite);
-  Place(EtiDeci, CadreEcran, 5100, 2250, 900, 240);
+  Place(EtiDeci, GrandCadre, 5100, 2250, 900, 240);
   EtiDeci.SetCaption("déci&Males");
-  Place(Decimales, CadreEcran, 6000, 2220, 400, kBoite);
+  Place(Decimales, GrandCadre, 6000, 2220, 400, kBoite);
   // Digits only, by the window's key filter.
   Decimales.SetTag("@");
-  Place(Ascens, CadreEcran, 6400, 2220, 300, kBoite);
+  Place(Ascens, GrandCadre, 6400, 2220, 300, kBoite);
   Ascens.SetMin(0);
   Ascens.SetMax(8);
   Ascens.SetSmallChange(1);
   Ascens.SetLargeChange(2);
   Ascens.SetValue(3);
-  Place(BoutonCalcule, CadreEcran, 9000, 2150, 1300, 400);
+  Place(BoutonCalcule, GrandCadre, 9000, 2150, 1300, 400);
   BoutonCalcule.SetCaption("&Calculer");
   Place(BoutonOptions, CadreEcran, 6450, 2150, 2450, 400);
   Place(BoutonVarnoud, CadreEcran, 10400, 2150, 1400, 400);
@@ -316,9 +318,15 @@ void Quilvar::Design() {
   BoutonFinaleInitiale.SetCaption("initiale <--- finale");
   BoutonFinaleInitiale.SetVisible(false);
 
-  // The correlation frame sits where the data frame does.
+  // The correlation frame sits where the data frame does. The compute button
+  // and the decimals stay above both: the correlation mode computes and
+  // writes its test with them too.
   Place(CadreCorrel, GrandCadre, 0, 0, 11850, 2650);
   CadreCorrel.SetVisible(false);
+  EtiDeci.ZOrder(0);
+  Decimales.ZOrder(0);
+  Ascens.ZOrder(0);
+  BoutonCalcule.ZOrder(0);
   Place(SSPanel1.Load(0), CadreCorrel, 200, 430, 350, 240);
   SSPanel1(0).SetCaption("r=");
   Place(TexteCorrel, CadreCorrel, 600, 400, 1000, kBoite);

@@ -349,6 +349,10 @@ QWidget* Timer::makeWidget(QWidget* parent) {
 }
 
 void Timer::connectWidget() {
+  // The form shows its controls once they are made: a holder shown at the
+  // design's corner would take the clicks meant for the control under it.
+  widget()->setFixedSize(0, 0);
+  widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
   widget()->hide();
   QObject::connect(timer(), &QTimer::timeout, context(), [this] { TimerEvent(); });
   restart();

@@ -290,6 +290,11 @@ TEST_F(DistributionCalculation, StandardisingAndTheCharacteristics) {
   Valeur(n, 1, "0");
   EXPECT_EQ(n.Grille.TextMatrix(1, 1), "-infinity");
   EXPECT_EQ(n.Grille.TextMatrix(1, 2), "+infinity");
+  // Rows told apart by their labels in column 0, which shows.
+  EXPECT_EQ(n.Grille.LeftCol(), 0);
+  EXPECT_EQ(n.Grille.TextMatrix(5, 0), "Absolute moments");
+  EXPECT_EQ(n.Grille.TextMatrix(6, 0), "Central moments");
+  EXPECT_EQ(n.Grille.TextMatrix(7, 0), "Cumulants");
   EXPECT_EQ(n.Moy.Text(), "0");
   EXPECT_EQ(n.Ety.Text(), "1.000");
   // qnorm(0.25) = -0.6744898
@@ -309,6 +314,60 @@ TEST_F(DistributionCalculation, StandardisingAndTheCharacteristics) {
   EXPECT_EQ(t.Grille.TextMatrix(ligne + 1, 2), "-0.775");
   EXPECT_EQ(t.Grille.TextMatrix(ligne + 1, 3), "0.775");
   EXPECT_EQ(t.Grille.TextMatrix(1, 1), "-infini");
+}
+
+// One window through several laws, nothing of one reaching the next. Exact
+// sums in a throwaway program: in rationals for the beta-binomial BB(10; 2, 3)
+// (mean 4, variance 6, raw moment 3 = 982/7, skewness 0.291605921760), to 50
+// digits for the Poisson(3.7) kept from 2 on (mean 4.08296593953, standard
+// deviation 1.70361233617).
+TEST_F(DistributionCalculation, DiscreteCharacteristicsAfterAnotherLaw) {
+  Orvique& w = Ouvre("nor");
+  w.Decimales(0).SetText("8");
+  w.CaseTransformation.SetValue(tk::vbChecked);
+  w.ListeTrans.SetText("X=exp(V)");
+  Valeur(w, 1, "1");
+  // Drawn last over about [-3, 3]: a range that cuts the next law's support.
+  w.CaseTransformation.SetValue(tk::vbUnchecked);
+  Valeur(w, 1, "1");
+
+  w.ChangeLaDistribution(ParCode("1BB"));
+  w.Param(1).SetText("2");
+  w.Param(2).SetText("3");
+  w.Param(3).SetText("10");
+  Valeur(w, 1, "3");
+  EXPECT_EQ(w.Moy.Text(), "4.00000000");
+  EXPECT_EQ(w.Grille.TextMatrix(3, 3), "0.29160592");
+  EXPECT_EQ(w.Grille.TextMatrix(5, 3), "140.28571429");
+
+  // Kept from 2 on: summed over the whole support, unbounded above.
+  w.ChangeLaDistribution(ParCode("1P"));
+  EXPECT_EQ(w.Param(1).Text(), "");
+  w.Param(1).SetText("3.7");
+  w.CaseTroncature.SetValue(tk::vbChecked);
+  w.CaseTronquer(1).SetValue(tk::vbChecked);
+  w.TexteTronquer(1).SetText("2");
+  Valeur(w, 1, "3");
+  EXPECT_EQ(w.Moy.Text(), "4.08296594");
+  EXPECT_EQ(w.Ety.Text(), "1.70361234");
+  EXPECT_EQ(w.Grille.TextMatrix(1, 1), "2");
+  EXPECT_EQ(w.Grille.TextMatrix(1, 2), "+infinity");
+
+  // The Poisson's truncation is not the normal law's.
+  w.ChangeLaDistribution(ParCode("nor"));
+  EXPECT_EQ(w.CaseTronquer(1).Value(), tk::vbUnchecked);
+  EXPECT_EQ(w.TexteTronquer(1).Text(), "");
+  Valeur(w, 1, "0");
+  EXPECT_EQ(w.Grille.TextMatrix(1, 1), "-infinity");
+  EXPECT_EQ(w.Prob.Text(), "0.500");
+
+  // A beta's parameters are no binomial's.
+  w.ChangeLaDistribution(ParCode("Bet"));
+  w.Param(1).SetText("2.5");
+  w.Param(2).SetText("3.5");
+  w.ChangeLaDistribution(ParCode("1B"));
+  EXPECT_EQ(w.Param(1).Text(), "");
+  EXPECT_EQ(w.Param(2).Text(), "");
 }
 
 TEST_F(DistributionCalculation, TableOfValues) {

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -118,6 +119,22 @@ TEST_F(DistributionWindow, LoadShowsTheStandardNormal) {
   EXPECT_EQ(NumeroDistributions, 0);
 }
 
+// A left click at the middle of a control, given to whatever the window shows
+// there, as the user's mouse is.
+void CliqueAuMilieu(tk::Control& c) {
+  QWidget* cible = c.widget();
+  QWidget* fenetre = cible->window();
+  const QPoint global = cible->mapToGlobal(cible->rect().center());
+  QWidget* dessous = fenetre->childAt(fenetre->mapFromGlobal(global));
+  ASSERT_TRUE(dessous == cible || cible->isAncestorOf(dessous)) << c.Name() << " is covered";
+  const QPoint at = dessous->mapFromGlobal(global);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(dessous, &event);
+  }
+}
+
 TEST_F(DistributionWindow, FrenchCaptionsAndTheFamilyButtons) {
   f_.MenuLangue(0).Click();
   Orvique& w = Ouvre();
@@ -127,12 +144,19 @@ TEST_F(DistributionWindow, FrenchCaptionsAndTheFamilyButtons) {
   EXPECT_EQ(w.CaseTroncature.Caption(), "tronc&Ature");
   EXPECT_EQ(w.BoutonDis.ToolTipText(), "choisir la distribution");
   EXPECT_EQ(w.EtiqPosition(0).Caption(), "ce&NTre");
-  // The buttons pop the menus up at their places.
+  // The buttons, clicked where they show, pop the menus up at their places:
+  // the family button the whole Distributions menu.
+  f_.Show();
+  QApplication::processEvents();
   tk::testing::Clear();
-  w.BoutonDis.Click();
-  w.BoutonType.Click();
+  CliqueAuMilieu(w.BoutonDis);
+  CliqueAuMilieu(w.BoutonType);
   const auto shown = tk::testing::Shown();
   ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].kind, "popup");
+  const std::vector<std::string>& familles = shown[0].buttons;
+  for (int k : {170, 10})
+    EXPECT_NE(std::find(familles.begin(), familles.end(), f_.MenuD(k).Caption()), familles.end()) << k;
   EXPECT_EQ(shown[0].x, w.CadreDis(0).Left() + 90);
   EXPECT_EQ(shown[0].y, w.CadreDis(0).Top() + w.BoutonDis.Height() + 90);
   EXPECT_EQ(shown[1].buttons.front(), "Normale - Standard");
@@ -153,6 +177,14 @@ TEST_F(DistributionWindow, SizeAndCurveLayout) {
   EXPECT_NEAR(w.Width(), 12050, 15);
   EXPECT_NEAR(w.Height(), 7600, 15);
   EXPECT_EQ(w.TailleNormaleFaite, -1);
+  // Laid out for the client it has inside the main window: the moments panel
+  // with "Plus..." and the curve panel end inside it.
+  f_.Show();
+  QApplication::processEvents();
+  EXPECT_LE(w.GrandCadre.Height(), w.ScaleHeight());
+  EXPECT_LE(w.CadreMoments.Top() + w.CadreMoments.Height(), w.ScaleHeight());
+  EXPECT_LE(w.CadreMoments.Left() + w.CadreMoments.Width(), w.ScaleWidth());
+  EXPECT_LE(w.CadreCourbe.Top() + w.CadreCourbe.Height(), w.ScaleHeight());
   // The curve panel's enlarged view and back.
   const int top = w.CadreCourbe.Top();
   EXPECT_EQ(top, w.Cadre.Height() + w.CadreLimite.Height());
@@ -218,7 +250,7 @@ TEST_F(DistributionWindow, SetUpOfChosenDistributions) {
   EXPECT_EQ(w.BoutonType.Tag(), "13");
   EXPECT_EQ(w.CodeDistributionCourante(), "Bu12");
 
-  // Beta keeps its texts in the hidden boxes of the normal distribution.
+  // Another law starts from empty boxes: the beta's values are not carried over.
   w.ChangeLaDistribution(ParCode("Bet"));
   EXPECT_TRUE(w.Param(1).Visible() && w.Param(2).Visible());
   EXPECT_EQ(w.CadreParametres(1).Caption(), "a>0 / b>0");
@@ -228,11 +260,10 @@ TEST_F(DistributionWindow, SetUpOfChosenDistributions) {
   w.ChangeLaDistribution(ParCode("Exp"));
   EXPECT_FALSE(w.CadreParametres(1).Visible());
   EXPECT_FALSE(w.Param(1).Visible());
-  EXPECT_EQ(w.Param(1).Text(), "2");
-  EXPECT_EQ(w.Param(2).Text(), "3");
+  EXPECT_EQ(w.Param(1).Text(), "");
+  EXPECT_EQ(w.Param(2).Text(), "");
 
   // Gamma puts "1" into the hidden extra box.
-  w.NonCentre(1).SetText("");
   w.ChangeLaDistribution(ParCode("Gamma"));
   EXPECT_EQ(w.NonCentre(1).Text(), "1");
   EXPECT_FALSE(w.CadreNonCentre.Visible());

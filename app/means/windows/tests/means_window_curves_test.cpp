@@ -2,11 +2,13 @@
 // "&Calculer": the points stored per picture against closed-form densities,
 // the ranges, marked values and titles, selective and enlarged redraws, the
 // superimposed distributions, samples and the correlation curve.
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "app/distributions/distribution_codes.h"
@@ -353,6 +355,15 @@ TEST_F(MeansCurves, SampleSizeFromTheList) {
 TEST_F(MeansCurves, CorrelationCurveAlone) {
   Quilvar& w = Ouvre();
   w.Entree(11).Click();
+  // The compute button and the decimals show above the correlation frame.
+  w.Show();
+  QApplication::processEvents();
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&w.BoutonCalcule, &w.Decimales}) {
+    QWidget* b = c->widget();
+    EXPECT_TRUE(b->isVisible()) << c->Name();
+    const QWidget* dessus = b->parentWidget()->childAt(b->geometry().center());
+    EXPECT_TRUE(dessus == b || b->isAncestorOf(dessus)) << c->Name();
+  }
   w.TexteEffectif.SetText("10");
   w.TexteCorrel.SetText("0.5");
   w.BoutonCalcule.Click();

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cmath>
@@ -222,6 +224,39 @@ TEST_F(MeansData, FixedInitialLocationRefusesKeys) {
   key = '5';
   w.Init_KeyPress(1, key);
   EXPECT_EQ(key, '5');
+}
+
+// Keys typed as a user types them: to the box that has the focus.
+void Tape(const std::string& texte) {
+  for (const char c : texte) {
+    QWidget* cible = QApplication::focusWidget();
+    ASSERT_NE(cible, nullptr);
+    const int touche = c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0') : int(c);
+    QKeyEvent appui(QEvent::KeyPress, touche, Qt::NoModifier, QString(QChar(c)));
+    QApplication::sendEvent(cible, &appui);
+    QKeyEvent relache(QEvent::KeyRelease, touche, Qt::NoModifier, QString(QChar(c)));
+    QApplication::sendEvent(cible, &relache);
+  }
+}
+
+TEST_F(MeansData, TypingIntoTheInitialDegreesOfFreedom) {
+  Quilvar& w = Ouvre();
+  w.CaseInitiale.SetValue(tk::vbChecked);
+  w.Show();
+  QApplication::processEvents();
+  ASSERT_TRUE(w.Init(3).Visible());
+  const std::string b0 = w.Init(4).Text();
+  w.Init(3).SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(w.ActiveControl(), &w.Init(3));
+  Tape("12");
+  EXPECT_EQ(w.Init(3).Text(), "12");
+  EXPECT_EQ(w.Init(4).Text(), b0);
+  // A derived box in the button face still hands the focus to b0.
+  w.Init(1).SetBackColor(tk::kButtonFace);
+  w.Init(1).SetFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(w.ActiveControl(), &w.Init(4));
 }
 
 TEST_F(MeansData, FinalBecomesInitialInPlainForm) {
