@@ -4,6 +4,8 @@
 #include <QLocale>
 
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <filesystem>
@@ -618,6 +620,20 @@ void Sortie::MarqueDistributions() {
   for (const Plage& p : MarquesInferences(Utf16(Out.Text()))) Colore(p.debut, p.fin, tk::RGB(0, 128, 0), Out);
 }
 
+namespace {
+
+// Scrolls the box so that the caret's line is the first one shown, as far as
+// the text reaches below it.
+void CaretEnHaut(tk::RichTextBox& box) {
+  auto* edit = qobject_cast<QTextEdit*>(box.widget());
+  if (!edit) return;
+  edit->ensureCursorVisible();
+  QScrollBar* bar = edit->verticalScrollBar();
+  bar->setValue(bar->value() + edit->cursorRect().top());
+}
+
+}  // namespace
+
 void Sortie::VaPage_Click() {
   if (PageImposee) {
     PageImposee = false;
@@ -630,7 +646,7 @@ void Sortie::VaPage_Click() {
     const int32_t p = Position(t, h);
     Out.SetSelStart(p - 1);
     // The page's header at the top of the view, whatever the window's height.
-    if (Out.Height() > 4000) EtapeSansErreur([&] { Out.ScrollCaretToTop(); });
+    if (Out.Height() > 4000) EtapeSansErreur([this] { CaretEnHaut(Out); });
   });
   PageImposee = false;
   DistributionImposee = false;

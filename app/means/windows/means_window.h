@@ -12,6 +12,7 @@
 #include <vector>
 #include <string>
 
+#include "app/mainwindow/help_access.h"
 #include "app/mainwindow/window_tables.h"
 #include "app/means/curve_ranges.h"
 #include "app/means/final_distribution.h"
@@ -100,9 +101,15 @@ extern const char* const ExemplesFrancais;
 // The window's distribution state (DistributionsEffet) is read by the
 // display of the final parameters, the statements and the curve plotter; the
 // plotter leaves the supports and ranges of its pictures (PlagesCourbes).
-class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public PlagesCourbes, public QuilvarSortie {
+class Quilvar : public tarvo::tk::Form,
+                public DistributionsEffet,
+                public PlagesCourbes,
+                public QuilvarSortie,
+                public CorrelationQuilvar {
  public:
   Quilvar();
+
+  bool CadreCorrelVisible() override { return CadreCorrel.Visible(); }
 
   ControlesQuilvarSortie ControlesSortie() override {
     return {CaseDonnees, Dl1, Variables, OptionCircularite, OptionEgalite, Don, OptionAfficheEty, OptionAfficheb,

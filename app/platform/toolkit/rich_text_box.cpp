@@ -1,7 +1,6 @@
 #include "app/platform/toolkit/rich_text_box.h"
 
 #include <QFile>
-#include <QScrollBar>
 #include <climits>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -157,13 +156,6 @@ void RichTextBox::SetSelStart(int start) {
   QTextCursor c = edit()->textCursor();
   c.setPosition(EditorPosition(edit()->toPlainText(), start));
   edit()->setTextCursor(c);
-}
-
-void RichTextBox::ScrollCaretToTop() {
-  QTextEdit* e = edit();
-  e->ensureCursorVisible();
-  QScrollBar* bar = e->verticalScrollBar();
-  bar->setValue(bar->value() + e->cursorRect().top());
 }
 
 void RichTextBox::SetSelLength(int length) {

@@ -32,9 +32,6 @@ class RichTextBox : public Control {
   std::string SelText() const;
   void SetSelStart(int start);
   void SetSelLength(int length);
-  // Scrolls the view so that the caret's line is the first one shown, as far
-  // as the text reaches below it.
-  void ScrollCaretToTop();
   // Replaces the selection in the format at the caret.
   void SetSelText(const std::string& text);
   std::string SelRTF() const;
