@@ -53,12 +53,12 @@ class ProgramTest : public ::testing::Test {
     tarvo::tk::SetSettingsFolder({});
   }
 
-  // A picture of the main window as the road left it, in the build's test
-  // output, to be looked at.
-  void Photo(const std::string& nom) const {
+  // A picture of the main window (or of a dialog) as the road left it, in the
+  // build's test output, to be looked at.
+  void Photo(const std::string& nom, QWidget* fenetre = nullptr) const {
     const QString dossier = QString(TARVO_BIN_DIR) + "/../test_output/program";
     QDir().mkpath(dossier);
-    EXPECT_TRUE(main_->window()->grab().save(dossier + "/" + QString::fromStdString(nom) + ".png")) << nom;
+    EXPECT_TRUE((fenetre ? fenetre : main_->window())->grab().save(dossier + "/" + QString::fromStdString(nom) + ".png")) << nom;
   }
 
   std::string Chemin(const std::string& nom) const { return work_.path().toStdString() + "/" + nom; }

@@ -235,7 +235,7 @@ TEST_F(Roads, ImportingASheetWithANameRowFillsTheDataWindow) {
     w.BoutonImporter.Click();
     w.OK.Click();  // the default options
     apercu = w.Texte.Text();
-    Photo("import_preview");
+    Photo("import_preview", w.window());
     tkt::QueueFileAnswer({false, cible, 1});
     w.BoutonEnregistrer.Click();
     if (w.Loaded()) w.Unload();
