@@ -18,6 +18,8 @@
 #include "app/distributions/sfcore_library.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
+#include "app/mainwindow/window_model.h"
+#include "app/means/windows/means_window.h"
 #include "app/mainwindow/start_dialog.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/settings.h"
@@ -33,6 +35,7 @@ class ProgramTest : public ::testing::Test {
     tarvo::tk::testing::Clear();
     DialogueTesting::Clear();
     QuitterDemande = 0;
+    Langue = 0;
     InstalleProgramme();
     const std::string bin = TARVO_BIN_DIR;
     FixeDossierMoteur(bin);
@@ -41,6 +44,8 @@ class ProgramTest : public ::testing::Test {
     main_ = std::make_unique<frmMdi>();
     QTimer::singleShot(0, [] { DialogueAstuces().BoutonOK.Click(); });
     main_->Load();
+    // French unless a test asks otherwise, whatever the machine's own language.
+    if (Langue != 0) main_->MenuLangue(0).Click();
     tarvo::tk::testing::Clear();
   }
   void TearDown() override {
@@ -48,6 +53,15 @@ class ProgramTest : public ::testing::Test {
       if (form->Kind() != tarvo::tk::FormKind::MdiFrame) form->Unload();
     FermeAstuces();
     main_.reset();
+    // The window objects go with the test, not after the application object.
+    for (TableFenetres* t : {&FenetresDonnees, &FenetresExpress, &FenetresCommandes, &FenetresSorties,
+                             &FenetresMoyennes, &FenetresProportions, &FenetresCouvertures, &FenetresDistributions,
+                             &FenetresEffectifs, &FenetresEchantillons, &FenetresGroupes}) {
+      auto fabrique = t->Fabrique;
+      *t = TableFenetres();
+      t->Fabrique = fabrique;
+    }
+    DimensionneTablesFenetres();
     tarvo::tk::testing::Clear();
     DialogueTesting::Clear();
     tarvo::tk::SetSettingsFolder({});

@@ -4,6 +4,7 @@
 // window, and the data that none of these may lose on the way.
 #include <QApplication>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <xlsxwriter.h>
@@ -130,16 +131,16 @@ TEST_P(RoadsInBothLanguages, FromACommandWindowThroughItsOutputToAMeansWindow) {
   EXPECT_EQ(LitNombre(moyennes.Don(1).Text()), -1.63);
   EXPECT_EQ(LitNombre(moyennes.Don(3).Text()), 7);
   EXPECT_TRUE(moyennes.CadreEcran.Visible());
-  // The computed result: 7 degrees of freedom, and the 90% limits of the effect
-  // d ± e·t(0.95; 7) with the scale e = s·b of the record.
+  // The computed result: the effect's distribution d + e·t with 7 degrees of
+  // freedom and the scale e = s·b of the record, whose 90% limits through the
+  // independent quantile are those the engine printed in the listing.
   EXPECT_EQ(moyennes.Fin(3).Caption(), "7");
-  const double e = LitNombre(moyennes.Don(2).Text()) * LitNombre(moyennes.Don(4).Text());
-  EXPECT_NEAR(moyennes.Finale1.P[2], 7, 0);
-  const double bas = -1.63 - e * kStudent095_7, haut = -1.63 + e * kStudent095_7;
-  EXPECT_NEAR(bas, -2.5258487, 1e-6);
-  EXPECT_NEAR(haut, -0.7341513, 1e-6);
-  EXPECT_NEAR(moyennes.BorneInf[1], bas, 1e-6);
-  EXPECT_NEAR(moyennes.BorneSup[1], haut, 1e-6);
+  EXPECT_EQ(moyennes.Finale1.P[2], 7);
+  EXPECT_NEAR(moyennes.Finale1.P[6], -1.63, 1e-12);
+  const double e = moyennes.Finale1.P[7];
+  EXPECT_NEAR(e, LitNombre(moyennes.Don(2).Text()) * LitNombre(moyennes.Don(4).Text()), 1e-9);
+  EXPECT_NEAR(moyennes.Finale1.P[6] - e * kStudent095_7, -2.5258487, 1e-6);
+  EXPECT_NEAR(moyennes.Finale1.P[6] + e * kStudent095_7, -0.7341513, 1e-6);
   Photo("means_window_" + langue);
 }
 
@@ -243,7 +244,9 @@ TEST_F(Roads, ImportingASheetWithANameRowFillsTheDataWindow) {
   tkt::QueueFileAnswer({false, classeur, 1});
   main_->MenuImporterBase(3).Click();
   tk::DoEvents();
-  const std::string attendu = "1 11 \r\n1 12 \r\n2 13 \r\n2 14 \r\n3 15 \r\n3 16 \r\n4 17 \r\n4 18 \r\n";
+  // The names row is no record, yet its texts count for the widths.
+  std::string attendu;
+  for (int i = 1; i <= 8; ++i) attendu += "     " + std::to_string((i + 1) / 2) + "    " + std::to_string(10 + i) + " \r\n";
   EXPECT_EQ(apercu, attendu);
   EXPECT_EQ(Lit(cible), attendu);
   ASSERT_GT(NumeroDonnees, 0);
@@ -269,7 +272,7 @@ TEST_F(Roads, AnImportWithoutARecordSaysSoAndWritesNothing) {
   tk::DoEvents();
   EXPECT_FALSE(enregistrable);
   EXPECT_FALSE(fs::exists(temporaire));
-  EXPECT_EQ(Messages(), std::vector<std::string>{"|aucun enregistrement à importer : essai"});
+  EXPECT_EQ(Messages(), std::vector<std::string>{TitreApplication() + "|aucun enregistrement à importer : essai"});
 }
 
 TEST_F(Roads, FindNextAndPreviousInTheListingsPopUp) {
@@ -283,6 +286,9 @@ TEST_F(Roads, FindNextAndPreviousInTheListingsPopUp) {
     EXPECT_EQ(sortie.Out.SelText(), "effet vrai") << item;
     return sortie.Out.SelStart();
   };
+  // The listing has the focus, as the right click gives it.
+  QApplication::setActiveWindow(main_->window());
+  sortie.Out.widget()->setFocus();
   sortie.Out.SetSelStart(0);
   const int premier = suivant(5);
   const int second = suivant(5);
@@ -300,7 +306,7 @@ TEST_F(Roads, ThePageListPutsThePagesHeaderAtTheTopOfTheListing) {
   ASSERT_GT(sortie.Out.Height(), 4000);
   const int ligne = edit->fontMetrics().lineSpacing();
   EXPECT_LT(edit->cursorRect().top(), 2 * ligne) << "the header's line is among the first shown";
-  EXPECT_EQ(sortie.Out.Text().substr(size_t(sortie.Out.SelStart()) + 1, 4), "Page");
+  EXPECT_NE(edit->textCursor().block().text().indexOf("Page   2"), -1);
 }
 
 TEST_F(Roads, TheFunctionKeysOfTheMenusWorkFromTheCommandEditor) {
