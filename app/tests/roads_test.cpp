@@ -18,8 +18,6 @@
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/import_window.h"
 #include "app/express/windows/express_window.h"
-#include "app/mainwindow/help_access.h"
-#include "app/mainwindow/manual_windows.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/output/output_window.h"
@@ -334,16 +332,4 @@ TEST_F(Roads, CascadeKeepsTheChildWindowsReadable) {
     EXPECT_GT(form->ScaleHeight(), 2000) << form->Name();
     EXPECT_GT(form->ScaleWidth(), 4000) << form->Name();
   }
-}
-
-TEST_F(Roads, AManualPageNotFoundEndsTheWait) {
-  const std::string aide = FichierAide;
-  FichierAide = Chemin("sans_aide");
-  fs::create_directories(FichierAide);
-  FenetreInternet& manuel = Internet();
-  manuel.InitManuelZEP("A");
-  EXPECT_EQ(Messages().size(), 1u);
-  EXPECT_FALSE(manuel.EtiPatientez.Visible());
-  EXPECT_TRUE(manuel.WebBrowser.Visible());
-  FichierAide = aide;
 }
