@@ -298,6 +298,7 @@ TEST_F(Roads, ThePageListPutsThePagesHeaderAtTheTopOfTheListing) {
   Sortie& sortie = Lance();
   ASSERT_GE(sortie.VaPage.ListCount(), 2);
   sortie.SetWindowState(tk::vbMaximized);
+  sortie.Choix.SetSelectedTab(1);  // the listing, not the run's warnings
   sortie.VaPage.SetListIndex(1);
   auto* edit = qobject_cast<QTextEdit*>(sortie.Out.widget());
   ASSERT_NE(edit, nullptr);
@@ -305,6 +306,7 @@ TEST_F(Roads, ThePageListPutsThePagesHeaderAtTheTopOfTheListing) {
   const int ligne = edit->fontMetrics().lineSpacing();
   EXPECT_LT(edit->cursorRect().top(), 2 * ligne) << "the header's line is among the first shown";
   EXPECT_NE(edit->textCursor().block().text().indexOf("Page   2"), -1);
+  Photo("listing_page_2");
 }
 
 TEST_F(Roads, TheFunctionKeysOfTheMenusWorkFromTheCommandEditor) {
@@ -332,4 +334,5 @@ TEST_F(Roads, CascadeKeepsTheChildWindowsReadable) {
     EXPECT_GT(form->ScaleHeight(), 2000) << form->Name();
     EXPECT_GT(form->ScaleWidth(), 4000) << form->Name();
   }
+  Photo("cascade");
 }
