@@ -148,14 +148,12 @@ void FenetreInternet::InitManuelZEP(const std::string& Q) {
     }
     Etimanuel.SetVisible(true);
     const std::string path = FichierAide + "/" + name;
-    if (!EstFichierAbsent(path)) {
-      WebBrowser.Navigate(path);
-      EtiPatientez.SetVisible(false);
-      WebBrowser.SetVisible(true);
-      Refresh();
-    } else {
-      AfficheMessageFichier(6, 22, "", path);
-    }
+    if (!EstFichierAbsent(path)) WebBrowser.Navigate(path);
+    else AfficheMessageFichier(6, 22, "", path);
+    // Found or not, the wait is over: the browser shows what it holds.
+    EtiPatientez.SetVisible(false);
+    WebBrowser.SetVisible(true);
+    Refresh();
     AfficheFeuille(*this, 0);
   });
   tk::SetMousePointer(tk::vbDefault);

@@ -243,7 +243,8 @@ bool Sortie::ChargeFichierGrille(const std::string& Fout, int16_t Mode) {
           grid = ConstruitGrilleBayes(records, ctx, o);
         }
         grid.ColorationFinale();
-        SetCaption(grid.legende);
+        // The window keeps its caption, the listing's name; the grid tells what it holds.
+        Grille.SetToolTipText(grid.legende);
         Applique(Grille, grid);
         EnregistrementLigne = grid.enregistrements;
       } else {

@@ -7,27 +7,33 @@
 #include <functional>
 #include <string>
 
+#include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/text_box.h"
 
 class Sortie;
 
-// The means window as an output window fills it with a run's distribution:
-// the controls it writes (each write runs the means window's own handler) and
-// its computation. The means window implements it on its form.
+// The means window's controls that an output window writes a run's
+// distribution into (each write runs the means window's own handler).
+struct ControlesQuilvarSortie {
+  tarvo::tk::CheckBox& CaseDonnees;
+  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Dl1;
+  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Variables;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionCircularite;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionEgalite;
+  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Don;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionAfficheEty;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionAfficheb;
+  tarvo::tk::Frame& CadreEcran;
+};
+
+// The means window as an output window fills it: its controls and its
+// computation. The means window implements it on its form.
 class QuilvarSortie {
  public:
   virtual ~QuilvarSortie() = default;
-  virtual tarvo::tk::CheckBox& CaseDonnees() = 0;
-  virtual tarvo::tk::TextBox& Dl1(int index) = 0;
-  virtual tarvo::tk::TextBox& Variables(int index) = 0;
-  virtual tarvo::tk::OptionButton& OptionCircularite(int index) = 0;
-  virtual tarvo::tk::OptionButton& OptionEgalite(int index) = 0;
-  virtual tarvo::tk::TextBox& Don(int index) = 0;
-  virtual tarvo::tk::OptionButton& OptionAfficheEty(int index) = 0;
-  virtual tarvo::tk::OptionButton& OptionAfficheb(int index) = 0;
-  virtual tarvo::tk::Frame& CadreEcran() = 0;
+  virtual ControlesQuilvarSortie ControlesSortie() = 0;
   // -1 when the curves were drawn, 0 otherwise.
   virtual int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep) = 0;
 };

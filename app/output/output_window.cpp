@@ -4,6 +4,8 @@
 #include <QLocale>
 
 #include <QFontMetrics>
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +15,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/output/bayes_file.h"
 #include "app/output/listing_text.h"
@@ -617,6 +620,20 @@ void Sortie::MarqueDistributions() {
   for (const Plage& p : MarquesInferences(Utf16(Out.Text()))) Colore(p.debut, p.fin, tk::RGB(0, 128, 0), Out);
 }
 
+namespace {
+
+// Scrolls the box so that the caret's line is the first one shown, as far as
+// the text reaches below it.
+void CaretEnHaut(tk::RichTextBox& box) {
+  auto* edit = qobject_cast<QTextEdit*>(box.widget());
+  if (!edit) return;
+  edit->ensureCursorVisible();
+  QScrollBar* bar = edit->verticalScrollBar();
+  bar->setValue(bar->value() + edit->cursorRect().top());
+}
+
+}  // namespace
+
 void Sortie::VaPage_Click() {
   if (PageImposee) {
     PageImposee = false;
@@ -628,10 +645,8 @@ void Sortie::VaPage_Click() {
     const Texte16 t = Utf16(Out.Text());
     const int32_t p = Position(t, h);
     Out.SetSelStart(p - 1);
-    if (Out.Height() > 4000) {
-      EtapeSansErreur([&] { Out.SetSelStart(PositionDefilement(t, p, u"Page", 5)); });
-      Out.SetSelStart(p - 1);
-    }
+    // The page's header at the top of the view, whatever the window's height.
+    if (Out.Height() > 4000) EtapeSansErreur([this] { CaretEnHaut(Out); });
   });
   PageImposee = false;
   DistributionImposee = false;
@@ -848,27 +863,27 @@ void Sortie::AffichePIFIni(int16_t I, std::string EnTete) {
     EnTete = (mark == std::string::npos ? std::string() : caption.substr(0, mark + 1)) + EnTete;
     NumeroMoyennes = n;
     tk::Form& form = FenetresMoyennes(n);
-    auto* q = dynamic_cast<QuilvarSortie*>(&form);
-    if (!q) return;
-    q->CaseDonnees().SetValue(tk::vbChecked);
-    q->Dl1(1).SetText(std::to_string(r.I6));
-    q->Dl1(2).SetText(std::to_string(r.I7));
-    q->Variables(1).SetText(std::to_string(r.I1));
-    q->Variables(2).SetText(std::to_string(r.I2));
-    q->OptionCircularite(1).SetValue(r.I5 == 1);
-    q->OptionCircularite(2).SetValue(r.I5 == 0);
-    q->OptionEgalite(1).SetValue(r.I4 == 1);
-    q->OptionEgalite(2).SetValue(r.I4 == 0);
-    q->Don(1).SetText(FormateNombreLibre(r.X1));
-    q->Don(2).SetText(FormateNombreLibre(r.X2));
-    q->Don(2).SetTag(q->Don(2).Text());
-    q->OptionAfficheEty(0).SetValue(true);
-    q->Don(3).SetText(FormateNombreLibre(r.X5));
-    q->Don(4).SetText(FormateNombreLibre(r.I4 == 1 ? r.X4 : r.X3));
-    q->Don(4).SetTag(q->Don(4).Text());
-    q->OptionAfficheb(0).SetValue(true);
-    q->CadreEcran().SetVisible(true);
-    q->CalculeFinale(0, 0);
+    QuilvarSortie& q = Contrat<QuilvarSortie>(form);
+    const ControlesQuilvarSortie c = q.ControlesSortie();
+    c.CaseDonnees.SetValue(tk::vbChecked);
+    c.Dl1(1).SetText(std::to_string(r.I6));
+    c.Dl1(2).SetText(std::to_string(r.I7));
+    c.Variables(1).SetText(std::to_string(r.I1));
+    c.Variables(2).SetText(std::to_string(r.I2));
+    c.OptionCircularite(1).SetValue(r.I5 == 1);
+    c.OptionCircularite(2).SetValue(r.I5 == 0);
+    c.OptionEgalite(1).SetValue(r.I4 == 1);
+    c.OptionEgalite(2).SetValue(r.I4 == 0);
+    c.Don(1).SetText(FormateNombreLibre(r.X1));
+    c.Don(2).SetText(FormateNombreLibre(r.X2));
+    c.Don(2).SetTag(c.Don(2).Text());
+    c.OptionAfficheEty(0).SetValue(true);
+    c.Don(3).SetText(FormateNombreLibre(r.X5));
+    c.Don(4).SetText(FormateNombreLibre(r.I4 == 1 ? r.X4 : r.X3));
+    c.Don(4).SetTag(c.Don(4).Text());
+    c.OptionAfficheb(0).SetValue(true);
+    c.CadreEcran.SetVisible(true);
+    q.CalculeFinale(0, 0);
     AfficheTitreFenetre("B", form, EnTete);
     ActiveFenetre(form);
   } catch (...) {

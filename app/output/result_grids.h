@@ -81,7 +81,7 @@ struct CelluleGrille {
 // A grid as its build leaves it: row 0 is the header row.
 struct GrilleResultats {
   static constexpr int kColonnes = 10;
-  std::string legende;  // the window's caption
+  std::string legende;  // what the grid holds, its tooltip
   int colonnes = kColonnes, colonnesFixes = 1;
   std::vector<int> largeurs = std::vector<int>(kColonnes, -1);  // -1: left as the control has it
   std::vector<int> alignements = std::vector<int>(kColonnes, -1);

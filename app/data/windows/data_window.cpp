@@ -171,6 +171,9 @@ void KDVData::Decharge(int& cancel) {
       int16_t annule = 0;
       // A save that fails keeps the window, with its text, open.
       if (!Sauvegarde(annule)) cancel = 1;
+    } else {
+      // Discarded: the window object is reused, and must not ask for this text again.
+      DonneesModifiees = 0;
     }
   }
   if (cancel) return;

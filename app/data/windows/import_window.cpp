@@ -343,8 +343,12 @@ void KDVDataBase::OK_Click() {
     for (int i = 0; i < Liste.ListCount(); ++i) options.objetsCoches.push_back(Liste.Selected(i));
     options.supprimeNonNumeriques = CaseObjetsNonNum.Value() == tk::vbChecked;
     const std::optional<std::string> text = tarvo::data::ConvertitTable(*table, options);
-    if (!text) {
+    // Nothing is written for an import without a record, and the user is told.
+    if (!text || text->empty()) {
       tk::SetMousePointer(tk::vbDefault);
+      tk::MsgBox(std::string(Langue == 0 ? "aucun enregistrement à importer : " : "no record to import: ") +
+                     listeTables.Text(),
+                 tk::vbOKOnly + tk::vbExclamation, TitreApplication());
       return;
     }
     if (options.choixObjets)

@@ -55,6 +55,19 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
     leading = vb::CLng(o.nombreLignes - 1);
     if (leading >= R - 1) return std::nullopt;
     for (int32_t r = 0; r <= leading; ++r) skipped[size_t(r)] = 1;
+  } else if (R > 0) {
+    // A first row of words and no number is the row of the sheet's field
+    // names: no record, and its words say nothing of the objects below.
+    bool words = false, number = false;
+    for (int16_t i = 0; i < F; ++i) {
+      const CellText c = TextOfCell(table.Value(0, i));
+      words = words || c.word;
+      number = number || (!c.word && !c.missing && !c.text.empty());
+    }
+    if (words && !number) {
+      leading = 0;
+      skipped[0] = 1;
+    }
   }
   o.objetsCoches.resize(size_t(F), false);
   int s = 0;
@@ -76,7 +89,7 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
       CellText c = TextOfCell(table.Value(r, i));
       width[size_t(i)] = std::max(width[size_t(i)], Characters(c.text));
       missing += c.missing;
-      // A row of names skipped at the top says nothing of the values below.
+      // Rows of names at the top say nothing of the values below.
       if (c.word && r > leading) excluded[size_t(i)] = 1;
       cells[size_t(r)][size_t(i)] = std::move(c.text);
     }

@@ -23,7 +23,8 @@ struct OptionsConversion {
 };
 
 // The text of the data file (lines ended by CR LF), or nothing when every
-// record would be skipped by the leading records.
+// record would be skipped by the leading records. Without leading records, a
+// first row of words without a number is the row of field names, left out.
 std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& options);
 
 }  // namespace tarvo::data

@@ -2,6 +2,8 @@
 // save into the window's data file and the conversion panel with its undo.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "app/data/data_conversion.h"
 #include "app/data/data_format.h"
@@ -31,9 +33,17 @@ void FExpress::SauvegarderDonnees(bool CDemande, int16_t& Annule) {
     TxtFichier.SetText(chemin);
     EtiDonnees.SetCaption(chemin);
   }
+  const std::string texte = TexteEditeur.Text();
+  // An editor that nobody edited since the program emptied it holds nothing
+  // to save: the data file keeps its bytes.
+  std::error_code lecture;
+  const auto octets = std::filesystem::file_size(chemin, lecture);
+  if (EditeurModifie != -1 && texte.empty() && !lecture && octets > 0) {
+    EditeurModifie = 0;
+    return;
+  }
   try {
     CopieDeSecours(chemin);
-    const std::string texte = TexteEditeur.Text();
     if (!EcritTexteDonnees(chemin, texte)) throw std::runtime_error("encoding");
     TexteDonnees.SetText(texte);
     int16_t erreur = 0;
@@ -46,6 +56,14 @@ void FExpress::SauvegarderDonnees(bool CDemande, int16_t& Annule) {
   } catch (...) {
     AfficheMessageFichier(5, 0, "", chemin);
   }
+}
+
+void FExpress::RemplitEditeur(const std::string& texte) {
+  const bool modifie = ExpressModifie;
+  TexteEditeur.SetText(texte);
+  ExpressModifie = modifie;
+  EditeurModifie = 0;
+  BoutonEditeurDonnees(1).SetEnabled(false);
 }
 
 void FExpress::InitialiseConversion() {

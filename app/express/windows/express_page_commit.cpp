@@ -76,8 +76,7 @@ void FExpress::ChangePage(int16_t page) {
       FaireGrilleDonnees(!nouvelles, erreur);
       AfficheDonnees();
     }
-    TexteEditeur.SetText("");
-    EditeurModifie = 0;
+    RemplitEditeur("");
     EditionGardee = false;
   }
 
@@ -113,13 +112,7 @@ void FExpress::ChangePage(int16_t page) {
   switch (page) {
     case 2:
       EtapeSansErreur([this] { EtiDonnees.SetCaption(TxtFichier.Text()); });
-      if (!EditionGardee) {
-        const bool modifie = ExpressModifie;
-        TexteEditeur.SetText(TexteDonnees.Text());
-        ExpressModifie = modifie;
-        EditeurModifie = 0;
-        BoutonEditeurDonnees(1).SetEnabled(false);
-      }
+      if (!EditionGardee) RemplitEditeur(TexteDonnees.Text());
       EditionGardee = false;
       focus = &TexteEditeur;
       break;

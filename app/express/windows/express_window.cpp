@@ -136,7 +136,7 @@ void FExpress::InitExpress() {
   etape([this] { TxtObjets(1).SetText("1"); });
   etape([this] { TxtObjets(2).SetText(""); });
   etape([this] { TexteDonnees.SetText(""); });
-  etape([this] { TexteEditeur.SetText(""); });
+  etape([this] { RemplitEditeur(""); });
   etape([this] {
     GrilleDonnees.SetVisible(false);
     GrilleDonnees.SetRows(2);

@@ -334,6 +334,9 @@ class FExpress : public tarvo::tk::Form,
   void AnnuleConversion();
   int16_t NumeroFenetre() const;
   void ConvertitDansEditeur();
+  // The program's own text into the editor: not an edit, so neither the data
+  // nor the description counts as changed and there is nothing to save.
+  void RemplitEditeur(const std::string& texte);
   // The editor's text before its last conversion (a window's own copy).
   std::string CopieConversion() const;
   void DessinePage1();

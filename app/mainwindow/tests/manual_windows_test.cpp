@@ -69,7 +69,7 @@ TEST_F(ManualTest, CodesOutsideTheTableLeaveTheWindowAsItWas) {
   EXPECT_TRUE(tk::testing::Shown().empty());
 }
 
-TEST_F(ManualTest, AMissingGuideGivesTheWarningWithItsPathAndTheWindowWaits) {
+TEST_F(ManualTest, AMissingGuideGivesTheWarningWithItsPathAndEndsTheWait) {
   f_.MenuLangue(0).Click();
   FichierAide = aide_.Dossier();
   tk::testing::Clear();
@@ -79,8 +79,9 @@ TEST_F(ManualTest, AMissingGuideGivesTheWarningWithItsPathAndTheWindowWaits) {
   EXPECT_EQ(tk::testing::Shown()[0].text, "introuvable");
   EXPECT_EQ(tk::testing::Shown()[0].title, Chemin("Guide03 Donner des noms.pdf") + " : problème");
   EXPECT_TRUE(w.Visible());
-  EXPECT_TRUE(w.EtiPatientez.Visible());
-  EXPECT_FALSE(w.WebBrowser.Visible());
+  // The warning ends the wait: the window does not stay on "PATIENTEZ...".
+  EXPECT_FALSE(w.EtiPatientez.Visible());
+  EXPECT_TRUE(w.WebBrowser.Visible());
   EXPECT_EQ(tk::MousePointer(), tk::vbDefault);
 }
 
@@ -181,7 +182,7 @@ TEST_F(ManualTest, SeriesButtonsPopUpTheMainWindowsSubmenus) {
   EXPECT_FALSE(w.Loaded());
 }
 
-TEST_F(ManualTest, TheWaitingLabelComesBackInTheNextLifeOfTheWindow) {
+TEST_F(ManualTest, AMissingDocumentEndsTheWaitInEveryLifeOfTheWindow) {
   aide_.Ecrit("aide/Tarvo_Bibliographie.mht", "x");
   FenetreInternet& w = InternetExterne();
   w.InitManuelZEP("B");
@@ -190,7 +191,8 @@ TEST_F(ManualTest, TheWaitingLabelComesBackInTheNextLifeOfTheWindow) {
   EXPECT_FALSE(w.EtiPatientez.Visible());
   w.Unload();
   w.InitManuelZEP("G3");
-  EXPECT_TRUE(w.EtiPatientez.Visible());
+  EXPECT_FALSE(w.EtiPatientez.Visible());
+  EXPECT_TRUE(w.WebBrowser.Visible());
 }
 
 TEST_F(ManualTest, TheAuthorsPageShowsAnEmptyPageWithoutTheBar) {

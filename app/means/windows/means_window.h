@@ -12,10 +12,12 @@
 #include <vector>
 #include <string>
 
+#include "app/mainwindow/help_access.h"
 #include "app/mainwindow/window_tables.h"
 #include "app/means/curve_ranges.h"
 #include "app/means/final_distribution.h"
 #include "app/means/windows/curve_title.h"
+#include "app/output/output_seams.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -99,16 +101,27 @@ extern const char* const ExemplesFrancais;
 // The window's distribution state (DistributionsEffet) is read by the
 // display of the final parameters, the statements and the curve plotter; the
 // plotter leaves the supports and ranges of its pictures (PlagesCourbes).
-class Quilvar : public tarvo::tk::Form, public DistributionsEffet, public PlagesCourbes {
+class Quilvar : public tarvo::tk::Form,
+                public DistributionsEffet,
+                public PlagesCourbes,
+                public QuilvarSortie,
+                public CorrelationQuilvar {
  public:
   Quilvar();
+
+  bool CadreCorrelVisible() override { return CadreCorrel.Visible(); }
+
+  ControlesQuilvarSortie ControlesSortie() override {
+    return {CaseDonnees, Dl1, Variables, OptionCircularite, OptionEgalite, Don, OptionAfficheEty, OptionAfficheb,
+            CadreEcran};
+  }
 
   void CEntree(int16_t& Index, const std::string& Exemple, const std::string& Titre, const std::string& Fichier);
   void InitialiseModeEclair(int16_t& Mode, int16_t& NEntree);
   // Checks the inputs, computes the final distribution, shows its parameters
   // and hands the curves to the plotter: −1 when handed, else 0. cPrep asks
   // for the replication probability only.
-  int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep);
+  int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep) override;
   void AfficheValeursFinales();
   void CalculePrep(double& T);
   void CalculeTestrho();

@@ -37,15 +37,9 @@ class FauxQuilvar : public tk::Form, public QuilvarSortie {
     options(EtyC, "OptionAfficheEty");
     options(BC, "OptionAfficheb");
   }
-  tk::CheckBox& CaseDonnees() override { return CaseDonneesC; }
-  tk::TextBox& Dl1(int i) override { return Dl1C(i); }
-  tk::TextBox& Variables(int i) override { return VariablesC(i); }
-  tk::OptionButton& OptionCircularite(int i) override { return CirculariteC(i); }
-  tk::OptionButton& OptionEgalite(int i) override { return EgaliteC(i); }
-  tk::TextBox& Don(int i) override { return DonC(i); }
-  tk::OptionButton& OptionAfficheEty(int i) override { return EtyC(i); }
-  tk::OptionButton& OptionAfficheb(int i) override { return BC(i); }
-  tk::Frame& CadreEcran() override { return CadreEcranC; }
+  ControlesQuilvarSortie ControlesSortie() override {
+    return {CaseDonneesC, Dl1C, VariablesC, CirculariteC, EgaliteC, DonC, EtyC, BC, CadreEcranC};
+  }
   int16_t CalculeFinale(int16_t a, int16_t b) override {
     log_.push_back("CalculeFinale(" + std::to_string(a) + "," + std::to_string(b) + ")");
     return -1;

@@ -55,10 +55,14 @@ class OutputGrids : public OutputWindowTest {
 };
 
 TEST_F(OutputGrids, ViewsAndTheBuildFromTheBayesFile) {
-  Sortie& w = Grilles(2);
+  Sortie& w = Grilles(1);
+  const std::string caption = w.Caption();
+  w.Choix.SetSelectedTab(2);
   EXPECT_TRUE(w.Choix.Visible());
   EXPECT_EQ(w.OngletCourant, 2);
-  EXPECT_EQ(w.Caption(), "Résumé: Analyses univariées avec circularité");
+  // The window keeps the listing's caption; the grid names what it holds.
+  EXPECT_EQ(w.Caption(), caption);
+  EXPECT_EQ(w.Grille.ToolTipText(), "Résumé: Analyses univariées avec circularité");
   EXPECT_TRUE(w.CadreGrille.Visible());
   EXPECT_FALSE(w.CadreOut.Visible());
   EXPECT_TRUE(w.CadreSorties(1).Visible());
@@ -77,7 +81,8 @@ TEST_F(OutputGrids, ViewsAndTheBuildFromTheBayesFile) {
   EXPECT_EQ(w.Grille.CellBackColor(), kBleuGrille);
 
   w.Choix.SetSelectedTab(3);
-  EXPECT_EQ(w.Caption(), "ANOVA");
+  EXPECT_EQ(w.Caption(), caption);
+  EXPECT_EQ(w.Grille.ToolTipText(), "ANOVA");
   EXPECT_TRUE(w.CadreSorties(2).Visible());
   EXPECT_FALSE(w.CadreGarantie.Visible());
   w.Choix.SetSelectedTab(4);

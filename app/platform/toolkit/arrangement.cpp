@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
+#include <algorithm>
 #include <memory>
 
 #include "app/platform/toolkit/form.h"
@@ -39,6 +41,28 @@ void Tile(QMdiArea* area, bool horizontal) {
   }
 }
 
+// Each window one title bar lower and to the right of the one before, all of
+// one size: what the steps leave of the area, at least two thirds of it. The
+// area's own cascade takes the windows' size hints, which for a child window
+// designed maximised is a bare title bar.
+void Cascade(QMdiArea* area) {
+  const QList<QMdiSubWindow*> windows = Shown(area, false);
+  if (windows.isEmpty()) return;
+  const QRect r = area->viewport()->rect();
+  const int n = int(windows.size());
+  const int step = std::max(1, area->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first()));
+  const int width = std::max(r.width() * 2 / 3, r.width() - (n - 1) * step);
+  const int height = std::max(r.height() * 2 / 3, r.height() - (n - 1) * step);
+  for (int i = 0; i < n; ++i) {
+    QMdiSubWindow* w = windows[i];
+    if (w->isMaximized()) w->showNormal();
+    w->setGeometry((i * step) % std::max(1, r.width() - width + 1), (i * step) % std::max(1, r.height() - height + 1),
+                   width, height);
+    w->raise();
+  }
+  if (QMdiSubWindow* active = area->activeSubWindow()) active->raise();
+}
+
 void LineUpIcons(QMdiArea* area) {
   const QRect r = area->viewport()->rect();
   int x = 0, y = r.height();
@@ -59,7 +83,7 @@ void Arrange(Form& frame, int code) {
   QMdiArea* area = frame.mdiArea();
   if (!area) return;
   switch (code) {
-    case vbCascade: area->cascadeSubWindows(); break;
+    case vbCascade: Cascade(area); break;
     case vbTileHorizontal: Tile(area, true); break;
     case vbTileVertical: Tile(area, false); break;
     case vbArrangeIcons: LineUpIcons(area); break;

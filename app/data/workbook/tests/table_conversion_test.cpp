@@ -70,6 +70,16 @@ TEST(TableConversion, LeadingRecords) {
   EXPECT_EQ(ConvertitTable(named, o), std::nullopt);
 }
 
+TEST(TableConversion, AFirstRowOfNamesIsNoRecord) {
+  // Without leading records: a first row of words alone is the names row; one with a number is a record.
+  WorkbookSheet named = Table({{T("GROUPE"), T("DUREE")}, {N(1), N(12.5)}, {N(2), N(9)}});
+  EXPECT_EQ(Convert(named), "     1  12.5 \r\n     2     9 \r\n");
+  EXPECT_EQ(Convert(Table({{T("sexe"), N(3)}, {T("m"), N(4)}})), "3 \r\n4 \r\n");
+  EXPECT_EQ(Convert(Table({{T("GROUPE"), E}, {N(1), N(2)}})), "     1     2 \r\n") << "an empty cell beside the names";
+  // Names alone: no line at all.
+  EXPECT_EQ(Convert(Table({{T("GROUPE"), T("DUREE")}})), "");
+}
+
 TEST(TableConversion, ChosenObjects) {
   WorkbookSheet t = Table({{N(1), N(2), N(3)}});
   OptionsConversion none;
