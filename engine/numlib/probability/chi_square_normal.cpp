@@ -135,6 +135,72 @@ double ChiDis(const double& x, const double& nu, const double& numax, std::int32
   return series ? value : 1.0 - value;
 }
 
+ChiSquarePoissonMixture::ChiSquarePoissonMixture(double x, double nu, double c, double numax)
+    : x_(x), nu_(nu), c_(c), k_(std::floor(c)) {
+  w_ = std::exp(k_ * std::log(c) - c - std::lgamma(k_ + 1.0));
+  g_ = ChiDis(x, nu + 2.0 * k_, numax, startError_);
+  // ln of P(chi2_(nu+2k) <= x) - P(chi2_(nu+2k+2) <= x), the step of the recurrence.
+  const double h = nu / 2.0 + k_;
+  logStep_ = h * std::log(x / 2.0) - x / 2.0 - std::lgamma(h + 1.0);
+}
+
+double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int32_t& status) const {
+  status = 0;
+  if (terms <= 0) {
+    status = 2;
+    return 0.0;
+  }
+  const double limit = budget / kRelativeTolerance;
+  const double y = x_ / 2.0, h = nu_ / 2.0, c = c_;
+  double value = 0.0, rounding = 0.0;
+  const auto add = [&](double j, double w, double g) {
+    const double t = w * g;
+    if (t > 0.0) {
+      value += t;
+      rounding += j * t;
+    }
+    return rounding < limit;
+  };
+  // Upwards: index hi, weight, chi-square value and the step to the next value;
+  // downwards the same at lo, the step being the one to the value below.
+  double hi = k_, lo = k_, wHi = w_, wLo = w_, gHi = g_, gLo = g_;
+  FloorTracked stepUp(logStep_), stepDown(logStep_);
+  if (!add(k_, w_, g_)) {
+    status = 3;
+    return value;
+  }
+  for (std::int64_t added = 1;; ++added) {
+    const double wNext = wHi * c / (hi + 1.0);
+    const double gNext = std::fmax(0.0, gHi - stepUp.value());
+    const double above = wNext / (1.0 - c / (hi + 2.0)) * gNext;
+    const double below = lo > 0.0 ? wLo * (lo / c) / (1.0 - (lo - 1.0) / c) : 0.0;
+    const double charge = rounding >= kRoundingMeasureFloor ? kRelativeTolerance * rounding : 0.0;
+    if (above + below + charge < budget) return value;
+    if (added >= terms) {
+      status = 2;
+      return value;
+    }
+    bool kept;
+    if (above >= below) {
+      hi += 1.0;
+      wHi = wNext;
+      gHi = gNext;
+      stepUp.Multiply(y / (h + hi));
+      kept = add(hi, wHi, gHi);
+    } else {
+      wLo *= lo / c;
+      stepDown.Multiply((h + lo) / y);
+      gLo += stepDown.value();
+      lo -= 1.0;
+      kept = add(lo, wLo, gLo);
+    }
+    if (!kept) {
+      status = 3;
+      return value;
+    }
+  }
+}
+
 double NchDis(const double& x, const double& nu, const double& lambda, const double& tol,
               const std::int32_t& nmax, std::int32_t& ierr) {
   ierr = 0;
@@ -155,36 +221,29 @@ double NchDis(const double& x, const double& nu, const double& lambda, const dou
     }
     return value;
   }
-
-  const double w = nu * x / 2.0;
-  double p = ChiDis(nu * x, nu, kInnerChiSquareNumax, chiErr);
-  if (chiErr != 0) {
+  // Below 1e-14 the accuracy may be less than the rounding of the first
+  // chi-square value of the series.
+  if (tol < kRelativeTolerance) {
+    const double first = ChiDis(nu * x, nu, kInnerChiSquareNumax, chiErr);
+    if (chiErr != 0) {
+      ierr = 4;
+      return 0.0;
+    }
+    if (kRelativeTolerance * first > tol) {
+      ierr = 3;
+      return 0.0;
+    }
+  }
+  // The normal approximation of the chi-square value only where the first
+  // degrees of freedom already call for it.
+  const double start = nu + 2.0 * std::floor(lambda / 2.0);
+  const double numax = nu > kInnerChiSquareNumax ? kInnerChiSquareNumax : std::fmax(kInnerChiSquareNumax, start);
+  const ChiSquarePoissonMixture mixture(nu * x, nu, lambda / 2.0, numax);
+  if (mixture.startError() != 0) {
     ierr = 4;
     return 0.0;
   }
-  if (kRelativeTolerance * p > tol) {
-    ierr = 3;
-    return 0.0;
-  }
-
-  // ln T: log of P(chi2_nu <= nu x) - P(chi2_(nu+2) <= nu x); ln W: log Poisson weight.
-  double lnT = (nu / 2.0) * std::log(w) - std::lgamma(nu / 2.0 + 1.0) - w;
-  double lnW = -lambda / 2.0;
-  const double lnHalfLambda = std::log(lambda / 2.0);
-  const double lnw = std::log(w);
-  WeightedRatioSum sum(tol);
-  for (std::int64_t j = 0; j <= nmax; ++j) {
-    if (!sum.add(p, lnW, static_cast<double>(j))) {
-      ierr = 3;
-      return sum.value;
-    }
-    if (sum.done(lnW, p, tol)) return sum.value;
-    lnW = lnW + lnHalfLambda - std::log(j + 1.0);
-    if (lnT >= kExponentFloor) p = p - std::exp(lnT);
-    lnT = lnT + lnw - std::log(nu / 2.0 + j + 1.0);
-  }
-  ierr = 2;
-  return sum.value;
+  return mixture.Sum(tol / 2.0, static_cast<std::int64_t>(nmax) + 1, ierr);
 }
 
 }  // namespace tarvo

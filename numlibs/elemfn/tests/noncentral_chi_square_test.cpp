@@ -1,4 +1,4 @@
-// Noncentral chi-square distribution function started at a low Poisson quantile.
+// Noncentral chi-square distribution function summed from the largest Poisson weight.
 // References: the Poisson mixture of central chi-square values in MPFR at 256
 // bits, each by the series of the incomplete gamma ratio.
 #include <gtest/gtest.h>
@@ -30,12 +30,6 @@ TEST(ChiNcDis, MatchesHighPrecisionValuesWithinTheAccuracyAsked) {
   }
 }
 
-TEST(ChiNcDis, StartsAtTheLowPoissonQuantile) {
-  // 500 - 4.8916 sqrt(500) = 390.62.
-  EXPECT_EQ(tarvo::ChiNcStart(1000, 1e-6), 390.0);
-  EXPECT_EQ(tarvo::ChiNcStart(1, 1e-6), 0.0);
-}
-
 TEST(ChiNcDis, CentralCaseChargesTheErrorOfTheChiSquareValue) {
   const double value = 1.0 - 3.0 * std::exp(-2.0);
   std::int32_t ierr = -5;
@@ -59,7 +53,8 @@ TEST(ChiNcDis, ReportsEachFailure) {
   // The chi-square function runs out of terms.
   ChiNcDis(1e6, 1e6, 0, 1e-6, 20000, ierr);
   EXPECT_EQ(ierr, 4);
-  EXPECT_EQ(ChiNcDis(1e6, 1e6, 3, 1e-6, 20000, ierr), 0.0);
+  // The largest weight is at j = 1: 999998 + 2 degrees of freedom.
+  EXPECT_EQ(ChiNcDis(1e6, 999998, 3, 1e-6, 20000, ierr), 0.0);
   EXPECT_EQ(ierr, 4);
 }
 
