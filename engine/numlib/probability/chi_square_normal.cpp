@@ -151,7 +151,7 @@ double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int3
     return 0.0;
   }
   const double limit = budget / kRelativeTolerance;
-  const double y = x_ / 2.0, h = nu_ / 2.0, c = c_;
+  const double y = x_ / 2.0, h = nu_ / 2.0, c = c_, overC = 1.0 / c, overY = 1.0 / y;
   double value = 0.0, rounding = 0.0;
   const auto add = [&](double j, double w, double g) {
     const double t = w * g;
@@ -161,39 +161,59 @@ double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int3
     }
     return rounding < limit;
   };
-  // Upwards: index hi, weight, chi-square value and the step to the next value;
-  // downwards the same at lo, the step being the one to the value below.
+  const auto charge = [&] { return rounding >= kRoundingMeasureFloor ? kRelativeTolerance * rounding : 0.0; };
+  // Upwards: index hi, its weight and chi-square value, and the step to the
+  // next value; downwards the same at lo, the step being the one to the value below.
   double hi = k_, lo = k_, wHi = w_, wLo = w_, gHi = g_, gLo = g_;
   FloorTracked stepUp(logStep_), stepDown(logStep_);
   if (!add(k_, w_, g_)) {
     status = 3;
     return value;
   }
-  for (std::int64_t added = 1;; ++added) {
-    const double wNext = wHi * c / (hi + 1.0);
-    const double gNext = std::fmax(0.0, gHi - stepUp.value());
-    const double above = wNext / (1.0 - c / (hi + 2.0)) * gNext;
-    const double below = lo > 0.0 ? wLo * (lo / c) / (1.0 - (lo - 1.0) / c) : 0.0;
-    const double charge = rounding >= kRoundingMeasureFloor ? kRelativeTolerance * rounding : 0.0;
-    if (above + below + charge < budget) return value;
+  std::int64_t added = 1;
+  // The Poisson mass beyond each end is below a geometric series in the ratio
+  // of the next weights; the one above is times the chi-square value there, the
+  // one below times 1. Each side is walked until its share is met, then both
+  // in turn while their sum and the rounding charge still reach the budget.
+  double wNext = 0.0, gNext = 0.0, above = 0.0, below = 0.0;
+  const auto boundAbove = [&] {
+    wNext = wHi * c / (hi + 1.0);
+    gNext = std::fmax(0.0, gHi - stepUp.value());
+    above = wNext * gNext * (hi + 2.0) / (hi + 2.0 - c);
+  };
+  const auto boundBelow = [&] { below = lo > 0.0 ? wLo * lo / (c - lo + 1.0) : 0.0; };
+  const auto up = [&] {
+    hi += 1.0;
+    wHi = wNext;
+    gHi = gNext;
+    stepUp.Multiply(y / (h + hi));
+    return add(hi, wHi, gHi);
+  };
+  const auto down = [&] {
+    wLo *= lo * overC;
+    stepDown.Multiply((h + lo) * overY);
+    gLo += stepDown.value();
+    lo -= 1.0;
+    return add(lo, wLo, gLo);
+  };
+  boundAbove();
+  boundBelow();
+  for (;;) {
+    const double left = budget - charge();
+    if (above + below < left) return value;
     if (added >= terms) {
       status = 2;
       return value;
     }
     bool kept;
-    if (above >= below) {
-      hi += 1.0;
-      wHi = wNext;
-      gHi = gNext;
-      stepUp.Multiply(y / (h + hi));
-      kept = add(hi, wHi, gHi);
+    if (above >= below || lo <= 0.0) {
+      kept = up();
+      boundAbove();
     } else {
-      wLo *= lo / c;
-      stepDown.Multiply((h + lo) / y);
-      gLo += stepDown.value();
-      lo -= 1.0;
-      kept = add(lo, wLo, gLo);
+      kept = down();
+      boundBelow();
     }
+    ++added;
     if (!kept) {
       status = 3;
       return value;

@@ -20,6 +20,11 @@ TEST(ChiNcDis, MatchesHighPrecisionValuesWithinTheAccuracyAsked) {
       {5, 3, 2, 0.59340518008315562709},         {30, 4, 25, 0.57495696099361638066},
       {1000, 10, 1000, 0.44341121351491910643},  {1100, 10, 1000, 0.91991674948577484474},
       {0.5, 1.5, 0.3, 0.30439092432619522938},   {8, 4, 5, 0.49334686662606028547},
+      // Wide mixtures summed both ways from the largest weight (mpmath, 40 digits,
+      // the same mixture over 60 standard deviations of the Poisson law); at x = 20
+      // the chi-square steps start below the exponential floor.
+      {4100, 10, 4000, 0.76268725407089043927},  {3900, 10, 4000, 0.19292201786347657666},
+      {20, 3, 4000, 0.0},                        {60, 1, 30, 0.98835796319691455221},
   };
   for (const double eps : {1e-10, 1e-6}) {
     for (const Case& c : cases) {
