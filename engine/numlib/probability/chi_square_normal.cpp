@@ -70,7 +70,11 @@ double NorDis(const double& z) {
   return z >= 0.0 ? r : 1.0 - r;
 }
 
-double ChiDis(const double& x, const double& nu, const double& numax, std::int32_t& ierr) {
+namespace {
+
+// ChiDis, giving also the logarithm of its scale, a ln(x/2) - x/2 - ln Gamma(a)
+// with a = nu/2, where it computes one (else the scale is left as it was).
+double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& logScale) {
   // Non-finite arguments are refused like out-of-domain ones, so no loop runs on them.
   if (!Finite(x) || !Finite(nu) || !Finite(numax) || x < 0.0 || nu <= 0.0 || numax <= 0.0) {
     ierr = 1;
@@ -127,6 +131,7 @@ double ChiDis(const double& x, const double& nu, const double& numax, std::int32
   if (!converged) ierr = 2;
 
   const double g = a * std::log(w) - w - std::lgamma(a);
+  logScale = g;
   double value = 0.0;
   if (sum >= kLogFloor) {
     const double v = std::log(sum) + g;
@@ -135,13 +140,23 @@ double ChiDis(const double& x, const double& nu, const double& numax, std::int32
   return series ? value : 1.0 - value;
 }
 
+}  // namespace
+
+double ChiDis(const double& x, const double& nu, const double& numax, std::int32_t& ierr) {
+  double logScale = 0.0;
+  return ChiSquare(x, nu, numax, ierr, logScale);
+}
+
 ChiSquarePoissonMixture::ChiSquarePoissonMixture(double x, double nu, double c, double numax)
     : x_(x), nu_(nu), c_(c), k_(std::floor(c)) {
   w_ = std::exp(k_ * std::log(c) - c - std::lgamma(k_ + 1.0));
-  g_ = ChiDis(x, nu + 2.0 * k_, numax, startError_);
-  // ln of P(chi2_(nu+2k) <= x) - P(chi2_(nu+2k+2) <= x), the step of the recurrence.
+  // ln of P(chi2_(nu+2k) <= x) - P(chi2_(nu+2k+2) <= x), the step of the
+  // recurrence: the chi-square value's own scale divided by h.
   const double h = nu / 2.0 + k_;
-  logStep_ = h * std::log(x / 2.0) - x / 2.0 - std::lgamma(h + 1.0);
+  double logScale = std::nan("");
+  g_ = ChiSquare(x, nu + 2.0 * k_, numax, startError_, logScale);
+  if (std::isnan(logScale)) logScale = h * std::log(x / 2.0) - x / 2.0 - std::lgamma(h);
+  logStep_ = logScale - std::log(h);
 }
 
 double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int32_t& status) const {
