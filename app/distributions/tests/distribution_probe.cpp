@@ -4,7 +4,11 @@
 // quantile search over the support for integer-valued codes), p1 … p7 the
 // Param1 … Param4, NonCentre, Position, Echelle of one component of weight 1.
 // Prints the value with 17 significant digits, a tab and the flag (0, -1, or
-// 22 for non-convergence); "bad input" for a line it cannot read.
+// 22 for non-convergence); "bad input" for a line it cannot read. Output is
+// buffered, written when the input runs dry, so that a table of lines times
+// the routines rather than the terminal.
+#include <poll.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -57,6 +61,14 @@ double QuantileEntier(const std::string& code, const Composante& c, double p, do
                                 c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, precision, flag);
 }
 
+// True when the next line can be read at once: already buffered, or waiting on
+// the input (its end counts too).
+bool EntreePrete() {
+  if (std::cin.rdbuf()->in_avail() > 0) return true;
+  pollfd entree{0, POLLIN, 0};
+  return poll(&entree, 1, 0) > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,8 +79,12 @@ int main(int argc, char** argv) {
   SetElemfnFolder(TARVO_BIN_DIR);
   SetSfcoreFolder(TARVO_BIN_DIR);
   InitialiseCodesDistributions();
+  std::ios::sync_with_stdio(false);
   std::string ligne;
-  while (std::getline(std::cin, ligne)) {
+  for (;;) {
+    // Whoever feeds the probe line by line waits for each answer.
+    if (!EntreePrete()) std::cout << std::flush;
+    if (!std::getline(std::cin, ligne)) break;
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     if (ligne.find_first_not_of(" \t") == std::string::npos || ligne[ligne.find_first_not_of(" \t")] == '#') continue;
     std::istringstream in(ligne);
@@ -86,7 +102,7 @@ int main(int argc, char** argv) {
     const double* p = nombres;
     const double x = nombres[7];
     if (!lu || (K != "F" && K != "D" && K != "Q")) {
-      std::cout << "bad input\n" << std::flush;
+      std::cout << "bad input\n";
       continue;
     }
     Composante c;
@@ -104,7 +120,8 @@ int main(int argc, char** argv) {
     }
     char texte[64];
     std::snprintf(texte, sizeof texte, "%.17g", v);
-    std::cout << texte << '\t' << flag << '\n' << std::flush;
+    std::cout << texte << '\t' << flag << '\n';
   }
+  std::cout << std::flush;
   return 0;
 }
