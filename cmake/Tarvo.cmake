@@ -101,8 +101,8 @@ function(tarvo_app_module name)
   set_property(GLOBAL APPEND PROPERTY TARVO_SHARED_HEADER_TARGETS ${name})
 endfunction()
 
-# Precompiled headers. Parsing GoogleTest and Qt took most of the compile time
-# of a test or window file, so each is compiled once for the whole build: a
+# Precompiled headers. Parsing GoogleTest and Qt took a large share of the time
+# to compile a test or window file, so each is compiled once for the build: a
 # target reuses the headers of its kind (a test or not, with Qt's widgets or
 # not), decided once every folder has declared its targets and links.
 set(TARVO_HEADERS_DIR ${CMAKE_CURRENT_LIST_DIR}/headers)
