@@ -180,6 +180,15 @@ double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int3
   // Upwards: index hi, its weight and chi-square value, and the step to the
   // next value; downwards the same at lo, the step being the one to the value below.
   double hi = k_, lo = k_, wHi = w_, wLo = w_, gHi = g_, gLo = g_;
+  // Far in a tail the whole law is within the budget of 0 or 1 (Chernoff's
+  // bound at its best exponent, e^(tX) with u = 1 - 2t): the walk would be all bound.
+  const double lambda = 2.0 * c, mean = nu_ + lambda;
+  if (g_ < budget || 1.0 - g_ < budget) {
+    const bool lower = x_ < mean;
+    const double u = (nu_ + std::sqrt(nu_ * nu_ + 4.0 * x_ * lambda)) / (2.0 * x_);
+    const double logTail = 0.5 * (x_ * (u - 1.0) - nu_ * std::log(u) - lambda * (u - 1.0) / u);
+    if ((lower ? g_ : 1.0 - g_) < budget && logTail < std::log(budget)) return lower ? 0.0 : 1.0;
+  }
   FloorTracked stepUp(logStep_), stepDown(logStep_);
   if (!add(k_, w_, g_)) {
     status = 3;
@@ -196,7 +205,10 @@ double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int3
     gNext = std::fmax(0.0, gHi - stepUp.value());
     above = wNext * gNext * (hi + 2.0) / (hi + 2.0 - c);
   };
-  const auto boundBelow = [&] { below = lo > 0.0 ? wLo * lo / (c - lo + 1.0) : 0.0; };
+  // Below, each weight is at most the next one down, and the chi-square values
+  // over all j add up to at most y + 1 (the mean count of a unit Poisson
+  // process up to y, plus one), which bounds the rest where they are small.
+  const auto boundBelow = [&] { below = lo > 0.0 ? wLo * lo * std::fmin(1.0 / (c - lo + 1.0), (y + 1.0) * overC) : 0.0; };
   const auto up = [&] {
     hi += 1.0;
     wHi = wNext;
@@ -216,7 +228,9 @@ double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int3
   for (;;) {
     const double left = budget - charge();
     if (above + below < left) return value;
-    if (added >= terms) {
+    // Past 2^53 the index no longer moves, and a weight that overflowed gives
+    // no bound: no further term can be added.
+    if (added >= terms || hi + 1.0 == hi || std::isnan(above + below)) {
       status = 2;
       return value;
     }

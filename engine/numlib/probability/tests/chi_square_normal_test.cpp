@@ -162,6 +162,12 @@ TEST(NchDis, LargeNoncentrality) {
   EXPECT_LT(partial, whole - 1e-10);
   // Enough terms pass over the negligible weights and converge near the median
   // (mean 2004/4 = 501 on the scale of x).
+  // Far in either tail of a mixture too wide to walk, the law's Chernoff bound
+  // settles the value at once (mean 1e15 + 2).
+  EXPECT_EQ(NchDis(1.0, 2.0, 1e15, 1e-10, 2000000000, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(NchDis(1e15, 2.0, 1e15, 1e-10, 2000000000, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
   const double p = NchDis(501.0, 4.0, 2000.0, 1e-10, 5000, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_GT(p, 0.45);
