@@ -201,9 +201,12 @@ double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int3
   // in turn while their sum and the rounding charge still reach the budget.
   double wNext = 0.0, gNext = 0.0, above = 0.0, below = 0.0;
   const auto boundAbove = [&] {
-    wNext = wHi * c / (hi + 1.0);
+    // One division for the next weight, w c / (hi + 1), and the tail's factor
+    // (hi + 2) / (hi + 2 - c).
+    const double gap = hi + 2.0 - c, wc = wHi * c / ((hi + 1.0) * gap);
+    wNext = wc * gap;
     gNext = std::fmax(0.0, gHi - stepUp.value());
-    above = wNext * gNext * (hi + 2.0) / (hi + 2.0 - c);
+    above = wc * (hi + 2.0) * gNext;
   };
   // Below, each weight is at most the next one down, and the chi-square values
   // over all j add up to at most y + 1 (the mean count of a unit Poisson
