@@ -30,7 +30,9 @@ bench:
 	@tools/install-packages $(PACKAGES) $(BENCH_PACKAGES)
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVO_BENCH=ON > /dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS) --target bench_all
-	@for b in $(BUILD)-bench/bench/*; do echo "== $$b"; (cd $(BUILD)-bench/bin && "$$OLDPWD/$$b") || exit 1; done
+	@failed=""; for b in $(BUILD)-bench/bench/*; do echo "== $$b"; \
+	  (cd $(BUILD)-bench/bin && "$$OLDPWD/$$b") || failed="$$failed $${b##*/}"; done; \
+	  if [ -n "$$failed" ]; then echo "benchmarks that failed:$$failed"; exit 1; fi
 
 screenshot: build
 	@tools/install-packages $(SCREENSHOT_PACKAGES)

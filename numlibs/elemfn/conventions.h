@@ -43,35 +43,8 @@ inline bool Positive(double v) { return v > 0.0 && v < HUGE_VAL; }
 inline bool NonNegative(double v) { return v >= 0.0 && v < HUGE_VAL; }
 inline bool Finite(double v) { return std::isfinite(v); }
 
-// A positive series quantity advanced by a factor per step: kept as a logarithm
-// while its exponential would count as 0, then as a plain number, so that the
-// steps past the floor cost a multiplication and no logarithm or exponential.
-class FloorTracked {
- public:
-  explicit FloorTracked(double logValue) : log_(logValue) { Settle(); }
-  // exp(log) or 0 below the floor, as the series take it.
-  double value() const { return linear_ ? value_ : 0.0; }
-  bool aboveFloor() const { return linear_; }
-  void Multiply(double factor) {
-    if (linear_) {
-      value_ *= factor;
-    } else {
-      log_ += std::log(factor);
-      Settle();
-    }
-  }
-
- private:
-  void Settle() {
-    if (log_ >= kExpFloor) {
-      linear_ = true;
-      value_ = std::exp(log_);
-    }
-  }
-  double log_;
-  double value_ = 0.0;
-  bool linear_ = false;
-};
+// A positive series quantity kept as a logarithm while it counts as 0.
+using probability::FloorTracked;
 
 // Rounding-error part of a series bound.
 inline double RoundingCharge(double r) { return r >= kRoundingFloor ? kRoundingPerTerm * r : 0.0; }

@@ -1,4 +1,4 @@
-// Noncentral chi-square distribution function, summed from a low Poisson quantile.
+// Noncentral chi-square distribution function, summed from the largest Poisson weight outwards.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +9,5 @@ namespace tarvo {
 // terms; ierr 0, 1, 2, 3 or 4.
 double ChiNcDis(const double& x, const double& nu, const double& lambda, const double& eps,
                 const std::int32_t& nmax, std::int32_t& ierr);
-
-// The first Poisson index that ChiNcDis sums: below it the mixing law puts about
-// eps/2 of its mass, by the normal approximation.
-double ChiNcStart(double lambda, double eps);
 
 }  // namespace tarvo

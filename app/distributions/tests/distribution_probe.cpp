@@ -7,7 +7,10 @@
 // successes x1, x2 and the sizes n1, n2 in p1 … p4: its p-value function.
 // Prints the value with 17 significant digits, a tab and the flag (0, -1 for a
 // failure or a point without a density, or 22 for non-convergence); "bad
-// input" for a line it cannot read.
+// input" for a line it cannot read. Output is buffered, written when the input
+// runs dry, so that a table of lines times the routines rather than the terminal.
+#include <poll.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +65,14 @@ double QuantileEntier(const std::string& code, const Composante& c, double p, do
                                 c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, precision, flag);
 }
 
+// True when the next line can be read at once: already buffered, or waiting on
+// the input (its end counts too).
+bool EntreePrete() {
+  if (std::cin.rdbuf()->in_avail() > 0) return true;
+  pollfd entree{0, POLLIN, 0};
+  return poll(&entree, 1, 0) > 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,8 +84,12 @@ int main(int argc, char** argv) {
   SetSfcoreFolder(TARVO_BIN_DIR);
   InitialiseCodesDistributions();
   EnregistreFonctionsPValeur();
+  std::ios::sync_with_stdio(false);
   std::string ligne;
-  while (std::getline(std::cin, ligne)) {
+  for (;;) {
+    // Whoever feeds the probe line by line waits for each answer.
+    if (!EntreePrete()) std::cout << std::flush;
+    if (!std::getline(std::cin, ligne)) break;
     if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
     if (ligne.find_first_not_of(" \t") == std::string::npos || ligne[ligne.find_first_not_of(" \t")] == '#') continue;
     std::istringstream in(ligne);
@@ -92,7 +107,7 @@ int main(int argc, char** argv) {
     const double* p = nombres;
     const double x = nombres[7];
     if (!lu || (K != "F" && K != "D" && K != "Q")) {
-      std::cout << "bad input\n" << std::flush;
+      std::cout << "bad input\n";
       continue;
     }
     Composante c;
@@ -110,7 +125,8 @@ int main(int argc, char** argv) {
     }
     char texte[64];
     std::snprintf(texte, sizeof texte, "%.17g", v);
-    std::cout << texte << '\t' << flag << '\n' << std::flush;
+    std::cout << texte << '\t' << flag << '\n';
   }
+  std::cout << std::flush;
   return 0;
 }

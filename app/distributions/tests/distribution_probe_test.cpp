@@ -2,6 +2,10 @@
 // integrating to the distribution function's increments, probabilities its
 // steps, quantiles inverting it, and hostile values answered with a flag.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -74,6 +78,39 @@ class DistributionProbe : public ::testing::Test {
       GTEST_SKIP() << "the probe is not built";
   }
 };
+
+// Fed line by line through a pipe that stays open, the probe answers each line
+// before the next one comes: its buffered output is written when input runs dry.
+TEST_F(DistributionProbe, AnswersALineWhileItsInputStaysOpen) {
+  int versSonde[2], depuisSonde[2];
+  ASSERT_EQ(pipe(versSonde), 0);
+  ASSERT_EQ(pipe(depuisSonde), 0);
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    dup2(versSonde[0], 0);
+    dup2(depuisSonde[1], 1);
+    for (int f : {versSonde[0], versSonde[1], depuisSonde[0], depuisSonde[1]}) close(f);
+    const std::string sonde = std::string(TARVO_BIN_DIR) + "/tests/distribution_probe";
+    execl(sonde.c_str(), sonde.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(versSonde[0]);
+  close(depuisSonde[1]);
+  const std::string ligne = "F nor 0 0 0 0 0 0 1 0\n";
+  ASSERT_EQ(write(versSonde[1], ligne.data(), ligne.size()), ssize_t(ligne.size()));
+  pollfd reponse{depuisSonde[0], POLLIN, 0};
+  const bool repondu = poll(&reponse, 1, 60000) == 1;
+  char tampon[64] = {};
+  if (repondu) EXPECT_GT(read(depuisSonde[0], tampon, sizeof tampon - 1), 0);
+  close(versSonde[1]);
+  close(depuisSonde[0]);
+  if (!repondu) kill(pid, SIGKILL);
+  int etat = 0;
+  waitpid(pid, &etat, 0);
+  ASSERT_TRUE(repondu) << "no answer while the input stayed open";
+  EXPECT_EQ(std::string(tampon), "0.5\t0\n");
+}
 
 TEST_F(DistributionProbe, ReadsItsLines) {
   const auto r = Sonde({"# a comment", "F nor 0 0 0 0 0 0 1 0", "Q nor 0 0 0 0 0 0 1", "D nor 0 0 0 0 0 0 1 x",

@@ -40,6 +40,16 @@ Form*& LastActive() {
   return form;
 }
 
+// Forms held in static tables outlive the application object of main; their
+// windows go while it still exists, from its destructor, not after it.
+void ReleaseLoadedForms() {
+  std::vector<Form*>& forms = LoadedList();
+  while (!forms.empty()) {
+    if (forms.back()->Loaded()) forms.back()->Release();  // takes it off the list
+    else forms.pop_back();
+  }
+}
+
 const char* const kFormProperty = "tarvoForm";
 
 int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
@@ -241,6 +251,8 @@ void Form::Load() {
   client_->setMouseTracking(true);
   window_->resize(320, 240);
   LoadedList().push_back(this);
+  qRemovePostRoutine(ReleaseLoadedForms);
+  qAddPostRoutine(ReleaseLoadedForms);
   for (Control* c : controls_) c->create(client_);
   if (QMenuBar* bar = menuBar(); bar && kind_ != FormKind::MdiFrame) {
     for (Menu* m : menus_)
@@ -592,6 +604,10 @@ Form* ActiveWindowForm() {
 Form* MdiFrame() { return Frame(); }
 
 std::vector<Form*> LoadedForms() { return LoadedList(); }
+
+void Form::Release() {
+  if (Loaded()) tearDown();
+}
 
 Form* ActiveForm() {
   if (QWidget* w = QApplication::activeWindow()) {

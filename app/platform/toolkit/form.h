@@ -48,6 +48,8 @@ class Form {
   // Runs QueryUnload (mode 1) and Unload; either may cancel. The form's own
   // variables stay; the controls come back as designed at the next Load.
   bool Unload();
+  // Lets the window go without the Unload events: the application is ending.
+  void Release();
   // 0 modeless; 1 modal: returns when the form is hidden or unloaded.
   void Show(int modal = 0);
   void Hide();

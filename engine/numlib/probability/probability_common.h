@@ -48,6 +48,36 @@ struct WeightedRatioSum {
   double roundingLimit;
 };
 
+// A positive series quantity advanced by a factor per step: kept as a logarithm
+// while its exponential would count as 0, then as a plain number, so that the
+// steps past the floor cost a multiplication and no logarithm or exponential.
+class FloorTracked {
+ public:
+  explicit FloorTracked(double logValue) : log_(logValue) { Settle(); }
+  // exp(log) or 0 below the floor, as the series take it.
+  double value() const { return linear_ ? value_ : 0.0; }
+  bool aboveFloor() const { return linear_; }
+  void Multiply(double factor) {
+    if (linear_) {
+      value_ *= factor;
+    } else {
+      log_ += std::log(factor);
+      Settle();
+    }
+  }
+
+ private:
+  void Settle() {
+    if (log_ >= kExponentFloor) {
+      linear_ = true;
+      value_ = std::exp(log_);
+    }
+  }
+  double log_;
+  double value_ = 0.0;
+  bool linear_ = false;
+};
+
 // Abramowitz and Stegun 26.2.23: the normal quantile of p, |error| < 4.5e-4.
 double ApproximateNormalQuantile(double p);
 

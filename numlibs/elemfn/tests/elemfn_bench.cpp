@@ -1,13 +1,16 @@
-// Time per call of the noncentral Student and noncentral beta laws on fixed
-// grids (noncentrality up to 40, degrees of freedom 1 to 1000), beside the
-// Boost.Math distributions on the same grids in the same run.
+// Time per call of the noncentral Student, beta and chi-square laws on fixed
+// grids (noncentrality up to 40, or 1000 for the chi-square, degrees of freedom
+// 1 to 1000), beside the Boost.Math distributions on the same grids in the same run.
 #include <benchmark/benchmark.h>
 
 #include <boost/math/distributions/non_central_beta.hpp>
+#include <boost/math/distributions/non_central_chi_squared.hpp>
 #include <boost/math/distributions/non_central_t.hpp>
 #include <vector>
 
+#include "engine/numlib/probability/chi_square_normal.h"
 #include "numlibs/elemfn/noncentral_beta.h"
+#include "numlibs/elemfn/noncentral_chi_square.h"
 #include "numlibs/elemfn/noncentral_student.h"
 
 namespace {
@@ -25,6 +28,9 @@ struct StudentPoint {
 };
 struct BetaPoint {
   double x, a, b, lambda;
+};
+struct ChiSquarePoint {
+  double x, nu, lambda;
 };
 
 // Points around the bulk of each law: delta plus or minus two, and the middle.
@@ -47,6 +53,15 @@ std::vector<BetaPoint> BetaGrid() {
           const double u = nu1 * f * mean / (nu1 * f * mean + nu2);
           grid.push_back({u, nu1 / 2, nu2 / 2, lambda});
         }
+  return grid;
+}
+
+// Points below, at and above the mean nu + lambda of the noncentral chi-square.
+std::vector<ChiSquarePoint> ChiSquareGrid() {
+  std::vector<ChiSquarePoint> grid;
+  for (double nu : kDof)
+    for (double lambda : {0.5, 2.0, 10.0, 40.0, 200.0, 1000.0})
+      for (double f : {0.6, 1.0, 1.4}) grid.push_back({f * (nu + lambda), nu, lambda});
   return grid;
 }
 
@@ -100,8 +115,45 @@ void BM_BoostNonCentralBeta(benchmark::State& state) {
   PerCall(state, grid.size());
 }
 
+// Code 10 takes the variable divided by the degrees of freedom, code 14 as it is.
+void BM_NchDis(benchmark::State& state) {
+  const auto grid = ChiSquareGrid();
+  for (auto _ : state) {
+    for (const auto& p : grid) {
+      std::int32_t ierr = 0;
+      benchmark::DoNotOptimize(tarvo::NchDis(p.x / p.nu, p.nu, p.lambda, kEps, kTerms, ierr));
+    }
+  }
+  PerCall(state, grid.size());
+}
+
+void BM_ChiNcDis(benchmark::State& state) {
+  const auto grid = ChiSquareGrid();
+  for (auto _ : state) {
+    for (const auto& p : grid) {
+      std::int32_t ierr = 0;
+      benchmark::DoNotOptimize(tarvo::ChiNcDis(p.x, p.nu, p.lambda, kEps, kTerms, ierr));
+    }
+  }
+  PerCall(state, grid.size());
+}
+
+void BM_BoostNonCentralChiSquare(benchmark::State& state) {
+  const auto grid = ChiSquareGrid();
+  for (auto _ : state) {
+    for (const auto& p : grid) {
+      boost::math::non_central_chi_squared_distribution<double, Double> law(p.nu, p.lambda);
+      benchmark::DoNotOptimize(cdf(law, p.x));
+    }
+  }
+  PerCall(state, grid.size());
+}
+
 }  // namespace
 
+BENCHMARK(BM_NchDis);
+BENCHMARK(BM_ChiNcDis);
+BENCHMARK(BM_BoostNonCentralChiSquare);
 BENCHMARK(BM_TncDis);
 BENCHMARK(BM_BoostNonCentralT);
 BENCHMARK(BM_BncDis);

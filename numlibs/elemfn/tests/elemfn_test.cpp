@@ -98,6 +98,18 @@ TEST_F(ElemfnLibrary, MomentConstants) {
   EXPECT_EQ(ierr, 0);
 }
 
+// The Poisson mixtures of the noncentral chi-square codes at the ends of the
+// double range: a value that is not a finite number never leaves with status 0.
+TEST_F(ElemfnLibrary, NoncentralChiSquareNeverReportsANonFiniteValueAsASuccess) {
+  for (std::int32_t code : {10, 14})
+    for (double nu : {1e-300, 1.0, 1e300, 1e308})
+      for (double lambda : {1e-10, 1.0, 1e6, 1e300})
+        for (double x : {1e-300, 1.0, 1e300}) {
+          const double value = Call(code, {x, nu, lambda, 1e-10}, 2000);
+          if (!std::isfinite(value)) EXPECT_NE(ierr, 0) << code << " " << x << " " << nu << " " << lambda;
+        }
+}
+
 TEST_F(ElemfnLibrary, CodesOutsideTheTableGive99) {
   for (std::int32_t code : {0, 19, -1, -18, -4, 1000}) {
     EXPECT_EQ(Call(code, {}), 0.0);

@@ -1,4 +1,4 @@
-// Noncentral chi-square distribution function started at a low Poisson quantile.
+// Noncentral chi-square distribution function summed from the largest Poisson weight.
 // References: the Poisson mixture of central chi-square values in MPFR at 256
 // bits, each by the series of the incomplete gamma ratio.
 #include <gtest/gtest.h>
@@ -20,6 +20,11 @@ TEST(ChiNcDis, MatchesHighPrecisionValuesWithinTheAccuracyAsked) {
       {5, 3, 2, 0.59340518008315562709},         {30, 4, 25, 0.57495696099361638066},
       {1000, 10, 1000, 0.44341121351491910643},  {1100, 10, 1000, 0.91991674948577484474},
       {0.5, 1.5, 0.3, 0.30439092432619522938},   {8, 4, 5, 0.49334686662606028547},
+      // Wide mixtures summed both ways from the largest weight (mpmath, 40 digits,
+      // the same mixture over 60 standard deviations of the Poisson law); at x = 20
+      // the chi-square steps start below the exponential floor.
+      {4100, 10, 4000, 0.76268725407089043927},  {3900, 10, 4000, 0.19292201786347657666},
+      {20, 3, 4000, 0.0},                        {60, 1, 30, 0.98835796319691455221},
   };
   for (const double eps : {1e-10, 1e-6}) {
     for (const Case& c : cases) {
@@ -28,12 +33,6 @@ TEST(ChiNcDis, MatchesHighPrecisionValuesWithinTheAccuracyAsked) {
       EXPECT_EQ(ierr, 0);
     }
   }
-}
-
-TEST(ChiNcDis, StartsAtTheLowPoissonQuantile) {
-  // 500 - 4.8916 sqrt(500) = 390.62.
-  EXPECT_EQ(tarvo::ChiNcStart(1000, 1e-6), 390.0);
-  EXPECT_EQ(tarvo::ChiNcStart(1, 1e-6), 0.0);
 }
 
 TEST(ChiNcDis, CentralCaseChargesTheErrorOfTheChiSquareValue) {
@@ -59,7 +58,8 @@ TEST(ChiNcDis, ReportsEachFailure) {
   // The chi-square function runs out of terms.
   ChiNcDis(1e6, 1e6, 0, 1e-6, 20000, ierr);
   EXPECT_EQ(ierr, 4);
-  EXPECT_EQ(ChiNcDis(1e6, 1e6, 3, 1e-6, 20000, ierr), 0.0);
+  // The largest weight is at j = 1: 999998 + 2 degrees of freedom.
+  EXPECT_EQ(ChiNcDis(1e6, 999998, 3, 1e-6, 20000, ierr), 0.0);
   EXPECT_EQ(ierr, 4);
 }
 

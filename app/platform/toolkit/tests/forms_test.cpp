@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QWindow>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QAbstractScrollArea>
@@ -622,3 +623,28 @@ TEST(Controls, LabelsAndPicturesClickOnEitherButton) {
 
 }  // namespace
 }  // namespace tarvo::tk
+
+// Forms held in static objects outlive the application object of main: the
+// test binary, run again for this case alone, leaves a frame, a child window and
+// a dialog shown and must end cleanly, their windows gone before the application.
+TEST(FormsAtExit, AStaticFormsWindowGoesWithTheApplication) {
+  if (qEnvironmentVariableIsSet("TARVO_STATIC_FORM_CHILD")) {
+    static tarvo::tk::Form frame("Cadre", tarvo::tk::FormKind::MdiFrame);
+    static tarvo::tk::Form child("Fille", tarvo::tk::FormKind::MdiChild);
+    static tarvo::tk::Form dialog("Statique");
+    frame.Show();
+    child.Show();
+    dialog.Show();
+    return;
+  }
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("TARVO_STATIC_FORM_CHILD", "1");
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  child.setProcessEnvironment(env);
+  child.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=FormsAtExit.AStaticFormsWindowGoesWithTheApplication"});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+}

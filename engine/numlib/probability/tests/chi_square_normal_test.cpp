@@ -171,12 +171,22 @@ TEST(NchDis, CentralCaseAndStatuses) {
 }
 
 TEST(NchDis, LargeNoncentrality) {
-  // lambda/2 = 1000 far above nmax: every weight reached is below the floor.
+  // lambda/2 = 1000: 51 terms about the largest weight leave out more than the
+  // accuracy, so the sum is partial.
   std::int32_t ierr = -1;
-  EXPECT_EQ(NchDis(600.0, 4.0, 2000.0, 1e-10, 50, ierr), 0.0);
+  const double partial = NchDis(600.0, 4.0, 2000.0, 1e-10, 50, ierr);
   EXPECT_EQ(ierr, 2);
+  const double whole = NchDis(600.0, 4.0, 2000.0, 1e-10, 5000, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_LT(partial, whole - 1e-10);
   // Enough terms pass over the negligible weights and converge near the median
   // (mean 2004/4 = 501 on the scale of x).
+  // Far in either tail of a mixture too wide to walk, the law's Chernoff bound
+  // settles the value at once (mean 1e15 + 2).
+  EXPECT_EQ(NchDis(1.0, 2.0, 1e15, 1e-10, 2000000000, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(NchDis(1e15, 2.0, 1e15, 1e-10, 2000000000, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
   const double p = NchDis(501.0, 4.0, 2000.0, 1e-10, 5000, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_GT(p, 0.45);
