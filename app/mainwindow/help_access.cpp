@@ -101,14 +101,14 @@ int16_t ContexteAideFenetreActive() {
         context = AideQuilvar;
       } else {
         auto* w = dynamic_cast<CorrelationQuilvar*>(&FenetresMoyennes(NumeroMoyennes));
-        context = int16_t(w && w->CadreCorrelVisible() ? 5020 + Langue : 5000);
+        context = int16_t(w && w->CadreCorrelVisible() ? kAideCorrelation + Langue : kAideMoyennes);
       }
-    } else if (name == "KADUNI") context = int16_t(5200 + Langue);
+    } else if (name == "KADUNI") context = int16_t(kAideKaduni + Langue);
     else if (name == "DOSTERK") context = AideDosterk;
     else if (name == "VARNOUD") context = AideVarnoud;
     else if (name == "BORMANE") context = AideBormane;
     else if (name == "ORVIQUE") context = AideOrvique;
-    else if (name == "MELANGE") context = 5500;
+    else if (name == "MELANGE") context = kAideMelange;
   });
   return context;
 }

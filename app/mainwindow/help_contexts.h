@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 extern int16_t AideAccueil, AideDonnees, AideCommandes, AideDialogueBinaire, AideDialogueEntierCommande,
     AideDialogueFichier, AideDialogueFormat, AideDialogueListeNoms, AideDialogueDescription, AideDialogueEntier,
@@ -11,5 +12,16 @@ extern int16_t AideAccueil, AideDonnees, AideCommandes, AideDialogueBinaire, Aid
 // The eight pages of the Zadovud window.
 extern std::array<int16_t, 8> AideExpressPages;
 
+// Numbers that the windows pass as they are; the correlation and Kaduni pages
+// exist twice, the interface language (0 or 1) added to the number.
+inline constexpr int16_t kAideMoyennes = 5000, kAideEchelle = 5001, kAideExemplesMoyennes = 5003,
+                         kAideGroupes = 5004, kAideRegression = 5005, kAideStructureGroupes = 5006,
+                         kAideInterpretation = 5007, kAideCourbes = 5008, kAideEtiquette = 5009,
+                         kAideCorrelation = 5020, kAideKaduni = 5200, kAideMelange = 5500;
+
 // Sets the numbers, then deletes a leftover temporary curve file of the working folder.
 void InitialiseAides();
+
+// Every window help number above, as InitialiseAides and the file tables set
+// them, with both language variants; the command window's numbers are its own.
+std::vector<int32_t> ContextesAideFenetres();

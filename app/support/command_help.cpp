@@ -122,11 +122,10 @@ void ExpandFrenchMarker(std::string& description) {
 
 }  // namespace
 
-std::string DecritCommande(const std::string& keyword, const std::string& paragraph, int16_t mode) {
-  std::string value, description, closing;
+std::string LigneAideCommande(const std::string& keyword, const std::string& paragraph, int16_t mode) {
+  std::string value, description;
   if (Langue != 0) {
     DecritCommandeAnglais(keyword, paragraph, mode, value, description);
-    closing = " [click here for help]";
   } else {
     const bool problem = paragraph == MotsCles[kProbleme];
     for (int n : kOrder) {
@@ -138,7 +137,6 @@ std::string DecritCommande(const std::string& keyword, const std::string& paragr
       ExpandFrenchMarker(description);
       break;
     }
-    closing = " [cliquez ici pour de l'aide]";
   }
   std::string syntax;
   if (value.starts_with("["))
@@ -150,5 +148,10 @@ std::string DecritCommande(const std::string& keyword, const std::string& paragr
   else
     syntax = keyword + " = " + value;
   syntax = RemplaceTexte(syntax, ";", "");
-  return syntax + (mode == 1 ? "" : " : " + description) + closing;
+  return syntax + (mode == 1 ? "" : " : " + description);
+}
+
+std::string DecritCommande(const std::string& keyword, const std::string& paragraph, int16_t mode) {
+  return LigneAideCommande(keyword, paragraph, mode) +
+         (Langue != 0 ? " [click here for help]" : " [cliquez ici pour de l'aide]");
 }

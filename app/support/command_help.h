@@ -8,3 +8,5 @@
 // keyword and paragraph as listed (compared exactly with MotsCles); mode 1
 // gives the syntax alone, any other value the syntax and the description.
 std::string DecritCommande(const std::string& keyword, const std::string& paragraph, int16_t mode);
+// The same line without the invitation, as the help pages give it.
+std::string LigneAideCommande(const std::string& keyword, const std::string& paragraph, int16_t mode);

@@ -7,7 +7,7 @@
 
 std::array<std::string, 20> ExtensionGenre;
 // In force before the first main initialisation too: the start dialog opens the about box.
-int16_t AideInternet = 3;
+int16_t AideInternet = kAideInternet;
 int16_t AideDensite = 0;
 int16_t AideImpressionCourbe = 0;
 std::string FichierCourbesTemporaire;
@@ -18,9 +18,9 @@ void InitialiseTablesFichiers() {
                     ".der", ".bmp", ".txt", ".txt", ".rtf", ".xls", ".dis", ".kdr", ".xpw", ".zep"};
   ExtensionGenre[8] = ExtensionGenre[7];
   ExtensionGenre[9] = ExtensionGenre[3];
-  AideInternet = 3;
-  AideDensite = 310;
-  AideImpressionCourbe = 1228;
+  AideInternet = kAideInternet;
+  AideDensite = kAideDensite;
+  AideImpressionCourbe = kAideImpressionCourbe;
   // Only in the working folder, never in whatever folder is current.
   if (FichierCourbesTemporaire.empty()) return;
   try {

@@ -11,6 +11,8 @@
 // File kind k (-1 to 18) at position k + 1, as the remembered folders and files.
 extern std::array<std::string, 20> ExtensionGenre;
 
+// The values that InitialiseTablesFichiers gives the three numbers below.
+inline constexpr int16_t kAideInternet = 3, kAideDensite = 310, kAideImpressionCourbe = 1228;
 extern int16_t AideInternet;
 extern int16_t AideDensite;
 extern int16_t AideImpressionCourbe;

@@ -86,9 +86,11 @@ FComZEP::FComZEP() : Form("FComZEP", tk::FormKind::MdiChild) {
   Commandes.GotFocus = [this] { CouleursListes(Commandes, true); };
   Commandes.LostFocus = [this] { CouleursListes(Commandes, false); };
 
+  // The selected command's page; with no command selected, its paragraph's.
   Message.Click = [this] {
     const int i = Commandes.ListIndex();
     if (i >= 0 && size_t(i) < AideParagraphes.size()) AfficheAide(1, AideParagraphes[size_t(i)]);
+    else AfficheAide(1, AideParagraphe(std::max(0, int(ParagrapheActif))));
   };
   BoutonParagraphes.Click = [this] { DonneFocus(Paragraphes); };
   BoutonCommandes.Click = [this] { DonneFocus(Commandes); };

@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "app/explorer/windows/distribution_window.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -79,7 +80,8 @@ void Orvique::Design() {
   dessin_ = true;
   SetKeyPreview(true);
   Move(0, 0, 12050, 7600);
-  SetHelpContextID(0);
+  // F1 inside the window is its own: it opens the explorer's page, as the help menu does for it.
+  SetHelpContextID(AideOrvique);
 
   GrandCadre.Move(0, 1000, 12000, 7600);
   Plat(GrandCadre);

@@ -6,6 +6,7 @@
 #include "app/groups/group_import.h"
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/help_access.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
@@ -84,7 +85,7 @@ void FormatZEP::LieEvenements() {
   };
   KeyDown = [this](int& keyCode, int shift) {
     if (keyCode == tk::vbKeyF1) {
-      SetHelpContextID(5006);
+      SetHelpContextID(kAideStructureGroupes);
       return;
     }
     if (keyCode == tk::vbKeyReturn) {
@@ -112,7 +113,7 @@ void FormatZEP::LieEvenements() {
   Liste.On(&tk::ListBox::ItemCheck, [this](int i, int) { Liste_ItemCheck(i); });
   Go.Click = [this] { Go_Click(); };
   BoutonAbandon.Click = [this] { Abandonne(); };
-  BoutonAide.Click = [] { AfficheAide(1, 5006); };
+  BoutonAide.Click = [] { AfficheAide(1, kAideStructureGroupes); };
 }
 
 void FormatZEP::InitialiseFormatZEP(kgroupes& Feuille, const std::string& LeFichier) {

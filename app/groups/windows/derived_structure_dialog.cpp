@@ -4,6 +4,7 @@
 
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/help_access.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_model.h"
@@ -116,12 +117,12 @@ void PIFPlan::LieEvenements() {
   BoutonGo.Click = [this] { BoutonGo_Click(); };
   BoutonEfface.Click = [this] { BoutonEfface_Click(); };
   BoutonAbandonner.Click = [this] { DechargeFeuille(*this); };
-  BoutonAide.Click = [] { AfficheAide(1, 5006); };
+  BoutonAide.Click = [] { AfficheAide(1, kAideStructureGroupes); };
 }
 
 void PIFPlan::ToucheEnfoncee(int& keyCode, int shift) {
   if (keyCode == tk::vbKeyF1) {
-    SetHelpContextID(5006);
+    SetHelpContextID(kAideStructureGroupes);
     return;
   }
   if (keyCode == tk::vbKeyReturn) {

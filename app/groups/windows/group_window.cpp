@@ -2,6 +2,7 @@
 
 #include "app/groups/windows/regression_window.h"
 #include "app/mainwindow/help_access.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
@@ -79,7 +80,7 @@ void kgroupes::Redimensionne() {
 void kgroupes::ToucheEnfoncee(int& keyCode, int shift) {
   if (!GrandCadre.Visible()) {
     if (keyCode == tk::vbKeyF1) {
-      SetHelpContextID(5006);
+      SetHelpContextID(kAideStructureGroupes);
       return;
     }
     if (keyCode == tk::vbKeyF12 && GrandCadreData.Visible()) {
@@ -90,7 +91,7 @@ void kgroupes::ToucheEnfoncee(int& keyCode, int shift) {
     return;
   }
   if (keyCode == tk::vbKeyF1) {
-    SetHelpContextID(5004);
+    SetHelpContextID(kAideGroupes);
     return;
   }
   GereToucheClavier(-1, keyCode, shift, 0);
@@ -357,7 +358,7 @@ void kgroupes::LieEvenements() {
   BoutonGo.Click = [this] { BoutonGo_Click(); };
   BoutonRegression.Click = [this] { OuvreRegression(); };
   BoutonAbandon.Click = [this] { DechargeFeuille(*this); };
-  BoutonAide.On(&tk::CommandButton::Click, [](int k) { AfficheAide(1, k == 2 ? 5006 : 5004); });
+  BoutonAide.On(&tk::CommandButton::Click, [](int k) { AfficheAide(1, k == 2 ? kAideStructureGroupes : kAideGroupes); });
   AgranditANOVA.Click = [this] { AgranditANOVA_Click(); };
   AgranditCoefficients.Click = [this] { AgranditCoefficients_Click(); };
   ListeANOVA.KeyDown = [this](int& keyCode, int shift) {

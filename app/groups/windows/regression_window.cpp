@@ -63,7 +63,7 @@ void Reg::Charge() {
 
 void Reg::ToucheEnfoncee(int& keyCode, int shift) {
   if (keyCode == tk::vbKeyF1) {
-    SetHelpContextID(5005);
+    SetHelpContextID(kAideRegression);
     return;
   }
   GereToucheClavier(-1, keyCode, shift, -1);
@@ -451,7 +451,7 @@ void Reg::LieEvenements() {
   BoutonCalcule.Click = [this] { CalculeRegression(0); };
   BoutonGo.On(&tk::CommandButton::Click, [this](int j) { BoutonGo_Click(j); });
   BoutonAbandon.Click = [this] { DechargeFeuille(*this); };
-  BoutonAide.Click = [] { AfficheAide(1, 5005); };
+  BoutonAide.Click = [] { AfficheAide(1, kAideRegression); };
   AgranditANOVA.Click = [this] { AgranditANOVA_Click(); };
   OptionDeg.On(&tk::OptionButton::Click, [this](int x) { OptionDeg_Click(x); });
   OptionDeg.On(&tk::Control::MouseDown, [this](int, int, int, double, double) { VideResultatsReg(0); });

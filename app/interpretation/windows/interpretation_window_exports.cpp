@@ -22,12 +22,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-constexpr int16_t kAideInterpretation = 5007;
-
-}  // namespace
-
 void PIF::LieEvenementsExports() {
   BoutonTexte.On(&tk::ImageBox::Click, [this](int k) { BoutonTexte_Click(k); });
   BoutonBitmap.On(&tk::ImageBox::Click, [this](int k) { BoutonBitmap_Click(k); });

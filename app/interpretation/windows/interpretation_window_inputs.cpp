@@ -7,6 +7,7 @@
 
 #include "app/interpretation/input_rules.h"
 #include "app/interpretation/windows/interpretation_window.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
@@ -18,7 +19,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kAideFenetre = 5007;
 constexpr int kAlt = 4;
 
 bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
@@ -28,7 +28,7 @@ bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
 void PIF::LieEvenementsSaisie() {
   KeyDown = [this](int& code, int shift) {
     if (code == tk::vbKeyF1)
-      SetHelpContextID(kAideFenetre);
+      SetHelpContextID(kAideInterpretation);
     else if (code == tk::vbKeyF9)
       AppliqueOperation(operation, -9);
     else

@@ -198,7 +198,7 @@ void Quilvar::Decharge() {
 
 void Quilvar::ToucheEnfoncee(int& keyCode, int shift) {
   if (keyCode == tk::vbKeyF1) {
-    if (FenetreAutonome) SetHelpContextID(ModeCorrelation ? 5020 + Langue : 5000);
+    if (FenetreAutonome) SetHelpContextID(ModeCorrelation ? kAideCorrelation + Langue : kAideMoyennes);
     else SetHelpContextID(AideQuilvar);
   }
   if (keyCode == tk::vbKeyF9) return;

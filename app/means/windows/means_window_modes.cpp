@@ -1,5 +1,6 @@
 // Input modes, the flash-mode switch, the data routes through the group
 // window and the examples.
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
@@ -268,7 +269,7 @@ void Quilvar::BoutonExemples_Click() {
     std::string separateur = ",";
     RemplitListeDernierCompris(liste->Liste(), texte, separateur, 0, -1, 0);
     liste->Feuille().SetCaption(Langue == 1 ? "select the example" : "choisissez l'exemple");
-    liste->InitListeGene("n", 5003);
+    liste->InitListeGene("n", kAideExemplesMoyennes);
     AfficheFeuille(liste->Feuille(), 1);
     k = int(vb::Val(liste->Feuille().Tag()));
     titre = liste->Liste().Tag();

@@ -1,3 +1,4 @@
+#include "app/mainwindow/help_contexts.h"
 #include "app/means/windows/scale_dialog.h"
 
 #include "app/mainwindow/effect_words.h"
@@ -240,7 +241,7 @@ void PIFEchelle::LieEvenements() {
   UnloadEvent = [this](int&) { Decharge(); };
   KeyDown = [this](int& keyCode, int shift) {
     if (keyCode == tk::vbKeyF1) {
-      SetHelpContextID(5001);
+      SetHelpContextID(kAideEchelle);
       return;
     }
     GereToucheClavier(-1, keyCode, shift, -1);
@@ -296,7 +297,7 @@ void PIFEchelle::LieEvenements() {
     AppliqueOperation(TxtEntree(i), -1);
   });
 
-  BoutonAide.Click = [] { AfficheAide(1, 5001); };
+  BoutonAide.Click = [] { AfficheAide(1, kAideEchelle); };
   BoutonFermer.Click = [this] { DechargeFeuille(*this); };
   BoutonCalcule.On(&tk::CommandButton::Click, [this](int i) { BoutonCalcule_Click(i); });
   BoutonCalculerb.Click = [this] { BoutonCalculerb_Click(); };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mixtures/windows/mixture_captions.h"
 #include "app/mixtures/windows/mixture_form.h"
@@ -93,7 +94,7 @@ class Melange : public FenetreMelange, public ContratMelange, public FenetreText
 
  protected:
   void Design() override;
-  int16_t ContexteAide() const override { return 5500; }
+  int16_t ContexteAide() const override { return kAideMelange; }
   // Only a box of the rows takes the focus back.
   bool RendFocus(const tarvo::tk::Control& boite) const override;
 

@@ -1,3 +1,4 @@
+#include "app/mainwindow/help_contexts.h"
 #include "app/planning/windows/kaduni.h"
 
 #include <cmath>
@@ -305,7 +306,7 @@ void Kaduni::LieEvenements() {
   UnloadEvent = [this](int&) { Decharge(); };
   KeyDown = [this](int& keyCode, int shift) {
     if (keyCode == tk::vbKeyF1) {
-      SetHelpContextID(5200 + Langue);
+      SetHelpContextID(kAideKaduni + Langue);
       return;
     }
     GereToucheClavier(-1, keyCode, shift, 0);
@@ -357,7 +358,7 @@ void Kaduni::LieEvenements() {
   };
   Ascenseur.Change = decimales;
   Ascenseur.Scroll = decimales;
-  BoutonAide.Click = [] { AfficheAide(1, 5200 + Langue); };
+  BoutonAide.Click = [] { AfficheAide(1, kAideKaduni + Langue); };
   BoutonQuitter.Click = [this] { DechargeFeuille(*this); };
   BoutonOK.Click = [this] { BoutonOK_Click(); };
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTabWidget>
@@ -174,6 +175,16 @@ class HelpViewer::Window : public QWidget {
     connect(query_, &QLineEdit::returnPressed, this, [this] { RunSearch(); });
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { Follow(url); });
     SetLabels({});
+  }
+
+  // Escape closes the viewer wherever its focus stands: its lists, boxes and
+  // page leave the key to the window.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QWidget::keyPressEvent(event);
   }
 
   void SetLabels(const HelpLabels& l) {

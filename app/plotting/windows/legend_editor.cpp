@@ -1,3 +1,4 @@
+#include "app/mainwindow/help_contexts.h"
 #include "app/plotting/windows/legend_editor.h"
 
 #include <algorithm>
@@ -283,7 +284,7 @@ void Etiquettes::Charge() {
 
 void Etiquettes::InitLegende(int16_t Valeur, Densite& Feuille) {
   EtapeSansErreur([&] {
-    ContexteAide = Valeur == -1 ? 5008 : Valeur == 0 ? 5009 : ContexteAide;
+    ContexteAide = Valeur == -1 ? kAideCourbes : Valeur == 0 ? kAideEtiquette : ContexteAide;
     FeuilleGraphique = &Feuille;
   });
   EtapeSansErreur([&] {

@@ -1,3 +1,4 @@
+#include "app/mainwindow/help_contexts.h"
 #include "app/plotting/windows/plot_window.h"
 
 #include <QPainter>
@@ -374,7 +375,7 @@ void Densite::Decharge() {
   });
 }
 
-int16_t Densite::ContexteAide() const { return CVarnoud != 0 ? AideDensite : 5008; }
+int16_t Densite::ContexteAide() const { return CVarnoud != 0 ? AideDensite : kAideCourbes; }
 
 void Densite::Touche(int& keyCode, int shift) {
   if (keyCode == 112) {

@@ -14,6 +14,7 @@
 
 #include "app/commands/command_lists.h"
 #include "app/commands/windows/engine_bridge.h"
+#include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_model.h"
@@ -21,6 +22,7 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
 #include "app/support/remembered_files.h"
@@ -169,6 +171,32 @@ TEST_F(CommandWindow, LoadFillsTheListsAndTheFirstActivationTheNewProgram) {
   EXPECT_EQ(w.ParagrapheActif, 4);
   EXPECT_EQ(AideParagraphes.front(), 1081);
   EXPECT_EQ(w.Commandes.List(3), "BOUCLE DO_");
+}
+
+// The help line under the editor opens the selected command's page, or its
+// paragraph's when no command is selected; the right button on a list does the same.
+TEST_F(CommandWindow, TheHelpLineOpensThePageOfTheCommandOrOfItsParagraph) {
+  FichierAide = TARVO_BIN_DIR "/aide";
+  tk::HelpViewer& h = tk::Help();
+  for (int16_t langue : {0, 1}) {
+    Langues(langue);
+    FComZEP& w = Nouvelle();
+    const std::string dossier = FichierAide + (langue == 0 ? "/fr/" : "/en/");
+    w.Paragraphes.SetListIndex(6);
+    w.Commandes.SetListIndex(12);
+    w.Message.Click();
+    EXPECT_EQ(h.CurrentPage(), dossier + "1133.html");
+    w.Commandes.SetListIndex(-1);
+    w.Message.Click();
+    EXPECT_EQ(h.CurrentPage(), dossier + "1120.html");
+    w.Paragraphes.MouseDown(2, 0, 0, 0);
+    EXPECT_EQ(h.CurrentPage(), dossier + "1120.html");
+    w.Paragraphes.SetListIndex(1);
+    w.Commandes.SetListIndex(4);
+    w.Commandes.MouseDown(2, 0, 0, 0);
+    EXPECT_EQ(h.CurrentPage(), dossier + "1025.html");
+    w.Unload();
+  }
 }
 
 TEST_F(CommandWindow, TheCaretChoosesTheParagraph) {

@@ -18,10 +18,12 @@
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/explorer/spacing_test_texts.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/output/list_window.h"
 #include "app/support/windows/main_window_seams.h"
+#include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/output/simple_results_window.h"
@@ -133,6 +135,21 @@ void CliqueAuMilieu(tk::Control& c) {
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(dessous, &event);
   }
+}
+
+// F1 in the window, wherever the focus stands, opens the explorer's page.
+TEST_F(DistributionWindow, F1OpensTheExplorersPage) {
+  Orvique& w = Ouvre();
+  std::vector<int> shown;
+  tk::SetContextHelpHandler([&](int id) { shown.push_back(id); });
+  QApplication::setActiveWindow(w.window());
+  w.Decimales(0).SetFocus();
+  tk::DoEvents();
+  tk::SendKeys("{F1}");
+  tk::DoEvents();
+  tk::SetContextHelpHandler(nullptr);
+  EXPECT_EQ(shown, std::vector<int>{AideOrvique});
+  w.Unload();
 }
 
 TEST_F(DistributionWindow, FrenchCaptionsAndTheFamilyButtons) {

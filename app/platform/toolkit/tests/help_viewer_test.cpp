@@ -102,6 +102,28 @@ TEST_F(HelpFolder, LinksAreFollowedOnlyInsideTheFolder) {
   }
 }
 
+TEST_F(HelpFolder, EscapeClosesTheViewerFromEachOfItsParts) {
+  HelpViewer& h = Help();
+  for (int tab : {int(HelpContentsTab), int(HelpIndexTab), int(HelpSearchTab), -1}) {
+    if (tab == HelpIndexTab) h.DisplayIndex(folder_);
+    else if (tab == HelpSearchTab) h.DisplaySearch(folder_, "TEST", true);
+    else h.DisplayContext(folder_, 3);
+    ASSERT_TRUE(h.Visible());
+    QApplication::setActiveWindow(h.window());
+    if (tab == -1) h.window()->findChild<QTextBrowser*>()->setFocus();
+    DoEvents();
+    SendKeys("{ESC}");
+    DoEvents();
+    EXPECT_FALSE(h.Visible()) << tab;
+  }
+  // Any other key leaves it open.
+  h.DisplayContext(folder_, 3);
+  QApplication::setActiveWindow(h.window());
+  SendKeys("a");
+  DoEvents();
+  EXPECT_TRUE(h.Visible());
+}
+
 // F1 shows the help of the active control, else of its window, once the key handlers let it pass.
 class F1Form : public Form {
  public:

@@ -1,0 +1,24 @@
+$PROBLEM
+    TITLE='Bayesian results: two groups';
+    FILE='student.don';
+    OBJECTS=4;
+$OBJECTS
+    NAMES=SUBJECT,GROUP,X,Y;
+    LABEL=SUBJECT;
+$CATEGORIES
+    CODES(GROUP)=1,2;
+    NAMES(GROUP)=g1,g2;
+$/
+$DESIGN
+    USE=GROUP,X;
+    GFACTORS=1;
+    GSYMBOLS=G;
+    DEPENDENT=1;
+$/
+$COMPARISONS
+    FORMULAS=G1,G2;
+    GUARANTEE=0.95;
+    LIMITS=1;
+    FREQUENTIST;
+$/
+$STOP$/

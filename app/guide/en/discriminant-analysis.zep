@@ -1,0 +1,23 @@
+$PROBLEM
+    TITLE='Discriminant analysis of two groups';
+    FILE='student.don';
+    OBJECTS=4;
+$OBJECTS
+    NAMES=SUBJECT,GROUP,X,Y;
+    LABEL=SUBJECT;
+$CATEGORIES
+    CODES(GROUP)=1,2;
+$/
+$DESIGN
+    USE=GROUP,X,Y;
+    GFACTORS=1;
+    GSYMBOLS=G;
+    DEPENDENT=2;
+    VNAMES=X,Y;
+$/
+$COMPARISONS
+    DISCRIMINANT;
+    MULTIVARIATE;
+    FORMULAS=G;
+$/
+$STOP$/

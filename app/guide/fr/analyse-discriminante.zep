@@ -1,0 +1,23 @@
+$PROBLEME
+    TITRE='Analyse discriminante de deux groupes';
+    FICHIER='student.don';
+    OBJETS=4;
+$OBJETS
+    NOMS=SUJET,GROUPE,X,Y;
+    LABEL=SUJET;
+$CATEGORIES
+    CODES(GROUPE)=1,2;
+$/
+$PLAN
+    UTILES=GROUPE,X,Y;
+    GFACTEURS=1;
+    GSYMBOLES=G;
+    DEPENDANTES=2;
+    VNOMS=X,Y;
+$/
+$COMPARAISONS
+    DISCRIMINANTE;
+    MULTIVARIE;
+    FORMULES=G;
+$/
+$STOP$/

@@ -1,0 +1,24 @@
+$PROBLEME
+    TITRE='Resultats bayesiens: deux groupes';
+    FICHIER='student.don';
+    OBJETS=4;
+$OBJETS
+    NOMS=SUJET,GROUPE,X,Y;
+    LABEL=SUJET;
+$CATEGORIES
+    CODES(GROUPE)=1,2;
+    NOMS(GROUPE)=g1,g2;
+$/
+$PLAN
+    UTILES=GROUPE,X;
+    GFACTEURS=1;
+    GSYMBOLES=G;
+    DEPENDANTES=1;
+$/
+$COMPARAISONS
+    FORMULES=G1,G2;
+    GARANTIE=0.95;
+    LIMITES=1;
+    FREQUENTISTE;
+$/
+$STOP$/
