@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -157,6 +158,29 @@ TEST(Forms, TextSetFromCodeRunsChangeOnceAndNested) {
   order.clear();
   f.Entree(2).SetText("1.5");  // the same text is no change
   EXPECT_TRUE(order.empty());
+  f.Unload();
+}
+
+TEST(Forms, ATextSetFromCodeShowsItsBeginningWithTheCaretAtZero) {
+  EntryForm f;
+  f.Show();
+  TextBox& box = f.Entree(1);
+  box.SetText("12");
+  int caretInChange = -1;
+  box.Change = [&] { caretInChange = box.SelStart(); };
+  // Far longer than the box: only one end of it can be seen.
+  const std::string longNumber = "1.22999548327987" + std::string(40, '4');
+  box.SetText(longNumber);
+  EXPECT_EQ(caretInChange, 0);
+  EXPECT_EQ(box.SelStart(), 0);
+  EXPECT_EQ(box.Text(), longNumber);
+  auto* line = qobject_cast<QLineEdit*>(box.widget());
+  ASSERT_NE(line, nullptr);
+  line->grab();  // lays the text out as a paint does
+  EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), line->width() / 4);
+  // A caret placed by the program afterwards stays where it was put.
+  box.SetSelStart(3);
+  EXPECT_EQ(box.SelStart(), 3);
   f.Unload();
 }
 
