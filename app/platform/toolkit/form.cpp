@@ -25,6 +25,9 @@
 namespace tarvo::tk {
 namespace {
 
+// Set on the frame's area while its active child is maximised.
+constexpr char kChildrenMaximised[] = "tarvoChildrenMaximised";
+
 std::vector<Form*>& LoadedList() {
   static std::vector<Form*> forms;
   return forms;
@@ -206,8 +209,16 @@ void Form::Load() {
     auto* area = new QMdiArea(w);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A closed child gives the frame back to the window active before it.
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     w->setCentralWidget(area);
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* sub) {
+      // The frame's children are maximised together: the child that takes
+      // the place of a maximised one that closed is maximised too.
+      if (sub && area->property(kChildrenMaximised).toBool() && !sub->isMaximized()) sub->showMaximized();
+      const auto windows = area->subWindowList();
+      if (!sub && std::none_of(windows.begin(), windows.end(), [](QMdiSubWindow* w) { return w->isVisible(); }))
+        area->setProperty(kChildrenMaximised, false);
       for (Form* f : LoadedForms())
         if (f->Kind() == FormKind::MdiChild && f->active_ && (!sub || f->outer() != sub))
           f->deactivated();
@@ -295,7 +306,19 @@ void Form::tearDown() {
   if (Frame() == this) Frame() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;
   Detach(window_);
+  auto* sub = qobject_cast<QMdiSubWindow*>(outerWindow);
+  const bool wasActive = sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
   outerWindow->hide();
+  // As a child closed by its close box, one unloaded by code gives the frame
+  // back to the child that was active before it.
+  if (wasActive) {
+    const auto history = sub->mdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+      if (*it != sub && (*it)->isVisible()) {
+        sub->mdiArea()->setActiveSubWindow(*it);
+        break;
+      }
+  }
   outerWindow->setProperty(kFormProperty, QVariant());
   window_->setProperty(kFormProperty, QVariant());
   outerWindow->deleteLater();
@@ -315,6 +338,10 @@ void Form::Show(int modal) {
     QRect place = window_->geometry();
     QMdiSubWindow* sub = MdiFrame()->mdiArea()->addSubWindow(window_);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub, [sub](Qt::WindowStates, Qt::WindowStates now) {
+      if ((now & Qt::WindowActive) && sub->mdiArea())
+        sub->mdiArea()->setProperty(kChildrenMaximised, bool(now & Qt::WindowMaximized));
+    });
     sub->setGeometry(place);
     applyTitleBarToMdiFrame();
     if (pendingState_ >= 0) SetWindowState(std::exchange(pendingState_, -1));

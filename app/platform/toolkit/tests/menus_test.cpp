@@ -184,6 +184,34 @@ TEST(Mdi, ClosingAChildAsksItsQueryUnloadWithTheUserMode) {
   m.Unload();
 }
 
+TEST(Mdi, ClosingAMaximisedChildGivesTheFrameBackToItsOpenerStillMaximised) {
+  MainWindow m;
+  m.Show();
+  Child earlier("KDVDATA"), opener("Dosterk"), list("SortieSimple");
+  earlier.Show();
+  opener.Show();
+  opener.SetWindowState(vbMaximized);
+  list.Show();
+  list.SetWindowState(vbMaximized);
+  DoEvents();
+  ASSERT_EQ(ActiveForm(), &list);
+  for (bool byCode : {false, true}) {
+    if (byCode) {
+      list.Show();
+      list.SetWindowState(vbMaximized);
+      DoEvents();
+      list.Unload();
+    } else {
+      list.outer()->close();
+    }
+    DoEvents();
+    EXPECT_FALSE(list.Loaded()) << byCode;
+    EXPECT_EQ(ActiveForm(), &opener) << byCode;
+    EXPECT_EQ(opener.WindowState(), vbMaximized) << byCode;
+  }
+  m.Unload();
+}
+
 TEST(Mdi, AChildsTitleBarShowsOnlyTheButtonsItAsksFor) {
   MainWindow m;
   m.Show();
