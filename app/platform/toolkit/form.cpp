@@ -330,6 +330,22 @@ void Form::tearDown() {
   titleBar_ = {};
 }
 
+namespace {
+// The places that free windows take beside the frame's corner were made for
+// the original's thinner title and menu bars: a free window that would cover
+// the frame's menu bar starts just below it.
+void KeepClearOfFrameMenuBar(Form& f) {
+  QWidget* w = f.window();
+  Form* frame = MdiFrame();
+  if (f.Kind() != FormKind::Dialog || !w->isWindow() || !frame || frame == &f || !frame->Visible()) return;
+  auto* bar = frame->window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!bar || !bar->isVisible()) return;
+  const QRect strip(frame->window()->frameGeometry().topLeft(), bar->mapToGlobal(QPoint(bar->width(), bar->height())));
+  const QRect place = w->frameGeometry();
+  if (place.intersects(strip)) w->move(w->x(), w->y() + strip.bottom() + 1 - place.top());
+}
+}  // namespace
+
 void Form::Show(int modal) {
   ensureLoaded();
   if (kind_ == FormKind::MdiChild && !modal && MdiFrame() && MdiFrame() != this &&
@@ -347,6 +363,7 @@ void Form::Show(int modal) {
     if (pendingState_ >= 0) SetWindowState(std::exchange(pendingState_, -1));
   }
   if (!showInTaskbar_ && window_->isWindow()) window_->setWindowFlag(Qt::Tool, true);
+  if (!outer()->isVisible()) KeepClearOfFrameMenuBar(*this);
   if (modal) {
     modal_ = true;
     window_->setWindowModality(Qt::ApplicationModal);
