@@ -98,6 +98,7 @@ TEST_F(KaduniTest, TheInputFormsAreOneGroupOfOptionsAsTheUserClicksThem) {
     EXPECT_EQ(w.ModeEntree, mode);
   }
   EXPECT_TRUE(w.OptionAlpha(0).Value());  // the sides of alpha are a group of their own
+  Tape(w.Textedf, "");  // no result left for the next opening of the window
 }
 
 TEST_F(KaduniTest, TestFormsMendedInPlace) {
