@@ -1,6 +1,7 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
+#include "app/platform/toolkit/dialog_language.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -210,6 +211,7 @@ void BullesOutils(frmMdi& f) {
 
 void TextesfrmMdi(frmMdi& f) {
   const bool french = Langue == 0;
+  tarvo::tk::SetDialogLanguage(french);
   if (Langue == 0) {
     MotImpossible = "impossible";
     CalculImpossible = "calcul " + MotImpossible;

@@ -1,8 +1,10 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/start_dialog.h"
+#include "app/platform/toolkit/dialog_language.h"
 
 void TextesAstuces(int16_t langue) {
+  tarvo::tk::SetDialogLanguage(langue == 0);
   Astuces& d = DialogueAstuces();
   const std::string& title = TitreApplication();
   struct Texte {

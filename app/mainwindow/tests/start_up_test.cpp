@@ -1,11 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/toolkit/dialog_language.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/runtime/paths.h"
 
 namespace tk = tarvo::tk;
@@ -144,6 +147,28 @@ TEST_F(MainWindowTest, SwitchingToFrenchRecaptionsEveryMenuAndStoresTheLanguage)
   // And back: the about entry carries its title once.
   f.MenuLangue(1).Click();
   EXPECT_EQ(f.M_Apropos.Caption(), "&About Tarvo " + VersionApplication());
+}
+
+TEST_F(MainWindowTest, TheStandardBoxesSwitchLanguageWithTheProgram) {
+  frmMdi f;
+  Demarre(f);
+  tk::FileDialogRequest open;
+  open.title = "ouvrir";
+  open.filter = "*.don|*.don";
+  auto texts = [&] { return tk::testing::FileDialogTexts(open); };
+  auto holds = [](const std::vector<std::string>& all, const char* t) {
+    return std::find(all.begin(), all.end(), t) != all.end();
+  };
+  const char* shownOpen[] = {"&Ouvrir", "&Open"};
+  for (int langue : {0, 1}) {
+    f.MenuLangue(langue).Click();
+    tk::testing::Clear();
+    tk::MsgBox("?", tk::vbYesNoCancel);
+    const std::vector<std::string> buttons[] = {{"Oui", "Non", "Annuler"}, {"Yes", "No", "Cancel"}};
+    EXPECT_EQ(tk::testing::Shown().back().buttons, buttons[langue]);
+    EXPECT_TRUE(holds(texts(), shownOpen[langue])) << langue;
+    EXPECT_TRUE(holds(texts(), langue == 0 ? "Voir dans :" : "Look in:")) << langue;
+  }
 }
 
 // A child window that may refuse to close.

@@ -1,5 +1,6 @@
 #include "app/platform/toolkit/controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -268,7 +269,40 @@ void CheckBox::SetAlignment(int a) {
 
 // OptionButton
 
-QWidget* OptionButton::makeWidget(QWidget* parent) { return new QRadioButton(parent); }
+namespace {
+
+// An option button is exclusive with the option buttons of its own container
+// only. Qt's automatic exclusivity reaches into nested frames as well (the
+// first other checked button found anywhere below the container is the one
+// turned off), so each container holds one button group for its options.
+class OptionWidget : public QRadioButton {
+ public:
+  explicit OptionWidget(QWidget* parent) : QRadioButton(parent) { joinGroup(); }
+
+ protected:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::ParentChange) joinGroup();
+    return QRadioButton::event(e);
+  }
+
+ private:
+  void joinGroup() {
+    if (QButtonGroup* old = group()) old->removeButton(this);
+    QWidget* container = parentWidget();
+    if (!container) return;
+    static const QString kName = QStringLiteral("tarvoOptionGroup");
+    auto* g = container->findChild<QButtonGroup*>(kName, Qt::FindDirectChildrenOnly);
+    if (!g) {
+      g = new QButtonGroup(container);
+      g->setObjectName(kName);
+    }
+    g->addButton(this);
+  }
+};
+
+}  // namespace
+
+QWidget* OptionButton::makeWidget(QWidget* parent) { return new OptionWidget(parent); }
 
 void OptionButton::connectWidget() {
   QRadioButton* r = radio();
@@ -300,9 +334,10 @@ void OptionButton::SetValue(bool on) {
     r->setChecked(true);
   } else {
     // Turning the only checked button off leaves the group without one.
-    r->setAutoExclusive(false);
+    QButtonGroup* g = r->group();
+    if (g) g->setExclusive(false);
     r->setChecked(false);
-    r->setAutoExclusive(true);
+    if (g) g->setExclusive(true);
   }
   fromCode_ = false;
 }

@@ -6,10 +6,16 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QTranslator>
+#include <memory>
 
+#include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/printer.h"
 #include "app/platform/toolkit/text.h"
@@ -55,15 +61,42 @@ struct ButtonSet {
   int escape;                                        // answer of Esc, 0 when Esc does nothing
 };
 
+bool& French() {
+  static bool french = false;
+  return french;
+}
+
+// The caption of a message box's button in the current language.
+const char* Word(int answer) {
+  const bool fr = French();
+  switch (answer) {
+    case vbCancel: return fr ? "Annuler" : "Cancel";
+    case vbAbort: return fr ? "Abandonner" : "Abort";
+    case vbRetry: return fr ? "Réessayer" : "Retry";
+    case vbIgnore: return fr ? "Ignorer" : "Ignore";
+    case vbYes: return fr ? "Oui" : "Yes";
+    case vbNo: return fr ? "Non" : "No";
+    default: return "OK";
+  }
+}
+
 ButtonSet Buttons(int style) {
   switch (style & 7) {
-    case vbOKCancel: return {{{"OK", vbOK}, {"Cancel", vbCancel}}, vbCancel};
-    case vbAbortRetryIgnore: return {{{"Abort", vbAbort}, {"Retry", vbRetry}, {"Ignore", vbIgnore}}, 0};
-    case vbYesNoCancel: return {{{"Yes", vbYes}, {"No", vbNo}, {"Cancel", vbCancel}}, vbCancel};
-    case vbYesNo: return {{{"Yes", vbYes}, {"No", vbNo}}, 0};
-    case vbRetryCancel: return {{{"Retry", vbRetry}, {"Cancel", vbCancel}}, vbCancel};
-    default: return {{{"OK", vbOK}}, vbOK};
+    case vbOKCancel: return {{{Word(vbOK), vbOK}, {Word(vbCancel), vbCancel}}, vbCancel};
+    case vbAbortRetryIgnore:
+      return {{{Word(vbAbort), vbAbort}, {Word(vbRetry), vbRetry}, {Word(vbIgnore), vbIgnore}}, 0};
+    case vbYesNoCancel:
+      return {{{Word(vbYes), vbYes}, {Word(vbNo), vbNo}, {Word(vbCancel), vbCancel}}, vbCancel};
+    case vbYesNo: return {{{Word(vbYes), vbYes}, {Word(vbNo), vbNo}}, 0};
+    case vbRetryCancel: return {{{Word(vbRetry), vbRetry}, {Word(vbCancel), vbCancel}}, vbCancel};
+    default: return {{{Word(vbOK), vbOK}}, vbOK};
   }
+}
+
+// Qt's own French texts, installed while the program speaks French.
+QTranslator& QtFrench() {
+  static QTranslator translator;
+  return translator;
 }
 
 QStringList NameFilters(const std::string& filter) {
@@ -77,7 +110,44 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
+// The open or save dialog of a request, not shown; its name filters in filters.
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QStringList& filters) {
+  auto d = std::make_unique<QFileDialog>(Owner(), Q(r.title), Q(r.initialFolder));
+  // Qt's own dialog, not the desktop's: its texts follow the program's language.
+  d->setOption(QFileDialog::DontUseNativeDialog, true);
+  d->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  d->setFileMode(!r.save && (r.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (r.save && !(r.flags & cdlOFNOverwritePrompt)) d->setOption(QFileDialog::DontConfirmOverwrite, true);
+  filters = NameFilters(r.filter);
+  if (!filters.isEmpty()) {
+    d->setNameFilters(filters);
+    int i = std::clamp(r.filterIndex, 1, int(filters.size()));
+    d->selectNameFilter(filters[i - 1]);
+  }
+  if (!r.fileName.empty()) d->selectFile(Q(r.fileName));
+  return d;
+}
+
 }  // namespace
+
+bool SetDialogLanguage(bool french) {
+  QTranslator& qt = QtFrench();
+  French() = french;
+  if (!french) {
+    if (!qt.isEmpty()) QCoreApplication::removeTranslator(&qt);
+    return true;
+  }
+  if (qt.isEmpty()) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!qt.load(QLocale(QLocale::French), "qtbase", "_", folder)) {
+      qWarning("French texts of the standard dialogs not found in %s", qPrintable(folder));
+      return false;
+    }
+  }
+  // Installing it again only puts it first.
+  QCoreApplication::installTranslator(&qt);
+  return true;
+}
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
   Queues& q = State();
@@ -119,7 +189,7 @@ int MsgBox(const std::string& prompt, int style, const std::string& title) {
 
 std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {
   Queues& q = State();
-  q.shown.push_back({"input", Title(title), prompt, 0, {"OK", "Cancel"}, 1, defaultText});
+  q.shown.push_back({"input", Title(title), prompt, 0, {Word(vbOK), Word(vbCancel)}, 1, defaultText});
   std::optional<std::string> answer;
   if (Take(q.inputs, answer)) return answer.value_or(std::string());
   if (testing::Unattended()) return {};
@@ -137,22 +207,12 @@ FileDialogAnswer ShowFileDialog(const FileDialogRequest& r) {
   if (Take(q.files, answer)) return answer;
   if (testing::Unattended()) return {};
 
-  QFileDialog d(Owner(), Q(r.title), Q(r.initialFolder));
-  d.setOption(QFileDialog::DontUseNativeDialog, true);
-  d.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  d.setFileMode(!r.save && (r.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  if (r.save && !(r.flags & cdlOFNOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite, true);
-  QStringList filters = NameFilters(r.filter);
-  if (!filters.isEmpty()) {
-    d.setNameFilters(filters);
-    int i = std::clamp(r.filterIndex, 1, int(filters.size()));
-    d.selectNameFilter(filters[i - 1]);
-  }
-  if (!r.fileName.empty()) d.selectFile(Q(r.fileName));
-  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
+  QStringList filters;
+  std::unique_ptr<QFileDialog> d = MakeFileDialog(r, filters);
+  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
   answer.cancelled = false;
-  answer.path = S(d.selectedFiles().front());
-  answer.filterIndex = int(filters.indexOf(d.selectedNameFilter())) + 1;
+  answer.path = S(d->selectedFiles().front());
+  answer.filterIndex = int(filters.indexOf(d->selectedNameFilter())) + 1;
   if (answer.filterIndex < 1) answer.filterIndex = r.filterIndex;
   return answer;
 }
@@ -227,6 +287,17 @@ void QueueColourAnswer(std::optional<Colour> colour) { State().colours.push_back
 void QueueFontAnswer(std::optional<FontSpec> font) { State().fonts.push_back(std::move(font)); }
 void QueuePrintAnswer(bool ok) { State().prints.push_back(ok); }
 void QueuePopupAnswer(std::string caption) { State().popups.push_back(std::move(caption)); }
+
+std::vector<std::string> FileDialogTexts(const FileDialogRequest& request) {
+  QStringList filters;
+  std::unique_ptr<QFileDialog> d = MakeFileDialog(request, filters);
+  std::vector<std::string> texts;
+  for (QLabel* l : d->findChildren<QLabel*>())
+    if (!l->text().isEmpty()) texts.push_back(S(l->text()));
+  for (QPushButton* b : d->findChildren<QPushButton*>())
+    if (!b->text().isEmpty()) texts.push_back(S(b->text()));
+  return texts;
+}
 
 const std::vector<ShownBox>& Shown() { return State().shown; }
 

@@ -25,6 +25,9 @@
 namespace tarvo::tk {
 namespace {
 
+// Set on the frame's area while its active child is maximised.
+constexpr char kChildrenMaximised[] = "tarvoChildrenMaximised";
+
 std::vector<Form*>& LoadedList() {
   static std::vector<Form*> forms;
   return forms;
@@ -216,8 +219,16 @@ void Form::Load() {
     auto* area = new QMdiArea(w);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A closed child gives the frame back to the window active before it.
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     w->setCentralWidget(area);
-    QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+    QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* sub) {
+      // The frame's children are maximised together: the child that takes
+      // the place of a maximised one that closed is maximised too.
+      if (sub && area->property(kChildrenMaximised).toBool() && !sub->isMaximized()) sub->showMaximized();
+      const auto windows = area->subWindowList();
+      if (!sub && std::none_of(windows.begin(), windows.end(), [](QMdiSubWindow* w) { return w->isVisible(); }))
+        area->setProperty(kChildrenMaximised, false);
       for (Form* f : LoadedForms())
         if (f->Kind() == FormKind::MdiChild && f->active_ && (!sub || f->outer() != sub))
           f->deactivated();
@@ -307,7 +318,19 @@ void Form::tearDown() {
   if (Frame() == this) Frame() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;
   Detach(window_);
+  auto* sub = qobject_cast<QMdiSubWindow*>(outerWindow);
+  const bool wasActive = sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub;
   outerWindow->hide();
+  // As a child closed by its close box, one unloaded by code gives the frame
+  // back to the child that was active before it.
+  if (wasActive) {
+    const auto history = sub->mdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it)
+      if (*it != sub && (*it)->isVisible()) {
+        sub->mdiArea()->setActiveSubWindow(*it);
+        break;
+      }
+  }
   outerWindow->setProperty(kFormProperty, QVariant());
   window_->setProperty(kFormProperty, QVariant());
   outerWindow->deleteLater();
@@ -319,6 +342,22 @@ void Form::tearDown() {
   titleBar_ = {};
 }
 
+namespace {
+// The places that free windows take beside the frame's corner were made for
+// the original's thinner title and menu bars: a free window that would cover
+// the frame's menu bar starts just below it.
+void KeepClearOfFrameMenuBar(Form& f) {
+  QWidget* w = f.window();
+  Form* frame = MdiFrame();
+  if (f.Kind() != FormKind::Dialog || !w->isWindow() || !frame || frame == &f || !frame->Visible()) return;
+  auto* bar = frame->window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!bar || !bar->isVisible()) return;
+  const QRect strip(frame->window()->frameGeometry().topLeft(), bar->mapToGlobal(QPoint(bar->width(), bar->height())));
+  const QRect place = w->frameGeometry();
+  if (place.intersects(strip)) w->move(w->x(), w->y() + strip.bottom() + 1 - place.top());
+}
+}  // namespace
+
 void Form::Show(int modal) {
   ensureLoaded();
   if (kind_ == FormKind::MdiChild && !modal && MdiFrame() && MdiFrame() != this &&
@@ -327,11 +366,16 @@ void Form::Show(int modal) {
     QRect place = window_->geometry();
     QMdiSubWindow* sub = MdiFrame()->mdiArea()->addSubWindow(window_);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub, [sub](Qt::WindowStates, Qt::WindowStates now) {
+      if ((now & Qt::WindowActive) && sub->mdiArea())
+        sub->mdiArea()->setProperty(kChildrenMaximised, bool(now & Qt::WindowMaximized));
+    });
     sub->setGeometry(place);
     applyTitleBarToMdiFrame();
     if (pendingState_ >= 0) SetWindowState(std::exchange(pendingState_, -1));
   }
   if (!showInTaskbar_ && window_->isWindow()) window_->setWindowFlag(Qt::Tool, true);
+  if (!outer()->isVisible()) KeepClearOfFrameMenuBar(*this);
   if (modal) {
     modal_ = true;
     window_->setWindowModality(Qt::ApplicationModal);

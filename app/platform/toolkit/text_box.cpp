@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -76,7 +77,14 @@ std::string TextBox::Text() const {
 void TextBox::SetText(const std::string& text) {
   if (!isMultiLine()) {
     QString t = Q(text);
-    if (line()->text() != t) line()->setText(t);
+    if (line()->text() == t) return;
+    {
+      // A text set from code shows its beginning, the caret at 0, before Change runs.
+      QSignalBlocker quiet(line());
+      line()->setText(t);
+      line()->setCursorPosition(0);
+    }
+    changed();
     return;
   }
   QString t = EditorText(text);

@@ -124,6 +124,9 @@ void Dosterk::MiseEnPage() {
                      GrandCadre.Height() - CadreCourbe.Top());
   });
   EtapeSansErreur([&] { Courbe.Move(0, 0, CadreCourbe.Width(), CadreCourbe.Height() - 50); });
+  // The export strip keeps its designed place at the right end of the curve,
+  // clear of the statement centred at the top.
+  EtapeSansErreur([&] { CadreBoutonscourbe.SetLeft(Courbe.Width() - CadreBoutonscourbe.Width() - 10); });
   EtapeSansErreur([&] {
     MinAbs.SetTop(Courbe.Top() + Courbe.Height() + 75);
     MaxAbs.SetTop(MinAbs.Top());

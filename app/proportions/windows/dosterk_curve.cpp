@@ -20,6 +20,15 @@ namespace {
 
 constexpr tk::Colour kMarine = tk::RGB(0, 0, 128);
 
+// The height of a line of the statement and of the caption, both drawn at 8.25 points.
+double HauteurLigneEnTete(tk::PictureBox& courbe) {
+  const double taille = courbe.FontSize();
+  courbe.SetFontSize(8.25);
+  const double h = courbe.TextHeight("P");
+  courbe.SetFontSize(taille);
+  return h;
+}
+
 }  // namespace
 
 void Dosterk::CentreEnHaut(const std::string& texte, double y) {
@@ -86,7 +95,11 @@ bool Dosterk::PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe) {
   const std::string droite = LibelleExtremite(MaxAbscisse, d.Sup, DecimalesLimite);
   TraceCourbe(d, DernierNombreTirages, true);
   if (!CadreCourbe.Visible()) return true;
-  if (!melangeListe) E([this] { CentreEnHaut(NomDis.Tag(), Courbe.ScaleTop() + 1.5 * Courbe.TextHeight("P")); });
+  // The caption takes the line below the statement's, which begins at 2 % of the height.
+  if (!melangeListe)
+    E([this] {
+      CentreEnHaut(NomDis.Tag(), Courbe.ScaleTop() + 0.02 * Courbe.ScaleHeight() + 1.25 * HauteurLigneEnTete(Courbe));
+    });
   E([&] { EcritBornesAxe(Courbe, gauche, droite, MinAbscisse, MaxAbscisse, CentreAbscisse, DecimalesLimite); });
   return true;
 }

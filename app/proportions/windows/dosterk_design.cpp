@@ -1,5 +1,6 @@
 // The designed places and French texts of the proportions window's controls.
 #include "app/platform/toolkit/colors.h"
+#include "app/plotting/windows/plot_window.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -268,6 +269,10 @@ void Dosterk::Design() {
     Place(*i, CadreBoutonscourbe, b, 0, 330, 300);
     b += 360;
   }
+  BoutonOK.SetPicture(ImageBoutonExport('K'));
+  BoutonPressePapier.SetPicture(ImageBoutonExport('P'));
+  BoutonBitmap.SetPicture(ImageBoutonExport('B'));
+  BoutonTexte.SetPicture(ImageBoutonExport('T'));
   Place(CadreTirer, GrandCadre, 9425, 4300, 2475, 775);
   Place(CaseTirer, CadreTirer, 100, 180, 2300, 240);
   CaseTirer.SetCaption("générer un échantillon");

@@ -226,6 +226,7 @@ TEST_F(ImportTest, OptionsPreviewAndSaveIntoADataWindow) {
 TEST_F(ImportTest, LeadingLinesAndTheirBox) {
   EXPECT_TRUE(Importe(principale_, classeur_, [&](KDVDataBase& w) {
     w.BoutonImporter.Click();
+    w.NombreEntier.SetSelStart(1);  // the caret after the "0" set from code, as a click there puts it
     Tape(w.NombreEntier.widget(), "12,5e");
     EXPECT_EQ(w.NombreEntier.Text(), "0125E");
     EXPECT_EQ(w.CaseEntete.Value(), tk::vbChecked);  // a number above 0 ticks the box

@@ -1,5 +1,6 @@
 #include "app/planning/windows/kaduni.h"
 
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -86,6 +87,18 @@ TEST_F(KaduniTest, TAndItsDegreesOfFreedomGiveTheOtherFormsAndTheThreeProbabilit
   EXPECT_EQ(w.ModeEntree, 4);
   EXPECT_NEAR(LitNombre(w.Textet(1)), 2.07644062887301, 1e-6);
   EXPECT_EQ(w.Textet(3).Text(), "0.06");
+}
+
+TEST_F(KaduniTest, TheInputFormsAreOneGroupOfOptionsAsTheUserClicksThem) {
+  Kaduni& w = Donnees(Ouvre(), "20", 1, "2.5");
+  auto click = [](tk::OptionButton& o) { qobject_cast<QAbstractButton*>(o.widget())->click(); };
+  for (int mode : {3, 2, 4, 1}) {
+    click(w.Optiont(mode));
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(w.Optiont(i).Value(), i == mode) << mode << " then " << i;
+    EXPECT_EQ(w.ModeEntree, mode);
+  }
+  EXPECT_TRUE(w.OptionAlpha(0).Value());  // the sides of alpha are a group of their own
+  Tape(w.Textedf, "");  // no result left for the next opening of the window
 }
 
 TEST_F(KaduniTest, TestFormsMendedInPlace) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/dialogs.h"
 
 namespace tarvo::tk {
@@ -22,6 +25,44 @@ TEST_F(Dialogs, AQueuedAnswerComesBackAndTheBoxIsRecorded) {
   EXPECT_EQ(box.style, 292);
   EXPECT_EQ(box.buttons, (std::vector<std::string>{"Yes", "No"}));
   EXPECT_EQ(box.defaultButton, 2);
+}
+
+bool Holds(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(Dialogs, TheBoxesSpeakFrenchAfterASwitchToFrenchAndEnglishAgainAfterTheSwitchBack) {
+  FileDialogRequest open;
+  open.title = "ouvrir";
+  open.filter = "Données|*.don|Tous|*.*";
+  open.flags = cdlOFNFileMustExist;
+  struct Case {
+    bool french;
+    std::vector<std::string> yesNoCancel, abortRetryIgnore, input;
+    std::vector<std::string> fileTexts;  // labels and buttons of the open dialog
+  } cases[] = {
+      {true, {"Oui", "Non", "Annuler"}, {"Abandonner", "Réessayer", "Ignorer"}, {"OK", "Annuler"},
+       {"Voir dans :", "&Nom de fichier :", "Fichiers de type :", "&Ouvrir", "Annuler"}},
+      {false, {"Yes", "No", "Cancel"}, {"Abort", "Retry", "Ignore"}, {"OK", "Cancel"},
+       {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel"}},
+  };
+  for (const Case& c : cases) {
+    // The French texts come from the toolkit's translations, installed with the program.
+    EXPECT_TRUE(SetDialogLanguage(c.french));
+    testing::Clear();
+    MsgBox("?", vbYesNoCancel);
+    MsgBox("?", vbAbortRetryIgnore);
+    MsgBox("!", vbOKOnly);
+    InputBox("niveau");
+    const auto& shown = testing::Shown();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0].buttons, c.yesNoCancel) << c.french;
+    EXPECT_EQ(shown[1].buttons, c.abortRetryIgnore) << c.french;
+    EXPECT_EQ(shown[2].buttons, std::vector<std::string>{"OK"}) << c.french;
+    EXPECT_EQ(shown[3].buttons, c.input) << c.french;
+    const std::vector<std::string> texts = testing::FileDialogTexts(open);
+    for (const std::string& t : c.fileTexts) EXPECT_TRUE(Holds(texts, t)) << t;
+  }
 }
 
 TEST_F(Dialogs, WithoutAnAnswerTheDefaultButtonAnswers) {

@@ -1,8 +1,10 @@
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QMouseEvent>
@@ -161,6 +163,29 @@ TEST(Forms, TextSetFromCodeRunsChangeOnceAndNested) {
   f.Unload();
 }
 
+TEST(Forms, ATextSetFromCodeShowsItsBeginningWithTheCaretAtZero) {
+  EntryForm f;
+  f.Show();
+  TextBox& box = f.Entree(1);
+  box.SetText("12");
+  int caretInChange = -1;
+  box.Change = [&] { caretInChange = box.SelStart(); };
+  // Far longer than the box: only one end of it can be seen.
+  const std::string longNumber = "1.22999548327987" + std::string(40, '4');
+  box.SetText(longNumber);
+  EXPECT_EQ(caretInChange, 0);
+  EXPECT_EQ(box.SelStart(), 0);
+  EXPECT_EQ(box.Text(), longNumber);
+  auto* line = qobject_cast<QLineEdit*>(box.widget());
+  ASSERT_NE(line, nullptr);
+  line->grab();  // lays the text out as a paint does
+  EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), line->width() / 4);
+  // A caret placed by the program afterwards stays where it was put.
+  box.SetSelStart(3);
+  EXPECT_EQ(box.SelStart(), 3);
+  f.Unload();
+}
+
 TEST(Forms, OptionButtonValueRunsClickOnChangeAndTurnsTheOtherOff) {
   EntryForm f;
   f.Choix(1).SetValue(true);
@@ -171,6 +196,46 @@ TEST(Forms, OptionButtonValueRunsClickOnChangeAndTurnsTheOtherOff) {
   EXPECT_FALSE(f.Choix(1).Value());
   f.Choix(0).SetValue(true);  // already on: no change, no Click
   EXPECT_EQ(f.clicks, (std::vector<int>{1, 0}));
+  f.Unload();
+}
+
+// Two groups of options: four on the form, two in a frame of it.
+class TwoGroups : public Form {
+ public:
+  TwoGroups() : Form("Kaduni") {}
+  ControlArray<OptionButton> Forme{this, "Forme"};
+  Frame Cadre{this, "Cadre"};
+  ControlArray<OptionButton> Cote{this, "Cote"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 6000, 3000);
+    for (int i = 1; i <= 4; ++i) Forme.Load(i).Move(100, 100 + 300 * (i - 1), 1500, 285);
+    Cadre.Move(2000, 100, 3000, 800);
+    for (int i = 0; i <= 1; ++i) {
+      Cote.Load(i).SetContainer(Cadre);
+      Cote(i).Move(100 + 1400 * i, 200, 1300, 285);
+    }
+    Forme(1).SetValue(true);
+    Cote(0).SetValue(true);
+  }
+};
+
+TEST(Forms, OptionButtonsAreExclusiveWithinTheirOwnContainerOnlyAsTheUserClicksThem) {
+  TwoGroups f;
+  f.Show();
+  auto click = [](OptionButton& o) { qobject_cast<QAbstractButton*>(o.widget())->click(); };
+  for (int chosen : {3, 2, 2, 4, 1}) {
+    click(f.Forme(chosen));
+    for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.Forme(i).Value(), i == chosen) << chosen << " then " << i;
+    EXPECT_TRUE(f.Cote(0).Value()) << chosen;
+  }
+  click(f.Cote(1));
+  EXPECT_FALSE(f.Cote(0).Value());
+  EXPECT_TRUE(f.Forme(1).Value());
+  // Turned off from code, the group is left without a selected button.
+  f.Cote(1).SetValue(false);
+  EXPECT_FALSE(f.Cote(0).Value() || f.Cote(1).Value());
   f.Unload();
 }
 

@@ -184,6 +184,59 @@ TEST(Mdi, ClosingAChildAsksItsQueryUnloadWithTheUserMode) {
   m.Unload();
 }
 
+TEST(Mdi, ClosingAMaximisedChildGivesTheFrameBackToItsOpenerStillMaximised) {
+  MainWindow m;
+  m.Show();
+  Child earlier("KDVDATA"), opener("Dosterk"), list("SortieSimple");
+  earlier.Show();
+  opener.Show();
+  opener.SetWindowState(vbMaximized);
+  list.Show();
+  list.SetWindowState(vbMaximized);
+  DoEvents();
+  ASSERT_EQ(ActiveForm(), &list);
+  for (bool byCode : {false, true}) {
+    if (byCode) {
+      list.Show();
+      list.SetWindowState(vbMaximized);
+      DoEvents();
+      list.Unload();
+    } else {
+      list.outer()->close();
+    }
+    DoEvents();
+    EXPECT_FALSE(list.Loaded()) << byCode;
+    EXPECT_EQ(ActiveForm(), &opener) << byCode;
+    EXPECT_EQ(opener.WindowState(), vbMaximized) << byCode;
+  }
+  m.Unload();
+}
+
+TEST(Mdi, AFreeWindowShownOverTheFramesMenuBarStartsBelowIt) {
+  MainWindow m;
+  m.Move(0, 0, 12000, 9000);
+  m.Show();
+  auto* bar = m.window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(bar, nullptr);
+  const int below = bar->mapToGlobal(QPoint(0, bar->height())).y() * kTwipsPerPixel;
+  ASSERT_GT(below, 0);
+  Form high("Predi"), low("Calculatrice");
+  high.Move(150, 0, 4000, 2000);
+  low.Move(150, below + 1500, 4000, 2000);
+  high.Show();
+  low.Show();
+  EXPECT_GE(high.Top(), below);
+  EXPECT_LT(high.Top(), below + 2 * kTwipsPerPixel);
+  EXPECT_EQ(low.Top(), below + 1500);  // clear of the bar: left where it was put
+  // Once shown, a window goes where the program puts it.
+  high.SetTop(0);
+  high.Show();
+  EXPECT_EQ(high.Top(), 0);
+  high.Unload();
+  low.Unload();
+  m.Unload();
+}
+
 TEST(Mdi, AChildsTitleBarShowsOnlyTheButtonsItAsksFor) {
   MainWindow m;
   m.Show();

@@ -9,6 +9,7 @@
 #include "app/frequentist/poisson_ratio_catalogue.h"
 #include "app/output/list_window.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/surface.h"
@@ -102,6 +103,19 @@ TEST_F(DosterkCourbe, TheCurveIsDrawnOverItsRangeAndKept) {
   ASSERT_GT(w.OrdonneesCourbe.size(), 2u);
   EXPECT_NEAR(w.OrdonneesCourbe.back(), 1, 0.01);
   EXPECT_NE(w.OrdonneesCourbe, ordonnees);
+}
+
+TEST_F(DosterkCourbe, TheExportStripShowsItsPicturesAtTheRightEndOfTheCurveAtEverySize) {
+  UnGroupe();
+  Calcule();
+  for (tk::ImageBox* b : {&w_->BoutonOK, &w_->BoutonPressePapier, &w_->BoutonBitmap, &w_->BoutonTexte})
+    EXPECT_FALSE(b->Picture().isNull()) << b->Name();
+  for (int etat : {tk::vbMaximized, tk::vbNormal}) {
+    w_->SetWindowState(etat);
+    tk::DoEvents();
+    const int fin = w_->CadreBoutonscourbe.Left() + w_->CadreBoutonscourbe.Width();
+    EXPECT_NEAR(fin, w_->Courbe.Width(), 30) << etat;
+  }
 }
 
 TEST_F(DosterkCourbe, ChoosingACurveBeforeAnyComputationOnlyChangesTheChoice) {

@@ -1,0 +1,25 @@
+// The language of the standard boxes and dialogs, which follows the program's.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/platform/toolkit/dialogs.h"
+
+namespace tarvo::tk {
+
+// Set with the program's language: in French the message boxes take French
+// buttons and the toolkit's own dialogs (file, input, colour, print, the edit
+// menus of the boxes) its French translation; back in English both are
+// dropped. False when French was asked for and the translation could not be
+// loaded (the message boxes' buttons are French all the same).
+bool SetDialogLanguage(bool french);
+
+namespace testing {
+
+// The texts of the labels, then of the push buttons, of the file dialog that
+// the request shows, built as ShowFileDialog builds it but not shown.
+std::vector<std::string> FileDialogTexts(const FileDialogRequest& request);
+
+}  // namespace testing
+}  // namespace tarvo::tk
