@@ -1,4 +1,5 @@
 #include <QAbstractSlider>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -460,17 +461,25 @@ TEST(Controls, AButtonCaptionTooWideBreaksAtBlanks) {
   Form f("FBoutons");
   CommandButton b(&f, "Bouton");
   f.Show();  // a hidden button takes its size when shown
-  b.Move(0, 0, 6000, 500);
+  b.Move(0, 0, 6000, 1500);
   b.SetCaption("&Lire  la suite");
   auto* button = static_cast<QPushButton*>(b.widget());
   EXPECT_EQ(button->text(), "&Lire  la suite");
-  b.SetWidth(300);  // narrower than any two words
+  // Room for the widest word, not for two: 12 pixels of the button's frame besides.
+  const QFontMetrics fm(button->font());
+  const int word = std::max(fm.horizontalAdvance("Lire"), fm.horizontalAdvance("suite"));
+  ASSERT_LT(word + 2, fm.horizontalAdvance("la suite"));
+  b.SetWidth((word + 12 + 1) * kTwipsPerPixel);
   EXPECT_EQ(button->text(), "&Lire\nla\nsuite");
   EXPECT_EQ(b.Caption(), "&Lire  la suite");
   b.SetCaption("&Guide\r\nZadovud");
   b.SetWidth(6000);
   EXPECT_EQ(button->text(), "&Guide\nZadovud");
   EXPECT_EQ(b.Caption(), "&Guide\r\nZadovud");
+  // Too low for its lines even at the smallest size: one line, elided.
+  b.SetHeight(300);
+  EXPECT_FALSE(button->text().contains('\n'));
+  EXPECT_EQ(button->toolTip(), "Guide\r\nZadovud");
   f.Unload();
 }
 
