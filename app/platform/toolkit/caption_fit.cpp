@@ -63,6 +63,8 @@ CaptionPlace PlaceIndicated(const QAbstractButton& b, const QFont& font, const Q
   return p;
 }
 
+QRect ButtonContents(const QPushButton& b);
+
 CaptionPlace PlaceButton(const QPushButton& b, const QFontMetrics& fm, const QString& text) {
   const int room = ButtonCaptionRoom(b);
   const QString lines = WrapCaption(text, fm, std::max(1, room));
@@ -70,8 +72,7 @@ CaptionPlace PlaceButton(const QPushButton& b, const QFontMetrics& fm, const QSt
   CaptionPlace p;
   p.room = room;
   p.needed = size.width();
-  // The frame of the button takes a few pixels above and below.
-  p.whole = size.width() <= room && size.height() <= b.height() - 4;
+  p.whole = size.width() <= room && size.height() <= ButtonContents(b).height();
   const QRect inner = b.rect().adjusted((b.width() - room) / 2, 0, -(b.width() - room) / 2, 0);
   p.drawn = Drawn(b, Qt::AlignCenter, size, inner);
   return p;
@@ -199,8 +200,20 @@ void WrapButtonCaption(QPushButton& b) {
   b.setText(WrapCaption(b.property(kShown).toString(), b.fontMetrics(), std::max(1, ButtonCaptionRoom(b))));
 }
 
+namespace {
+
+// The inside of a button's frame, where the style draws its label.
+QRect ButtonContents(const QPushButton& b) {
+  QStyleOptionButton opt;
+  opt.initFrom(&b);
+  if (b.autoDefault()) opt.features |= QStyleOptionButton::AutoDefaultButton;
+  return b.style()->subElementRect(QStyle::SE_PushButtonContents, &opt, &b);
+}
+
+}  // namespace
+
 int ButtonCaptionRoom(const QPushButton& b) {
-  return b.width() - 12 - (b.icon().isNull() ? 0 : b.iconSize().width() + 4);
+  return ButtonContents(b).width() - (b.icon().isNull() ? 0 : b.iconSize().width() + 4);
 }
 
 QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {

@@ -114,7 +114,14 @@ Control::Control(Form* form, std::string name, int index)
 Control::~Control() {
   form_->removeControl(this);
   hooks_.reset();
-  if (widget_) widget_->deleteLater();
+  if (widget_) {
+    // The widget outlives the control until the event loop deletes it: it
+    // names no control meanwhile.
+    for (QObject* w : widget_->findChildren<QObject*>())
+      if (ControlOf(qobject_cast<QWidget*>(w)) == this) w->setProperty(kControlProperty, QVariant());
+    widget_->setProperty(kControlProperty, QVariant());
+    widget_->deleteLater();
+  }
 }
 
 void Control::create(QWidget* parent, bool visible) {

@@ -18,6 +18,9 @@ struct LayoutFault {
   std::string otherCaption;
   int needed = 0;  // twips across the clipped caption takes
   int room = 0;    // twips across its control gives it
+  // The drawn texts that overlap, in twips of the form's inner area: left, top, right, bottom.
+  int at[4] = {0, 0, 0, 0};
+  int otherAt[4] = {0, 0, 0, 0};
 };
 
 // The faults of the visible captions of a loaded form, as drawn now.

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -465,11 +466,12 @@ TEST(Controls, AButtonCaptionTooWideBreaksAtBlanks) {
   b.SetCaption("&Lire  la suite");
   auto* button = static_cast<QPushButton*>(b.widget());
   EXPECT_EQ(button->text(), "&Lire  la suite");
-  // Room for the widest word, not for two: 12 pixels of the button's frame besides.
+  // Room for the widest word, not for two, besides the button's frame.
   const QFontMetrics fm(button->font());
   const int word = std::max(fm.horizontalAdvance("Lire"), fm.horizontalAdvance("suite"));
   ASSERT_LT(word + 2, fm.horizontalAdvance("la suite"));
-  b.SetWidth((word + 12 + 1) * kTwipsPerPixel);
+  const int frame = button->width() - ButtonCaptionRoom(*button);
+  b.SetWidth((word + frame + 1) * kTwipsPerPixel);
   EXPECT_EQ(button->text(), "&Lire\nla\nsuite");
   EXPECT_EQ(b.Caption(), "&Lire  la suite");
   b.SetCaption("&Guide\r\nZadovud");

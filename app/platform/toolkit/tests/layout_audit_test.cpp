@@ -34,6 +34,7 @@ class AuditedForm : public Form {
   Label Cut{this, "Cut"};
   Label First{this, "First"};
   CheckBox Second{this, "Second"};
+  CommandButton Cover{this, "Cover"};
 
  protected:
   void Design() override {
@@ -48,6 +49,7 @@ class AuditedForm : public Form {
     First.SetCaption(TooLong(60));
     Second.Move(0, 1200, 3000, 300);
     Second.SetCaption("&ab");
+    Cover.Move(6000, 3000, 300, 300);
   }
 };
 
@@ -62,11 +64,18 @@ TEST(LayoutAudit, ReportsCutCaptionsAndCaptionsDrawnOverEachOther) {
   EXPECT_EQ(faults[1].kind, LayoutFault::Overlapping);
   EXPECT_EQ(faults[1].control, "First");
   EXPECT_EQ(faults[1].other, "Second");
-  EXPECT_EQ(DescribeFault(faults[1]), "overlapping First \"" + f.First.Caption() + "\" and Second \"&ab\"");
+  EXPECT_EQ(DescribeFault(faults[1]).rfind("overlapping First \"" + f.First.Caption() + "\" and Second \"&ab\" at (0,1200)", 0),
+            0u);
 
   // Moved apart, the two captions no longer meet; a hidden caption is not looked at.
   f.Second.SetTop(2000);
   f.Cut.SetVisible(false);
+  EXPECT_TRUE(AuditLayout(f).empty());
+
+  // A button drawn over both captions hides them whole: they are not seen to overlap.
+  f.Second.SetTop(1200);
+  ASSERT_EQ(AuditLayout(f).size(), 1u);
+  f.Cover.Move(0, 1100, 3200, 500);
   EXPECT_TRUE(AuditLayout(f).empty());
 }
 
