@@ -15,9 +15,23 @@
 namespace tarvo::tk {
 namespace {
 
-// Text of `size` placed by `alignment` in `room`, cut to the widget.
-QRect Drawn(const QWidget& w, Qt::Alignment alignment, QSize size, const QRect& room) {
-  return QStyle::alignedRect(w.layoutDirection(), alignment, size.boundedTo(room.size()), room) & w.rect();
+// The pixels the glyphs of `text` cover when its line box is `box`: a single
+// line is drawn from the box's top at its baseline, so its ink is known.
+QRect Ink(const QFontMetrics& fm, const QString& text, const QRect& box, bool accelerators) {
+  if (text.contains('\n')) return box;
+  QString shown = text;
+  if (accelerators) shown.remove(QRegularExpression("&(?!&)")).replace("&&", "&");
+  const QRect tight = fm.tightBoundingRect(shown);
+  if (tight.isEmpty()) return {};
+  return tight.translated(box.left(), box.top() + fm.ascent()) & box;
+}
+
+// Text of `size` placed by `alignment` in `room`, cut to the widget; with the
+// metrics given, the glyphs' own extent in it.
+QRect Drawn(const QWidget& w, Qt::Alignment alignment, QSize size, const QRect& room, const QFontMetrics* fm = nullptr,
+            const QString& text = {}, bool accelerators = true) {
+  const QRect box = QStyle::alignedRect(w.layoutDirection(), alignment, size, room);
+  return (fm ? Ink(*fm, text, box, accelerators) : box) & room & w.rect();
 }
 
 CaptionPlace PlaceLabel(const QLabel& l, const QFontMetrics& fm, const QString& text) {
@@ -43,7 +57,7 @@ CaptionPlace PlaceLabel(const QLabel& l, const QFontMetrics& fm, const QString& 
   p.needed = size.width();
   // Lines broken by the caption itself must also fit one under the other.
   p.whole = size.width() <= room.width() && (!text.contains('\n') || size.height() <= room.height());
-  p.drawn = Drawn(l, align, size, room);
+  p.drawn = Drawn(l, align, size, room, &fm, text, false);
   return p;
 }
 
@@ -59,7 +73,8 @@ CaptionPlace PlaceIndicated(const QAbstractButton& b, const QFont& font, const Q
   p.room = room.width();
   p.needed = size.width();
   p.whole = size.width() <= room.width();
-  p.drawn = Drawn(b, QStyle::visualAlignment(b.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter), size, room);
+  p.drawn = Drawn(b, QStyle::visualAlignment(b.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter), size, room,
+                  &opt.fontMetrics, text);
   return p;
 }
 
@@ -74,7 +89,7 @@ CaptionPlace PlaceButton(const QPushButton& b, const QFontMetrics& fm, const QSt
   p.needed = size.width();
   p.whole = size.width() <= room && size.height() <= ButtonContents(b).height();
   const QRect inner = b.rect().adjusted((b.width() - room) / 2, 0, -(b.width() - room) / 2, 0);
-  p.drawn = Drawn(b, Qt::AlignCenter, size, inner);
+  p.drawn = Drawn(b, Qt::AlignCenter, size, inner, &fm, lines);
   return p;
 }
 
@@ -95,7 +110,8 @@ CaptionPlace PlaceTitle(const QGroupBox& g, const QFont& font, const QString& te
   p.room = g.width() - 2 * inset;
   p.needed = size.width();
   p.whole = p.needed <= p.room;
-  p.drawn = QRect(label.topLeft(), QSize(std::min(size.width(), p.room), label.height())) & g.rect();
+  const QRect box = QStyle::alignedRect(g.layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, size, label);
+  p.drawn = Ink(opt.fontMetrics, text, box, true) & QRect(label.left(), 0, p.room, g.height());
   return p;
 }
 

@@ -131,6 +131,8 @@ void Label::SetBackColor(Colour c) {
 
 QWidget* Frame::makeWidget(QWidget* parent) {
   auto* g = new QGroupBox(parent);
+  // A frame hides what lies under it, as the original frames do.
+  g->setAutoFillBackground(true);
   ShowCaption(*g, ToQFont(Font()), Q(caption_), true, false, Q(ToolTipText()));
   return g;
 }

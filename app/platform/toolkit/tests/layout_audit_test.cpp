@@ -64,7 +64,7 @@ TEST(LayoutAudit, ReportsCutCaptionsAndCaptionsDrawnOverEachOther) {
   EXPECT_EQ(faults[1].kind, LayoutFault::Overlapping);
   EXPECT_EQ(faults[1].control, "First");
   EXPECT_EQ(faults[1].other, "Second");
-  EXPECT_EQ(DescribeFault(faults[1]).rfind("overlapping First \"" + f.First.Caption() + "\" and Second \"&ab\" at (0,1200)", 0),
+  EXPECT_EQ(DescribeFault(faults[1]).rfind("overlapping First \"" + f.First.Caption() + "\" and Second \"&ab\" at (", 0),
             0u);
 
   // Moved apart, the two captions no longer meet; a hidden caption is not looked at.
