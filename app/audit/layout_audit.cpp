@@ -87,7 +87,8 @@ class Audit {
   void form(tk::Form& f, const std::string& mode = {}) {
     if (!f.Loaded()) return;
     QApplication::processEvents();
-    const std::string where = std::string(Langue == 1 ? "en " : "fr ") + f.Name() + (mode.empty() ? "" : " [" + mode + "]");
+    const std::string language = Langue == 1 ? "en " : "fr ";
+    const std::string where = language + f.Name() + (mode.empty() ? "" : " [" + mode + "]");
     if (!shots_.isEmpty() && f.Visible()) {
       QString file = QString::fromStdString(where).replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
       if (!f.outer()->grab().save(shots_ + "/" + file + ".png"))
@@ -95,7 +96,7 @@ class Audit {
     }
     for (const tk::LayoutFault& fault : tk::AuditLayout(f)) {
       const std::string line = tk::DescribeFault(fault);
-      if (!seen_.insert((Langue == 1 ? "en " : "fr ") + f.Name() + " " + line).second) continue;
+      if (!seen_.insert(language + f.Name() + " " + line).second) continue;
       std::printf("%s: %s\n", where.c_str(), line.c_str());
       (fault.kind == tk::LayoutFault::Clipped ? clipped_ : overlapping_)++;
     }

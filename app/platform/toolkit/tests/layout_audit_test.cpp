@@ -64,8 +64,8 @@ TEST(LayoutAudit, ReportsCutCaptionsAndCaptionsDrawnOverEachOther) {
   EXPECT_EQ(faults[1].kind, LayoutFault::Overlapping);
   EXPECT_EQ(faults[1].control, "First");
   EXPECT_EQ(faults[1].other, "Second");
-  EXPECT_EQ(DescribeFault(faults[1]).rfind("overlapping First \"" + f.First.Caption() + "\" and Second \"&ab\" at (", 0),
-            0u);
+  const std::string expected = "overlapping First \"" + f.First.Caption() + "\" and Second \"&ab\" at (";
+  EXPECT_EQ(DescribeFault(faults[1]).rfind(expected, 0), 0u);
 
   // Moved apart, the two captions no longer meet; a hidden caption is not looked at.
   f.Second.SetTop(2000);
