@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWindow>
 #include <QProgressBar>
 #include <QRadioButton>
@@ -628,6 +629,30 @@ TEST(Controls, LabelsAndPicturesClickOnEitherButton) {
   }
   Clique(f.Texte, Qt::MiddleButton);
   EXPECT_EQ(f.log, (std::vector<std::string>{"texte", "image", "icone", "cadre", "texte", "image"}));
+  f.Unload();
+}
+
+}  // namespace
+}  // namespace tarvo::tk
+
+namespace tarvo::tk {
+namespace {
+
+TEST(Forms, ShowingAFormThatUnloadsItselfWhileLoadingShowsNothing) {
+  Form f("FSeule");
+  f.LoadEvent = [&f] { f.Unload(); };
+  f.Show();
+  EXPECT_FALSE(f.Loaded());
+}
+
+TEST(Controls, AWidgetLeftForDeletionNamesNoControl) {
+  Form f("FTemporaire");
+  auto* label = new Label(&f, "Temporaire");
+  f.Load();
+  QPointer<QWidget> w = label->widget();
+  delete label;
+  ASSERT_TRUE(w);  // deleted by the event loop
+  EXPECT_EQ(ControlOf(w), nullptr);
   f.Unload();
 }
 
