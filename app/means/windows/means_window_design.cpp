@@ -115,14 +115,16 @@ void Quilvar::Design() {
   CaseDonnees.SetValue(tk::vbChecked);
   Table(EtiObservations, 2350, Ligne(0) - 20, 1400, 240);
   EtiObservations.SetVisible(false);
-  Table(CaseInitiale, 3700, Ligne(0) - 50, 1950, 270);
+  // The heads end where the next one begins (the final column, the degrees of
+  // freedom): their texts, drawn in a face wider than the designed one, would run on.
+  Table(CaseInitiale, 3700, Ligne(0) - 50, 1550, 270);
   CaseInitiale.SetCaption("distribution &Initiale");
   Table(CaseDistribution.Load(0), 2350, Ligne(6), 1400, 270);
   Table(CaseDistribution.Load(1), 3800, Ligne(6), 2500, 270);
   CaseDistribution(1).SetCaption("distribution fiducio-bayésienne");
   // In the colour the plotter draws that distribution in.
   CaseDistribution(1).SetForeColor(tk::RGB(177, 37, 75));
-  Table(EtiFinale, 5250, Ligne(0) - 20, 1300, 240);
+  Table(EtiFinale, 5250, Ligne(0) - 20, 1150, 240);
   EtiFinale.SetCaption("distribution finale");
   Table(CadreDonnees, 2350, Ligne(1), 1300, Ligne(5) - Ligne(1) + kBoite);
   Table(CadreInitiale, 3800, Ligne(1), 1300, Ligne(4) - Ligne(1) + kBoite);

@@ -29,7 +29,8 @@ void Melange::Design() {
   Place(EtiqPoids, CadreDistributions, 450, 470, 850, 220);
   EtiqPoids.SetCaption("&Poids");
   Place(EtiqParametre.Load(1), CadreDistributions, 1350, 470, 900, 220);
-  Place(EtiqParametre.Load(2), CadreDistributions, 2100, 470, 1400, 220);
+  // Up to the slash that follows it, so that a long centred name does not run over it.
+  Place(EtiqParametre.Load(2), CadreDistributions, 2100, 470, 1270, 220);
   Place(EtiqSlash, CadreDistributions, 3370, 470, 100, 220);
   EtiqSlash.SetCaption("\\");
   Place(EtiqPositionEchelle, CadreDistributions, 3450, 470, 1400, 220);

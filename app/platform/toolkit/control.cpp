@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <QMouseEvent>
 
+#include "app/platform/toolkit/caption_fit.h"
+#include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/help_viewer.h"
@@ -17,6 +19,14 @@ namespace {
 const char* const kControlProperty = "tarvoControl";
 
 int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// A caption fitted again to its control's new size; a label that takes the
+// size of its caption keeps its font.
+void RefitCaptionOf(Control& c, QWidget& w) {
+  if (WholeCaption(w).isEmpty()) return;
+  const auto* label = dynamic_cast<const Label*>(&c);
+  RefitCaption(w, ToQFont(c.Font()), label && label->AutoSize(), Q(c.ToolTipText()));
+}
 
 int MouseButton(Qt::MouseButton b) {
   switch (b) {
@@ -84,6 +94,9 @@ class ControlHooks : public QObject {
       case QEvent::MouseButtonDblClick:
         c.DblClick();
         return false;
+      case QEvent::Resize:
+        if (watched == c.widget_) RefitCaptionOf(c, *c.widget_);
+        return false;
       default:
         return false;
     }
@@ -101,7 +114,14 @@ Control::Control(Form* form, std::string name, int index)
 Control::~Control() {
   form_->removeControl(this);
   hooks_.reset();
-  if (widget_) widget_->deleteLater();
+  if (widget_) {
+    // The widget outlives the control until the event loop deletes it: it
+    // names no control meanwhile.
+    for (QObject* w : widget_->findChildren<QObject*>())
+      if (ControlOf(qobject_cast<QWidget*>(w)) == this) w->setProperty(kControlProperty, QVariant());
+    widget_->setProperty(kControlProperty, QVariant());
+    widget_->deleteLater();
+  }
 }
 
 void Control::create(QWidget* parent, bool visible) {
@@ -166,10 +186,12 @@ void Control::SetTop(int t) { widget()->move(widget()->x(), Px(t)); }
 void Control::SetWidth(int t) {
   if (t < 0) RaiseError(380);
   widget()->resize(Px(t), widget()->height());
+  RefitCaptionOf(*this, *widget());
 }
 void Control::SetHeight(int t) {
   if (t < 0) RaiseError(380);
   widget()->resize(widget()->width(), Px(t));
+  RefitCaptionOf(*this, *widget());
 }
 
 void Control::Move(int left, int top, int width, int height) {
@@ -178,6 +200,8 @@ void Control::Move(int left, int top, int width, int height) {
   if (width >= 0) r.setWidth(Px(width));
   if (height >= 0) r.setHeight(Px(height));
   widget()->setGeometry(r);
+  // A hidden widget has its resize event only when shown: the caption fits now.
+  RefitCaptionOf(*this, *widget());
 }
 
 bool Control::Enabled() const { return widget()->isEnabled(); }
@@ -189,7 +213,7 @@ void Control::SetVisible(bool on) { widget()->setVisible(on); }
 
 void Control::SetToolTipText(std::string text) {
   toolTip_ = std::move(text);
-  widget()->setToolTip(Q(toolTip_));
+  widget()->setToolTip(CaptionTip(*widget(), Q(toolTip_)));
 }
 
 void Control::SetFont(const FontSpec& font) {
@@ -210,6 +234,7 @@ void Control::applyFont() {
   if (!widget_) return;
   widget_->setFont(ToQFont(font_));
   fontChanged();
+  RefitCaptionOf(*this, *widget_);
 }
 
 void Control::SetForeColor(Colour c) {

@@ -8,9 +8,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <cmath>
 
+#include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/text.h"
 
@@ -38,6 +38,11 @@ Qt::Alignment ToAlignment(int a) {
     case vbCenter: return Qt::AlignHCenter | Qt::AlignTop;
     default: return Qt::AlignLeft | Qt::AlignTop;
   }
+}
+
+// Shows a caption fitted to the control (see ShowCaption).
+void Fitted(Control& c, const QString& text, bool accelerators = true, bool sized = false) {
+  ShowCaption(*c.widget(), ToQFont(c.Font()), text, accelerators, sized, Q(c.ToolTipText()));
 }
 
 // A check box that the user turns on and off; only code makes it grey.
@@ -72,7 +77,8 @@ void Label::SetCaption(const std::string& caption) {
 }
 
 void Label::showCaption() {
-  label()->setText(TextForFace(Font(), LabelText(caption_)));
+  // The accelerator marks are off already; a label that sizes itself keeps its font.
+  Fitted(*this, TextForFace(Font(), LabelText(caption_)), false, autoSize_);
   fit();
 }
 
@@ -81,17 +87,18 @@ void Label::fontChanged() { showCaption(); }
 void Label::SetAlignment(int a) {
   alignment_ = a;
   label()->setAlignment(ToAlignment(a));
+  showCaption();
 }
 
 void Label::SetWordWrap(bool on) {
   wordWrap_ = on;
   label()->setWordWrap(on);
-  fit();
+  showCaption();
 }
 
 void Label::SetAutoSize(bool on) {
   autoSize_ = on;
-  fit();
+  showCaption();
 }
 
 void Label::fit() {
@@ -108,6 +115,7 @@ void Label::SetBackStyle(int style) {
 
 void Label::SetBorderStyle(int style) {
   label()->setFrameStyle(style ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+  showCaption();
 }
 
 void Label::SetForeColor(Colour c) {
@@ -124,17 +132,20 @@ void Label::SetBackColor(Colour c) {
 
 QWidget* Frame::makeWidget(QWidget* parent) {
   auto* g = new QGroupBox(parent);
-  g->setTitle(Q(caption_));
+  // A frame hides what lies under it, as the original frames do.
+  g->setAutoFillBackground(true);
+  ShowCaption(*g, ToQFont(Font()), Q(caption_), true, false, Q(ToolTipText()));
   return g;
 }
 
 void Frame::SetCaption(const std::string& caption) {
   caption_ = caption;
-  static_cast<QGroupBox*>(widget())->setTitle(Q(caption));
+  Fitted(*this, Q(caption));
 }
 
 void Frame::SetBorderStyle(int style) {
   static_cast<QGroupBox*>(widget())->setFlat(style == 0);
+  Fitted(*this, Q(caption_));
 }
 
 // CommandButton
@@ -142,49 +153,20 @@ void Frame::SetBorderStyle(int style) {
 namespace {
 
 // A caption that is wider than its button breaks at blanks onto more lines,
-// as the original buttons did; explicit line breaks stay.
-QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {
-  auto shown = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
-  QStringList out;
-  for (const QString& paragraph : QString(caption).remove('\r').split('\n')) {
-    QString line, blanks;
-    for (const QString& token : paragraph.split(QRegularExpression("(?= )(?<! )|(?! )(?<= )"))) {
-      if (token.startsWith(' ')) {
-        blanks += token;
-        continue;
-      }
-      const QString longer = line + blanks + token;
-      if (!line.trimmed().isEmpty() && fm.horizontalAdvance(shown(longer)) > width) {
-        out << line;
-        line = token;
-      } else {
-        line = longer;
-      }
-      blanks.clear();
-    }
-    out << line + blanks;
-  }
-  return out.join('\n');
-}
-
+// as the original buttons did.
 class CaptionButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
   QString caption;
-  bool symbol = false;
-  void showCaption() {
-    const int room = width() - 12 - (icon().isNull() ? 0 : iconSize().width() + 4);
-    setText(WrapCaption(symbol ? SymbolToUnicode(caption) : caption, fontMetrics(), std::max(1, room)));
-  }
 
  protected:
   void resizeEvent(QResizeEvent* e) override {
     QPushButton::resizeEvent(e);
-    showCaption();
+    WrapButtonCaption(*this);
   }
   void changeEvent(QEvent* e) override {
     QPushButton::changeEvent(e);
-    if (e->type() == QEvent::FontChange) showCaption();
+    if (e->type() == QEvent::FontChange) WrapButtonCaption(*this);
   }
 };
 
@@ -205,15 +187,12 @@ QPushButton* CommandButton::button() const { return static_cast<QPushButton*>(wi
 std::string CommandButton::Caption() const { return S(static_cast<CaptionButton*>(button())->caption); }
 
 void CommandButton::SetCaption(const std::string& caption) {
-  auto* b = static_cast<CaptionButton*>(button());
-  b->caption = Q(caption);
-  b->showCaption();
+  static_cast<CaptionButton*>(button())->caption = Q(caption);
+  fontChanged();
 }
 
 void CommandButton::fontChanged() {
-  auto* b = static_cast<CaptionButton*>(button());
-  b->symbol = Font().IsSymbol();
-  b->showCaption();
+  Fitted(*this, TextForFace(Font(), static_cast<CaptionButton*>(button())->caption));
 }
 
 void CommandButton::SetDefault(bool on) {
@@ -228,7 +207,7 @@ void CommandButton::SetValue(bool on) {
 void CommandButton::SetPicture(const QPixmap& picture) {
   button()->setIcon(QIcon(picture));
   button()->setIconSize(picture.size());
-  static_cast<CaptionButton*>(button())->showCaption();
+  fontChanged();
 }
 
 // CheckBox
@@ -243,10 +222,10 @@ QCheckBox* CheckBox::box() const { return static_cast<QCheckBox*>(widget()); }
 
 void CheckBox::SetCaption(const std::string& caption) {
   caption_ = caption;
-  box()->setText(TextForFace(Font(), Q(caption)));
+  fontChanged();
 }
 
-void CheckBox::fontChanged() { box()->setText(TextForFace(Font(), Q(caption_))); }
+void CheckBox::fontChanged() { Fitted(*this, TextForFace(Font(), Q(caption_))); }
 
 int CheckBox::Value() const {
   switch (box()->checkState()) {
@@ -265,6 +244,7 @@ void CheckBox::SetValue(int value) {
 
 void CheckBox::SetAlignment(int a) {
   box()->setLayoutDirection(a == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+  fontChanged();
 }
 
 // OptionButton
@@ -319,10 +299,10 @@ QRadioButton* OptionButton::radio() const { return static_cast<QRadioButton*>(wi
 
 void OptionButton::SetCaption(const std::string& caption) {
   caption_ = caption;
-  radio()->setText(TextForFace(Font(), Q(caption)));
+  fontChanged();
 }
 
-void OptionButton::fontChanged() { radio()->setText(TextForFace(Font(), Q(caption_))); }
+void OptionButton::fontChanged() { Fitted(*this, TextForFace(Font(), Q(caption_))); }
 bool OptionButton::Value() const { return radio()->isChecked(); }
 
 void OptionButton::SetValue(bool on) {
@@ -344,6 +324,7 @@ void OptionButton::SetValue(bool on) {
 
 void OptionButton::SetAlignment(int a) {
   radio()->setLayoutDirection(a == vbRightJustify ? Qt::RightToLeft : Qt::LeftToRight);
+  fontChanged();
 }
 
 void OptionButton::SetStyle(int style) {
@@ -351,6 +332,7 @@ void OptionButton::SetStyle(int style) {
                                  "QRadioButton { border: 1px solid gray; padding: 2px; }"
                                  "QRadioButton:checked { background: palette(dark); }"
                                : "");
+  fontChanged();
 }
 
 // ImageBox

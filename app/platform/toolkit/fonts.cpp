@@ -1,6 +1,5 @@
 #include "app/platform/toolkit/fonts.h"
 
-#include <QFontDatabase>
 #include <QHash>
 
 namespace tarvo::tk {
@@ -54,14 +53,17 @@ bool FontSpec::IsSymbol() const { return SameFace(name, "Symbol"); }
 QFont ToQFont(const FontSpec& spec) {
   QFont f;
   if (SameFace(spec.name, "Courier New") || SameFace(spec.name, "Courier")) {
-    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f = QFont(QStringLiteral("Liberation Mono"));
+    f.setStyleHint(QFont::TypeWriter);
   } else if (SameFace(spec.name, "MS Sans Serif") || SameFace(spec.name, "Small Fonts") ||
-             SameFace(spec.name, "Tahoma") || spec.IsSymbol() || spec.name.empty()) {
-    // Symbol text is drawn as Unicode letters in the ordinary face.
-    f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+             SameFace(spec.name, "Tahoma") || SameFace(spec.name, "Arial") || spec.IsSymbol() ||
+             spec.name.empty()) {
+    // The faces the windows were designed in, drawn in one with Arial's widths;
+    // Symbol text is drawn as Unicode letters in it.
+    f = QFont(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
   } else if (SameFace(spec.name, "Times New Roman")) {
-    f = QFont(QStringLiteral("Serif"));
+    f = QFont(QStringLiteral("Liberation Serif"));
     f.setStyleHint(QFont::Serif);
   } else {
     f = QFont(QString::fromStdString(spec.name));

@@ -360,6 +360,8 @@ void KeepClearOfFrameMenuBar(Form& f) {
 
 void Form::Show(int modal) {
   ensureLoaded();
+  // A form that unloads itself while it loads has nothing left to show.
+  if (!window_) return;
   if (kind_ == FormKind::MdiChild && !modal && MdiFrame() && MdiFrame() != this &&
       !qobject_cast<QMdiSubWindow*>(window_->parentWidget())) {
     // The child keeps the place and outer size it was given, its frame inside them.

@@ -77,7 +77,8 @@ void ListeDis::Design() {
   EtiMax.SetCaption("à");
   EtiDim(1).SetCaption("hauteur (cm)");
   EtiDim(2).SetCaption("largeur (cm)");
-  Place(EtiMin, CadreOptions(2), 100, 280, 300, 240);
+  // Up to its box: "From" does not fit the designed 300 twips even at 7 points.
+  Place(EtiMin, CadreOptions(2), 100, 280, 350, 240);
   Place(MinAbs, CadreOptions(2), 450, 250, 1350, 285);
   Place(EtiMax, CadreOptions(2), 100, 620, 300, 240);
   Place(MaxAbs, CadreOptions(2), 450, 590, 1350, 285);

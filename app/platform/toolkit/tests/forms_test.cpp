@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWindow>
 #include <QProcess>
 #include <QProgressBar>
@@ -18,6 +20,7 @@
 #include <functional>
 
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -526,17 +529,26 @@ TEST(Controls, AButtonCaptionTooWideBreaksAtBlanks) {
   Form f("FBoutons");
   CommandButton b(&f, "Bouton");
   f.Show();  // a hidden button takes its size when shown
-  b.Move(0, 0, 6000, 500);
+  b.Move(0, 0, 6000, 1500);
   b.SetCaption("&Lire  la suite");
   auto* button = static_cast<QPushButton*>(b.widget());
   EXPECT_EQ(button->text(), "&Lire  la suite");
-  b.SetWidth(300);  // narrower than any two words
+  // Room for the widest word, not for two, besides the button's frame.
+  const QFontMetrics fm(button->font());
+  const int word = std::max(fm.horizontalAdvance("Lire"), fm.horizontalAdvance("suite"));
+  ASSERT_LT(word + 2, fm.horizontalAdvance("la suite"));
+  const int frame = button->width() - ButtonCaptionRoom(*button);
+  b.SetWidth((word + frame + 1) * kTwipsPerPixel);
   EXPECT_EQ(button->text(), "&Lire\nla\nsuite");
   EXPECT_EQ(b.Caption(), "&Lire  la suite");
   b.SetCaption("&Guide\r\nZadovud");
   b.SetWidth(6000);
   EXPECT_EQ(button->text(), "&Guide\nZadovud");
   EXPECT_EQ(b.Caption(), "&Guide\r\nZadovud");
+  // Too low for its lines even at the smallest size: one line, elided.
+  b.SetHeight(300);
+  EXPECT_FALSE(button->text().contains('\n'));
+  EXPECT_EQ(button->toolTip(), "Guide\r\nZadovud");
   f.Unload();
 }
 
@@ -713,3 +725,27 @@ TEST(FormsAtExit, AStaticFormsWindowGoesWithTheApplication) {
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
 }
+
+namespace tarvo::tk {
+namespace {
+
+TEST(Forms, ShowingAFormThatUnloadsItselfWhileLoadingShowsNothing) {
+  Form f("FSeule");
+  f.LoadEvent = [&f] { f.Unload(); };
+  f.Show();
+  EXPECT_FALSE(f.Loaded());
+}
+
+TEST(Controls, AWidgetLeftForDeletionNamesNoControl) {
+  Form f("FTemporaire");
+  auto* label = new Label(&f, "Temporaire");
+  f.Load();
+  QPointer<QWidget> w = label->widget();
+  delete label;
+  ASSERT_TRUE(w);  // deleted by the event loop
+  EXPECT_EQ(ControlOf(w), nullptr);
+  f.Unload();
+}
+
+}  // namespace
+}  // namespace tarvo::tk

@@ -1,0 +1,353 @@
+// The layout audit of the whole program: every window opened offscreen through
+// the program's own roads (window factories, menus, modes and pages), in French
+// and in English, its cut and overlapping captions printed one a line, then
+//   layout: N clipped, M overlapping
+// Exit status 1 when a fault was found; with --require-fonts, 77 (skipped)
+// when the faces the designs map to are not installed. With --shots FOLDER,
+// each window audited is also saved there as a PNG picture, to be looked at.
+#include <QApplication>
+#include <QFontDatabase>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/coverage/windows/poisson_strate.h"
+#include "app/data/windows/import_window.h"
+#include "app/distributions/derived_densities.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/poiscalc_library.h"
+#include "app/distributions/sfcore_library.h"
+#include "app/distributions/windows/sampling_progress_window.h"
+#include "app/explorer/windows/axis_options_dialog.h"
+#include "app/express/windows/express_window.h"
+#include "app/groups/windows/derived_structure_dialog.h"
+#include "app/groups/windows/regression_window.h"
+#include "app/interpretation/windows/interpretation_window.h"
+#include "app/mainwindow/about_box.h"
+#include "app/mainwindow/calculator.h"
+#include "app/mainwindow/find_dialog.h"
+#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/manual_windows.h"
+#include "app/mainwindow/notation_dialog.h"
+#include "app/mainwindow/start_dialog.h"
+#include "app/mainwindow/window_model.h"
+#include "app/means/windows/means_window.h"
+#include "app/means/windows/scale_dialog.h"
+#include "app/mixtures/windows/mixture_prior_window.h"
+#include "app/mixtures/windows/sampling_deviation_dialog.h"
+#include "app/output/list_window.h"
+#include "app/output/simple_results_window.h"
+#include "app/planning/windows/kaduni.h"
+#include "app/platform/runtime/library_loader.h"
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/layout_audit.h"
+#include "app/platform/toolkit/settings.h"
+#include "app/platform/toolkit/tab_strip.h"
+#include "app/plotting/windows/curve_list.h"
+#include "app/plotting/windows/legend_editor.h"
+#include "app/plotting/windows/plot_window.h"
+#include "app/plotting/windows/print_options.h"
+#include "app/program_wiring.h"
+#include "app/proportions/windows/dosterk_stats.h"
+#include "app/proportions/windows/predi.h"
+#include "app/proportions/windows/rphi.h"
+#include "app/sampling/samplr_library.h"
+#include "app/sampling/windows/histogram_window.h"
+#include "app/support/casella_limits.h"
+#include "app/support/windows/question_dialog.h"
+#include "app/texts/interface_words.h"
+
+namespace tk = tarvo::tk;
+
+namespace {
+
+bool MappedFacesInstalled() {
+  const QStringList families = QFontDatabase::families();
+  for (const char* face : {"Liberation Sans", "Liberation Serif", "Liberation Mono"})
+    if (!families.contains(face)) return false;
+  return true;
+}
+
+// Audits forms and counts what it printed; a fault seen once in a form and a
+// language is not printed again for its other modes.
+class Audit {
+ public:
+  explicit Audit(QString shots) : shots_(std::move(shots)) {}
+  void form(tk::Form& f, const std::string& mode = {}) {
+    if (!f.Loaded()) return;
+    QApplication::processEvents();
+    const std::string language = Langue == 1 ? "en " : "fr ";
+    const std::string where = language + f.Name() + (mode.empty() ? "" : " [" + mode + "]");
+    if (!shots_.isEmpty() && f.Visible()) {
+      QString file = QString::fromStdString(where).replace(QRegularExpression("[^A-Za-z0-9]+"), "_");
+      if (!f.outer()->grab().save(shots_ + "/" + file + ".png"))
+        std::fprintf(stderr, "layout audit: cannot write the picture of %s\n", where.c_str());
+    }
+    for (const tk::LayoutFault& fault : tk::AuditLayout(f)) {
+      const std::string line = tk::DescribeFault(fault);
+      if (!seen_.insert(language + f.Name() + " " + line).second) continue;
+      std::printf("%s: %s\n", where.c_str(), line.c_str());
+      (fault.kind == tk::LayoutFault::Clipped ? clipped_ : overlapping_)++;
+    }
+    audited_.insert(f.Name());
+  }
+  // A step that fails is reported, not a layout fault; the audit goes on.
+  void step(const std::string& what, const std::function<void()>& act) {
+    try {
+      act();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "layout audit: %s: %s\n", what.c_str(), e.what());
+    } catch (...) {
+      std::fprintf(stderr, "layout audit: %s failed\n", what.c_str());
+    }
+  }
+  int clipped() const { return clipped_; }
+  int overlapping() const { return overlapping_; }
+  size_t forms() const { return audited_.size(); }
+
+ private:
+  QString shots_;
+  std::set<std::string> seen_, audited_;
+  int clipped_ = 0, overlapping_ = 0;
+};
+
+// Modal windows that a step opens are audited and closed as soon as they show,
+// so that no step waits for a user.
+class ModalWatch {
+ public:
+  explicit ModalWatch(Audit& audit) : audit_(audit) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start(20);
+  }
+
+ private:
+  void look() {
+    for (tk::Form* f : tk::LoadedForms())
+      if (f->IsModal() && f->Visible()) {
+        audit_.form(*f, "modal");
+        audit_.step("closing " + f->Name(), [f] {
+          if (!f->Unload()) f->Hide();
+        });
+      }
+  }
+  Audit& audit_;
+  QTimer timer_;
+};
+
+// The controls of a loaded form, as its widgets hold them.
+std::vector<tk::Control*> ControlsOf(tk::Form& f) {
+  std::vector<tk::Control*> controls;
+  if (!f.Loaded()) return controls;
+  for (QWidget* w : f.client()->findChildren<QWidget*>())
+    if (tk::Control* c = tk::ControlOf(w); c && c->widget() == w) controls.push_back(c);
+  return controls;
+}
+
+tk::Form* ActiveChild(frmMdi& main) {
+  QMdiSubWindow* sub = main.mdiArea()->currentSubWindow();
+  return sub ? tk::FormOf(sub->widget()) : nullptr;
+}
+
+void CloseChildren() {
+  for (tk::Form* f : tk::LoadedForms())
+    if (f->Kind() != tk::FormKind::MdiFrame) f->Unload();
+}
+
+// Each option button of the form chosen in turn: the modes and plans that
+// change what the window shows.
+void EveryOption(Audit& audit, tk::Form& f) {
+  for (tk::Control* c : ControlsOf(f)) {
+    auto* option = dynamic_cast<tk::OptionButton*>(c);
+    if (!option || !f.Loaded() || !option->Visible() || !option->Enabled()) continue;
+    const std::string name = option->Name() + (option->Index() >= 0 ? "(" + std::to_string(option->Index()) + ")" : "");
+    audit.step(f.Name() + " " + name, [&] { option->SetValue(true); });
+    audit.form(f, name);
+  }
+}
+
+void MeansModes(Audit& audit, tk::Form& f) {
+  auto* means = dynamic_cast<Quilvar*>(&f);
+  if (!means) return;
+  for (int mode : {1, 2, 6, 7, 8, 11}) {
+    if (!f.Loaded()) return;
+    audit.step("means mode " + std::to_string(mode), [&] { means->Entree(mode).Click(); });
+    audit.form(f, "mode " + std::to_string(mode));
+  }
+}
+
+void Pages(Audit& audit, tk::Form& f) {
+  for (tk::Control* c : ControlsOf(f)) {
+    auto* tabs = dynamic_cast<tk::TabStrip*>(c);
+    if (!tabs || !f.Loaded()) continue;
+    for (int page = 1; page <= tabs->TabCount(); ++page) {
+      audit.step(f.Name() + " page " + std::to_string(page), [&] { tabs->SetSelectedTab(page); });
+      audit.form(f, "page " + std::to_string(page));
+    }
+  }
+}
+
+// The numbered windows of every kind, with their modes and pages.
+void NumberedWindows(Audit& audit, frmMdi& main) {
+  for (const char* kind : {"D", "E", "C", "S", "B", "P", "V", "L", "F", "H"}) {
+    tk::Form* f = nullptr;
+    audit.step(std::string("opening a window of kind ") + kind, [&] {
+      // Data, Zadovud, command and output windows take a number here and are shown by their opener.
+      const std::string k = kind;
+      TableFenetres* table = k == "D" ? &FenetresDonnees : k == "E" ? &FenetresExpress
+                           : k == "C" ? &FenetresCommandes : k == "S" ? &FenetresSorties : nullptr;
+      if (!OuvreNouvelleFenetre(kind, table ? -1 : 0)) return;
+      if (!table) {
+        f = ActiveChild(main);
+        return;
+      }
+      const int n = k == "D" ? NumeroDonnees : k == "E" ? NumeroExpress : k == "C" ? NumeroCommandes : NumeroSortie;
+      f = &(*table)(n);
+      f->Show(0);
+    });
+    if (!f) continue;
+    audit.form(*f);
+    MeansModes(audit, *f);
+    Pages(audit, *f);
+    EveryOption(audit, *f);
+    audit.step("closing the windows", CloseChildren);
+  }
+  // The coverage window of each model, and the tutor windows, from the menus.
+  for (int model = 1; model <= 4; ++model) {
+    audit.step("coverage model " + std::to_string(model), [&] { main.MenuCouvertureModele(model).Click(); });
+    if (tk::Form* f = ActiveChild(main)) {
+      audit.form(*f, "model " + std::to_string(model));
+      EveryOption(audit, *f);
+    }
+    audit.step("closing the windows", CloseChildren);
+  }
+  for (int tutor = 1; tutor <= 5; ++tutor) {
+    audit.step("tutor window " + std::to_string(tutor), [&] { main.MenuDidac(tutor).Click(); });
+    if (tk::Form* f = ActiveChild(main)) {
+      audit.form(*f, "tutor " + std::to_string(tutor));
+      EveryOption(audit, *f);
+    }
+    audit.step("closing the windows", CloseChildren);
+  }
+}
+
+// The windows of which the program has one, each shown as it is designed.
+// The start dialog's language buttons switch the program's language: it is
+// set back after each window.
+void SingleWindows(Audit& audit, frmMdi& main, int language) {
+  const std::function<tk::Form&()> windows[] = {
+      [] () -> tk::Form& { return DialogueAstuces(); },
+      [] () -> tk::Form& { return DialogueApropos(); },
+      [] () -> tk::Form& { return DialogueNotations(); },
+      [] () -> tk::Form& { return Calculatrice(); },
+      [] () -> tk::Form& { return Recherche(); },
+      [] () -> tk::Form& { return Internet(); },
+      [] () -> tk::Form& { return SortieSimple(); },
+      [] () -> tk::Form& { return ListeGene(); },
+      [] () -> tk::Form& { return FeuilleDensite(); },
+      [] () -> tk::Form& { return FeuilleImpression(); },
+      [] () -> tk::Form& { return FeuilleListeDis(); },
+      [] () -> tk::Form& { return FeuilleEtiquettes(); },
+      [] () -> tk::Form& { return FeuilleKaduni(); },
+      [] () -> tk::Form& { return FenetrePIF(); },
+      [] () -> tk::Form& { return DialogueEchelle(); },
+      [] () -> tk::Form& { return FenetrePrediction(); },
+      [] () -> tk::Form& { return FenetreLimites(); },
+      [] () -> tk::Form& { return FenetreStatistiques(); },
+      [] () -> tk::Form& { return FeuilleMelangeProp(); },
+      [] () -> tk::Form& { return FeuilleMelangeMoyenne(); },
+      [] () -> tk::Form& { return FeuillePoissonStrate(); },
+      [] () -> tk::Form& { return FeuilleEchantillonsDensite(); },
+      [] () -> tk::Form& { return FenetreRegression(); },
+      [] () -> tk::Form& { return DialoguePlan(); },
+      [] () -> tk::Form& { return FenetreImport(); },
+      [] () -> tk::Form& { return FenetreTirages(); },
+      [] () -> tk::Form& { return OrviqueOptions(); },
+      [] () -> tk::Form& { return Dialogue(); },
+      [] () -> tk::Form& { return AfficheMessage(); },
+  };
+  for (const auto& window : windows) {
+    tk::Form* f = nullptr;
+    audit.step("a single window", [&] {
+      f = &window();
+      f->Show(0);
+    });
+    // A window that closes itself at once, for want of what it shows, is not looked at.
+    if (!f || !f->Loaded()) continue;
+    audit.form(*f);
+    Pages(audit, *f);
+    EveryOption(audit, *f);
+    audit.step("closing " + f->Name(), [&] { f->Unload(); });
+    if (Langue != language) audit.step("language again", [&] { main.MenuLangue(language).Click(); });
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Line by line, so that what was found is kept whatever becomes of the run.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList arguments = app.arguments();
+  const bool requireFonts = arguments.contains("--require-fonts");
+  const qsizetype shotsAt = arguments.indexOf("--shots");
+  const QString shots = shotsAt > 0 && shotsAt + 1 < arguments.size() ? arguments[shotsAt + 1] : QString();
+  if (!MappedFacesInstalled()) {
+    std::printf("layout: Liberation Sans, Serif and Mono are not installed (Debian fonts-liberation2)\n");
+    if (requireFonts) return 77;
+  }
+  // A settings store and a working folder of the audit's own, and the
+  // libraries of the build beside the folder of this program.
+  QTemporaryDir settings, work;
+  tk::SetSettingsFolder(settings.path().toStdString());
+  qputenv("TARVO_WORKDIR", work.path().toUtf8());
+  const std::string bin = tarvo::ProgramFolder() + "/..";
+  SetElemfnFolder(bin);
+  SetSfcoreFolder(bin);
+  SetPoiscalcFolder(bin);
+  SetNratcalcFolder(bin);
+  SetBinci2Folder(bin);
+  SetSamplrFolder(bin);
+  tk::testing::SetUnattended(true);
+
+  InstalleProgramme();
+  Audit audit(shots);
+  frmMdi main;
+  // The start dialog in the language it opens in, then run.
+  QTimer::singleShot(0, [&] {
+    Astuces& start = DialogueAstuces();
+    audit.form(start);
+    start.BoutonOK.Click();
+  });
+  main.Load();
+  if (!main.Loaded()) {
+    std::fprintf(stderr, "layout audit: the main window did not open\n");
+    return 2;
+  }
+  ModalWatch watch(audit);
+  for (int language : {0, 1}) {
+    audit.step("closing the windows", CloseChildren);
+    audit.step("language " + std::to_string(language), [&] { main.MenuLangue(language).Click(); });
+    audit.form(main);
+    NumberedWindows(audit, main);
+    SingleWindows(audit, main, language);
+  }
+  audit.step("closing the windows", CloseChildren);
+  std::printf("layout: %d clipped, %d overlapping\n", audit.clipped(), audit.overlapping());
+  std::fprintf(stderr, "layout audit: %zu forms looked at\n", audit.forms());
+  std::fflush(stdout);
+  // A window that refused to close (it asks to save what it holds) stays in
+  // its kind's table, which outlives the application object: the run ends here.
+  std::_Exit(audit.clipped() + audit.overlapping() == 0 ? 0 : 1);
+}

@@ -1,0 +1,63 @@
+// How a caption sits in its control: the room the control gives its text,
+// whether the text is drawn whole there, and the smaller size or the elided
+// text that a caption too long for its designed control is drawn with.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QFontMetrics;
+class QPushButton;
+class QWidget;
+
+namespace tarvo::tk {
+
+// The smallest size a caption is drawn at before it is elided.
+constexpr double kSmallestCaptionPoints = 7.0;
+
+struct CaptionPlace {
+  bool whole = true;  // the text fits its room
+  QRect drawn;        // the extent of the drawn text, in the widget's coordinates, within the widget
+  int needed = 0;     // pixels the text takes across
+  int room = 0;       // pixels the control gives it
+};
+
+// Where `text` is drawn in `w` (a label, button, check box, option button or
+// frame) in `font`; an empty place for other widgets and for empty text.
+CaptionPlace PlaceCaption(const QWidget& w, const QFont& font, const QString& text);
+
+struct FittedCaption {
+  QFont font;
+  QString shown;
+  bool whole = true;
+};
+
+// The designed font when the text fits w, else the same face at the largest
+// size down to 7 points that fits, else the designed font with the text elided.
+FittedCaption FitCaption(const QWidget& w, const QFont& design, const QString& text);
+
+// Shows `text`, a control's whole caption, in its widget (label, button, check
+// box, option button or frame) fitted as FitCaption says. `design` is the
+// control's font; `accelerators`: "&" marks an access key, as buttons show it;
+// `sized`: the control takes the size of its caption, so keeps its font;
+// `ownTip`: the control's own tooltip, which an elided caption shows only
+// when it is empty.
+void ShowCaption(QWidget& w, const QFont& design, const QString& text, bool accelerators, bool sized,
+                 const QString& ownTip);
+// The caption shown again after the widget changed its size.
+void RefitCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip);
+// The whole caption last shown by ShowCaption, empty for none.
+QString WholeCaption(const QWidget& w);
+// The tooltip the widget shows with the control's own tooltip `ownTip`.
+QString CaptionTip(const QWidget& w, const QString& ownTip);
+// A command button's shown caption broken onto lines for its present width.
+void WrapButtonCaption(QPushButton& b);
+
+// The pixels across that a command button leaves for its caption.
+int ButtonCaptionRoom(const QPushButton& b);
+// A caption that is wider than `width` broken at blanks onto more lines, as
+// the original buttons do; explicit line breaks stay.
+QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width);
+
+}  // namespace tarvo::tk

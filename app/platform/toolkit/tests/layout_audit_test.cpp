@@ -1,0 +1,147 @@
+#include <QFontMetrics>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include "app/platform/toolkit/caption_fit.h"
+#include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/layout_audit.h"
+#include "app/platform/toolkit/text.h"
+
+namespace tarvo::tk {
+namespace {
+
+// Pixels across `text` takes in the labels' face at `points`.
+int Advance(const QString& text, double points) {
+  FontSpec spec;
+  spec.size = points;
+  return QFontMetrics(ToQFont(spec)).horizontalAdvance(text);
+}
+
+// A caption of "m"s wider than `pixels` even at the smallest size.
+std::string TooLong(int pixels) {
+  QString text = "m";
+  while (Advance(text, kSmallestCaptionPoints) <= pixels) text += "m";
+  return S(text);
+}
+
+// Captions measured in whatever face the machine has: one that fits, one that
+// does not even at 7 points, and two that are drawn over each other.
+class AuditedForm : public Form {
+ public:
+  AuditedForm() : Form("FAudit") {}
+  Label Fits{this, "Fits"};
+  Label Cut{this, "Cut"};
+  Label First{this, "First"};
+  CheckBox Second{this, "Second"};
+  CommandButton Cover{this, "Cover"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 9000, 4000);
+    const int width = 80;
+    Fits.Move(0, 0, width * kTwipsPerPixel, 300);
+    Fits.SetCaption("ab");
+    Cut.SetCaption(TooLong(width));
+    Cut.Move(0, 600, width * kTwipsPerPixel, 300);
+    // Wider than any check box's indicator: runs into the box's text.
+    First.Move(0, 1200, 3000, 300);
+    First.SetCaption(TooLong(60));
+    Second.Move(0, 1200, 3000, 300);
+    Second.SetCaption("&ab");
+    Cover.Move(6000, 3000, 300, 300);
+  }
+};
+
+TEST(LayoutAudit, ReportsCutCaptionsAndCaptionsDrawnOverEachOther) {
+  AuditedForm f;
+  f.Load();
+  const auto faults = AuditLayout(f);
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Clipped);
+  EXPECT_EQ(faults[0].control, "Cut");
+  EXPECT_GT(faults[0].needed, faults[0].room);
+  EXPECT_EQ(faults[1].kind, LayoutFault::Overlapping);
+  EXPECT_EQ(faults[1].control, "First");
+  EXPECT_EQ(faults[1].other, "Second");
+  const std::string expected = "overlapping First \"" + f.First.Caption() + "\" and Second \"&ab\" at (";
+  EXPECT_EQ(DescribeFault(faults[1]).rfind(expected, 0), 0u);
+
+  // Moved apart, the two captions no longer meet; a hidden caption is not looked at.
+  f.Second.SetTop(2000);
+  f.Cut.SetVisible(false);
+  EXPECT_TRUE(AuditLayout(f).empty());
+
+  // A button drawn over both captions hides them whole: they are not seen to overlap.
+  f.Second.SetTop(1200);
+  ASSERT_EQ(AuditLayout(f).size(), 1u);
+  f.Cover.Move(0, 1100, 3200, 500);
+  EXPECT_TRUE(AuditLayout(f).empty());
+}
+
+TEST(LayoutAudit, TextRectanglesFollowAlignmentNotTheWholeControl) {
+  AuditedForm f;
+  f.Load();
+  f.Cut.SetVisible(false);
+  // Two wide labels on one line, the first's text at its left, the second's at its right.
+  f.First.Move(0, 1200, 6000, 300);
+  f.Second.SetVisible(false);
+  f.Fits.Move(0, 1200, 6000, 300);
+  f.Fits.SetAlignment(vbRightJustify);
+  EXPECT_TRUE(AuditLayout(f).empty());
+  f.Fits.SetAlignment(vbLeftJustify);
+  EXPECT_EQ(AuditLayout(f).size(), 1u);
+}
+
+class FittedForm : public Form {
+ public:
+  FittedForm() : Form("FFit") {}
+  Label Caption{this, "Caption"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 6000, 2000);
+    Caption.Move(0, 0, 3000, 300);
+  }
+};
+
+TEST(CaptionFitting, SmallerSizeThenElidedWithTheWholeTextAsTooltip) {
+  FittedForm f;
+  f.Load();
+  const QString text = "observations of the sample";
+  const int designed = Advance(text, f.Caption.FontSize()), smallest = Advance(text, kSmallestCaptionPoints);
+  ASSERT_LT(smallest + 2, designed) << "the face does not scale";
+
+  // Room between the two widths: drawn whole at a smaller size.
+  f.Caption.SetWidth((smallest + designed) / 2 * kTwipsPerPixel);
+  f.Caption.SetCaption(S(text));
+  auto* label = static_cast<QLabel*>(f.Caption.widget());
+  EXPECT_EQ(label->text(), text);
+  EXPECT_LT(label->font().pointSizeF(), f.Caption.FontSize());
+  EXPECT_GE(label->font().pointSizeF(), kSmallestCaptionPoints);
+  EXPECT_TRUE(PlaceCaption(*label, label->font(), text).whole);
+  EXPECT_TRUE(label->toolTip().isEmpty());
+  EXPECT_EQ(f.Caption.Caption(), S(text));
+
+  // Narrowed below the smallest size's width: elided, the whole text in the tooltip.
+  f.Caption.SetWidth((smallest - 10) * kTwipsPerPixel);
+  EXPECT_NE(label->text(), text);
+  EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+  EXPECT_EQ(label->font().pointSizeF(), f.Caption.FontSize());
+  EXPECT_EQ(label->toolTip(), text);
+  EXPECT_EQ(f.Caption.Caption(), S(text));
+  ASSERT_EQ(AuditLayout(f).size(), 1u);
+
+  // A tooltip of the program's own stays; widened again, the caption is whole at its designed size.
+  f.Caption.SetToolTipText("own");
+  EXPECT_EQ(label->toolTip(), "own");
+  f.Caption.SetToolTipText("");
+  f.Caption.SetWidth((designed + 4) * kTwipsPerPixel);
+  EXPECT_EQ(label->text(), text);
+  EXPECT_EQ(label->font().pointSizeF(), f.Caption.FontSize());
+  EXPECT_TRUE(label->toolTip().isEmpty());
+  EXPECT_TRUE(AuditLayout(f).empty());
+}
+
+}  // namespace
+}  // namespace tarvo::tk
