@@ -20,10 +20,14 @@ struct OptionsConversion {
   // they are all ticked on return.
   std::vector<bool> objetsCoches;
   bool supprimeNonNumeriques = true;  // CaseObjetsNonNum
+  // Past this size the converted text is refused (WorkbookError).
+  int64_t texteMaximal = int64_t{256} << 20;
 };
 
 // The text of the data file (lines ended by CR LF), or nothing when every
-// record would be skipped by the leading records.
-std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& options);
+// record would be skipped by the leading records. In time and memory it costs
+// the cells that exist and the lines it writes; progress as for the readers.
+std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& options,
+                                          const WorkbookProgress& progress = {});
 
 }  // namespace tarvo::data
