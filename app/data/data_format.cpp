@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/file_replacement.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 
@@ -168,14 +170,7 @@ std::string FinsDeLigneCrLf(std::string_view text) {
 }
 
 std::string LitTexteDonnees(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) vb::Raise(vb::err::FileNotFound, path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) vb::Raise(vb::err::PathFileAccess, path);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) vb::Raise(vb::err::PathFileAccess, path);
-  return FinsDeLigneCrLf(vb::DecodeFileText(bytes.str()));
+  return FinsDeLigneCrLf(vb::DecodeFileText(vb::ReadFileBytes(path)));
 }
 
 bool EncodableWindows1252(std::string_view utf8) {
@@ -185,14 +180,8 @@ bool EncodableWindows1252(std::string_view utf8) {
 bool EcritTexteDonnees(const std::string& path, std::string_view text) {
   if (!EncodableWindows1252(text)) return false;
   const std::string bytes = vb::ToWindows1252(FinsDeLigneCrLf(text));
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) vb::Raise(vb::err::PathNotFound, path);
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) vb::Raise(vb::err::PathFileAccess, path);
+  std::string pattern;
+  const int fd = vb::CreateBeside(path, pattern);
   bool written = true;
   for (size_t done = 0; written && done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -202,21 +191,10 @@ bool EcritTexteDonnees(const std::string& path, std::string_view text) {
   }
   if (::fsync(fd) != 0) written = false;
   if (::close(fd) != 0) written = false;
-  // A new file gets the permissions a plain create would give it; a replaced one keeps its own.
-  struct stat old {};
-  mode_t mode;
-  if (::stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (written) written = ::chmod(pattern.c_str(), mode) == 0;
-  if (written) written = std::rename(pattern.c_str(), path.c_str()) == 0;
   if (!written) {
     std::remove(pattern.c_str());
     vb::Raise(vb::err::PathFileAccess, path);
   }
+  vb::ReplaceWith(pattern, path);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "app/support/dos_text.h"
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/text_loading.h"
 #include "app/support/windows/window_helpers.h"
@@ -44,11 +45,14 @@ void ConvertitFichierDos(const std::string& source, const std::string& target) {
     start = end + 1;
     if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) vb::Raise(vb::err::PathFileAccess, target);
-  out << vb::ToWindows1252(converted);
-  out.close();
-  if (!out) vb::Raise(vb::err::PathFileAccess, target);
+  const std::string bytes = vb::ToWindows1252(converted);
+  const int error = RemplaceFichierEntier(target, [&](const std::string& nouveau) {
+    std::ofstream out(nouveau, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    if (!out) vb::Raise(vb::err::PathFileAccess, target);
+  });
+  if (error != 0) vb::Raise(error, target);
 }
 
 // The text before the conversion and the converted text go to two files, so
@@ -70,6 +74,7 @@ void MenuConvertirSortie_Click() {
     if (ChargeFichierTexte(*out, avant) != -1) AfficheMessageFichier(539, 22, "", "\"");
     return;
   } catch (...) {
+    SignaleErreurCapturee();
   }
   tk::SetMousePointer(tk::vbDefault);
   SupprimeFichier(avant);
