@@ -15,7 +15,6 @@
 #include "app/support/dos_text.h"
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
-#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/text_loading.h"
 #include "app/support/windows/window_helpers.h"
@@ -45,10 +44,10 @@ void ConvertitFichierDos(const std::string& source, const std::string& target) {
     start = end + 1;
     if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
-  const std::string bytes = vb::ToWindows1252(converted);
+  const std::string octets = vb::ToWindows1252(converted);
   const int error = RemplaceFichierEntier(target, [&](const std::string& nouveau) {
     std::ofstream out(nouveau, std::ios::binary | std::ios::trunc);
-    out << bytes;
+    out << octets;
     out.close();
     if (!out) vb::Raise(vb::err::PathFileAccess, target);
   });
@@ -74,7 +73,7 @@ void MenuConvertirSortie_Click() {
     if (ChargeFichierTexte(*out, avant) != -1) AfficheMessageFichier(539, 22, "", "\"");
     return;
   } catch (...) {
-    SignaleErreurCapturee();
+    // Every failure is said below ("unable to convert").
   }
   tk::SetMousePointer(tk::vbDefault);
   SupprimeFichier(avant);

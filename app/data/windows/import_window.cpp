@@ -256,6 +256,8 @@ void KDVDataBase::Ouvrir() {
     BoutonImporter.SetEnabled(true);
     tk::SetMousePointer(tk::vbDefault);
   } catch (...) {
+    // A table that cannot be shown leaves the grid hidden, without a message
+    // (a stop in the progress window too).
     tk::SetMousePointer(tk::vbDefault);
   }
 }
