@@ -4,7 +4,9 @@
 #include <iterator>
 #include <vector>
 
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/support/file_operations.h"
@@ -94,10 +96,13 @@ std::string CheminFichierDonnees(std::string_view name) {
 
 LectureDonnees LitLignesDonnees(const std::string& path) {
   LectureDonnees r;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return r;
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return r;
+  std::string bytes;
+  try {
+    bytes = vb::ReadFileBytes(path);
+  } catch (const vb::RuntimeError& e) {
+    r.erreur = e.number();
+    return r;
+  }
   const std::string text = vb::DecodeFileText(bytes);
   size_t from = 0;
   bool first = true;

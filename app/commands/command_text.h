@@ -30,6 +30,7 @@ std::string CheminFichierDonnees(std::string_view name);
 // non-empty lines joined with CR LF, and what the reading saw.
 struct LectureDonnees {
   bool lu = false;          // the file could be opened and read
+  int erreur = 0;           // else the run-time error of the reading (75 for a device ...)
   std::string premiereLigne;
   std::string texte;
   bool tabulations = false;  // some line holds a tab

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/file_replacement.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 
@@ -20,10 +22,15 @@ std::string Trimmed(std::string_view s) {
   return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
-std::string Replaced(std::string text, std::string_view sought, std::string_view replacement) {
-  for (size_t at = 0; (at = text.find(sought, at)) != std::string::npos; at += replacement.size())
-    text.replace(at, sought.size(), replacement);
-  return text;
+// Built anew rather than replaced in place, so that a line of many doubled
+// apostrophes costs its length, not its length squared.
+std::string Replaced(const std::string& text, std::string_view sought, std::string_view replacement) {
+  std::string out;
+  out.reserve(text.size());
+  size_t from = 0;
+  for (size_t at; (at = text.find(sought, from)) != std::string::npos; from = at + sought.size())
+    out.append(text, from, at - from).append(replacement);
+  return out.append(text, from, std::string::npos);
 }
 
 // CR becomes a blank, LF goes, tabs and commas become blanks, runs of blanks one blank.
@@ -61,15 +68,22 @@ void Chaine_Objets(std::string& Chaine, int16_t CDebut, int16_t& Nombre, int16_t
     return;
   }
   Chaine = Normalised(Chaine);
-  int i = CDebut == 0 ? 1 : CDebut;
+  // Positions in a wide type: the last one must still fit the 16-bit count.
+  int32_t i = CDebut == 0 ? 1 : CDebut;
   std::string marker;
   auto store = [&](std::string field) {
-    if (!marker.empty()) field = Replaced(std::move(field), marker, "''");
+    if (!marker.empty()) field = Replaced(field, marker, "''");
     field = Trimmed(field);
-    if (field.empty() || i < 1) return;
+    if (field.empty() || i < 1) return true;
+    if (i > INT16_MAX) return false;
     TypesObjets.resize(size_t(i));
     TypesObjets[size_t(i - 1)] = std::move(field);
     ++i;
+    return true;
+  };
+  const auto tooMany = [&] {
+    Erreur = -1;
+    avis = AvisDecoupage::ErreurDonnees;
   };
 
   const bool quoted = Chaine.find('\'') != std::string::npos;
@@ -85,10 +99,13 @@ void Chaine_Objets(std::string& Chaine, int16_t CDebut, int16_t& Nombre, int16_t
   // Positions from 0; a field that starts with an apostrophe and has a blank
   // somewhere after it runs to the next apostrophe; the character after that
   // (normally the separating blank) is skipped.
-  size_t p = 0;
+  // The next apostrophe and blank are searched again only once passed, so
+  // that the line is read in one sweep.
+  size_t p = 0, a = 0, b = 0;
+  bool aKnown = false, bKnown = false;
   while (p < line.size()) {
-    const size_t a = line.find('\'', p);
-    const size_t b = line.find(' ', p);
+    if (!aKnown || (a != std::string::npos && a < p)) a = line.find('\'', p), aKnown = true;
+    if (!bKnown || (b != std::string::npos && b < p)) b = line.find(' ', p), bKnown = true;
     if (a != std::string::npos && b != std::string::npos && b > a) {
       const size_t c = line.find('\'', a + 1);
       if (c == std::string::npos) {
@@ -96,13 +113,13 @@ void Chaine_Objets(std::string& Chaine, int16_t CDebut, int16_t& Nombre, int16_t
         avis = AvisDecoupage::ApostrophesNonEquilibrees;
         return;
       }
-      store(line.substr(a, c - a + 1));
+      if (!store(line.substr(a, c - a + 1))) return tooMany();
       p = c + 2;
     } else if (b == std::string::npos) {
-      store(line.substr(p));
+      if (!store(line.substr(p))) return tooMany();
       break;
     } else {
-      store(line.substr(p, b - p));
+      if (!store(line.substr(p, b - p))) return tooMany();
       p = b + 1;
     }
   }
@@ -123,8 +140,11 @@ SujetsLus LitSujets(std::string_view texte, int n) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     int16_t nombre = f, erreur = 0;
     AvisDecoupage avis;
-    // Past 32767 fields the positions would wrap: such a line is left out.
-    if (f >= 32767) continue;
+    // A subject of more fields than a 16-bit count holds: the line is refused, and said.
+    if (f >= INT16_MAX) {
+      lus.avis.push_back(AvisDecoupage::ErreurDonnees);
+      continue;
+    }
     Chaine_Objets(line, int16_t(f + 1), nombre, erreur, fields, avis);
     if (avis != AvisDecoupage::Aucun) lus.avis.push_back(avis);
     if (erreur != 0) continue;
@@ -150,14 +170,7 @@ std::string FinsDeLigneCrLf(std::string_view text) {
 }
 
 std::string LitTexteDonnees(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) vb::Raise(vb::err::FileNotFound, path);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) vb::Raise(vb::err::PathFileAccess, path);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) vb::Raise(vb::err::PathFileAccess, path);
-  return FinsDeLigneCrLf(vb::DecodeFileText(bytes.str()));
+  return FinsDeLigneCrLf(vb::DecodeFileText(vb::ReadFileBytes(path)));
 }
 
 bool EncodableWindows1252(std::string_view utf8) {
@@ -167,14 +180,8 @@ bool EncodableWindows1252(std::string_view utf8) {
 bool EcritTexteDonnees(const std::string& path, std::string_view text) {
   if (!EncodableWindows1252(text)) return false;
   const std::string bytes = vb::ToWindows1252(FinsDeLigneCrLf(text));
-  namespace fs = std::filesystem;
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) vb::Raise(vb::err::PathNotFound, path);
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = mkstemp(pattern.data());
-  if (fd < 0) vb::Raise(vb::err::PathFileAccess, path);
+  std::string pattern;
+  const int fd = vb::CreateBeside(path, pattern);
   bool written = true;
   for (size_t done = 0; written && done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -184,21 +191,10 @@ bool EcritTexteDonnees(const std::string& path, std::string_view text) {
   }
   if (::fsync(fd) != 0) written = false;
   if (::close(fd) != 0) written = false;
-  // A new file gets the permissions a plain create would give it; a replaced one keeps its own.
-  struct stat old {};
-  mode_t mode;
-  if (::stat(path.c_str(), &old) == 0) {
-    mode = old.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  if (written) written = ::chmod(pattern.c_str(), mode) == 0;
-  if (written) written = std::rename(pattern.c_str(), path.c_str()) == 0;
   if (!written) {
     std::remove(pattern.c_str());
     vb::Raise(vb::err::PathFileAccess, path);
   }
+  vb::ReplaceWith(pattern, path);
   return true;
 }

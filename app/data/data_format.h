@@ -18,13 +18,15 @@ inline constexpr int16_t MessageApostrophes = 888;
 // counts as 1; position k is element k - 1). Chaine is replaced by its trimmed
 // form with every run of blanks, commas, tabs and line ends made one blank.
 // Nombre becomes the last position stored. Erreur is written only on failure:
-// 1 for a blank line (nothing else changes), -1 with an avis to show.
+// 1 for a blank line (nothing else changes), -1 with an avis to show (also
+// past position 32767, the fields before it kept). Linear in the line's length.
 void Chaine_Objets(std::string& Chaine, int16_t CDebut, int16_t& Nombre, int16_t& Erreur,
                    std::vector<std::string>& TypesObjets, AvisDecoupage& avis);
 
 // Subjects of n fields: each starts on a new line and takes as many lines as it
 // needs; fields beyond n on its last line are dropped, an incomplete last subject
-// too. A line the splitter refuses adds nothing; its avis is kept in order.
+// too. A line the splitter refuses adds nothing; its avis is kept in order (a
+// subject that would pass 32767 fields refuses its further lines the same way).
 struct SujetsLus {
   std::vector<std::vector<std::string>> sujets;
   std::vector<AvisDecoupage> avis;

@@ -167,6 +167,7 @@ bool EcritDonneesGroupes(const std::string& path, const std::vector<std::string>
     EcritDataExpress(sortie, int(textes.size()), O, path, dateTitre);
     sortie.Ferme(express);
   } catch (...) {
+    // The data are saved; a companion file that cannot be written is left out.
   }
   return true;
 }

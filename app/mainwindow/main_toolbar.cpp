@@ -213,6 +213,7 @@ void BoutonOutils_Click(frmMdi& f, int index) {
   try {
     Dispatche(f, index);
   } catch (...) {
+    // Skipped on purpose, as a menu step is: the window a button opens reports its own failures.
   }
   // One exit for every path, a failed handler's included.
   tk::SetMousePointer(tk::vbDefault);

@@ -203,6 +203,7 @@ void BullesOutils(frmMdi& f) {
     try {
       f.Outils.Buttons(b.index).SetToolTipText(text);
     } catch (...) {
+      // A button this toolbar does not hold keeps no tooltip.
     }
   }
 }

@@ -30,5 +30,6 @@ void EtapeMenu(F step) {
   try {
     step();
   } catch (...) {
+    // Skipped on purpose: a failing step of a menu handler leaves the next ones to run.
   }
 }

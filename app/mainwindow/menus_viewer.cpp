@@ -44,11 +44,14 @@ void ConvertitFichierDos(const std::string& source, const std::string& target) {
     start = end + 1;
     if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
   }
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  if (!out) vb::Raise(vb::err::PathFileAccess, target);
-  out << vb::ToWindows1252(converted);
-  out.close();
-  if (!out) vb::Raise(vb::err::PathFileAccess, target);
+  const std::string octets = vb::ToWindows1252(converted);
+  const int error = RemplaceFichierEntier(target, [&](const std::string& nouveau) {
+    std::ofstream out(nouveau, std::ios::binary | std::ios::trunc);
+    out << octets;
+    out.close();
+    if (!out) vb::Raise(vb::err::PathFileAccess, target);
+  });
+  if (error != 0) vb::Raise(error, target);
 }
 
 // The text before the conversion and the converted text go to two files, so
@@ -70,6 +73,7 @@ void MenuConvertirSortie_Click() {
     if (ChargeFichierTexte(*out, avant) != -1) AfficheMessageFichier(539, 22, "", "\"");
     return;
   } catch (...) {
+    // Every failure is said below ("unable to convert").
   }
   tk::SetMousePointer(tk::vbDefault);
   SupprimeFichier(avant);

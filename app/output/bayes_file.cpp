@@ -19,6 +19,7 @@ class FichierLu {
     try {
       vb::Close(number_);
     } catch (...) {
+      // A destructor may not throw; the number was open, its close only frees it.
     }
   }
   FichierLu(const FichierLu&) = delete;

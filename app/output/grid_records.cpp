@@ -23,6 +23,7 @@ class FichierOuvert {
     try {
       vb::Close(number_);
     } catch (...) {
+      // A destructor may not throw; the number was open, its close only frees it.
     }
   }
   FichierOuvert(const FichierOuvert&) = delete;

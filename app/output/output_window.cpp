@@ -513,6 +513,7 @@ void Sortie::ParcourtBayes() {
     for (const std::string& entree : scan.entrees) VaDistribution.AddItem(entree);
     DistributionImposee = false;
   } catch (...) {
+    // A Bayes-results file that cannot be scanned gives an empty list of distributions.
   }
 }
 
@@ -563,6 +564,7 @@ int16_t Sortie::ChercheErreurLog(std::string& QAvertissements, std::string& QErr
     erreurs = ChercheErreurs(Utf16(TexteMessages.Text()));
     for (const Plage& p : erreurs.couleurs) Colore(p.debut, p.fin, tk::RGB(128, 64, 0), TexteMessages);
   } catch (...) {
+    // Colouring is a display step: the messages stay readable without it.
   }
   retire(u"{", u"}");
   EtapeSansErreur([&] {

@@ -129,6 +129,7 @@ void AjouteTexteResultats(tk::Form& window, const std::string& text) {
     old = results.Texte.Text();
     separator = !Trim(old).empty();
   } catch (...) {
+    // A window without text yet gets no separating line.
   }
   EtapeSansErreur([&] { results.Texte.SetText(old + (separator ? SautLigne : std::string()) + text); });
   EtapeSansErreur([&] { results.ZOrder(1); });

@@ -23,5 +23,6 @@ void PlaceValeurAbscisse(int16_t Efface, tarvo::tk::Surface& Image, double Valeu
     Image.SetCurrentY(0.3 * Image.TextHeight("0"));
     Image.Print(s);
   } catch (...) {
+    // A value that cannot be drawn is left out; the drawing goes on.
   }
 }

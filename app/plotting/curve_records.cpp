@@ -81,6 +81,7 @@ class FichierLu {
     try {
       vb::Close(numero_);
     } catch (...) {
+      // A destructor may not throw; the number was open, its close only frees it.
     }
   }
   FichierLu(const FichierLu&) = delete;
@@ -149,10 +150,11 @@ bool EcritFichierCourbes(const std::string& chemin, const std::string& source, c
   std::string octets;
   std::error_code ec;
   if (!source.empty() && std::filesystem::exists(source, ec)) {
-    std::ifstream in(source, std::ios::binary);
-    if (!in) return false;
-    octets.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
+    try {
+      octets = vb::ReadFileBytes(source);
+    } catch (const vb::RuntimeError&) {
+      return false;  // the caller says the file cannot be written
+    }
   }
   if (e) octets += vb::ToWindows1252(TexteEnregistrement(*e));
   return EcritFichierEntier(chemin, octets);

@@ -291,6 +291,7 @@ int16_t ImprimeDensite(int16_t DisDiscrete, int16_t DensRepartition, int16_t Epa
     try {
       p.EndDoc();
     } catch (...) {
+      // The document is ended as far as the printer allows; the error is said below.
     }
   }
   AfficheErreurExecution(erreur);

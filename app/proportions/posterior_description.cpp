@@ -21,6 +21,7 @@ void Instruction(F step) {
   try {
     step();
   } catch (...) {
+    // Skipped on purpose: a statement that fails is left out, the others stand.
   }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/platform/runtime/file_replacement.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -64,16 +65,16 @@ bool IsRegularFile(const std::string& path) {
 // Copies through a temporary file beside the target, renamed over it at the end,
 // so that a failed copy never leaves a half-written target.
 bool CopyReplacing(const std::string& source, const std::string& target, int& error) {
-  std::string temporary = target + ".tarvo-copy";
-  std::error_code ec;
-  if (!fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec)) {
-    error = ec.value();
-    fs::remove(temporary, ec);
-    return false;
-  }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    error = errno;
-    fs::remove(temporary, ec);
+  try {
+    const vb::PathBeside temporary(target);
+    std::error_code ec;
+    if (!fs::copy_file(source, temporary.path(), ec)) {
+      error = ec.value();
+      return false;
+    }
+    vb::ReplaceWith(temporary.path(), target);
+  } catch (const vb::RuntimeError& e) {
+    error = e.number();
     return false;
   }
   return true;
@@ -179,22 +180,18 @@ void DeplaceFichier(std::string_view source, std::string_view target) {
 }
 
 int RemplaceFichierEntier(const std::string& path, const std::function<void(const std::string& newPath)>& write) {
-  const std::string nouveau = path + ".tarvo-new";
-  int erreur = 0;
   try {
-    write(nouveau);
-    DeplaceFichier(nouveau, path);
-    if (!std::filesystem::exists(path) || std::filesystem::exists(nouveau)) erreur = vb::err::PathFileAccess;
-  } catch (const vb::RuntimeError& e) {
-    erreur = e.number();
-  } catch (...) {
-    erreur = vb::err::PathFileAccess;
-  }
-  if (erreur != 0) {
+    const vb::PathBeside nouveau(path);
+    write(nouveau.path());
     std::error_code ec;
-    std::filesystem::remove(nouveau, ec);
+    if (!std::filesystem::is_regular_file(nouveau.path(), ec)) return vb::err::PathFileAccess;
+    vb::ReplaceWith(nouveau.path(), path);
+  } catch (const vb::RuntimeError& e) {
+    return e.number();
+  } catch (...) {
+    return vb::err::PathFileAccess;  // a writer's own failure: the old file stays
   }
-  return erreur;
+  return 0;
 }
 
 void CopieDeSecours(std::string_view path) {

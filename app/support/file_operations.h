@@ -33,8 +33,9 @@ bool ChangeDossierCourant(std::string_view folder);
 void CopieFichier(std::string_view source, std::string_view target, int16_t deleteSource);
 // Moves source onto target by an atomic rename: a failed move leaves the target as it was.
 void DeplaceFichier(std::string_view source, std::string_view target);
-// Has write fill "<path>.tarvo-new", which then replaces path, so that a failed
-// write leaves the old file whole and no partial one. Returns 0, or the
+// Has write make a new file beside path (in a private folder of an
+// unpredictable name), which then replaces path with path's permissions, so that a
+// failed write leaves the old file whole and no partial one. Returns 0, or the
 // run-time error number of the failure (75 when it has none).
 int RemplaceFichierEntier(const std::string& path, const std::function<void(const std::string& newPath)>& write);
 // Copies an existing file to MotSecours in upper case with the file's extension,

@@ -132,7 +132,9 @@ void AllocateArray(std::vector<T>& v, std::int64_t n, const T& fill, std::string
     StopForMemory(tag);
   }
   try {
-    if (n < 0 || n > std::int64_t{1} << 40) throw std::bad_alloc();
+    // Past 2 GB the request is taken as exhausted memory: the system would
+    // grant it lazily and the run would end in swapping, not in a message.
+    if (n < 0 || n > (std::int64_t{1} << 31) / std::int64_t(sizeof(T))) throw std::bad_alloc();
     std::vector<T> fresh(static_cast<std::size_t>(n) + 1, fill);
     v.swap(fresh);
   } catch (const std::bad_alloc&) {

@@ -118,12 +118,6 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
   dsgn.nmesur = Narrowed(measures);
   const bool countsHeld = variables == dsgn.nvaria && measures == dsgn.nmesur;
   const bool sameShape = dsgn.nofact == previous.nofact && dsgn.noccas == previous.noccas;
-  if (!sameShape) {
-    AllocateArray(at, dsgn.noccas, 1.0, "ZepPla");
-    AllocateArray(tstr, std::int64_t{dsgn.noccas} * dsgn.nofact, -1, "ZepPla");
-    if (dsgn.nofact == 1)
-      for (int32_t t = 1; t <= dsgn.noccas; ++t) tstr[at1(t)] = t;
-  }
 
   // The object list; its names are matched whatever their case.
   std::array<int32_t, 10> uses{};
@@ -164,6 +158,9 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
       dirst.covuni = dsgn.noccas > 1 ? 1 : 0;
     else if (r < 0 || r != std::int64_t{dsgn.ncovar} * dsgn.noccas)
       rejected = true;
+    // A negative GFACTEURS would let OCCASIONS pass the object count and
+    // point the variables' names before the object list.
+    if (dsgn.ngfact < 0) rejected = true;
     if (rejected) {
       const bool fr = engineLanguage == EngineLanguage::French;
       const std::string numbers = fr ? std::string(16, ' ') + i4(dsgn.ngfact) + std::string(7, ' ') + i4(dsgn.noccas) +
@@ -183,6 +180,15 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
     KWSKIP(Tr(kParagraphName), interm, table.from(kVnames));
     err = 1;
     return;
+  }
+
+  // The occasion tables are made only once the counts have passed the checks
+  // above: a count typed as 2147483647 must be refused, not allocated.
+  if (!sameShape) {
+    AllocateArray(at, dsgn.noccas, 1.0, "ZepPla");
+    AllocateArray(tstr, std::int64_t{dsgn.noccas} * dsgn.nofact, -1, "ZepPla");
+    if (dsgn.nofact == 1)
+      for (int32_t t = 1; t <= dsgn.noccas; ++t) tstr[at1(t)] = t;
   }
 
   // Names of the variables and of the O factors.

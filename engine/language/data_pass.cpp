@@ -499,7 +499,19 @@ void DataPass::run(int32_t& nonaut, int32_t& nmanq, int32_t& nsauv) {
 
 void GmpDat(int32_t& nonaut, int32_t& nmanq, int32_t& nsauv, int32_t savmod) {
   DataPass pass(savmod);
-  pass.run(nonaut, nmanq, nsauv);
+  try {
+    pass.run(nonaut, nmanq, nsauv);
+  } catch (const fio::IoError& e) {
+    if (e.kind() != fio::IoErrorKind::System) throw;
+    // The system's failure to read the data file (EIO ...) ends the run in
+    // words: passed up, it would be taken for a failed write to the listing.
+    const std::string what = std::string(Tr({" Lecture impossible du fichier de donn\xe9" "es:",
+                                             " The data file cannot be read:"}));
+    const std::string detail = " " + std::string(e.what());
+    ListingMessage({kMessageStart, Tr(kErrorLine), what, detail, Tr(kRunStoppedLine)});
+    LogError({kMessageStart, Tr(kErrorLine), what, detail, Tr(kRunStoppedLine)});
+    throw RunStop(1);
+  }
 }
 
 }  // namespace tarvo

@@ -25,7 +25,10 @@ int16_t LitFichierDonnees(int16_t kind, const std::string& name, std::string& fi
   const std::string path = CheminFichierDonnees(name);
   if (path.empty()) return 0;
   const LectureDonnees read = LitLignesDonnees(path);
-  if (!read.lu) return 0;
+  if (!read.lu) {
+    AfficheErreurExecution(read.erreur);
+    return 0;
+  }
   firstLine = read.premiereLigne;
   if (read.controle) AfficheMessageFichier(541, 0, "", path);
   if (kind >= 2 && kind <= 6) {

@@ -112,6 +112,7 @@ void Faustel::BoutonCouverture_Click() {
     BoutonLoupe.SetVisible(true);
     if (d.grille) TraceCourbe();
   } catch (...) {
+    // The results stay as the last complete calculation left them.
   }
 }
 
@@ -152,6 +153,7 @@ void Faustel::TraceCourbe() {
     ImageCadreBoutonscourbe.SetVisible(true);
     ImageCadreOptions.SetVisible(true);
   } catch (...) {
+    // A curve that cannot be drawn leaves the results in the text.
   }
 }
 
@@ -176,6 +178,7 @@ void Faustel::Courbe_MouseMove(double x) {
     Message(0).ZOrder(0);
     Courbe.SetToolTipText(texte);
   } catch (...) {
+    // The readout under the mouse is a display step.
   }
 }
 

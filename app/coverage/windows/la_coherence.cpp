@@ -170,6 +170,7 @@ void LaCoherence::BoutonCalculer_Click() {
       return !arret_ && Loaded();
     });
   } catch (...) {
+    // The table stays as far as it was computed.
   }
   journal.close();
   tk::SetMousePointer(tk::vbDefault);

@@ -157,6 +157,52 @@ TEST(SubjectReader, MutatedLinesNeverCrashOrHang) {
   }
 }
 
+// Lines no data file should hold: positions past the 16-bit count are a data
+// error with the fields before them kept, never a wrapped count; each line is
+// read in one sweep (200,000 fields, 100,000 doubled apostrophes).
+TEST(FieldSplitter, HostileLines) {
+  const auto fields = [](int n, const std::string& field) {
+    std::string line;
+    line.reserve(size_t(n) * (field.size() + 1));
+    for (int k = 0; k < n; ++k) line += field + ' ';
+    return line;
+  };
+  const struct {
+    std::string line;
+    int16_t debut, erreur, nombre;
+    AvisDecoupage avis;
+    size_t kept;
+  } cases[] = {
+      {fields(32767, "7"), 1, 0, 32767, AvisDecoupage::Aucun, 32767},
+      {fields(32768, "7"), 1, -1, -7, AvisDecoupage::ErreurDonnees, 32767},
+      {fields(65537, "7"), 1, -1, -7, AvisDecoupage::ErreurDonnees, 32767},
+      {fields(200000, "12.5"), 1, -1, -7, AvisDecoupage::ErreurDonnees, 32767},
+      {fields(800, "'a b'"), 32000, -1, -7, AvisDecoupage::ErreurDonnees, 32767},
+      {fields(767, "'a b'"), 32001, 0, 32767, AvisDecoupage::Aucun, 32767},
+      {"'a" + std::string(200000, '\'') + " x'", 1, 0, 1, AvisDecoupage::Aucun, 1},
+      {std::string(1 << 20, '9'), 1, 0, 1, AvisDecoupage::Aucun, 1},
+      {std::string(1 << 20, ','), 1, 0, 0, AvisDecoupage::Aucun, 0},
+  };
+  for (const auto& c : cases) {
+    const Split s = Decoupe(c.line, c.debut);
+    EXPECT_EQ(s.erreur, c.erreur) << c.line.substr(0, 20);
+    EXPECT_EQ(s.nombre, c.nombre) << c.line.substr(0, 20);
+    EXPECT_EQ(s.avis, c.avis) << c.line.substr(0, 20);
+    EXPECT_EQ(s.fields.size(), c.kept) << c.line.substr(0, 20);
+  }
+  EXPECT_EQ(Decoupe("'a" + std::string(200000, '\'') + " x'").fields[0].size(), 200000u + 5);
+
+  // A refused line gives no subject and its message; a subject never gets
+  // past what the count holds.
+  SujetsLus wide = LitSujets(fields(65537, "1") + "\r\n1 2 3\r\n", 3);
+  ASSERT_EQ(wide.sujets.size(), 1u);
+  EXPECT_EQ(wide.sujets[0], (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(wide.avis, std::vector<AvisDecoupage>{AvisDecoupage::ErreurDonnees});
+  SujetsLus over = LitSujets(fields(30000, "1") + "\r\n" + fields(30000, "2") + "\r\n", 40000);
+  EXPECT_TRUE(over.sujets.empty());
+  EXPECT_EQ(over.avis, std::vector<AvisDecoupage>{AvisDecoupage::ErreurDonnees});
+}
+
 TEST_F(TempFolder, WindowsAndUtf8TextsReadAlikeAndAreWrittenAsWindows1252) {
   const std::string cp1252 = "'caf\xE9' 1\r\n2 3\r\n";
   Put(folder / "a.don", cp1252);

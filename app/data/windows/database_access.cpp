@@ -1,5 +1,6 @@
 #include "app/data/windows/database_access.h"
 
+#include "app/data/windows/import_progress.h"
 #include "app/data/windows/import_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
@@ -38,7 +39,10 @@ void ImporteBaseDonnees(tk::Form& Feuille, int16_t kind, std::string& file) {
     }
     NomBase = file;
     tk::SetMousePointer(tk::vbHourglass);
-    BaseOuverte = std::make_unique<Workbook>(tarvo::data::ReadWorkbook(NomBase));
+    {
+      SuiviImport suivi(Langue == 0 ? "Lecture du classeur" : "Reading the workbook");
+      BaseOuverte = std::make_unique<Workbook>(tarvo::data::ReadWorkbook(NomBase, suivi.Fonction()));
+    }
     KDVDataBase& window = FenetreImport();
     window.Load();
     RemplitListeTables(window.listeTables, kind);
@@ -49,7 +53,8 @@ void ImporteBaseDonnees(tk::Form& Feuille, int16_t kind, std::string& file) {
     BaseOuverte.reset();
     NomBase.clear();
     ConnexionBase.clear();
-    AfficheErreurBase(e.what());
+    // A reading the user stopped needs no message.
+    if (!dynamic_cast<const tarvo::data::WorkbookCancelled*>(&e)) AfficheErreurBase(e.what());
   }
 }
 

@@ -5,6 +5,7 @@
 #include "app/data/data_format.h"
 #include "app/data/windows/conversion.h"
 #include "app/data/windows/database_access.h"
+#include "app/data/windows/import_progress.h"
 #include "app/data/workbook/table_conversion.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
@@ -227,8 +228,17 @@ void KDVDataBase::Ouvrir() {
     Grille.SetFixedCols(1);
     Grille.Clear();
     for (int i = 1; i <= fields; ++i) Grille.SetTextMatrix(0, i, "F" + std::to_string(i));
-    for (int r = 0; r < records; ++r)
-      for (int i = 0; i < fields; ++i) Grille.SetTextMatrix(r + 1, i + 1, TexteCellule(table->Value(r, i)));
+    // Only the cells that exist are written; the others stay empty, so a
+    // sparse sheet costs its cells.
+    {
+      SuiviImport suivi(Langue == 0 ? "Lecture de la table" : "Reading the table");
+      const auto goOn = suivi.Fonction();
+      const auto& cells = table->Cells();
+      for (size_t k = 0; k < cells.size(); ++k) {
+        if (k % 4096 == 0 && !goOn(double(k) / double(cells.size()))) throw tarvo::data::WorkbookCancelled();
+        Grille.SetTextMatrix(cells[k].record + 1, cells[k].field + 1, TexteCellule(cells[k].value));
+      }
+    }
 
     for (int i = 1; i < Grille.Cols(); ++i) {
       const std::string name = Grille.TextMatrix(0, i);
@@ -246,6 +256,8 @@ void KDVDataBase::Ouvrir() {
     BoutonImporter.SetEnabled(true);
     tk::SetMousePointer(tk::vbDefault);
   } catch (...) {
+    // A table that cannot be shown leaves the grid hidden, without a message
+    // (a stop in the progress window too).
     tk::SetMousePointer(tk::vbDefault);
   }
 }
@@ -342,7 +354,11 @@ void KDVDataBase::OK_Click() {
     options.choixObjets = CaseChoixObjets.Value() == tk::vbChecked;
     for (int i = 0; i < Liste.ListCount(); ++i) options.objetsCoches.push_back(Liste.Selected(i));
     options.supprimeNonNumeriques = CaseObjetsNonNum.Value() == tk::vbChecked;
-    const std::optional<std::string> text = tarvo::data::ConvertitTable(*table, options);
+    std::optional<std::string> text;
+    {
+      SuiviImport suivi(Langue == 0 ? "Conversion de la table" : "Converting the table");
+      text = tarvo::data::ConvertitTable(*table, options, suivi.Fonction());
+    }
     // Nothing is written for an import without a record, and the user is told.
     if (!text || text->empty()) {
       tk::SetMousePointer(tk::vbDefault);
@@ -358,8 +374,14 @@ void KDVDataBase::OK_Click() {
     if (!ChargeFichierTexte(Texte, FichierTemporaire)) throw std::runtime_error("not loaded");
     Texte.SetVisible(true);
     BoutonEnregistrer.SetEnabled(true);
+  } catch (const tarvo::data::WorkbookCancelled&) {
+    // Stopped by the user in the progress window: nothing to say.
+  } catch (const tarvo::data::WorkbookError& e) {
+    // A text past its budget is refused aloud: said nothing, the user would
+    // take the refusal for a frozen window.
+    AfficheErreurBase(e.what());
   } catch (...) {
-    // The conversion says nothing of its failures; Ok stays disabled.
+    // The conversion says nothing of its other failures; Ok stays disabled.
   }
   tk::SetMousePointer(tk::vbDefault);
 }

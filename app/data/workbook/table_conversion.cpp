@@ -45,7 +45,8 @@ size_t Characters(const std::string& s) {
 
 }  // namespace
 
-std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& o) {
+std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& o,
+                                          const WorkbookProgress& progress) {
   const int32_t R = table.RecordCount();
   const int16_t F = int16_t(table.FieldCount());
   std::vector<char> skipped(size_t(R), 0), excluded(size_t(F), 0);
@@ -59,8 +60,9 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
     // A first row of words and no number is the row of the sheet's field
     // names: no record, and its words say nothing of the objects below.
     bool words = false, number = false;
-    for (int16_t i = 0; i < F; ++i) {
-      const CellText c = TextOfCell(table.Value(0, i));
+    for (const WorkbookCell& cell : table.Cells()) {
+      if (cell.record != 0) break;
+      const CellText c = TextOfCell(cell.value);
       words = words || c.word;
       number = number || (!c.word && !c.missing && !c.text.empty());
     }
@@ -78,33 +80,75 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
       for (int16_t i = 0; i < F; ++i) excluded[size_t(i)] = !o.objetsCoches[size_t(i)];
   }
   const int kept = s > 0 ? s : F;
-  auto cells = std::vector<std::vector<std::string>>(size_t(R), std::vector<std::string>(size_t(F)));
-  for (int32_t r = 0; r < R; ++r) {
-    int missing = 0;
-    for (int16_t i = 0; i < F; ++i) {
-      if (o.choixObjets && !o.objetsCoches[size_t(i)]) {
-        excluded[size_t(i)] = 1;
-        continue;
-      }
-      CellText c = TextOfCell(table.Value(r, i));
+  const auto converted = [&](int16_t i) { return !o.choixObjets || o.objetsCoches[size_t(i)]; };
+  for (int16_t i = 0; i < F; ++i)
+    if (!converted(i)) excluded[size_t(i)] = 1;
+  const auto goOn = [&](double share) {
+    if (progress && !progress(share)) throw WorkbookCancelled();
+  };
+
+  // Only the cells that exist are converted: an empty cell is "1E306", and a
+  // record without a cell is all missing. The sheet may be sparse (one cell
+  // far down and right), so no grid of every record and field is made.
+  const std::vector<WorkbookCell>& cells = table.Cells();
+  std::vector<std::string> texts(cells.size());
+  std::vector<int32_t> present(size_t(F), 0);
+  const std::string kMissing = "1E306", kNone;
+  for (size_t k = 0; k < cells.size();) {
+    const int32_t r = cells[k].record;
+    int missing = kept;
+    for (; k < cells.size() && cells[k].record == r; ++k) {
+      if (k % 65536 == 0) goOn(0.5 * double(k) / double(cells.size()));
+      const int16_t i = int16_t(cells[k].field);
+      if (!converted(i)) continue;
+      CellText c = TextOfCell(cells[k].value);
       width[size_t(i)] = std::max(width[size_t(i)], Characters(c.text));
-      missing += c.missing;
+      missing -= !c.missing;
+      ++present[size_t(i)];
       // Rows of names at the top say nothing of the values below.
       if (c.word && r > leading) excluded[size_t(i)] = 1;
-      cells[size_t(r)][size_t(i)] = std::move(c.text);
+      texts[k] = std::move(c.text);
     }
     if (missing == kept) skipped[size_t(r)] = 1;
   }
+  for (int16_t i = 0; i < F; ++i)
+    if (converted(i) && present[size_t(i)] < R) width[size_t(i)] = std::max(width[size_t(i)], kMissing.size());
+
+  // Every written line has the same length: the size of the text is known
+  // before it is made, and refused past its budget.
+  const auto written = [&](int16_t i) { return !(excluded[size_t(i)] && o.supprimeNonNumeriques); };
+  int64_t lineBytes = 0;
+  for (int16_t i = 0; i < F; ++i)
+    if (written(i)) lineBytes += int64_t(width[size_t(i)]) + 1;
+  int64_t lines = 0;
+  for (size_t k = 0; k < cells.size(); ++k)
+    if ((k == 0 || cells[k].record != cells[k - 1].record) && !skipped[size_t(cells[k].record)]) ++lines;
+  if (lineBytes > 0 && lines * (lineBytes + 2) > o.texteMaximal)
+    throw WorkbookError("Conversion refusée : le texte converti dépasserait " +
+                        std::to_string(o.texteMaximal >> 20) + " Mo (" + std::to_string(lines) +
+                        " lignes de " + std::to_string(lineBytes) + " caractères)");
+
   std::string out;
-  for (int32_t r = 0; r < R; ++r) {
-    if (skipped[size_t(r)]) continue;
-    std::string line;
-    for (int16_t i = 0; i < F; ++i) {
-      if (excluded[size_t(i)] && o.supprimeNonNumeriques) continue;
-      const std::string& t = cells[size_t(r)][size_t(i)];
-      line += std::string(width[size_t(i)] - std::min(width[size_t(i)], Characters(t)), ' ') + t + ' ';
+  out.reserve(size_t(lines * (lineBytes + 2)));
+  for (size_t k = 0; k < cells.size();) {
+    const int32_t r = cells[k].record;
+    size_t end = k;
+    while (end < cells.size() && cells[end].record == r) ++end;
+    if (!skipped[size_t(r)]) {
+      goOn(0.5 + 0.5 * double(k) / double(cells.size()));
+      std::string line;
+      size_t next = k;
+      for (int16_t i = 0; i < F; ++i) {
+        const bool here = next < end && cells[next].field == i;
+        const std::string* t = &kMissing;
+        if (here) t = &texts[next++];
+        else if (!converted(i)) t = &kNone;
+        if (!written(i)) continue;
+        line.append(width[size_t(i)] - std::min(width[size_t(i)], Characters(*t)), ' ').append(*t) += ' ';
+      }
+      if (!line.empty()) out += line + "\r\n";
     }
-    if (!line.empty()) out += line + "\r\n";
+    k = end;
   }
   return out;
 }

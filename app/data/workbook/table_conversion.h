@@ -20,11 +20,16 @@ struct OptionsConversion {
   // they are all ticked on return.
   std::vector<bool> objetsCoches;
   bool supprimeNonNumeriques = true;  // CaseObjetsNonNum
+  // Past this size the converted text is refused (WorkbookError).
+  int64_t texteMaximal = int64_t{256} << 20;
 };
 
 // The text of the data file (lines ended by CR LF), or nothing when every
 // record would be skipped by the leading records. Without leading records, a
 // first row of words without a number is the row of field names, left out.
-std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& options);
+// In time and memory it costs the cells that exist and the lines it writes;
+// progress as for the readers.
+std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& options,
+                                          const WorkbookProgress& progress = {});
 
 }  // namespace tarvo::data

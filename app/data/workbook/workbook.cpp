@@ -1,24 +1,78 @@
 #include "app/data/workbook/workbook.h"
 
 #include <freexl.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 
 namespace tarvo::data {
 
+namespace {
+
+bool Before(const WorkbookCell& a, const WorkbookCell& b) {
+  return a.record != b.record ? a.record < b.record : a.field < b.field;
+}
+
+}  // namespace
+
+const std::vector<WorkbookCell>& WorkbookSheet::Cells() const {
+  if (!ordered_) {
+    // Stable, so that of a cell set twice the later value comes last and stays.
+    std::stable_sort(cells_.begin(), cells_.end(), Before);
+    size_t kept = 0;
+    for (size_t k = 0; k < cells_.size(); ++k) {
+      if (k + 1 < cells_.size() && !Before(cells_[k], cells_[k + 1])) continue;
+      if (kept != k) cells_[kept] = std::move(cells_[k]);
+      ++kept;
+    }
+    cells_.resize(kept);
+    ordered_ = true;
+  }
+  return cells_;
+}
+
 const WorkbookValue& WorkbookSheet::Value(int32_t record, int32_t field) const {
   static const WorkbookValue kNull;
-  auto it = cells_.find({record, field});
-  return it == cells_.end() ? kNull : it->second;
+  const std::vector<WorkbookCell>& cells = Cells();
+  const WorkbookCell key{record, field, {}};
+  auto it = std::lower_bound(cells.begin(), cells.end(), key, Before);
+  return it == cells.end() || Before(key, *it) ? kNull : it->value;
 }
 
 void WorkbookSheet::Set(int32_t record, int32_t field, WorkbookValue v) {
   if (v.kind == WorkbookValue::Null) return;
-  cells_[{record, field}] = std::move(v);
+  // Sheets come row by row, left to right: only a cell out of that order
+  // asks for the cells to be sorted again.
+  if (ordered_ && !cells_.empty() && !Before(cells_.back(), WorkbookCell{record, field, {}})) {
+    if (cells_.back().record == record && cells_.back().field == field) {
+      cells_.back().value = std::move(v);
+      return;
+    }
+    ordered_ = false;
+  }
+  cells_.push_back({record, field, std::move(v)});
   records_ = std::max(records_, record + 1);
   fields_ = std::max(fields_, field + 1);
+}
+
+std::string RefusBudget(const std::string& what, const std::string& path) {
+  return "Classeur refusé : " + what + " : " + path;
+}
+
+void CheckRange(const std::string& sheet, int64_t records, int64_t fields, const WorkbookBudget& budget,
+                const std::string& path) {
+  if (records * fields <= budget.range) return;
+  throw WorkbookError(RefusBudget("la feuille " + sheet + " s'étend sur " + std::to_string(records) +
+                                      " lignes et " + std::to_string(fields) + " colonnes (plus de " +
+                                      std::to_string(budget.range) + " cases)",
+                                  path));
 }
 
 // A folder opens as a file on this system and reads as nothing.
@@ -28,11 +82,11 @@ void CheckRegularFile(const std::string& path) {
   if (!S_ISREG(st.st_mode)) throw WorkbookError("Ce n'est pas un fichier : " + path);
 }
 
-Workbook ReadWorkbook(const std::string& path) {
+Workbook ReadWorkbook(const std::string& path, const WorkbookProgress& progress, const WorkbookBudget& budget) {
   std::string lower = path;
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".xlsx") == 0) return ReadXlsx(path);
-  return ReadXls(path);
+  if (lower.size() >= 5 && lower.compare(lower.size() - 5, 5, ".xlsx") == 0) return ReadXlsx(path, progress, budget);
+  return ReadXls(path, progress, budget);
 }
 
 namespace {
@@ -75,24 +129,65 @@ class XlsHandle {
   const void* h_ = nullptr;
 };
 
-}  // namespace
+// FreeXL reads past its buffers on some damaged files, which no check of
+// ours before it can rule out: the file is read in a child process, which
+// sends the sheets back through a pipe, so that a fault there ends only the
+// child. Records: 'P' share done, 'S' sheet name, 'C' cell, 'E' refusal, 'D' end.
+class Channel {
+ public:
+  explicit Channel(int fd) : fd_(fd) {}
+  ~Channel() { Flush(); }
+  Channel(const Channel&) = delete;
+  Channel& operator=(const Channel&) = delete;
+  void Byte(char c) { Put(&c, 1); }
+  void Int(int32_t n) { Put(&n, sizeof n); }
+  void Real(double x) { Put(&x, sizeof x); }
+  void Text(const std::string& t) {
+    Int(int32_t(t.size()));
+    Put(t.data(), t.size());
+  }
+  void Flush() {
+    for (size_t done = 0; done < buffer_.size();) {
+      const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) _exit(3);  // the reader has gone
+      done += size_t(n);
+    }
+    buffer_.clear();
+  }
 
-Workbook ReadXls(const std::string& path) {
-  CheckRegularFile(path);
+ private:
+  void Put(const void* data, size_t n) {
+    buffer_.append(static_cast<const char*>(data), n);
+    if (buffer_.size() >= 65536) Flush();
+  }
+  int fd_;
+  std::string buffer_;
+};
+
+void ReadXlsInChild(const std::string& path, const WorkbookBudget& budget, Channel& out) {
   XlsHandle xls(path);
   unsigned int count = 0;
   xls.check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &count));
-  Workbook book;
-  for (unsigned int i = 0; i < count && i < 65536; ++i) {
-    WorkbookSheet sheet;
+  if (int64_t(count) > budget.sheets)
+    throw WorkbookError(RefusBudget("plus de " + std::to_string(budget.sheets) + " feuilles", path));
+  int64_t cells = 0, textBytes = 0;
+  for (unsigned int i = 0; i < count; ++i) {
     const char* name = nullptr;
     xls.check(freexl_get_worksheet_name(xls.get(), (unsigned short)i, &name));
-    sheet.name = name ? name : "";
+    const std::string sheet = name ? name : "";
+    out.Byte('S');
+    out.Text(sheet);
     xls.check(freexl_select_active_worksheet(xls.get(), (unsigned short)i));
     unsigned int rows = 0;
     unsigned short cols = 0;
     xls.check(freexl_worksheet_dimensions(xls.get(), &rows, &cols));
-    for (unsigned int r = 0; r < rows; ++r)
+    CheckRange(sheet, rows, cols, budget, path);
+    for (unsigned int r = 0; r < rows; ++r) {
+      if (r % 4096 == 0) {
+        out.Byte('P');
+        out.Real((i + double(r) / rows) / count);
+      }
       for (unsigned short c = 0; c < cols; ++c) {
         FreeXL_CellValue cell;
         xls.check(freexl_get_cell_value(xls.get(), r, c, &cell));
@@ -105,13 +200,160 @@ Workbook ReadXls(const std::string& path) {
             v.kind = WorkbookValue::Text;
             v.text = cell.value.text_value ? cell.value.text_value : "";
             break;
-          case FREEXL_CELL_NULL: break;
+          case FREEXL_CELL_NULL: continue;
           default: v.kind = WorkbookValue::Other; break;
         }
-        sheet.Set(int32_t(r), c, std::move(v));
+        if (++cells > budget.cells)
+          throw WorkbookError(RefusBudget("plus de " + std::to_string(budget.cells) + " cellules", path));
+        if ((textBytes += int64_t(v.text.size())) > budget.textBytes)
+          throw WorkbookError(RefusBudget(
+              "plus de " + std::to_string(budget.textBytes >> 20) + " Mo de textes dans les cellules", path));
+        out.Byte('C');
+        out.Int(int32_t(r));
+        out.Int(c);
+        out.Byte(char(v.kind));
+        out.Real(v.number);
+        out.Text(v.text);
       }
-    book.sheets.push_back(std::move(sheet));
+    }
   }
+}
+
+// Takes the records of the child as they come; false until the end record.
+class ChildRecords {
+ public:
+  ChildRecords(Workbook& book, const std::string& path) : book_(book), path_(path) {}
+  void Take(const char* data, size_t n) {
+    pending_.append(data, n);
+    size_t at = 0;
+    while (Record(at)) {
+    }
+    pending_.erase(0, at);
+  }
+  bool ended = false;
+  double share = 0;
+  std::string refusal;
+
+ private:
+  bool Record(size_t& at) {
+    size_t p = at;
+    if (p >= pending_.size()) return false;
+    const char tag = pending_[p++];
+    int32_t r = 0, c = 0;
+    double x = 0;
+    std::string text;
+    char kind = 0;
+    switch (tag) {
+      case 'P':
+        if (!Get(p, x)) return false;
+        share = x;
+        break;
+      case 'S':
+        if (!GetText(p, text)) return false;
+        book_.sheets.emplace_back().name = std::move(text);
+        break;
+      case 'C':
+        if (!Get(p, r) || !Get(p, c) || !Get(p, kind) || !Get(p, x) || !GetText(p, text)) return false;
+        if (book_.sheets.empty()) throw Damaged();
+        book_.sheets.back().Set(r, c, WorkbookValue{WorkbookValue::Kind(kind), x, std::move(text)});
+        break;
+      case 'E':
+        if (!GetText(p, text)) return false;
+        refusal = std::move(text);
+        break;
+      case 'D': ended = true; break;
+      default: throw Damaged();
+    }
+    at = p;
+    return true;
+  }
+  template <typename T>
+  bool Get(size_t& p, T& value) {
+    if (pending_.size() - p < sizeof value) return false;
+    std::memcpy(&value, pending_.data() + p, sizeof value);
+    p += sizeof value;
+    return true;
+  }
+  bool GetText(size_t& p, std::string& text) {
+    int32_t n = 0;
+    if (!Get(p, n)) return false;
+    if (n < 0) throw Damaged();
+    if (pending_.size() - p < size_t(n)) return false;
+    text.assign(pending_, p, size_t(n));
+    p += size_t(n);
+    return true;
+  }
+  WorkbookError Damaged() const { return WorkbookError("Classeur endommagé ou illisible : " + path_); }
+
+  Workbook& book_;
+  std::string path_;
+  std::string pending_;
+};
+
+}  // namespace
+
+Workbook ReadXls(const std::string& path, const WorkbookProgress& progress, const WorkbookBudget& budget) {
+  CheckRegularFile(path);
+  int fds[2];
+  if (::pipe(fds) != 0) throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+  }
+  if (child == 0) {
+    ::close(fds[0]);
+    int code = 0;
+    {
+      Channel out(fds[1]);
+      try {
+        ReadXlsInChild(path, budget, out);
+        out.Byte('D');
+      } catch (const std::exception& e) {
+        out.Byte('E');
+        out.Text(e.what());
+        code = 1;
+      }
+    }
+    _exit(code);  // nothing of the program's own runs in the child
+  }
+  ::close(fds[1]);
+  const auto stopChild = [&] {
+    ::close(fds[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+  };
+  Workbook book;
+  ChildRecords records(book, path);
+  try {
+    char buffer[65536];
+    for (;;) {
+      pollfd waiting{fds[0], POLLIN, 0};
+      const int ready = ::poll(&waiting, 1, 100);
+      if (ready < 0 && errno != EINTR) throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+      if (ready > 0) {
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+        if (n == 0) break;
+        records.Take(buffer, size_t(n));
+      }
+      if (progress && !progress(records.share)) throw WorkbookCancelled();
+    }
+  } catch (...) {
+    stopChild();
+    throw;
+  }
+  ::close(fds[0]);
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!records.refusal.empty()) throw WorkbookError(records.refusal);
+  if (!records.ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw WorkbookError("Classeur endommagé ou illisible : " + path);
   return book;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,7 +20,13 @@ struct WorkbookValue {
   std::string text;  // UTF-8
 };
 
+struct WorkbookCell {
+  int32_t record = 0, field = 0;
+  WorkbookValue value;
+};
+
 // A sheet, sparse: every sheet row is a record, fields "F1", "F2" ... by column.
+// Only the cells that exist are held, so a sheet costs what its cells cost.
 class WorkbookSheet {
  public:
   std::string name;
@@ -29,10 +35,14 @@ class WorkbookSheet {
   int32_t FieldCount() const { return fields_; }
   // A cell outside the sheet's cells is null.
   const WorkbookValue& Value(int32_t record, int32_t field) const;
+  // A null value sets nothing; a cell set twice keeps its last value.
   void Set(int32_t record, int32_t field, WorkbookValue v);
+  // The cells that exist, by record and then by field.
+  const std::vector<WorkbookCell>& Cells() const;
 
  private:
-  std::map<std::pair<int32_t, int32_t>, WorkbookValue> cells_;
+  mutable std::vector<WorkbookCell> cells_;
+  mutable bool ordered_ = true;
   int32_t records_ = 0, fields_ = 0;
 };
 
@@ -46,9 +56,35 @@ class WorkbookError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Asked without pause: the user stopped the reading; nothing is to be said.
+class WorkbookCancelled : public WorkbookError {
+ public:
+  WorkbookCancelled() : WorkbookError("Lecture du classeur abandonnée") {}
+};
+
+// What one workbook may cost before it is refused, generous for real sheets
+// (a table of 100,000 records of 50 fields reads) and bounded for a file made
+// to freeze the program or take its memory.
+struct WorkbookBudget {
+  int64_t partBytes = int64_t{512} << 20;   // one part of an .xlsx, inflated
+  int64_t totalBytes = int64_t{1} << 30;    // every part read, inflated
+  int64_t cells = 8'000'000;                // cells and shared strings, over the workbook
+  int64_t range = 8'000'000;                // records x fields of one sheet
+  int64_t textBytes = int64_t{256} << 20;   // the texts of the cells, over the workbook
+  int32_t sheets = 1024;
+};
+
+// Called now and then while a workbook is read, with the share done (0 to 1);
+// false stops the reading (WorkbookCancelled).
+using WorkbookProgress = std::function<bool(double)>;
+
 // Reads by the file's extension (".xlsx" in any case, else the older format).
-Workbook ReadWorkbook(const std::string& path);
-Workbook ReadXlsx(const std::string& path);
-Workbook ReadXls(const std::string& path);
+// Past a budget the file is refused with a WorkbookError that says which.
+Workbook ReadWorkbook(const std::string& path, const WorkbookProgress& progress = {},
+                      const WorkbookBudget& budget = {});
+Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress = {},
+                  const WorkbookBudget& budget = {});
+Workbook ReadXls(const std::string& path, const WorkbookProgress& progress = {},
+                 const WorkbookBudget& budget = {});
 
 }  // namespace tarvo::data

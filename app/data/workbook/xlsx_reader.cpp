@@ -5,7 +5,9 @@
 #include <expat.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -17,6 +19,9 @@
 namespace tarvo::data {
 
 void CheckRegularFile(const std::string& path);
+std::string RefusBudget(const std::string& what, const std::string& path);
+void CheckRange(const std::string& sheet, int64_t records, int64_t fields, const WorkbookBudget& budget,
+                const std::string& path);
 
 namespace {
 
@@ -49,11 +54,49 @@ struct Handlers {
   std::function<void(const char*, int)> text;
 };
 
-// Parses one part; false when the package has no such part.
-bool ParsePart(zip_t* z, const std::string& name, Handlers& h) {
-  zip_int64_t index = zip_name_locate(z, name.c_str(), ZIP_FL_NOCASE);
+// What the reading of one workbook has spent of its budget.
+struct Reading {
+  zip_t* z = nullptr;
+  std::string path;
+  const WorkbookBudget& budget;
+  const WorkbookProgress& progress;
+  int64_t bytes = 0, expected = 1, cells = 0, textBytes = 0;
+
+  void Refuse(const std::string& what) const { throw WorkbookError(RefusBudget(what, path)); }
+  void CountCell() {
+    if (++cells > budget.cells) Refuse("plus de " + std::to_string(budget.cells) + " cellules");
+  }
+  void CountText(size_t n) {
+    textBytes += int64_t(n);
+    if (textBytes > budget.textBytes)
+      Refuse("plus de " + std::to_string(budget.textBytes >> 20) + " Mo de textes dans les cellules");
+  }
+  void Inflated(const std::string& part, int64_t partBytes, int64_t n) {
+    bytes += n;
+    if (partBytes > budget.partBytes)
+      Refuse("la partie " + part + " dépasse " + std::to_string(budget.partBytes >> 20) + " Mo une fois décompressée");
+    if (bytes > budget.totalBytes)
+      Refuse("plus de " + std::to_string(budget.totalBytes >> 20) + " Mo à décompresser");
+    if (progress && !progress(std::min(1.0, double(bytes) / double(std::max(expected, bytes)))))
+      throw WorkbookCancelled();
+  }
+  // The inflated size the package claims for a part; -1 when it has none.
+  int64_t ClaimedSize(const std::string& name) const {
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat(z, name.c_str(), ZIP_FL_NOCASE, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return -1;
+    return int64_t(std::min<zip_uint64_t>(st.size, zip_uint64_t(INT64_MAX)));
+  }
+};
+
+// Parses one part; false when the package has no such part. The part's size
+// is counted as it is inflated, whatever its header claims.
+bool ParsePart(Reading& reading, const std::string& name, Handlers& h) {
+  zip_int64_t index = zip_name_locate(reading.z, name.c_str(), ZIP_FL_NOCASE);
   if (index < 0) return false;
-  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(z, zip_uint64_t(index), 0), zip_fclose);
+  reading.Inflated(name, std::max<int64_t>(reading.ClaimedSize(name), 0), 0);
+  std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(reading.z, zip_uint64_t(index), 0),
+                                                       zip_fclose);
   if (!f) throw WorkbookError(std::string("Partie illisible du classeur : ") + name);
   std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> p(XML_ParserCreate("UTF-8"), XML_ParserFree);
   XML_SetUserData(p.get(), &h);
@@ -72,9 +115,12 @@ bool ParsePart(zip_t* z, const std::string& name, Handlers& h) {
     if (hh->text) hh->text(s, len);
   });
   char buffer[65536];
+  int64_t partBytes = 0;
   for (;;) {
     zip_int64_t n = zip_fread(f.get(), buffer, sizeof buffer);
     if (n < 0) throw WorkbookError(std::string("Partie endommagée du classeur : ") + name);
+    partBytes += n;
+    reading.Inflated(name, partBytes, n);
     if (XML_Parse(p.get(), buffer, int(n), n == 0) != XML_STATUS_OK)
       throw WorkbookError("XML incorrect dans " + name + " : " + XML_ErrorString(XML_GetErrorCode(p.get())));
     if (n == 0) return true;
@@ -137,7 +183,7 @@ std::string PartPath(const std::string& target) {
 
 }  // namespace
 
-Workbook ReadXlsx(const std::string& path) {
+Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, const WorkbookBudget& budget) {
   CheckRegularFile(path);
   Zip zip;
   int err = 0;
@@ -149,6 +195,9 @@ Workbook ReadXlsx(const std::string& path) {
     zip_error_fini(&e);
     throw WorkbookError("Le fichier n'est pas un classeur Excel (" + text + ") : " + path);
   }
+  Reading reading{zip.z, path, budget, progress};
+  for (const char* part : {"xl/workbook.xml", "xl/_rels/workbook.xml.rels"})
+    reading.expected += std::max<int64_t>(reading.ClaimedSize(part), 0);
 
   std::vector<std::pair<std::string, std::string>> sheets;  // name, relationship
   std::map<std::string, std::string> targets;
@@ -156,6 +205,8 @@ Workbook ReadXlsx(const std::string& path) {
     Handlers h;
     h.start = [&](const std::string& n, Attrs a) {
       if (n != "sheet") return;
+      if (int64_t(sheets.size()) >= budget.sheets)
+        reading.Refuse("plus de " + std::to_string(budget.sheets) + " feuilles");
       const char* name = Attr(a, "name");
       const char* id = Attr(a, "r:id");
       if (!id)
@@ -163,15 +214,23 @@ Workbook ReadXlsx(const std::string& path) {
           if (Local(q[0]) == "id") id = q[1];
       sheets.emplace_back(name ? name : "", id ? id : "");
     };
-    if (!ParsePart(zip.z, "xl/workbook.xml", h)) throw WorkbookError("Le fichier n'est pas un classeur Excel : " + path);
+    if (!ParsePart(reading, "xl/workbook.xml", h)) throw WorkbookError("Le fichier n'est pas un classeur Excel : " + path);
     Handlers rels;
     rels.start = [&](const std::string& n, Attrs a) {
       const char* id = Attr(a, "Id");
       const char* target = Attr(a, "Target");
-      if (n == "Relationship" && id && target) targets[id] = target;
+      if (n != "Relationship") return;
+      reading.CountCell();
+      if (id && target) targets[id] = target;
     };
-    if (!ParsePart(zip.z, "xl/_rels/workbook.xml.rels", rels))
+    if (!ParsePart(reading, "xl/_rels/workbook.xml.rels", rels))
       throw WorkbookError("Classeur incomplet : " + path);
+  }
+  for (const char* part : {"xl/sharedStrings.xml", "xl/styles.xml"})
+    reading.expected += std::max<int64_t>(reading.ClaimedSize(part), 0);
+  for (const auto& [name, id] : sheets) {
+    auto t = targets.find(id);
+    if (t != targets.end()) reading.expected += std::max<int64_t>(reading.ClaimedSize(PartPath(t->second)), 0);
   }
 
   std::vector<std::string> strings;
@@ -181,7 +240,7 @@ Workbook ReadXlsx(const std::string& path) {
     int depth = 0;  // inside <si>; phonetic runs are left out
     bool inText = false, phonetic = false;
     h.start = [&](const std::string& n, Attrs) {
-      if (n == "si") current.clear(), depth = 1;
+      if (n == "si") current.clear(), depth = 1, reading.CountCell();
       else if (n == "rPh") phonetic = true;
       else if (n == "t" && depth && !phonetic) inText = true;
     };
@@ -191,9 +250,9 @@ Workbook ReadXlsx(const std::string& path) {
       else if (n == "t") inText = false;
     };
     h.text = [&](const char* s, int len) {
-      if (inText) current.append(s, size_t(len));
+      if (inText) current.append(s, size_t(len)), reading.CountText(size_t(len));
     };
-    ParsePart(zip.z, "xl/sharedStrings.xml", h);
+    ParsePart(reading, "xl/sharedStrings.xml", h);
   }
 
   std::vector<bool> dateStyles;
@@ -204,6 +263,7 @@ Workbook ReadXlsx(const std::string& path) {
     Handlers h;
     h.start = [&](const std::string& n, Attrs a) {
       long long id = 0;
+      if (n == "numFmt" || n == "xf") reading.CountCell();
       if (n == "numFmt" && ToInt(Attr(a, "numFmtId"), id)) {
         const char* code = Attr(a, "formatCode");
         codes[id] = code ? code : "";
@@ -213,7 +273,7 @@ Workbook ReadXlsx(const std::string& path) {
     h.end = [&](const std::string& n) {
       if (n == "cellXfs") inXfs = false;
     };
-    ParsePart(zip.z, "xl/styles.xml", h);
+    ParsePart(reading, "xl/styles.xml", h);
     for (long long id : xfs) dateStyles.push_back(IsDateFormat(id, codes.count(id) ? codes[id] : ""));
   }
 
@@ -234,6 +294,7 @@ Workbook ReadXlsx(const std::string& path) {
         if (row >= kMaxRows) throw WorkbookError("Feuille trop grande : " + name);
         col = -1;
       } else if (n == "c") {
+        reading.CountCell();
         int32_t r = 0, c = 0;
         if (ParseRef(Attr(a, "r"), r, c)) row = r, col = c;
         else ++col;
@@ -282,10 +343,13 @@ Workbook ReadXlsx(const std::string& path) {
         } else {
           v.kind = WorkbookValue::Other;
         }
+        reading.CountText(v.text.size());
         sheet.Set(row, col, std::move(v));
       }
     };
-    if (!ParsePart(zip.z, PartPath(t->second), h)) throw WorkbookError("Classeur incomplet : la feuille " + name + " manque");
+    if (!ParsePart(reading, PartPath(t->second), h))
+      throw WorkbookError("Classeur incomplet : la feuille " + name + " manque");
+    CheckRange(name, sheet.RecordCount(), sheet.FieldCount(), budget, path);
     book.sheets.push_back(std::move(sheet));
   }
   return book;

@@ -38,6 +38,7 @@ class EcrivainExpress {
       const std::string valeur = lecture();
       s_.EcritCleExpress(cle, valeur);
     } catch (...) {
+      // Skipped on purpose: a value that cannot be read leaves its key out of the file.
     }
   }
   void Texte(const char* cle, const tk::TextBox& b) {
@@ -55,6 +56,7 @@ class EcrivainExpress {
       const bool etat = g(k).Value();
       s_.EcritCleExpress(tete + std::to_string(k), Langue == 0 ? (etat ? "Vrai" : "Faux") : (etat ? "True" : "False"));
     } catch (...) {
+      // Skipped on purpose: a value that cannot be read leaves its key out of the file.
     }
   }
   // The cells of one column, each closed by a bar; a bar inside a cell is
@@ -71,6 +73,7 @@ class EcrivainExpress {
       try {
         valeur += RemplaceTexte(g.TextMatrix(r, col), "|", " ") + "|";
       } catch (...) {
+        // Skipped on purpose: a cell that cannot be read is written empty.
       }
     }
     s_.EcritCleExpress(cle, valeur);
@@ -99,6 +102,7 @@ class EcrivainExpress {
     try {
       ajoutes = w_.Grille(2).Cols() > 2;
     } catch (...) {
+      // A grid not loaded has no added columns.
     }
     Liste("DI1", w_.Grille(1), 1);
     Liste("AI1", w_.Grille(2), 1);

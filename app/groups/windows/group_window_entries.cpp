@@ -258,6 +258,7 @@ void kgroupes::Decimales_Change() {
     Ascens.SetValue(int(vb::Val(corrige)));
     Donnees.NombreDecimales = vb::CInt(vb::Val(corrige));
   } catch (...) {
+    // A decimals box being typed in stays as typed.
   }
 }
 

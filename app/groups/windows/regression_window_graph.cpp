@@ -12,6 +12,7 @@
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/plot_window_rules.h"
 #include "app/support/file_operations.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
 
 namespace tk = tarvo::tk;
@@ -138,6 +139,7 @@ void Reg::BoutonPressePapier_Click() {
     tk::Clipboard::SetData(Graphe(2).Image());
     MontreCoche(BoutonPressePapier);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 
@@ -148,6 +150,7 @@ void Reg::BoutonBitmap_Click() {
     const auto ecrit = [this](const std::string& nouveau) { tk::SavePicture(Graphe(2).Image(), nouveau); };
     if (RemplaceFichierEntier(chemin, ecrit) == 0) MontreCoche(BoutonBitmap);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 
@@ -162,6 +165,7 @@ void Reg::BoutonTexte_Click() {
     };
     if (RemplaceFichierEntier(chemin, ecrit) == 0) MontreCoche(BoutonTexte);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 

@@ -15,6 +15,7 @@
 #include "app/plotting/plot_window_rules.h"
 #include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/window_helpers.h"
@@ -55,6 +56,7 @@ void PIF::BoutonTexte_Click(int Index) {
     if (!EcritFichierEntier(chemin, table)) return;
     MarqueExport(Index, BoutonTexte(Index), false);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 
@@ -67,6 +69,7 @@ void PIF::BoutonBitmap_Click(int Index) {
       return;
     MarqueExport(Index, BoutonBitmap(Index), true);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 
@@ -76,6 +79,7 @@ void PIF::BoutonPressePapier_Click(int Index) {
     tk::Clipboard::SetData(Courbe(Index).Image());
     MarqueExport(Index, BoutonPressePapier(Index), true);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 

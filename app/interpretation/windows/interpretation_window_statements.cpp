@@ -52,6 +52,7 @@ void PIF::AfficheEnonce(tk::PictureBox& C, const std::string& CX) {
     C.SetForeColor(couleur);
     C.ZOrder(0);
   } catch (...) {
+    // A statement that cannot be drawn leaves the curve as it is.
   }
 }
 
@@ -67,6 +68,7 @@ void PIF::afficheGarantie(tk::PictureBox& C, const std::string& CX) {
     DessineTexteEnrichi(0, 0, tout, kTaille, kIndice, CX, C);
     C.SetForeColor(couleur);
   } catch (...) {
+    // A statement that cannot be drawn leaves the curve as it is.
   }
 }
 

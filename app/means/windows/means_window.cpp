@@ -276,6 +276,7 @@ void Quilvar::LieEvenements() {
       Chrono.SetEnabled(false);
       BoutonOK(k).SetVisible(false);
     } catch (...) {
+      // A tick after its button has gone has nothing left to hide.
     }
   };
 }

@@ -539,6 +539,7 @@ void Melange::BoutonGo_Click() {
     SauveParam3[size_t(Nd) + 1] = Param3(Nd + 1).Text();
     SauveMelange = melange ? -1 : 0;
   } catch (...) {
+    // Values that cannot be kept are those of controls already unloaded.
   }
   DechargeFeuille(*this);
 }

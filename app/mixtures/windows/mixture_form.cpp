@@ -126,6 +126,7 @@ void FenetreMelange::Decimales_Change() {
     NombreDecimales = int16_t(std::nearbyint(LitNombre(Decimales)));
     DecimalesChangees();
   } catch (...) {
+    // A decimals box being typed in stays as typed.
   }
 }
 

@@ -1,6 +1,8 @@
 #include "app/platform/runtime/file_numbers.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
@@ -96,19 +98,35 @@ bool FolderExists(const std::string& path) {
   }
 }
 
-std::string ReadWhole(const std::string& path) {
+}  // namespace
+
+std::string ReadFileBytes(const std::string& path) {
+  // Opened without waiting (a pipe would block the open) and checked on the
+  // open descriptor: a device, a pipe or a link to one would never end.
   errno = 0;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) RaiseOpenFailure(errno, path, true);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) RaiseOpenFailure(errno, path, true);
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    Raise(err::PathFileAccess, path + " is not a regular file");
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    Raise(err::PathFileAccess, path);
+  }
   std::unique_ptr<std::FILE, FileCloser> guard(f);
   std::string bytes;
   char buffer[65536];
   size_t n;
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  // A folder opens on this system but cannot be read.
-  if (std::ferror(f)) Raise(err::PathFileAccess, path);
+  if (std::ferror(f)) Raise(errno == EIO ? err::DeviceIO : err::PathFileAccess, path);
   return bytes;
 }
+
+namespace {
 
 void Emit(OpenFile& file, std::string_view utf8) {
   for (char c : utf8) {
@@ -227,7 +245,7 @@ void Open(std::string_view path, OpenMode mode, int fileNumber) {
   }
   OpenFile file{mode, name, nullptr, {}, 0, 0};
   if (mode == OpenMode::Input) {
-    const std::string bytes = ReadWhole(name);
+    const std::string bytes = ReadFileBytes(name);
     file.text = DecodeFileText(bytes);
     file.singleByte = !IsValidUtf8(bytes);
     if (!file.singleByte) file.skipped = bytes.size() - file.text.size();

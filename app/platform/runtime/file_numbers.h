@@ -18,6 +18,11 @@ namespace vb {
 
 enum class OpenMode { Input, Output, Append };
 
+// The bytes of a file, as Open for input reads them: error 53 when missing,
+// 75 for what is not a regular file (a folder, a device, a pipe, or a link to
+// one) or cannot be read, 57 on a device error.
+std::string ReadFileBytes(const std::string& path);
+
 // File numbers run from 1 to 511.
 void Open(std::string_view path, OpenMode mode, int fileNumber);
 // Closing a number that is not open does nothing.

@@ -11,10 +11,10 @@ namespace tarvo {
 std::string ProgramFolder() {
   char buffer[PATH_MAX];
   ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n <= 0) return ".";
+  if (n <= 0) return {};
   std::string exe(buffer, static_cast<size_t>(n));
   auto slash = exe.rfind('/');
-  return slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
 Library::Library(std::string fileName, std::string symbol, std::string folder)
@@ -26,6 +26,9 @@ std::string Library::path() const {
 
 void* Library::resolve() {
   if (routine_) return routine_;
+  // Never the current folder, where anyone may have put a library of that name.
+  if (folder_.empty() && ProgramFolder().empty())
+    throw LibraryError(fileName_, "cannot load the library " + fileName_ + ": the program's folder is unknown");
   const std::string file = path();
   if (!handle_) {
     // By absolute path only: a bare name would search LD_LIBRARY_PATH and the system.

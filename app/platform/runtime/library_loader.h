@@ -17,7 +17,8 @@ class LibraryError : public std::runtime_error {
   std::string file_;
 };
 
-// Folder of the running program, with no trailing separator.
+// Folder of the running program, with no trailing separator; empty when the
+// system does not say (never the current folder).
 std::string ProgramFolder();
 
 // One shared library and its one exported routine. The library is opened by

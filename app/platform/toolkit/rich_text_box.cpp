@@ -1,12 +1,18 @@
 #include "app/platform/toolkit/rich_text_box.h"
 
+#include <unistd.h>
+
 #include <QFile>
+#include <cstdio>
 #include <climits>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/file_replacement.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/text.h"
@@ -39,10 +45,11 @@ QTextCharFormat ToCharFormat(const RtfFormat& r, const QFont& base) {
 }
 
 QByteArray ReadAll(const std::string& path) {
-  QFile file(Q(path));
-  if (!file.exists()) RaiseError(53);
-  if (!file.open(QIODevice::ReadOnly)) RaiseError(75);
-  return file.readAll();
+  try {
+    return QByteArray::fromStdString(vb::ReadFileBytes(path));
+  } catch (const vb::RuntimeError& e) {
+    RaiseError(e.number());
+  }
 }
 
 }  // namespace
@@ -280,11 +287,34 @@ void RichTextBox::LoadFile(const std::string& path, int type) {
 }
 
 void RichTextBox::SaveFile(const std::string& path, int type) const {
-  QFile file(Q(path));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) RaiseError(75);
-  QByteArray bytes = type == rtfRTF ? QByteArray::fromStdString(TextRTF())
-                                    : QByteArray::fromStdString(vb::ToWindows1252(Text()));
-  if (file.write(bytes) != bytes.size()) RaiseError(75);
+  const QByteArray bytes = type == rtfRTF ? QByteArray::fromStdString(TextRTF())
+                                          : QByteArray::fromStdString(vb::ToWindows1252(Text()));
+  // Through a new file beside the target, like every other save: a failed
+  // write leaves the old file whole.
+  std::string temporary;
+  int fd = -1;
+  try {
+    fd = vb::CreateBeside(path, temporary);
+  } catch (const vb::RuntimeError& e) {
+    RaiseError(e.number());
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    std::remove(temporary.c_str());
+    RaiseError(75);
+  }
+  const bool written = file.write(bytes) == bytes.size() && file.flush();
+  file.close();
+  if (!written) {
+    std::remove(temporary.c_str());
+    RaiseError(75);
+  }
+  try {
+    vb::ReplaceWith(temporary, path);
+  } catch (const vb::RuntimeError& e) {
+    RaiseError(e.number());
+  }
 }
 
 void RichTextBox::SetLocked(bool on) {

@@ -1,7 +1,11 @@
 #include "app/platform/toolkit/settings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <sys/stat.h>
+
 #include <cmath>
 #include <memory>
 
@@ -15,11 +19,27 @@ std::string& Folder() {
   return folder;
 }
 
+// The store holds the user's recent files and folders: its folder is the
+// user's alone (0700) before anything is written in it, the file 0600.
+void MakePrivate(const QSettings& s) {
+  const QFileInfo file(s.fileName());
+  const QString folder = file.absolutePath();
+  QDir().mkpath(folder);
+  ::chmod(QFile::encodeName(folder).constData(), 0700);
+  if (file.exists()) ::chmod(QFile::encodeName(file.absoluteFilePath()).constData(), 0600);
+}
+
 std::unique_ptr<QSettings> Open() {
-  if (Folder().empty())
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Tarvo", "Tarvo");
-  QDir(Q(Folder())).mkpath("Tarvo");
-  return std::make_unique<QSettings>(Q(Folder()) + "/Tarvo/Tarvo.ini", QSettings::IniFormat);
+  auto s = Folder().empty()
+               ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Tarvo", "Tarvo")
+               : std::make_unique<QSettings>(Q(Folder()) + "/Tarvo/Tarvo.ini", QSettings::IniFormat);
+  MakePrivate(*s);
+  return s;
+}
+
+void Written(QSettings& s) {
+  s.sync();
+  MakePrivate(s);
 }
 
 // The stored spelling of a key in a section, or the key itself when it is new.
@@ -63,7 +83,7 @@ void SaveSetting(const std::string& section, const std::string& key, const std::
   s->beginGroup(Q(section));
   s->setValue(StoredKey(*s, Q(key)), Q(value));
   s->endGroup();
-  s->sync();
+  Written(*s);
 }
 
 std::vector<std::pair<std::string, std::string>> GetAllSettings(const std::string& section) {
@@ -83,7 +103,7 @@ void DeleteSetting(const std::string& section, const std::string& key) {
     s->remove(StoredKey(*s, Q(key)));
     s->endGroup();
   }
-  s->sync();
+  Written(*s);
 }
 
 int GetSettingInteger(const std::string& section, const std::string& key, int defaultValue) {

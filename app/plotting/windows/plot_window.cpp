@@ -675,6 +675,7 @@ void Densite::Dessine_Click() {
     EtiquettesModifiees = 0;
     if (DessineDensite(0, DensRepartitionCourante, -1) != 0) AfficheMessageNumero(4, 1000);
   } catch (...) {
+    // The curve stays as last drawn.
   }
 }
 

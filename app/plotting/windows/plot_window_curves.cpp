@@ -79,6 +79,7 @@ void Densite::EnregistreCourbe(const std::string& chemin) {
     const EnregistrementCourbe e = CourbeAffichee();
     fait = EcritFichierCourbes(chemin, chemin, &e);
   } catch (...) {
+    // The failure is said below: nothing was written.
   }
   if (!fait) AfficheMessageNumero(5, 0, "", chemin);
 }

@@ -13,6 +13,7 @@
 #include "app/support/file_kinds.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
@@ -158,6 +159,7 @@ void Densite::M_PressePapier_Click(int j) {
     }
     AfficheMessageNumero(4, 1000);
   } catch (...) {
+    // The failure is said below, with the step that failed.
   }
   tk::SetMousePointer(tk::vbDefault);
   if (echec.empty() && j == 2) AfficheMessageNumero(0, 33, M_PressePapier(2).Tag());
@@ -176,6 +178,7 @@ void Densite::MenuDensFichier_Click() {
     MontreCoche(BoutonTexte);
     MenuDensFichier.SetTag("");
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 
@@ -199,6 +202,7 @@ void Densite::M_Valeurs_Click() {
       }
     Dessine_Click();
   } catch (...) {
+    // The curve stays as last drawn.
   }
 }
 

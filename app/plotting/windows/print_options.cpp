@@ -20,6 +20,7 @@
 #include "app/support/file_kinds.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
@@ -350,6 +351,7 @@ void Impression::RemplitPolices() {
       }
     }
   } catch (...) {
+    // Without the printer's fonts the screen's choice stays.
   }
   const int i = Entree(ListePolices, candidat);
   if (i >= 0) ListePolices.SetListIndex(i);
@@ -374,6 +376,7 @@ int Impression::RemplitListesTailles(const std::string& police) {
       }
     }
   } catch (...) {
+    // Without the printer's sizes the list keeps those found so far.
   }
   auto choisit = [](tk::ComboBox& l, double ancien) {
     if (l.ListCount() == 0) return;
@@ -416,6 +419,7 @@ void Impression::ChangePolice() {
     p.SetFontName(police);
     fixe = p.TextWidth("w") == p.TextWidth("i");
   } catch (...) {
+    // Without a printer the font is shown as fixed-pitch.
   }
   AffichePolice(1).SetCaption(nom + SautLigne + (fixe ? "non" : "") + " proportion" + (Langue == 0 ? "nelle" : "al") +
                               SautLigne + SautLigne + bloc);
@@ -611,6 +615,7 @@ void Impression::Imprime_Click() {
                            static_cast<float>(vb::Val(Marge(2).Text())), toutes ? -1 : 0, premiere, derniere);
     }
   } catch (...) {
+    SignaleErreurCapturee();
   }
   DechargeFeuille(*this);
 }

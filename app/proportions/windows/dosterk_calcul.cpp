@@ -53,6 +53,7 @@ void Dosterk::calcul(std::string& CEnonceProba) {
   try {
     EtapesCalcul(CEnonceProba);
   } catch (...) {
+    // The results stay as the last complete calculation left them.
   }
   EtapeSansErreur([this] { Message(3).SetVisible(!Message(3).Caption().empty()); });
   EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
@@ -334,6 +335,7 @@ void Dosterk::ListeIntervalles(double p) {
     CadreListe.SetVisible(true);
     CadreListe.ZOrder(0);
   } catch (...) {
+    // A list that cannot be shown leaves the results as computed.
   }
 }
 

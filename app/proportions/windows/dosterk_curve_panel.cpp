@@ -10,6 +10,7 @@
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
@@ -61,6 +62,7 @@ void Dosterk::BoutonPressePapier_Click() {
     tk::Clipboard::SetData(Courbe.Image());
     MontreCoche(BoutonPressePapier);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 

@@ -45,6 +45,7 @@ void Dosterk::calculImpli() {
   try {
     EtapesImpli();
   } catch (...) {
+    // The implication results stay as the last complete calculation left them.
   }
   EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
@@ -139,6 +140,7 @@ void Dosterk::EtapesImpli() {
         CadreListe.ZOrder(0);
       }
     } catch (...) {
+      // A list that cannot be shown leaves the results as computed.
     }
   }
 

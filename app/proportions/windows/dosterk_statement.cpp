@@ -38,6 +38,7 @@ void Dosterk::afficheEnonceProba(const std::string& CX) {
     Courbe.SetForeColor(couleur);
     CadreBoutonscourbe.ZOrder(0);
   } catch (...) {
+    // A statement that cannot be drawn leaves the curve as it is.
   }
 }
 
@@ -113,6 +114,7 @@ void Dosterk::Decimales_Change(int i) {
       Decimales(i).SetText("");
     }
   } catch (...) {
+    // A decimals box being typed in stays as typed.
   }
 }
 

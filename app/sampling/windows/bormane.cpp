@@ -90,6 +90,7 @@ void Bormane::NombreEntier_Change(int k) {
     if (v <= 1) Ecrit(NombreEntier(k), "1");
     else if (v >= 1000) Ecrit(NombreEntier(k), "1000");
   } catch (...) {
+    // A count box being typed in stays as typed.
   }
 }
 
@@ -124,6 +125,7 @@ void Bormane::Decimales_Change() {
       PlaceValeurAbscisse(1, Courbe(k), vb::Val(Courbe(k).Tag()), "", bas, haut, NombreDecimales);
     }
   } catch (...) {
+    // The axis labels stay as last drawn.
   }
 }
 

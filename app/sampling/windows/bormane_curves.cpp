@@ -82,6 +82,7 @@ void Bormane::DessineCourbesParentes() {
                    probaD, probaDE, D1, E1, inf, sup, moyenne, variance, mt, et, bas, haut, classes, pas, "",
                    maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
     } catch (...) {
+      // The results below say what the run gave.
     }
     if (resultatCourbe != 0 || resultatTirage != 0) {
       EtapeSansErreur([&] { MinAbs(k).SetCaption(TexteBoutAxe(bas, inf, D)); });

@@ -60,6 +60,7 @@ EchantillonsDensite::EchantillonsDensite()
     try {
       Decimales_Change();
     } catch (...) {
+      // A decimals box being typed in stays as typed.
     }
   };
   Decimales.GotFocus = [this] { SelectionneTout(Decimales); };

@@ -17,6 +17,7 @@
 #include "app/sampling/windows/histogram_window.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
@@ -70,6 +71,7 @@ void EchantillonsDensite::BoutonPressePapier_Click() {
     tk::Clipboard::SetData(Graphique.Image());
     MontreCoche(BoutonPressePapier);
   } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 

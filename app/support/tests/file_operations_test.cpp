@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -145,9 +146,18 @@ TEST_F(FileOperations, AFileIsReplacedOnlyByAWholeNewOne) {
   const auto writes = [](const std::string& content) {
     return [content](const std::string& path) { std::ofstream(path, std::ios::binary) << content; };
   };
+  const auto entries = [&] { return std::distance(std::filesystem::directory_iterator(folder_), {}); };
+  // A link planted at a name the writer might use is never followed.
+  Make("victim", "victim");
+  ASSERT_EQ(symlink(PathOf("victim").c_str(), PathOf("image.bmp.tarvo-new").c_str()), 0);
+  ASSERT_EQ(chmod(PathOf("image.bmp").c_str(), 0600), 0);
   EXPECT_EQ(RemplaceFichierEntier(PathOf("image.bmp"), writes("new")), 0);
   EXPECT_EQ(Read("image.bmp"), "new");
-  EXPECT_FALSE(Exists("image.bmp.tarvo-new"));
+  EXPECT_EQ(Read("victim"), "victim");
+  struct stat st {};
+  ASSERT_EQ(stat(PathOf("image.bmp").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);  // a rewrite keeps the file's mode
+  EXPECT_EQ(entries(), 3);
   // A write that fails half-way: its error number, the old file whole, nothing left beside it.
   const auto fails = [](int number) {
     return [number](const std::string& path) {
@@ -159,7 +169,7 @@ TEST_F(FileOperations, AFileIsReplacedOnlyByAWholeNewOne) {
   EXPECT_EQ(RemplaceFichierEntier(PathOf("image.bmp"), fails(61)), 61);
   EXPECT_EQ(RemplaceFichierEntier(PathOf("image.bmp"), fails(0)), 75);
   EXPECT_EQ(Read("image.bmp"), "new");
-  EXPECT_FALSE(Exists("image.bmp.tarvo-new"));
+  EXPECT_EQ(entries(), 3);
   // A write that makes no file: refused.
   EXPECT_EQ(RemplaceFichierEntier(PathOf("other.bmp"), [](const std::string&) {}), 75);
   EXPECT_FALSE(Exists("other.bmp"));

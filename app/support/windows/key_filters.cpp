@@ -94,6 +94,7 @@ void FiltreToucheNombre(int16_t mode, int& key) {
     }
     key = NumberKey(mode, key, e.Text());
   } catch (...) {
+    // A key that cannot be filtered is passed as typed.
   }
 }
 
@@ -113,6 +114,7 @@ void FiltreChiffreUnique(tk::TextBox& box, int& key) {
     try {
       box.SetText("");
     } catch (...) {
+      // A key that cannot be filtered is passed as typed.
     }
   } else {
     key = 0;
@@ -156,6 +158,7 @@ void GereToucheClavier(int16_t navigation, int& keyCode, int shift, int16_t arro
       default: break;
     }
   } catch (...) {
+    // A key that cannot be filtered is passed as typed.
   }
 }
 

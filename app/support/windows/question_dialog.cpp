@@ -151,5 +151,6 @@ void AfficheBandeau(const std::string& caption, const std::string& status) {
     AfficheMessage().Eti.SetText(text);
     AfficheMessage().Show(0);
   } catch (...) {
+    // A box that cannot be shown leaves the question to the caller's default.
   }
 }

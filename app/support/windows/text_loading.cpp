@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
@@ -26,13 +28,7 @@ void RemoveEndOfFile(tk::RichTextBox& box) {
   if (text.find(kEndOfFile) != std::string::npos) box.SetText(WithoutEndOfFile(text));
 }
 
-bool BeginsAsRtf(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("unreadable");
-  std::string first;
-  std::getline(in, first);
-  return first.starts_with("{\\rtf");
-}
+bool BeginsAsRtf(const std::string& path) { return vb::ReadFileBytes(path).starts_with("{\\rtf"); }
 
 }  // namespace
 
@@ -59,6 +55,7 @@ int16_t ChargeFichierTexte(tk::RichTextBox& box, const std::string& path) {
   try {
     RemoveEndOfFile(box);
   } catch (...) {
+    // The text is loaded; its end-of-file marks only stay visible.
   }
   return loaded;
 }
@@ -75,11 +72,7 @@ int16_t ChargeTexteBrut(tk::RichTextBox& box, const std::string& path) {
 
 int16_t ChargeTexteParLignes(tk::RichTextBox& box, const std::string& path) {
   try {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("unreadable");
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::istringstream lines(vb::DecodeFileText(bytes.str()));
+    std::istringstream lines(vb::DecodeFileText(vb::ReadFileBytes(path)));
     std::string text, line;
     while (std::getline(lines, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();

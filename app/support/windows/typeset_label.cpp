@@ -228,5 +228,6 @@ void EcritBornesAxe(tk::PictureBox& surface, const std::string& leftText, const 
     surface.SetCurrentY(y);
     surface.Print(s);
   } catch (...) {
+    // A label that cannot be drawn is left out; the drawing goes on.
   }
 }

@@ -24,6 +24,7 @@ void EtapeSansErreur(F&& step) {
   try {
     step();
   } catch (...) {
+    // Skipped on purpose, as the comment above says.
   }
 }
 
@@ -43,6 +44,7 @@ void ChargeSansErreur(tarvo::tk::ControlArray<T>& array, int index) {
   try {
     array.Load(index);
   } catch (...) {
+    // Skipped on purpose: an element already loaded stays as it is.
   }
 }
 void DonneFocus(tarvo::tk::Control& control);

@@ -156,4 +156,34 @@ TEST_F(EndToEnd, MissingValueAndBriefListing) {
   EXPECT_FALSE(Has(brief.listing, "STATISTIQUES DE BASE")) << brief.listing;
 }
 
+// Absurd counts typed in a design paragraph are refused by the count checks
+// before any table is sized by them, in both builds: no allocation failure,
+// no run that takes the machine's memory.
+TEST_F(EndToEnd, AbsurdDesignCountsAreRefusedBeforeAllocation) {
+  Put("data.don", kData);
+  const struct {
+    const char* counts;
+    const char *french, *english;
+  } cases[] = {
+      {"GFAC=1; OCCA=2147483647;", "ne correspondent pas au nombre d'objets utilis\xe9s:   3",
+       "do not correspond to the number of objects used:   3"},
+      {"GFAC=1; OFAC=2000000000;", "*** ERREUR. Il y a plus de 26 facteurs de type G et/ou O.",
+       "*** ERROR. There are more than 26 G and/or O type factors."},
+      {"GFAC=1; OFAC=2147483647; OCCA=2147483647;", "*** ERREUR.", "*** ERROR."},
+      {"GFAC=-2000000000; OCCA=2000000000;", "ne correspondent pas au nombre d'objets utilis\xe9s:   3",
+       "do not correspond to the number of objects used:   3"},
+  };
+  for (const auto& c : cases) {
+    const Run french = Analyse(std::string("$PROB OBJETS=3; FICHIER=data.don;$/\r\n$PLAN ") + c.counts +
+                               "$/\r\n$STOP$/\r\n");
+    EXPECT_TRUE(Has(french.log, c.french)) << c.counts << french.log;
+    EXPECT_FALSE(Has(french.log, "allocation dynamique")) << c.counts << french.log;
+    const Run english = Analyse(std::string("$PROB OBJECTS=3; FILE=data.don;$/\r\n$DESIGN ") + c.counts +
+                                    "$/\r\n$STOP$/\r\n",
+                                EngineLanguage::English);
+    EXPECT_TRUE(Has(english.log, c.english)) << c.counts << english.log;
+    EXPECT_FALSE(Has(english.log, "dynamically allocating")) << c.counts << english.log;
+  }
+}
+
 }  // namespace

@@ -223,4 +223,19 @@ TEST(EngineClock, DateOfTheRunTitleAndProblemClock) {
   EXPECT_GE(tarvo::SystemClock().seconds, a);
 }
 
+// A data file whose reading fails in the system (/proc/self/mem read from
+// its start gives EIO) ends the run with the failure in the listing and the log.
+TEST_F(EngineRun, AReadErrorOnTheDataFileEndsTheRunInWords) {
+  for (const EngineLanguage language : {EngineLanguage::French, EngineLanguage::English}) {
+    const bool fr = language == EngineLanguage::French;
+    const Run run = RunProgram(fr ? "$PROB OBJETS=1; FICHIER='/proc/self/mem';$/\r\n$STOP$/\r\n"
+                                  : "$PROB OBJECTS=1; FILE='/proc/self/mem';$/\r\n$STOP$/\r\n",
+                               language);
+    const std::string what = fr ? "Lecture impossible du fichier de donn\xe9" "es:" : "The data file cannot be read:";
+    EXPECT_NE(run.listing.find(what), std::string::npos) << run.listing;
+    EXPECT_NE(run.log.find(what), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("/proc/self/mem"), std::string::npos) << run.log;
+  }
+}
+
 }  // namespace

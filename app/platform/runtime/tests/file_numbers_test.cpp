@@ -1,6 +1,7 @@
 #include "app/platform/runtime/file_numbers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -170,6 +171,25 @@ TEST_F(FileNumbers, InputPastAnEmptyFile) {
   EXPECT_TRUE(vb::Eof(1));
   std::string s;
   EXPECT_EQ(ErrorOf([&] { vb::Input(1, s); }), 62);
+}
+
+// What is not a regular file is refused at once, never read for ever: a
+// device, a link to one, a pipe (whose open would wait for a writer), a folder.
+TEST_F(FileNumbers, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(symlink("/dev/zero", PathOf("zero.don").c_str()), 0);
+  ASSERT_EQ(mkfifo(PathOf("pipe.don").c_str(), 0600), 0);
+  Make("plain.don", "1 2\r\n");
+  const struct {
+    std::string path;
+    int error;
+  } cases[] = {{"/dev/zero", 75}, {PathOf("zero.don"), 75}, {PathOf("pipe.don"), 75},
+               {folder_, 75},     {PathOf("none"), 53},     {PathOf("plain.don"), 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ErrorOf([&] { vb::ReadFileBytes(c.path); }), c.error) << c.path;
+    EXPECT_EQ(ErrorOf([&] { vb::Open(c.path, vb::OpenMode::Input, 1); }), c.error) << c.path;
+    vb::Close(1);
+  }
+  EXPECT_EQ(vb::ReadFileBytes(PathOf("plain.don")), "1 2\r\n");
 }
 
 }  // namespace

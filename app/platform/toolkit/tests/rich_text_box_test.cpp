@@ -1,3 +1,7 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -83,6 +87,33 @@ TEST(RichTextBox, LoadsAndSavesRtfAndPlainFiles) {
   EXPECT_THROW(g.Texte.LoadFile((dir.path() + "/none.rtf").toStdString()), vb::RuntimeError);
   f.Unload();
   g.Unload();
+}
+
+// A save replaces the file whole and keeps its mode; a device is not loaded.
+TEST(RichTextBox, SavesThroughANewFileAndLoadsOnlyRegularFiles) {
+  TextForm f;
+  f.Texte.SetText("abc");
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/x.txt").toStdString();
+  f.Texte.SaveFile(path, rtfText);
+  ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+  f.Texte.SetText("def");
+  f.Texte.SaveFile(path, rtfText);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+  const std::string zero = (dir.path() + "/zero.rtf").toStdString();
+  ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+  for (const std::string& device : {std::string("/dev/zero"), zero}) {
+    try {
+      f.Texte.LoadFile(device, rtfText);
+      ADD_FAILURE() << device << " was loaded";
+    } catch (const vb::RuntimeError& e) {
+      EXPECT_EQ(e.number(), 75) << device;
+    }
+  }
+  f.Unload();
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,6 +58,19 @@ TEST_F(Settings, DeletingASectionLeavesTheOthers) {
   DeleteSetting("Fichiers");
   EXPECT_TRUE(GetAllSettings("Fichiers").empty());
   EXPECT_EQ(GetSetting("Options", "L"), "0");
+}
+
+// The store holds the recent files: its folder and file are the user's alone.
+TEST_F(Settings, TheStoreIsPrivate) {
+  SaveSetting("Fichiers", "Recent1", "/home/u/secret.don");
+  struct stat st {};
+  ASSERT_EQ(stat((dir_.path() + "/Tarvo").toLocal8Bit().constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  ASSERT_EQ(stat(SettingsFile().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+  DeleteSetting("Fichiers", "Recent1");
+  ASSERT_EQ(stat(SettingsFile().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 }  // namespace

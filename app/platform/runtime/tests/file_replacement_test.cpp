@@ -1,0 +1,74 @@
+#include "app/platform/runtime/file_replacement.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/platform/runtime/tests/error_of.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileReplacement : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tarvo_replace_XXXXXX";
+    folder_ = mkdtemp(pattern);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+  std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
+  static mode_t Mode(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+  }
+  size_t Entries() const { return size_t(std::distance(fs::directory_iterator(folder_), {})); }
+  std::string folder_;
+};
+
+TEST_F(FileReplacement, TemporariesAreUnpredictablePrivateAndKeepTheTargetsMode) {
+  const std::string target = PathOf("courbes.dis");
+  std::ofstream(target) << "old";
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  std::string first, second;
+  const int a = vb::CreateBeside(target, first), b = vb::CreateBeside(target, second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.rfind(PathOf(".courbes.dis."), 0), 0u) << first;
+  EXPECT_EQ(Mode(first), 0600u);
+  EXPECT_EQ(::write(a, "new", 3), 3);
+  ::close(a);
+  ::close(b);
+  std::remove(second.c_str());
+  vb::ReplaceWith(first, target);
+  EXPECT_EQ(Mode(target), 0600u);
+  std::ifstream in(target);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "new");
+  EXPECT_EQ(Entries(), 1u);
+
+  // A new target gets the mode a plain create gives.
+  const mode_t mask = ::umask(022);
+  std::string fresh;
+  ::close(vb::CreateBeside(PathOf("new.dis"), fresh));
+  vb::ReplaceWith(fresh, PathOf("new.dis"));
+  EXPECT_EQ(Mode(PathOf("new.dis")), 0644u);
+  ::umask(mask);
+
+  {
+    const vb::PathBeside beside(target);
+    EXPECT_EQ(Mode(fs::path(beside.path()).parent_path().string()), 0700u);
+    EXPECT_FALSE(fs::exists(beside.path()));
+    EXPECT_EQ(fs::path(beside.path()).filename(), "courbes.dis");
+  }
+  EXPECT_EQ(Entries(), 2u);
+  std::string unused;
+  EXPECT_EQ(ErrorOf([&] { vb::CreateBeside(PathOf("no/such/x"), unused); }), 76);
+  EXPECT_EQ(ErrorOf([&] { vb::PathBeside(PathOf("no/such/x")); }), 76);
+}
+
+}  // namespace
