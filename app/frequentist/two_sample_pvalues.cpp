@@ -77,6 +77,19 @@ double PValeurOddsRatioConditionnelle(double w, double psi, double x1, double x2
   return std::clamp(1 - F, 0.0, 1.0);
 }
 
+// The restricted estimate p̃2 under the odds ratio ψ, the pooled margin
+// m = x1 + x2 kept: the positive root of k·p² + e·p - m = 0, taken in the
+// form that neither cancels when 4k·m is small against e² nor overflows e².
+double EstimationRestreinteOddsRatio(double psi, double x1, double x2, double n1, double n2) {
+  const double m = x1 + x2;
+  if (psi == 1) return vb::Divide(m, n1 + n2);
+  const double k = (psi - 1) * n2;
+  const double e = psi * n1 + n2 - m * (psi - 1);
+  if (e == 0) return vb::Divide(vb::Sqr(vb::Checked(4 * k * m)), 2 * k);
+  const double r = std::fabs(e) * vb::Sqr(vb::Checked(1 + 4 * (k / e) * (m / e)));
+  return e > 0 ? vb::Divide(2 * m, e + r) : vb::Divide(r - e, 2 * k);
+}
+
 }  // namespace
 
 double EstimationRestreinteDifferenceCubique(double x1, double n1, double x2, double n2, double delta, int16_t& err) {
@@ -242,21 +255,47 @@ double PValeurOddsRatio(const std::string& code, double psi, double x1, double x
   if (code == "ORI") return PValeurOddsRatioConditionnelle(1, psi, x1, x2, n1, n2, err);
   if (code == "ORE") return PValeurOddsRatioConditionnelle(0, psi, x1, x2, n1, n2, err);
   if (code == "ORM") return PValeurOddsRatioConditionnelle(0.5, psi, x1, x2, n1, n2, err);
+  // No one-sided p-value function of Blaker's acceptability is defined for
+  // the conditional law: a failure, not a value.
+  if (code == "ORB") return Echec(err);
   if (code != "ODDSCORE") return 0;
   return Piege(err, [&] {
-    const double m = x1 + x2, N = n1 + n2;
-    double pt1 = 0, pt2 = 0;
-    if (psi != 1) {
-      const double k = (psi - 1) * n2;
-      const double e = psi * n1 + n2 - m * (psi - 1);
-      pt2 = vb::Divide(vb::Sqr(vb::Checked(e * e + 4 * k * m)) - e, 2 * k);
-      pt1 = vb::Divide(psi * pt2, pt2 * (psi - 1) + 1);
-    } else {
-      pt1 = pt2 = vb::Divide(m, N);
-    }
+    const double pt2 = EstimationRestreinteOddsRatio(psi, x1, x2, n1, n2);
+    const double pt1 = vb::Divide(psi * pt2, pt2 * (psi - 1) + 1);
     const double W = n1 * (vb::Divide(n1, n2 * pt2 * (1 - pt2)) + vb::Divide(1, pt1 * (1 - pt1)));
     const double ecart = vb::Divide(x1, n1) - pt1;
     return DemiQueue(vb::Checked(ecart * ecart * W), pt1 > vb::Divide(x1, n1), err);
+  });
+}
+
+double PValeurOddsRatioCorrigee(double psi, double x1, double x2, double n1, double n2) {
+  if (psi <= 0) return 0;
+  if (psi >= 1e100) return 1;
+  int16_t err = 0;
+  return Piege(err, [&] {
+    // 1 - p̃2 is the estimate for the failures under 1/ψ, which keeps its
+    // digits where p̃2 nears 1; p̃1 and 1 - p̃1 follow as sums of positive terms.
+    const double p2 = EstimationRestreinteOddsRatio(psi, x1, x2, n1, n2);
+    const double q2 = EstimationRestreinteOddsRatio(1 / psi, n1 - x1, n2 - x2, n1, n2);
+    const double s = q2 + psi * p2;
+    const double p1 = vb::Divide(psi * p2, s), q1 = vb::Divide(q2, s);
+    // The score on the log odds ratio, (x1 - n1·p̃1)(1/v1 + 1/v2) with
+    // vi = ni·p̃i·q̃i, its variance 1/v1 + 1/v2 and its third moment.
+    const double w1 = vb::Divide(1, n1 * p1 * q1), w2 = vb::Divide(1, n2 * p2 * q2);
+    const double V = w1 + w2;
+    const double z = (x1 - n1 * p1) * std::sqrt(V);
+    const double gamma = vb::Divide((q1 - p1) * w1 * w1 - (q2 - p2) * w2 * w2, V * std::sqrt(V));
+    // Z solves z = Z + (γ/6)(Z² - 1), the Cornish-Fisher form of the
+    // correction, so that Z = ±u at the corrected limits; the root through z,
+    // or the end of that branch when z lies beyond it.
+    const double h = gamma / 6;
+    const double D = vb::Checked(1 + 4 * h * (h + z));
+    const double Z = D >= 0 ? 2 * (z + h) / (1 + std::sqrt(D)) : vb::Divide(-1, 2 * h);
+    // 1 - Φ(Z) as Φ(-Z), which keeps the small p-values.
+    int16_t e = 0;
+    const double p = RepartitionNormale(-Z, e);
+    if (e == -1) vb::Raise(5);
+    return p;
   });
 }
 
@@ -270,4 +309,7 @@ void EnregistreFonctionsPValeur() {
     EnregistreMethodePValeur(code, PValeurDifferenceBinomiales);
   EnregistreMethodePValeur("KOOP", PValeurKoopman);
   for (const char* code : {"ODDSCORE", "ORE", "ORI", "ORM"}) EnregistreMethodePValeur(code, PValeurOddsRatio);
+  // Its failure is the value -1, which the evaluation by code flags.
+  EnregistreMethodePValeur("GN", [](const std::string&, double psi, double x1, double x2, double n1, double n2,
+                                    int16_t&) { return PValeurOddsRatioCorrigee(psi, x1, x2, n1, n2); });
 }

@@ -26,13 +26,19 @@ double PValeurKoopman(const std::string& code, double phi, double x1, double x2,
 // The tests of the odds ratio ψ: "ODDSCORE" the score test; "ORI", "ORE",
 // "ORM" the conditional tests on the noncentral hypergeometric law of X1
 // given the margins, P(X1 >= x1), P(X1 > x1) and the mid-p between them (the
-// observed table included, excluded, or counted one half); another code gives 0.
+// observed table included, excluded, or counted one half); "ORB" fails, having
+// no one-sided function; another code gives 0.
 double PValeurOddsRatio(const std::string& code, double psi, double x1, double x2, double n1, double n2,
                         int16_t& err);
+// Gart and Nam's score test of ψ corrected for skewness ("GN"): the score at
+// the restricted estimates of "ODDSCORE", its third moment, and the normal
+// law. 0 for ψ <= 0, 1 for ψ >= 1e100; -1 when it cannot be evaluated (a
+// table whose margins leave no variance).
+double PValeurOddsRatioCorrigee(double psi, double x1, double x2, double n1, double n2);
 // The p-quantile of a p-value function: the catalogues' limits at α and 1 - α.
 double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
                                int16_t& err);
 
-// Gives the evaluation by code the test codes above; "ORB" and "GN" have no
-// p-value function here and fail there. Runs at start-up.
+// Gives the evaluation by code the test codes above; "ORB", having no p-value
+// function, fails there. Runs at start-up.
 void EnregistreFonctionsPValeur();

@@ -179,7 +179,7 @@ TEST_F(CumulativeByCode, EdgeRows) {
       // -ln z ~ Gamma(1): P(Z <= z) = P(-ln Z >= -ln z) = z.
       {"lg shape 1", [](Appel& f) { f = Composante("lg", 0, 1, 0, 0, 1); return f(0.3); }, 0.3, 0},
       {"BetC with a refused shape", [](Appel& f) { f = Composante("BetC", -1, 3); return f(0.3); }, 0, -1},
-      {"GN has no function", [](Appel& f) { f = Composante("GN", 3, 5, 10, 10); return f(1); }, 0, -1},
+      {"GN not registered", [](Appel& f) { f = Composante("GN", 3, 5, 10, 10); return f(1); }, 0, -1},
       {"EXACT2 not registered", [](Appel& f) { f = Composante("EXACT2", 3, 5, 10, 10); return f(0); }, 0, -1},
   };
   for (const auto& c : cas) {

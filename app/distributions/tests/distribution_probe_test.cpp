@@ -329,8 +329,10 @@ TEST_F(DistributionProbe, LogisticTypesInvertToTheirClosedForms) {
 // The p-value functions of the test methods, reached by their codes. The
 // conditional tests of the odds ratio (x1 = 3, x2 = 7, n1 = 10, n2 = 12)
 // against exact rational sums of C(10, k) C(12, 10 - k) psi^k (Python
-// fractions): P(X1 >= 3), P(X1 > 3) and the mid-p. A point without a
-// density and a method without a p-value function fail with the flag.
+// fractions): P(X1 >= 3), P(X1 > 3) and the mid-p; Gart and Nam's corrected
+// score ("GN") against mpmath from its formulas (see the frequentist tests). A
+// point without a density and a method without a p-value function fail with
+// the flag.
 TEST_F(DistributionProbe, PValueCodesAndFailures) {
   struct Cas {
     std::string code;
@@ -341,7 +343,8 @@ TEST_F(DistributionProbe, PValueCodesAndFailures) {
       {"ORM", 0.5, 0.67351256838650744556}, {"ORI", 1, 0.96204878712618650699},
       {"ORE", 1, 0.81507501786139557037},   {"ORM", 1, 0.88856190249379103868},
       {"ORI", 2.5, 0.99807443932989420141}, {"ORE", 2.5, 0.9783247240103794672},
-      {"ORM", 2.5, 0.9881995816701368343},
+      {"ORM", 2.5, 0.9881995816701368343},   {"GN", 0.2, 0.30944620392192838353},
+      {"GN", 2.5, 0.9909271400311826886},
   };
   const std::array<double, 7> table = {3, 7, 10, 12, 0, 0, 1};
   std::vector<std::string> lignes;
@@ -350,6 +353,8 @@ TEST_F(DistributionProbe, PValueCodesAndFailures) {
   lignes.push_back(Ligne('Q', "ORM", table, 0.88856190249379103868));
   lignes.push_back(Ligne('F', "ORB", table, 1));
   lignes.push_back("D Fdnc 5 20 0 4 10 0 1 1.449");
+  // The corrected function inverted at its value for psi = 0.2.
+  lignes.push_back(Ligne('Q', "GN", table, 0.30944620392192838353));
   const auto r = Sonde(lignes);
   ASSERT_EQ(r.size(), lignes.size());
   for (size_t i = 0; i < std::size(cas); ++i) {
@@ -361,4 +366,6 @@ TEST_F(DistributionProbe, PValueCodesAndFailures) {
   EXPECT_NEAR(r[n].valeur, 1, 1e-4);
   EXPECT_EQ(r[n + 1].flag, -1) << "ORB has no p-value function";
   EXPECT_EQ(r[n + 2].flag, -1) << "no density is a failure";
+  EXPECT_EQ(r[n + 3].flag, 0);
+  EXPECT_NEAR(r[n + 3].valeur, 0.2, 1e-4);
 }

@@ -138,8 +138,11 @@ TEST_F(TwoSamplePValues, RatioAndOddsRatio) {
   EXPECT_EQ(PValeurKoopman("KOOP", 1e100, 4, 6, 10, 12, err), 1);
   EXPECT_EQ(PValeurKoopman("KOOP", 1e300, 4, 6, 10, 12, err), 1);
   EXPECT_EQ(PValeurKoopman("SCO1", 2, 4, 6, 10, 12, err), 0);
-  EXPECT_EQ(PValeurOddsRatio("ORB", 2, 4, 6, 10, 12, err), 0);
+  EXPECT_EQ(PValeurOddsRatio("SCO1", 2, 4, 6, 10, 12, err), 0);
   EXPECT_EQ(err, 0);
+  // Mended: "ORB" gave 0 as a value; it has no one-sided function and fails.
+  EXPECT_EQ(PValeurOddsRatio("ORB", 2, 4, 6, 10, 12, err), -1);
+  EXPECT_EQ(err, -1);
 }
 
 TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
@@ -151,7 +154,7 @@ TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
   for (const Cas& c : {Cas{"SCO1", -0.9, 0.9}, Cas{"SCO2", -0.9, 0.9}, Cas{"SCO1C", -0.9, 0.9}, Cas{"HM", -0.9, 0.9},
                        Cas{"TPF", -0.9, 0.9}, Cas{"EXACT1", -0.9, 0.9}, Cas{"EXACT2", -0.9, 0.9},
                        Cas{"MID", -0.9, 0.9}, Cas{"KOOP", 0.05, 20}, Cas{"ODDSCORE", 0.05, 20},
-                       Cas{"ORE", 0.05, 20}, Cas{"ORI", 0.05, 20}, Cas{"ORM", 0.05, 20}}) {
+                       Cas{"ORE", 0.05, 20}, Cas{"ORI", 0.05, 20}, Cas{"ORM", 0.05, 20}, Cas{"GN", 0.05, 20}}) {
     double avant = -1;
     for (int i = 0; i <= 60; ++i) {
       const double z = c.lo + (c.hi - c.lo) * i / 60;
@@ -166,14 +169,68 @@ TEST_F(TwoSamplePValues, EveryFunctionRisesWithItsParameter) {
       avant = p;
     }
   }
-  // Codes with no p-value function are refused like unknown codes.
-  for (const char* code : {"ORB", "GN"}) {
-    int32_t pas = 0;
-    int16_t err = 0;
-    CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, 1.5, 0, {0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0},
-                       {0, 0}, {0, 1}, 0, 1, 1e-10, err);
-    EXPECT_EQ(err, -1) << code;
+  // "ORB", with no p-value function, is refused like an unknown code.
+  int32_t pas = 0;
+  int16_t err = 0;
+  CalculeRepartition(pas, "ORB", "", 1, 0, 0, 0, 0, 0, 1.5, 0, {0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31}, {0, 0},
+                     {0, 0}, {0, 1}, 0, 1, 1e-10, err);
+  EXPECT_EQ(err, -1);
+}
+
+// Gart and Nam's skewness-corrected score test of the odds ratio, against
+// mpmath at 50 digits from the formulas: the fitted first cell a~ by bisection
+// on a~(n2 - m + a~) = psi (n1 - a~)(m - a~), z = (x1 - a~) sqrt(W1 + W2) with
+// Wi the sums of the reciprocal fitted cells of group i, gamma = ((1 - 2 p~1)
+// W1^2 - (1 - 2 p~2) W2^2) / (W1 + W2)^(3/2), Z the root of z = Z + (gamma/6)
+// (Z^2 - 1) on which that side rises with Z, p = Phi(-Z).
+TEST_F(TwoSamplePValues, SkewnessCorrectedOddsRatioScore) {
+  struct Cas {
+    Donnees d;
+    double psi, p;
+  };
+  const Cas cas[] = {
+      {{3, 7, 10, 12}, 0.05, 0.029103042002587021606},    {{3, 7, 10, 12}, 1, 0.90821803224435145763},
+      {{3, 7, 10, 12}, 10, 0.99992762675079919889},       {{12, 5, 20, 31}, 0.5, 0.000013902144540145859302},
+      {{12, 5, 20, 31}, 8, 0.52573035314767412767},       {{12, 5, 20, 31}, 1e4, 0.9999999064379412914},
+      {{1, 9, 10, 10}, 0.01, 0.40465702703834132545},     {{3, 7, 10, 12}, 1e-3, 0.000066226372114415974775},
+      // x2 = 0: the estimate is infinite and the function stays below 1 up to the end.
+      {{5, 0, 8, 9}, 1e8, 0.84106349264191140155},        {{0, 4, 10, 10}, 0.05, 0.63922538014062325531},
+  };
+  for (const Cas& c : cas)
+    EXPECT_NEAR(PValeurOddsRatioCorrigee(c.psi, c.d.x1, c.d.x2, c.d.n1, c.d.n2), c.p, 1e-13)
+        << c.d.x1 << " " << c.psi;
+  // The ends, and margins that leave no variance: the failure value.
+  EXPECT_EQ(PValeurOddsRatioCorrigee(0, 3, 7, 10, 12), 0);
+  EXPECT_EQ(PValeurOddsRatioCorrigee(1e100, 3, 7, 10, 12), 1);
+  EXPECT_EQ(PValeurOddsRatioCorrigee(1e300, 3, 7, 10, 12), 1);
+  EXPECT_EQ(PValeurOddsRatioCorrigee(2, 0, 0, 10, 10), -1);
+  EXPECT_EQ(PValeurOddsRatioCorrigee(2, 10, 12, 10, 12), -1);
+  // The corrected statistic taken as z - (gamma/6)(z^2 - 1) turns back far
+  // from the estimate (1 at psi = 1e-4 for this table); the root keeps the
+  // function rising over the whole range, including a fitted cell near 0
+  // or its group size.
+  for (const Donnees& d : {Donnees{3, 7, 10, 12}, Donnees{10, 2, 10, 12}, Donnees{5, 0, 8, 9},
+                           Donnees{0, 4, 10, 10}, Donnees{40, 60, 100, 100}}) {
+    double avant = 0;
+    for (int i = -90; i <= 90; ++i) {
+      const double psi = std::pow(10.0, i / 10.0);
+      const double p = PValeurOddsRatioCorrigee(psi, d.x1, d.x2, d.n1, d.n2);
+      ASSERT_GE(p, 0) << d.x1 << " " << psi;
+      EXPECT_GE(p, avant - 1e-14) << d.x1 << " " << psi;
+      EXPECT_LE(p, 1);
+      avant = p;
+    }
   }
+  // Through the evaluation by code: the value, and a failure flagged.
+  int32_t pas = 0;
+  int16_t err = 0;
+  EXPECT_NEAR(CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 8, 0, {0, 1}, {0, 12}, {0, 5}, {0, 20}, {0, 31},
+                                 {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-10, err),
+              0.52573035314767412767, 1e-13);
+  EXPECT_EQ(err, 0);
+  CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 2, 0, {0, 1}, {0, 0}, {0, 0}, {0, 10}, {0, 10}, {0, 0}, {0, 0},
+                     {0, 1}, 0, 1, 1e-10, err);
+  EXPECT_EQ(err, -1);
 }
 
 // The conditional tests against exact rational sums of C(n1, k) C(n2, m - k) psi^k
