@@ -5,7 +5,9 @@
 #include <exception>
 
 #include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/quantile_by_code.h"
 
 namespace {
 
@@ -36,6 +38,38 @@ struct Recherche {
                             moyenne, variance, moment3, trop, nonConvergence, stockees) != 0;
   }
 };
+
+// A start near the quantile for the Poisson and negative-binomial laws, whose
+// support is unbounded: the normal approximation with its skewness term
+// (Cornish–Fisher) and the half-step of the continuity correction. NaN where
+// there is none (other laws, mixtures, truncation, a transform).
+double Depart(const Recherche& s, double p) {
+  const double aucun = std::nan("");
+  if (s.poids.size() != 2 || s.tronc != 0 || s.c != 0 || s.d != 1) return aucun;
+  for (const auto* v : s.P)
+    if (v->size() < 2) return aucun;
+  if ((*s.P[5])[1] != 0 || (*s.P[6])[1] != 1) return aucun;
+  const double a = (*s.P[0])[1], b = (*s.P[1])[1];
+  double moyenne = 0, ecart = 0, asymetrie = 0;
+  if (s.code == Code1P) {
+    if (!(a > 0 && a < 1e15)) return aucun;
+    moyenne = a;
+    ecart = std::sqrt(a);
+    asymetrie = 1 / ecart;
+  } else if (s.code == Code1BN1 || s.code == Code1BN2) {
+    // Failures before the b-th success of probability a (trials for 1BN2).
+    if (!(a > 0 && a < 1 && b > 0 && b < 1e15)) return aucun;
+    const double v = b * (1 - a);
+    moyenne = v / a + (s.code == Code1BN2 ? b : 0);
+    ecart = std::sqrt(v) / a;
+    asymetrie = (2 - a) / std::sqrt(v);
+  } else {
+    return aucun;
+  }
+  const double z = QuantileNormaleApproche(p);
+  const double k = std::ceil(moyenne + ecart * (z + asymetrie * (z * z - 1) / 6) - 0.5);
+  return std::isfinite(k) ? k : aucun;
+}
 
 }  // namespace
 
@@ -79,16 +113,24 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
           k2 = MaxEntier;
         } else {
           double lo = MinEntier + 1, hi = MaxEntier - 1;
+          // From a start the search walks out by doubling steps until it has
+          // passed the quantile, then halves; without one it halves throughout.
+          const double depart = lo <= hi ? Depart(s, p) : std::nan("");
+          const bool avecDepart = !std::isnan(depart);
+          double m = avecDepart ? std::max(lo, std::min(hi, depart)) : std::floor((lo + hi) / 2);
+          double pas = avecDepart ? 1 : 0;
+          int sens = 0;
           bool trouve = false;
           for (int iteration = 1; iteration <= 1000 && !trouve; ++iteration) {
-            const double m = std::floor((lo + hi) / 2);
             int16_t err = 0;
             const double F = s.F(m, err);
             if (err < 0) return echec();
+            int vers = 0;
             if (F >= p) {
               if (!s.Probabilite(m, q)) return echec();
               if (F - q >= p) {
                 hi = std::max(lo, m - 1);
+                vers = -1;
               } else {
                 k1 = m - 1;
                 k2 = m;
@@ -102,7 +144,16 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
                 trouve = true;
               } else {
                 lo = std::min(hi, m + 1);
+                vers = 1;
               }
+            }
+            if (pas > 0 && (sens == 0 || sens == vers)) {
+              sens = vers;
+              m = vers > 0 ? std::min(hi, m + pas) : std::max(lo, m - pas);
+              pas *= 2;
+            } else {
+              pas = 0;
+              m = std::floor((lo + hi) / 2);
             }
           }
           if (!trouve) return echec();

@@ -1,6 +1,7 @@
 // The quantile of an integer-valued distribution given by its code: the
 // smallest integer k2 of a range with F(k2) >= p, by bisection over the
-// distribution function and the probability of single values.
+// distribution function and the probability of single values (for the Poisson
+// and negative-binomial laws from a start near the quantile).
 #pragma once
 
 #include <cstdint>

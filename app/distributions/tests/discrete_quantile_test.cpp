@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/distributions/distribution_codes.h"
@@ -90,6 +91,76 @@ TEST_F(DiscreteQuantile, PoissonOverAWideRange) {
     EXPECT_EQ(r(p), k) << p;
     EXPECT_NEAR(r.sup, F, 1e-12) << p;
     EXPECT_LT(r.inf, p) << p;
+  }
+}
+
+// Quantiles over 0 … 1e9, the probe's support, where the search starts near
+// the quantile. References: smallest k with F(k) >= p from long double sums of
+// the probabilities, recurred both ways from the mode (mode term from lgammal),
+// lower sums for p <= 1/2 and upper sums against 1 - p above; every p lies at
+// least 1e-5 of itself (of 1 - p above 1/2) from a step, except the exact step
+// F(1) = 1/2 of the (2, 1/2) law, taken by hand. -1: p = 1e-6 is on the step
+// F(0) = 0.01^3 of the (3, 0.01) law, left out. 1BN1 counts failures before the
+// b-th success of probability a, 1BN2 the trials.
+TEST_F(DiscreteQuantile, PoissonAndNegativeBinomialFromTheirStart) {
+  const double ps[] = {1e-12, 1e-6, 0.01, 0.3, 0.5, 0.8, 0.999, 1 - 1e-6, 1 - 1e-12};
+  struct Loi {
+    const char* code;
+    double a, b;
+    double k[9];
+  };
+  const Loi lois[] = {
+      {"1P", 0.5, 0, {0, 0, 0, 0, 0, 1, 4, 7, 11}},
+      {"1P", 20, 0, {0, 3, 10, 18, 20, 24, 35, 45, 59}},
+      {"1P", 37.5, 0, {4, 12, 24, 34, 37, 43, 58, 70, 88}},
+      {"1P", 2000, 0, {1694, 1791, 1897, 1976, 2000, 2038, 2140, 2216, 2323}},
+      {"1P", 200000, 0, {196862, 197878, 198960, 199765, 200000, 200376, 201383, 202129, 203154}},
+      {"1P", 3000000, 0, {2987824, 2991770, 2995971, 2999092, 3000000, 3001458, 3005354, 3008237, 3012192}},
+      {"1BN1", 0.5, 1, {0, 0, 0, 0, 0, 2, 9, 19, 39}},
+      {"1BN1", 0.5, 2, {0, 0, 0, 1, 1, 3, 12, 23, 44}},
+      {"1BN1", 0.2, 4, {0, 0, 2, 10, 15, 23, 57, 94, 163}},
+      {"1BN2", 0.2, 4, {4, 4, 6, 14, 19, 27, 61, 98, 167}},
+      {"1BN1", 0.9, 4.5, {0, 0, 0, 0, 0, 1, 4, 8, 15}},
+      {"1BN1", 0.2, 400, {1042, 1207, 1399, 1552, 1599, 1675, 1889, 2058, 2304}},
+      {"1BN1", 0.01, 3, {0, -1, 42, 189, 265, 424, 1116, 1902, 3387}},
+      {"1BN1", 0.2, 40000, {153781, 155781, 157926, 159530, 159999, 160752, 162777, 164284, 166365}},
+  };
+  for (const Loi& l : lois) {
+    Recherche r;
+    r.code = l.code;
+    r.p1[1] = l.a;
+    r.p2[1] = l.b;
+    r.max = 1e9;
+    for (int i = 0; i < 9; ++i) {
+      if (l.k[i] < 0) continue;
+      const std::string cas = r.code + " " + std::to_string(l.a) + " " + std::to_string(l.b) + " p=" +
+                              std::to_string(ps[i]);
+      EXPECT_EQ(r(ps[i]), l.k[i]) << cas;
+      EXPECT_EQ(r.erreur, 0) << cas;
+      if (l.k[i] > 0) {
+        EXPECT_EQ(r.k1, l.k[i] - 1) << cas;
+        EXPECT_LT(r.inf, ps[i]) << cas;
+        EXPECT_GE(r.sup, ps[i]) << cas;
+      }
+    }
+    // The ends: no search below 1e-13 or above 1 - 1e-13.
+    EXPECT_EQ(r(0), 0);
+    EXPECT_EQ(r(1e-14), 0);
+    EXPECT_EQ(r(1 - 1e-14), 1e9);
+    EXPECT_EQ(r.k1, 1e9 - 1);
+    EXPECT_EQ(r(1), 1e9);
+    EXPECT_EQ(r.erreur, 0);
+  }
+  // Parameters outside the law: the search fails as before, flag -1.
+  for (const auto& [code, a, b] : std::vector<std::tuple<std::string, double, double>>{
+           {"1P", -1, 0}, {"1BN1", 1.5, 4}, {"1BN1", 0, 4}, {"1BN1", 0.3, 0}}) {
+    Recherche r;
+    r.code = code;
+    r.p1[1] = a;
+    r.p2[1] = b;
+    r.max = 1e9;
+    r(0.5);
+    EXPECT_EQ(r.erreur, -1) << code << " " << a;
   }
 }
 

@@ -1,0 +1,51 @@
+// The integer quantile search of the Poisson and negative-binomial laws over
+// the probe's support (0 … 1e9) as the mean grows: its cost should hardly
+// depend on where the quantile lies.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "app/distributions/discrete_quantile.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/elemfn_library.h"
+#include "app/distributions/sfcore_library.h"
+
+namespace {
+
+void Bibliotheques() {
+  static bool fait = false;
+  if (fait) return;
+  SetElemfnFolder(TARVO_BIN_DIR);
+  SetSfcoreFolder(TARVO_BIN_DIR);
+  InitialiseCodesDistributions();
+  fait = true;
+}
+
+void Recherche(benchmark::State& state, std::string code, double p1, double p2) {
+  Bibliotheques();
+  const std::vector<double> poids{0, 1}, P1{0, p1}, P2{0, p2}, zero{0, 0}, un{0, 1};
+  const double ps[] = {0.01, 0.3, 0.5, 0.8, 0.999};
+  int16_t flag = 0;
+  for (auto _ : state)
+    for (double p : ps) {
+      double k1 = 0, k2 = 0, inf = 0, sup = 0;
+      benchmark::DoNotOptimize(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, 0, 1e9, 0, 1e9, poids, P1,
+                                                      P2, zero, zero, zero, zero, un, 0, 1, 1e-10, flag));
+    }
+  state.counters["flag"] = flag;
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 5);
+}
+
+const bool kEnregistres = [] {
+  for (double l : {20.0, 2000.0, 200000.0})
+    benchmark::RegisterBenchmark(("Poisson/" + std::to_string(static_cast<int>(l))).c_str(), Recherche, "1P", l, 0.0)
+        ->Unit(benchmark::kMicrosecond);
+  for (double s : {4.0, 400.0, 40000.0})
+    benchmark::RegisterBenchmark(("BinomialeNegative/" + std::to_string(static_cast<int>(s))).c_str(), Recherche,
+                                 "1BN1", 0.2, s)
+        ->Unit(benchmark::kMicrosecond);
+  return true;
+}();
+
+}  // namespace
