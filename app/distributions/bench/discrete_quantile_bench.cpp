@@ -1,11 +1,13 @@
 // The integer quantile search of the Poisson and negative-binomial laws over
-// the probe's support (0 … 1e9) as the mean grows: its cost should hardly
-// depend on where the quantile lies.
+// the probe's support (0 … 1e9) as the mean grows, five probabilities an
+// iteration, with its count of distribution-function evaluations a quantile;
+// and the Poisson distribution function alone, whose cost grows with the mean.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/discrete_quantile.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
@@ -27,6 +29,7 @@ void Recherche(benchmark::State& state, std::string code, double p1, double p2) 
   const std::vector<double> poids{0, 1}, P1{0, p1}, P2{0, p2}, zero{0, 0}, un{0, 1};
   const double ps[] = {0.01, 0.3, 0.5, 0.8, 0.999};
   int16_t flag = 0;
+  const int64_t avant = EvaluationsRepartition();
   for (auto _ : state)
     for (double p : ps) {
       double k1 = 0, k2 = 0, inf = 0, sup = 0;
@@ -34,12 +37,31 @@ void Recherche(benchmark::State& state, std::string code, double p1, double p2) 
                                                       P2, zero, zero, zero, zero, un, 0, 1, 1e-10, flag));
     }
   state.counters["flag"] = flag;
+  state.counters["F_evaluations"] =
+      static_cast<double>(EvaluationsRepartition() - avant) / static_cast<double>(state.iterations() * 5);
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * 5);
+}
+
+// One distribution-function evaluation at the mean, the search's unit of cost.
+void RepartitionAuCentre(benchmark::State& state, double l) {
+  Bibliotheques();
+  const std::vector<double> poids{0, 1}, P1{0, l}, zero{0, 0}, un{0, 1};
+  int16_t flag = 0;
+  for (auto _ : state) {
+    int32_t pas = 0;
+    benchmark::DoNotOptimize(CalculeRepartition(pas, "1P", "", 1, 0, 0, 0, 0, 0, l, 0, poids, P1, zero, zero, zero,
+                                                zero, zero, un, 0, 1, 1e-11, flag));
+  }
+  state.counters["flag"] = flag;
 }
 
 const bool kEnregistres = [] {
   for (double l : {20.0, 2000.0, 200000.0})
     benchmark::RegisterBenchmark(("Poisson/" + std::to_string(static_cast<int>(l))).c_str(), Recherche, "1P", l, 0.0)
+        ->Unit(benchmark::kMicrosecond);
+  for (double l : {20.0, 200000.0})
+    benchmark::RegisterBenchmark(("RepartitionPoisson/" + std::to_string(static_cast<int>(l))).c_str(),
+                                 RepartitionAuCentre, l)
         ->Unit(benchmark::kMicrosecond);
   for (double s : {4.0, 400.0, 40000.0})
     benchmark::RegisterBenchmark(("BinomialeNegative/" + std::to_string(static_cast<int>(s))).c_str(), Recherche,
