@@ -117,7 +117,9 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
           // passed the quantile, then halves; without one it halves throughout.
           const double depart = lo <= hi ? Depart(s, p) : std::nan("");
           const bool avecDepart = !std::isnan(depart);
-          double m = avecDepart ? std::max(lo, std::min(hi, depart)) : std::floor((lo + hi) / 2);
+          // The points tried are integers, as the halving's are, even where
+          // the support starts at a fraction (trials of a fractional count).
+          double m = std::floor(avecDepart ? std::max(lo, std::min(hi, depart)) : (lo + hi) / 2);
           double pas = avecDepart ? 1 : 0;
           int sens = 0;
           bool trouve = false;
@@ -149,7 +151,7 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
             }
             if (pas > 0 && (sens == 0 || sens == vers)) {
               sens = vers;
-              m = vers > 0 ? std::min(hi, m + pas) : std::max(lo, m - pas);
+              m = std::floor(vers > 0 ? std::min(hi, m + pas) : std::max(lo, m - pas));
               pas *= 2;
             } else {
               pas = 0;

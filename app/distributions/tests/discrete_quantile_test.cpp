@@ -151,6 +151,23 @@ TEST_F(DiscreteQuantile, PoissonAndNegativeBinomialFromTheirStart) {
     EXPECT_EQ(r(1), 1e9);
     EXPECT_EQ(r.erreur, 0);
   }
+  // Trials of a fractional count of successes: the support starts at a
+  // fraction, the points tried and the quantile stay integers.
+  for (const auto& [a, b, p] : std::vector<std::tuple<double, double, double>>{
+           {0.375, 26.1, 1e-11}, {0.375, 26.1, 0.5}, {0.88, 8.15, 0.63}, {0.88, 8.15, 0.999}}) {
+    Recherche r;
+    r.code = "1BN2";
+    r.p1[1] = a;
+    r.p2[1] = b;
+    r.min = b;
+    r.max = 1e9;
+    const double k = r(p);
+    EXPECT_EQ(k, std::floor(k)) << b << " " << p;
+    EXPECT_EQ(r.k1, k - 1) << b << " " << p;
+    EXPECT_LT(r.inf, p) << b << " " << p;
+    EXPECT_GE(r.sup, p) << b << " " << p;
+    EXPECT_EQ(r.erreur, 0) << b << " " << p;
+  }
   // Parameters outside the law: the search fails as before, flag -1.
   for (const auto& [code, a, b] : std::vector<std::tuple<std::string, double, double>>{
            {"1P", -1, 0}, {"1BN1", 1.5, 4}, {"1BN1", 0, 4}, {"1BN1", 0.3, 0}}) {
