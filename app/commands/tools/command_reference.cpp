@@ -2,8 +2,9 @@
 // lists: one page a paragraph (at its help id, an anchor per command) and one
 // page a command (at its help id), in aide/fr and aide/en under the folder
 // given, with the keywords of both engine builds and the help line of each
-// command.
-//   command_reference <help folder>
+// command. A command whose id is already a window's page (the written pages'
+// folder holds it) keeps that page; its entry points to its paragraph's line.
+//   command_reference <help folder> <written pages folder>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -129,7 +130,8 @@ bool Ecrit(const std::filesystem::path& file, const std::string& text) {
   return bool(out);
 }
 
-bool EcritLangue(const std::filesystem::path& dossier, const Mots& m, const Liste& ici, const Liste& autre,
+bool EcritLangue(const std::filesystem::path& dossier, const std::filesystem::path& ecrites, const Mots& m,
+                 const Liste& ici, const Liste& autre,
                  const std::array<const char*, kNombreParagraphesListe>& roles) {
   std::filesystem::create_directories(dossier);
   bool ok = true;
@@ -146,9 +148,13 @@ bool EcritLangue(const std::filesystem::path& dossier, const Mots& m, const List
              "</p>\n<p>" + m.regles + "</p>\n<h2>" + m.commandes + "</h2>\n<table border=\"1\" cellpadding=\"3\">\n";
     for (size_t i = 0; i < ici.commandes[ip].size(); ++i) {
       const int32_t id = BaseAideCommandes(p) + int32_t(i);
-      texte += "<tr><td><a name=\"c" + std::to_string(id) + "\"></a><a href=\"" + std::to_string(id) +
-               ".html\"><b>" + Html(ici.commandes[ip][i]) + "</b></a></td><td>" + Html(autre.commandes[ip][i]) +
-               "</td><td>" + Html(ici.lignes[ip][i]) + "</td></tr>\n";
+      const std::string fichier = std::to_string(id) + ".html";
+      const bool pageFenetre = std::filesystem::exists(ecrites / fichier);
+      texte += "<tr><td><a name=\"c" + std::to_string(id) + "\"></a>" +
+               (pageFenetre ? "<b>" + Html(ici.commandes[ip][i]) + "</b>"
+                            : "<a href=\"" + fichier + "\"><b>" + Html(ici.commandes[ip][i]) + "</b></a>") +
+               "</td><td>" + Html(autre.commandes[ip][i]) + "</td><td>" + Html(ici.lignes[ip][i]) + "</td></tr>\n";
+      if (pageFenetre) continue;
 
       std::string commande = Entete(m, ici.commandes[ip][i] + " (" + nom + ")",
                                     ici.commandes[ip][i] + ", " + autre.commandes[ip][i] + ", " + nom);
@@ -156,7 +162,7 @@ bool EcritLangue(const std::filesystem::path& dossier, const Mots& m, const List
                   Html(autre.commandes[ip][i]) + "</b>.</p>\n<p>" + m.paragraphe + " <a href=\"" + page + "#c" +
                   std::to_string(id) + "\">" + Html(nom) + "</a>: " + roles[ip] + "</p>\n<p>" + m.ligne +
                   "</p>\n</body>\n</html>\n";
-      ok = Ecrit(dossier / (std::to_string(id) + ".html"), commande) && ok;
+      ok = Ecrit(dossier / fichier, commande) && ok;
     }
     texte += "</table>\n</body>\n</html>\n";
     ok = Ecrit(dossier / page, texte) && ok;
@@ -168,13 +174,14 @@ bool EcritLangue(const std::filesystem::path& dossier, const Mots& m, const List
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: command_reference <help folder>\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: command_reference <help folder> <written pages folder>\n");
     return 2;
   }
   const Liste fr = LitListes(0), en = LitListes(1);
-  const std::filesystem::path aide = argv[1];
-  if (!EcritLangue(aide / "fr", kFr, fr, en, kRoleFr) || !EcritLangue(aide / "en", kEn, en, fr, kRoleEn)) {
+  const std::filesystem::path aide = argv[1], ecrites = argv[2];
+  if (!EcritLangue(aide / "fr", ecrites / "fr", kFr, fr, en, kRoleFr) ||
+      !EcritLangue(aide / "en", ecrites / "en", kEn, en, fr, kRoleEn)) {
     std::fprintf(stderr, "command_reference: cannot write the pages under %s\n", argv[1]);
     return 1;
   }

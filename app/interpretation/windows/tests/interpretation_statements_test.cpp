@@ -260,22 +260,26 @@ TEST_F(Enonces, TheCurvesCarryTheirTexts) {
   Regarde(w, 1, [&](PIF& f) {
     Limites(f, "0.5");
     const QImage image = f.Courbe(3).Image();
-    auto compte = [&](QRgb couleur, int haut, int bas) {
+    // Smoothed text has few pixels of its exact colour, whatever the face:
+    // the guarantee's green is told by its hue.
+    const auto vert = [](QRgb p) { return qGreen(p) > qRed(p) + 48 && qGreen(p) > qBlue(p) + 48; };
+    const auto exacte = [](QRgb couleur) { return [couleur](QRgb p) { return p == couleur; }; };
+    auto compte = [&](const std::function<bool(QRgb)>& est, int haut, int bas) {
       int n = 0;
       for (int y = haut; y < bas; ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == couleur;
+        for (int x = 0; x < image.width(); ++x) n += est(image.pixel(x, y));
       return n;
     };
     const int h = image.height();
-    EXPECT_GT(compte(qRgb(0, 128, 0), 0, h / 4), 0);
-    EXPECT_EQ(compte(qRgb(0, 128, 0), h / 4, h), 0);
-    EXPECT_GT(compte(qRgb(0, 0, 128), 3 * h / 4, h), 0);
+    EXPECT_GT(compte(vert, 0, h / 4), 0);
+    EXPECT_EQ(compte(vert, h / 4, h), 0);
+    EXPECT_GT(compte(exacte(qRgb(0, 0, 128)), 3 * h / 4, h), 0);
     // Nothing covers it on the window.
     const QImage fenetre = f.client()->grab().toImage();
-    int vert = 0;
+    int verts = 0;
     for (int y = 0; y < fenetre.height(); ++y)
-      for (int x = 0; x < fenetre.width(); ++x) vert += fenetre.pixel(x, y) == qRgb(0, 128, 0);
-    EXPECT_GT(vert, 0);
+      for (int x = 0; x < fenetre.width(); ++x) verts += vert(fenetre.pixel(x, y));
+    EXPECT_GT(verts, 0);
   });
 }
 

@@ -70,14 +70,15 @@ TEST_F(MeansCurveExports, CancelledOrUnwritableTextTable) {
   tkt::QueueFileAnswer({true, "", 1});
   w.BoutonTexte.Click();
   EXPECT_FALSE(w.BoutonOK(0).Visible());
-  // A target that cannot be replaced keeps its old contents (a folder stands
-  // in its way) and no mark is shown.
+  // A target that cannot be replaced (a folder of that name) keeps what it
+  // holds and no mark is shown.
   const std::string chemin = Chemin("ancien.txt");
-  { std::ofstream(chemin, std::ios::binary) << "ancien\r\n"; }
-  QDir(QString::fromStdString(dossier_.path().toStdString())).mkdir("ancien.txt.tarvo-new");
+  QDir(QString::fromStdString(dossier_.path().toStdString())).mkdir("ancien.txt");
+  const std::string dedans = chemin + "/ancien";
+  { std::ofstream(dedans, std::ios::binary) << "ancien\r\n"; }
   tkt::QueueFileAnswer({false, chemin, 1});
   w.BoutonTexte.Click();
-  EXPECT_EQ(LitFichier(chemin), "ancien\r\n");
+  EXPECT_EQ(LitFichier(dedans), "ancien\r\n");
   EXPECT_FALSE(w.BoutonOK(0).Visible());
   for (const tkt::ShownBox& b : tkt::Shown()) EXPECT_NE(b.kind, "message") << b.text;
 }
