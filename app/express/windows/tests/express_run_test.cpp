@@ -2,7 +2,7 @@
 
 #include "app/commands/windows/engine_bridge.h"
 #include "app/data/example_data.h"
-#include "app/express/windows/tests/fixture.h"
+#include "app/express/windows/tests/run_fixture.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
 #include "app/platform/runtime/paths.h"
@@ -14,29 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RunTest : public ExpressTest {
+class RunTest : public ExpressRunTest {
  protected:
-  void SetUp() override {
-    ExpressTest::SetUp();
-    tk::testing::SetUnattended(true);
-    InitialiseTablesFichiers();
-    InstalleFenetresSorties();
-    FixeDossierMoteur(TARVO_BIN_DIR);
-    MaxFenetresAnalyse = 3;
-    DimensionneTablesFenetres();
-  }
-  void TearDown() override {
-    DechargeDialoguesArguments = nullptr;
-    for (int i = 1; i <= FenetresSorties.UBound(); ++i) {
-      if (!FenetresSorties.Cree(i) || !FenetresSorties(i).Loaded()) continue;
-      FenetresSorties(i).QueryUnload = nullptr;
-      tk::testing::QueueMessageAnswer(tk::vbNo);
-      FenetresSorties(i).Unload();
-    }
-    FenetresSorties.Recree();
-    fs::current_path(fs::temp_directory_path());
-    ExpressTest::TearDown();
-  }
   // The pedagogy example, described through the controls: a group factor,
   // two occasions and their factor, a formula.
   FExpress& Pedagogie() {

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/commands/windows/engine_bridge.h"
-#include "app/express/windows/tests/fixture.h"
+#include "app/express/windows/tests/run_fixture.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
 #include "app/platform/runtime/paths.h"
@@ -39,28 +39,8 @@ double Capture(const std::string& texte, const std::string& motif) {
   return std::stod(m[1].str());
 }
 
-class FichiersGuide : public ExpressTest {
+class FichiersGuide : public ExpressRunTest {
  protected:
-  void SetUp() override {
-    ExpressTest::SetUp();
-    tk::testing::SetUnattended(true);
-    InitialiseTablesFichiers();
-    InstalleFenetresSorties();
-    FixeDossierMoteur(TARVO_BIN_DIR);
-    MaxFenetresAnalyse = 3;
-    DimensionneTablesFenetres();
-  }
-  void TearDown() override {
-    for (int i = 1; i <= FenetresSorties.UBound(); ++i) {
-      if (!FenetresSorties.Cree(i) || !FenetresSorties(i).Loaded()) continue;
-      FenetresSorties(i).QueryUnload = nullptr;
-      tk::testing::QueueMessageAnswer(tk::vbNo);
-      FenetresSorties(i).Unload();
-    }
-    FenetresSorties.Recree();
-    fs::current_path(fs::temp_directory_path());
-    ExpressTest::TearDown();
-  }
   // The file opened from a copy of its GUIDE folder, as the guide menu opens
   // it (the folder of Zadovud files is the file's), and its program run.
   std::string Execute(int16_t langue, const std::string& fichier) {
