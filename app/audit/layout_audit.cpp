@@ -257,7 +257,6 @@ void SingleWindows(Audit& audit, frmMdi& main, int language) {
       [] () -> tk::Form& { return FeuilleDensite(); },
       [] () -> tk::Form& { return FeuilleImpression(); },
       [] () -> tk::Form& { return FeuilleListeDis(); },
-      [] () -> tk::Form& { return FeuilleEtiquettes(); },
       [] () -> tk::Form& { return FeuilleKaduni(); },
       [] () -> tk::Form& { return FenetrePIF(); },
       [] () -> tk::Form& { return DialogueEchelle(); },
@@ -290,6 +289,24 @@ void SingleWindows(Audit& audit, frmMdi& main, int language) {
     audit.step("closing " + f->Name(), [&] { f->Unload(); });
     if (Langue != language) audit.step("language again", [&] { main.MenuLangue(language).Click(); });
   }
+}
+
+// The legend editor is always opened on one of its two pages, which place
+// its frames; as loaded, before either, no user sees it.
+void LegendEditor(Audit& audit) {
+  for (int16_t page : {0, -1}) {
+    Etiquettes* e = nullptr;
+    audit.step("the legend editor", [&] {
+      e = &FeuilleEtiquettes();
+      e->InitLegende(page, FeuilleDensite());
+      e->Show(0);
+    });
+    if (!e || !e->Loaded()) continue;
+    audit.form(*e, page == 0 ? "caption" : "values");
+    EveryOption(audit, *e);
+    audit.step("closing " + e->Name(), [&] { e->Unload(); });
+  }
+  audit.step("closing the plot window", [] { FeuilleDensite().Unload(); });
 }
 
 }  // namespace
@@ -342,6 +359,7 @@ int main(int argc, char** argv) {
     audit.form(main);
     NumberedWindows(audit, main);
     SingleWindows(audit, main, language);
+    LegendEditor(audit);
   }
   audit.step("closing the windows", CloseChildren);
   std::printf("layout: %d clipped, %d overlapping\n", audit.clipped(), audit.overlapping());

@@ -380,7 +380,8 @@ void Orvique::DessineCourbe() {
   CadreMoments.SetVisible(false);
   const char* moments[] = {"", "moyenne", "écart-type"};
   for (int i = 1; i <= 2; ++i) {
-    Place(Etiqmoments.Load(i), CadreMoments, 50, 50 + 330 * (i - 1), 1100, 240);
+    // "standard deviation" needs the whole room up to its box.
+    Place(Etiqmoments.Load(i), CadreMoments, i == 1 ? 50 : 40, 50 + 330 * (i - 1), i == 1 ? 1100 : 1110, 240);
     Etiqmoments(i).SetCaption(moments[i]);
   }
   Place(Moy, CadreMoments, 1150, 30, 1250, kHauteurBoite);

@@ -124,7 +124,10 @@ void Quilvar::Design() {
   CaseDistribution(1).SetCaption("distribution fiducio-bayésienne");
   // In the colour the plotter draws that distribution in.
   CaseDistribution(1).SetForeColor(tk::RGB(177, 37, 75));
-  Table(EtiFinale, 5250, Ligne(0) - 20, 1150, 240);
+  // Held between the prior's head and the degrees of freedom: "posterior
+  // distribution" and "predictive distribution" take two lines, down to the first result.
+  Table(EtiFinale, 5250, Ligne(0) - 50, 1150, 360);
+  EtiFinale.SetWordWrap(true);
   EtiFinale.SetCaption("distribution finale");
   Table(CadreDonnees, 2350, Ligne(1), 1300, Ligne(5) - Ligne(1) + kBoite);
   Table(CadreInitiale, 3800, Ligne(1), 1300, Ligne(4) - Ligne(1) + kBoite);

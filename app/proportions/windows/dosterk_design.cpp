@@ -62,7 +62,7 @@ void Dosterk::Design() {
   Place(CadreValeur.Load(0), CadreLesDonnees, 50, 200, 400, 220);
   for (int c = 0; c < 2; ++c) {
     Place(CadreValeur.Load(1 + c), CadreLesDonnees, colonnes[c], 200, 850, 220);
-    Place(CadreValeur.Load(4 + c), CadreLInitiale, colonnes[c] - 300, 200, 850, 220);
+    Place(CadreValeur.Load(4 + c), CadreLInitiale, colonnes[c] - 250, 200, 850, 220);
     CadreValeur(1 + c).SetCaption(c == 0 ? "1" : "0");
     CadreValeur(4 + c).SetCaption(CadreValeur(1 + c).Caption());
     CadreValeur(1 + c).SetAlignment(tk::vbCenter);
@@ -70,15 +70,16 @@ void Dosterk::Design() {
   }
   for (int r = 0; r < 2; ++r) {
     Place(Etiqg.Load(1 + r), CadreLesDonnees, 50, lignes[r] + 30, 400, 240);
-    Place(Etiqg.Load(3 + r), CadreLInitiale, 50, lignes[r] + 30, 100, 240);
+    // Wide enough for "g1" at the smallest caption size; the prior's boxes stand to its right.
+    Place(Etiqg.Load(3 + r), CadreLInitiale, 50, lignes[r] + 30, 150, 240);
     Etiqg(1 + r).SetCaption(r == 0 ? "g1" : "g2");
     Etiqg(3 + r).SetCaption(Etiqg(1 + r).Caption());
     for (int c = 0; c < 2; ++c) {
       const int i = 1 + 2 * r + c;
       Place(valeurD.Load(i), CadreLesDonnees, colonnes[c], lignes[r], 850, kBoite);
-      Place(valeurI.Load(i), CadreLInitiale, colonnes[c] - 300, lignes[r], 850, kBoite);
+      Place(valeurI.Load(i), CadreLInitiale, colonnes[c] - 250, lignes[r], 850, kBoite);
     }
-    Place(ListeBetas.Load(1 + r), CadreLInitiale, 150, lignes[r], 2300, 315);
+    Place(ListeBetas.Load(1 + r), CadreLInitiale, 200, lignes[r], 2250, 315);
   }
   Place(Etiqng1, CadreLesDonnees, 2250, lignes[0] + 30, 1100, 240);
   Place(Etiqng2, CadreLesDonnees, 2250, lignes[1] + 30, 1100, 240);
@@ -221,7 +222,8 @@ void Dosterk::Design() {
   BoutonCalcule.SetCaption("&Calculer");
   Place(BoutonPredi, CadreCalculer, 1150, 0, 1100, 350);
   BoutonPredi.SetCaption("prédictio&N");
-  Place(BoutonFigurer, CadreCalculer, 1150, 0, 1100, 350);
+  // Its caption takes two lines, which need a pixel more than its neighbours' height.
+  Place(BoutonFigurer, CadreCalculer, 1150, 0, 1100, 360);
   BoutonFigurer.SetCaption("affic&Her limites g1/g2");
   Place(BoutonStats, CadreCalculer, 2300, 0, 1150, 350);
   BoutonStats.SetCaption("&Statistiques");
@@ -281,7 +283,8 @@ void Dosterk::Design() {
   Place(Etiqmoments.Load(1), CadreMoments, 100, 230, 1000, 240);
   Etiqmoments(1).SetCaption("moyenne");
   Place(Moy, CadreMoments, 1150, 200, 1200, kBoite);
-  Place(Etiqmoments.Load(2), CadreMoments, 100, 580, 1000, 240);
+  // "standard deviation" needs the whole room up to its box.
+  Place(Etiqmoments.Load(2), CadreMoments, 40, 580, 1110, 240);
   Etiqmoments(2).SetCaption("écart-type");
   Place(Ety, CadreMoments, 1150, 550, 1200, kBoite);
   Place(MessageSimule, CadreMoments, 100, 950, 2300, 240);
