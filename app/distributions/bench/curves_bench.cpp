@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/bench/bench_libraries.h"
 #include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
@@ -50,15 +51,6 @@ Loi Parametres(const std::string& code) {
     for (size_t i = 0; i < 5; ++i) (*P[i])[1] = i < it->second.size() ? it->second[i] : 0;
   }
   return l;
-}
-
-void Bibliotheques() {
-  static bool fait = false;
-  if (fait) return;
-  SetElemfnFolder(TARVO_BIN_DIR);
-  SetSfcoreFolder(TARVO_BIN_DIR);
-  InitialiseCodesDistributions();
-  fait = true;
 }
 
 double Quantile(const std::string& code, const Loi& l, double p, int16_t& err) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/bench/bench_libraries.h"
 #include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/discrete_quantile.h"
 #include "app/distributions/distribution_codes.h"
@@ -14,15 +15,6 @@
 #include "app/distributions/sfcore_library.h"
 
 namespace {
-
-void Bibliotheques() {
-  static bool fait = false;
-  if (fait) return;
-  SetElemfnFolder(TARVO_BIN_DIR);
-  SetSfcoreFolder(TARVO_BIN_DIR);
-  InitialiseCodesDistributions();
-  fait = true;
-}
 
 void Recherche(benchmark::State& state, std::string code, double p1, double p2) {
   Bibliotheques();
