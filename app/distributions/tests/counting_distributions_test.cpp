@@ -118,6 +118,22 @@ TEST(DiscreteDistributionFunctions, EdgeRows) {
   EXPECT_EQ(err, -1);
 }
 
+// At a large mean the chi-square series stopped at its term limit and F came
+// out some 4e-6 off with no flag. References: 1 - P(k + 1, lambda), the sum of
+// the Poisson probabilities up to k, from MPFR sums at 1400 bits.
+TEST(DiscreteDistributionFunctions, PoissonAtLargeMeans) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double cas[][3] = {{199000, 200000, 1.26614042294222743671e-02},
+                           {200000, 200000, 5.00594707658765401924e-01},
+                           {201000, 200000, 9.87314187253638308056e-01},
+                           {2000, 2000, 5.05946700451783706434e-01}};
+  for (const auto& c : cas) {
+    int16_t err = -1;
+    EXPECT_NEAR(RepartitionPoisson(c[0], c[1], err), c[2], 2e-15) << c[0] << " " << c[1];
+    EXPECT_EQ(err, 0);
+  }
+}
+
 TEST(DiscreteDistributionFunctions, MendedRows) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0;

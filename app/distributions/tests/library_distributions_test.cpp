@@ -34,14 +34,15 @@ TEST(LibraryDistributions, ValuesAndTheFlagWrittenOnEveryCall) {
   EXPECT_EQ(err, -1);
 }
 
-TEST(RepartitionKhiDeux, OnlyStatusOneIsAFailure) {
+// At 2e6 degrees of freedom the library's series once stopped short (status 2)
+// and the partial value passed for the law's. Reference: P(1e6, 1e6) from an
+// MPFR sum at 1400 bits.
+TEST(RepartitionKhiDeux, LargeDegreesOfFreedomInFull) {
   REQUIERT_BIBLIOTHEQUES();
-  // At 2e6 degrees of freedom the series needs more terms than the library
-  // allows: status 2, and the value as the library left it.
   const ElemfnResult direct = AppelleElemfn(3, 0, 2e6, 2e6, 2e6);
-  ASSERT_EQ(direct.status, 2);
+  EXPECT_EQ(direct.status, 0);
   int16_t err = -1;
-  EXPECT_EQ(RepartitionKhiDeux(2e6, 2e6, err), direct.value);
+  EXPECT_NEAR(RepartitionKhiDeux(2e6, 2e6, err), 5.00132980760872591244e-01, 1e-15);
   EXPECT_EQ(err, 0);
 }
 

@@ -1,12 +1,14 @@
 // Chi-square by the incomplete gamma ratio (series below the mean, Lentz's
-// continued fraction above), the Wilson-Hilferty approximation for large
-// degrees of freedom, the normal law from a Chebyshev series of erf, and the
-// noncentral chi-square as a Poisson mixture of central ones.
+// continued fraction above, Temme's uniform expansion near the mean of a large
+// shape), the Wilson-Hilferty approximation for large degrees of freedom, the
+// normal law from a Chebyshev series of erf, and the noncentral chi-square as a
+// Poisson mixture of central ones.
 
 #include "engine/numlib/probability/chi_square_normal.h"
 
 #include <cmath>
 
+#include "engine/numlib/probability/incomplete_gamma_expansion.h"
 #include "engine/numlib/probability/probability_common.h"
 
 namespace tarvo {
@@ -94,6 +96,12 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
   const double a = nu / 2.0;
   const double w = x / 2.0;
   const bool series = w < a + 1.0;
+  // Near the mean of a large shape the series and the fraction would need some
+  // 8 sqrt(a) terms: past 2000 of them (from a = 62500 on) they stopped short
+  // with a partial value, and their scale loses a |ln w| roundings already.
+  if (UniformGammaExpansionServes(a, w)) {
+    return series ? UniformGammaRatio(a, w, false) : 1.0 - UniformGammaRatio(a, w, true);
+  }
   double sum;
   bool converged = false;
   if (series) {

@@ -55,12 +55,13 @@ TEST(ChiNcDis, ReportsEachFailure) {
   // The starting chi-square value alone uses up the budget of 1e-15.
   ChiNcDis(40, 4, 5, 1e-15, 20000, ierr);
   EXPECT_EQ(ierr, 3);
-  // The chi-square function runs out of terms.
-  ChiNcDis(1e6, 1e6, 0, 1e-6, 20000, ierr);
-  EXPECT_EQ(ierr, 4);
-  // The largest weight is at j = 1: 999998 + 2 degrees of freedom.
-  EXPECT_EQ(ChiNcDis(1e6, 999998, 3, 1e-6, 20000, ierr), 0.0);
-  EXPECT_EQ(ierr, 4);
+  // Where the chi-square function once ran out of terms and both failed:
+  // P(5e5, 5e5), and the Poisson(1.5) mixture of P(499999 + j, 5e5) whose
+  // largest weight is at j = 1, from MPFR sums at 1400 bits.
+  EXPECT_NEAR(ChiNcDis(1e6, 1e6, 0, 1e-6, 20000, ierr), 5.00188063196605500484e-01, 1e-14);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(ChiNcDis(1e6, 999998, 3, 1e-6, 20000, ierr), 0.49990596908655699079, 1e-6);
+  EXPECT_EQ(ierr, 0);
 }
 
 TEST(ChiNcDis, RefusesBadArguments) {

@@ -41,10 +41,13 @@ TEST(PoiDis, RefusesNegativeCountsAndBadMeans) {
   }
 }
 
-TEST(PoiDis, PassesOnTheStatusOfTheChiSquareFunction) {
-  std::int32_t ierr = 0;
-  PoiDis(200000, 200000.5, ierr);  // 2000 terms of the chi-square series are not enough
-  EXPECT_EQ(ierr, 2);
+// 2000 terms of the chi-square series were not enough here: a partial value
+// with status 2. Reference: 1 - P(200001, 200000.5), the Poisson mass above
+// 200000, from an MPFR sum at 1400 bits.
+TEST(PoiDis, LargeMeansInFull) {
+  std::int32_t ierr = -1;
+  EXPECT_NEAR(PoiDis(200000, 200000.5, ierr), 5.00148676908496391281e-01, 1e-15);
+  EXPECT_EQ(ierr, 0);
 }
 
 }  // namespace

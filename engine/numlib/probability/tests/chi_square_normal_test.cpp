@@ -87,13 +87,23 @@ TEST(ChiDis, LargestDegreesOfFreedom) {
   EXPECT_EQ(ierr, 0);
 }
 
-TEST(ChiDis, TermLimitGivesStatusTwoWithThePartialValue) {
-  // Near the mean of 2e6 degrees of freedom the series needs about 8000 terms.
-  std::int32_t ierr = -1;
-  const double p = ChiDis(2e6 - 2.0, 2e6, 1e7, ierr);
-  EXPECT_EQ(ierr, 2);
-  EXPECT_GT(p, 0.0);
-  EXPECT_LT(p, 0.5);
+// Near the mean of a large shape the series would need some 8 sqrt(nu/2)
+// terms: from about 125000 degrees of freedom on it stopped at its 2000 with a
+// partial value (status 2), 4e-6 short at 400002 degrees of freedom. References:
+// MPFR sums at 1400 bits of the lower series of P(nu/2, x/2).
+TEST(ChiDis, LargeDegreesOfFreedomNearTheMean) {
+  const double cases[][3] = {
+      {2e6 - 2.0, 2e6, 4.99734038380735538321e-01},
+      {400000.0, 400002.0, 4.99405292341234598076e-01},
+      {402000.0, 400002.0, 9.87154892949567118043e-01},
+      {1940000.0, 2e6, 4.92090877859116189514e-202},
+      {4000.0, 4002.0, 4.94053299548216293566e-01},
+  };
+  for (const auto& c : cases) {
+    std::int32_t ierr = -1;
+    EXPECT_NEAR(ChiDis(c[0], c[1], 1e7, ierr), c[2], 1e-16 + 4e-13 * c[2]) << c[0] << " " << c[1];
+    EXPECT_EQ(ierr, 0);
+  }
 }
 
 // Phi(z) from mpmath's ncdf at 40 digits.
@@ -155,11 +165,13 @@ TEST(NchDis, CentralCaseAndStatuses) {
   EXPECT_EQ(NchDis(-1.0, 3.0, 2.0, 1e-10, 100, ierr), 0.0);
   EXPECT_EQ(ierr, 1);
 
-  // The inner chi-square at 1e6 degrees of freedom runs out of terms.
-  NchDis(1.0, 1e6, 0.0, 1e-10, 100, ierr);
-  EXPECT_EQ(ierr, 4);
-  EXPECT_EQ(NchDis(1.0, 1e6, 2.0, 1e-10, 100, ierr), 0.0);
-  EXPECT_EQ(ierr, 4);
+  // The inner chi-square at 1e6 degrees of freedom, where it once ran out of
+  // terms and failed both: P(5e5, 5e5) and the Poisson(1) mixture of
+  // P(5e5 + j, 5e5), from MPFR sums at 1400 bits.
+  EXPECT_NEAR(NchDis(1.0, 1e6, 0.0, 1e-10, 100, ierr), 5.00188063196605500484e-01, 1e-14);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(NchDis(1.0, 1e6, 2.0, 1e-10, 100, ierr), 0.49962387445933826268, 1e-10);
+  EXPECT_EQ(ierr, 0);
 
   // One term does not reach the accuracy.
   const double partial = NchDis(1.0, 3.0, 2.0, 1e-10, 0, ierr);
