@@ -1,7 +1,7 @@
 // The integer quantile search of the Poisson and negative-binomial laws over
 // the probe's support (0 … 1e9) as the mean grows, five probabilities an
 // iteration, with its count of distribution-function evaluations a quantile;
-// and the Poisson distribution function alone, whose cost grows with the mean.
+// and the Poisson distribution function alone at a small and a large mean.
 #include <benchmark/benchmark.h>
 
 #include <string>
