@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <numbers>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/burr_kappa_distributions.h"
@@ -63,6 +64,17 @@ double QuantileExplicite(double p, int16_t& NonDisponible, const std::string& Td
     else if (Tdis == CodeVal1) q = -Log(-Log(p));
     else if (Tdis == CodeVal2) q = Power(-Log(p), Divide(-1.0, b));
     else if (Tdis == CodeVal3) q = -Power(-Log(p), Divide(1.0, b));
+    // The inverses of laws whose distribution function is explicit; outside
+    // the shapes where that inverse holds the search answers.
+    else if (Tdis == CodeWei && c > 0) q = Power(-Log(1 - p), Divide(1.0, c));
+    else if (Tdis == CodeGom && a > 0 && a <= 1e14) q = Log(1 - Divide(Log(1 - p), a));
+    else if (Tdis == Codelo1 && b > 0) q = Log(Power(1 - p, Divide(-1.0, b)) - 1);
+    else if (Tdis == Codelo2 && a > 0) q = -Log(Power(p, Divide(-1.0, a)) - 1);
+    else if (Tdis == CodeRay) q = vb::Sqr(-2 * Log(1 - p));
+    // At p = 0 or 1 the tangent and the normal quantile give no bound: the
+    // search's ends answer there.
+    else if (Tdis == Codecau && p > 0 && p < 1) q = std::tan(std::numbers::pi * (p - 0.5));
+    else if (Tdis == Codednor && p < 1) q = QuantileNormale((1 + p) / 2, Erreur);
     else {
       NonDisponible = -1;
       return 0;
