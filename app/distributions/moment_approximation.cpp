@@ -3,7 +3,10 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/correlation_densities.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/platform/runtime/checked_math.h"
@@ -117,3 +120,32 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
 
 double RepartitionBesselType1(double x, double n, double c, int16_t& err) { return Bessel(true, x, n, c, err); }
 double RepartitionBesselType2(double x, double n, double c, int16_t& err) { return Bessel(false, x, n, c, err); }
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBessel() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBess1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBesselType1(c.z, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, true, [&](int16_t& p) {
+               return DensiteBesselType1(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
+             });
+           }},
+      {.code = CodeBess2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBesselType2(c.z, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, true, [&](int16_t& p) {
+               return DensiteBesselType2(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
+             });
+           }},
+  };
+  return kFamilles;
+}
