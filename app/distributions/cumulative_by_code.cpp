@@ -65,6 +65,13 @@ void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonc
   MethodesPValeur()[std::string(code)] = fonction;
 }
 
+LoiParCode TrouveLoi(const std::string& Tdis) {
+  LoiParCode loi;
+  if (auto it = MethodesPValeur().find(Tdis); it != MethodesPValeur().end()) loi.methode = it->second;
+  else loi.famille = TrouveFamille(Tdis);
+  return loi;
+}
+
 double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
                           double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
                           double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
@@ -73,6 +80,19 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
                           const std::vector<double>& NonCentre, const std::vector<double>& Position,
                           const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
                           double Precision, int16_t& Erreur) {
+  return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
+                            E, x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
+                            Echelle, TransPosition, TransEchelle, Precision, Erreur);
+}
+
+double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
+                          const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                          double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                          const std::vector<double>& Poids, const std::vector<double>& Param1,
+                          const std::vector<double>& Param2, const std::vector<double>& Param3,
+                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                          const std::vector<double>& Position, const std::vector<double>& Echelle,
+                          double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
   ++Evaluations;
   if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
   Erreur = 0;
@@ -91,7 +111,7 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
         if (D - x > 1e-14) return 0;
         if (x - E + 1 > 1e-14) return 1;
       }
-      const Famille* famille = TrouveFamille(Tdis);
+      const Famille* famille = loi.famille;
       if (!famille || !famille->repartition) {
         Erreur = -1;
         return 0;
@@ -110,11 +130,8 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
       if (Erreur >= 0 && d < 0 && S >= 0) S = 1 - S;
       if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);
     } else {
-      Ligne ligne = nullptr;
-      FonctionPValeurMethode methode = nullptr;
-      if (auto it = MethodesPValeur().find(Tdis); it != MethodesPValeur().end()) methode = it->second;
-      else if (const Famille* famille = TrouveFamille(Tdis))
-        ligne = famille->repartition;
+      const FonctionPValeurMethode methode = loi.methode;
+      const Ligne ligne = loi.famille ? loi.famille->repartition : nullptr;
       const bool demandeIntervalle = ModeIntervalle == -1 || ModeIntervalle == 1;
       bool intervalle = demandeIntervalle;
       double L = 0;

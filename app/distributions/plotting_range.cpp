@@ -43,10 +43,11 @@ struct Loi {
 // The wide integer laws: lower and upper searched on mean ± k sd.
 void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, double precision, double& lower,
                     double& upper) {
+  const LoiParCode resolue = TrouveLoi(loi.code);
   auto F = [&](double x, int16_t& err) {
     int32_t pas = 0;
     err = 0;
-    return CalculeRepartition(pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
+    return CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
                               loi.poids, loi.p1, loi.p2, loi.p3, loi.p4, loi.p5, loi.position, loi.echelle,
                               loi.cTrans, loi.dTrans, precision, err);
   };
