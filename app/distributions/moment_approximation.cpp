@@ -15,10 +15,10 @@ using vb::Divide;
 
 namespace {
 
-bool FormeF(const std::string& code) { return code == "K2" || code == "Fnc"; }
+bool FormeF(const std::string& code) { return code == CodeK2 || code == CodeFnc; }
 
 double SecondDegre(const std::string& code, double P2, double P3) {
-  return code == "Fnc" ? P2 : code == "K2" ? P3 : 0.0;
+  return code == CodeFnc ? P2 : code == CodeK2 ? P3 : 0.0;
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void CalculeParametresApproximation(const std::string& code, double tolerance, d
   if (P5 == 0) {
     location = 0;
     echelle = 1;
-    if (code != "Lp") degres = P1;
+    if (code != CodeLp) degres = P1;
     return;
   }
   double mo = 0, va = 0, m3 = 0, g1 = 0;
@@ -103,7 +103,7 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
     if (c == 0 || (premier && c == 1)) return RepartitionKhiDeux(x, n, err);
     if (premier && c == 0.5) return RepartitionKhiDeux(2 * x, 2 * n, err);
     int16_t propre = 0;
-    const double v = RepartitionApprochee(x, premier ? "Bess1" : "Bess2", 0, n, 0, 0, c, 0.001, propre);
+    const double v = RepartitionApprochee(x, std::string(premier ? CodeBess1 : CodeBess2), 0, n, 0, 0, c, 0.001, propre);
     if (propre == -1) {
       err = -1;
       return -1;
