@@ -14,9 +14,6 @@
 
 namespace {
 
-using Composante = ComposanteRepartition;
-using Ligne = LigneRepartition;
-
 std::map<std::string, FonctionPValeurMethode, std::less<>>& MethodesPValeur() {
   static std::map<std::string, FonctionPValeurMethode, std::less<>> methodes;
   return methodes;
@@ -31,12 +28,12 @@ struct Melange {
 // component whose family gives a negative value (its failure value, with or
 // without the flag) ends the pass with -1, so that the final absolute value
 // cannot turn a failure into a probability.
-double Passe(Ligne ligne, Composante base, const Melange& m, double v, bool entier, int16_t& err) {
+double Passe(LigneRepartition ligne, ComposanteRepartition base, const Melange& m, double v, bool entier, int16_t& err) {
   double S = 0;
   const size_t n = m.poids.size();
   for (size_t i = 1; i < n; ++i) {
     if (!(m.poids[i] > 0)) continue;
-    Composante c = base;
+    ComposanteRepartition c = base;
     c.P1 = m.P[0]->at(i); c.P2 = m.P[1]->at(i); c.P3 = m.P[2]->at(i); c.P4 = m.P[3]->at(i);
     c.P5 = m.P[4]->at(i); c.P6 = m.P[5]->at(i); c.P7 = m.P[6]->at(i);
     c.v = v;
@@ -97,7 +94,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
   if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
   Erreur = 0;
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
-  Composante base;
+  ComposanteRepartition base;
   base.acc = Precision;
   base.transEchelle = TransEchelle;
   base.poids = &Poids;
@@ -131,7 +128,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
       if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);
     } else {
       const FonctionPValeurMethode methode = loi.methode;
-      const Ligne ligne = loi.famille ? loi.famille->repartition : nullptr;
+      const LigneRepartition ligne = loi.famille ? loi.famille->repartition : nullptr;
       const bool demandeIntervalle = ModeIntervalle == -1 || ModeIntervalle == 1;
       bool intervalle = demandeIntervalle;
       double L = 0;
