@@ -28,7 +28,8 @@ struct Melange {
 // component whose family gives a negative value (its failure value, with or
 // without the flag) ends the pass with -1, so that the final absolute value
 // cannot turn a failure into a probability.
-double Passe(LigneRepartition ligne, ComposanteRepartition base, const Melange& m, double v, bool entier, int16_t& err) {
+double Passe(LigneRepartition ligne, ComposanteRepartition base, const Melange& m, double v, bool entier,
+             int16_t& err) {
   double S = 0;
   const size_t n = m.poids.size();
   for (size_t i = 1; i < n; ++i) {
@@ -77,9 +78,9 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
                           const std::vector<double>& NonCentre, const std::vector<double>& Position,
                           const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
                           double Precision, int16_t& Erreur) {
-  return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
-                            E, x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
-                            Echelle, TransPosition, TransEchelle, Precision, Erreur);
+  return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                            x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle,
+                            TransPosition, TransEchelle, Precision, Erreur);
 }
 
 double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
@@ -88,8 +89,8 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           const std::vector<double>& Poids, const std::vector<double>& Param1,
                           const std::vector<double>& Param2, const std::vector<double>& Param3,
                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle,
-                          double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur) {
   ++Evaluations;
   if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
   Erreur = 0;

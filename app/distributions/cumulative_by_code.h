@@ -14,8 +14,8 @@
 // the sizes of the two samples, z the hypothesised value of the compared
 // parameter. The frequentist module registers its method codes here, so that
 // the evaluation by code does not depend on it; an unregistered code fails.
-using FonctionPValeurMethode = double (*)(const std::string& code, double z, double P1, double P2, double P3,
-                                          double P4, int16_t& err);
+using FonctionPValeurMethode = double (*)(const std::string& code, double z, double P1, double P2, double P3, double P4,
+                                          int16_t& err);
 void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction);
 
 // A code looked up once for a curve, a table or a search: the method's p-value
@@ -46,8 +46,8 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           const std::vector<double>& Poids, const std::vector<double>& Param1,
                           const std::vector<double>& Param2, const std::vector<double>& Param3,
                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle,
-                          double TransPosition, double TransEchelle, double Precision, int16_t& Erreur);
+                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur);
 
 // How many times the distribution function by code has run: the cost measure
 // of the searches built on it.

@@ -296,7 +296,9 @@ const std::map<std::string, Regle, std::less<>>& Notations() {
   return table;
 }
 
-bool EstPValeur(std::string_view code) { return code == Codept || code == CodeptK || code == CodepF || code == CodepFK; }
+bool EstPValeur(std::string_view code) {
+  return code == Codept || code == CodeptK || code == CodepF || code == CodepFK;
+}
 
 // c followed by "+" when d > 0, c alone otherwise, nothing when c is 0.
 std::string Prefixe(double c, double d, const std::string& C) {

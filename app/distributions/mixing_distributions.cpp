@@ -184,8 +184,8 @@ double RepartitionParMelange(const std::string& code, double x, double q, double
     double v;
     if (code == "negL") {
       const double mode = nu > 2 ? 1 - 2 / nu : 1e100;
-      v = IntegreRepartitionMelange(x, code, q, nu, nu2, m, s, std::string(CodeGamma), 1, nu / 2, 0, vb::Divide(2, nu), mode, 100,
-                                    h, PrecisionInfRepartition, PrecisionSupRepartition, err);
+      v = IntegreRepartitionMelange(x, code, q, nu, nu2, m, s, std::string(CodeGamma), 1, nu / 2, 0, vb::Divide(2, nu),
+                                    mode, 100, h, PrecisionInfRepartition, PrecisionSupRepartition, err);
     } else if (code == "negK") {
       const double a = nu / 2, b = nu2 / 2;
       const double mode = a > 1 && b > 1 ? vb::Divide(a - 1, a + b - 2) : 0.5;

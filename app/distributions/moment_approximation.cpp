@@ -103,7 +103,8 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
     if (c == 0 || (premier && c == 1)) return RepartitionKhiDeux(x, n, err);
     if (premier && c == 0.5) return RepartitionKhiDeux(2 * x, 2 * n, err);
     int16_t propre = 0;
-    const double v = RepartitionApprochee(x, std::string(premier ? CodeBess1 : CodeBess2), 0, n, 0, 0, c, 0.001, propre);
+    const double v =
+        RepartitionApprochee(x, std::string(premier ? CodeBess1 : CodeBess2), 0, n, 0, 0, c, 0.001, propre);
     if (propre == -1) {
       err = -1;
       return -1;

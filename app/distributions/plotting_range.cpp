@@ -50,8 +50,8 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
     int32_t pas = 0;
     err = 0;
     return CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
-                              loi.poids, loi.p1, loi.p2, loi.p3, loi.p4, loi.p5, loi.position, loi.echelle,
-                              loi.cTrans, loi.dTrans, precision, err);
+                              loi.poids, loi.p1, loi.p2, loi.p3, loi.p4, loi.p5, loi.position, loi.echelle, loi.cTrans,
+                              loi.dTrans, precision, err);
   };
   float k = 3.5F;  // single precision, as its steps of 0.1 accumulate
   double Fl = 0;
@@ -150,7 +150,10 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
         EtendueEntiere(loi, O, P, mean, sd, Precision, lower, upper);
       }
     } else {
-      int32_t pas = Parmi(Tdis, {Codebbr, Codebbd, Codebbo, Codebbp, CodeDr, CodeDd, CodeDp, CodeDdr1, CodeDdr2, CodeDdr12, CodeDrS}) ? 400 : 0;
+      int32_t pas = Parmi(Tdis, {Codebbr, Codebbd, Codebbo, Codebbp, CodeDr, CodeDd, CodeDp, CodeDdr1, CodeDdr2,
+                                 CodeDdr12, CodeDrS})
+                        ? 400
+                        : 0;
       auto Q = [&](double p, double precision, int16_t& err) {
         err = 0;
         return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Poids, Param1, Param2,

@@ -1,7 +1,6 @@
 // Gamma: ratio of uniforms above 1, Ahrens and Dieter's GS below. Beta:
 // Cheng's BB and BC (1978). Binomial: inversion and BTPE (Kachitvichyanukul
 // and Schmeiser 1988).
-#include "app/distributions/distribution_codes.h"
 #include "app/distributions/random_variates.h"
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/distributions/counting_distributions.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/poiscalc_library.h"
 #include "app/distributions/random_generator.h"
 #include "app/distributions/rounding.h"
@@ -447,7 +447,7 @@ int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double pa
     if (code == Code1BBN1 || code == Code1BBN2) {
       const double p = TireBetaIntervalle(0, 1, par1, par2, seed, err);
       return static_cast<double>(code == Code1BBN1 ? TireBinomialeNegative(p, VersLong(par3), seed, err)
-                                                 : TireBinomialeNegativeEssais(p, VersLong(par3), seed, err));
+                                                   : TireBinomialeNegativeEssais(p, VersLong(par3), seed, err));
     }
     // "1BB1", "1BB2", "1BB3" have no draw: refused rather than a 0 passed off as one.
     err = -2;

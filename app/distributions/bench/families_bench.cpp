@@ -72,9 +72,9 @@ void CourbeTarvo(benchmark::State& state, Famille<Loi> f, int16_t genre) {
     double r = 1, pD = 0, pDE = 1, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
            moment3 = 0;
     TableCourbesStockees stockees;
-    ok = CalculeOrdonnees(numero, 0, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids, P[0],
-                          P[1], P[2], P[3], P[4], P[5], P[6], 0, 1, 0, unique, f.bas, f.haut, 0, maxOrd, integrale,
-                          moyenne, variance, moment3, trop, nonConvergence, stockees);
+    ok = CalculeOrdonnees(numero, 0, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids, P[0], P[1],
+                          P[2], P[3], P[4], P[5], P[6], 0, 1, 0, unique, f.bas, f.haut, 0, maxOrd, integrale, moyenne,
+                          variance, moment3, trop, nonConvergence, stockees);
   }
   if (ok != -1 || CourbesPoints.Points() != kPoints) state.SkipWithError("the curve failed");
   ParPoint(state, kPoints);
@@ -99,8 +99,8 @@ void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
   for (auto _ : state) {
     for (int i = 0; i < kQuantiles; ++i) {
       int16_t err = 0;
-      benchmark::DoNotOptimize(QuantileDistribution(0, f.code, 0, 0, 0, (i + 0.5) / kQuantiles, f.P[0], f.P[1],
-                                                    f.P[2], f.P[3], f.P[4], f.P[5], f.P[6], 1e-10, err));
+      benchmark::DoNotOptimize(QuantileDistribution(0, f.code, 0, 0, 0, (i + 0.5) / kQuantiles, f.P[0], f.P[1], f.P[2],
+                                                    f.P[3], f.P[4], f.P[5], f.P[6], 1e-10, err));
       if (err != 0) pire = err;
     }
   }

@@ -112,8 +112,8 @@ TEST_F(QuantileByCode, ClosedForms) {
 // The closed forms invert the distribution function by code, at shapes other
 // than those of the table above and in both tails.
 TEST_F(QuantileByCode, ClosedFormsInvertTheDistributionFunction) {
-  const std::vector<Quantile> lois = {De("Wei", 0, 0, 1.7), De("Gom", 1.5), De("lo1", 0, 2.5), De("lo2", 3),
-                                      De("Ray"),            De("cau"),      De("dnor")};
+  const std::vector<Quantile> lois = {
+      De("Wei", 0, 0, 1.7), De("Gom", 1.5), De("lo1", 0, 2.5), De("lo2", 3), De("Ray"), De("cau"), De("dnor")};
   for (Quantile l : lois) {
     for (double p : {0.001, 0.3, 0.9, 0.999}) {
       int16_t nd = 0, err = 0;
