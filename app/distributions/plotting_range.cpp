@@ -150,10 +150,9 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
         EtendueEntiere(loi, O, P, mean, sd, Precision, lower, upper);
       }
     } else {
-      int32_t pas = Parmi(Tdis, {Codebbr, Codebbd, Codebbo, Codebbp, CodeDr, CodeDd, CodeDp, CodeDdr1, CodeDdr2,
-                                 CodeDdr12, CodeDrS})
-                        ? 400
-                        : 0;
+      const bool integre = Parmi(Tdis, {Codebbr, Codebbd, Codebbo, Codebbp, CodeDr, CodeDd, CodeDp, CodeDdr1,
+                                         CodeDdr2, CodeDdr12, CodeDrS});
+      int32_t pas = integre ? 400 : 0;
       auto Q = [&](double p, double precision, int16_t& err) {
         err = 0;
         return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Poids, Param1, Param2,

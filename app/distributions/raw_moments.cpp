@@ -107,10 +107,8 @@ void Normalise(std::string& nom, Parametres& p, int16_t decimales, Ligne& L) {
     p.p2 = shape;
     p.p5 = power;
   };
-  if (code == Codednor)
-    gamma(r2 * p.p7, 0.5, 0.5);
-  else if (code == CodeExp)
-    p.p1 = 1, gamma(p.p7, 1, 1);
+  if (code == Codednor) gamma(r2 * p.p7, 0.5, 0.5);
+  else if (code == CodeExp) p.p1 = 1, gamma(p.p7, 1, 1);
   else if (code == CodeFE) {
     nom = CodeDGP;
     const double h = p.p1 / 2;
@@ -118,58 +116,35 @@ void Normalise(std::string& nom, Parametres& p, int16_t decimales, Ligne& L) {
     p.p5 = h;
     p.p7 = std::pow(2.0, h) * p.p7;
     L.texteMode = FormateNombre(p.p6, static_cast<int16_t>(-decimales));
-  } else if (code == CodeF)
-    nom = Codeps2, p.p5 = 0;
-  else if (code == CodeGom && p.p1 < 1e-14)
-    p.p1 = 1, gamma(p.p7, 1, 1);
-  else if (code == CodeGum)
-    nom = CodeVal1, p.p7 = -p.p7;
-  else if (code == Codekap && p.p1 == 0 && p.p2 == 0)
-    nom = CodeVal1;
-  else if (code == Codekap && p.p1 == 1 && p.p2 == 0)
-    p.p1 = 1, gamma(p.p7, 1, 1);
-  else if (code == Codekap && p.p1 == -1 && p.p2 == 0)
-    nom = Codelo;
-  else if (code == Codekhi)
-    gamma(r2 * p.p7, p.p2 / 2, 0.5);
-  else if (code == CodeRay)
-    gamma(r2 * p.p7, 1, 0.5);
-  else if (code == CodeMax)
-    gamma(r2 * p.p7, 1.5, 0.5);
-  else if (code == Codekhinv)
-    gamma(p.p7 / r2, p.p2 / 2, -0.5);
-  else if (code == Codekh2)
-    gamma(2 * p.p7, p.p2 / 2, 1);
-  else if (code == Codekh2Inv)
-    gamma(0.5 * p.p7, p.p2 / 2, -1);
-  else if (code == Codephi)
-    gamma(std::sqrt(2 / p.p2) * p.p7, p.p2 / 2, 0.5);
-  else if (code == Codephinv || code == CodeVal2)
-    gamma(std::sqrt(p.p2 / 2) * p.p7, p.p2 / 2, -0.5);
-  else if (code == CodePh2)
-    gamma(2 * p.p7 / p.p2, p.p2 / 2, 1);
-  else if (code == Codeph2Inv)
-    gamma(0.5 * p.p7 * p.p2, p.p2 / 2, -1);
-  else if (code == Codeph2nc)
-    nom = Codeki2nc, p.p7 = p.p7 / p.p1;
-  else if (code == CodeVal3)
-    gamma(-p.p7, 1, 1 / p.p2);
-  else if (code == CodeWei)
-    gamma(p.p7, 1, 1 / p.p5);
+  } else if (code == CodeF) nom = Codeps2, p.p5 = 0;
+  else if (code == CodeGom && p.p1 < 1e-14) p.p1 = 1, gamma(p.p7, 1, 1);
+  else if (code == CodeGum) nom = CodeVal1, p.p7 = -p.p7;
+  else if (code == Codekap && p.p1 == 0 && p.p2 == 0) nom = CodeVal1;
+  else if (code == Codekap && p.p1 == 1 && p.p2 == 0) p.p1 = 1, gamma(p.p7, 1, 1);
+  else if (code == Codekap && p.p1 == -1 && p.p2 == 0) nom = Codelo;
+  else if (code == Codekhi) gamma(r2 * p.p7, p.p2 / 2, 0.5);
+  else if (code == CodeRay) gamma(r2 * p.p7, 1, 0.5);
+  else if (code == CodeMax) gamma(r2 * p.p7, 1.5, 0.5);
+  else if (code == Codekhinv) gamma(p.p7 / r2, p.p2 / 2, -0.5);
+  else if (code == Codekh2) gamma(2 * p.p7, p.p2 / 2, 1);
+  else if (code == Codekh2Inv) gamma(0.5 * p.p7, p.p2 / 2, -1);
+  else if (code == Codephi) gamma(std::sqrt(2 / p.p2) * p.p7, p.p2 / 2, 0.5);
+  else if (code == Codephinv || code == CodeVal2) gamma(std::sqrt(p.p2 / 2) * p.p7, p.p2 / 2, -0.5);
+  else if (code == CodePh2) gamma(2 * p.p7 / p.p2, p.p2 / 2, 1);
+  else if (code == Codeph2Inv) gamma(0.5 * p.p7 * p.p2, p.p2 / 2, -1);
+  else if (code == Codeph2nc) nom = Codeki2nc, p.p7 = p.p7 / p.p1;
+  else if (code == CodeVal3) gamma(-p.p7, 1, 1 / p.p2);
+  else if (code == CodeWei) gamma(p.p7, 1, 1 / p.p5);
 }
 
 void Normalise2(std::string& nom, Parametres& p) {
   const std::string_view code = nom;
   if (code == CodeGamma && p.p5 == 0) p.p5 = 1;
   if (code == CodeKp) {
-    if (p.p5 == 0)
-      nom = Codetg, p.p2 = p.p3;
-    else if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2)
-      nom = CodeLp;
-    else if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3)
-      nom = Codetnc, p.p2 = p.p3;
-  } else if (code == Codetnc && p.p5 == 0)
-    nom = Codetg;
+    if (p.p5 == 0) nom = Codetg, p.p2 = p.p3;
+    else if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) nom = CodeLp;
+    else if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) nom = Codetnc, p.p2 = p.p3;
+  } else if (code == Codetnc && p.p5 == 0) nom = Codetg;
 }
 
 // Bessel-function laws: cumulants from (r, t, u).
@@ -340,10 +315,10 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     }
   } else if (code == CodeBetP) {
     rien(-2);
-  } else if (UnParmi(code, {CodeBetMB,     CodeBetMBN,   Codebopd,     CodesBurr[2], CodesBurr[3], CodesBurr[4],
-                            CodesBurr[5],  CodesBurr[6], CodesBurr[7], CodesBurr[8], CodesBurr[9], CodesBurr[10],
-                            CodesBurr[11], CodeFdnc,     Codetdnc,     CodeGom,      CodeLQ,       CodeLgt,
-                            CodeLnoM,      Codecau,      CodeRM,       Code1BB3,     CodeSpe})) {
+  } else if (UnParmi(code, {CodeBetMB,     CodeBetMBN,    Codebopd,     CodesBurr[2], CodesBurr[3], CodesBurr[4],
+                            CodesBurr[5],  CodesBurr[6],  CodesBurr[7], CodesBurr[8], CodesBurr[9], CodesBurr[10],
+                            CodesBurr[11], CodeFdnc,      Codetdnc,     CodeGom,      CodeLQ,       CodeLgt,
+                            CodeLnoM,      Codecau,       CodeRM,       Code1BB3,     CodeSpe})) {
   } else if (code == CodeptK) {
     L.moyenne = 0.5;
     L.variance = 0.25;
@@ -599,7 +574,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
       int16_t f = 0;
       const double qp = std::pow(Divide(q, p), k), pq = std::pow(Divide(p, q), k);
       const double s = code == Code1BNMin ? qp * RepartitionBeta(p, c + k, a, f) + pq * RepartitionBeta(q, c + k, a, f)
-                                          : qp * RepartitionBeta(q, a, c + k, f) + pq * RepartitionBeta(p, a, c + k, f);
+                                        : qp * RepartitionBeta(q, a, c + k, f) + pq * RepartitionBeta(p, a, c + k, f);
       G[k] = FacteurMontant(c, k) * s;
     }
     const double Y1 = G[1], Y2 = G[2] + Y1, Y3 = 3 * Y2 + G[3] - 2 * Y1, Y4 = 6 * Y3 + G[4] - 11 * Y2 + 6 * Y1;
