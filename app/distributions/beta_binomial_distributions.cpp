@@ -5,9 +5,12 @@
 
 #include "app/distributions/binomial_saddle_point.h"
 #include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 
@@ -276,4 +279,101 @@ double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s) 
   const double e = LnGamma(LongPlayTheWinner(int64_t{i} + r + 1)) - LnGamma(LongPlayTheWinner(int64_t{i} + 1)) +
                    LnGamma(LongPlayTheWinner(int64_t{N} - i - r + 1)) - LnGamma(LongPlayTheWinner(int64_t{c} + 1));
   return vb::Checked(vb::Power(q, i) * vb::Exp(e) * PoidsPlayTheWinner(i, r, c, s));
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaBinomiales() {
+  static const Famille kFamilles[] = {
+      {.code = Code1BB,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomiale(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomiale(x, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = Code1BB1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeGeneraliseeType1(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeGeneraliseeType1(x, c.P1, c.P2, c.P3, c.P5, e);
+           }},
+      {.code = Code1BB2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeGeneraliseeType2(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeGeneraliseeType2(x, c.P1, c.P2, c.P3, c.P5, e);
+           }},
+      {.code = Code1BB3,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeGeneraliseeType3(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeGeneraliseeType3(vb::CLng(x), c.P1, c.P2, c.P3, c.P5, e);
+           }},
+      {.code = Code1BBN1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeNegative(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeNegative(x, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = Code1BBN2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeNegativeEssais(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeNegativeEssais(x, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = Code1HG,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometrique(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometrique(x, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = Code1HGNa,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNegativeAlternative(x, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = Code1HGN1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNegative(x, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = Code1HGN2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNegative(x - c.P2, c.P1, c.P2, c.P3, e);
+           }},
+  };
+  return kFamilles;
 }

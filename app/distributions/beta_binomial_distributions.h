@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t& err);
 double RepartitionBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err);
@@ -22,3 +25,6 @@ int32_t LongPlayTheWinner(int64_t v);
 // The unnormalised play-the-winner term of i successes, odds q, total N and
 // configuration (r, s), shared by the probability and the distribution function.
 double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBetaBinomiales();

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
 #include "app/distributions/noncentral_densities.h"
 #include "app/distributions/one_component_evaluation.h"
@@ -364,4 +366,55 @@ int16_t RacinesTrinomeTolerance(double a, double b, double c, double& r1, double
   r1 = vb::Divide(-b - std::sqrt(d), 2 * a);
   r2 = vb::Divide(-b + std::sqrt(d), 2 * a);
   return 0;
+}
+
+namespace {
+
+// Two Beta variables combined: up to five tries, the accuracy ten times larger
+// at each, until one succeeds or the accuracy reaches 1e-4.
+double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t& e) {
+  double F = 0;
+  for (int k = 0; k < 5; ++k) {
+    const double a = std::pow(10.0, k) * c.acc;
+    e = 0;
+    F = RepartitionCombinaisonBetas(*c.nombrePas, "i", std::string(code), "", c.z, c.P1, c.P2, c.P3, c.P4, 0, 1, a, e);
+    if (e == 0 || a >= 0.0001) break;
+  }
+  return F;
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesCombinaisonsBetas() {
+  static const Famille kFamilles[] = {
+      {.code = Codebbd,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return CombinaisonBetas(Codebbd, c, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteCombinaisonBetas(std::string(Codebbd), v, c.P1, c.P2, c.P3, c.P4, e);
+           }},
+      {.code = Codebbr,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return CombinaisonBetas(Codebbr, c, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteCombinaisonBetas(std::string(Codebbr), v, c.P1, c.P2, c.P3, c.P4, e);
+           }},
+      {.code = Codebbo,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return CombinaisonBetas(Codebbo, c, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteCombinaisonBetas(std::string(Codebbo), v, c.P1, c.P2, c.P3, c.P4, e);
+           }},
+  };
+  return kFamilles;
 }

@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "app/distributions/family_record.h"
 
 // The combination of the code when mode is not empty (P1, P2 for X1, P3, P4
 // for X2; location, scale and precision unused); the distribution function of
@@ -59,3 +62,6 @@ int16_t RacinesTrinomeTolerance(double a, double b, double c, double& r1, double
 
 // Calls of RepartitionCombinaisonBetas on its combination path since the start.
 int64_t NombreCombinaisonsBetas();
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesCombinaisonsBetas();

@@ -1,8 +1,14 @@
 #include "app/distributions/beta_distribution.h"
 
+#include <cmath>
 #include <exception>
 
+#include "app/distributions/continuous_densities.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
+#include "app/distributions/family_rows.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/support/special_numerics.h"
 
 double RepartitionBeta(double x, double a, double b, int16_t& err) {
   try {
@@ -13,4 +19,53 @@ double RepartitionBeta(double x, double a, double b, int16_t& err) {
     err = -1;
     return -1.0;
   }
+}
+
+namespace {
+
+// The Beta law outside [0, 1]: 0 and 1, as every other family of its group
+// gives; the library refuses the point, and the quantile search brackets from
+// a lower bound that may lie below the support (the group's bound is at most 1).
+double BetaSurSupport(double z, double a, double b, int16_t& e) {
+  if (z <= 0) return 0;
+  if (z >= 1) return 1;
+  return RepartitionBeta(z, a, b, e);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBeta() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBet,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return BetaSurSupport(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBeta(v, c.P1, c.P2, e);
+           }},
+      {.code = CodeBMp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double a = BetaSurSupport(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
+             if (e == -1) return a;
+             return Moyenne(a, BetaSurSupport(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
+           }},
+      {.code = CodeBNMp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double a = BetaSurSupport(c.z, c.P1, std::max(c.P2, 0.25), e);
+             if (e == -1) return a;
+             return Moyenne(a, BetaSurSupport(c.z, c.P1, c.P2 + 1, e), e);
+           }},
+      {.code = CodeBetMel,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionMelangeBeta(c.z, static_cast<int16_t>(c.poids->size() - 1), *c.poids, *c.param1,
+                                           *c.param2, e);
+           }},
+  };
+  return kFamilles;
 }

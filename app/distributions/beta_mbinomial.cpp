@@ -8,6 +8,8 @@
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/density_cache.h"
 #include "app/distributions/distribution_cache.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -200,3 +202,37 @@ double DensiteBetaMBinomialeNegative(double x, double a, double b, double t, int
 }
 
 int64_t TablesBetaMBinomialeConstruites() { return tablesOrdreUn.constructions; }
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaMBinomiales() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBetMB,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaMBinomiale(c.z, c.P1, c.P2, c.P3, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             using Ordre = double (*)(double, double, double, double, int16_t&);
+             static const Ordre kOrdres[11] = {
+                 DensiteBetaMBinomiale,       DensiteBetaMBinomiale,       DensiteBetaMBinomialeOrdre2,
+                 DensiteBetaMBinomialeOrdre3, DensiteBetaMBinomialeOrdre4, DensiteBetaMBinomialeOrdre5,
+                 DensiteBetaMBinomialeOrdre6, DensiteBetaMBinomialeOrdre7, DensiteBetaMBinomialeOrdre8,
+                 DensiteBetaMBinomialeOrdre9, DensiteBetaMBinomialeOrdre10};
+             for (int k = 0; k <= 10; ++k)
+               if (c.P3 == k) return kOrdres[k](v, c.P1, c.P2, c.P3, e);
+             e = -1;
+             return -1.0;
+           }},
+      {.code = CodeBetMBN,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaMBinomialeNegative(c.z, c.P1, c.P2, c.P3, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaMBinomialeNegative(v, c.P1, c.P2, c.P3, e);
+           }},
+  };
+  return kFamilles;
+}

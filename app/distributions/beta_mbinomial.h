@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // "BetMB"; accuracy has no effect. A trapped error gives -1 with err -1.
 double RepartitionBetaMBinomiale(double x, double a, double b, double n, double accuracy, int16_t& err);
@@ -34,3 +37,6 @@ double DensiteBetaMBinomialeNegative(double x, double a, double b, double t, int
 
 // The order-1 tables kept for the nested orders, and how many were built.
 int64_t TablesBetaMBinomialeConstruites();
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBetaMBinomiales();

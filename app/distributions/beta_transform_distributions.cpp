@@ -5,8 +5,12 @@
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/closed_form_distributions.h"
+#include "app/distributions/continuous_densities.h"
 #include "app/distributions/density_integration.h"
 #include "app/distributions/distribution_cache.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
+#include "app/distributions/jbeta_density.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -62,4 +66,117 @@ double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, do
     }
     return std::min(1.0, vb::Divide(integrale(x), g.normalisation));
   });
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaTransformees() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBetII,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaTypeII(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaTypeII(v, c.P1, c.P2, e);
+           }},
+      {.code = CodeBetIIs,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double a = RepartitionBetaTypeII(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
+             if (e == -1) return a;
+             return Moyenne(a, RepartitionBetaTypeII(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
+           }},
+      {.code = CodeBetInv,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaInverse(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaInverse(v, c.P1, c.P2, e);
+           }},
+      {.code = CodeBetP,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaPuissance(c.z, c.P1, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaPuissance(v, c.P1, c.P2, c.P5, e);
+           }},
+      {.code = CodeBetJ,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double tolerance = c.acc;
+             return RepartitionJBeta(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, 20, tolerance, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
+           }},
+      {.code = Codelo,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, 1, 1, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteLogistique(v, 1, 1, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             q = vb::Log(vb::Divide(p, 1 - p));
+             return true;
+           }},
+      {.code = Codelo1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, 1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, 1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t&) {
+             if (!(b > 0)) return false;
+             q = vb::Log(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1);
+             return true;
+           }},
+      {.code = Codelo2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, c.P1, 1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, c.P1, 1, e);
+           },
+       .quantile =
+           [](double p, double a, double, double, double& q, int16_t&) {
+             if (!(a > 0)) return false;
+             q = -vb::Log(vb::Power(p, vb::Divide(-1.0, a)) - 1);
+             return true;
+           }},
+      {.code = Codelo3,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, c.P1, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, c.P1, c.P1, e);
+           }},
+      {.code = Codelo4,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, c.P1, c.P2, e);
+           }},
+  };
+  return kFamilles;
 }

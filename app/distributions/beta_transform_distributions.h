@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // c within 1e-14 of 0 is the uniform law; otherwise I at x^(1/c), complemented for c < 0.
 double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t& err);
@@ -18,3 +21,6 @@ double RepartitionLogistique(double x, double a, double b, int16_t& err);
 // stopped at the level limit. A failure gives 0 with err -1.
 double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, double P5, int16_t levels,
                         double& tolerance, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBetaTransformees();

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 double RepartitionBurrTypeII(double x, double k, int16_t& err);
 double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err);
@@ -21,3 +24,6 @@ double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err);
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err);
 double RepartitionKappa(double x, double h, double k, int16_t& err);
 double QuantileKappa(double p, double h, double k, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBurrKappa();

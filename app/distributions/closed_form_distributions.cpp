@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_cache.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 
 namespace {
 constexpr double kPlusPetitExposant = -744.4400719213809907;
@@ -117,4 +121,151 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
     err = -1;
     return -1.0;
   });
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesFormeExplicite() {
+  static const Famille kFamilles[] = {
+      {.code = CodeFP,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionFonctionPuissance(c.z, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteFonctionPuissance(v, c.P5, e);
+           },
+       .quantile =
+           [](double p, double, double, double c, double& q, int16_t&) {
+             q = vb::Power(p, vb::Divide(1.0, c));
+             return true;
+           }},
+      {.code = CodeLa,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLaplace(c.z, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteLaplace(v, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             q = p == 0.5 ? 0 : (p > 0.5 ? -vb::Log(2 * (1 - p)) : vb::Log(2 * p));
+             return true;
+           }},
+      {.code = CodeLG,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLambdaGeneralisee(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLambdaGeneralisee(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+             q = QuantileLambdaGeneralisee(p, a, b, Erreur);
+             return true;
+           }},
+      {.code = Codepar1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionParetoTypeI(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteParetoTypeI(v, c.P1, e);
+           },
+       .quantile =
+           [](double p, double a, double, double, double& q, int16_t&) {
+             q = vb::Power(1 - p, vb::Divide(-1.0, a));
+             return true;
+           }},
+      {.code = Codepar2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionParetoTypeII(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteParetoTypeII(v, c.P1, e);
+           },
+       .quantile =
+           [](double p, double a, double, double, double& q, int16_t&) {
+             q = vb::Power(1 - p, vb::Divide(-1.0, a)) - 1;
+             return true;
+           }},
+      {.code = Codetri,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionTriangulaire(c.z, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteTriangulaire(v, c.P5, e);
+           },
+       .quantile =
+           [](double p, double, double, double c, double& q, int16_t&) {
+             q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * (1 - p)) : vb::Sqr(p * c));
+             return true;
+           }},
+      {.code = CodeUni,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionUniforme(c.z, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t&) {
+             return DensiteUniforme(v);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             q = p;
+             return true;
+           }},
+      {.code = CodeVal1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionValeurExtremeTypeI(c.z, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteValeurExtremeTypeI(v, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             q = -vb::Log(-vb::Log(p));
+             return true;
+           }},
+      {.code = CodeVal3,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionValeurExtremeTypeIII(c.z, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteGammaPuissance(-v, 1, vb::Divide(1, c.P2), e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t&) {
+             q = -vb::Power(-vb::Log(p), vb::Divide(1.0, b));
+             return true;
+           }},
+      {.code = CodeGum,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return Complement(RepartitionValeurExtremeTypeI(-c.z, e));
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteValeurExtremeTypeI(-v, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             q = vb::Log(-vb::Log(1 - p));
+             return true;
+           }},
+  };
+  return kFamilles;
 }

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 double RepartitionTriangulaire(double x, double c, int16_t& err);
 double RepartitionUniforme(double x, int16_t& err);
@@ -21,3 +24,6 @@ double QuantileLambdaGeneralisee(double p, double lambda1, double lambda2, int16
 // The p with Q(p) = x by bisection (within 1e-9, at most 10000 halvings); err
 // is set to 0 on entry. The support bounds are kept in CacheRepartition.
 double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesFormeExplicite();

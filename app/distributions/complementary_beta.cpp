@@ -4,7 +4,9 @@
 #include <exception>
 #include <string>
 
+#include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -42,4 +44,25 @@ double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
     err = 0;
     return -1;
   }
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaComplementaire() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBetC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaComplementaire(c.z, c.P1, c.P2, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaComplementaire(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+             q = RepartitionBeta(p, a, b, Erreur);
+             return true;
+           }},
+  };
+  return kFamilles;
 }

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // 0 for x <= 0 and 1 for x >= 1 with no search; -1 with err -1 when the
 // quantile search fails.
@@ -13,3 +16,6 @@ double RepartitionBetaComplementaire(double x, double a, double b, double accura
 // shapes <= 0 or x outside [0, 1]; -1 with the flag cleared to 0 when the
 // quantile fails or on a run-time error.
 double DensiteBetaComplementaire(double x, double a, double b, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBetaComplementaire();

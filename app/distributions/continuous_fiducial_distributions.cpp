@@ -6,9 +6,13 @@
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/counting_distributions.h"
 #include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
+#include "app/distributions/fiducial_densities.h"
 #include "app/distributions/finite_sum_distributions.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 
@@ -116,4 +120,101 @@ double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, doubl
   if (x >= 1e100) return 1.0;
   return SousPiege(err, -1, -1.0,
                    [&] { return Complement(RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err)); });
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesContinuesFiduciaires() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBinC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeContinue(v, c.P1, c.P2, e);
+           }},
+      {.code = CodeBinCF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeFiduciaire(v, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = CodeBinNegC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeContinue(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeNegativeContinue(v, c.P1, c.P2, e);
+           }},
+      {.code = CodeBinNegF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeNegativeFiduciaire(v, c.P1, c.P2, c.P3, e);
+           }},
+      {.code = CodePoiC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPoissonContinue(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePoissonContinue(v, c.P1, e);
+           }},
+      {.code = CodePoiCF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPoissonFiduciaire(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePoissonFiduciaire(v, c.P1, c.P2, e);
+           }},
+      {.code = CodeHGC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, 1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueContinue(v, c.P1, c.P2, c.P3, 1, e);
+           }},
+      {.code = CodeHGF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueFiduciaire(v, c.P1, c.P2, c.P3, c.P4, e);
+           }},
+      {.code = CodeHGncC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueContinue(v, c.P1, c.P2, c.P3, c.P5, e);
+           }},
+      {.code = CodeHGncF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNonCentreeFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueNonCentreeFiduciaire(v, c.P1, c.P2, c.P3, c.P4, c.P5, e);
+           }},
+  };
+  return kFamilles;
 }

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 double RepartitionPoissonContinue(double x, double lambda, int16_t& err);
 double RepartitionBinomialeNegativeContinue(double x, double p, double s, int16_t& err);
@@ -19,3 +22,6 @@ double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, in
 double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err);
 double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
                                                        int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesContinuesFiduciaires();

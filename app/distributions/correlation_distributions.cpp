@@ -3,6 +3,9 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/correlation_densities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/noncentral_distributions.h"
@@ -60,4 +63,53 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
     err = -1;
     return -1;
   }
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesCorrelation() {
+  static const Famille kFamilles[] = {
+      {.code = CodeR,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               double precision = c.acc;
+               return RepartitionCorrelationSimple(c.z, c.P2, c.P3, c.P5, precision, p);
+             });
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, false, [&](int16_t& p) {
+               return DensiteCorrelationSimple(v, c.P2, c.P3, c.P5, c.A1, c.A2, c.A3, c.var, p);
+             });
+           }},
+      {.code = CodeRM,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               double precision = c.acc;
+               return RepartitionCorrelationMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
+             });
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, false, [&](int16_t& p) {
+               return DensiteCorrelationMultiple(v, c.P1, c.P2, c.P5, p);
+             });
+           }},
+      {.code = CodeR2M,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               double precision = c.acc;
+               return RepartitionCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
+             });
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, false, [&](int16_t& p) {
+               return DensiteCorrelationCarreMultiple(v, c.P1, c.P2, c.P5, p);
+             });
+           }},
+  };
+  return kFamilles;
 }

@@ -4,9 +4,14 @@
 #include <cmath>
 
 #include "app/distributions/beta_distribution.h"
+#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
 
 namespace {
 
@@ -98,3 +103,109 @@ double RepartitionBernoulli(double x, double p, int16_t& err) {
 }
 
 double RepartitionPonctuelle(double x, double a) { return x >= a - 1e-14 ? 1.0 : 0.0; }
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesComptage() {
+  static const Famille kFamilles[] = {
+      {.code = Code1Ber,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBernoulli(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBernoulli(x, c.P1, e);
+           }},
+      {.code = Code1B,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomiale(c.z, c.P1, vb::CLng(c.P2), e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBinomiale(x, c.P1, c.P2, e);
+           }},
+      {.code = Code1BN1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegative(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBinomialeNegative(x, c.P1, c.P2, e);
+           }},
+      {.code = Code1BN2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeEssais(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBinomialeNegativeEssais(x, c.P1, c.P2, e);
+           }},
+      {.code = Code1BNMax1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeMaximale(c.z + c.P2, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBinomialeNegativeMaximaleDecalee(x, c.P1, c.P2, e);
+           }},
+      {.code = Code1BNMax2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeMaximale(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBinomialeNegativeMaximale(x, c.P1, c.P2, e);
+           }},
+      {.code = Code1BNMin,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeMinimale(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBinomialeNegativeMinimale(x, c.P1, c.P2, e);
+           }},
+      {.code = Code1G,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGeometrique(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteGeometrique(x, c.P1, e);
+           }},
+      {.code = Code1L,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionSerieLogarithmique(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteSerieLogarithmique(x, c.P1, e);
+           }},
+      {.code = Code1Pt,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t&) {
+             return RepartitionPonctuelle(c.z, c.P1);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t&) {
+             return DensitePonctuelle(x, c.P1, c.pas);
+           }},
+      {.code = Code1P,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPoisson(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensitePoisson(x, c.P1, e);
+           }},
+  };
+  return kFamilles;
+}

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err);
 double RepartitionBinomialeNegative(double x, double p, double s, int16_t& err);
@@ -18,3 +21,6 @@ double RepartitionSerieLogarithmique(double x, double p, int16_t& err);
 // The step function: 1 - p on [0, 1).
 double RepartitionBernoulli(double x, double p, int16_t& err);
 double RepartitionPonctuelle(double x, double a);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesComptage();

@@ -6,7 +6,9 @@
 #include <stdexcept>
 
 #include "app/distributions/continuous_densities.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
 #include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/library_calls.h"
@@ -184,4 +186,61 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
   err = static_cast<int16_t>(statut);
   if (statut != 0) return std::nullopt;
   return resultat;
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesDerivees() {
+  static const Famille kFamilles[] = {
+      {.code = Codebbp,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DensiteProduitBetas(v, c.P1, c.P2, c.P3, c.P4);
+           }},
+      {.code = Codebrpd,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DensiteRapportApparie(v, c.P1, c.P2, c.P3, c.P4);
+           }},
+      {.code = Codebopd, .densite = DensiteEchec},
+      {.code = CodeDr,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DensiteRapportDirichlet(v, c.P1, c.P2);
+           }},
+      {.code = CodeDrS,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             const double f = DensiteRapportDirichlet(vb::Divide(v, 1 - v), c.P1, c.P2);
+             return Facteur(f, vb::Divide(1, (1 - v) * (1 - v)));
+           }},
+      {.code = CodeDp, .densite = DensiteEchec},
+      {.code = CodeDd, .densite = DensiteEchec},
+      {.code = CodeDdr1,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DensiteRapportDirichlet(1 - v, c.P2, c.P1);
+           }},
+      {.code = CodeDdr2,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DensiteRapportDirichlet(v + 1, c.P1, c.P2);
+           }},
+      {.code = CodeDdr12,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             const double f = DensiteRapportDirichlet(vb::Divide(v + 2, 2 - v), c.P1, c.P2);
+             return Facteur(f, vb::Divide(4, (2 - v) * (2 - v)));
+           }},
+      {.code = CodenorR,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DensiteRapportNormales(v, c.P1, c.P3, c.P2, c.P4, c.P5).value_or(-1);
+           }},
+      {.code = CodenorRdll,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteRapportNormalesDll(v, c.P1, c.P3, c.P2, c.P4, c.P5, e).value_or(-1);
+           }},
+  };
+  return kFamilles;
 }

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+
+#include "app/distributions/family_record.h"
 
 // f(q/s)/(s·f0(q)) at the null law's (1 - p)-quantile q. p outside (0, 1)
 // gives -1 with the flag untouched; an inner -1 is passed on as -1; a
@@ -39,3 +42,6 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
 
 // The folder to load libnratcalc.so from in place of the program's own (tests).
 void SetNratcalcFolder(const std::string& folder);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesDerivees();

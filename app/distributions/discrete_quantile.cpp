@@ -18,10 +18,11 @@ struct Recherche {
   const std::vector<double>& poids;
   const std::vector<double>* P[7];
   double c, d, a;
+  LoiParCode loi = TrouveLoi(code);  // looked up once for the whole search
 
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
-    return CalculeRepartition(pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1], *P[2],
+    return CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1], *P[2],
                               *P[3], *P[4], *P[5], *P[6], c, d, a, err);
   }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "app/distributions/distribution_codes.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -295,7 +296,9 @@ const std::map<std::string, Regle, std::less<>>& Notations() {
   return table;
 }
 
-bool EstPValeur(std::string_view code) { return code == "pt" || code == "ptK" || code == "pF" || code == "pFK"; }
+bool EstPValeur(std::string_view code) {
+  return code == Codept || code == CodeptK || code == CodepF || code == CodepFK;
+}
 
 // c followed by "+" when d > 0, c alone otherwise, nothing when c is 0.
 std::string Prefixe(double c, double d, const std::string& C) {
@@ -330,7 +333,7 @@ std::string Construit(int16_t& mode, int16_t indent, std::string variable, const
 
   std::string n;
   std::string prefixe = Prefixe(c, d, v.C);
-  if (Tdis == "Gamma" && variable == "¤l") {
+  if (Tdis == CodeGamma && variable == "¤l") {
     v.D = d == 1.0 || d == 0.0 ? std::string() : v.fixe(d * a[2]);
     n = "Gamma#(" + v.s[2] + ")/" + v.s[2];
     if (d != 1.0) n = "[" + n + "]";
@@ -338,7 +341,7 @@ std::string Construit(int16_t& mode, int16_t indent, std::string variable, const
     n = regle->second(v);
   }
   const bool entier = !Tdis.empty() && Tdis[0] == '1';
-  if (!entier && !(Tdis == "nor" && v.varianteNormale)) n = (Tdis == "par1" ? "" : prefixe) + v.D + n;
+  if (!entier && !(Tdis == Codenor && v.varianteNormale)) n = (Tdis == Codepar1 ? "" : prefixe) + v.D + n;
 
   std::string transformation;
   if (!Transfo.empty()) {
@@ -360,7 +363,7 @@ std::string Construit(int16_t& mode, int16_t indent, std::string variable, const
   std::string caption;
   if (!n.empty()) {
     caption = mode == 2 ? n : (variable.empty() ? "X" : variable) + "# ~ " + n;
-  } else if (Tdis != "Spe") {
+  } else if (Tdis != CodeSpe) {
     caption = Tdis;
   }
   if (mode == 2) {

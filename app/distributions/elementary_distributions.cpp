@@ -1,10 +1,16 @@
 #include "app/distributions/elementary_distributions.h"
 
+#include <cmath>
+
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/bracket_search.h"
+#include "app/distributions/continuous_densities.h"
 #include "app/distributions/dirichlet_difference.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/normal_transforms.h"
 #include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 
 double RepartitionGompertz(double x, double c, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
@@ -61,4 +67,52 @@ double RepartitionUWilks(double x, double p, double q, double n, double /*accura
 double RepartitionRapportNormales(double /*x*/, double /*P1*/, double /*P3*/, int16_t& err) {
   err = -1;
   return -1.0;
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesElementaires() {
+  static const Famille kFamilles[] = {
+      {.code = Codebdpd,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionDifferenceAppariee(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
+           },
+       .densite = DensiteEchec},
+      {.code = CodeGom,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGompertz(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteGompertz(v, 1, c.P1, e);
+           },
+       .quantile =
+           [](double p, double a, double, double, double& q, int16_t&) {
+             if (!(a > 0 && a <= 1e14)) return false;
+             q = vb::Log(1 - vb::Divide(vb::Log(1 - p), a));
+             return true;
+           }},
+      {.code = CodeLQ,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogarithmiqueContinue(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+             double tolerance = 1e-10;
+             q = QuantileLogarithmiqueContinue(p, a, b, tolerance, Erreur);
+             return true;
+           }},
+      {.code = CodeU,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, c.acc, e);
+           }},
+  };
+  return kFamilles;
 }

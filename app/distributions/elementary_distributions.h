@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // 1 - exp(-c(e^x - 1)) for x >= 0; 0 below.
 double RepartitionGompertz(double x, double c, int16_t& err);
@@ -20,3 +23,6 @@ double RepartitionDifferenceAppariee(double x, double P1, double P2, double P3, 
 double RepartitionUWilks(double x, double p, double q, double n, double accuracy, int16_t& err);
 // Not available: -1 with the flag -1 at every x.
 double RepartitionRapportNormales(double x, double P1, double P3, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesElementaires();

@@ -4,12 +4,16 @@
 #include <cmath>
 
 #include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/continuous_densities.h"
 #include "app/distributions/counting_distributions.h"
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_cache.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 
@@ -191,4 +195,56 @@ double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_
   const auto k = std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1);
   const double bas = v[static_cast<size_t>(k)], haut = v[static_cast<size_t>(k) + 1];
   return (static_cast<double>(k - 1) + (x - bas) / (haut - bas)) / static_cast<double>(v.size() - 2);
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesSommesFinies() {
+  static const Famille kFamilles[] = {
+      {.code = CodeEL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionEmpiriqueLissee(c.z, *c.param1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteEmpiriqueLissee(v, *c.param1, e);
+           }},
+      {.code = Code1HGNC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNonCentree(x, c.P1, c.P2, c.P3, c.P5, e);
+           }},
+      {.code = Code1Zi,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return c.z < 1 ? 0.0 : RepartitionZipf(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteZipf(x, c.P1, c.P2, e);
+           }},
+      {.code = Code1PTWC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPlayTheWinner(vb::CLng(c.z), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensitePlayTheWinner(vb::CLng(x), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
+           }},
+      {.code = Code1EL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionEmpirique(c.z, *c.param1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteEmpirique(x, *c.param1, e);
+           }},
+  };
+  return kFamilles;
 }

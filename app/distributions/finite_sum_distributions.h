@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "app/distributions/family_record.h"
 
 // F of n2·X1 - n1·X2 (X1 - X2 when n1 = n2); a failure gives -1 with the flag -1.
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err);
@@ -23,3 +26,6 @@ double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err
 // gap between neighbours, as its density and moments have it; a tie is a
 // gap of no width, so a jump.
 double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesSommesFinies();

@@ -1,6 +1,7 @@
 #include "app/distributions/implication_distribution.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,8 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_hooks.h"
+#include "app/distributions/family_rows.h"
+#include "app/distributions/integration_precision.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -122,4 +125,18 @@ double RepartitionImplication(double x, double P1, double P2, double P3, double 
   }
   err = -1;
   return -1;
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesImplication() {
+  static const Famille kFamilles[] = {
+      {.code = Codeimp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionImplication(c.z, c.P1, c.P2, c.P3, c.P4, *c.nombrePas, c.acc, PrecisionInfRepartition,
+                                           PrecisionSupRepartition, e);
+           },
+       .absence = AbsenceDensite::Silencieuse},
+  };
+  return kFamilles;
 }

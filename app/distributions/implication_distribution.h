@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // x >= 1 gives 1 with no grid. n < 10 becomes 10 in the caller's variable.
 // lower and upper receive the bounds of the integral; when lower > upper a
@@ -13,3 +16,6 @@
 // grid behind, so the next call builds again.
 double RepartitionImplication(double x, double P1, double P2, double P3, double P4, int32_t& n, double a,
                               double& lower, double& upper, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesImplication();

@@ -1,7 +1,15 @@
 #include "app/distributions/library_distributions.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "app/distributions/continuous_densities.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/support/special_numerics.h"
 
 namespace {
 
@@ -33,3 +41,53 @@ double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) 
 double RepartitionKhiDeux(double x, double df, int16_t& err) { return Appel(err, StatutUn, 3, x, df, 2000000.0); }
 
 double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif, 13, p); }
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBibliotheque() {
+  static const Famille kFamilles[] = {
+      {.code = Codenor,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionNormale(c.z, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteNormale(v, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t& Erreur) {
+             q = QuantileNormale(p, Erreur);
+             return true;
+           }},
+      {.code = Codetg,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(c.z, c.P2, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteStudent(v, c.P2, e);
+           }},
+      {.code = Codecau,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(c.z, 1, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteStudent(v, 1, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             if (!(p > 0 && p < 1)) return false;
+             q = std::tan(std::numbers::pi * (p - 0.5));
+             return true;
+           }},
+      {.code = Codeb,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionAngleStudent(c.v, c.P2, e);
+           }},
+  };
+  return kFamilles;
+}

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // Φ(x); err -1 for a library failure.
 double RepartitionNormale(double x, int16_t& err);
@@ -14,3 +17,6 @@ double RepartitionStudent(double t, double df, double unused, int16_t& err);
 double RepartitionKhiDeux(double x, double df, int16_t& err);
 // Φ⁻¹(p).
 double QuantileNormale(double p, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBibliotheque();

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/integration_precision.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/one_component_evaluation.h"
@@ -68,7 +69,7 @@ double IntegreRepartitionMelange(double x, const std::string& code, double q, do
       std::vector<double>& y = t.y;
       y.assign(N + 1, 0.0);
       t.P.assign(N + 1, 0.0);
-      if (mixingCode == "Gamma") {
+      if (mixingCode == CodeGamma) {
         const double k = P2 > 1e25 ? 1e25 : P2;
         const double c = 1 - 1 / (9 * k), d = std::sqrt(1 / (9 * k)), z = QueueNormale(h);
         y[0] = k > 3 ? std::pow(c - z * d, 3) : 1e-50;
@@ -183,12 +184,12 @@ double RepartitionParMelange(const std::string& code, double x, double q, double
     double v;
     if (code == "negL") {
       const double mode = nu > 2 ? 1 - 2 / nu : 1e100;
-      v = IntegreRepartitionMelange(x, code, q, nu, nu2, m, s, "Gamma", 1, nu / 2, 0, vb::Divide(2, nu), mode, 100,
-                                    h, PrecisionInfRepartition, PrecisionSupRepartition, err);
+      v = IntegreRepartitionMelange(x, code, q, nu, nu2, m, s, std::string(CodeGamma), 1, nu / 2, 0, vb::Divide(2, nu),
+                                    mode, 100, h, PrecisionInfRepartition, PrecisionSupRepartition, err);
     } else if (code == "negK") {
       const double a = nu / 2, b = nu2 / 2;
       const double mode = a > 1 && b > 1 ? vb::Divide(a - 1, a + b - 2) : 0.5;
-      v = IntegreRepartitionMelange(x, code, q, nu, nu2, m, s, "Bet", a, b, 0, 1, mode, 100, h,
+      v = IntegreRepartitionMelange(x, code, q, nu, nu2, m, s, std::string(CodeBet), a, b, 0, 1, mode, 100, h,
                                     PrecisionInfRepartition, PrecisionSupRepartition, err);
     } else {
       throw Echec();

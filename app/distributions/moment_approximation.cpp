@@ -3,7 +3,10 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/correlation_densities.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/platform/runtime/checked_math.h"
@@ -12,10 +15,10 @@ using vb::Divide;
 
 namespace {
 
-bool FormeF(const std::string& code) { return code == "K2" || code == "Fnc"; }
+bool FormeF(const std::string& code) { return code == CodeK2 || code == CodeFnc; }
 
 double SecondDegre(const std::string& code, double P2, double P3) {
-  return code == "Fnc" ? P2 : code == "K2" ? P3 : 0.0;
+  return code == CodeFnc ? P2 : code == CodeK2 ? P3 : 0.0;
 }
 
 }  // namespace
@@ -26,7 +29,7 @@ void CalculeParametresApproximation(const std::string& code, double tolerance, d
   if (P5 == 0) {
     location = 0;
     echelle = 1;
-    if (code != "Lp") degres = P1;
+    if (code != CodeLp) degres = P1;
     return;
   }
   double mo = 0, va = 0, m3 = 0, g1 = 0;
@@ -100,7 +103,8 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
     if (c == 0 || (premier && c == 1)) return RepartitionKhiDeux(x, n, err);
     if (premier && c == 0.5) return RepartitionKhiDeux(2 * x, 2 * n, err);
     int16_t propre = 0;
-    const double v = RepartitionApprochee(x, premier ? "Bess1" : "Bess2", 0, n, 0, 0, c, 0.001, propre);
+    const double v =
+        RepartitionApprochee(x, std::string(premier ? CodeBess1 : CodeBess2), 0, n, 0, 0, c, 0.001, propre);
     if (propre == -1) {
       err = -1;
       return -1;
@@ -117,3 +121,32 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
 
 double RepartitionBesselType1(double x, double n, double c, int16_t& err) { return Bessel(true, x, n, c, err); }
 double RepartitionBesselType2(double x, double n, double c, int16_t& err) { return Bessel(false, x, n, c, err); }
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBessel() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBess1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBesselType1(c.z, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, true, [&](int16_t& p) {
+               return DensiteBesselType1(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
+             });
+           }},
+      {.code = CodeBess2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBesselType2(c.z, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, true, [&](int16_t& p) {
+               return DensiteBesselType2(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
+             });
+           }},
+  };
+  return kFamilles;
+}

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+
+#include "app/distributions/family_record.h"
 
 // X ≈ location + scale·Y with Y standard normal (degrees of freedom 0), χ²_ν/ν,
 // or F(ν, m) for "K2" and "Fnc". Outputs are left as they were when the
@@ -21,3 +24,6 @@ double RepartitionApprochee(double x, const std::string& code, double P1, double
 // err 22 marks an approximate value.
 double RepartitionBesselType1(double x, double n, double c, int16_t& err);
 double RepartitionBesselType2(double x, double n, double c, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBessel();

@@ -5,10 +5,14 @@
 #include <optional>
 
 #include "app/distributions/beta_distribution.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
 #include "app/distributions/elemfn_library.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_approximation.h"
+#include "app/distributions/noncentral_densities.h"
+#include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
 using vb::Divide;
@@ -377,4 +381,181 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
   } catch (const std::exception&) {
     return Repli(nu * x, "ki2nc", nu, 1, 0, 0, lambda, err);
   }
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesNonCentrees() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500)
+               return RepartitionApprochee(vb::Checked(vb::Divide(c.z, 1 - c.z) * vb::Divide(c.P2, c.P1)), "Fnc",
+                                           2 * c.P1, 2 * c.P2, 0, 0, c.P5, 0.001, e);
+             double b = c.P2, precision = c.acc;
+             return RepartitionBetaNonCentree(c.z, c.P1, b, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaNonCentree(v, c.P1, c.P2, c.P5, c.A1, c.A2, c.A3, e);
+           }},
+      {.code = CodeBdnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
+           },
+       .densite = DensiteEchec},
+      {.code = CodeF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPsiDeux(c.z, c.P1, c.P2, 0, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePsiDeux(v, c.P1, c.P2, 0, kPrecisionDensite, e);
+           }},
+      {.code = CodeFnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
+             if (c.z <= 0) return 0.0;
+             double precision = c.acc;
+             return RepartitionFNonCentree(c.z, c.P1, c.P2, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2;
+             return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
+           }},
+      {.code = CodeFdnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
+           },
+       .densite = DensiteSansOrdonnee},
+      {.code = CodeK2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, c.P5, 0.001, e);
+             double n2 = c.P2, n3 = c.P3, precision = c.acc;
+             return RepartitionKDeux(c.z, c.P1, n2, n3, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2, nu3 = c.P3;
+             return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
+           }},
+      {.code = CodeKp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e);
+             return RepartitionKPrime(c.z, c.P2, c.P3, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
+           }},
+      {.code = Codeki2nc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double precision = c.acc;
+             return RepartitionKhiDeuxNonCentree(vb::Divide(c.z, c.P1), c.P1, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return Facteur(DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e),
+                            vb::Divide(1, c.P1));
+           }},
+      {.code = CodeL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLambdaDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2;
+             return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
+           }},
+      {.code = CodeL2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
+             return RepartitionLambdaDeux(c.z, c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2;
+             return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
+           }},
+      {.code = CodeLp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, c.P5, 0.001, e);
+             double precision = c.acc;
+             return RepartitionLambdaPrime(c.z, c.P2, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
+           }},
+      {.code = Codeph2nc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double precision = c.acc;
+             return RepartitionKhiDeuxNonCentree(c.z, c.P1, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePsiDeux(v, c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e);
+           }},
+      {.code = Codepsi,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPsiDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return Facteur(DensitePsiDeux(vb::Checked(v * v), c.P1, c.P2, c.P5, kPrecisionDensite, e), 2 * v);
+           }},
+      {.code = Codeps2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPsiDeux(c.z, c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePsiDeux(v, c.P1, c.P2, c.P5, kPrecisionDensite, e);
+           }},
+      {.code = Codetnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return Complement(RepartitionApprochee(c.P5, "Lp", 0, c.P2, 0, 0, c.z, 0.001, e));
+             double precision = c.acc;
+             return RepartitionStudentNonCentree(c.z, c.P2, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteStudentNonCentree(v, c.P5, c.P2, c.A1, c.A2, c.A3, c.var, e);
+           }},
+      {.code = Codetdnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
+           },
+       .densite = DensiteSansOrdonnee},
+      {.code = CodeAL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double p1 = c.acc, p2 = c.acc;
+             const double droite = RepartitionStudentNonCentree(c.z, c.P2, c.P5, p1, e);
+             if (e == -1 || droite < 0) return -1.0;
+             const double gauche = RepartitionStudentNonCentree(-c.z, c.P2, c.P5, p2, e);
+             if (e == -1 || gauche < 0) return -1.0;
+             return 1 - droite - gauche;
+           }},
+  };
+  return kFamilles;
 }

@@ -8,6 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // An accuracy >= 1 or <= 1e-14 becomes 1e-13.
 void BornePrecision(double& precision);
@@ -40,3 +43,6 @@ double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double p
 double RepartitionLambdaPrime(double x, double df, double t, double& precision, int16_t& err);
 // P(χ'²(ν, λ)/ν <= x); the clamped accuracy is written back.
 double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesNonCentrees();

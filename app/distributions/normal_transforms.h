@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 double RepartitionLognormale(double x, double sigma, int16_t& err);
 double RepartitionLogitNormale(double x, double mu, double sigma, int16_t& err);
@@ -20,3 +23,6 @@ double RepartitionGammaPuissanceDouble(double x, double shape, double power, int
 double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err);
 // Density proportional to exp(-|x|^(2/q) / 2).
 double RepartitionErreur(double x, double q, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesNormalesTransformees();

@@ -70,7 +70,9 @@ struct Arguments {
 
 class Ordonnees : public Arguments {
  public:
-  explicit Ordonnees(const Arguments& a) : Arguments(a) {}
+  explicit Ordonnees(const Arguments& a) : Arguments(a), loi(TrouveLoi(a.code)) {}
+
+  const LoiParCode loi;  // looked up once for every point of the curve
 
   bool entier = false;
   int32_t n = 0;
@@ -148,8 +150,8 @@ class Ordonnees : public Arguments {
 
   double F(double x, int16_t& err) {
     int32_t pas = code == Codeimp ? 100 : 400;
-    return CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1], *P[2],
-                              *P[3], *P[4], *P[5], *P[6], c, d, 1e-5, err);
+    return CalculeRepartition(loi, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1],
+                              *P[2], *P[3], *P[4], *P[5], *P[6], c, d, 1e-5, err);
   }
 
   // Kinds 2 to 5 and the cells; false when an evaluation failed.

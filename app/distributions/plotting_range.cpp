@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <string_view>
 
 #include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/quantile_by_code.h"
 #include "app/distributions/sample_readers.h"
 #include "app/distributions/sampling_run.h"
@@ -17,8 +19,8 @@ namespace {
 
 struct EchecEtendue {};
 
-bool Parmi(const std::string& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
+bool Parmi(const std::string& code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes)
     if (code == c) return true;
   return false;
 }
@@ -43,12 +45,13 @@ struct Loi {
 // The wide integer laws: lower and upper searched on mean ± k sd.
 void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, double precision, double& lower,
                     double& upper) {
+  const LoiParCode resolue = TrouveLoi(loi.code);
   auto F = [&](double x, int16_t& err) {
     int32_t pas = 0;
     err = 0;
-    return CalculeRepartition(pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
-                              loi.poids, loi.p1, loi.p2, loi.p3, loi.p4, loi.p5, loi.position, loi.echelle,
-                              loi.cTrans, loi.dTrans, precision, err);
+    return CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
+                              loi.poids, loi.p1, loi.p2, loi.p3, loi.p4, loi.p5, loi.position, loi.echelle, loi.cTrans,
+                              loi.dTrans, precision, err);
   };
   float k = 3.5F;  // single precision, as its steps of 0.1 accumulate
   double Fl = 0;
@@ -116,13 +119,13 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
                                  double P, int16_t& meanFlag, int16_t varianceFlag, double mean, double variance,
                                  double Precision, double& marked, double& median, int16_t& medianFlag,
                                  double& q1, int16_t& q1Flag, double& q3, int16_t& q3Flag) {
-  if (TdisDonne == "EL" || TdisDonne == "1EL") {
+  if (TdisDonne == CodeEL || TdisDonne == Code1EL) {
     lower = O;
     upper = P;
     return 0;
   }
   try {
-    const std::string Tdis = TdisDonne == "BetJ" ? std::string("Bet") : TdisDonne;
+    const std::string Tdis = TdisDonne == CodeBetJ ? std::string(CodeBet) : TdisDonne;
     const Loi loi{Tdis,      Transfo,  r,        Poids,         Param1,        Param2, Param3, Param4, NonCentre,
                   Position,  Echelle,  TransPosition, TransEchelle, CTronc, ProbaD, ProbaDE, D,      E};
     const double sd = variance > 0 ? std::sqrt(variance) : 0;
@@ -136,8 +139,8 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
       marked = median = mean;
       if (CTronc != 0) marked = 1e300;
       const bool large =
-          P - O > 50 && (!Parmi(Tdis, {"1B", "1Ber", "1HGNa", "1HGN1", "1HGN2"}) || Param2.at(1) > 30);
-      if (Tdis == "1Pt") {
+          P - O > 50 && (!Parmi(Tdis, {Code1B, Code1Ber, Code1HGNa, Code1HGN1, Code1HGN2}) || Param2.at(1) > 30);
+      if (Tdis == Code1Pt) {
         lower = O - 1;
         upper = P + 1;
       } else if (!large) {
@@ -147,7 +150,9 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
         EtendueEntiere(loi, O, P, mean, sd, Precision, lower, upper);
       }
     } else {
-      int32_t pas = Parmi(Tdis, {"bbr", "bbd", "bbo", "bbp", "Dr", "Dd", "Dp", "Ddr1", "Ddr2", "Ddr12", "DrS"}) ? 400 : 0;
+      const bool integre = Parmi(Tdis, {Codebbr, Codebbd, Codebbo, Codebbp, CodeDr, CodeDd, CodeDp, CodeDdr1,
+                                         CodeDdr2, CodeDdr12, CodeDrS});
+      int32_t pas = integre ? 400 : 0;
       auto Q = [&](double p, double precision, int16_t& err) {
         err = 0;
         return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Poids, Param1, Param2,
@@ -156,14 +161,14 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
       };
       const bool fini = std::abs(P - O) < 1e100;
       const double delta = std::abs(P - O) / 10000;
-      if (Tdis == "Bet" && (Param1.at(1) == 0 || Param2.at(1) == 0)) {
+      if (Tdis == CodeBet && (Param1.at(1) == 0 || Param2.at(1) == 0)) {
         casBeta = true;
         lower = Position.at(1);
         upper = Position.at(1) + Echelle.at(1);
         marked = Position.at(1) - 1;
       } else {
         int16_t e1 = 0, e2 = 0;
-        if (Parmi(Tdis, {"L2", "ki2nc", "ph2nc"}) && NonCentre.at(1) == 0 && Transfo.empty()) {
+        if (Parmi(Tdis, {CodeL2, Codeki2nc, Codeph2nc}) && NonCentre.at(1) == 0 && Transfo.empty()) {
           lower = 0;
         } else {
           lower = Q(0.005, 1e-5, e1);
@@ -192,7 +197,7 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
                           Position, Echelle, TransPosition, TransEchelle, 0, 0, D, E, n, 200, kNomTirageEtendue, O,
                           P, moyenneTirage, ecartTirage, arret, etat, liste);
           tirageUtilisable = arret == 0 && etat == 0;
-          const double pq = Parmi(Tdis, {"norR", "norRdll"}) ? 0.01 : 0.001;
+          const double pq = Parmi(Tdis, {CodenorR, CodenorRdll}) ? 0.01 : 0.001;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
           const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && variance > 0;
           if (repliBas) {

@@ -1,7 +1,11 @@
 #include "app/distributions/pvalue_distributions.h"
 
+#include <cmath>
 #include <exception>
 
+#include "app/distributions/derived_densities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/platform/runtime/checked_math.h"
@@ -66,4 +70,49 @@ double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, 
         double m2 = n2, m3 = n3, precision = accuracy;
         return RepartitionKDeux(s, n1, m2, m3, rho, precision, e);
       });
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesPValeurs() {
+  static const Famille kFamilles[] = {
+      {.code = Codept,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+           }},
+      {.code = CodeptK,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+           }},
+      {.code = CodepF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             // The first degrees of freedom in P1, as the density, the draw and the
+             // notation take them (P2 is not shown for this law).
+             return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+           }},
+      {.code = CodepFK,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurFPredictive(v, c.P5, c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+           }},
+  };
+  return kFamilles;
 }

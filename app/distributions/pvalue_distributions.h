@@ -7,6 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err);
 double RepartitionPValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
@@ -15,3 +18,6 @@ double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, doubl
                                          int16_t& err);
 double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho,
                                      double accuracy, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesPValeurs();

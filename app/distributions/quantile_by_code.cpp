@@ -87,10 +87,11 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     if (!(p >= 0 && p <= 1) || eps >= 1) throw EchecQuantile{};
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
 
+    const LoiParCode loi = TrouveLoi(Tdis);
     auto F = [&](double x) {
       if (x <= -1e300) return 0.0;
       if (x >= 1e300) return 1.0;
-      return CalculeRepartition(NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Poids, Param1, Param2, Param3,
+      return CalculeRepartition(loi, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Poids, Param1, Param2, Param3,
                                 Param4, NonCentre, Position, Echelle, 0, 1, eps, Erreur);
     };
     auto Fsur = [&](double x) {

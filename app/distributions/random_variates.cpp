@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/distributions/counting_distributions.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/poiscalc_library.h"
 #include "app/distributions/random_generator.h"
 #include "app/distributions/rounding.h"
@@ -388,47 +389,47 @@ double TireMoinsLogEspacement(int32_t n, int32_t k, int32_t j, int32_t& seed, in
 void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
                         double par4, double /*par5*/, double /*par6*/, double /*par7*/, int32_t& seed,
                         int16_t& err) {
-  if (code == "1Pt") {
+  if (code == Code1Pt) {
     err = -22;
     return;
   }
   try {
     int16_t propre = 0;
-    if (code == "1Ber") {
+    if (code == Code1Ber) {
       result = TireUniforme(seed) > par1 ? 0 : 1;
-    } else if (code == "1B") {
+    } else if (code == Code1B) {
       result = TireBinomiale(par1, VersLong(par2), seed, err);
-    } else if (code == "1BN1") {
+    } else if (code == Code1BN1) {
       result = TireBinomialeNegative(par1, VersLong(par2), seed, err);
-    } else if (code == "1BN2") {
+    } else if (code == Code1BN2) {
       result = TireBinomialeNegativeEssais(par1, VersLong(par2), seed, err);
-    } else if (code == "1BNMax1") {
+    } else if (code == Code1BNMax1) {
       result = TireBinomialeNegativeMaximaleDecalee(par1, VersLong(par2), seed, err);
-    } else if (code == "1BNMax2") {
+    } else if (code == Code1BNMax2) {
       result = VersLong(TireBinomialeNegativeMaximaleDecalee(par1, VersLong(par2), seed, err) + par2);
-    } else if (code == "1BNMin") {
+    } else if (code == Code1BNMin) {
       result = TireBinomialeNegativeMinimale(par1, VersLong(par2), seed, err);
-    } else if (code == "1G") {
+    } else if (code == Code1G) {
       const double x = vb::Divide(vb::Log(TireUniforme(seed)), vb::Log(1 - par1)) - 1;
       result = VersLong(std::floor(x) + 1);
-    } else if (code == "1HG") {
+    } else if (code == Code1HG) {
       double x = 0;
       const int32_t tirages = VersLong(par2);
       for (int32_t i = 1; i <= tirages; ++i) {
         if (TireUniforme(seed) < vb::Divide(par3 - x, par1 - i + 1)) x += 1;
       }
       result = VersLong(x);
-    } else if (code == "1HGNa") {
+    } else if (code == Code1HGNa) {
       result = VersLong(TireBetaBinomiale(par2, par3, par1 - par2 - par3, seed, propre) + par2);
-    } else if (code == "1HGN1") {
+    } else if (code == Code1HGN1) {
       result = TireBetaBinomiale(par2, par3 - par2 + 1, par1 - par3, seed, propre);
-    } else if (code == "1HGN2") {
+    } else if (code == Code1HGN2) {
       result = VersLong(TireBetaBinomiale(par2, par3 - par2 + 1, par1 - par3, seed, propre) + par2);
-    } else if (code == "1P") {
+    } else if (code == Code1P) {
       result = TirePoisson(par1, seed, err);
-    } else if (code == "1Zi") {
+    } else if (code == Code1Zi) {
       result = TireZipf(VersLong(par2), par1, seed, err);
-    } else if (code == "1PTWC" && par1 == 1) {
+    } else if (code == Code1PTWC && par1 == 1) {
       result = TirePlayTheWinnerRapportUn(VersLong(par2), VersLong(par3), VersLong(par4), seed, err);
     } else {
       // "1EL", "1PTWC" with a ratio other than 1 and every code without a draw.
@@ -442,11 +443,11 @@ void TireDiscretParCode(int32_t& result, const std::string& code, double par1, d
 int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
                                  double /*par4*/, double /*par5*/, int32_t& seed, int16_t& err) {
   return static_cast<int32_t>(SousPiege(err, -1, 0.0, [&] {
-    if (code == "1BB") return static_cast<double>(TireBetaBinomiale(par1, par2, par3, seed, err));
-    if (code == "1BBN1" || code == "1BBN2") {
+    if (code == Code1BB) return static_cast<double>(TireBetaBinomiale(par1, par2, par3, seed, err));
+    if (code == Code1BBN1 || code == Code1BBN2) {
       const double p = TireBetaIntervalle(0, 1, par1, par2, seed, err);
-      return static_cast<double>(code == "1BBN1" ? TireBinomialeNegative(p, VersLong(par3), seed, err)
-                                                 : TireBinomialeNegativeEssais(p, VersLong(par3), seed, err));
+      return static_cast<double>(code == Code1BBN1 ? TireBinomialeNegative(p, VersLong(par3), seed, err)
+                                                   : TireBinomialeNegativeEssais(p, VersLong(par3), seed, err));
     }
     // "1BB1", "1BB2", "1BB3" have no draw: refused rather than a 0 passed off as one.
     err = -2;

@@ -8,6 +8,7 @@
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/density_integration.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
 #include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/jbeta_density.h"
@@ -101,49 +102,49 @@ void Normalise(std::string& nom, Parametres& p, int16_t decimales, Ligne& L) {
   const std::string_view code = nom;
   const double r2 = std::sqrt(2.0);
   auto gamma = [&](double scale, double shape, double power) {
-    nom = "Gamma";
+    nom = CodeGamma;
     p.p7 = scale;
     p.p2 = shape;
     p.p5 = power;
   };
-  if (code == "dnor") gamma(r2 * p.p7, 0.5, 0.5);
-  else if (code == "Exp") p.p1 = 1, gamma(p.p7, 1, 1);
-  else if (code == "FE") {
-    nom = "DGP";
+  if (code == Codednor) gamma(r2 * p.p7, 0.5, 0.5);
+  else if (code == CodeExp) p.p1 = 1, gamma(p.p7, 1, 1);
+  else if (code == CodeFE) {
+    nom = CodeDGP;
     const double h = p.p1 / 2;
     p.p2 = h;
     p.p5 = h;
     p.p7 = std::pow(2.0, h) * p.p7;
     L.texteMode = FormateNombre(p.p6, static_cast<int16_t>(-decimales));
-  } else if (code == "F") nom = "ps2", p.p5 = 0;
-  else if (code == "Gom" && p.p1 < 1e-14) p.p1 = 1, gamma(p.p7, 1, 1);
-  else if (code == "Gum") nom = "Val1", p.p7 = -p.p7;
-  else if (code == "kap" && p.p1 == 0 && p.p2 == 0) nom = "Val1";
-  else if (code == "kap" && p.p1 == 1 && p.p2 == 0) p.p1 = 1, gamma(p.p7, 1, 1);
-  else if (code == "kap" && p.p1 == -1 && p.p2 == 0) nom = "lo";
-  else if (code == "khi") gamma(r2 * p.p7, p.p2 / 2, 0.5);
-  else if (code == "Ray") gamma(r2 * p.p7, 1, 0.5);
-  else if (code == "Max") gamma(r2 * p.p7, 1.5, 0.5);
-  else if (code == "khinv") gamma(p.p7 / r2, p.p2 / 2, -0.5);
-  else if (code == "kh2") gamma(2 * p.p7, p.p2 / 2, 1);
-  else if (code == "kh2Inv") gamma(0.5 * p.p7, p.p2 / 2, -1);
-  else if (code == "phi") gamma(std::sqrt(2 / p.p2) * p.p7, p.p2 / 2, 0.5);
-  else if (code == "phinv" || code == "Val2") gamma(std::sqrt(p.p2 / 2) * p.p7, p.p2 / 2, -0.5);
-  else if (code == "Ph2") gamma(2 * p.p7 / p.p2, p.p2 / 2, 1);
-  else if (code == "ph2Inv") gamma(0.5 * p.p7 * p.p2, p.p2 / 2, -1);
-  else if (code == "ph2nc") nom = "ki2nc", p.p7 = p.p7 / p.p1;
-  else if (code == "Val3") gamma(-p.p7, 1, 1 / p.p2);
-  else if (code == "Wei") gamma(p.p7, 1, 1 / p.p5);
+  } else if (code == CodeF) nom = Codeps2, p.p5 = 0;
+  else if (code == CodeGom && p.p1 < 1e-14) p.p1 = 1, gamma(p.p7, 1, 1);
+  else if (code == CodeGum) nom = CodeVal1, p.p7 = -p.p7;
+  else if (code == Codekap && p.p1 == 0 && p.p2 == 0) nom = CodeVal1;
+  else if (code == Codekap && p.p1 == 1 && p.p2 == 0) p.p1 = 1, gamma(p.p7, 1, 1);
+  else if (code == Codekap && p.p1 == -1 && p.p2 == 0) nom = Codelo;
+  else if (code == Codekhi) gamma(r2 * p.p7, p.p2 / 2, 0.5);
+  else if (code == CodeRay) gamma(r2 * p.p7, 1, 0.5);
+  else if (code == CodeMax) gamma(r2 * p.p7, 1.5, 0.5);
+  else if (code == Codekhinv) gamma(p.p7 / r2, p.p2 / 2, -0.5);
+  else if (code == Codekh2) gamma(2 * p.p7, p.p2 / 2, 1);
+  else if (code == Codekh2Inv) gamma(0.5 * p.p7, p.p2 / 2, -1);
+  else if (code == Codephi) gamma(std::sqrt(2 / p.p2) * p.p7, p.p2 / 2, 0.5);
+  else if (code == Codephinv || code == CodeVal2) gamma(std::sqrt(p.p2 / 2) * p.p7, p.p2 / 2, -0.5);
+  else if (code == CodePh2) gamma(2 * p.p7 / p.p2, p.p2 / 2, 1);
+  else if (code == Codeph2Inv) gamma(0.5 * p.p7 * p.p2, p.p2 / 2, -1);
+  else if (code == Codeph2nc) nom = Codeki2nc, p.p7 = p.p7 / p.p1;
+  else if (code == CodeVal3) gamma(-p.p7, 1, 1 / p.p2);
+  else if (code == CodeWei) gamma(p.p7, 1, 1 / p.p5);
 }
 
 void Normalise2(std::string& nom, Parametres& p) {
   const std::string_view code = nom;
-  if (code == "Gamma" && p.p5 == 0) p.p5 = 1;
-  if (code == "Kp") {
-    if (p.p5 == 0) nom = "tg", p.p2 = p.p3;
-    else if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) nom = "Lp";
-    else if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) nom = "tnc", p.p2 = p.p3;
-  } else if (code == "tnc" && p.p5 == 0) nom = "tg";
+  if (code == CodeGamma && p.p5 == 0) p.p5 = 1;
+  if (code == CodeKp) {
+    if (p.p5 == 0) nom = Codetg, p.p2 = p.p3;
+    else if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) nom = CodeLp;
+    else if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) nom = Codetnc, p.p2 = p.p3;
+  } else if (code == Codetnc && p.p5 == 0) nom = Codetg;
 }
 
 // Bessel-function laws: cumulants from (r, t, u).
@@ -181,8 +182,8 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
   };
 
   // The laws whose moments the noncentral families ask for at every evaluation come first.
-  if (code == "Bess1" || code == "Bess2") {
-    const bool un = code == "Bess1";
+  if (code == CodeBess1 || code == CodeBess2) {
+    const bool un = code == CodeBess1;
     if (p5 == 0 || (un && p5 == 1)) {
       L.Cumulants(p2, 2 * p2, 8 * p2, 48 * p2);
     } else if (un && p5 == 0.5) {
@@ -195,10 +196,10 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
       const double r = p5 + 1;
       CumulantsBessel(L, p2, Divide(4 * r * p5, r + p5), Divide(-(r - p5), r + p5));
     }
-  } else if (code == "Bnc" || code == "Bdnc") {
+  } else if (code == CodeBnc || code == CodeBdnc) {
     rien(-2);
     L.variance = 1;
-  } else if (code == "Fnc") {
+  } else if (code == CodeFnc) {
     const double n1 = p1, n2 = p2, l = p5;
     L.forme = Forme::Brute;
     const double m1 = Divide(n2, n2 - 2) * Divide(n1 + l, n1);
@@ -209,7 +210,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     L.Brut(3, Divide(n2, n2 - 6) * Divide(n2, n2 - 4) *
                   (l * l * l + 3 * l * l * (n1 + 4) + 3 * l * (n1 + 4) * (n1 + 2) + (n1 + 4) * (n1 + 2) * n1) *
                   std::pow(Divide(1, n1), 3) * Divide(n2, n2 - 2));
-  } else if (code == "Kp") {
+  } else if (code == CodeKp) {
     const double n1 = p2, n2 = p3, d = p5;
     if (n1 == n2) L.Mediane(p5);
     const double c = Ex((Log(n2) - Log(n1)) / 2 + LRG(n2 / 2, -0.5) + LRG(n1 / 2, 0.5));
@@ -217,7 +218,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     const double m2 = r * (d * d + 1);
     const double m3 = Divide(n2, n2 - 3) * (d * d * Divide(n1 + 1, n1) + 3) * m1;
     L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
-  } else if (code == "K2") {
+  } else if (code == CodeK2) {
     const double T = p3 - 2, A = T + p2, B = T + p1, d = p5;
     const double mo = Divide((p1 + d) * p3, p1 * T);
     const double va = Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (Divide(d * d * A, p2) + 2 * d * B + B * p1);
@@ -225,9 +226,9 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
                       (Divide(d * d * d * A * (A + p2), p2 * p2) + Divide(3 * d * d * (A + p2) * B, p2) +
                        3 * d * B * (B + p1) + B * p1 * (B + p1));
     L.Central(mo, va, m3, 0, 3);
-  } else if (code == "ki2nc") {
+  } else if (code == Codeki2nc) {
     L.Central(p1 + p5, 2 * (p1 + 2 * p5), 8 * (p1 + 3 * p5), 0, 3);
-  } else if (code == "Lp") {
+  } else if (code == CodeLp) {
     const double nu = p2, l = p5;
     int16_t f = 0;
     const double g = LogRapportGamma(nu / 2, 0.5, f);
@@ -253,10 +254,10 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
       if (std::fabs(g1) >= 1e-8) L.f[3] = -1;
       else L.mu3 = 0;
     }
-  } else if (code == "L2") {
+  } else if (code == CodeL2) {
     const double A = Divide(p5, p1), B = Divide(p5, p2), C = 2 * A + 1;
     L.Central(A + 1, (A * B + C) * 2 / p1, Divide(8, p1 * p1) * (A + A * B * B + 3 * A * B + C), 0, 3);
-  } else if (code == "ps2") {
+  } else if (code == Codeps2) {
     const double A = Divide(p5, p1), T = p2 - 2, Q = Divide(p2, T);
     L.forme = Forme::Centree;
     std::array<int16_t, 5> ex{};
@@ -271,7 +272,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     if (ex[3] != 0) return true;
     L.mu3 = vb::Checked(Divide(8, p1 * p1) * (Divide((2 * p1 + T) * o * Q, p2 - 6) + 3 * A * o));
     L.f[3] = 0;
-  } else if (code == "tnc") {
+  } else if (code == Codetnc) {
     const double nu = p2, d = p5;
     int16_t f = 0;
     const double c = Ex(0.5 * Log(nu / 2) + LogRapportGamma(nu / 2, -0.5, f));
@@ -280,15 +281,15 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
     const double g1 = Divide(L.mu3, std::pow(L.variance, 1.5));
     if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
-  } else if (code == "Bet") {
+  } else if (code == CodeBet) {
     if (p1 > 1 && p2 > 1) L.Mode((p1 - 1) * p7 / (p1 + p2 - 2) + p6, true);
     MomentsBeta(p1, p2, 1, E, fE);
     L.forme = Forme::Brute;
     L.m = E;
     for (int i = 1; i <= 4; ++i) L.f[i] = fE[i];
-  } else if (code == "BetC") {
+  } else if (code == CodeBetC) {
     L.Brut(1, Divide(p2, p1 + p2));
-  } else if (code == "BetII") {
+  } else if (code == CodeBetII) {
     if (p1 > 1) L.Mode((p1 - 1) * p7 / (p2 + 1) + p6, true);
     const double d1 = 2 * p1, d2 = 2 * p2, R = Divide(p1, p2);
     const double T = p2 > 1 ? d2 - 2 : 0, Q = p2 > 1 ? Divide(d2, T) : 0;
@@ -299,27 +300,29 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     L.variance = vb::Checked(R * Divide(2, d1) * o * R);
     L.mu3 = vb::Checked(Divide(8, d1 * d1) * R * R * R * (2 * d1 + T) * Divide(o * Q, d2 - 6));
     L.f[2] = L.f[3] = 0;
-  } else if (code == "BetInv") {
+  } else if (code == CodeBetInv) {
     const double s = p1 + p2 - 1;
     L.Brut(1, Divide(s, p1 - 1));
     L.Brut(2, Divide((s - 1) * L.m[1], p1 - 2));
     L.Brut(3, Divide((s - 2) * L.m[2], p1 - 3));
     L.Brut(4, Divide((s - 3) * L.m[3], p1 - 4));
-  } else if (code == "BetJ") {
+  } else if (code == CodeBetJ) {
     L.forme = Forme::Brute;
     for (int16_t i = 1; i <= 4; ++i) {
       int16_t f = 0;
       const double v = MomentsJBeta(i, p1, p2, ParametreJBeta, p3, p4, p5, 20, 1e-5, f);
       if (f == 0) L.Brut(i, v);
     }
-  } else if (code == "BetP") {
+  } else if (code == CodeBetP) {
     rien(-2);
-  } else if (UnParmi(code, {"BetMB", "BetMBN", "bopd", "Bu2", "Bu3", "Bu4", "Bu5", "Bu6", "Bu7", "Bu8", "Bu9",
-                            "Bu10", "Bu11", "Fdnc", "tdnc", "Gom", "LQ", "Lgt", "LnoM", "cau", "RM", "1BB3", "Spe"})) {
-  } else if (code == "ptK") {
+  } else if (UnParmi(code, {CodeBetMB,     CodeBetMBN,    Codebopd,     CodesBurr[2], CodesBurr[3], CodesBurr[4],
+                            CodesBurr[5],  CodesBurr[6],  CodesBurr[7], CodesBurr[8], CodesBurr[9], CodesBurr[10],
+                            CodesBurr[11], CodeFdnc,      Codetdnc,     CodeGom,      CodeLQ,       CodeLgt,
+                            CodeLnoM,      Codecau,       CodeRM,       Code1BB3,     CodeSpe})) {
+  } else if (code == CodeptK) {
     L.moyenne = 0.5;
     L.variance = 0.25;
-  } else if (code == "bbd") {
+  } else if (code == Codebbd) {
     MomentsBeta(p1, p2, 1, E, fE);
     MomentsBeta(p3, p4, 1, F, fF);
     const double e[5] = {1, E[1], E[2], E[3], E[4]}, g[5] = {1, F[1], F[2], F[3], F[4]};
@@ -332,42 +335,42 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
       }
       L.Brut(i, s);
     }
-  } else if (code == "bbo") {
+  } else if (code == Codebbo) {
     MomentsF(2 * p1, 2 * p2, Divide(p1, p2), E, fE);
     MomentsF(2 * p4, 2 * p3, Divide(p4, p3), F, fF);
     Produits(L, E, fE, F, fF, 3);
-  } else if (code == "bbp") {
+  } else if (code == Codebbp) {
     MomentsBeta(p1, p2, 1, E, fE);
     MomentsBeta(p3, p4, 1, F, fF);
     Produits(L, E, fE, F, fF, 4);
-  } else if (code == "bbr") {
+  } else if (code == Codebbr) {
     const double S1 = p1 + p2, S2 = p3 + p4;
     const double mo = Divide(p1, S1) * Divide(S2 - 1, p3 - 1);
     const double E2 = Divide(p1 + 1, S1 + 1) * Divide(S2 - 2, p3 - 2) * mo;
     const double E3 = Divide(p1 + 2, S1 + 2) * Divide(S2 - 3, p3 - 3) * E2;
     L.Central(mo, E2 - mo * mo, E3 - 3 * mo * E2 + 2 * mo * mo * mo, 0, 3);
-  } else if (code == "bdpd") {
+  } else if (code == Codebdpd) {
     const double S = p1 + p2 + p3 + p4, D = S * S * (S + 1);
     L.Central(Divide(p3 - p2, S), Divide(p2 * (S - p2), D) + Divide(p3 * (S - p3), D) + Divide(2 * p2 * p3, D), 0,
               0, 2);
-  } else if (code == "brpd") {
+  } else if (code == Codebrpd) {
     const double s = p1 + p2 + p4;
     MomentsBeta(p2, p1 + p4, 1, E, fE);
     MomentsF(2 * s, 2 * p3, Divide(s, p3), F, fF);
     Produits(L, E, fE, F, fF, 3);
-  } else if (code == "BS") {
+  } else if (code == CodeBS) {
     L.Mediane(p6 + p7);
     L.Central(p5 * p5 / 2 + 1, p5 * p5 * (1.25 * p5 * p5 + 1), 0, 0, 2);
-  } else if (code == "Bu12") {
+  } else if (code == CodesBurr[12]) {
     L.forme = Forme::Brute;
     if (p1 * p2 > 1) L.Brut(1, p2 * FonctionBeta(1 + Divide(1, p1), p2 - Divide(1, p1)));
     if (p1 * p2 > 2) L.Brut(2, p2 * FonctionBeta(1 + Divide(2, p1), p2 - Divide(2, p1)));
-  } else if (code == "Dr") {
+  } else if (code == CodeDr) {
     MomentsBeta(p1, p3, 1, E, fE);
     MomentsF(2 * (p1 + p3), 2 * p2, Divide(p1 + p3, p2), F, fF);
     Produits(L, E, fE, F, fF, 3);
-  } else if (code == "Ddr1" || code == "Ddr2") {
-    const bool un = code == "Ddr1";
+  } else if (code == CodeDdr1 || code == CodeDdr2) {
+    const bool un = code == CodeDdr1;
     const double a = un ? p2 : p1, b = un ? p1 : p2;
     MomentsBeta(a, p3, 1, E, fE);
     MomentsF(2 * (a + p3), 2 * b, Divide(a + p3, b), F, fF);
@@ -376,7 +379,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     const double R1 = E[1] * F[1], R2 = E[2] * F[2], R3 = E[3] * F[3];
     const double m3 = R3 - 3 * R1 * R2 + 2 * R1 * R1 * R1;
     L.Central(un ? 1 - R1 : R1 - 1, R2 - R1 * R1, un ? -m3 : m3, 0, 3);
-  } else if (code == "R") {
+  } else if (code == CodeR) {
     const double rho = p5, n = p2;
     int16_t f = 0;
     L.forme = Forme::Brute;
@@ -386,7 +389,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     const double h2 = F2T(1, 1, (n + 2) / 2, rho * rho, f);
     if (f != 0) return true;
     L.Brut(2, 1 - Divide(n - 1, n) * (1 - rho * rho) * h2);
-  } else if (code == "R2M") {
+  } else if (code == CodeR2M) {
     const double rho = p5;
     int16_t f = 0;
     L.forme = Forme::Centree;
@@ -399,23 +402,23 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     L.variance = vb::Checked(Divide((p2 - p1) * (p2 - p1), p2 * p2 - 1) * (1 - rho * rho) * (1 - rho * rho) * h2 -
                              (L.moyenne - 1) * (L.moyenne - 1));
     L.f[2] = 0;
-  } else if (code == "DGP") {
+  } else if (code == CodeDGP) {
     L.Mediane(p6);
     if (p5 != 0) L.Central(0, Divide(Gam(3 * p5), Gam(p5)), 0, 0, 3);
     else L.Central(0, 1.0 / 3, 0, 0, 2);
-  } else if (code == "FP") {
+  } else if (code == CodeFP) {
     for (int i = 1; i <= 4; ++i) L.Brut(i, Divide(p5, p5 + i));
-  } else if (code == "Gamma" || code == "Erl" || code == "Pg") {
+  } else if (code == CodeGamma || code == CodeErl || code == CodePg) {
     if (p5 == 1) L.Cumulants(p2, p2, 2 * p2, 6 * p2);
     else
       for (int i = 1; i <= 4; ++i) L.Brut(i, Ex(LRG(p2, i * p5)));
-  } else if (code == "imp") {
+  } else if (code == Codeimp) {
     const double S = p1 + p2 + p3 + p4;
     const double f1 = Divide(p1, S), f2 = Divide(p2, S), f3 = Divide(p3, S), f4 = Divide(p4, S);
     const double mo = 1 - Divide(f2, (f2 + f1) * (f2 + f4));
     const double v = Divide(Divide(f2 * (f2 * (f2 * f3 - f1 * f4) + f1 * f4), std::pow((f1 + f2) * (f2 + f4), 3)), S);
     L.Central(mo, v != 0 ? std::min(v, (1 - mo) * (1 - mo)) : 0.01, 0, 0, 2);
-  } else if (code == "kap" && p1 != 0) {
+  } else if (code == Codekap && p1 != 0) {
     const double k = p2;
     double r[5] = {1, 0, 0, 0, 0};
     L.forme = Forme::Brute;
@@ -430,20 +433,20 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
       }
       L.Brut(j, Divide(s, std::pow(k, j)));
     }
-  } else if (code == "kap") {
+  } else if (code == Codekap) {
     const double k = p2, g1 = Gam(k + 1), g2 = Gam(2 * k + 1);
     L.Central(Divide(1 - g1, k), Divide(g2 - g1 * g1, k * k), 0, 0, 2);
-  } else if (code == "lg") {
+  } else if (code == Codelg) {
     for (int i = 1; i <= 4; ++i) L.Brut(i, Ex(-p2 * Log(1 + i * p5)));
-  } else if (code == "IG") {
+  } else if (code == CodeIG) {
     const double mu = p5;
     L.Mode((std::sqrt(1 + 2.25 * mu * mu) - 1.5 * mu) * mu * p7 + p6, true);
     L.Cumulants(mu, Ex(3 * Log(mu)), Ex(std::log(3.0) + 5 * Log(mu)), Ex(std::log(15.0) + 7 * Log(mu)));
-  } else if (code == "La") {
+  } else if (code == CodeLa) {
     L.Mediane(p6);
     L.Mode(p6);
     L.Central(0, 2, 0, 24, 4);
-  } else if (code == "LG") {
+  } else if (code == CodeLG) {
     const double a = p1, b = p2, mn = std::min(a, b);
     L.forme = Forme::Brute;
     if (mn > -1) L.Brut(1, Divide(1, a * (a + 1)) - Divide(1, b * (b + 1)) + Divide(1, b) - Divide(1, a));
@@ -459,33 +462,33 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
                     Divide(6, a * a * b * b) * FonctionBeta(2 * a + 1, 2 * b + 1) -
                     Divide(4, a * a * a * b) * FonctionBeta(3 * a + 1, b + 1) -
                     Divide(4, b * b * b * a) * FonctionBeta(a + 1, 3 * b + 1));
-  } else if (code == "lo") {
+  } else if (code == Codelo) {
     L.Central(0, 9.869604401089338 / 3, 0, std::pow(kPi, 4) * 7 / 15, 4);
-  } else if (UnParmi(code, {"lo1", "lo2", "lo3", "lo4"})) {
+  } else if (UnParmi(code, {Codelo1, Codelo2, Codelo3, Codelo4})) {
     // The shapes the code fixes, as the distribution function takes them: the
     // parameter a type leaves unused may hold anything (a 0 made the mean fail,
     // and with it every quantile search of the type).
-    const double a = code == "lo1" ? 1 : p1;
-    const double b = code == "lo2" ? 1 : (code == "lo3" ? p1 : p2);
+    const double a = code == Codelo1 ? 1 : p1;
+    const double b = code == Codelo2 ? 1 : (code == Codelo3 ? p1 : p2);
     if (a == b) {
       L.Mediane(p6);
       L.Mode(p6);
     }
     L.Central(a != b ? Digamma(a) - Digamma(b) : 0, 0, 0, 0, 1);
-  } else if (code == "Lno") {
+  } else if (code == CodeLno) {
     const double h = p5 * p5 / 2;
     if (h >= kBorneExpSup || h <= kBorneExpInf) vb::Raise(vb::err::Overflow);
     const double w = Ex(p5 * p5);
     L.Central(Ex(h), w * (w - 1), std::pow(w, 1.5) * (w - 1) * (w - 1) * (w + 2),
               w * w * (w - 1) * (w - 1) * (std::pow(w, 4) + 2 * w * w * w + 3 * w * w - 3), 4);
-  } else if (code == "nor") {
+  } else if (code == Codenor) {
     L.Mediane(p6);
     L.Mode(p6);
     L.Central(0, 1, 0, 3, 4);
-  } else if (code == "par1") {
+  } else if (code == Codepar1) {
     for (int i = 1; i <= 4; ++i)
       if (p1 > i) L.Brut(i, Ex(Log(p1) - Log(p1 - i)));
-  } else if (code == "par2") {
+  } else if (code == Codepar2) {
     double r[5] = {1, 0, 0, 0, 0};
     for (int j = 1; j <= 4; ++j) {
       if (p1 <= j) vb::Raise(vb::err::InvalidArgument);
@@ -497,7 +500,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
       }
       L.Brut(j, s);
     }
-  } else if (code == "tg") {
+  } else if (code == Codetg) {
     const double nu = p2;
     L.Mediane(p6);
     L.Mode(p6);
@@ -511,7 +514,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     L.f[2] = L.f[3] = 0;
     L.mu4 = Ex(std::log(3.0) + 2 * Log(nu) - Log(nu - 2) - Log(nu - 4));
     L.f[4] = 0;
-  } else if (code == "tri") {
+  } else if (code == Codetri) {
     const double t = p5;
     L.Mediane(t >= 0.5 ? p6 + p7 * std::sqrt(t / 2) : p6 + p7 * (1 - std::sqrt((1 - t) / 2)));
     L.Mode(t * p7 + p6);
@@ -519,7 +522,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     L.Brut(2, (t * t + t + 1) / 6);
     L.Brut(3, (t * t * t + t * t + t + 1) / 10);
     L.Brut(4, (std::pow(t, 4) + t * t * t + t * t + t + 1) / 15);
-  } else if (code == "U") {
+  } else if (code == CodeU) {
     double P, Q;
     const bool e1 = Entier(p1), e2 = Entier(p2);
     if (e1 && e2) P = std::max(p1, p2), Q = std::min(p1, p2);
@@ -541,55 +544,55 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     if (n >= 1) L.moyenne = m[1], L.f[1] = 0;
     if (n >= 2) L.variance = m[2] - m[1] * m[1], L.f[2] = 0;
     if (n >= 3) L.mu3 = 2 * m[1] * m[1] * m[1] + m[3] - 3 * m[1] * m[2], L.f[3] = 0;
-  } else if (code == "Uni" || code == "Bu1") {
+  } else if (code == CodeUni || code == CodesBurr[1]) {
     L.Central(0.5, 1.0 / 12, 0, 1.0 / 80, 4);
-  } else if (code == "Val1") {
+  } else if (code == CodeVal1) {
     L.Mode(p6, true);
     L.Mediane(p6 - p7 * std::log(std::log(2.0)));
     L.Central(0.577215664901533, kPi * kPi / 6, 2.40411380631918, std::pow(kPi, 4) * 3 / 20, 4);
-  } else if (code == "b") {
+  } else if (code == Codeb) {
     L.Central(1.5707963267949, 0, 0, 0, 1);
     L.f[2] = L.f[3] = -2;
   }
   // Integer-valued, empirical and fiducial families.
-  else if (code == "1Ber") {
+  else if (code == Code1Ber) {
     L.Brut(1, p1);
     L.Brut(2, p1);
     if (p1 != 0 && p1 != 1) L.Brut(3, p1), L.Brut(4, p1);
-  } else if (code == "1B" || code == "BinC") {
+  } else if (code == Code1B || code == CodeBinC) {
     const double q = 1 - p1, v = p2 * p1 * q;
     L.Central(p2 * p1, v, v * (q - p1), v * (1 - 6 * p1 * q) + 3 * v * v, 4);
-  } else if (UnParmi(code, {"1BN1", "BinNegC", "1BN2"})) {
+  } else if (UnParmi(code, {Code1BN1, CodeBinNegC, Code1BN2})) {
     const double p = p1, n = p2, q = 1 - p;
-    L.Central(Divide(n * q, p) + (code == "1BN2" ? n : 0), Divide(n * q, p * p), Divide(n * q * (q + 1), p * p * p),
+    L.Central(Divide(n * q, p) + (code == Code1BN2 ? n : 0), Divide(n * q, p * p), Divide(n * q * (q + 1), p * p * p),
               Divide(n * q * (p * p + 3 * n * q + 6 * q), std::pow(p, 4)), 4);
-  } else if (UnParmi(code, {"1BNMax1", "1BNMax2", "1BNMin"})) {
+  } else if (UnParmi(code, {Code1BNMax1, Code1BNMax2, Code1BNMin})) {
     const double p = p1, c = p2, q = 1 - p;
     double G[5] = {0, 0, 0, 0, 0};
     for (int k = 1; k <= 4; ++k) {
       const double a = k == 1 ? c - 1 : std::max(0.0, c - k);
       int16_t f = 0;
       const double qp = std::pow(Divide(q, p), k), pq = std::pow(Divide(p, q), k);
-      const double s = code == "1BNMin" ? qp * RepartitionBeta(p, c + k, a, f) + pq * RepartitionBeta(q, c + k, a, f)
+      const double s = code == Code1BNMin ? qp * RepartitionBeta(p, c + k, a, f) + pq * RepartitionBeta(q, c + k, a, f)
                                         : qp * RepartitionBeta(q, a, c + k, f) + pq * RepartitionBeta(p, a, c + k, f);
       G[k] = FacteurMontant(c, k) * s;
     }
     const double Y1 = G[1], Y2 = G[2] + Y1, Y3 = 3 * Y2 + G[3] - 2 * Y1, Y4 = 6 * Y3 + G[4] - 11 * Y2 + 6 * Y1;
-    if (code == "1BNMax1") {
+    if (code == Code1BNMax1) {
       const double m1 = Y1 - c, m2 = Y2 - 2 * c * m1 - c * c, m3 = Y3 - 3 * c * m2 - 3 * c * c * m1 - c * c * c;
       const double m4 = Y4 - 4 * c * m3 - 6 * c * c * m2 - 4 * c * c * c * m1 - std::pow(c, 4);
       L.Brut(1, m1), L.Brut(2, m2), L.Brut(3, m3), L.Brut(4, m4);
     } else {
       L.Brut(1, Y1), L.Brut(2, Y2), L.Brut(3, Y3), L.Brut(4, Y4);
     }
-  } else if (code == "1BB") {
+  } else if (code == Code1BB) {
     const double a = p1, b = p2, n = p3;
     L.Central(Divide(n, Divide(b, a) + 1),
               Ex(Log(n) + Log(a) + Log(b) + Log(a + n + b) - 2 * Log(a + b) - Log(a + b + 1)), 0, 0, 2);
-  } else if (code == "1BB1") {
+  } else if (code == Code1BB1) {
     L.Brut(1, (1 - p5) * Divide(p3, Divide(p2, p1) + 1));
     L.Brut(2, ((1 - p5) * (p3 - 1) * Divide(p1 + 1, p1 + p2 + 1) + 1) * L.m[1]);
-  } else if (code == "1BB2") {
+  } else if (code == Code1BB2) {
     int16_t f1 = 0, f2 = 0, f3 = 0;
     const double r = Divide(p1, p1 + p2), t = (1 - p5) * p3;
     L.forme = Forme::Brute;
@@ -600,57 +603,57 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
     const double s3 = Hypergeometrique2F1Serie(2, p1 + 2, p1 + p2 + 2, p5, f3);
     if (f2 != 0 || f3 != 0) return true;
     L.Brut(2, r * t * Divide(p2, p1 + p2 + 1) * s2 + t * t * r * Divide(p1 + 1, p1 + p2 + 1) * s3);
-  } else if (code == "1BBN1" || code == "1BBN2") {
+  } else if (code == Code1BBN1 || code == Code1BBN2) {
     L.forme = Forme::Centree;
-    L.moyenne = vb::Checked(Divide((p1 + p2 - 1) * p3, p1 - 1) - (code == "1BBN1" ? p3 : 0));
+    L.moyenne = vb::Checked(Divide((p1 + p2 - 1) * p3, p1 - 1) - (code == Code1BBN1 ? p3 : 0));
     if (p1 > 1) L.f[1] = 0;
     L.variance = Ex(Log(p3) + Log(p2) + Log(p1 + p3 - 1) + Log(p1 + p2 - 1) - 2 * Log(p1 - 1) - Log(p1 - 2));
     L.f[2] = 0;
-  } else if (code == "1G") {
+  } else if (code == Code1G) {
     const double p = p1, q = 1 - p;
     L.Central(Divide(q, p), Divide(q, p * p), Divide((q + 1) * q, p * p * p), Divide(9 * q * q, std::pow(p, 4)) +
                                                                                Divide(q, p * p),
               4);
-  } else if (code == "1HG") {
+  } else if (code == Code1HG) {
     const double N = p1, n = p2, K = p3;
     const double v = (1 - Divide(K, N)) * Divide(K, N) * n * Divide(N - n, N - 1);
     const double s = Sq(v);
     L.Central(Divide(n * K, N), v, Divide(std::pow(v, 1.5) * (N - 2 * n) * (1 - 2 * K / N), s * (N - 2)), 0, 3);
-  } else if (code == "1HGNa") {
+  } else if (code == Code1HGNa) {
     const double m1 = Divide(p1 * p2, p2 + p3);
     const double m2 = m1 * (Divide((p1 + 1) * (p2 + 1), p2 + p3 + 1) - 1);
     const double R3 = Divide((p1 + 2) * (p1 + 1) * (p2 + 2) * (p2 + 1) * m1, (p2 + p3 + 2) * (p2 + p3 + 1));
     L.Brut(1, m1), L.Brut(2, m2), L.Brut(3, R3 - 3 * m2 - 2 * m1);
-  } else if (code == "1HGN1" || code == "1HGN2") {
-    const double mo = Divide(p1 - p3, Divide(p3 - p2 + 1, p2) + 1) + (code == "1HGN2" ? p2 : 0);
+  } else if (code == Code1HGN1 || code == Code1HGN2) {
+    const double mo = Divide(p1 - p3, Divide(p3 - p2 + 1, p2) + 1) + (code == Code1HGN2 ? p2 : 0);
     L.Central(mo, Ex(Log(p1 - p3) + Log(p2) + Log(p3 - p2 + 1) + Log(p1 + 1) - 2 * Log(p3 + 1) - Log(p3 + 2)), 0, 0,
               2);
-  } else if (code == "1L") {
+  } else if (code == Code1L) {
     const double p = p1, w = Divide(-1, Log(1 - p));
     L.Brut(1, Divide(w * p, 1 - p));
     L.Brut(2, Divide(w * p, (1 - p) * (1 - p)));
     L.Brut(3, Divide(w * p * (p + 1), std::pow(1 - p, 3)));
-  } else if (code == "1Pt") {
+  } else if (code == Code1Pt) {
     L.Brut(1, p1), L.Brut(2, p1 * L.m[1]), L.Brut(3, p1 * L.m[2]), L.Brut(4, p1 * L.m[3]);
-  } else if (code == "1P" || code == "PoiC") {
+  } else if (code == Code1P || code == CodePoiC) {
     L.Cumulants(p1, p1, p1, p1);
-  } else if (code == "1Zi") {
+  } else if (code == Code1Zi) {
     fE = {0, -1, -1, -1, -1};
     MomentsZipf(p1, p2, E, fE);
     L.forme = Forme::Brute;
     for (int i = 1; i <= 4; ++i)
       if (fE[i] == 0) L.Brut(i, E[i]);
-  } else if (code == "1PTWC") {
+  } else if (code == Code1PTWC) {
     int16_t f = 0;
     std::array<double, 5> m{};
     MomentsPlayTheWinner(p1, vb::CLng(p2), vb::CLng(p3), vb::CLng(p4), m, f);
     L.forme = Forme::Brute;
     if (f == 0)
       for (int i = 1; i <= 4; ++i) L.Brut(i, m[i]);
-  } else if (code == "1EL" || code == "EL") {
+  } else if (code == Code1EL || code == CodeEL) {
     const int64_t n = static_cast<int64_t>(donnees.size()) - 1;
     double s1 = 0, s2 = 0;
-    if (code == "1EL") {
+    if (code == Code1EL) {
       for (int64_t i = 1; i <= n; ++i) s1 += donnees[i], s2 += donnees[i] * donnees[i];
       L.Brut(1, Divide(s1, static_cast<double>(n)));
       L.Brut(2, Divide(s2, static_cast<double>(n)));
@@ -663,7 +666,7 @@ bool EvalueLigne(std::string_view code, Parametres& p, Ligne& L, const std::vect
       L.Brut(1, Divide(s1, static_cast<double>(n - 1)));
       L.Brut(2, Divide(s2, static_cast<double>(n - 1)));
     }
-  } else if (UnParmi(code, {"F1", "F2", "F3"})) {
+  } else if (UnParmi(code, {CodeF1, CodeF2, CodeF3})) {
     MomentsBeta(p1 + 1, p2 - p1, 1, E, fE);
     MomentsBeta(p1, p2 - p1 + 1, 1, F, fF);
     L.Brut(1, (E[1] + F[1]) / 2);
@@ -852,8 +855,8 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
     // Rows without moments may still write outputs or mark their orders.
     if (L.f[1] == -2) s.drapeauMoyenne = -2;
     if (L.f[2] == -2) s.drapeauVariance = -2;
-    if (code == "ptK" || code == "Bnc" || code == "Bdnc") s.moyenne = L.moyenne, s.variance = L.variance;
-    if (code == "Bnc" || code == "Bdnc") s.variance = 1;
+    if (code == CodeptK || code == CodeBnc || code == CodeBdnc) s.moyenne = L.moyenne, s.variance = L.variance;
+    if (code == CodeBnc || code == CodeBdnc) s.variance = 1;
     s.ordres = {0, s.drapeauMoyenne, s.drapeauVariance, L.f[3] == -2 ? int16_t{-2} : int16_t{-1},
                 L.f[4] == -2 ? int16_t{-2} : int16_t{-1}};
     return resultat;

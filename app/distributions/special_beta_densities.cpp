@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/family_rows.h"
 #include "app/distributions/simpson_rule.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -69,4 +71,32 @@ double DensiteBetaSpeciale1(double x, double /*a*/, double /*b*/, int16_t& err) 
 double RepartitionBetaSpeciale(double /*x*/, int16_t& err) {
   err = -1;
   return -1.0;
+}
+
+namespace {
+
+const LigneRepartition kRepartitionBetS = [](ComposanteRepartition& c, int16_t& e) {
+  return RepartitionBetaSpeciale(c.z, e);
+};
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaSpeciales() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBetSDollar,
+       .repartition = kRepartitionBetS,
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteBetaSpeciale(v, e);
+           }},
+      {.code = CodeBetS1Dollar,
+       .repartition = kRepartitionBetS,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaSpeciale1(v, c.P1, c.P2, e);
+           }},
+      {.code = CodeBetS2Dollar, .repartition = kRepartitionBetS, .densite = DensiteEchec},
+  };
+  return kFamilles;
 }

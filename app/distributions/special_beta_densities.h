@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "app/distributions/family_record.h"
 
 // Π over the groups of Σ_m P(Bin(n, x) = m)·P(BetaBin(k, n - k + 1; n) = m); 0 at
 // x = 0 and 1. A failure reaches the caller through err alone (no message: the
@@ -15,3 +18,6 @@ double DensiteBetaSpeciale(double x, int16_t& err);
 double DensiteBetaSpeciale1(double x, double a, double b, int16_t& err);
 // -1 with err -1 for every x.
 double RepartitionBetaSpeciale(double x, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBetaSpeciales();

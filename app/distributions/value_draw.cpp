@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_draws.h"
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/library_distributions.h"
@@ -56,17 +57,17 @@ void TireValeurDistribution(int16_t /*firstCall*/, double& value, std::string co
   value = 0;
   double P[8] = {0, P1, P2, P3, P4, P5, P6, P7};
   try {
-    if (code == "BetP" && std::abs(P[5]) < 1e-14) code = "Uni";
-    if (code == "FE") {
+    if (code == CodeBetP && std::abs(P[5]) < 1e-14) code = CodeUni;
+    if (code == CodeFE) {
       if (P[5] == 0) {
-        code = "Uni";
+        code = CodeUni;
       } else if (P[5] == 1) {
-        code = "nor";
+        code = Codenor;
       } else if (P[5] == 2) {
-        code = "La";
+        code = CodeLa;
         P[7] *= 2;
       } else {
-        code = "DGP";
+        code = CodeDGP;
         P[2] = P[5] / 2;
         P[5] = P[2];
         P[7] *= vb::Power(2, P[5]);

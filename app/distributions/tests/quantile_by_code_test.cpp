@@ -87,12 +87,41 @@ TEST_F(QuantileByCode, ClosedForms) {
       {"Bu1", 0.37, 0, 0, 0, 1, 0.37, 0},
       {"Bu12", 0.5, 1, 1, 0, 1, 1, 0},
       {"Gamma", 0.5, 0, 2, 0, 1, 0, -1},
+      // Medians and quartiles in closed form: Weibull of shape 2, sqrt(ln 2);
+      // Gompertz, ln(1 + ln 2/c); the logistic types of one shape 1 at 0.75,
+      // ln 3 as the standard logistic; Rayleigh, sqrt(2 ln 2); Cauchy's upper
+      // quartile 1; the half-normal's median z_0.75 = 0.6744897501960817.
+      {"Wei", 0.5, 0, 0, 2, 1, 0.8325546111576977, 0},
+      {"Wei", 0.5, 0, 0, 0, 1, 0, -1},
+      {"Gom", 0.5, 1.5, 0, 0, 1, 0.3798724728739812, 0},
+      {"lo1", 0.75, 0, 1, 0, 1, 1.0986122886681098, 0},
+      {"lo2", 0.75, 1, 0, 0, 1, 1.0986122886681098, 0},
+      {"Ray", 0.5, 0, 0, 0, 1, 1.1774100225154747, 0},
+      {"cau", 0.75, 0, 0, 0, 1, 1, 0},
+      {"cau", 1, 0, 0, 0, 1, 0, -1},
+      {"dnor", 0.5, 0, 0, 0, 1, 0.6744897501960817, 0},
   };
   for (const auto& c : cas) {
     int16_t nd = 0, err = 0;
     const double q = QuantileExplicite(c.p, nd, c.code, c.a, c.b, c.c, c.s, err);
     EXPECT_NEAR(q, c.valeur, 1e-14) << c.code << " " << c.p;
     EXPECT_EQ(nd, c.nonDisponible) << c.code << " " << c.p;
+  }
+}
+
+// The closed forms invert the distribution function by code, at shapes other
+// than those of the table above and in both tails.
+TEST_F(QuantileByCode, ClosedFormsInvertTheDistributionFunction) {
+  const std::vector<Quantile> lois = {
+      De("Wei", 0, 0, 1.7), De("Gom", 1.5), De("lo1", 0, 2.5), De("lo2", 3), De("Ray"), De("cau"), De("dnor")};
+  for (Quantile l : lois) {
+    for (double p : {0.001, 0.3, 0.9, 0.999}) {
+      int16_t nd = 0, err = 0;
+      const double q = QuantileExplicite(p, nd, l.code, l.p1[1], l.p2[1], l.p5[1], 1, err);
+      ASSERT_EQ(nd, 0) << l.code;
+      EXPECT_NEAR(l.F(q), p, 1e-11) << l.code << " " << p;
+      EXPECT_EQ(l.erreur, 0) << l.code;
+    }
   }
 }
 

@@ -7,11 +7,6 @@
 
 namespace vb {
 
-double Divide(double a, double b) {
-  if (b == 0.0) Raise(a == 0.0 ? err::Overflow : err::DivisionByZero);
-  return Checked(a / b);
-}
-
 double Log(double x) {
   if (!(x > 0.0)) Raise(err::InvalidArgument, "Log(" + CStr(x) + ")");
   return std::log(x);
@@ -28,11 +23,6 @@ double Power(double a, double b) {
   if (a < 0.0 && b != std::trunc(b)) Raise(err::InvalidArgument);
   if (a == 0.0 && b < 0.0) Raise(err::InvalidArgument);
   return Checked(std::pow(a, b));
-}
-
-double Checked(double x) {
-  if (!std::isfinite(x)) Raise(err::Overflow);
-  return x;
 }
 
 void FloatTrap::check() const {

@@ -3,12 +3,27 @@
 #pragma once
 
 #include <cfenv>
+#include <cmath>
+
+#include "app/platform/runtime/runtime_error.h"
 
 namespace vb {
 
+// The result of a sum or product: error 6 when it is not finite. Inline, as is
+// Divide: the curves and searches call both at every point.
+inline double Checked(double x) {
+  if (!std::isfinite(x)) [[unlikely]]
+    Raise(err::Overflow);
+  return x;
+}
+
 // a / b: error 11 when b is 0 (error 6 for 0 / 0, as the original gave), error 6
 // when the quotient overflows.
-double Divide(double a, double b);
+inline double Divide(double a, double b) {
+  if (b == 0.0) [[unlikely]]
+    Raise(a == 0.0 ? err::Overflow : err::DivisionByZero);
+  return Checked(a / b);
+}
 // Natural logarithm; error 5 for x <= 0.
 double Log(double x);
 // Square root; error 5 for x < 0.
@@ -18,8 +33,6 @@ double Exp(double x);
 // a ^ b; error 5 for a negative base with a fractional exponent or 0 to a
 // negative power, error 6 on overflow.
 double Power(double a, double b);
-// The result of a sum or product: error 6 when it is not finite.
-double Checked(double x);
 
 // Floating-point exceptions raised between its construction and check(): for
 // longer expressions that the original evaluated under its error trap.

@@ -1,0 +1,141 @@
+// Seven plain families through the evaluations by code against Boost.Math in
+// the same run: a 2500-point density curve and a 2500-point distribution-
+// function curve through the ordinate routine, and 100 quantiles through the
+// one-component wrapper. Each benchmark reports its time per point (ns_point);
+// the ratio of a family's Tarvo and Boost rows is the cost of the evaluation
+// by code over the plain library call.
+#include <benchmark/benchmark.h>
+
+#include <boost/math/distributions/beta.hpp>
+#include <boost/math/distributions/gamma.hpp>
+#include <boost/math/distributions/logistic.hpp>
+#include <boost/math/distributions/lognormal.hpp>
+#include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/distributions/weibull.hpp>
+#include <string>
+#include <vector>
+
+#include "app/distributions/bench/bench_libraries.h"
+#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/ordinates_by_code.h"
+
+namespace {
+
+constexpr int kPoints = 2500;
+constexpr int kQuantiles = 100;
+
+// 2750 pixels: 2500 points.
+class SurfaceLarge : public SurfaceOrdonnees {
+ public:
+  double LargeurImagePixels() override { return 2750; }
+  double LargeurImprimanteCentimetres() override { return 1; }
+  double LargeurImprimantePixels() override { return 1; }
+  std::string TexteLargeurTrace() override { return {}; }
+  std::string CheminTableTexte() override { return {}; }
+};
+
+// A family by its code and parameters, and the same law in Boost.Math.
+template <class Loi>
+struct Famille {
+  std::string code;
+  double P[7];
+  Loi boost;
+  double bas, haut;  // the 0.001 and 0.999 quantiles: the curve's range
+};
+
+template <class Loi>
+Famille<Loi> De(std::string code, std::initializer_list<double> p, Loi loi) {
+  Famille<Loi> f{std::move(code), {0, 0, 0, 0, 0, 0, 1}, loi, 0, 0};
+  int i = 0;
+  for (double v : p) f.P[i++] = v;
+  f.bas = quantile(loi, 0.001);
+  f.haut = quantile(loi, 0.999);
+  return f;
+}
+
+void ParPoint(benchmark::State& state, int points) {
+  state.counters["ns_point"] = benchmark::Counter(static_cast<double>(state.iterations()) * points,
+                                                  benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+template <class Loi>
+void CourbeTarvo(benchmark::State& state, Famille<Loi> f, int16_t genre) {
+  Bibliotheques();
+  SurfaceLarge surface;
+  const std::vector<double> poids{0, 1};
+  std::vector<double> P[7];
+  for (int i = 0; i < 7; ++i) P[i] = {0, f.P[i]};
+  int16_t ok = 0;
+  for (auto _ : state) {
+    int16_t numero = 1, g = genre, tronc = 0, trop = 0, nonConvergence = 0;
+    double r = 1, pD = 0, pDE = 1, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
+           moment3 = 0;
+    TableCourbesStockees stockees;
+    ok = CalculeOrdonnees(numero, 0, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids, P[0], P[1],
+                          P[2], P[3], P[4], P[5], P[6], 0, 1, 0, unique, f.bas, f.haut, 0, maxOrd, integrale, moyenne,
+                          variance, moment3, trop, nonConvergence, stockees);
+  }
+  if (ok != -1 || CourbesPoints.Points() != kPoints) state.SkipWithError("the curve failed");
+  ParPoint(state, kPoints);
+}
+
+template <class Loi>
+void CourbeBoost(benchmark::State& state, Famille<Loi> f, bool densite) {
+  const double h = (f.haut - f.bas) / (kPoints - 1);
+  std::vector<double> y(kPoints);
+  for (auto _ : state) {
+    double x = f.bas;
+    for (int i = 0; i < kPoints; ++i, x += h) y[i] = densite ? pdf(f.boost, x) : cdf(f.boost, x);
+    benchmark::DoNotOptimize(y.data());
+  }
+  ParPoint(state, kPoints);
+}
+
+template <class Loi>
+void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
+  Bibliotheques();
+  int16_t pire = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < kQuantiles; ++i) {
+      int16_t err = 0;
+      benchmark::DoNotOptimize(QuantileDistribution(0, f.code, 0, 0, 0, (i + 0.5) / kQuantiles, f.P[0], f.P[1], f.P[2],
+                                                    f.P[3], f.P[4], f.P[5], f.P[6], 1e-10, err));
+      if (err != 0) pire = err;
+    }
+  }
+  if (pire != 0) state.SkipWithError("a quantile failed");
+  ParPoint(state, kQuantiles);
+}
+
+template <class Loi>
+void QuantilesBoost(benchmark::State& state, Famille<Loi> f) {
+  for (auto _ : state)
+    for (int i = 0; i < kQuantiles; ++i) benchmark::DoNotOptimize(quantile(f.boost, (i + 0.5) / kQuantiles));
+  ParPoint(state, kQuantiles);
+}
+
+template <class Loi>
+void Enregistre(const Famille<Loi>& f) {
+  const std::string n = f.code;
+  benchmark::RegisterBenchmark(("Densite/" + n + "/Tarvo").c_str(), CourbeTarvo<Loi>, f, int16_t{1});
+  benchmark::RegisterBenchmark(("Densite/" + n + "/Boost").c_str(), CourbeBoost<Loi>, f, true);
+  benchmark::RegisterBenchmark(("Repartition/" + n + "/Tarvo").c_str(), CourbeTarvo<Loi>, f, int16_t{2});
+  benchmark::RegisterBenchmark(("Repartition/" + n + "/Boost").c_str(), CourbeBoost<Loi>, f, false);
+  benchmark::RegisterBenchmark(("Quantile/" + n + "/Tarvo").c_str(), QuantilesTarvo<Loi>, f);
+  benchmark::RegisterBenchmark(("Quantile/" + n + "/Boost").c_str(), QuantilesBoost<Loi>, f);
+}
+
+const bool kEnregistres = [] {
+  using namespace boost::math;
+  Enregistre(De("nor", {}, normal_distribution<>(0, 1)));
+  Enregistre(De("lo", {}, logistic_distribution<>(0, 1)));
+  Enregistre(De("Lno", {0, 0, 0, 0, 0.5}, lognormal_distribution<>(0, 0.5)));
+  Enregistre(De("Wei", {0, 0, 0, 0, 2}, weibull_distribution<>(2, 1)));
+  Enregistre(De("tg", {0, 5}, students_t_distribution<>(5)));
+  Enregistre(De("Gamma", {0, 3}, gamma_distribution<>(3, 1)));
+  Enregistre(De("Bet", {2, 3}, beta_distribution<>(2, 3)));
+  return true;
+}();
+
+}  // namespace

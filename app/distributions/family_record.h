@@ -1,0 +1,60 @@
+// One record per distribution code: what the evaluations by code need of its
+// law. Each family's file defines the records of its laws; the registry
+// (family_registry.h) finds a record by its code.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// What a distribution-function row sees of one component. The family
+// routines get copies of the accuracy and of the parameters: caps they write
+// back stay here.
+struct ComposanteRepartition {
+  double z = 0;  // (v - P6)/P7
+  double v = 0;  // the point of the pass, before the component's location and scale
+  double P1 = 0, P2 = 0, P3 = 0, P4 = 0, P5 = 0, P6 = 0, P7 = 0;
+  double acc = 0;
+  double transEchelle = 1;
+  const std::vector<double>* poids = nullptr;
+  const std::vector<double>* param1 = nullptr;
+  const std::vector<double>* param2 = nullptr;
+  int32_t* nombrePas = nullptr;
+};
+
+// F of one component at c.z; err -1 (or a negative value) ends the pass.
+using LigneRepartition = double (*)(ComposanteRepartition& c, int16_t& err);
+
+// What a density row sees of one component.
+struct ComposanteDensite {
+  double P1 = 0, P2 = 0, P3 = 0, P4 = 0, P5 = 0;
+  double A1 = 0, A2 = 0, A3 = 0;                // location, scale and degrees of the approximation
+  double var = 0;                               // the variance of the last preparation, for all components
+  double pas = 0;                               // the grid step ("1Pt")
+  const std::vector<double>* param1 = nullptr;  // the whole Param1 array ("EL", "1EL")
+  // A 22 of a routine whose own flag the evaluation does not test.
+  bool nonConvergence = false;
+};
+
+// The density (the probability for integer-valued codes) of one component at v.
+using LigneDensite = double (*)(ComposanteDensite& c, double v, int16_t& err);
+
+enum class AbsenceDensite {
+  Aucune,       // the code has a row
+  Silencieuse,  // "imp": the curve fails without a message
+  Message       // the curve fails after message 10005
+};
+
+// The quantile q of the standard form at p, with a = P1, b = P2, c = P5; false
+// when the law has no closed form at these parameters (the search answers).
+// A run-time error inside means the same.
+using LigneQuantile = bool (*)(double p, double a, double b, double c, double& q, int16_t& err);
+
+struct Famille {
+  std::string_view code = {};              // empty for the Burr types, whose codes are filled at start-up
+  int16_t typeBurr = 0;                    // 1 … 12 for "Bu1" … "Bu12"
+  LigneRepartition repartition = nullptr;  // nullptr: the distribution function by code fails
+  LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
+  AbsenceDensite absence = AbsenceDensite::Message;
+  LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
+};

@@ -1,0 +1,97 @@
+#include "app/distributions/family_registry.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/beta_combinations.h"
+#include "app/distributions/beta_distribution.h"
+#include "app/distributions/beta_mbinomial.h"
+#include "app/distributions/beta_transform_distributions.h"
+#include "app/distributions/burr_kappa_distributions.h"
+#include "app/distributions/closed_form_distributions.h"
+#include "app/distributions/complementary_beta.h"
+#include "app/distributions/continuous_fiducial_distributions.h"
+#include "app/distributions/correlation_distributions.h"
+#include "app/distributions/counting_distributions.h"
+#include "app/distributions/derived_densities.h"
+#include "app/distributions/distribution_codes.h"
+#include "app/distributions/elementary_distributions.h"
+#include "app/distributions/family_rows.h"
+#include "app/distributions/finite_sum_distributions.h"
+#include "app/distributions/implication_distribution.h"
+#include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_approximation.h"
+#include "app/distributions/noncentral_distributions.h"
+#include "app/distributions/normal_transforms.h"
+#include "app/distributions/pvalue_distributions.h"
+#include "app/distributions/special_beta_densities.h"
+
+namespace {
+
+// "S", "F1" ... "F5" and "Spe" name no law here: the distribution function
+// fails, the density fails or stays at 0.
+std::span<const Famille> FamillesSansLoi() {
+  static const Famille kFamilles[] = {
+      {.code = CodeS, .densite = DensiteEchec},  {.code = CodeF1, .densite = DensiteZero},
+      {.code = CodeF2, .densite = DensiteZero},  {.code = CodeF3, .densite = DensiteZero},
+      {.code = CodeF4, .densite = DensiteZero},  {.code = CodeF5, .densite = DensiteZero},
+      {.code = CodeSpe, .densite = DensiteZero},
+  };
+  return kFamilles;
+}
+
+struct Registre {
+  std::unordered_map<std::string_view, const Famille*> parCode;
+  const Famille* burr[13] = {};
+};
+
+const Registre& LeRegistre() {
+  static const Registre registre = [] {
+    Registre r;
+    for (auto familles : {
+             FamillesSansLoi(),
+             FamillesBetaBinomiales(),
+             FamillesCombinaisonsBetas(),
+             FamillesBeta(),
+             FamillesBetaMBinomiales(),
+             FamillesBetaTransformees(),
+             FamillesBurrKappa(),
+             FamillesFormeExplicite(),
+             FamillesBetaComplementaire(),
+             FamillesContinuesFiduciaires(),
+             FamillesCorrelation(),
+             FamillesComptage(),
+             FamillesDerivees(),
+             FamillesElementaires(),
+             FamillesSommesFinies(),
+             FamillesImplication(),
+             FamillesBibliotheque(),
+             FamillesBessel(),
+             FamillesNonCentrees(),
+             FamillesNormalesTransformees(),
+             FamillesPValeurs(),
+             FamillesBetaSpeciales(),
+         }) {
+      for (const Famille& f : familles) {
+        if (f.typeBurr != 0)
+          r.burr[f.typeBurr] = &f;
+        else
+          r.parCode.emplace(f.code, &f);
+      }
+    }
+    return r;
+  }();
+  return registre;
+}
+
+}  // namespace
+
+const Famille* TrouveFamille(std::string_view code) {
+  const Registre& r = LeRegistre();
+  if (auto it = r.parCode.find(code); it != r.parCode.end()) return it->second;
+  // The Burr codes are filled at start-up and again after a change of language.
+  for (int i = 1; i <= 12; ++i)
+    if (!CodesBurr[i].empty() && code == CodesBurr[i]) return r.burr[i];
+  return nullptr;
+}

@@ -1,0 +1,54 @@
+// The registry holds a record for every code that the evaluations serve, and
+// the records agree with the code table.
+#include "app/distributions/family_registry.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "app/distributions/distribution_codes.h"
+
+namespace {
+
+// A code evaluated by the distribution function (or recognised and always
+// failing) has a distribution-function row; a code handled elsewhere has none.
+// The normal ratios and "GN" are evaluated codes without a row: their
+// distribution function is not available, and the evaluation fails for them.
+TEST(FamilyRegistry, DistributionFunctionRowsFollowTheCodeTable) {
+  InitialiseCodesDistributions();
+  const std::set<std::string_view> sansLigne = {CodenorR, CodenorRdll, CodeGN};
+  for (const auto& c : DistributionCodes) {
+    const Famille* f = TrouveFamille(c.code);
+    const bool ligne = f && f->repartition;
+    EXPECT_EQ(ligne, c.evaluation != Evaluation::No && !sansLigne.contains(c.code)) << c.code;
+    if (f) EXPECT_EQ(f->code, c.code);
+  }
+  for (int i = 1; i <= 12; ++i) {
+    const Famille* f = TrouveFamille(CodesBurr[i]);
+    ASSERT_NE(f, nullptr) << CodesBurr[i];
+    EXPECT_EQ(f->typeBurr, i);
+    EXPECT_TRUE(f->repartition && f->densite && f->quantile) << CodesBurr[i];
+  }
+}
+
+TEST(FamilyRegistry, UnknownCodesHaveNoRecord) {
+  InitialiseCodesDistributions();
+  for (std::string code : {"", "zzz", "1zz", "Bu0", "Bu13", "nor ", "EXACT2"})
+    EXPECT_EQ(TrouveFamille(code), nullptr) << code;
+}
+
+// "imp" has no density and fails without a message; the other codes without
+// a density row leave the message to the curve.
+TEST(FamilyRegistry, AbsentDensities) {
+  const Famille* imp = TrouveFamille(Codeimp);
+  ASSERT_NE(imp, nullptr);
+  EXPECT_EQ(imp->densite, nullptr);
+  EXPECT_EQ(imp->absence, AbsenceDensite::Silencieuse);
+  const Famille* betc = TrouveFamille(CodeBetC);
+  ASSERT_NE(betc, nullptr);
+  EXPECT_NE(betc->densite, nullptr);
+}
+
+}  // namespace
