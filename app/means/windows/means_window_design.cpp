@@ -179,10 +179,10 @@ void Quilvar::Design() {
     Plat(*groupe);
   for (int i = 0; i <= 2; ++i) {
     Place(OptionAfficheTest.Load(i), GroupeAfficheTest, 500 * i, 0, 480, kBoite);
-    Place(OptionAfficheb.Load(i), GroupeAfficheb, 600 * i, 0, kMarque, kBoite);
-    Place(Imageb.Load(i), GroupeAfficheb, 600 * i + kMarque, 20, 320, 240);
-    Place(OptionAfficheEchelle.Load(i), GroupeAfficheEchelle, 600 * i, 0, kMarque, kBoite);
-    Place(ImageEchelle.Load(i), GroupeAfficheEchelle, 600 * i + kMarque, 20, 320, 240);
+    Place(OptionAfficheb.Load(i), GroupeAfficheb, 700 * i, 0, kMarque, kBoite);
+    Place(Imageb.Load(i), GroupeAfficheb, 700 * i + kMarque, 20, 320, 240);
+    Place(OptionAfficheEchelle.Load(i), GroupeAfficheEchelle, 700 * i, 0, kMarque, kBoite);
+    Place(ImageEchelle.Load(i), GroupeAfficheEchelle, 700 * i + kMarque, 20, 320, 240);
   }
   OptionAfficheTest(0).SetCaption("t");
   OptionAfficheTest(1).SetCaption("F");
