@@ -6,6 +6,7 @@
 // when the faces the designs map to are not installed. With --shots FOLDER,
 // each window audited is also saved there as a PNG picture, to be looked at.
 #include <QApplication>
+#include <QFile>
 #include <QFontDatabase>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -17,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,7 @@
 #include "app/plotting/windows/plot_window.h"
 #include "app/plotting/windows/print_options.h"
 #include "app/program_wiring.h"
+#include "app/proportions/windows/dosterk.h"
 #include "app/proportions/windows/dosterk_stats.h"
 #include "app/proportions/windows/predi.h"
 #include "app/proportions/windows/rphi.h"
@@ -197,8 +200,56 @@ void Pages(Audit& audit, tk::Form& f) {
   }
 }
 
+// The Zadovud window with a data file open, so that its pages let the user
+// in, with the two optional pages present and an added object, and the states
+// that change a page's layout: the conversion panel and the names column.
+void ExpressPages(Audit& audit, tk::Form& f, const QString& work) {
+  auto* express = dynamic_cast<FExpress*>(&f);
+  if (!express) return;
+  audit.step("Zadovud data file", [&] {
+    const QString path = work + "/audit.don";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("1 2 3\r\n4 5 6\r\n") < 0)
+      throw std::runtime_error("cannot write " + path.toStdString());
+    file.close();
+    express->OuvrirFichierDonneesExpress(path.toStdString(), 0, -1);
+    express->CaseSauvegarde(0).SetValue(tk::vbChecked);
+    express->CaseTransformations(0).SetValue(tk::vbChecked);
+    express->TxtObjets(2).SetText("1");
+  });
+  for (int16_t page = 1; page <= 8 && f.Loaded(); ++page) {
+    audit.step("Zadovud page " + std::to_string(page), [&] {
+      express->CFenetre.SetSelectedTab(page);
+      if (express->PageCourante != page)
+        throw std::runtime_error("the window stays on page " + std::to_string(express->PageCourante));
+    });
+    audit.form(f, "page " + std::to_string(page));
+    if (page == 2) {
+      audit.step("Zadovud conversion panel", [&] { express->BoutonEditeurDonnees(2).Click(); });
+      audit.form(f, "page 2 conversion");
+    }
+    if (page == 7) {
+      audit.step("Zadovud names column", [&] { express->CaseONoms.SetValue(tk::vbChecked); });
+      audit.form(f, "page 7 names");
+    }
+  }
+}
+
+// The mixture prior of a proportion as its opener shows it: the proportions
+// window's prior button lays out its rows and its data row.
+void ProportionMixture(Audit& audit, tk::Form& f) {
+  auto* proportions = dynamic_cast<Dosterk*>(&f);
+  if (!proportions) return;
+  audit.step("the mixture prior", [&] { proportions->BoutonApriori(1).Click(); });
+  tk::Form& mixture = FeuilleMelangeProp();
+  if (!mixture.Loaded()) return;
+  audit.form(mixture);
+  EveryOption(audit, mixture);
+  audit.step("closing " + mixture.Name(), [&] { mixture.Unload(); });
+}
+
 // The numbered windows of every kind, with their modes and pages.
-void NumberedWindows(Audit& audit, frmMdi& main) {
+void NumberedWindows(Audit& audit, frmMdi& main, const QString& work) {
   for (const char* kind : {"D", "E", "C", "S", "B", "P", "V", "L", "F", "H"}) {
     tk::Form* f = nullptr;
     audit.step(std::string("opening a window of kind ") + kind, [&] {
@@ -218,6 +269,8 @@ void NumberedWindows(Audit& audit, frmMdi& main) {
     if (!f) continue;
     audit.form(*f);
     MeansModes(audit, *f);
+    ExpressPages(audit, *f, work);
+    ProportionMixture(audit, *f);
     Pages(audit, *f);
     EveryOption(audit, *f);
     audit.step("closing the windows", CloseChildren);
@@ -263,7 +316,6 @@ void SingleWindows(Audit& audit, frmMdi& main, int language) {
       [] () -> tk::Form& { return FenetrePrediction(); },
       [] () -> tk::Form& { return FenetreLimites(); },
       [] () -> tk::Form& { return FenetreStatistiques(); },
-      [] () -> tk::Form& { return FeuilleMelangeProp(); },
       [] () -> tk::Form& { return FeuilleMelangeMoyenne(); },
       [] () -> tk::Form& { return FeuillePoissonStrate(); },
       [] () -> tk::Form& { return FeuilleEchantillonsDensite(); },
@@ -357,7 +409,7 @@ int main(int argc, char** argv) {
     audit.step("closing the windows", CloseChildren);
     audit.step("language " + std::to_string(language), [&] { main.MenuLangue(language).Click(); });
     audit.form(main);
-    NumberedWindows(audit, main);
+    NumberedWindows(audit, main, work.path());
     SingleWindows(audit, main, language);
     LegendEditor(audit);
   }

@@ -65,8 +65,10 @@ void Quilvar::Courbe_MouseMove(int Index, double X) {
   });
   E([&] { lecture = Message(Cadre(p)).Tag() + "=" + ordonnees; });
   // The message under the picture stays uncovered; the plotter gives the
-  // pictures their full height back.
-  E([&] { Courbe(Index).SetHeight(CadreCourbe(1).Height() - Message(1).Height()); });
+  // pictures their full height back. The enlarged picture's message lies
+  // below it already: cut to a small frame's height, it would lose its lower
+  // part, which no drawing gives back while the view stays open.
+  if (Index != 0) E([&] { Courbe(Index).SetHeight(CadreCourbe(1).Height() - Message(1).Height()); });
   const int m = Cadre(Index);
   E([&] {
     texte = "x=" + FormateNombre(x, int16_t(-DecimalesAbscisse)) + "  " + lecture;

@@ -11,6 +11,11 @@ namespace tk = tarvo::tk;
 namespace {
 
 constexpr int kBoite = 285;
+// An option button labelled by a picture beside it: its mark alone.
+constexpr int kMarque = 240;
+// The symbols are drawn a quarter line down: in frames of one option's
+// height, they start above the frame so that "|" and "ζ" keep their foot.
+constexpr int kSymboleHaut = -30;
 
 void Plat(tk::PictureBox& box) { box.SetBorderStyle(0); }
 
@@ -163,24 +168,28 @@ void Quilvar::Design() {
   Table(EtiApprox, 3800, Ligne(5) + 30, 1500, 240);
   EtiApprox.SetCaption("approximation");
   Table(GroupeAfficheTest, 3800, Ligne(5), 1500, kBoite);
-  Table(GroupeAfficheb, 5300, Ligne(2), 1000, 540);
-  Table(GroupeAfficheEchelle, 5300, Ligne(2), 1000, 540);
-  Table(GroupeAfficheEty, 1100, Ligne(3), 600, kBoite);
+  // The forms of b and of the scale head the table's label column: on their
+  // row they would cover the final b and s, and beside its label the row has
+  // no room for three marks and their symbols.
+  Table(GroupeAfficheb, 0, Ligne(0) - 50, 2300, kBoite);
+  Table(GroupeAfficheEchelle, 0, Ligne(0) - 50, 2300, kBoite);
+  // Two marks and "s", "s²" beside them do not go into 600 twips.
+  Table(GroupeAfficheEty, 1100, Ligne(3), 900, kBoite);
   for (tk::PictureBox* groupe : {&GroupeAfficheTest, &GroupeAfficheb, &GroupeAfficheEchelle, &GroupeAfficheEty})
     Plat(*groupe);
   for (int i = 0; i <= 2; ++i) {
     Place(OptionAfficheTest.Load(i), GroupeAfficheTest, 500 * i, 0, 480, kBoite);
-    Place(OptionAfficheb.Load(i), GroupeAfficheb, 330 * i, 0, 320, kBoite);
-    Place(Imageb.Load(i), GroupeAfficheb, 330 * i, 300, 320, 240);
-    Place(OptionAfficheEchelle.Load(i), GroupeAfficheEchelle, 330 * i, 0, 320, kBoite);
-    Place(ImageEchelle.Load(i), GroupeAfficheEchelle, 330 * i, 300, 320, 240);
+    Place(OptionAfficheb.Load(i), GroupeAfficheb, 700 * i, 0, kMarque, kBoite);
+    Place(Imageb.Load(i), GroupeAfficheb, 700 * i + kMarque, 20, 320, 240);
+    Place(OptionAfficheEchelle.Load(i), GroupeAfficheEchelle, 700 * i, 0, kMarque, kBoite);
+    Place(ImageEchelle.Load(i), GroupeAfficheEchelle, 700 * i + kMarque, 20, 320, 240);
   }
   OptionAfficheTest(0).SetCaption("t");
   OptionAfficheTest(1).SetCaption("F");
   OptionAfficheTest(2).SetCaption("p");
   for (int i = 0; i <= 1; ++i) {
-    Place(OptionAfficheEty.Load(i), GroupeAfficheEty, 300 * i, 0, 280, kBoite);
-    Place(ImageEty.Load(i), GroupeAfficheEty, 300 * i, 0, 280, 240);
+    Place(OptionAfficheEty.Load(i), GroupeAfficheEty, 450 * i, 0, kMarque, kBoite);
+    Place(ImageEty.Load(i), GroupeAfficheEty, 450 * i + kMarque, 20, 200, 240);
   }
   for (auto* groupe : {&OptionAfficheTest, &OptionAfficheb, &OptionAfficheEchelle, &OptionAfficheEty})
     (*groupe)(0).SetValue(true);
@@ -290,12 +299,15 @@ void Quilvar::Design() {
   OptionSigma(1).SetValue(true);
   Place(CadreDelta, GrandCadre, 3800, 3725, 1750, 255);
   Place(CadreDeltaCal, GrandCadre, 7600, 3725, 2000, 255);
+  // The second options leave their symbols, the longer ones, the rest of the frame.
   for (int i = 1; i <= 2; ++i) {
-    Place(OptionDelta.Load(i), CadreDelta, 50 + 850 * (i - 1), 0, 300, 255);
-    Place(ImageDelta.Load(i), CadreDelta, 350 + 850 * (i - 1), 0, 450, 240);
-    Place(OptionDeltaCal.Load(i), CadreDeltaCal, 50 + 950 * (i - 1), 0, 300, 255);
-    Place(ImageDeltaCal.Load(i), CadreDeltaCal, 350 + 950 * (i - 1), 0, 600, 240);
+    Place(OptionDelta.Load(i), CadreDelta, 50 + 750 * (i - 1), 0, 300, 255);
+    Place(ImageDelta.Load(i), CadreDelta, 350 + 750 * (i - 1), kSymboleHaut, 450, 255 - kSymboleHaut);
+    Place(OptionDeltaCal.Load(i), CadreDeltaCal, 50 + 750 * (i - 1), 0, 300, 255);
+    Place(ImageDeltaCal.Load(i), CadreDeltaCal, 350 + 750 * (i - 1), kSymboleHaut, 600, 255 - kSymboleHaut);
   }
+  for (auto* symboles : {&Imageb, &ImageEchelle, &ImageEty, &ImageSigma, &ImageDelta, &ImageDeltaCal})
+    for (int i : symboles->Indices()) Plat((*symboles)(i));
   OptionDelta(1).SetValue(true);
   OptionDeltaCal(1).SetValue(true);
   Place(CasePredictive, GrandCadre, 2500, 2750, 2300, kBoite);

@@ -49,7 +49,8 @@ void MelangeProp::Design() {
   Place(Param2.Load(1), CadreDistributions, 2800, kRang1, 1000, kBoite);
   Place(Param3.Load(1), CadreDistributions, 3900, kRang1, 1000, kBoite);
   Param3(1).SetVisible(false);
-  Place(OptionDistribution.Load(1), CadreDistributions, 5000, kRang1, 300, kBoite);
+  // Wide enough for its mark and " 10", the longest of the rows' captions.
+  Place(OptionDistribution.Load(1), CadreDistributions, 5000, kRang1, 500, kBoite);
   OptionDistribution(1).SetCaption("& 1");
   for (auto* a : {&NonCentre, &Position, &Echelle}) {
     Place(a->Load(1), CadreDistributions, 5500, kRang1, 800, kBoite);

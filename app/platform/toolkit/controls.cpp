@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -337,8 +338,25 @@ void OptionButton::SetStyle(int style) {
 
 // ImageBox
 
+namespace {
+
+// A label passes the clicks it does not use on to the control under it; an
+// image keeps them, so that a click on an image placed on a picture is not
+// also a click on that picture.
+class ImageLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
+  void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
+};
+
+}  // namespace
+
 QWidget* ImageBox::makeWidget(QWidget* parent) {
-  auto* l = new QLabel(parent);
+  auto* l = new ImageLabel(parent);
   l->setScaledContents(stretch_);
   picture_ = QPixmap();
   return l;

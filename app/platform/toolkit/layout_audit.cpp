@@ -1,14 +1,20 @@
 #include "app/platform/toolkit/layout_audit.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
+#include <algorithm>
 
 #include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/text.h"
 
 namespace tarvo::tk {
@@ -16,8 +22,11 @@ namespace {
 
 struct Shown {
   const Control* control;
+  const QWidget* widget;
   QString caption;
-  QRect drawn;  // in the form's client coordinates, cut by every container
+  QRect drawn;               // in the form's client coordinates, cut by every container
+  std::vector<QRect> parts;  // the lines a picture printed, as drawn; else `drawn` alone
+  QRect box;                 // a picture's whole place, which it paints over what is under it
 };
 
 std::string NameOf(const Control& c) {
@@ -39,8 +48,16 @@ QRect InClient(const QWidget& w, const QRect& r, const QWidget& client) {
 
 // The widgets that paint every pixel of their place.
 bool Opaque(const QWidget& w) {
+  const Control* c = ControlOf(&w);
   return w.autoFillBackground() || qobject_cast<const QPushButton*>(&w) || qobject_cast<const QLineEdit*>(&w) ||
-         qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QComboBox*>(&w);
+         qobject_cast<const QAbstractScrollArea*>(&w) || qobject_cast<const QComboBox*>(&w) ||
+         (c && c->widget() == &w && dynamic_cast<const PictureBox*>(c));
+}
+
+// A picture that shows printed text: what it covers is measured against that text.
+bool PictureCaption(const QWidget& w) {
+  const auto* p = dynamic_cast<const PictureBox*>(ControlOf(&w));
+  return p && p->widget() == &w && !p->DrawnTexts().empty();
 }
 
 // Whether `upper` is drawn over `lower`: a child over its parent, and of two
@@ -60,10 +77,72 @@ bool DrawnOver(const QWidget* upper, const QWidget* lower) {
 // A caption that a widget drawn over it hides whole is not seen at all.
 bool Hidden(const QWidget& w, const QRect& drawn, const QWidget& client, const QWidget& window) {
   for (const QWidget* other : client.findChildren<QWidget*>()) {
-    if (other == &w || !Opaque(*other) || !other->isVisibleTo(&window)) continue;
+    if (other == &w || !Opaque(*other) || PictureCaption(*other) || !other->isVisibleTo(&window)) continue;
     if (InClient(*other, other->rect(), client).contains(drawn) && DrawnOver(other, &w)) return true;
   }
   return false;
+}
+
+// The round or square mark of an option button or a check box, which a
+// caption drawn over it hides as much as any text.
+QRect Indicator(const QWidget& w) {
+  const bool check = qobject_cast<const QCheckBox*>(&w);
+  if (!check && !qobject_cast<const QRadioButton*>(&w)) return {};
+  QStyleOptionButton opt;
+  opt.initFrom(&w);
+  return w.style()->subElementRect(check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opt, &w) &
+         w.rect();
+}
+
+bool Meet(const std::vector<QRect>& a, const std::vector<QRect>& b) {
+  for (const QRect& r : a)
+    for (const QRect& q : b)
+      if (r.intersects(q)) return true;
+  return false;
+}
+
+// What of `a` can run into `b`: a picture drawn over `b` hides it with its whole place.
+std::vector<QRect> Covering(const Shown& a, const Shown& b) {
+  if (!a.box.isEmpty() && DrawnOver(a.widget, b.widget)) return {a.box};
+  return a.parts;
+}
+
+QString Joined(const std::vector<PictureBox::DrawnText>& texts) {
+  QString joined;
+  for (const auto& t : texts) joined += t.text;
+  constexpr int kLongest = 60;
+  if (joined.size() > kLongest) joined = joined.left(kLongest) + QChar(0x2026);
+  return joined;
+}
+
+// The text a picture printed: cut where its lines run out of its box or out of
+// a container, and added to what the form shows.
+void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, const QWidget& window,
+                  std::vector<LayoutFault>& faults, std::vector<Shown>& shown) {
+  const std::vector<PictureBox::DrawnText> texts = p.DrawnTexts();
+  const QRect inside = InClient(w, w.contentsRect(), client);
+  Shown s{&p, &w, Joined(texts), {}, {}, InClient(w, w.rect(), client)};
+  QRect whole;
+  for (const auto& t : texts) {
+    if (t.ink.isEmpty()) continue;
+    const QRect at(w.mapTo(&client, t.ink.topLeft()), t.ink.size());
+    whole |= at;
+    const QRect seen = at & inside;
+    if (seen.isEmpty()) continue;
+    s.parts.push_back(seen);
+    s.drawn |= seen;
+  }
+  if (s.drawn.isEmpty() || Hidden(w, s.drawn, client, window)) return;
+  if (!inside.contains(whole)) {
+    LayoutFault f;
+    f.kind = LayoutFault::Clipped;
+    f.control = NameOf(p);
+    f.caption = S(s.caption);
+    f.needed = whole.width() * kTwipsPerPixel;
+    f.room = std::max(0, inside.right() + 1 - whole.left()) * kTwipsPerPixel;
+    faults.push_back(f);
+  }
+  shown.push_back(std::move(s));
 }
 
 void Twips(const QRect& r, int (&at)[4]) {
@@ -88,10 +167,16 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
     const Control* c = ControlOf(at);
     if (!c || !c->created() || c->widget() != at) continue;
     const QWidget& w = *at;
+    if (!w.isVisibleTo(form.window())) continue;
+    if (const auto* p = dynamic_cast<const PictureBox*>(c)) {
+      AuditPicture(*p, w, *client, *form.window(), faults, shown);
+      continue;
+    }
     const QString caption = WholeCaption(w);
-    if (caption.isEmpty() || !w.isVisibleTo(form.window())) continue;
+    const QRect indicator = Indicator(w);
+    if (caption.isEmpty() && indicator.isEmpty()) continue;
     const CaptionPlace place = PlaceCaption(w, w.font(), caption);
-    const QRect drawn = InClient(w, place.drawn, *client);
+    const QRect drawn = InClient(w, place.drawn | indicator, *client);
     if (drawn.isEmpty() || Hidden(w, drawn, *client, *form.window())) continue;
     if (!place.whole) {
       LayoutFault f;
@@ -102,11 +187,11 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
       f.room = place.room * kTwipsPerPixel;
       faults.push_back(f);
     }
-    shown.push_back({c, caption, drawn});
+    shown.push_back({c, &w, caption, drawn, {drawn}, {}});
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)
-      if (shown[i].drawn.intersects(shown[j].drawn)) {
+      if (Meet(Covering(shown[i], shown[j]), Covering(shown[j], shown[i]))) {
         LayoutFault f;
         f.kind = LayoutFault::Overlapping;
         f.control = NameOf(*shown[i].control);

@@ -39,6 +39,7 @@ QWidget* PictureBox::makeWidget(QWidget* parent) {
   image_ = QImage();
   layer_ = QImage();
   picture_ = QImage();
+  texts_.clear();
   return w;
 }
 
@@ -97,7 +98,15 @@ void PictureBox::clearDevice(const QColor& c) {
     p.drawImage(0, 0, picture_);
   }
   layer_ = SurfaceImage(pixelSize(), Qt::transparent);
+  texts_.clear();
   drawn();
+}
+
+std::vector<PictureBox::DrawnText> PictureBox::DrawnTexts() const {
+  std::vector<DrawnText> texts = texts_;
+  if (!created()) return texts;
+  for (DrawnText& t : texts) t.ink.translate(origin());
+  return texts;
 }
 
 void PictureBox::drawn() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/surface.h"
@@ -47,6 +48,14 @@ class PictureBox : public Control, public Surface {
 
   QSize pixelSize() const override;
 
+  // A line of text printed on the box since it was last cleared, where its
+  // glyphs fell in the widget's coordinates (within the box or not).
+  struct DrawnText {
+    QString text;
+    QRect ink;
+  };
+  std::vector<DrawnText> DrawnTexts() const;
+
   Event<> Click;
   Event<> Paint;
   Event<> ResizeEvent;
@@ -64,6 +73,7 @@ class PictureBox : public Control, public Surface {
   QPaintDevice* device() const override;
   void clearDevice(const QColor& c) override;
   void drawn() override;
+  void textDrawn(const QString& shown, const QRect& ink) override { texts_.push_back({shown, ink}); }
   void touch() const override { widget(); }
 
  private:
@@ -73,6 +83,7 @@ class PictureBox : public Control, public Surface {
   QImage image_;
   QImage layer_;
   QImage picture_;
+  std::vector<DrawnText> texts_;  // in device pixels
 };
 
 }  // namespace tarvo::tk

@@ -366,6 +366,7 @@ void Surface::Print(const std::string& text, bool newLine) {
     if (!fontTransparent_) p->fillRect(QRectF(at, QSizeF(width, m.height())), ToQColor(backColor_));
     p->setPen(ToQColor(foreColor_));
     p->drawText(at + QPointF(0, m.ascent()), shown);
+    if (!shown.isEmpty()) textDrawn(shown, m.tightBoundingRect(shown).translated(at + QPointF(0, m.ascent())).toAlignedRect());
     bool last = i + 1 == lines.size();
     if (last && !newLine) {
       currentX_ += width * ScaleWidth() / pixelSize().width();

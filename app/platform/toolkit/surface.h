@@ -6,6 +6,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <QSize>
 #include <string>
 
@@ -127,6 +129,8 @@ class Surface {
   // Fills the whole drawing area.
   virtual void clearDevice(const QColor& c);
   virtual void drawn() {}
+  // The glyphs of one line of text that Print drew, in device pixels.
+  virtual void textDrawn(const QString& /*shown*/, const QRect& /*ink*/) {}
   // Before any property or figure: a picture box loads its form first.
   virtual void touch() const {}
   void initColours(Colour fore, Colour back) {

@@ -56,6 +56,9 @@ void Dosterk::calcul(std::string& CEnonceProba) {
     // The results stay as the last complete calculation left them.
   }
   EtapeSansErreur([this] { Message(3).SetVisible(!Message(3).Caption().empty()); });
+  // Over the notation strip, which its drawing brought forward and which
+  // spans the frame with two groups.
+  EtapeSansErreur([this] { Message(3).ZOrder(0); });
   EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
 }

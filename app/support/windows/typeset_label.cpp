@@ -51,7 +51,7 @@ class Renderer {
 
     const bool draw = maxWidth > 0;
     bool script = false, pairing = false, movePast = false, scriptBack = false, symbol = false;
-    double supStart = 0, supEnd = 0, xMax = 0;
+    double supStart = 0, supEnd = 0, xMax = 0, inkEnd = 0;
     double x = s_.CurrentX(), y = s_.CurrentY();
     auto movePastSuperscript = [&] {
       if (!movePast) return;
@@ -107,6 +107,7 @@ class Renderer {
           s_.SetCurrentY(y);
           s_.Print(c, false);
         }
+        inkEnd = std::max(inkEnd, x + s_.TextWidth(c));
         x += s_.TextWidth(c) / 1.125;
         y = savedY;
         if (symbol) {
@@ -127,7 +128,9 @@ class Renderer {
     }
 
     if (c_ && mode == 1 && maxWidth > 0) {
-      const double fitted = std::min(xMax + 20, static_cast<double>(maxWidth));
+      // The characters step by their width over 1.125, but the last one is
+      // drawn whole: the fitted width takes it in.
+      const double fitted = std::min(std::max(xMax, inkEnd) + 20, static_cast<double>(maxWidth));
       c_->SetWidth(static_cast<int>(s_.ScaleX(fitted, s_.ScaleMode(), tk::vbTwips) + 0.5));
     }
     if (c_ && mode >= 1) c_->SetVisible(true);

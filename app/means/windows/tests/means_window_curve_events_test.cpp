@@ -101,6 +101,11 @@ TEST_F(MeansCurveEvents, MagnifierOpensSwitchesAndCloses) {
   EXPECT_EQ(w.Courbe(0).Tag(), " 1");
   EXPECT_FALSE(w.CadreEcran.Enabled());
   EXPECT_FALSE(w.CadreBoutons.Enabled());
+  // The pointer over the enlarged picture leaves it its whole height.
+  const int hauteur = w.Courbe(0).Height();
+  w.Courbe(0).MouseMove(0, 0, 0.5, 0.5);
+  EXPECT_EQ(w.Courbe(0).Height(), hauteur);
+  EXPECT_GT(hauteur, w.CadreCourbe(1).Height());
   // Another frame's magnifier redraws the view for its picture.
   w.BoutonLoupe(2).Click();
   EXPECT_TRUE(w.CadreCourbe(0).Visible());

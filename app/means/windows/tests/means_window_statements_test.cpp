@@ -322,6 +322,27 @@ TEST_F(MeansStatements, TheSymbolStaysAndNoSetUpShowsNothing) {
   EXPECT_FALSE(pif_.Loaded());
 }
 
+// The export buttons lie on the enlarged picture: their click asks for the
+// file only; the picture under them sees none, so no statements window opens.
+TEST_F(MeansStatements, AnExportButtonOnTheEnlargedPictureIsNoClickOnThePicture) {
+  Quilvar& w = Calcule();
+  w.BoutonLoupe(1).Click();
+  ASSERT_TRUE(w.CadreCourbe(0).Visible());
+  tarvo::tk::testing::Clear();
+  tarvo::tk::testing::QueueFileAnswer({});
+  Souris(w.BoutonBitmap, QEvent::MouseButtonPress, Qt::LeftButton);
+  Souris(w.BoutonBitmap, QEvent::MouseButtonRelease, Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_EQ(tarvo::tk::testing::Shown().size(), 1u);
+  EXPECT_EQ(tarvo::tk::testing::Shown()[0].kind, "save");
+  EXPECT_TRUE(pif_.appels.empty());
+  // The magnifier then closes the view at the first click.
+  Souris(w.BoutonLoupe(0), QEvent::MouseButtonPress, Qt::LeftButton);
+  Souris(w.BoutonLoupe(0), QEvent::MouseButtonRelease, Qt::LeftButton);
+  EXPECT_FALSE(w.CadreCourbe(0).Visible());
+  EXPECT_TRUE(pif_.appels.empty());
+}
+
 TEST_F(MeansStatements, AnEmptySlotOpensNothingAndNoCurveIsAnError) {
   Quilvar& w = Calcule();
   FenetreInterpretation = nullptr;

@@ -698,6 +698,18 @@ TEST(Controls, LabelsAndPicturesClickOnEitherButton) {
   f.Unload();
 }
 
+// An image placed on a picture, as the export buttons on a curve: its click
+// is its own and does not also reach the picture.
+TEST(Controls, AnImageOnAPictureKeepsItsClicks) {
+  ClickForm f;
+  f.Show();
+  f.Icone.SetContainer(f.Image);
+  f.Icone.Move(0, 0, 300, 300);
+  Clique(f.Icone, Qt::LeftButton);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"icone"}));
+  f.Unload();
+}
+
 }  // namespace
 }  // namespace tarvo::tk
 

@@ -6,6 +6,7 @@
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/layout_audit.h"
+#include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/text.h"
 
 namespace tarvo::tk {
@@ -91,6 +92,51 @@ TEST(LayoutAudit, TextRectanglesFollowAlignmentNotTheWholeControl) {
   EXPECT_TRUE(AuditLayout(f).empty());
   f.Fits.SetAlignment(vbLeftJustify);
   EXPECT_EQ(AuditLayout(f).size(), 1u);
+}
+
+// An option button labelled by a picture that prints its symbol, as the
+// analysis windows label theirs.
+class SymbolForm : public Form {
+ public:
+  SymbolForm() : Form("FSymbol") {}
+  OptionButton Mark{this, "Mark"};
+  PictureBox Symbol{this, "Symbol"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 6000, 2000);
+    Mark.Move(0, 0, 20 * kTwipsPerPixel, 300);
+    Symbol.Move(30 * kTwipsPerPixel, 0, 2000, 300);
+    Symbol.SetBorderStyle(0);
+  }
+};
+
+TEST(LayoutAudit, PicturesPrintingTextAreMeasuredAgainstTheirBoxAndWhatTheyCover) {
+  SymbolForm f;
+  f.Load();
+  f.Symbol.Print("mm", false);
+  EXPECT_TRUE(AuditLayout(f).empty());
+
+  // Drawn over the option's mark, the picture hides it.
+  f.Symbol.SetLeft(0);
+  auto faults = AuditLayout(f);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Overlapping);
+  EXPECT_EQ(faults[0].control + " " + faults[0].other, "Mark Symbol");
+  EXPECT_EQ(faults[0].otherCaption, "mm");
+
+  // Narrower than its text, beside the mark again: the text is cut.
+  f.Symbol.Move(30 * kTwipsPerPixel, 0, 4 * kTwipsPerPixel, 300);
+  faults = AuditLayout(f);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Clipped);
+  EXPECT_EQ(faults[0].control, "Symbol");
+  EXPECT_GT(faults[0].needed, faults[0].room);
+
+  // Cleared, it prints nothing: over the mark it hides it, as any control drawn over another.
+  f.Symbol.Cls();
+  f.Symbol.SetLeft(0);
+  EXPECT_TRUE(AuditLayout(f).empty());
 }
 
 class FittedForm : public Form {
