@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/numlib/probability/poisson_mixture.h"
 #include "engine/numlib/probability/probability_common.h"
 
 namespace tarvo {
@@ -150,7 +151,7 @@ double ChiDis(const double& x, const double& nu, const double& numax, std::int32
 
 ChiSquarePoissonMixture::ChiSquarePoissonMixture(double x, double nu, double c, double numax)
     : x_(x), nu_(nu), c_(c), k_(std::floor(c)) {
-  w_ = std::exp(k_ * std::log(c) - c - std::lgamma(k_ + 1.0));
+  w_ = PoissonModeWeight(c, k_);
   // ln of P(chi2_(nu+2k) <= x) - P(chi2_(nu+2k+2) <= x), the step of the
   // recurrence: the chi-square value's own scale divided by h.
   const double h = nu / 2.0 + k_;
@@ -160,98 +161,37 @@ ChiSquarePoissonMixture::ChiSquarePoissonMixture(double x, double nu, double c, 
   logStep_ = logScale - std::log(h);
 }
 
+namespace {
+
+// Steps between chi-square values in the degrees of freedom nu + 2j at y = x/2:
+// D_j = y^(h+j) e^-y / Gamma(h + j + 1), h = nu/2.
+struct ChiSquareSteps {
+  double y, h, overY;
+  double up(double m) const { return y / (h + m); }
+  double down(double m) const { return (h + m) * overY; }
+  // The chi-square values over all j add up to at most y + 1 (the mean count of
+  // a unit Poisson process up to y, plus one).
+  double valueSum() const { return y + 1.0; }
+};
+
+}  // namespace
+
 double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int32_t& status) const {
-  status = 0;
-  if (terms <= 0) {
-    status = 2;
-    return 0.0;
-  }
-  const double limit = budget / kRelativeTolerance;
-  const double y = x_ / 2.0, h = nu_ / 2.0, c = c_, overC = 1.0 / c, overY = 1.0 / y;
-  double value = 0.0, rounding = 0.0;
-  const auto add = [&](double j, double w, double g) {
-    const double t = w * g;
-    if (t > 0.0) {
-      value += t;
-      rounding += j * t;
-    }
-    return rounding < limit;
-  };
-  const auto charge = [&] { return rounding >= kRoundingMeasureFloor ? kRelativeTolerance * rounding : 0.0; };
-  // Upwards: index hi, its weight and chi-square value, and the step to the
-  // next value; downwards the same at lo, the step being the one to the value below.
-  double hi = k_, lo = k_, wHi = w_, wLo = w_, gHi = g_, gLo = g_;
   // Far in a tail the whole law is within the budget of 0 or 1 (Chernoff's
   // bound at its best exponent, e^(tX) with u = 1 - 2t): the walk would be all bound.
-  const double lambda = 2.0 * c, mean = nu_ + lambda;
-  if (g_ < budget || 1.0 - g_ < budget) {
+  const double lambda = 2.0 * c_, mean = nu_ + lambda;
+  if (terms > 0 && (g_ < budget || 1.0 - g_ < budget)) {
     const bool lower = x_ < mean;
     const double u = (nu_ + std::sqrt(nu_ * nu_ + 4.0 * x_ * lambda)) / (2.0 * x_);
     const double logTail = 0.5 * (x_ * (u - 1.0) - nu_ * std::log(u) - lambda * (u - 1.0) / u);
-    if ((lower ? g_ : 1.0 - g_) < budget && logTail < std::log(budget)) return lower ? 0.0 : 1.0;
-  }
-  FloorTracked stepUp(logStep_), stepDown(logStep_);
-  if (!add(k_, w_, g_)) {
-    status = 3;
-    return value;
-  }
-  std::int64_t added = 1;
-  // The Poisson mass beyond each end is below a geometric series in the ratio
-  // of the next weights; the one above is times the chi-square value there, the
-  // one below times 1. Each side is walked until its share is met, then both
-  // in turn while their sum and the rounding charge still reach the budget.
-  double wNext = 0.0, gNext = 0.0, above = 0.0, below = 0.0;
-  const auto boundAbove = [&] {
-    // One division for the next weight, w c / (hi + 1), and the tail's factor
-    // (hi + 2) / (hi + 2 - c).
-    const double gap = hi + 2.0 - c, wc = wHi * c / ((hi + 1.0) * gap);
-    wNext = wc * gap;
-    gNext = std::fmax(0.0, gHi - stepUp.value());
-    above = wc * (hi + 2.0) * gNext;
-  };
-  // Below, each weight is at most the next one down, and the chi-square values
-  // over all j add up to at most y + 1 (the mean count of a unit Poisson
-  // process up to y, plus one), which bounds the rest where they are small.
-  const auto boundBelow = [&] { below = lo > 0.0 ? wLo * lo * std::fmin(1.0 / (c - lo + 1.0), (y + 1.0) * overC) : 0.0; };
-  const auto up = [&] {
-    hi += 1.0;
-    wHi = wNext;
-    gHi = gNext;
-    stepUp.Multiply(y / (h + hi));
-    return add(hi, wHi, gHi);
-  };
-  const auto down = [&] {
-    wLo *= lo * overC;
-    stepDown.Multiply((h + lo) * overY);
-    gLo += stepDown.value();
-    lo -= 1.0;
-    return add(lo, wLo, gLo);
-  };
-  boundAbove();
-  boundBelow();
-  for (;;) {
-    const double left = budget - charge();
-    if (above + below < left) return value;
-    // Past 2^53 the index no longer moves, and a weight that overflowed gives
-    // no bound: no further term can be added.
-    if (added >= terms || hi + 1.0 == hi || std::isnan(above + below)) {
-      status = 2;
-      return value;
-    }
-    bool kept;
-    if (above >= below || lo <= 0.0) {
-      kept = up();
-      boundAbove();
-    } else {
-      kept = down();
-      boundBelow();
-    }
-    ++added;
-    if (!kept) {
-      status = 3;
-      return value;
+    if ((lower ? g_ : 1.0 - g_) < budget && logTail < std::log(budget)) {
+      status = 0;
+      return lower ? 0.0 : 1.0;
     }
   }
+  const double y = x_ / 2.0;
+  return SumPoissonMixture(ChiSquareSteps{y, nu_ / 2.0, 1.0 / y}, {c_, k_, w_, g_, logStep_},
+                           budget, terms, status);
 }
 
 double NchDis(const double& x, const double& nu, const double& lambda, const double& tol,
