@@ -69,13 +69,16 @@ double SumPoissonMixture(const Steps& steps, const PoissonMixtureStart& start, d
     // (hi + 2) / (hi + 2 - c).
     const double gap = hi + 2.0 - c, wc = wHi * c / ((hi + 1.0) * gap);
     wNext = wc * gap;
-    gNext = std::fmax(0.0, gHi - stepUp.value());
+    // Plain comparisons: fmax and fmin are library calls that spill the loop's registers.
+    const double g = gHi - stepUp.value();
+    gNext = g > 0.0 ? g : 0.0;
     above = wc * (hi + 2.0) * gNext;
   };
   // Below, each weight is at most the next one down, so the rest is at most
   // that weight times the sum of all values.
   const auto boundBelow = [&] {
-    below = lo > 0.0 ? wLo * lo * std::fmin(1.0 / (c - lo + 1.0), valueSum * overC) : 0.0;
+    const double geometric = 1.0 / (c - lo + 1.0), bySum = valueSum * overC;
+    below = lo > 0.0 ? wLo * lo * (geometric < bySum ? geometric : bySum) : 0.0;
   };
   const auto up = [&] {
     hi += 1.0;
