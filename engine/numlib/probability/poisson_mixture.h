@@ -66,8 +66,9 @@ double SumPoissonMixture(const Steps& steps, const PoissonMixtureStart& start, d
   double wNext = 0.0, gNext = 0.0, above = 0.0, below = 0.0;
   const auto boundAbove = [&] {
     // One division for the next weight, w c / (hi + 1), and the tail's factor
-    // (hi + 2) / (hi + 2 - c).
-    const double gap = hi + 2.0 - c, wc = wHi * c / ((hi + 1.0) * gap);
+    // (hi + 2) / (hi + 2 - c); it depends on the index alone, so that it overlaps
+    // the chain of weights, which costs a multiplication a step.
+    const double gap = hi + 2.0 - c, wc = wHi * (c / ((hi + 1.0) * gap));
     wNext = wc * gap;
     // Plain comparisons: fmax and fmin are library calls that spill the loop's registers.
     const double g = gHi - stepUp.value();
@@ -96,6 +97,17 @@ double SumPoissonMixture(const Steps& steps, const PoissonMixtureStart& start, d
   };
   boundAbove();
   boundBelow();
+  // Down first while the tail below holds at least half of what is left: the walk
+  // then turns once, and the choice of a side below is the same almost every step.
+  while (lo > 0.0 && below >= 0.5 * (budget - charge()) && added < terms) {
+    const bool kept = down();
+    boundBelow();
+    ++added;
+    if (!kept) {
+      status = 3;
+      return value;
+    }
+  }
   for (;;) {
     const double left = budget - charge();
     if (above + below < left) return value;
