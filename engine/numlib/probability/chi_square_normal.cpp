@@ -17,7 +17,7 @@ using namespace probability;
 namespace {
 
 constexpr int kChiSquareTermLimit = 2000;
-constexpr double kLentzFloor = 1e-300;
+constexpr double kConvergentRescale = 1e100;
 
 // Chebyshev coefficients of erf(t) on [0, 6.09] in u = (2t - 6.09)/6.09:
 // c0 to c3 as published with the law, c4 to c42 computed with MPFR (512 bits,
@@ -36,16 +36,26 @@ constexpr double kErfChebyshev[43] = {
     -7.5180854232817155e-16, 1.5726721717627944e-16,  4.0734566619019149e-17,
 };
 
+// The series split by parity, with v = T_2(u) = 2u^2 - 1: T_2j(u) = T_j(v) and
+// T_(2j+1)(u) = u V_j(v), V the Chebyshev polynomials of the third kind
+// (V_0 = 1, V_1 = 2v - 1, same recurrence). Two Clenshaw recurrences of 21 steps
+// that run side by side in place of one of 42, each step waiting on one
+// multiplication and one addition (c - b two steps back is known a step ahead).
 double ErfChebyshev(double t) {
   const double u = (2.0 * t - 6.09) * 0.16420361247947454;
-  double b1 = 0.0;
-  double b2 = 0.0;
-  for (int k = 42; k >= 1; --k) {
-    const double b0 = kErfChebyshev[k] + 2.0 * u * b1 - b2;
-    b2 = b1;
-    b1 = b0;
+  const double v = 2.0 * u * u - 1.0, twoV = 2.0 * v;
+  double e1 = 0.0, e2 = 0.0, o1 = 0.0, o2 = 0.0;
+  for (int j = 21; j >= 1; --j) {
+    const double e0 = (kErfChebyshev[2 * j] - e2) + twoV * e1;
+    const double o0 = (kErfChebyshev[2 * j - 1] - o2) + twoV * o1;
+    e2 = e1;
+    e1 = e0;
+    o2 = o1;
+    o1 = o0;
   }
-  return kErfChebyshev[0] / 2.0 + u * b1 - b2;
+  const double even = kErfChebyshev[0] / 2.0 + v * e1 - e2;
+  const double odd = u * (o1 - o2);
+  return even + odd;
 }
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -100,35 +110,58 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
   if (series) {
     double del = 1.0 / a;
     sum = del;
-    for (int k = 1; k <= kChiSquareTermLimit; ++k) {
-      del = del * w / (a + k);
+    // Two terms a step, both from the term before them, and their sum added at
+    // once: the chains of terms and of sums then wait on one multiplication and
+    // one addition per two terms. Below 1e150 the product (a + k)(a + k + 1)
+    // cannot overflow and one division gives both ratios.
+    const auto add = [&](double ratio) {
+      del = del * ratio;
       sum = sum + del;
-      if (std::fabs(del) < kRelativeTolerance * std::fabs(sum)) {
-        converged = true;
-        break;
+      return del < kRelativeTolerance * sum;
+    };
+    int k = 1;
+    if (a < 1e150) {
+      for (; k < kChiSquareTermLimit && !converged; k += 2) {
+        const double s = a + k, inverse = w / (s * (s + 1.0));
+        const double first = inverse * (s + 1.0), both = first * (inverse * s);
+        const double del1 = del * first;
+        del = del * both;
+        sum = sum + (del1 + del);
+        converged = del < kRelativeTolerance * sum;
       }
     }
+    for (; k <= kChiSquareTermLimit && !converged; ++k) converged = add(w / (a + k));
   } else {
+    // The convergents B_n/A_n of the fraction 1/(b0 + a1/(b1 + a2/(b2 + ...))) by
+    // their three-term recurrences, which need no division: the chains wait on
+    // one multiplication and one addition a step, and the one division, for the
+    // ratio of successive convergents that stops the fraction, overlaps them.
+    // Rescaled now and then, since both grow like a product of the b_i.
     double b = w + 1.0 - a;
-    double q = 1.0 / kLentzFloor;
-    double d = 1.0 / b;
-    double h = d;
+    double aPrev = 1.0, aCur = b, bPrev = 0.0, bCur = 1.0;
     for (int i = 1; i <= kChiSquareTermLimit; ++i) {
       const double an = -i * (i - a);
       b = b + 2.0;
-      d = an * d + b;
-      if (std::fabs(d) < kLentzFloor) d = kLentzFloor;
-      q = b + an / q;
-      if (std::fabs(q) < kLentzFloor) q = kLentzFloor;
-      d = 1.0 / d;
-      const double del = d * q;
-      h = h * del;
+      const double aNext = b * aCur + an * aPrev, bNext = b * bCur + an * bPrev;
+      const double del = (bNext * aCur) / (aNext * bCur);
+      aPrev = aCur;
+      aCur = aNext;
+      bPrev = bCur;
+      bCur = bNext;
+      const double size = std::fabs(aCur);
+      if (size > kConvergentRescale || size < 1.0 / kConvergentRescale) {
+        const double scale = 1.0 / size;
+        aPrev *= scale;
+        aCur *= scale;
+        bPrev *= scale;
+        bCur *= scale;
+      }
       if (std::fabs(del - 1.0) < kRelativeTolerance) {
         converged = true;
         break;
       }
     }
-    sum = h;
+    sum = bCur / aCur;
   }
   if (!converged) ierr = 2;
 
