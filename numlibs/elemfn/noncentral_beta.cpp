@@ -14,6 +14,7 @@ namespace tarvo {
 namespace {
 
 using namespace dist;
+using probability::MixtureTail;
 
 constexpr std::int32_t kShapeTooLarge = 6;
 constexpr double kShapeLimit = 1e6;
@@ -21,11 +22,22 @@ constexpr double kShapeLimit = 1e6;
 // Steps between the ratios I_x(a + j, b) and I_x(a + j + 1, b):
 // D_j = x^(a+j) (1-x)^b Gamma(a+j+b) / (Gamma(a+j+1) Gamma(b)).
 struct BetaSteps {
-  double x, a, b;
+  double x, a, b, lambda;
   double up(double m) const { return x * (a + b + m - 1.0) / (a + m); }
   double down(double m) const { return (a + m) / (x * (a + b + m - 1.0)); }
-  // No small bound on the sum of the ratios: the tail below is bounded by the weights.
-  double valueSum() const { return HUGE_VAL; }
+  // I_x(n, b) for a whole n is the chance of at least n successes before the b-th
+  // failure, successes having the chance x; I falls with its first shape, so the
+  // ratios add up to at most 1 plus the mean count of successes, b x/(1 - x).
+  double valueSum() const { return 1.0 + b * x / (1.0 - x); }
+  // Chernoff's bound for X = Y/(Y + Z) beyond x, E e^(t(Y(1-x) - xZ)) at its best t,
+  // in p = 1 - 2t(1 - x): the positive root of 2x(a + b)p^2 + (lambda x - 2a)p - lambda,
+  // taken in the form that subtracts nothing; likewise 1 - xp, from the equation.
+  MixtureTail tail() const {
+    const double r = lambda * x - 2.0 * a, root = std::sqrt(r * r + 8.0 * x * (a + b) * lambda);
+    const double p = r > 0.0 ? 2.0 * lambda / (root + r) : (root - r) / (4.0 * x * (a + b));
+    const double q = 2.0 * b * x * p * p / ((2.0 * a * p + lambda) * (1.0 - x));
+    return {p > 1.0, -a * std::log(p) + lambda * (1.0 - p) / (2.0 * p) - b * std::log(q)};
+  }
 };
 
 }  // namespace
@@ -72,7 +84,7 @@ double BncDis(const double& x, const double& a, const double& b, const double& l
   // which lose about b ln b rounding units when b is large.
   const double logStep =
       shape * std::log(x) + b * std::log1p(-x) - std::log(shape) - incbeta::BETALN(shape, b);
-  return probability::SumPoissonMixture(BetaSteps{x, a, b},
+  return probability::SumPoissonMixture(BetaSteps{x, a, b, lambda},
                                         {c, k, probability::PoissonModeWeight(c, k), ratio, logStep},
                                         eps / 2.0, static_cast<std::int64_t>(nmax) + 1, ierr);
 }

@@ -199,32 +199,26 @@ namespace {
 // Steps between chi-square values in the degrees of freedom nu + 2j at y = x/2:
 // D_j = y^(h+j) e^-y / Gamma(h + j + 1), h = nu/2.
 struct ChiSquareSteps {
-  double y, h, overY;
+  double x, nu, lambda, y, h, overY;
   double up(double m) const { return y / (h + m); }
   double down(double m) const { return (h + m) * overY; }
   // The chi-square values over all j add up to at most y + 1 (the mean count of
   // a unit Poisson process up to y, plus one).
   double valueSum() const { return y + 1.0; }
+  // Chernoff's bound on the tail beyond x, at its best exponent: E e^(tX) with
+  // u = 1 - 2t.
+  MixtureTail tail() const {
+    const double u = (nu + std::sqrt(nu * nu + 4.0 * x * lambda)) / (2.0 * x);
+    return {x < nu + lambda, 0.5 * (x * (u - 1.0) - nu * std::log(u) - lambda * (u - 1.0) / u)};
+  }
 };
 
 }  // namespace
 
 double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int32_t& status) const {
-  // Far in a tail the whole law is within the budget of 0 or 1 (Chernoff's
-  // bound at its best exponent, e^(tX) with u = 1 - 2t): the walk would be all bound.
-  const double lambda = 2.0 * c_, mean = nu_ + lambda;
-  if (terms > 0 && (g_ < budget || 1.0 - g_ < budget)) {
-    const bool lower = x_ < mean;
-    const double u = (nu_ + std::sqrt(nu_ * nu_ + 4.0 * x_ * lambda)) / (2.0 * x_);
-    const double logTail = 0.5 * (x_ * (u - 1.0) - nu_ * std::log(u) - lambda * (u - 1.0) / u);
-    if ((lower ? g_ : 1.0 - g_) < budget && logTail < std::log(budget)) {
-      status = 0;
-      return lower ? 0.0 : 1.0;
-    }
-  }
   const double y = x_ / 2.0;
-  return SumPoissonMixture(ChiSquareSteps{y, nu_ / 2.0, 1.0 / y}, {c_, k_, w_, g_, logStep_},
-                           budget, terms, status);
+  return SumPoissonMixture(ChiSquareSteps{x_, nu_, 2.0 * c_, y, nu_ / 2.0, 1.0 / y},
+                           {c_, k_, w_, g_, logStep_}, budget, terms, status);
 }
 
 double NchDis(const double& x, const double& nu, const double& lambda, const double& tol,

@@ -17,6 +17,13 @@ struct PoissonMixtureStart {
   double c, k, weight, value, logStep;
 };
 
+// A bound on the law's tail beyond the point: which tail (the lower one when
+// the point lies below the law's bulk) and the logarithm of the bound.
+struct MixtureTail {
+  bool lower;
+  double logBound;
+};
+
 // The weight of the largest term, at the integer part of c.
 inline double PoissonModeWeight(double c, double k) {
   return std::exp(k * std::log(c) - c - std::lgamma(k + 1.0));
@@ -28,7 +35,7 @@ inline double PoissonModeWeight(double c, double k) {
 // unit of the sum of j times each term for rounding, is below budget. status 0;
 // 2 when the terms ran out first; 3 when the rounding measure reached budget * 1e14.
 // Steps gives the ratios of the steps between values: up(m) = D_m / D_(m-1) and
-// down(m) = D_(m-1) / D_m.
+// down(m) = D_(m-1) / D_m, a bound on the sum of all values, and the law's tail.
 template <class Steps>
 double SumPoissonMixture(const Steps& steps, const PoissonMixtureStart& start, double budget,
                          std::int64_t terms, std::int32_t& status) {
@@ -36,6 +43,13 @@ double SumPoissonMixture(const Steps& steps, const PoissonMixtureStart& start, d
   if (terms <= 0) {
     status = 2;
     return 0.0;
+  }
+  // Far in a tail the whole law is within the budget of 0 or 1: the walk would
+  // be all bound, the weights near the start falling too slowly for it.
+  if (start.value < budget || 1.0 - start.value < budget) {
+    const MixtureTail tail = steps.tail();
+    if ((tail.lower ? start.value : 1.0 - start.value) < budget && tail.logBound < std::log(budget))
+      return tail.lower ? 0.0 : 1.0;
   }
   const double limit = budget / kRelativeTolerance;
   const double c = start.c, overC = 1.0 / c, valueSum = steps.valueSum();

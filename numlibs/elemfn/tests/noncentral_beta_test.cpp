@@ -56,6 +56,22 @@ TEST(BncDis, LargeNoncentralitiesWithinTheAccuracyAsked) {
   }
 }
 
+// Points far in a tail of a law with a large noncentrality, where the weights
+// near the largest one fall too slowly for a walk: the value is 0 or 1 within the
+// accuracy at once. Below: X <= 0.5 needs a chi-square with 6 degrees of freedom
+// to pass one with noncentrality 1e6, about e^-250000. Above: X > 1 - 1e-11 needs
+// Z below about 1e-11 (1e8 + 4), and P(chi2_6 <= 1e-3) = 1 - e^(-z/2)(1 + z/2 + z^2/8)
+// at z = 1e-3 is about 2.1e-11.
+TEST(BncDis, FarTailsOfLargeNoncentralitiesNeedNoWalk) {
+  std::int32_t ierr = -5;
+  EXPECT_EQ(BncDis(0.5, 2, 3, 1e6, 1e-10, 20000, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(BncDis(0.5, 2, 3, 1e15, 1e-13, 20000, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(BncDis(1.0 - 1e-11, 2, 3, 1e8, 1e-6, 20000, ierr), 1.0, 1e-6);
+  EXPECT_EQ(ierr, 0);
+}
+
 TEST(BncDis, WithoutNoncentralityIsTheIncompleteBetaRatio) {
   for (double x : {0.05, 0.4, 0.93}) {
     for (double a : {0.7, 3.0}) {
