@@ -149,7 +149,8 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
       bPrev = bCur;
       bCur = bNext;
       const double size = std::fabs(aCur);
-      if (size > kConvergentRescale || size < 1.0 / kConvergentRescale) {
+      // A convergent that is exactly 0 is left as it is: the next one is not.
+      if (size > kConvergentRescale || (size < 1.0 / kConvergentRescale && size > 0.0)) {
         const double scale = 1.0 / size;
         aPrev *= scale;
         aCur *= scale;
