@@ -25,6 +25,11 @@ const ChiCase kChiCases[] = {
     {499.5, 999.0, 4.4817614139511515e-44}, {999.0, 999.0, 0.50595012204147213}, {1998.0, 999.0, 1.0},
     // w = a + 1 exactly: the continued fraction.
     {6.0, 4.0, 0.80085172652854423},
+    // The continued fraction just above the mean, where it runs longest and its
+    // convergents are rescaled.
+    {1003.0, 999.0, 0.54152588747029634}, {1100.0, 999.0, 0.98618153247446765},
+    {104.0, 100.0, 0.62785029842613245},  {130.0, 100.0, 0.97648760219019132},
+    {45.0, 30.0, 0.96139824173368266},
 };
 
 TEST(ChiDis, AgreesWithHighPrecisionValues) {
