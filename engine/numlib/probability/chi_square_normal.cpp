@@ -136,12 +136,17 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
     // their three-term recurrences, which need no division: the chains wait on
     // one multiplication and one addition a step, and the one division, for the
     // ratio of successive convergents that stops the fraction, overlaps them.
-    // Rescaled now and then, since both grow like a product of the b_i.
-    double b = w + 1.0 - a;
+    // Rescaled now and then, since both grow like a product of the b_i. The
+    // fraction is taken with b_i/s and a_i/s^2, s the power of two at or below w
+    // (>= 1 here), whose value is the fraction's times s: exactly the same
+    // arithmetic, with the b_i and a_i near 1 so that no step overflows.
+    const double s = std::ldexp(1.0, std::ilogb(w));
+    double b = (w + 1.0 - a) / s;
+    const double two = 2.0 / s;
     double aPrev = 1.0, aCur = b, bPrev = 0.0, bCur = 1.0;
     for (int i = 1; i <= kChiSquareTermLimit; ++i) {
-      const double an = -i * (i - a);
-      b = b + 2.0;
+      const double an = -i * ((i - a) / s) / s;
+      b = b + two;
       const double aNext = b * aCur + an * aPrev, bNext = b * bCur + an * bPrev;
       const double del = (bNext * aCur) / (aNext * bCur);
       aPrev = aCur;
@@ -151,7 +156,7 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
       const double size = std::fabs(aCur);
       // A convergent that is exactly 0 is left as it is: the next one is not.
       if (size > kConvergentRescale || (size < 1.0 / kConvergentRescale && size > 0.0)) {
-        const double scale = 1.0 / size;
+        const double scale = std::ldexp(1.0, -std::ilogb(size));  // exact
         aPrev *= scale;
         aCur *= scale;
         bPrev *= scale;
@@ -162,7 +167,7 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
         break;
       }
     }
-    sum = bCur / aCur;
+    sum = bCur / aCur / s;
   }
   if (!converged) ierr = 2;
 

@@ -84,6 +84,12 @@ TEST(ChiDis, LargestDegreesOfFreedom) {
   EXPECT_EQ(ChiDis(0.999e308, 1e308, 2e6, ierr), 0.0);
   EXPECT_EQ(ChiDis(1.001e308, 1e308, 2e6, ierr), 1.0);
   EXPECT_EQ(ierr, 0);
+  // Without the approximation, the continued fraction on such arguments (3 nu is
+  // some 1e150 deviations above the mean) keeps its convergents finite.
+  EXPECT_EQ(ChiDis(3e300, 1e300, 1e308, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ChiDis(4e302, 4e302 - 1e290, 1e308, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
   // The noncentral law at lambda = 0 and the Lambda-square law at lambda = 0
   // evaluate it at nu x.
   EXPECT_NEAR(NchDis(1.0, 1e308, 0.0, 1e-10, 100, ierr), 0.5, 1e-15);
