@@ -140,12 +140,13 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
     // fraction is taken with b_i/s and a_i/s^2, s the power of two at or below w
     // (>= 1 here), whose value is the fraction's times s: exactly the same
     // arithmetic, with the b_i and a_i near 1 so that no step overflows.
-    const double s = std::ldexp(1.0, std::ilogb(w));
-    double b = (w + 1.0 - a) / s;
-    const double two = 2.0 / s;
+    const int scaleExponent = std::ilogb(w);
+    const double overS = std::ldexp(1.0, -scaleExponent);  // products by it are exact
+    double b = (w + 1.0 - a) * overS;
+    const double two = 2.0 * overS;
     double aPrev = 1.0, aCur = b, bPrev = 0.0, bCur = 1.0;
     for (int i = 1; i <= kChiSquareTermLimit; ++i) {
-      const double an = -i * ((i - a) / s) / s;
+      const double an = -i * ((i - a) * overS) * overS;
       b = b + two;
       const double aNext = b * aCur + an * aPrev, bNext = b * bCur + an * bPrev;
       const double del = (bNext * aCur) / (aNext * bCur);
@@ -167,7 +168,7 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
         break;
       }
     }
-    sum = bCur / aCur / s;
+    sum = bCur / aCur * overS;
   }
   if (!converged) ierr = 2;
 
