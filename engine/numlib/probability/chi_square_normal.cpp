@@ -175,7 +175,10 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
   const double g = a * std::log(w) - w - std::lgamma(a);
   logScale = g;
   double value = 0.0;
-  if (sum >= kLogFloor) {
+  if (g > -600.0 && sum > 1e-46) {
+    // ln sum + g is then above the floor: the product spares a logarithm.
+    value = sum * std::exp(g);
+  } else if (sum >= kLogFloor) {
     const double v = std::log(sum) + g;
     value = v < kExponentFloor ? 0.0 : std::exp(v);
   }
