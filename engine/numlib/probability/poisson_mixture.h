@@ -111,6 +111,12 @@ double SumPoissonMixture(const Steps& steps, const PoissonMixtureStart& start, d
   };
   boundAbove();
   boundBelow();
+  // A weight that overflowed gives no bound: no further term can be added. The
+  // later bounds are products of finite falling numbers.
+  if (std::isnan(above + below)) {
+    status = 2;
+    return value;
+  }
   // Down first while the tail below holds at least half of what is left: the walk
   // then turns once, and the choice of a side below is the same almost every step.
   while (lo > 0.0 && below >= 0.5 * (budget - charge()) && added < terms) {
@@ -125,14 +131,17 @@ double SumPoissonMixture(const Steps& steps, const PoissonMixtureStart& start, d
   for (;;) {
     const double left = budget - charge();
     if (above + below < left) return value;
-    // Past 2^53 the index no longer moves, and a weight that overflowed gives
-    // no bound: no further term can be added.
-    if (added >= terms || hi + 1.0 == hi || std::isnan(above + below)) {
+    if (added >= terms) {
       status = 2;
       return value;
     }
     bool kept;
     if (above >= below || lo <= 0.0) {
+      // Past 2^53 the index no longer moves.
+      if (hi + 1.0 == hi) {
+        status = 2;
+        return value;
+      }
       kept = up();
       boundAbove();
     } else {
