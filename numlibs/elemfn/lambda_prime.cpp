@@ -107,9 +107,10 @@ double LpDis(const double& lambda, const double& nu, const double& t, const doub
       return 0.0;
     }
     const double w0 = j0 == 0.0 ? g0 : logWeight(j0);
-    Slot firstSlot{FloorTracked(w0), x0, FloorTracked(logDecrement(j0))};
-    Slot secondSlot{FloorTracked(logWeight(j0 + 1.0)), x1, FloorTracked(logDecrement(j0 + 1.0))};
-    Slot slot[2] = {first == 0 ? firstSlot : secondSlot, first == 0 ? secondSlot : firstSlot};
+    // The slot of j0 and that of j0 + 1, each in its own variable rather than picked
+    // from an array by the parity of the step, so that the two recurrences overlap.
+    Slot start{FloorTracked(w0), x0, FloorTracked(logDecrement(j0))};
+    Slot next{FloorTracked(logWeight(j0 + 1.0)), x1, FloorTracked(logDecrement(j0 + 1.0))};
     if (j0 >= 1.0) r = j0 * (j0 + 1.0) / 2.0 * ExpOrZero(w0);  // charge of the skipped terms
 
     // The weights g(n) add up to 1 - T(-|t|), not to 1: the weight still to come is
@@ -120,14 +121,15 @@ double LpDis(const double& lambda, const double& nu, const double& t, const doub
     double q = 0.0;
     bool stopped = false;
     double n = j0;
-    for (std::int64_t step = 0; step <= static_cast<std::int64_t>(nmax); ++step, n += 1.0) {
-      const int parity = static_cast<int>((step + first) & 1);
-      Slot& s = slot[parity];
+    // Adds the term of index n from its slot and advances the slot two indices;
+    // true once the sum stops. The terms of even n are subtracted when lambda and
+    // t differ in sign.
+    const auto visit = [&](Slot& s, bool subtract) {
       const double xs = s.x;
       const double g = s.g.value();
       if (xs > 0.0 && g > 0.0) {
         const double term = g * xs;
-        if (negative && parity == 0) {
+        if (subtract) {
           pNeg += term;
         } else {
           pPos += term;
@@ -135,18 +137,31 @@ double LpDis(const double& lambda, const double& nu, const double& t, const doub
         r += n * term;
         if (r >= limit) {
           ierr = kAccuracy;
-          stopped = true;
-          break;
+          return true;
         }
       }
       q += g;
-      if (std::fmax(total - q, 0.0) * xs + RoundingCharge(r) < half) {
-        stopped = true;
-        break;
-      }
+      const double rest = total - q;
+      if ((rest > 0.0 ? rest : 0.0) * xs + RoundingCharge(r) < half) return true;
       s.g.Multiply(x * (n / 2.0 + b) / (n / 2.0 + 1.0));
       if (s.e.aboveFloor()) s.x = xs - s.e.value();
       s.e.Multiply(d / (n + 3.0));
+      return false;
+    };
+    const bool subtractStart = negative && first == 0, subtractNext = negative && first == 1;
+    const std::int64_t steps = static_cast<std::int64_t>(nmax) + 1;
+    for (std::int64_t step = 0; step < steps; step += 2) {
+      if (visit(start, subtractStart)) {
+        stopped = true;
+        break;
+      }
+      n += 1.0;
+      if (step + 1 >= steps) break;
+      if (visit(next, subtractNext)) {
+        stopped = true;
+        break;
+      }
+      n += 1.0;
     }
     if (!stopped) ierr = kTermLimit;
   }

@@ -1,22 +1,44 @@
 // Noncentral beta law as the Poisson mixture of incomplete beta ratios
-// sum_j e^-c c^j/j! I_x(a + j, b), c = lambda/2, summed upward from j = 0 with
-// each ratio after the first from the one-step recurrence in a.
+// sum_j e^-c c^j/j! I_x(a + j, b), c = lambda/2, summed from the largest weight
+// outwards with each ratio after the first from the one-step recurrence in a.
 #include "numlibs/elemfn/noncentral_beta.h"
 
 #include <cmath>
 
 #include "engine/numlib/probability/chi_square_normal.h"
 #include "engine/numlib/probability/incomplete_beta.h"
+#include "engine/numlib/probability/poisson_mixture.h"
 #include "numlibs/elemfn/conventions.h"
 
 namespace tarvo {
 namespace {
 
 using namespace dist;
+using probability::MixtureTail;
 
 constexpr std::int32_t kShapeTooLarge = 6;
 constexpr double kShapeLimit = 1e6;
 
+// Steps between the ratios I_x(a + j, b) and I_x(a + j + 1, b):
+// D_j = x^(a+j) (1-x)^b Gamma(a+j+b) / (Gamma(a+j+1) Gamma(b)).
+struct BetaSteps {
+  double x, a, b, lambda;
+  double up(double m) const { return x * (a + b + m - 1.0) / (a + m); }
+  double down(double m) const { return (a + m) / (x * (a + b + m - 1.0)); }
+  // I_x(n, b) for a whole n is the chance of at least n successes before the b-th
+  // failure, successes having the chance x; I falls with its first shape, so the
+  // ratios add up to at most 1 plus the mean count of successes, b x/(1 - x).
+  double valueSum() const { return 1.0 + b * x / (1.0 - x); }
+  // Chernoff's bound for X = Y/(Y + Z) beyond x, E e^(t(Y(1-x) - xZ)) at its best t,
+  // in p = 1 - 2t(1 - x): the positive root of 2x(a + b)p^2 + (lambda x - 2a)p - lambda,
+  // taken in the form that subtracts nothing; likewise 1 - xp, from the equation.
+  MixtureTail tail() const {
+    const double r = lambda * x - 2.0 * a, root = std::sqrt(r * r + 8.0 * x * (a + b) * lambda);
+    const double p = r > 0.0 ? 2.0 * lambda / (root + r) : (root - r) / (4.0 * x * (a + b));
+    const double q = 2.0 * b * x * p * p / ((2.0 * a * p + lambda) * (1.0 - x));
+    return {p > 1.0, -a * std::log(p) + lambda * (1.0 - p) / (2.0 * p) - b * std::log(q)};
+  }
+};
 
 }  // namespace
 
@@ -51,41 +73,20 @@ double BncDis(const double& x, const double& a, const double& b, const double& l
   }
 
   const double c = lambda / 2.0;
-  const double lnX = std::log(x);
-  const double tail = b * std::log1p(-x);
-  FloorTracked w(-c);
-  double ratio = BetaIx(x, a, b, inner);
+  const double k = std::floor(c);
+  const double shape = a + k;
+  const double ratio = BetaIx(x, shape, b, inner);
   if (inner != 0) {
     ierr = kInnerFailure;
     return 0.0;
   }
-  // ln of x^(a+j) (1-x)^b Gamma(a+j+b)/(Gamma(a+j+1) Gamma(b)), the step from
-  // I_x(a + j, b) to I_x(a + j + 1, b); through ln B(a, b) rather than differences of
-  // log-gamma values, which lose about b ln b rounding units when b is large.
-  FloorTracked decrement(a * lnX + tail - std::log(a) - incbeta::BETALN(a, b));
-  const double half = eps / 2.0;
-  const double limit = half * kRoundingLimit;
-  double p = 0.0, q = 0.0, r = 0.0;
-  double j = 0.0;
-  for (std::int64_t step = 0; step <= static_cast<std::int64_t>(nmax); ++step, j += 1.0) {
-    const double weight = w.value();
-    if (ratio > 0.0 && weight > 0.0) {
-      const double term = weight * ratio;
-      p += term;
-      r += j * term;
-      if (r >= limit) {
-        ierr = kAccuracy;
-        return p;
-      }
-    }
-    q += weight;
-    if ((1.0 - q) * ratio + RoundingCharge(r) < half) return p;
-    w.Multiply(c / (j + 1.0));
-    if (decrement.aboveFloor()) ratio -= decrement.value();
-    decrement.Multiply(x * (a + j + b) / (a + j + 1.0));
-  }
-  ierr = kTermLimit;
-  return p;
+  // ln D_k, through ln B(a + k, b) rather than differences of log-gamma values,
+  // which lose about b ln b rounding units when b is large.
+  const double logStep =
+      shape * std::log(x) + b * std::log1p(-x) - std::log(shape) - incbeta::BETALN(shape, b);
+  return probability::SumPoissonMixture(BetaSteps{x, a, b, lambda},
+                                        {c, k, probability::PoissonModeWeight(c, k), ratio, logStep},
+                                        eps / 2.0, static_cast<std::int64_t>(nmax) + 1, ierr);
 }
 
 }  // namespace tarvo

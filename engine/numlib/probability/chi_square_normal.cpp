@@ -1,4 +1,4 @@
-// Chi-square by the incomplete gamma ratio (series below the mean, Lentz's
+// Chi-square by the incomplete gamma ratio (series below the mean, the
 // continued fraction above, Temme's uniform expansion near the mean of a large
 // shape), the Wilson-Hilferty approximation for large degrees of freedom, the
 // normal law from a Chebyshev series of erf, and the noncentral chi-square as a
@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/numlib/probability/incomplete_gamma_expansion.h"
+#include "engine/numlib/probability/poisson_mixture.h"
 #include "engine/numlib/probability/probability_common.h"
 
 namespace tarvo {
@@ -18,7 +19,7 @@ using namespace probability;
 namespace {
 
 constexpr int kChiSquareTermLimit = 2000;
-constexpr double kLentzFloor = 1e-300;
+constexpr double kConvergentRescale = 1e100;
 
 // Chebyshev coefficients of erf(t) on [0, 6.09] in u = (2t - 6.09)/6.09:
 // c0 to c3 as published with the law, c4 to c42 computed with MPFR (512 bits,
@@ -37,16 +38,26 @@ constexpr double kErfChebyshev[43] = {
     -7.5180854232817155e-16, 1.5726721717627944e-16,  4.0734566619019149e-17,
 };
 
+// The series split by parity, with v = T_2(u) = 2u^2 - 1: T_2j(u) = T_j(v) and
+// T_(2j+1)(u) = u V_j(v), V the Chebyshev polynomials of the third kind
+// (V_0 = 1, V_1 = 2v - 1, same recurrence). Two Clenshaw recurrences of 21 steps
+// that run side by side in place of one of 42, each step waiting on one
+// multiplication and one addition (c - b two steps back is known a step ahead).
 double ErfChebyshev(double t) {
   const double u = (2.0 * t - 6.09) * 0.16420361247947454;
-  double b1 = 0.0;
-  double b2 = 0.0;
-  for (int k = 42; k >= 1; --k) {
-    const double b0 = kErfChebyshev[k] + 2.0 * u * b1 - b2;
-    b2 = b1;
-    b1 = b0;
+  const double v = 2.0 * u * u - 1.0, twoV = 2.0 * v;
+  double e1 = 0.0, e2 = 0.0, o1 = 0.0, o2 = 0.0;
+  for (int j = 21; j >= 1; --j) {
+    const double e0 = (kErfChebyshev[2 * j] - e2) + twoV * e1;
+    const double o0 = (kErfChebyshev[2 * j - 1] - o2) + twoV * o1;
+    e2 = e1;
+    e1 = e0;
+    o2 = o1;
+    o1 = o0;
   }
-  return kErfChebyshev[0] / 2.0 + u * b1 - b2;
+  const double even = kErfChebyshev[0] / 2.0 + v * e1 - e2;
+  const double odd = u * (o1 - o2);
+  return even + odd;
 }
 
 bool Finite(double v) { return std::isfinite(v); }
@@ -107,42 +118,75 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
   if (series) {
     double del = 1.0 / a;
     sum = del;
-    for (int k = 1; k <= kChiSquareTermLimit; ++k) {
-      del = del * w / (a + k);
+    // Two terms a step, both from the term before them, and their sum added at
+    // once: the chains of terms and of sums then wait on one multiplication and
+    // one addition per two terms. Below 1e150 the product (a + k)(a + k + 1)
+    // cannot overflow and one division gives both ratios.
+    const auto add = [&](double ratio) {
+      del = del * ratio;
       sum = sum + del;
-      if (std::fabs(del) < kRelativeTolerance * std::fabs(sum)) {
-        converged = true;
-        break;
+      return del < kRelativeTolerance * sum;
+    };
+    int k = 1;
+    if (a < 1e150) {
+      for (; k < kChiSquareTermLimit && !converged; k += 2) {
+        const double s = a + k, inverse = w / (s * (s + 1.0));
+        const double first = inverse * (s + 1.0), both = first * (inverse * s);
+        const double del1 = del * first;
+        del = del * both;
+        sum = sum + (del1 + del);
+        converged = del < kRelativeTolerance * sum;
       }
     }
+    for (; k <= kChiSquareTermLimit && !converged; ++k) converged = add(w / (a + k));
   } else {
-    double b = w + 1.0 - a;
-    double q = 1.0 / kLentzFloor;
-    double d = 1.0 / b;
-    double h = d;
+    // The convergents B_n/A_n of the fraction 1/(b0 + a1/(b1 + a2/(b2 + ...))) by
+    // their three-term recurrences, which need no division: the chains wait on
+    // one multiplication and one addition a step, and the one division, for the
+    // ratio of successive convergents that stops the fraction, overlaps them.
+    // Rescaled now and then, since both grow like a product of the b_i. The
+    // fraction is taken with b_i/s and a_i/s^2, s the power of two at or below w
+    // (>= 1 here), whose value is the fraction's times s: exactly the same
+    // arithmetic, with the b_i and a_i near 1 so that no step overflows.
+    const int scaleExponent = std::ilogb(w);
+    const double overS = std::ldexp(1.0, -scaleExponent);  // products by it are exact
+    double b = (w + 1.0 - a) * overS;
+    const double two = 2.0 * overS;
+    double aPrev = 1.0, aCur = b, bPrev = 0.0, bCur = 1.0;
     for (int i = 1; i <= kChiSquareTermLimit; ++i) {
-      const double an = -i * (i - a);
-      b = b + 2.0;
-      d = an * d + b;
-      if (std::fabs(d) < kLentzFloor) d = kLentzFloor;
-      q = b + an / q;
-      if (std::fabs(q) < kLentzFloor) q = kLentzFloor;
-      d = 1.0 / d;
-      const double del = d * q;
-      h = h * del;
+      const double an = -i * ((i - a) * overS) * overS;
+      b = b + two;
+      const double aNext = b * aCur + an * aPrev, bNext = b * bCur + an * bPrev;
+      const double del = (bNext * aCur) / (aNext * bCur);
+      aPrev = aCur;
+      aCur = aNext;
+      bPrev = bCur;
+      bCur = bNext;
+      const double size = std::fabs(aCur);
+      // A convergent that is exactly 0 is left as it is: the next one is not.
+      if (size > kConvergentRescale || (size < 1.0 / kConvergentRescale && size > 0.0)) {
+        const double scale = std::ldexp(1.0, -std::ilogb(size));  // exact
+        aPrev *= scale;
+        aCur *= scale;
+        bPrev *= scale;
+        bCur *= scale;
+      }
       if (std::fabs(del - 1.0) < kRelativeTolerance) {
         converged = true;
         break;
       }
     }
-    sum = h;
+    sum = bCur / aCur * overS;
   }
   if (!converged) ierr = 2;
 
   const double g = a * std::log(w) - w - std::lgamma(a);
   logScale = g;
   double value = 0.0;
-  if (sum >= kLogFloor) {
+  if (g > -600.0 && sum > 1e-46) {
+    // ln sum + g is then above the floor: the product spares a logarithm.
+    value = sum * std::exp(g);
+  } else if (sum >= kLogFloor) {
     const double v = std::log(sum) + g;
     value = v < kExponentFloor ? 0.0 : std::exp(v);
   }
@@ -158,7 +202,7 @@ double ChiDis(const double& x, const double& nu, const double& numax, std::int32
 
 ChiSquarePoissonMixture::ChiSquarePoissonMixture(double x, double nu, double c, double numax)
     : x_(x), nu_(nu), c_(c), k_(std::floor(c)) {
-  w_ = std::exp(k_ * std::log(c) - c - std::lgamma(k_ + 1.0));
+  w_ = PoissonModeWeight(c, k_);
   // ln of P(chi2_(nu+2k) <= x) - P(chi2_(nu+2k+2) <= x), the step of the
   // recurrence: the chi-square value's own scale divided by h.
   const double h = nu / 2.0 + k_;
@@ -168,98 +212,31 @@ ChiSquarePoissonMixture::ChiSquarePoissonMixture(double x, double nu, double c, 
   logStep_ = logScale - std::log(h);
 }
 
+namespace {
+
+// Steps between chi-square values in the degrees of freedom nu + 2j at y = x/2:
+// D_j = y^(h+j) e^-y / Gamma(h + j + 1), h = nu/2.
+struct ChiSquareSteps {
+  double x, nu, lambda, y, h, overY;
+  double up(double m) const { return y / (h + m); }
+  double down(double m) const { return (h + m) * overY; }
+  // The chi-square values over all j add up to at most y + 1 (the mean count of
+  // a unit Poisson process up to y, plus one).
+  double valueSum() const { return y + 1.0; }
+  // Chernoff's bound on the tail beyond x, at its best exponent: E e^(tX) with
+  // u = 1 - 2t.
+  MixtureTail tail() const {
+    const double u = (nu + std::sqrt(nu * nu + 4.0 * x * lambda)) / (2.0 * x);
+    return {x < nu + lambda, 0.5 * (x * (u - 1.0) - nu * std::log(u) - lambda * (u - 1.0) / u)};
+  }
+};
+
+}  // namespace
+
 double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int32_t& status) const {
-  status = 0;
-  if (terms <= 0) {
-    status = 2;
-    return 0.0;
-  }
-  const double limit = budget / kRelativeTolerance;
-  const double y = x_ / 2.0, h = nu_ / 2.0, c = c_, overC = 1.0 / c, overY = 1.0 / y;
-  double value = 0.0, rounding = 0.0;
-  const auto add = [&](double j, double w, double g) {
-    const double t = w * g;
-    if (t > 0.0) {
-      value += t;
-      rounding += j * t;
-    }
-    return rounding < limit;
-  };
-  const auto charge = [&] { return rounding >= kRoundingMeasureFloor ? kRelativeTolerance * rounding : 0.0; };
-  // Upwards: index hi, its weight and chi-square value, and the step to the
-  // next value; downwards the same at lo, the step being the one to the value below.
-  double hi = k_, lo = k_, wHi = w_, wLo = w_, gHi = g_, gLo = g_;
-  // Far in a tail the whole law is within the budget of 0 or 1 (Chernoff's
-  // bound at its best exponent, e^(tX) with u = 1 - 2t): the walk would be all bound.
-  const double lambda = 2.0 * c, mean = nu_ + lambda;
-  if (g_ < budget || 1.0 - g_ < budget) {
-    const bool lower = x_ < mean;
-    const double u = (nu_ + std::sqrt(nu_ * nu_ + 4.0 * x_ * lambda)) / (2.0 * x_);
-    const double logTail = 0.5 * (x_ * (u - 1.0) - nu_ * std::log(u) - lambda * (u - 1.0) / u);
-    if ((lower ? g_ : 1.0 - g_) < budget && logTail < std::log(budget)) return lower ? 0.0 : 1.0;
-  }
-  FloorTracked stepUp(logStep_), stepDown(logStep_);
-  if (!add(k_, w_, g_)) {
-    status = 3;
-    return value;
-  }
-  std::int64_t added = 1;
-  // The Poisson mass beyond each end is below a geometric series in the ratio
-  // of the next weights; the one above is times the chi-square value there, the
-  // one below times 1. Each side is walked until its share is met, then both
-  // in turn while their sum and the rounding charge still reach the budget.
-  double wNext = 0.0, gNext = 0.0, above = 0.0, below = 0.0;
-  const auto boundAbove = [&] {
-    // One division for the next weight, w c / (hi + 1), and the tail's factor
-    // (hi + 2) / (hi + 2 - c).
-    const double gap = hi + 2.0 - c, wc = wHi * c / ((hi + 1.0) * gap);
-    wNext = wc * gap;
-    gNext = std::fmax(0.0, gHi - stepUp.value());
-    above = wc * (hi + 2.0) * gNext;
-  };
-  // Below, each weight is at most the next one down, and the chi-square values
-  // over all j add up to at most y + 1 (the mean count of a unit Poisson
-  // process up to y, plus one), which bounds the rest where they are small.
-  const auto boundBelow = [&] { below = lo > 0.0 ? wLo * lo * std::fmin(1.0 / (c - lo + 1.0), (y + 1.0) * overC) : 0.0; };
-  const auto up = [&] {
-    hi += 1.0;
-    wHi = wNext;
-    gHi = gNext;
-    stepUp.Multiply(y / (h + hi));
-    return add(hi, wHi, gHi);
-  };
-  const auto down = [&] {
-    wLo *= lo * overC;
-    stepDown.Multiply((h + lo) * overY);
-    gLo += stepDown.value();
-    lo -= 1.0;
-    return add(lo, wLo, gLo);
-  };
-  boundAbove();
-  boundBelow();
-  for (;;) {
-    const double left = budget - charge();
-    if (above + below < left) return value;
-    // Past 2^53 the index no longer moves, and a weight that overflowed gives
-    // no bound: no further term can be added.
-    if (added >= terms || hi + 1.0 == hi || std::isnan(above + below)) {
-      status = 2;
-      return value;
-    }
-    bool kept;
-    if (above >= below || lo <= 0.0) {
-      kept = up();
-      boundAbove();
-    } else {
-      kept = down();
-      boundBelow();
-    }
-    ++added;
-    if (!kept) {
-      status = 3;
-      return value;
-    }
-  }
+  const double y = x_ / 2.0;
+  return SumPoissonMixture(ChiSquareSteps{x_, nu_, 2.0 * c_, y, nu_ / 2.0, 1.0 / y},
+                           {c_, k_, w_, g_, logStep_}, budget, terms, status);
 }
 
 double NchDis(const double& x, const double& nu, const double& lambda, const double& tol,

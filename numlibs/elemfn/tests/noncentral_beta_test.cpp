@@ -30,6 +30,48 @@ TEST(BncDis, MatchesHighPrecisionValuesWithinTheAccuracyAsked) {
   }
 }
 
+// Noncentralities whose Poisson weights peak far from j = 0; lambda = 1e5 needs
+// about 50000 terms below its largest weight, more than the program's 20000.
+// References from the same mixture summed in mpmath (40 digits) over the mode
+// plus or minus 40 standard deviations of the weights. The rounding measure, the
+// sum of j times each term, grows with lambda: 1e-9 is within reach of them all.
+TEST(BncDis, LargeNoncentralitiesWithinTheAccuracyAsked) {
+  struct Case {
+    double x, a, b, lambda, p;
+  };
+  const Case cases[] = {
+      {0.99, 2, 3, 1000, 0.12131327244746567208},
+      {0.997, 2, 3, 1000, 0.80583007606933353847},
+      {448.0 / 468.0, 2, 10, 400, 0.58515756033812459478},
+      {0.92, 30, 2, 200, 0.00029586339503140990919},
+      {0.95, 0.5, 40, 2000, 0.037127383489735166597},
+      {0.999, 5, 50, 1e5, 0.47815177299716803401},
+  };
+  for (const double eps : {1e-9, 1e-6}) {
+    for (const Case& c : cases) {
+      std::int32_t ierr = -5;
+      EXPECT_NEAR(BncDis(c.x, c.a, c.b, c.lambda, eps, 20000, ierr), c.p, eps) << c.lambda;
+      EXPECT_EQ(ierr, 0) << c.lambda;
+    }
+  }
+}
+
+// Points far in a tail of a law with a large noncentrality, where the weights
+// near the largest one fall too slowly for a walk: the value is 0 or 1 within the
+// accuracy at once. Below: X <= 0.5 needs a chi-square with 6 degrees of freedom
+// to pass one with noncentrality 1e6, about e^-250000. Above: X > 1 - 1e-11 needs
+// Z below about 1e-11 (1e8 + 4), and P(chi2_6 <= 1e-3) = 1 - e^(-z/2)(1 + z/2 + z^2/8)
+// at z = 1e-3 is about 2.1e-11.
+TEST(BncDis, FarTailsOfLargeNoncentralitiesNeedNoWalk) {
+  std::int32_t ierr = -5;
+  EXPECT_EQ(BncDis(0.5, 2, 3, 1e6, 1e-10, 20000, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(BncDis(0.5, 2, 3, 1e15, 1e-13, 20000, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(BncDis(1.0 - 1e-11, 2, 3, 1e8, 1e-6, 20000, ierr), 1.0, 1e-6);
+  EXPECT_EQ(ierr, 0);
+}
+
 TEST(BncDis, WithoutNoncentralityIsTheIncompleteBetaRatio) {
   for (double x : {0.05, 0.4, 0.93}) {
     for (double a : {0.7, 3.0}) {

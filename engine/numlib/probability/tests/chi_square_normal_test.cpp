@@ -25,6 +25,11 @@ const ChiCase kChiCases[] = {
     {499.5, 999.0, 4.4817614139511515e-44}, {999.0, 999.0, 0.50595012204147213}, {1998.0, 999.0, 1.0},
     // w = a + 1 exactly: the continued fraction.
     {6.0, 4.0, 0.80085172652854423},
+    // The continued fraction just above the mean, where it runs longest and its
+    // convergents are rescaled.
+    {1003.0, 999.0, 0.54152588747029634}, {1100.0, 999.0, 0.98618153247446765},
+    {104.0, 100.0, 0.62785029842613245},  {130.0, 100.0, 0.97648760219019132},
+    {45.0, 30.0, 0.96139824173368266},
 };
 
 TEST(ChiDis, AgreesWithHighPrecisionValues) {
@@ -78,6 +83,12 @@ TEST(ChiDis, LargestDegreesOfFreedom) {
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(ChiDis(0.999e308, 1e308, 2e6, ierr), 0.0);
   EXPECT_EQ(ChiDis(1.001e308, 1e308, 2e6, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
+  // Without the approximation, the continued fraction on such arguments (3 nu is
+  // some 1e150 deviations above the mean) keeps its convergents finite.
+  EXPECT_EQ(ChiDis(3e300, 1e300, 1e308, ierr), 1.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ChiDis(4e302, 4e302 - 1e290, 1e308, ierr), 1.0);
   EXPECT_EQ(ierr, 0);
   // The noncentral law at lambda = 0 and the Lambda-square law at lambda = 0
   // evaluate it at nu x.
