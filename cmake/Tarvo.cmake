@@ -18,7 +18,10 @@ option(TARVO_SANITIZE "Build the fuzz tests on their own copy of the engine unde
 function(tarvo_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_TEST_DIR})
+  # Test files are compiled a few to a unit: each one alone spends most of its
+  # time on the same GoogleTest and Qt templates.
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_TEST_DIR}
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     TARVO_BIN_DIR="${TARVO_BIN_DIR}"
@@ -30,6 +33,12 @@ function(tarvo_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   set_property(GLOBAL APPEND PROPERTY TARVO_SHARED_HEADER_TARGETS ${name})
+endfunction()
+
+# Test files that define helpers under the same names as a neighbour's are
+# compiled on their own rather than in a shared unit.
+function(tarvo_test_alone)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # A fuzz test: linked to the project's libraries, or with TARVO_SANITIZE built on
