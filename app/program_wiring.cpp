@@ -5,7 +5,7 @@
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/example_chooser.h"
-#include "app/distributions/windows/sampling_progress_window.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/express/windows/express_window.h"

@@ -26,7 +26,7 @@
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/poiscalc_library.h"
 #include "app/distributions/sfcore_library.h"
-#include "app/distributions/windows/sampling_progress_window.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/explorer/windows/axis_options_dialog.h"
 #include "app/express/windows/express_window.h"
 #include "app/groups/windows/derived_structure_dialog.h"

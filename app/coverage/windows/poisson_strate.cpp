@@ -7,7 +7,7 @@
 #include "app/distributions/curve_points.h"
 #include "app/distributions/distribution_moments.h"
 #include "app/distributions/plotting_range.h"
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"

@@ -8,7 +8,7 @@
 
 #include "app/distributions/curve_points.h"
 #include "app/distributions/dose_simulations.h"
-#include "app/distributions/windows/sampling_progress_window.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/explorer/dose_histogram.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"

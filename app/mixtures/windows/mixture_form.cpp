@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "app/distributions/curve_points.h"
-#include "app/distributions/windows/distribution_curves.h"
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/distribution_curves.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/runtime/number_text.h"

@@ -5,7 +5,7 @@
 #include "app/distributions/distribution_moments.h"
 #include "app/distributions/plotting_range.h"
 #include "app/distributions/sampling_run.h"
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/proportions/posterior_curve.h"

@@ -5,7 +5,7 @@
 #include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/quantile_by_code.h"
 #include "app/distributions/sampling_run.h"
-#include "app/distributions/windows/distribution_caption.h"
+#include "app/plotting/sample_plot/distribution_caption.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plotting_state.h"

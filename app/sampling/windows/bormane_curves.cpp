@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/distributions/plotting_range.h"
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/abscissa_helpers.h"

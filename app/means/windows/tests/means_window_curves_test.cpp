@@ -14,7 +14,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/sampling_run.h"
 #include "app/distributions/tests/built_libraries.h"
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"

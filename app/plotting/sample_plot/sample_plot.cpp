@@ -1,4 +1,4 @@
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "app/distributions/ordinates_by_code.h"
 #include "app/distributions/sampling_run.h"
-#include "app/distributions/windows/sampling_progress_window.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
