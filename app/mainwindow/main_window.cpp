@@ -11,7 +11,7 @@
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/command_line.h"
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"

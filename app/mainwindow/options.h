@@ -24,7 +24,7 @@ extern int16_t DemandeNotations;
 
 // Kept with the effect words that are built from them: the notations of the
 // means windows (NotationsUtilisateur, EffetStandardise and the letters).
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 // Kept with the support routines: the remembered folders and files by kind
 // (DossierGenre, FichierGenre), the overwrite mode (ModeRecouvrement), the
 // toolbar frame's font (PoliceCadre) and where the manual opens (ManuelInterne).

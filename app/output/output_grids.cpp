@@ -3,7 +3,7 @@
 // guarantee and the decimals, and the pop-up menu of a grid row.
 #include <algorithm>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/means/windows/significance_panel.h"

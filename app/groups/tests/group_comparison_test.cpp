@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
 

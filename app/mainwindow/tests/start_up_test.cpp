@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/mainwindow/captions.h"
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_contracts.h"

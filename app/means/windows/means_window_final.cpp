@@ -3,7 +3,7 @@
 // descriptors handed to the plotter.
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/means/data_conversions.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"

@@ -1,7 +1,7 @@
 // The layout by mode and design, and the design inputs that lay the window out.
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/colors.h"

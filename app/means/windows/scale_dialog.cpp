@@ -1,7 +1,7 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/means/windows/scale_dialog.h"
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"

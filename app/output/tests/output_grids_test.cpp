@@ -6,7 +6,7 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/toolkit/application.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/planning/group_sizes.h"

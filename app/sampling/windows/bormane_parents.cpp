@@ -3,7 +3,7 @@
 // what one or two parents change in the statistic options.
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/keys.h"

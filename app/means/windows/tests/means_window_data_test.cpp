@@ -7,7 +7,7 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_contracts.h"

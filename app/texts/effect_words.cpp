@@ -1,4 +1,4 @@
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 
 #include "app/platform/runtime/text_encoding.h"
 #include "app/texts/interface_words.h"
