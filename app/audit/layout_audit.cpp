@@ -64,7 +64,7 @@
 #include "app/proportions/windows/rphi.h"
 #include "app/sampling/samplr_library.h"
 #include "app/sampling/windows/histogram_window.h"
-#include "app/support/casella_limits.h"
+#include "app/distributions/special/casella_limits.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
 

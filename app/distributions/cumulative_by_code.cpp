@@ -34,7 +34,7 @@
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
-#include "app/support/special_numerics.h"
+#include "app/distributions/special/special_numerics.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
-#include "app/support/casella_limits.h"
+#include "app/distributions/special/casella_limits.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"

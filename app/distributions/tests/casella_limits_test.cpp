@@ -1,4 +1,4 @@
-#include "app/support/casella_limits.h"
+#include "app/distributions/special/casella_limits.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
