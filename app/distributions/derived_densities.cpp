@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/distributions/continuous_densities.h"
+#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/fixed_code_quantiles.h"
 #include "app/distributions/gauss_hypergeometric.h"
@@ -174,7 +175,7 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
   try {
     routine = Nratcalc()->routine<NratcalcRoutine>();
   } catch (const tarvo::LibraryError& e) {
-    if (SignaleBibliothequeManquante) SignaleBibliothequeManquante(e.what());
+    AfficheMessageSimple(e.what());
     return -1.0;
   }
   CompteAppel(BibliothequeNumerique::Nratcalc, 0);

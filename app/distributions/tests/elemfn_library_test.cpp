@@ -5,6 +5,7 @@
 
 #include "app/distributions/beta_distribution.h"
 #include "app/platform/runtime/library_loader.h"
+#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ TEST(ElemfnLibrary, MissingLibraryIsReportedNotFatal) {
   std::string empty = mkdtemp(pattern);
   SetElemfnFolder(empty);
   static std::string reported;
-  SignaleBibliothequeManquante = [](const std::string& message) { reported = message; };
+  FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
   EXPECT_THROW(AppelleElemfn(1, 0, 0.5, 1, 1), tarvo::LibraryError);
   EXPECT_NE(reported.find(empty + "/libelemfn.so"), std::string::npos);
 
   int16_t err = 0;
   EXPECT_EQ(RepartitionBeta(0.5, 1, 1, err), -1.0);
   EXPECT_EQ(err, -1);
-  SignaleBibliothequeManquante = nullptr;
+  FenetresSupport.showPlainMessage = nullptr;
   rmdir(empty.c_str());
 }
 

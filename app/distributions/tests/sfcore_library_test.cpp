@@ -8,6 +8,7 @@
 #include "app/distributions/library_calls.h"
 #include "app/distributions/special_functions.h"
 #include "app/platform/runtime/library_loader.h"
+#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   const std::string empty = mkdtemp(pattern);
   SetSfcoreFolder(empty);
   static std::string reported;
-  SignaleBibliothequeManquante = [](const std::string& message) { reported = message; };
+  FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
   EXPECT_THROW(LnGamma(2.5), tarvo::LibraryError);
   EXPECT_NE(reported.find(empty + "/libsfcore.so"), std::string::npos);
   EXPECT_EQ(NombreAppels(BibliothequeNumerique::Sfcore, 7), 0);  // only calls made are counted
@@ -31,7 +32,7 @@ TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   err = 0;
   EXPECT_EQ(Hypergeometrique2F1(1, 1, 2, 0.5, err), 0.0);
   EXPECT_EQ(err, -1);
-  SignaleBibliothequeManquante = nullptr;
+  FenetresSupport.showPlainMessage = nullptr;
   rmdir(empty.c_str());
 }
 

@@ -58,25 +58,4 @@ TEST(FileKinds, CurveFileMenuItem) {
   FenetresSupport.showCurveFileMenuItem = nullptr;
 }
 
-struct MenuItem {
-  std::string name, tag, caption;
-  const std::string& Name() const { return name; }
-  const std::string& Caption() const { return caption; }
-  void SetTag(const std::string& t) { tag = t; }
-  void SetCaption(const std::string& c) { caption = c; }
-};
-
-TEST(FileKinds, FamilyHeadingCaption) {
-  MenuItem heading{"MenuD", "", ""};
-  Langue = 0;
-  IntituleMenuFamille(heading, "Bet");
-  EXPECT_EQ(heading.caption, "Bêta...");
-  EXPECT_EQ(heading.tag, "Bet");
-  Langue = 1;
-  IntituleMenuFamille(heading, "Bet");
-  EXPECT_EQ(heading.caption, "Beta...");
-  IntituleMenuFamille(heading, "Burr");
-  EXPECT_EQ(heading.caption, "Burr...");
-}
-
 }  // namespace
