@@ -12,8 +12,9 @@ namespace {
 // Runs in a process of its own (each test case is its own CTest test), so the
 // library is first looked for in an empty folder.
 TEST(ElemfnLibrary, MissingLibraryIsReportedNotFatal) {
-  char pattern[] = "/tmp/tarvo_nolib_XXXXXX";
-  std::string empty = mkdtemp(pattern);
+  std::string pattern = ::testing::TempDir() + "tarvo_nolib_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  std::string empty = pattern;
   SetElemfnFolder(empty);
   static std::string reported;
   FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };

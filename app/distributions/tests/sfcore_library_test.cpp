@@ -17,8 +17,9 @@ namespace {
 TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   for (int32_t code : {7, 8, 9, 11})
     if (NombreAppels(BibliothequeNumerique::Sfcore, code) > 0) GTEST_SKIP() << "libsfcore.so already loaded";
-  char pattern[] = "/tmp/tarvo_nosf_XXXXXX";
-  const std::string empty = mkdtemp(pattern);
+  std::string pattern = ::testing::TempDir() + "tarvo_nosf_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string empty = pattern;
   SetSfcoreFolder(empty);
   static std::string reported;
   FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };

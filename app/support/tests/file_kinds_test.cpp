@@ -25,8 +25,9 @@ TEST(FileKinds, ExtensionsByKind) {
 }
 
 TEST(FileKinds, TemporaryCurveFileDeletedInWorkingFolderOnly) {
-  char pattern[] = "/tmp/tarvo_kinds_XXXXXX";
-  std::string root = mkdtemp(pattern);
+  std::string pattern = ::testing::TempDir() + "tarvo_kinds_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  std::string root = pattern;
   setenv("TARVO_WORKDIR", (root + "/work").c_str(), 1);
   auto before = std::filesystem::current_path();
   std::filesystem::current_path(root);
