@@ -28,13 +28,13 @@
 #include "app/distributions/noncentral_distributions.h"
 #include "app/distributions/normal_transforms.h"
 #include "app/distributions/pvalue_distributions.h"
+#include "app/distributions/special/special_numerics.h"
 #include "app/distributions/special_beta_densities.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/distributions/variable_transformations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
-#include "app/distributions/special/special_numerics.h"
 
 namespace {
 

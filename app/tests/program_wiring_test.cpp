@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "app/commands/windows/data_file_reading.h"
+#include "app/commands/windows/engine_bridge.h"
 #include "app/coverage/windows/faustel.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
-#include "app/commands/windows/data_file_reading.h"
-#include "app/commands/windows/engine_bridge.h"
 #include "app/distributions/dose_simulations.h"
 #include "app/explorer/confidence_band_table.h"
 #include "app/explorer/spacing_search.h"

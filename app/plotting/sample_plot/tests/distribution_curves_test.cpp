@@ -7,8 +7,8 @@
 
 #include "app/distributions/curve_points.h"
 #include "app/distributions/distribution_codes.h"
-#include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 #include "app/platform/toolkit/form.h"
+#include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 
 namespace tk = tarvo::tk;
 
