@@ -100,9 +100,6 @@ endfunction()
 # A static library of the program; the tarvo executable links every one of them.
 function(tarvo_app_module name)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
-  if(NOT M_SOURCES)
-    return()  # a module folder whose first file has not landed yet
-  endif()
   add_library(${name} STATIC ${M_SOURCES})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/app)
   target_link_libraries(${name} PUBLIC ${M_LIBS})

@@ -7,6 +7,7 @@
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
@@ -176,7 +177,7 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
   try {
     routine = Nratcalc()->routine<NratcalcRoutine>();
   } catch (const tarvo::LibraryError& e) {
-    if (SignaleBibliothequeManquante) SignaleBibliothequeManquante(e.what());
+    AfficheMessageSimple(e.what());
     return -1.0;
   }
   CompteAppel(BibliothequeNumerique::Nratcalc, 0);

@@ -1,11 +1,11 @@
 #include "app/distributions/distribution_hooks.h"
 
-DistributionWindowHooks FenetresCalculDistributions;
+#include <cstdint>
 
-void AfficheMessageSimple(const std::string& text) {
-  if (FenetresCalculDistributions.showPlainMessage) FenetresCalculDistributions.showPlainMessage(text);
-}
+#include "app/support/window_hooks.h"
+
+void AfficheMessageSimple(const std::string& text) { AfficheMessageSupport(text); }
 
 void AfficheMessageNumeroDistributions(int message, int title, const std::string& text1, const std::string& text2) {
-  if (FenetresCalculDistributions.showNumberedMessage) FenetresCalculDistributions.showNumberedMessage(message, title, text1, text2);
+  AfficheMessageNumeroSupport(static_cast<int16_t>(message), static_cast<int16_t>(title), text1, text2);
 }

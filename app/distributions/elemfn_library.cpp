@@ -2,10 +2,9 @@
 
 #include <memory>
 
+#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/library_calls.h"
 #include "app/platform/runtime/library_loader.h"
-
-void (*SignaleBibliothequeManquante)(const std::string& message) = nullptr;
 
 namespace {
 
@@ -32,7 +31,7 @@ ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2, do
   try {
     routine = Elemfn()->routine<ElemfnRoutine>();
   } catch (const tarvo::LibraryError& e) {
-    if (SignaleBibliothequeManquante) SignaleBibliothequeManquante(e.what());
+    AfficheMessageSimple(e.what());
     throw;
   }
   CompteAppel(BibliothequeNumerique::Elemfn, code);

@@ -12,12 +12,9 @@ struct ElemfnResult {
 
 // One computation of the library by its code; unused x arguments are 0. A
 // missing library or routine raises tarvo::LibraryError (naming the file) after
-// it has been reported through the hook below.
+// it has been shown as a plain message (AfficheMessageSimple).
 ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2 = 0, double x3 = 0, double x4 = 0,
                            double x5 = 0, double x6 = 0);
 
 // The folder to load from in place of the program's own (tests).
 void SetElemfnFolder(const std::string& folder);
-
-// Set by the window layer to show a library that cannot be loaded as a message.
-extern void (*SignaleBibliothequeManquante)(const std::string& message);

@@ -30,3 +30,13 @@ void IntituleMenuDistribution(Item& item, const std::string& code) {
   item.SetCaption(DistributionMenuCaption(code));
   item.SetTag(DistributionMenuTag(code, std::string(item.Name())));
 }
+
+// Captions a family heading of the Distributions menu: the family's name and "...".
+template <class Item>
+  requires DistributionMenuItem<Item> && requires(const Item& i) {
+    { i.Caption() } -> std::convertible_to<std::string>;
+  }
+void IntituleMenuFamille(Item& item, const std::string& code) {
+  IntituleMenuDistribution(item, code);
+  item.SetCaption(std::string(item.Caption()) + "...");
+}

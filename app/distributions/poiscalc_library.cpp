@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/library_calls.h"
 #include "app/platform/runtime/library_loader.h"
@@ -26,7 +27,7 @@ PoiscalcResult AppellePoiscalc(double mu, int32_t& seed) {
   try {
     routine = Poiscalc()->routine<PoiscalcRoutine>();
   } catch (const tarvo::LibraryError& e) {
-    if (SignaleBibliothequeManquante) SignaleBibliothequeManquante(e.what());
+    AfficheMessageSimple(e.what());
     throw;
   }
   CompteAppel(BibliothequeNumerique::Poiscalc, 0);

@@ -12,8 +12,8 @@ struct PoiscalcResult {
 };
 
 // One deviate of mean mu; seed is advanced in place. A missing library raises
-// tarvo::LibraryError after it has been reported through
-// SignaleBibliothequeManquante.
+// tarvo::LibraryError after it has been shown as a plain message
+// (AfficheMessageSimple).
 PoiscalcResult AppellePoiscalc(double mu, int32_t& seed);
 
 // The folder to load from in place of the program's own (tests).

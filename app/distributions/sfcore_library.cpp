@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/library_calls.h"
 #include "app/platform/runtime/library_loader.h"
@@ -29,7 +30,7 @@ SfcoreResult AppelleSfcore(int32_t code, double a1, double a2, double a3, double
   try {
     routine = Sfcore()->routine<SfcoreRoutine>();
   } catch (const tarvo::LibraryError& e) {
-    if (SignaleBibliothequeManquante) SignaleBibliothequeManquante(e.what());
+    AfficheMessageSimple(e.what());
     throw;
   }
   CompteAppel(BibliothequeNumerique::Sfcore, code);

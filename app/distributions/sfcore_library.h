@@ -13,7 +13,7 @@ struct SfcoreResult {
 
 // One computation of the library by its code; unused a arguments are 0. A
 // missing library or routine raises tarvo::LibraryError (naming the file)
-// after it has been reported through SignaleBibliothequeManquante.
+// after it has been shown as a plain message (AfficheMessageSimple).
 SfcoreResult AppelleSfcore(int32_t code, double a1, double a2 = 0, double a3 = 0, double a4 = 0);
 
 // The folder to load from in place of the program's own (tests).

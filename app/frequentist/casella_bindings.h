@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/support/casella_limits.h"
+#include "app/distributions/special/casella_limits.h"
 
 // status 1 for n outside 1 .. 10000 or a failing library call, left alone on
 // success; a missing or short interval file raises its run-time error.

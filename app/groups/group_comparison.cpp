@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace {

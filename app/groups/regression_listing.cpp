@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace {

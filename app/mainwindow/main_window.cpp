@@ -11,7 +11,6 @@
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/command_line.h"
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
@@ -35,6 +34,7 @@
 #include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/support_window_setup.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -7,9 +7,6 @@ int16_t VoirExpress = -1, VoirCommandes = -1, VoirQuilvar = -1, VoirKaduni = -1,
 int16_t MaxFenetresDonnees = 3, MaxFenetresExpress = 3, MaxFenetresCommandes = 3, MaxFenetresSorties = 3,
         MaxFenetresAnalyse = 3, MaxFenetresDistributions = 3;
 
-int16_t NotationsUtilisateur = 0, EffetStandardise = 0, LettreEffetObserve = 100, LettreEffetVrai = 100,
-        LettreEcart = 100;
-
 int16_t NotationCalculatrice = 0;
 std::string ColonnesImpression = "80";
 

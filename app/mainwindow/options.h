@@ -14,10 +14,6 @@ extern int16_t VoirExpress, VoirCommandes, VoirQuilvar, VoirKaduni, VoirDosterk,
 extern int16_t MaxFenetresDonnees, MaxFenetresExpress, MaxFenetresCommandes, MaxFenetresSorties,
     MaxFenetresAnalyse, MaxFenetresDistributions;
 
-// Notations of the means windows: 0 the program's, 1 the user's; the effect
-// scale, 0 calibrated and 1 standardized; letters by character code.
-extern int16_t NotationsUtilisateur, EffetStandardise, LettreEffetObserve, LettreEffetVrai, LettreEcart;
-
 extern int16_t NotationCalculatrice;  // 0 algebraic, 1 reverse Polish
 extern std::string ColonnesImpression;
 
@@ -26,6 +22,9 @@ extern int16_t QuitterDemande;
 extern int16_t DemandeNotations;
 
 
+// Kept with the effect words that are built from them: the notations of the
+// means windows (NotationsUtilisateur, EffetStandardise and the letters).
+#include "app/texts/effect_words.h"
 // Kept with the support routines: the remembered folders and files by kind
 // (DossierGenre, FichierGenre), the overwrite mode (ModeRecouvrement), the
 // toolbar frame's font (PoliceCadre) and where the manual opens (ManuelInterne).

@@ -1,5 +1,5 @@
-// The questions and window steps of the start-up and the shutdown that the
-// support routines' numbered messages and window helpers will serve.
+// The questions and window steps of the start-up and the shutdown, served by
+// the support routines' numbered messages and window helpers.
 #pragma once
 
 // "quitter?" / "exit?", titled with the program's title; Yes and No, No by default.

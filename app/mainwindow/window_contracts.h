@@ -13,8 +13,11 @@
 #include "app/mainwindow/window_tables.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
+#include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/rich_text_box.h"
+#include "app/platform/toolkit/text_box.h"
 
 // The data window KDVData (kind "D").
 class ContratDonnees {
@@ -84,6 +87,30 @@ class ContratDensite {
   virtual void InitFichier(const std::string& Fichier) = 0;
 };
 
+// The means window's controls that an output window writes a run's
+// distribution into (each write runs the means window's own handler).
+struct ControlesQuilvarSortie {
+  tarvo::tk::CheckBox& CaseDonnees;
+  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Dl1;
+  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Variables;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionCircularite;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionEgalite;
+  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Don;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionAfficheEty;
+  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionAfficheb;
+  tarvo::tk::Frame& CadreEcran;
+};
+
+// The means window (kind "B") as an output window fills it: its controls
+// and its computation.
+class QuilvarSortie {
+ public:
+  virtual ~QuilvarSortie() = default;
+  virtual ControlesQuilvarSortie ControlesSortie() = 0;
+  // -1 when the curves were drawn, 0 otherwise.
+  virtual int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep) = 0;
+};
+
 // The integer dialog DialogueEntier of the command editor.
 class ContratDialogueEntier {
  public:
@@ -92,8 +119,8 @@ class ContratDialogueEntier {
 };
 
 // The windows of one instance and the services of other subsystems that the
-// menus call. Each subsystem sets its entries when it starts; an entry left
-// empty is a window not built yet, and its menu entry does nothing.
+// menus call. Each subsystem sets its entries when it starts; while an entry
+// is empty (a window tested on its own), its menu entry does nothing.
 struct FenetresUniques {
   std::function<tarvo::tk::Form&()> Kaduni;
   std::function<tarvo::tk::Form&()> SortieSimple;

@@ -8,8 +8,8 @@
 #include "app/distributions/quantile_by_code.h"
 #include "app/distributions/support_bounds.h"
 #include "app/platform/runtime/number_text.h"
-#include "app/plotting/abscissa_helpers.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_helpers.h"
 
 namespace {
 

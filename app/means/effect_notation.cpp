@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/support/number_display.h"
+#include "app/texts/effect_words.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/one_component_evaluation.h"
-#include "app/mainwindow/effect_words.h"
 #include "app/means/moment_approximation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // guarantee and the decimals, and the pop-up menu of a grid row.
 #include <algorithm>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/means/windows/significance_panel.h"
@@ -18,6 +17,7 @@
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

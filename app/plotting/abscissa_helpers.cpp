@@ -6,11 +6,6 @@
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 
-void AjusteBornesZero(double& Minimum, double& Maximum) {
-  if (Minimum > 0 && Minimum < 0.2 * Maximum) Minimum = 0;
-  if (Maximum < 0 && Maximum > 0.2 * Minimum) Maximum = 0;
-}
-
 void PlaceValeurAbscisse(int16_t Efface, tarvo::tk::Surface& Image, double Valeur, const std::string&,
                          double Minimum, double Maximum, int16_t Decimales) {
   try {

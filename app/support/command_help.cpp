@@ -1,143 +1,217 @@
 #include "app/support/command_help.h"
 
+#include <cctype>
+#include <vector>
+
 #include "app/support/text_helpers.h"
-#include "app/texts/english_keyword_help.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
 using namespace motcle;
 
-const std::string kObjectList = "liste de noms ou numéros d'objets";
+const std::string kListeObjets = "liste de noms ou numéros d'objets";
+const std::string kObjectList = "list of names or identification numbers";
 
+// Option words appear in the help without their access-key mark, in capitals:
+// the French help with its accented capitals, the English one letter by letter.
 std::string Word(int n) { return FormateLibelle(MotsCles[n], -1); }
+std::string Cleaned(const std::string& word) {
+  std::string out;
+  for (char c : word)
+    if (c != '&') out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
 
 struct Help {
   std::string value, description;
 };
 
-// The French row of MotsCles entry n; false for an entry without a row.
-// "¤" at the start of a description stands for "nombre de ", "#" for "sortie des ".
-bool FrenchHelp(int n, bool problem, Help& h) {
-  auto set = [&h](std::string value, std::string description) {
-    h = {std::move(value), std::move(description)};
-    return true;
-  };
-  switch (n) {
-    case kFormat:
-      return set(Word(kLibre) + "\\" + Word(kBinaire) + "\\" + Word(kDbinaire) + "\\" + Word(kSbinaire) +
-                     "; ou = un format FORTRAN;",
-                 std::string(problem ? "format de lecture des données" : "format pour les objets sauvegardés") +
-                     " (défaut: FORMAT = " + Word(kLibre) + ";)");
-    case kObjets:
-      return problem ? set("entier;", "nombre d'objets du fichier des données")
-                     : set(kObjectList + ";", "noms ou numéros des objets à sauvegarder");
-    case kAdd: return set("entier;", "nombre d'objets ajoutés par transformation");
-    case kFichier: return set("nom de fichier;", problem ? "fichier des données" : "fichier de sauvegarde");
-    case kTitre: return set("texte;", "pour identifier les sorties");
-    case kDonnees: return set("[", "pour afficher les données");
-    case kBref: return set("[", "pour ne pas afficher le dictionnaire des objets");
-    case kSujets: return set("entier;", "nombre maximum de sujets à prendre en compte");
-    case kNoms: return set("liste de noms;", "noms attribués aux objets");
-    case kAlpha: return set(kObjectList + ";", "noms ou numéros des objets de type \"textuel\"");
-    case kUtiles:
-      return set(kObjectList + ";", std::string("noms ou numéros des objets utiles pour l") +
-                                        (problem ? "'analyse" : "e plan"));
-    case kManquant: return set("liste de réels;", "valeurs numériques pour les données manquantes");
-    case kMinimum: return set("liste de réels;", "liste des valeurs numériques minimales admissibles");
-    case kMaximum: return set("liste de réels;", "liste des valeurs numériques maximales admissibles");
-    case kLabel: return set("nom ou numéro;", "désigne un objet qui ne sert qu'à identifier les sujets");
-    case kFrequence: return set("nom ou numéro;", "désigne un objet servant de facteur de répétition");
-    case kComplets: return set("[", "ne conserve que les sujets sans données manquantes");
-    case kCodes:
-      return set("(" + kObjectList + ") = liste d'entiers;", "codes numériques possibles pour les objets indiqués");
-    case kBornes: return set("(" + kObjectList + ") = liste de réels;", "bornes de classes pour les objets indiqués");
-    case kTextes:
-      return set("(" + kObjectList + ") = liste de textes;",
-                 "chaînes de caractères autorisées pour les objets indiqués");
-    case kCreer: return set("", "un paragraphe " + MotsCles[kTransformations]);
-    case kBoucle: return set("", "DO_ a=b>c:d ; ENDDO;");
-    case kIfThen: return set("", "IF ( ) THEN  ; ENDIF;");
-    case kIfThenElse: return set("", "IF ( ) THEN  ; ELSE  ; ENDIF;");
-    case kGfacteurs: return set("entier;", "¤facteurs structurant les groupes");
-    case kOccasions: return set("entier;", "nombre d'occasions");
-    case kOpoids: return set("liste de réels;", "poids associés aux occasions");
-    case kOfacteurs: return set("entier;", "¤facteurs structurant les occasions");
-    case kOnoms: return set("liste de noms;", "noms des O-facteurs (OFAC valeurs)");
-    case kOstructure:
-      return set("(nom ou numéro d'objet) = liste d'entiers;", "pour chaque O-facteur, liste de OCCA entiers");
-    case kDependantes: return set("entier;", "¤variables dépendantes");
-    case kCovariables: return set("entier;", "¤covariables");
-    case kVnoms: return set("liste de noms;", "noms des variables dépendantes et covariables");
-    case kStatistiques: return set("[", "#statistiques de base");
-    case kGsymboles: return set("liste de lettres;", "lettres symbolisant les G-facteurs");
-    case kOsymboles: return set("liste de lettres;", "lettres symbolisant les O-facteurs");
-    case kGlabels: return set("liste de textes;", "noms des groupes");
-    case kOlabels: return set("liste de textes;", "noms des occasions");
-    case kKalder: return set("nom de fichier;", "fichier pour la sauvegarde des données au format KalDER");
-    case kGmaximum: return set("entier;", "nombre maximum de groupes (défaut 500)");
-    case kFormules: return set("liste de formules de comparaisons;", "formules de comparaisons (séparées par ?)");
-    case kRabscisses: return set("liste de réels;", "valeurs utilisées en abscisse (régression polynomiale)");
-    case kPartition: return set("[", "sortie de la partition des observations et des moyennes");
-    case kDescription:
-      return set("COEFF,STAT\\GSTAT,CORREL\\GCORREL,COVAR," + MotsCles[kScp] + "; ",
-                 "ou = " + Word(kRien) + "\\" + Word(kBref) + "\\" + Word(kNormal) + "\\" + Word(kDetail) + "\\" +
-                     Word(kTout) + "; choix des statistiques descriptives");
-    case kProtocole: return set("[", "sortie du protocole dérivé");
-    case kPfichier: return set("nom de fichier;", "fichier de sauvegarde du protocole dérivé");
-    case kDiscriminante: return set("[", "analyse discriminante");
-    case kSpecifique: return set("[", "choix du modèle vis-à-vis des groupes");
-    case kAnova: return set("[;", "sortie du tableau ANOVA");
-    case kHypotheses: return set("liste de réels;", "liste de DEP+COV valeurs (pour un degré de liberté)");
-    case kFrequentiste: return set("[", "solution fréquentiste (effet négligeable/notable)");
-    case kGarantie:
-      return set("réel entre 0 et 1 (0.90 par défaut);", "garantie des énoncés fiducio-bayésiens (0 pour supprimer)");
-    case kLimites: return set("liste de réels;", "liste de DEP limites (effet négligeable/notable)");
-    case kTable: return set("[;", "sortie du tableau de la partition des observations");
-    case kPformat: return set("un format FORTRAN; (correspondant aux valeurs sauvegardées)", "défaut: ( A8 , (T9,4G15.7) )");
-    case kUnivarie: return set("[", "#procédures inférentielles univariées");
-    case kMultivarie: return set("[", "#procédures inférentielles multivariées");
-    default: return false;
-  }
-}
-
-// The rows in the order in which they are compared; the first equal keyword decides.
-constexpr int kOrder[] = {
-    kFormat, kObjets, kAdd, kFichier, kTitre, kDonnees, kBref, kSujets, kNoms, kAlpha, kUtiles,
-    kManquant, kMinimum, kMaximum, kLabel, kFrequence, kComplets, kCodes, kBornes, kTextes,
-    kCreer, kBoucle, kIfThen, kIfThenElse, kGfacteurs, kOccasions, kOpoids, kOfacteurs, kOnoms,
-    kOstructure, kDependantes, kCovariables, kVnoms, kStatistiques, kGsymboles, kOsymboles,
-    kGlabels, kOlabels, kKalder, kGmaximum, kFormules, kRabscisses, kPartition, kDescription,
-    kProtocole, kPfichier, kDiscriminante, kSpecifique, kAnova, kHypotheses, kFrequentiste,
-    kGarantie, kLimites, kTable, kPformat, kUnivarie, kMultivarie,
+struct Row {
+  int keyword;
+  Help french, english;
 };
 
-void ExpandFrenchMarker(std::string& description) {
+// The help of the keywords of MotsCles, French then English, given whether the
+// paragraph is $PROBLEM; in the order in which they are compared, the first
+// equal keyword deciding. A description's leading "¤" stands for "nombre de " /
+// "number of ", its leading "#" for "sortie des " / "to display ".
+std::vector<Row> Rows(bool problem) {
+  return {
+      {kFormat,
+       {Word(kLibre) + "\\" + Word(kBinaire) + "\\" + Word(kDbinaire) + "\\" + Word(kSbinaire) +
+            "; ou = un format FORTRAN;",
+        std::string(problem ? "format de lecture des données" : "format pour les objets sauvegardés") +
+            " (défaut: FORMAT = " + Word(kLibre) + ";)"},
+       {Cleaned(MotsCles[kLibre]) + "\\" + Cleaned(MotsCles[kBinaire]) + "\\" + Cleaned(MotsCles[kDbinaire]) + "\\" +
+            Cleaned(MotsCles[kSbinaire]) + "; or = a FORTRAN format;",
+        std::string(problem ? "input format of data" : "format for saved objects") +
+            " (default: FORMAT = " + Cleaned(MotsCles[kLibre]) + ";)"}},
+      {kObjets,
+       {problem ? "entier;" : kListeObjets + ";",
+        problem ? "nombre d'objets du fichier des données" : "noms ou numéros des objets à sauvegarder"},
+       {problem ? "whole number;" : kObjectList + ";",
+        problem ? "number of objects in the data file" : "names or identification numbers of the objects to be saved"}},
+      {kAdd,
+       {"entier;", "nombre d'objets ajoutés par transformation"},
+       {"whole number;", "¤objects added by transformation"}},
+      {kFichier,
+       {"nom de fichier;", problem ? "fichier des données" : "fichier de sauvegarde"},
+       {"file name;", problem ? "data file" : "save file"}},
+      {kTitre, {"texte;", "pour identifier les sorties"}, {"text;", "to identify outputs"}},
+      {kDonnees, {"[", "pour afficher les données"}, {"[", "#data"}},
+      {kBref,
+       {"[", "pour ne pas afficher le dictionnaire des objets"},
+       {"[", "to do not display the dictionary of objects used"}},
+      {kSujets,
+       {"entier;", "nombre maximum de sujets à prendre en compte"},
+       {"whole number;", "maximum number of subjects to take into account"}},
+      {kNoms, {"liste de noms;", "noms attribués aux objets"}, {"list of names;", "names given to the objects"}},
+      {kAlpha,
+       {kListeObjets + ";", "noms ou numéros des objets de type \"textuel\""},
+       {kObjectList + ";", "names or identification numbers of \"textual\" objects"}},
+      {kUtiles,
+       {kListeObjets + ";",
+        std::string("noms ou numéros des objets utiles pour l") + (problem ? "'analyse" : "e plan")},
+       {kObjectList + ";", std::string("names or identification numbers of the objects used for the ") +
+                               (problem ? "analysis" : "design")}},
+      {kManquant,
+       {"liste de réels;", "valeurs numériques pour les données manquantes"},
+       {"list of reals;", "real values for missing data"}},
+      {kMinimum,
+       {"liste de réels;", "liste des valeurs numériques minimales admissibles"},
+       {"list of reals;", "list of minimum acceptable values"}},
+      {kMaximum,
+       {"liste de réels;", "liste des valeurs numériques maximales admissibles"},
+       {"list of reals;", "list of maximum acceptable values"}},
+      {kLabel,
+       {"nom ou numéro;", "désigne un objet qui ne sert qu'à identifier les sujets"},
+       {"name or identification number;", "to design an object used only to identify the subjects"}},
+      {kFrequence,
+       {"nom ou numéro;", "désigne un objet servant de facteur de répétition"},
+       {"name or identification number;", "to design an object used as counting factor"}},
+      {kComplets,
+       {"[", "ne conserve que les sujets sans données manquantes"},
+       {"[", "to keep only subjects without missing data"}},
+      {kCodes,
+       {"(" + kListeObjets + ") = liste d'entiers;", "codes numériques possibles pour les objets indiqués"},
+       {"(" + kObjectList + ") = list of whole numbers;", "numerical codes authorized for the named objects"}},
+      {kBornes,
+       {"(" + kListeObjets + ") = liste de réels;", "bornes de classes pour les objets indiqués"},
+       {"(" + kObjectList + ") = list of reals;", "bounds of subsets for the named objects"}},
+      {kTextes,
+       {"(" + kListeObjets + ") = liste de textes;", "chaînes de caractères autorisées pour les objets indiqués"},
+       {"(" + kObjectList + ") = list of texts;", "strings of characters authorized for the named objects"}},
+      {kCreer, {"", "un paragraphe " + MotsCles[kTransformations]}, {"", "a paragraph " + MotsCles[kTransformations]}},
+      {kBoucle, {"", "DO_ a=b>c:d ; ENDDO;"}, {"", "DO_ a=b>c:d ; ENDO;"}},
+      {kIfThen, {"", "IF ( ) THEN  ; ENDIF;"}, {"", "IF ( ) THEN  ; ENDIF;"}},
+      {kIfThenElse, {"", "IF ( ) THEN  ; ELSE  ; ENDIF;"}, {"", "IF ( ) THEN  ; ELSE  ; ENDIF;"}},
+      {kGfacteurs, {"entier;", "¤facteurs structurant les groupes"}, {"whole number;", "¤factors structuring groups"}},
+      {kOccasions, {"entier;", "nombre d'occasions"}, {"whole number;", "¤occasions"}},
+      {kOpoids,
+       {"liste de réels;", "poids associés aux occasions"},
+       {"list of reals;", "weights associated with occasions"}},
+      {kOfacteurs,
+       {"entier;", "¤facteurs structurant les occasions"},
+       {"whole number;", "¤factors structuring occasions"}},
+      {kOnoms,
+       {"liste de noms;", "noms des O-facteurs (OFAC valeurs)"},
+       {"list of names;", "names of the O-factors (OFAC values)"}},
+      {kOstructure,
+       {"(nom ou numéro d'objet) = liste d'entiers;", "pour chaque O-facteur, liste de OCCA entiers"},
+       {"(name or identification number) = list of whole numbers;", "for each O-factor, list of OCCA whole numbers"}},
+      {kDependantes, {"entier;", "¤variables dépendantes"}, {"whole number;", "¤dependent variables"}},
+      {kCovariables, {"entier;", "¤covariables"}, {"whole number;", "¤covariables"}},
+      {kVnoms,
+       {"liste de noms;", "noms des variables dépendantes et covariables"},
+       {"list of names;", "names of the dependent variables and covariables"}},
+      {kStatistiques, {"[", "#statistiques de base"}, {"[", "output of basic statistics"}},
+      {kGsymboles,
+       {"liste de lettres;", "lettres symbolisant les G-facteurs"},
+       {"list of letters;", "letters symbolizing the G-factors"}},
+      {kOsymboles,
+       {"liste de lettres;", "lettres symbolisant les O-facteurs"},
+       {"list of letters;", "letters symbolizing the O-factors"}},
+      {kGlabels, {"liste de textes;", "noms des groupes"}, {"list of texts;", "names of the groups"}},
+      {kOlabels, {"liste de textes;", "noms des occasions"}, {"list of texts;", "names of the occasions"}},
+      {kKalder,
+       {"nom de fichier;", "fichier pour la sauvegarde des données au format KalDER"},
+       {"file name;", "save file for data at the KalDER format"}},
+      {kGmaximum,
+       {"entier;", "nombre maximum de groupes (défaut 500)"},
+       {"whole number;", "maximum number of groups (default 500)"}},
+      {kFormules,
+       {"liste de formules de comparaisons;", "formules de comparaisons (séparées par ?)"},
+       {"list of comparison formulas;", "comparisons formulas (separated by ?)"}},
+      {kRabscisses,
+       {"liste de réels;", "valeurs utilisées en abscisse (régression polynomiale)"},
+       {"list of reals;", "values used for X-axis (polynomial regression)"}},
+      {kPartition,
+       {"[", "sortie de la partition des observations et des moyennes"},
+       {"[", "#the partition of the observations and the means"}},
+      {kDescription,
+       {"COEFF,STAT\\GSTAT,CORREL\\GCORREL,COVAR," + MotsCles[kScp] + "; ",
+        "ou = " + Word(kRien) + "\\" + Word(kBref) + "\\" + Word(kNormal) + "\\" + Word(kDetail) + "\\" + Word(kTout) +
+            "; choix des statistiques descriptives"},
+       {"COEFF,STAT\\GSTAT,CORREL\\GCORREL,COVAR," + Cleaned(MotsCles[kScp]) + "; ",
+        "or = " + Cleaned(MotsCles[kRien]) + "\\" + Cleaned(MotsCles[kBref]) + "\\" + Cleaned(MotsCles[kNormal]) +
+            "\\" + Cleaned(MotsCles[kDetail]) + "\\" + Cleaned(MotsCles[kTout]) +
+            "; to select the descriptive statistics"}},
+      {kProtocole, {"[", "sortie du protocole dérivé"}, {"[", "#the derived protocol"}},
+      {kPfichier,
+       {"nom de fichier;", "fichier de sauvegarde du protocole dérivé"},
+       {"file name;", "save file for the derived protocol"}},
+      {kDiscriminante, {"[", "analyse discriminante"}, {"[", "discriminant analysis"}},
+      {kSpecifique,
+       {"[", "choix du modèle vis-à-vis des groupes"},
+       {"[", "to select the model with respect to groups"}},
+      {kAnova, {"[;", "sortie du tableau ANOVA"}, {"[;", "#the ANOVA table"}},
+      {kHypotheses,
+       {"liste de réels;", "liste de DEP+COV valeurs (pour un degré de liberté)"},
+       {"list of reals;", "list of DEP+COV values (for one degree of freedom)"}},
+      {kFrequentiste,
+       {"[", "solution fréquentiste (effet négligeable/notable)"},
+       {"[", "frequentist solution (negligible/notable effect)"}},
+      {kGarantie,
+       {"réel entre 0 et 1 (0.90 par défaut);", "garantie des énoncés fiducio-bayésiens (0 pour supprimer)"},
+       {"real between 0 and 1 (0.90 by default);", "guarantee for fiducial Bayesian statements (0 to remove)"}},
+      {kLimites,
+       {"liste de réels;", "liste de DEP limites (effet négligeable/notable)"},
+       {"list of reals;", "list of DEP limits (negligible/notable effect)"}},
+      {kTable,
+       {"[;", "sortie du tableau de la partition des observations"},
+       {"[;", "#the table of the partition of the observations"}},
+      {kPformat,
+       {"un format FORTRAN; (correspondant aux valeurs sauvegardées)", "défaut: ( A8 , (T9,4G15.7) )"},
+       {"a FORTRAN format; (corresponding to saved values)", "default: ( A8 , (T9,4G15.7) )"}},
+      {kUnivarie, {"[", "#procédures inférentielles univariées"}, {"[", "#the univariate inferential procedures"}},
+      {kMultivarie,
+       {"[", "#procédures inférentielles multivariées"},
+       {"[", "#the multivariate inferential procedures"}},
+  };
+}
+
+void ExpandMarker(std::string& description, bool french) {
   const std::string count = "¤", output = "#";
   if (description.starts_with(count))
-    description.replace(0, count.size(), "nombre de ");
+    description.replace(0, count.size(), french ? "nombre de " : "number of ");
   else if (description.starts_with(output))
-    description.replace(0, output.size(), "sortie des ");
+    description.replace(0, output.size(), french ? "sortie des " : "to display ");
 }
 
 }  // namespace
 
 std::string LigneAideCommande(const std::string& keyword, const std::string& paragraph, int16_t mode) {
+  const bool french = Langue == 0;
   std::string value, description;
-  if (Langue != 0) {
-    DecritCommandeAnglais(keyword, paragraph, mode, value, description);
-  } else {
-    const bool problem = paragraph == MotsCles[kProbleme];
-    for (int n : kOrder) {
-      if (keyword != MotsCles[n]) continue;
-      Help help;
-      FrenchHelp(n, problem, help);
-      value = help.value;
-      description = help.description;
-      ExpandFrenchMarker(description);
-      break;
-    }
+  for (const Row& row : Rows(paragraph == MotsCles[kProbleme])) {
+    if (keyword != MotsCles[row.keyword]) continue;
+    const Help& help = french ? row.french : row.english;
+    value = help.value;
+    description = help.description;
+    break;
   }
+  ExpandMarker(description, french);
   std::string syntax;
   if (value.starts_with("["))
     syntax = "[NO] " + keyword + ";";

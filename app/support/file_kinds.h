@@ -1,12 +1,11 @@
 // The default extension of every file kind, a few help-context numbers, and the
-// menu helpers that the main window calls at start-up.
+// curve-file menu entry that the main window shows at start-up.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "app/distributions/family_names.h"
 
 // File kind k (-1 to 18) at position k + 1, as the remembered folders and files.
 extern std::array<std::string, 20> ExtensionGenre;
@@ -27,13 +26,3 @@ extern std::string FichierCourbes;
 void InitialiseTablesFichiers();
 // Shows FichierCourbes in the main window's file menu when it is not empty.
 void AfficheFichierCourbes();
-
-// Captions a family heading of the Distributions menu: the family's name and "...".
-template <class Item>
-  requires DistributionMenuItem<Item> && requires(const Item& i) {
-    { i.Caption() } -> std::convertible_to<std::string>;
-  }
-void IntituleMenuFamille(Item& item, const std::string& code) {
-  IntituleMenuDistribution(item, code);
-  item.SetCaption(std::string(item.Caption()) + "...");
-}

@@ -91,3 +91,8 @@ int32_t CalculeRangClasse(double x, double width) {
   const int32_t b = vb::CLng(q);
   return std::fabs(q - b) < 1e-12 ? b - 1 : b;
 }
+
+void AjusteBornesZero(double& Minimum, double& Maximum) {
+  if (Minimum > 0 && Minimum < 0.2 * Maximum) Minimum = 0;
+  if (Maximum < 0 && Maximum > 0.2 * Minimum) Maximum = 0;
+}

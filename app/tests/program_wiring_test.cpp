@@ -6,14 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "app/commands/windows/data_file_reading.h"
+#include "app/commands/windows/engine_bridge.h"
 #include "app/coverage/windows/faustel.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
-#include "app/commands/windows/data_file_reading.h"
-#include "app/commands/windows/engine_bridge.h"
-#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/dose_simulations.h"
-#include "app/distributions/elemfn_library.h"
 #include "app/explorer/confidence_band_table.h"
 #include "app/explorer/spacing_search.h"
 #include "app/explorer/spacing_test_texts.h"
@@ -58,8 +56,6 @@ TEST_F(ProgramWiring, EveryHookIsFilled) {
       {"FenetresSupport.showBusyPointer", FenetresSupport.showBusyPointer != nullptr},
       {"FenetresSupport.showNumberedMessage", FenetresSupport.showNumberedMessage != nullptr},
       {"FenetresSupport.askConfirmation", FenetresSupport.askConfirmation != nullptr},
-      {"FenetresCalculDistributions.showPlainMessage", FenetresCalculDistributions.showPlainMessage != nullptr},
-      {"FenetresCalculDistributions.showNumberedMessage", FenetresCalculDistributions.showNumberedMessage != nullptr},
       {"FenetresPrincipales.Calc", FenetresPrincipales.Calc != nullptr},
       {"FenetresPrincipales.ListeGene", FenetresPrincipales.ListeGene != nullptr},
       {"FenetresPrincipales.Internet", FenetresPrincipales.Internet != nullptr},
@@ -88,7 +84,6 @@ TEST_F(ProgramWiring, EveryHookIsFilled) {
       {"ResultatsEspacement", ResultatsEspacement != nullptr},
       {"MessageRechercheEspacement", MessageRechercheEspacement != nullptr},
       {"RemplitSortieSimple", RemplitSortieSimple != nullptr},
-      {"SignaleBibliothequeManquante", SignaleBibliothequeManquante != nullptr},
       {"DateCourteSorties", bool(DateCourteSorties)},
   };
   for (const auto& h : hooks) EXPECT_TRUE(h.filled) << h.name;

@@ -74,7 +74,7 @@ TEST(ExampleData, QuotedLinesAndLayouts) {
   EXPECT_EQ(four[0], "1 14 08 11 30 26 27 26 28 50 42");
   EXPECT_EQ(four[1], "  10 05 10 18 15 22 20 25 36 32");
 
-  // Groups and cells by line: the codes of each text where the Part gives them.
+  // Groups and cells by line: the codes of each text that has them.
   auto codes = [](int k, int first, int second) {
     std::vector<std::string> out;
     for (const std::string& line : Lines(TexteExemple(k))) {

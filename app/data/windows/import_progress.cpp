@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/distributions/sampling_run.h"
-#include "app/distributions/windows/sampling_progress_window.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 
 namespace tk = tarvo::tk;
 

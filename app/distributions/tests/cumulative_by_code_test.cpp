@@ -152,7 +152,7 @@ TEST_F(CumulativeByCode, EdgeRows) {
        1, 0},
       {"BMp below its support", [](Appel& f) { f = Composante("BMp", 2, 3); return f(-0.5); }, 0, 0},
       {"BNMp above its support", [](Appel& f) { f = Composante("BNMp", 2, 3); return f(1.5); }, 1, 0},
-      // Mended: the Part's absolute value turned the failure -1 of "R" into 1.
+      // Mended: taking the absolute value turned the failure -1 of "R" into 1.
       {"R with nu1 = 0", [](Appel& f) { f = Composante("R", 0, 0, 10, 0, 0.3); return f(0.2); }, 0, -1},
       // Settled: P(V >= 2) for V ~ Bin(4, 0.3), 1 - 0.7^4 - 4·0.3·0.7^3.
       {"1B d < 0",

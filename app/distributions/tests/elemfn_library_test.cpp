@@ -5,24 +5,26 @@
 
 #include "app/distributions/beta_distribution.h"
 #include "app/platform/runtime/library_loader.h"
+#include "app/support/window_hooks.h"
 
 namespace {
 
 // Runs in a process of its own (each test case is its own CTest test), so the
 // library is first looked for in an empty folder.
 TEST(ElemfnLibrary, MissingLibraryIsReportedNotFatal) {
-  char pattern[] = "/tmp/tarvo_nolib_XXXXXX";
-  std::string empty = mkdtemp(pattern);
+  std::string pattern = ::testing::TempDir() + "tarvo_nolib_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  std::string empty = pattern;
   SetElemfnFolder(empty);
   static std::string reported;
-  SignaleBibliothequeManquante = [](const std::string& message) { reported = message; };
+  FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
   EXPECT_THROW(AppelleElemfn(1, 0, 0.5, 1, 1), tarvo::LibraryError);
   EXPECT_NE(reported.find(empty + "/libelemfn.so"), std::string::npos);
 
   int16_t err = 0;
   EXPECT_EQ(RepartitionBeta(0.5, 1, 1, err), -1.0);
   EXPECT_EQ(err, -1);
-  SignaleBibliothequeManquante = nullptr;
+  FenetresSupport.showPlainMessage = nullptr;
   rmdir(empty.c_str());
 }
 

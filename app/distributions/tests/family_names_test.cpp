@@ -228,6 +228,7 @@ TEST(FamilyNames, EveryCodeHasACaption) {
 struct MenuItem {
   std::string name, tag, caption;
   const std::string& Name() const { return name; }
+  const std::string& Caption() const { return caption; }
   void SetTag(const std::string& t) { tag = t; }
   void SetCaption(const std::string& c) { caption = c; }
 };
@@ -246,6 +247,19 @@ TEST(FamilyNames, MenuItemTags) {
   IntituleMenuDistribution(twelve, "kh2");
   EXPECT_EQ(twelve.tag, "kh2-12");
   EXPECT_EQ(twelve.caption, "Khi-deux - Standard");
+}
+
+TEST(FamilyNames, FamilyHeadingCaption) {
+  MenuItem heading{"MenuD", "", ""};
+  Langue = 0;
+  IntituleMenuFamille(heading, "Bet");
+  EXPECT_EQ(heading.caption, "Bêta...");
+  EXPECT_EQ(heading.tag, "Bet");
+  Langue = 1;
+  IntituleMenuFamille(heading, "Bet");
+  EXPECT_EQ(heading.caption, "Beta...");
+  IntituleMenuFamille(heading, "Burr");
+  EXPECT_EQ(heading.caption, "Burr...");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_hooks.h"
 #include "app/distributions/jbeta_density.h"
+#include "app/support/window_hooks.h"
 #include "built_libraries.h"
 
 namespace {
@@ -83,14 +84,14 @@ struct Messages {
   Messages() {
     numerotes.clear();
     simples.clear();
-    FenetresCalculDistributions.showNumberedMessage = [](int m, int t, const std::string&, const std::string&) {
+    FenetresSupport.showNumberedMessage = [](int16_t m, int16_t t, const std::string&, const std::string&) {
       numerotes.emplace_back(m, t);
     };
-    FenetresCalculDistributions.showPlainMessage = [](const std::string& s) { simples.push_back(s); };
+    FenetresSupport.showPlainMessage = [](const std::string& s) { simples.push_back(s); };
   }
   ~Messages() {
-    FenetresCalculDistributions.showNumberedMessage = nullptr;
-    FenetresCalculDistributions.showPlainMessage = nullptr;
+    FenetresSupport.showNumberedMessage = nullptr;
+    FenetresSupport.showPlainMessage = nullptr;
   }
 };
 

@@ -11,6 +11,7 @@
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/poiscalc_library.h"
 #include "app/distributions/sfcore_library.h"
+#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::vector<std::string> Lignes(const std::string& text) {
 }
 
 int messages = 0;
-void Compte(int message, int title, const std::string&, const std::string&) {
+void Compte(int16_t message, int16_t title, const std::string&, const std::string&) {
   EXPECT_EQ(message, 2);
   EXPECT_EQ(title, 2);
   ++messages;
@@ -41,12 +42,12 @@ class PoissonCoverage : public ::testing::Test {
     SetElemfnFolder(TARVO_BIN_DIR);
     SetSfcoreFolder(TARVO_BIN_DIR);
     SetPoiscalcFolder(TARVO_BIN_DIR);
-    precedent_ = FenetresCalculDistributions.showNumberedMessage;
-    FenetresCalculDistributions.showNumberedMessage = Compte;
+    precedent_ = FenetresSupport.showNumberedMessage;
+    FenetresSupport.showNumberedMessage = Compte;
     messages = 0;
   }
-  void TearDown() override { FenetresCalculDistributions.showNumberedMessage = precedent_; }
-  void (*precedent_)(int, int, const std::string&, const std::string&) = nullptr;
+  void TearDown() override { FenetresSupport.showNumberedMessage = precedent_; }
+  void (*precedent_)(int16_t, int16_t, const std::string&, const std::string&) = nullptr;
 };
 
 TEST_F(PoissonCoverage, RatioReportOfAGroupWithoutEvents) {

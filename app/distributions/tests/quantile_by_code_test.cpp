@@ -169,8 +169,8 @@ TEST_F(QuantileByCode, EdgeRows) {
   Quantile inverse;
   inverse.transfo = "X=1/V";
   EXPECT_NEAR(inverse.Q(0.5 + 1 - 0.975), 1 / kZ975, 1e-7);
-  // Mended: the stages of the Part stepped by (10·h)^k, which shrinks for
-  // h < 0.1; this search needs the growing step.
+  // Mended: stages stepped by (10·h)^k shrink for h < 0.1; this search
+  // needs the growing step.
   Quantile t = De("tg", 0, 1.5);
   t.p6[1] = 0.01;
   EXPECT_NEAR(t.Q(0.001), -52.17443, 1e-5);

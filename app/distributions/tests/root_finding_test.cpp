@@ -8,6 +8,7 @@
 
 #include "app/distributions/distribution_hooks.h"
 #include "app/distributions/noncentral_distributions.h"
+#include "app/support/window_hooks.h"
 #include "built_libraries.h"
 
 namespace {
@@ -18,9 +19,9 @@ class RacineBrentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Shown.clear();
-    FenetresCalculDistributions.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
+    FenetresSupport.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
   }
-  void TearDown() override { FenetresCalculDistributions.showPlainMessage = nullptr; }
+  void TearDown() override { FenetresSupport.showPlainMessage = nullptr; }
 };
 
 TEST_F(RacineBrentTest, SquareRootOfTwoWithinItsStoppingRule) {

@@ -8,6 +8,7 @@
 #include "app/distributions/library_calls.h"
 #include "app/distributions/special_functions.h"
 #include "app/platform/runtime/library_loader.h"
+#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -16,11 +17,12 @@ namespace {
 TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   for (int32_t code : {7, 8, 9, 11})
     if (NombreAppels(BibliothequeNumerique::Sfcore, code) > 0) GTEST_SKIP() << "libsfcore.so already loaded";
-  char pattern[] = "/tmp/tarvo_nosf_XXXXXX";
-  const std::string empty = mkdtemp(pattern);
+  std::string pattern = ::testing::TempDir() + "tarvo_nosf_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::string empty = pattern;
   SetSfcoreFolder(empty);
   static std::string reported;
-  SignaleBibliothequeManquante = [](const std::string& message) { reported = message; };
+  FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
   EXPECT_THROW(LnGamma(2.5), tarvo::LibraryError);
   EXPECT_NE(reported.find(empty + "/libsfcore.so"), std::string::npos);
   EXPECT_EQ(NombreAppels(BibliothequeNumerique::Sfcore, 7), 0);  // only calls made are counted
@@ -31,7 +33,7 @@ TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   err = 0;
   EXPECT_EQ(Hypergeometrique2F1(1, 1, 2, 0.5, err), 0.0);
   EXPECT_EQ(err, -1);
-  SignaleBibliothequeManquante = nullptr;
+  FenetresSupport.showPlainMessage = nullptr;
   rmdir(empty.c_str());
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/distributions/distribution_hooks.h"
+#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ class IntegreSimpsonTableauTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Shown.clear();
-    FenetresCalculDistributions.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
+    FenetresSupport.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
   }
-  void TearDown() override { FenetresCalculDistributions.showPlainMessage = nullptr; }
+  void TearDown() override { FenetresSupport.showPlainMessage = nullptr; }
 };
 
 // y(1 .. n + 1) of f at a, a + h, ..., b; element 0 unused.
@@ -52,7 +53,7 @@ TEST_F(IntegreSimpsonTableauTest, FaultsShowTiltAndGiveZero) {
 }
 
 TEST_F(IntegreSimpsonTableauTest, NoWindowNoMessage) {
-  FenetresCalculDistributions.showPlainMessage = nullptr;
+  FenetresSupport.showPlainMessage = nullptr;
   EXPECT_EQ(IntegreSimpsonTableau(0, 1, 0, {0, 1}), 0.0);
 }
 

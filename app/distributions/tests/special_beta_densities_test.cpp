@@ -7,6 +7,7 @@
 
 #include "app/distributions/distribution_hooks.h"
 #include "app/distributions/simpson_rule.h"
+#include "app/support/window_hooks.h"
 #include "built_libraries.h"
 
 namespace {
@@ -56,13 +57,13 @@ TEST(SpecialBetaDensities, AgainstTheGroupsSumsWrittenOut) {
   EXPECT_EQ(err, -1);
   // A failure shows in the flag, with no box: the routine runs once per plotted point.
   static int boxes = 0;
-  const auto saved = FenetresCalculDistributions.showPlainMessage;
-  FenetresCalculDistributions.showPlainMessage = [](const std::string&) { ++boxes; };
+  const auto saved = FenetresSupport.showPlainMessage;
+  FenetresSupport.showPlainMessage = [](const std::string&) { ++boxes; };
   err = 0;
   DensiteBetaSpeciale(std::nan(""), err);
   EXPECT_EQ(err, -1);
   EXPECT_EQ(boxes, 0);
-  FenetresCalculDistributions.showPlainMessage = saved;
+  FenetresSupport.showPlainMessage = saved;
 }
 
 TEST(SpecialBetaDensities, SecondFormAgainstItsGridWrittenOut) {

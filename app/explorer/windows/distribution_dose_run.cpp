@@ -8,7 +8,6 @@
 
 #include "app/distributions/curve_points.h"
 #include "app/distributions/dose_simulations.h"
-#include "app/distributions/windows/sampling_progress_window.h"
 #include "app/explorer/dose_histogram.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"
@@ -16,9 +15,10 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
-#include "app/plotting/curve_plotter.h"
-#include "app/support/windows/main_window_seams.h"
 #include "app/plotting/abscissa_helpers.h"
+#include "app/plotting/curve_plotter.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
+#include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
 

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/special/casella_limits.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/casella_bindings.h"
-#include "app/support/casella_limits.h"
 #include "app/texts/interface_words.h"
 
 // Marked values, so that a limit the catalogue leaves unwritten shows.

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/support/number_display.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 // Reference values: R 4.2 from the presets' sizes, means and standard

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/support/number_display.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace {

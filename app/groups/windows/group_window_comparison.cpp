@@ -1,13 +1,13 @@
 // The comparison shown in the results frame, "o&K" and the hand-over of the
 // comparison to the means window, and the enlarged lists.
 #include "app/groups/windows/group_window.h"
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/means/windows/significance_panel.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/mainwindow/captions.h"
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/dialogs.h"
-#include "app/platform/runtime/paths.h"
+#include "app/texts/effect_words.h"
 
 namespace tk = tarvo::tk;
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace {

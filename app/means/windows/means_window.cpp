@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_contracts.h"
@@ -16,6 +15,7 @@
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/mainwindow/help_access.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_tables.h"
 #include "app/means/curve_ranges.h"
 #include "app/means/final_distribution.h"
 #include "app/means/windows/curve_title.h"
-#include "app/output/output_seams.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -147,7 +147,7 @@ class Quilvar : public tarvo::tk::Form,
   void MiseAJourEchelleTest();
   void MiseAJourTest(int16_t Index);
 
-  // Handlers run by the layout; the later issues give them their bodies.
+  // Handlers that the layout binds to the controls.
   void CaseInitiale_Click();
   void CaseDonnees_Click();
   void CasePredictive_Click();

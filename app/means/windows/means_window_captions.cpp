@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/means/windows/means_window.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace {

@@ -9,13 +9,13 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/distributions/windows/distribution_curves.h"
-#include "app/distributions/windows/sample_plot.h"
 #include "app/means/effect_notation.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/sample_plot/distribution_curves.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"

@@ -2,13 +2,13 @@
 // the link between the scale and the test statistic in the effect-and-scale modes.
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/means/data_conversions.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 
 namespace tk = tarvo::tk;
 

@@ -3,7 +3,6 @@
 // descriptors handed to the plotter.
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/means/data_conversions.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
@@ -13,6 +12,7 @@
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -1,13 +1,13 @@
 // The layout by mode and design, and the design inputs that lay the window out.
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

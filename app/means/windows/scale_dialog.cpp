@@ -1,7 +1,6 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/means/windows/scale_dialog.h"
 
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
@@ -12,6 +11,7 @@
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/means/significance_test.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
@@ -13,6 +12,7 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/typeset_label.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "app/distributions/curve_points.h"
-#include "app/distributions/windows/distribution_curves.h"
-#include "app/distributions/windows/sample_plot.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/runtime/number_text.h"
@@ -13,6 +11,8 @@
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/plotting/plot_window_rules.h"
+#include "app/plotting/sample_plot/distribution_curves.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/plotting/windows/plot_window.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"

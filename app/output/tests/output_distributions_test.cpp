@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/mainwindow/window_contracts.h"
 #include "app/output/output_window.h"
 #include "app/output/tests/output_fixture.h"
 #include "app/platform/toolkit/keys.h"

@@ -6,14 +6,14 @@
 #include <QTableView>
 #include <QTimer>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
-#include "app/platform/toolkit/application.h"
 #include "app/mainwindow/start_dialog.h"
 #include "app/output/output_window.h"
 #include "app/output/tests/grid_fixture.h"
 #include "app/output/tests/output_fixture.h"
+#include "app/platform/toolkit/application.h"
+#include "app/texts/effect_words.h"
 
 using namespace sortie_test;
 using namespace grille_test;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/planning/group_sizes.h"
-#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -16,6 +15,7 @@
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -1,8 +1,8 @@
 // The sample-size window's texts in the interface language and its list of
 // comparison types.
-#include "app/mainwindow/effect_words.h"
 #include "app/planning/windows/varnoud.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace {

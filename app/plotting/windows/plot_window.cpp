@@ -733,6 +733,6 @@ void Densite::PrepareFermeture() {
 void Densite::Fermer_Click() {
   PrepareFermeture();
   EtapeSansErreur([] { DechargeFeuille(FeuilleEtiquettes()); });
-  // The print options dialog unloads itself with its own issue's window.
+  // The print options dialog is not unloaded here: it unloads itself when it closes.
   DechargeFeuille(*this);
 }

@@ -101,7 +101,8 @@ void Dosterk::CaseDonnees_Click() {
 }
 
 void Dosterk::BoutonI_Click(int b) {
-  // The prior written by button b under the current model; "" repeats as the Part says.
+  // The prior that button b writes into the four boxes under the current model
+  // (0 to 2); button 2 has none.
   static const char* const kPriors[7][3][4] = {
       {},
       {{"0", "0", "0", "0"}, {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/distributions/plotting_range.h"
-#include "app/distributions/windows/sample_plot.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/abscissa_helpers.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 #include "app/sampling/parent_curves.h"
 #include "app/sampling/windows/bormane.h"
 #include "app/support/number_display.h"

@@ -3,7 +3,6 @@
 // what one or two parents change in the statistic options.
 #include <cmath>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/keys.h"
@@ -12,6 +11,7 @@
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

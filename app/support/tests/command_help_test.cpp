@@ -66,4 +66,56 @@ TEST_F(CommandHelp, EnglishLines) {
   EXPECT_EQ(DecritCommande("FILE", "$SAVE", 1), "FILE = file name" + click);
 }
 
+// The same keywords in both languages: each line as the help shows it, its
+// keyword (or "créer"/"create" in $TRANSFORMATIONS) written in front.
+TEST_F(CommandHelp, BothLanguagesSideBySide) {
+  using namespace motcle;
+  const struct {
+    int keyword;
+    int paragraph;  // -1: none of the tested paragraphs
+    bool flag;      // the line starts "[NO] "
+    const char *french, *english;
+  } cases[] = {
+      {kAdd, -1, false, " = entier : nombre d'objets ajoutés par transformation",
+       " = whole number : number of objects added by transformation"},
+      {kDonnees, kProbleme, true, " : pour afficher les données", " : to display data"},
+      {kFichier, kProbleme, false, " = nom de fichier : fichier des données", " = file name : data file"},
+      {kFichier, -1, false, " = nom de fichier : fichier de sauvegarde", " = file name : save file"},
+      {kObjets, kProbleme, false, " = entier : nombre d'objets du fichier des données",
+       " = whole number : number of objects in the data file"},
+      {kCodes, -1, false,
+       "(liste de noms ou numéros d'objets) = liste d'entiers : codes numériques possibles pour les objets indiqués",
+       "(list of names or identification numbers) = list of whole numbers : numerical codes authorized for the "
+       "named objects"},
+      {kGfacteurs, -1, false, " = entier : nombre de facteurs structurant les groupes",
+       " = whole number : number of factors structuring groups"},
+      {kAnova, -1, true, " : sortie du tableau ANOVA", " : to display the ANOVA table"},
+      {kPformat, -1, false, " = un format FORTRAN (correspondant aux valeurs sauvegardées) : défaut: ( A8 , (T9,4G15.7) )",
+       " = a FORTRAN format (corresponding to saved values) : default: ( A8 , (T9,4G15.7) )"},
+      {kIfThen, kTransformations, false, " : IF ( ) THEN  ; ENDIF;", " : IF ( ) THEN  ; ENDIF;"},
+      {kMultivarie, -1, true, " : sortie des procédures inférentielles multivariées",
+       " : to display the multivariate inferential procedures"},
+  };
+  for (int16_t language : {0, 1}) {
+    Language(language);
+    for (const auto& c : cases) {
+      const std::string keyword = MotsCles[c.keyword];
+      const std::string paragraph = c.paragraph < 0 ? "" : MotsCles[c.paragraph];
+      const std::string front = c.paragraph == kTransformations ? MotsCles[kCreer] : keyword;
+      EXPECT_EQ(LigneAideCommande(keyword, paragraph, 0),
+                (c.flag ? "[NO] " : "") + front + (language == 0 ? c.french : c.english))
+          << keyword;
+    }
+  }
+}
+
+// The English help reads the keywords of the set in use, the French ones too.
+TEST_F(CommandHelp, EnglishHelpOfTheFrenchKeywordSet) {
+  Langue = 1;
+  LangueMotsCles = 0;
+  InitialiseMotsCles();
+  EXPECT_EQ(LigneAideCommande("FICHIER", "$PROBLEME", 0), "FICHIER = file name : data file");
+  EXPECT_EQ(LigneAideCommande("FILE", "$PROBLEME", 0), "FILE =  : ");
+}
+
 }  // namespace

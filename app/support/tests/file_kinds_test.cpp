@@ -25,8 +25,9 @@ TEST(FileKinds, ExtensionsByKind) {
 }
 
 TEST(FileKinds, TemporaryCurveFileDeletedInWorkingFolderOnly) {
-  char pattern[] = "/tmp/tarvo_kinds_XXXXXX";
-  std::string root = mkdtemp(pattern);
+  std::string pattern = ::testing::TempDir() + "tarvo_kinds_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  std::string root = pattern;
   setenv("TARVO_WORKDIR", (root + "/work").c_str(), 1);
   auto before = std::filesystem::current_path();
   std::filesystem::current_path(root);
@@ -56,27 +57,6 @@ TEST(FileKinds, CurveFileMenuItem) {
   AfficheFichierCourbes();
   EXPECT_EQ(shownCaption, "/home/u/courbes.dis");
   FenetresSupport.showCurveFileMenuItem = nullptr;
-}
-
-struct MenuItem {
-  std::string name, tag, caption;
-  const std::string& Name() const { return name; }
-  const std::string& Caption() const { return caption; }
-  void SetTag(const std::string& t) { tag = t; }
-  void SetCaption(const std::string& c) { caption = c; }
-};
-
-TEST(FileKinds, FamilyHeadingCaption) {
-  MenuItem heading{"MenuD", "", ""};
-  Langue = 0;
-  IntituleMenuFamille(heading, "Bet");
-  EXPECT_EQ(heading.caption, "Bêta...");
-  EXPECT_EQ(heading.tag, "Bet");
-  Langue = 1;
-  IntituleMenuFamille(heading, "Bet");
-  EXPECT_EQ(heading.caption, "Beta...");
-  IntituleMenuFamille(heading, "Burr");
-  EXPECT_EQ(heading.caption, "Burr...");
 }
 
 }  // namespace

@@ -56,8 +56,9 @@ TEST(PathPieces, TrailingSeparators) {
 class FileOperations : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarvo_fileops_XXXXXX";
-    folder_ = mkdtemp(pattern);
+    std::string pattern = ::testing::TempDir() + "tarvo_fileops_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
     InitialiseMotsDefaut();
   }
   void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -2,8 +2,6 @@
 
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
-#include "app/distributions/distribution_hooks.h"
-#include "app/distributions/elemfn_library.h"
 #include "app/support/window_hooks.h"
 #include "app/support/windows/numbered_messages.h"
 
@@ -21,11 +19,4 @@ void InstalleFenetresSupport() {
                                        const std::string& text2, int16_t buttons) {
     return DemandeConfirmation(question, title, text1, text2, buttons);
   };
-  FenetresCalculDistributions.showPlainMessage = [](const std::string& text) { tk::MsgBox(text, tk::vbOKOnly); };
-  FenetresCalculDistributions.showNumberedMessage = [](int message, int title, const std::string& text1,
-                                                 const std::string& text2) {
-    AfficheMessageNumero(static_cast<int16_t>(message), static_cast<int16_t>(title), text1, text2);
-  };
-  // A numerical library that cannot be loaded is told, never a crash.
-  SignaleBibliothequeManquante = [](const std::string& message) { tk::MsgBox(message, tk::vbOKOnly); };
 }

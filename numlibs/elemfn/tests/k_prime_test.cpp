@@ -1,7 +1,7 @@
 // K-prime distribution function. References: the double expectation of
 // Phi(x S2/sqrt(nu2) - delta S1/sqrt(nu1)) over two independent chi laws, by
 // nested exp-sinh quadrature in MPFR at 128 bits (steps 1/32 and 1/64 agree to
-// 1e-18); the Part's five-digit values agree with them.
+// 1e-18); the published five-digit values agree with them.
 #include <gtest/gtest.h>
 
 #include <limits>

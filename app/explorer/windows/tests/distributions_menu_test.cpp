@@ -13,7 +13,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// The Part's tables: family numbers in French and English, then the tags and captions.
+// The menu as it must come out: family numbers in French and English, then the tags and captions.
 struct FamilleAttendue {
   int fr, en;
   const char *tagFr, *tagEn, *fr_, *en_;

@@ -7,13 +7,13 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
-#include "app/mainwindow/effect_words.h"
-#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/number_display.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "app/mainwindow/effect_words.h"
 #include "app/mainwindow/help_contexts.h"
-#include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
+#include "app/means/windows/tests/means_window_fixture.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/windows/main_window_seams.h"
+#include "app/texts/effect_words.h"
 
 namespace tk = tarvo::tk;
 
@@ -52,34 +52,18 @@ class ListeFactice : public FenetreListeGene {
   int pageAide = 0;
 };
 
-class MeansWindow : public MainWindowTest {
+class MeansWindow : public MeansWindowTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    InstalleFenetresMoyennes();
-    Demarre(f_);
-    FenetresMoyennes.Recree();
-  }
   void TearDown() override {
-    MainWindowTest::TearDown();
-    FenetresMoyennes.Fabrique = nullptr;
+    MeansWindowTest::TearDown();
     FenetresGroupes.Fabrique = nullptr;
     FenetresPrincipales.ListeGene = nullptr;
-  }
-  void Francais() { f_.MenuLangue(0).Click(); }
-  Quilvar& Ouvre() {
-    if (!OuvreNouvelleFenetre("B", 0)) throw std::runtime_error("not opened");
-    QMdiSubWindow* sub = f_.mdiArea()->currentSubWindow();
-    auto* w = sub ? dynamic_cast<Quilvar*>(tk::FormOf(sub->widget())) : nullptr;
-    if (!w) throw std::runtime_error("no means window");
-    return *w;
   }
   static int F1(Quilvar& w) {
     int key = tk::vbKeyF1;
     w.KeyDown(key, 0);
     return w.HelpContextID();
   }
-  frmMdi f_;
 };
 
 TEST_F(MeansWindow, NumbersCaptionsAndListsOfOrdinaryWindows) {

@@ -7,10 +7,10 @@
 #include "app/distributions/distribution_codes.h"
 // The F and correlation laws call libelemfn.so and libsfcore.so of the build.
 #include "app/distributions/tests/built_libraries.h"
-#include "app/mainwindow/effect_words.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/picture_box.h"
+#include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

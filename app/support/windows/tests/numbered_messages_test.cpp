@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/distributions/distribution_hooks.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/support/window_hooks.h"
 #include "app/support/windows/support_window_setup.h"
 #include "app/texts/interface_words.h"
 
@@ -298,16 +298,16 @@ TEST_F(Messages, FileWindowQuestions) {
   EXPECT_EQ(Last().title, "commands");
 }
 
-// The distribution library's numbered messages reach this box once the
-// support steps are installed: a code without a density.
-TEST_F(Messages, TheDistributionLibrarysMessagesInBothLanguages) {
+// The widget-free routines' numbered messages, those of the distribution
+// library among them, reach this box once the support steps are installed: a
+// code without a density.
+TEST_F(Messages, WidgetFreeMessagesInBothLanguages) {
   InstalleFenetresSupport();
   for (int16_t language : {0, 1}) {
     SetLanguage(language);
-    AfficheMessageNumeroDistributions(10005, 22);
+    AfficheMessageNumeroSupport(10005, 22);
     EXPECT_EQ(Last().text, language == 0 ? "la distribution n'est pas disponible" : "the distribution is not available");
   }
-  FenetresCalculDistributions = DistributionWindowHooks{};
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/support/casella_limits.h"
+#include "app/distributions/special/casella_limits.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -19,8 +19,9 @@ namespace fs = std::filesystem;
 class CasellaLimitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarvo_casella_XXXXXX";
-    folder_ = mkdtemp(pattern);
+    std::string pattern = ::testing::TempDir() + "tarvo_casella_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
     setenv("TARVO_WORKDIR", folder_.c_str(), 1);
     calls = 0;
     libraryStatus = 0;

@@ -1,8 +1,10 @@
-#include "app/mainwindow/effect_words.h"
+#include "app/texts/effect_words.h"
 
-#include "app/mainwindow/options.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/texts/interface_words.h"
+
+int16_t NotationsUtilisateur = 0, EffetStandardise = 0, LettreEffetObserve = 100, LettreEffetVrai = 100,
+        LettreEcart = 100;
 
 std::string MotEffet, MotCalibre, MentionCohen, IntituleEffet, IntituleEffetAbrege, IntituleEcart;
 std::string NotationObservee, NotationObserveeStandardisee, NotationVraie, NotationVraieStandardisee,

@@ -1,4 +1,4 @@
-#include "app/distributions/windows/distribution_caption.h"
+#include "app/plotting/sample_plot/distribution_caption.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "app/distributions/windows/sampling_progress_window.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 
 #include <algorithm>
 #include <string>

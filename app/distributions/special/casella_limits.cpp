@@ -1,8 +1,9 @@
-#include "app/support/casella_limits.h"
+#include "app/distributions/special/casella_limits.h"
 
 #include <memory>
 #include <utility>
 
+#include "app/distributions/distribution_hooks.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/library_loader.h"
@@ -24,7 +25,7 @@ int LibraryBinci2(const int32_t* n, const int32_t* x, const double* level, const
   try {
     routine = Binci2()->routine<Binci2Routine>();
   } catch (const tarvo::LibraryError& e) {
-    if (SignaleBibliothequeManquante) SignaleBibliothequeManquante(e.what());
+    AfficheMessageSimple(e.what());
     throw;
   }
   return routine(n, x, level, param, lower, upper, ierr, file, length);

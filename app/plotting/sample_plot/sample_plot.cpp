@@ -1,4 +1,4 @@
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 
 #include "app/distributions/ordinates_by_code.h"
 #include "app/distributions/sampling_run.h"
-#include "app/distributions/windows/sampling_progress_window.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/picture_ordinates.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/texts/interface_words.h"
 

@@ -1,4 +1,4 @@
-#include "app/distributions/windows/sample_plot.h"
+#include "app/plotting/sample_plot/sample_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "app/distributions/distribution_codes.h"
-#include "app/distributions/windows/tests/curve_form_fixture.h"
 #include "app/distributions/sampling_run.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

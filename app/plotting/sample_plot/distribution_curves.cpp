@@ -1,4 +1,4 @@
-#include "app/distributions/windows/distribution_curves.h"
+#include "app/plotting/sample_plot/distribution_curves.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "app/distributions/windows/distribution_curves.h"
+#include "app/plotting/sample_plot/distribution_curves.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "app/distributions/curve_points.h"
 #include "app/distributions/distribution_codes.h"
-#include "app/distributions/windows/tests/curve_form_fixture.h"
 #include "app/platform/toolkit/form.h"
+#include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 
 namespace tk = tarvo::tk;
 

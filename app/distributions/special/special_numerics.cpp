@@ -1,4 +1,4 @@
-#include "app/support/special_numerics.h"
+#include "app/distributions/special/special_numerics.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // A bare form with the picture box and the labels the curve routines draw on.
 #pragma once
 
+#include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
-#include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/picture_box.h"
 
 class FenetreCourbe : public tarvo::tk::Form {

@@ -1,0 +1,173 @@
+// The folder audit: the graph of the program's folders drawn from the
+// #include lines of their sources (tests and benchmarks left out), printed by
+// level, a folder's level one above the highest folder it includes. Two
+// graphs: the top-level folders of app/, and the same with the distribution
+// library split into its subfolders; there the files at the library's top
+// are left out, the first graph having checked them with the whole library.
+// Every folder that sits on a cycle is listed with each of its includes that
+// closes one; the audit then fails.
+//   folder_levels <source tree>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Graph {
+  std::string title;
+  std::set<std::string> nodes;
+  // For each edge, the first include line met that draws it.
+  std::map<std::string, std::map<std::string, std::string>> edges;
+};
+
+bool Skipped(const fs::path& relative) {
+  for (const auto& part : relative)
+    if (part == "tests" || part == "bench") return true;
+  return false;
+}
+
+// Calls visit(source relative to app/, path included relative to app/) for every
+// include of app's own headers.
+void EachInclude(const fs::path& app, const std::function<void(const fs::path&, const fs::path&)>& visit) {
+  static const std::regex include(R"(^\s*#\s*include\s*"app/([^"]+)\")");
+  std::vector<fs::path> sources;
+  for (const auto& entry : fs::recursive_directory_iterator(app)) {
+    const auto ext = entry.path().extension();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    const auto relative = fs::relative(entry.path(), app);
+    if (!Skipped(relative)) sources.push_back(relative);
+  }
+  std::sort(sources.begin(), sources.end());
+  for (const auto& source : sources) {
+    std::ifstream in(app / source);
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line))
+      if (std::regex_search(line, m, include)) visit(source, fs::path(m[1].str()));
+  }
+}
+
+// The node of a path relative to app/ in each graph, empty when it has none.
+std::string TopFolder(const fs::path& p) {
+  auto it = p.begin();
+  if (std::distance(p.begin(), p.end()) < 2) return {};
+  return it->string();
+}
+
+std::string LibraryFolder(const fs::path& p) {
+  if (TopFolder(p) != "distributions") return TopFolder(p);
+  if (std::distance(p.begin(), p.end()) == 2) return {};
+  return "distributions/" + std::next(p.begin())->string();
+}
+
+void Add(Graph& g, const std::string& from, const std::string& to, const std::string& line) {
+  if (from.empty() || to.empty()) return;
+  g.nodes.insert(from);
+  g.nodes.insert(to);
+  if (from != to) g.edges[from].try_emplace(to, line);
+}
+
+// Strongly connected components (Tarjan); a folder alone in its component and
+// without an edge to itself is on no cycle.
+std::vector<std::vector<std::string>> Components(const Graph& g) {
+  std::map<std::string, int> index, low;
+  std::set<std::string> onStack;
+  std::vector<std::string> stack;
+  std::vector<std::vector<std::string>> out;
+  int next = 0;
+  std::function<void(const std::string&)> visit = [&](const std::string& v) {
+    index[v] = low[v] = next++;
+    stack.push_back(v);
+    onStack.insert(v);
+    if (auto e = g.edges.find(v); e != g.edges.end())
+      for (const auto& [w, line] : e->second) {
+        if (!index.count(w)) {
+          visit(w);
+          low[v] = std::min(low[v], low[w]);
+        } else if (onStack.count(w)) {
+          low[v] = std::min(low[v], index[w]);
+        }
+      }
+    if (low[v] != index[v]) return;
+    std::vector<std::string> component;
+    std::string w;
+    do {
+      w = stack.back();
+      stack.pop_back();
+      onStack.erase(w);
+      component.push_back(w);
+    } while (w != v);
+    std::sort(component.begin(), component.end());
+    out.push_back(component);
+  };
+  for (const auto& v : g.nodes)
+    if (!index.count(v)) visit(v);
+  return out;
+}
+
+// Prints the levels, or the cycles when there are any; true when there are none.
+bool Report(const Graph& g) {
+  std::printf("%s\n", g.title.c_str());
+  bool acyclic = true;
+  for (const auto& component : Components(g)) {
+    if (component.size() < 2) continue;
+    acyclic = false;
+    std::printf("  cycle among:");
+    for (const auto& v : component) std::printf(" %s", v.c_str());
+    std::printf("\n");
+    const std::set<std::string> members(component.begin(), component.end());
+    for (const auto& v : component)
+      for (const auto& [w, line] : g.edges.at(v))
+        if (members.count(w)) std::printf("    %s -> %s   (%s)\n", v.c_str(), w.c_str(), line.c_str());
+  }
+  if (!acyclic) return false;
+  std::map<std::string, int> level;
+  std::function<int(const std::string&)> levelOf = [&](const std::string& v) {
+    if (auto found = level.find(v); found != level.end()) return found->second;
+    int l = 0;
+    if (auto e = g.edges.find(v); e != g.edges.end())
+      for (const auto& [w, line] : e->second) l = std::max(l, levelOf(w) + 1);
+    return level[v] = l;
+  };
+  std::map<int, std::vector<std::string>> byLevel;
+  for (const auto& v : g.nodes) byLevel[levelOf(v)].push_back(v);
+  for (const auto& [l, folders] : byLevel) {
+    std::printf("  %2d:", l);
+    for (const auto& v : folders) std::printf(" %s", v.c_str());
+    std::printf("\n");
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: folder_levels <source tree>\n");
+    return 2;
+  }
+  const fs::path app = fs::path(argv[1]) / "app";
+  if (!fs::is_directory(app)) {
+    std::fprintf(stderr, "folder_levels: %s is not a folder\n", app.c_str());
+    return 2;
+  }
+  Graph top{"Folders of app/ by level (0 includes no other):", {}, {}};
+  Graph library{"The same, the distribution library by its subfolders:", {}, {}};
+  EachInclude(app, [&](const fs::path& source, const fs::path& included) {
+    const std::string line = "app/" + source.string() + " includes app/" + included.string();
+    Add(top, TopFolder(source), TopFolder(included), line);
+    Add(library, LibraryFolder(source), LibraryFolder(included), line);
+  });
+  const bool topAcyclic = Report(top);
+  const bool libraryAcyclic = Report(library);
+  return topAcyclic && libraryAcyclic ? 0 : 1;
+}
