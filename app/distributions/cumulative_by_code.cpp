@@ -4,10 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <utility>
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_registry.h"
 #include "app/distributions/guarded_functions.h"
+#include "app/distributions/last_lookup.h"
 #include "app/distributions/variable_transformations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -18,6 +20,9 @@ std::map<std::string, FonctionPValeurMethode, std::less<>>& MethodesPValeur() {
   static std::map<std::string, FonctionPValeurMethode, std::less<>> methodes;
   return methodes;
 }
+
+// Counts the registrations: a look-up remembered from before one is stale.
+uint64_t VersionMethodes = 0;
 
 struct Melange {
   const std::vector<double>& poids;
@@ -69,11 +74,19 @@ int64_t EvaluationsRepartition() { return Evaluations; }
 
 void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction) {
   MethodesPValeur()[std::string(code)] = fonction;
+  ++VersionMethodes;
 }
 
 LoiParCode TrouveLoi(const std::string& Tdis) {
   LoiParCode loi;
-  if (auto it = MethodesPValeur().find(Tdis); it != MethodesPValeur().end()) loi.methode = it->second;
+  // The method of a code, if it is one (a method code is never looked up in the registry).
+  using Methode = std::pair<bool, FonctionPValeurMethode>;
+  thread_local DerniereRecherche<Methode> derniere;
+  const Methode methode = derniere(Tdis, VersionMethodes, [](std::string_view code) -> Methode {
+    const auto it = MethodesPValeur().find(code);
+    return it == MethodesPValeur().end() ? Methode{false, nullptr} : Methode{true, it->second};
+  });
+  if (methode.first) loi.methode = methode.second;
   else loi.famille = TrouveFamille(Tdis);
   return loi;
 }

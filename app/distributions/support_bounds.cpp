@@ -11,6 +11,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/guarded_functions.h"
 #include "app/distributions/hyperbolic_functions.h"
+#include "app/distributions/last_lookup.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -371,10 +372,15 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
   try {
     const Tables& t = LesTables();
     const size_t m = Poids.size();
-    const auto regles = t.parCode.find(Tdis);
+    // The tables never change once filled.
+    thread_local DerniereRecherche<const Regles*> derniere;
+    const Regles* regles = derniere(Tdis, 0, [&t](std::string_view code) -> const Regles* {
+      const auto it = t.parCode.find(std::string(code));
+      return it == t.parCode.end() ? nullptr : &it->second;
+    });
     for (bool inferieure : {true, false}) {
-      if (regles == t.parCode.end()) break;
-      const Action action = inferieure ? regles->second.inf : regles->second.sup;
+      if (!regles) break;
+      const Action action = inferieure ? regles->inf : regles->sup;
       if (!action) continue;
       double& borne = inferieure ? L : U;
       for (size_t i = 1; i < m; ++i) {
