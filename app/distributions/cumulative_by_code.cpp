@@ -52,7 +52,7 @@ double Passe(LigneRepartition ligne, const Melange& m, double v, bool entier, do
     c.v = v;
     c.z = v;
     if (!entier) {
-      const double facteur = vb::Divide(1.0, c.P7);
+      const double facteur = vb::DivideByScale(1.0, c.P7);
       c.z = TransformationAffine(v, vb::Checked(-c.P6 * facteur), facteur);
     }
     double F = ligne(c, err);

@@ -271,7 +271,7 @@ class Ordonnees : public Arguments {
       double f = ligne(cd, v, err);
       if (err < 0) return false;
       if (err == 22 || cd.nonConvergence) nonConvergence = -1;
-      if (f != -1) f = vb::Divide(f, std::fabs(echelle));
+      if (f != -1) f = vb::DivideByScale(f, std::fabs(echelle));
       if (m == 2) somme = f;
       else if (somme != -1) somme = f == -1 ? -1 : vb::Checked(somme + poids[j] * f);
     }
@@ -316,7 +316,7 @@ class Ordonnees : public Arguments {
           if (t.particulier == FacteurParticulier::OrdonneeMoinsUn) o = -1;
           else if (t.particulier == FacteurParticulier::OrdonneeZero) o = 0;
           else o = vb::Checked(o * t.facteur);
-          if (o >= 0) o = vb::Divide(o, std::fabs(d));
+          if (o >= 0) o = vb::DivideByScale(o, std::fabs(d));
         }
         if (tronc != 0 && probaDE > 1e-14 && o != -1) o = vb::Divide(o, probaDE);
         if (genre == 5) o = Hasard(o, survie[static_cast<size_t>(i)], 1e-12);
