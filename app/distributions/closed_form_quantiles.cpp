@@ -7,9 +7,13 @@
 
 double QuantileExplicite(double p, int16_t& NonDisponible, const std::string& Tdis, double a, double b, double c,
                          double s, int16_t& Erreur) {
+  return QuantileExplicite(p, NonDisponible, TrouveFamille(Tdis), a, b, c, s, Erreur);
+}
+
+double QuantileExplicite(double p, int16_t& NonDisponible, const Famille* famille, double a, double b, double c,
+                         double s, int16_t& Erreur) {
   if (s < 0) p = 1 - p;
   try {
-    const Famille* famille = TrouveFamille(Tdis);
     double q = 0;
     if (!famille || !famille->quantile || !famille->quantile(p, a, b, c, q, Erreur)) {
       NonDisponible = -1;

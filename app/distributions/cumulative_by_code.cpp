@@ -4,10 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <map>
+#include <utility>
 
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_registry.h"
 #include "app/distributions/guarded_functions.h"
+#include "app/distributions/last_lookup.h"
 #include "app/distributions/variable_transformations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -19,6 +21,9 @@ std::map<std::string, FonctionPValeurMethode, std::less<>>& MethodesPValeur() {
   return methodes;
 }
 
+// Counts the registrations: a look-up remembered from before one is stale.
+uint64_t VersionMethodes = 0;
+
 struct Melange {
   const std::vector<double>& poids;
   const std::vector<double>* P[7];
@@ -27,19 +32,27 @@ struct Melange {
 // One pass over the components at v: the weighted sum, or -1 in err. A
 // component whose family gives a negative value (its failure value, with or
 // without the flag) ends the pass with -1, so that the final absolute value
-// cannot turn a failure into a probability.
-double Passe(LigneRepartition ligne, ComposanteRepartition base, const Melange& m, double v, bool entier,
-             int16_t& err) {
+// cannot turn a failure into a probability. What the components share comes
+// by value: a copy of a record just written would stall every point.
+double Passe(LigneRepartition ligne, const Melange& m, double v, bool entier, double acc, double transEchelle,
+             int32_t& nombrePas, int16_t& err) {
   double S = 0;
   const size_t n = m.poids.size();
   for (size_t i = 1; i < n; ++i) {
     if (!(m.poids[i] > 0)) continue;
-    ComposanteRepartition c = base;
+    ComposanteRepartition c;
+    c.acc = acc;
+    c.transEchelle = transEchelle;
+    c.poids = &m.poids;
+    c.param1 = m.P[0];
+    c.param2 = m.P[1];
+    c.nombrePas = &nombrePas;
     c.P1 = m.P[0]->at(i); c.P2 = m.P[1]->at(i); c.P3 = m.P[2]->at(i); c.P4 = m.P[3]->at(i);
     c.P5 = m.P[4]->at(i); c.P6 = m.P[5]->at(i); c.P7 = m.P[6]->at(i);
     c.v = v;
+    c.z = v;
     if (!entier) {
-      const double facteur = vb::Divide(1.0, c.P7);
+      const double facteur = vb::DivideByScale(1.0, c.P7);
       c.z = TransformationAffine(v, vb::Checked(-c.P6 * facteur), facteur);
     }
     double F = ligne(c, err);
@@ -61,11 +74,19 @@ int64_t EvaluationsRepartition() { return Evaluations; }
 
 void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction) {
   MethodesPValeur()[std::string(code)] = fonction;
+  ++VersionMethodes;
 }
 
 LoiParCode TrouveLoi(const std::string& Tdis) {
   LoiParCode loi;
-  if (auto it = MethodesPValeur().find(Tdis); it != MethodesPValeur().end()) loi.methode = it->second;
+  // The method of a code, if it is one (a method code is never looked up in the registry).
+  using Methode = std::pair<bool, FonctionPValeurMethode>;
+  thread_local DerniereRecherche<Methode> derniere;
+  const Methode methode = derniere(Tdis, VersionMethodes, [](std::string_view code) -> Methode {
+    const auto it = MethodesPValeur().find(code);
+    return it == MethodesPValeur().end() ? Methode{false, nullptr} : Methode{true, it->second};
+  });
+  if (methode.first) loi.methode = methode.second;
   else loi.famille = TrouveFamille(Tdis);
   return loi;
 }
@@ -95,13 +116,6 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
   if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
   Erreur = 0;
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
-  ComposanteRepartition base;
-  base.acc = Precision;
-  base.transEchelle = TransEchelle;
-  base.poids = &Poids;
-  base.param1 = &Param1;
-  base.param2 = &Param2;
-  base.nombrePas = &NombrePas;
   try {
     double S = 0;
     if (!Tdis.empty() && Tdis[0] == '1') {
@@ -123,8 +137,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
       double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
       // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = 1 - F(⌈z⌉ - 1).
       if (d < 0) z = std::ceil(z) - 1;
-      base.z = z;
-      S = Passe(famille->repartition, base, m, z, true, Erreur);
+      S = Passe(famille->repartition, m, z, true, Precision, TransEchelle, NombrePas, Erreur);
       if (Erreur >= 0 && d < 0 && S >= 0) S = 1 - S;
       if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);
     } else {
@@ -155,7 +168,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
       }
       // A method code's p-value function at the hypothesised value x.
       auto evalue = [&](double v, int16_t& err) -> double {
-        if (!methode) return Passe(ligne, base, m, v, false, err);
+        if (!methode) return Passe(ligne, m, v, false, Precision, TransEchelle, NombrePas, err);
         const double p = methode(Tdis, v, Param1.at(1), Param2.at(1), Param3.at(1), Param4.at(1), err);
         if (err == -1 || !(p >= 0)) err = -1;
         return p;

@@ -21,13 +21,3 @@ void TableCourbes::Redimensionne(int32_t points, int32_t curves) {
   values_ = std::move(grown);
   curves_ = curves;
 }
-
-double& TableCourbes::operator()(int32_t point, int32_t curve) {
-  if (point < 1 || point > points_ || curve < 1 || curve > curves_) vb::Raise(9);
-  return values_[static_cast<size_t>(point - 1) * curves_ + (curve - 1)];
-}
-
-double TableCourbes::operator()(int32_t point, int32_t curve) const {
-  if (point < 1 || point > points_ || curve < 1 || curve > curves_) vb::Raise(9);
-  return values_[static_cast<size_t>(point - 1) * curves_ + (curve - 1)];
-}

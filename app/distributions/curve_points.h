@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/platform/runtime/runtime_error.h"
+
 class TableCourbes {
  public:
   // n points and one curve, all 0.
@@ -17,11 +19,17 @@ class TableCourbes {
 
   int32_t Points() const { return points_; }
   int32_t Courbes() const { return curves_; }
-  // Out of range is the run-time error 9.
-  double& operator()(int32_t point, int32_t curve);
-  double operator()(int32_t point, int32_t curve) const;
+  // Out of range is the run-time error 9. Inline: the curves write every point.
+  double& operator()(int32_t point, int32_t curve) { return values_[Indice(point, curve)]; }
+  double operator()(int32_t point, int32_t curve) const { return values_[Indice(point, curve)]; }
 
  private:
+  size_t Indice(int32_t point, int32_t curve) const {
+    if (point < 1 || point > points_ || curve < 1 || curve > curves_) [[unlikely]]
+      vb::Raise(9);
+    return static_cast<size_t>(point - 1) * curves_ + (curve - 1);
+  }
+
   int32_t points_ = 0, curves_ = 0;
   std::vector<double> values_;  // point-major: the curve dimension grows
 };

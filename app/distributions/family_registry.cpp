@@ -18,6 +18,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/elementary_distributions.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/last_lookup.h"
 #include "app/distributions/finite_sum_distributions.h"
 #include "app/distributions/implication_distribution.h"
 #include "app/distributions/library_distributions.h"
@@ -89,7 +90,13 @@ const Registre& LeRegistre() {
 
 const Famille* TrouveFamille(std::string_view code) {
   const Registre& r = LeRegistre();
-  if (auto it = r.parCode.find(code); it != r.parCode.end()) return it->second;
+  // The codes other than the Burr types never change once the registry is filled.
+  thread_local DerniereRecherche<const Famille*> derniere;
+  const Famille* famille = derniere(code, 0, [&r](std::string_view c) -> const Famille* {
+    const auto it = r.parCode.find(c);
+    return it == r.parCode.end() ? nullptr : it->second;
+  });
+  if (famille) return famille;
   // The Burr codes are filled at start-up and again after a change of language.
   for (int i = 1; i <= 12; ++i)
     if (!CodesBurr[i].empty() && code == CodesBurr[i]) return r.burr[i];

@@ -70,9 +70,11 @@ struct Arguments {
 
 class Ordonnees : public Arguments {
  public:
-  explicit Ordonnees(const Arguments& a) : Arguments(a), loi(TrouveLoi(a.code)) {}
+  explicit Ordonnees(const Arguments& a)
+      : Arguments(a), loi(TrouveLoi(a.code)), pasRepartition(a.code == Codeimp ? 100 : 400) {}
 
   const LoiParCode loi;  // looked up once for every point of the curve
+  const int32_t pasRepartition;
 
   bool entier = false;
   int32_t n = 0;
@@ -149,7 +151,7 @@ class Ordonnees : public Arguments {
   }
 
   double F(double x, int16_t& err) {
-    int32_t pas = code == Codeimp ? 100 : 400;
+    int32_t pas = pasRepartition;
     return CalculeRepartition(loi, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1],
                               *P[2], *P[3], *P[4], *P[5], *P[6], c, d, 1e-5, err);
   }
@@ -158,6 +160,7 @@ class Ordonnees : public Arguments {
   bool PasseCumulative() {
     const bool garde = genre == 5 || (genre == 4 && entier);
     if (garde) survie.assign(static_cast<size_t>(n) + 1, 0);
+    const bool listeEmpirique = code == Code1EL;
     double x = x1;
     int16_t err = 0;
     for (int32_t i = 1; i <= n; ++i, x += h) {
@@ -172,7 +175,7 @@ class Ordonnees : public Arguments {
         if (o > 1) o = -1;
         continue;
       }
-      const double a = code == Code1EL ? P[0]->at(static_cast<size_t>(vb::Int(x))) : x;
+      const double a = listeEmpirique ? P[0]->at(static_cast<size_t>(vb::Int(x))) : x;
       if (tronc != 0 && (a < D || a > E)) {
         o = -1;
         continue;
@@ -230,22 +233,45 @@ class Ordonnees : public Arguments {
     return cd;
   }
 
+  // A component of the continuous mixture with its location and scale, made
+  // at its first use, in the order in which the points would meet its failures,
+  // and read at every later point.
+  struct ComposanteMelange {
+    bool prete = false;
+    ComposanteDensite modele;
+    double echelle = 0, facteur = 0, decalage = 0;
+  };
+  std::vector<ComposanteMelange> composantes;
+
+  const ComposanteMelange& Prepare(size_t j, const ApproximationsDensite& a) {
+    if (composantes.size() < poids.size()) composantes.resize(poids.size());
+    ComposanteMelange& c = composantes[j];
+    if (!c.prete) {
+      c.modele = Composante(j, a);
+      c.echelle = P[6]->at(j);
+      c.facteur = vb::Divide(1.0, c.echelle);
+      c.decalage = vb::Checked(-P[5]->at(j) * c.facteur);
+      c.prete = true;
+    }
+    return c;
+  }
+
   // The mixture's density at u; false on a failure.
   bool Melange(LigneDensite ligne, const ApproximationsDensite& a, double u, double& somme) {
     somme = 0;
     const size_t m = poids.size();
     for (size_t j = 1; j < m; ++j) {
       if (!(poids[j] > 0)) continue;
-      ComposanteDensite cd = Composante(j, a);
-      const double echelle = P[6]->at(j);
-      const double facteur = vb::Divide(1.0, echelle);
-      const double v = TransformationAffine(u, vb::Checked(-P[5]->at(j) * facteur), facteur);
+      const ComposanteMelange& preparee = Prepare(j, a);
+      ComposanteDensite cd = preparee.modele;
+      const double echelle = preparee.echelle;
+      const double v = TransformationAffine(u, preparee.decalage, preparee.facteur);
       if (v <= -1e308 || v >= 1e308) continue;
       int16_t err = 0;
       double f = ligne(cd, v, err);
       if (err < 0) return false;
       if (err == 22 || cd.nonConvergence) nonConvergence = -1;
-      if (f != -1) f = vb::Divide(f, std::fabs(echelle));
+      if (f != -1) f = vb::DivideByScale(f, std::fabs(echelle));
       if (m == 2) somme = f;
       else if (somme != -1) somme = f == -1 ? -1 : vb::Checked(somme + poids[j] * f);
     }
@@ -290,7 +316,7 @@ class Ordonnees : public Arguments {
           if (t.particulier == FacteurParticulier::OrdonneeMoinsUn) o = -1;
           else if (t.particulier == FacteurParticulier::OrdonneeZero) o = 0;
           else o = vb::Checked(o * t.facteur);
-          if (o >= 0) o = vb::Divide(o, std::fabs(d));
+          if (o >= 0) o = vb::DivideByScale(o, std::fabs(d));
         }
         if (tronc != 0 && probaDE > 1e-14 && o != -1) o = vb::Divide(o, probaDE);
         if (genre == 5) o = Hasard(o, survie[static_cast<size_t>(i)], 1e-12);

@@ -8,6 +8,7 @@
 #include "app/distributions/cumulative_by_code.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
+#include "app/distributions/family_registry.h"
 #include "app/distributions/guarded_functions.h"
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/support_bounds.h"
@@ -104,8 +105,10 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     bool trouve = false;
     if (Poids.size() == 2 && mode != -1 && Transfo != "X=1/V") {
       int16_t nonDisponible = 0;
-      const double q =
-          QuantileExplicite(p, nonDisponible, Tdis, Param1.at(1), Param2.at(1), NonCentre.at(1), Echelle.at(1), Erreur);
+      // A method code's record is not looked up for the distribution function.
+      const Famille* famille = loi.methode ? TrouveFamille(Tdis) : loi.famille;
+      const double q = QuantileExplicite(p, nonDisponible, famille, Param1.at(1), Param2.at(1), NonCentre.at(1),
+                                         Echelle.at(1), Erreur);
       if (nonDisponible == 0) {
         v = vb::Checked(q * Echelle.at(1) + Position.at(1));
         trouve = true;

@@ -11,6 +11,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/guarded_functions.h"
 #include "app/distributions/hyperbolic_functions.h"
+#include "app/distributions/last_lookup.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -34,8 +35,14 @@ struct Regle {
 
 using Action = void (*)(const Regle&);
 
+// The rules of the lower and the upper bound of a code (nullptr: none).
+struct Regles {
+  Action inf = nullptr, sup = nullptr;
+};
+
+// Both rules of a code under one key: a call looks its code up once.
 struct Tables {
-  std::unordered_map<std::string, Action> inf, sup;
+  std::unordered_map<std::string, Regles> parCode;
 };
 
 void Ajoute(std::unordered_map<std::string, Action>& t, std::initializer_list<std::string_view> codes, Action a) {
@@ -46,7 +53,7 @@ const Tables& LesTables() {
   static const Tables tables = [] {
     Tables t;
     const auto& B = CodesBurr;
-    auto& I = t.inf;
+    std::unordered_map<std::string, Action> I, S;
     Ajoute(I, {CodeS, CodeF1, CodeF2, CodeF3, CodeF4, CodeF5, CodeSpe, "KOOP", "ODDSCORE", "ORE", "ORI", "ORM", "ORB"},
            [](const Regle& r) { r.fixe(0); });
     Ajoute(I, {CodeBetSDollar, CodeBetS1Dollar, CodeBetS2Dollar}, [](const Regle& r) { r.fixe(r.param1->at(1)); });
@@ -142,7 +149,6 @@ const Tables& LesTables() {
     Ajoute(I, {Code1Zi}, [](const Regle& r) { r.v(1); });
     Ajoute(I, {Code1EL, CodeEL}, [](const Regle& r) { r.fixe(r.param1->at(1)); });
 
-    auto& S = t.sup;
     Ajoute(S, {CodeS, CodeF1, CodeF2, CodeF3, CodeF4, CodeF5, Codeimp, CodeDdr1, CodeDp, "BInd", "SCO1", "SCO1C",
                "SCO2", "TPF", "EXACT1", "EXACT2", "MID", "HM"},
            [](const Regle& r) { r.fixe(1); });
@@ -234,6 +240,8 @@ const Tables& LesTables() {
     Ajoute(S, {Code1PTWC}, [](const Regle& r) { r.v(r.b - r.c - r.e); });
     Ajoute(S, {Codeb}, [](const Regle& r) { r.v(kPi); });
     Ajoute(S, {Code1EL, CodeEL}, [](const Regle& r) { r.fixe(r.param1->back()); });
+    for (const auto& [code, action] : I) t.parCode[code].inf = action;
+    for (const auto& [code, action] : S) t.parCode[code].sup = action;
     return t;
   }();
   return tables;
@@ -364,16 +372,22 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
   try {
     const Tables& t = LesTables();
     const size_t m = Poids.size();
+    // The tables never change once filled.
+    thread_local DerniereRecherche<const Regles*> derniere;
+    const Regles* regles = derniere(Tdis, 0, [&t](std::string_view code) -> const Regles* {
+      const auto it = t.parCode.find(std::string(code));
+      return it == t.parCode.end() ? nullptr : &it->second;
+    });
     for (bool inferieure : {true, false}) {
-      const auto& table = inferieure ? t.inf : t.sup;
-      const auto it = table.find(Tdis);
-      if (it == table.end()) continue;
+      if (!regles) break;
+      const Action action = inferieure ? regles->inf : regles->sup;
+      if (!action) continue;
       double& borne = inferieure ? L : U;
       for (size_t i = 1; i < m; ++i) {
         const Regle r{Param1.at(i),   Param2.at(i),   Param3.at(i), Param4.at(i), NonCentre.at(i),
                       Position.at(i), Echelle.at(i),  ModeIntervalle, &Param1,     &Param2,
                       inferieure,     &borne};
-        it->second(r);
+        action(r);
         if (borne == (inferieure ? -kInf : kInf)) break;
       }
     }

@@ -221,6 +221,20 @@ TEST_F(CumulativeByCode, RegisteredMethodCodes) {
   EXPECT_EQ(f.erreur, -1);
 }
 
+// The look-up by code remembers its last answer: a method registered after a
+// call under the same code still answers the next call.
+TEST_F(CumulativeByCode, MethodRegisteredAfterALookUp) {
+  Appel f = Composante("ESSAI2");
+  EXPECT_EQ(f(0.5), 0);
+  EXPECT_EQ(f.erreur, -1);
+  EnregistreMethodePValeur("ESSAI2", [](const std::string&, double z, double, double, double, double, int16_t&) {
+    return z / 10;
+  });
+  EXPECT_NE(TrouveLoi("ESSAI2").methode, nullptr);
+  EXPECT_NEAR(f(0.5), 0.05, 1e-15);
+  EXPECT_EQ(f.erreur, 0);
+}
+
 // F by code of X = g(V) against P(g(V) <= x) written out in the test, at
 // points on both sides of the median.
 TEST_F(CumulativeByCode, TwentyTransformations) {

@@ -24,6 +24,10 @@ inline double Divide(double a, double b) {
     Raise(a == 0.0 ? err::Overflow : err::DivisionByZero);
   return Checked(a / b);
 }
+
+// Divide by a scale, most often exactly 1: a / 1 is a, and the division is the
+// slowest step of a curve's point.
+inline double DivideByScale(double a, double b) { return b == 1.0 ? Checked(a) : Divide(a, b); }
 // Natural logarithm; error 5 for x <= 0.
 double Log(double x);
 // Square root; error 5 for x < 0.
