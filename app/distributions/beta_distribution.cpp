@@ -8,7 +8,7 @@
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/platform/runtime/checked_math.h"
-#include "app/support/special_numerics.h"
+#include "app/distributions/special/special_numerics.h"
 
 double RepartitionBeta(double x, double a, double b, int16_t& err) {
   try {

@@ -9,7 +9,7 @@
 #include "app/distributions/family_rows.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
-#include "app/support/special_numerics.h"
+#include "app/distributions/special/special_numerics.h"
 
 namespace {
 
