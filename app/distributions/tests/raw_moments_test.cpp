@@ -7,6 +7,7 @@
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/distribution_codes.h"
 #include "app/distributions/noncentral_densities.h"
 #include "built_libraries.h"
 
@@ -20,6 +21,7 @@ struct Appel {
 Appel Moments(const std::string& code, double p1, double p2, double p3, double p4, double p5, double p6 = 0,
               double p7 = 1, const std::string& transformation = "", int16_t troncature = 0,
               const std::vector<double>& donnees = {0}) {
+  InitialiseCodesDistributions();  // the Burr codes, as the program's start-up fills them
   Appel a;
   a.resultat = MomentsBruts(code, transformation, troncature, p1, p2, p3, p4, p5, p6, p7, donnees, 4, a.s);
   return a;
