@@ -18,16 +18,6 @@
 
 namespace {
 
-// 2750 pixels: 2500 points, the cap.
-class SurfaceLarge : public SurfaceOrdonnees {
- public:
-  double LargeurImagePixels() override { return 2750; }
-  double LargeurImprimanteCentimetres() override { return 1; }
-  double LargeurImprimantePixels() override { return 1; }
-  std::string TexteLargeurTrace() override { return {}; }
-  std::string CheminTableTexte() override { return {}; }
-};
-
 struct Loi {
   std::vector<double> poids{0, 1}, p1{0, 2}, p2{0, 5}, p3{0, 3}, p4{0, 0}, p5{0, 1}, p6{0, 0}, p7{0, 1};
 };

@@ -25,16 +25,6 @@ namespace {
 constexpr int kPoints = 2500;
 constexpr int kQuantiles = 100;
 
-// 2750 pixels: 2500 points.
-class SurfaceLarge : public SurfaceOrdonnees {
- public:
-  double LargeurImagePixels() override { return 2750; }
-  double LargeurImprimanteCentimetres() override { return 1; }
-  double LargeurImprimantePixels() override { return 1; }
-  std::string TexteLargeurTrace() override { return {}; }
-  std::string CheminTableTexte() override { return {}; }
-};
-
 // A family by its code and parameters, and the same law in Boost.Math.
 template <class Loi>
 struct Famille {
