@@ -24,7 +24,8 @@ double ChiNcDis(const double& x, const double& nu, const double& lambda, const d
     ierr = kDomain;
     return 0.0;
   }
-  if (x < kTiny) return 0.0;
+  // A tiny x is evaluated: with few degrees of freedom the law there is far from 0.
+  if (x == 0.0) return 0.0;
   if (std::isinf(x)) return 1.0;
 
   const double numax = kInnerNuMax;

@@ -94,7 +94,9 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
     return -1.0;
   }
   ierr = 0;
-  if (x < 1e-40) return 0.0;
+  // Only x = 0 gives 0 outright: below one degree of freedom the law near 0
+  // grows like x^(nu/2), far above the accuracy at the smallest x.
+  if (x == 0.0) return 0.0;
 
   if (nu > numax) {
     // 9 nu would overflow near the largest doubles and make z 0/0.
@@ -247,7 +249,7 @@ double NchDis(const double& x, const double& nu, const double& lambda, const dou
     ierr = 1;
     return 0.0;
   }
-  if (x < kSmallestAccuracy) return 0.0;
+  if (x == 0.0) return 0.0;  // a tiny x is evaluated: see ChiSquare
 
   std::int32_t chiErr = 0;
   if (lambda < kSmallestAccuracy) {

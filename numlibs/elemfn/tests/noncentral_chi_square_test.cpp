@@ -25,6 +25,9 @@ TEST(ChiNcDis, MatchesHighPrecisionValuesWithinTheAccuracyAsked) {
       // the chi-square steps start below the exponential floor.
       {4100, 10, 4000, 0.76268725407089043927},  {3900, 10, 4000, 0.19292201786347657666},
       {20, 3, 4000, 0.0},                        {60, 1, 30, 0.98835796319691455221},
+      // Below one degree of freedom the law near 0 is far above the accuracy
+      // (mpmath, 40 digits).
+      {1.8e-20, 0.3, 1, 0.00063986512394265332929}, {1e-17, 1.5, 4, 1.5570174524971455452e-14},
   };
   for (const double eps : {1e-10, 1e-6}) {
     for (const Case& c : cases) {

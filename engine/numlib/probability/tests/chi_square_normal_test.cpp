@@ -49,6 +49,10 @@ TEST(ChiDis, EdgeCases) {
   EXPECT_EQ(ierr, 0);
   EXPECT_NEAR(ChiDis(2.0, 2.0, 1000.0, ierr), 1.0 - std::exp(-1.0), 1e-15);
   EXPECT_EQ(ierr, 0);
+  // Near 0 with few degrees of freedom the law is (x/2)^(nu/2)/Gamma(nu/2 + 1),
+  // far from 0: mpmath's regularized incomplete gamma, 40 digits.
+  EXPECT_NEAR(ChiDis(1e-41, 0.3, 1000.0, ierr) / 6.8382473309318599212e-7, 1.0, 1e-13);
+  EXPECT_EQ(ierr, 0);
 
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
@@ -158,6 +162,10 @@ TEST(NchDis, CentralCaseAndStatuses) {
   EXPECT_EQ(NchDis(1.2, 5.0, 0.0, 1e-10, 100, ierr), ChiDis(6.0, 5.0, 1e6, chiErr));
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(NchDis(0.0, 5.0, 2.0, 1e-10, 100, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  // At x nu = 1.8e-20 with nu = 0.3 the law is near 6.4e-4, not 0 (mpmath,
+  // the Poisson mixture at 40 digits).
+  EXPECT_NEAR(NchDis(6e-20, 0.3, 1.0, 1e-10, 100, ierr), 0.00063986512394265332929, 1e-10);
   EXPECT_EQ(ierr, 0);
 
   // 1e-14 of a value near 1 exceeds an accuracy of 1e-15.
