@@ -7,6 +7,7 @@
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -281,6 +282,27 @@ double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s) 
   return vb::Checked(vb::Power(q, i) * vb::Exp(e) * PoidsPlayTheWinner(i, r, c, s));
 }
 
+namespace {
+
+void BorneParametreC(const ComposanteBorne& r) { r.v(r.c); }
+void BorneSupHypergeometriqueNegative(const ComposanteBorne& r) { r.v(r.a - r.c); }
+
+// The negative beta-binomial laws have no family name: their captions open
+// with the parenthesis.
+std::string NotationBetaBinNeg(const ValeursNotation& v) { return "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")"; }
+
+std::string NotationHypNeg(const ValeursNotation& v) {
+  return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")";
+}
+
+// The generalized beta-binomial laws, after their type.
+std::string NotationBetaBinGeneralisee(const ValeursNotation& v, const char* tete) {
+  return tete + std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ";" + v.f[5] +
+         ")";
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBetaBinomiales() {
   static const Famille kFamilles[] = {
@@ -292,7 +314,14 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomiale(x, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")";
+           },
+       .noms = {"Bêta - Binomiale", "Beta - Binomial"}},
       {.code = Code1BB1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -301,7 +330,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeGeneraliseeType1(x, c.P1, c.P2, c.P3, c.P5, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
+       .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"}},
       {.code = Code1BB2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -310,7 +343,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeGeneraliseeType2(x, c.P1, c.P2, c.P3, c.P5, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
+       .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"}},
       {.code = Code1BB3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -319,7 +356,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeGeneraliseeType3(vb::CLng(x), c.P1, c.P2, c.P3, c.P5, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
+       .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"}},
       {.code = Code1BBN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -328,7 +369,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeNegative(x, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBetaBinNeg,
+       .noms = {"Bêta - Binomiale-Négative 1 [n-s]", "Beta - Negative-Binomial 1 [n-s]"}},
       {.code = Code1BBN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -337,7 +382,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeNegativeEssais(x, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneParametreC,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBetaBinNeg,
+       .noms = {"Bêta - Binomiale-Négative 2 [n]", "Beta - Negative-Binomial 2 [n]"}},
       {.code = Code1HG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -346,7 +395,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometrique(x, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneInfHypergeometrique,
+       .borneSup = BorneSupHypergeometrique,
+       .notation = [](const ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
+       .noms = {"Hypergéométrique", "Hypergeometric"}},
       {.code = Code1HGNa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -355,7 +408,14 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometriqueNegativeAlternative(x, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneParametreB,
+       .borneSup = BorneSupHypergeometriqueNegative,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
+           },
+       .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"}},
       {.code = Code1HGN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -364,7 +424,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometriqueNegative(x, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupHypergeometriqueNegative,
+       .notation = NotationHypNeg,
+       .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"}},
       {.code = Code1HGN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -373,7 +437,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometriqueNegative(x - c.P2, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneParametreB,
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.a + r.b - r.c); },
+       .notation = NotationHypNeg,
+       .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"}},
   };
   return kFamilles;
 }

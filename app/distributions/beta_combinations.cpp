@@ -12,6 +12,7 @@
 #include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
 #include "app/distributions/noncentral_densities.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -396,7 +397,11 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteCombinaisonBetas(std::string(Codebbd), v, c.P1, c.P2, c.P3, c.P4, e);
-           }},
+           },
+       .borneInf = BorneMoinsUn,
+       .borneSup = BorneUn,
+       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " - "); },
+       .noms = {"Bêta-Bêta: différence", "Beta-Beta: difference"}},
       {.code = Codebbr,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -405,7 +410,11 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteCombinaisonBetas(std::string(Codebbr), v, c.P1, c.P2, c.P3, c.P4, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " / "); },
+       .noms = {"Bêta/Bêta: rapport", "Beta/Beta: ratio"}},
       {.code = Codebbo,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -414,7 +423,16 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteCombinaisonBetas(std::string(Codebbo), v, c.P1, c.P2, c.P3, c.P4, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return v.fixe(vb::Divide(v.a[1], v.a[2])) + "F{" + v.court(2 * v.a[1]) + "," + v.court(2 * v.a[2]) +
+                    "# / " + v.fixe(vb::Divide(v.a[3], v.a[4])) + "F{" + v.court(2 * v.a[3]) + "," +
+                    v.court(2 * v.a[4]);
+           },
+       .noms = {"Bêta/Bêta: odds-ratios", "Beta/Beta: odds-ratios"}},
   };
   return kFamilles;
 }

@@ -8,6 +8,7 @@
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/platform/runtime/checked_math.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/special/special_numerics.h"
 
 double RepartitionBeta(double x, double a, double b, int16_t& err) {
@@ -45,27 +46,38 @@ std::span<const Famille> FamillesBeta() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBeta(v, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta", "Beta"}},
       {.code = CodeBMp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              const double a = BetaSurSupport(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
              if (e == -1) return a;
              return Moyenne(a, BetaSurSupport(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite},
       {.code = CodeBNMp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              const double a = BetaSurSupport(c.z, c.P1, std::max(c.P2, 0.25), e);
              if (e == -1) return a;
              return Moyenne(a, BetaSurSupport(c.z, c.P1, c.P2 + 1, e), e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite},
       {.code = CodeBetMel,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionMelangeBeta(c.z, static_cast<int16_t>(c.poids->size() - 1), *c.poids, *c.param1,
                                            *c.param2, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .noms = {"Mélange de densités Bêta", "Beta mixture"}},
   };
   return kFamilles;
 }

@@ -10,6 +10,7 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -223,7 +224,12 @@ std::span<const Famille> FamillesBetaMBinomiales() {
                if (c.P3 == k) return kOrdres[k](v, c.P1, c.P2, c.P3, e);
              e = -1;
              return -1.0;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) { return "¤b{M-Bin #(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")"; },
+       .noms = {"Bêta - M-Binomiale", "M-Binomial Beta"}},
       {.code = CodeBetMBN,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -232,7 +238,14 @@ std::span<const Famille> FamillesBetaMBinomiales() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaMBinomialeNegative(v, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string("¤b{M-") + MotsDeNotation().binNeg + "#(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")";
+           },
+       .noms = {"Bêta - M-Binomiale Négative", "M-Negative Binomial Beta"}},
   };
   return kFamilles;
 }

@@ -11,6 +11,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/jbeta_density.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -79,14 +80,20 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaTypeII(v, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤b{II #(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Type II", "Beta - Type II"}},
       {.code = CodeBetIIs,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              const double a = RepartitionBetaTypeII(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
              if (e == -1) return a;
              return Moyenne(a, RepartitionBetaTypeII(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
       {.code = CodeBetInv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -95,7 +102,19 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaInverse(v, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) r.v(r.pos + r.s);
+             else r.fixe(-kBorneInfinie);
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) r.fixe(kBorneInfinie);
+             else r.v(r.pos + r.s);
+           },
+       .notation = [](const ValeursNotation& v) { return "¤b}-1#(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Inverse", "Beta - Inverse"}},
       {.code = CodeBetP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -104,7 +123,11 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaPuissance(v, c.P1, c.P2, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfSelonNonCentre,
+       .borneSup = BorneSupSelonNonCentre,
+       .notation = [](const ValeursNotation& v) { return "¤b}" + v.s[5] + "#(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Puissance", "Beta - Power"}},
       {.code = CodeBetJ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -114,7 +137,14 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "J-¤b#(" + v.f[1] + "," + v.f[2] + "," + v.f[3] + "," + v.f[4] + "," + v.f[5] + ")";
+           },
+       .noms = {"J-Bêta", "J-Beta"}},
       {.code = Codelo,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -128,7 +158,11 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = vb::Log(vb::Divide(p, 1 - p));
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation&) { return std::string("Logist#"); },
+       .noms = {"Logistique - Simple (a=b=1)", "Logistic - Simple (a=b=1)"}},
       {.code = Codelo1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -143,7 +177,11 @@ std::span<const Famille> FamillesBetaTransformees() {
              if (!(b > 0)) return false;
              q = vb::Log(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1);
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ I #(" + v.s[2] + ")"; },
+       .noms = {"Logistique - Type I (a=1)", "Logistic - Type I (a=1)"}},
       {.code = Codelo2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -158,7 +196,11 @@ std::span<const Famille> FamillesBetaTransformees() {
              if (!(a > 0)) return false;
              q = -vb::Log(vb::Power(p, vb::Divide(-1.0, a)) - 1);
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ II #(" + v.s[1] + ")"; },
+       .noms = {"Logistique - Type II (b=1)", "Logistic - Type II (b=1)"}},
       {.code = Codelo3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -167,7 +209,11 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, c.P1, c.P1, e);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ III #(" + v.s[1] + ")"; },
+       .noms = {"Logistique - Type III (a=b)", "Logistic - Type III (a=b)"}},
       {.code = Codelo4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -176,7 +222,13 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ IV #(" + v.s[1] + "," + v.s[2] + ")"; },
+       .noms = {"Logistique - Générale (Type IV)", "Logistic - General (Type IV)"}},
+      // The heading of the logistic laws in the Distributions menu.
+      {.code = {}, .noms = {"Logistique", "Logistic"}, .sansEvaluation = true},
   };
   return kFamilles;
 }

@@ -9,6 +9,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/hyperbolic_functions.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -111,6 +112,12 @@ namespace {
 // p^(-1/b) - 1, the kernel of the quantiles of Burr types II to VI.
 double NoyauBurr(double p, double b) { return vb::Power(p, vb::Divide(-1.0, b)) - 1; }
 
+// The Burr types, after their name: one shape, or two.
+std::string NotationBurrUnParametre(const ValeursNotation& v, const char* tete) { return tete + v.f[2] + ")"; }
+std::string NotationBurrDeuxParametres(const ValeursNotation& v, const char* tete) {
+  return tete + v.f[1] + ";" + v.f[2] + ")";
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -129,7 +136,35 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = QuantileKappa(p, a, b, Erreur);
              return true;
-           }},
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             double lo, hi;
+             int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
+             BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
+             if (r.s > 0) {
+               if (loInf) r.fixe(-kBorneInfinie);
+               else r.v(lo * r.s + r.pos);
+             } else {
+               if (hiInf) r.fixe(-kBorneInfinie);
+               else r.v(hi * r.s + r.pos);
+             }
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             double lo, hi;
+             int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
+             BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
+             if (r.s > 0) {
+               if (hiInf) r.fixe(kBorneInfinie);
+               else r.v(hi * r.s + r.pos);
+             } else {
+               if (loInf) r.fixe(kBorneInfinie);
+               else r.v(lo * r.s + r.pos);
+             }
+           },
+       .notation = [](const ValeursNotation& v) { return "#Kappa#(" + v.f[1] + ";" + v.f[2] + ")"; },
+       .noms = {.francais = "Kappa", .commun = "Kappa"}},
       {.typeBurr = 1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -143,7 +178,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = p;
              return true;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation&) { return std::string("Burr{I"); },
+       .noms = {"Burr - Type I", "Burr - Type I"}},
       {.typeBurr = 2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -157,7 +196,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = -vb::Log(NoyauBurr(p, b));
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{II #("); },
+       .noms = {"Burr - Type II", "Burr - Type II"}},
       {.typeBurr = 3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -171,7 +214,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Power(NoyauBurr(p, b), vb::Divide(-1.0, a));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{III #("); },
+       .noms = {"Burr - Type III", "Burr - Type III"}},
       {.typeBurr = 4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -185,7 +232,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Divide(a, vb::Power(NoyauBurr(p, b), a) + 1);
              return true;
-           }},
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos : r.s * r.a + r.pos); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.s * r.a + r.pos : r.pos); },
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{IV #("); },
+       .noms = {"Burr - Type IV", "Burr - Type IV"}},
       {.typeBurr = 5,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -199,7 +250,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, b), a)));
              return true;
-           }},
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPi); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPi); },
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{V #("); },
+       .noms = {"Burr - Type V", "Burr - Type V"}},
       {.typeBurr = 6,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -213,7 +268,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, b), a)), b), Erreur);
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{VI #("); },
+       .noms = {"Burr - Type VI", "Burr - Type VI"}},
       {.typeBurr = 7,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -227,7 +286,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t& Erreur) {
              q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{VII #("); },
+       .noms = {"Burr - Type VII", "Burr - Type VII"}},
       {.typeBurr = 8,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -241,7 +304,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{VIII #("); },
+       .noms = {"Burr - Type VIII", "Burr - Type VIII"}},
       {.typeBurr = 9,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -255,7 +322,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Log(vb::Power(vb::Divide(vb::Divide(2 * p, 1 - p), a) + 1, vb::Divide(1.0, b)) - 1);
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{IX#("); },
+       .noms = {"Burr - Type IX", "Burr - Type IX"}},
       {.typeBurr = 10,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -269,7 +340,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{X #("); },
+       .noms = {"Burr - Type X", "Burr - Type X"}},
       {.typeBurr = 11,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -284,7 +359,11 @@ std::span<const Famille> FamillesBurrKappa() {
              double tolerance = 1e-10;
              q = QuantileBurrTypeXI(p, b, tolerance, Erreur);
              return true;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{XI #("); },
+       .noms = {"Burr - Type XI", "Burr - Type XI"}},
       {.typeBurr = 12,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -298,7 +377,11 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Power(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1, vb::Divide(1.0, a));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{XII #("); },
+       .noms = {"Burr - Type XII", "Burr - Type XII"}},
   };
   return kFamilles;
 }

@@ -6,6 +6,7 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -139,7 +140,12 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double c, double& q, int16_t&) {
              q = vb::Power(p, vb::Divide(1.0, c));
              return true;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) { return std::string(MotsDeNotation().puissance) + "#(" + v.f[5] + ")"; },
+       .noms = {"Fonction puissance", "Power function"}},
       {.code = CodeLa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -153,7 +159,11 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = p == 0.5 ? 0 : (p > 0.5 ? -vb::Log(2 * (1 - p)) : vb::Log(2 * p));
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation&) { return std::string("Laplace"); },
+       .noms = {.commun = "Laplace"}},
       {.code = CodeLG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -167,7 +177,32 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = QuantileLambdaGeneralisee(p, a, b, Erreur);
              return true;
-           }},
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) {
+               if (r.a > 0) r.v(r.pos - r.s / r.a);
+               else r.fixe(-kBorneInfinie);
+             } else {
+               if (r.b > 0) r.v(r.pos + r.s / r.b);
+               else r.fixe(-kBorneInfinie);
+             }
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) {
+               if (r.b > 0) r.v(r.pos + r.s / r.b);
+               else r.fixe(kBorneInfinie);
+             } else {
+               if (r.a > 0) r.v(r.pos - r.s / r.a);
+               else r.fixe(kBorneInfinie);
+             }
+           },
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().lambdaGeneralisee) + "#(" + v.s[1] + "," + v.s[2] + ")";
+           },
+       .noms = {"Lambda généralisée", "Generalized Lambda"}},
       {.code = Codepar1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -181,7 +216,11 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double a, double, double, double& q, int16_t&) {
              q = vb::Power(1 - p, vb::Divide(-1.0, a));
              return true;
-           }},
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? 1 : -kBorneInfinie); },
+       .borneSup = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? kBorneInfinie : -1); },
+       .notation = [](const ValeursNotation& v) { return "Par#{I#(" + v.f[1] + ")"; },
+       .noms = {.commun = "Pareto - Type I"}},
       {.code = Codepar2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -195,7 +234,11 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double a, double, double, double& q, int16_t&) {
              q = vb::Power(1 - p, vb::Divide(-1.0, a)) - 1;
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "Par#{II#(" + v.f[1] + ")"; },
+       .noms = {.commun = "Pareto - Type II"}},
       {.code = Codetri,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -209,7 +252,11 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double c, double& q, int16_t&) {
              q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * (1 - p)) : vb::Sqr(p * c));
              return true;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
+       .noms = {"Triangulaire", "Triangular"}},
       {.code = CodeUni,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -223,7 +270,11 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = p;
              return true;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation&) { return std::string("Uni#[0,1]"); },
+       .noms = {"Uniforme", "Uniform"}},
       {.code = CodeVal1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -237,7 +288,11 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = -vb::Log(-vb::Log(p));
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation&) { return std::string(MotsDeNotation().valeurExtreme) + "{I"; },
+       .noms = {"Valeur extrême - Type I", "Extreme value - Type I"}},
       {.code = CodeVal3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -251,7 +306,22 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = -vb::Power(-vb::Log(p), vb::Divide(1.0, b));
              return true;
-           }},
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) r.fixe(-kBorneInfinie);
+             else r.v(r.pos);
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) r.v(r.pos);
+             else r.fixe(kBorneInfinie);
+           },
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().valeurExtreme) + "{III #(" + v.s[2] + ")";
+           },
+       .noms = {"Valeur extrême - Type III (type Weibull)", "Extreme value - Type III (Weibull type)"}},
       {.code = CodeGum,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -265,7 +335,12 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = vb::Log(-vb::Log(1 - p));
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation&) { return std::string("Gumbel"); },
+       .noms = {"Valeur extrême - Gumbel", "Extreme value - Gumbel"}},
+      {.code = CodeMee, .borneInf = BorneInfUnite, .borneSup = BorneSupUnite},
   };
   return kFamilles;
 }

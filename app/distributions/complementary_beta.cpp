@@ -7,6 +7,7 @@
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -62,7 +63,11 @@ std::span<const Famille> FamillesBetaComplementaire() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = RepartitionBeta(p, a, b, Erreur);
              return true;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Complémentaire", "Complementary Beta"}},
   };
   return kFamilles;
 }

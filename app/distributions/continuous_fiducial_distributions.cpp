@@ -10,6 +10,7 @@
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fiducial_densities.h"
 #include "app/distributions/finite_sum_distributions.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -122,6 +123,36 @@ double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, doubl
                    [&] { return Complement(RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err)); });
 }
 
+namespace {
+
+// The supports of the continuous and fiducial counting laws, carried by the
+// location and the scale of the component.
+void BorneInfComptageContinu(const ComposanteBorne& r) {
+  if (r.s > 0) r.v(r.pos - 1);
+  else r.fixe(vb::Checked(std::min(*r.B, r.pos - 1 + r.s) * r.b));
+}
+
+void BorneInfHypergeometriqueFiduciaire(const ComposanteBorne& r) {
+  if (r.s > 0) r.v(std::floor(r.c - r.e) + r.pos);
+  else r.fixe(vb::Checked(std::min(*r.B, r.pos - 1 + r.s) * (std::floor(r.a - r.c + r.e) + 1)));
+}
+
+void BorneInfHypergeometriqueContinue(const ComposanteBorne& r) {
+  const double t = r.c != r.a ? std::min(*r.B, std::max(0.0, r.b - r.a + r.c)) : 0;
+  r.fixe(r.s > 0 ? t + r.pos - 1 : t * r.s + t + r.pos - 1);
+}
+
+void BorneSupHypergeometriqueFiduciaire(const ComposanteBorne& r) {
+  r.v(r.s > 0 ? vb::Checked(std::floor(r.a - r.c + r.e) * r.s) + r.pos + 1 : r.pos - std::floor(r.c + r.e - 1));
+}
+
+void BorneSupHypergeometriqueContinue(const ComposanteBorne& r) {
+  const double t = r.c != 0 && r.c != r.a ? std::max(*r.B, std::min(r.b, r.c)) : r.b;
+  r.fixe(r.s > 0 ? t * r.s + r.pos : r.pos);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesContinuesFiduciaires() {
   static const Famille kFamilles[] = {
@@ -133,7 +164,11 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeContinue(v, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfComptageContinu,
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? vb::Checked(r.s * r.b) + r.pos : r.pos - 1); },
+       .notation = [](const ValeursNotation& v) { return "Bin-C#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .noms = {"Binomiale - Continue", "Binomial - Continuous"}},
       {.code = CodeBinCF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -142,7 +177,11 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeFiduciaire(v, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
+       .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"}},
       {.code = CodeBinNegC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -151,7 +190,14 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeNegativeContinue(v, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfComptageContinu,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().binNegCourt) + "C#(" + v.f[1] + ";" + v.s[2] + ")";
+           },
+       .noms = {"Binomiale - Négative - Continue", "Binomial - Negative - Continuous"}},
       {.code = CodeBinNegF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -160,7 +206,14 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeNegativeFiduciaire(v, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().binNegCourt) + "F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")";
+           },
+       .noms = {"Binomiale - Négative - Fiduciaire", "Binomial - Negative - Fiducial"}},
       {.code = CodePoiC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -169,7 +222,11 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePoissonContinue(v, c.P1, e);
-           }},
+           },
+       .borneInf = BorneInfComptageContinu,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Poi-C#(" + v.s[1] + ")"; },
+       .noms = {.anglais = "Poisson - Continuous", .commun = "Poisson - Continue"}},
       {.code = CodePoiCF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -178,7 +235,11 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePoissonFiduciaire(v, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
+       .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"}},
       {.code = CodeHGC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -187,7 +248,11 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteHypergeometriqueContinue(v, c.P1, c.P2, c.P3, 1, e);
-           }},
+           },
+       .borneInf = BorneInfHypergeometriqueContinue,
+       .borneSup = BorneSupHypergeometriqueContinue,
+       .notation = [](const ValeursNotation& v) { return "Hyp-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
+       .noms = {"Hypergéométrique - Continue", "Hypergeometric - Continuous"}},
       {.code = CodeHGF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -196,7 +261,11 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteHypergeometriqueFiduciaire(v, c.P1, c.P2, c.P3, c.P4, e);
-           }},
+           },
+       .borneInf = BorneInfHypergeometriqueFiduciaire,
+       .borneSup = BorneSupHypergeometriqueFiduciaire,
+       .notation = [](const ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
+       .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"}},
       {.code = CodeHGncC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -205,7 +274,14 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteHypergeometriqueContinue(v, c.P1, c.P2, c.P3, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfHypergeometriqueContinue,
+       .borneSup = BorneSupHypergeometriqueContinue,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "Hyp-nc-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + " | " + v.f[5] + ")";
+           },
+       .noms = {"Hypergéométrique - Non-centrée continue", "Hypergeometric - Noncentral continuous"}},
       {.code = CodeHGncF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -214,7 +290,14 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteHypergeometriqueNonCentreeFiduciaire(v, c.P1, c.P2, c.P3, c.P4, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfHypergeometriqueFiduciaire,
+       .borneSup = BorneSupHypergeometriqueFiduciaire,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "Hyp-nc-F#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + "," + v.s[4] + " | " + v.s[5] + ")";
+           },
+       .noms = {"Hypergéométrique - Non-centrée fiduciaire", "Hypergeometric - Noncentral fiducial"}},
   };
   return kFamilles;
 }

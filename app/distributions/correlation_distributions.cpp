@@ -9,6 +9,7 @@
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/noncentral_distributions.h"
+#include "app/distributions/notation_values.h"
 #include "app/platform/runtime/checked_math.h"
 
 using vb::Divide;
@@ -65,6 +66,16 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
   }
 }
 
+namespace {
+
+// The multiple correlation laws, after the name of the statistic.
+std::string NotationCorrelationMultiple(const ValeursNotation& v, const char* tete) {
+  return tete + v.court(v.a[1] - 1) + ";" + v.court(v.a[2] - 1) + "," + v.court(v.a[2] - v.a[1]) + "#(" + v.f[5] +
+         ")";
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesCorrelation() {
   static const Famille kFamilles[] = {
@@ -81,7 +92,11 @@ std::span<const Famille> FamillesCorrelation() {
              return DrapeauPrive(c, false, [&](int16_t& p) {
                return DensiteCorrelationSimple(v, c.P2, c.P3, c.P5, c.A1, c.A2, c.A3, c.var, p);
              });
-           }},
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos - r.s : r.pos + r.s); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos - r.s); },
+       .notation = [](const ValeursNotation& v) { return "r-K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
+       .noms = {"Corrélation - R simple", "Correlation - Simple R"}},
       {.code = CodeRM,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -95,7 +110,11 @@ std::span<const Famille> FamillesCorrelation() {
              return DrapeauPrive(c, false, [&](int16_t& p) {
                return DensiteCorrelationMultiple(v, c.P1, c.P2, c.P5, p);
              });
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return NotationCorrelationMultiple(v, "R-K#{"); },
+       .noms = {"Corrélation - R multiple", "Correlation - Multiple R"}},
       {.code = CodeR2M,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -109,7 +128,11 @@ std::span<const Famille> FamillesCorrelation() {
              return DrapeauPrive(c, false, [&](int16_t& p) {
                return DensiteCorrelationCarreMultiple(v, c.P1, c.P2, c.P5, p);
              });
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return NotationCorrelationMultiple(v, "R}2-K#@2{"); },
+       .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"}},
   };
   return kFamilles;
 }

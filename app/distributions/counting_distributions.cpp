@@ -8,6 +8,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -104,6 +105,18 @@ double RepartitionBernoulli(double x, double p, int16_t& err) {
 
 double RepartitionPonctuelle(double x, double a) { return x >= a - 1e-14 ? 1.0 : 0.0; }
 
+namespace {
+
+std::string NotationBinNeg(const ValeursNotation& v) {
+  return std::string(MotsDeNotation().binNegCourt) + "#(" + v.s[1] + ";" + v.f[2] + ")";
+}
+
+std::string NotationBinNegMax(const ValeursNotation& v) {
+  return std::string(MotsDeNotation().binNegMax) + "(" + v.f[1] + ";" + v.s[2] + ")";
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesComptage() {
   static const Famille kFamilles[] = {
@@ -115,7 +128,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBernoulli(x, c.P1, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneUn,
+       .notation = [](const ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
+       .noms = {"Bernoulli", "Bernoulli"}},
       {.code = Code1B,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -124,7 +141,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomiale(x, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreB,
+       .notation = [](const ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .noms = {"Binomiale", "Binomial"}},
       {.code = Code1BN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -133,7 +154,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegative(x, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBinNeg,
+       .noms = {"Binomiale - Négative 1 [n-s]", "Binomial - Negative [n-a]"}},
       {.code = Code1BN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -142,7 +167,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeEssais(x, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneParametreB,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBinNeg,
+       .noms = {"Binomiale - Négative 2 [n]", "Binomial - Negative [n]"}},
       {.code = Code1BNMax1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -151,7 +180,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMaximaleDecalee(x, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBinNegMax,
+       .noms = {"Binomiale - Négative maximale [n-2c]", "Binomial - Maximum negative [n-2c]"}},
       {.code = Code1BNMax2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -160,7 +193,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMaximale(x, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneParametreB,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBinNegMax,
+       .noms = {"Binomiale - Négative maximale [n-c]", "Binomial - Maximum negative [n-c]"}},
       {.code = Code1BNMin,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -169,7 +206,14 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMinimale(x, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.b - 1); },
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().binNegMin) + "(" + v.f[1] + ";" + v.s[2] + ")";
+           },
+       .noms = {"Binomiale - Négative minimale (riff-shuffle)", "Binomial - Minimum negative (riff-shuffle)"}},
       {.code = Code1G,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -178,7 +222,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteGeometrique(x, c.P1, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
+       .noms = {"Géométrique", "Geometric"}},
       {.code = Code1L,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -187,7 +235,12 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteSerieLogarithmique(x, c.P1, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) { return std::string(MotsDeNotation().logarithmique) + "#(" + v.s[1] + ")"; },
+       .noms = {"Série logarithmique", "Logarithmic series"}},
       {.code = Code1Pt,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -196,7 +249,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t&) {
              return DensitePonctuelle(x, c.P1, c.pas);
-           }},
+           },
+       .borneInf = [](const ComposanteBorne& r) { *r.B = std::min(*r.B, r.a) - 1; },
+       .borneSup = [](const ComposanteBorne& r) { *r.B = std::max(*r.B, r.a) + 1; },
+       .notation = [](const ValeursNotation& v) { return "Ponctuelle#(" + v.f[1] + ")"; },
+       .noms = {"Ponctuelle", "Point mass"}},
       {.code = Code1P,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -205,7 +262,11 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensitePoisson(x, c.P1, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
+       .noms = {.commun = "Poisson"}},
   };
   return kFamilles;
 }

@@ -14,6 +14,7 @@
 #include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/library_calls.h"
 #include "app/distributions/noncentral_densities.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -189,6 +190,19 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
   return resultat;
 }
 
+namespace {
+
+std::string NotationRapportNormales(const ValeursNotation& v) {
+  return "N(" + v.s[1] + "," + v.s[2] + "}2#) / N(" + v.s[3] + "," + v.s[4] + "}2#) ¤r=" + v.s[5];
+}
+
+// The laws of two Dirichlet components, after the name of the combination.
+std::string NotationDirichlet(const ValeursNotation& v, const char* tete) {
+  return tete + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")";
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesDerivees() {
   static const Famille kFamilles[] = {
@@ -196,52 +210,100 @@ std::span<const Famille> FamillesDerivees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteProduitBetas(v, c.P1, c.P2, c.P3, c.P4);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " × "); },
+       .noms = {"Bêta×Bêta: produit", "Beta×Beta: product"}},
       {.code = Codebrpd,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportApparie(v, c.P1, c.P2, c.P3, c.P4);
-           }},
-      {.code = Codebopd, .densite = DensiteEchec},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
+      {.code = Codebopd,
+       .densite = DensiteEchec,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
       {.code = CodeDr,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v, c.P1, c.P2);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/2 & #("); },
+       .noms = {"Dirichlet: rapport 1/2", "Dirichlet: ratio 1/2"}},
       {.code = CodeDrS,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              const double f = DensiteRapportDirichlet(vb::Divide(v, 1 - v), c.P1, c.P2);
              return Facteur(f, vb::Divide(1, (1 - v) * (1 - v)));
-           }},
-      {.code = CodeDp, .densite = DensiteEchec},
-      {.code = CodeDd, .densite = DensiteEchec},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/(1+2) & #("); },
+       .noms = {"Dirichlet: rapport 1/(1+2)", "Dirichlet: ratio 1/(1+2)"}},
+      {.code = CodeDp,
+       .densite = DensiteEchec,
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Produit 1×2 & #("); },
+       .noms = {"Dirichlet: produit 1×2", "Dirichlet: product 1×2"}},
+      {.code = CodeDd,
+       .densite = DensiteEchec,
+       .borneInf = BorneMoinsUn,
+       .borneSup = BorneUn,
+       .notation = [](const ValeursNotation&) { return std::string("Dirichlet Différence 1-2"); },
+       .noms = {"Dirichlet: différence 1-2", "Dirichlet: difference 1-2"}},
       {.code = CodeDdr1,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(1 - v, c.P2, c.P1);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/1 & #("); },
+       .noms = {"Dirichlet: différence relative (1-2)/1", "Dirichlet: Relative difference (1-2)/1"}},
       {.code = CodeDdr2,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v + 1, c.P1, c.P2);
-           }},
+           },
+       .borneInf = BorneMoinsUn,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/2 & #("); },
+       .noms = {"Dirichlet: différence relative (1-2)/2", "Dirichlet: Relative difference (1-2)/2"}},
       {.code = CodeDdr12,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              const double f = DensiteRapportDirichlet(vb::Divide(v + 2, 2 - v), c.P1, c.P2);
              return Facteur(f, vb::Divide(4, (2 - v) * (2 - v)));
-           }},
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.fixe(-2); },
+       .borneSup = [](const ComposanteBorne& r) { r.fixe(2); },
+       .notation =
+           [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/½(1+2) & #("); },
+       .noms = {"Dirichlet: différence relative (1-2)/½(1+2)", "Dirichlet: Relative difference (1-2)/½(1+2)"}},
       {.code = CodenorR,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportNormales(v, c.P1, c.P3, c.P2, c.P4, c.P5).value_or(-1);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationRapportNormales,
+       .noms = {"Normale/Normale - Standard", "Normal/Normal - Standard"}},
       {.code = CodenorRdll,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteRapportNormalesDll(v, c.P1, c.P3, c.P2, c.P4, c.P5, e).value_or(-1);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationRapportNormales,
+       .noms = {"Normale/Normale - dll", "Normal/Normal - Standard dll"}},
   };
   return kFamilles;
 }

@@ -3,8 +3,10 @@
 std::array<std::string, 13> CodesBurr;
 
 void InitialiseCodesDistributions() {
-  for (int i = 1; i <= 12; ++i) CodesBurr[i] = "Bu" + std::to_string(i);
+  for (int i = 1; i <= 12; ++i) CodesBurr[i] = CodeBurrUsuel(i);
 }
+
+std::string CodeBurrUsuel(int type) { return "Bu" + std::to_string(type); }
 
 bool IsIntegerValuedCode(std::string_view code) { return !code.empty() && code.front() == '1'; }
 

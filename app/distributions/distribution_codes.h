@@ -172,6 +172,9 @@ extern std::array<std::string, 13> CodesBurr;
 // after a change of language.
 void InitialiseCodesDistributions();
 
+// The code that InitialiseCodesDistributions gives the Burr type (1 ... 12).
+std::string CodeBurrUsuel(int type);
+
 // A code whose first character is "1" names an integer-valued distribution.
 bool IsIntegerValuedCode(std::string_view code);
 

@@ -9,6 +9,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/normal_transforms.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -77,7 +78,9 @@ std::span<const Famille> FamillesElementaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionDifferenceAppariee(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
            },
-       .densite = DensiteEchec},
+       .densite = DensiteEchec,
+       .borneInf = BorneMoinsUn,
+       .borneSup = BorneUn},
       {.code = CodeGom,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -92,7 +95,11 @@ std::span<const Famille> FamillesElementaires() {
              if (!(a > 0 && a <= 1e14)) return false;
              q = vb::Log(1 - vb::Divide(vb::Log(1 - p), a));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
+       .noms = {"Gompertz", "Gompertz"}},
       {.code = CodeLQ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -107,12 +114,28 @@ std::span<const Famille> FamillesElementaires() {
              double tolerance = 1e-10;
              q = QuantileLogarithmiqueContinue(p, a, b, tolerance, Erreur);
              return true;
-           }},
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             *r.B = std::min(*r.B, r.a);
+             r.v(r.s > 0 ? r.pos + r.a : r.pos + r.a + r.s * r.b);
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             *r.B = std::max(*r.B, r.b);
+             r.v(r.s > 0 ? r.pos + r.s : r.pos);
+           },
+       .notation = [](const ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
+       .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"}},
       {.code = CodeU,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, c.acc, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "U#(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")"; },
+       .noms = {.commun = "U"}},
   };
   return kFamilles;
 }

@@ -3,7 +3,9 @@
 // (family_registry.h) finds a record by its code.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,11 +52,52 @@ enum class AbsenceDensite {
 // A run-time error inside means the same.
 using LigneQuantile = bool (*)(double p, double a, double b, double c, double& q, int16_t& err);
 
+// ±1e308 stand for the infinite ends of a support.
+inline constexpr double kBorneInfinie = 1e308;
+
+// One component as the rules of the support see it, and the bound of the pass.
+struct ComposanteBorne {
+  double a, b, c, e, n, pos, s;  // P1 ... P4, the noncentrality, the location and the scale
+  int16_t mode;
+  const std::vector<double>* param1;
+  const std::vector<double>* param2;
+  bool inferieure;
+  double* B;
+  // x combined by min (lower pass) or max (upper pass).
+  void v(double x) const { *B = inferieure ? std::min(*B, x) : std::max(*B, x); }
+  void fixe(double x) const { *B = x; }
+};
+
+// Carries one component into the lower or the upper bound of the support.
+using RegleBorne = void (*)(const ComposanteBorne& r);
+
+struct ValeursNotation;  // notation_values.h
+
+// The notation of one component, before its location and scale.
+using LigneNotation = std::string (*)(const ValeursNotation& v);
+
+// The entries of a law in the French, the English and the shared list of
+// names; nullptr where that list has none.
+struct NomsFamille {
+  const char* francais = nullptr;
+  const char* anglais = nullptr;
+  const char* commun = nullptr;
+};
+
 struct Famille {
-  std::string_view code = {};              // empty for the Burr types, whose codes are filled at start-up
+  std::string_view code = {};              // empty for the Burr types (whose codes are filled at start-up) and
+                                           // for the heading of the logistic laws
   int16_t typeBurr = 0;                    // 1 … 12 for "Bu1" … "Bu12"
   LigneRepartition repartition = nullptr;  // nullptr: the distribution function by code fails
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
+  RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
+  RegleBorne borneSup = nullptr;
+  LigneNotation notation = nullptr;  // nullptr: no notation of its own
+  bool variableP = false;            // the notation names the variable p (the p-value laws)
+  NomsFamille noms = {};
+  // A menu heading or a p-value method of the frequentist procedures: the
+  // evaluations by code do not find it, the support and the names do.
+  bool sansEvaluation = false;
 };

@@ -25,19 +25,60 @@
 #include "app/distributions/moment_approximation.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/distributions/normal_transforms.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/pvalue_distributions.h"
 #include "app/distributions/special_beta_densities.h"
 
 namespace {
 
+// The fiducial binomial laws, after their name and number.
+std::string NotationFidBin(const ValeursNotation& v, const char* tete) { return tete + v.s[1] + "," + v.s[2] + ")"; }
+
 // "S", "F1" ... "F5" and "Spe" name no law here: the distribution function
 // fails, the density fails or stays at 0.
 std::span<const Famille> FamillesSansLoi() {
   static const Famille kFamilles[] = {
-      {.code = CodeS, .densite = DensiteEchec},  {.code = CodeF1, .densite = DensiteZero},
-      {.code = CodeF2, .densite = DensiteZero},  {.code = CodeF3, .densite = DensiteZero},
-      {.code = CodeF4, .densite = DensiteZero},  {.code = CodeF5, .densite = DensiteZero},
-      {.code = CodeSpe, .densite = DensiteZero},
+      {.code = CodeS,
+       .densite = DensiteEchec,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation&) { return std::string("S"); },
+       .noms = {"Simulation - simulation", "Simulation - simulation"}},
+      {.code = CodeF1,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin1("); },
+       .noms = {"Fid-Bin - 1/2", "Fid-Bin - 1/2"}},
+      {.code = CodeF2,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin2("); },
+       .noms = {"Fid-Bin - U[0,1]", "Fid-Bin - U[0,1]"}},
+      {.code = CodeF3,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin3("); },
+       .noms = {"Fid-Bin - U{0,1}", "Fid-Bin - U{0,1}"}},
+      {.code = CodeF4,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin4("); },
+       .noms = {"Fid-Bin - Bêta(1/2,1/2)", "Fid-Bin - Beta(1/2,1/2)"}},
+      {.code = CodeF5,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin5("); },
+       .noms = {"Fid-Bin - ?", "Fid-Bin - ?"}},
+      {.code = CodeSpe,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = [](const ComposanteBorne& r) { r.fixe(4); },
+       .noms = {.anglais = "Special", .commun = "Speciale"}},
   };
   return kFamilles;
 }
@@ -89,6 +130,11 @@ const Registre& LeRegistre() {
 }  // namespace
 
 const Famille* TrouveFamille(std::string_view code) {
+  const Famille* famille = TrouveEnregistrement(code);
+  return famille && !famille->sansEvaluation ? famille : nullptr;
+}
+
+const Famille* TrouveEnregistrement(std::string_view code) {
   const Registre& r = LeRegistre();
   // The codes other than the Burr types never change once the registry is filled.
   thread_local DerniereRecherche<const Famille*> derniere;
@@ -100,5 +146,12 @@ const Famille* TrouveFamille(std::string_view code) {
   // The Burr codes are filled at start-up and again after a change of language.
   for (int i = 1; i <= 12; ++i)
     if (!CodesBurr[i].empty() && code == CodesBurr[i]) return r.burr[i];
+  return nullptr;
+}
+
+const Famille* TrouveFamilleNommee(std::string_view code) {
+  if (const Famille* famille = TrouveEnregistrement(code)) return famille;
+  for (int i = 1; i <= 12; ++i)
+    if (code == CodeBurrUsuel(i)) return LeRegistre().burr[i];
   return nullptr;
 }

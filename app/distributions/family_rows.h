@@ -48,3 +48,54 @@ double DrapeauPrive(ComposanteDensite& c, bool marque, F&& f) {
   if (marque && prive == 22) c.nonConvergence = true;
   return d;
 }
+
+// The rules of the support that laws of several families share. ComposanteBorne::v
+// takes the minimum in the lower pass and the maximum in the upper one, so a
+// rule written with v serves both bounds.
+inline void BorneZero(const ComposanteBorne& r) { r.v(0); }
+inline void BorneUn(const ComposanteBorne& r) { r.v(1); }
+inline void BorneMoinsUn(const ComposanteBorne& r) { r.v(-1); }
+inline void BorneParametreB(const ComposanteBorne& r) { r.v(r.b); }
+inline void BorneInfFixeeZero(const ComposanteBorne& r) { r.fixe(0); }
+inline void BorneSupFixeeUn(const ComposanteBorne& r) { r.fixe(1); }
+inline void BorneInfInfinie(const ComposanteBorne& r) { r.fixe(-kBorneInfinie); }
+inline void BorneSupInfinie(const ComposanteBorne& r) { r.fixe(kBorneInfinie); }
+
+// [pos, +inf) for a positive scale, (-inf, pos] for a negative one.
+inline void BorneInfDemiDroite(const ComposanteBorne& r) {
+  if (r.s > 0) r.v(r.pos);
+  else r.fixe(-kBorneInfinie);
+}
+inline void BorneSupDemiDroite(const ComposanteBorne& r) {
+  if (r.s > 0) r.fixe(kBorneInfinie);
+  else r.v(r.pos);
+}
+
+// [0, 1] carried by the location and the scale; the lower pass first caps its
+// bound at 1.
+inline void BorneInfUnite(const ComposanteBorne& r) {
+  *r.B = std::min(*r.B, 1.0);
+  r.v(r.s > 0 ? r.pos : r.pos + r.s);
+}
+inline void BorneSupUnite(const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos); }
+
+// [pos - s, pos + s] without noncentrality; with it the whole line, except
+// that the lower pass of a folded law (mode -1) leaves its bound as it is.
+inline void BorneInfSelonNonCentre(const ComposanteBorne& r) {
+  if (r.n == 0) r.v(r.pos - r.s);
+  else if (r.mode != -1) r.fixe(-kBorneInfinie);
+}
+inline void BorneSupSelonNonCentre(const ComposanteBorne& r) {
+  if (r.n != 0) r.fixe(kBorneInfinie);
+  else r.v(r.pos + r.s);
+}
+
+// The hypergeometric counts, from max(0, P2 - P1 + P3) to min(P2, P3).
+inline void BorneInfHypergeometrique(const ComposanteBorne& r) {
+  if (r.c != r.a) r.v(std::max(0.0, r.b - r.a + r.c));
+  else r.fixe(0);
+}
+inline void BorneSupHypergeometrique(const ComposanteBorne& r) {
+  if (r.c != 0 && r.c != r.a) r.v(std::min(r.b, r.c));
+  else r.fixe(r.b);
+}

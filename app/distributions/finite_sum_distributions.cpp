@@ -10,6 +10,7 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -197,6 +198,14 @@ double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_
   return (static_cast<double>(k - 1) + (x - bas) / (haut - bas)) / static_cast<double>(v.size() - 2);
 }
 
+namespace {
+
+// The empirical laws run from the first to the last of their values.
+void BorneInfEmpirique(const ComposanteBorne& r) { r.fixe(r.param1->at(1)); }
+void BorneSupEmpirique(const ComposanteBorne& r) { r.fixe(r.param1->back()); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesSommesFinies() {
   static const Famille kFamilles[] = {
@@ -208,7 +217,11 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteEmpiriqueLissee(v, *c.param1, e);
-           }},
+           },
+       .borneInf = BorneInfEmpirique,
+       .borneSup = BorneSupEmpirique,
+       .notation = [](const ValeursNotation&) { return std::string("Distribution empirique lissée"); },
+       .noms = {.commun = "Empirique lissée"}},
       {.code = Code1HGNC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -217,7 +230,14 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometriqueNonCentree(x, c.P1, c.P2, c.P3, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfHypergeometrique,
+       .borneSup = BorneSupHypergeometrique,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "Hyp-nc#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + "|" + v.f[5] + ")";
+           },
+       .noms = {"Hypergéométrique - Non-centrée", "Hypergeometric - Noncentral"}},
       {.code = Code1Zi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -226,7 +246,11 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteZipf(x, c.P1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneUn,
+       .borneSup = BorneParametreB,
+       .notation = [](const ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .noms = {.commun = "Zipf"}},
       {.code = Code1PTWC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -235,7 +259,14 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensitePlayTheWinner(vb::CLng(x), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.b - r.c - r.e); },
+       .notation =
+           [](const ValeursNotation& v) {
+             return "PTWC(" + v.f[1] + ";" + v.s[2] + "|" + v.s[3] + "," + v.s[4] + ")";
+           },
+       .noms = {.anglais = "Play-the-winner - Conditional", .commun = "Play-the-winner - Conditionnelle"}},
       {.code = Code1EL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -244,7 +275,11 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteEmpirique(x, *c.param1, e);
-           }},
+           },
+       .borneInf = BorneInfEmpirique,
+       .borneSup = BorneSupEmpirique,
+       .notation = [](const ValeursNotation&) { return std::string("Distribution empirique"); },
+       .noms = {.commun = "Empirique"}},
   };
   return kFamilles;
 }

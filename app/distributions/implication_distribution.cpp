@@ -13,6 +13,7 @@
 #include "app/distributions/distribution_hooks.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -136,7 +137,13 @@ std::span<const Famille> FamillesImplication() {
              return RepartitionImplication(c.z, c.P1, c.P2, c.P3, c.P4, *c.nombrePas, c.acc, PrecisionInfRepartition,
                                            PrecisionSupRepartition, e);
            },
-       .absence = AbsenceDensite::Silencieuse},
+       .absence = AbsenceDensite::Silencieuse,
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupFixeeUn,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "Dirichlet(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "," + v.s[4] + ")";
+           }},
   };
   return kFamilles;
 }

@@ -7,6 +7,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/distributions/special/special_numerics.h"
@@ -58,7 +59,15 @@ std::span<const Famille> FamillesBibliotheque() {
            [](double p, double, double, double, double& q, int16_t& Erreur) {
              q = QuantileNormale(p, Erreur);
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             if (v.varianteNormale) return "N(" + v.C + "," + v.fixe(v.d) + "}2#)";
+             return std::string("N(0,1)");
+           },
+       .noms = {"Normale", "Normal"}},
       {.code = Codetg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -67,7 +76,11 @@ std::span<const Famille> FamillesBibliotheque() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudent(v, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "t#{" + v.s[2]; },
+       .noms = {"t", "t"}},
       {.code = Codecau,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -82,12 +95,21 @@ std::span<const Famille> FamillesBibliotheque() {
              if (!(p > 0 && p < 1)) return false;
              q = std::tan(std::numbers::pi * (p - 0.5));
              return true;
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },
+       .noms = {"t - Cauchy", "t - Cauchy"}},
       {.code = Codeb,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionAngleStudent(c.v, c.P2, e);
-           }},
+           },
+       .borneInf = BorneZero,
+       .borneSup = [](const ComposanteBorne& r) { r.v(kPi); },
+       .notation = [](const ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
+       .noms = {"Berger_Hsu", "Berger_Hsu"}},
+      {.code = CodeIno, .noms = {"Normale - Inverse", "Normal - Inverse"}},
   };
   return kFamilles;
 }

@@ -9,6 +9,7 @@
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/noncentral_distributions.h"
+#include "app/distributions/notation_values.h"
 #include "app/platform/runtime/checked_math.h"
 
 using vb::Divide;
@@ -135,7 +136,16 @@ std::span<const Famille> FamillesBessel() {
              return DrapeauPrive(c, true, [&](int16_t& p) {
                return DensiteBesselType1(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
              });
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation =
+           [](const ValeursNotation& v) {
+             const double w = v.a[5];
+             if (w == 0.0 || w == 1.0) return "¤c#@2{" + v.s[2];
+             return v.enParentheses(v.fixe(1 - w) + "¤c#@2{" + v.s[2] + "#+" + v.f[5] + "¤c#@2{" + v.s[2]);
+           },
+       .noms = {.francais = "Bessel Type 1"}},
       {.code = CodeBess2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -146,7 +156,17 @@ std::span<const Famille> FamillesBessel() {
              return DrapeauPrive(c, true, [&](int16_t& p) {
                return DensiteBesselType2(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
              });
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             const double w = v.a[5];
+             if (w == 0.0) return "¤c#@2{" + v.s[2];
+             if (w == 1.0) return v.f[5] + "¤c#@2{" + v.s[2];
+             return v.enParentheses(v.fixe(1 + w) + "¤c#@2{" + v.s[2] + "#-" + v.f[5] + "¤c#@2{" + v.s[2]);
+           },
+       .noms = {.francais = "Bessel Type 2"}},
   };
   return kFamilles;
 }

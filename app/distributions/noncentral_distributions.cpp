@@ -12,6 +12,7 @@
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_approximation.h"
 #include "app/distributions/noncentral_densities.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -398,13 +399,24 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaNonCentree(v, c.P1, c.P2, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
+       .noms = {"Bêta - Non-centrée", "Beta - Noncentral"}},
       {.code = CodeBdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteEchec},
+       .densite = DensiteEchec,
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
+           },
+       .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"}},
       {.code = CodeF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -413,7 +425,11 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, 0, kPrecisionDensite, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
+       .noms = {.commun = "F"}},
       {.code = CodeFnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -426,13 +442,24 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
              return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"F - Non-centrée", "F - Noncentral "}},
       {.code = CodeFdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteSansOrdonnee},
+       .densite = DensiteSansOrdonnee,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "F@\"#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")";
+           },
+       .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "}},
       {.code = CodeK2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -444,7 +471,14 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2, nu3 = c.P3;
              return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
+           },
+       .noms = {"K-deux", "K-square"}},
       {.code = CodeKp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -455,7 +489,11 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
+       .noms = {.commun = "K-prime"}},
       {.code = Codeki2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -466,7 +504,11 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return Facteur(DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e),
                             vb::Divide(1, c.P1));
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
+       .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"}},
       {.code = CodeL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -476,7 +518,9 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
              return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
       {.code = CodeL2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -487,7 +531,11 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
              return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"Lambda-deux", "Lambda-square"}},
       {.code = CodeLp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -499,7 +547,11 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "¤L#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {.commun = "Lambda-prime"}},
       {.code = Codeph2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -509,7 +561,11 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
+       .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"}},
       {.code = Codepsi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -518,7 +574,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return Facteur(DensitePsiDeux(vb::Checked(v * v), c.P1, c.P2, c.P5, kPrecisionDensite, e), 2 * v);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
       {.code = Codeps2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -527,7 +585,11 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, c.P5, kPrecisionDensite, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"Psi-deux", "Psi-square"}},
       {.code = Codetnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -539,13 +601,21 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudentNonCentree(v, c.P5, c.P2, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "t#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"t - Non-centrée", "t - Noncentral"}},
       {.code = Codetdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteSansOrdonnee},
+       .densite = DensiteSansOrdonnee,
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
+       .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "}},
       {.code = CodeAL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -8,6 +8,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
+#include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -157,7 +158,9 @@ std::span<const Famille> FamillesNormalesTransformees() {
              const double a = RepartitionGammaPuissance(y, c.P1 + 1, 1, e);
              if (e == -1) return a;
              return Moyenne(a, RepartitionGammaPuissance(y, std::max(c.P1, 0.25), 1, e), e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
       {.code = CodeBS,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -171,7 +174,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double c, double& q, int16_t& Erreur) {
              q = QuantileBirnbaumSaunders(p, c, Erreur);
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "BS(" + v.f[5] + ")"; },
+       .noms = {"Birnbaum-Saunders", "Birnbaum-Saunders"}},
       {.code = CodeDGP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -180,7 +187,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteGammaPuissanceDouble(v, c.P2, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfSelonNonCentre,
+       .borneSup = BorneSupSelonNonCentre,
+       .notation = [](const ValeursNotation& v) { return "Double-Gamma#}" + v.s[5] + "#(" + v.s[2] + ")"; },
+       .noms = {"Gamma-puissance  - Double", "Power-Gamma - Double"}},
       {.code = CodeExp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -194,7 +205,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = -vb::Log(1 - p);
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "Expon#(" + v.f[1] + ")"; },
+       .noms = {"Exponentielle", "Exponential"}},
       {.code = CodeFE,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -203,20 +218,39 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteErreur(v, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfSelonNonCentre,
+       .borneSup = BorneSupSelonNonCentre,
+       .notation =
+           [](const ValeursNotation& v) { return std::string(MotsDeNotation().fErreur) + "#(" + v.f[5] + ")"; },
+       .noms = {"Erreur", "Error"}},
       {.code = CodeGamma,
        .repartition = kRepartitionGamma,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return GammaPuissance(c, v, e, true);
-           }},
-      {.code = CodeErl, .repartition = kRepartitionGamma, .densite = kDensiteErl},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "Gamma#(" + v.f[2] + ")"; },
+       .noms = {.commun = "Gamma"}},
+      {.code = CodeErl,
+       .repartition = kRepartitionGamma,
+       .densite = kDensiteErl,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "Erlang#(" + v.s[2] + ")"; },
+       .noms = {"Gamma - Erlang", "Gamma - Erlang"}},
       {.code = CodePg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, c.P2, c.P5, e);
            },
-       .densite = kDensiteErl},
+       .densite = kDensiteErl,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "#Gamma#}" + v.s[5] + "#(" + v.f[2] + ")"; },
+       .noms = {"Gamma - Puissance", "Gamma - Power"}},
       {.code = Codelg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -227,7 +261,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogGamma(v, c.P2, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "Log-Gamma#(" + v.s[2] + "," + v.f[5] + ")"; },
+       .noms = {"Log-Gamma - Standard", "LogGamma - Standard"}},
       {.code = CodeIG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -236,7 +274,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteInverseGaussienne(v, c.P5, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "InvGauss#(" + v.f[5] + ")"; },
+       .noms = {"Inverse Gaussienne", "InverseGaussian"}},
       {.code = Codekhi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -245,7 +287,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, 1, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤c#{" + v.s[2]; },
+       .noms = {"Khi - Standard", "Chi - Standard"}},
       {.code = CodeRay,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -259,7 +305,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = vb::Sqr(-2 * vb::Log(1 - p));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation&) { return std::string("Rayleigh (¤c#{2#)"); },
+       .noms = {"Khi - Rayleigh", "Chi - Rayleigh"}},
       {.code = CodeMax,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -268,7 +318,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, 3, 0.5, 1, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation&) { return std::string("Maxwell (¤c#{3#)"); },
+       .noms = {"Khi - Maxwell", "Chi - Maxwell"}},
       {.code = Codekhinv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -277,7 +331,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -0.5, 1, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤c#@-1{" + v.s[2]; },
+       .noms = {"Khi - Inverse", "Chi - Inverse"}},
       {.code = Codekh2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -286,7 +344,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 1, 1, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤c#@2{" + v.s[2]; },
+       .noms = {"Khi-deux - Standard", "Chi-square - Standard"}},
       {.code = Codekh2Inv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -295,7 +357,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, 1, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤c#@-2{" + v.s[2]; },
+       .noms = {"Khi-deux - Inverse", "Chi-square - Inverse"}},
       {.code = CodeLgt,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -310,7 +376,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
              const double e = vb::Exp(vb::Checked(QuantileNormale(p, Erreur) * b + a));
              q = e / (e + 1);
              return true;
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation&) { return std::string("Logit#"); },
+       .noms = {"Logit-normale - Standard", "Logit normal - Standard"}},
       {.code = CodeLno,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -324,7 +394,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double c, double& q, int16_t& Erreur) {
              q = vb::Exp(vb::Checked(QuantileNormale(p, Erreur) * c));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "LogN#(" + v.f[5] + ")"; },
+       .noms = {"Lognormale - Standard", "Lognormal - Standard"}},
       {.code = Codednor,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -339,7 +413,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
              if (!(p < 1)) return false;
              q = QuantileNormale((1 + p) / 2, Erreur);
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation&) { return std::string(MotsDeNotation().demiNormale); },
+       .noms = {"Demi-normale - Standard", "Normal - Half"}},
       {.code = Codephi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -348,8 +426,18 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, vb::Divide(1, vb::Sqr(c.P2)), e);
-           }},
-      {.code = Codephinv, .repartition = kRepartitionphinv, .densite = kDensitephinv},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤j#{" + v.s[2]; },
+       .noms = {"Phi - Standard", "Phi - Standard"}},
+      {.code = Codephinv,
+       .repartition = kRepartitionphinv,
+       .densite = kDensitephinv,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤j#@-1{" + v.s[2]; },
+       .noms = {"Phi - Inverse", "Phi - Inverse"}},
       {.code = CodePh2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -358,7 +446,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 1, vb::Divide(1, c.P2), e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤j#@2{" + v.s[2]; },
+       .noms = {"Phi-deux - Standard", "Phi-square - Standard"}},
       {.code = Codeph2Inv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -367,7 +459,11 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, c.P2, e);
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤j#@-2{" + v.s[2]; },
+       .noms = {"Phi-deux - Inverse", "Phi-square - Inverse"}},
       {.code = CodeVal2,
        .repartition = kRepartitionphinv,
        .densite = kDensitephinv,
@@ -375,7 +471,14 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = vb::Power(-vb::Log(p), vb::Divide(-1.0, b));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().valeurExtreme) + "{II #(" + v.s[2] + ")";
+           },
+       .noms = {"Valeur extrême - Type II (phi-inverse)", "Extreme value - Type II (phi-inverse)"}},
       {.code = CodeWei,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -390,7 +493,24 @@ std::span<const Famille> FamillesNormalesTransformees() {
              if (!(c > 0)) return false;
              q = vb::Power(-vb::Log(1 - p), vb::Divide(1.0, c));
              return true;
-           }},
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "Weibull#(" + v.f[5] + ")"; },
+       .noms = {.commun = "Weibull"}},
+      {.code = CodeLnoM,
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "LogN-Moy#(" + v.f[5] + ")"; },
+       .noms = {"Lognormale Moyenne - Standard", "Lognormal Mean - Standard"}},
+      {.code = CodeWBi,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .noms = {.commun = "Weibull - Bi"}},
+      // The headings of the Distributions menu that group the chi-square and
+      // chi laws, and the Phi-square and Phi laws.
+      {.code = Codek2k, .noms = {"Khi-deux/Khi", "Chi-square/Chi"}, .sansEvaluation = true},
+      {.code = CodePh2P, .noms = {"Phi-deux/Phi", "Phi-square/Phi"}, .sansEvaluation = true},
   };
   return kFamilles;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/notation_values.h"
 #include "app/distributions/derived_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
@@ -72,6 +73,13 @@ double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, 
       });
 }
 
+namespace {
+
+// The methods on a difference of two proportions: [-1, 1].
+void BorneInfFixeeMoinsUn(const ComposanteBorne& r) { r.fixe(-1); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesPValeurs() {
   static const Famille kFamilles[] = {
@@ -83,7 +91,12 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
+       .variableP = true,
+       .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"}},
       {.code = CodeptK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -92,7 +105,15 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "p-t[" + v.s[4] + "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
+           },
+       .variableP = true,
+       .noms = {"p unilatéral - prédictive test t", "one-tailed p-value - predictive t test"}},
       {.code = CodepF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -103,7 +124,15 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "p-F[" + v.s[4] + "F#@'{" + v.s[1] + "," + v.s[3] + "#(" + v.f[5] + ")]";
+           },
+       .variableP = true,
+       .noms = {"p - échantillonnage test F", "p-value - sampling F test"}},
       {.code = CodepFK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -112,7 +141,33 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurFPredictive(v, c.P5, c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "p-F[" + v.s[4] + "K@2{" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
+           },
+       .variableP = true,
+       .noms = {"p - prédictive test F", "p-value - predictive F test"}},
+      // The p-value methods of the frequentist procedures, registered by their
+      // own library: only their support is known here.
+      {.code = "KOOP", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ODDSCORE", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORE", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORI", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORM", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORB", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "BInd", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "SCO1", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "SCO1C", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "SCO2", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "TPF", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "EXACT1", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "EXACT2", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "MID", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "HM", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = CodeGN, .borneInf = BorneInfUnite, .borneSup = BorneSupDemiDroite},
   };
   return kFamilles;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/distributions/notation_values.h"
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
@@ -79,6 +80,10 @@ const LigneRepartition kRepartitionBetS = [](ComposanteRepartition& c, int16_t& 
   return RepartitionBetaSpeciale(c.z, e);
 };
 
+// The support of the special beta laws is given with their first component.
+void BorneInfBetaSpeciale(const ComposanteBorne& r) { r.fixe(r.param1->at(1)); }
+void BorneSupBetaSpeciale(const ComposanteBorne& r) { r.fixe(r.param2->at(1)); }
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -89,14 +94,28 @@ std::span<const Famille> FamillesBetaSpeciales() {
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteBetaSpeciale(v, e);
-           }},
+           },
+       .borneInf = BorneInfBetaSpeciale,
+       .borneSup = BorneSupBetaSpeciale,
+       .notation = [](const ValeursNotation&) { return std::string("S-¤b (V&K)"); },
+       .noms = {"Bêta - Spéciale (V&K)", "Special - Beta (V&K)"}},
       {.code = CodeBetS1Dollar,
        .repartition = kRepartitionBetS,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaSpeciale1(v, c.P1, c.P2, e);
-           }},
-      {.code = CodeBetS2Dollar, .repartition = kRepartitionBetS, .densite = DensiteEchec},
+           },
+       .borneInf = BorneInfBetaSpeciale,
+       .borneSup = BorneSupBetaSpeciale,
+       .notation = [](const ValeursNotation&) { return std::string("S-¤b1 (| ¤n)"); },
+       .noms = {"Bêta - Spéciale 1 (| nu)", "Special - Beta 1 ( | nu)"}},
+      {.code = CodeBetS2Dollar,
+       .repartition = kRepartitionBetS,
+       .densite = DensiteEchec,
+       .borneInf = BorneInfBetaSpeciale,
+       .borneSup = BorneSupBetaSpeciale,
+       .notation = [](const ValeursNotation&) { return std::string("S-¤b2 (simulation)"); },
+       .noms = {"Bêta - Spéciale 2 (simulation)", "Special - Beta 2 (simulation)"}},
   };
   return kFamilles;
 }

@@ -67,6 +67,12 @@ TEST(SupportBounds, EdgeRows) {
   expo.d = -2;
   Bornes binom = De("1B");
   binom.p2[1] = 10;
+  // The kappa law with h = 2, k = 5 runs from (1 - 2^-5)/5 to 1/5.
+  Bornes kappa = De("kap");
+  kappa.p1[1] = 2;
+  kappa.p2[1] = 5;
+  Bornes kappaRetourne = kappa;
+  kappaRetourne.p7[1] = -1;
   const std::vector<Cas> cas = {
       {"nor", De("nor"), -1e308, 1e308, -1, -1, 0},
       {"Bet", De("Bet"), 0, 1, 0, 0, 0},
@@ -86,6 +92,11 @@ TEST(SupportBounds, EdgeRows) {
       {"Exp exp, 1 - 2X", expo, -1e308, -1, -1, 0, 0},
       {"1B", binom, 0, 10, 0, 0, 0},
       {"Bu5", De("Bu5", 0, 2), -2 * 1.5707963267949, 2 * 1.5707963267949, 0, 0, 0},
+      {"kap finite ends", kappa, 0.19375, 0.2, 0, 0, 0},
+      {"kap scale -1", kappaRetourne, -0.2, -0.19375, 0, 0, 0},
+      // The p-value methods have a support, though the evaluations do not find them as laws.
+      {"EXACT2", De("EXACT2"), -1, 1, 0, 0, 0},
+      {"KOOP", De("KOOP"), 0, 1e308, 0, -1, 0},
   };
   for (auto c : cas) {
     c.b();
