@@ -10,6 +10,7 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -223,7 +224,8 @@ std::span<const Famille> FamillesBetaMBinomiales() {
                if (c.P3 == k) return kOrdres[k](v, c.P1, c.P2, c.P3, e);
              e = -1;
              return -1.0;
-           }},
+           },
+       .moments = SansMoments},
       {.code = CodeBetMBN,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -232,7 +234,8 @@ std::span<const Famille> FamillesBetaMBinomiales() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaMBinomialeNegative(v, c.P1, c.P2, c.P3, e);
-           }},
+           },
+       .moments = SansMoments},
   };
   return kFamilles;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/closed_form_distributions.h"
@@ -11,6 +13,8 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/jbeta_density.h"
+#include "app/distributions/moment_rows.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -68,6 +72,80 @@ double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, do
   });
 }
 
+namespace {
+
+void MomentsBetII(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
+  if (p1 > 1) L.Mode((p1 - 1) * p7 / (p2 + 1) + p6, true);
+  const double d1 = 2 * p1, d2 = 2 * p2, R = vb::Divide(p1, p2);
+  const double T = p2 > 1 ? d2 - 2 : 0, Q = p2 > 1 ? vb::Divide(d2, T) : 0;
+  const double o = vb::Divide((T + d1) * Q * Q, T - 2);
+  L.forme = FormeMoments::Centree;
+  L.moyenne = R * Q;
+  if (p2 > 1) L.f[1] = 0;
+  L.variance = vb::Checked(R * vb::Divide(2, d1) * o * R);
+  L.mu3 = vb::Checked(vb::Divide(8, d1 * d1) * R * R * R * (2 * d1 + T) * vb::Divide(o * Q, d2 - 6));
+  L.f[2] = L.f[3] = 0;
+}
+
+void MomentsBetInv(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double s = p1 + p2 - 1;
+  L.Brut(1, vb::Divide(s, p1 - 1));
+  L.Brut(2, vb::Divide((s - 1) * L.m[1], p1 - 2));
+  L.Brut(3, vb::Divide((s - 2) * L.m[2], p1 - 3));
+  L.Brut(4, vb::Divide((s - 3) * L.m[3], p1 - 4));
+}
+
+void MomentsBetJ(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4, p5 = parametres.p5;
+  L.forme = FormeMoments::Brute;
+  for (int16_t i = 1; i <= 4; ++i) {
+    int16_t f = 0;
+    const double v = MomentsJBeta(i, p1, p2, ParametreJBeta, p3, p4, p5, 20, 1e-5, f);
+    if (f == 0) L.Brut(i, v);
+  }
+}
+
+void MomentsBetP(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) { L.Ordres(-2); }
+
+void Momentslo(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Central(0, 9.869604401089338 / 3, 0, std::pow(kPi, 4) * 7 / 15, 4);
+}
+
+void MomentsLogistiqueTypes(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                            const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6;
+  // The shapes the code fixes, as the distribution function takes them: the
+  // parameter a type leaves unused may hold anything (a 0 made the mean fail,
+  // and with it every quantile search of the type).
+  const double a = code == Codelo1 ? 1 : p1;
+  const double b = code == Codelo2 ? 1 : (code == Codelo3 ? p1 : p2);
+  if (a == b) {
+    L.Mediane(p6);
+    L.Mode(p6);
+  }
+  L.Central(a != b ? Digamma(a) - Digamma(b) : 0, 0, 0, 0, 1);
+}
+
+void Momentslo1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo1, p, L, d, r);
+}
+
+void Momentslo2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo2, p, L, d, r);
+}
+
+void Momentslo3(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo3, p, L, d, r);
+}
+
+void Momentslo4(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo4, p, L, d, r);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBetaTransformees() {
   static const Famille kFamilles[] = {
@@ -79,7 +157,8 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaTypeII(v, c.P1, c.P2, e);
-           }},
+           },
+       .moments = MomentsBetII},
       {.code = CodeBetIIs,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -95,7 +174,8 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaInverse(v, c.P1, c.P2, e);
-           }},
+           },
+       .moments = MomentsBetInv},
       {.code = CodeBetP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -104,7 +184,8 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaPuissance(v, c.P1, c.P2, c.P5, e);
-           }},
+           },
+       .moments = MomentsBetP},
       {.code = CodeBetJ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -114,7 +195,8 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
-           }},
+           },
+       .moments = MomentsBetJ},
       {.code = Codelo,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -128,7 +210,8 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = vb::Log(vb::Divide(p, 1 - p));
              return true;
-           }},
+           },
+       .moments = Momentslo},
       {.code = Codelo1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -143,7 +226,8 @@ std::span<const Famille> FamillesBetaTransformees() {
              if (!(b > 0)) return false;
              q = vb::Log(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1);
              return true;
-           }},
+           },
+       .moments = Momentslo1},
       {.code = Codelo2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -158,7 +242,8 @@ std::span<const Famille> FamillesBetaTransformees() {
              if (!(a > 0)) return false;
              q = -vb::Log(vb::Power(p, vb::Divide(-1.0, a)) - 1);
              return true;
-           }},
+           },
+       .moments = Momentslo2},
       {.code = Codelo3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -167,7 +252,8 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, c.P1, c.P1, e);
-           }},
+           },
+       .moments = Momentslo3},
       {.code = Codelo4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -176,7 +262,8 @@ std::span<const Famille> FamillesBetaTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, c.P1, c.P2, e);
-           }},
+           },
+       .moments = Momentslo4},
   };
   return kFamilles;
 }

@@ -1,6 +1,8 @@
 #include "app/distributions/burr_kappa_distributions.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/bracket_search.h"
 #include "app/distributions/burr_kappa_densities.h"
@@ -9,6 +11,8 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/hyperbolic_functions.h"
+#include "app/distributions/moment_rows.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -113,6 +117,50 @@ double NoyauBurr(double p, double b) { return vb::Power(p, vb::Divide(-1.0, b)) 
 
 }  // namespace
 
+namespace {
+
+std::string_view VersMomentskap(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p1 == 0 && p.p2 == 0) return CodeVal1;
+  if (p.p1 == 1 && p.p2 == 0) {
+    p.p1 = 1;
+    return VersGamma(p, p.p7, 1, 1);
+  }
+  if (p.p1 == -1 && p.p2 == 0) return Codelo;
+  return Codekap;
+}
+
+void MomentsBurr12(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  L.forme = FormeMoments::Brute;
+  if (p1 * p2 > 1) L.Brut(1, p2 * FonctionBeta(1 + vb::Divide(1, p1), p2 - vb::Divide(1, p1)));
+  if (p1 * p2 > 2) L.Brut(2, p2 * FonctionBeta(1 + vb::Divide(2, p1), p2 - vb::Divide(2, p1)));
+}
+
+void Momentskap(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  if (p1 != 0) {
+    const double k = p2;
+    double r[5] = {1, 0, 0, 0, 0};
+    L.forme = FormeMoments::Brute;
+    for (int j = 1; j <= 4; ++j) {
+      int16_t f = 0;
+      r[j] = MomentKappa(1, vb::Divide(1, p1), j * k, f);
+      if (f != 0) break;
+      double s = 0, binom = 1;
+      for (int i = 0; i <= j; ++i) {
+        s += binom * r[i] * (i % 2 ? -1 : 1);
+        binom = binom * (j - i) / (i + 1);
+      }
+      L.Brut(j, vb::Divide(s, std::pow(k, j)));
+    }
+  } else {
+    const double k = p2, g1 = GammaParLn(k + 1), g2 = GammaParLn(2 * k + 1);
+    L.Central(vb::Divide(1 - g1, k), vb::Divide(g2 - g1 * g1, k * k), 0, 0, 2);
+  }
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBurrKappa() {
   static const Famille kFamilles[] = {
@@ -129,7 +177,9 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = QuantileKappa(p, a, b, Erreur);
              return true;
-           }},
+           },
+       .versMoments = VersMomentskap,
+       .moments = Momentskap},
       {.typeBurr = 1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -143,7 +193,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = p;
              return true;
-           }},
+           },
+       .moments = MomentsUniforme},
       {.typeBurr = 2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -157,7 +208,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = -vb::Log(NoyauBurr(p, b));
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -171,7 +223,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Power(NoyauBurr(p, b), vb::Divide(-1.0, a));
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -185,7 +238,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Divide(a, vb::Power(NoyauBurr(p, b), a) + 1);
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 5,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -199,7 +253,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, b), a)));
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 6,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -213,7 +268,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, b), a)), b), Erreur);
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 7,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -227,7 +283,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t& Erreur) {
              q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 8,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -241,7 +298,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 9,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -255,7 +313,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Log(vb::Power(vb::Divide(vb::Divide(2 * p, 1 - p), a) + 1, vb::Divide(1.0, b)) - 1);
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 10,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -269,7 +328,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 11,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -284,7 +344,8 @@ std::span<const Famille> FamillesBurrKappa() {
              double tolerance = 1e-10;
              q = QuantileBurrTypeXI(p, b, tolerance, Erreur);
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.typeBurr = 12,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -298,7 +359,8 @@ std::span<const Famille> FamillesBurrKappa() {
            [](double p, double a, double b, double, double& q, int16_t&) {
              q = vb::Power(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1, vb::Divide(1.0, a));
              return true;
-           }},
+           },
+       .moments = MomentsBurr12},
   };
   return kFamilles;
 }

@@ -1,11 +1,14 @@
 #include "app/distributions/closed_form_distributions.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -123,6 +126,89 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
   });
 }
 
+std::string_view VersMomentsVal3(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, -p.p7, 1, 1 / p.p2);
+}
+
+std::string_view VersMomentsGum(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p7 = -p.p7;
+  return CodeVal1;
+}
+
+void MomentsFP(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5;
+  for (int i = 1; i <= 4; ++i) L.Brut(i, vb::Divide(p5, p5 + i));
+}
+
+void MomentsLa(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p6 = parametres.p6;
+  L.Mediane(p6);
+  L.Mode(p6);
+  L.Central(0, 2, 0, 24, 4);
+}
+
+void MomentsLG(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double a = p1, b = p2, mn = std::min(a, b);
+  L.forme = FormeMoments::Brute;
+  if (mn > -1) L.Brut(1, vb::Divide(1, a * (a + 1)) - vb::Divide(1, b * (b + 1)) + vb::Divide(1, b) - vb::Divide(1, a));
+  if (mn > -0.5)
+    L.Brut(2, vb::Divide(1, b * b * (2 * b + 1)) + vb::Divide(1, a * a * (2 * a + 1)) -
+                  vb::Divide(2, a * b) * FonctionBeta(a + 1, b + 1));
+  if (mn > -1.0 / 3)
+    L.Brut(3, vb::Divide(1, a * a * a * (3 * a + 1)) - vb::Divide(1, b * b * b * (3 * b + 1)) -
+                  vb::Divide(3, a * a * b) * FonctionBeta(2 * a + 1, b + 1) +
+                  vb::Divide(3, b * b * a) * FonctionBeta(a + 1, 2 * b + 1));
+  if (mn > -0.25)
+    L.Brut(4, vb::Divide(1, std::pow(a, 4) * (4 * a + 1)) + vb::Divide(1, std::pow(b, 4) * (4 * b + 1)) +
+                  vb::Divide(6, a * a * b * b) * FonctionBeta(2 * a + 1, 2 * b + 1) -
+                  vb::Divide(4, a * a * a * b) * FonctionBeta(3 * a + 1, b + 1) -
+                  vb::Divide(4, b * b * b * a) * FonctionBeta(a + 1, 3 * b + 1));
+}
+
+void Momentspar1(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  for (int i = 1; i <= 4; ++i)
+    if (p1 > i) L.Brut(i, vb::Exp(vb::Log(p1) - vb::Log(p1 - i)));
+}
+
+void Momentspar2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  double r[5] = {1, 0, 0, 0, 0};
+  for (int j = 1; j <= 4; ++j) {
+    if (p1 <= j) vb::Raise(vb::err::InvalidArgument);
+    r[j] = vb::Exp(vb::Log(p1) - vb::Log(p1 - j));
+    double s = 0, binom = 1;
+    for (int i = 0; i <= j; ++i) {
+      s += binom * r[j - i] * (i % 2 ? -1 : 1);
+      binom = binom * (j - i) / (i + 1);
+    }
+    L.Brut(j, s);
+  }
+}
+
+void Momentstri(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6, p7 = parametres.p7;
+  const double t = p5;
+  L.Mediane(t >= 0.5 ? p6 + p7 * std::sqrt(t / 2) : p6 + p7 * (1 - std::sqrt((1 - t) / 2)));
+  L.Mode(t * p7 + p6);
+  L.Brut(1, (t + 1) / 3);
+  L.Brut(2, (t * t + t + 1) / 6);
+  L.Brut(3, (t * t * t + t * t + t + 1) / 10);
+  L.Brut(4, (std::pow(t, 4) + t * t * t + t * t + t + 1) / 15);
+}
+
+void MomentsVal1(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p6 = parametres.p6, p7 = parametres.p7;
+  L.Mode(p6, true);
+  L.Mediane(p6 - p7 * std::log(std::log(2.0)));
+  L.Central(0.577215664901533, kPi * kPi / 6, 2.40411380631918, std::pow(kPi, 4) * 3 / 20, 4);
+}
+
+void MomentsUniforme(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Central(0.5, 1.0 / 12, 0, 1.0 / 80, 4);
+}
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesFormeExplicite() {
   static const Famille kFamilles[] = {
@@ -139,7 +225,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double c, double& q, int16_t&) {
              q = vb::Power(p, vb::Divide(1.0, c));
              return true;
-           }},
+           },
+       .moments = MomentsFP},
       {.code = CodeLa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -153,7 +240,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = p == 0.5 ? 0 : (p > 0.5 ? -vb::Log(2 * (1 - p)) : vb::Log(2 * p));
              return true;
-           }},
+           },
+       .moments = MomentsLa},
       {.code = CodeLG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -167,7 +255,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = QuantileLambdaGeneralisee(p, a, b, Erreur);
              return true;
-           }},
+           },
+       .moments = MomentsLG},
       {.code = Codepar1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -181,7 +270,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double a, double, double, double& q, int16_t&) {
              q = vb::Power(1 - p, vb::Divide(-1.0, a));
              return true;
-           }},
+           },
+       .moments = Momentspar1},
       {.code = Codepar2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -195,7 +285,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double a, double, double, double& q, int16_t&) {
              q = vb::Power(1 - p, vb::Divide(-1.0, a)) - 1;
              return true;
-           }},
+           },
+       .moments = Momentspar2},
       {.code = Codetri,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -209,7 +300,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double c, double& q, int16_t&) {
              q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * (1 - p)) : vb::Sqr(p * c));
              return true;
-           }},
+           },
+       .moments = Momentstri},
       {.code = CodeUni,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -223,7 +315,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = p;
              return true;
-           }},
+           },
+       .moments = MomentsUniforme},
       {.code = CodeVal1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -237,7 +330,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = -vb::Log(-vb::Log(p));
              return true;
-           }},
+           },
+       .moments = MomentsVal1},
       {.code = CodeVal3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -251,7 +345,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = -vb::Power(-vb::Log(p), vb::Divide(1.0, b));
              return true;
-           }},
+           },
+       .versMoments = VersMomentsVal3},
       {.code = CodeGum,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -265,7 +360,8 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = vb::Log(-vb::Log(1 - p));
              return true;
-           }},
+           },
+       .versMoments = VersMomentsGum},
   };
   return kFamilles;
 }

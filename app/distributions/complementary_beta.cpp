@@ -3,10 +3,12 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -46,6 +48,15 @@ double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
   }
 }
 
+namespace {
+
+void MomentsBetC(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  L.Brut(1, vb::Divide(p2, p1 + p2));
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBetaComplementaire() {
   static const Famille kFamilles[] = {
@@ -62,7 +73,8 @@ std::span<const Famille> FamillesBetaComplementaire() {
            [](double p, double a, double b, double, double& q, int16_t& Erreur) {
              q = RepartitionBeta(p, a, b, Erreur);
              return true;
-           }},
+           },
+       .moments = MomentsBetC},
   };
   return kFamilles;
 }

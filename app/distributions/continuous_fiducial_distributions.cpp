@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/counting_distributions.h"
@@ -10,6 +11,7 @@
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fiducial_densities.h"
 #include "app/distributions/finite_sum_distributions.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -122,6 +124,14 @@ double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, doubl
                    [&] { return Complement(RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err)); });
 }
 
+namespace {
+
+void MomentsBinNegC(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegative(CodeBinNegC, p, L, d, r);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesContinuesFiduciaires() {
   static const Famille kFamilles[] = {
@@ -133,7 +143,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeContinue(v, c.P1, c.P2, e);
-           }},
+           },
+       .moments = MomentsBinomiale},
       {.code = CodeBinCF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -151,7 +162,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeNegativeContinue(v, c.P1, c.P2, e);
-           }},
+           },
+       .moments = MomentsBinNegC},
       {.code = CodeBinNegF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -169,7 +181,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePoissonContinue(v, c.P1, e);
-           }},
+           },
+       .moments = MomentsPoisson},
       {.code = CodePoiCF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

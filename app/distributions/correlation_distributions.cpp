@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/distributions/correlation_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -65,6 +68,44 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
   }
 }
 
+namespace {
+
+double F2T(double a, double b, double c, double x, int16_t& f) {
+  f = 0;
+  return Hypergeometrique2F1Transformee(a, b, c, x, f);
+}
+
+void MomentsR(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const double rho = p5, n = p2;
+  int16_t f = 0;
+  L.forme = FormeMoments::Brute;
+  const double h1 = F2T(0.5, 0.5, (n + 2) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.Brut(1, vb::Exp(std::log(2.0) - vb::Log(n) + 2 * (LnGamma((n + 1) / 2) - LnGamma(n / 2))) * rho * h1);
+  const double h2 = F2T(1, 1, (n + 2) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.Brut(2, 1 - vb::Divide(n - 1, n) * (1 - rho * rho) * h2);
+}
+
+void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double rho = p5;
+  int16_t f = 0;
+  L.forme = FormeMoments::Centree;
+  const double h1 = F2T(1, 1, (p2 + 1) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.moyenne = vb::Checked(1 - vb::Divide(p2 - p1 - 1, p2 - 1) * (1 - rho * rho) * h1);
+  L.f[1] = 0;
+  const double h2 = F2T(2, 2, (p2 + 3) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.variance = vb::Checked(vb::Divide((p2 - p1) * (p2 - p1), p2 * p2 - 1) * (1 - rho * rho) * (1 - rho * rho) * h2 -
+                           (L.moyenne - 1) * (L.moyenne - 1));
+  L.f[2] = 0;
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesCorrelation() {
   static const Famille kFamilles[] = {
@@ -81,7 +122,8 @@ std::span<const Famille> FamillesCorrelation() {
              return DrapeauPrive(c, false, [&](int16_t& p) {
                return DensiteCorrelationSimple(v, c.P2, c.P3, c.P5, c.A1, c.A2, c.A3, c.var, p);
              });
-           }},
+           },
+       .moments = MomentsR},
       {.code = CodeRM,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -95,7 +137,8 @@ std::span<const Famille> FamillesCorrelation() {
              return DrapeauPrive(c, false, [&](int16_t& p) {
                return DensiteCorrelationMultiple(v, c.P1, c.P2, c.P5, p);
              });
-           }},
+           },
+       .moments = SansMoments},
       {.code = CodeR2M,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -109,7 +152,8 @@ std::span<const Famille> FamillesCorrelation() {
              return DrapeauPrive(c, false, [&](int16_t& p) {
                return DensiteCorrelationCarreMultiple(v, c.P1, c.P2, c.P5, p);
              });
-           }},
+           },
+       .moments = MomentsR2M},
   };
   return kFamilles;
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -104,6 +107,106 @@ double RepartitionBernoulli(double x, double p, int16_t& err) {
 
 double RepartitionPonctuelle(double x, double a) { return x >= a - 1e-14 ? 1.0 : 0.0; }
 
+namespace {
+
+// G_k of the maximal and minimal negative binomial rows.
+double FacteurMontant(double c, int k) {
+  double r = 1;
+  for (int i = 0; i < k; ++i) r *= c + i;
+  return r;
+}
+
+void Moments1Ber(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Brut(1, p1);
+  L.Brut(2, p1);
+  if (p1 != 0 && p1 != 1) L.Brut(3, p1), L.Brut(4, p1);
+}
+
+void Moments1BN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegative(Code1BN1, p, L, d, r);
+}
+
+void Moments1BN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegative(Code1BN2, p, L, d, r);
+}
+
+void MomentsBinomialeNegativeExtreme(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                     const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double p = p1, c = p2, q = 1 - p;
+  double G[5] = {0, 0, 0, 0, 0};
+  for (int k = 1; k <= 4; ++k) {
+    const double a = k == 1 ? c - 1 : std::max(0.0, c - k);
+    int16_t f = 0;
+    const double qp = std::pow(vb::Divide(q, p), k), pq = std::pow(vb::Divide(p, q), k);
+    const double s = code == Code1BNMin ? qp * RepartitionBeta(p, c + k, a, f) + pq * RepartitionBeta(q, c + k, a, f)
+                                        : qp * RepartitionBeta(q, a, c + k, f) + pq * RepartitionBeta(p, a, c + k, f);
+    G[k] = FacteurMontant(c, k) * s;
+  }
+  const double Y1 = G[1], Y2 = G[2] + Y1, Y3 = 3 * Y2 + G[3] - 2 * Y1, Y4 = 6 * Y3 + G[4] - 11 * Y2 + 6 * Y1;
+  if (code == Code1BNMax1) {
+    const double m1 = Y1 - c, m2 = Y2 - 2 * c * m1 - c * c, m3 = Y3 - 3 * c * m2 - 3 * c * c * m1 - c * c * c;
+    const double m4 = Y4 - 4 * c * m3 - 6 * c * c * m2 - 4 * c * c * c * m1 - std::pow(c, 4);
+    L.Brut(1, m1), L.Brut(2, m2), L.Brut(3, m3), L.Brut(4, m4);
+  } else {
+    L.Brut(1, Y1), L.Brut(2, Y2), L.Brut(3, Y3), L.Brut(4, Y4);
+  }
+}
+
+void Moments1BNMax1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegativeExtreme(Code1BNMax1, p, L, d, r);
+}
+
+void Moments1BNMax2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegativeExtreme(Code1BNMax2, p, L, d, r);
+}
+
+void Moments1BNMin(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegativeExtreme(Code1BNMin, p, L, d, r);
+}
+
+void Moments1G(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  const double p = p1, q = 1 - p;
+  L.Central(vb::Divide(q, p), vb::Divide(q, p * p), vb::Divide((q + 1) * q, p * p * p),
+            vb::Divide(9 * q * q, std::pow(p, 4)) + vb::Divide(q, p * p), 4);
+}
+
+void Moments1L(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  const double p = p1, w = vb::Divide(-1, vb::Log(1 - p));
+  L.Brut(1, vb::Divide(w * p, 1 - p));
+  L.Brut(2, vb::Divide(w * p, (1 - p) * (1 - p)));
+  L.Brut(3, vb::Divide(w * p * (p + 1), std::pow(1 - p, 3)));
+}
+
+void Moments1Pt(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Brut(1, p1), L.Brut(2, p1 * L.m[1]), L.Brut(3, p1 * L.m[2]), L.Brut(4, p1 * L.m[3]);
+}
+
+}  // namespace
+
+void MomentsBinomiale(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double q = 1 - p1, v = p2 * p1 * q;
+  L.Central(p2 * p1, v, v * (q - p1), v * (1 - 6 * p1 * q) + 3 * v * v, 4);
+}
+
+void MomentsBinomialeNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                              const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double p = p1, n = p2, q = 1 - p;
+  L.Central(vb::Divide(n * q, p) + (code == Code1BN2 ? n : 0), vb::Divide(n * q, p * p),
+            vb::Divide(n * q * (q + 1), p * p * p), vb::Divide(n * q * (p * p + 3 * n * q + 6 * q), std::pow(p, 4)), 4);
+}
+
+void MomentsPoisson(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Cumulants(p1, p1, p1, p1);
+}
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesComptage() {
   static const Famille kFamilles[] = {
@@ -115,7 +218,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBernoulli(x, c.P1, e);
-           }},
+           },
+       .moments = Moments1Ber},
       {.code = Code1B,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -124,7 +228,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomiale(x, c.P1, c.P2, e);
-           }},
+           },
+       .moments = MomentsBinomiale},
       {.code = Code1BN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -133,7 +238,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegative(x, c.P1, c.P2, e);
-           }},
+           },
+       .moments = Moments1BN1},
       {.code = Code1BN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -142,7 +248,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeEssais(x, c.P1, c.P2, e);
-           }},
+           },
+       .moments = Moments1BN2},
       {.code = Code1BNMax1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -151,7 +258,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMaximaleDecalee(x, c.P1, c.P2, e);
-           }},
+           },
+       .moments = Moments1BNMax1},
       {.code = Code1BNMax2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -160,7 +268,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMaximale(x, c.P1, c.P2, e);
-           }},
+           },
+       .moments = Moments1BNMax2},
       {.code = Code1BNMin,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -169,7 +278,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMinimale(x, c.P1, c.P2, e);
-           }},
+           },
+       .moments = Moments1BNMin},
       {.code = Code1G,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -178,7 +288,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteGeometrique(x, c.P1, e);
-           }},
+           },
+       .moments = Moments1G},
       {.code = Code1L,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -187,7 +298,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteSerieLogarithmique(x, c.P1, e);
-           }},
+           },
+       .moments = Moments1L},
       {.code = Code1Pt,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -196,7 +308,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t&) {
              return DensitePonctuelle(x, c.P1, c.pas);
-           }},
+           },
+       .moments = Moments1Pt},
       {.code = Code1P,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -205,7 +318,8 @@ std::span<const Famille> FamillesComptage() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensitePoisson(x, c.P1, e);
-           }},
+           },
+       .moments = MomentsPoisson},
   };
   return kFamilles;
 }

@@ -1,9 +1,12 @@
 #include "app/distributions/derived_densities.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
@@ -13,7 +16,9 @@
 #include "app/distributions/fixed_code_quantiles.h"
 #include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/library_calls.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_densities.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -189,6 +194,62 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
   return resultat;
 }
 
+namespace {
+
+void Momentsbbp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1, p2, 1, E, fE);
+  MomentsBeta(p3, p4, 1, F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 4);
+}
+
+void Momentsbrpd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  const double s = p1 + p2 + p4;
+  MomentsBeta(p2, p1 + p4, 1, E, fE);
+  MomentsF(2 * s, 2 * p3, vb::Divide(s, p3), F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 3);
+}
+
+void MomentsDr(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1, p3, 1, E, fE);
+  MomentsF(2 * (p1 + p3), 2 * p2, vb::Divide(p1 + p3, p2), F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 3);
+}
+
+void MomentsDifferenceDirichlet(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  const bool un = code == CodeDdr1;
+  const double a = un ? p2 : p1, b = un ? p1 : p2;
+  MomentsBeta(a, p3, 1, E, fE);
+  MomentsF(2 * (a + p3), 2 * b, vb::Divide(a + p3, b), F, fF);
+  for (int i = 1; i <= 3; ++i)
+    if (fE[i] != 0 || fF[i] != 0) vb::Raise(vb::err::InvalidArgument);
+  const double R1 = E[1] * F[1], R2 = E[2] * F[2], R3 = E[3] * F[3];
+  const double m3 = R3 - 3 * R1 * R2 + 2 * R1 * R1 * R1;
+  L.Central(un ? 1 - R1 : R1 - 1, R2 - R1 * R1, un ? -m3 : m3, 0, 3);
+}
+
+void MomentsDdr1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsDifferenceDirichlet(CodeDdr1, p, L, d, r);
+}
+
+void MomentsDdr2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsDifferenceDirichlet(CodeDdr2, p, L, d, r);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesDerivees() {
   static const Famille kFamilles[] = {
@@ -196,18 +257,21 @@ std::span<const Famille> FamillesDerivees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteProduitBetas(v, c.P1, c.P2, c.P3, c.P4);
-           }},
+           },
+       .moments = Momentsbbp},
       {.code = Codebrpd,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportApparie(v, c.P1, c.P2, c.P3, c.P4);
-           }},
-      {.code = Codebopd, .densite = DensiteEchec},
+           },
+       .moments = Momentsbrpd},
+      {.code = Codebopd, .densite = DensiteEchec, .moments = SansMoments},
       {.code = CodeDr,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v, c.P1, c.P2);
-           }},
+           },
+       .moments = MomentsDr},
       {.code = CodeDrS,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
@@ -220,12 +284,14 @@ std::span<const Famille> FamillesDerivees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(1 - v, c.P2, c.P1);
-           }},
+           },
+       .moments = MomentsDdr1},
       {.code = CodeDdr2,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v + 1, c.P1, c.P2);
-           }},
+           },
+       .moments = MomentsDdr2},
       {.code = CodeDdr12,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {

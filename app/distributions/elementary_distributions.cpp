@@ -1,6 +1,8 @@
 #include "app/distributions/elementary_distributions.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/bracket_search.h"
@@ -8,7 +10,9 @@
 #include "app/distributions/dirichlet_difference.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/normal_transforms.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -69,6 +73,50 @@ double RepartitionRapportNormales(double /*x*/, double /*P1*/, double /*P3*/, in
   return -1.0;
 }
 
+namespace {
+
+bool Entier(double x) { return x == std::floor(x); }
+
+std::string_view VersMomentsGom(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p1 >= 1e-14) return CodeGom;
+  p.p1 = 1;
+  return VersGamma(p, p.p7, 1, 1);
+}
+
+void Momentsbdpd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  const double S = p1 + p2 + p3 + p4, D = S * S * (S + 1);
+  L.Central(vb::Divide(p3 - p2, S),
+            vb::Divide(p2 * (S - p2), D) + vb::Divide(p3 * (S - p3), D) + vb::Divide(2 * p2 * p3, D), 0, 0, 2);
+}
+
+void MomentsU(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t& resultat) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  double P, Q;
+  const bool e1 = Entier(p1), e2 = Entier(p2);
+  if (e1 && e2) P = std::max(p1, p2), Q = std::min(p1, p2);
+  else if (!e1 && e2) P = p1, Q = p2;
+  else if (e1 && !e2) P = p2, Q = p1;
+  else {
+    resultat = -1;
+    return;
+  }
+  double m[4] = {0, 0, 0, 0};
+  int n = 0;
+  for (int16_t i = 1; i <= 3; ++i) {
+    int16_t f = 0;
+    m[i] = MomentUWilks(i, P, Q, p3, f);
+    if (f != 0) break;
+    n = i;
+  }
+  L.forme = FormeMoments::Centree;
+  if (n >= 1) L.moyenne = m[1], L.f[1] = 0;
+  if (n >= 2) L.variance = m[2] - m[1] * m[1], L.f[2] = 0;
+  if (n >= 3) L.mu3 = 2 * m[1] * m[1] * m[1] + m[3] - 3 * m[1] * m[2], L.f[3] = 0;
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesElementaires() {
   static const Famille kFamilles[] = {
@@ -77,7 +125,8 @@ std::span<const Famille> FamillesElementaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionDifferenceAppariee(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
            },
-       .densite = DensiteEchec},
+       .densite = DensiteEchec,
+       .moments = Momentsbdpd},
       {.code = CodeGom,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -92,7 +141,9 @@ std::span<const Famille> FamillesElementaires() {
              if (!(a > 0 && a <= 1e14)) return false;
              q = vb::Log(1 - vb::Divide(vb::Log(1 - p), a));
              return true;
-           }},
+           },
+       .versMoments = VersMomentsGom,
+       .moments = SansMoments},
       {.code = CodeLQ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -107,12 +158,14 @@ std::span<const Famille> FamillesElementaires() {
              double tolerance = 1e-10;
              q = QuantileLogarithmiqueContinue(p, a, b, tolerance, Erreur);
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.code = CodeU,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, c.acc, e);
-           }},
+           },
+       .moments = MomentsU},
   };
   return kFamilles;
 }

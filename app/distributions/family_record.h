@@ -50,6 +50,16 @@ enum class AbsenceDensite {
 // A run-time error inside means the same.
 using LigneQuantile = bool (*)(double p, double a, double b, double c, double& q, int16_t& err);
 
+struct ParametresMoments;
+struct EtatMoments;
+// The code whose moment row serves the law, with the parameters that row
+// takes (moment_rows.h); the law's own code when no other row serves it.
+using ReecritureMoments = std::string_view (*)(ParametresMoments& p, int16_t decimales, EtatMoments& L);
+// The law's moments in the form it knows them; resultat becomes -1 for the
+// rows that report a failure without stopping.
+using LigneMoments = void (*)(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& donnees,
+                              int16_t& resultat);
+
 struct Famille {
   std::string_view code = {};              // empty for the Burr types, whose codes are filled at start-up
   int16_t typeBurr = 0;                    // 1 … 12 for "Bu1" … "Bu12"
@@ -57,4 +67,7 @@ struct Famille {
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
+  // Moments and draw.
+  ReecritureMoments versMoments = nullptr;  // nullptr: the law's own row serves
+  LigneMoments moments = nullptr;           // nullptr: the moments are refused
 };

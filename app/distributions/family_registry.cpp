@@ -1,7 +1,9 @@
 #include "app/distributions/family_registry.h"
 
+#include <array>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/beta_combinations.h"
@@ -23,21 +25,37 @@
 #include "app/distributions/implication_distribution.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_approximation.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/distributions/normal_transforms.h"
 #include "app/distributions/pvalue_distributions.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/special_beta_densities.h"
 
 namespace {
 
+// The mean of the two order statistics that the randomised fiducial draws mix.
+void MomentsFidBin(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t& resultat) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1 + 1, p2 - p1, 1, E, fE);
+  MomentsBeta(p1, p2 - p1 + 1, 1, F, fF);
+  L.Brut(1, (E[1] + F[1]) / 2);
+  resultat = -1;
+}
+
 // "S", "F1" ... "F5" and "Spe" name no law here: the distribution function
-// fails, the density fails or stays at 0.
+// fails, the density fails or stays at 0. "F1" ... "F3" have a mean only.
 std::span<const Famille> FamillesSansLoi() {
   static const Famille kFamilles[] = {
-      {.code = CodeS, .densite = DensiteEchec},  {.code = CodeF1, .densite = DensiteZero},
-      {.code = CodeF2, .densite = DensiteZero},  {.code = CodeF3, .densite = DensiteZero},
-      {.code = CodeF4, .densite = DensiteZero},  {.code = CodeF5, .densite = DensiteZero},
-      {.code = CodeSpe, .densite = DensiteZero},
+      {.code = CodeS, .densite = DensiteEchec},
+      {.code = CodeF1, .densite = DensiteZero, .moments = MomentsFidBin},
+      {.code = CodeF2, .densite = DensiteZero, .moments = MomentsFidBin},
+      {.code = CodeF3, .densite = DensiteZero, .moments = MomentsFidBin},
+      {.code = CodeF4, .densite = DensiteZero},
+      {.code = CodeF5, .densite = DensiteZero},
+      {.code = CodeSpe, .densite = DensiteZero, .moments = SansMoments},
   };
   return kFamilles;
 }

@@ -1,7 +1,10 @@
 #include "app/distributions/finite_sum_distributions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/continuous_densities.h"
@@ -10,6 +13,8 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -197,6 +202,58 @@ double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_
   return (static_cast<double>(k - 1) + (x - bas) / (haut - bas)) / static_cast<double>(v.size() - 2);
 }
 
+namespace {
+
+void Moments1Zi(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  std::array<double, 5> E{};
+  std::array<int16_t, 5> fE{};
+  fE = {0, -1, -1, -1, -1};
+  MomentsZipf(p1, p2, E, fE);
+  L.forme = FormeMoments::Brute;
+  for (int i = 1; i <= 4; ++i)
+    if (fE[i] == 0) L.Brut(i, E[i]);
+}
+
+void Moments1PTWC(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  int16_t f = 0;
+  std::array<double, 5> m{};
+  MomentsPlayTheWinner(p1, vb::CLng(p2), vb::CLng(p3), vb::CLng(p4), m, f);
+  L.forme = FormeMoments::Brute;
+  if (f == 0)
+    for (int i = 1; i <= 4; ++i) L.Brut(i, m[i]);
+}
+
+void MomentsEmpirique(std::string_view code, const ParametresMoments&, EtatMoments& L,
+                      const std::vector<double>& donnees, int16_t&) {
+  const int64_t n = static_cast<int64_t>(donnees.size()) - 1;
+  double s1 = 0, s2 = 0;
+  if (code == Code1EL) {
+    for (int64_t i = 1; i <= n; ++i) s1 += donnees[i], s2 += donnees[i] * donnees[i];
+    L.Brut(1, vb::Divide(s1, static_cast<double>(n)));
+    L.Brut(2, vb::Divide(s2, static_cast<double>(n)));
+  } else {
+    for (int64_t i = 2; i <= n; ++i) {
+      const double a = donnees[i - 1], b = donnees[i];
+      s1 += (a + b) / 2;
+      s2 += vb::Divide(b * b * b - a * a * a, 3 * (b - a));
+    }
+    L.Brut(1, vb::Divide(s1, static_cast<double>(n - 1)));
+    L.Brut(2, vb::Divide(s2, static_cast<double>(n - 1)));
+  }
+}
+
+void Moments1EL(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsEmpirique(Code1EL, p, L, d, r);
+}
+
+void MomentsEL(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsEmpirique(CodeEL, p, L, d, r);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesSommesFinies() {
   static const Famille kFamilles[] = {
@@ -208,7 +265,8 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteEmpiriqueLissee(v, *c.param1, e);
-           }},
+           },
+       .moments = MomentsEL},
       {.code = Code1HGNC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -226,7 +284,8 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteZipf(x, c.P1, c.P2, e);
-           }},
+           },
+       .moments = Moments1Zi},
       {.code = Code1PTWC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -235,7 +294,8 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensitePlayTheWinner(vb::CLng(x), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
-           }},
+           },
+       .moments = Moments1PTWC},
       {.code = Code1EL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -244,7 +304,8 @@ std::span<const Famille> FamillesSommesFinies() {
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteEmpirique(x, *c.param1, e);
-           }},
+           },
+       .moments = Moments1EL},
   };
   return kFamilles;
 }

@@ -13,6 +13,7 @@
 #include "app/distributions/distribution_hooks.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -127,6 +128,20 @@ double RepartitionImplication(double x, double P1, double P2, double P3, double 
   return -1;
 }
 
+namespace {
+
+void Momentsimp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  const double S = p1 + p2 + p3 + p4;
+  const double f1 = vb::Divide(p1, S), f2 = vb::Divide(p2, S), f3 = vb::Divide(p3, S), f4 = vb::Divide(p4, S);
+  const double mo = 1 - vb::Divide(f2, (f2 + f1) * (f2 + f4));
+  const double v =
+      vb::Divide(vb::Divide(f2 * (f2 * (f2 * f3 - f1 * f4) + f1 * f4), std::pow((f1 + f2) * (f2 + f4), 3)), S);
+  L.Central(mo, v != 0 ? std::min(v, (1 - mo) * (1 - mo)) : 0.01, 0, 0, 2);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesImplication() {
   static const Famille kFamilles[] = {
@@ -136,7 +151,8 @@ std::span<const Famille> FamillesImplication() {
              return RepartitionImplication(c.z, c.P1, c.P2, c.P3, c.P4, *c.nombrePas, c.acc, PrecisionInfRepartition,
                                            PrecisionSupRepartition, e);
            },
-       .absence = AbsenceDensite::Silencieuse},
+       .absence = AbsenceDensite::Silencieuse,
+       .moments = Momentsimp},
   };
   return kFamilles;
 }

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/distributions/special/special_numerics.h"
@@ -42,6 +44,39 @@ double RepartitionKhiDeux(double x, double df, int16_t& err) { return Appel(err,
 
 double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif, 13, p); }
 
+namespace {
+
+void Momentsnor(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p6 = parametres.p6;
+  L.Mediane(p6);
+  L.Mode(p6);
+  L.Central(0, 1, 0, 3, 4);
+}
+
+void Momentstg(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
+  const double nu = p2;
+  L.Mediane(p6);
+  L.Mode(p6);
+  const double s = std::sqrt(nu / (nu + 2));
+  L.aInflexion = true, L.inflexion1 = p6 - p7 * s, L.inflexion2 = p6 + p7 * s;
+  L.forme = FormeMoments::Centree;
+  L.moyenne = 0;
+  if (nu > 1) L.f[1] = 0;
+  L.variance = vb::Exp(vb::Log(nu) - vb::Log(nu - 2));
+  L.mu3 = 0;
+  L.f[2] = L.f[3] = 0;
+  L.mu4 = vb::Exp(std::log(3.0) + 2 * vb::Log(nu) - vb::Log(nu - 2) - vb::Log(nu - 4));
+  L.f[4] = 0;
+}
+
+void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Central(1.5707963267949, 0, 0, 0, 1);
+  L.f[2] = L.f[3] = -2;
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBibliotheque() {
   static const Famille kFamilles[] = {
@@ -58,7 +93,8 @@ std::span<const Famille> FamillesBibliotheque() {
            [](double p, double, double, double, double& q, int16_t& Erreur) {
              q = QuantileNormale(p, Erreur);
              return true;
-           }},
+           },
+       .moments = Momentsnor},
       {.code = Codetg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -67,7 +103,8 @@ std::span<const Famille> FamillesBibliotheque() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudent(v, c.P2, e);
-           }},
+           },
+       .moments = Momentstg},
       {.code = Codecau,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -82,12 +119,14 @@ std::span<const Famille> FamillesBibliotheque() {
              if (!(p > 0 && p < 1)) return false;
              q = std::tan(std::numbers::pi * (p - 0.5));
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.code = Codeb,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionAngleStudent(c.v, c.P2, e);
-           }},
+           },
+       .moments = Momentsb},
   };
   return kFamilles;
 }

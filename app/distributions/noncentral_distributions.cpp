@@ -1,8 +1,11 @@
 #include "app/distributions/noncentral_distributions.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
@@ -11,6 +14,7 @@
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_approximation.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_densities.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -383,6 +387,152 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
   }
 }
 
+namespace {
+
+std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) return Codetg;
+  return Codetnc;
+}
+
+std::string_view VersMomentsKp(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) {
+    p.p2 = p.p3;
+    return Codetg;
+  }
+  if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) return CodeLp;
+  if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) {
+    p.p2 = p.p3;
+    return Codetnc;
+  }
+  return CodeKp;
+}
+
+std::string_view VersMomentsph2nc(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p7 = p.p7 / p.p1;
+  return Codeki2nc;
+}
+
+std::string_view VersMomentsF(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p5 = 0;
+  return Codeps2;
+}
+
+void MomentsBetaNonCentree(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Ordres(-2);
+  L.variance = 1;
+  L.gardeValeurs = true;
+}
+
+void MomentsFnc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double n1 = p1, n2 = p2, l = p5;
+  L.forme = FormeMoments::Brute;
+  const double m1 = vb::Divide(n2, n2 - 2) * vb::Divide(n1 + l, n1);
+  L.m[1] = vb::Checked(m1);
+  if (n2 > 2) L.f[1] = 0;
+  L.Brut(2, vb::Divide(n2, n2 - 4) * vb::Divide(1, n1) * vb::Divide(1, n1) *
+                (2 * (n1 + 2) * l + l * l + (n1 + 2) * n1) * vb::Divide(n2, n2 - 2));
+  L.Brut(3, vb::Divide(n2, n2 - 6) * vb::Divide(n2, n2 - 4) *
+                (l * l * l + 3 * l * l * (n1 + 4) + 3 * l * (n1 + 4) * (n1 + 2) + (n1 + 4) * (n1 + 2) * n1) *
+                std::pow(vb::Divide(1, n1), 3) * vb::Divide(n2, n2 - 2));
+}
+
+void MomentsKp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  const double n1 = p2, n2 = p3, d = p5;
+  if (n1 == n2) L.Mediane(p5);
+  const double c = vb::Exp((vb::Log(n2) - vb::Log(n1)) / 2 + LogRapportGammaStrict(n2 / 2, -0.5) +
+                           LogRapportGammaStrict(n1 / 2, 0.5));
+  const double m1 = c * d, r = vb::Divide(n2, n2 - 2);
+  const double m2 = r * (d * d + 1);
+  const double m3 = vb::Divide(n2, n2 - 3) * (d * d * vb::Divide(n1 + 1, n1) + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+}
+
+void MomentsK2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  const double T = p3 - 2, A = T + p2, B = T + p1, d = p5;
+  const double mo = vb::Divide((p1 + d) * p3, p1 * T);
+  const double va =
+      vb::Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (vb::Divide(d * d * A, p2) + 2 * d * B + B * p1);
+  const double m3 = vb::Divide(8 * p3 * p3 * p3, p1 * p1 * p1 * T * T * T * (T - 2) * (T - 4)) *
+                    (vb::Divide(d * d * d * A * (A + p2), p2 * p2) + vb::Divide(3 * d * d * (A + p2) * B, p2) +
+                     3 * d * B * (B + p1) + B * p1 * (B + p1));
+  L.Central(mo, va, m3, 0, 3);
+}
+
+void Momentski2nc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p5 = parametres.p5;
+  L.Central(p1 + p5, 2 * (p1 + 2 * p5), 8 * (p1 + 3 * p5), 0, 3);
+}
+
+void MomentsLp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5, p6 = parametres.p6;
+  const double nu = p2, l = p5;
+  int16_t f = 0;
+  const double g = LogRapportGamma(nu / 2, 0.5, f);
+  if (f == -1) vb::Raise(vb::err::InvalidArgument);
+  double c, w;
+  if (f == 9) {
+    c = 1 - 1 / (4 * nu) + 1 / (32 * nu * nu) + 5 / (128 * std::pow(nu, 3)) - 21 / (2048 * std::pow(nu, 4)) -
+        399 / (8192 * std::pow(nu, 5)) + 869 / (65536 * std::pow(nu, 6));
+    w = 0;
+  } else {
+    c = vb::Exp((std::log(2.0) - vb::Log(nu)) / 2 + g);
+    w = 2 * c * c - 2 + vb::Divide(1, nu);
+  }
+  const bool normale = l == 0 || (std::fabs(l) <= 100 && nu > 1e7);
+  if (normale) {
+    L.Mediane(l + p6);
+    L.Mode(l + p6);
+  }
+  const double mo = c * l;
+  L.Central(mo, l * l + 1 - mo * mo, w * l * l * mo, 3, normale ? 4 : 3);
+  const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
+  if ((g1 < 0) != (l < 0) && g1 != 0 && l != 0) {
+    if (std::fabs(g1) >= 1e-8) L.f[3] = -1;
+    else L.mu3 = 0;
+  }
+}
+
+void MomentsL2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double A = vb::Divide(p5, p1), B = vb::Divide(p5, p2), C = 2 * A + 1;
+  L.Central(A + 1, (A * B + C) * 2 / p1, vb::Divide(8, p1 * p1) * (A + A * B * B + 3 * A * B + C), 0, 3);
+}
+
+void Momentsps2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double A = vb::Divide(p5, p1), T = p2 - 2, Q = vb::Divide(p2, T);
+  L.forme = FormeMoments::Centree;
+  std::array<int16_t, 5> ex{};
+  ExistenceMoments(p2, 2, 4, 6, 8, ex[1], ex[2], ex[3], ex[4]);
+  if (ex[1] != 0) return;
+  L.moyenne = vb::Checked(A + Q);
+  L.f[1] = 0;
+  if (ex[2] != 0) return;
+  const double o = vb::Divide((T + p1) * Q * Q, T - 2);
+  L.variance = vb::Checked((2 * A * Q + o) * 2 / p1);
+  L.f[2] = 0;
+  if (ex[3] != 0) return;
+  L.mu3 = vb::Checked(vb::Divide(8, p1 * p1) * (vb::Divide((2 * p1 + T) * o * Q, p2 - 6) + 3 * A * o));
+  L.f[3] = 0;
+}
+
+void Momentstnc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const double nu = p2, d = p5;
+  int16_t f = 0;
+  const double c = vb::Exp(0.5 * vb::Log(nu / 2) + LogRapportGamma(nu / 2, -0.5, f));
+  const double m1 = c * d, r = vb::Divide(nu, nu - 2);
+  const double m2 = r * (d * d + 1), m3 = vb::Divide(nu, nu - 3) * (d * d + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+  const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
+  if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesNonCentrees() {
   static const Famille kFamilles[] = {
@@ -398,13 +548,15 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaNonCentree(v, c.P1, c.P2, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .moments = MomentsBetaNonCentree},
       {.code = CodeBdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteEchec},
+       .densite = DensiteEchec,
+       .moments = MomentsBetaNonCentree},
       {.code = CodeF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -413,7 +565,8 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, 0, kPrecisionDensite, e);
-           }},
+           },
+       .versMoments = VersMomentsF},
       {.code = CodeFnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -426,13 +579,15 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
              return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .moments = MomentsFnc},
       {.code = CodeFdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteSansOrdonnee},
+       .densite = DensiteSansOrdonnee,
+       .moments = SansMoments},
       {.code = CodeK2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -444,7 +599,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2, nu3 = c.P3;
              return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .moments = MomentsK2},
       {.code = CodeKp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -455,7 +611,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .versMoments = VersMomentsKp,
+       .moments = MomentsKp},
       {.code = Codeki2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -466,7 +624,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return Facteur(DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e),
                             vb::Divide(1, c.P1));
-           }},
+           },
+       .moments = Momentski2nc},
       {.code = CodeL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -487,7 +646,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
              return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .moments = MomentsL2},
       {.code = CodeLp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -499,7 +659,8 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .moments = MomentsLp},
       {.code = Codeph2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -509,7 +670,8 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e);
-           }},
+           },
+       .versMoments = VersMomentsph2nc},
       {.code = Codepsi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -527,7 +689,8 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, c.P5, kPrecisionDensite, e);
-           }},
+           },
+       .moments = Momentsps2},
       {.code = Codetnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -539,13 +702,16 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudentNonCentree(v, c.P5, c.P2, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .versMoments = VersMomentstnc,
+       .moments = Momentstnc},
       {.code = Codetdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteSansOrdonnee},
+       .densite = DensiteSansOrdonnee,
+       .moments = SansMoments},
       {.code = CodeAL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/closed_form_distributions.h"
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+#include "app/support/number_display.h"
 
 namespace {
 
@@ -147,6 +151,122 @@ const LigneDensite kDensitephinv = [](ComposanteDensite& c, double v, int16_t& e
 
 }  // namespace
 
+namespace {
+
+std::string_view VersMomentsGamma(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) p.p5 = 1;
+  return CodeGamma;
+}
+
+std::string_view VersMomentsWei(ParametresMoments& p, int16_t, EtatMoments&) { return VersGamma(p, p.p7, 1, 1 / p.p5); }
+
+std::string_view VersMomentsph2Inv(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, 0.5 * p.p7 * p.p2, p.p2 / 2, -1);
+}
+
+std::string_view VersMomentsPh2(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, 2 * p.p7 / p.p2, p.p2 / 2, 1);
+}
+
+std::string_view VersMomentsphinv(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, std::sqrt(p.p2 / 2) * p.p7, p.p2 / 2, -0.5);
+}
+
+std::string_view VersMomentsphi(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, std::sqrt(2 / p.p2) * p.p7, p.p2 / 2, 0.5);
+}
+
+std::string_view VersMomentskh2Inv(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, 0.5 * p.p7, p.p2 / 2, -1);
+}
+
+std::string_view VersMomentskh2(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, 2 * p.p7, p.p2 / 2, 1);
+}
+
+std::string_view VersMomentskhinv(ParametresMoments& p, int16_t, EtatMoments&) {
+  const double r2 = std::sqrt(2.0);
+  return VersGamma(p, p.p7 / r2, p.p2 / 2, -0.5);
+}
+
+std::string_view VersMomentsMax(ParametresMoments& p, int16_t, EtatMoments&) {
+  const double r2 = std::sqrt(2.0);
+  return VersGamma(p, r2 * p.p7, 1.5, 0.5);
+}
+
+std::string_view VersMomentsRay(ParametresMoments& p, int16_t, EtatMoments&) {
+  const double r2 = std::sqrt(2.0);
+  return VersGamma(p, r2 * p.p7, 1, 0.5);
+}
+
+std::string_view VersMomentskhi(ParametresMoments& p, int16_t, EtatMoments&) {
+  const double r2 = std::sqrt(2.0);
+  return VersGamma(p, r2 * p.p7, p.p2 / 2, 0.5);
+}
+
+std::string_view VersMomentsFE(ParametresMoments& p, int16_t decimales, EtatMoments& L) {
+  const double h = p.p1 / 2;
+  p.p2 = h;
+  p.p5 = h;
+  p.p7 = std::pow(2.0, h) * p.p7;
+  L.texteMode = FormateNombre(p.p6, static_cast<int16_t>(-decimales));
+  return CodeDGP;
+}
+
+std::string_view VersMomentsExp(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p1 = 1;
+  return VersGamma(p, p.p7, 1, 1);
+}
+
+std::string_view VersMomentsDnor(ParametresMoments& p, int16_t, EtatMoments&) {
+  const double r2 = std::sqrt(2.0);
+  return VersGamma(p, r2 * p.p7, 0.5, 0.5);
+}
+
+void MomentsBS(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6, p7 = parametres.p7;
+  L.Mediane(p6 + p7);
+  L.Central(p5 * p5 / 2 + 1, p5 * p5 * (1.25 * p5 * p5 + 1), 0, 0, 2);
+}
+
+void MomentsDGP(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6;
+  L.Mediane(p6);
+  if (p5 != 0) L.Central(0, vb::Divide(GammaParLn(3 * p5), GammaParLn(p5)), 0, 0, 3);
+  else L.Central(0, 1.0 / 3, 0, 0, 2);
+}
+
+void MomentsGamma(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  if (p5 == 1) L.Cumulants(p2, p2, 2 * p2, 6 * p2);
+  else
+    for (int i = 1; i <= 4; ++i) L.Brut(i, vb::Exp(LogRapportGammaStrict(p2, i * p5)));
+}
+
+void Momentslg(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  for (int i = 1; i <= 4; ++i) L.Brut(i, vb::Exp(-p2 * vb::Log(1 + i * p5)));
+}
+
+void MomentsIG(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6, p7 = parametres.p7;
+  const double mu = p5;
+  L.Mode((std::sqrt(1 + 2.25 * mu * mu) - 1.5 * mu) * mu * p7 + p6, true);
+  L.Cumulants(mu, vb::Exp(3 * vb::Log(mu)), vb::Exp(std::log(3.0) + 5 * vb::Log(mu)),
+              vb::Exp(std::log(15.0) + 7 * vb::Log(mu)));
+}
+
+void MomentsLno(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5;
+  const double h = p5 * p5 / 2;
+  if (h >= kBorneExpSup || h <= kBorneExpInf) vb::Raise(vb::err::Overflow);
+  const double w = vb::Exp(p5 * p5);
+  L.Central(vb::Exp(h), w * (w - 1), std::pow(w, 1.5) * (w - 1) * (w - 1) * (w + 2),
+            w * w * (w - 1) * (w - 1) * (std::pow(w, 4) + 2 * w * w * w + 3 * w * w - 3), 4);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesNormalesTransformees() {
   static const Famille kFamilles[] = {
@@ -171,7 +291,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double c, double& q, int16_t& Erreur) {
              q = QuantileBirnbaumSaunders(p, c, Erreur);
              return true;
-           }},
+           },
+       .moments = MomentsBS},
       {.code = CodeDGP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -180,7 +301,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteGammaPuissanceDouble(v, c.P2, c.P5, e);
-           }},
+           },
+       .moments = MomentsDGP},
       {.code = CodeExp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -194,7 +316,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = -vb::Log(1 - p);
              return true;
-           }},
+           },
+       .versMoments = VersMomentsExp},
       {.code = CodeFE,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -203,20 +326,24 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteErreur(v, c.P5, e);
-           }},
+           },
+       .versMoments = VersMomentsFE},
       {.code = CodeGamma,
        .repartition = kRepartitionGamma,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return GammaPuissance(c, v, e, true);
-           }},
-      {.code = CodeErl, .repartition = kRepartitionGamma, .densite = kDensiteErl},
+           },
+       .versMoments = VersMomentsGamma,
+       .moments = MomentsGamma},
+      {.code = CodeErl, .repartition = kRepartitionGamma, .densite = kDensiteErl, .moments = MomentsGamma},
       {.code = CodePg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, c.P2, c.P5, e);
            },
-       .densite = kDensiteErl},
+       .densite = kDensiteErl,
+       .moments = MomentsGamma},
       {.code = Codelg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -227,7 +354,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogGamma(v, c.P2, c.P5, e);
-           }},
+           },
+       .moments = Momentslg},
       {.code = CodeIG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -236,7 +364,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteInverseGaussienne(v, c.P5, e);
-           }},
+           },
+       .moments = MomentsIG},
       {.code = Codekhi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -245,7 +374,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, 1, e);
-           }},
+           },
+       .versMoments = VersMomentskhi},
       {.code = CodeRay,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -259,7 +389,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double, double& q, int16_t&) {
              q = vb::Sqr(-2 * vb::Log(1 - p));
              return true;
-           }},
+           },
+       .versMoments = VersMomentsRay},
       {.code = CodeMax,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -268,7 +399,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, 3, 0.5, 1, e);
-           }},
+           },
+       .versMoments = VersMomentsMax},
       {.code = Codekhinv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -277,7 +409,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -0.5, 1, e);
-           }},
+           },
+       .versMoments = VersMomentskhinv},
       {.code = Codekh2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -286,7 +419,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 1, 1, e);
-           }},
+           },
+       .versMoments = VersMomentskh2},
       {.code = Codekh2Inv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -295,7 +429,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, 1, e);
-           }},
+           },
+       .versMoments = VersMomentskh2Inv},
       {.code = CodeLgt,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -310,7 +445,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              const double e = vb::Exp(vb::Checked(QuantileNormale(p, Erreur) * b + a));
              q = e / (e + 1);
              return true;
-           }},
+           },
+       .moments = SansMoments},
       {.code = CodeLno,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -324,7 +460,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double, double c, double& q, int16_t& Erreur) {
              q = vb::Exp(vb::Checked(QuantileNormale(p, Erreur) * c));
              return true;
-           }},
+           },
+       .moments = MomentsLno},
       {.code = Codednor,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -339,7 +476,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              if (!(p < 1)) return false;
              q = QuantileNormale((1 + p) / 2, Erreur);
              return true;
-           }},
+           },
+       .versMoments = VersMomentsDnor},
       {.code = Codephi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -348,8 +486,9 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, vb::Divide(1, vb::Sqr(c.P2)), e);
-           }},
-      {.code = Codephinv, .repartition = kRepartitionphinv, .densite = kDensitephinv},
+           },
+       .versMoments = VersMomentsphi},
+      {.code = Codephinv, .repartition = kRepartitionphinv, .densite = kDensitephinv, .versMoments = VersMomentsphinv},
       {.code = CodePh2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -358,7 +497,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 1, vb::Divide(1, c.P2), e);
-           }},
+           },
+       .versMoments = VersMomentsPh2},
       {.code = Codeph2Inv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -367,7 +507,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, c.P2, e);
-           }},
+           },
+       .versMoments = VersMomentsph2Inv},
       {.code = CodeVal2,
        .repartition = kRepartitionphinv,
        .densite = kDensitephinv,
@@ -375,7 +516,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](double p, double, double b, double, double& q, int16_t&) {
              q = vb::Power(-vb::Log(p), vb::Divide(-1.0, b));
              return true;
-           }},
+           },
+       .versMoments = VersMomentsphinv},
       {.code = CodeWei,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -390,7 +532,9 @@ std::span<const Famille> FamillesNormalesTransformees() {
              if (!(c > 0)) return false;
              q = vb::Power(-vb::Log(1 - p), vb::Divide(1.0, c));
              return true;
-           }},
+           },
+       .versMoments = VersMomentsWei},
+      {.code = CodeLnoM, .moments = SansMoments}
   };
   return kFamilles;
 }

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/distributions/derived_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -72,6 +74,16 @@ double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, 
       });
 }
 
+namespace {
+
+void MomentsptK(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.moyenne = 0.5;
+  L.variance = 0.25;
+  L.gardeValeurs = true;
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesPValeurs() {
   static const Famille kFamilles[] = {
@@ -92,7 +104,8 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .moments = MomentsptK},
       {.code = CodepF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
