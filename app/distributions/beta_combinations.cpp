@@ -10,6 +10,7 @@
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
 #include "app/distributions/moment_rows.h"
@@ -428,6 +429,22 @@ void Momentsbbr(const ParametresMoments& parametres, EtatMoments& L, const std::
 
 }  // namespace
 
+namespace {
+
+double Tiragebbd(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return b1 - b2; });
+}
+
+double Tiragebbr(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return vb::Divide(b1, b2); });
+}
+
+double Tiragebbo(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return vb::Divide(vb::Divide(b1, 1 - b1), vb::Divide(b2, 1 - b2)); });
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesCombinaisonsBetas() {
   static const Famille kFamilles[] = {
@@ -440,7 +457,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteCombinaisonBetas(std::string(Codebbd), v, c.P1, c.P2, c.P3, c.P4, e);
            },
-       .moments = Momentsbbd},
+       .moments = Momentsbbd,
+       .tirage = Tiragebbd},
       {.code = Codebbr,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -450,7 +468,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteCombinaisonBetas(std::string(Codebbr), v, c.P1, c.P2, c.P3, c.P4, e);
            },
-       .moments = Momentsbbr},
+       .moments = Momentsbbr,
+       .tirage = Tiragebbr},
       {.code = Codebbo,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -460,7 +479,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteCombinaisonBetas(std::string(Codebbo), v, c.P1, c.P2, c.P3, c.P4, e);
            },
-       .moments = Momentsbbo},
+       .moments = Momentsbbo,
+       .tirage = Tiragebbo},
   };
   return kFamilles;
 }

@@ -7,6 +7,7 @@
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/moment_rows.h"
@@ -53,6 +54,12 @@ void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::
 
 }  // namespace
 
+namespace {
+
+double TirageBet(TirageFamille& t) { return t.B(t.P[1], t.P[2]); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBeta() {
   static const Famille kFamilles[] = {
@@ -65,7 +72,8 @@ std::span<const Famille> FamillesBeta() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBeta(v, c.P1, c.P2, e);
            },
-       .moments = MomentsBet},
+       .moments = MomentsBet,
+       .tirage = TirageBet},
       {.code = CodeBMp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -11,6 +11,7 @@
 #include "app/distributions/density_integration.h"
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/jbeta_density.h"
 #include "app/distributions/moment_rows.h"
@@ -146,6 +147,42 @@ void Momentslo4(const ParametresMoments& p, EtatMoments& L, const std::vector<do
 
 }  // namespace
 
+namespace {
+
+double Tiragelo(TirageFamille& t) { return Logit(t.U()); }
+
+double Tiragelo1(TirageFamille& t) { return Logit(1 - vb::Power(t.U(), vb::Divide(1, t.P[2]))); }
+
+double Tiragelo2(TirageFamille& t) { return Logit(vb::Power(t.U(), vb::Divide(1, t.P[1]))); }
+
+double TirageBetII(TirageFamille& t) {
+  const double g2 = t.G(t.P[2]);
+  const double g1 = t.G(t.P[1]);
+  return vb::Divide(g1, g2);
+}
+
+double TirageBetInv(TirageFamille& t) { return vb::Divide(1, t.B(t.P[1], t.P[2])); }
+
+double TirageBetP(TirageFamille& t) { return vb::Exp(t.P[5] * vb::Log(t.B(t.P[1], t.P[2]))); }
+
+double TirageBetJ(TirageFamille& t) {
+  const double M = vb::Power(vb::Divide(t.P[4], t.P[3]) + 1, ParametreJBeta);
+  for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
+    const double b = t.B(t.P[1], t.P[2]);
+    int16_t propreJ = 0, propreB = 0;
+    const double fJ = DensiteJBeta(b, t.P[1], t.P[2], ParametreJBeta, t.P[3], t.P[4], t.P[5], propreJ);
+    const double fB = DensiteBeta(b, t.P[1], t.P[2], propreB);
+    if (t.U() * M * fB < fJ) return b;
+  }
+  throw TirageAbandonne();
+}
+
+double Tiragelo3(TirageFamille& t) { return Logit(t.B(t.P[1], t.P[1])); }
+
+double Tiragelo4(TirageFamille& t) { return Logit(t.B(t.P[1], t.P[2])); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBetaTransformees() {
   static const Famille kFamilles[] = {
@@ -158,7 +195,8 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaTypeII(v, c.P1, c.P2, e);
            },
-       .moments = MomentsBetII},
+       .moments = MomentsBetII,
+       .tirage = TirageBetII},
       {.code = CodeBetIIs,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -175,7 +213,8 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaInverse(v, c.P1, c.P2, e);
            },
-       .moments = MomentsBetInv},
+       .moments = MomentsBetInv,
+       .tirage = TirageBetInv},
       {.code = CodeBetP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -185,7 +224,8 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaPuissance(v, c.P1, c.P2, c.P5, e);
            },
-       .moments = MomentsBetP},
+       .moments = MomentsBetP,
+       .tirage = TirageBetP},
       {.code = CodeBetJ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -196,7 +236,8 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
            },
-       .moments = MomentsBetJ},
+       .moments = MomentsBetJ,
+       .tirage = TirageBetJ},
       {.code = Codelo,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -211,7 +252,8 @@ std::span<const Famille> FamillesBetaTransformees() {
              q = vb::Log(vb::Divide(p, 1 - p));
              return true;
            },
-       .moments = Momentslo},
+       .moments = Momentslo,
+       .tirage = Tiragelo},
       {.code = Codelo1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -227,7 +269,8 @@ std::span<const Famille> FamillesBetaTransformees() {
              q = vb::Log(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1);
              return true;
            },
-       .moments = Momentslo1},
+       .moments = Momentslo1,
+       .tirage = Tiragelo1},
       {.code = Codelo2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -243,7 +286,8 @@ std::span<const Famille> FamillesBetaTransformees() {
              q = -vb::Log(vb::Power(p, vb::Divide(-1.0, a)) - 1);
              return true;
            },
-       .moments = Momentslo2},
+       .moments = Momentslo2,
+       .tirage = Tiragelo2},
       {.code = Codelo3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -253,7 +297,8 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, c.P1, c.P1, e);
            },
-       .moments = Momentslo3},
+       .moments = Momentslo3,
+       .tirage = Tiragelo3},
       {.code = Codelo4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -263,7 +308,8 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, c.P1, c.P2, e);
            },
-       .moments = Momentslo4},
+       .moments = Momentslo4,
+       .tirage = Tiragelo4},
   };
   return kFamilles;
 }

@@ -9,6 +9,7 @@
 #include "app/distributions/closed_form_distributions.h"
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/moment_rows.h"
@@ -161,6 +162,47 @@ void Momentskap(const ParametresMoments& parametres, EtatMoments& L, const std::
 
 }  // namespace
 
+namespace {
+
+double TirageBurr2(TirageFamille& t) { return -vb::Log(t.BurrBase()); }
+
+double TirageBurr3(TirageFamille& t) { return vb::Power(t.BurrBase(), vb::Divide(-1, t.P[1])); }
+
+double TirageBurr4(TirageFamille& t) { return vb::Divide(t.P[1], vb::Power(t.BurrBase(), t.P[1]) + 1); }
+
+double TirageBurr5(TirageFamille& t) { return std::atan(-vb::Log(vb::Divide(t.BurrBase(), t.P[1]))); }
+
+double TirageBurr6(TirageFamille& t) {
+  int16_t& err = t.err;
+  return ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(t.BurrBase(), t.P[1])), t.P[2]), err);
+}
+
+double TirageBurr7(TirageFamille& t) {
+  return ArgumentTangenteHyperbolique(2 * vb::Power(t.U(), vb::Divide(1, t.P[2])) - 1, t.err);
+}
+
+double TirageBurr8(TirageFamille& t) { return vb::Log(std::tan(vb::Power(t.U(), vb::Divide(1, t.P[2])) * kDemiPi)); }
+
+double TirageBurr9(TirageFamille& t) {
+  const double u = t.U();
+  return vb::Log(vb::Power(vb::Divide(vb::Divide(2 * u, 1 - u), t.P[1]) + 1, vb::Divide(1, t.P[2])) - 1);
+}
+
+double TirageBurr10(TirageFamille& t) { return vb::Sqr(-vb::Log(1 - vb::Power(t.U(), vb::Divide(1, t.P[2])))); }
+
+double TirageBurr11(TirageFamille& t) {
+  double tolerance = 1e-8;
+  return QuantileBurrTypeXI(t.U(), t.P[2], tolerance, t.err);
+}
+
+double TirageBurr12(TirageFamille& t) {
+  return vb::Power(vb::Power(1 - t.U(), vb::Divide(-1, t.P[2])) - 1, vb::Divide(1, t.P[1]));
+}
+
+double Tiragekap(TirageFamille& t) { return QuantileKappa(t.U(), t.P[1], t.P[2], t.err); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBurrKappa() {
   static const Famille kFamilles[] = {
@@ -179,7 +221,8 @@ std::span<const Famille> FamillesBurrKappa() {
              return true;
            },
        .versMoments = VersMomentskap,
-       .moments = Momentskap},
+       .moments = Momentskap,
+       .tirage = Tiragekap},
       {.typeBurr = 1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -194,7 +237,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = p;
              return true;
            },
-       .moments = MomentsUniforme},
+       .moments = MomentsUniforme,
+       .tirage = TirageUni},
       {.typeBurr = 2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -209,7 +253,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = -vb::Log(NoyauBurr(p, b));
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr2},
       {.typeBurr = 3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -224,7 +269,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = vb::Power(NoyauBurr(p, b), vb::Divide(-1.0, a));
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr3},
       {.typeBurr = 4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -239,7 +285,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = vb::Divide(a, vb::Power(NoyauBurr(p, b), a) + 1);
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr4},
       {.typeBurr = 5,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -254,7 +301,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, b), a)));
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr5},
       {.typeBurr = 6,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -269,7 +317,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, b), a)), b), Erreur);
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr6},
       {.typeBurr = 7,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -284,7 +333,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr7},
       {.typeBurr = 8,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -299,7 +349,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr8},
       {.typeBurr = 9,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -314,7 +365,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = vb::Log(vb::Power(vb::Divide(vb::Divide(2 * p, 1 - p), a) + 1, vb::Divide(1.0, b)) - 1);
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr9},
       {.typeBurr = 10,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -329,7 +381,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr10},
       {.typeBurr = 11,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -345,7 +398,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = QuantileBurrTypeXI(p, b, tolerance, Erreur);
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageBurr11},
       {.typeBurr = 12,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -360,7 +414,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = vb::Power(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1, vb::Divide(1.0, a));
              return true;
            },
-       .moments = MomentsBurr12},
+       .moments = MomentsBurr12,
+       .tirage = TirageBurr12},
   };
   return kFamilles;
 }

@@ -7,6 +7,7 @@
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/moment_rows.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -126,6 +127,8 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
   });
 }
 
+namespace {
+
 std::string_view VersMomentsVal3(ParametresMoments& p, int16_t, EtatMoments&) {
   return VersGamma(p, -p.p7, 1, 1 / p.p2);
 }
@@ -205,9 +208,45 @@ void MomentsVal1(const ParametresMoments& parametres, EtatMoments& L, const std:
   L.Central(0.577215664901533, kPi * kPi / 6, 2.40411380631918, std::pow(kPi, 4) * 3 / 20, 4);
 }
 
+}  // namespace
+
 void MomentsUniforme(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
   L.Central(0.5, 1.0 / 12, 0, 1.0 / 80, 4);
 }
+
+namespace {
+
+double TirageFP(TirageFamille& t) { return vb::Power(t.U(), vb::Divide(1, t.P[5])); }
+
+double TirageLa(TirageFamille& t) {
+  const double u1 = t.U();
+  const double u2 = t.U();
+  return vb::Log(u1) - vb::Log(u2);
+}
+
+double Tiragepar1(TirageFamille& t) { return vb::Exp(vb::Divide(-vb::Log(1 - t.U()), t.P[1])); }
+
+double Tiragepar2(TirageFamille& t) { return vb::Exp(vb::Divide(-vb::Log(1 - t.U()), t.P[1])) - 1; }
+
+double Tiragetri(TirageFamille& t) {
+  const double u = t.U();
+  return u <= t.P[5] ? vb::Sqr(u * t.P[5]) : 1 - vb::Sqr((1 - u) * (1 - t.P[5]));
+}
+
+double TirageVal1(TirageFamille& t) { return -vb::Log(-vb::Log(t.U())); }
+
+double TirageVal3(TirageFamille& t) { return -vb::Power(-vb::Log(t.U()), vb::Divide(1, t.P[2])); }
+
+double TirageGum(TirageFamille& t) { return vb::Log(-vb::Log(t.U())); }
+
+double TirageLG(TirageFamille& t) {
+  int16_t propre = 0;
+  return QuantileLambdaGeneralisee(t.U(), t.P[1], t.P[2], propre);
+}
+
+}  // namespace
+
+double TirageUni(TirageFamille& t) { return t.U(); }
 
 // The records of the laws of this file.
 std::span<const Famille> FamillesFormeExplicite() {
@@ -226,7 +265,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = vb::Power(p, vb::Divide(1.0, c));
              return true;
            },
-       .moments = MomentsFP},
+       .moments = MomentsFP,
+       .tirage = TirageFP},
       {.code = CodeLa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -241,7 +281,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = p == 0.5 ? 0 : (p > 0.5 ? -vb::Log(2 * (1 - p)) : vb::Log(2 * p));
              return true;
            },
-       .moments = MomentsLa},
+       .moments = MomentsLa,
+       .tirage = TirageLa},
       {.code = CodeLG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -256,7 +297,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = QuantileLambdaGeneralisee(p, a, b, Erreur);
              return true;
            },
-       .moments = MomentsLG},
+       .moments = MomentsLG,
+       .tirage = TirageLG},
       {.code = Codepar1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -271,7 +313,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = vb::Power(1 - p, vb::Divide(-1.0, a));
              return true;
            },
-       .moments = Momentspar1},
+       .moments = Momentspar1,
+       .tirage = Tiragepar1},
       {.code = Codepar2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -286,7 +329,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = vb::Power(1 - p, vb::Divide(-1.0, a)) - 1;
              return true;
            },
-       .moments = Momentspar2},
+       .moments = Momentspar2,
+       .tirage = Tiragepar2},
       {.code = Codetri,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -301,7 +345,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * (1 - p)) : vb::Sqr(p * c));
              return true;
            },
-       .moments = Momentstri},
+       .moments = Momentstri,
+       .tirage = Tiragetri},
       {.code = CodeUni,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -316,7 +361,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = p;
              return true;
            },
-       .moments = MomentsUniforme},
+       .moments = MomentsUniforme,
+       .tirage = TirageUni},
       {.code = CodeVal1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -331,7 +377,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = -vb::Log(-vb::Log(p));
              return true;
            },
-       .moments = MomentsVal1},
+       .moments = MomentsVal1,
+       .tirage = TirageVal1},
       {.code = CodeVal3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -346,7 +393,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = -vb::Power(-vb::Log(p), vb::Divide(1.0, b));
              return true;
            },
-       .versMoments = VersMomentsVal3},
+       .versMoments = VersMomentsVal3,
+       .tirage = TirageVal3},
       {.code = CodeGum,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -361,7 +409,8 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = vb::Log(-vb::Log(1 - p));
              return true;
            },
-       .versMoments = VersMomentsGum},
+       .versMoments = VersMomentsGum,
+       .tirage = TirageGum},
   };
   return kFamilles;
 }

@@ -32,3 +32,6 @@ std::span<const Famille> FamillesFormeExplicite();
 
 // The moment rows that laws of other families share.
 void MomentsUniforme(const ParametresMoments&, EtatMoments&, const std::vector<double>&, int16_t&);
+
+// The draw rows that laws of other families share.
+double TirageUni(TirageFamille& t);

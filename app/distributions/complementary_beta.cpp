@@ -7,6 +7,7 @@
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/moment_rows.h"
 #include "app/distributions/one_component_evaluation.h"
@@ -57,6 +58,12 @@ void MomentsBetC(const ParametresMoments& parametres, EtatMoments& L, const std:
 
 }  // namespace
 
+namespace {
+
+double TirageBetC(TirageFamille& t) { return RepartitionBeta(t.U(), t.P[1], t.P[2], t.err); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBetaComplementaire() {
   static const Famille kFamilles[] = {
@@ -74,7 +81,8 @@ std::span<const Famille> FamillesBetaComplementaire() {
              q = RepartitionBeta(p, a, b, Erreur);
              return true;
            },
-       .moments = MomentsBetC},
+       .moments = MomentsBetC,
+       .tirage = TirageBetC},
   };
   return kFamilles;
 }

@@ -6,6 +6,7 @@
 
 #include "app/distributions/correlation_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/hyperbolic_functions.h"
@@ -106,6 +107,35 @@ void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::
 
 }  // namespace
 
+namespace {
+
+double CorrelationMultiple(TirageFamille& t, bool carre) {
+  const double m = t.P[2] - 1, q = t.P[2] - t.P[1], k = t.P[1] - 1;
+  const double L = carre ? vb::Divide(m * t.P[5], 1 - t.P[5]) : vb::Divide(t.P[5] * t.P[5] * m, 1 - t.P[5] * t.P[5]);
+  const double c = t.KhiDeuxReduit(m);
+  t.RefuseSi(k < 1 && L != 0);
+  const double d = t.KhiDeuxReduit(q);
+  const double n = vb::Divide(t.NC(k, c * L), k);
+  const double h = vb::Divide(n, d);
+  const double r2 = vb::Divide(h, h + vb::Divide(q, k));
+  return carre ? r2 : vb::Sqr(r2);
+}
+
+double TirageR(TirageFamille& t) {
+  const double L = t.P[5] * vb::Sqr(vb::Divide(t.P[2], 1 - t.P[5] * t.P[5]));
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  const double w = vb::Divide(L * s + z, c);
+  return vb::Divide(w, vb::Sqr(w * w + t.P[3]));
+}
+
+double TirageRM(TirageFamille& t) { return CorrelationMultiple(t, false); }
+
+double TirageR2M(TirageFamille& t) { return CorrelationMultiple(t, true); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesCorrelation() {
   static const Famille kFamilles[] = {
@@ -123,7 +153,8 @@ std::span<const Famille> FamillesCorrelation() {
                return DensiteCorrelationSimple(v, c.P2, c.P3, c.P5, c.A1, c.A2, c.A3, c.var, p);
              });
            },
-       .moments = MomentsR},
+       .moments = MomentsR,
+       .tirage = TirageR},
       {.code = CodeRM,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -138,7 +169,8 @@ std::span<const Famille> FamillesCorrelation() {
                return DensiteCorrelationMultiple(v, c.P1, c.P2, c.P5, p);
              });
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageRM},
       {.code = CodeR2M,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -153,7 +185,8 @@ std::span<const Famille> FamillesCorrelation() {
                return DensiteCorrelationCarreMultiple(v, c.P1, c.P2, c.P5, p);
              });
            },
-       .moments = MomentsR2M},
+       .moments = MomentsR2M,
+       .tirage = TirageR2M},
   };
   return kFamilles;
 }

@@ -11,6 +11,7 @@
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_hooks.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
@@ -250,6 +251,91 @@ void MomentsDdr2(const ParametresMoments& p, EtatMoments& L, const std::vector<d
 
 }  // namespace
 
+namespace {
+
+// The components of a Dirichlet draw.
+double RapportDirichlet(TirageFamille& t, double& b1, double& b2) {
+  b1 = t.B(t.P[2], t.P[1] + t.P[3]);
+  b2 = t.B(t.P[1], t.P[3]);
+  return vb::Divide(b2 * (1 - b1), b1);
+}
+
+double TiragenorR(TirageFamille& t) {
+  const double m1 = vb::Divide(t.P[1], t.P[2]), m2 = vb::Divide(t.P[3], t.P[4]);
+  const double rapport = vb::Divide(t.P[2], t.P[4]);
+  if (t.P[5] != 0) {
+    const double z1 = t.Z();
+    const double e = z1 + m2;
+    const double z2 = t.Z();
+    return rapport * (vb::Divide(z1 * t.P[5] + m1, e) + vb::Divide(z2 * vb::Sqr(1 - t.P[5] * t.P[5]), std::abs(e)));
+  }
+  const double z1 = t.Z();
+  const double z2 = t.Z();
+  return rapport * vb::Divide(z1 + m1, z2 + m2);
+}
+
+double Tiragebbp(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return b1 * b2; });
+}
+
+double TirageDr(TirageFamille& t) {
+  double b1, b2;
+  return RapportDirichlet(t, b1, b2);
+}
+
+double TirageDrS(TirageFamille& t) {
+  double b1, b2;
+  const double q = RapportDirichlet(t, b1, b2);
+  return vb::Divide(q, q + 1);
+}
+
+double TirageDp(TirageFamille& t) {
+  const double b1 = t.B(t.P[2], t.P[1] + t.P[3]);
+  const double b2 = t.B(t.P[1], t.P[3]);
+  return b1 * (1 - b1) * b2;
+}
+
+double TirageDdr1(TirageFamille& t) {
+  const double b1 = t.B(t.P[1], t.P[2] + t.P[3]);
+  const double b2 = t.B(t.P[2], t.P[3]);
+  return 1 - vb::Divide(b2 * (1 - b1), b1);
+}
+
+double TirageDdr2(TirageFamille& t) {
+  double b1, b2;
+  return RapportDirichlet(t, b1, b2) - 1;
+}
+
+double TirageDdr12(TirageFamille& t) {
+  double b1, b2;
+  const double q = RapportDirichlet(t, b1, b2);
+  return vb::Divide(2 * (q - 1), q + 1);
+}
+
+double TirageDd(TirageFamille& t) {
+  const double g1 = t.G(t.P[1]);
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  return vb::Divide(g1 - g2, g1 + g2 + g3);
+}
+
+double Tiragebrpd(TirageFamille& t) {
+  const double g1 = t.G(t.P[1]);
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  return vb::Divide(g1 + g2, g1 + g3);
+}
+
+double Tiragebopd(TirageFamille& t) {
+  const double g1 = t.G(t.P[1]);
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  const double g4 = t.G(t.P[4]);
+  return vb::Divide(g1 + g2, g1 + g3) * vb::Divide(g2 + g4, g3 + g4);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesDerivees() {
   static const Famille kFamilles[] = {
@@ -258,56 +344,65 @@ std::span<const Famille> FamillesDerivees() {
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteProduitBetas(v, c.P1, c.P2, c.P3, c.P4);
            },
-       .moments = Momentsbbp},
+       .moments = Momentsbbp,
+       .tirage = Tiragebbp},
       {.code = Codebrpd,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportApparie(v, c.P1, c.P2, c.P3, c.P4);
            },
-       .moments = Momentsbrpd},
-      {.code = Codebopd, .densite = DensiteEchec, .moments = SansMoments},
+       .moments = Momentsbrpd,
+       .tirage = Tiragebrpd},
+      {.code = Codebopd, .densite = DensiteEchec, .moments = SansMoments, .tirage = Tiragebopd},
       {.code = CodeDr,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v, c.P1, c.P2);
            },
-       .moments = MomentsDr},
+       .moments = MomentsDr,
+       .tirage = TirageDr},
       {.code = CodeDrS,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              const double f = DensiteRapportDirichlet(vb::Divide(v, 1 - v), c.P1, c.P2);
              return Facteur(f, vb::Divide(1, (1 - v) * (1 - v)));
-           }},
-      {.code = CodeDp, .densite = DensiteEchec},
-      {.code = CodeDd, .densite = DensiteEchec},
+           },
+       .tirage = TirageDrS},
+      {.code = CodeDp, .densite = DensiteEchec, .tirage = TirageDp},
+      {.code = CodeDd, .densite = DensiteEchec, .tirage = TirageDd},
       {.code = CodeDdr1,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(1 - v, c.P2, c.P1);
            },
-       .moments = MomentsDdr1},
+       .moments = MomentsDdr1,
+       .tirage = TirageDdr1},
       {.code = CodeDdr2,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v + 1, c.P1, c.P2);
            },
-       .moments = MomentsDdr2},
+       .moments = MomentsDdr2,
+       .tirage = TirageDdr2},
       {.code = CodeDdr12,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              const double f = DensiteRapportDirichlet(vb::Divide(v + 2, 2 - v), c.P1, c.P2);
              return Facteur(f, vb::Divide(4, (2 - v) * (2 - v)));
-           }},
+           },
+       .tirage = TirageDdr12},
       {.code = CodenorR,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportNormales(v, c.P1, c.P3, c.P2, c.P4, c.P5).value_or(-1);
-           }},
+           },
+       .tirage = TiragenorR},
       {.code = CodenorRdll,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteRapportNormalesDll(v, c.P1, c.P3, c.P2, c.P4, c.P5, e).value_or(-1);
-           }},
+           },
+       .tirage = TiragenorR},
   };
   return kFamilles;
 }

@@ -9,12 +9,14 @@
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/dirichlet_difference.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/moment_rows.h"
 #include "app/distributions/normal_transforms.h"
 #include "app/distributions/raw_moments.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+#include "app/support/number_display.h"
 
 double RepartitionGompertz(double x, double c, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
@@ -117,6 +119,31 @@ void MomentsU(const ParametresMoments& parametres, EtatMoments& L, const std::ve
 
 }  // namespace
 
+namespace {
+
+double TirageGom(TirageFamille& t) {
+  const double h = t.P[1] * t.P[2];
+  t.P[2] = h;
+  t.P[1] = 1;
+  const double e = std::exp(-h);
+  if (e != 0) return vb::Log(-vb::Log(t.U() * e)) - vb::Log(h);
+  return vb::Divide(t.G(1), h);  // exp(-h) underflows: the tail is exponential
+}
+
+double TirageLQ(TirageFamille& t) {
+  double tolerance = 1e-8;
+  return QuantileLogarithmiqueContinue(t.U(), t.P[1], t.P[2], tolerance, t.err);
+}
+
+double Tiragebdpd(TirageFamille& t) {
+  const double g1 = t.G(PlusGrand(0.01, t.P[1] + t.P[4]));
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  return vb::Divide(g3 - g2, g1 + g2 + g3);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesElementaires() {
   static const Famille kFamilles[] = {
@@ -126,7 +153,8 @@ std::span<const Famille> FamillesElementaires() {
              return RepartitionDifferenceAppariee(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
            },
        .densite = DensiteEchec,
-       .moments = Momentsbdpd},
+       .moments = Momentsbdpd,
+       .tirage = Tiragebdpd},
       {.code = CodeGom,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -143,7 +171,8 @@ std::span<const Famille> FamillesElementaires() {
              return true;
            },
        .versMoments = VersMomentsGom,
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageGom},
       {.code = CodeLQ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -159,7 +188,8 @@ std::span<const Famille> FamillesElementaires() {
              q = QuantileLogarithmiqueContinue(p, a, b, tolerance, Erreur);
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageLQ},
       {.code = CodeU,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -59,6 +59,9 @@ using ReecritureMoments = std::string_view (*)(ParametresMoments& p, int16_t dec
 // rows that report a failure without stopping.
 using LigneMoments = void (*)(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& donnees,
                               int16_t& resultat);
+struct TirageFamille;
+// One untransformed variate V of the law (draw_rows.h).
+using LigneTirage = double (*)(TirageFamille& t);
 
 struct Famille {
   std::string_view code = {};              // empty for the Burr types, whose codes are filled at start-up
@@ -70,4 +73,5 @@ struct Famille {
   // Moments and draw.
   ReecritureMoments versMoments = nullptr;  // nullptr: the law's own row serves
   LigneMoments moments = nullptr;           // nullptr: the moments are refused
+  LigneTirage tirage = nullptr;             // nullptr: the law has no draw
 };

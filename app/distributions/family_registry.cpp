@@ -18,6 +18,7 @@
 #include "app/distributions/counting_distributions.h"
 #include "app/distributions/derived_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elementary_distributions.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/last_lookup.h"
@@ -31,6 +32,8 @@
 #include "app/distributions/pvalue_distributions.h"
 #include "app/distributions/raw_moments.h"
 #include "app/distributions/special_beta_densities.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/support/numeric_helpers.h"
 
 namespace {
 
@@ -45,17 +48,37 @@ void MomentsFidBin(const ParametresMoments& parametres, EtatMoments& L, const st
   resultat = -1;
 }
 
+template <int16_t type>
+double TirageFidBin(TirageFamille& t) {
+  return TireFidBin(type, t.P[1], t.P[2], t.seed, t.err);
+}
+
+double TirageS(TirageFamille& t) {
+  const int16_t n = vb::CInt(t.P[2]);
+  const int32_t rang = vb::CLng(t.P[1]);
+  std::vector<double> A(static_cast<size_t>(n < 0 ? 0 : n) + 1);
+  for (int16_t i = 1; i <= n; ++i) A[static_cast<size_t>(i)] = t.U();
+  TrieCroissant(A);
+  if (n < 1 || rang < 1 || rang + 1 > n) throw std::out_of_range("subscript out of range");
+  const double bas = A[static_cast<size_t>(rang)], haut = A[static_cast<size_t>(rang) + 1];
+  return t.B(0.5, 0.5) < 0.5 ? bas : haut;
+}
+
+double TirageSpe(TirageFamille& t) {
+  return TireMoinsLogEspacement(vb::CLng(t.P[1]), vb::CLng(t.P[2]), 1, t.seed, t.err);
+}
+
 // "S", "F1" ... "F5" and "Spe" name no law here: the distribution function
 // fails, the density fails or stays at 0. "F1" ... "F3" have a mean only.
 std::span<const Famille> FamillesSansLoi() {
   static const Famille kFamilles[] = {
-      {.code = CodeS, .densite = DensiteEchec},
-      {.code = CodeF1, .densite = DensiteZero, .moments = MomentsFidBin},
-      {.code = CodeF2, .densite = DensiteZero, .moments = MomentsFidBin},
-      {.code = CodeF3, .densite = DensiteZero, .moments = MomentsFidBin},
-      {.code = CodeF4, .densite = DensiteZero},
-      {.code = CodeF5, .densite = DensiteZero},
-      {.code = CodeSpe, .densite = DensiteZero, .moments = SansMoments},
+      {.code = CodeS, .densite = DensiteEchec, .tirage = TirageS},
+      {.code = CodeF1, .densite = DensiteZero, .moments = MomentsFidBin, .tirage = TirageFidBin<1>},
+      {.code = CodeF2, .densite = DensiteZero, .moments = MomentsFidBin, .tirage = TirageFidBin<2>},
+      {.code = CodeF3, .densite = DensiteZero, .moments = MomentsFidBin, .tirage = TirageFidBin<3>},
+      {.code = CodeF4, .densite = DensiteZero, .tirage = TirageFidBin<4>},
+      {.code = CodeF5, .densite = DensiteZero, .tirage = TirageFidBin<5>},
+      {.code = CodeSpe, .densite = DensiteZero, .moments = SansMoments, .tirage = TirageSpe},
   };
   return kFamilles;
 }

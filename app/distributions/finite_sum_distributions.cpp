@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/moment_rows.h"
+#include "app/distributions/quantile_by_code.h"
 #include "app/distributions/raw_moments.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
@@ -254,6 +257,19 @@ void MomentsEL(const ParametresMoments& p, EtatMoments& L, const std::vector<dou
 
 }  // namespace
 
+namespace {
+
+double TirageEL(TirageFamille& t) {
+  const double u = t.U();
+  int32_t pas = 0;
+  int16_t propre = 0;
+  const std::vector<double> un{0, 1}, zero{0, 0};
+  return CalculeQuantile(pas, std::string(CodeEL), 0, "", 1, 0, 0, 0, 0, 0, u, un, t.param1, zero, zero, zero, zero,
+                         zero, un, 0, 1, 1e-6, propre);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesSommesFinies() {
   static const Famille kFamilles[] = {
@@ -266,7 +282,8 @@ std::span<const Famille> FamillesSommesFinies() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteEmpiriqueLissee(v, *c.param1, e);
            },
-       .moments = MomentsEL},
+       .moments = MomentsEL,
+       .tirage = TirageEL},
       {.code = Code1HGNC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -11,6 +11,7 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_hooks.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
 #include "app/distributions/moment_rows.h"
@@ -142,6 +143,17 @@ void Momentsimp(const ParametresMoments& parametres, EtatMoments& L, const std::
 
 }  // namespace
 
+namespace {
+
+double Tirageimp(TirageFamille& t) {
+  const double b1 = t.B(t.P[2], t.P[4]);
+  const double b2 = t.B(t.P[3], t.P[2] + t.P[4]);
+  const double b3 = t.B(t.P[1], t.P[2] + t.P[3] + t.P[4]);
+  return 1 - vb::Divide(b3, (b3 + (1 - b2) * b1 * (1 - b3)) * (b3 + b2 * (1 - b3)));
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesImplication() {
   static const Famille kFamilles[] = {
@@ -152,7 +164,8 @@ std::span<const Famille> FamillesImplication() {
                                            PrecisionSupRepartition, e);
            },
        .absence = AbsenceDensite::Silencieuse,
-       .moments = Momentsimp},
+       .moments = Momentsimp,
+       .tirage = Tirageimp},
   };
   return kFamilles;
 }

@@ -6,6 +6,7 @@
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/moment_rows.h"
@@ -77,6 +78,20 @@ void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double
 
 }  // namespace
 
+namespace {
+
+double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPi); }
+
+double Tiragetg(TirageFamille& t) {
+  if (t.P[2] == 1) return std::tan((t.U() - 0.5) * kPi);
+  const double c = t.RacineKhiReduit(t.P[2]);
+  return vb::Divide(t.Z(), c);
+}
+
+double Tiragenor(TirageFamille& t) { return t.Z(); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBibliotheque() {
   static const Famille kFamilles[] = {
@@ -94,7 +109,8 @@ std::span<const Famille> FamillesBibliotheque() {
              q = QuantileNormale(p, Erreur);
              return true;
            },
-       .moments = Momentsnor},
+       .moments = Momentsnor,
+       .tirage = Tiragenor},
       {.code = Codetg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -104,7 +120,8 @@ std::span<const Famille> FamillesBibliotheque() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudent(v, c.P2, e);
            },
-       .moments = Momentstg},
+       .moments = Momentstg,
+       .tirage = Tiragetg},
       {.code = Codecau,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -120,7 +137,8 @@ std::span<const Famille> FamillesBibliotheque() {
              q = std::tan(std::numbers::pi * (p - 0.5));
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = Tiragecau},
       {.code = Codeb,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

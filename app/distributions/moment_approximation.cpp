@@ -8,6 +8,7 @@
 #include "app/distributions/correlation_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_rows.h"
@@ -164,6 +165,25 @@ void MomentsBess2(const ParametresMoments& p, EtatMoments& L, const std::vector<
 
 }  // namespace
 
+namespace {
+
+double TirageBess1(TirageFamille& t) {
+  double s = 0;
+  if (t.P[5] != 0) {
+    s = 2 * t.P[5] * t.G(t.P[2] / 2);
+    if (t.P[5] == 1) return s;
+  }
+  return 2 * (1 - t.P[5]) * t.G(t.P[2] / 2) + s;
+}
+
+double TirageBess2(TirageFamille& t) {
+  const double s = 2 * (t.P[5] + 1) * t.G(t.P[2] / 2);
+  if (t.P[5] == 0) return s;
+  return s - 2 * t.P[5] * t.G(t.P[2] / 2);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBessel() {
   static const Famille kFamilles[] = {
@@ -178,7 +198,8 @@ std::span<const Famille> FamillesBessel() {
                return DensiteBesselType1(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
              });
            },
-       .moments = MomentsBess1},
+       .moments = MomentsBess1,
+       .tirage = TirageBess1},
       {.code = CodeBess2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -190,7 +211,8 @@ std::span<const Famille> FamillesBessel() {
                return DensiteBesselType2(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
              });
            },
-       .moments = MomentsBess2},
+       .moments = MomentsBess2,
+       .tirage = TirageBess2},
   };
   return kFamilles;
 }

@@ -10,6 +10,7 @@
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
@@ -533,6 +534,112 @@ void Momentstnc(const ParametresMoments& parametres, EtatMoments& L, const std::
 
 }  // namespace
 
+namespace {
+
+double TirageF(TirageFamille& t) {
+  const double d = t.KhiDeuxReduit(t.P[2]);
+  const double n = t.KhiDeuxReduit(t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double Tiragetnc(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[2]);
+  return vb::Divide(t.Z() + t.P[5], c);
+}
+
+double TirageKp(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  return vb::Divide(t.P[5] * s + z, c);
+}
+
+double TirageLp(TirageFamille& t) {
+  const double s = t.RacineKhiReduit(t.P[2]);
+  return t.P[5] * s + t.Z();
+}
+
+double Tirageki2nc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  return t.NC(t.P[1], t.P[5]);
+}
+
+double Tirageph2nc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  return vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+}
+
+double TirageFnc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double TirageFdnc(TirageFamille& t) {
+  t.RefuseSi((t.P[1] < 1 && t.P[5] != 0) || (t.P[2] < 1 && t.P[4] != 0));
+  const double d = vb::Divide(t.NC(t.P[2], t.P[4]), t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double Tiragetdnc(TirageFamille& t) {
+  t.RefuseSi(t.P[2] < 1 && t.P[4] != 0);
+  const double d = vb::Divide(t.NC(t.P[2], t.P[4]), t.P[2]);
+  const double z = t.Z();
+  return vb::Divide(z + t.P[5], vb::Sqr(d));
+}
+
+double TirageBnc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double g = t.G(t.P[2]);
+  const double h = t.NH(t.P[1], t.P[5]);
+  return vb::Divide(h, h + g);
+}
+
+double TirageBdnc(TirageFamille& t) {
+  t.RefuseSi((t.P[1] < 1 && t.P[5] != 0) || (t.P[2] < 1 && t.P[4] != 0));
+  const double g = t.NH(t.P[2], t.P[4]);
+  const double h = t.NH(t.P[1], t.P[5]);
+  return vb::Divide(h, h + g);
+}
+
+double TirageK2(TirageFamille& t) {
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);  // after the first deviate
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double TirageL2(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  return vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+}
+
+double TirageL(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  return vb::Sqr(vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]));
+}
+
+double Tirageps2(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Divide(n, c);
+}
+
+double Tiragepsi(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Sqr(vb::Divide(n, c));
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesNonCentrees() {
   static const Famille kFamilles[] = {
@@ -549,14 +656,16 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaNonCentree(v, c.P1, c.P2, c.P5, c.A1, c.A2, c.A3, e);
            },
-       .moments = MomentsBetaNonCentree},
+       .moments = MomentsBetaNonCentree,
+       .tirage = TirageBnc},
       {.code = CodeBdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
        .densite = DensiteEchec,
-       .moments = MomentsBetaNonCentree},
+       .moments = MomentsBetaNonCentree,
+       .tirage = TirageBdnc},
       {.code = CodeF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -566,7 +675,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, 0, kPrecisionDensite, e);
            },
-       .versMoments = VersMomentsF},
+       .versMoments = VersMomentsF,
+       .tirage = TirageF},
       {.code = CodeFnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -580,14 +690,16 @@ std::span<const Famille> FamillesNonCentrees() {
              double nu2 = c.P2;
              return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
            },
-       .moments = MomentsFnc},
+       .moments = MomentsFnc,
+       .tirage = TirageFnc},
       {.code = CodeFdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
        .densite = DensiteSansOrdonnee,
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageFdnc},
       {.code = CodeK2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -600,7 +712,8 @@ std::span<const Famille> FamillesNonCentrees() {
              double nu2 = c.P2, nu3 = c.P3;
              return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
            },
-       .moments = MomentsK2},
+       .moments = MomentsK2,
+       .tirage = TirageK2},
       {.code = CodeKp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -613,7 +726,8 @@ std::span<const Famille> FamillesNonCentrees() {
              return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
            },
        .versMoments = VersMomentsKp,
-       .moments = MomentsKp},
+       .moments = MomentsKp,
+       .tirage = TirageKp},
       {.code = Codeki2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -625,7 +739,8 @@ std::span<const Famille> FamillesNonCentrees() {
              return Facteur(DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e),
                             vb::Divide(1, c.P1));
            },
-       .moments = Momentski2nc},
+       .moments = Momentski2nc,
+       .tirage = Tirageki2nc},
       {.code = CodeL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -635,7 +750,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
              return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
-           }},
+           },
+       .tirage = TirageL},
       {.code = CodeL2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -647,7 +763,8 @@ std::span<const Famille> FamillesNonCentrees() {
              double nu2 = c.P2;
              return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
            },
-       .moments = MomentsL2},
+       .moments = MomentsL2,
+       .tirage = TirageL2},
       {.code = CodeLp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -660,7 +777,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
            },
-       .moments = MomentsLp},
+       .moments = MomentsLp,
+       .tirage = TirageLp},
       {.code = Codeph2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -671,7 +789,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e);
            },
-       .versMoments = VersMomentsph2nc},
+       .versMoments = VersMomentsph2nc,
+       .tirage = Tirageph2nc},
       {.code = Codepsi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -680,7 +799,8 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return Facteur(DensitePsiDeux(vb::Checked(v * v), c.P1, c.P2, c.P5, kPrecisionDensite, e), 2 * v);
-           }},
+           },
+       .tirage = Tiragepsi},
       {.code = Codeps2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -690,7 +810,8 @@ std::span<const Famille> FamillesNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, c.P5, kPrecisionDensite, e);
            },
-       .moments = Momentsps2},
+       .moments = Momentsps2,
+       .tirage = Tirageps2},
       {.code = Codetnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -704,14 +825,16 @@ std::span<const Famille> FamillesNonCentrees() {
              return DensiteStudentNonCentree(v, c.P5, c.P2, c.A1, c.A2, c.A3, c.var, e);
            },
        .versMoments = VersMomentstnc,
-       .moments = Momentstnc},
+       .moments = Momentstnc,
+       .tirage = Tiragetnc},
       {.code = Codetdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
            },
        .densite = DensiteSansOrdonnee,
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = Tiragetdnc},
       {.code = CodeAL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -8,6 +8,7 @@
 #include "app/distributions/closed_form_distributions.h"
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_rows.h"
@@ -267,6 +268,78 @@ void MomentsLno(const ParametresMoments& parametres, EtatMoments& L, const std::
 
 }  // namespace
 
+namespace {
+
+double Signe(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+double TirageExp(TirageFamille& t) { return vb::Log(vb::Divide(1, t.U())); }
+
+double TirageVal2(TirageFamille& t) { return vb::Power(-vb::Log(t.U()), vb::Divide(-1, t.P[2])); }
+
+double TirageGamma(TirageFamille& t) { return t.G(t.P[2]); }
+
+double TiragePg(TirageFamille& t) { return vb::Power(t.G(t.P[2]), t.P[5]); }
+
+double Tiragelg(TirageFamille& t) { return vb::Exp(-t.P[5] * t.G(t.P[2])); }
+
+double TirageWei(TirageFamille& t) { return vb::Power(t.G(1), vb::Divide(1, t.P[5])); }
+
+double TirageDGP(TirageFamille& t) {
+  if (t.P[5] == 0) return 2 * t.U() - 1;
+  const double s = vb::Power(t.G(t.P[2]), t.P[5]);
+  return Signe(t.U() - 0.5) * s;
+}
+
+double Tiragekhi(TirageFamille& t) { return vb::Sqr(2 * t.G(t.P[2] / 2)); }
+
+double TirageRay(TirageFamille& t) { return vb::Sqr(2 * t.G(1)); }
+
+double TirageMax(TirageFamille& t) { return vb::Sqr(2 * t.G(1.5)); }
+
+double Tiragekhinv(TirageFamille& t) { return vb::Sqr(vb::Divide(0.5, t.G(t.P[2] / 2))); }
+
+double Tiragekh2(TirageFamille& t) { return 2 * t.G(t.P[2] / 2); }
+
+double Tiragekh2Inv(TirageFamille& t) { return vb::Divide(0.5, t.G(t.P[2] / 2)); }
+
+double Tiragephi(TirageFamille& t) { return vb::Sqr(t.KhiDeuxReduit(t.P[2])); }
+
+double Tiragephinv(TirageFamille& t) { return vb::Sqr(vb::Divide(t.P[2] / 2, t.G(t.P[2] / 2))); }
+
+double TiragePh2(TirageFamille& t) { return t.KhiDeuxReduit(t.P[2]); }
+
+double Tirageph2Inv(TirageFamille& t) { return vb::Divide(t.P[2] / 2, t.G(t.P[2] / 2)); }
+
+double TirageIG(TirageFamille& t) {
+  const double m = t.P[5];
+  const double y = 2 * m * t.G(0.5);
+  const double x = m + (y - vb::Sqr(y * (y + 4))) * m / 2;
+  return t.U() < vb::Divide(m, m + x) ? x : vb::Divide(m * m, x);
+}
+
+double Tiragednor(TirageFamille& t) { return std::abs(t.Z()); }
+
+double TirageLno(TirageFamille& t) { return vb::Exp(t.P[5] * t.Z()); }
+
+double TirageLgt(TirageFamille& t) {
+  const double e = vb::Exp(t.P[2] * t.Z() + t.P[1]);
+  return e / (e + 1);
+}
+
+double TirageLnoM(TirageFamille& t) {
+  const double a = (t.P[2] - 1) / 2;
+  const double s = vb::Divide(a * t.P[5], t.G(a));
+  return t.Z() * vb::Sqr(vb::Divide(s, t.P[2])) + s / 2;
+}
+
+double TirageBS(TirageFamille& t) {
+  const double w = t.P[5] * t.Z() / 2;
+  const double e = std::sqrt(w * w + 1) + w;
+  return e * e;
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesNormalesTransformees() {
   static const Famille kFamilles[] = {
@@ -292,7 +365,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = QuantileBirnbaumSaunders(p, c, Erreur);
              return true;
            },
-       .moments = MomentsBS},
+       .moments = MomentsBS,
+       .tirage = TirageBS},
       {.code = CodeDGP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -302,7 +376,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteGammaPuissanceDouble(v, c.P2, c.P5, e);
            },
-       .moments = MomentsDGP},
+       .moments = MomentsDGP,
+       .tirage = TirageDGP},
       {.code = CodeExp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -317,7 +392,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = -vb::Log(1 - p);
              return true;
            },
-       .versMoments = VersMomentsExp},
+       .versMoments = VersMomentsExp,
+       .tirage = TirageExp},
       {.code = CodeFE,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -335,15 +411,21 @@ std::span<const Famille> FamillesNormalesTransformees() {
              return GammaPuissance(c, v, e, true);
            },
        .versMoments = VersMomentsGamma,
-       .moments = MomentsGamma},
-      {.code = CodeErl, .repartition = kRepartitionGamma, .densite = kDensiteErl, .moments = MomentsGamma},
+       .moments = MomentsGamma,
+       .tirage = TirageGamma},
+      {.code = CodeErl,
+       .repartition = kRepartitionGamma,
+       .densite = kDensiteErl,
+       .moments = MomentsGamma,
+       .tirage = TirageGamma},
       {.code = CodePg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, c.P2, c.P5, e);
            },
        .densite = kDensiteErl,
-       .moments = MomentsGamma},
+       .moments = MomentsGamma,
+       .tirage = TiragePg},
       {.code = Codelg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -355,7 +437,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogGamma(v, c.P2, c.P5, e);
            },
-       .moments = Momentslg},
+       .moments = Momentslg,
+       .tirage = Tiragelg},
       {.code = CodeIG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -365,7 +448,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteInverseGaussienne(v, c.P5, e);
            },
-       .moments = MomentsIG},
+       .moments = MomentsIG,
+       .tirage = TirageIG},
       {.code = Codekhi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -375,7 +459,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, 1, e);
            },
-       .versMoments = VersMomentskhi},
+       .versMoments = VersMomentskhi,
+       .tirage = Tiragekhi},
       {.code = CodeRay,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -390,7 +475,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = vb::Sqr(-2 * vb::Log(1 - p));
              return true;
            },
-       .versMoments = VersMomentsRay},
+       .versMoments = VersMomentsRay,
+       .tirage = TirageRay},
       {.code = CodeMax,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -400,7 +486,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, 3, 0.5, 1, e);
            },
-       .versMoments = VersMomentsMax},
+       .versMoments = VersMomentsMax,
+       .tirage = TirageMax},
       {.code = Codekhinv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -410,7 +497,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -0.5, 1, e);
            },
-       .versMoments = VersMomentskhinv},
+       .versMoments = VersMomentskhinv,
+       .tirage = Tiragekhinv},
       {.code = Codekh2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -420,7 +508,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 1, 1, e);
            },
-       .versMoments = VersMomentskh2},
+       .versMoments = VersMomentskh2,
+       .tirage = Tiragekh2},
       {.code = Codekh2Inv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -430,7 +519,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, 1, e);
            },
-       .versMoments = VersMomentskh2Inv},
+       .versMoments = VersMomentskh2Inv,
+       .tirage = Tiragekh2Inv},
       {.code = CodeLgt,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -446,7 +536,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = e / (e + 1);
              return true;
            },
-       .moments = SansMoments},
+       .moments = SansMoments,
+       .tirage = TirageLgt},
       {.code = CodeLno,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -461,7 +552,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = vb::Exp(vb::Checked(QuantileNormale(p, Erreur) * c));
              return true;
            },
-       .moments = MomentsLno},
+       .moments = MomentsLno,
+       .tirage = TirageLno},
       {.code = Codednor,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -477,7 +569,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = QuantileNormale((1 + p) / 2, Erreur);
              return true;
            },
-       .versMoments = VersMomentsDnor},
+       .versMoments = VersMomentsDnor,
+       .tirage = Tiragednor},
       {.code = Codephi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -487,8 +580,13 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, vb::Divide(1, vb::Sqr(c.P2)), e);
            },
-       .versMoments = VersMomentsphi},
-      {.code = Codephinv, .repartition = kRepartitionphinv, .densite = kDensitephinv, .versMoments = VersMomentsphinv},
+       .versMoments = VersMomentsphi,
+       .tirage = Tiragephi},
+      {.code = Codephinv,
+       .repartition = kRepartitionphinv,
+       .densite = kDensitephinv,
+       .versMoments = VersMomentsphinv,
+       .tirage = Tiragephinv},
       {.code = CodePh2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -498,7 +596,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 1, vb::Divide(1, c.P2), e);
            },
-       .versMoments = VersMomentsPh2},
+       .versMoments = VersMomentsPh2,
+       .tirage = TiragePh2},
       {.code = Codeph2Inv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -508,7 +607,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, c.P2, e);
            },
-       .versMoments = VersMomentsph2Inv},
+       .versMoments = VersMomentsph2Inv,
+       .tirage = Tirageph2Inv},
       {.code = CodeVal2,
        .repartition = kRepartitionphinv,
        .densite = kDensitephinv,
@@ -517,7 +617,8 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = vb::Power(-vb::Log(p), vb::Divide(-1.0, b));
              return true;
            },
-       .versMoments = VersMomentsphinv},
+       .versMoments = VersMomentsphinv,
+       .tirage = TirageVal2},
       {.code = CodeWei,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -533,8 +634,9 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = vb::Power(-vb::Log(1 - p), vb::Divide(1.0, c));
              return true;
            },
-       .versMoments = VersMomentsWei},
-      {.code = CodeLnoM, .moments = SansMoments}
+       .versMoments = VersMomentsWei,
+       .tirage = TirageWei},
+      {.code = CodeLnoM, .moments = SansMoments, .tirage = TirageLnoM}
   };
   return kFamilles;
 }

@@ -6,8 +6,10 @@
 
 #include "app/distributions/derived_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/platform/runtime/checked_math.h"
@@ -84,6 +86,42 @@ void MomentsptK(const ParametresMoments&, EtatMoments& L, const std::vector<doub
 
 }  // namespace
 
+namespace {
+
+double Tiragept(TirageFamille& t) {
+  const double s = t.RacineKhiReduit(t.P[3]);
+  const double z = t.Z();
+  const double x = vb::Divide((z + t.P[5]) * t.P[4], s);
+  return 1 - RepartitionStudent(x, t.P[3], 1e-10, t.err);
+}
+
+double TirageptK(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  const double x = vb::Divide((t.P[5] * s + z) * t.P[4], c);
+  return 1 - RepartitionStudent(x, t.P[3], 1e-10, t.err);
+}
+
+double TiragepF(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  const double f = vb::Divide(t.P[4] * n, d);
+  return 1 - RepartitionPsiDeux(f, t.P[1], t.P[3], 0, 1e-10, t.err);
+}
+
+double TiragepFK(TirageFamille& t) {
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  const double f = vb::Divide(t.P[4] * n, d);
+  return 1 - RepartitionPsiDeux(f, t.P[1], t.P[3], 0, 1e-10, t.err);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesPValeurs() {
   static const Famille kFamilles[] = {
@@ -95,7 +133,8 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
-           }},
+           },
+       .tirage = Tiragept},
       {.code = CodeptK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -105,7 +144,8 @@ std::span<const Famille> FamillesPValeurs() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
            },
-       .moments = MomentsptK},
+       .moments = MomentsptK,
+       .tirage = TirageptK},
       {.code = CodepF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -116,7 +156,8 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .tirage = TiragepF},
       {.code = CodepFK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -125,7 +166,8 @@ std::span<const Famille> FamillesPValeurs() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurFPredictive(v, c.P5, c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
-           }},
+           },
+       .tirage = TiragepFK},
   };
   return kFamilles;
 }
