@@ -387,10 +387,6 @@ double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t
   return F;
 }
 
-}  // namespace
-
-namespace {
-
 void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
   std::array<double, 5> E{}, F{};
@@ -426,10 +422,6 @@ void Momentsbbr(const ParametresMoments& parametres, EtatMoments& L, const std::
   const double E3 = vb::Divide(p1 + 2, S1 + 2) * vb::Divide(S2 - 3, p3 - 3) * E2;
   L.Central(mo, E2 - mo * mo, E3 - 3 * mo * E2 + 2 * mo * mo * mo, 0, 3);
 }
-
-}  // namespace
-
-namespace {
 
 double Tiragebbd(TirageFamille& t) {
   return DeuxBetas(t, [](double b1, double b2) { return b1 - b2; });

@@ -37,10 +37,6 @@ double BetaSurSupport(double z, double a, double b, int16_t& e) {
   return RepartitionBeta(z, a, b, e);
 }
 
-}  // namespace
-
-namespace {
-
 void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
   std::array<double, 5> E{};
@@ -51,10 +47,6 @@ void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::
   L.m = E;
   for (int i = 1; i <= 4; ++i) L.f[i] = fE[i];
 }
-
-}  // namespace
-
-namespace {
 
 double TirageBet(TirageFamille& t) { return t.B(t.P[1], t.P[2]); }
 

@@ -145,10 +145,6 @@ void Momentslo4(const ParametresMoments& p, EtatMoments& L, const std::vector<do
   MomentsLogistiqueTypes(Codelo4, p, L, d, r);
 }
 
-}  // namespace
-
-namespace {
-
 double Tiragelo(TirageFamille& t) { return Logit(t.U()); }
 
 double Tiragelo1(TirageFamille& t) { return Logit(1 - vb::Power(t.U(), vb::Divide(1, t.P[2]))); }

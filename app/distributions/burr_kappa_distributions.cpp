@@ -116,10 +116,6 @@ namespace {
 // p^(-1/b) - 1, the kernel of the quantiles of Burr types II to VI.
 double NoyauBurr(double p, double b) { return vb::Power(p, vb::Divide(-1.0, b)) - 1; }
 
-}  // namespace
-
-namespace {
-
 std::string_view VersMomentskap(ParametresMoments& p, int16_t, EtatMoments&) {
   if (p.p1 == 0 && p.p2 == 0) return CodeVal1;
   if (p.p1 == 1 && p.p2 == 0) {
@@ -159,10 +155,6 @@ void Momentskap(const ParametresMoments& parametres, EtatMoments& L, const std::
     L.Central(vb::Divide(1 - g1, k), vb::Divide(g2 - g1 * g1, k * k), 0, 0, 2);
   }
 }
-
-}  // namespace
-
-namespace {
 
 double TirageBurr2(TirageFamille& t) { return -vb::Log(t.BurrBase()); }
 

@@ -56,10 +56,6 @@ void MomentsBetC(const ParametresMoments& parametres, EtatMoments& L, const std:
   L.Brut(1, vb::Divide(p2, p1 + p2));
 }
 
-}  // namespace
-
-namespace {
-
 double TirageBetC(TirageFamille& t) { return RepartitionBeta(t.U(), t.P[1], t.P[2], t.err); }
 
 }  // namespace

@@ -105,10 +105,6 @@ void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::
   L.f[2] = 0;
 }
 
-}  // namespace
-
-namespace {
-
 double CorrelationMultiple(TirageFamille& t, bool carre) {
   const double m = t.P[2] - 1, q = t.P[2] - t.P[1], k = t.P[1] - 1;
   const double L = carre ? vb::Divide(m * t.P[5], 1 - t.P[5]) : vb::Divide(t.P[5] * t.P[5] * m, 1 - t.P[5] * t.P[5]);

@@ -249,10 +249,6 @@ void MomentsDdr2(const ParametresMoments& p, EtatMoments& L, const std::vector<d
   MomentsDifferenceDirichlet(CodeDdr2, p, L, d, r);
 }
 
-}  // namespace
-
-namespace {
-
 // The components of a Dirichlet draw.
 double RapportDirichlet(TirageFamille& t, double& b1, double& b2) {
   b1 = t.B(t.P[2], t.P[1] + t.P[3]);

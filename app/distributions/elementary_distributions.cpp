@@ -117,10 +117,6 @@ void MomentsU(const ParametresMoments& parametres, EtatMoments& L, const std::ve
   if (n >= 3) L.mu3 = 2 * m[1] * m[1] * m[1] + m[3] - 3 * m[1] * m[2], L.f[3] = 0;
 }
 
-}  // namespace
-
-namespace {
-
 double TirageGom(TirageFamille& t) {
   const double h = t.P[1] * t.P[2];
   t.P[2] = h;

@@ -255,10 +255,6 @@ void MomentsEL(const ParametresMoments& p, EtatMoments& L, const std::vector<dou
   MomentsEmpirique(CodeEL, p, L, d, r);
 }
 
-}  // namespace
-
-namespace {
-
 double TirageEL(TirageFamille& t) {
   const double u = t.U();
   int32_t pas = 0;

@@ -141,10 +141,6 @@ void Momentsimp(const ParametresMoments& parametres, EtatMoments& L, const std::
   L.Central(mo, v != 0 ? std::min(v, (1 - mo) * (1 - mo)) : 0.01, 0, 0, 2);
 }
 
-}  // namespace
-
-namespace {
-
 double Tirageimp(TirageFamille& t) {
   const double b1 = t.B(t.P[2], t.P[4]);
   const double b2 = t.B(t.P[3], t.P[2] + t.P[4]);

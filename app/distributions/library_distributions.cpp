@@ -76,10 +76,6 @@ void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double
   L.f[2] = L.f[3] = -2;
 }
 
-}  // namespace
-
-namespace {
-
 double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPi); }
 
 double Tiragetg(TirageFamille& t) {

@@ -163,10 +163,6 @@ void MomentsBess2(const ParametresMoments& p, EtatMoments& L, const std::vector<
   MomentsBessel(CodeBess2, p, L, d, r);
 }
 
-}  // namespace
-
-namespace {
-
 double TirageBess1(TirageFamille& t) {
   double s = 0;
   if (t.P[5] != 0) {

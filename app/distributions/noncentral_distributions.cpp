@@ -532,10 +532,6 @@ void Momentstnc(const ParametresMoments& parametres, EtatMoments& L, const std::
   if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
 }
 
-}  // namespace
-
-namespace {
-
 double TirageF(TirageFamille& t) {
   const double d = t.KhiDeuxReduit(t.P[2]);
   const double n = t.KhiDeuxReduit(t.P[1]);

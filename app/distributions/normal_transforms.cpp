@@ -150,10 +150,6 @@ const LigneDensite kDensitephinv = [](ComposanteDensite& c, double v, int16_t& e
   return DensitePuissanceKhiDeux(v, c.P2, -0.5, vb::Sqr(c.P2), e);
 };
 
-}  // namespace
-
-namespace {
-
 std::string_view VersMomentsGamma(ParametresMoments& p, int16_t, EtatMoments&) {
   if (p.p5 == 0) p.p5 = 1;
   return CodeGamma;
@@ -265,10 +261,6 @@ void MomentsLno(const ParametresMoments& parametres, EtatMoments& L, const std::
   L.Central(vb::Exp(h), w * (w - 1), std::pow(w, 1.5) * (w - 1) * (w - 1) * (w + 2),
             w * w * (w - 1) * (w - 1) * (std::pow(w, 4) + 2 * w * w * w + 3 * w * w - 3), 4);
 }
-
-}  // namespace
-
-namespace {
 
 double Signe(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
 

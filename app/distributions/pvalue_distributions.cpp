@@ -84,10 +84,6 @@ void MomentsptK(const ParametresMoments&, EtatMoments& L, const std::vector<doub
   L.gardeValeurs = true;
 }
 
-}  // namespace
-
-namespace {
-
 double Tiragept(TirageFamille& t) {
   const double s = t.RacineKhiReduit(t.P[3]);
   const double z = t.Z();

@@ -80,10 +80,6 @@ const LigneRepartition kRepartitionBetS = [](ComposanteRepartition& c, int16_t& 
   return RepartitionBetaSpeciale(c.z, e);
 };
 
-}  // namespace
-
-namespace {
-
 // The fixed groups of "BetS2$": successes and failures of five studies each.
 double MoyenneBetas(TirageFamille& t, const double (&succes)[5], const double (&echecs)[5]) {
   double somme = 0;
