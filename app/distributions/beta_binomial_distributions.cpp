@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/binomial_saddle_point.h"
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/gauss_hypergeometric.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -301,6 +305,88 @@ std::string NotationBetaBinGeneralisee(const ValeursNotation& v, const char* tet
          ")";
 }
 
+void Moments1BB(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double a = p1, b = p2, n = p3;
+  L.Central(
+      vb::Divide(n, vb::Divide(b, a) + 1),
+      vb::Exp(vb::Log(n) + vb::Log(a) + vb::Log(b) + vb::Log(a + n + b) - 2 * vb::Log(a + b) - vb::Log(a + b + 1)), 0,
+      0, 2);
+}
+
+void Moments1BB1(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  L.Brut(1, (1 - p5) * vb::Divide(p3, vb::Divide(p2, p1) + 1));
+  L.Brut(2, ((1 - p5) * (p3 - 1) * vb::Divide(p1 + 1, p1 + p2 + 1) + 1) * L.m[1]);
+}
+
+void Moments1BB2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  int16_t f1 = 0, f2 = 0, f3 = 0;
+  const double r = vb::Divide(p1, p1 + p2), t = (1 - p5) * p3;
+  L.forme = FormeMoments::Brute;
+  const double s1 = Hypergeometrique2F1Serie(1, p1 + 1, p1 + p2 + 1, p5, f1);
+  if (f1 != 0) return;
+  L.Brut(1, r * t * s1);
+  const double s2 = Hypergeometrique2F1Serie(2, p1 + 1, p1 + p2 + 2, p5, f2);
+  const double s3 = Hypergeometrique2F1Serie(2, p1 + 2, p1 + p2 + 2, p5, f3);
+  if (f2 != 0 || f3 != 0) return;
+  L.Brut(2, r * t * vb::Divide(p2, p1 + p2 + 1) * s2 + t * t * r * vb::Divide(p1 + 1, p1 + p2 + 1) * s3);
+}
+
+void MomentsBetaBinomialeNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                  const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  L.forme = FormeMoments::Centree;
+  L.moyenne = vb::Checked(vb::Divide((p1 + p2 - 1) * p3, p1 - 1) - (code == Code1BBN1 ? p3 : 0));
+  if (p1 > 1) L.f[1] = 0;
+  L.variance = vb::Exp(vb::Log(p3) + vb::Log(p2) + vb::Log(p1 + p3 - 1) + vb::Log(p1 + p2 - 1) - 2 * vb::Log(p1 - 1) -
+                       vb::Log(p1 - 2));
+  L.f[2] = 0;
+}
+
+void Moments1BBN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBetaBinomialeNegative(Code1BBN1, p, L, d, r);
+}
+
+void Moments1BBN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBetaBinomialeNegative(Code1BBN2, p, L, d, r);
+}
+
+void Moments1HG(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double N = p1, n = p2, K = p3;
+  const double v = (1 - vb::Divide(K, N)) * vb::Divide(K, N) * n * vb::Divide(N - n, N - 1);
+  const double s = vb::Sqr(v);
+  L.Central(vb::Divide(n * K, N), v, vb::Divide(std::pow(v, 1.5) * (N - 2 * n) * (1 - 2 * K / N), s * (N - 2)), 0, 3);
+}
+
+void Moments1HGNa(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double m1 = vb::Divide(p1 * p2, p2 + p3);
+  const double m2 = m1 * (vb::Divide((p1 + 1) * (p2 + 1), p2 + p3 + 1) - 1);
+  const double R3 = vb::Divide((p1 + 2) * (p1 + 1) * (p2 + 2) * (p2 + 1) * m1, (p2 + p3 + 2) * (p2 + p3 + 1));
+  L.Brut(1, m1), L.Brut(2, m2), L.Brut(3, R3 - 3 * m2 - 2 * m1);
+}
+
+void MomentsHypergeometriqueNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                     const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double mo = vb::Divide(p1 - p3, vb::Divide(p3 - p2 + 1, p2) + 1) + (code == Code1HGN2 ? p2 : 0);
+  L.Central(mo,
+            vb::Exp(vb::Log(p1 - p3) + vb::Log(p2) + vb::Log(p3 - p2 + 1) + vb::Log(p1 + 1) - 2 * vb::Log(p3 + 1) -
+                    vb::Log(p3 + 2)),
+            0, 0, 2);
+}
+
+void Moments1HGN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsHypergeometriqueNegative(Code1HGN1, p, L, d, r);
+}
+
+void Moments1HGN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsHypergeometriqueNegative(Code1HGN2, p, L, d, r);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -321,7 +407,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
            [](const ValeursNotation& v) {
              return std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")";
            },
-       .noms = {"Bêta - Binomiale", "Beta - Binomial"}},
+       .noms = {"Bêta - Binomiale", "Beta - Binomial"},
+       .moments = Moments1BB},
       {.code = Code1BB1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -334,7 +421,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
        .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
-       .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"}},
+       .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
+       .moments = Moments1BB1},
       {.code = Code1BB2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -347,7 +435,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
        .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
-       .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"}},
+       .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"},
+       .moments = Moments1BB2},
       {.code = Code1BB3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -360,7 +449,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
        .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
-       .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"}},
+       .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"},
+       .moments = SansMoments},
       {.code = Code1BBN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -373,7 +463,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .notation = NotationBetaBinNeg,
-       .noms = {"Bêta - Binomiale-Négative 1 [n-s]", "Beta - Negative-Binomial 1 [n-s]"}},
+       .noms = {"Bêta - Binomiale-Négative 1 [n-s]", "Beta - Negative-Binomial 1 [n-s]"},
+       .moments = Moments1BBN1},
       {.code = Code1BBN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -386,7 +477,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneParametreC,
        .borneSup = BorneSupInfinie,
        .notation = NotationBetaBinNeg,
-       .noms = {"Bêta - Binomiale-Négative 2 [n]", "Beta - Negative-Binomial 2 [n]"}},
+       .noms = {"Bêta - Binomiale-Négative 2 [n]", "Beta - Negative-Binomial 2 [n]"},
+       .moments = Moments1BBN2},
       {.code = Code1HG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -399,7 +491,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
        .notation = [](const ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
-       .noms = {"Hypergéométrique", "Hypergeometric"}},
+       .noms = {"Hypergéométrique", "Hypergeometric"},
+       .moments = Moments1HG},
       {.code = Code1HGNa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -415,7 +508,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
            [](const ValeursNotation& v) {
              return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
            },
-       .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"}},
+       .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"},
+       .moments = Moments1HGNa},
       {.code = Code1HGN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -428,7 +522,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneZero,
        .borneSup = BorneSupHypergeometriqueNegative,
        .notation = NotationHypNeg,
-       .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"}},
+       .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"},
+       .moments = Moments1HGN1},
       {.code = Code1HGN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -441,7 +536,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneParametreB,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.a + r.b - r.c); },
        .notation = NotationHypNeg,
-       .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"}},
+       .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"},
+       .moments = Moments1HGN2},
   };
   return kFamilles;
 }

@@ -1,6 +1,7 @@
 #include "app/distributions/beta_combinations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <stdexcept>
@@ -9,11 +10,14 @@
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_densities.h"
 #include "app/distributions/notation_values.h"
 #include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -384,6 +388,54 @@ double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t
   return F;
 }
 
+void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1, p2, 1, E, fE);
+  MomentsBeta(p3, p4, 1, F, fF);
+  const double e[5] = {1, E[1], E[2], E[3], E[4]}, g[5] = {1, F[1], F[2], F[3], F[4]};
+  for (int i = 1; i <= 4; ++i) {
+    if (fE[i] != 0 || fF[i] != 0) break;
+    double s = 0, binom = 1;
+    for (int j = 0; j <= i; ++j) {
+      s += binom * e[i - j] * g[j] * (j % 2 ? -1 : 1);
+      binom = binom * (i - j) / (j + 1);
+    }
+    L.Brut(i, s);
+  }
+}
+
+void Momentsbbo(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsF(2 * p1, 2 * p2, vb::Divide(p1, p2), E, fE);
+  MomentsF(2 * p4, 2 * p3, vb::Divide(p4, p3), F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 3);
+}
+
+void Momentsbbr(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  const double S1 = p1 + p2, S2 = p3 + p4;
+  const double mo = vb::Divide(p1, S1) * vb::Divide(S2 - 1, p3 - 1);
+  const double E2 = vb::Divide(p1 + 1, S1 + 1) * vb::Divide(S2 - 2, p3 - 2) * mo;
+  const double E3 = vb::Divide(p1 + 2, S1 + 2) * vb::Divide(S2 - 3, p3 - 3) * E2;
+  L.Central(mo, E2 - mo * mo, E3 - 3 * mo * E2 + 2 * mo * mo * mo, 0, 3);
+}
+
+double Tiragebbd(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return b1 - b2; });
+}
+
+double Tiragebbr(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return vb::Divide(b1, b2); });
+}
+
+double Tiragebbo(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return vb::Divide(vb::Divide(b1, 1 - b1), vb::Divide(b2, 1 - b2)); });
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -401,7 +453,9 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
        .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " - "); },
-       .noms = {"Bêta-Bêta: différence", "Beta-Beta: difference"}},
+       .noms = {"Bêta-Bêta: différence", "Beta-Beta: difference"},
+       .moments = Momentsbbd,
+       .tirage = Tiragebbd},
       {.code = Codebbr,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -414,7 +468,9 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " / "); },
-       .noms = {"Bêta/Bêta: rapport", "Beta/Beta: ratio"}},
+       .noms = {"Bêta/Bêta: rapport", "Beta/Beta: ratio"},
+       .moments = Momentsbbr,
+       .tirage = Tiragebbr},
       {.code = Codebbo,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -432,7 +488,9 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
                     "# / " + v.fixe(vb::Divide(v.a[3], v.a[4])) + "F{" + v.court(2 * v.a[3]) + "," +
                     v.court(2 * v.a[4]);
            },
-       .noms = {"Bêta/Bêta: odds-ratios", "Beta/Beta: odds-ratios"}},
+       .noms = {"Bêta/Bêta: odds-ratios", "Beta/Beta: odds-ratios"},
+       .moments = Momentsbbo,
+       .tirage = Tiragebbo},
   };
   return kFamilles;
 }

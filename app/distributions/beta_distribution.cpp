@@ -1,12 +1,17 @@
 #include "app/distributions/beta_distribution.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
+#include "app/distributions/raw_moments.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/distributions/notation_values.h"
 #include "app/distributions/special/special_numerics.h"
@@ -33,6 +38,19 @@ double BetaSurSupport(double z, double a, double b, int16_t& e) {
   return RepartitionBeta(z, a, b, e);
 }
 
+void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
+  std::array<double, 5> E{};
+  std::array<int16_t, 5> fE{};
+  if (p1 > 1 && p2 > 1) L.Mode((p1 - 1) * p7 / (p1 + p2 - 2) + p6, true);
+  MomentsBeta(p1, p2, 1, E, fE);
+  L.forme = FormeMoments::Brute;
+  L.m = E;
+  for (int i = 1; i <= 4; ++i) L.f[i] = fE[i];
+}
+
+double TirageBet(TirageFamille& t) { return t.B(t.P[1], t.P[2]); }
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -50,7 +68,9 @@ std::span<const Famille> FamillesBeta() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
-       .noms = {"Bêta", "Beta"}},
+       .noms = {"Bêta", "Beta"},
+       .moments = MomentsBet,
+       .tirage = TirageBet},
       {.code = CodeBMp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

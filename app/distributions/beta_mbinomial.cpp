@@ -11,6 +11,7 @@
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -229,7 +230,8 @@ std::span<const Famille> FamillesBetaMBinomiales() {
        .borneSup = BorneSupUnite,
        .notation =
            [](const ValeursNotation& v) { return "¤b{M-Bin #(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")"; },
-       .noms = {"Bêta - M-Binomiale", "M-Binomial Beta"}},
+       .noms = {"Bêta - M-Binomiale", "M-Binomial Beta"},
+       .moments = SansMoments},
       {.code = CodeBetMBN,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -245,7 +247,8 @@ std::span<const Famille> FamillesBetaMBinomiales() {
            [](const ValeursNotation& v) {
              return std::string("¤b{M-") + MotsDeNotation().binNeg + "#(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")";
            },
-       .noms = {"Bêta - M-Binomiale Négative", "M-Negative Binomial Beta"}},
+       .noms = {"Bêta - M-Binomiale Négative", "M-Negative Binomial Beta"},
+       .moments = SansMoments},
   };
   return kFamilles;
 }

@@ -1,15 +1,20 @@
 #include "app/distributions/burr_kappa_distributions.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/bracket_search.h"
 #include "app/distributions/burr_kappa_densities.h"
 #include "app/distributions/closed_form_distributions.h"
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -118,6 +123,83 @@ std::string NotationBurrDeuxParametres(const ValeursNotation& v, const char* tet
   return tete + v.f[1] + ";" + v.f[2] + ")";
 }
 
+std::string_view VersMomentskap(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p1 == 0 && p.p2 == 0) return CodeVal1;
+  if (p.p1 == 1 && p.p2 == 0) {
+    p.p1 = 1;
+    return VersGamma(p, p.p7, 1, 1);
+  }
+  if (p.p1 == -1 && p.p2 == 0) return Codelo;
+  return Codekap;
+}
+
+void MomentsBurr12(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  L.forme = FormeMoments::Brute;
+  if (p1 * p2 > 1) L.Brut(1, p2 * FonctionBeta(1 + vb::Divide(1, p1), p2 - vb::Divide(1, p1)));
+  if (p1 * p2 > 2) L.Brut(2, p2 * FonctionBeta(1 + vb::Divide(2, p1), p2 - vb::Divide(2, p1)));
+}
+
+void Momentskap(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  if (p1 != 0) {
+    const double k = p2;
+    double r[5] = {1, 0, 0, 0, 0};
+    L.forme = FormeMoments::Brute;
+    for (int j = 1; j <= 4; ++j) {
+      int16_t f = 0;
+      r[j] = MomentKappa(1, vb::Divide(1, p1), j * k, f);
+      if (f != 0) break;
+      double s = 0, binom = 1;
+      for (int i = 0; i <= j; ++i) {
+        s += binom * r[i] * (i % 2 ? -1 : 1);
+        binom = binom * (j - i) / (i + 1);
+      }
+      L.Brut(j, vb::Divide(s, std::pow(k, j)));
+    }
+  } else {
+    const double k = p2, g1 = GammaParLn(k + 1), g2 = GammaParLn(2 * k + 1);
+    L.Central(vb::Divide(1 - g1, k), vb::Divide(g2 - g1 * g1, k * k), 0, 0, 2);
+  }
+}
+
+double TirageBurr2(TirageFamille& t) { return -vb::Log(t.BurrBase()); }
+
+double TirageBurr3(TirageFamille& t) { return vb::Power(t.BurrBase(), vb::Divide(-1, t.P[1])); }
+
+double TirageBurr4(TirageFamille& t) { return vb::Divide(t.P[1], vb::Power(t.BurrBase(), t.P[1]) + 1); }
+
+double TirageBurr5(TirageFamille& t) { return std::atan(-vb::Log(vb::Divide(t.BurrBase(), t.P[1]))); }
+
+double TirageBurr6(TirageFamille& t) {
+  int16_t& err = t.err;
+  return ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(t.BurrBase(), t.P[1])), t.P[2]), err);
+}
+
+double TirageBurr7(TirageFamille& t) {
+  return ArgumentTangenteHyperbolique(2 * vb::Power(t.U(), vb::Divide(1, t.P[2])) - 1, t.err);
+}
+
+double TirageBurr8(TirageFamille& t) { return vb::Log(std::tan(vb::Power(t.U(), vb::Divide(1, t.P[2])) * kDemiPi)); }
+
+double TirageBurr9(TirageFamille& t) {
+  const double u = t.U();
+  return vb::Log(vb::Power(vb::Divide(vb::Divide(2 * u, 1 - u), t.P[1]) + 1, vb::Divide(1, t.P[2])) - 1);
+}
+
+double TirageBurr10(TirageFamille& t) { return vb::Sqr(-vb::Log(1 - vb::Power(t.U(), vb::Divide(1, t.P[2])))); }
+
+double TirageBurr11(TirageFamille& t) {
+  double tolerance = 1e-8;
+  return QuantileBurrTypeXI(t.U(), t.P[2], tolerance, t.err);
+}
+
+double TirageBurr12(TirageFamille& t) {
+  return vb::Power(vb::Power(1 - t.U(), vb::Divide(-1, t.P[2])) - 1, vb::Divide(1, t.P[1]));
+}
+
+double Tiragekap(TirageFamille& t) { return QuantileKappa(t.U(), t.P[1], t.P[2], t.err); }
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -164,7 +246,10 @@ std::span<const Famille> FamillesBurrKappa() {
              }
            },
        .notation = [](const ValeursNotation& v) { return "#Kappa#(" + v.f[1] + ";" + v.f[2] + ")"; },
-       .noms = {.francais = "Kappa", .commun = "Kappa"}},
+       .noms = {.francais = "Kappa", .commun = "Kappa"},
+       .versMoments = VersMomentskap,
+       .moments = Momentskap,
+       .tirage = Tiragekap},
       {.typeBurr = 1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -182,7 +267,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation&) { return std::string("Burr{I"); },
-       .noms = {"Burr - Type I", "Burr - Type I"}},
+       .noms = {"Burr - Type I", "Burr - Type I"},
+       .moments = MomentsUniforme,
+       .tirage = TirageUni},
       {.typeBurr = 2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -200,7 +287,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{II #("); },
-       .noms = {"Burr - Type II", "Burr - Type II"}},
+       .noms = {"Burr - Type II", "Burr - Type II"},
+       .moments = SansMoments,
+       .tirage = TirageBurr2},
       {.typeBurr = 3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -218,7 +307,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{III #("); },
-       .noms = {"Burr - Type III", "Burr - Type III"}},
+       .noms = {"Burr - Type III", "Burr - Type III"},
+       .moments = SansMoments,
+       .tirage = TirageBurr3},
       {.typeBurr = 4,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -236,7 +327,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos : r.s * r.a + r.pos); },
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.s * r.a + r.pos : r.pos); },
        .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{IV #("); },
-       .noms = {"Burr - Type IV", "Burr - Type IV"}},
+       .noms = {"Burr - Type IV", "Burr - Type IV"},
+       .moments = SansMoments,
+       .tirage = TirageBurr4},
       {.typeBurr = 5,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -254,7 +347,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPi); },
        .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPi); },
        .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{V #("); },
-       .noms = {"Burr - Type V", "Burr - Type V"}},
+       .noms = {"Burr - Type V", "Burr - Type V"},
+       .moments = SansMoments,
+       .tirage = TirageBurr5},
       {.typeBurr = 6,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -272,7 +367,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{VI #("); },
-       .noms = {"Burr - Type VI", "Burr - Type VI"}},
+       .noms = {"Burr - Type VI", "Burr - Type VI"},
+       .moments = SansMoments,
+       .tirage = TirageBurr6},
       {.typeBurr = 7,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -290,7 +387,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{VII #("); },
-       .noms = {"Burr - Type VII", "Burr - Type VII"}},
+       .noms = {"Burr - Type VII", "Burr - Type VII"},
+       .moments = SansMoments,
+       .tirage = TirageBurr7},
       {.typeBurr = 8,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -308,7 +407,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{VIII #("); },
-       .noms = {"Burr - Type VIII", "Burr - Type VIII"}},
+       .noms = {"Burr - Type VIII", "Burr - Type VIII"},
+       .moments = SansMoments,
+       .tirage = TirageBurr8},
       {.typeBurr = 9,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -326,7 +427,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{IX#("); },
-       .noms = {"Burr - Type IX", "Burr - Type IX"}},
+       .noms = {"Burr - Type IX", "Burr - Type IX"},
+       .moments = SansMoments,
+       .tirage = TirageBurr9},
       {.typeBurr = 10,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -344,7 +447,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{X #("); },
-       .noms = {"Burr - Type X", "Burr - Type X"}},
+       .noms = {"Burr - Type X", "Burr - Type X"},
+       .moments = SansMoments,
+       .tirage = TirageBurr10},
       {.typeBurr = 11,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -363,7 +468,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{XI #("); },
-       .noms = {"Burr - Type XI", "Burr - Type XI"}},
+       .noms = {"Burr - Type XI", "Burr - Type XI"},
+       .moments = SansMoments,
+       .tirage = TirageBurr11},
       {.typeBurr = 12,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -381,7 +488,9 @@ std::span<const Famille> FamillesBurrKappa() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{XII #("); },
-       .noms = {"Burr - Type XII", "Burr - Type XII"}},
+       .noms = {"Burr - Type XII", "Burr - Type XII"},
+       .moments = MomentsBurr12,
+       .tirage = TirageBurr12},
   };
   return kFamilles;
 }

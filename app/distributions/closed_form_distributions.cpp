@@ -1,12 +1,16 @@
 #include "app/distributions/closed_form_distributions.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -124,6 +128,127 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
   });
 }
 
+namespace {
+
+std::string_view VersMomentsVal3(ParametresMoments& p, int16_t, EtatMoments&) {
+  return VersGamma(p, -p.p7, 1, 1 / p.p2);
+}
+
+std::string_view VersMomentsGum(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p7 = -p.p7;
+  return CodeVal1;
+}
+
+void MomentsFP(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5;
+  for (int i = 1; i <= 4; ++i) L.Brut(i, vb::Divide(p5, p5 + i));
+}
+
+void MomentsLa(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p6 = parametres.p6;
+  L.Mediane(p6);
+  L.Mode(p6);
+  L.Central(0, 2, 0, 24, 4);
+}
+
+void MomentsLG(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double a = p1, b = p2, mn = std::min(a, b);
+  L.forme = FormeMoments::Brute;
+  if (mn > -1) L.Brut(1, vb::Divide(1, a * (a + 1)) - vb::Divide(1, b * (b + 1)) + vb::Divide(1, b) - vb::Divide(1, a));
+  if (mn > -0.5)
+    L.Brut(2, vb::Divide(1, b * b * (2 * b + 1)) + vb::Divide(1, a * a * (2 * a + 1)) -
+                  vb::Divide(2, a * b) * FonctionBeta(a + 1, b + 1));
+  if (mn > -1.0 / 3)
+    L.Brut(3, vb::Divide(1, a * a * a * (3 * a + 1)) - vb::Divide(1, b * b * b * (3 * b + 1)) -
+                  vb::Divide(3, a * a * b) * FonctionBeta(2 * a + 1, b + 1) +
+                  vb::Divide(3, b * b * a) * FonctionBeta(a + 1, 2 * b + 1));
+  if (mn > -0.25)
+    L.Brut(4, vb::Divide(1, std::pow(a, 4) * (4 * a + 1)) + vb::Divide(1, std::pow(b, 4) * (4 * b + 1)) +
+                  vb::Divide(6, a * a * b * b) * FonctionBeta(2 * a + 1, 2 * b + 1) -
+                  vb::Divide(4, a * a * a * b) * FonctionBeta(3 * a + 1, b + 1) -
+                  vb::Divide(4, b * b * b * a) * FonctionBeta(a + 1, 3 * b + 1));
+}
+
+void Momentspar1(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  for (int i = 1; i <= 4; ++i)
+    if (p1 > i) L.Brut(i, vb::Exp(vb::Log(p1) - vb::Log(p1 - i)));
+}
+
+void Momentspar2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  double r[5] = {1, 0, 0, 0, 0};
+  for (int j = 1; j <= 4; ++j) {
+    if (p1 <= j) vb::Raise(vb::err::InvalidArgument);
+    r[j] = vb::Exp(vb::Log(p1) - vb::Log(p1 - j));
+    double s = 0, binom = 1;
+    for (int i = 0; i <= j; ++i) {
+      s += binom * r[j - i] * (i % 2 ? -1 : 1);
+      binom = binom * (j - i) / (i + 1);
+    }
+    L.Brut(j, s);
+  }
+}
+
+void Momentstri(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6, p7 = parametres.p7;
+  const double t = p5;
+  L.Mediane(t >= 0.5 ? p6 + p7 * std::sqrt(t / 2) : p6 + p7 * (1 - std::sqrt((1 - t) / 2)));
+  L.Mode(t * p7 + p6);
+  L.Brut(1, (t + 1) / 3);
+  L.Brut(2, (t * t + t + 1) / 6);
+  L.Brut(3, (t * t * t + t * t + t + 1) / 10);
+  L.Brut(4, (std::pow(t, 4) + t * t * t + t * t + t + 1) / 15);
+}
+
+void MomentsVal1(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p6 = parametres.p6, p7 = parametres.p7;
+  L.Mode(p6, true);
+  L.Mediane(p6 - p7 * std::log(std::log(2.0)));
+  L.Central(0.577215664901533, kPi * kPi / 6, 2.40411380631918, std::pow(kPi, 4) * 3 / 20, 4);
+}
+
+}  // namespace
+
+void MomentsUniforme(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Central(0.5, 1.0 / 12, 0, 1.0 / 80, 4);
+}
+
+namespace {
+
+double TirageFP(TirageFamille& t) { return vb::Power(t.U(), vb::Divide(1, t.P[5])); }
+
+double TirageLa(TirageFamille& t) {
+  const double u1 = t.U();
+  const double u2 = t.U();
+  return vb::Log(u1) - vb::Log(u2);
+}
+
+double Tiragepar1(TirageFamille& t) { return vb::Exp(vb::Divide(-vb::Log(1 - t.U()), t.P[1])); }
+
+double Tiragepar2(TirageFamille& t) { return vb::Exp(vb::Divide(-vb::Log(1 - t.U()), t.P[1])) - 1; }
+
+double Tiragetri(TirageFamille& t) {
+  const double u = t.U();
+  return u <= t.P[5] ? vb::Sqr(u * t.P[5]) : 1 - vb::Sqr((1 - u) * (1 - t.P[5]));
+}
+
+double TirageVal1(TirageFamille& t) { return -vb::Log(-vb::Log(t.U())); }
+
+double TirageVal3(TirageFamille& t) { return -vb::Power(-vb::Log(t.U()), vb::Divide(1, t.P[2])); }
+
+double TirageGum(TirageFamille& t) { return vb::Log(-vb::Log(t.U())); }
+
+double TirageLG(TirageFamille& t) {
+  int16_t propre = 0;
+  return QuantileLambdaGeneralisee(t.U(), t.P[1], t.P[2], propre);
+}
+
+}  // namespace
+
+double TirageUni(TirageFamille& t) { return t.U(); }
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesFormeExplicite() {
   static const Famille kFamilles[] = {
@@ -145,7 +270,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneSup = BorneSupUnite,
        .notation =
            [](const ValeursNotation& v) { return std::string(MotsDeNotation().puissance) + "#(" + v.f[5] + ")"; },
-       .noms = {"Fonction puissance", "Power function"}},
+       .noms = {"Fonction puissance", "Power function"},
+       .moments = MomentsFP,
+       .tirage = TirageFP},
       {.code = CodeLa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -163,7 +290,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation&) { return std::string("Laplace"); },
-       .noms = {.commun = "Laplace"}},
+       .noms = {.commun = "Laplace"},
+       .moments = MomentsLa,
+       .tirage = TirageLa},
       {.code = CodeLG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -202,7 +331,9 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](const ValeursNotation& v) {
              return std::string(MotsDeNotation().lambdaGeneralisee) + "#(" + v.s[1] + "," + v.s[2] + ")";
            },
-       .noms = {"Lambda généralisée", "Generalized Lambda"}},
+       .noms = {"Lambda généralisée", "Generalized Lambda"},
+       .moments = MomentsLG,
+       .tirage = TirageLG},
       {.code = Codepar1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -220,7 +351,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? 1 : -kBorneInfinie); },
        .borneSup = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? kBorneInfinie : -1); },
        .notation = [](const ValeursNotation& v) { return "Par#{I#(" + v.f[1] + ")"; },
-       .noms = {.commun = "Pareto - Type I"}},
+       .noms = {.commun = "Pareto - Type I"},
+       .moments = Momentspar1,
+       .tirage = Tiragepar1},
       {.code = Codepar2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -238,7 +371,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "Par#{II#(" + v.f[1] + ")"; },
-       .noms = {.commun = "Pareto - Type II"}},
+       .noms = {.commun = "Pareto - Type II"},
+       .moments = Momentspar2,
+       .tirage = Tiragepar2},
       {.code = Codetri,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -256,7 +391,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
-       .noms = {"Triangulaire", "Triangular"}},
+       .noms = {"Triangulaire", "Triangular"},
+       .moments = Momentstri,
+       .tirage = Tiragetri},
       {.code = CodeUni,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -274,7 +411,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation&) { return std::string("Uni#[0,1]"); },
-       .noms = {"Uniforme", "Uniform"}},
+       .noms = {"Uniforme", "Uniform"},
+       .moments = MomentsUniforme,
+       .tirage = TirageUni},
       {.code = CodeVal1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -292,7 +431,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation&) { return std::string(MotsDeNotation().valeurExtreme) + "{I"; },
-       .noms = {"Valeur extrême - Type I", "Extreme value - Type I"}},
+       .noms = {"Valeur extrême - Type I", "Extreme value - Type I"},
+       .moments = MomentsVal1,
+       .tirage = TirageVal1},
       {.code = CodeVal3,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -321,7 +462,9 @@ std::span<const Famille> FamillesFormeExplicite() {
            [](const ValeursNotation& v) {
              return std::string(MotsDeNotation().valeurExtreme) + "{III #(" + v.s[2] + ")";
            },
-       .noms = {"Valeur extrême - Type III (type Weibull)", "Extreme value - Type III (Weibull type)"}},
+       .noms = {"Valeur extrême - Type III (type Weibull)", "Extreme value - Type III (Weibull type)"},
+       .versMoments = VersMomentsVal3,
+       .tirage = TirageVal3},
       {.code = CodeGum,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -339,7 +482,9 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation&) { return std::string("Gumbel"); },
-       .noms = {"Valeur extrême - Gumbel", "Extreme value - Gumbel"}},
+       .noms = {"Valeur extrême - Gumbel", "Extreme value - Gumbel"},
+       .versMoments = VersMomentsGum,
+       .tirage = TirageGum},
       {.code = CodeMee, .borneInf = BorneInfUnite, .borneSup = BorneSupUnite},
   };
   return kFamilles;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/family_record.h"
 
@@ -27,3 +29,9 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesFormeExplicite();
+
+// The moment rows that laws of other families share.
+void MomentsUniforme(const ParametresMoments&, EtatMoments&, const std::vector<double>&, int16_t&);
+
+// The draw rows that laws of other families share.
+double TirageUni(TirageFamille& t);

@@ -3,11 +3,14 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -47,6 +50,17 @@ double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
   }
 }
 
+namespace {
+
+void MomentsBetC(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  L.Brut(1, vb::Divide(p2, p1 + p2));
+}
+
+double TirageBetC(TirageFamille& t) { return RepartitionBeta(t.U(), t.P[1], t.P[2], t.err); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBetaComplementaire() {
   static const Famille kFamilles[] = {
@@ -67,7 +81,9 @@ std::span<const Famille> FamillesBetaComplementaire() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
-       .noms = {"Bêta - Complémentaire", "Complementary Beta"}},
+       .noms = {"Bêta - Complémentaire", "Complementary Beta"},
+       .moments = MomentsBetC,
+       .tirage = TirageBetC},
   };
   return kFamilles;
 }

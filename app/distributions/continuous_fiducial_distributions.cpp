@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/counting_distributions.h"
@@ -11,6 +12,7 @@
 #include "app/distributions/fiducial_densities.h"
 #include "app/distributions/finite_sum_distributions.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -151,6 +153,10 @@ void BorneSupHypergeometriqueContinue(const ComposanteBorne& r) {
   r.fixe(r.s > 0 ? t * r.s + r.pos : r.pos);
 }
 
+void MomentsBinNegC(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegative(CodeBinNegC, p, L, d, r);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -168,7 +174,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfComptageContinu,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? vb::Checked(r.s * r.b) + r.pos : r.pos - 1); },
        .notation = [](const ValeursNotation& v) { return "Bin-C#(" + v.f[1] + ";" + v.s[2] + ")"; },
-       .noms = {"Binomiale - Continue", "Binomial - Continuous"}},
+       .noms = {"Binomiale - Continue", "Binomial - Continuous"},
+       .moments = MomentsBinomiale},
       {.code = CodeBinCF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -197,7 +204,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](const ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegCourt) + "C#(" + v.f[1] + ";" + v.s[2] + ")";
            },
-       .noms = {"Binomiale - Négative - Continue", "Binomial - Negative - Continuous"}},
+       .noms = {"Binomiale - Négative - Continue", "Binomial - Negative - Continuous"},
+       .moments = MomentsBinNegC},
       {.code = CodeBinNegF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -226,7 +234,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfComptageContinu,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return "Poi-C#(" + v.s[1] + ")"; },
-       .noms = {.anglais = "Poisson - Continuous", .commun = "Poisson - Continue"}},
+       .noms = {.anglais = "Poisson - Continuous", .commun = "Poisson - Continue"},
+       .moments = MomentsPoisson},
       {.code = CodePoiCF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/distributions/correlation_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/distributions/notation_values.h"
 #include "app/platform/runtime/checked_math.h"
@@ -74,6 +78,65 @@ std::string NotationCorrelationMultiple(const ValeursNotation& v, const char* te
          ")";
 }
 
+double F2T(double a, double b, double c, double x, int16_t& f) {
+  f = 0;
+  return Hypergeometrique2F1Transformee(a, b, c, x, f);
+}
+
+void MomentsR(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const double rho = p5, n = p2;
+  int16_t f = 0;
+  L.forme = FormeMoments::Brute;
+  const double h1 = F2T(0.5, 0.5, (n + 2) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.Brut(1, vb::Exp(std::log(2.0) - vb::Log(n) + 2 * (LnGamma((n + 1) / 2) - LnGamma(n / 2))) * rho * h1);
+  const double h2 = F2T(1, 1, (n + 2) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.Brut(2, 1 - vb::Divide(n - 1, n) * (1 - rho * rho) * h2);
+}
+
+void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double rho = p5;
+  int16_t f = 0;
+  L.forme = FormeMoments::Centree;
+  const double h1 = F2T(1, 1, (p2 + 1) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.moyenne = vb::Checked(1 - vb::Divide(p2 - p1 - 1, p2 - 1) * (1 - rho * rho) * h1);
+  L.f[1] = 0;
+  const double h2 = F2T(2, 2, (p2 + 3) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.variance = vb::Checked(vb::Divide((p2 - p1) * (p2 - p1), p2 * p2 - 1) * (1 - rho * rho) * (1 - rho * rho) * h2 -
+                           (L.moyenne - 1) * (L.moyenne - 1));
+  L.f[2] = 0;
+}
+
+double CorrelationMultiple(TirageFamille& t, bool carre) {
+  const double m = t.P[2] - 1, q = t.P[2] - t.P[1], k = t.P[1] - 1;
+  const double L = carre ? vb::Divide(m * t.P[5], 1 - t.P[5]) : vb::Divide(t.P[5] * t.P[5] * m, 1 - t.P[5] * t.P[5]);
+  const double c = t.KhiDeuxReduit(m);
+  t.RefuseSi(k < 1 && L != 0);
+  const double d = t.KhiDeuxReduit(q);
+  const double n = vb::Divide(t.NC(k, c * L), k);
+  const double h = vb::Divide(n, d);
+  const double r2 = vb::Divide(h, h + vb::Divide(q, k));
+  return carre ? r2 : vb::Sqr(r2);
+}
+
+double TirageR(TirageFamille& t) {
+  const double L = t.P[5] * vb::Sqr(vb::Divide(t.P[2], 1 - t.P[5] * t.P[5]));
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  const double w = vb::Divide(L * s + z, c);
+  return vb::Divide(w, vb::Sqr(w * w + t.P[3]));
+}
+
+double TirageRM(TirageFamille& t) { return CorrelationMultiple(t, false); }
+
+double TirageR2M(TirageFamille& t) { return CorrelationMultiple(t, true); }
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -96,7 +159,9 @@ std::span<const Famille> FamillesCorrelation() {
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos - r.s : r.pos + r.s); },
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos - r.s); },
        .notation = [](const ValeursNotation& v) { return "r-K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
-       .noms = {"Corrélation - R simple", "Correlation - Simple R"}},
+       .noms = {"Corrélation - R simple", "Correlation - Simple R"},
+       .moments = MomentsR,
+       .tirage = TirageR},
       {.code = CodeRM,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -114,7 +179,9 @@ std::span<const Famille> FamillesCorrelation() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return NotationCorrelationMultiple(v, "R-K#{"); },
-       .noms = {"Corrélation - R multiple", "Correlation - Multiple R"}},
+       .noms = {"Corrélation - R multiple", "Correlation - Multiple R"},
+       .moments = SansMoments,
+       .tirage = TirageRM},
       {.code = CodeR2M,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -132,7 +199,9 @@ std::span<const Famille> FamillesCorrelation() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return NotationCorrelationMultiple(v, "R}2-K#@2{"); },
-       .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"}},
+       .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"},
+       .moments = MomentsR2M,
+       .tirage = TirageR2M},
   };
   return kFamilles;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/discrete_probabilities.h"
@@ -9,6 +11,7 @@
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -115,7 +118,103 @@ std::string NotationBinNegMax(const ValeursNotation& v) {
   return std::string(MotsDeNotation().binNegMax) + "(" + v.f[1] + ";" + v.s[2] + ")";
 }
 
+// G_k of the maximal and minimal negative binomial rows.
+double FacteurMontant(double c, int k) {
+  double r = 1;
+  for (int i = 0; i < k; ++i) r *= c + i;
+  return r;
+}
+
+void Moments1Ber(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Brut(1, p1);
+  L.Brut(2, p1);
+  if (p1 != 0 && p1 != 1) L.Brut(3, p1), L.Brut(4, p1);
+}
+
+void Moments1BN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegative(Code1BN1, p, L, d, r);
+}
+
+void Moments1BN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegative(Code1BN2, p, L, d, r);
+}
+
+void MomentsBinomialeNegativeExtreme(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                     const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double p = p1, c = p2, q = 1 - p;
+  double G[5] = {0, 0, 0, 0, 0};
+  for (int k = 1; k <= 4; ++k) {
+    const double a = k == 1 ? c - 1 : std::max(0.0, c - k);
+    int16_t f = 0;
+    const double qp = std::pow(vb::Divide(q, p), k), pq = std::pow(vb::Divide(p, q), k);
+    const double s = code == Code1BNMin ? qp * RepartitionBeta(p, c + k, a, f) + pq * RepartitionBeta(q, c + k, a, f)
+                                        : qp * RepartitionBeta(q, a, c + k, f) + pq * RepartitionBeta(p, a, c + k, f);
+    G[k] = FacteurMontant(c, k) * s;
+  }
+  const double Y1 = G[1], Y2 = G[2] + Y1, Y3 = 3 * Y2 + G[3] - 2 * Y1, Y4 = 6 * Y3 + G[4] - 11 * Y2 + 6 * Y1;
+  if (code == Code1BNMax1) {
+    const double m1 = Y1 - c, m2 = Y2 - 2 * c * m1 - c * c, m3 = Y3 - 3 * c * m2 - 3 * c * c * m1 - c * c * c;
+    const double m4 = Y4 - 4 * c * m3 - 6 * c * c * m2 - 4 * c * c * c * m1 - std::pow(c, 4);
+    L.Brut(1, m1), L.Brut(2, m2), L.Brut(3, m3), L.Brut(4, m4);
+  } else {
+    L.Brut(1, Y1), L.Brut(2, Y2), L.Brut(3, Y3), L.Brut(4, Y4);
+  }
+}
+
+void Moments1BNMax1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegativeExtreme(Code1BNMax1, p, L, d, r);
+}
+
+void Moments1BNMax2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegativeExtreme(Code1BNMax2, p, L, d, r);
+}
+
+void Moments1BNMin(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegativeExtreme(Code1BNMin, p, L, d, r);
+}
+
+void Moments1G(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  const double p = p1, q = 1 - p;
+  L.Central(vb::Divide(q, p), vb::Divide(q, p * p), vb::Divide((q + 1) * q, p * p * p),
+            vb::Divide(9 * q * q, std::pow(p, 4)) + vb::Divide(q, p * p), 4);
+}
+
+void Moments1L(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  const double p = p1, w = vb::Divide(-1, vb::Log(1 - p));
+  L.Brut(1, vb::Divide(w * p, 1 - p));
+  L.Brut(2, vb::Divide(w * p, (1 - p) * (1 - p)));
+  L.Brut(3, vb::Divide(w * p * (p + 1), std::pow(1 - p, 3)));
+}
+
+void Moments1Pt(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Brut(1, p1), L.Brut(2, p1 * L.m[1]), L.Brut(3, p1 * L.m[2]), L.Brut(4, p1 * L.m[3]);
+}
+
 }  // namespace
+
+void MomentsBinomiale(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double q = 1 - p1, v = p2 * p1 * q;
+  L.Central(p2 * p1, v, v * (q - p1), v * (1 - 6 * p1 * q) + 3 * v * v, 4);
+}
+
+void MomentsBinomialeNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                              const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double p = p1, n = p2, q = 1 - p;
+  L.Central(vb::Divide(n * q, p) + (code == Code1BN2 ? n : 0), vb::Divide(n * q, p * p),
+            vb::Divide(n * q * (q + 1), p * p * p), vb::Divide(n * q * (p * p + 3 * n * q + 6 * q), std::pow(p, 4)), 4);
+}
+
+void MomentsPoisson(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Cumulants(p1, p1, p1, p1);
+}
 
 // The records of the laws of this file.
 std::span<const Famille> FamillesComptage() {
@@ -132,7 +231,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneUn,
        .notation = [](const ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
-       .noms = {"Bernoulli", "Bernoulli"}},
+       .noms = {"Bernoulli", "Bernoulli"},
+       .moments = Moments1Ber},
       {.code = Code1B,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -145,7 +245,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneParametreB,
        .notation = [](const ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
-       .noms = {"Binomiale", "Binomial"}},
+       .noms = {"Binomiale", "Binomial"},
+       .moments = MomentsBinomiale},
       {.code = Code1BN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -158,7 +259,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNeg,
-       .noms = {"Binomiale - Négative 1 [n-s]", "Binomial - Negative [n-a]"}},
+       .noms = {"Binomiale - Négative 1 [n-s]", "Binomial - Negative [n-a]"},
+       .moments = Moments1BN1},
       {.code = Code1BN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -171,7 +273,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneParametreB,
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNeg,
-       .noms = {"Binomiale - Négative 2 [n]", "Binomial - Negative [n]"}},
+       .noms = {"Binomiale - Négative 2 [n]", "Binomial - Negative [n]"},
+       .moments = Moments1BN2},
       {.code = Code1BNMax1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -184,7 +287,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNegMax,
-       .noms = {"Binomiale - Négative maximale [n-2c]", "Binomial - Maximum negative [n-2c]"}},
+       .noms = {"Binomiale - Négative maximale [n-2c]", "Binomial - Maximum negative [n-2c]"},
+       .moments = Moments1BNMax1},
       {.code = Code1BNMax2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -197,7 +301,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneParametreB,
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNegMax,
-       .noms = {"Binomiale - Négative maximale [n-c]", "Binomial - Maximum negative [n-c]"}},
+       .noms = {"Binomiale - Négative maximale [n-c]", "Binomial - Maximum negative [n-c]"},
+       .moments = Moments1BNMax2},
       {.code = Code1BNMin,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -213,7 +318,8 @@ std::span<const Famille> FamillesComptage() {
            [](const ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegMin) + "(" + v.f[1] + ";" + v.s[2] + ")";
            },
-       .noms = {"Binomiale - Négative minimale (riff-shuffle)", "Binomial - Minimum negative (riff-shuffle)"}},
+       .noms = {"Binomiale - Négative minimale (riff-shuffle)", "Binomial - Minimum negative (riff-shuffle)"},
+       .moments = Moments1BNMin},
       {.code = Code1G,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -226,7 +332,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
-       .noms = {"Géométrique", "Geometric"}},
+       .noms = {"Géométrique", "Geometric"},
+       .moments = Moments1G},
       {.code = Code1L,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -240,7 +347,8 @@ std::span<const Famille> FamillesComptage() {
        .borneSup = BorneSupInfinie,
        .notation =
            [](const ValeursNotation& v) { return std::string(MotsDeNotation().logarithmique) + "#(" + v.s[1] + ")"; },
-       .noms = {"Série logarithmique", "Logarithmic series"}},
+       .noms = {"Série logarithmique", "Logarithmic series"},
+       .moments = Moments1L},
       {.code = Code1Pt,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -253,7 +361,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = [](const ComposanteBorne& r) { *r.B = std::min(*r.B, r.a) - 1; },
        .borneSup = [](const ComposanteBorne& r) { *r.B = std::max(*r.B, r.a) + 1; },
        .notation = [](const ValeursNotation& v) { return "Ponctuelle#(" + v.f[1] + ")"; },
-       .noms = {"Ponctuelle", "Point mass"}},
+       .noms = {"Ponctuelle", "Point mass"},
+       .moments = Moments1Pt},
       {.code = Code1P,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -266,7 +375,8 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
-       .noms = {.commun = "Poisson"}},
+       .noms = {.commun = "Poisson"},
+       .moments = MomentsPoisson},
   };
   return kFamilles;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/family_record.h"
 
@@ -24,3 +26,9 @@ double RepartitionPonctuelle(double x, double a);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesComptage();
+
+// The moment rows that laws of other families share.
+void MomentsBinomiale(const ParametresMoments&, EtatMoments&, const std::vector<double>&, int16_t&);
+void MomentsBinomialeNegative(std::string_view code, const ParametresMoments&, EtatMoments&, const std::vector<double>&,
+                              int16_t&);
+void MomentsPoisson(const ParametresMoments&, EtatMoments&, const std::vector<double>&, int16_t&);

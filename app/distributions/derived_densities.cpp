@@ -1,20 +1,26 @@
 #include "app/distributions/derived_densities.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_hooks.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
 #include "app/distributions/gauss_hypergeometric.h"
 #include "app/distributions/library_calls.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_densities.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -201,6 +207,139 @@ std::string NotationDirichlet(const ValeursNotation& v, const char* tete) {
   return tete + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")";
 }
 
+void Momentsbbp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1, p2, 1, E, fE);
+  MomentsBeta(p3, p4, 1, F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 4);
+}
+
+void Momentsbrpd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  const double s = p1 + p2 + p4;
+  MomentsBeta(p2, p1 + p4, 1, E, fE);
+  MomentsF(2 * s, 2 * p3, vb::Divide(s, p3), F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 3);
+}
+
+void MomentsDr(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1, p3, 1, E, fE);
+  MomentsF(2 * (p1 + p3), 2 * p2, vb::Divide(p1 + p3, p2), F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 3);
+}
+
+void MomentsDifferenceDirichlet(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  const bool un = code == CodeDdr1;
+  const double a = un ? p2 : p1, b = un ? p1 : p2;
+  MomentsBeta(a, p3, 1, E, fE);
+  MomentsF(2 * (a + p3), 2 * b, vb::Divide(a + p3, b), F, fF);
+  for (int i = 1; i <= 3; ++i)
+    if (fE[i] != 0 || fF[i] != 0) vb::Raise(vb::err::InvalidArgument);
+  const double R1 = E[1] * F[1], R2 = E[2] * F[2], R3 = E[3] * F[3];
+  const double m3 = R3 - 3 * R1 * R2 + 2 * R1 * R1 * R1;
+  L.Central(un ? 1 - R1 : R1 - 1, R2 - R1 * R1, un ? -m3 : m3, 0, 3);
+}
+
+void MomentsDdr1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsDifferenceDirichlet(CodeDdr1, p, L, d, r);
+}
+
+void MomentsDdr2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsDifferenceDirichlet(CodeDdr2, p, L, d, r);
+}
+
+// The components of a Dirichlet draw.
+double RapportDirichlet(TirageFamille& t, double& b1, double& b2) {
+  b1 = t.B(t.P[2], t.P[1] + t.P[3]);
+  b2 = t.B(t.P[1], t.P[3]);
+  return vb::Divide(b2 * (1 - b1), b1);
+}
+
+double TiragenorR(TirageFamille& t) {
+  const double m1 = vb::Divide(t.P[1], t.P[2]), m2 = vb::Divide(t.P[3], t.P[4]);
+  const double rapport = vb::Divide(t.P[2], t.P[4]);
+  if (t.P[5] != 0) {
+    const double z1 = t.Z();
+    const double e = z1 + m2;
+    const double z2 = t.Z();
+    return rapport * (vb::Divide(z1 * t.P[5] + m1, e) + vb::Divide(z2 * vb::Sqr(1 - t.P[5] * t.P[5]), std::abs(e)));
+  }
+  const double z1 = t.Z();
+  const double z2 = t.Z();
+  return rapport * vb::Divide(z1 + m1, z2 + m2);
+}
+
+double Tiragebbp(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return b1 * b2; });
+}
+
+double TirageDr(TirageFamille& t) {
+  double b1, b2;
+  return RapportDirichlet(t, b1, b2);
+}
+
+double TirageDrS(TirageFamille& t) {
+  double b1, b2;
+  const double q = RapportDirichlet(t, b1, b2);
+  return vb::Divide(q, q + 1);
+}
+
+double TirageDp(TirageFamille& t) {
+  const double b1 = t.B(t.P[2], t.P[1] + t.P[3]);
+  const double b2 = t.B(t.P[1], t.P[3]);
+  return b1 * (1 - b1) * b2;
+}
+
+double TirageDdr1(TirageFamille& t) {
+  const double b1 = t.B(t.P[1], t.P[2] + t.P[3]);
+  const double b2 = t.B(t.P[2], t.P[3]);
+  return 1 - vb::Divide(b2 * (1 - b1), b1);
+}
+
+double TirageDdr2(TirageFamille& t) {
+  double b1, b2;
+  return RapportDirichlet(t, b1, b2) - 1;
+}
+
+double TirageDdr12(TirageFamille& t) {
+  double b1, b2;
+  const double q = RapportDirichlet(t, b1, b2);
+  return vb::Divide(2 * (q - 1), q + 1);
+}
+
+double TirageDd(TirageFamille& t) {
+  const double g1 = t.G(t.P[1]);
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  return vb::Divide(g1 - g2, g1 + g2 + g3);
+}
+
+double Tiragebrpd(TirageFamille& t) {
+  const double g1 = t.G(t.P[1]);
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  return vb::Divide(g1 + g2, g1 + g3);
+}
+
+double Tiragebopd(TirageFamille& t) {
+  const double g1 = t.G(t.P[1]);
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  const double g4 = t.G(t.P[4]);
+  return vb::Divide(g1 + g2, g1 + g3) * vb::Divide(g2 + g4, g3 + g4);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -214,18 +353,24 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " × "); },
-       .noms = {"Bêta×Bêta: produit", "Beta×Beta: product"}},
+       .noms = {"Bêta×Bêta: produit", "Beta×Beta: product"},
+       .moments = Momentsbbp,
+       .tirage = Tiragebbp},
       {.code = Codebrpd,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportApparie(v, c.P1, c.P2, c.P3, c.P4);
            },
        .borneInf = BorneInfDemiDroite,
-       .borneSup = BorneSupDemiDroite},
+       .borneSup = BorneSupDemiDroite,
+       .moments = Momentsbrpd,
+       .tirage = Tiragebrpd},
       {.code = Codebopd,
        .densite = DensiteEchec,
        .borneInf = BorneInfDemiDroite,
-       .borneSup = BorneSupDemiDroite},
+       .borneSup = BorneSupDemiDroite,
+       .moments = SansMoments,
+       .tirage = Tiragebopd},
       {.code = CodeDr,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
@@ -234,7 +379,9 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/2 & #("); },
-       .noms = {"Dirichlet: rapport 1/2", "Dirichlet: ratio 1/2"}},
+       .noms = {"Dirichlet: rapport 1/2", "Dirichlet: ratio 1/2"},
+       .moments = MomentsDr,
+       .tirage = TirageDr},
       {.code = CodeDrS,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
@@ -244,19 +391,22 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/(1+2) & #("); },
-       .noms = {"Dirichlet: rapport 1/(1+2)", "Dirichlet: ratio 1/(1+2)"}},
+       .noms = {"Dirichlet: rapport 1/(1+2)", "Dirichlet: ratio 1/(1+2)"},
+       .tirage = TirageDrS},
       {.code = CodeDp,
        .densite = DensiteEchec,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupFixeeUn,
        .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Produit 1×2 & #("); },
-       .noms = {"Dirichlet: produit 1×2", "Dirichlet: product 1×2"}},
+       .noms = {"Dirichlet: produit 1×2", "Dirichlet: product 1×2"},
+       .tirage = TirageDp},
       {.code = CodeDd,
        .densite = DensiteEchec,
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
        .notation = [](const ValeursNotation&) { return std::string("Dirichlet Différence 1-2"); },
-       .noms = {"Dirichlet: différence 1-2", "Dirichlet: difference 1-2"}},
+       .noms = {"Dirichlet: différence 1-2", "Dirichlet: difference 1-2"},
+       .tirage = TirageDd},
       {.code = CodeDdr1,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
@@ -265,7 +415,9 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupFixeeUn,
        .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/1 & #("); },
-       .noms = {"Dirichlet: différence relative (1-2)/1", "Dirichlet: Relative difference (1-2)/1"}},
+       .noms = {"Dirichlet: différence relative (1-2)/1", "Dirichlet: Relative difference (1-2)/1"},
+       .moments = MomentsDdr1,
+       .tirage = TirageDdr1},
       {.code = CodeDdr2,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
@@ -274,7 +426,9 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = BorneMoinsUn,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/2 & #("); },
-       .noms = {"Dirichlet: différence relative (1-2)/2", "Dirichlet: Relative difference (1-2)/2"}},
+       .noms = {"Dirichlet: différence relative (1-2)/2", "Dirichlet: Relative difference (1-2)/2"},
+       .moments = MomentsDdr2,
+       .tirage = TirageDdr2},
       {.code = CodeDdr12,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
@@ -285,7 +439,8 @@ std::span<const Famille> FamillesDerivees() {
        .borneSup = [](const ComposanteBorne& r) { r.fixe(2); },
        .notation =
            [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/½(1+2) & #("); },
-       .noms = {"Dirichlet: différence relative (1-2)/½(1+2)", "Dirichlet: Relative difference (1-2)/½(1+2)"}},
+       .noms = {"Dirichlet: différence relative (1-2)/½(1+2)", "Dirichlet: Relative difference (1-2)/½(1+2)"},
+       .tirage = TirageDdr12},
       {.code = CodenorR,
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
@@ -294,7 +449,8 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = NotationRapportNormales,
-       .noms = {"Normale/Normale - Standard", "Normal/Normal - Standard"}},
+       .noms = {"Normale/Normale - Standard", "Normal/Normal - Standard"},
+       .tirage = TiragenorR},
       {.code = CodenorRdll,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -303,7 +459,8 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = NotationRapportNormales,
-       .noms = {"Normale/Normale - dll", "Normal/Normal - Standard dll"}},
+       .noms = {"Normale/Normale - dll", "Normal/Normal - Standard dll"},
+       .tirage = TiragenorR},
   };
   return kFamilles;
 }

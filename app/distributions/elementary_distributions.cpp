@@ -1,17 +1,23 @@
 #include "app/distributions/elementary_distributions.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/bracket_search.h"
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/dirichlet_difference.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/normal_transforms.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+#include "app/support/number_display.h"
 
 double RepartitionGompertz(double x, double c, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
@@ -70,6 +76,71 @@ double RepartitionRapportNormales(double /*x*/, double /*P1*/, double /*P3*/, in
   return -1.0;
 }
 
+namespace {
+
+bool Entier(double x) { return x == std::floor(x); }
+
+std::string_view VersMomentsGom(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p1 >= 1e-14) return CodeGom;
+  p.p1 = 1;
+  return VersGamma(p, p.p7, 1, 1);
+}
+
+void Momentsbdpd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  const double S = p1 + p2 + p3 + p4, D = S * S * (S + 1);
+  L.Central(vb::Divide(p3 - p2, S),
+            vb::Divide(p2 * (S - p2), D) + vb::Divide(p3 * (S - p3), D) + vb::Divide(2 * p2 * p3, D), 0, 0, 2);
+}
+
+void MomentsU(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t& resultat) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  double P, Q;
+  const bool e1 = Entier(p1), e2 = Entier(p2);
+  if (e1 && e2) P = std::max(p1, p2), Q = std::min(p1, p2);
+  else if (!e1 && e2) P = p1, Q = p2;
+  else if (e1 && !e2) P = p2, Q = p1;
+  else {
+    resultat = -1;
+    return;
+  }
+  double m[4] = {0, 0, 0, 0};
+  int n = 0;
+  for (int16_t i = 1; i <= 3; ++i) {
+    int16_t f = 0;
+    m[i] = MomentUWilks(i, P, Q, p3, f);
+    if (f != 0) break;
+    n = i;
+  }
+  L.forme = FormeMoments::Centree;
+  if (n >= 1) L.moyenne = m[1], L.f[1] = 0;
+  if (n >= 2) L.variance = m[2] - m[1] * m[1], L.f[2] = 0;
+  if (n >= 3) L.mu3 = 2 * m[1] * m[1] * m[1] + m[3] - 3 * m[1] * m[2], L.f[3] = 0;
+}
+
+double TirageGom(TirageFamille& t) {
+  const double h = t.P[1] * t.P[2];
+  t.P[2] = h;
+  t.P[1] = 1;
+  const double e = std::exp(-h);
+  if (e != 0) return vb::Log(-vb::Log(t.U() * e)) - vb::Log(h);
+  return vb::Divide(t.G(1), h);  // exp(-h) underflows: the tail is exponential
+}
+
+double TirageLQ(TirageFamille& t) {
+  double tolerance = 1e-8;
+  return QuantileLogarithmiqueContinue(t.U(), t.P[1], t.P[2], tolerance, t.err);
+}
+
+double Tiragebdpd(TirageFamille& t) {
+  const double g1 = t.G(PlusGrand(0.01, t.P[1] + t.P[4]));
+  const double g2 = t.G(t.P[2]);
+  const double g3 = t.G(t.P[3]);
+  return vb::Divide(g3 - g2, g1 + g2 + g3);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesElementaires() {
   static const Famille kFamilles[] = {
@@ -80,7 +151,9 @@ std::span<const Famille> FamillesElementaires() {
            },
        .densite = DensiteEchec,
        .borneInf = BorneMoinsUn,
-       .borneSup = BorneUn},
+       .borneSup = BorneUn,
+       .moments = Momentsbdpd,
+       .tirage = Tiragebdpd},
       {.code = CodeGom,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -99,7 +172,10 @@ std::span<const Famille> FamillesElementaires() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
-       .noms = {"Gompertz", "Gompertz"}},
+       .noms = {"Gompertz", "Gompertz"},
+       .versMoments = VersMomentsGom,
+       .moments = SansMoments,
+       .tirage = TirageGom},
       {.code = CodeLQ,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -126,7 +202,9 @@ std::span<const Famille> FamillesElementaires() {
              r.v(r.s > 0 ? r.pos + r.s : r.pos);
            },
        .notation = [](const ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
-       .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"}},
+       .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},
+       .moments = SansMoments,
+       .tirage = TirageLQ},
       {.code = CodeU,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -135,7 +213,8 @@ std::span<const Famille> FamillesElementaires() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return "U#(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")"; },
-       .noms = {.commun = "U"}},
+       .noms = {.commun = "U"},
+       .moments = MomentsU},
   };
   return kFamilles;
 }

@@ -84,6 +84,19 @@ struct NomsFamille {
   const char* commun = nullptr;
 };
 
+struct ParametresMoments;
+struct EtatMoments;
+// The code whose moment row serves the law, with the parameters that row
+// takes (moment_rows.h); the law's own code when no other row serves it.
+using ReecritureMoments = std::string_view (*)(ParametresMoments& p, int16_t decimales, EtatMoments& L);
+// The law's moments in the form it knows them; resultat becomes -1 for the
+// rows that report a failure without stopping.
+using LigneMoments = void (*)(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& donnees,
+                              int16_t& resultat);
+struct TirageFamille;
+// One untransformed variate V of the law (draw_rows.h).
+using LigneTirage = double (*)(TirageFamille& t);
+
 struct Famille {
   std::string_view code = {};              // empty for the Burr types (whose codes are filled at start-up) and
                                            // for the heading of the logistic laws
@@ -100,4 +113,9 @@ struct Famille {
   // A menu heading or a p-value method of the frequentist procedures: the
   // evaluations by code do not find it, the support and the names do.
   bool sansEvaluation = false;
+
+  // Moments and draw.
+  ReecritureMoments versMoments = nullptr;  // nullptr: the law's own row serves
+  LigneMoments moments = nullptr;           // nullptr: the moments are refused
+  LigneTirage tirage = nullptr;             // nullptr: the law has no draw
 };

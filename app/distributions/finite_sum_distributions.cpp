@@ -1,7 +1,11 @@
 #include "app/distributions/finite_sum_distributions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_binomial_distributions.h"
 #include "app/distributions/continuous_densities.h"
@@ -9,8 +13,12 @@
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
+#include "app/distributions/quantile_by_code.h"
+#include "app/distributions/raw_moments.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -204,6 +212,63 @@ namespace {
 void BorneInfEmpirique(const ComposanteBorne& r) { r.fixe(r.param1->at(1)); }
 void BorneSupEmpirique(const ComposanteBorne& r) { r.fixe(r.param1->back()); }
 
+void Moments1Zi(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  std::array<double, 5> E{};
+  std::array<int16_t, 5> fE{};
+  fE = {0, -1, -1, -1, -1};
+  MomentsZipf(p1, p2, E, fE);
+  L.forme = FormeMoments::Brute;
+  for (int i = 1; i <= 4; ++i)
+    if (fE[i] == 0) L.Brut(i, E[i]);
+}
+
+void Moments1PTWC(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  int16_t f = 0;
+  std::array<double, 5> m{};
+  MomentsPlayTheWinner(p1, vb::CLng(p2), vb::CLng(p3), vb::CLng(p4), m, f);
+  L.forme = FormeMoments::Brute;
+  if (f == 0)
+    for (int i = 1; i <= 4; ++i) L.Brut(i, m[i]);
+}
+
+void MomentsEmpirique(std::string_view code, const ParametresMoments&, EtatMoments& L,
+                      const std::vector<double>& donnees, int16_t&) {
+  const int64_t n = static_cast<int64_t>(donnees.size()) - 1;
+  double s1 = 0, s2 = 0;
+  if (code == Code1EL) {
+    for (int64_t i = 1; i <= n; ++i) s1 += donnees[i], s2 += donnees[i] * donnees[i];
+    L.Brut(1, vb::Divide(s1, static_cast<double>(n)));
+    L.Brut(2, vb::Divide(s2, static_cast<double>(n)));
+  } else {
+    for (int64_t i = 2; i <= n; ++i) {
+      const double a = donnees[i - 1], b = donnees[i];
+      s1 += (a + b) / 2;
+      s2 += vb::Divide(b * b * b - a * a * a, 3 * (b - a));
+    }
+    L.Brut(1, vb::Divide(s1, static_cast<double>(n - 1)));
+    L.Brut(2, vb::Divide(s2, static_cast<double>(n - 1)));
+  }
+}
+
+void Moments1EL(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsEmpirique(Code1EL, p, L, d, r);
+}
+
+void MomentsEL(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsEmpirique(CodeEL, p, L, d, r);
+}
+
+double TirageEL(TirageFamille& t) {
+  const double u = t.U();
+  int32_t pas = 0;
+  int16_t propre = 0;
+  const std::vector<double> un{0, 1}, zero{0, 0};
+  return CalculeQuantile(pas, std::string(CodeEL), 0, "", 1, 0, 0, 0, 0, 0, u, un, t.param1, zero, zero, zero, zero,
+                         zero, un, 0, 1, 1e-6, propre);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -221,7 +286,9 @@ std::span<const Famille> FamillesSommesFinies() {
        .borneInf = BorneInfEmpirique,
        .borneSup = BorneSupEmpirique,
        .notation = [](const ValeursNotation&) { return std::string("Distribution empirique lissée"); },
-       .noms = {.commun = "Empirique lissée"}},
+       .noms = {.commun = "Empirique lissée"},
+       .moments = MomentsEL,
+       .tirage = TirageEL},
       {.code = Code1HGNC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -250,7 +317,8 @@ std::span<const Famille> FamillesSommesFinies() {
        .borneInf = BorneUn,
        .borneSup = BorneParametreB,
        .notation = [](const ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
-       .noms = {.commun = "Zipf"}},
+       .noms = {.commun = "Zipf"},
+       .moments = Moments1Zi},
       {.code = Code1PTWC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -266,7 +334,8 @@ std::span<const Famille> FamillesSommesFinies() {
            [](const ValeursNotation& v) {
              return "PTWC(" + v.f[1] + ";" + v.s[2] + "|" + v.s[3] + "," + v.s[4] + ")";
            },
-       .noms = {.anglais = "Play-the-winner - Conditional", .commun = "Play-the-winner - Conditionnelle"}},
+       .noms = {.anglais = "Play-the-winner - Conditional", .commun = "Play-the-winner - Conditionnelle"},
+       .moments = Moments1PTWC},
       {.code = Code1EL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -279,7 +348,8 @@ std::span<const Famille> FamillesSommesFinies() {
        .borneInf = BorneInfEmpirique,
        .borneSup = BorneSupEmpirique,
        .notation = [](const ValeursNotation&) { return std::string("Distribution empirique"); },
-       .noms = {.commun = "Empirique"}},
+       .noms = {.commun = "Empirique"},
+       .moments = Moments1EL},
   };
   return kFamilles;
 }

@@ -11,9 +11,11 @@
 #include "app/distributions/distribution_cache.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_hooks.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/integration_precision.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -128,6 +130,27 @@ double RepartitionImplication(double x, double P1, double P2, double P3, double 
   return -1;
 }
 
+namespace {
+
+void Momentsimp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  const double S = p1 + p2 + p3 + p4;
+  const double f1 = vb::Divide(p1, S), f2 = vb::Divide(p2, S), f3 = vb::Divide(p3, S), f4 = vb::Divide(p4, S);
+  const double mo = 1 - vb::Divide(f2, (f2 + f1) * (f2 + f4));
+  const double v =
+      vb::Divide(vb::Divide(f2 * (f2 * (f2 * f3 - f1 * f4) + f1 * f4), std::pow((f1 + f2) * (f2 + f4), 3)), S);
+  L.Central(mo, v != 0 ? std::min(v, (1 - mo) * (1 - mo)) : 0.01, 0, 0, 2);
+}
+
+double Tirageimp(TirageFamille& t) {
+  const double b1 = t.B(t.P[2], t.P[4]);
+  const double b2 = t.B(t.P[3], t.P[2] + t.P[4]);
+  const double b3 = t.B(t.P[1], t.P[2] + t.P[3] + t.P[4]);
+  return 1 - vb::Divide(b3, (b3 + (1 - b2) * b1 * (1 - b3)) * (b3 + b2 * (1 - b3)));
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesImplication() {
   static const Famille kFamilles[] = {
@@ -143,7 +166,9 @@ std::span<const Famille> FamillesImplication() {
        .notation =
            [](const ValeursNotation& v) {
              return "Dirichlet(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "," + v.s[4] + ")";
-           }},
+           },
+       .moments = Momentsimp,
+       .tirage = Tirageimp},
   };
   return kFamilles;
 }

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/notation_values.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/distributions/special/special_numerics.h"
@@ -43,6 +46,49 @@ double RepartitionKhiDeux(double x, double df, int16_t& err) { return Appel(err,
 
 double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif, 13, p); }
 
+namespace {
+
+void Momentsnor(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p6 = parametres.p6;
+  L.Mediane(p6);
+  L.Mode(p6);
+  L.Central(0, 1, 0, 3, 4);
+}
+
+void Momentstg(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
+  const double nu = p2;
+  L.Mediane(p6);
+  L.Mode(p6);
+  const double s = std::sqrt(nu / (nu + 2));
+  L.aInflexion = true, L.inflexion1 = p6 - p7 * s, L.inflexion2 = p6 + p7 * s;
+  L.forme = FormeMoments::Centree;
+  L.moyenne = 0;
+  if (nu > 1) L.f[1] = 0;
+  L.variance = vb::Exp(vb::Log(nu) - vb::Log(nu - 2));
+  L.mu3 = 0;
+  L.f[2] = L.f[3] = 0;
+  L.mu4 = vb::Exp(std::log(3.0) + 2 * vb::Log(nu) - vb::Log(nu - 2) - vb::Log(nu - 4));
+  L.f[4] = 0;
+}
+
+void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Central(1.5707963267949, 0, 0, 0, 1);
+  L.f[2] = L.f[3] = -2;
+}
+
+double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPi); }
+
+double Tiragetg(TirageFamille& t) {
+  if (t.P[2] == 1) return std::tan((t.U() - 0.5) * kPi);
+  const double c = t.RacineKhiReduit(t.P[2]);
+  return vb::Divide(t.Z(), c);
+}
+
+double Tiragenor(TirageFamille& t) { return t.Z(); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBibliotheque() {
   static const Famille kFamilles[] = {
@@ -67,7 +113,9 @@ std::span<const Famille> FamillesBibliotheque() {
              if (v.varianteNormale) return "N(" + v.C + "," + v.fixe(v.d) + "}2#)";
              return std::string("N(0,1)");
            },
-       .noms = {"Normale", "Normal"}},
+       .noms = {"Normale", "Normal"},
+       .moments = Momentsnor,
+       .tirage = Tiragenor},
       {.code = Codetg,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -80,7 +128,9 @@ std::span<const Famille> FamillesBibliotheque() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return "t#{" + v.s[2]; },
-       .noms = {"t", "t"}},
+       .noms = {"t", "t"},
+       .moments = Momentstg,
+       .tirage = Tiragetg},
       {.code = Codecau,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -99,7 +149,9 @@ std::span<const Famille> FamillesBibliotheque() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },
-       .noms = {"t - Cauchy", "t - Cauchy"}},
+       .noms = {"t - Cauchy", "t - Cauchy"},
+       .moments = SansMoments,
+       .tirage = Tiragecau},
       {.code = Codeb,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -108,7 +160,8 @@ std::span<const Famille> FamillesBibliotheque() {
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(kPi); },
        .notation = [](const ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
-       .noms = {"Berger_Hsu", "Berger_Hsu"}},
+       .noms = {"Berger_Hsu", "Berger_Hsu"},
+       .moments = Momentsb},
       {.code = CodeIno, .noms = {"Normale - Inverse", "Normal - Inverse"}},
   };
   return kFamilles;

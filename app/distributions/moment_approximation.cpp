@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <exception>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/correlation_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/distributions/notation_values.h"
 #include "app/platform/runtime/checked_math.h"
@@ -123,6 +127,60 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
 double RepartitionBesselType1(double x, double n, double c, int16_t& err) { return Bessel(true, x, n, c, err); }
 double RepartitionBesselType2(double x, double n, double c, int16_t& err) { return Bessel(false, x, n, c, err); }
 
+namespace {
+
+// Bessel-function laws: cumulants from (r, t, u).
+void CumulantsBessel(EtatMoments& L, double n, double t, double u) {
+  const double H = n / 2, d = u * u - 1;
+  const double a = u - 1, b = u + 1;
+  L.Cumulants(vb::Divide(2 * H * t * u, d), vb::Divide(t * t * H * (a * a + b * b), d * d),
+              vb::Divide(2 * t * t * t * H * (a * a * a + b * b * b), d * d * d),
+              vb::Divide(6 * std::pow(t, 4) * H * (std::pow(a, 4) + std::pow(b, 4)), d * d * d * d));
+}
+
+void MomentsBessel(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                   const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const bool un = code == CodeBess1;
+  if (p5 == 0 || (un && p5 == 1)) {
+    L.Cumulants(p2, 2 * p2, 8 * p2, 48 * p2);
+  } else if (un && p5 == 0.5) {
+    // The law of χ²(2n)/2, the limit of the general formula at c = 0.5.
+    L.Cumulants(p2, p2, 2 * p2, 6 * p2);
+  } else if (un) {
+    const double r = 1 - p5;
+    CumulantsBessel(L, p2, vb::Divide(4 * r * p5, r - p5), vb::Divide(r + p5, r - p5));
+  } else {
+    const double r = p5 + 1;
+    CumulantsBessel(L, p2, vb::Divide(4 * r * p5, r + p5), vb::Divide(-(r - p5), r + p5));
+  }
+}
+
+void MomentsBess1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBessel(CodeBess1, p, L, d, r);
+}
+
+void MomentsBess2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBessel(CodeBess2, p, L, d, r);
+}
+
+double TirageBess1(TirageFamille& t) {
+  double s = 0;
+  if (t.P[5] != 0) {
+    s = 2 * t.P[5] * t.G(t.P[2] / 2);
+    if (t.P[5] == 1) return s;
+  }
+  return 2 * (1 - t.P[5]) * t.G(t.P[2] / 2) + s;
+}
+
+double TirageBess2(TirageFamille& t) {
+  const double s = 2 * (t.P[5] + 1) * t.G(t.P[2] / 2);
+  if (t.P[5] == 0) return s;
+  return s - 2 * t.P[5] * t.G(t.P[2] / 2);
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBessel() {
   static const Famille kFamilles[] = {
@@ -145,7 +203,9 @@ std::span<const Famille> FamillesBessel() {
              if (w == 0.0 || w == 1.0) return "¤c#@2{" + v.s[2];
              return v.enParentheses(v.fixe(1 - w) + "¤c#@2{" + v.s[2] + "#+" + v.f[5] + "¤c#@2{" + v.s[2]);
            },
-       .noms = {.francais = "Bessel Type 1"}},
+       .noms = {.francais = "Bessel Type 1"},
+       .moments = MomentsBess1,
+       .tirage = TirageBess1},
       {.code = CodeBess2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -166,7 +226,9 @@ std::span<const Famille> FamillesBessel() {
              if (w == 1.0) return v.f[5] + "¤c#@2{" + v.s[2];
              return v.enParentheses(v.fixe(1 + w) + "¤c#@2{" + v.s[2] + "#-" + v.f[5] + "¤c#@2{" + v.s[2]);
            },
-       .noms = {.francais = "Bessel Type 2"}},
+       .noms = {.francais = "Bessel Type 2"},
+       .moments = MomentsBess2,
+       .tirage = TirageBess2},
   };
   return kFamilles;
 }

@@ -1,16 +1,21 @@
 #include "app/distributions/noncentral_distributions.h"
 
+#include <array>
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/distribution_moments.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/library_distributions.h"
 #include "app/distributions/moment_approximation.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_densities.h"
 #include "app/distributions/notation_values.h"
 #include "app/distributions/trapped_evaluation.h"
@@ -384,6 +389,254 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
   }
 }
 
+namespace {
+
+std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) return Codetg;
+  return Codetnc;
+}
+
+std::string_view VersMomentsKp(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) {
+    p.p2 = p.p3;
+    return Codetg;
+  }
+  if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) return CodeLp;
+  if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) {
+    p.p2 = p.p3;
+    return Codetnc;
+  }
+  return CodeKp;
+}
+
+std::string_view VersMomentsph2nc(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p7 = p.p7 / p.p1;
+  return Codeki2nc;
+}
+
+std::string_view VersMomentsF(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p5 = 0;
+  return Codeps2;
+}
+
+void MomentsBetaNonCentree(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Ordres(-2);
+  L.variance = 1;
+  L.gardeValeurs = true;
+}
+
+void MomentsFnc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double n1 = p1, n2 = p2, l = p5;
+  L.forme = FormeMoments::Brute;
+  const double m1 = vb::Divide(n2, n2 - 2) * vb::Divide(n1 + l, n1);
+  L.m[1] = vb::Checked(m1);
+  if (n2 > 2) L.f[1] = 0;
+  L.Brut(2, vb::Divide(n2, n2 - 4) * vb::Divide(1, n1) * vb::Divide(1, n1) *
+                (2 * (n1 + 2) * l + l * l + (n1 + 2) * n1) * vb::Divide(n2, n2 - 2));
+  L.Brut(3, vb::Divide(n2, n2 - 6) * vb::Divide(n2, n2 - 4) *
+                (l * l * l + 3 * l * l * (n1 + 4) + 3 * l * (n1 + 4) * (n1 + 2) + (n1 + 4) * (n1 + 2) * n1) *
+                std::pow(vb::Divide(1, n1), 3) * vb::Divide(n2, n2 - 2));
+}
+
+void MomentsKp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  const double n1 = p2, n2 = p3, d = p5;
+  if (n1 == n2) L.Mediane(p5);
+  const double c = vb::Exp((vb::Log(n2) - vb::Log(n1)) / 2 + LogRapportGammaStrict(n2 / 2, -0.5) +
+                           LogRapportGammaStrict(n1 / 2, 0.5));
+  const double m1 = c * d, r = vb::Divide(n2, n2 - 2);
+  const double m2 = r * (d * d + 1);
+  const double m3 = vb::Divide(n2, n2 - 3) * (d * d * vb::Divide(n1 + 1, n1) + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+}
+
+void MomentsK2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  const double T = p3 - 2, A = T + p2, B = T + p1, d = p5;
+  const double mo = vb::Divide((p1 + d) * p3, p1 * T);
+  const double va =
+      vb::Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (vb::Divide(d * d * A, p2) + 2 * d * B + B * p1);
+  const double m3 = vb::Divide(8 * p3 * p3 * p3, p1 * p1 * p1 * T * T * T * (T - 2) * (T - 4)) *
+                    (vb::Divide(d * d * d * A * (A + p2), p2 * p2) + vb::Divide(3 * d * d * (A + p2) * B, p2) +
+                     3 * d * B * (B + p1) + B * p1 * (B + p1));
+  L.Central(mo, va, m3, 0, 3);
+}
+
+void Momentski2nc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p5 = parametres.p5;
+  L.Central(p1 + p5, 2 * (p1 + 2 * p5), 8 * (p1 + 3 * p5), 0, 3);
+}
+
+void MomentsLp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5, p6 = parametres.p6;
+  const double nu = p2, l = p5;
+  int16_t f = 0;
+  const double g = LogRapportGamma(nu / 2, 0.5, f);
+  if (f == -1) vb::Raise(vb::err::InvalidArgument);
+  double c, w;
+  if (f == 9) {
+    c = 1 - 1 / (4 * nu) + 1 / (32 * nu * nu) + 5 / (128 * std::pow(nu, 3)) - 21 / (2048 * std::pow(nu, 4)) -
+        399 / (8192 * std::pow(nu, 5)) + 869 / (65536 * std::pow(nu, 6));
+    w = 0;
+  } else {
+    c = vb::Exp((std::log(2.0) - vb::Log(nu)) / 2 + g);
+    w = 2 * c * c - 2 + vb::Divide(1, nu);
+  }
+  const bool normale = l == 0 || (std::fabs(l) <= 100 && nu > 1e7);
+  if (normale) {
+    L.Mediane(l + p6);
+    L.Mode(l + p6);
+  }
+  const double mo = c * l;
+  L.Central(mo, l * l + 1 - mo * mo, w * l * l * mo, 3, normale ? 4 : 3);
+  const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
+  if ((g1 < 0) != (l < 0) && g1 != 0 && l != 0) {
+    if (std::fabs(g1) >= 1e-8) L.f[3] = -1;
+    else L.mu3 = 0;
+  }
+}
+
+void MomentsL2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double A = vb::Divide(p5, p1), B = vb::Divide(p5, p2), C = 2 * A + 1;
+  L.Central(A + 1, (A * B + C) * 2 / p1, vb::Divide(8, p1 * p1) * (A + A * B * B + 3 * A * B + C), 0, 3);
+}
+
+void Momentsps2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double A = vb::Divide(p5, p1), T = p2 - 2, Q = vb::Divide(p2, T);
+  L.forme = FormeMoments::Centree;
+  std::array<int16_t, 5> ex{};
+  ExistenceMoments(p2, 2, 4, 6, 8, ex[1], ex[2], ex[3], ex[4]);
+  if (ex[1] != 0) return;
+  L.moyenne = vb::Checked(A + Q);
+  L.f[1] = 0;
+  if (ex[2] != 0) return;
+  const double o = vb::Divide((T + p1) * Q * Q, T - 2);
+  L.variance = vb::Checked((2 * A * Q + o) * 2 / p1);
+  L.f[2] = 0;
+  if (ex[3] != 0) return;
+  L.mu3 = vb::Checked(vb::Divide(8, p1 * p1) * (vb::Divide((2 * p1 + T) * o * Q, p2 - 6) + 3 * A * o));
+  L.f[3] = 0;
+}
+
+void Momentstnc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const double nu = p2, d = p5;
+  int16_t f = 0;
+  const double c = vb::Exp(0.5 * vb::Log(nu / 2) + LogRapportGamma(nu / 2, -0.5, f));
+  const double m1 = c * d, r = vb::Divide(nu, nu - 2);
+  const double m2 = r * (d * d + 1), m3 = vb::Divide(nu, nu - 3) * (d * d + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+  const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
+  if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
+}
+
+double TirageF(TirageFamille& t) {
+  const double d = t.KhiDeuxReduit(t.P[2]);
+  const double n = t.KhiDeuxReduit(t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double Tiragetnc(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[2]);
+  return vb::Divide(t.Z() + t.P[5], c);
+}
+
+double TirageKp(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  return vb::Divide(t.P[5] * s + z, c);
+}
+
+double TirageLp(TirageFamille& t) {
+  const double s = t.RacineKhiReduit(t.P[2]);
+  return t.P[5] * s + t.Z();
+}
+
+double Tirageki2nc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  return t.NC(t.P[1], t.P[5]);
+}
+
+double Tirageph2nc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  return vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+}
+
+double TirageFnc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double TirageFdnc(TirageFamille& t) {
+  t.RefuseSi((t.P[1] < 1 && t.P[5] != 0) || (t.P[2] < 1 && t.P[4] != 0));
+  const double d = vb::Divide(t.NC(t.P[2], t.P[4]), t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double Tiragetdnc(TirageFamille& t) {
+  t.RefuseSi(t.P[2] < 1 && t.P[4] != 0);
+  const double d = vb::Divide(t.NC(t.P[2], t.P[4]), t.P[2]);
+  const double z = t.Z();
+  return vb::Divide(z + t.P[5], vb::Sqr(d));
+}
+
+double TirageBnc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double g = t.G(t.P[2]);
+  const double h = t.NH(t.P[1], t.P[5]);
+  return vb::Divide(h, h + g);
+}
+
+double TirageBdnc(TirageFamille& t) {
+  t.RefuseSi((t.P[1] < 1 && t.P[5] != 0) || (t.P[2] < 1 && t.P[4] != 0));
+  const double g = t.NH(t.P[2], t.P[4]);
+  const double h = t.NH(t.P[1], t.P[5]);
+  return vb::Divide(h, h + g);
+}
+
+double TirageK2(TirageFamille& t) {
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);  // after the first deviate
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double TirageL2(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  return vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+}
+
+double TirageL(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  return vb::Sqr(vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]));
+}
+
+double Tirageps2(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Divide(n, c);
+}
+
+double Tiragepsi(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Sqr(vb::Divide(n, c));
+}
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesNonCentrees() {
   static const Famille kFamilles[] = {
@@ -403,7 +656,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
-       .noms = {"Bêta - Non-centrée", "Beta - Noncentral"}},
+       .noms = {"Bêta - Non-centrée", "Beta - Noncentral"},
+       .moments = MomentsBetaNonCentree,
+       .tirage = TirageBnc},
       {.code = CodeBdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -416,7 +671,9 @@ std::span<const Famille> FamillesNonCentrees() {
            [](const ValeursNotation& v) {
              return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
            },
-       .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"}},
+       .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"},
+       .moments = MomentsBetaNonCentree,
+       .tirage = TirageBdnc},
       {.code = CodeF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -429,7 +686,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
-       .noms = {.commun = "F"}},
+       .noms = {.commun = "F"},
+       .versMoments = VersMomentsF,
+       .tirage = TirageF},
       {.code = CodeFnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -446,7 +705,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
-       .noms = {"F - Non-centrée", "F - Noncentral "}},
+       .noms = {"F - Non-centrée", "F - Noncentral "},
+       .moments = MomentsFnc,
+       .tirage = TirageFnc},
       {.code = CodeFdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -459,7 +720,9 @@ std::span<const Famille> FamillesNonCentrees() {
            [](const ValeursNotation& v) {
              return "F@\"#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")";
            },
-       .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "}},
+       .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "},
+       .moments = SansMoments,
+       .tirage = TirageFdnc},
       {.code = CodeK2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -478,7 +741,9 @@ std::span<const Famille> FamillesNonCentrees() {
            [](const ValeursNotation& v) {
              return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
            },
-       .noms = {"K-deux", "K-square"}},
+       .noms = {"K-deux", "K-square"},
+       .moments = MomentsK2,
+       .tirage = TirageK2},
       {.code = CodeKp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -493,7 +758,10 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
-       .noms = {.commun = "K-prime"}},
+       .noms = {.commun = "K-prime"},
+       .versMoments = VersMomentsKp,
+       .moments = MomentsKp,
+       .tirage = TirageKp},
       {.code = Codeki2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -508,7 +776,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
-       .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"}},
+       .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
+       .moments = Momentski2nc,
+       .tirage = Tirageki2nc},
       {.code = CodeL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -520,7 +790,8 @@ std::span<const Famille> FamillesNonCentrees() {
              return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
            },
        .borneInf = BorneInfDemiDroite,
-       .borneSup = BorneSupDemiDroite},
+       .borneSup = BorneSupDemiDroite,
+       .tirage = TirageL},
       {.code = CodeL2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -535,7 +806,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
-       .noms = {"Lambda-deux", "Lambda-square"}},
+       .noms = {"Lambda-deux", "Lambda-square"},
+       .moments = MomentsL2,
+       .tirage = TirageL2},
       {.code = CodeLp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -551,7 +824,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return "¤L#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
-       .noms = {.commun = "Lambda-prime"}},
+       .noms = {.commun = "Lambda-prime"},
+       .moments = MomentsLp,
+       .tirage = TirageLp},
       {.code = Codeph2nc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -565,7 +840,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
-       .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"}},
+       .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
+       .versMoments = VersMomentsph2nc,
+       .tirage = Tirageph2nc},
       {.code = Codepsi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -576,7 +853,8 @@ std::span<const Famille> FamillesNonCentrees() {
              return Facteur(DensitePsiDeux(vb::Checked(v * v), c.P1, c.P2, c.P5, kPrecisionDensite, e), 2 * v);
            },
        .borneInf = BorneInfDemiDroite,
-       .borneSup = BorneSupDemiDroite},
+       .borneSup = BorneSupDemiDroite,
+       .tirage = Tiragepsi},
       {.code = Codeps2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -589,7 +867,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](const ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
-       .noms = {"Psi-deux", "Psi-square"}},
+       .noms = {"Psi-deux", "Psi-square"},
+       .moments = Momentsps2,
+       .tirage = Tirageps2},
       {.code = Codetnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -605,7 +885,10 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return "t#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
-       .noms = {"t - Non-centrée", "t - Noncentral"}},
+       .noms = {"t - Non-centrée", "t - Noncentral"},
+       .versMoments = VersMomentstnc,
+       .moments = Momentstnc,
+       .tirage = Tiragetnc},
       {.code = Codetdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -615,7 +898,9 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](const ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
-       .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "}},
+       .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "},
+       .moments = SansMoments,
+       .tirage = Tiragetdnc},
       {.code = CodeAL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

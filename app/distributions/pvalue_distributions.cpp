@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "app/distributions/notation_values.h"
 #include "app/distributions/derived_densities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/library_distributions.h"
+#include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_distributions.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -78,6 +82,44 @@ namespace {
 // The methods on a difference of two proportions: [-1, 1].
 void BorneInfFixeeMoinsUn(const ComposanteBorne& r) { r.fixe(-1); }
 
+void MomentsptK(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.moyenne = 0.5;
+  L.variance = 0.25;
+  L.gardeValeurs = true;
+}
+
+double Tiragept(TirageFamille& t) {
+  const double s = t.RacineKhiReduit(t.P[3]);
+  const double z = t.Z();
+  const double x = vb::Divide((z + t.P[5]) * t.P[4], s);
+  return 1 - RepartitionStudent(x, t.P[3], 1e-10, t.err);
+}
+
+double TirageptK(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  const double x = vb::Divide((t.P[5] * s + z) * t.P[4], c);
+  return 1 - RepartitionStudent(x, t.P[3], 1e-10, t.err);
+}
+
+double TiragepF(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  const double f = vb::Divide(t.P[4] * n, d);
+  return 1 - RepartitionPsiDeux(f, t.P[1], t.P[3], 0, 1e-10, t.err);
+}
+
+double TiragepFK(TirageFamille& t) {
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  const double f = vb::Divide(t.P[4] * n, d);
+  return 1 - RepartitionPsiDeux(f, t.P[1], t.P[3], 0, 1e-10, t.err);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -96,7 +138,8 @@ std::span<const Famille> FamillesPValeurs() {
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
        .variableP = true,
-       .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"}},
+       .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"},
+       .tirage = Tiragept},
       {.code = CodeptK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -113,7 +156,9 @@ std::span<const Famille> FamillesPValeurs() {
              return "p-t[" + v.s[4] + "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
            },
        .variableP = true,
-       .noms = {"p unilatéral - prédictive test t", "one-tailed p-value - predictive t test"}},
+       .noms = {"p unilatéral - prédictive test t", "one-tailed p-value - predictive t test"},
+       .moments = MomentsptK,
+       .tirage = TirageptK},
       {.code = CodepF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -132,7 +177,8 @@ std::span<const Famille> FamillesPValeurs() {
              return "p-F[" + v.s[4] + "F#@'{" + v.s[1] + "," + v.s[3] + "#(" + v.f[5] + ")]";
            },
        .variableP = true,
-       .noms = {"p - échantillonnage test F", "p-value - sampling F test"}},
+       .noms = {"p - échantillonnage test F", "p-value - sampling F test"},
+       .tirage = TiragepF},
       {.code = CodepFK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -149,7 +195,8 @@ std::span<const Famille> FamillesPValeurs() {
              return "p-F[" + v.s[4] + "K@2{" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
            },
        .variableP = true,
-       .noms = {"p - prédictive test F", "p-value - predictive F test"}},
+       .noms = {"p - prédictive test F", "p-value - predictive F test"},
+       .tirage = TiragepFK},
       // The p-value methods of the frequentist procedures, registered by their
       // own library: only their support is known here.
       {.code = "KOOP", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},

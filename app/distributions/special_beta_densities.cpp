@@ -7,6 +7,7 @@
 #include "app/distributions/notation_values.h"
 #include "app/distributions/discrete_probabilities.h"
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/simpson_rule.h"
 #include "app/distributions/special_functions.h"
@@ -84,6 +85,19 @@ const LigneRepartition kRepartitionBetS = [](ComposanteRepartition& c, int16_t& 
 void BorneInfBetaSpeciale(const ComposanteBorne& r) { r.fixe(r.param1->at(1)); }
 void BorneSupBetaSpeciale(const ComposanteBorne& r) { r.fixe(r.param2->at(1)); }
 
+// The fixed groups of "BetS2$": successes and failures of five studies each.
+double MoyenneBetas(TirageFamille& t, const double (&succes)[5], const double (&echecs)[5]) {
+  double somme = 0;
+  for (int i = 0; i < 5; ++i) somme += t.B(succes[i] + 0.5, echecs[i] + 0.5);
+  return somme / 5;
+}
+
+double TirageBetS2Dollar(TirageFamille& t) {
+  const double m1 = MoyenneBetas(t, {3, 5, 4, 7, 0}, {77, 87, 38, 178, 16});
+  const double m2 = MoyenneBetas(t, {3, 6, 2, 20, 0}, {77, 78, 38, 161, 17});
+  return vb::Divide(vb::Divide(m2, 1 - m2), vb::Divide(m1, 1 - m1));
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -115,7 +129,8 @@ std::span<const Famille> FamillesBetaSpeciales() {
        .borneInf = BorneInfBetaSpeciale,
        .borneSup = BorneSupBetaSpeciale,
        .notation = [](const ValeursNotation&) { return std::string("S-¤b2 (simulation)"); },
-       .noms = {"Bêta - Spéciale 2 (simulation)", "Special - Beta 2 (simulation)"}},
+       .noms = {"Bêta - Spéciale 2 (simulation)", "Special - Beta 2 (simulation)"},
+       .tirage = TirageBetS2Dollar},
   };
   return kFamilles;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/distributions/distribution_codes.h"
+#include "app/distributions/moment_rows.h"
 
 namespace {
 
@@ -49,6 +50,35 @@ TEST(FamilyRegistry, AbsentDensities) {
   const Famille* betc = TrouveFamille(CodeBetC);
   ASSERT_NE(betc, nullptr);
   EXPECT_NE(betc->densite, nullptr);
+}
+
+// A law whose moments another law's row serves must reach a record with a
+// row, whichever branch of its rewriting the parameters take (the Gompertz,
+// kappa and doubly noncentral Student laws branch on them).
+TEST(FamilyRegistry, MomentRewritingsReachARow) {
+  InitialiseCodesDistributions();
+  const ParametresMoments jeux[] = {
+      {2, 3, 4, 5, 0.5, 0, 1},   {0, 0, 1, 1, 0, 0, 1},  {1, 0, 1, 1, 0, 0, 1},  {-1, 0, 1, 1, 0, 0, 1},
+      {1e-15, 2, 3, 1, 1, 0, 1}, {3, 40, 2e7, 2, 1, 0, 1}, {3, 2e7, 40, 2, 1, 0, 1},
+  };
+  for (const auto& c : DistributionCodes) {
+    const Famille* f = TrouveFamille(c.code);
+    if (!f || !f->versMoments) continue;
+    for (const ParametresMoments& jeu : jeux) {
+      ParametresMoments p = jeu;
+      EtatMoments L;
+      const std::string_view servi = f->versMoments(p, 4, L);
+      const Famille* cible = TrouveFamille(servi);
+      ASSERT_NE(cible, nullptr) << c.code << " -> " << servi;
+      EXPECT_NE(cible->moments, nullptr) << c.code << " -> " << servi;
+    }
+  }
+  // The loop above saw the rewritings: Weibull's moments are a gamma power's.
+  ParametresMoments p{0, 0, 0, 0, 2, 0, 3};
+  EtatMoments L;
+  EXPECT_EQ(TrouveFamille(CodeWei)->versMoments(p, 4, L), CodeGamma);
+  EXPECT_EQ(p.p5, 0.5);
+  EXPECT_EQ(p.p7, 3);
 }
 
 }  // namespace
