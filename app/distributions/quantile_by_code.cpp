@@ -144,8 +144,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
         }
       } else {
         SortiesMoments s;
-        MomentsMelange(Tdis, tPasse, CTronc, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, 0,
-                       1, 0, s);
+        MomentsMelangeValeurs(Tdis, tPasse, CTronc, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
+                              Echelle, 0, 1, s);
         const bool moyenneDisponible = s.drapeauMoyenne == 0;
         varianceDisponible = s.drapeauVariance == 0;
         mu = s.moyenne;
