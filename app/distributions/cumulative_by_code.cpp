@@ -29,52 +29,58 @@ struct Melange {
   const std::vector<double>* P[7];
 };
 
-// The record of component i as the arrays give it, with its affine map when
-// the code is not integer-valued.
-void Prepare(const Melange& m, size_t i, bool entier, ComposantePreparee& p) {
-  ComposanteRepartition& c = p.modele;
+// The record of component i as the arrays give it.
+ComposanteRepartition Lit(const Melange& m, size_t i) {
+  ComposanteRepartition c;
   c.poids = &m.poids;
   c.param1 = m.P[0];
   c.param2 = m.P[1];
   c.P1 = m.P[0]->at(i); c.P2 = m.P[1]->at(i); c.P3 = m.P[2]->at(i); c.P4 = m.P[3]->at(i);
   c.P5 = m.P[4]->at(i); c.P6 = m.P[5]->at(i); c.P7 = m.P[6]->at(i);
-  if (!entier) {
-    p.facteur = vb::DivideByScale(1.0, c.P7);
-    p.decalage = vb::Checked(-c.P6 * p.facteur);
+  return c;
+}
+
+// The kept record of component i, made at its first use; a preparation that
+// fails is made again at the next point, which fails as it would have.
+const ComposantePreparee& Preparee(ComposantesPreparees& preparees, const Melange& m, size_t i, bool entier) {
+  ComposantePreparee& p = preparees[i];
+  if (!p.prete) {
+    p.modele = Lit(m, i);
+    if (!entier) {
+      p.facteur = vb::DivideByScale(1.0, p.modele.P7);
+      p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
+    }
+    p.prete = true;
   }
+  return p;
 }
 
 // One pass over the components at v: the weighted sum, or -1 in err. A
 // component whose family gives a negative value (its failure value, with or
 // without the flag) ends the pass with -1, so that the final absolute value
 // cannot turn a failure into a probability. What the components share comes
-// by value: a copy of a record just written would stall every point. With
-// preparees, each component is read from the arrays once; a preparation that
-// fails is made again at the next point, which fails as it would have.
+// by value: a copy of a record just written would stall every point. Each
+// point works on a copy of the component's record, so that what a row writes
+// into it never reaches the next point.
 double Passe(LigneRepartition ligne, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
              double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
   double S = 0;
   const size_t n = m.poids.size();
   if (preparees && preparees->size() < n) preparees->resize(n);
-  ComposantePreparee locale;
   for (size_t i = 1; i < n; ++i) {
     if (!(m.poids[i] > 0)) continue;
-    ComposantePreparee* p = &locale;
-    if (preparees) {
-      p = &(*preparees)[i];
-      if (!p->prete) {
-        Prepare(m, i, entier, *p);
-        p->prete = true;
-      }
-    } else {
-      Prepare(m, i, entier, locale);
-    }
-    ComposanteRepartition c = p->modele;
+    const ComposantePreparee* p = preparees ? &Preparee(*preparees, m, i, entier) : nullptr;
+    ComposanteRepartition c = p ? p->modele : Lit(m, i);
     c.acc = acc;
     c.transEchelle = transEchelle;
     c.nombrePas = &nombrePas;
     c.v = v;
-    c.z = entier ? v : TransformationAffine(v, p->decalage, p->facteur);
+    c.z = v;
+    if (!entier) {
+      const double facteur = p ? p->facteur : vb::DivideByScale(1.0, c.P7);
+      const double decalage = p ? p->decalage : vb::Checked(-c.P6 * facteur);
+      c.z = TransformationAffine(v, decalage, facteur);
+    }
     double F = ligne(c, err);
     if (err == -1 || !(F >= 0)) {
       err = -1;

@@ -50,7 +50,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           double TransEchelle, double Precision, int16_t& Erreur);
 
 // A component's record, made at its first point and copied at every later
-// one, so that what a row writes into it never reaches the next point.
+// one.
 struct ComposantePreparee {
   bool prete = false;
   ComposanteRepartition modele;
