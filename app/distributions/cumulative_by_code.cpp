@@ -29,31 +29,57 @@ struct Melange {
   const std::vector<double>* P[7];
 };
 
+// The record of component i as the arrays give it.
+ComposanteRepartition Lit(const Melange& m, size_t i) {
+  ComposanteRepartition c;
+  c.poids = &m.poids;
+  c.param1 = m.P[0];
+  c.param2 = m.P[1];
+  c.P1 = m.P[0]->at(i); c.P2 = m.P[1]->at(i); c.P3 = m.P[2]->at(i); c.P4 = m.P[3]->at(i);
+  c.P5 = m.P[4]->at(i); c.P6 = m.P[5]->at(i); c.P7 = m.P[6]->at(i);
+  return c;
+}
+
+// The kept record of component i, made at its first use; a preparation that
+// fails is made again at the next point, which fails as it would have.
+const ComposantePreparee& Preparee(ComposantesPreparees& preparees, const Melange& m, size_t i, bool entier) {
+  ComposantePreparee& p = preparees[i];
+  if (!p.prete) {
+    p.modele = Lit(m, i);
+    if (!entier) {
+      p.facteur = vb::DivideByScale(1.0, p.modele.P7);
+      p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
+    }
+    p.prete = true;
+  }
+  return p;
+}
+
 // One pass over the components at v: the weighted sum, or -1 in err. A
 // component whose family gives a negative value (its failure value, with or
 // without the flag) ends the pass with -1, so that the final absolute value
 // cannot turn a failure into a probability. What the components share comes
-// by value: a copy of a record just written would stall every point.
-double Passe(LigneRepartition ligne, const Melange& m, double v, bool entier, double acc, double transEchelle,
-             int32_t& nombrePas, int16_t& err) {
+// by value: a copy of a record just written would stall every point. Each
+// point works on a copy of the component's record, so that what a row writes
+// into it never reaches the next point.
+double Passe(LigneRepartition ligne, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
+             double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
   double S = 0;
   const size_t n = m.poids.size();
+  if (preparees && preparees->size() < n) preparees->resize(n);
   for (size_t i = 1; i < n; ++i) {
     if (!(m.poids[i] > 0)) continue;
-    ComposanteRepartition c;
+    const ComposantePreparee* p = preparees ? &Preparee(*preparees, m, i, entier) : nullptr;
+    ComposanteRepartition c = p ? p->modele : Lit(m, i);
     c.acc = acc;
     c.transEchelle = transEchelle;
-    c.poids = &m.poids;
-    c.param1 = m.P[0];
-    c.param2 = m.P[1];
     c.nombrePas = &nombrePas;
-    c.P1 = m.P[0]->at(i); c.P2 = m.P[1]->at(i); c.P3 = m.P[2]->at(i); c.P4 = m.P[3]->at(i);
-    c.P5 = m.P[4]->at(i); c.P6 = m.P[5]->at(i); c.P7 = m.P[6]->at(i);
     c.v = v;
     c.z = v;
     if (!entier) {
-      const double facteur = vb::DivideByScale(1.0, c.P7);
-      c.z = TransformationAffine(v, vb::Checked(-c.P6 * facteur), facteur);
+      const double facteur = p ? p->facteur : vb::DivideByScale(1.0, c.P7);
+      const double decalage = p ? p->decalage : vb::Checked(-c.P6 * facteur);
+      c.z = TransformationAffine(v, decalage, facteur);
     }
     double F = ligne(c, err);
     if (err == -1 || !(F >= 0)) {
@@ -104,14 +130,16 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
                             TransPosition, TransEchelle, Precision, Erreur);
 }
 
-double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
-                          const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                          double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const std::vector<double>& Poids, const std::vector<double>& Param1,
-                          const std::vector<double>& Param2, const std::vector<double>& Param3,
-                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur) {
+namespace {
+
+double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas, const std::string& Tdis,
+                   const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE,
+                   double D, double E, double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
+                   const std::vector<double>& Param1, const std::vector<double>& Param2,
+                   const std::vector<double>& Param3, const std::vector<double>& Param4,
+                   const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                   const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Precision,
+                   int16_t& Erreur) {
   ++Evaluations;
   if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
   Erreur = 0;
@@ -137,7 +165,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
       double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
       // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = 1 - F(⌈z⌉ - 1).
       if (d < 0) z = std::ceil(z) - 1;
-      S = Passe(famille->repartition, m, z, true, Precision, TransEchelle, NombrePas, Erreur);
+      S = Passe(famille->repartition, m, preparees, z, true, Precision, TransEchelle, NombrePas, Erreur);
       if (Erreur >= 0 && d < 0 && S >= 0) S = 1 - S;
       if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);
     } else {
@@ -168,7 +196,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
       }
       // A method code's p-value function at the hypothesised value x.
       auto evalue = [&](double v, int16_t& err) -> double {
-        if (!methode) return Passe(ligne, m, v, false, Precision, TransEchelle, NombrePas, err);
+        if (!methode) return Passe(ligne, m, preparees, v, false, Precision, TransEchelle, NombrePas, err);
         const double p = methode(Tdis, v, Param1.at(1), Param2.at(1), Param3.at(1), Param4.at(1), err);
         if (err == -1 || !(p >= 0)) err = -1;
         return p;
@@ -229,4 +257,32 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
     Erreur = -1;
     return 0;
   }
+}
+
+}  // namespace
+
+double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
+                          const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                          double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                          const std::vector<double>& Poids, const std::vector<double>& Param1,
+                          const std::vector<double>& Param2, const std::vector<double>& Param3,
+                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur) {
+  return Repartition(loi, nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
+                     ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, TransPosition,
+                     TransEchelle, Precision, Erreur);
+}
+
+double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                          const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
+                          double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                          const std::vector<double>& Poids, const std::vector<double>& Param1,
+                          const std::vector<double>& Param2, const std::vector<double>& Param3,
+                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur) {
+  return Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
+                     ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, TransPosition,
+                     TransEchelle, Precision, Erreur);
 }

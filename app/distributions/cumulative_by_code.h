@@ -49,6 +49,26 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
                           double TransEchelle, double Precision, int16_t& Erreur);
 
+// A component's record, made at its first point and copied at every later
+// one.
+struct ComposantePreparee {
+  bool prete = false;
+  ComposanteRepartition modele;
+  double facteur = 0, decalage = 0;  // z = v·facteur + decalage
+};
+using ComposantesPreparees = std::vector<ComposantePreparee>;
+
+// The same again, for a curve or a search that calls it with one code and the
+// same arrays at every point: preparees starts empty and keeps the records.
+double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                          const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
+                          double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                          const std::vector<double>& Poids, const std::vector<double>& Param1,
+                          const std::vector<double>& Param2, const std::vector<double>& Param3,
+                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur);
+
 // How many times the distribution function by code has run: the cost measure
 // of the searches built on it.
 int64_t EvaluationsRepartition();

@@ -159,6 +159,15 @@ int16_t MomentsMelange(const std::string& code, const std::string& transformatio
   return Melange(code, transformation, troncature, poids, P1, P2, P3, P4, P5, P6, P7, c, d, decimales, s, true);
 }
 
+int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
+                              const std::vector<double>& poids, const std::vector<double>& P1,
+                              const std::vector<double>& P2, const std::vector<double>& P3,
+                              const std::vector<double>& P4, const std::vector<double>& P5,
+                              const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
+                              SortiesMoments& s) {
+  return Melange(code, transformation, troncature, poids, P1, P2, P3, P4, P5, P6, P7, c, d, 0, s, false);
+}
+
 int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
                             double p2, double p3, double p4, double p5, double c, double d, double& moyenne,
                             double& variance, double& mu3, double& asymetrie, int16_t& drapeauMoyenne,

@@ -18,6 +18,15 @@ int16_t MomentsMelange(const std::string& code, const std::string& transformatio
                        const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
                        int16_t decimales, SortiesMoments& s);
 
+// The same numbers without the texts, for the searches that only start from
+// the mean and the variance: forming the texts costs more than the moments.
+int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
+                              const std::vector<double>& poids, const std::vector<double>& P1,
+                              const std::vector<double>& P2, const std::vector<double>& P3,
+                              const std::vector<double>& P4, const std::vector<double>& P5,
+                              const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
+                              SortiesMoments& s);
+
 // One distribution, the Doubles only (no text is formed).
 int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
                             double p2, double p3, double p4, double p5, double c, double d, double& moyenne,

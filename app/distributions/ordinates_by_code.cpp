@@ -74,6 +74,7 @@ class Ordonnees : public Arguments {
       : Arguments(a), loi(TrouveLoi(a.code)), pasRepartition(a.code == Codeimp ? 100 : 400) {}
 
   const LoiParCode loi;  // looked up once for every point of the curve
+  ComposantesPreparees preparees;  // the components read once for every point
   const int32_t pasRepartition;
 
   bool entier = false;
@@ -152,7 +153,7 @@ class Ordonnees : public Arguments {
 
   double F(double x, int16_t& err) {
     int32_t pas = pasRepartition;
-    return CalculeRepartition(loi, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1],
+    return CalculeRepartition(loi, preparees, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1],
                               *P[2], *P[3], *P[4], *P[5], *P[6], c, d, 1e-5, err);
   }
 

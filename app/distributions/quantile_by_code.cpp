@@ -68,12 +68,16 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     const double d = TransEchelle;
     double p = Proba;
     double r = ValTransPuissance;
-    if (!Transfo.empty() && d < 0) p = 1 - p;
-    const std::string tPasse = Transfo == "X=1/V" ? Transfo : std::string();
+    const bool transforme = !Transfo.empty();
+    const bool inverse = transforme && Transfo == "X=1/V";
+    if (transforme && d < 0) p = 1 - p;
+    const std::string tPasse = inverse ? Transfo : std::string();
     double p0 = p;
-    if (Transfo == "X=double(V) (V>ZERO)") p = std::fabs(2 * p - 1);
-    if (Transfo == "X=1-V" || Transfo == "X=1/(1+V)") p = 1 - p;
-    if (Transfo == "X=|V|^r" && r < 0) p = 1 - p;
+    if (transforme) {
+      if (Transfo == "X=double(V) (V>ZERO)") p = std::fabs(2 * p - 1);
+      if (Transfo == "X=1-V" || Transfo == "X=1/(1+V)") p = 1 - p;
+      if (Transfo == "X=|V|^r" && r < 0) p = 1 - p;
+    }
     double L, U;
     int16_t Linf, Uinf;
     double rBornes = r;
@@ -81,18 +85,25 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
                            NonCentre, Position, Echelle, 0, 1, L, Linf, U, Uinf) != 0)
       throw EchecQuantile{};
     Erreur = 0;
-    int16_t mode = TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
+    int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
     double eps = Precision;
     if (Tdis != Codeimp) eps = std::min(Precision / 100, 1e-5);
     if (!(p >= 0 && p <= 1) || eps >= 1) throw EchecQuantile{};
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
 
-    const LoiParCode loi = TrouveLoi(Tdis);
+    // Looked up at the search's first point: a closed form needs only the law's record.
+    LoiParCode loi;
+    bool loiCherchee = false;
+    ComposantesPreparees preparees;
     auto F = [&](double x) {
       if (x <= -1e300) return 0.0;
       if (x >= 1e300) return 1.0;
-      return CalculeRepartition(loi, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Poids, Param1, Param2, Param3,
+      if (!loiCherchee) {
+        loi = TrouveLoi(Tdis);
+        loiCherchee = true;
+      }
+      return CalculeRepartition(loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Poids, Param1, Param2, Param3,
                                 Param4, NonCentre, Position, Echelle, 0, 1, eps, Erreur);
     };
     auto Fsur = [&](double x) {
@@ -103,11 +114,9 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
 
     double v = 0;
     bool trouve = false;
-    if (Poids.size() == 2 && mode != -1 && Transfo != "X=1/V") {
+    if (Poids.size() == 2 && mode != -1 && !inverse) {
       int16_t nonDisponible = 0;
-      // A method code's record is not looked up for the distribution function.
-      const Famille* famille = loi.methode ? TrouveFamille(Tdis) : loi.famille;
-      const double q = QuantileExplicite(p, nonDisponible, famille, Param1.at(1), Param2.at(1), NonCentre.at(1),
+      const double q = QuantileExplicite(p, nonDisponible, TrouveFamille(Tdis), Param1.at(1), Param2.at(1), NonCentre.at(1),
                                          Echelle.at(1), Erreur);
       if (nonDisponible == 0) {
         v = vb::Checked(q * Echelle.at(1) + Position.at(1));
@@ -144,8 +153,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
         }
       } else {
         SortiesMoments s;
-        MomentsMelange(Tdis, tPasse, CTronc, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, 0,
-                       1, 0, s);
+        MomentsMelangeValeurs(Tdis, tPasse, CTronc, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
+                              Echelle, 0, 1, s);
         const bool moyenneDisponible = s.drapeauMoyenne == 0;
         varianceDisponible = s.drapeauVariance == 0;
         mu = s.moyenne;

@@ -76,6 +76,47 @@ TEST(MomentsMelange, OneComponentTakesItsOwnLocationAndScale) {
   EXPECT_EQ(s.variance, 1);
 }
 
+// Closed forms: gamma of shape a and scale b, mean a·b and variance a·b²;
+// Student with n degrees, 0 and n/(n - 2); beta(a, b), a/(a + b) and
+// ab/((a + b)²(a + b + 1)); an equal mixture of N(0, 1) and N(2, 1), 1 and 2.
+TEST(MomentsMelangeValeurs, TheNumbersWithoutAnyText) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    const char* code;
+    Melange m;
+    double moyenne, variance;
+    int16_t drapeauVariance, retour;
+  };
+  auto un = [](double a1, double a2, double loc, double echelle) {
+    Melange m;
+    m.Ajoute(1, a1, a2, 0, loc, echelle);
+    return m;
+  };
+  Melange deux;
+  deux.Ajoute(0.5, 0, 0, 0, 0, 1);
+  deux.Ajoute(0.5, 0, 0, 0, 2, 1);
+  const Cas cas[] = {
+      {"Gamma", un(0, 3, 1, 2), 7, 12, 0, 0},
+      {"tg", un(0, 5, 0, 1), 0, 5.0 / 3, 0, 0},
+      {"tg", un(0, 1.5, 0, 1), 0, 0, -1, -1},  // a mean, no variance
+      {"Bet", un(2, 3, 0, 1), 0.4, 0.04, 0, 0},
+      {"nor", deux, 1, 2, 0, 0},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.code);
+    SortiesMoments s;
+    const Melange& m = c.m;
+    EXPECT_EQ(MomentsMelangeValeurs(c.code, "", 0, m.poids, m.p1, m.p2, m.p3, m.p4, m.p5, m.p6, m.p7, 0, 1, s), c.retour);
+    EXPECT_EQ(s.drapeauMoyenne, 0);
+    EXPECT_NEAR(s.moyenne, c.moyenne, 1e-14);
+    EXPECT_EQ(s.drapeauVariance, c.drapeauVariance);
+    if (c.drapeauVariance == 0) {
+      EXPECT_NEAR(s.variance, c.variance, 1e-14);
+    }
+    for (const std::string& t : s.textes) EXPECT_EQ(t, "");
+  }
+}
+
 TEST(MomentsDistribution, DoublesWithoutTexts) {
   REQUIERT_BIBLIOTHEQUES();
   double m = 0, v = 0, m3 = 0, g = 0;

@@ -269,6 +269,31 @@ TEST_F(OrdinatesByCode, CumulativeKinds) {
   }
 }
 
+// A distribution-function curve of a mixture reads each component once for all
+// its points: every point still sees each component's own location and scale,
+// a component of weight 0 is never read, and one whose scale cannot be
+// divided by fails the curve.
+TEST_F(OrdinatesByCode, MixtureDistributionFunctionCurves) {
+  Courbe k;
+  k.genre = 2;
+  k.surface.pixels = 3;  // 9 points on [-2, 2], step 0.5
+  k.minX = -2;
+  k.maxX = 2;
+  k.poids = {0, 0.25, 0, 0.75};
+  k.p1 = k.p2 = k.p3 = k.p4 = k.p5 = {0, 0, 0, 0};
+  k.p6 = {0, 1, 5, -0.5};
+  k.p7 = {0, 2, 0, -0.5};  // the second scale is 0 but its weight is 0 too
+  ASSERT_EQ(k(), -1);
+  ASSERT_EQ(CourbesPoints.Points(), 9);
+  for (int i = 1; i <= 9; ++i) {
+    const double x = -2 + 0.5 * (i - 1);
+    // With a negative scale, P(X <= x) = 1 - Φ((x - 1/2)/(-1/2)) = Φ(2x + 1).
+    EXPECT_NEAR(CourbesPoints(i, 1), 0.25 * Phi((x - 1) / 2) + 0.75 * Phi(2 * x + 1), 1e-12) << x;
+  }
+  k.poids[2] = 0.5;
+  EXPECT_EQ(k(), 0);
+}
+
 TEST_F(OrdinatesByCode, IntegerCurves) {
   const double l = 2.5;
   Courbe p = Loi("1P", l);
