@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/distributions/beta_distribution.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/text_helpers.h"
@@ -66,27 +65,6 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
     err = -1;
     return 0.0;
   }
-}
-
-double RepartitionMelangeBeta(double x, int16_t n, const std::vector<double>& weights, const std::vector<double>& a,
-                              const std::vector<double>& b, int16_t& err) {
-  if (x <= 4.94065645841247e-324) return 0.0;
-  if (x + 1e-14 >= 1.0) return 1.0;
-  if (n > 0 && (weights.size() <= size_t(n) || a.size() <= size_t(n) || b.size() <= size_t(n))) return -1.0;
-  double sum = 0.0;
-  bool failed = false;
-  for (int i = 1; i <= n; ++i) {
-    if (a[i] <= 0.0 || b[i] <= 0.0) {
-      err = -1;
-      return -1.0;
-    }
-    int16_t componentErr = 0;
-    sum += weights[i] * RepartitionBeta(x, a[i], b[i], componentErr);
-    // A failed component stays reported even when a later one succeeds.
-    failed = failed || componentErr != 0;
-  }
-  if (n >= 1) err = failed ? -1 : 0;
-  return std::isfinite(sum) ? sum : -1.0;  // a fault inside the sum
 }
 
 void LitListeNombres(std::vector<double>& values, std::string& text, int16_t first, int16_t& status) {

@@ -15,11 +15,6 @@ double IntegrandeInversionCaracteristiqueDirecte(double t, double g, double h, d
 // P(T_nu <= -sqrt(nu)·cot(phi)) by the finite trigonometric series of Student's law.
 double RepartitionAngleStudent(double phi, double nu, int16_t& err);
 
-// Sum of weights(i)·I_x(a(i), b(i)) for i = 1..n (element 0 of the arrays unused);
-// -1 with err -1 for a parameter <= 0, -1 for arrays shorter than n.
-double RepartitionMelangeBeta(double x, int16_t n, const std::vector<double>& weights, const std::vector<double>& a,
-                              const std::vector<double>& b, int16_t& err);
-
 // The numbers typed in text, stored at values[first], values[first + 1] ...
 // (values is resized to end with the last one; lower elements are kept). text
 // is trimmed and rewritten in place; status 1 for an empty text, -1 after a

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "app/distributions/beta_distribution.h"
 #include "app/distributions/elemfn_library.h"
 #include "app/support/window_hooks.h"
 
