@@ -5,7 +5,6 @@
 #include "app/distributions/bracket_search.h"
 #include "app/distributions/burr_kappa_densities.h"
 #include "app/distributions/closed_form_distributions.h"
-#include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/hyperbolic_functions.h"
@@ -130,20 +129,7 @@ std::span<const Famille> FamillesBurrKappa() {
              q = QuantileKappa(p, a, b, Erreur);
              return true;
            }},
-      {.typeBurr = 1,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionUniforme(c.z, e);
-           },
-       .densite =
-           [](ComposanteDensite&, double v, int16_t&) {
-             return DensiteUniforme(v);
-           },
-       .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = p;
-             return true;
-           }},
+      FamilleUniforme({.typeBurr = 1}),
       {.typeBurr = 2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

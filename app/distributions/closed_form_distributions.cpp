@@ -123,6 +123,16 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
   });
 }
 
+Famille FamilleUniforme(Famille famille) {
+  famille.repartition = [](ComposanteRepartition& c, int16_t& e) { return RepartitionUniforme(c.z, e); };
+  famille.densite = [](ComposanteDensite&, double v, int16_t&) { return DensiteUniforme(v); };
+  famille.quantile = [](double p, double, double, double, double& q, int16_t&) {
+    q = p;
+    return true;
+  };
+  return famille;
+}
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesFormeExplicite() {
   static const Famille kFamilles[] = {
@@ -210,20 +220,7 @@ std::span<const Famille> FamillesFormeExplicite() {
              q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * (1 - p)) : vb::Sqr(p * c));
              return true;
            }},
-      {.code = CodeUni,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionUniforme(c.z, e);
-           },
-       .densite =
-           [](ComposanteDensite&, double v, int16_t&) {
-             return DensiteUniforme(v);
-           },
-       .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = p;
-             return true;
-           }},
+      FamilleUniforme({.code = CodeUni}),
       {.code = CodeVal1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
