@@ -7,7 +7,6 @@
 #include "app/distributions/bracket_search.h"
 #include "app/distributions/burr_kappa_densities.h"
 #include "app/distributions/closed_form_distributions.h"
-#include "app/distributions/continuous_densities.h"
 #include "app/distributions/distribution_codes.h"
 #include "app/distributions/draw_rows.h"
 #include "app/distributions/family_rows.h"
@@ -250,26 +249,13 @@ std::span<const Famille> FamillesBurrKappa() {
        .versMoments = VersMomentskap,
        .moments = Momentskap,
        .tirage = Tiragekap},
-      {.typeBurr = 1,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionUniforme(c.z, e);
-           },
-       .densite =
-           [](ComposanteDensite&, double v, int16_t&) {
-             return DensiteUniforme(v);
-           },
-       .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = p;
-             return true;
-           },
+      FamilleUniforme({.typeBurr = 1,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation&) { return std::string("Burr{I"); },
        .noms = {"Burr - Type I", "Burr - Type I"},
        .moments = MomentsUniforme,
-       .tirage = TirageUni},
+       .tirage = TirageUni}),
       {.typeBurr = 2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -249,6 +249,15 @@ double TirageLG(TirageFamille& t) {
 
 double TirageUni(TirageFamille& t) { return t.U(); }
 
+Famille FamilleUniforme(Famille famille) {
+  famille.repartition = [](ComposanteRepartition& c, int16_t& e) { return RepartitionUniforme(c.z, e); };
+  famille.densite = [](ComposanteDensite&, double v, int16_t&) { return DensiteUniforme(v); };
+  famille.quantile = [](double p, double, double, double, double& q, int16_t&) {
+    q = p;
+    return true;
+  };
+  return famille;
+}
 // The records of the laws of this file.
 std::span<const Famille> FamillesFormeExplicite() {
   static const Famille kFamilles[] = {
@@ -394,26 +403,13 @@ std::span<const Famille> FamillesFormeExplicite() {
        .noms = {"Triangulaire", "Triangular"},
        .moments = Momentstri,
        .tirage = Tiragetri},
-      {.code = CodeUni,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionUniforme(c.z, e);
-           },
-       .densite =
-           [](ComposanteDensite&, double v, int16_t&) {
-             return DensiteUniforme(v);
-           },
-       .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = p;
-             return true;
-           },
+      FamilleUniforme({.code = CodeUni,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation = [](const ValeursNotation&) { return std::string("Uni#[0,1]"); },
        .noms = {"Uniforme", "Uniform"},
        .moments = MomentsUniforme,
-       .tirage = TirageUni},
+       .tirage = TirageUni}),
       {.code = CodeVal1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -27,6 +27,10 @@ double QuantileLambdaGeneralisee(double p, double lambda1, double lambda2, int16
 // is set to 0 on entry. The support bounds are kept in CacheRepartition.
 double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err);
 
+// The uniform law's record under the code or Burr type that famille names: the
+// law is also Burr's type I.
+Famille FamilleUniforme(Famille famille);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesFormeExplicite();
 

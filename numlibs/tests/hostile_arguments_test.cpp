@@ -40,10 +40,10 @@
 #include <vector>
 
 #include "app/platform/runtime/library_loader.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using std::int32_t;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -298,23 +298,6 @@ void AddCalls(std::vector<Call>& calls, const std::string& routine, const std::v
 
 bool NotFinite(double v) { return !std::isfinite(v); }
 
-// A folder of its own for the files a library reads or writes.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const std::string& name)
-      : path_(fs::temp_directory_path() / ("tarvo_hostile_" + std::to_string(::getpid()) + "_" + name)) {
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
 // Each library loaded once, as the program loads it, before any child starts.
 tarvo::Library& Loaded(const std::string& file, const std::string& symbol) {
   static std::map<std::string, std::unique_ptr<tarvo::Library>> libraries;
@@ -334,8 +317,8 @@ TEST(HostileArguments, Binci1) {
   using Fn = int(const int32_t*, const int32_t*, const int32_t*, const int32_t*, const double*, double*, double*,
                  int32_t*, const char*, int32_t);
   Fn* binci1 = Routine<Fn>("libbinci1.so", "binci1");
-  const ScratchFolder folder("binci1");
-  const std::string file = folder.file("unused.txt");
+  const TemporaryFolder folder("tarvo_hostile_binci1");
+  const std::string file = (folder / "unused.txt").string();
   std::vector<Call> calls;
   AddCalls(calls, "binci1", {"kind", "option", "n", "x", "level"}, {C, C, C, C, R},
            {{1, 0, 20, 6, 0.9}, {0, 1, 25, 8, 0.95}, {-1, -1, 10, 0, 0.5}}, [binci1, file](const Point& p) {
@@ -353,8 +336,8 @@ TEST(HostileArguments, Binci2) {
   using Fn = int(const int32_t*, const int32_t*, const double*, const double*, double*, double*, int32_t*,
                  const char*, int32_t);
   Fn* binci2 = Routine<Fn>("libbinci2.so", "binci2");
-  const ScratchFolder folder("binci2");
-  const std::string file = folder.file("!BSC.TMP") + "  ";  // blank-padded as the program passes it
+  const TemporaryFolder folder("tarvo_hostile_binci2");
+  const std::string file = (folder / "!BSC.TMP").string() + "  ";  // blank-padded as the program passes it
   std::vector<Call> calls;
   AddCalls(calls, "binci2", {"n", "x", "level", "param"}, {C, C, R, R}, {{20, 6, 0.9, 0}, {10, 10, 0.95, 0.01}},
            [binci2, file](const Point& p) {
@@ -544,9 +527,9 @@ bool HoldsNonFinite(const std::string& path) {
 TEST(HostileArguments, Samplr) {
   using Fn = void(const char*, const char*, const char*, int32_t*, int32_t, int32_t, int32_t);
   Fn* samplr = Routine<Fn>("libsamplr.so", "samplr");
-  const ScratchFolder folder("samplr");
-  const std::string parameters = folder.file("!SAMPLR.TMP"), listing = folder.file("!SAMPLR.OUT"),
-                    coordinates = folder.file("!SAMPLR.COO");
+  const TemporaryFolder folder("tarvo_hostile_samplr");
+  const std::string parameters = (folder / "!SAMPLR.TMP").string(), listing = (folder / "!SAMPLR.OUT").string(),
+                    coordinates = (folder / "!SAMPLR.COO").string();
   // Valid parents by code: uniform (a, b), exponential (mean), normal (mean, sd),
   // gamma (scale, shape) and chi-square as a gamma; the statistic's value is a null
   // value for 3 and a confidence level for 4 and 5.

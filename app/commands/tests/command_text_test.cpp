@@ -8,6 +8,7 @@
 #include "app/platform/runtime/library_loader.h"
 #include "app/support/remembered_files.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -59,16 +60,14 @@ class DataFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     guide_ = fs::path(tarvo::ProgramFolder()) / "GUIDE";
-    data_ = fs::temp_directory_path() / "tarvo_d43_data";
-    fs::remove_all(data_);
-    fs::create_directories(data_);
     DossierGenre[3] = data_.string() + "/";
   }
   void TearDown() override {
     for (const auto& f : made_) fs::remove(f);
-    fs::remove_all(data_);
   }
-  fs::path guide_, data_;
+  fs::path guide_;
+  TemporaryFolder temporary_{"tarvo_d43_data"};
+  const fs::path data_ = temporary_.path();
   std::vector<fs::path> made_;
 };
 

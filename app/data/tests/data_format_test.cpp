@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <sstream>
 
 #include "app/platform/runtime/runtime_error.h"
+#include "testing/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -38,12 +38,8 @@ void Put(const fs::path& path, const std::string& bytes) { std::ofstream(path, s
 
 class TempFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("tarvo-format-" + std::to_string(getpid()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
-  fs::path folder;
+  TemporaryFolder temporary{"tarvo-format"};
+  const fs::path folder = temporary.path();
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -19,19 +20,14 @@ namespace fs = std::filesystem;
 class CasellaLimitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "tarvo_casella_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     setenv("TARVO_WORKDIR", folder_.c_str(), 1);
     calls = 0;
     libraryStatus = 0;
     shortFile = false;
   }
-  void TearDown() override {
-    unsetenv("TARVO_WORKDIR");
-    fs::remove_all(folder_);
-  }
-  std::string folder_;
+  void TearDown() override { unsetenv("TARVO_WORKDIR"); }
+  TemporaryFolder temporary_{"tarvo_casella"};
+  const std::string folder_ = temporary_.string();
 
  public:
   // What the stand-in library does: counts its calls and writes limits that

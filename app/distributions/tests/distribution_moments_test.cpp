@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "built_libraries.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -134,15 +135,13 @@ TEST(MomentsDistribution, DoublesWithoutTexts) {
 class MomentsTirageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier_ = std::filesystem::temp_directory_path() / ("tarvo-tirage-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier_);
     setenv("TARVO_WORKDIR", dossier_.c_str(), 1);
   }
-  void TearDown() override { std::filesystem::remove_all(dossier_); }
   void Ecrit(const std::string& nom, const std::string& contenu) {
     std::ofstream(dossier_ / ("!Tirage-" + nom + ".tmp"), std::ios::binary) << contenu;
   }
-  std::filesystem::path dossier_;
+  TemporaryFolder temporaire_{"tarvo-tirage"};
+  const std::filesystem::path dossier_ = temporaire_.path();
 };
 
 TEST_F(MomentsTirageTest, MeanAndStandardDeviationOfTheFile) {

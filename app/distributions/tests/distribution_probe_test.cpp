@@ -19,6 +19,7 @@
 
 #include "app/distributions/distribution_codes.h"
 #include "built_libraries.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -30,8 +31,7 @@ struct Reponse {
 
 // Runs the probe on the lines and gives one answer per line read.
 std::vector<Reponse> Sonde(const std::vector<std::string>& lignes) {
-  const auto dossier = std::filesystem::temp_directory_path() / ("d20_probe_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dossier);
+  const TemporaryFolder dossier{"d20_probe"};
   const auto entree = dossier / "in.txt";
   {
     std::ofstream out(entree);
@@ -52,7 +52,6 @@ std::vector<Reponse> Sonde(const std::vector<std::string>& lignes) {
     }
     pclose(f);
   }
-  std::filesystem::remove_all(dossier);
   return r;
 }
 

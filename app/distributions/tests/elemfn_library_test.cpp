@@ -1,20 +1,19 @@
 #include "app/distributions/elemfn_library.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/distributions/beta_distribution.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/support/window_hooks.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
 // Runs in a process of its own (each test case is its own CTest test), so the
 // library is first looked for in an empty folder.
 TEST(ElemfnLibrary, MissingLibraryIsReportedNotFatal) {
-  std::string pattern = ::testing::TempDir() + "tarvo_nolib_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  std::string empty = pattern;
+  const TemporaryFolder folder{"tarvo_nolib"};
+  const std::string empty = folder.string();
   SetElemfnFolder(empty);
   static std::string reported;
   FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
@@ -25,7 +24,6 @@ TEST(ElemfnLibrary, MissingLibraryIsReportedNotFatal) {
   EXPECT_EQ(RepartitionBeta(0.5, 1, 1, err), -1.0);
   EXPECT_EQ(err, -1);
   FenetresSupport.showPlainMessage = nullptr;
-  rmdir(empty.c_str());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "app/distributions/jbeta_density.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -488,8 +489,7 @@ TEST_F(OrdinatesByCode, StoredCurvesAndTextTable) {
   EXPECT_NEAR(k.stockees[3][1], phi(0), 1e-15);
   EXPECT_EQ(k.stockees[0][2], 0);
   // The text table: abscissa and ordinate in 14-column zones, 6 decimals, CR LF.
-  const auto dossier = std::filesystem::temp_directory_path() / ("d20_table_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dossier);
+  const TemporaryFolder dossier{"d20_table"};
   k.surface.chemin = (dossier / "table.txt").string();
   k.cible = 4;
   ASSERT_EQ(k(), -1);
@@ -512,7 +512,6 @@ TEST_F(OrdinatesByCode, StoredCurvesAndTextTable) {
   EXPECT_EQ(ligne, "-1.000000     0.241971      0.158655\r");
   k.surface.chemin.clear();
   EXPECT_EQ(k(), 0);
-  std::filesystem::remove_all(dossier);
 }
 
 TEST_F(OrdinatesByCode, JBetaNormalisation) {

@@ -27,6 +27,7 @@ bool Built(const char* name) { return std::filesystem::exists(std::string(TARVO_
 // plain 64-bit arithmetic (16807 s mod 2^31 - 1), fills the 32-slot table after
 // 8 discarded steps and shuffles with the divisor 67108865.
 TEST(TireUniforme, FirstDrawsAgainstTheRecurrence) {
+  Generateur() = EtatGenerateur{};  // the record as the program starts, whatever ran before
   int32_t seed = 5;  // first draw of the program: the empty table restarts from 1
   EXPECT_DOUBLE_EQ(TireUniforme(seed), 0.41599935685098144);
   for (int32_t start : {-1, 0}) {

@@ -10,19 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "testing/temporary_folder.h"
+
 namespace {
 
 class SampleReaders : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier_ = std::filesystem::temp_directory_path() / ("tarvo-readers-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier_);
     setenv("TARVO_WORKDIR", dossier_.c_str(), 1);
   }
-  void TearDown() override {
-    unsetenv("TARVO_WORKDIR");
-    std::filesystem::remove_all(dossier_);
-  }
+  void TearDown() override { unsetenv("TARVO_WORKDIR"); }
   // A sample file as the run writes it: the count over the blank line, then the values.
   void Ecrit(const std::string& name, int32_t count, const std::vector<double>& values) {
     std::ofstream out(dossier_ / ("!Tirage-" + name + ".tmp"), std::ios::binary);
@@ -32,7 +29,8 @@ class SampleReaders : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path dossier_;
+  TemporaryFolder temporaire_{"tarvo-readers"};
+  const std::filesystem::path dossier_ = temporaire_.path();
 };
 
 TEST_F(SampleReaders, SmallSample) {

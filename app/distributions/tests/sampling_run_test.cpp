@@ -12,6 +12,7 @@
 
 #include "app/distributions/sfcore_library.h"
 #include "app/distributions/tests/goodness_of_fit.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -78,8 +79,6 @@ std::vector<std::string> Lignes(const std::string& path) {
 class SamplingRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dossier_ = std::filesystem::temp_directory_path() / ("tarvo-run-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dossier_);
     setenv("TARVO_WORKDIR", dossier_.c_str(), 1);
     precedent_ = DefinitSuiviTirage(&suivi);
     SetSfcoreFolder(TARVO_BIN_DIR);
@@ -89,13 +88,13 @@ class SamplingRun : public ::testing::Test {
     FixeGraineHorloge(0);
     DefinitSuiviTirage(precedent_);
     unsetenv("TARVO_WORKDIR");
-    std::filesystem::remove_all(dossier_);
   }
   std::string Fichier(const std::string& name) const { return (dossier_ / ("!Tirage-" + name + ".tmp")).string(); }
   Suivi suivi;
 
  private:
-  std::filesystem::path dossier_;
+  TemporaryFolder temporaire_{"tarvo-run"};
+  const std::filesystem::path dossier_ = temporaire_.path();
   SuiviTirage* precedent_ = nullptr;
 };
 

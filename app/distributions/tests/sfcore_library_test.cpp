@@ -1,7 +1,6 @@
 #include "app/distributions/sfcore_library.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/gauss_hypergeometric.h"
@@ -9,6 +8,7 @@
 #include "app/distributions/special_functions.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/support/window_hooks.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ namespace {
 TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   for (int32_t code : {7, 8, 9, 11})
     if (NombreAppels(BibliothequeNumerique::Sfcore, code) > 0) GTEST_SKIP() << "libsfcore.so already loaded";
-  std::string pattern = ::testing::TempDir() + "tarvo_nosf_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const std::string empty = pattern;
+  const TemporaryFolder folder{"tarvo_nosf"};
+  const std::string empty = folder.string();
   SetSfcoreFolder(empty);
   static std::string reported;
   FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
@@ -34,7 +33,6 @@ TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   EXPECT_EQ(Hypergeometrique2F1(1, 1, 2, 0.5, err), 0.0);
   EXPECT_EQ(err, -1);
   FenetresSupport.showPlainMessage = nullptr;
-  rmdir(empty.c_str());
 }
 
 }  // namespace

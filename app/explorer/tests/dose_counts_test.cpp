@@ -4,23 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/support/numeric_helpers.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
 class ComptesDosesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("doses_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     std::ofstream r(Resume());
     r << "4\n";
     for (int i = 0; i < 10; ++i) r << 0.1 * i << (i == 9 ? "\n" : " ");
     for (int i = 0; i < 10; ++i) r << 1 + i << "\n";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Resume() const { return (dir_ / "!Tempo0.txt").string(); }
   std::string Tirages() const { return (dir_ / "!Tempo.txt").string(); }
   // Column 2 holds the given values.
@@ -28,7 +25,8 @@ class ComptesDosesTest : public ::testing::Test {
     std::ofstream t(Tirages());
     for (size_t d = 0; d < col2.size(); ++d) t << d + 1 << " 9 9 " << col2[d] << " 9 9 9 9 9 9 9\n";
   }
-  std::filesystem::path dir_;
+  TemporaryFolder dossier_{"doses"};
+  const std::filesystem::path dir_ = dossier_.path();
 };
 
 TEST_F(ComptesDosesTest, ColumnMomentsAndClasses) {

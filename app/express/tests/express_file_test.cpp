@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdlib.h>
 
+#include "testing/temporary_folder.h"
+
 namespace {
 
 std::string Octets(const std::string& path) {
@@ -23,14 +25,9 @@ void Ecrit(const std::string& path, const std::string& octets) {
 
 class FichierExpressTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string modele = (std::filesystem::temp_directory_path() / "xpwXXXXXX").string();
-    ASSERT_NE(mkdtemp(modele.data()), nullptr);
-    dossier_ = modele;
-  }
-  void TearDown() override { std::filesystem::remove_all(dossier_); }
   std::string Chemin(const std::string& nom) { return dossier_ + "/" + nom; }
-  std::string dossier_;
+  TemporaryFolder temporaire_{"xpw"};
+  const std::string dossier_ = temporaire_.string();
 };
 
 TEST_F(FichierExpressTest, PairsAreQuotedWithoutTheirQuotesAndEndWithCrLf) {

@@ -10,6 +10,7 @@
 
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ int StandIn(const int32_t* n, const int32_t*, const double* level, const double*
 class CasellaBindings : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarvo_bsc_XXXXXX";
-    folder_ = mkdtemp(pattern);
     setenv("TARVO_WORKDIR", folder_.c_str(), 1);
     SetBinci2Folder(TARVO_BIN_DIR);
     FixeRoutineBlythStillCasella({});
@@ -45,7 +44,6 @@ class CasellaBindings : public ::testing::Test {
   void TearDown() override {
     FixeRoutineBlythStillCasella({});
     unsetenv("TARVO_WORKDIR");
-    fs::remove_all(folder_);
   }
   // The library's own limits of x, asked for without a file.
   static void Direct(int32_t n, int32_t x, double level, double& l, double& u) {
@@ -55,7 +53,8 @@ class CasellaBindings : public ::testing::Test {
     lib.routine<Binci2Routine>()(&n, &x, &level, &param, &l, &u, &ierr, "", 0);
     ASSERT_EQ(ierr, 0);
   }
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_bsc"};
+  const std::string folder_ = temporary_.string();
 };
 
 TEST_F(CasellaBindings, OneLibraryCallPerTrialsAndLevel) {

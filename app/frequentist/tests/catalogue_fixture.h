@@ -15,6 +15,7 @@
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 // Marked values, so that a limit the catalogue leaves unwritten shows.
 template <typename Limite = double>
@@ -50,8 +51,6 @@ class CatalogueCasellaTest : public CatalogueTest {
  protected:
   void SetUp() override {
     CatalogueTest::SetUp();
-    char pattern[] = "/tmp/tarvo_catalogue_XXXXXX";
-    folder_ = mkdtemp(pattern);
     setenv("TARVO_WORKDIR", folder_.c_str(), 1);
     SetBinci2Folder(TARVO_BIN_DIR);
     FixeRoutineBlythStillCasella({});
@@ -59,8 +58,8 @@ class CatalogueCasellaTest : public CatalogueTest {
   void TearDown() override {
     FixeRoutineBlythStillCasella({});
     unsetenv("TARVO_WORKDIR");
-    std::filesystem::remove_all(folder_);
     CatalogueTest::TearDown();
   }
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_catalogue"};
+  const std::string folder_ = temporary_.string();
 };

@@ -16,6 +16,7 @@
 #include "app/frequentist/two_sample_pvalues.h"
 #include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 struct TraceFenetres {
   std::vector<std::string> messages;  // plain messages, "#m/t" for a numbered one, "?q/t" for a question
@@ -31,8 +32,6 @@ class CouvertureTest : public ::testing::Test {
     REQUIERT_BIBLIOTHEQUES();
     InitialiseCodesDistributions();
     EnregistreFonctionsPValeur();
-    char pattern[] = "/tmp/tarvo_coverage_XXXXXX";
-    folder_ = mkdtemp(pattern);
     setenv("TARVO_WORKDIR", folder_.c_str(), 1);
     SetBinci2Folder(TARVO_BIN_DIR);
     FixeRoutineBlythStillCasella({});
@@ -54,7 +53,6 @@ class CouvertureTest : public ::testing::Test {
     gTrace = nullptr;
     FixeRoutineBlythStillCasella({});
     unsetenv("TARVO_WORKDIR");
-    std::filesystem::remove_all(folder_);
     Langue = 1;
   }
   // Every call shows the busy pointer and gives the default one back.
@@ -63,5 +61,6 @@ class CouvertureTest : public ::testing::Test {
     EXPECT_FALSE(trace_.occupeALaFin);
   }
   TraceFenetres trace_;
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_coverage"};
+  const std::string folder_ = temporary_.string();
 };

@@ -11,6 +11,7 @@
 #include "app/support/file_kinds.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -24,12 +25,10 @@ std::string Contenu(const fs::path& p) {
 }
 
 struct Dossier : ::testing::Test {
-  fs::path dossier = fs::temp_directory_path() / ("tarvo-groups-" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(dossier); }
-  void TearDown() override {
-    fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dossier);
-  }
+  TemporaryFolder temporaire{"tarvo-groups"};
+  const fs::path dossier = temporaire.path();
+  // Gives back the rights a test took away, so that the folder can go.
+  void TearDown() override { fs::permissions(dossier, fs::perms::owner_all, fs::perm_options::add); }
 };
 
 using GroupFiles = Dossier;

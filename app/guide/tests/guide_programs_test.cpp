@@ -6,7 +6,6 @@
 // groups from Hotelling's statistic).
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "testing/temporary_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -85,13 +86,6 @@ class GuidePrograms : public ::testing::Test {
     std::string listing, log;
   };
 
-  void SetUp() override {
-    work_ = fs::temp_directory_path() / ("tarvo-guide-" + std::to_string(::getpid()));
-    fs::remove_all(work_);
-    fs::create_directories(work_);
-  }
-  void TearDown() override { fs::remove_all(work_); }
-
   // The GUIDE folder of the build copied aside, the program run in it as the
   // command window runs it: the Bayes paragraph put before the comparisons.
   Run Execute(bool english, const std::string& program) {
@@ -128,7 +122,9 @@ class GuidePrograms : public ::testing::Test {
         << program << run.listing;
   }
 
-  fs::path work_, folder_;
+  TemporaryFolder temporary_{"tarvo-guide"};
+  const fs::path work_ = temporary_.path();
+  fs::path folder_;
 };
 
 TEST_F(GuidePrograms, OneWayAnalysisOfVariance) {

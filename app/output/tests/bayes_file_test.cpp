@@ -1,7 +1,6 @@
 #include "app/output/bayes_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,19 +10,17 @@
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
 class BayesFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarvo_bay_XXXXXX";
-    folder_ = mkdtemp(pattern);
     Langue = 0;
   }
   void TearDown() override {
     vb::CloseAll();
-    std::filesystem::remove_all(folder_);
     Langue = 0;
   }
   std::string Write(const std::string& bytes) const {
@@ -40,7 +37,8 @@ class BayesFile : public ::testing::Test {
     const size_t start = size_t(position - 1);
     return all.substr(start, all.find("\r\n", start) - start);
   }
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_bay"};
+  const std::string folder_ = temporary_.string();
 };
 
 // A record in the engine's form: the "@" line with I1 to I5 and T, X1 to X3 on

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include "app/output/tests/grid_fixture.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "testing/temporary_folder.h"
 
 using namespace grille_test;
 
@@ -16,20 +16,14 @@ namespace {
 
 class GridRecords : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tarvo_grid_XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  void TearDown() override {
-    vb::CloseAll();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { vb::CloseAll(); }
   std::string Write(const std::string& bytes) const {
     const std::string path = folder_ + "/r.bay";
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_grid"};
+  const std::string folder_ = temporary_.string();
 };
 
 TEST_F(GridRecords, RecordsInTheEnginesLayout) {

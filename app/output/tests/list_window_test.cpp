@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,6 +19,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace tk = tarvo::tk;
 namespace fs = std::filesystem;
@@ -131,8 +131,8 @@ TEST_F(ListWindow, ViewerClicksNeverCloseAndItsTextIsCopied) {
 }
 
 TEST_F(ListWindow, ViewerSavesAppendToTheFile) {
-  const fs::path file = fs::temp_directory_path() / ("tarvo-liste-" + std::to_string(getpid()) + ".txt");
-  fs::remove(file);
+  const TemporaryFolder folder{"tarvo-liste"};
+  const fs::path file = folder / "liste.txt";
   Fill("o", {"a", "b"});
   for (int i = 0; i < 2; ++i) tk::testing::QueueFileAnswer({false, file.string(), 1});
   form.BoutonSauve(1).SetValue(true);
@@ -147,7 +147,6 @@ TEST_F(ListWindow, ViewerSavesAppendToTheFile) {
   const auto& shown = tk::testing::Shown();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0].title, "ajouter au fichier");
-  fs::remove(file);
 }
 
 TEST_F(ListWindow, ButtonsShareTheClientWidth) {

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ TEST(ParameterFile, NumberOfSamples) {
 
 TEST(ParameterFile, WrittenWholeOrNotAtAll) {
   namespace fs = std::filesystem;
-  const fs::path dossier = fs::temp_directory_path() / ("tarvo-samplr-" + std::to_string(getpid()));
-  fs::create_directories(dossier);
+  const TemporaryFolder dossier{"tarvo-samplr"};
   const std::string chemin = (dossier / "!SAMPLR.TMP").string();
   std::ofstream(chemin, std::ios::binary) << "an earlier run's longer parameters\r\n";
   ASSERT_TRUE(EcritParametresTirage(chemin, "-1\r\n1\r\n"));
@@ -93,7 +93,6 @@ TEST(ParameterFile, WrittenWholeOrNotAtAll) {
   fs::create_directories(bloque / "sous");
   EXPECT_FALSE(EcritParametresTirage(bloque.string(), "-1\r\n"));
   EXPECT_TRUE(fs::is_directory(bloque / "sous"));
-  fs::remove_all(dossier);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 #include "app/distributions/curve_points.h"
 #include "app/distributions/distribution_codes.h"
@@ -17,6 +16,7 @@
 #include "app/sampling/samplr_library.h"
 #include "app/sampling/sampling_theory.h"
 #include "app/sampling/simulation_reading.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -25,7 +25,6 @@ namespace fs = std::filesystem;
 class SamplrRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::create_directories(dossier_);
     setenv("TARVO_WORKDIR", dossier_.c_str(), 1);
     InitialiseCodesDistributions();
     SetElemfnFolder(TARVO_BIN_DIR);
@@ -35,9 +34,9 @@ class SamplrRun : public ::testing::Test {
   void TearDown() override {
     CourbesPoints = TableCourbes();
     unsetenv("TARVO_WORKDIR");
-    fs::remove_all(dossier_);
   }
-  fs::path dossier_ = fs::temp_directory_path() / ("tarvo-run-" + std::to_string(getpid()));
+  TemporaryFolder temporaire_{"tarvo-run"};
+  const fs::path dossier_ = temporaire_.path();
 };
 
 TEST_F(SamplrRun, MeansOfFiveStandardNormalsAgainstTheirNormalLaw) {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "app/platform/runtime/runtime_error.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -14,8 +14,6 @@ namespace fs = std::filesystem;
 
 class SimulationReading : public ::testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(dossier_); }
-  void TearDown() override { fs::remove_all(dossier_); }
   // A coordinates file as the library writes it: list-directed lines.
   std::string Fichier(const std::string& texte) {
     const std::string chemin = (dossier_ / "!SAMPLR.COO").string();
@@ -33,7 +31,8 @@ class SimulationReading : public ::testing::Test {
     }
     return 0;
   }
-  fs::path dossier_ = fs::temp_directory_path() / ("tarvo-coo-" + std::to_string(getpid()));
+  TemporaryFolder temporaire_{"tarvo-coo"};
+  const fs::path dossier_ = temporaire_.path();
 };
 
 TEST_F(SimulationReading, MomentsClassesAndFrequencies) {

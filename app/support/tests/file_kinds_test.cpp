@@ -8,6 +8,7 @@
 
 #include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ TEST(FileKinds, ExtensionsByKind) {
 }
 
 TEST(FileKinds, TemporaryCurveFileDeletedInWorkingFolderOnly) {
-  std::string pattern = ::testing::TempDir() + "tarvo_kinds_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  std::string root = pattern;
+  const TemporaryFolder folder{"tarvo_kinds"};
+  const std::string root = folder.string();
   setenv("TARVO_WORKDIR", (root + "/work").c_str(), 1);
   auto before = std::filesystem::current_path();
   std::filesystem::current_path(root);
@@ -43,7 +43,6 @@ TEST(FileKinds, TemporaryCurveFileDeletedInWorkingFolderOnly) {
 
   std::filesystem::current_path(before);
   unsetenv("TARVO_WORKDIR");
-  std::filesystem::remove_all(root);
 }
 
 std::string shownCaption;

@@ -12,6 +12,7 @@
 
 #include "app/platform/runtime/runtime_error.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -56,12 +57,8 @@ TEST(PathPieces, TrailingSeparators) {
 class FileOperations : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "tarvo_fileops_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     InitialiseMotsDefaut();
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
   void Make(const std::string& name, const std::string& content) const {
     std::ofstream(PathOf(name), std::ios::binary) << content;
@@ -74,7 +71,8 @@ class FileOperations : public ::testing::Test {
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
 
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_fileops"};
+  const std::string folder_ = temporary_.string();
 };
 
 TEST_F(FileOperations, FindsFilesByWildcard) {

@@ -2,7 +2,6 @@
 // address and undefined-behaviour sanitizers. Each input is saved before it
 // runs, so a crash or a hang (the test's timeout) leaves it behind.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
@@ -22,6 +21,7 @@
 #include "engine/language/tests/own_data_file_fixture.h"
 #include "engine/language/tests/transformation_fixture.h"
 #include "engine/runtime/units.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -93,10 +93,9 @@ bool BracesBalance(const std::string& log) {
 }
 
 TEST(EngineFuzz, MutatedProgramsEndWithAStatusAndClosedMessages) {
-  const fs::path folder = fs::temp_directory_path() / ("tarvo-fuzz-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const TemporaryFolder folder{"tarvo-fuzz"};
   const fs::path previous = fs::current_path();
-  fs::current_path(folder);
+  fs::current_path(folder.path());
   std::ofstream("data.don", std::ios::binary) << "1 2\r\n3 4\r\n";
   std::ofstream("second.zep", std::ios::binary) << "$STOP$/\r\n";
   const fs::path kept = fs::path(TARVO_BIN_DIR).parent_path() / "tests" / "engine_fuzz_input.zep";
@@ -117,7 +116,6 @@ TEST(EngineFuzz, MutatedProgramsEndWithAStatusAndClosedMessages) {
   }
   fs::remove(kept);
   fs::current_path(previous);
-  fs::remove_all(folder);
 }
 
 // An own data file of 3 objects: codes for the first, bounds for the third.
@@ -157,10 +155,9 @@ std::string MutateFile(std::string bytes, std::mt19937& random) {
 }
 
 TEST(EngineFuzz, MutatedOwnDataFilesAreReadOrRefused) {
-  const fs::path folder = fs::temp_directory_path() / ("tarvo-fuzz-pgm-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const TemporaryFolder folder{"tarvo-fuzz-pgm"};
   const fs::path previous = fs::current_path();
-  fs::current_path(folder);
+  fs::current_path(folder.path());
   const fs::path kept = fs::path(TARVO_BIN_DIR).parent_path() / "tests" / "engine_fuzz_input.pgm";
     const char* const programs[] = {
       "$PROB FICHIER=in.pgm; FORMAT=PGM;\r\n$SAUV FICHIER=out.pgm; FORMAT=PGM; OBJETS=3,1,3;$/\r\n$STOP$/\r\n",
@@ -185,7 +182,6 @@ TEST(EngineFuzz, MutatedOwnDataFilesAreReadOrRefused) {
   }
   fs::remove(kept);
   fs::current_path(previous);
-  fs::remove_all(folder);
 }
 
 }  // namespace
@@ -202,10 +198,9 @@ long CountAfter(const std::string& listing, const std::string& line, std::size_t
 }
 
 TEST(EngineFuzz, MutatedDataFilesOfEveryModeAreReadAndCounted) {
-  const fs::path folder = fs::temp_directory_path() / ("tarvo-fuzz-data-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const TemporaryFolder folder{"tarvo-fuzz-data"};
   const fs::path previous = fs::current_path();
-  fs::current_path(folder);
+  fs::current_path(folder.path());
   const fs::path kept = fs::path(TARVO_BIN_DIR).parent_path() / "tests" / "engine_fuzz_input.don";
   using tarvo::testing::Fields;
   struct Mode {
@@ -248,7 +243,6 @@ TEST(EngineFuzz, MutatedDataFilesOfEveryModeAreReadAndCounted) {
   }
   fs::remove(kept);
   fs::current_path(previous);
-  fs::remove_all(folder);
 }
 
 class FormulaFuzz : public tarvo::testing::TransformationFixture {};

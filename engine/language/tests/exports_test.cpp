@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <ctime>
@@ -11,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ int OpenDescriptors() {
 
 class Exports : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("tarvo-exports-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   struct Run {
     int result;
     std::int32_t status;
@@ -74,7 +69,8 @@ class Exports : public ::testing::Test {
     return title;
   }
 
-  std::filesystem::path folder_;
+  TemporaryFolder temporary_{"tarvo-exports"};
+  const std::filesystem::path folder_ = temporary_.path();
 };
 
 TEST_F(Exports, BothBuildsInOneProcess) {

@@ -13,16 +13,13 @@
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
 #include "engine/runtime/units.h"
+#include "testing/temporary_folder.h"
 
 namespace tarvo::testing {
 
 class ListingFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tarvo-listing-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder_);
     engineLanguage = EngineLanguage::French;
     SetStartValues();
     specials = SpecialCharacters{};
@@ -33,9 +30,10 @@ class ListingFixture : public ::testing::Test {
     fio::units().open(unit_numbers::kLog, folder_ / "log.log", fio::OpenStatus::Unknown,
                       fio::Carriage::Fortran);
   }
+  // A test may start again through TearDown and SetUp: on an empty folder.
   void TearDown() override {
     fio::units().closeAll();
-    std::filesystem::remove_all(folder_);
+    temporary_.Clear();
   }
 
   // Closes both units and returns the text of one file.
@@ -50,7 +48,8 @@ class ListingFixture : public ::testing::Test {
   std::string listing() { return text("listing.out"); }
   std::string log() { return text("log.log"); }
 
-  std::filesystem::path folder_;
+  TemporaryFolder temporary_{"tarvo-listing"};
+  const std::filesystem::path folder_ = temporary_.path();
 };
 
 }  // namespace tarvo::testing

@@ -15,6 +15,7 @@
 #include "engine/language/data_stage_run.h"
 #include "engine/language/engine_run.h"
 #include "engine/runtime/units.h"
+#include "testing/temporary_folder.h"
 
 namespace tarvo::testing {
 
@@ -33,18 +34,14 @@ class RunFixture : public ::testing::Test {
 
   void SetUp() override {
     previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::temp_directory_path() /
-              ("tarvo-run-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
     std::filesystem::current_path(folder_);
     engineClock = FixedClock;
   }
   void TearDown() override {
     engineClock = SystemClock;
     std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(folder_);
+    // A test may start again through TearDown and SetUp: on an empty folder.
+    temporary_.Clear();
   }
 
   static void Put(const std::filesystem::path& file, const std::string& text) {
@@ -78,7 +75,9 @@ class RunFixture : public ::testing::Test {
     return true;
   }
 
-  std::filesystem::path previous_, folder_;
+  std::filesystem::path previous_;
+  TemporaryFolder temporary_{"tarvo-run"};
+  const std::filesystem::path folder_ = temporary_.path();
 };
 
 // Leaves the data-stage run out while it lives, for tests of the paragraphs

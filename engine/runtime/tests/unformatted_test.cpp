@@ -1,7 +1,6 @@
 #include "engine/runtime/unformatted.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <string>
 
 #include "engine/runtime/units.h"
+#include "testing/temporary_folder.h"
 
 namespace tarvo::fio {
 namespace {
@@ -18,14 +18,7 @@ namespace fs = std::filesystem;
 
 class UnformattedTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    file_ = fs::temp_directory_path() / ("tarvo_unformatted_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  }
-  void TearDown() override {
-    table_.closeAll();
-    fs::remove(file_);
-  }
+  void TearDown() override { table_.closeAll(); }
   Unit& open(int number = 9) {
     return table_.open(number, file_, OpenStatus::Unknown, Carriage::None, false, Form::Unformatted);
   }
@@ -37,7 +30,8 @@ class UnformattedTest : public ::testing::Test {
   }
   void put(const std::string& bytes) const { std::ofstream(file_, std::ios::binary) << bytes; }
 
-  fs::path file_;
+  TemporaryFolder folder_{"tarvo_unformatted"};
+  const fs::path file_ = folder_ / "unit.dat";
   Units table_;
 };
 

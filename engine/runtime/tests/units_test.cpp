@@ -1,12 +1,13 @@
 #include "engine/runtime/units.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "testing/temporary_folder.h"
 
 namespace tarvo::fio {
 namespace {
@@ -15,16 +16,7 @@ namespace fs = std::filesystem;
 
 class UnitsTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvo_units_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    table_.closeAll();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { table_.closeAll(); }
   fs::path path(const char* name) const { return dir_ / name; }
   static std::string contents(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -36,7 +28,8 @@ class UnitsTest : public ::testing::Test {
     std::ofstream(p, std::ios::binary) << text;
   }
 
-  fs::path dir_;
+  TemporaryFolder temporary_{"tarvo_units"};
+  const fs::path dir_ = temporary_.path();
   Units table_;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/platform/runtime/library_loader.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ using Binci2 = int(const std::int32_t*, const std::int32_t*, const double*, cons
 
 class Binci2Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("binci2_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   struct Result {
     double lower = -9, upper = -9;
     std::int32_t ierr = -9;
@@ -42,7 +35,8 @@ class Binci2Test : public ::testing::Test {
 
   tarvo::Library lib_{"libbinci2.so", "binci2", TARVO_BIN_DIR};
   Binci2* binci2_ = lib_.routine<Binci2>();
-  fs::path folder_;
+  TemporaryFolder temporary_{"binci2_test"};
+  const fs::path folder_ = temporary_.path();
 };
 
 TEST_F(Binci2Test, WritesOneRecordPerCount) {

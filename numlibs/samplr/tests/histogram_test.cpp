@@ -1,13 +1,14 @@
 #include "numlibs/samplr/histogram.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "testing/temporary_folder.h"
 
 namespace tarvo::samplr {
 namespace {
@@ -17,16 +18,10 @@ namespace fs = std::filesystem;
 class HistogramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvo_hist_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
     listing_ = &units_.open(1, dir_ / "listing", fio::OpenStatus::Replace, fio::Carriage::Fortran);
     coordinates_ = &units_.open(2, dir_ / "coordinates", fio::OpenStatus::Replace);
   }
-  void TearDown() override {
-    units_.closeAll();
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { units_.closeAll(); }
   std::vector<std::string> lines(const char* name) {
     units_.closeAll();
     std::ifstream in(dir_ / name, std::ios::binary);
@@ -38,7 +33,8 @@ class HistogramTest : public ::testing::Test {
     return out;
   }
 
-  fs::path dir_;
+  TemporaryFolder temporary_{"tarvo_hist"};
+  const fs::path dir_ = temporary_.path();
   fio::Units units_;
   fio::Unit* listing_ = nullptr;
   fio::Unit* coordinates_ = nullptr;

@@ -1,7 +1,6 @@
 // Runs of the simulator through the loaded library, with parameter files written
 // by hand in the program's layout.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "app/platform/runtime/library_loader.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -27,15 +27,10 @@ tarvo::Library& Samplr() {
 class SamplrTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvo_samplr_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
     parameters_ = (dir_ / "!SAMPLR.TMP").string();
     listing_ = (dir_ / "!SAMPLR.OUT").string();
     coordinates_ = (dir_ / "!SAMPLR.COO").string();
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // The lines joined by CR LF, with a line break after the last.
   void writeParameters(const std::vector<std::string>& lines) {
     std::ofstream out(parameters_, std::ios::binary);
@@ -74,7 +69,8 @@ class SamplrTest : public ::testing::Test {
     return v;
   }
 
-  fs::path dir_;
+  TemporaryFolder temporary_{"tarvo_samplr"};
+  const fs::path dir_ = temporary_.path();
   std::string parameters_, listing_, coordinates_;
 };
 

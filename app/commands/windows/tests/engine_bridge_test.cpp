@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
 
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_contracts.h"
@@ -18,6 +17,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/file_kinds.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace fs = std::filesystem;
 namespace tk = tarvo::tk;
@@ -47,11 +47,6 @@ void Ecrit(const fs::path& p, const std::string& text) { std::ofstream(p, std::i
 class Bridge : public ::testing::Test {
  protected:
   void SetUp() override {
-    // One folder per test and process: ctest runs the tests side by side.
-    root_ = fs::temp_directory_path() /
-            ("tarvo_engine_bridge_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "_" + std::to_string(getpid()));
-    fs::remove_all(root_);
     fs::create_directories(root_ / "work");
     fs::create_directories(root_ / "cmd");
     setenv("TARVO_WORKDIR", (root_ / "work").c_str(), 1);
@@ -66,7 +61,6 @@ class Bridge : public ::testing::Test {
     tkt::Clear();
     tkt::SetUnattended(true);
   }
-  void TearDown() override { fs::remove_all(root_); }
   std::string Run(const std::string& program, const std::string& title) {
     const std::string commands = work_ + "!ENTREES.ZEP";
     Ecrit(commands, PrepareCommandesMoteur(program) + "\r\n");
@@ -74,7 +68,8 @@ class Bridge : public ::testing::Test {
     ExecuteMoteur("FCOMZEP", commands, out, title);
     return out;
   }
-  fs::path root_;
+  TemporaryFolder temporary_{"tarvo_engine_bridge"};
+  const fs::path root_ = temporary_.path();
   std::string work_;
 };
 

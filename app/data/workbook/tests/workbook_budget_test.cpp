@@ -2,7 +2,6 @@
 // refused past its budget with a message that says which, in bounded time
 // and memory, and a sparse sheet converts without a grid of empty cells.
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include "app/data/workbook/table_conversion.h"
 #include "app/data/workbook/tests/hostile_zip.h"
 #include "app/data/workbook/workbook.h"
+#include "testing/temporary_folder.h"
 
 namespace tarvo::data {
 namespace {
@@ -20,12 +20,6 @@ using testing::ZipPart;
 
 class WorkbookBudgetTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvo_budget_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A package of the given sheets (name, relationship) and parts.
   std::string Package(const std::string& name, const std::string& sheets, std::vector<ZipPart> parts) {
     parts.push_back({"xl/workbook.xml", "<workbook><sheets>" + sheets + "</sheets></workbook>"});
@@ -52,7 +46,8 @@ class WorkbookBudgetTest : public ::testing::Test {
     return "";
   }
 
-  fs::path dir_;
+  TemporaryFolder temporary_{"tarvo_budget"};
+  const fs::path dir_ = temporary_.path();
 };
 
 TEST_F(WorkbookBudgetTest, HostileWorkbooksAreRefusedWithTheBudgetTheyPass) {

@@ -7,6 +7,7 @@
 
 #include "app/data/workbook/tests/biff8_writer.h"
 #include "app/data/workbook/workbook.h"
+#include "testing/temporary_folder.h"
 
 namespace tarvo::data {
 namespace {
@@ -15,12 +16,6 @@ namespace fs = std::filesystem;
 
 class WorkbookTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("tarvo_workbook_" + std::to_string(::getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Sheets "b" then "a"; "b" holds every kind of cell, its last row far down.
   std::string Fixture(const std::string& name, bool inlineStrings) {
     std::string path = (dir_ / name).string();
@@ -45,7 +40,8 @@ class WorkbookTest : public ::testing::Test {
     return path;
   }
 
-  fs::path dir_;
+  TemporaryFolder temporary_{"tarvo_workbook"};
+  const fs::path dir_ = temporary_.path();
 };
 
 TEST_F(WorkbookTest, SheetsAndCellsComeBackWithTheirKinds) {

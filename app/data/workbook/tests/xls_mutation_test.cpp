@@ -4,7 +4,6 @@
 // of the library on a damaged file may show in the child that reads it but
 // never in this process.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 
 #include "app/data/workbook/tests/biff8_writer.h"
 #include "app/data/workbook/workbook.h"
+#include "testing/temporary_folder.h"
 
 namespace tarvo::data {
 namespace {
@@ -25,8 +25,7 @@ namespace fs = std::filesystem;
 #endif
 
 TEST(XlsMutation, MutatedWorkbooksAreReadOrRefused) {
-  const fs::path dir = fs::temp_directory_path() / ("tarvo_xls_mutation_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const TemporaryFolder dir{"tarvo_xls_mutation"};
   const std::string good = (dir / "good.xls").string();
   testing::Biff8Writer::Write(good, {{"b",
                                       {{0, 0, 1.0},
@@ -64,7 +63,6 @@ TEST(XlsMutation, MutatedWorkbooksAreReadOrRefused) {
   EXPECT_GT(read, 0);
   EXPECT_GT(refused, 0);
   EXPECT_EQ(ReadWorkbook(good).sheets.size(), 2u) << "a refusal leaves nothing behind";
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/sfcore_library.h"
@@ -35,6 +36,11 @@ class KaduniTest : public MainWindowTest {
   void TearDown() override {
     MainWindowTest::TearDown();
     FenetresSeules.Kaduni = nullptr;
+    // The one window outlives its closing with its last results, as the
+    // program's does; the next test opens it as first made.
+    Kaduni& w = FeuilleKaduni();
+    std::destroy_at(&w);
+    std::construct_at(&w);
   }
   Kaduni& Ouvre() {
     f_.MenuKaduni.Click();

@@ -9,19 +9,13 @@
 #include <sstream>
 
 #include "app/platform/runtime/tests/error_of.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
 class FileNumbers : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tarvo_files_XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  void TearDown() override {
-    vb::CloseAll();
-    std::filesystem::remove_all(folder_);
-  }
+  void TearDown() override { vb::CloseAll(); }
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
   std::string Bytes(const std::string& name) const {
     std::ifstream in(PathOf(name), std::ios::binary);
@@ -33,7 +27,8 @@ class FileNumbers : public ::testing::Test {
     std::ofstream(PathOf(name), std::ios::binary) << bytes;
   }
 
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_files"};
+  const std::string folder_ = temporary_.string();
 };
 
 TEST_F(FileNumbers, WriteQuotesTextsAndInputReadsThemBack) {

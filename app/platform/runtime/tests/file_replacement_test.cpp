@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/platform/runtime/tests/error_of.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -16,18 +17,14 @@ namespace fs = std::filesystem;
 
 class FileReplacement : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tarvo_replace_XXXXXX";
-    folder_ = mkdtemp(pattern);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
   std::string PathOf(const std::string& name) const { return folder_ + "/" + name; }
   static mode_t Mode(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
   }
   size_t Entries() const { return size_t(std::distance(fs::directory_iterator(folder_), {})); }
-  std::string folder_;
+  TemporaryFolder temporary_{"tarvo_replace"};
+  const std::string folder_ = temporary_.string();
 };
 
 TEST_F(FileReplacement, TemporariesAreUnpredictablePrivateAndKeepTheTargetsMode) {

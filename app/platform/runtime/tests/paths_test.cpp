@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/platform/runtime/tests/error_of.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -29,8 +30,6 @@ TEST(Paths, SamePathAfterNormalisationOnly) {
 class WorkingFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tarvo_work_XXXXXX";
-    root_ = mkdtemp(pattern);
     for (const char* name : {"TARVO_WORKDIR", "XDG_DATA_HOME", "HOME"}) {
       const char* v = getenv(name);
       saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
@@ -40,7 +39,6 @@ class WorkingFolderTest : public ::testing::Test {
     for (auto& [name, value] : saved_) {
       if (value) setenv(name, value->c_str(), 1); else unsetenv(name);
     }
-    std::filesystem::remove_all(root_);
   }
   static unsigned Mode(const std::string& path) {
     struct stat info;
@@ -48,7 +46,8 @@ class WorkingFolderTest : public ::testing::Test {
     return info.st_mode & 0777;
   }
 
-  std::string root_;
+  TemporaryFolder folder_{"tarvo_work"};
+  const std::string root_ = folder_.string();
   std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
 

@@ -9,6 +9,7 @@
 #include "app/support/file_kinds.h"
 #include "app/support/remembered_files.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -18,9 +19,7 @@ namespace {
 class FileChoice : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto work = std::filesystem::temp_directory_path() / "tarvo_sup2_work";
-    std::filesystem::create_directories(work);
-    setenv("TARVO_WORKDIR", work.c_str(), 1);
+    setenv("TARVO_WORKDIR", work_.path().c_str(), 1);
     InitialiseTablesFichiers();
     tkt::Clear();
     IndicesFiltreGenre.fill(0);
@@ -30,9 +29,11 @@ class FileChoice : public ::testing::Test {
   }
   void TearDown() override {
     tkt::Clear();
+    unsetenv("TARVO_WORKDIR");
     Langue = 1;
   }
   static const tkt::ShownBox& Last() { return tkt::Shown().back(); }
+  TemporaryFolder work_{"tarvo_sup2_work"};
 };
 
 TEST_F(FileChoice, OpeningADataFileRemembersFileFolderExtensionAndFilter) {
@@ -120,13 +121,12 @@ TEST_F(FileChoice, ExampleFilesKeepTheirOwnMemory) {
 }
 
 TEST_F(FileChoice, FolderMemory) {
-  const auto file = std::filesystem::temp_directory_path() / "tarvo_sup2_work" / "a.don";
+  const auto file = work_ / "a.don";
   { std::FILE* f = std::fopen(file.c_str(), "w"); std::fclose(f); }
   EXPECT_FALSE(MemoriseDossier(file.string(), 0));
   EXPECT_TRUE(MemoriseDossier(file.string(), 2));
   EXPECT_EQ(DossierGenre[3], file.parent_path().string() + "/");
   EXPECT_FALSE(MemoriseDossier("absent.don", 2));
-  std::filesystem::remove(file);
 }
 
 }  // namespace

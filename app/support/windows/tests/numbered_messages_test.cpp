@@ -10,6 +10,7 @@
 #include "app/support/window_hooks.h"
 #include "app/support/windows/support_window_setup.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace tkt = tarvo::tk::testing;
 
@@ -247,7 +248,8 @@ TEST_F(Messages, FileWindowMessagesFromTheNumberedStrings) {
 
 TEST_F(Messages, FileMessageSixTellsAMissingFileFromAnUnusableOne) {
   SetLanguage(0);
-  const std::string path = std::filesystem::temp_directory_path() / "tarvo_sup2_present.don";
+  const TemporaryFolder folder{"tarvo_sup2"};
+  const std::string path = folder / "present.don";
   std::ofstream(path) << "1 2 3\n";
   AfficheMessageFichier(6, 0, "", path);
   EXPECT_EQ(Last().text, "inutilisable");

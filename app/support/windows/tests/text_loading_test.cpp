@@ -8,6 +8,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/form.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -27,17 +28,15 @@ class TextLoading : public ::testing::Test {
   void SetUp() override { tk::testing::Clear(); }
   void TearDown() override {
     form.Unload();
-    for (const auto& p : written) std::filesystem::remove(p);
     Langue = 1;
   }
   std::string Write(const std::string& name, const std::string& bytes) {
-    const auto path = std::filesystem::temp_directory_path() / name;
+    const auto path = folder_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
-    written.push_back(path);
     return path.string();
   }
   TextForm form;
-  std::vector<std::filesystem::path> written;
+  TemporaryFolder folder_{"tarvo_sup2"};
 };
 
 TEST_F(TextLoading, RtfAndPlainFilesLoad) {
