@@ -17,7 +17,7 @@
 #include "app/distributions/noncentral_densities.h"
 #include "app/distributions/notation_values.h"
 #include "app/distributions/one_component_evaluation.h"
-#include "app/distributions/raw_moments.h"
+#include "app/distributions/family_moments.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"

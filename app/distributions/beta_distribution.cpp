@@ -11,7 +11,7 @@
 #include "app/distributions/elemfn_library.h"
 #include "app/distributions/family_rows.h"
 #include "app/distributions/moment_rows.h"
-#include "app/distributions/raw_moments.h"
+#include "app/distributions/family_moments.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/distributions/notation_values.h"
 #include "app/distributions/special/special_numerics.h"

@@ -13,7 +13,7 @@
 #include "app/distributions/hyperbolic_functions.h"
 #include "app/distributions/notation_values.h"
 #include "app/distributions/moment_rows.h"
-#include "app/distributions/raw_moments.h"
+#include "app/distributions/family_moments.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 

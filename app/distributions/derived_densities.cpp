@@ -20,7 +20,7 @@
 #include "app/distributions/moment_rows.h"
 #include "app/distributions/noncentral_densities.h"
 #include "app/distributions/notation_values.h"
-#include "app/distributions/raw_moments.h"
+#include "app/distributions/family_moments.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"

@@ -2,16 +2,26 @@
 // seed and flag, and the deviates drawn on them. Every deviate of a row is
 // drawn into its own named variable, in the order of the row: the order of
 // evaluation of an expression's operands is not fixed in C++, and with one
-// shared generator the order decides the values.
+// shared generator the order decides the values. Also the randomised fiducial
+// binomial draw that several records share.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
-#include "app/distributions/family_draws.h"
 #include "app/distributions/random_generator.h"
 #include "app/distributions/random_variates.h"
 #include "app/platform/runtime/checked_math.h"
+
+// The code or its parameter values have no draw (flag -2, no value).
+struct TirageRefuse : std::runtime_error {
+  TirageRefuse() : std::runtime_error("refused") {}
+};
+// An acceptance loop that gave up (value -1, flag -1).
+struct TirageAbandonne : std::runtime_error {
+  TirageAbandonne() : std::runtime_error("gave up") {}
+};
 
 // The deviates of one draw, all on the caller's seed and flag.
 struct TirageFamille {
@@ -66,3 +76,8 @@ double DeuxBetas(TirageFamille& t, Combine combine) {
   const double b2 = t.B(t.P[3], t.P[4]);
   return combine(b1, b2);
 }
+
+// Types 1 to 5 mix the k-th and (k + 1)-th order statistics of n uniforms by
+// the weights 1/2, U, U{0,1}, Beta(1/2, 1/2) and the draw of type 5; any other
+// type takes the upper one. A run-time failure gives 0 with the flag -1.
+double TireFidBin(int16_t type, double k, double n, int32_t& seed, int16_t& err);

@@ -31,7 +31,7 @@
 #include "app/distributions/normal_transforms.h"
 #include "app/distributions/notation_values.h"
 #include "app/distributions/pvalue_distributions.h"
-#include "app/distributions/raw_moments.h"
+#include "app/distributions/family_moments.h"
 #include "app/distributions/special_beta_densities.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/numeric_helpers.h"

@@ -18,7 +18,7 @@
 #include "app/distributions/notation_values.h"
 #include "app/distributions/moment_rows.h"
 #include "app/distributions/quantile_by_code.h"
-#include "app/distributions/raw_moments.h"
+#include "app/distributions/family_moments.h"
 #include "app/distributions/rounding.h"
 #include "app/distributions/special_functions.h"
 #include "app/distributions/trapped_evaluation.h"
