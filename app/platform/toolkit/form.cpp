@@ -55,8 +55,6 @@ void ReleaseLoadedForms() {
 
 const char* const kFormProperty = "tarvoForm";
 
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 // The outer window of a form: closing it asks the form, activation and
 // resizing become the form's events.
 template <class Base>
