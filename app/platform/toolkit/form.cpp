@@ -33,7 +33,7 @@ std::vector<Form*>& LoadedList() {
   return forms;
 }
 
-Form*& Frame() {
+Form*& FrameForm() {
   static Form* frame = nullptr;
   return frame;
 }
@@ -169,7 +169,7 @@ Form::Form(std::string name, FormKind kind) : name_(std::move(name)), kind_(kind
 
 Form::~Form() {
   if (Loaded()) tearDown();
-  if (Frame() == this) Frame() = nullptr;
+  if (FrameForm() == this) FrameForm() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;
 }
 
@@ -235,7 +235,7 @@ void Form::Load() {
     });
     window_ = w;
     client_ = w;
-    Frame() = this;
+    FrameForm() = this;
   } else {
     auto* w = new DialogWindow(this);
     window_ = w;
@@ -313,7 +313,7 @@ void Form::tearDown() {
   for (auto& [id, hook] : tearDowns_) hook();
   for (Control* c : controls_) c->destroy();
   std::erase(LoadedList(), this);
-  if (Frame() == this) Frame() = nullptr;
+  if (FrameForm() == this) FrameForm() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;
   Detach(window_);
   auto* sub = qobject_cast<QMdiSubWindow*>(outerWindow);
@@ -645,7 +645,7 @@ Form* ActiveWindowForm() {
   return FormOf(f->outer()->window());
 }
 
-Form* MdiFrame() { return Frame(); }
+Form* MdiFrame() { return FrameForm(); }
 
 std::vector<Form*> LoadedForms() { return LoadedList(); }
 
