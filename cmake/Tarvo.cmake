@@ -35,9 +35,9 @@ function(tarvo_test name)
   set_property(GLOBAL APPEND PROPERTY TARVO_SHARED_HEADER_TARGETS ${name})
 endfunction()
 
-# Test files that define helpers under the same names as a neighbour's are
-# compiled on their own rather than in a shared unit.
-function(tarvo_test_alone)
+# Files that define helpers under the same names as a neighbour's are compiled
+# on their own rather than in a shared unit.
+function(tarvo_compile_alone)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
@@ -112,6 +112,7 @@ endfunction()
 # target reuses the headers of its kind (a test or not, with Qt's widgets or
 # not), decided once every folder has declared its targets and links.
 set(TARVO_HEADERS_DIR ${CMAKE_CURRENT_LIST_DIR}/headers)
+set(TARVO_WINDOW_UNITY_BATCH 6 CACHE STRING "Files of a window module compiled in one unit")
 
 # True in out when target links Qt's widgets, directly or through its libraries.
 function(tarvo_links_widgets target out)
@@ -194,6 +195,10 @@ function(tarvo_share_headers)
         continue()  # computing code: few headers in common
       endif()
       set(kind qt)
+      # Window files spend most of their time on the same Qt and toolkit
+      # templates: a few of them to a unit compile in little more than one.
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON
+        UNITY_BUILD_BATCH_SIZE ${TARVO_WINDOW_UNITY_BATCH})
     elseif(widgets)
       set(kind qt_gtest)
     else()

@@ -18,14 +18,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  }
-}
-
 std::string Sauts(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += SautLigne;
@@ -90,17 +82,17 @@ void Apropos::Design() {
 }
 
 void Apropos::Charge() {
-  Etape([this] {
+  EtapeSansErreurExecution([this] {
     if (Langue == 1) {
       BoutonNouveau.SetCaption("&Read me");
       Internet.SetCaption("   Tarvo       on the &Web");
     }
   });
   const std::string& title = TitreApplication();
-  Etape([&] { SetCaption(title); });
-  Etape([&] { Label1.SetCaption(title); });
-  Etape([this] { Center(); });
-  Etape([this] {
+  EtapeSansErreurExecution([&] { SetCaption(title); });
+  EtapeSansErreurExecution([&] { Label1.SetCaption(title); });
+  EtapeSansErreurExecution([this] { Center(); });
+  EtapeSansErreurExecution([this] {
     if (ExisteFenetreMdi()) IconeBayes.SetPicture(FenetreMdi().Icon().pixmap(32, 32));
   });
   const bool english = Langue == 1;
@@ -112,8 +104,8 @@ void Apropos::Charge() {
                                  Sauts(3) + auteurs + SautLigne, "", conditions};
   std::string text = parts[0];
   for (int i = 1; i < 10; ++i) text += SautLigne + parts[i];
-  Etape([&] { Copyr.SetText(text); });
-  Etape([this] { DessineImage(); });
+  EtapeSansErreurExecution([&] { Copyr.SetText(text); });
+  EtapeSansErreurExecution([this] { DessineImage(); });
   tk::SetMousePointer(tk::vbDefault);
 }
 

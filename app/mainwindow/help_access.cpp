@@ -22,15 +22,6 @@ namespace {
 // The query of the full-text search, run at once.
 const char* const kRequeteRecherche = "TEST";
 
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
 // The pages of the interface language in the help folder that the file
 // argument names; empty, after the warning, when the folder is missing.
 std::string DossierPages(const std::string& file) {
@@ -57,7 +48,7 @@ std::string Cible(const std::string& file, const std::string& window) {
 void FixeFichierAide() { FichierAide = tarvo::ProgramFolder() + "/aide"; }
 
 void AfficheAide(int16_t mode, int32_t context) {
-  Etape([&] {
+  EtapeSansException([&] {
     switch (mode) {
       case 1: {
         const std::string folder = DossierPages(FichierAide);
@@ -89,7 +80,7 @@ void InstalleAide() {
 
 int16_t ContexteAideFenetreActive() {
   int16_t context = 0;
-  Etape([&] {
+  EtapeSansException([&] {
     const std::string name = NomFenetreActive();
     if (name == "KDVDATA") context = AideDonnees;
     else if (name == "FEXPRESS") {

@@ -29,8 +29,6 @@ const Bouton kBoutons[] = {
     {S, 0},  {B, 13}, {B, 14}, {S, 0},  {B, 13}, {B, 25}, {B, 24}, {B, 26},
 };
 
-bool Ouvert(const Tableau<std::string>& marks, int i) { return marks.Existe(i) && !marks(i).empty(); }
-
 void Nouveau(void (*opener)(std::string, int16_t&), int16_t nouvelle) { opener("", nouvelle); }
 
 // Cycling through the open windows of a kind.

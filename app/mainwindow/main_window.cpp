@@ -46,16 +46,6 @@ frmMdi*& Instance() {
   return instance;
 }
 
-// Each start-up step on its own: a step that fails is skipped without a word.
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
 void Trait(tk::Menu& item) { item.SetCaption("-"); }
 
 }  // namespace
@@ -241,7 +231,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   };
   MenuAstuces.On(&tk::Menu::Click, [this](int index) { MenuAstuces_Click(index); });
   MenuLangue.On(&tk::Menu::Click, [this](int index) { MenuLangue_Click(index); });
-  M_Quitter.Click = [this] { Etape([this] { Unload(); }); };
+  M_Quitter.Click = [this] { EtapeSansException([this] { Unload(); }); };
   LoadEvent = [this] {
     Oncharge();
     MenusCrees = -1;
@@ -295,20 +285,20 @@ tk::MenuArray& frmMdi::Tableau(const std::string& name) const {
 }
 
 void frmMdi::Oncharge() {
-  Etape([this] { SetCaption(TitreApplication() + " version " + VersionApplication()); });
-  if (!RelanceOptions && !RelanceLangue) Etape([] { AfficheAstuces(); });
+  EtapeSansException([this] { SetCaption(TitreApplication() + " version " + VersionApplication()); });
+  if (!RelanceOptions && !RelanceLangue) EtapeSansException([] { AfficheAstuces(); });
   FixeFichierAide();
   if (QuitterDemande) {
     QuitterDemande = 0;
     Unload();
     if (!Loaded()) return;
   }
-  Etape([this] {
+  EtapeSansException([this] {
     for (int i : {0, 1}) MenuLangue(i).SetChecked(i == Langue);
   });
   AppliqueOptionsOncharge();
   tk::SetMousePointer(tk::vbHourglass);
-  Etape([this] { PoliceCadre = Cadre.FontName(); });
+  EtapeSansException([this] { PoliceCadre = Cadre.FontName(); });
   InitialiseFenetrePrincipale();
 }
 
@@ -356,7 +346,7 @@ void frmMdi::CreeMenusNumerotes() {
   const int r = int16_t(a + e + c), t = int16_t(r + MaxFenetresSorties);
   auto load = [](tk::MenuArray& items, int first, int last) {
     for (int i = first; i <= last; ++i)
-      Etape([&] {
+      EtapeSansException([&] {
         tk::Menu& m = items.Load(i);
         m.SetVisible(false);
       });
@@ -371,12 +361,12 @@ void frmMdi::CreeMenusNumerotes() {
   load(MenuQuilvar, 1, t);
   load(MenuListeDistributions, 1, MaxFenetresDistributions);
   for (auto* items : {&MenuDosterk, &MenuFaustel, &MenuVarnoud, &MenuBormane}) load(*items, 1, a);
-  Etape([this] {
+  EtapeSansException([this] {
     MenuBayes.Load(5).SetCaption(Langue == 0 ? "&Copier dans le presse-papier" : "&Copy to clipboard");
   });
   // Loaded elements start hidden; these are shown.
   auto loadShown = [](tk::MenuArray& items, int first, int last) {
-    for (int i = first; i <= last; ++i) Etape([&] { items.Load(i).SetVisible(true); });
+    for (int i = first; i <= last; ++i) EtapeSansException([&] { items.Load(i).SetVisible(true); });
   };
   loadShown(MenuDidac, 2, 5);
   loadShown(MenuGuideExpress, 2, 21);
@@ -388,46 +378,46 @@ void frmMdi::CreeMenusNumerotes() {
 
 void frmMdi::InitialiseFenetrePrincipale() {
   tk::SetMousePointer(tk::vbHourglass);
-  Etape([] { DossierGenre[1] = vb::WorkingFolder(); });
+  EtapeSansException([] { DossierGenre[1] = vb::WorkingFolder(); });
   FichierCourbesTemporaire = "DISTEMPO.DIS";
-  Etape([] { LitOptions(); });
+  EtapeSansException([] { LitOptions(); });
   LangueMotsCles = Langue;
-  Etape([] {
+  EtapeSansException([] {
     const std::string guide = tarvo::ProgramFolder() + "/GUIDE" + (Langue == 1 ? " English" : "");
     DossierGenre[18] = guide;
     DossierGenre[19] = guide;
   });
-  Etape([] { DimensionneTablesFenetres(); });
+  EtapeSansException([] { DimensionneTablesFenetres(); });
   if (!MenusCrees) CreeMenusNumerotes();
-  Etape([this] { MenuAfficheManuel(1).SetChecked(ManuelInterne != -1); });
-  Etape([] { InitialiseTablesFichiers(); });
-  Etape([this] { PoliceCadre = Cadre.FontName(); });
+  EtapeSansException([this] { MenuAfficheManuel(1).SetChecked(ManuelInterne != -1); });
+  EtapeSansException([] { InitialiseTablesFichiers(); });
+  EtapeSansException([this] { PoliceCadre = Cadre.FontName(); });
   ConstruitMotsEffet();
   ConstruitNotations();
-  Etape([] {
+  EtapeSansException([] {
     FenetresCommandes.Recree();
     FenetresExpress.Recree();
     NumeroCommandes = 0;
   });
   MemoriseBoutonsOutils();
   InitialiseAides();
-  Etape([] { InitialiseMotsDefaut(); });
-  Etape([this] { TextesfrmMdi(*this); });
-  Etape([this] {
+  EtapeSansException([] { InitialiseMotsDefaut(); });
+  EtapeSansException([this] { TextesfrmMdi(*this); });
+  EtapeSansException([this] {
     for (int i = 1; i <= 20; ++i) MenuGuideZEP(i).SetCaption(MenuGuideExpress(i).Caption());
     const std::string summary = MenuGuideExpress(20).Caption();
     MenuCommandesZEP(16).SetCaption(summary);
     menuProceduresZEP(7).SetCaption(summary);
     MenuFormulesZEP(3).SetCaption(summary);
   });
-  Etape([] { InitialiseMotsCles(); });
-  Etape([] { InitialiseCodesDistributions(); });
-  Etape([] { EnregistreFonctionsPValeur(); });
-  Etape([] {
+  EtapeSansException([] { InitialiseMotsCles(); });
+  EtapeSansException([] { InitialiseCodesDistributions(); });
+  EtapeSansException([] { EnregistreFonctionsPValeur(); });
+  EtapeSansException([] {
     if (InitialiseMenuDistributions) InitialiseMenuDistributions();
   });
-  Etape([this] { AppliqueOptionsMenus(); });
-  Etape([this] { AfficheBoutonsOutils(*this); });
+  EtapeSansException([this] { AppliqueOptionsMenus(); });
+  EtapeSansException([this] { AfficheBoutonsOutils(*this); });
   MiseAJourFenetreActive(*this, false);
   const bool first = !Visible();
   Show();
@@ -435,23 +425,23 @@ void frmMdi::InitialiseFenetrePrincipale() {
   // applied again so that it reads back as it was stored.
   if (first && OptionsLues) LitPlacement();
   tk::SetMousePointer(tk::vbDefault);
-  Etape([] { OuvreFichierLigneCommande(); });
+  EtapeSansException([] { OuvreFichierLigneCommande(); });
 }
 
 void frmMdi::MemoriseBoutonsOutils() {
   for (int i : {1, 2, 3, 5, 7, 10, 11, 13, 14, 15, 16, 17, 19, 21, 23, 25, 27, 29, 31, 32, 33, 36, 38})
-    Etape([&] { BoutonsOutils[i] = &Outils.Buttons(i); });
+    EtapeSansException([&] { BoutonsOutils[i] = &Outils.Buttons(i); });
   BoutonOutils38 = BoutonsOutils[38];
-  Etape([this] { BoutonsOutils.at(29)->SetVisible(VoirOrvique); });
+  EtapeSansException([this] { BoutonsOutils.at(29)->SetVisible(VoirOrvique); });
   FichierCourbesTemporaire = "ZEPTEMPO.dis";
 }
 
 void frmMdi::MenuAstuces_Click(int index) {
   DemandeNotations = int16_t(index == 1 ? -1 : 0);
   if (AutresFenetresChargees() && !ConfirmeFermetureFenetres()) return;
-  Etape([] { SauveOptions(); });
+  EtapeSansException([] { SauveOptions(); });
   RelanceOptions = -1;
-  Etape([] { AfficheAstuces(); });
+  EtapeSansException([] { AfficheAstuces(); });
   DemandeNotations = 0;
   if (QuitterDemande) {
     QuitterDemande = 0;
@@ -486,11 +476,11 @@ void frmMdi::MenuLangue_Click(int index) {
     Langue = former;
     return;
   }
-  Etape([&] {
+  EtapeSansException([&] {
     MenuLangue(index).SetChecked(true);
     MenuLangue(former).SetChecked(false);
   });
-  Etape([] { tk::SaveSetting("Options", "L", std::to_string(Langue)); });
+  EtapeSansException([] { tk::SaveSetting("Options", "L", std::to_string(Langue)); });
   FermeFenetresFilles();
   RelanceLangue = -1;
   Oncharge();
@@ -502,8 +492,8 @@ void frmMdi::QueryUnload_(int& cancel, int) {
 }
 
 void frmMdi::Unload_(int&) {
-  if (OptionsLues) Etape([] { SauveOptions(); });
-  Etape([] { FermeAstuces(); });
+  if (OptionsLues) EtapeSansException([] { SauveOptions(); });
+  EtapeSansException([] { FermeAstuces(); });
   // Ends the program: every window goes with the frame. Before the event loop
   // runs (quitting from the start dialog) the start-up returns by itself.
   if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);

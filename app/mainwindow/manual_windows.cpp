@@ -19,15 +19,6 @@ namespace {
 constexpr int kHauteurBarre = 540;
 constexpr int kLargeurBouton = 1300, kHauteurBouton = 500;
 
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  } catch (const std::exception&) {
-  }
-}
-
 // A small book in the series' colour; a cross for the close button.
 QPixmap ImageBouton(tk::Colour couleur, bool croix) {
   tk::Bitmap b(16, 16);
@@ -68,7 +59,7 @@ FenetreInternet::FenetreInternet(bool externe)
   LoadEvent = [this] { Charge(); };
   Resize = [this] { Redimensionne(); };
   UnloadEvent = [this](int&) { patiente_ = false; };
-  WebBrowser.DocumentComplete = [this] { Etape([this] { SetCaption(WebBrowser.LocationName()); }); };
+  WebBrowser.DocumentComplete = [this] { EtapeSansException([this] { SetCaption(WebBrowser.LocationName()); }); };
   BoutonAvantPropos.Click = [this] { InitManuelZEP("A"); };
   BoutonBibliographie.Click = [this] { InitManuelZEP("B"); };
   BoutonGuideExpress.Click = [this] { MontreSousMenu(BoutonGuideExpress, FenetreMdi().M_GuideExpress); };
@@ -116,17 +107,17 @@ void FenetreInternet::Design() {
 }
 
 void FenetreInternet::Charge() {
-  Etape([this] {
+  EtapeSansException([this] {
     if (ExisteFenetreMdi()) SetIcon(FenetreMdi().Icon());
   });
-  Etape([this] { SetWindowState(tk::vbMaximized); });
-  Etape([this] { Redimensionne(); });
+  EtapeSansException([this] { SetWindowState(tk::vbMaximized); });
+  EtapeSansException([this] { Redimensionne(); });
   TextesInternet(*this);
 }
 
 void FenetreInternet::Redimensionne() {
   if (externe_ && WindowState() == tk::vbMinimized) return;
-  Etape([this] {
+  EtapeSansException([this] {
     const int w = ScaleWidth(), h = ScaleHeight();
     Etimanuel.SetWidth(w);
     WebBrowser.Move(0, WebBrowser.Top(), w, std::max(0, h - WebBrowser.Top()));
@@ -136,7 +127,7 @@ void FenetreInternet::Redimensionne() {
 
 void FenetreInternet::InitManuelZEP(const std::string& Q) {
   tk::SetMousePointer(tk::vbHourglass);
-  Etape([&] {
+  EtapeSansException([&] {
     const std::string name = Q.empty() ? std::string() : NomDocumentManuel(Q.substr(0, 1), Q.substr(1));
     // A code outside the table leaves the window as it was.
     if (name.empty()) return;
@@ -160,7 +151,7 @@ void FenetreInternet::InitManuelZEP(const std::string& Q) {
 }
 
 void FenetreInternet::InitSiteZEP() {
-  Etape([this] {
+  EtapeSansException([this] {
     Etimanuel.SetVisible(false);
     StartingAddress = AdresseSiteAuteurs;
     WebBrowser.Navigate(StartingAddress);
@@ -169,5 +160,5 @@ void FenetreInternet::InitSiteZEP() {
 }
 
 void FenetreInternet::MontreSousMenu(tk::CommandButton& bouton, tk::Menu& menu) {
-  Etape([&] { PopupMenu(menu, bouton.Left() + 100, bouton.Height()); });
+  EtapeSansException([&] { PopupMenu(menu, bouton.Left() + 100, bouton.Height()); });
 }

@@ -20,8 +20,6 @@ FenetresUniques FenetresSeules;
 
 namespace {
 
-bool Ouvert(const Tableau<std::string>& marks, int i) { return marks.Existe(i) && !marks(i).empty(); }
-
 // The entries of open windows take four blanks and the window's caption.
 void IntituleListe(tk::MenuArray& entries, TableFenetres& windows, const Tableau<std::string>& marks, int first,
                    int last) {

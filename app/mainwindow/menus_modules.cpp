@@ -14,8 +14,6 @@ std::vector<std::unique_ptr<tk::Form>> FenetresMelange;
 
 namespace {
 
-bool Ouvert(const Tableau<std::string>& marks, int i) { return marks.Existe(i) && !marks(i).empty(); }
-
 // Refreshes the entries of the open windows of a kind; their count.
 int CompteEtIntitule(tk::MenuArray& entries, TableFenetres& windows, const Tableau<std::string>& marks, int last,
                      const std::string& before) {

@@ -3,20 +3,13 @@
 #include "app/mainwindow/options.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/settings.h"
+#include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
 
 namespace {
 
 constexpr int kA = 97, kD = 100, kK = 107, kY = 121, kZ = 122;
-
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  }
-}
 
 std::string Lettre(int code) { return std::string(1, char(code)); }
 
@@ -87,7 +80,7 @@ void FeuilleNotations::Design() {
 }
 
 void FeuilleNotations::InitialiseNotations(tk::Form& F, const std::string& C) {
-  Etape([&] {
+  EtapeSansErreurExecution([&] {
     Move(F.Left(), F.Top());
     SetCaption(C);
     SetIcon(F.Icon());
@@ -106,8 +99,8 @@ void FeuilleNotations::InitialiseNotations(tk::Form& F, const std::string& C) {
   }
   // Each selection runs the lists' rule, as a click does.
   const int16_t lettres[] = {LettreEffetObserve, LettreEffetVrai, LettreEcart};
-  for (int i = 1; i <= 3; ++i) Etape([&] { Liste(i).SetListIndex(lettres[i - 1] - kA); });
-  Etape([&] { OptionNotations(NotationsUtilisateur).SetValue(true); });
+  for (int i = 1; i <= 3; ++i) EtapeSansErreurExecution([&] { Liste(i).SetListIndex(lettres[i - 1] - kA); });
+  EtapeSansErreurExecution([&] { OptionNotations(NotationsUtilisateur).SetValue(true); });
 }
 
 void FeuilleNotations::ListeClick() {
@@ -135,7 +128,7 @@ void FeuilleNotations::Ferme() {
   LettreEcart = Choisie(Liste(3));
   NotationsUtilisateur = LettreEffetObserve == kD && LettreEffetVrai == kD && LettreEcart == kZ ? 0 : 1;
   auto save = [](const char* key, int value) {
-    Etape([&] { tk::SaveSetting("Options", key, std::to_string(value)); });
+    EtapeSansErreurExecution([&] { tk::SaveSetting("Options", key, std::to_string(value)); });
   };
   save("ON", NotationsUtilisateur);
   save("Qd", LettreEffetObserve);

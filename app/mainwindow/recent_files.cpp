@@ -4,6 +4,7 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
 
@@ -43,15 +44,6 @@ Liste ListeDe(char list) {
 
 std::string Entree(int i, const std::string& path) { return "&" + std::to_string(i) + " " + path; }
 
-// Each step on its own: a missing entry skips that step only.
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  }
-}
-
 void Ajoute(char list, const std::string& path) {
   if (EstFichierAbsent(path) || !ExisteFenetreMdi()) return;
   Liste l = ListeDe(list);
@@ -61,24 +53,24 @@ void Ajoute(char list, const std::string& path) {
   };
   int p = 0;
   for (int i = 1; i <= *l.count; ++i)
-    Etape([&] {
+    EtapeSansErreurExecution([&] {
       if (LowerCase((*l.entries)(i).Caption()) == LowerCase(Entree(i, path))) p = i;
     });
   if (p == 1) return;
   if (p == 0) {
     if (*l.count < l.maximum) {
       ++*l.count;
-      arrays([&](tk::MenuArray& a) { Etape([&] { if (!a.Exists(*l.count)) a.Load(*l.count); }); });
+      arrays([&](tk::MenuArray& a) { EtapeSansErreurExecution([&] { if (!a.Exists(*l.count)) a.Load(*l.count); }); });
     }
     p = *l.count;
   }
   for (int i = p; i >= 2; --i)
     arrays([&](tk::MenuArray& a) {
-      Etape([&] { a(i).SetCaption(Entree(i, TrimLeft(a(i - 1).Caption()).substr(3))); });
+      EtapeSansErreurExecution([&] { a(i).SetCaption(Entree(i, TrimLeft(a(i - 1).Caption()).substr(3))); });
     });
-  arrays([&](tk::MenuArray& a) { Etape([&] { a(*l.count).SetVisible(true); }); });
+  arrays([&](tk::MenuArray& a) { EtapeSansErreurExecution([&] { a(*l.count).SetVisible(true); }); });
   for (tk::Menu* m : l.shown) m->SetVisible(true);
-  arrays([&](tk::MenuArray& a) { Etape([&] { a(1).SetCaption(Entree(1, path)); }); });
+  arrays([&](tk::MenuArray& a) { EtapeSansErreurExecution([&] { a(1).SetCaption(Entree(1, path)); }); });
 }
 
 }  // namespace
@@ -94,7 +86,7 @@ std::vector<std::string> CheminsRecents(char list) {
   if (!ExisteFenetreMdi()) return paths;
   Liste l = ListeDe(list);
   for (int i = 1; i <= *l.count; ++i)
-    Etape([&] {
+    EtapeSansErreurExecution([&] {
       const std::string caption = (*l.entries)(i).Caption();
       paths.push_back(caption.size() > 3 ? caption.substr(3) : std::string());
     });

@@ -11,25 +11,17 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_operations.h"
+#include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
 
 namespace {
 
-const char* const kOptions = "Options";
 const char* const kFichiers = "Fichiers";
 const char* const kAbsent = "\x01";
 
 bool Existe(const std::string& section, const std::string& key) {
   return tk::GetSetting(section, key, kAbsent) != kAbsent;
-}
-
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  }
 }
 
 void Ecrit(const std::string& section, const std::string& key, const std::string& value) {
@@ -41,13 +33,13 @@ std::string Nombre(double x) { return vb::CStr(x); }
 // A stored coordinate applied when the key exists and reads as a number.
 template <class Set>
 void LitCoordonnee(const std::string& key, Set set) {
-  if (!Existe(kOptions, key)) return;
-  double v = tk::GetSettingNumber(kOptions, key, std::numeric_limits<double>::quiet_NaN());
+  if (!Existe(kSectionOptions, key)) return;
+  double v = tk::GetSettingNumber(kSectionOptions, key, std::numeric_limits<double>::quiet_NaN());
   if (v == v) set(int(float(v)));
 }
 
 void LitListe(const char* letter, int last, void (*add)(const std::string&)) {
-  for (int i = last; i >= 1; --i) Etape([&] { add(tk::GetSetting(kFichiers, letter + std::to_string(i), "")); });
+  for (int i = last; i >= 1; --i) EtapeSansErreurExecution([&] { add(tk::GetSetting(kFichiers, letter + std::to_string(i), "")); });
 }
 
 void SauveListe(char letter, int last) {
@@ -68,9 +60,9 @@ void LitEntierOption(const std::string& section, const std::string& key, int def
 
 void LitPlacement() {
   frmMdi& f = FenetreMdi();
-  Etape([&] {
+  EtapeSansErreurExecution([&] {
     int16_t state = 0;
-    LitEntierOption(kOptions, "WS", 0, state);
+    LitEntierOption(kSectionOptions, "WS", 0, state);
     if (state == tk::vbMinimized) state = tk::vbNormal;
     f.SetWindowState(tk::vbNormal);
     LitCoordonnee("WT", [&](int v) { f.SetTop(v); });
@@ -83,25 +75,25 @@ void LitPlacement() {
 
 void LitOptions() {
   frmMdi& f = FenetreMdi();
-  LitEntierOption(kOptions, "R", 0, ModeRecouvrement);
-  LitEntierOption(kOptions, "C", 0, NotationCalculatrice);
-  ColonnesImpression = tk::GetSetting(kOptions, "CX", "80");
+  LitEntierOption(kSectionOptions, "R", 0, ModeRecouvrement);
+  LitEntierOption(kSectionOptions, "C", 0, NotationCalculatrice);
+  ColonnesImpression = tk::GetSetting(kSectionOptions, "CX", "80");
 
   LitPlacement();
 
-  LitEntierOption(kOptions, "OI", -1, ManuelInterne);
+  LitEntierOption(kSectionOptions, "OI", -1, ManuelInterne);
 
   // Examples and documents are installed beside the program.
   const std::string program = tarvo::ProgramFolder() + "/";
   const std::string guide = ChercheDossierExistant(program + "GUIDE/");
   for (int k = -1; k <= 16; ++k) {
     const size_t at = size_t(k + 1);
-    Etape([&] {
+    EtapeSansErreurExecution([&] {
       std::string folder = tk::GetSetting(kFichiers, "R" + std::to_string(k), "");
       if (folder.empty()) folder = k == 13 ? ChercheDossierExistant(program + "DOC/") : guide;
       if (k != 0) DossierGenre[at] = ChercheDossierExistant(folder);
     });
-    Etape([&] {
+    EtapeSansErreurExecution([&] {
       const std::string file = tk::GetSetting(kFichiers, "F" + std::to_string(k), "");
       if (!EstFichierAbsent(file)) FichierGenre[at] = file;
     });
@@ -118,23 +110,23 @@ void LitOptions() {
 void SauveOptions() {
   frmMdi& f = FenetreMdi();
   // The conversion's temporary file, in the working folder only.
-  Etape([] { SupprimeFichier(vb::WorkingFile("!TEMPOC")); });
-  Ecrit(kOptions, "R", std::to_string(ModeRecouvrement));
-  Ecrit(kOptions, "C", std::to_string(NotationCalculatrice));
-  Ecrit(kOptions, "CX", ColonnesImpression);
+  EtapeSansErreurExecution([] { SupprimeFichier(vb::WorkingFile("!TEMPOC")); });
+  Ecrit(kSectionOptions, "R", std::to_string(ModeRecouvrement));
+  Ecrit(kSectionOptions, "C", std::to_string(NotationCalculatrice));
+  Ecrit(kSectionOptions, "CX", ColonnesImpression);
 
-  Etape([&] {
+  EtapeSansErreurExecution([&] {
     if (f.WindowState() == tk::vbMinimized) f.SetWindowState(tk::vbNormal);
     const int state = f.WindowState();
-    Ecrit(kOptions, "WS", std::to_string(state));
+    Ecrit(kSectionOptions, "WS", std::to_string(state));
     if (state == tk::vbMaximized) f.SetWindowState(tk::vbNormal);
-    Ecrit(kOptions, "WT", Nombre(float(f.Top())));
-    Ecrit(kOptions, "WL", Nombre(float(f.Left())));
-    Ecrit(kOptions, "WW", Nombre(float(f.Width())));
-    Ecrit(kOptions, "WH", Nombre(float(f.Height())));
+    Ecrit(kSectionOptions, "WT", Nombre(float(f.Top())));
+    Ecrit(kSectionOptions, "WL", Nombre(float(f.Left())));
+    Ecrit(kSectionOptions, "WW", Nombre(float(f.Width())));
+    Ecrit(kSectionOptions, "WH", Nombre(float(f.Height())));
   });
 
-  Ecrit(kOptions, "OI", std::to_string(ManuelInterne));
+  Ecrit(kSectionOptions, "OI", std::to_string(ManuelInterne));
   for (int k = -1; k <= 16; ++k) {
     Ecrit(kFichiers, "R" + std::to_string(k), DossierGenre[size_t(k + 1)]);
     // Paths keep their case: this file system tells the cases apart.

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// The section of the options in the settings store.
+inline constexpr const char* kSectionOptions = "Options";
+
 void LitOptions();
 void SauveOptions();
 // The main window's state and normal placement ("WS", "WT", "WL", "WW", "WH").

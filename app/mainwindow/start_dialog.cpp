@@ -31,20 +31,11 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-const char* const kOptions = "Options";
 const char* const kCitations = "Tarvo_Citations.txt";
 
 std::mt19937& Generateur() {
   static std::mt19937 generator;
   return generator;
-}
-
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  }
 }
 
 int16_t Coche(const tk::CheckBox& box) { return box.Value() == tk::vbChecked ? -1 : 0; }
@@ -208,14 +199,14 @@ void Astuces::Design() {
 }
 
 void Astuces::Charge() {
-  Etape([this] { ZOrder(0); });
-  if (ExisteFenetreMdi()) Etape([this] { operation.SetPicture(FenetreMdi().operation(0).Picture()); });
-  LitEntierOption(kOptions, "L", 1, Langue);
+  EtapeSansErreurExecution([this] { ZOrder(0); });
+  if (ExisteFenetreMdi()) EtapeSansErreurExecution([this] { operation.SetPicture(FenetreMdi().operation(0).Picture()); });
+  LitEntierOption(kSectionOptions, "L", 1, Langue);
   for (tk::Control* c : std::initializer_list<tk::Control*>{&OptionLangue(1), &CadreZEP, &CadreSarvoni,
                                                            &CaseFenetre, &CadreOrvique})
     c->SetVisible(true);
-  LitEntierOption(kOptions, "C", 0, NotationCalculatrice);
-  Etape([this] {
+  LitEntierOption(kSectionOptions, "C", 0, NotationCalculatrice);
+  EtapeSansErreurExecution([this] {
     TextesAstuces(Langue);
     OptionLangue(Langue == 0 ? 0 : 1).SetValue(true);
   });
@@ -223,8 +214,8 @@ void Astuces::Charge() {
   introuvable_ = Langue == 0 ? std::string("Le fichier ") + kCitations + " n'a pas été trouvé"
                              : std::string("File ") + kCitations + " not found";
   for (int i = 1; i <= 6; ++i)
-    Etape([&] {
-      double count = vb::Val(tk::GetSetting(kOptions, "F " + std::to_string(i), "3"));
+    EtapeSansErreurExecution([&] {
+      double count = vb::Val(tk::GetSetting(kSectionOptions, "F " + std::to_string(i), "3"));
       long whole = std::lrint(count);
       if (whole < 1) whole = 3;
       Nombre(i).SetText(std::to_string(whole));
@@ -238,34 +229,34 @@ void Astuces::Charge() {
                             {"LE", &VoirVarnoud, &CaseVarnoud},   {"LH", &VoirBormane, &CaseBormane},
                             {"LP", &VoirDosterk, &CaseDosterk},   {"LD", &VoirOrvique, &CaseOrvique},
                             {"LN", &VoirDidacticien, &CasePelsodar}};
-  for (const Module& m : modules) Etape([&] {
-      LitEntierOption(kOptions, m.key, -1, *m.value);
+  for (const Module& m : modules) EtapeSansErreurExecution([&] {
+      LitEntierOption(kSectionOptions, m.key, -1, *m.value);
       FixeCoche(*m.box, *m.value);
     });
-  LitEntierOption(kOptions, "PE", -1, VoirExpress);
-  LitEntierOption(kOptions, "PC", -1, VoirCommandes);
-  Etape([this] {
-    LitEntierOption(kOptions, "CE", -1, VoirEclair);
+  LitEntierOption(kSectionOptions, "PE", -1, VoirExpress);
+  LitEntierOption(kSectionOptions, "PC", -1, VoirCommandes);
+  EtapeSansErreurExecution([this] {
+    LitEntierOption(kSectionOptions, "CE", -1, VoirEclair);
     FixeCoche(CaseEclair, VoirEclair);
   });
-  Etape([this] {
-    LitEntierOption(kOptions, "CN", -1, VoirNormal);
+  EtapeSansErreurExecution([this] {
+    LitEntierOption(kSectionOptions, "CN", -1, VoirNormal);
     FixeCoche(CaseNormal, VoirNormal);
   });
   if (VoirExpress == 0 && VoirCommandes == 0) VoirExpress = -1;
   FixeCoche(CaseZEP(1), VoirExpress);
   FixeCoche(CaseZEP(2), VoirCommandes);
-  Etape([this] {
-    LitEntierOption(kOptions, "ON", 0, NotationsUtilisateur);
+  EtapeSansErreurExecution([this] {
+    LitEntierOption(kSectionOptions, "ON", 0, NotationsUtilisateur);
     OptionNotations(NotationsUtilisateur).SetValue(true);
   });
-  Etape([this] {
-    LitEntierOption(kOptions, "OC", 0, EffetStandardise);
+  EtapeSansErreurExecution([this] {
+    LitEntierOption(kSectionOptions, "OC", 0, EffetStandardise);
     OptionCalibre(EffetStandardise).SetValue(true);
   });
-  LitEntierOption(kOptions, "Qd", 100, LettreEffetObserve);
-  LitEntierOption(kOptions, "Qt", 100, LettreEffetVrai);
-  LitEntierOption(kOptions, "Qc", 100, LettreEcart);
+  LitEntierOption(kSectionOptions, "Qd", 100, LettreEffetObserve);
+  LitEntierOption(kSectionOptions, "Qt", 100, LettreEffetVrai);
+  LitEntierOption(kSectionOptions, "Qc", 100, LettreEcart);
   Generateur().seed(unsigned(std::chrono::system_clock::now().time_since_epoch().count()));
   if (!LoadTips(FichierCitations())) lblTipText.SetCaption(introuvable_);
   CaseFenetre.SetValue(tk::vbUnchecked);
@@ -283,14 +274,14 @@ void Astuces::OuvreCalculatrice() {
 
 void Astuces::OuvreNotations() {
   FeuilleNotations& d = DialogueNotations();
-  Etape([&] { d.InitialiseNotations(*this, FormateLibelle(BoutonNotations.Caption(), 0)); });
+  EtapeSansErreurExecution([&] { d.InitialiseNotations(*this, FormateLibelle(BoutonNotations.Caption(), 0)); });
   AfficheFeuille(d, 1);
-  Etape([this] { OptionNotations(NotationsUtilisateur).SetValue(true); });
+  EtapeSansErreurExecution([this] { OptionNotations(NotationsUtilisateur).SetValue(true); });
 }
 
 void Astuces::Ferme() {
   auto save = [](const std::string& key, const std::string& value) {
-    Etape([&] { tk::SaveSetting(kOptions, key, value); });
+    EtapeSansErreurExecution([&] { tk::SaveSetting(kSectionOptions, key, value); });
   };
   save("C", std::to_string(NotationCalculatrice));
   for (int i = 1; i <= 6; ++i) save("F " + std::to_string(i), Trim(Nombre(i).Text()));
@@ -312,7 +303,7 @@ void Astuces::Ferme() {
   int16_t* counts[] = {&MaxFenetresDonnees, &MaxFenetresExpress, &MaxFenetresCommandes,
                        &MaxFenetresSorties, &MaxFenetresAnalyse, &MaxFenetresDistributions};
   for (int i = 1; i <= 6; ++i)
-    Etape([&] {
+    EtapeSansErreurExecution([&] {
       double value = LitNombre(Nombre(i).Text());
       // The box's own checks hold it between 1 and 6; an emptied box that kept
       // the focus must not leave a kind with no window at all.
@@ -384,7 +375,7 @@ void Astuces::NombreChange(int i) {
   if (EstNumerique(text) && value >= 1 && value <= 6) {
     const int whole = int(std::lrint(value));
     Nombre(i).SetText(std::to_string(whole));
-    Etape([&] { AscensNombre(i).SetValue(whole); });
+    EtapeSansErreurExecution([&] { AscensNombre(i).SetValue(whole); });
   } else if (!text.empty()) {
     Nombre(i).SetText("");
   }

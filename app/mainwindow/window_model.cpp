@@ -85,8 +85,6 @@ void Plage(char kind, int& first, int& last) {
   }
 }
 
-bool Ouvert(const Tableau<std::string>& marks, int i) { return marks.Existe(i) && !marks(i).empty(); }
-
 // The warning of one window too many.
 void AfficheRefus(int count, const std::string& name) { AfficheMessageFichier(999, 21, std::to_string(count), name); }
 
@@ -107,6 +105,8 @@ void RemarqueOuvertes(const Genre& g) {
 }
 
 }  // namespace
+
+bool Ouvert(const Tableau<std::string>& marks, int i) { return marks.Existe(i) && !marks(i).empty(); }
 
 void DimensionneTablesFenetres() {
   const int a = A(), e = MaxFenetresExpress, c = MaxFenetresCommandes, t = T();

@@ -33,6 +33,8 @@ void DimensionneTablesFenetres();
 int16_t NumeroSortieExpress(int16_t k);
 int16_t NumeroSortieCommandes(int16_t k);
 
+// Number i of a kind's marks is in use.
+bool Ouvert(const Tableau<std::string>& marks, int i);
 int16_t ChercheNumeroLibre(const std::string& kind);
 bool OuvreNouvelleFenetre(const std::string& kind, int16_t nouvelle);
 int16_t DernierNumeroFenetre(const std::string& kind);

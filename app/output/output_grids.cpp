@@ -24,8 +24,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Coche(const tk::CheckBox& box) { return box.Value() == tk::vbChecked; }
-
 // The default extensions of file kinds 1 (listings) and 4 (Bayes results).
 std::string BayesDe(const std::string& Fout) {
   const std::string& sortie = ExtensionGenre[2];
@@ -205,39 +203,39 @@ bool Sortie::ChargeFichierGrille(const std::string& Fout, int16_t Mode) {
         GrilleResultats grid;
         if (Mode == 2) {
           OptionsResume o;
-          o.descriptive = Coche(CaseDescriptive);
-          o.intervalles = Coche(CaseIntervalles);
-          o.tests = Coche(CaseTests);
-          o.seuil = Coche(CaseSeuil);
-          o.effet = Coche(CaseEffet);
-          o.effetCalibre = Coche(CaseEffetCal);
-          o.ecartType = Coche(CaseEty);
+          o.descriptive = CaseDescriptive.Checked();
+          o.intervalles = CaseIntervalles.Checked();
+          o.tests = CaseTests.Checked();
+          o.seuil = CaseSeuil.Checked();
+          o.effet = CaseEffet.Checked();
+          o.effetCalibre = CaseEffetCal.Checked();
+          o.ecartType = CaseEty.Checked();
           for (int i : {0, 1}) {
-            o.inference[i] = Coche(CaseInference(i));
+            o.inference[i] = CaseInference(i).Checked();
             o.legendeInference[i] = CaseInference(i).Caption();
           }
           grid = ConstruitGrilleResume(records, ctx, o);
         } else if (Mode == 3) {
           OptionsAnova o;
-          o.sc = Coche(CaseSC);
-          o.cm = Coche(CaseCM);
-          o.rapportF = Coche(CaseRapportF);
-          o.correction = Coche(CaseCorrection);
-          o.scheffe = Coche(CaseScheffe);
+          o.sc = CaseSC.Checked();
+          o.cm = CaseCM.Checked();
+          o.rapportF = CaseRapportF.Checked();
+          o.correction = CaseCorrection.Checked();
+          o.scheffe = CaseScheffe.Checked();
           o.legendeSC = CaseSC.Caption();
           o.legendeCM = CaseCM.Caption();
           o.legendeCorrection = CaseCorrection.Caption();
           grid = ConstruitGrilleAnova(records, ctx, o);
         } else if (Mode == 4) {
           OptionsBayes o;
-          o.effet = Coche(CaseBayesEffet);
-          o.effetCalibre = Coche(CaseBayesEffetCal);
-          o.seuil = Coche(CaseBayesSeuil);
-          o.intervalle = Coche(CaseBayesIC);
-          o.notable = Coche(CaseBayesNot);
-          o.negligeable = Coche(CaseBayesNeg);
+          o.effet = CaseBayesEffet.Checked();
+          o.effetCalibre = CaseBayesEffetCal.Checked();
+          o.seuil = CaseBayesSeuil.Checked();
+          o.intervalle = CaseBayesIC.Checked();
+          o.notable = CaseBayesNot.Checked();
+          o.negligeable = CaseBayesNeg.Checked();
           for (int i : {0, 1}) {
-            o.inference[i] = Coche(CaseBayesInference(i));
+            o.inference[i] = CaseBayesInference(i).Checked();
             o.legendeInference[i] = CaseBayesInference(i).Caption();
           }
           grid = ConstruitGrilleBayes(records, ctx, o);
@@ -289,7 +287,7 @@ void Sortie::Decimales_Change() {
 }
 
 void Sortie::CaseInference_MouseUp() {
-  if (!Coche(CaseInference(0)) && !Coche(CaseInference(1))) {
+  if (!CaseInference(0).Checked() && !CaseInference(1).Checked()) {
     CaseIntervalles.SetValue(tk::vbUnchecked);
     CaseTests.SetValue(tk::vbUnchecked);
   }

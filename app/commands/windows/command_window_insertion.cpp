@@ -4,6 +4,7 @@
 
 #include "app/commands/command_insertion.h"
 #include "app/commands/command_lists.h"
+#include "app/commands/syntax_scan.h"
 #include "app/commands/windows/argument_dialogs.h"
 #include "app/commands/windows/command_window.h"
 #include "app/commands/windows/data_file_reading.h"
@@ -26,9 +27,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kMagenta = 5, kNoir = 0;
-
-int32_t Longueur(const std::string& s) { return int32_t(QString::fromStdString(s).size()); }
 std::string SansApostrophes(const std::string& s) { return RemplaceTexte(s, "'", ""); }
 
 }  // namespace
@@ -204,7 +202,7 @@ void FComZEP::AjouteCommande(const std::string& Sel, const std::string& Para, co
   IgnorerChangement = true;
   EtapeSansErreur([&] {
     Editeur.SetSelStart(s);
-    Editeur.SetSelLength(Longueur(Sel));
+    Editeur.SetSelLength(tk::TextLength(Sel));
   });
   // A selection already in place gives no notification to consume, and the
   // command written below is an edit of the user's text.
@@ -221,11 +219,11 @@ void FComZEP::AjouteCommande(const std::string& Sel, const std::string& Para, co
   const bool rien = q.genre != 0 && ReponseVide(reponse);
   EtapeSansErreur([&] {
     Editeur.SetSelStart(s);
-    Editeur.SetSelLength(Longueur(Sel));
+    Editeur.SetSelLength(tk::TextLength(Sel));
   });
   if (rien) {
     ColoreSelection(false, tk::QBColor(kNoir));
-    EtapeSansErreur([&] { Editeur.SetSelStart(s + Longueur(Sel)); });
+    EtapeSansErreur([&] { Editeur.SetSelStart(s + tk::TextLength(Sel)); });
   } else {
     EtapeSansErreur([&] {
       std::string texte = TexteCommande(q.genre, Com, reponse, transformations);

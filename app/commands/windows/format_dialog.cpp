@@ -13,18 +13,17 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
-using namespace motcle;
 
 namespace {
 
-constexpr int kLargeur = 9195, kHauteur = 5565;
+constexpr int kLargeurFormats = 9195, kHauteurFormats = 5565;
 constexpr int kHautFormat = 705, kHautCadreFormat = 1500, kHautDescription = 720;
 const char* const kDefaut = "( A8 , (T9,4G15.7) )";
 
 // The reading kinds by button index: libre, binaire, dbinaire, sbinaire.
-constexpr std::array<int, 4> kGenres = {kLibre, kBinaire, kDbinaire, kSbinaire};
+constexpr std::array<int, 4> kGenres = {motcle::kLibre, motcle::kBinaire, motcle::kDbinaire, motcle::kSbinaire};
 // The levels of CDescription(1) to (5).
-constexpr std::array<int, 5> kNiveaux = {kRien, 64, kNormal, kDetail, kTout};
+constexpr std::array<int, 5> kNiveaux = {motcle::kRien, 64, motcle::kNormal, motcle::kDetail, motcle::kTout};
 
 using Groupe = tk::ControlArray<tk::OptionButton>;
 
@@ -102,15 +101,15 @@ DialogueFormatDescription::DialogueFormatDescription() : DialogueArgument("Dialo
 }
 
 void DialogueFormatDescription::Design() {
-  Move(0, 0, kLargeur, kHauteur);
-  DesignCadre(kLargeur);
+  Move(0, 0, kLargeurFormats, kHauteurFormats);
+  DesignCadre(kLargeurFormats);
   const bool anglais = Langue == 1;
   auto bouton = [](tk::CommandButton& b, tk::Control& band, int left, int width, const std::string& caption) {
     Place(b, band, left, 20, width, 380);
     b.SetCaption(caption);
     b.SetFontBold(true);
   };
-  ImageCadreFormat.Move(60, kHautFormat, kLargeur - 120, 420);
+  ImageCadreFormat.Move(60, kHautFormat, kLargeurFormats - 120, 420);
   ImageCadreFormat.SetBorderStyle(0);
   BoutonAide.Load(0);
   BoutonAide.Load(1);
@@ -231,7 +230,7 @@ void DialogueFormatDescription::DisposeDescription() {
       (*g)(1).SetCaption(ChoixStat(1).Caption());
     }
     ChoixCorrel(2).SetCaption(ChoixStat(2).Caption());
-    ChoixSCP(1).SetTag(MotsCles[kScp]);
+    ChoixSCP(1).SetTag(MotsCles[motcle::kScp]);
   });
   EtapeSansErreur([this] { SetHeight(CadreDescription.Top() + CadreDescription.Height() + 550); });
   EtapeSansErreur([this] {

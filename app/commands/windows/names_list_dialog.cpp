@@ -19,9 +19,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kLargeur = 9375, kHauteur = 5355;
-
-int Longueur(const std::string& s) { return int(QString::fromStdString(s).size()); }
+constexpr int kLargeurNoms = 9375, kHauteurNoms = 5355;
 
 // The box loses every blank as it is typed.
 void SansBlancs(tk::TextBox& box) {
@@ -102,7 +100,7 @@ DialogueListeNoms::DialogueListeNoms() : DialogueArgument("DialogueListeNoms", 5
   Liste.KeyDown = [this](int& keyCode, int) {
     if (keyCode == tk::vbKeyEscape) {
       tk::TextBox& b = BoiteListe();
-      EtapeSansErreur([&] { b.SetSelStart(Longueur(b.Text())); });
+      EtapeSansErreur([&] { b.SetSelStart(tk::TextLength(b.Text())); });
       DonneFocus(b);
     } else if (keyCode == tk::vbKeySpace || keyCode == tk::vbKeyReturn) {
       keyCode = 0;
@@ -145,8 +143,8 @@ DialogueListeNoms::DialogueListeNoms() : DialogueArgument("DialogueListeNoms", 5
 }
 
 void DialogueListeNoms::Design() {
-  Move(0, 0, kLargeur, kHauteur);
-  DesignCadre(kLargeur);
+  Move(0, 0, kLargeurNoms, kHauteurNoms);
+  DesignCadre(kLargeurNoms);
   const bool anglais = Langue == 1;
   Texte.Load(0);
   Texte.Load(1);
@@ -174,7 +172,7 @@ void DialogueListeNoms::Design() {
     ImageCadreCommandes.Load(i);
     ImageCadreCommandes(i).SetBorderStyle(0);
   }
-  ImageCadreCommandes(0).Move(kLargeur - 3850, 0, 3700, 420);
+  ImageCadreCommandes(0).Move(kLargeurNoms - 3850, 0, 3700, 420);
   for (int i = 1; i <= 3; ++i) ImageCadreCommandes(i).Move(60, 0, 2600, 420);
   for (int i = 0; i <= 2; ++i) Effacer.Load(i);
   const std::string effacer = anglais ? "d&Elete" : "&Effacer";
@@ -226,7 +224,7 @@ void DialogueListeNoms::Choisit() {
     } else {
       TexteObjets.SetText(objets + "," + choix);
     }
-    EtapeSansErreur([this] { TexteObjets.SetSelStart(Longueur(TexteObjets.Text())); });
+    EtapeSansErreur([this] { TexteObjets.SetSelStart(tk::TextLength(TexteObjets.Text())); });
     return;
   }
   tk::TextBox& b = BoiteListe();
@@ -239,9 +237,9 @@ void DialogueListeNoms::Choisit() {
   } else {
     const size_t saut = t.rfind('\n');
     const std::string derniere = saut == std::string::npos ? t : t.substr(saut + 1);
-    b.SetText(t + "," + (Longueur(derniere) > 50 ? SautLigne : std::string()) + choix);
+    b.SetText(t + "," + (tk::TextLength(derniere) > 50 ? SautLigne : std::string()) + choix);
   }
-  EtapeSansErreur([&] { b.SetSelStart(genre == 2 ? Longueur(b.Text()) : Longueur(choix)); });
+  EtapeSansErreur([&] { b.SetSelStart(genre == 2 ? tk::TextLength(b.Text()) : tk::TextLength(choix)); });
   DonneFocus(b);
 }
 

@@ -30,7 +30,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-int32_t Entier(const tk::TextBox& box) { return int32_t(vb::CLng(LitNombre(box))); }
+int32_t EntierLong(const tk::TextBox& box) { return int32_t(vb::CLng(LitNombre(box))); }
 
 void SignaleErreur(int numero) { EtapeSansErreur([numero] { AfficheErreurExecution(numero); }); }
 
@@ -49,10 +49,10 @@ void Faustel::BoutonCouverture_Click() {
     d.Plan = Plan;
     d.Parametre = Parametre;
     d.grille = CaseTable.Value() == tk::vbChecked;
-    d.N = Entier(TexteNN);
+    d.N = EntierLong(TexteNN);
     if (d.grille) {
-      d.n1 = Entier(Texten(1));
-      d.n2 = Entier(Texten(2));
+      d.n1 = EntierLong(Texten(1));
+      d.n2 = EntierLong(Texten(2));
       d.a = LitNombre(TextePhi(1));
       d.b = LitNombre(TextePhi(2));
       d.c = LitNombre(TexteRho(2));
@@ -66,8 +66,8 @@ void Faustel::BoutonCouverture_Click() {
       if (g.texteC) TexteRho(2).SetText(*g.texteC);
       d.a = g.a, d.b = g.b, d.c = g.c;
     } else {
-      d.n1 = Entier(Texteng(1));
-      d.n2 = Entier(Texteng(2));
+      d.n1 = EntierLong(Texteng(1));
+      d.n2 = EntierLong(Texteng(2));
       d.a = LitNombre(TextePhig(1));
       d.b = LitNombre(TextePhig(2));
       d.groupe1 = Optiong(1).Value();
@@ -245,8 +245,8 @@ void Faustel::BoutonCoherence_Click() {
   int32_t n = 0, N = 0;
   EtapeSansErreur([&] { methode = BoutonMethode.Caption(); });
   EtapeSansErreur([&] { alpha = Niveau(); });
-  EtapeSansErreur([&] { n = Entier(Texten(1)); });
-  EtapeSansErreur([&] { N = Entier(TexteNN); });
+  EtapeSansErreur([&] { n = EntierLong(Texten(1)); });
+  EtapeSansErreur([&] { N = EntierLong(TexteNN); });
   const int p = PositionMethode == 0 ? 1 : PositionMethode;
   const int16_t indice = p <= int(IndicesMethodes.size()) ? IndicesMethodes[size_t(p - 1)] : 1;
   if (!Coherence) Coherence = std::make_unique<LaCoherence>();

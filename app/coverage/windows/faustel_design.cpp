@@ -5,12 +5,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-constexpr int kBoite = 285;
-
-}  // namespace
-
 void Faustel::Design() {
   Move(0, 0, 12300, 9350);
   SetCaption("Taux de couverture");

@@ -25,7 +25,7 @@ const TextesModele kModeles[] = {{"Binomial", "a ou b fixe?", "a", "n fixe?", "o
                                  {"Hypergéométrique", "a fixe?", "a", "n fixe?", "oui &n ="}};
 
 // A value box as a whole number, halves to the even one.
-double Entier(const tk::TextBox& b) { return std::nearbyint(LitNombre(b)); }
+double Arrondi(const tk::TextBox& b) { return std::nearbyint(LitNombre(b)); }
 
 }  // namespace
 
@@ -150,9 +150,9 @@ void LaCoherence::BoutonCalculer_Click() {
     d.nFixe = Optionn(1).Value();
     d.premiere = Optionx(1).Value();
     d.tousIntervalles = CaseIntervalles.Value() == tk::vbChecked;
-    d.x1 = Entier(Textex(1));
-    d.x0 = Entier(Textex(0));
-    d.n = Entier(Texten);
+    d.x1 = Arrondi(Textex(1));
+    d.x0 = Arrondi(Textex(0));
+    d.n = Arrondi(Texten);
     // The text grows at its end: only the new rows are added to the box.
     std::string montre;
     texte = TableCoherence(d, Catalogues ? *Catalogues : CataloguesIntervalles(), [&](const std::string& t) {

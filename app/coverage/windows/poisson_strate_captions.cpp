@@ -4,14 +4,14 @@
 
 namespace {
 
-struct Texte {
+struct TexteControle {
   const char* controle;
   int index;
   bool astuce;
   const char *fr, *en;
 };
 
-const Texte kTextes[] = {
+const TexteControle kTextes[] = {
     {"BoutonAnnuler", -1, false, "&Annule", "&Cancel"},
     {"BoutonF", -1, false, "fe&Rmer", "c&Lose"},
     {"BoutonSimuler", -1, false, "&Calculer", "&Compute"},
@@ -29,5 +29,5 @@ const Texte kTextes[] = {
 
 void TextesPoissonStrate(FenetreTextesMelange& F) {
   if (Langue != 0 && Langue != 1) return;
-  for (const Texte& t : kTextes) FixeTexteControle(F, t.controle, t.index, t.astuce, Langue == 0 ? t.fr : t.en);
+  for (const TexteControle& t : kTextes) FixeTexteControle(F, t.controle, t.index, t.astuce, Langue == 0 ? t.fr : t.en);
 }

@@ -8,7 +8,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
 constexpr int kRang1 = 700;
 // The frames of both modes stand in the same place.
 constexpr int kGaucheCadre = 5850, kLargeurCadre = 5950, kHauteurCadre = 4850;

@@ -55,16 +55,6 @@ constexpr double kInfini = 1E308;
 constexpr double kQueueMoments = 1E-14;
 constexpr tk::Colour kBleuFonce = 0x800000;
 
-// Writes a text only when it changes, so that a box's Change runs for real changes only.
-void Ecrit(tk::TextBox& box, const std::string& text) {
-  if (box.Text() != text) box.SetText(text);
-}
-
-// The main window's Visualise item tells that the results window holds results.
-void ActiveVisualiser() {
-  if (ExisteFenetreMdi()) FenetreMdi().MenuVisualiser.SetEnabled(true);
-}
-
 void AjouteResultats(tk::Form& fenetre, const std::string& texte) {
   AjouteTexteResultats(fenetre, texte);
   ActiveVisualiser();

@@ -23,10 +23,6 @@ namespace {
 double NiveauEspacement = 0.025;
 double BasEspacement = 0, HautEspacement = 100000;
 
-void ActiveVisualiser() {
-  if (ExisteFenetreMdi()) FenetreMdi().MenuVisualiser.SetEnabled(true);
-}
-
 void ProblemeTable() {
   tk::SetMousePointer(tk::vbDefault);
   tk::MsgBox("problème?", tk::vbOKOnly);

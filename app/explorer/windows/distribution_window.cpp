@@ -52,12 +52,15 @@ const char* const kTransformations[] = {
 
 const char* const kTailles[] = {"1000", "5000", "10000", "50000", "100000", "500000", "1000000"};
 
-// Writes a text only when it changes, so a box's Change runs for real changes.
+}  // namespace
+
 void Ecrit(tk::TextBox& box, const std::string& text) {
   if (box.Text() != text) box.SetText(text);
 }
 
-}  // namespace
+void ActiveVisualiser() {
+  if (ExisteFenetreMdi()) FenetreMdi().MenuVisualiser.SetEnabled(true);
+}
 
 Orvique::Orvique() : Form("Orvique", tk::FormKind::MdiChild) { LieEvenements(); }
 

@@ -316,3 +316,8 @@ void InstalleModeEspacement();
 
 // The window's captions in the interface language.
 void TextesOrvique(Orvique& form);
+
+// Writes a text only when it changes, so that a box's Change runs for real changes only.
+void Ecrit(tarvo::tk::TextBox& box, const std::string& text);
+// The main window's Visualise item tells that the results window holds results.
+void ActiveVisualiser();

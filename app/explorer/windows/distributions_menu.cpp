@@ -10,21 +10,13 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/file_kinds.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
 using P = PremierElement;
 
 namespace {
-
-// A step that fails is skipped; the build goes on.
-template <class F>
-void Etape(F step) {
-  try {
-    step();
-  } catch (const vb::RuntimeError&) {
-  }
-}
 
 tk::Menu& Famille(frmMdi& f, int k) { return f.MenuD.Exists(k) ? f.MenuD(k) : f.MenuD.Load(k); }
 
@@ -89,7 +81,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
       break;
     }
     case P::Burr:
-      for (int i = 1; i <= 12; ++i) Etape([&] { IntituleMenuDistribution(Element(items, i), CodesBurr[size_t(i)]); });
+      for (int i = 1; i <= 12; ++i) EtapeSansErreurExecution([&] { IntituleMenuDistribution(Element(items, i), CodesBurr[size_t(i)]); });
       last = 12;
       break;
     case P::Speciaux: {
@@ -98,7 +90,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
       const std::string captions[] = {"Cauchy (t)", "Erlang (Gamma)", "Gumbel (" + word + ")",
                                       "Maxwell (" + letter + "hi)", "Rayleigh (" + letter + "hi)"};
       first.SetTag("");
-      for (int i = 1; i <= 5; ++i) Etape([&] { Element(items, i).SetCaption(captions[i - 1]); });
+      for (int i = 1; i <= 5; ++i) EtapeSansErreurExecution([&] { Element(items, i).SetCaption(captions[i - 1]); });
       last = 5;
       break;
     }
@@ -106,7 +98,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
   }
   int i = fam.indexSuivant;
   for (const std::string& code : fam.elements) {
-    Etape([&] { Nomme(Element(items, i), code); });
+    EtapeSansErreurExecution([&] { Nomme(Element(items, i), code); });
     last = i++;
   }
   // What the language's menu does not hold goes, so a rebuild equals a fresh build.
@@ -127,7 +119,7 @@ void ConstruitMenuDistributions() {
   frmMdi& f = FenetreMdi();
   std::set<int> built;
   for (const FamilleMenu& fam : FamillesMenuDistributions(Langue)) {
-    Etape([&] { ConstruitFamille(f, fam); });
+    EtapeSansErreurExecution([&] { ConstruitFamille(f, fam); });
     built.insert(fam.numero);
   }
   for (int k : NumerosFamillesMenu())
@@ -135,7 +127,7 @@ void ConstruitMenuDistributions() {
 
   const std::vector<std::string> codes = CodesMenuEchantillonnage(Langue);
   for (int i = 1; i <= 5; ++i)
-    Etape([&] {
+    EtapeSansErreurExecution([&] {
       tk::Menu& m = f.MenuListeDistributionsEch.Exists(i) ? f.MenuListeDistributionsEch(i)
                                                           : f.MenuListeDistributionsEch.Load(i);
       m.SetVisible(true);

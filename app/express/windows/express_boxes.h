@@ -1,5 +1,5 @@
-// What the growing boxes of the Zadovud window share: the light-yellow of a
-// box being edited and the test of a text that does not fit.
+// What the boxes of the Zadovud window share: the light-yellow of a box being
+// edited, the colours of its lists and the test of a text that does not fit.
 #pragma once
 
 #include <QFontMetrics>
@@ -13,6 +13,7 @@ namespace express {
 
 inline constexpr tarvo::tk::Colour kJaune = tarvo::tk::RGB(253, 255, 232);
 inline constexpr tarvo::tk::Colour kBleuFonce = tarvo::tk::Colour(0x800000);
+inline constexpr tarvo::tk::Colour kVert = tarvo::tk::RGB(0, 128, 0);
 
 // The text does not fit when it is wider than the box less the margin.
 inline bool Deborde(tarvo::tk::TextBox& b, const std::string& texte, int marge) {

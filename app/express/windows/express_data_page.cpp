@@ -29,13 +29,6 @@ namespace tk = tarvo::tk;
 namespace {
 
 constexpr tk::Colour kVertTexte = tk::RGB(0, 128, 0);
-constexpr int kCentre = 4;
-
-// A count as the page uses it: rounded to 16 bits, half to even; out of range 0.
-int16_t Compte(double x) {
-  if (!(std::fabs(x) < 32767.5)) return 0;
-  return vb::CInt(x);
-}
 
 void AfficheAvis(AvisDecoupage avis) {
   if (avis == AvisDecoupage::ApostrophesNonEquilibrees)
@@ -102,7 +95,7 @@ void FExpress::RempliGrilleDonnees(const std::string& texte, int16_t n,
     GrilleDonnees.SetCol(i);
     for (int r = 0; r <= 2; ++r) {
       GrilleDonnees.SetRow(r);
-      GrilleDonnees.SetCellAlignment(kCentre);
+      GrilleDonnees.SetCellAlignment(tk::flexAlignCenterCenter);
     }
     GrilleDonnees.SetTextMatrix(0, i, c.marque);
     GrilleDonnees.SetTextMatrix(1, i, c.type);

@@ -2,6 +2,7 @@
 // LABEL and FREQUENCE designations, which mark a row of the dictionary.
 #include <cmath>
 
+#include "app/express/windows/express_boxes.h"
 #include "app/express/windows/express_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/colors.h"
@@ -11,14 +12,6 @@
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
-
-namespace {
-
-constexpr tk::Colour kVert = tk::RGB(0, 128, 0);
-
-int16_t Compte(double x) { return std::fabs(x) < 32767.5 ? vb::CInt(x) : int16_t(0); }
-
-}  // namespace
 
 void FExpress::ChangeDefautsGrille(int16_t Index, const std::string& Q) {
   for (int i = 1; i < Grille(1).Rows(); ++i) EtapeSansErreur([&] { Grille(1).SetTextMatrix(i, Index, Q); });
@@ -38,7 +31,7 @@ void FExpress::MarqueLigne(int r, bool marque) {
         g.SetCellBackColor(g.BackColorFixed());
         g.SetCellForeColor(c <= 2 ? g.ForeColorFixed() : g.BackColorFixed());
       } else {
-        g.SetCellBackColor(texte ? kVert : tk::kWindowBackground);
+        g.SetCellBackColor(texte ? express::kVert : tk::kWindowBackground);
         g.SetCellForeColor(texte ? tk::kWindowBackground : tk::kWindowText);
       }
     });

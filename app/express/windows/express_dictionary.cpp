@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/express/dictionary.h"
+#include "app/express/windows/express_boxes.h"
 #include "app/express/windows/express_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
@@ -21,11 +22,6 @@
 namespace tk = tarvo::tk;
 
 namespace {
-
-constexpr tk::Colour kVert = tk::RGB(0, 128, 0);
-constexpr int kGauche = 1, kCentre = 4, kDroite = 7;
-
-int16_t Compte(double x) { return std::fabs(x) < 32767.5 ? vb::CInt(x) : int16_t(0); }
 
 bool Commence(const std::string& texte, char c) { return !texte.empty() && texte[0] == c; }
 
@@ -87,20 +83,20 @@ void FExpress::FaireGrilleObjets(bool Vide) {
     g1.SetFixedRows(1);
     g1.SetCols(7);
     g1.SetFixedCols(1);
-    g1.SetFixedAlignment(0, kDroite);
+    g1.SetFixedAlignment(0, tk::flexAlignRightCenter);
     const int largeurs[] = {0, 1100, 3000, 3000};
     for (int c = 1; c <= 3; ++c) {
-      g1.SetColAlignment(c, kGauche);
+      g1.SetColAlignment(c, tk::flexAlignLeftCenter);
       g1.SetColWidth(c, largeurs[c]);
     }
     for (int c = 4; c <= 6; ++c) {
-      g1.SetFixedAlignment(c, kCentre);
+      g1.SetFixedAlignment(c, tk::flexAlignCenterCenter);
       g1.SetColWidth(c, 1250);
     }
     g1.SetRow(0);
     for (int c = 0; c <= 6; ++c) {
       g1.SetCol(c);
-      g1.SetCellAlignment(kCentre);
+      g1.SetCellAlignment(tk::flexAlignCenterCenter);
     }
 
     std::vector<std::string> marques(size_t(e) + 1);
@@ -115,8 +111,8 @@ void FExpress::FaireGrilleObjets(bool Vide) {
         g1.SetRow(r);
         for (int c = 0; c <= 6; ++c) {
           g1.SetCol(c);
-          g1.SetCellBackColor(kVert);
-          g1.SetCellForeColor(c <= 3 ? tk::kWindowBackground : kVert);
+          g1.SetCellBackColor(express::kVert);
+          g1.SetCellForeColor(c <= 3 ? tk::kWindowBackground : express::kVert);
         }
       }
     }
@@ -158,7 +154,7 @@ void FExpress::FaireGrilleObjets(bool Vide) {
         g2.SetColWidth(c, g1.ColWidth(c));
         g2.SetRow(0);
         g2.SetCol(c);
-        g2.SetCellAlignment(kCentre);
+        g2.SetCellAlignment(tk::flexAlignCenterCenter);
       }
       g2.SetTextMatrix(0, 2, "");
       g2.SetTextMatrix(0, 3, Langue == 0 ? "CODES/[BORNES]" : "CODES/[BOUNDS]");

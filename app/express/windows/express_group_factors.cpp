@@ -27,8 +27,6 @@ using express::ASautLigne;
 using express::Deborde;
 using express::kJaune;
 
-int16_t Compte(double x) { return std::fabs(x) < 32767.5 ? vb::CInt(x) : int16_t(0); }
-
 }  // namespace
 
 void FExpress::MettreAJourListes() {

@@ -1,5 +1,6 @@
 #include "app/express/windows/express_window.h"
 
+#include <cmath>
 #include <memory>
 
 #include "app/express/command_generator.h"
@@ -16,6 +17,8 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
+
+int16_t Compte(double x) { return std::fabs(x) < 32767.5 ? vb::CInt(x) : int16_t(0); }
 
 FExpress::FExpress() : Form("FExpress", tk::FormKind::MdiChild) {
   LoadEvent = [this] { Charge(); };

@@ -24,7 +24,6 @@
 
 class FExpress;
 
-
 class FExpress : public tarvo::tk::Form,
                  public PageActiveExpress,
                  public FenetreExpressImport,
@@ -447,6 +446,9 @@ bool EcritFichierExpress(FExpress& w, const std::string& path);
 void AppliqueCleExpress(FExpress& w, const std::string& cle, const std::string& valeur, const std::string& precedente);
 // The data file of the last FIC pair read, opened by the MAN pair.
 extern std::string FichierDonneesLu;
+
+// A count as the pages use it: rounded to 16 bits, half to even; out of range 0.
+int16_t Compte(double x);
 
 // Makes the Zadovud windows of the window model's table FenetresExpress.
 void InstalleFenetresExpress();

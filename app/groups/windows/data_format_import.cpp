@@ -22,14 +22,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-void E(const std::function<void()>& step) { EtapeSansErreur(step); }
-
-constexpr int kBoite = 285;
-
-}  // namespace
-
 FormatZEP::FormatZEP() : Form("FormatZEP", tk::FormKind::Dialog) { LieEvenements(); }
 
 void FormatZEP::Design() {
@@ -73,10 +65,10 @@ void FormatZEP::Design() {
 
 void FormatZEP::LieEvenements() {
   LoadEvent = [this] {
-    if (Langue == 1) E([this] { TextesFormatZEP(*this); });
-    E([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
-    E([this] { PlaceFeuille(*this); });
-    E([this] { AppliquePoliceFixe(Texte); });
+    if (Langue == 1) EtapeSansErreur([this] { TextesFormatZEP(*this); });
+    EtapeSansErreur([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
+    EtapeSansErreur([this] { PlaceFeuille(*this); });
+    EtapeSansErreur([this] { AppliquePoliceFixe(Texte); });
   };
   Activate = [this] {
     if (!TexteTropLong) return;
@@ -120,25 +112,25 @@ void FormatZEP::InitialiseFormatZEP(kgroupes& Feuille, const std::string& LeFich
   FeuilleImport = &Feuille;
   Fichier = LeFichier;
   ChargeSansErreur(*this);
-  E([this] { SetCaption(Fichier); });
-  E([this] {
+  EtapeSansErreur([this] { SetCaption(Fichier); });
+  EtapeSansErreur([this] {
     EtiListe.SetCaption(Langue == 1 ? "List of objects and object value for the first subject"
                                     : "Liste des objets et valeur de l'objet pour le premier sujet");
   });
-  E([this] { CadreListes.SetVisible(false); });
-  E([] { tk::SetMousePointer(tk::vbHourglass); });
+  EtapeSansErreur([this] { CadreListes.SetVisible(false); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
   ApercuImport apercu;
   try {
     apercu = LitApercuImport(LitTexteDonnees(Fichier));
   } catch (...) {
-    E([] { tk::SetMousePointer(tk::vbDefault); });
+    EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
     AfficheMessageFichier(6, 0, "", Fichier);
     DechargeFeuille(*this);
     return;
   }
-  E([&] { Nombre.SetText(std::to_string(apercu.nombres)); });
-  E([] { tk::SetMousePointer(tk::vbDefault); });
-  E([&] { Texte.SetText(apercu.texte); });
+  EtapeSansErreur([&] { Nombre.SetText(std::to_string(apercu.nombres)); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([&] { Texte.SetText(apercu.texte); });
   TexteTropLong = apercu.tropLong;
   if (apercu.nonNumerique) {
     AfficheMessageFichier(711, 0, "", Fichier);
@@ -149,40 +141,40 @@ void FormatZEP::InitialiseFormatZEP(kgroupes& Feuille, const std::string& LeFich
 }
 
 void FormatZEP::Abandonne() {
-  E([this] { FeuilleImport->BoutonOuvreGData.SetTag("n"); });
+  EtapeSansErreur([this] { FeuilleImport->BoutonOuvreGData.SetTag("n"); });
   DechargeFeuille(*this);
 }
 
 void FormatZEP::Nombre_Change() {
-  for (int i = 1; i <= 2; ++i) E([this, i] { Choix(i).SetText(""); });
-  E([this] { CadreListes.SetVisible(false); });
+  for (int i = 1; i <= 2; ++i) EtapeSansErreur([this, i] { Choix(i).SetText(""); });
+  EtapeSansErreur([this] { CadreListes.SetVisible(false); });
 }
 
 void FormatZEP::Ascens_Change() {
   const int pas = Ascens.Value();
   if (pas == 0) return;
   const double n = vb::Val(Nombre.Text()) + pas;
-  E([this, n] { Nombre.SetText(n <= 0 ? "1" : Trim(vb::Str(n))); });
-  E([this] { Ascens.SetValue(0); });
+  EtapeSansErreur([this, n] { Nombre.SetText(n <= 0 ? "1" : Trim(vb::Str(n))); });
+  EtapeSansErreur([this] { Ascens.SetValue(0); });
 }
 
 void FormatZEP::FaitListe_Click() {
-  E([] { tk::SetMousePointer(tk::vbHourglass); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
   NombreFacteurs = NombreOccasionsChoisies = 0;
-  for (int i = 1; i <= 2; ++i) E([this, i] { Choix(i).SetText(""); });
+  for (int i = 1; i <= 2; ++i) EtapeSansErreur([this, i] { Choix(i).SetText(""); });
   const double n = LitNombre(Nombre);
-  if (n == 0) E([this] { Nombre.SetText("1"); });
-  if (n > double(kLongueurImport)) E([this] { Nombre.SetText(std::to_string(kLongueurImport)); });
+  if (n == 0) EtapeSansErreur([this] { Nombre.SetText("1"); });
+  if (n > double(kLongueurImport)) EtapeSansErreur([this] { Nombre.SetText(std::to_string(kLongueurImport)); });
   const std::vector<std::string> entrees = EntreesObjets(Texte.Text(), int(std::lround(LitNombre(Nombre))));
   Decoche = true;
   for (int i = 1; i <= 2; ++i)
-    E([&, i] {
+    EtapeSansErreur([&, i] {
       Liste(i).Clear();
       for (const std::string& e : entrees) Liste(i).AddItem(e);
     });
   Decoche = false;
-  E([this] { CadreListes.SetVisible(true); });
-  E([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([this] { CadreListes.SetVisible(true); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
 }
 
 void FormatZEP::Liste_ItemCheck(int i) {
@@ -199,7 +191,7 @@ void FormatZEP::Liste_ItemCheck(int i) {
   auto [compte, dernier] = Coches();
   if (i == 2 && compte > 8) {
     Decoche = true;
-    E([&] { Liste(i).SetSelected(dernier, false); });
+    EtapeSansErreur([&] { Liste(i).SetSelected(dernier, false); });
     Decoche = false;
     AfficheMessageNumero(201, 201);
     compte = Coches().first;
@@ -211,15 +203,15 @@ void FormatZEP::Liste_ItemCheck(int i) {
       texte += e.substr(0, e.find(' ') + 1);
     }
   (i == 1 ? NombreFacteurs : NombreOccasionsChoisies) = int16_t(compte);
-  E([&] { Choix(i).SetText(Trim(texte)); });
+  EtapeSansErreur([&] { Choix(i).SetText(Trim(texte)); });
 }
 
 void FormatZEP::Go_Click() {
-  E([] { tk::SetMousePointer(tk::vbHourglass); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
   int n = vb::CInt(LitNombre(Nombre));
   if (n == 0) n = 1;
   if (NombreOccasionsChoisies == 0) {
-    E([] { tk::SetMousePointer(tk::vbDefault); });
+    EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
     AfficheMessageNumero(202, 2);
     return;
   }
@@ -236,33 +228,33 @@ void FormatZEP::Go_Click() {
     lu.status = 6;
   }
   if (lu.status != 0) {
-    E([] { tk::SetMousePointer(tk::vbDefault); });
+    EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
     AfficheMessageNumero(6, 0, "", Fichier);
     return;
   }
   kgroupes& F = *FeuilleImport;
   for (int i = 1; i <= 8; ++i)
-    E([&F, i] {
+    EtapeSansErreur([&F, i] {
       if (F.Tg.Exists(i)) F.Tg(i).SetText("");
     });
   const int G = std::max<int>(1, int(lu.textes.size()));
   const int O = NombreOccasionsChoisies;
   auto Comptes = [&F, G, O] {
-    E([&F, G] { F.NombredeGroupesGdata(G).SetValue(true); });
-    E([&F, O] { F.NombredeGroupesGdata(10 + O).SetValue(true); });
+    EtapeSansErreur([&F, G] { F.NombredeGroupesGdata(G).SetValue(true); });
+    EtapeSansErreur([&F, O] { F.NombredeGroupesGdata(10 + O).SetValue(true); });
   };
   Comptes();
-  for (size_t g = 0; g < lu.textes.size(); ++g) E([&, g] { F.Tg(int(g) + 1).SetText(lu.textes[g]); });
+  for (size_t g = 0; g < lu.textes.size(); ++g) EtapeSansErreur([&, g] { F.Tg(int(g) + 1).SetText(lu.textes[g]); });
   if (NombreFacteurs > 0) {
     std::string liste;
     for (size_t g = 0; g < lu.cles.size(); ++g) liste += "g" + std::to_string(g + 1) + " -> " + lu.cles[g] + SautLigne;
     if (DemandeConfirmation(0, 302, liste, std::to_string(G), 33) != 1) {
-      E([] { tk::SetMousePointer(tk::vbDefault); });
+      EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
       return;
     }
   }
   Comptes();
-  E([&F] { F.BoutonOuvreGData.SetTag("o"); });
-  E([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([&F] { F.BoutonOuvreGData.SetTag("o"); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
   DechargeFeuille(*this);
 }

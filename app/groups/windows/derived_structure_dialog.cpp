@@ -21,13 +21,9 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-void E(const std::function<void()>& step) { EtapeSansErreur(step); }
-
-constexpr int kBoite = 285;
-
 // Row i of the coefficient boxes; their labels stand in a column that starts
 // 250 lower, below the caption of the boxes' frame.
-int Rangee(int i) { return 240 + 330 * (i - 1); }
+int RangeeCoefficient(int i) { return 240 + 330 * (i - 1); }
 
 }  // namespace
 
@@ -82,12 +78,12 @@ void PIFPlan::Design() {
   Cadrewo.SetCaption("coefficients");
   cadrevg.SetCaption("coefficients");
   for (int i = 1; i <= 8; ++i) {
-    Place(EtiOc.Load(i), cadreO, 120, Rangee(i) - 220, 450, 240);
+    Place(EtiOc.Load(i), cadreO, 120, RangeeCoefficient(i) - 220, 450, 240);
     EtiOc(i).SetCaption("o" + std::to_string(i));
-    Place(wo.Load(i), Cadrewo, 120, Rangee(i), 2140, kBoite);
-    Place(etig.Load(i), CadreG, 120, Rangee(i) - 220, 450, 240);
+    Place(wo.Load(i), Cadrewo, 120, RangeeCoefficient(i), 2140, kBoite);
+    Place(etig.Load(i), CadreG, 120, RangeeCoefficient(i) - 220, 450, 240);
     etig(i).SetCaption("g" + std::to_string(i));
-    Place(vg.Load(i), cadrevg, 120, Rangee(i), 2140, kBoite);
+    Place(vg.Load(i), cadrevg, 120, RangeeCoefficient(i), 2140, kBoite);
   }
 
   struct Bouton {
@@ -106,8 +102,8 @@ void PIFPlan::Design() {
 
 void PIFPlan::LieEvenements() {
   LoadEvent = [this] {
-    if (Langue == 1) E([this] { TextesPIFPlan(*this); });
-    E([this] { PlaceFeuille(*this); });
+    if (Langue == 1) EtapeSansErreur([this] { TextesPIFPlan(*this); });
+    EtapeSansErreur([this] { PlaceFeuille(*this); });
   };
   KeyDown = [this](int& keyCode, int shift) { ToucheEnfoncee(keyCode, shift); };
   KeyPress = [](int& key) { FiltreToucheNombre(-1, key); };
@@ -134,7 +130,7 @@ void PIFPlan::ToucheEnfoncee(int& keyCode, int shift) {
     if (actif == &OptionPlan(5)) cible = &Liste(2);
     if (cible) {
       keyCode = 0;
-      E([cible] { DonneFocus(*cible); });
+      EtapeSansErreur([cible] { DonneFocus(*cible); });
       return;
     }
   }
@@ -167,24 +163,24 @@ void PIFPlan::InitialisePlan(kgroupes& F, int16_t LeNGr, int16_t LeNOcc, int16_t
   Feuille = &F;
   NGr = LeNGr;
   NOcc = LeNOcc;
-  E([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
-  E([this] { OptionMoyennage(PonderationPlan).SetValue(true); });
-  E([this] {
+  EtapeSansErreur([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
+  EtapeSansErreur([this] { OptionMoyennage(PonderationPlan).SetValue(true); });
+  EtapeSansErreur([this] {
     Liste(1).Clear();
     Liste(2).Clear();
   });
-  E([this] {
+  EtapeSansErreur([this] {
     SetCaption("S<G" + std::to_string(NGr) + ">xO" + std::to_string(NOcc) +
                (Langue == 1 ? ": select the derived structure" : ": choix de la structure dérivée"));
   });
-  E([this] { Feuille->BoutonGoGdata.SetTag(""); });
+  EtapeSansErreur([this] { Feuille->BoutonGoGdata.SetTag(""); });
   if (NGr == 2)
-    E([this] {
+    EtapeSansErreur([this] {
       vg(1).SetText("1");
       vg(2).SetText("-1");
     });
   if (NOcc == 2)
-    E([this] {
+    EtapeSansErreur([this] {
       wo(1).SetText("1");
       wo(2).SetText("-1");
     });
@@ -192,7 +188,7 @@ void PIFPlan::InitialisePlan(kgroupes& F, int16_t LeNGr, int16_t LeNOcc, int16_t
   auto Remplit = [this](int n, int l, const char* lettre, tk::ControlArray<tk::TextBox>& boites,
                         tk::ControlArray<tk::Label>& etiquettes, const std::vector<std::vector<double>>& table) {
     for (int i = 1; i <= 8; ++i)
-      E([&, i] {
+      EtapeSansErreur([&, i] {
         const bool montre = i <= n;
         if (montre) Liste(l).AddItem(lettre + std::to_string(i));
         boites(i).SetVisible(montre);
@@ -202,12 +198,12 @@ void PIFPlan::InitialisePlan(kgroupes& F, int16_t LeNGr, int16_t LeNOcc, int16_t
       });
   };
   Remplit(NOcc, 1, "o", wo, EtiOc, wCoeffFenetres);
-  E([this] {
+  EtapeSansErreur([this] {
     Cadrewo.SetHeight(wo(NOcc).Top() + wo(NOcc).Height() + 75);
     cadreO.SetHeight(Cadrewo.Height() - 250);
   });
   if (ChoixCourant() == 0) ChoixCourant() = 1;
-  E([this] {
+  EtapeSansErreur([this] {
     const int k = ChoixCourant();
     if (OptionPlan(k).Value())
       OptionPlan_Click(k);
@@ -215,11 +211,11 @@ void PIFPlan::InitialisePlan(kgroupes& F, int16_t LeNGr, int16_t LeNOcc, int16_t
       OptionPlan(k).SetValue(true);
   });
   Remplit(NGr, 2, "g", vg, etig, vCoeffFenetres);
-  E([this] {
+  EtapeSansErreur([this] {
     cadrevg.SetHeight(vg(NGr).Top() + vg(NGr).Height() + 75);
     CadreG.SetHeight(cadrevg.Height() - 250);
   });
-  E([this] { AfficheFeuille(*this, 1); });
+  EtapeSansErreur([this] { AfficheFeuille(*this, 1); });
 
   LeChoixPlan = ChoixCourant();
   for (int i = 1; i <= NGr && size_t(i) <= LesvCoeff.size(); ++i) Coefficient(vCoeffFenetres, i, LesvCoeff[size_t(i - 1)]);
@@ -231,9 +227,9 @@ void PIFPlan::InitialisePlan(kgroupes& F, int16_t LeNGr, int16_t LeNOcc, int16_t
 void PIFPlan::OptionPlan_Click(int k) {
   if (loading() || !OptionPlan(k).Value()) return;
   ChoixCourant() = int16_t(k);
-  for (int c : {2, 3, 5, 6}) E([this, c, k] { CadreChoix(c).SetVisible(c == k); });
-  E([this, k] { BoutonEfface.SetEnabled(k != 1 && k != 4); });
-  E([this, k] { CadrePonderation.SetVisible(k == 4 || k == 5); });
+  for (int c : {2, 3, 5, 6}) EtapeSansErreur([this, c, k] { CadreChoix(c).SetVisible(c == k); });
+  EtapeSansErreur([this, k] { BoutonEfface.SetEnabled(k != 1 && k != 4); });
+  EtapeSansErreur([this, k] { CadrePonderation.SetVisible(k == 4 || k == 5); });
 }
 
 void PIFPlan::OptionMoyennage_Click(int i) {
@@ -296,28 +292,28 @@ void PIFPlan::BoutonGo_Click() {
       break;
   }
   if ((code == 3 || code == 6) && somme == 0) {
-    E([this] {
+    EtapeSansErreur([this] {
       if (vg(1).Visible() && cadrevg.Visible() && CadreChoix(6).Visible()) DonneFocus(vg(1));
     });
-    E([this] {
+    EtapeSansErreur([this] {
       if (wo(1).Visible() && CadreChoix(3).Visible()) DonneFocus(wo(1));
     });
     AfficheMessageNumero(311, 2);
     return;
   }
-  E([this, code] { Feuille->BoutonGoGdata.SetTag(OptionPlan(code).Caption()); });
+  EtapeSansErreur([this, code] { Feuille->BoutonGoGdata.SetTag(OptionPlan(code).Caption()); });
   Feuille->PonderationEffectifs = PonderationPlan == 2;
   DechargeFeuille(*this);
 }
 
 void PIFPlan::BoutonEfface_Click() {
   for (int l = 1; l <= 2; ++l)
-    E([this, l] {
+    EtapeSansErreur([this, l] {
       for (int i = 0; i < Liste(l).ListCount(); ++i) Liste(l).SetSelected(i, false);
     });
   const int code = ChoixCourant();
   for (int i = 1; i <= 8; ++i)
-    E([this, i, code] {
+    EtapeSansErreur([this, i, code] {
       if (code == 6) vg(i).SetText("");
       if (code == 3) wo(i).SetText("");
     });

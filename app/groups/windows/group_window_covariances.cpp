@@ -11,36 +11,30 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-void E(const std::function<void()>& step) { EtapeSansErreur(step); }
-
-}  // namespace
-
 void kgroupes::OuvreCovariances() {
   const int k = Donnees.NombreOccasions;
-  E([this] { GrandCadre.SetVisible(false); });
+  EtapeSansErreur([this] { GrandCadre.SetVisible(false); });
   for (int i = 1; i <= k; ++i)
-    E([this, i] {
+    EtapeSansErreur([this, i] {
       tk::TextBox& diagonale = zg(CaseVariance(i));
       const double s = LitNombre(sg(i));
       diagonale.SetText(FormateNombreLibre(s * s));
       diagonale.SetTag(diagonale.Text());
     });
-  E([this, k] { CadreCovar(2).SetVisible(k >= 5); });
+  EtapeSansErreur([this, k] { CadreCovar(2).SetVisible(k >= 5); });
   for (int i = 1; i <= kLignesGroupes; ++i) {
     if (i <= k)
-      E([this, i, k] {
+      EtapeSansErreur([this, i, k] {
         Cadre(i).SetHeight(zg(k).Top() + zg(k).Height() + 75);
         for (int j = i; j <= kLignesGroupes; ++j) zg(CaseCovariance(i, j)).SetVisible(j <= k);
       });
-    E([this, i, k] {
+    EtapeSansErreur([this, i, k] {
       Cadre(i).SetVisible(i <= k);
       EtiOc(i).SetVisible(i <= k);
       EtiOc(i + 10).SetVisible(i <= k);
     });
   }
-  E([this] { GrandCadreCovariances.SetVisible(true); });
+  EtapeSansErreur([this] { GrandCadreCovariances.SetVisible(true); });
 }
 
 void kgroupes::CovCor_Click(int Index) {
@@ -48,35 +42,35 @@ void kgroupes::CovCor_Click(int Index) {
   if (Index == 1) {
     for (int i = 1; i <= k; ++i)
       for (int j = i + 1; j <= k; ++j)
-        E([this, i, j] {
+        EtapeSansErreur([this, i, j] {
           tk::TextBox& boite = zg(CaseCovariance(i, j));
           boite.SetText(FormateNombreLibre(MatriceCovariances.at(size_t(j)).at(size_t(i))));
           boite.SetBackColor(tk::kWindowBackground);
         });
-    for (int b = 1; b <= 2; ++b) E([this, b] { CadreCovar(b).SetEnabled(true); });
+    for (int b = 1; b <= 2; ++b) EtapeSansErreur([this, b] { CadreCovar(b).SetEnabled(true); });
     return;
   }
   MatriceCovariances.assign(size_t(k) + 1, std::vector<double>(size_t(k) + 1, 0.0));
   for (int i = 1; i <= k; ++i)
     for (int j = i; j <= k; ++j)
-      E([this, i, j] {
+      EtapeSansErreur([this, i, j] {
         tk::TextBox& boite = zg(CaseCovariance(i, j));
         MatriceCovariances[size_t(j)][size_t(i)] = LitNombre(boite);
         if (j > i) boite.SetBackColor(tk::kButtonFace);
       });
   for (int i = 1; i <= k; ++i)
     for (int j = i + 1; j <= k; ++j)
-      E([this, i, j] {
+      EtapeSansErreur([this, i, j] {
         const auto& M = MatriceCovariances;
         zg(CaseCovariance(i, j)).SetText(TexteCorrelation(M[size_t(j)][size_t(i)], M[size_t(j)][size_t(j)],
                                                           M[size_t(i)][size_t(i)]));
       });
-  for (int b = 1; b <= 2; ++b) E([this, b] { CadreCovar(b).SetEnabled(false); });
+  for (int b = 1; b <= 2; ++b) EtapeSansErreur([this, b] { CadreCovar(b).SetEnabled(false); });
 }
 
 void kgroupes::BoutonOK_Click() {
   const int k = Donnees.NombreOccasions;
-  E([this] { CovCor(1).SetValue(true); });
+  EtapeSansErreur([this] { CovCor(1).SetValue(true); });
   // A changed variance below 0 has no standard deviation: the panel stays open on it.
   for (int i = 1; i <= k; ++i) {
     tk::TextBox& diagonale = zg(CaseVariance(i));
@@ -86,16 +80,16 @@ void kgroupes::BoutonOK_Click() {
       return;
     }
   }
-  E([this] { TCov.SetText(Trim(zg(1).Text()) + "..."); });
+  EtapeSansErreur([this] { TCov.SetText(Trim(zg(1).Text()) + "..."); });
   for (int i = 1; i <= k; ++i)
-    E([this, i] {
+    EtapeSansErreur([this, i] {
       tk::TextBox& diagonale = zg(CaseVariance(i));
       if (diagonale.Text() != diagonale.Tag()) sg(i).SetText(FormateNombreLibre(std::sqrt(LitNombre(diagonale))));
     });
   Donnees.TextesCovariances.assign(kCasesCovariances + 1, "");
   Donnees.CovariancesSaisies = true;
   for (int n : zg.Indices()) Donnees.TextesCovariances[size_t(n)] = zg(n).Text();
-  E([this] {
+  EtapeSansErreur([this] {
     GrandCadreCovariances.SetVisible(false);
     GrandCadre.SetVisible(true);
   });

@@ -15,12 +15,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-void E(const std::function<void()>& step) { EtapeSansErreur(step); }
-
-}  // namespace
-
 std::vector<std::string> kgroupes::TextesGroupes() const {
   auto& f = const_cast<kgroupes&>(*this);
   std::vector<std::string> textes;
@@ -51,9 +45,9 @@ void kgroupes::DisposeGroupesDonnees() {
   const int G = std::max<int>(1, NombreGroupesDonnees);
   const int W = LargeurGroupes();
   const int H = (GrandCadreData.Height() - (G + 1) * 50) / G;
-  E([this] { EtiGroupes.Move(Boutong(1).Width() + 60, 0, Tg(1).Width()); });
+  EtapeSansErreur([this] { EtiGroupes.Move(Boutong(1).Width() + 60, 0, Tg(1).Width()); });
   for (int i = 1; i <= kLignesGroupes; ++i)
-    E([this, i, G, W, H] {
+    EtapeSansErreur([this, i, G, W, H] {
       if (!Tg.Exists(i) || !Boutong.Exists(i)) return;
       if (i > G) {
         Tg(i).SetVisible(false);
@@ -68,22 +62,22 @@ void kgroupes::DisposeGroupesDonnees() {
     });
   const int g = GroupeCourant >= 1 && GroupeCourant <= G ? GroupeCourant : 1;
   GroupeCourant = 0;
-  E([this, g] { Boutong_Click(g); });
+  EtapeSansErreur([this, g] { Boutong_Click(g); });
 }
 
 void kgroupes::DisposeCadreDonnees() {
   const int droite = GrandCadreData.Width() - cadreGroupes(1).Width() - 75;
-  E([this, droite] { cadreGroupes(1).Move(droite, 100); });
-  E([this, droite] { cadreGroupes(2).Move(droite, cadreGroupes(1).Height() + 150); });
-  E([this, droite] { EtiStructureGdata.Move(droite, cadreGroupes(2).Top() + cadreGroupes(2).Height()); });
-  E([this, droite] { ImageCadreCommandes(1).Move(droite, EtiStructureGdata.Top() + EtiStructureGdata.Height()); });
-  E([this, droite] {
+  EtapeSansErreur([this, droite] { cadreGroupes(1).Move(droite, 100); });
+  EtapeSansErreur([this, droite] { cadreGroupes(2).Move(droite, cadreGroupes(1).Height() + 150); });
+  EtapeSansErreur([this, droite] { EtiStructureGdata.Move(droite, cadreGroupes(2).Top() + cadreGroupes(2).Height()); });
+  EtapeSansErreur([this, droite] { ImageCadreCommandes(1).Move(droite, EtiStructureGdata.Top() + EtiStructureGdata.Height()); });
+  EtapeSansErreur([this, droite] {
     ImageCadreCommandes(2).Move(droite, ImageCadreCommandes(1).Top() + ImageCadreCommandes(1).Height() + 50);
   });
-  E([this, droite] {
+  EtapeSansErreur([this, droite] {
     ImageCadreCommandes(3).Move(droite, GrandCadreData.Height() - ImageCadreCommandes(3).Height() - 50);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     tk::PictureBox& bas = ImageCadreCommandes(3);
     ImageCadreOperations(1).Move(bas.Left() + (bas.Width() - ImageCadreOperations(1).Width()) / 2,
                                  bas.Top() - ImageCadreOperations(1).Height() - 50);
@@ -92,29 +86,29 @@ void kgroupes::DisposeCadreDonnees() {
   const int n = std::max<int>(1, NombreGroupesDonnees);
   const int w = LargeurGroupes();
   const int h = (GrandCadreData.Height() - 50 * (n + 1)) / n;
-  E([this, w] { EtiGroupes.Move(Boutong(1).Width() + 60, 0, w); });
+  EtapeSansErreur([this, w] { EtiGroupes.Move(Boutong(1).Width() + 60, 0, w); });
   for (int i = 1; i <= n; ++i)
-    E([this, i, w, h] {
+    EtapeSansErreur([this, i, w, h] {
       Tg(i).SetWidth(w);
       Boutong(i).Move(50, 50 + (h + 50) * (i - 1), 400, h);
     });
   // The panel's size mode again, when the panel is in use.
   if (GroupeCourant >= 1 && GrandCadreData.Visible()) {
     ModeAgrandi = !ModeAgrandi;
-    E([this] { BoutonTaille_Click(); });
+    EtapeSansErreur([this] { BoutonTaille_Click(); });
   }
 }
 
 void kgroupes::ColoreGroupes(int Index) {
   for (int j = 1; j <= NombreGroupesDonnees; ++j)
-    E([this, j, Index] { Tg(j).SetBackColor(j == Index ? tk::kWindowBackground : BackColor()); });
+    EtapeSansErreur([this, j, Index] { Tg(j).SetBackColor(j == Index ? tk::kWindowBackground : BackColor()); });
 }
 
 void kgroupes::Boutong_Click(int Index) {
   if (Index == GroupeCourant) return;
-  E([this, Index] { EtiGroupes.SetCaption(FormateLibelle(Boutong(Index).Caption(), 0)); });
+  EtapeSansErreur([this, Index] { EtiGroupes.SetCaption(FormateLibelle(Boutong(Index).Caption(), 0)); });
   if (ModeAgrandi) {
-    E([this, Index] {
+    EtapeSansErreur([this, Index] {
       Tg(Index).Move(Boutong(1).Width() + 60, EtiGroupes.Height(), LargeurGroupes(),
                      GrandCadreData.Height() - EtiGroupes.Height());
       Tg(Index).SetBackColor(tk::kWindowBackground);
@@ -126,55 +120,55 @@ void kgroupes::Boutong_Click(int Index) {
   }
   GroupeCourant = int16_t(Index);
   // Not while the number of groups is being changed.
-  E([this, Index] {
+  EtapeSansErreur([this, Index] {
     if (NombredeGroupesGdata(1).Tag() == std::to_string(NombreGroupesDonnees)) DonneFocus(Tg(Index));
   });
 }
 
 void kgroupes::Tg_GotFocus(int Index) {
   if (Index == 0 || Index == GroupeCourant) return;
-  E([this, Index] { EtiGroupes.SetCaption(FormateLibelle(Boutong(Index).Caption(), 0)); });
+  EtapeSansErreur([this, Index] { EtiGroupes.SetCaption(FormateLibelle(Boutong(Index).Caption(), 0)); });
   if (!ModeAgrandi) ColoreGroupes(Index);
-  E([this] { Refresh(); });
+  EtapeSansErreur([this] { Refresh(); });
   GroupeCourant = int16_t(Index);
 }
 
 void kgroupes::NombredeGroupesGdata_Click(int Index) {
   if (Index <= 10) {
-    E([this] { NombredeGroupesGdata(1).SetTag(std::to_string(NombreGroupesDonnees)); });
+    EtapeSansErreur([this] { NombredeGroupesGdata(1).SetTag(std::to_string(NombreGroupesDonnees)); });
     NombreGroupesDonnees = int16_t(Index);
-    E([this, Index] {
+    EtapeSansErreur([this, Index] {
       if (NombredeGroupesGdata(Index).Value()) DisposeGroupesDonnees();
     });
-    if (Index > 1) E([this] { ImageCadreCommandes(1).SetVisible(true); });
+    if (Index > 1) EtapeSansErreur([this] { ImageCadreCommandes(1).SetVisible(true); });
   } else {
     NombreOccasionsDonnees = int16_t(Index - 10);
   }
-  E([this] { EtiStructureGdata.SetCaption(TexteStructureDonnees(NombreGroupesDonnees, NombreOccasionsDonnees)); });
-  E([this] { NombredeGroupesGdata(1).SetTag(std::to_string(NombreGroupesDonnees)); });
+  EtapeSansErreur([this] { EtiStructureGdata.SetCaption(TexteStructureDonnees(NombreGroupesDonnees, NombreOccasionsDonnees)); });
+  EtapeSansErreur([this] { NombredeGroupesGdata(1).SetTag(std::to_string(NombreGroupesDonnees)); });
 }
 
 void kgroupes::BoutonTaille_Click() {
   const int W = LargeurGroupes();
-  E([this, W] { EtiGroupes.Move(Boutong(1).Width() + 60, 0, W + 120); });
+  EtapeSansErreur([this, W] { EtiGroupes.Move(Boutong(1).Width() + 60, 0, W + 120); });
   if (ModeAgrandi) {
-    E([this] { BoutonTaille.SetCaption(Langue == 1 ? "exten&D" : "agran&Dir"); });
-    E([this] { EtiGroupes.SetVisible(false); });
+    EtapeSansErreur([this] { BoutonTaille.SetCaption(Langue == 1 ? "exten&D" : "agran&Dir"); });
+    EtapeSansErreur([this] { EtiGroupes.SetVisible(false); });
     ModeAgrandi = false;
-    E([this] { NombredeGroupesGdata_Click(NombreGroupesDonnees); });
+    EtapeSansErreur([this] { NombredeGroupesGdata_Click(NombreGroupesDonnees); });
   } else {
-    E([this] { BoutonTaille.SetCaption(Langue == 1 ? "re&Duce" : "ré&Duire"); });
+    EtapeSansErreur([this] { BoutonTaille.SetCaption(Langue == 1 ? "re&Duce" : "ré&Duire"); });
     ModeAgrandi = true;
-    E([this, W] {
+    EtapeSansErreur([this, W] {
       tk::TextBox& boite = Tg(GroupeCourant);
       boite.Move(Boutong(1).Width() + 120, EtiGroupes.Height(), W, GrandCadreData.Height() - EtiGroupes.Height());
       boite.SetVisible(true);
       boite.ZOrder(0);
     });
-    E([this] { EtiGroupes.SetVisible(true); });
+    EtapeSansErreur([this] { EtiGroupes.SetVisible(true); });
   }
   // The changed mark stays: changed data are still offered for saving.
-  E([this] { DonneFocus(Tg(GroupeCourant)); });
+  EtapeSansErreur([this] { DonneFocus(Tg(GroupeCourant)); });
 }
 
 // ---- Clear and close ----
@@ -182,7 +176,7 @@ void kgroupes::BoutonTaille_Click() {
 void kgroupes::BoutonEffaceGdata_Click() {
   if (DemandeConfirmation(2, 1, "", "", 292) != 6) return;
   for (int i = 1; i <= kLignesGroupes; ++i)
-    E([this, i] {
+    EtapeSansErreur([this, i] {
       if (Tg.Exists(i)) Tg(i).SetText("");
     });
   DonneesModifiees = false;
@@ -192,33 +186,33 @@ void kgroupes::BoutonAbandonGdata_Click() {
   if (DonneesModifiees) ProposeEnregistrementDLM();
   EcritCopieTemporaire();
   NomFichierCourant.clear();
-  E([this] { GrandCadreData.SetVisible(false); });
+  EtapeSansErreur([this] { GrandCadreData.SetVisible(false); });
   if (BoutonDonnees.Tag() == "p") {
     DechargeFeuille(*this);
     return;
   }
-  E([this] { SetCaption(GrandCadre.Tag()); });
-  E([this] { GrandCadre.SetVisible(true); });
+  EtapeSansErreur([this] { SetCaption(GrandCadre.Tag()); });
+  EtapeSansErreur([this] { GrandCadre.SetVisible(true); });
 }
 
 // ---- The computation ----
 
 void kgroupes::AppliqueReduction(const ReductionDonnees& r) {
-  for (const std::string& ligne : r.coefficients) E([&] { ListeCoefficients.AddItem(ligne); });
-  if (!r.coefficients.empty()) E([this] { ListeCoefficients.SetListIndex(0); });
-  if (r.poids) E([&] { Poids.SetText(*r.poids); });
-  if (r.dlq) E([&] { dlq.SetText(*r.dlq); });
+  for (const std::string& ligne : r.coefficients) EtapeSansErreur([&] { ListeCoefficients.AddItem(ligne); });
+  if (!r.coefficients.empty()) EtapeSansErreur([this] { ListeCoefficients.SetListIndex(0); });
+  if (r.poids) EtapeSansErreur([&] { Poids.SetText(*r.poids); });
+  if (r.dlq) EtapeSansErreur([&] { dlq.SetText(*r.dlq); });
   for (const auto& [n, texte] : r.covariances)
-    E([&, n] {
+    EtapeSansErreur([&, n] {
       if (zg.Exists(n)) zg(n).SetText(texte);
     });
   for (int i = 1; i <= kLignesGroupes; ++i) {
     const size_t k = size_t(i - 1);
-    if (k < r.fg.size() && r.fg[k]) E([&, i, k] { fg(i).SetText(*r.fg[k]); });
-    if (k < r.yg.size() && r.yg[k]) E([&, i, k] { yg(i).SetText(*r.yg[k]); });
-    if (k < r.sg.size() && r.sg[k]) E([&, i, k] { sg(i).SetText(*r.sg[k]); });
+    if (k < r.fg.size() && r.fg[k]) EtapeSansErreur([&, i, k] { fg(i).SetText(*r.fg[k]); });
+    if (k < r.yg.size() && r.yg[k]) EtapeSansErreur([&, i, k] { yg(i).SetText(*r.yg[k]); });
+    if (k < r.sg.size() && r.sg[k]) EtapeSansErreur([&, i, k] { sg(i).SetText(*r.sg[k]); });
   }
-  if (r.tcov) E([&] { TCov.SetText(*r.tcov); });
+  if (r.tcov) EtapeSansErreur([&] { TCov.SetText(*r.tcov); });
 }
 
 bool kgroupes::ReduitDonnees() {
@@ -227,8 +221,8 @@ bool kgroupes::ReduitDonnees() {
   const int compte = ChoixPlan >= 4 ? J : G;
   if (Donnees.Structure == "m" && G == 1 && J == 1) ModeDonnees = "m";
   if (ModeDonnees != Donnees.Structure) Donnees.Structure = ModeDonnees;
-  E([this, compte] { InitGO(ModeDonnees == "o" ? 1 : 0).SetText(std::to_string(compte)); });
-  E([this] { ListeCoefficients.Clear(); });
+  EtapeSansErreur([this, compte] { InitGO(ModeDonnees == "o" ? 1 : 0).SetText(std::to_string(compte)); });
+  EtapeSansErreur([this] { ListeCoefficients.Clear(); });
   const ReductionDonnees r =
       ChoixPlan >= 4 ? ReduitSurGroupes(TextesGroupes(), J, ChoixPlan, CoefficientsGroupes, PonderationEffectifs)
                      : ReduitSurOccasions(TextesGroupes(), CoefficientsOccasions);
@@ -240,28 +234,28 @@ bool kgroupes::ReduitDonnees() {
 void kgroupes::BoutonGoGdata_Click() {
   if (DonneesModifiees) ProposeEnregistrementDLM();
   EcritCopieTemporaire();
-  E([this] { EtiStructureGdata.SetTag(""); });
+  EtapeSansErreur([this] { EtiStructureGdata.SetTag(""); });
   const int G = NombreGroupesDonnees, J = NombreOccasionsDonnees;
   auto Arret = [this] {
     DonneesModifiees = false;
-    E([] { tk::SetMousePointer(tk::vbDefault); });
+    EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
   };
   if (G == 1) {
     ChoixPlan = 4;
     CoefficientsGroupes = {1.0};
-    E([this] { BoutonGoGdata.SetTag("SxO"); });
+    EtapeSansErreur([this] { BoutonGoGdata.SetTag("SxO"); });
   }
   if (J == 1) {
     ChoixPlan = 1;
     CoefficientsOccasions = {1.0};
-    E([this, G] {
+    EtapeSansErreur([this, G] {
       BoutonGoGdata.SetTag(G > 1 ? "S<G>" : Langue == 1 ? "inference about a mean" : "inférence sur une moyenne");
     });
   }
   if (G > 1 && J > 1) {
     CoefficientsGroupes.assign(size_t(G), 0.0);
     CoefficientsOccasions.assign(size_t(J), 0.0);
-    E([this, G, J] {
+    EtapeSansErreur([this, G, J] {
       DialoguePlan().InitialisePlan(*this, int16_t(G), int16_t(J), ChoixPlan, CoefficientsGroupes,
                                     CoefficientsOccasions);
     });
@@ -270,32 +264,32 @@ void kgroupes::BoutonGoGdata_Click() {
       return;
     }
   }
-  E([] { tk::SetMousePointer(tk::vbHourglass); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
   bool reussie = false;
   EtapeSansErreur([&] { reussie = ReduitDonnees(); });
   if (!reussie) {
     Arret();
     return;
   }
-  E([this, G, J] {
+  EtapeSansErreur([this, G, J] {
     ImagecadreListeCoefficients.SetVisible((ChoixPlan >= 4 && G > 1) || (ChoixPlan <= 3 && J > 1));
   });
-  E([this] { DonneFocus(Tg(GroupeCourant)); });
-  if (ModeDonnees != "m") E([this] { SetCaption(BoutonGoGdata.Tag() + EtiStructureGdata.Tag()); });
+  EtapeSansErreur([this] { DonneFocus(Tg(GroupeCourant)); });
+  if (ModeDonnees != "m") EtapeSansErreur([this] { SetCaption(BoutonGoGdata.Tag() + EtiStructureGdata.Tag()); });
   // The mark of a computation from raw data, where the means window has that element.
-  E([this] {
+  EtapeSansErreur([this] {
     if (Feuille->Entree.Exists(3)) Feuille->Entree(3).SetTag("o");
   });
   DonneesModifiees = false;
   Donnees.NombreGroupes = int16_t(G);
   Donnees.NombreOccasions = int16_t(J);
-  E([this] { GrandCadreData.SetVisible(false); });
-  E([this] { ChoisitTypeComparaison(); });
-  E([] { tk::SetMousePointer(tk::vbDefault); });
-  E([this] { SetCaption(GrandCadre.Tag()); });
-  E([this] { GrandCadre.SetVisible(true); });
+  EtapeSansErreur([this] { GrandCadreData.SetVisible(false); });
+  EtapeSansErreur([this] { ChoisitTypeComparaison(); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([this] { SetCaption(GrandCadre.Tag()); });
+  EtapeSansErreur([this] { GrandCadre.SetVisible(true); });
   std::string vide;
-  E([&] { Initialisekgroupes(*Feuille, "d", vide, "", ""); });
+  EtapeSansErreur([&] { Initialisekgroupes(*Feuille, "d", vide, "", ""); });
 }
 
 // ---- Events ----

@@ -17,12 +17,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-void E(const std::function<void()>& step) { EtapeSansErreur(step); }
-
-}  // namespace
-
 std::string TexteDateDonnees(const QDateTime& moment, const QLocale& langue) {
   return langue.toString(moment, QStringLiteral("d MMMM yyyy - hh:mm")).toStdString();
 }
@@ -31,8 +25,8 @@ bool kgroupes::InitialiseData1(const std::string& Mode, const std::string& Exemp
                                const std::string& Fichier) {
   try {
     if (!Titre.empty()) Donnees.TitreDonnees = Titre;
-    E([this] { BoutonGoGdata.SetCaption(Feuille->BoutonCalcule.Caption()); });
-    E([this] { BoutonAbandonGdata.SetCaption(BoutonAbandon.Caption()); });
+    EtapeSansErreur([this] { BoutonGoGdata.SetCaption(Feuille->BoutonCalcule.Caption()); });
+    EtapeSansErreur([this] { BoutonAbandonGdata.SetCaption(BoutonAbandon.Caption()); });
     ModeDonnees = Mode;
     AppliquePoliceFixe(Tg(1));
     for (int b = 2; b <= kLignesGroupes; ++b) {
@@ -93,7 +87,7 @@ bool kgroupes::ChargeExemple(const std::string& Exemple) {
 }
 
 bool kgroupes::LitFichierDLM(const std::string& Fichier) {
-  E([] { tk::SetMousePointer(tk::vbHourglass); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
   const LectureDLM lu = ::LitFichierDLM(Fichier);
   if (lu.J >= 1 && lu.J <= kLignesGroupes) {
     if (Donnees.Structure == "m" && lu.J > 1) Donnees.Structure = "o";
@@ -109,10 +103,10 @@ bool kgroupes::LitFichierDLM(const std::string& Fichier) {
 }
 
 std::string kgroupes::OuvreFichierGroupes(std::string& Fichier) {
-  E([this] { BoutonOuvreGData.SetTag(""); });
+  EtapeSansErreur([this] { BoutonOuvreGData.SetTag(""); });
   if (DonneesModifiees) ProposeEnregistrementDLM();
   auto Refuse = [&] {
-    E([this] { BoutonOuvreGData.SetTag("n"); });
+    EtapeSansErreur([this] { BoutonOuvreGData.SetTag("n"); });
     AfficheMessageNumero(6, 0, "", Fichier);
   };
   try {
@@ -150,13 +144,13 @@ std::string kgroupes::OuvreFichierGroupes(std::string& Fichier) {
     Refuse();
   }
   DonneesModifiees = false;
-  E([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
   return "";
 }
 
 void kgroupes::BoutonSauveGData_Click(int Index) {
   DonneesModifiees = false;
-  E([] { tk::SetMousePointer(tk::vbHourglass); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
   std::string chemin;
   auto Impossible = [&] { AfficheMessageNumero(5, 0, "", chemin); };
   try {
@@ -168,7 +162,7 @@ void kgroupes::BoutonSauveGData_Click(int Index) {
         CopieDeSecours(chemin);
         const bool ecrit = ::EcritFichierDLM(chemin, NombreOccasionsDonnees, TextesGroupes());
         NomFichierCourant = chemin;
-        E([&] { SetCaption(chemin); });
+        EtapeSansErreur([&] { SetCaption(chemin); });
         Donnees.TitreDonnees.clear();
         if (!ecrit) Impossible();
       }
@@ -187,5 +181,5 @@ void kgroupes::BoutonSauveGData_Click(int Index) {
   } catch (...) {
     Impossible();
   }
-  E([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
 }

@@ -6,10 +6,8 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
-
 // Row i of the entry columns and of the covariance columns.
-int Rangee(int i) { return 240 + 330 * (i - 1); }
+int RangeeEntree(int i) { return 240 + 330 * (i - 1); }
 
 }  // namespace
 
@@ -49,11 +47,11 @@ void kgroupes::Design() {
   Cadresg.SetCaption("écart-type");
   Cadrevg.SetCaption("coefficient");
   for (int i = 1; i <= kLignesGroupes; ++i) {
-    Place(Etig.Load(i), Panel3D2, 40, Rangee(i) + 30, 400, 240);
-    Place(fg.Load(i), Cadrefg, 60, Rangee(i), 1030, kBoite);
-    Place(yg.Load(i), Cadreyg, 60, Rangee(i), 1430, kBoite);
-    Place(sg.Load(i), Cadresg, 60, Rangee(i), 1430, kBoite);
-    Place(vg.Load(i), Cadrevg, 60, Rangee(i), 980, kBoite);
+    Place(Etig.Load(i), Panel3D2, 40, RangeeEntree(i) + 30, 400, 240);
+    Place(fg.Load(i), Cadrefg, 60, RangeeEntree(i), 1030, kBoite);
+    Place(yg.Load(i), Cadreyg, 60, RangeeEntree(i), 1430, kBoite);
+    Place(sg.Load(i), Cadresg, 60, RangeeEntree(i), 1430, kBoite);
+    Place(vg.Load(i), Cadrevg, 60, RangeeEntree(i), 980, kBoite);
   }
 
   Place(Cadre1.Load(4), GrandCadre, 1900, 3030, 4350, 620);
@@ -164,14 +162,14 @@ void kgroupes::Design() {
   for (int j = 1; j <= kLignesGroupes; ++j)
     for (int b = 1; b <= 2; ++b) {
       const int n = j + 10 * (b - 1);
-      Place(EtiOc.Load(n), CadreCovar(b), 60, Rangee(j) + 30, 450, 240);
+      Place(EtiOc.Load(n), CadreCovar(b), 60, RangeeEntree(j) + 30, 450, 240);
       EtiOc(n).SetCaption("o" + std::to_string(j));
     }
   for (int i = 1; i <= kLignesGroupes; ++i) {
     const int b = i <= 4 ? 1 : 2;
     Place(Cadre.Load(i), CadreCovar(b), 550 + 1520 * ((i - 1) % 4), 0, 1480, 2910);
     Cadre(i).SetCaption("o" + std::to_string(i));
-    for (int j = i; j <= kLignesGroupes; ++j) Place(zg.Load(CaseCovariance(i, j)), Cadre(i), 60, Rangee(j), 1360, kBoite);
+    for (int j = i; j <= kLignesGroupes; ++j) Place(zg.Load(CaseCovariance(i, j)), Cadre(i), 60, RangeeEntree(j), 1360, kBoite);
   }
   Place(CovCor.Load(1), GrandCadreCovariances, 7000, 200, 2500, 240);
   Place(CovCor.Load(2), GrandCadreCovariances, 7000, 500, 2500, 240);

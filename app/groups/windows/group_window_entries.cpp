@@ -13,87 +13,81 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-void E(const std::function<void()>& step) { EtapeSansErreur(step); }
-
-}  // namespace
-
 void kgroupes::EffaceResultatsGroupes(int16_t Garde) {
-  if (Garde != -1) E([this] { CadreResultats.SetVisible(false); });
-  E([this] { EtiApprox.SetVisible(false); });
-  E([this] {
+  if (Garde != -1) EtapeSansErreur([this] { CadreResultats.SetVisible(false); });
+  EtapeSansErreur([this] { EtiApprox.SetVisible(false); });
+  EtapeSansErreur([this] {
     GrandeurEffet.SetText("");
     Ecarttype.SetText("");
     EffetCal.SetText("");
   });
   // The tag too, so that the listing never repeats an earlier test.
-  E([this] {
+  EtapeSansErreur([this] {
     Test1.SetCaption("");
     Test1.SetTag("");
   });
-  E([this] { ListeANOVA.Clear(); });
+  EtapeSansErreur([this] { ListeANOVA.Clear(); });
 }
 
 void kgroupes::Occasions_Click(int k) {
   if (!Occasions(k).Value()) return;
-  E([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
   // The entry colour of text boxes; the window's own background marks a box not to type in.
   tk::Colour couleur = tk::kWindowBackground;
   if (k == 1) {
     Donnees.Structure = "o";
-    E([this] { Cadrefg.SetCaption(Langue == 0 ? "po&Ids" : "weigh&T"); });
-    E([this] {
+    EtapeSansErreur([this] { Cadrefg.SetCaption(Langue == 0 ? "po&Ids" : "weigh&T"); });
+    EtapeSansErreur([this] {
       const std::string t = fg(1).Text();
       fg(1).SetText("a");
       fg(1).SetText(t);
     });
-    E([this] { Egalite(1).SetValue(true); });
+    EtapeSansErreur([this] { Egalite(1).SetValue(true); });
     CovariancesNecessaires = Donnees.NombreOccasions >= 2;
     if (CovariancesNecessaires) couleur = BackColor();
-    E([this] { CadrePonderation.SetVisible(false); });
+    EtapeSansErreur([this] { CadrePonderation.SetVisible(false); });
   } else {
-    E([this] { Cadrefg.SetCaption(Langue == 0 ? "effect&If" : "coun&T"); });
+    EtapeSansErreur([this] { Cadrefg.SetCaption(Langue == 0 ? "effect&If" : "coun&T"); });
     if (Donnees.Structure != "m") {
       Donnees.Structure = "g";
-      E([this] { CadrePonderation.SetVisible(true); });
+      EtapeSansErreur([this] { CadrePonderation.SetVisible(true); });
     } else {
       Donnees.ChoixComparaison = 2;
-      E([this] { CadrePonderation.SetVisible(false); });
+      EtapeSansErreur([this] { CadrePonderation.SetVisible(false); });
     }
-    E([this] {
+    EtapeSansErreur([this] {
       if (Trim(Poids.Text()).empty()) Poids.SetText("1");
     });
-    E([this] { ChoisitTypeComparaison(); });
+    EtapeSansErreur([this] { ChoisitTypeComparaison(); });
     CovariancesNecessaires = false;
   }
-  E([this] { CadreCov.SetVisible(CovariancesNecessaires); });
-  E([this] { Cadredlq.SetVisible(Donnees.Structure == "o"); });
-  E([this] { Cadre1(3).SetEnabled(!CovariancesNecessaires); });
-  E([this] {
+  EtapeSansErreur([this] { CadreCov.SetVisible(CovariancesNecessaires); });
+  EtapeSansErreur([this] { Cadredlq.SetVisible(Donnees.Structure == "o"); });
+  EtapeSansErreur([this] { Cadre1(3).SetEnabled(!CovariancesNecessaires); });
+  EtapeSansErreur([this] {
     if (Donnees.Structure == "g") GrandCadre.SetTag("structure S<G>");
     if (Donnees.Structure == "o") GrandCadre.SetTag("structure SxO");
     SetCaption(GrandCadre.Tag());
   });
   if (Donnees.Structure != "m") {
-    E([this] {
+    EtapeSansErreur([this] {
       CadreOccasions.SetVisible(true);
       CadreType.SetVisible(true);
     });
     for (int i = 1; i <= kLignesGroupes; ++i)
-      E([this, i, couleur] {
+      EtapeSansErreur([this, i, couleur] {
         sg(i).SetBackColor(couleur);
         Etig(i).SetCaption(Donnees.Structure + std::to_string(i));
       });
   } else {
-    E([this] {
+    EtapeSansErreur([this] {
       CadreOccasions.SetVisible(false);
       CadreType.SetVisible(false);
       Etig(1).SetCaption("");
     });
   }
   if (Donnees.NGrOccasions == 0) Donnees.NGrOccasions = 2;
-  E([this] {
+  EtapeSansErreur([this] {
     const int n = Donnees.NGrOccasions;
     if (NombredeGroupes(n).Value())
       NombredeGroupes_Click(n);
@@ -114,27 +108,27 @@ void kgroupes::NombredeGroupes_Click(int n) {
   const std::string& S = Donnees.Structure;
   if (S != "m") {
     Donnees.NGrOccasions = int16_t(n);
-    E([this] {
+    EtapeSansErreur([this] {
       cadreGroupes(0).SetVisible(true);
       EtiStructure.SetVisible(true);
     });
     if (S == "g") Donnees.NombreGroupes = int16_t(n);
     if (S == "o") Donnees.NombreOccasions = int16_t(n);
-    E([&] { EtiStructure.SetCaption(TexteStructure(S, int16_t(n))); });
+    EtapeSansErreur([&] { EtiStructure.SetCaption(TexteStructure(S, int16_t(n))); });
   } else {
     Donnees.NGrOccasions = Donnees.NombreGroupes = Donnees.NombreOccasions = 1;
-    E([this] { EtiStructure.SetVisible(false); });
+    EtapeSansErreur([this] { EtiStructure.SetVisible(false); });
   }
   const int rangs = Donnees.NGrOccasions;
   for (int i = 1; i <= kLignesGroupes; ++i)
-    E([this, i, rangs] {
+    EtapeSansErreur([this, i, rangs] {
       const bool montre = i <= rangs;
       for (tk::Control* c : {static_cast<tk::Control*>(&Etig(i)), static_cast<tk::Control*>(&fg(i)),
                              static_cast<tk::Control*>(&yg(i)), static_cast<tk::Control*>(&sg(i)),
                              static_cast<tk::Control*>(&vg(i))})
         c->SetVisible(montre);
     });
-  E([this, rangs] {
+  EtapeSansErreur([this, rangs] {
     const int h = fg(rangs).Top() + fg(rangs).Height() + 75;
     for (tk::Frame* cadre : {&Cadrefg, &Cadreyg, &Cadresg, &Cadrevg}) cadre->SetHeight(h);
     for (int k = 1; k <= 3; ++k) Cadre1(k).SetHeight(h);
@@ -142,15 +136,15 @@ void kgroupes::NombredeGroupes_Click(int n) {
   });
   if (S == "o") {
     CovariancesNecessaires = rangs > 1;
-    E([this, rangs] {
+    EtapeSansErreur([this, rangs] {
       const tk::Colour couleur = rangs < 2 ? tk::kWindowBackground : BackColor();
       CadreCov.SetVisible(rangs > 1);
       Cadre1(3).SetEnabled(rangs < 2);
       for (int i = 1; i <= kLignesGroupes; ++i) sg(i).SetBackColor(couleur);
     });
   }
-  E([this] { BoutonRegression.SetEnabled(Donnees.NGrOccasions > 1); });
-  E([this] { ChoisitTypeComparaison(); });
+  EtapeSansErreur([this] { BoutonRegression.SetEnabled(Donnees.NGrOccasions > 1); });
+  EtapeSansErreur([this] { ChoisitTypeComparaison(); });
 }
 
 void kgroupes::InitGO_Change(int k) {
@@ -170,49 +164,49 @@ void kgroupes::TypeComparaison_Click(int t) {
   EffaceResultatsGroupes(0);
   const int k = Donnees.NGrOccasions;
   if (t == 1)
-    E([this] {
+    EtapeSansErreur([this] {
       Cadrevg.SetVisible(false);
       CadreHypo.SetVisible(false);
     });
   if (t >= 2 && Donnees.Structure != "m") {
-    E([this] { Cadrevg.SetVisible(true); });
+    EtapeSansErreur([this] { Cadrevg.SetVisible(true); });
     tk::Colour couleur = tk::kWindowBackground;
     if (t == 2) {
-      E([this] { Cadrevg.SetEnabled(true); });
-      E([this] { DonneFocus(vg(1)); });
+      EtapeSansErreur([this] { Cadrevg.SetEnabled(true); });
+      EtapeSansErreur([this] { DonneFocus(vg(1)); });
     } else {
-      E([this] { Cadrevg.SetEnabled(false); });
+      EtapeSansErreur([this] { Cadrevg.SetEnabled(false); });
       couleur = BackColor();
       const DonneesGroupes d = DonneesCourantes();
       const std::vector<std::string> coefficients = CoefficientsDerives(d, int16_t(t));
       for (size_t i = 0; i < coefficients.size(); ++i)
-        E([&, i] { vg(int(i) + 1).SetText(coefficients[i]); });
+        EtapeSansErreur([&, i] { vg(int(i) + 1).SetText(coefficients[i]); });
     }
-    for (int i = 1; i <= k; ++i) E([this, i, couleur] { vg(i).SetBackColor(couleur); });
+    for (int i = 1; i <= k; ++i) EtapeSansErreur([this, i, couleur] { vg(i).SetBackColor(couleur); });
   } else if (t >= 2) {
-    E([this] { Cadrevg.SetVisible(false); });
+    EtapeSansErreur([this] { Cadrevg.SetVisible(false); });
   }
-  if (t >= 2) E([this] { CadreHypo.SetVisible(true); });
-  for (int i = 1; i <= k; ++i) E([this, i, t] { vg(i).SetEnabled(t < 3); });
+  if (t >= 2) EtapeSansErreur([this] { CadreHypo.SetVisible(true); });
+  for (int i = 1; i <= k; ++i) EtapeSansErreur([this, i, t] { vg(i).SetEnabled(t < 3); });
   const Visibilites v = VisibilitesGroupes(Donnees);
-  E([&] { CadreConditions(1).SetVisible(v.Circularite); });
-  E([&] { CadreConditions(2).SetVisible(v.Egalite); });
-  E([this] { CaseSpecifique.SetVisible(Egalite(1).Value()); });
+  EtapeSansErreur([&] { CadreConditions(1).SetVisible(v.Circularite); });
+  EtapeSansErreur([&] { CadreConditions(2).SetVisible(v.Egalite); });
+  EtapeSansErreur([this] { CaseSpecifique.SetVisible(Egalite(1).Value()); });
 }
 
 void kgroupes::Egalite_Click(int k) {
-  E([&] { CaseSpecifique.SetVisible(k == 1 && Egalite(1).Value()); });
-  E([this] {
+  EtapeSansErreur([&] { CaseSpecifique.SetVisible(k == 1 && Egalite(1).Value()); });
+  EtapeSansErreur([this] {
     Test1.SetVisible(false);
     EtiApprox.SetVisible(false);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     ListeANOVA.Clear();
     ListeANOVA.SetVisible(false);
     AgranditANOVA.SetVisible(false);
     CadreResultats.SetVisible(false);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     if (CaseSpecifique.Value() == tk::vbUnchecked) {
       Ecarttype.SetText("");
       EffetCal.SetText("");
@@ -221,16 +215,16 @@ void kgroupes::Egalite_Click(int k) {
 }
 
 void kgroupes::CaseSpecifique_Click() {
-  E([this] {
+  EtapeSansErreur([this] {
     CaseSpecifique.SetCaption(CaseSpecifique.Value() == tk::vbChecked ? MotsSpecifique[1]
                                                                        : MotsSpecifique[0] + MotsSpecifique[1]);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     Test1.SetVisible(false);
     ListeANOVA.SetVisible(false);
     AgranditANOVA.SetVisible(false);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     Ecarttype.SetText("");
     EffetCal.SetText("");
   });
@@ -238,11 +232,11 @@ void kgroupes::CaseSpecifique_Click() {
 
 void kgroupes::fg_Change(int i) {
   EffaceResultatsGroupes(0);
-  if (Donnees.ChoixComparaison > 2) E([this] { TypeComparaison_Click(Donnees.ChoixComparaison); });
+  if (Donnees.ChoixComparaison > 2) EtapeSansErreur([this] { TypeComparaison_Click(Donnees.ChoixComparaison); });
   if (Donnees.Structure != "o") return;
   const std::string texte = fg(i).Text();
   for (int j = 1; j <= kLignesGroupes; ++j)
-    E([this, j, &texte] {
+    EtapeSansErreur([this, j, &texte] {
       if (fg(j).Text() != texte) fg(j).SetText(texte);
     });
 }
@@ -263,7 +257,7 @@ void kgroupes::Decimales_Change() {
 }
 
 void kgroupes::Decimales_LostFocus() {
-  E([this] { Decimales.SetText(DecimalesEnSortant(Decimales.Text())); });
+  EtapeSansErreur([this] { Decimales.SetText(DecimalesEnSortant(Decimales.Text())); });
 }
 
 void kgroupes::DeposeOperation(tk::Control& cible, tk::Control& source) {
@@ -274,21 +268,21 @@ void kgroupes::DeposeOperation(tk::Control& cible, tk::Control& source) {
 void kgroupes::BoutonEfface_Click() {
   if (DemandeConfirmation(2, 1, "", "", 292) != 6) return;
   for (int i = 1; i <= kLignesGroupes; ++i)
-    E([this, i] {
+    EtapeSansErreur([this, i] {
       fg(i).SetText("");
       yg(i).SetText("");
       sg(i).SetText("");
       vg(i).SetText("");
     });
   for (int i = 1; i <= kLignesGroupes; ++i)
-    for (int j = i; j <= kLignesGroupes; ++j) E([this, i, j] { zg(CaseCovariance(i, j)).SetText(""); });
-  E([this] { TCov.SetText(""); });
-  E([this] { ImagecadreListeCoefficients.SetVisible(false); });
-  E([this] { Occasions_Click(Occasions(1).Value() ? 1 : 0); });
-  E([this] { DonneFocus(fg(1)); });
+    for (int j = i; j <= kLignesGroupes; ++j) EtapeSansErreur([this, i, j] { zg(CaseCovariance(i, j)).SetText(""); });
+  EtapeSansErreur([this] { TCov.SetText(""); });
+  EtapeSansErreur([this] { ImagecadreListeCoefficients.SetVisible(false); });
+  EtapeSansErreur([this] { Occasions_Click(Occasions(1).Value() ? 1 : 0); });
+  EtapeSansErreur([this] { DonneFocus(fg(1)); });
 }
 
 void kgroupes::BoutonDonnees_Click() {
-  E([this] { BoutonDonnees.SetTag("d"); });
+  EtapeSansErreur([this] { BoutonDonnees.SetTag("d"); });
   InitialiseData1(Donnees.Structure, "", "", "");
 }

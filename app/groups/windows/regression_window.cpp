@@ -24,8 +24,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-void E(const std::function<void()>& step) { EtapeSansErreur(step); }
-
 // The whole number a degree box holds, as the title and the memory read it.
 int16_t EntierBoite(const tk::TextBox& box) { return vb::CInt(vb::Val(box.Text())); }
 
@@ -41,24 +39,24 @@ Reg::Reg() : Form("Reg", tk::FormKind::Dialog) { LieEvenements(); }
 // ---- Load and unload ----
 
 void Reg::Charge() {
-  E([] { tk::SetMousePointer(tk::vbHourglass); });
-  E([this] { SetTag(std::to_string(NumeroMoyennes)); });
-  E([this] { PlaceFeuille(*this); });
-  E([this] { Memoire.RedimensionneEnGardant(1, MaxFenetresAnalyse); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
+  EtapeSansErreur([this] { SetTag(std::to_string(NumeroMoyennes)); });
+  EtapeSansErreur([this] { PlaceFeuille(*this); });
+  EtapeSansErreur([this] { Memoire.RedimensionneEnGardant(1, MaxFenetresAnalyse); });
   if (Langue != 0) {
-    E([this] { TextesReg(*this); });
+    EtapeSansErreur([this] { TextesReg(*this); });
     MotSpecifique = "s&Pecific";
     MotNon = "no ";
   } else {
     MotSpecifique = "s&Pécifique";
     MotNon = "non ";
   }
-  E([this] {
+  EtapeSansErreur([this] {
     OptionDeg(12).SetCaption(OptionDeg(1).Caption() + "+" + OptionDeg(2).Caption());
     OptionDeg(13).SetCaption(OptionDeg(12).Caption() + "+" + OptionDeg(3).Caption());
     OptionDeg(14).SetCaption(OptionDeg(1).Caption() + "+ ... +" + OptionDeg(4).Caption());
   });
-  E([] { tk::SetMousePointer(tk::vbDefault); });
+  EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
 }
 
 void Reg::ToucheEnfoncee(int& keyCode, int shift) {
@@ -83,43 +81,43 @@ void Reg::InitialiseReg(kgroupes& LaFeuilleGroupes, Quilvar& LaFeuillePif, const
   FeuilleGroupes = &LaFeuilleGroupes;
   kstruc = Lekstruc;
   NGrOccasions = LeNGrOccasions;
-  E([this] {
+  EtapeSansErreur([this] {
     if (TitreModele.empty()) TitreModele = FeuilleGroupes->Caption();
   });
-  E([this] {
+  EtapeSansErreur([this] {
     if (!Loaded()) Load();
   });
 
-  E([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
-  E([this] { SetIcon(FeuillePif->Icon()); });
-  E([this] { BoutonCalcule.SetCaption(FeuillePif->BoutonCalcule.Caption()); });
-  E([this] { EtiDeci.SetCaption(FeuillePif->EtiDeci.Caption()); });
-  E([&] { OptionEgalite(1).SetCaption(Egal1); });
-  E([&] { OptionEgalite(2).SetCaption(Egal2); });
-  E([this] { BoutonAbandon.SetCaption(FeuilleGroupes->BoutonAbandon.Caption()); });
-  E([&] { EtiH.SetCaption(HypNul); });
-  E([&] { OptionCircularite(1).SetCaption(Egal1); });
-  E([&] { OptionCircularite(2).SetCaption(Egal2); });
-  E([&] { CaseSpecifique.SetCaption(Specif); });
-  for (int j = 1; j <= 2; ++j) E([&, j] { EtiEty(j).SetCaption(Ety); });
-  E([&] { CadreConditions(1).SetCaption(CCondition1); });
-  E([&] { CadreConditions(2).SetCaption(CCondition2); });
-  E([this] { Etidl(1).SetCaption(">1 " + AbregeDegresLiberte); });
-  E([this] { Etidl(2).SetCaption("1 " + AbregeDegresLiberte); });
+  EtapeSansErreur([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
+  EtapeSansErreur([this] { SetIcon(FeuillePif->Icon()); });
+  EtapeSansErreur([this] { BoutonCalcule.SetCaption(FeuillePif->BoutonCalcule.Caption()); });
+  EtapeSansErreur([this] { EtiDeci.SetCaption(FeuillePif->EtiDeci.Caption()); });
+  EtapeSansErreur([&] { OptionEgalite(1).SetCaption(Egal1); });
+  EtapeSansErreur([&] { OptionEgalite(2).SetCaption(Egal2); });
+  EtapeSansErreur([this] { BoutonAbandon.SetCaption(FeuilleGroupes->BoutonAbandon.Caption()); });
+  EtapeSansErreur([&] { EtiH.SetCaption(HypNul); });
+  EtapeSansErreur([&] { OptionCircularite(1).SetCaption(Egal1); });
+  EtapeSansErreur([&] { OptionCircularite(2).SetCaption(Egal2); });
+  EtapeSansErreur([&] { CaseSpecifique.SetCaption(Specif); });
+  for (int j = 1; j <= 2; ++j) EtapeSansErreur([&, j] { EtiEty(j).SetCaption(Ety); });
+  EtapeSansErreur([&] { CadreConditions(1).SetCaption(CCondition1); });
+  EtapeSansErreur([&] { CadreConditions(2).SetCaption(CCondition2); });
+  EtapeSansErreur([this] { Etidl(1).SetCaption(">1 " + AbregeDegresLiberte); });
+  EtapeSansErreur([this] { Etidl(2).SetCaption("1 " + AbregeDegresLiberte); });
 
-  E([this] {
+  EtapeSansErreur([this] {
     CadreConditions(2).SetVisible(kstruc == "g");
     CadreConditions(1).SetVisible(kstruc != "g");
   });
-  E([&] { Decimales.SetText(std::to_string(dec)); });
-  E([this] {
+  EtapeSansErreur([&] { Decimales.SetText(std::to_string(dec)); });
+  EtapeSansErreur([this] {
     Graphe(1).Cls();
     Graphe(2).Cls();
   });
 
   const int k = NGrOccasions;
   for (int i = 1; i <= 8; ++i)
-    E([&, i] {
+    EtapeSansErreur([&, i] {
       const bool ligne = i <= k;
       for (tk::Control* c : std::initializer_list<tk::Control*>{&zg(i), &yg(i), &AJ(i), &yd(i), &Etig(i)})
         c->SetVisible(ligne);
@@ -128,64 +126,64 @@ void Reg::InitialiseReg(kgroupes& LaFeuilleGroupes, Quilvar& LaFeuillePif, const
       yg(i).SetCaption(FormateNombre(LitNombre(FeuilleGroupes->yg(i)), dec));
     });
 
-  E([this] {
+  EtapeSansErreur([this] {
     MemoireRegression& m = MemoireCourante();
     if (m.ChoixEgalite == 0) m.ChoixEgalite = 1;
     OptionEgalite(m.ChoixEgalite).SetValue(true);
   });
-  E([this] { CaseSpecifique.SetValue(MemoireCourante().NonSpecifique ? tk::vbUnchecked : tk::vbChecked); });
-  E([this] { Hypo.SetText(MemoireCourante().TexteHypo); });
-  E([this] {
+  EtapeSansErreur([this] { CaseSpecifique.SetValue(MemoireCourante().NonSpecifique ? tk::vbUnchecked : tk::vbChecked); });
+  EtapeSansErreur([this] { Hypo.SetText(MemoireCourante().TexteHypo); });
+  EtapeSansErreur([this] {
     const auto& textes = MemoireCourante().TextesAbscisses;
     const bool vides = std::all_of(textes.begin(), textes.end(), [](const std::string& t) { return t.empty(); });
     for (int i = 1; i <= 8; ++i) zg(i).SetText(vides ? std::to_string(i) : textes[size_t(i - 1)]);
   });
 
   int m = 1;
-  E([&] {
+  EtapeSansErreur([&] {
     int16_t& choix = MemoireCourante().ChoixModele;
     if (choix == 0) choix = 2;
     m = choix - 1;
   });
 
-  E([&] {
+  EtapeSansErreur([&] {
     OptionDeg(12).SetVisible(k > 2);
     OptionDeg(12).SetEnabled(k > 2);
   });
-  E([&] {
+  EtapeSansErreur([&] {
     OptionDeg(13).SetVisible(k > 3);
     OptionDeg(13).SetEnabled(k > 3);
   });
   for (int x = 0; x <= 3; ++x)
-    E([&, x] {
+    EtapeSansErreur([&, x] {
       OptionDeg(x).SetVisible(x < k);
       OptionDeg(x).SetEnabled(x < k);
     });
-  for (int i = 1; i <= 7; ++i) E([&, i] { CaseDegre(i).SetVisible(i < k); });
-  for (int j = 1; j <= 2; ++j) E([&, j] { Ascens(j).SetMax(k - 1); });
+  for (int i = 1; i <= 7; ++i) EtapeSansErreur([&, i] { CaseDegre(i).SetVisible(i < k); });
+  for (int j = 1; j <= 2; ++j) EtapeSansErreur([&, j] { Ascens(j).SetMax(k - 1); });
 
-  E([&] {
+  EtapeSansErreur([&] {
     int16_t& n = MemoireCourante().DegreComposante;
     if (n > k - 1) n = 1;
     Nombre(1).SetText(std::to_string(n));
   });
-  E([&] {
+  EtapeSansErreur([&] {
     int16_t& n = MemoireCourante().DegreMax;
     if (n > k - 1) n = k < 3 ? 1 : 2;
     Nombre(2).SetText(std::to_string(n));
   });
 
-  E([&] {
+  EtapeSansErreur([&] {
     if (!OptionDeg.Exists(m) || !OptionDeg(m).Enabled()) m = 1;
     ChoisitModele(m);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     ImageCadreGraphe(0).SetVisible(true);
     ImageCadreGraphe(1).SetVisible(false);
     ImageCadreGraphe(2).SetVisible(false);
     BoutonLoupe.SetVisible(false);
   });
-  E([this] { AfficheFeuille(*this, 1); });
+  EtapeSansErreur([this] { AfficheFeuille(*this, 1); });
 }
 
 // ---- The model ----
@@ -236,33 +234,33 @@ void Reg::ChoisitModele(int x) {
 void Reg::OptionDeg_Click(int Index) {
   // The design's selection is nobody's choice of a model.
   if (loading()) return;
-  E([&] { MemoireCourante().ChoixModele = int16_t(Index + 1); });
-  E([this] {
+  EtapeSansErreur([&] { MemoireCourante().ChoixModele = int16_t(Index + 1); });
+  EtapeSansErreur([this] {
     const int m = ModeleChoisi();
     if (m >= 0) TitreModele = TitreOption(m);
   });
-  E([this] { SetCaption(TitreModele); });
-  E([this] { VideResultatsReg(0); });
+  EtapeSansErreur([this] { SetCaption(TitreModele); });
+  EtapeSansErreur([this] { VideResultatsReg(0); });
 }
 
 void Reg::CaseDegre_Click(int) {
-  E([this] {
+  EtapeSansErreur([this] {
     TitreModele = TitreComposantes();
     SetCaption(TitreModele);
   });
-  E([this] { VideResultatsReg(0); });
-  E([this] {
+  EtapeSansErreur([this] { VideResultatsReg(0); });
+  EtapeSansErreur([this] {
     if (!OptionDeg(22).Value()) OptionDeg(22).SetValue(true);
   });
 }
 
 void Reg::Nombre_Change(int Index) {
-  E([this] { VideResultatsReg(0); });
-  E([&] {
+  EtapeSansErreur([this] { VideResultatsReg(0); });
+  EtapeSansErreur([&] {
     tk::OptionButton& option = OptionDeg(Index == 1 ? 4 : 14);
     if (!option.Value()) option.SetValue(true);
   });
-  E([&] {
+  EtapeSansErreur([&] {
     tk::TextBox& box = Nombre(Index);
     const std::string texte = box.Text();
     const double v = EstNumerique(texte) ? vb::Val(texte) : -1;
@@ -277,13 +275,13 @@ void Reg::Nombre_Change(int Index) {
 }
 
 void Reg::Nombre_LostFocus(int Index) {
-  E([&] {
+  EtapeSansErreur([&] {
     if (LitNombre(Nombre(Index)) == 0) Nombre(Index).SetText(Index == 1 ? "0" : "1");
   });
 }
 
 void Reg::Decimales_Change() {
-  E([this] {
+  EtapeSansErreur([this] {
     const std::string texte = Decimales.Text();
     if (EstNumerique(texte) && vb::Val(texte) >= 0 && vb::Val(texte) <= 8) {
       const int16_t n = vb::CInt(vb::Val(texte));
@@ -293,17 +291,17 @@ void Reg::Decimales_Change() {
       Decimales.SetText("");
     }
   });
-  E([this] { NombreDecimales = vb::CInt(vb::Val(Decimales.Text())); });
+  EtapeSansErreur([this] { NombreDecimales = vb::CInt(vb::Val(Decimales.Text())); });
 }
 
 void Reg::DefautAbscisses_Click(int Index) {
-  for (int i = 1; i <= 8; ++i) E([&, i] { zg(i).SetText(std::to_string(i - Index)); });
+  for (int i = 1; i <= 8; ++i) EtapeSansErreur([&, i] { zg(i).SetText(std::to_string(i - Index)); });
 }
 
 void Reg::Hypo_Change() {
-  E([this] { GrandeurEffet(1).SetCaption(""); });
-  E([this] { test1(1).SetCaption(""); });
-  E([this] { ListeANOVA.Clear(); });
+  EtapeSansErreur([this] { GrandeurEffet(1).SetCaption(""); });
+  EtapeSansErreur([this] { test1(1).SetCaption(""); });
+  EtapeSansErreur([this] { ListeANOVA.Clear(); });
 }
 
 // ---- Conditions ----
@@ -318,67 +316,67 @@ void Reg::EffaceEcartsEtEffets() {
 
 void Reg::OptionEgalite_Click(int) {
   if (loading()) return;
-  E([this] { CaseSpecifique.SetVisible(OptionEgalite(1).Value()); });
-  E([this] {
+  EtapeSansErreur([this] { CaseSpecifique.SetVisible(OptionEgalite(1).Value()); });
+  EtapeSansErreur([this] {
     test1(1).SetVisible(false);
     test1(2).SetVisible(false);
     EtiApprox.SetVisible(false);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     ListeANOVA.Clear();
     ImageCadreANOVA.SetVisible(false);
   });
-  E([this] { EffaceEcartsEtEffets(); });
+  EtapeSansErreur([this] { EffaceEcartsEtEffets(); });
 }
 
 void Reg::CaseSpecifique_Click() {
   if (loading()) return;
-  E([this] {
+  EtapeSansErreur([this] {
     CaseSpecifique.SetCaption((CaseSpecifique.Value() == tk::vbUnchecked ? MotNon : "") + MotSpecifique);
   });
-  E([this] {
+  EtapeSansErreur([this] {
     test1(1).SetVisible(false);
     test1(2).SetVisible(false);
   });
-  E([this] { EffaceEcartsEtEffets(); });
+  EtapeSansErreur([this] { EffaceEcartsEtEffets(); });
 }
 
 // ---- Results and memory ----
 
 void Reg::VideResultatsReg(int16_t Mode) {
   if (Mode != -1) {
-    E([this] {
+    EtapeSansErreur([this] {
       CadreCalculs.SetVisible(false);
       ImageCadreANOVA.SetVisible(false);
     });
     for (int i = 1; i <= 8; ++i)
-      E([&, i] {
+      EtapeSansErreur([&, i] {
         AJ(i).SetCaption("");
         yd(i).SetCaption("");
         if (i > NGrOccasions) yg(i).SetCaption("");
       });
   }
-  E([this] {
+  EtapeSansErreur([this] {
     Message.SetVisible(false);
     EtiApprox.SetVisible(false);
   });
-  E([this] { ListeANOVA.Clear(); });
+  EtapeSansErreur([this] { ListeANOVA.Clear(); });
   for (int j = 1; j <= 2; ++j)
-    E([&, j] {
+    EtapeSansErreur([&, j] {
       GrandeurEffet(j).SetCaption("");
       EcartType(j).SetCaption("");
       EffetCal(j).SetCaption("");
     });
-  E([this] {
+  EtapeSansErreur([this] {
     ImageCadreGraphe(1).SetVisible(false);
     BoutonLoupe.SetVisible(false);
   });
   OrdonneesGraphe.clear();
-  E([this] {
+  EtapeSansErreur([this] {
     Graphe(1).Cls();
     Graphe(2).Cls();
   });
-  E([this] {
+  EtapeSansErreur([this] {
     BoutonPressePapier.SetVisible(false);
     BoutonBitmap.SetVisible(false);
     BoutonTexte.SetVisible(false);
@@ -386,14 +384,14 @@ void Reg::VideResultatsReg(int16_t Mode) {
   // The tags too: a test that cannot be computed leaves its tag, which the
   // list would otherwise quote from an earlier run.
   for (int j = 1; j <= 2; ++j)
-    E([&, j] {
+    EtapeSansErreur([&, j] {
       test1(j).SetCaption("");
       test1(j).SetTag("");
     });
 }
 
 void Reg::MemoriseChoixRegression() {
-  E([this] {
+  EtapeSansErreur([this] {
     MemoireRegression& m = MemoireCourante();
     for (int i = 1; i <= 8; ++i) m.TextesAbscisses[size_t(i - 1)] = vb::CStr(LitNombre(zg(i)));
     m.ChoixEgalite = OptionEgalite(1).Value() ? 1 : 2;
@@ -402,35 +400,35 @@ void Reg::MemoriseChoixRegression() {
     m.DegreComposante = EntierBoite(Nombre(1));
     m.DegreMax = EntierBoite(Nombre(2));
   });
-  E([this] {
+  EtapeSansErreur([this] {
     Graphe(1).Cls();
     Graphe(1).SetAutoRedraw(false);
     Graphe(2).Cls();
   });
-  E([this] {
+  EtapeSansErreur([this] {
     BoutonPressePapier.SetVisible(false);
     BoutonBitmap.SetVisible(false);
     BoutonTexte.SetVisible(false);
   });
-  E([this] { Graphe(2).SetAutoRedraw(false); });
+  EtapeSansErreur([this] { Graphe(2).SetAutoRedraw(false); });
 }
 
 // ---- Hand-over ----
 
 void Reg::BoutonGo_Click(int Index) {
   if (!CalculeRegression(int16_t(Index))) return;
-  E([this] {
+  EtapeSansErreur([this] {
     auto& W = dynamic_cast<Quilvar&>(FenetresMoyennes(NumeroMoyennes));
-    E([&] {
+    EtapeSansErreur([&] {
       W.SetCaption("'Quilvar " + std::to_string(NumeroMoyennes) + "': " + FeuilleGroupes->Caption() + " - " +
                    BoutonCalcule.Tag());
     });
-    E([&] { W.Decimales.SetText(Decimales.Text()); });
+    EtapeSansErreur([&] { W.Decimales.SetText(Decimales.Text()); });
   });
   MemoriseChoixRegression();
-  E([this] { FeuilleGroupes->BoutonRegression.SetTag("r"); });
-  E([this] { FeuillePif->BoutonCalcule.SetTag(kstruc); });
-  E([this] { FeuillePif->Entree(2).SetTag("r"); });
+  EtapeSansErreur([this] { FeuilleGroupes->BoutonRegression.SetTag("r"); });
+  EtapeSansErreur([this] { FeuillePif->BoutonCalcule.SetTag(kstruc); });
+  EtapeSansErreur([this] { FeuillePif->Entree(2).SetTag("r"); });
   DechargeFeuille(*this);
 }
 

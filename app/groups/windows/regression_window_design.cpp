@@ -7,13 +7,12 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
 // The panel of the rows, and the large graph in its place.
 constexpr int kPanneauLargeur = 6600, kPanneauHauteur = 3560;
 // The right column.
 constexpr int kDroite = 6750, kDroiteLargeur = 6050;
 
-int Rangee(int i) { return 260 + 330 * (i - 1); }
+int RangeeRegression(int i) { return 260 + 330 * (i - 1); }
 
 }  // namespace
 
@@ -69,11 +68,11 @@ void Reg::Design() {
   CadreMoy(1).SetCaption("moyennes ajustées");
   CadreMoy(0).SetCaption("écarts");
   for (int i = 1; i <= 8; ++i) {
-    Place(Etig.Load(i), CadreAbscisse, 100, Rangee(i) + 30, 400, 240);
-    Place(zg.Load(i), CadreAbscisse, 520, Rangee(i), 900, kBoite);
+    Place(Etig.Load(i), CadreAbscisse, 100, RangeeRegression(i) + 30, 400, 240);
+    Place(zg.Load(i), CadreAbscisse, 520, RangeeRegression(i), 900, kBoite);
     const std::pair<tk::ControlArray<tk::Label>*, int> colonnes[] = {{&yg, 2}, {&AJ, 1}, {&yd, 0}};
     for (const auto& [colonne, cadre] : colonnes) {
-      Place(colonne->Load(i), CadreMoy(cadre), 80, Rangee(i), 1490, kBoite);
+      Place(colonne->Load(i), CadreMoy(cadre), 80, RangeeRegression(i), 1490, kBoite);
       (*colonne)(i).SetBorderStyle(1);
     }
   }

@@ -21,14 +21,11 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr float kTaille = 8.25f, kIndice = 6.0f;
 constexpr const char* kProbabilites = "0.90,0.95,0.975,0.99,0.999";
-
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
 
 // A marked-up text drawn to fit its picture, which keeps it as its tag.
 void Dessine(tk::PictureBox& p, const std::string& texte, float largeur) {
-  DessineTexteEnrichi(0, 1, largeur, kTaille, kIndice, texte, p);
+  DessineTexteEnrichi(0, 1, largeur, kTailleEnrichi, kIndiceEnrichi, texte, p);
 }
 
 // The picture, image and scale of the caller's curve.
@@ -136,7 +133,7 @@ void PIF::Decharge() {
     TexteLimite1 = Limite(1).Text();
     TexteLimite2 = Limite(2).Text();
   });
-  E([this] { DeuxLimites = Coche(CaseLimites); });
+  E([this] { DeuxLimites = CaseLimites.Checked(); });
   E([this] { ChoixLimGarantie = Lim(1).Value() ? 1 : 2; });
   E([this] { ChoixFonctionX = Fonction(1).Value(); });
   E([this] { TexteFonctionX = FonctionX.Text(); });
@@ -414,36 +411,36 @@ void PIF::RetireNegligeableNotable() {
 // ---- The options ----
 
 void PIF::CaseOptionIntervalle_Click() {
-  const bool v = Coche(CaseOptionIntervalle);
+  const bool v = CaseOptionIntervalle.Checked();
   CadreCourbe(3).SetVisible(v);
   IntEnonce(3).SetVisible(v);
 }
 
 void PIF::CaseOptionNegligeable_Click() {
-  const bool v = Coche(CaseOptionNegligeable);
+  const bool v = CaseOptionNegligeable.Checked();
   CadreCourbe(1).SetVisible(v);
   IntEnonce(1).SetVisible(v);
 }
 
 void PIF::CaseOptionNotable_Click() {
-  const bool v = Coche(CaseOptionNotable);
+  const bool v = CaseOptionNotable.Checked();
   CadreCourbe(2).SetVisible(v);
   IntEnonce(2).SetVisible(v);
 }
 
 void PIF::CaseTest_Click() {
-  const bool v = Coche(CaseTest);
+  const bool v = CaseTest.Checked();
   for (int i = 0; i <= 2; ++i) test1(i).SetVisible(v);
   Etoiles.SetVisible(v);
 }
 
 void PIF::CaseFrequentistes_Click() {
-  CadreFrequentistes.SetVisible(Coche(CaseFrequentistes));
+  CadreFrequentistes.SetVisible(CaseFrequentistes.Checked());
   VoirFrequentistes = true;
 }
 
 void PIF::CaseLimites_Click() {
-  const bool v = Coche(CaseLimites);
+  const bool v = CaseLimites.Checked();
   EtapeSansErreur([&] {
     if (v) Lim(1).SetValue(true);
   });
@@ -452,7 +449,7 @@ void PIF::CaseLimites_Click() {
     EtiFonction(2).SetVisible(CaseLimites.Value() != tk::vbUnchecked);
   });
   EtapeSansErreur([&] {
-    CadreFrequentistes.SetVisible(Coche(CaseFrequentistes) && CaseFrequentistes.Visible() && VoirFrequentistes &&
+    CadreFrequentistes.SetVisible(CaseFrequentistes.Checked() && CaseFrequentistes.Visible() && VoirFrequentistes &&
                                   FrequentistesDisponibles != 0);
   });
   DonneFocus(Limite(1));

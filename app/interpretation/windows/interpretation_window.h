@@ -209,6 +209,9 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
 
 // The program's one interpretation window, made at its first use.
 PIF& FenetrePIF();
+// The point sizes of the window's marked-up texts and of their indices.
+inline constexpr float kTailleEnrichi = 8.25f, kIndiceEnrichi = 6.0f;
+
 // Fills the means windows' slot with it.
 void InstalleFenetreInterpretation();
 

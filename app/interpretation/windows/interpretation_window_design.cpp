@@ -9,7 +9,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
 constexpr int kGauche = 75, kLargeur = 6000;
 // The middle column and the curves' column.
 constexpr int kMilieu = 6150, kLargeurMilieu = 1300, kCourbes = 7500;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kAlt = 4;
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
 }  // namespace
 
 void PIF::LieEvenementsSaisie() {
@@ -184,7 +182,7 @@ void PIF::Proba_LostFocus() {
 
 void PIF::CaseExprimer_Click() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
-  const bool v = Coche(CaseExprimer);
+  const bool v = CaseExprimer.Checked();
   E([&] { CadreExprimer.SetVisible(v); });
   E([&] {
     if (Fonction(1).Value() && v) DonneFocus(FonctionX);
@@ -211,7 +209,7 @@ void PIF::Fonction_Click(int Index) {
 
 void PIF::AfficheUnites() {
   const int fonction = Fonction(1).Value() ? 1 : Fonction(2).Value() ? 2 : 0;
-  const std::string unite = TexteUnite(Coche(CasePourcent), fonction, EtiquetteParametre);
+  const std::string unite = TexteUnite(CasePourcent.Checked(), fonction, EtiquetteParametre);
   for (int k = 1; k <= 2; ++k) {
     float largeur = 550;
     DessineTexteEnrichi(0, 1, largeur, 8.25f, 6.0f, unite, EtiFonction(k));

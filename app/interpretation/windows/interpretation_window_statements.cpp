@@ -19,15 +19,12 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr float kTaille = 8.25f, kIndice = 6.0f;
 constexpr tk::Colour kBleuFonce = 0x800000, kVert = 0x8000;
-
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
 
 // The width of a marked-up text from the current x, nothing drawn.
 double Mesure(tk::PictureBox& p, const std::string& texte) {
   float largeur = -1;
-  DessineTexteEnrichi(0, 0, largeur, kTaille, kIndice, texte, p);
+  DessineTexteEnrichi(0, 0, largeur, kTailleEnrichi, kIndiceEnrichi, texte, p);
   return largeur;
 }
 
@@ -48,7 +45,7 @@ void PIF::AfficheEnonce(tk::PictureBox& C, const std::string& CX) {
     const tk::Colour couleur = C.ForeColor();
     C.SetForeColor(kBleuFonce);
     float tout = 1000000;
-    DessineTexteEnrichi(0, 0, tout, kTaille, kIndice, CX, C);
+    DessineTexteEnrichi(0, 0, tout, kTailleEnrichi, kIndiceEnrichi, CX, C);
     C.SetForeColor(couleur);
     C.ZOrder(0);
   } catch (...) {
@@ -65,7 +62,7 @@ void PIF::afficheGarantie(tk::PictureBox& C, const std::string& CX) {
     const tk::Colour couleur = C.ForeColor();
     C.SetForeColor(kVert);
     float tout = 1000000;
-    DessineTexteEnrichi(0, 0, tout, kTaille, kIndice, CX, C);
+    DessineTexteEnrichi(0, 0, tout, kTailleEnrichi, kIndiceEnrichi, CX, C);
     C.SetForeColor(couleur);
   } catch (...) {
     // A statement that cannot be drawn leaves the curve as it is.
@@ -155,9 +152,9 @@ void PIF::CalculeEnonces() {
     d.Limite2 = Limite(2).Text();
     d.Proba = Proba.Text();
     d.FonctionX = FonctionX.Text();
-    d.DeuxLimites = Coche(CaseLimites);
-    d.Exprimer = Coche(CaseExprimer);
-    d.Pourcent = Coche(CasePourcent);
+    d.DeuxLimites = CaseLimites.Checked();
+    d.Exprimer = CaseExprimer.Checked();
+    d.Pourcent = CasePourcent.Checked();
     d.Fonction = Fonction(1).Value() ? 1 : Fonction(2).Value() ? 2 : 0;
 
     ResultatsEnonces r;
@@ -237,12 +234,12 @@ void PIF::AfficheResume(const TextesEnonces& x) {
     if (ligne.empty()) continue;
     float largeur = float(CadreEnonces.Width());
     if (k == 1) {
-      DessineTexteEnrichi(0, 1, largeur, kTaille, kIndice, ligne, Enonces);
+      DessineTexteEnrichi(0, 1, largeur, kTailleEnrichi, kIndiceEnrichi, ligne, Enonces);
       elargit();
     } else {
       Enonces.SetCurrentX(0);
       Enonces.SetCurrentY(Enonces.CurrentY() + 1.4 * Enonces.TextHeight(ligne));
-      DessineTexteEnrichi(0, -2, largeur, kTaille, kIndice, ligne, Enonces);
+      DessineTexteEnrichi(0, -2, largeur, kTailleEnrichi, kIndiceEnrichi, ligne, Enonces);
     }
     dessine = true;
   }
@@ -250,21 +247,21 @@ void PIF::AfficheResume(const TextesEnonces& x) {
 }
 
 void PIF::RemplitListeResultats(const TextesEnonces& x) {
-  if (Coche(CaseTest) && CaseTest.Visible()) {
+  if (CaseTest.Checked() && CaseTest.Visible()) {
     ListeResultats.AddItem("");
     ListeResultats.AddItem(FormateLibelle(CaseTest.Caption(), 0));
     ResultatAscii(test1(1).Tag());
     ResultatAscii(test1(2).Tag());
     CadreListe.SetVisible(true);
   }
-  if (Coche(CaseFrequentistes) && CaseFrequentistes.Visible()) {
+  if (CaseFrequentistes.Checked() && CaseFrequentistes.Visible()) {
     ListeResultats.AddItem("");
     ListeResultats.AddItem(FormateLibelle(CaseFrequentistes.Caption(), 0));
     for (int k = 1; k <= 4; ++k) ResultatAscii(Freq(k).Tag());
     CadreListe.SetVisible(true);
   }
   ListeResultats.AddItem("");
-  if (Coche(CaseExprimer)) {
+  if (CaseExprimer.Checked()) {
     if (Fonction(1).Value())
       ListeResultats.AddItem("x=" + FonctionX.Text());
     else if (Fonction(2).Value())
@@ -275,7 +272,7 @@ void PIF::RemplitListeResultats(const TextesEnonces& x) {
   const std::pair<tk::CheckBox*, int> enonces[] = {
       {&CaseOptionIntervalle, 3}, {&CaseOptionNegligeable, 1}, {&CaseOptionNotable, 2}};
   for (const auto& [option, k] : enonces)
-    if (Coche(*option) && !IntEnonce(k).Caption().empty()) {
+    if (option->Checked() && !IntEnonce(k).Caption().empty()) {
       ListeResultats.AddItem(FormateLibelle(option->Caption(), 0));
       ListeResultats.AddItem("  " + IntEnonce(k).Caption());
       ResultatAscii(Courbe(k).Tag());

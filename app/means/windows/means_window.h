@@ -416,6 +416,8 @@ class Quilvar : public tarvo::tk::Form,
   void DessineSymbole(tarvo::tk::PictureBox& picture, const std::string& text);
   // The design box's leading number as the layout reads it.
   double Grandeur(tarvo::tk::TextBox& box);
+  // A kept value: the tag read as a typed number.
+  static double Gardee(const tarvo::tk::Control& box);
   void ChangeBoiteDesign(tarvo::tk::TextBox& box);
   // The layout's rule for the effect-choice frames: CadreDelta is offered
   // outside mode 7, CadreDeltaCal outside mode 6.

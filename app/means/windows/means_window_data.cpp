@@ -14,12 +14,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
-// A kept value: the tag read as a typed number.
-double Gardee(const tk::Control& box) { return LitNombre(box.Tag()); }
-
-std::string L(double x) { return FormateNombreLibre(x); }
 std::string F20(double x) { return FormateNombre(x, -20); }
 
 int16_t OptionChoisie(tk::ControlArray<tk::OptionButton>& options) {
@@ -30,12 +24,14 @@ int16_t OptionChoisie(tk::ControlArray<tk::OptionButton>& options) {
 
 }  // namespace
 
+double Quilvar::Gardee(const tk::Control& box) { return LitNombre(box.Tag()); }
+
 double Quilvar::DegresLiberteTest() {
-  if (Coche(CaseOptionVariance)) return kDegresLiberteVarianceConnue;
+  if (CaseOptionVariance.Checked()) return kDegresLiberteVarianceConnue;
   double q = LitNombre(Don(3));
   if (q < 0) {
     q = -q;
-    Don(3).SetText(L(q));
+    Don(3).SetText(FormateNombreLibre(q));
   }
   return q;
 }
@@ -44,7 +40,7 @@ void Quilvar::MiseAJourEchelle(int16_t Index) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   E([this, Index] {
     const double x = Gardee(Don(4));
-    Don(4).SetText(x == 0 ? "" : Index == 0 ? L(x) : F20(FormeAffichee(x, Index)));
+    Don(4).SetText(x == 0 ? "" : Index == 0 ? FormateNombreLibre(x) : F20(FormeAffichee(x, Index)));
   });
   E([this, Index] {
     const std::string tag = Init(4).Tag();
@@ -54,7 +50,7 @@ void Quilvar::MiseAJourEchelle(int16_t Index) {
     } else if (tag.empty()) {
       Init(4).SetText("");
     } else {
-      Init(4).SetText(Index == 0 ? L(y) : F20(y * y));
+      Init(4).SetText(Index == 0 ? FormateNombreLibre(y) : F20(y * y));
     }
   });
   E([this, Index] {
@@ -70,7 +66,7 @@ void Quilvar::GardeValeur(tk::TextBox& box, int16_t Index) {
   double x = LitNombre(box);
   if (x < 0) {
     x = -x;
-    box.SetText(L(x));
+    box.SetText(FormateNombreLibre(x));
   }
   box.SetTag(TagDepuisSaisie(box.Text(), x, forme));
 }
@@ -78,13 +74,13 @@ void Quilvar::GardeValeur(tk::TextBox& box, int16_t Index) {
 void Quilvar::MiseAJourDon(int16_t Index) {
   if (Index == 2 || Index == 4) GardeValeur(Don(Index), Index);
   // With a known variance the initial s is the observed s.
-  if ((Index == 2 || Index == 4) && CaseOptionVariance.Visible() && Coche(CaseOptionVariance)) {
+  if ((Index == 2 || Index == 4) && CaseOptionVariance.Visible() && CaseOptionVariance.Checked()) {
     Init(2).SetTag(Don(2).Tag());
     Init(2).SetText(Don(2).Text());
   }
-  if (EtiTest.Visible() && Coche(CasePredictive)) {
+  if (EtiTest.Visible() && CasePredictive.Checked()) {
     if (!Trim(Don(4).Text()).empty()) Futurb.SetText(Don(4).Text());
-    if (!Coche(CaseOptionVariance) && !Trim(Don(3).Text()).empty()) FuturQ.SetText(vb::CStr(LitNombre(Don(3))));
+    if (!CaseOptionVariance.Checked() && !Trim(Don(3).Text()).empty()) FuturQ.SetText(vb::CStr(LitNombre(Don(3))));
   }
 }
 
@@ -95,9 +91,9 @@ void Quilvar::MiseAJourDonTest() {
   if (OptionAfficheTest(1).Value()) {
     if (x < 0) {
       x = -x;
-      Don(0).SetText(L(x));
+      Don(0).SetText(FormateNombreLibre(x));
     }
-    Don(0).SetTag(L(std::sqrt(x)));
+    Don(0).SetTag(FormateNombreLibre(std::sqrt(x)));
   } else if (OptionAfficheTest(2).Value()) {
     // p = 1: no effect.
     if (x == 1) {
@@ -112,10 +108,10 @@ void Quilvar::MiseAJourDonTest() {
     } else {
       int16_t erreur = 0;
       const double t = TestDepuisProbabilite(x, d, LitNombre(Dl1(1)), q, erreur);
-      Don(0).SetTag(erreur != 0 ? "" : L(t));
+      Don(0).SetTag(erreur != 0 ? "" : FormateNombreLibre(t));
     }
   } else {
-    Don(0).SetTag(L(x));
+    Don(0).SetTag(FormateNombreLibre(x));
   }
   Futurb.SetText(Don(4).Text());
   MiseAJourEchelleTest();
@@ -125,18 +121,18 @@ void Quilvar::MiseAJourEchelleTest() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   if (ModeEntree == 6 || ModeEntree == 7) {
     E([this] { EtiPrep.SetCaption(""); });
-    if (Coche(CaseTest)) {
+    if (CaseTest.Checked()) {
       E([this] {
         const double t = Gardee(Don(0));
         const double d = LitNombre(Don(1));
         double e = d != 0 && t != 0 ? d / t : 0;
         // t takes the sign of d.
         if (e < 0) {
-          Don(0).SetTag(L(-t));
+          Don(0).SetTag(FormateNombreLibre(-t));
           if (AffichageTest == 0) Don(0).SetText(Don(0).Tag());
         }
         e = std::fabs(e);
-        Don(4).SetTag(L(e));
+        Don(4).SetTag(FormateNombreLibre(e));
         Don(4).SetText(TexteForme(e, FormeEchelle));
       });
     } else {
@@ -144,7 +140,7 @@ void Quilvar::MiseAJourEchelleTest() {
         const double e = Gardee(Don(4));
         const double d = LitNombre(Don(1));
         const double t = d != 0 && e != 0 ? d / e : 0;
-        Don(0).SetTag(L(t));
+        Don(0).SetTag(FormateNombreLibre(t));
         std::string texte;
         if (t != 0) {
           if (AffichageTest == 0) texte = F20(t);
@@ -163,7 +159,7 @@ void Quilvar::MiseAJourEchelleTest() {
     }
   }
   E([this] {
-    if (CaseReplique.Visible() && Coche(CaseReplique)) CalculeFinale(0, -1);
+    if (CaseReplique.Visible() && CaseReplique.Checked()) CalculeFinale(0, -1);
   });
 }
 
@@ -171,7 +167,7 @@ void Quilvar::MiseAJourTest(int16_t Index) {
   const double t = Gardee(Don(0));
   switch (Index) {
     case 0:
-      Don(0).SetText(L(t));
+      Don(0).SetText(FormateNombreLibre(t));
       break;
     case 1:
       Don(0).SetText(F20(t * t));

@@ -10,7 +10,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
 // An option button labelled by a picture beside it: its mark alone.
 constexpr int kMarque = 240;
 // The symbols are drawn a quarter line down: in frames of one option's

@@ -12,8 +12,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
 // The typed box and the derived one of the given-value switch.
 void Saisie(tk::TextBox& box, bool tapee) {
   box.SetEnabled(tapee);
@@ -50,7 +48,7 @@ void Quilvar::LieEvenementsDonnees() {
 
 void Quilvar::OptionAfficheb_Click(int Index) {
   if (OptionAfficheb(Index).Value()) {
-    if (!Coche(Caseb)) Caseb.SetValue(tk::vbChecked);
+    if (!Caseb.Checked()) Caseb.SetValue(tk::vbChecked);
     ChangementAffichage = -1;
     MiseAJourEchelle(int16_t(Index));
     FormeEchelle = int16_t(Index);
@@ -66,7 +64,7 @@ void Quilvar::OptionAfficheEchelle_Click(int Index) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   if (OptionAfficheEchelle(Index).Value()) {
     E([this] {
-      if (!Coche(CaseEchelle)) CaseEchelle.SetValue(tk::vbChecked);
+      if (!CaseEchelle.Checked()) CaseEchelle.SetValue(tk::vbChecked);
     });
     ChangementAffichage = -1;
     E([this, Index] { MiseAJourEchelle(int16_t(Index)); });
@@ -83,7 +81,7 @@ void Quilvar::OptionAfficheTest_Click(int Index) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   if (OptionAfficheTest(Index).Value()) {
     E([this] {
-      if (!Coche(CaseTest)) CaseTest.SetValue(tk::vbChecked);
+      if (!CaseTest.Checked()) CaseTest.SetValue(tk::vbChecked);
     });
     ChangementAffichage = -1;
     AffichageTest = int16_t(Index);
@@ -177,7 +175,7 @@ void Quilvar::Don_Change(int Index) {
     SaisieModifiee = -1;
     VideResultats();
   });
-  const auto replique = [this] { return CaseReplique.Visible() && Coche(CaseReplique); };
+  const auto replique = [this] { return CaseReplique.Visible() && CaseReplique.Checked(); };
   E([this, replique] {
     if (!replique()) return;
     Futurb.SetText(Don(4).Text());

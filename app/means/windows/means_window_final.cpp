@@ -19,14 +19,8 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
-double Gardee(const tk::Control& box) { return LitNombre(box.Tag()); }
-
 // A design number: the leading number, positive, rounded halves to even.
 double Entier(const tk::TextBox& box) { return std::nearbyint(std::fabs(vb::Val(box.Text()))); }
-
-std::string L(double x) { return FormateNombreLibre(x); }
 
 }  // namespace
 
@@ -49,21 +43,21 @@ void Quilvar::RefuseCalcul(const Echec& echec, bool prep) {
 
 int16_t Quilvar::ExecuteCalcul(int16_t& CLaCourbe, bool prep) {
   CalculFinal c;
-  c.Initiale = CaseInitiale.Visible() && Coche(CaseInitiale);
+  c.Initiale = CaseInitiale.Visible() && CaseInitiale.Checked();
   if (!prep) AfficheCadres();
   if (ModeCorrelation != 0) CalculeTestrho();
   const MotsCourbes mots{MotEffetMoyennes, MotPar, MotEcart, MotEcartType, MotVariance, " " + EtiFutur.Caption()};
   SaisieModifiee = 0;
   RapportFinal = -1;
-  if (!Coche(CaseOptionVariance) && Coche(CasePredictive) && EtiTest.Visible()) CaseReplique.SetValue(tk::vbChecked);
+  if (!CaseOptionVariance.Checked() && CasePredictive.Checked() && EtiTest.Visible()) CaseReplique.SetValue(tk::vbChecked);
   Renouvelle();
   CalculFait = true;
   if (ModeCorrelation != 0) return CalculeCorrelation(CLaCourbe);
 
-  c.VarianceConnue = Coche(CaseOptionVariance) && CadreVariance.Visible();
+  c.VarianceConnue = CaseOptionVariance.Checked() && CadreVariance.Visible();
   c.ModeEntree = ModeEntree;
-  c.Observations = Coche(CaseDonnees);
-  c.Predictive = Coche(CasePredictive);
+  c.Observations = CaseDonnees.Checked();
+  c.Predictive = CasePredictive.Checked();
   c.Circularite = OptionCircularite(1).Value();
   c.EgaliteSupposee = OptionEgalite(1).Value();
   c.EgaliteRefusee = OptionEgalite(2).Value();
@@ -81,12 +75,12 @@ int16_t Quilvar::ExecuteCalcul(int16_t& CLaCourbe, bool prep) {
   // Each corrected box raises its change handling at once, so the
   // corrections all come before any result is shown.
   const Echec observations = VerifieObservations(c, *this);
-  if (c.qCorrige) Don(3).SetText(L(c.q));
+  if (c.qCorrige) Don(3).SetText(FormateNombreLibre(c.q));
   tk::TextBox* plan[] = {&Dl1(1), &Dl1(2), &Variables(1)};
   for (int i = 0; i < 3; ++i)
     if (c.PlanCorrige[i]) plan[i]->SetText("1");
-  Dl1(1).SetTag(L(DlComparaison));
-  if (c.dCorrige) Don(1).SetText(L(c.d));
+  Dl1(1).SetTag(FormateNombreLibre(DlComparaison));
+  if (c.dCorrige) Don(1).SetText(FormateNombreLibre(c.d));
   if (c.EcartNul) CaseDistribution(1).SetValue(tk::vbUnchecked);
   if (observations()) {
     RefuseCalcul(observations, prep);
@@ -128,7 +122,7 @@ int16_t Quilvar::ExecuteCalcul(int16_t& CLaCourbe, bool prep) {
       RefuseCalcul(initiale, prep);
       return 0;
     }
-    if (c.q0Releve) Init(3).SetText(L(c.q0));
+    if (c.q0Releve) Init(3).SetText(FormateNombreLibre(c.q0));
     if (c.s0Annule) {
       Init(2).SetText("0");
       Init(2).SetTag("0");
@@ -178,7 +172,7 @@ int16_t Quilvar::CalculeCorrelation(int16_t& CLaCourbe) {
     TexteCorrel.SetText("0");
   } else if (std::fabs(r) >= 1) {
     r = std::copysign(0.999, r);
-    TexteCorrel.SetText(L(r));
+    TexteCorrel.SetText(FormateNombreLibre(r));
   }
   DecritCorrelation(n, r, Entree(11).Caption(), *this, CourbesDisponibles);
   TraceDistributionsEffet(CLaCourbe, 0);

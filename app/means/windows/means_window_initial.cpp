@@ -12,10 +12,8 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
 // The tag and then the text, so that the change handler finds the new tag.
-void Copie(tk::TextBox& source, tk::TextBox& cible) {
+void CopieTagPuisTexte(tk::TextBox& source, tk::TextBox& cible) {
   cible.SetTag(source.Tag());
   cible.SetText(source.Text());
 }
@@ -28,13 +26,13 @@ void Quilvar::Init_LostFocus(int Index) {
   if (i == 2 || i == 4) GardeValeur(Init(i), i);
   // With a known variance the observed s is the initial one, copied back
   // here only while the scale row is shown.
-  if (i == 4 && Coche(CaseOptionVariance) && EtiEchelle.Visible()) Copie(Init(2), Don(2));
+  if (i == 4 && CaseOptionVariance.Checked() && EtiEchelle.Visible()) CopieTagPuisTexte(Init(2), Don(2));
   VideResultats();
 }
 
 void Quilvar::Init_Change(int Index) {
   SaisieModifiee = -1;
-  if (Coche(CaseReplique)) {
+  if (CaseReplique.Checked()) {
     Init_LostFocus(Index);
     CalculeFinale(0, -1);
   }
@@ -64,18 +62,18 @@ void Quilvar::CaseInitiale_Click() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   E([this] { Don_Change(3); });
   bool P = false;
-  E([&] { P = Coche(CaseInitiale); });
+  E([&] { P = CaseInitiale.Checked(); });
   E([&] {
-    const bool voir = CasePredictive.Visible() && Coche(CaseDonnees) && P;
+    const bool voir = CasePredictive.Visible() && CaseDonnees.Checked() && P;
     CaseDistribution(0).SetVisible(voir);
     CaseDistribution(1).SetVisible(voir);
   });
   E([this] { VideResultats(); });
   E([&] { CadreInitiale.SetVisible(P); });
   E([&] {
-    if (!(Coche(CaseOptionVariance) && P)) return;
-    if (Init(2).Text() != Don(2).Text()) Copie(Don(2), Init(2));
-    if (EtiEchelle.Visible() && Init(4).Text() != Don(4).Text()) Copie(Don(4), Init(4));
+    if (!(CaseOptionVariance.Checked() && P)) return;
+    if (Init(2).Text() != Don(2).Text()) CopieTagPuisTexte(Don(2), Init(2));
+    if (EtiEchelle.Visible() && Init(4).Text() != Don(4).Text()) CopieTagPuisTexte(Don(4), Init(4));
   });
   E([&] {
     if (!CadreDonnees.Visible() && !P) {
@@ -93,17 +91,17 @@ void Quilvar::CaseInitiale_Click() {
 }
 
 void Quilvar::CaseDonnees_Click() {
-  bool O = Coche(CaseDonnees);
+  bool O = CaseDonnees.Checked();
   // Where no initial distribution is offered the observations stay on.
   if (!CaseInitiale.Visible() && !O) {
     CaseDonnees.SetValue(tk::vbChecked);
     O = true;
   }
-  if (CaseInitiale.Visible() && !O && !Coche(CaseInitiale)) {
+  if (CaseInitiale.Visible() && !O && !CaseInitiale.Checked()) {
     CaseInitiale.SetValue(tk::vbChecked);
     CaseInitiale_Click();
   }
-  const bool initiale = CaseInitiale.Visible() && Coche(CaseInitiale);
+  const bool initiale = CaseInitiale.Visible() && CaseInitiale.Checked();
   const bool voir = CasePredictive.Visible() && O && initiale;
   CaseDistribution(0).SetVisible(voir);
   CaseDistribution(1).SetVisible(voir);
@@ -114,13 +112,13 @@ void Quilvar::CaseDonnees_Click() {
   }
   CadreDonnees.SetVisible(true);
   if (CadreDonnees.Enabled()) DonneFocus(Don(1));
-  if (initiale && Coche(CaseOptionVariance) && Init(2).Text() != Don(2).Text()) CopieEcartConnu();
+  if (initiale && CaseOptionVariance.Checked() && Init(2).Text() != Don(2).Text()) CopieEcartConnu();
 }
 
 void Quilvar::CaseOptionVariance_Click() {
   SaisieModifiee = -1;
   AfficheCadres();
-  if (CaseInitiale.Visible() && Coche(CaseInitiale) && Coche(CaseDonnees) && Coche(CaseOptionVariance) &&
+  if (CaseInitiale.Visible() && CaseInitiale.Checked() && CaseDonnees.Checked() && CaseOptionVariance.Checked() &&
       Init(2).Text() != Don(2).Text())
     CopieEcartConnu();
   MiseAJourDonTest();
@@ -129,9 +127,9 @@ void Quilvar::CaseOptionVariance_Click() {
 // A kept initial s wins.
 void Quilvar::CopieEcartConnu() {
   if (!Trim(Init(2).Tag()).empty())
-    Copie(Init(2), Don(2));
+    CopieTagPuisTexte(Init(2), Don(2));
   else
-    Copie(Don(2), Init(2));
+    CopieTagPuisTexte(Don(2), Init(2));
 }
 
 void Quilvar::BoutonFinaleInitiale_Click() {

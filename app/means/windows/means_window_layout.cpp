@@ -19,15 +19,13 @@ constexpr tk::Colour kGrisClair = tk::RGB(224, 224, 224);
 constexpr tk::Colour kVertPale = tk::RGB(238, 253, 227);
 constexpr tk::Colour kVertClair = tk::RGB(192, 255, 192);
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
 }  // namespace
 
 double Quilvar::Grandeur(tk::TextBox& box) { return std::fabs(vb::Val(box.Text())); }
 
 bool Quilvar::ChoixEffetOffert(int16_t ModeExclu) {
   return ModeCorrelation == 0 && ModeEclair == 0 && OptionEclair(0).Value() &&
-         !(DeltaRestreint || ModeEntree == ModeExclu || (CasePredictive.Visible() && Coche(CasePredictive)));
+         !(DeltaRestreint || ModeEntree == ModeExclu || (CasePredictive.Visible() && CasePredictive.Checked()));
 }
 
 void Quilvar::AfficheCadres() {
@@ -116,7 +114,7 @@ void Quilvar::AfficheCadres() {
     };
     auto distributionsSelonCases = [&] {
       E([this] {
-        const bool voir = Coche(CaseDonnees) && Coche(CaseInitiale);
+        const bool voir = CaseDonnees.Checked() && CaseInitiale.Checked();
         CaseDistribution(0).SetVisible(voir);
         CaseDistribution(1).SetVisible(voir);
       });
@@ -220,10 +218,10 @@ void Quilvar::AfficheCadres() {
             E([this] { CaseEchelle.SetVisible(true); });
             E([this] { OptionPrediction(1).SetValue(true); });
             E([this] {
-              if (Coche(CasePredictive)) CourbesDisponibles[3] = true;
+              if (CasePredictive.Checked()) CourbesDisponibles[3] = true;
             });
             E([&] {
-              if (!Coche(CaseOptionVariance)) {
+              if (!CaseOptionVariance.Checked()) {
                 CaseInitiale.SetVisible(false);
               } else {
                 CaseInitiale.SetVisible(ModeEclair == 0);
@@ -243,9 +241,9 @@ void Quilvar::AfficheCadres() {
           VoirLigneb = mode == 7;
           if (mode == 7) E([this] { EtiEff.SetCaption(IntituleEffet + " " + NotationObserveeStandardisee); });
           E([&] {
-            if (mode == 6 && Coche(CaseEchelle)) {
+            if (mode == 6 && CaseEchelle.Checked()) {
               CaseEchelle_Click();
-            } else if (mode == 7 && Coche(Caseb)) {
+            } else if (mode == 7 && Caseb.Checked()) {
               Caseb_Click();
             } else {
               CaseTest.SetValue(tk::vbChecked);
@@ -321,11 +319,11 @@ void Quilvar::AfficheCadres() {
   });
   E([&] { CadreVariance.SetVisible(VoirVariance); });
   E([&] {
-    CadreSigma.SetVisible(ModeCorrelation == 0 && !mode67 && VoirVariance && !Coche(CaseOptionVariance));
+    CadreSigma.SetVisible(ModeCorrelation == 0 && !mode67 && VoirVariance && !CaseOptionVariance.Checked());
   });
   bool VoirDl = true;
   E([&] {
-    VoirDl = !Coche(CaseOptionVariance) || !VoirVariance;
+    VoirDl = !CaseOptionVariance.Checked() || !VoirVariance;
     Etidl.SetVisible(VoirDl);
     Don(3).SetVisible(VoirDl);
     Fin(3).SetVisible(VoirDl);
@@ -334,7 +332,7 @@ void Quilvar::AfficheCadres() {
     FuturQ.SetVisible(VoirDl);
   });
   E([this] {
-    const bool connue = Coche(CaseOptionVariance);
+    const bool connue = CaseOptionVariance.Checked();
     const std::string P = connue ? "¤" : "";
     const std::string Eb = connue ? "¤e=b¤s" : "e=bs";
     const std::string L = connue ? "¤e" : "e";
@@ -365,14 +363,14 @@ void Quilvar::AfficheCadres() {
     }
   });
   E([&] {
-    CadreOptionPrediction.SetVisible(Coche(CasePredictive) && VoirPredictive);
+    CadreOptionPrediction.SetVisible(CasePredictive.Checked() && VoirPredictive);
     OptionPrediction(0).SetVisible(mode != 6);
     OptionPrediction(2).SetVisible(mode != 7);
     OptionPrediction(3).SetVisible(mode != 7);
     ListeProba.SetVisible(mode != 7);
   });
   E([&] {
-    if (Coche(CasePredictive) && VoirPredictive) CasePredictive_Click();
+    if (CasePredictive.Checked() && VoirPredictive) CasePredictive_Click();
   });
   E([&] {
     Etib.SetVisible(VoirLigneb);

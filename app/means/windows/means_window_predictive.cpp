@@ -18,9 +18,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
-void Copie(tk::TextBox& source, tk::TextBox& cible) {
+void CopieTexteEtTag(tk::TextBox& source, tk::TextBox& cible) {
   cible.SetText(source.Text());
   cible.SetTag(source.Tag());
 }
@@ -29,19 +27,19 @@ void Copie(tk::TextBox& source, tk::TextBox& cible) {
 
 void Quilvar::CasePredictive_Click() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
-  const bool P = Coche(CasePredictive);
+  const bool P = CasePredictive.Checked();
   SaisieModifiee = -1;
   E([&] { EtiPrep.SetVisible(P && LitNombre(Dl1(1)) == 1); });
   E([&] { CadrePredictive.SetVisible(P); });
   E([this] {
     Futurb.SetEnabled(!EtiTest.Visible());
-    FuturQ.SetEnabled(Coche(CaseOptionVariance) || !EtiTest.Visible());
+    FuturQ.SetEnabled(CaseOptionVariance.Checked() || !EtiTest.Visible());
   });
   E([&] {
     if (EtiTest.Visible() && P) {
-      if (!Trim(Don(4).Text()).empty()) Copie(Don(4), Futurb);
+      if (!Trim(Don(4).Text()).empty()) CopieTexteEtTag(Don(4), Futurb);
       Futurb.SetBackColor(tk::kButtonFace);
-      if (!Coche(CaseOptionVariance)) {
+      if (!CaseOptionVariance.Checked()) {
         if (!Trim(Don(3).Text()).empty()) {
           FuturQ.SetText(vb::CStr(LitNombre(Don(3))));
           FuturQ.SetTag(Don(3).Tag());
@@ -82,10 +80,10 @@ void Quilvar::CasePredictive_Click() {
 }
 
 void Quilvar::CaseReplique_Click() {
-  const bool R = Coche(CaseReplique);
+  const bool R = CaseReplique.Checked();
   if (R) {
-    Copie(Don(4), Futurb);
-    Copie(Don(3), FuturQ);
+    CopieTexteEtTag(Don(4), Futurb);
+    CopieTexteEtTag(Don(3), FuturQ);
     Futurb.SetBackColor(tk::kButtonFace);
     FuturQ.SetBackColor(tk::kButtonFace);
   } else {
@@ -157,7 +155,7 @@ void Quilvar::CalculePrep(double& T) {
       EtiPrep.SetCaption("");
       return;
     }
-    const bool connue = Coche(CaseOptionVariance);
+    const bool connue = CaseOptionVariance.Checked();
     double q = 0;
     if (!connue) {
       q = LitNombre(Don(3));

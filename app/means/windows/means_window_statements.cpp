@@ -18,8 +18,6 @@ int16_t FrequentistesDisponibles = 0;
 
 namespace {
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
 // The one component of a descriptor as the mixture arrays of the window.
 struct Melange {
   explicit Melange(Descripteur& d)
@@ -37,7 +35,7 @@ void Quilvar::AffichePIF(int16_t& Index) {
   ContratInterpretation* fenetre = nullptr;
   try {
     tk::Colour Fond = Courbe(Index).BackColor();
-    int16_t Initiale = Coche(CaseInitiale) && CaseInitiale.Visible() ? -1 : 0;
+    int16_t Initiale = CaseInitiale.Checked() && CaseInitiale.Visible() ? -1 : 0;
     FrequentistesDisponibles =
         (Index == 1 || Index == 3) && NombreVariables == 1 &&
                 (ModeEntree == 6 || ModeEntree == 7 || OptionEgalite(1).Value()) && Initiale == 0
@@ -59,7 +57,7 @@ void Quilvar::AffichePIF(int16_t& Index) {
     if (fenetre == nullptr) return;
 
     int16_t CDistri = Index, xCorrel = 0, VoirS = CourbesAffichees[2] ? -1 : 0;
-    int16_t CPrediction = Coche(CasePredictive) ? -1 : 0;
+    int16_t CPrediction = CasePredictive.Checked() ? -1 : 0;
     std::string Titre = Dis(Index).Tag();
     if (Index == 1 || Index == 3) {
       const bool optionA = Index == 1 ? OptionDelta(1).Value() : OptionDeltaCal(1).Value();

@@ -6,12 +6,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-constexpr int kBoite = 285;
-
-}  // namespace
-
 void PIFEchelle::Design() {
   dessin_ = true;
   SetFixedBorder(true);

@@ -77,8 +77,6 @@ const TextesFamille* Textes(const std::string& famille) {
 
 int L() { return Langue == 1 ? 1 : 0; }
 
-bool Blanc(const tk::TextBox& b) { return Trim(b.Text()).empty(); }
-
 // Any failure of the set-up, and of the restore after it.
 struct EchecMiseEnPlace {};
 struct EchecRestitution {};

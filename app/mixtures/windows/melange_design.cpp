@@ -8,8 +8,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
-constexpr int kRang1 = 700;
+constexpr int kRang1Melange = 700;
 
 }  // namespace
 
@@ -36,22 +35,22 @@ void Melange::Design() {
   Place(EtiqPositionEchelle, CadreDistributions, 3450, 470, 1400, 220);
   for (tk::Label* l : {&EtiqPoids, &EtiqParametre(1), &EtiqParametre(2)}) l->SetAlignment(tk::vbCenter);
   Place(Trait.Load(0), CadreDistributions, 0, 0, 6550, 15);
-  Trait(0).SetEnds(50, kRang1 - 40, 6500, kRang1 - 40);
+  Trait(0).SetEnds(50, kRang1Melange - 40, 6500, kRang1Melange - 40);
   Place(Trait.Load(1), CadreDistributions, 0, 0, 6550, 15);
-  Trait(1).SetEnds(50, kRang1 + 300, 6500, kRang1 + 300);
+  Trait(1).SetEnds(50, kRang1Melange + 300, 6500, kRang1Melange + 300);
   // Up to the weight's box and out to the frame: the indicator and "&10" at the smallest size.
-  Place(CaseDistribution.Load(1), CadreDistributions, 0, kRang1, 450, kBoite);
+  Place(CaseDistribution.Load(1), CadreDistributions, 0, kRang1Melange, 450, kBoite);
   CaseDistribution(1).SetValue(tk::vbChecked);
-  Place(Poids.Load(1), CadreDistributions, 450, kRang1, 850, kBoite);
-  Place(Param1.Load(1), CadreDistributions, 1350, kRang1, 900, kBoite);
-  Place(Param2.Load(1), CadreDistributions, 2300, kRang1 + 1500, 1000, kBoite);
-  Place(NonCentre.Load(1), CadreDistributions, 2300, kRang1, 1000, kBoite);
+  Place(Poids.Load(1), CadreDistributions, 450, kRang1Melange, 850, kBoite);
+  Place(Param1.Load(1), CadreDistributions, 1350, kRang1Melange, 900, kBoite);
+  Place(Param2.Load(1), CadreDistributions, 2300, kRang1Melange + 1500, 1000, kBoite);
+  Place(NonCentre.Load(1), CadreDistributions, 2300, kRang1Melange, 1000, kBoite);
   NonCentre(1).SetVisible(false);
-  Place(Param3.Load(1), CadreDistributions, 3450, kRang1, 1000, kBoite);
-  Place(OptionDistribution.Load(1), CadreDistributions, 4550, kRang1, 600, kBoite);
-  Place(CaseDonnees, CadreDistributions, 4550, kRang1, 1100, kBoite);
+  Place(Param3.Load(1), CadreDistributions, 3450, kRang1Melange, 1000, kBoite);
+  Place(OptionDistribution.Load(1), CadreDistributions, 4550, kRang1Melange, 600, kBoite);
+  Place(CaseDonnees, CadreDistributions, 4550, kRang1Melange, 1100, kBoite);
   CaseDonnees.SetCaption("&Données");
-  Place(BoutonDonnees, CadreDistributions, 5700, kRang1, 750, kBoite);
+  Place(BoutonDonnees, CadreDistributions, 5700, kRang1Melange, 750, kBoite);
   BoutonDonnees.SetVisible(false);
   Place(BoutonPoids, CadreDistributions, 100, 3900, 1200, 300);
   Place(BoutonPermute, CadreDistributions, 5700, 150, 750, 285);

@@ -16,6 +16,7 @@
 #include "app/plotting/windows/plot_window.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
@@ -105,6 +106,8 @@ void FenetreMelange::LieEvenementsCommuns() {
   Courbe.MouseMove = [this](int, int, double x, double) { Courbe_MouseMove(x); };
   AgranditListeResultats.Click = [this] { AgranditListeResultats_Click(); };
 }
+
+bool FenetreMelange::Blanc(const tk::TextBox& box) { return Trim(box.Text()).empty(); }
 
 void FenetreMelange::BoiteActivee(tk::TextBox& box, bool selection) {
   BoiteActive = &box;

@@ -120,6 +120,8 @@ class FenetreMelange : public tarvo::tk::Form {
   // active box where RendFocus allows it.
   void EtapeFinale(bool dessine);
   virtual bool RendFocus(const tarvo::tk::Control&) const { return true; }
+  // A box that holds nothing but blanks.
+  static bool Blanc(const tarvo::tk::TextBox& box);
   // A number box's GotFocus: it becomes the active box; its text is selected
   // when selection is true.
   void BoiteActivee(tarvo::tk::TextBox& box, bool selection);

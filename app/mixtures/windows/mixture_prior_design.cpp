@@ -8,10 +8,9 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
 // Row 1 and the separator under the captions: the set-up puts the
 // separator of the data row 320 x (Nd + 1) below it, between row Nd and the data row.
-constexpr int kRang1 = 900;
+constexpr int kRang1Prior = 900;
 constexpr int kTrait = 600;
 constexpr int kLargeur = 7600;
 
@@ -40,25 +39,25 @@ void MelangeProp::Design() {
   Place(Trait.Load(0), CadreDistributions, 0, 0, kLargeur, 15);
   Trait(0).SetEnds(50, kTrait, kLargeur - 50, kTrait);
   Place(Trait.Load(1), CadreDistributions, 0, 0, kLargeur, 15);
-  Trait(1).SetEnds(50, kRang1 + 300, kLargeur - 50, kRang1 + 300);
+  Trait(1).SetEnds(50, kRang1Prior + 300, kLargeur - 50, kRang1Prior + 300);
 
-  Place(CaseDistribution.Load(1), CadreDistributions, 40, kRang1, 540, kBoite);
+  Place(CaseDistribution.Load(1), CadreDistributions, 40, kRang1Prior, 540, kBoite);
   CaseDistribution(1).SetCaption("&1");
-  Place(Poids.Load(1), CadreDistributions, 600, kRang1, 1150, kBoite);
-  Place(Param1.Load(1), CadreDistributions, 1850, kRang1, 900, kBoite);
-  Place(Param2.Load(1), CadreDistributions, 2800, kRang1, 1000, kBoite);
-  Place(Param3.Load(1), CadreDistributions, 3900, kRang1, 1000, kBoite);
+  Place(Poids.Load(1), CadreDistributions, 600, kRang1Prior, 1150, kBoite);
+  Place(Param1.Load(1), CadreDistributions, 1850, kRang1Prior, 900, kBoite);
+  Place(Param2.Load(1), CadreDistributions, 2800, kRang1Prior, 1000, kBoite);
+  Place(Param3.Load(1), CadreDistributions, 3900, kRang1Prior, 1000, kBoite);
   Param3(1).SetVisible(false);
   // Wide enough for its mark and " 10", the longest of the rows' captions.
-  Place(OptionDistribution.Load(1), CadreDistributions, 5000, kRang1, 500, kBoite);
+  Place(OptionDistribution.Load(1), CadreDistributions, 5000, kRang1Prior, 500, kBoite);
   OptionDistribution(1).SetCaption("& 1");
   for (auto* a : {&NonCentre, &Position, &Echelle}) {
-    Place(a->Load(1), CadreDistributions, 5500, kRang1, 800, kBoite);
+    Place(a->Load(1), CadreDistributions, 5500, kRang1Prior, 800, kBoite);
     (*a)(1).SetVisible(false);
   }
-  Place(CaseDonnees, CadreDistributions, 5000, kRang1, 1100, kBoite);
+  Place(CaseDonnees, CadreDistributions, 5000, kRang1Prior, 1100, kBoite);
   CaseDonnees.SetCaption("&Données");
-  Place(BoutonDonnees, CadreDistributions, 6200, kRang1, 750, kBoite);
+  Place(BoutonDonnees, CadreDistributions, 6200, kRang1Prior, 750, kBoite);
   BoutonDonnees.SetVisible(false);
   Place(BoutonPoids, CadreDistributions, 50, 4200, 1750, 300);
   Place(CadreOperations, CadreDistributions, 6200, 4250, 1300, 300);

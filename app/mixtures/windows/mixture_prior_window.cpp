@@ -35,8 +35,6 @@ const Jeffreys kJeffreys[] = {
 
 bool Anglais() { return Langue == 1; }
 
-bool Blanc(const tk::TextBox& b) { return Trim(b.Text()).empty(); }
-
 // A control of the calling window; a missing one fails the set-up.
 tk::Control& DeLAppelant(AppelantMelangeProp& F, const std::string& nom, int index = -1) {
   tk::Control* c = F.ControleAppelant(nom, index);

@@ -5,15 +5,6 @@
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 
-namespace {
-
-template <class C>
-void Legende(C& control, const char* text) {
-  EtapeSansErreur([&] { control.SetCaption(text); });
-}
-
-}  // namespace
-
 void TextesKaduni(Kaduni& F) {
   EtapeSansErreur([&] {
     if (ExisteFenetreMdi()) F.BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag());

@@ -7,11 +7,6 @@
 
 namespace {
 
-template <class C>
-void Legende(C& control, const std::string& text) {
-  EtapeSansErreur([&] { control.SetCaption(text); });
-}
-
 struct Texte {
   const char* fr;
   const char* en;

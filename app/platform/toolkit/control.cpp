@@ -18,8 +18,6 @@ namespace {
 
 const char* const kControlProperty = "tarvoControl";
 
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 // A caption fitted again to its control's new size; a label that takes the
 // size of its caption keeps its font.
 void RefitCaptionOf(Control& c, QWidget& w) {

@@ -17,6 +17,10 @@ namespace tarvo::tk {
 class Form;
 
 constexpr int kTwipsPerPixel = 15;
+constexpr double kTwipsPerCm = 1440 / 2.54;
+
+// A length in twips to the nearest pixel.
+inline int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 class Control {
  public:

@@ -33,7 +33,7 @@ QString LabelText(const std::string& caption) {
   return out;
 }
 
-Qt::Alignment ToAlignment(int a) {
+Qt::Alignment CaptionAlignment(int a) {
   switch (a) {
     case vbRightJustify: return Qt::AlignRight | Qt::AlignTop;
     case vbCenter: return Qt::AlignHCenter | Qt::AlignTop;
@@ -64,7 +64,7 @@ class TwoStateCheckBox : public QCheckBox {
 QWidget* Label::makeWidget(QWidget* parent) {
   auto* l = new QLabel(parent);
   l->setTextFormat(Qt::PlainText);
-  l->setAlignment(ToAlignment(alignment_));
+  l->setAlignment(CaptionAlignment(alignment_));
   l->setWordWrap(wordWrap_);
   l->setText(LabelText(caption_));
   return l;
@@ -87,7 +87,7 @@ void Label::fontChanged() { showCaption(); }
 
 void Label::SetAlignment(int a) {
   alignment_ = a;
-  label()->setAlignment(ToAlignment(a));
+  label()->setAlignment(CaptionAlignment(a));
   showCaption();
 }
 

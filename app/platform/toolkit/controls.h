@@ -126,6 +126,8 @@ class CheckBox : public Control {
   void SetCaption(const std::string& caption);
   // 0 unchecked, 1 checked, 2 grey; a change runs Click.
   int Value() const;
+  // Ticked; a grey box is not.
+  bool Checked() const { return Value() == vbChecked; }
   void SetValue(int value);
   void SetAlignment(int a);
 

@@ -33,7 +33,7 @@ std::vector<Form*>& LoadedList() {
   return forms;
 }
 
-Form*& Frame() {
+Form*& FrameForm() {
   static Form* frame = nullptr;
   return frame;
 }
@@ -54,8 +54,6 @@ void ReleaseLoadedForms() {
 }
 
 const char* const kFormProperty = "tarvoForm";
-
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 // The outer window of a form: closing it asks the form, activation and
 // resizing become the form's events.
@@ -171,7 +169,7 @@ Form::Form(std::string name, FormKind kind) : name_(std::move(name)), kind_(kind
 
 Form::~Form() {
   if (Loaded()) tearDown();
-  if (Frame() == this) Frame() = nullptr;
+  if (FrameForm() == this) FrameForm() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;
 }
 
@@ -237,7 +235,7 @@ void Form::Load() {
     });
     window_ = w;
     client_ = w;
-    Frame() = this;
+    FrameForm() = this;
   } else {
     auto* w = new DialogWindow(this);
     window_ = w;
@@ -315,7 +313,7 @@ void Form::tearDown() {
   for (auto& [id, hook] : tearDowns_) hook();
   for (Control* c : controls_) c->destroy();
   std::erase(LoadedList(), this);
-  if (Frame() == this) Frame() = nullptr;
+  if (FrameForm() == this) FrameForm() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;
   Detach(window_);
   auto* sub = qobject_cast<QMdiSubWindow*>(outerWindow);
@@ -647,7 +645,7 @@ Form* ActiveWindowForm() {
   return FormOf(f->outer()->window());
 }
 
-Form* MdiFrame() { return Frame(); }
+Form* MdiFrame() { return FrameForm(); }
 
 std::vector<Form*> LoadedForms() { return LoadedList(); }
 

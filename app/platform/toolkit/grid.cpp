@@ -35,8 +35,6 @@ namespace {
 
 constexpr int kDefaultColWidth = 960;
 
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 // A text that reads as a number, "." or "," as the decimal mark.
 bool ReadsAsNumber(const std::string& text, double& value) {
   size_t b = text.find_first_not_of(' '), e = text.find_last_not_of(' ');

@@ -20,7 +20,7 @@
 namespace tarvo::tk {
 namespace {
 
-struct Shown {
+struct ShownControl {
   const Control* control;
   const QWidget* widget;
   QString caption;
@@ -102,7 +102,7 @@ bool Meet(const std::vector<QRect>& a, const std::vector<QRect>& b) {
 }
 
 // What of `a` can run into `b`: a picture drawn over `b` hides it with its whole place.
-std::vector<QRect> Covering(const Shown& a, const Shown& b) {
+std::vector<QRect> Covering(const ShownControl& a, const ShownControl& b) {
   if (!a.box.isEmpty() && DrawnOver(a.widget, b.widget)) return {a.box};
   return a.parts;
 }
@@ -118,10 +118,10 @@ QString Joined(const std::vector<PictureBox::DrawnText>& texts) {
 // The text a picture printed: cut where its lines run out of its box or out of
 // a container, and added to what the form shows.
 void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, const QWidget& window,
-                  std::vector<LayoutFault>& faults, std::vector<Shown>& shown) {
+                  std::vector<LayoutFault>& faults, std::vector<ShownControl>& shown) {
   const std::vector<PictureBox::DrawnText> texts = p.DrawnTexts();
   const QRect inside = InClient(w, w.contentsRect(), client);
-  Shown s{&p, &w, Joined(texts), {}, {}, InClient(w, w.rect(), client)};
+  ShownControl s{&p, &w, Joined(texts), {}, {}, InClient(w, w.rect(), client)};
   QRect whole;
   for (const auto& t : texts) {
     if (t.ink.isEmpty()) continue;
@@ -161,7 +161,7 @@ std::string Place(const int (&at)[4]) {
 
 std::vector<LayoutFault> AuditLayout(const Form& form) {
   std::vector<LayoutFault> faults;
-  std::vector<Shown> shown;
+  std::vector<ShownControl> shown;
   const QWidget* client = form.client();
   for (const QWidget* at : client->findChildren<QWidget*>()) {
     const Control* c = ControlOf(at);

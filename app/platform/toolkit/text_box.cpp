@@ -15,14 +15,14 @@
 namespace tarvo::tk {
 namespace {
 
-Qt::Alignment ToAlignment(int a) {
+Qt::Alignment BoxAlignment(int a) {
   return a == 1 ? Qt::AlignRight : a == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
 // Every line of a box of many lines takes the alignment.
 void AlignLines(QPlainTextEdit* a, int alignment) {
   QTextOption option = a->document()->defaultTextOption();
-  option.setAlignment(ToAlignment(alignment));
+  option.setAlignment(BoxAlignment(alignment));
   a->document()->setDefaultTextOption(option);
 }
 
@@ -41,7 +41,7 @@ QWidget* TextBox::makeWidget(QWidget* parent) {
   auto* e = new QLineEdit(parent);
   e->setReadOnly(locked_);
   if (maxLength_ > 0) e->setMaxLength(maxLength_);
-  e->setAlignment(ToAlignment(alignment_));
+  e->setAlignment(BoxAlignment(alignment_));
   return e;
 }
 
@@ -186,7 +186,7 @@ void TextBox::SetMaxLength(int length) {
 
 void TextBox::SetAlignment(int a) {
   alignment_ = a;
-  if (!isMultiLine()) line()->setAlignment(ToAlignment(a));
+  if (!isMultiLine()) line()->setAlignment(BoxAlignment(a));
   else AlignLines(area(), a);
 }
 
@@ -203,5 +203,7 @@ void TextBox::Undo() {
   if (multiLine_) area()->undo();
   else line()->undo();
 }
+
+int TextLength(const std::string& text) { return int(QString::fromStdString(text).size()); }
 
 }  // namespace tarvo::tk

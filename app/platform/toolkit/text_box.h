@@ -66,4 +66,7 @@ class TextBox : public Control {
   std::string last_;
 };
 
+// A text's length as SelStart and SelLength count it.
+int TextLength(const std::string& text);
+
 }  // namespace tarvo::tk

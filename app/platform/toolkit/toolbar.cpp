@@ -44,20 +44,20 @@ void ToolButton::apply() {
 }
 
 namespace {
-QRect Place(const ToolButton& b, QAction* action, QToolBar* bar) {
+QRect ButtonPlace(const ToolButton& b, QAction* action, QToolBar* bar) {
   if (!action || !bar || !b.Visible()) return {};
   QWidget* w = bar->widgetForAction(action);
   return w && w->isVisible() ? w->geometry() : QRect();
 }
 }  // namespace
 
-int ToolButton::Left() const { return Place(*this, action_, bar_ ? bar_->bar() : nullptr).x() * kTwipsPerPixel; }
-int ToolButton::Top() const { return Place(*this, action_, bar_ ? bar_->bar() : nullptr).y() * kTwipsPerPixel; }
+int ToolButton::Left() const { return ButtonPlace(*this, action_, bar_ ? bar_->bar() : nullptr).x() * kTwipsPerPixel; }
+int ToolButton::Top() const { return ButtonPlace(*this, action_, bar_ ? bar_->bar() : nullptr).y() * kTwipsPerPixel; }
 int ToolButton::Width() const {
-  return Place(*this, action_, bar_ ? bar_->bar() : nullptr).width() * kTwipsPerPixel;
+  return ButtonPlace(*this, action_, bar_ ? bar_->bar() : nullptr).width() * kTwipsPerPixel;
 }
 int ToolButton::Height() const {
-  return Place(*this, action_, bar_ ? bar_->bar() : nullptr).height() * kTwipsPerPixel;
+  return ButtonPlace(*this, action_, bar_ ? bar_->bar() : nullptr).height() * kTwipsPerPixel;
 }
 
 ToolButton& Toolbar::Add(int style, int image) {

@@ -37,10 +37,8 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr double kTwipsParCm = 1440 / 2.54;
-
 PlaceControle EnCm(const tk::Control& c) {
-  return {c.Left() / kTwipsParCm, c.Top() / kTwipsParCm, c.Width() / kTwipsParCm, c.Height() / kTwipsParCm};
+  return {c.Left() / tk::kTwipsPerCm, c.Top() / tk::kTwipsPerCm, c.Width() / tk::kTwipsPerCm, c.Height() / tk::kTwipsPerCm};
 }
 
 }  // namespace
@@ -66,15 +64,15 @@ class LiaisonDensite : public FenetreDensite {
   std::string TagEtiquette(int i) override { return w_.etiq(i).Tag(); }
   PlaceControle Etiquette(int i) override { return EnCm(w_.etiq(i)); }
   void DeplaceEtiquette(int i, double left, double top) override {
-    w_.etiq(i).Move(static_cast<int>(std::lround(left * kTwipsParCm)), static_cast<int>(std::lround(top * kTwipsParCm)));
+    w_.etiq(i).Move(static_cast<int>(std::lround(left * tk::kTwipsPerCm)), static_cast<int>(std::lround(top * tk::kTwipsPerCm)));
   }
   PlaceControle Graphique() override { return EnCm(w_.Graphique); }
   std::string TagDessine() override { return w_.Dessine.Tag(); }
   PlaceControle CadreOptions3() override { return EnCm(w_.CadreOptions(3)); }
   PlaceControle CadreHaut() override { return EnCm(w_.CadreHaut); }
   PlaceControle EtatLegende() override { return EnCm(w_.EtatLegende); }
-  double Hauteur() override { return w_.Height() / kTwipsParCm; }
-  double HauteurInterne() override { return w_.ScaleHeight() / kTwipsParCm; }
+  double Hauteur() override { return w_.Height() / tk::kTwipsPerCm; }
+  double HauteurInterne() override { return w_.ScaleHeight() / tk::kTwipsPerCm; }
   std::string TexteLargeurTrace() override { return w_.Dimension(2).Text(); }
   // The ordinate routine's own table goes to a file of the working folder:
   // the user's file is written by the window alone.

@@ -14,7 +14,6 @@
 namespace tk = tarvo::tk;
 
 namespace {
-constexpr double kTwipsParCm = 1440 / 2.54;
 }
 
 void Densite::Disposition() {
@@ -94,12 +93,12 @@ void Densite::Disposition() {
   EtapeSansErreur([&] { Graphique.Move(0, 0, Xt, H - s); });
   int hmax = 0, wmax = 0;
   EtapeSansErreur([&] {
-    hmax = HauteurMaximale((CadreActions.Top() + CadreActions.Height()) / kTwipsParCm,
-                           CadreHaut.Height() / kTwipsParCm);
+    hmax = HauteurMaximale((CadreActions.Top() + CadreActions.Height()) / tk::kTwipsPerCm,
+                           CadreHaut.Height() / tk::kTwipsPerCm);
     AscHauteur.SetMin(-10 * hmax);
   });
   EtapeSansErreur([&] {
-    wmax = LargeurMaximale(Graphique.Width() / kTwipsParCm, CVarnoud != 0);
+    wmax = LargeurMaximale(Graphique.Width() / tk::kTwipsPerCm, CVarnoud != 0);
     AscLargeur.SetMax(10 * wmax);
   });
   EtapeSansErreur([&] {

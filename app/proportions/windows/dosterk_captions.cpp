@@ -7,11 +7,6 @@
 namespace {
 
 template <class C>
-void Legende(C& control, const char* text) {
-  EtapeSansErreur([&] { control.SetCaption(text); });
-}
-
-template <class C>
 void Astuce(C& control, const char* text) {
   EtapeSansErreur([&] { control.SetToolTipText(text); });
 }

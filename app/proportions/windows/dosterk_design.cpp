@@ -8,8 +8,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-constexpr int kBoite = 285;
-
 void Plat(tk::PictureBox& box) { box.SetBorderStyle(0); }
 
 template <class C>

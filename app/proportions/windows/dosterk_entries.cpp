@@ -17,8 +17,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
 }  // namespace
 
 std::string Dosterk::FichierTirage() const { return CheminFichierTirage("P" + Tag()); }
@@ -45,7 +43,7 @@ void Dosterk::EffaceResultats(int16_t Mode) {
     CadreEnonce.SetVisible(false);
     EtiIndice.SetVisible(false);
   });
-  E([this] { BoutonFinaleInitiale.SetVisible(Coche(CaseDonnees)); });
+  E([this] { BoutonFinaleInitiale.SetVisible(CaseDonnees.Checked()); });
   E([this] { CaseTirer.SetEnabled(true); });
   TirageFait = 0;
   ValeursTirees.clear();
@@ -92,7 +90,7 @@ void Dosterk::Boite_LostFocus(tk::TextBox& box) {
 }
 
 void Dosterk::CaseDonnees_Click() {
-  const bool coche = Coche(CaseDonnees);
+  const bool coche = CaseDonnees.Checked();
   EtapeSansErreur([this, coche] { CadreLesDonnees.SetVisible(coche); });
   EffaceResultats(-1);
   EtapeSansErreur([this, coche] { DonneFocus(coche ? static_cast<tk::Control&>(valeurD(1)) : valeurI(1)); });
@@ -139,9 +137,9 @@ void Dosterk::BoutonFinaleInitiale_Click() {
 }
 
 void Dosterk::CaseMelange_Click() {
-  EtapeSansErreur([this] { CadreMelange.SetVisible(Coche(CaseMelange)); });
+  EtapeSansErreur([this] { CadreMelange.SetVisible(CaseMelange.Checked()); });
   EffaceResultats(-1);
-  if (Coche(CaseMelange)) return;
+  if (CaseMelange.Checked()) return;
   GroupeMelange = 1;
   MelangeGroupe[1] = 0;
   EtapeSansErreur([this] {
@@ -169,7 +167,7 @@ Implication Dosterk::PrepareImplication() {
       });
   Implication r;
   std::array<double, 4> a{}, d{};
-  const bool donnees = Coche(CaseDonnees);
+  const bool donnees = CaseDonnees.Checked();
   for (int i = 0; i < 4; ++i) {
     EtapeSansErreur([&, i] { a[i] = donnees ? LitNombre(valeurD(i + 1)) : 0; });
     EtapeSansErreur([&, i] { d[i] = LitNombre(valeurI(i + 1)); });

@@ -18,8 +18,6 @@ constexpr tk::Colour kJaune = tk::RGB(255, 255, 128);
 constexpr tk::Colour kOrange = tk::RGB(254, 217, 171);
 constexpr tk::Colour kVertPale = tk::RGB(238, 253, 227);
 
-bool Coche(const tk::CheckBox& c) { return c.Value() == tk::vbChecked; }
-
 // The two-groups parameters with the proportion's letter; Poisson puts "l".
 struct ParametreDeux {
   int index;
@@ -295,7 +293,7 @@ void Dosterk::OptionInf_Click(int k) {
   EtapeSansErreur([&] { BoutonPredi.SetEnabled(k == 1 || k == 3); });
   EtapeSansErreur([&] { CaseMelange.SetVisible((k == 1 || k == 3) && ModeleCourant < 2); });
   EtapeSansErreur([&] {
-    if (k == 2 && Coche(CaseMelange)) CaseMelange.SetValue(tk::vbUnchecked);
+    if (k == 2 && CaseMelange.Checked()) CaseMelange.SetValue(tk::vbUnchecked);
   });
   const bool courbe = CadreCourbe.Visible();
   EffaceResultats(-1);

@@ -3,15 +3,6 @@
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 
-namespace {
-
-template <class C>
-void Legende(C& control, const char* text) {
-  EtapeSansErreur([&] { control.SetCaption(text); });
-}
-
-}  // namespace
-
 void TextesBormane(Bormane& F) {
   if (Langue != 1) return;
   Legende(F.Calcule, "display the &Curves");

@@ -22,7 +22,6 @@
 namespace tk = tarvo::tk;
 
 namespace {
-constexpr double kTwipsParCm = 1440 / 2.54;
 }
 
 // What the histogram plotter reads of the window. An unloaded window shows
@@ -35,7 +34,7 @@ class LiaisonEchantillons : public FenetreEchantillonsDensite {
   PlaceControle Etiquette(int k) override {
     if (!w_.Loaded()) return {};
     const tk::PictureBox& e = w_.etiq(k);
-    return {e.Left() / kTwipsParCm, e.Top() / kTwipsParCm, e.Width() / kTwipsParCm, e.Height() / kTwipsParCm};
+    return {e.Left() / tk::kTwipsPerCm, e.Top() / tk::kTwipsPerCm, e.Width() / tk::kTwipsPerCm, e.Height() / tk::kTwipsPerCm};
   }
 
  private:

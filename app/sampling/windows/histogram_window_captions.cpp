@@ -37,7 +37,7 @@ const Texte kTextes[] = {
     {[](F& f) -> tarvo::tk::Control& { return f.EtiDecimales; }, false, "&Décimales", "&Decimals"},
 };
 
-void Legende(tarvo::tk::Control& c, const std::string& texte) {
+void LegendeSelonGenre(tarvo::tk::Control& c, const std::string& texte) {
   if (auto* l = dynamic_cast<tarvo::tk::Label*>(&c)) l->SetCaption(texte);
   else if (auto* b = dynamic_cast<tarvo::tk::CommandButton*>(&c)) b->SetCaption(texte);
   else if (auto* o = dynamic_cast<tarvo::tk::OptionButton*>(&c)) o->SetCaption(texte);
@@ -54,7 +54,7 @@ void PoseTextesEchantillons(EchantillonsDensite& f, bool anglais, TextesPoses qu
     EtapeSansErreur([&] {
       tarvo::tk::Control& c = t.controle(f);
       if (t.bulle) c.SetToolTipText(texte);
-      else Legende(c, texte);
+      else LegendeSelonGenre(c, texte);
     });
   }
 }

@@ -14,7 +14,6 @@
 namespace tk = tarvo::tk;
 
 namespace {
-constexpr double kTwipsParCm = 1440 / 2.54;
 }
 
 tk::RangeControl& EchantillonsDensite::Ascenseur(int i) {
@@ -91,8 +90,8 @@ void EchantillonsDensite::Disposition() {
 
   double Hmax = 0, Wmax = 0;
   EtapeSansErreur([&] {
-    const double Hp = Graphique.Height() / kTwipsParCm, Hb = CadreHaut.Height() / kTwipsParCm;
-    const double Wp = Graphique.Width() / kTwipsParCm;
+    const double Hp = Graphique.Height() / tk::kTwipsPerCm, Hb = CadreHaut.Height() / tk::kTwipsPerCm;
+    const double Wp = Graphique.Width() / tk::kTwipsPerCm;
     Hmax = 0.8 * vb::Int(Hp - 3 * Hb - 1.5);
     Wmax = vb::Int(Wp - 1);
   });

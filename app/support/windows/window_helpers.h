@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/form.h"
@@ -17,6 +19,9 @@ extern std::string PoliceCadre;
 // -1: manual documents in the program's own browser window; 0: in the external one.
 extern int16_t ManuelInterne;
 
+// The height of a one-line box in the windows' designs, in twips.
+inline constexpr int kBoite = 285;
+
 // Runs one layout, display or event step of a window: a step that fails is
 // skipped alone, since such steps never stop the window they belong to.
 template <class F>
@@ -26,6 +31,33 @@ void EtapeSansErreur(F&& step) {
   } catch (...) {
     // Skipped on purpose, as the comment above says.
   }
+}
+
+// Runs one step of which a run-time error skips that step alone; any other
+// fault goes on up.
+template <class F>
+void EtapeSansErreurExecution(F step) {
+  try {
+    step();
+  } catch (const vb::RuntimeError&) {
+    // Skipped on purpose, as the comment above says.
+  }
+}
+
+// Runs one step of which any standard exception skips that step alone.
+template <class F>
+void EtapeSansException(F step) {
+  try {
+    step();
+  } catch (const std::exception&) {
+    // Skipped on purpose, as the comment above says.
+  }
+}
+
+// Sets a control's caption; a control that refuses it keeps its own.
+template <class C>
+void Legende(C& control, const std::string& text) {
+  EtapeSansErreur([&] { control.SetCaption(text); });
 }
 
 // Places a control inside a container, at the container's coordinates.
