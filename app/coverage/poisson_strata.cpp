@@ -1,6 +1,6 @@
 #include "app/coverage/poisson_strata.h"
 
-#include "app/distributions/poisson_coverage.h"
+#include "app/distributions/draws/poisson_coverage.h"
 #include "app/frequentist/jeffreys_poisson_coverage.h"
 
 SommesStrates RegroupeStrates(const std::vector<StratePoisson>& prises) {

@@ -1,6 +1,6 @@
 #include "app/explorer/confidence_band_table.h"
 
-#include "app/distributions/likelihood_band.h"
+#include "app/distributions/evaluation/likelihood_band.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
 

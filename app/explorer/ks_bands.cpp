@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/continuous_densities.h"
-#include "app/distributions/random_variates.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/random_variates.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/distributions/beta_moment_fit.h"
-#include "app/distributions/one_component_evaluation.h"
-#include "app/distributions/special_functions.h"
+#include "app/distributions/families/beta_moment_fit.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"

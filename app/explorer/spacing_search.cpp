@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/explorer/spacing_statistic.h"
 #include "app/texts/interface_words.h"
 

@@ -4,8 +4,8 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/distributions/beta_moment_fit.h"
-#include "app/distributions/special_functions.h"
+#include "app/distributions/families/beta_moment_fit.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/explorer/spacing_statistic.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"

@@ -5,11 +5,11 @@
 #include <exception>
 #include <string_view>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/fixed_code_quantiles.h"
-#include "app/distributions/hyperbolic_functions.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/special/hyperbolic_functions.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/frequentist/count_model_tails.h"
 #include "app/frequentist/fiducial_binomial_limits.h"

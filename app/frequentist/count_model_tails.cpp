@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <exception>
 
-#include "app/distributions/counting_distributions.h"
-#include "app/distributions/discrete_probabilities.h"
-#include "app/distributions/fixed_code_quantiles.h"
-#include "app/distributions/quantile_routines.h"
-#include "app/distributions/special_functions.h"
+#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/quantile_routines.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/frequentist/hypergeometric_limits.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/platform/runtime/number_text.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/beta_binomial_distributions.h"
-#include "app/distributions/continuous_fiducial_distributions.h"
-#include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"

@@ -4,10 +4,10 @@
 #include <exception>
 #include <string_view>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/fixed_code_quantiles.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/hypergeometric_limits.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/frequentist/two_sample_pvalues.h"

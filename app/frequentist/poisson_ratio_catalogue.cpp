@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/hyperbolic_functions.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/hyperbolic_functions.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/frequentist/secant_limit.h"

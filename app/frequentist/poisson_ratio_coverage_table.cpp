@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/distributions/beta_transform_distributions.h"
+#include "app/distributions/families/beta_transform_distributions.h"
 #include "app/frequentist/coverage_common.h"
 #include "app/frequentist/poisson_ratio_catalogue.h"
 #include "app/platform/runtime/checked_math.h"

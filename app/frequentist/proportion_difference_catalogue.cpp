@@ -5,9 +5,9 @@
 #include <exception>
 #include <string_view>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/difference_limits.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/frequentist/two_sample_pvalues.h"

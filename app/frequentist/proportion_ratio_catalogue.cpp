@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/frequentist/two_sample_pvalues.h"
 #include "app/platform/runtime/checked_math.h"

@@ -3,8 +3,8 @@
 #include <exception>
 #include <functional>
 
-#include "app/distributions/discrete_probabilities.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/odds_ratio_catalogue.h"
 #include "app/frequentist/poisson_ratio_catalogue.h"
 #include "app/frequentist/proportion_difference_catalogue.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/discrete_probabilities.h"
-#include "app/distributions/finite_sum_distributions.h"
-#include "app/distributions/hyperbolic_functions.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/special/hyperbolic_functions.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"

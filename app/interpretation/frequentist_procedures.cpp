@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/distributions/fixed_code_quantiles.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/support/number_display.h"
 
 double EvaluateurFrequentisteParCode::Repartition(const std::string& code, double x, const ParametresLoi& p,

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/quantile_by_code.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 

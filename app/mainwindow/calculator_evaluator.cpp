@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/distributions/special_functions.h"
+#include "app/distributions/special/special_functions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QSessionManager>
 #include <QThread>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/frequentist/two_sample_pvalues.h"
 #include "app/mainwindow/about_box.h"
 #include "app/mainwindow/calculator.h"

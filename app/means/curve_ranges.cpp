@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/plotting_range.h"
-#include "app/distributions/quantile_by_code.h"
-#include "app/distributions/support_bounds.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/draws/plotting_range.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/evaluation/support_bounds.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 #include "app/support/numeric_helpers.h"

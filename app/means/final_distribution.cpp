@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/means/moment_approximation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"

@@ -1,6 +1,6 @@
 #include "app/means/replication.h"
 
-#include "app/distributions/library_distributions.h"
+#include "app/distributions/families/library_distributions.h"
 #include "app/support/number_display.h"
 
 std::string TexteReplication(bool VarianceConnue, double q, double T, int16_t Decimales) {

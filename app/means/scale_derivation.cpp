@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/distributions/fixed_code_quantiles.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
 int BoiteRefusee(int k, double v, double v2) {

@@ -1,6 +1,6 @@
 #include "app/means/significance_test.h"
 
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"

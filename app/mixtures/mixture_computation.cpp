@@ -4,11 +4,11 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/distribution_notation.h"
-#include "app/distributions/plotting_range.h"
-#include "app/distributions/quantile_by_code.h"
-#include "app/distributions/special_functions.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/distribution_notation.h"
+#include "app/distributions/draws/plotting_range.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"

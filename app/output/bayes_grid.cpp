@@ -4,7 +4,7 @@
 // Bayesian reading of the usual one-sided test.
 #include <algorithm>
 
-#include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/output/result_grids.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"

@@ -2,7 +2,7 @@
 // labels, the group titles, the grid model and the calibrated-effect limits.
 #include <algorithm>
 
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/output/bayes_file.h"
 #include "app/output/result_grids.h"
 #include "app/output/text16.h"

@@ -1,8 +1,8 @@
 // The summary grid: for each univariate comparison, the descriptive line, the
 // interval estimates at the guarantee and the usual null-effect test, for the
 // inference with and without equality of the variances.
-#include "app/distributions/fixed_code_quantiles.h"
-#include "app/distributions/quantile_routines.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/quantile_routines.h"
 #include "app/output/result_grids.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/noncentral_distributions.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and text-table path when the plot window is registered.
 #pragma once
 
-#include "app/distributions/ordinate_surface.h"
+#include "app/distributions/evaluation/ordinate_surface.h"
 #include "app/platform/toolkit/surface.h"
 
 class SurfaceFeuille : public SurfaceOrdonnees {

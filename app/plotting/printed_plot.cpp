@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/printer.h"

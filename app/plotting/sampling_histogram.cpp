@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/picture_box.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/quantile_by_code.h"
-#include "app/distributions/special_functions.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
 

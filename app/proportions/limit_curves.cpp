@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/distributions/beta_combinations.h"
+#include "app/distributions/evaluation/beta_combinations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/distributions/special_functions.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/special_functions.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"

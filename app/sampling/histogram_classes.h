@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 
 // The readout at abscissa x (clamped to [Mini, Maxi]): the class bounds, the
 // simulated value and the exact one where the table has them and they are not

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/fixed_code_quantiles.h"
-#include "app/distributions/ordinates_by_code.h"
-#include "app/distributions/ordinate_surface.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/evaluation/ordinate_surface.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 
 struct SimulationLue {
   int32_t N = 0;

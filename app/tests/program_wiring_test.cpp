@@ -11,7 +11,7 @@
 #include "app/coverage/windows/faustel.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
-#include "app/distributions/dose_simulations.h"
+#include "app/distributions/draws/dose_simulations.h"
 #include "app/explorer/confidence_band_table.h"
 #include "app/explorer/spacing_search.h"
 #include "app/explorer/spacing_test_texts.h"

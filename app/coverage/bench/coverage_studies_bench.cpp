@@ -11,10 +11,10 @@
 #include "app/coverage/coherence_tables.h"
 #include "app/coverage/coverage_dispatch.h"
 #include "app/coverage/poisson_strata.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/poiscalc_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/poiscalc_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/platform/toolkit/application.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/poiscalc_library.h"
+#include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/tests/built_libraries.h"
 
 namespace {

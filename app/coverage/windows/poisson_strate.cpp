@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/coverage/poisson_strata.h"
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/plotting_range.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/draws/plotting_range.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/likelihood_band.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/evaluation/likelihood_band.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

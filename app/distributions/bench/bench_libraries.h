@@ -3,10 +3,10 @@
 // widest curves.
 #pragma once
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/ordinates_by_code.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/special/sfcore_library.h"
 
 inline void Bibliotheques() {
   static bool fait = false;

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/distributions/bench/bench_libraries.h"
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/ordinates_by_code.h"
-#include "app/distributions/quantile_by_code.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "app/distributions/bench/bench_libraries.h"
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/discrete_quantile.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/discrete_quantile.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/distributions/bench/bench_libraries.h"
-#include "app/distributions/one_component_evaluation.h"
-#include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // reductions in front of the library should cost at most as much again.
 #include <benchmark/benchmark.h>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/noncentral_distributions.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/poiscalc_library.h"
-#include "app/distributions/random_generator.h"
-#include "app/distributions/random_variates.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/special/poiscalc_library.h"
+#include "app/distributions/special/random_generator.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/draws/sampling_run.h"
 
 namespace {
 

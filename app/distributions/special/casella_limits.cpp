@@ -3,8 +3,8 @@
 #include <memory>
 #include <utility>
 
-#include "app/distributions/distribution_hooks.h"
-#include "app/distributions/elemfn_library.h"
+#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/special/elemfn_library.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"

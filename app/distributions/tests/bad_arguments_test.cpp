@@ -9,13 +9,13 @@
 #include <limits>
 #include <vector>
 
-#include "app/distributions/burr_kappa_densities.h"
-#include "app/distributions/burr_kappa_distributions.h"
-#include "app/distributions/closed_form_distributions.h"
-#include "app/distributions/continuous_densities.h"
-#include "app/distributions/elementary_distributions.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/normal_transforms.h"
+#include "app/distributions/families/burr_kappa_densities.h"
+#include "app/distributions/families/burr_kappa_distributions.h"
+#include "app/distributions/families/closed_form_distributions.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/elementary_distributions.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/normal_transforms.h"
 #include "built_libraries.h"
 
 namespace {

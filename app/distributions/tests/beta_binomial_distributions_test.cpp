@@ -1,11 +1,11 @@
-#include "app/distributions/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_binomial_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/distributions/binomial_saddle_point.h"
-#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/special/binomial_saddle_point.h"
+#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "app/distributions/beta_combinations.h"
+#include "app/distributions/evaluation/beta_combinations.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/integration_precision.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/integration_precision.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "app/distributions/beta_distribution.h"
+#include "app/distributions/families/beta_distribution.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
-#include "app/distributions/elemfn_library.h"
+#include "app/distributions/special/elemfn_library.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/distributions/beta_mbinomial.h"
+#include "app/distributions/families/beta_mbinomial.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/density_cache.h"
-#include "app/distributions/distribution_cache.h"
+#include "app/distributions/families/density_cache.h"
+#include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
 
 namespace {

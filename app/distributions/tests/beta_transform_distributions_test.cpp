@@ -1,13 +1,13 @@
-#include "app/distributions/beta_transform_distributions.h"
+#include "app/distributions/families/beta_transform_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/continuous_densities.h"
-#include "app/distributions/distribution_cache.h"
-#include "app/distributions/jbeta_density.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/families/jbeta_density.h"
 #include "built_libraries.h"
 
 namespace {

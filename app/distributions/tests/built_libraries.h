@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 
 inline bool BibliothequesConstruites() {
   const std::string bin = TARVO_BIN_DIR;

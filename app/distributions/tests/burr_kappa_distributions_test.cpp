@@ -1,4 +1,4 @@
-#include "app/distributions/burr_kappa_distributions.h"
+#include "app/distributions/families/burr_kappa_distributions.h"
 
 #include <gtest/gtest.h>
 

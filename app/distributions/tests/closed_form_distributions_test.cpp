@@ -1,4 +1,4 @@
-#include "app/distributions/closed_form_distributions.h"
+#include "app/distributions/families/closed_form_distributions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/distributions/distribution_cache.h"
+#include "app/distributions/families/distribution_cache.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "app/distributions/complementary_beta.h"
+#include "app/distributions/evaluation/complementary_beta.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/continuous_densities.h"
+#include "app/distributions/families/continuous_densities.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/distributions/burr_kappa_densities.h"
+#include "app/distributions/families/burr_kappa_densities.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "app/distributions/continuous_fiducial_distributions.h"
+#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/counting_distributions.h"
-#include "app/distributions/discrete_probabilities.h"
-#include "app/distributions/finite_sum_distributions.h"
+#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/evaluation/finite_sum_distributions.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/counting_distributions.h"
+#include "app/distributions/families/counting_distributions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <functional>
 #include <limits>
 
-#include "app/distributions/beta_binomial_distributions.h"
-#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/library_calls.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/library_calls.h"
 #include "built_libraries.h"
 
 namespace {

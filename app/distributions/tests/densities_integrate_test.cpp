@@ -6,15 +6,15 @@
 #include <functional>
 #include <vector>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/burr_kappa_densities.h"
-#include "app/distributions/burr_kappa_distributions.h"
-#include "app/distributions/closed_form_distributions.h"
-#include "app/distributions/continuous_densities.h"
-#include "app/distributions/elementary_distributions.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/normal_transforms.h"
-#include "app/distributions/simpson_rule.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/burr_kappa_densities.h"
+#include "app/distributions/families/burr_kappa_distributions.h"
+#include "app/distributions/families/closed_form_distributions.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/elementary_distributions.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/special/simpson_rule.h"
 #include "built_libraries.h"
 
 namespace {

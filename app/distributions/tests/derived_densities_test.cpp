@@ -1,13 +1,13 @@
-#include "app/distributions/derived_densities.h"
+#include "app/distributions/evaluation/derived_densities.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/library_calls.h"
-#include "app/distributions/pvalue_distributions.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/library_calls.h"
+#include "app/distributions/evaluation/pvalue_distributions.h"
 #include "built_libraries.h"
 
 namespace {

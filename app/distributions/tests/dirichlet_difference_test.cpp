@@ -1,10 +1,10 @@
-#include "app/distributions/dirichlet_difference.h"
+#include "app/distributions/families/dirichlet_difference.h"
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/elementary_distributions.h"
-#include "app/distributions/guarded_functions.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/elementary_distributions.h"
+#include "app/distributions/special/guarded_functions.h"
 #include "built_libraries.h"
 
 namespace {

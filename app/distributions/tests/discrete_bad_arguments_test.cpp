@@ -10,15 +10,15 @@
 #include <limits>
 #include <vector>
 
-#include "app/distributions/beta_binomial_distributions.h"
-#include "app/distributions/beta_mbinomial.h"
-#include "app/distributions/beta_transform_distributions.h"
-#include "app/distributions/continuous_fiducial_distributions.h"
-#include "app/distributions/counting_distributions.h"
-#include "app/distributions/discrete_probabilities.h"
-#include "app/distributions/fiducial_densities.h"
-#include "app/distributions/finite_sum_distributions.h"
-#include "app/distributions/jbeta_density.h"
+#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_mbinomial.h"
+#include "app/distributions/families/beta_transform_distributions.h"
+#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
+#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/evaluation/fiducial_densities.h"
+#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/families/jbeta_density.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/discrete_probabilities.h"
+#include "app/distributions/families/discrete_probabilities.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/distributions/beta_binomial_distributions.h"
-#include "app/distributions/density_cache.h"
+#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/density_cache.h"
 #include "built_libraries.h"
 
 namespace {

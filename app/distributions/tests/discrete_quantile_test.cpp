@@ -1,4 +1,4 @@
-#include "app/distributions/discrete_quantile.h"
+#include "app/distributions/evaluation/discrete_quantile.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 
 #include <gtest/gtest.h>
 

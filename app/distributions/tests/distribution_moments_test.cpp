@@ -1,4 +1,4 @@
-#include "app/distributions/distribution_moments.h"
+#include "app/distributions/evaluation/distribution_moments.h"
 
 #include <gtest/gtest.h>
 

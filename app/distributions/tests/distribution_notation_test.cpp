@@ -1,4 +1,4 @@
-#include "app/distributions/distribution_notation.h"
+#include "app/distributions/evaluation/distribution_notation.h"
 
 #include <gtest/gtest.h>
 

@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/discrete_quantile.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/one_component_evaluation.h"
-#include "app/distributions/ordinates_by_code.h"
-#include "app/distributions/sfcore_library.h"
-#include "app/distributions/support_bounds.h"
+#include "app/distributions/evaluation/discrete_quantile.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/special/sfcore_library.h"
+#include "app/distributions/evaluation/support_bounds.h"
 #include "app/frequentist/two_sample_pvalues.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "built_libraries.h"
 #include "testing/temporary_folder.h"
 

@@ -1,11 +1,11 @@
-#include "app/distributions/elementary_distributions.h"
+#include "app/distributions/families/elementary_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "app/distributions/beta_distribution.h"
+#include "app/distributions/families/beta_distribution.h"
 #include "built_libraries.h"
 
 namespace {

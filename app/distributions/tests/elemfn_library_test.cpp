@@ -1,8 +1,8 @@
-#include "app/distributions/elemfn_library.h"
+#include "app/distributions/special/elemfn_library.h"
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/beta_distribution.h"
+#include "app/distributions/families/beta_distribution.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/support/window_hooks.h"
 #include "testing/temporary_folder.h"

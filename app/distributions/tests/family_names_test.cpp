@@ -1,8 +1,8 @@
-#include "app/distributions/family_names.h"
+#include "app/distributions/evaluation/family_names.h"
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/texts/interface_words.h"
 
 namespace {

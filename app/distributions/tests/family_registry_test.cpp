@@ -1,6 +1,6 @@
 // The registry holds a record for every code that the evaluations serve, and
 // the records agree with the code table.
-#include "app/distributions/family_registry.h"
+#include "app/distributions/evaluation/family_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/moment_rows.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/moment_rows.h"
 
 namespace {
 

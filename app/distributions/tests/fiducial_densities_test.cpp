@@ -1,4 +1,4 @@
-#include "app/distributions/fiducial_densities.h"
+#include "app/distributions/evaluation/fiducial_densities.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "app/distributions/continuous_fiducial_distributions.h"
+#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "built_libraries.h"
 
 namespace {

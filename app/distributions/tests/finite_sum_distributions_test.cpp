@@ -1,13 +1,13 @@
-#include "app/distributions/finite_sum_distributions.h"
+#include "app/distributions/evaluation/finite_sum_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/beta_binomial_distributions.h"
-#include "app/distributions/discrete_probabilities.h"
-#include "app/distributions/distribution_cache.h"
+#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/gamma_bessel.h"
+#include "app/distributions/special/gamma_bessel.h"
 
 #include <gtest/gtest.h>
 

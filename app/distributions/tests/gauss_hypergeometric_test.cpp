@@ -1,4 +1,4 @@
-#include "app/distributions/gauss_hypergeometric.h"
+#include "app/distributions/special/gauss_hypergeometric.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/distributions/guarded_functions.h"
+#include "app/distributions/special/guarded_functions.h"
 
 #include <gtest/gtest.h>
 

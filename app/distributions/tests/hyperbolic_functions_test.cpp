@@ -1,4 +1,4 @@
-#include "app/distributions/hyperbolic_functions.h"
+#include "app/distributions/special/hyperbolic_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "app/distributions/implication_distribution.h"
+#include "app/distributions/evaluation/implication_distribution.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_cache.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/distribution_hooks.h"
-#include "app/distributions/integration_precision.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/special/integration_precision.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/implication_index.h"
+#include "app/distributions/families/implication_index.h"
 
 #include <gtest/gtest.h>
 

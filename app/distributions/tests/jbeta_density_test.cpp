@@ -1,13 +1,13 @@
-#include "app/distributions/jbeta_density.h"
+#include "app/distributions/families/jbeta_density.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/continuous_densities.h"
-#include "app/distributions/density_cache.h"
-#include "app/distributions/density_integration.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_cache.h"
+#include "app/distributions/families/density_integration.h"
 #include "built_libraries.h"
 
 namespace {

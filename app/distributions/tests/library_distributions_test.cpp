@@ -1,11 +1,11 @@
-#include "app/distributions/library_distributions.h"
+#include "app/distributions/families/library_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "app/distributions/elemfn_library.h"
+#include "app/distributions/special/elemfn_library.h"
 #include "built_libraries.h"
 
 namespace {

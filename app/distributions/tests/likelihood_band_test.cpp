@@ -1,4 +1,4 @@
-#include "app/distributions/likelihood_band.h"
+#include "app/distributions/evaluation/likelihood_band.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <utility>
 
-#include "app/distributions/distribution_hooks.h"
+#include "app/distributions/special/distribution_hooks.h"
 
 namespace {
 

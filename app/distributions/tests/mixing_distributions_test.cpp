@@ -1,11 +1,11 @@
-#include "app/distributions/mixing_distributions.h"
+#include "app/distributions/evaluation/mixing_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/integration_precision.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/integration_precision.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/mixture_components.h"
+#include "app/distributions/evaluation/mixture_components.h"
 
 #include <gtest/gtest.h>
 

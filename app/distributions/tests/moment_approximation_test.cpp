@@ -1,12 +1,12 @@
-#include "app/distributions/moment_approximation.h"
+#include "app/distributions/evaluation/moment_approximation.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/library_distributions.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/families/library_distributions.h"
 #include "built_libraries.h"
 
 namespace {

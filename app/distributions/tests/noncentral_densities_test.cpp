@@ -1,4 +1,4 @@
-#include "app/distributions/noncentral_densities.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <functional>
 #include <limits>
 
-#include "app/distributions/continuous_densities.h"
-#include "app/distributions/correlation_densities.h"
-#include "app/distributions/correlation_distributions.h"
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/moment_approximation.h"
-#include "app/distributions/noncentral_distributions.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/evaluation/correlation_densities.h"
+#include "app/distributions/evaluation/correlation_distributions.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "app/distributions/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/correlation_distributions.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/library_calls.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/evaluation/correlation_distributions.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/special/library_calls.h"
 #include "built_libraries.h"
 
 namespace {

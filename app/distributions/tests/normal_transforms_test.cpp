@@ -1,4 +1,4 @@
-#include "app/distributions/normal_transforms.h"
+#include "app/distributions/families/normal_transforms.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <limits>
 
-#include "app/distributions/library_distributions.h"
+#include "app/distributions/families/library_distributions.h"
 #include "built_libraries.h"
 
 namespace {

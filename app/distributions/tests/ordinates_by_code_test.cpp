@@ -1,4 +1,4 @@
-#include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/distribution_hooks.h"
-#include "app/distributions/jbeta_density.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/families/jbeta_density.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"
 #include "testing/temporary_folder.h"

@@ -1,14 +1,14 @@
-#include "app/distributions/plotting_range.h"
+#include "app/distributions/draws/plotting_range.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/library_calls.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/library_calls.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

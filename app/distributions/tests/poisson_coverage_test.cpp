@@ -1,4 +1,4 @@
-#include "app/distributions/poisson_coverage.h"
+#include "app/distributions/draws/poisson_coverage.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_hooks.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/poiscalc_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/poiscalc_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/support/window_hooks.h"
 
 namespace {

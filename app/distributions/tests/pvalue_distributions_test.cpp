@@ -1,9 +1,9 @@
-#include "app/distributions/pvalue_distributions.h"
+#include "app/distributions/evaluation/pvalue_distributions.h"
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/quantile_by_code.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/distributions/closed_form_quantiles.h"
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
-#include "app/distributions/support_bounds.h"
+#include "app/distributions/evaluation/closed_form_quantiles.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/evaluation/support_bounds.h"
 #include "built_libraries.h"
 
 namespace {

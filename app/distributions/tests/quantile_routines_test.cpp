@@ -1,10 +1,10 @@
-#include "app/distributions/quantile_routines.h"
+#include "app/distributions/evaluation/quantile_routines.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/random_variates.h"
+#include "app/distributions/families/random_variates.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 #include <functional>
 #include <vector>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/beta_moment_fit.h"
-#include "app/distributions/counting_distributions.h"
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/library_calls.h"
-#include "app/distributions/normal_transforms.h"
-#include "app/distributions/poiscalc_library.h"
-#include "app/distributions/random_generator.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/beta_moment_fit.h"
+#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/library_calls.h"
+#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/special/poiscalc_library.h"
+#include "app/distributions/special/random_generator.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/distributions/tests/goodness_of_fit.h"
 
 namespace {

@@ -1,14 +1,14 @@
-#include "app/distributions/raw_moments.h"
+#include "app/distributions/evaluation/raw_moments.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/continuous_densities.h"
-#include "app/distributions/discrete_probabilities.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/noncentral_densities.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
 #include "built_libraries.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/distributions/root_finding.h"
+#include "app/distributions/evaluation/root_finding.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_hooks.h"
-#include "app/distributions/noncentral_distributions.h"
+#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"
 

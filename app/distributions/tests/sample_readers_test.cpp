@@ -1,4 +1,4 @@
-#include "app/distributions/sample_readers.h"
+#include "app/distributions/draws/sample_readers.h"
 
 #include <gtest/gtest.h>
 

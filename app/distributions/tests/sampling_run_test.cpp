@@ -1,4 +1,4 @@
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/draws/sampling_run.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/distributions/tests/goodness_of_fit.h"
 #include "testing/temporary_folder.h"
 

@@ -1,11 +1,11 @@
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/sfcore_library.h"
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/gauss_hypergeometric.h"
-#include "app/distributions/library_calls.h"
-#include "app/distributions/special_functions.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/gauss_hypergeometric.h"
+#include "app/distributions/special/library_calls.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/support/window_hooks.h"
 #include "testing/temporary_folder.h"

@@ -1,11 +1,11 @@
-#include "app/distributions/simpson_rule.h"
+#include "app/distributions/special/simpson_rule.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_hooks.h"
+#include "app/distributions/special/distribution_hooks.h"
 #include "app/support/window_hooks.h"
 
 namespace {

@@ -1,12 +1,12 @@
-#include "app/distributions/special_beta_densities.h"
+#include "app/distributions/families/special_beta_densities.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/distribution_hooks.h"
-#include "app/distributions/simpson_rule.h"
+#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/special/simpson_rule.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"
 

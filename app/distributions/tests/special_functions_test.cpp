@@ -1,10 +1,10 @@
-#include "app/distributions/special_functions.h"
+#include "app/distributions/special/special_functions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "app/distributions/library_calls.h"
+#include "app/distributions/special/library_calls.h"
 #include "built_libraries.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/distributions/beta_distribution.h"
-#include "app/distributions/elemfn_library.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/special/elemfn_library.h"
 #include "app/support/window_hooks.h"
 
 namespace {

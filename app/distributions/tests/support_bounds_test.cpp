@@ -1,11 +1,11 @@
-#include "app/distributions/support_bounds.h"
+#include "app/distributions/evaluation/support_bounds.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/distributions/value_draw.h"
+#include "app/distributions/draws/value_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/family_draws.h"
-#include "app/distributions/jbeta_density.h"
-#include "app/distributions/quantile_by_code.h"
-#include "app/distributions/random_generator.h"
-#include "app/distributions/random_variates.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/draws/family_draws.h"
+#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/special/random_generator.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/distributions/tests/goodness_of_fit.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <sstream>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

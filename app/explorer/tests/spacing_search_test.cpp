@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/library_distributions.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <exception>
 #include <fstream>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/explorer/confidence_band_table.h"
 #include "app/explorer/ks_bands.h"
 #include "app/explorer/windows/distribution_window.h"

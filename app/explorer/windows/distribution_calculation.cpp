@@ -6,14 +6,14 @@
 #include <optional>
 #include <utility>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/discrete_quantile.h"
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/ordinates_by_code.h"
-#include "app/distributions/plotting_range.h"
-#include "app/distributions/quantile_by_code.h"
-#include "app/distributions/sample_readers.h"
-#include "app/distributions/support_bounds.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/discrete_quantile.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/draws/plotting_range.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/draws/sample_readers.h"
+#include "app/distributions/evaluation/support_bounds.h"
 #include "app/explorer/calculation_inputs.h"
 #include "app/explorer/characteristics_grid.h"
 #include "app/explorer/confidence_band_table.h"

@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/dose_simulations.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/draws/dose_simulations.h"
 #include "app/explorer/dose_histogram.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"

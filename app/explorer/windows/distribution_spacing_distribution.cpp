@@ -2,7 +2,7 @@
 // are French in both languages.
 #include <exception>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/explorer/spacing_distribution.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/explorer/parameter_rules.h"
 #include "app/mainwindow/distribution_handover.h"
 #include "app/platform/toolkit/control_array.h"

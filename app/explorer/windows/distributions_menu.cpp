@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/family_names.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_names.h"
 #include "app/explorer/menu_tables.h"
 #include "app/mainwindow/distribution_handover.h"
 #include "app/mainwindow/main_window.h"

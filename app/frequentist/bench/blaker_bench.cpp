@@ -3,9 +3,9 @@
 // under 2 s on one core.
 #include <benchmark/benchmark.h>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/frequentist/count_model_tails.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/frequentist/binomial_catalogue.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/frequentist/one_sample_coverage.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/frequentist/two_sample_pvalues.h"

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/fixed_code_quantiles.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/distributions/tests/built_libraries.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/difference_limits.h"
 #include "app/frequentist/tests/catalogue_fixture.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 
 namespace {

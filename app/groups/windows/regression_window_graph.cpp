@@ -4,7 +4,7 @@
 // by a tick for two seconds.
 #include <vector>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/groups/regression_graph.h"
 #include "app/groups/windows/regression_window.h"
 #include "app/platform/runtime/runtime_error.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <map>
 #include <vector>
 
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"

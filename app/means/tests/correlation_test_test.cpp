@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 
 namespace {

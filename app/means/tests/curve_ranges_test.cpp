@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 // The F and correlation laws call libelemfn.so and libsfcore.so of the build.
 #include "app/distributions/tests/built_libraries.h"
 #include "app/texts/interface_words.h"

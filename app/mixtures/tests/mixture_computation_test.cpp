@@ -8,8 +8,8 @@
 
 #include <algorithm>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/texts/interface_words.h"
 
 namespace {

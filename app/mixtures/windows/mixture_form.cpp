@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/runtime/number_text.h"

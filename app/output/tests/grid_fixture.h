@@ -76,7 +76,7 @@ inline std::string Correction(const std::string& kind, const std::vector<double>
 
 }  // namespace grille_test
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/means/significance_test.h"
 #include "app/output/result_grids.h"

@@ -4,8 +4,8 @@
 // forms, prep, psrep and preprep), target under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/planning/group_sizes.h"
 #include "app/planning/predictive_probability.h"
 #include "app/planning/replication_probabilities.h"

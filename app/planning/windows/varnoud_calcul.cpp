@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/planning/group_sizes.h"
 #include "app/planning/windows/varnoud.h"
 #include "app/platform/runtime/checked_math.h"

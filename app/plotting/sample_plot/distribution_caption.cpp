@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/distributions/distribution_notation.h"
+#include "app/distributions/evaluation/distribution_notation.h"
 #include "app/support/windows/typeset_label.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/picture_ordinates.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/ordinates_by_code.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"

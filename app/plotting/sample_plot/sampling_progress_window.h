@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/surface.h"
 #include "app/plotting/curve_plotter.h"
 

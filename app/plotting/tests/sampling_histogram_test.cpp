@@ -7,7 +7,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/printer.h"
 #include "app/plotting/plot_windows.h"

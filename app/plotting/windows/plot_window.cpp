@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/distributions/ordinates_by_code.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/toolbar_pictures.h"

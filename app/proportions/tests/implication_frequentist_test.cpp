@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/texts/interface_words.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 
 namespace {
 

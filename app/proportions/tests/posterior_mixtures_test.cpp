@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/texts/interface_words.h"
 
 namespace {

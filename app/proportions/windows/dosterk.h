@@ -16,7 +16,7 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/window_tables.h"
 #include "app/proportions/windows/mixture_prior_contract.h"
 #include "app/proportions/posterior_mixtures.h"

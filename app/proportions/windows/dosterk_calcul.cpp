@@ -2,9 +2,9 @@
 // description, moments, the statement's limit or probability and its text.
 #include <cmath>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/quantile_by_code.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/sample_plot/distribution_caption.h"

@@ -2,9 +2,9 @@
 // the axis labels, and the marks of the statement's interval under it.
 #include <cmath>
 
-#include "app/distributions/distribution_moments.h"
-#include "app/distributions/plotting_range.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/draws/plotting_range.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/plotting/sample_plot/sample_plot.h"

@@ -2,7 +2,7 @@
 // results that every change of an input runs.
 #include <cmath>
 
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/posterior_description.h"
 #include "app/proportions/table_entry.h"

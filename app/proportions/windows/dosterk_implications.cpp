@@ -2,9 +2,9 @@
 // observed value, and the posterior analysis of the index.
 #include <cmath>
 
-#include "app/distributions/cumulative_by_code.h"
-#include "app/distributions/quantile_by_code.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plotting_state.h"

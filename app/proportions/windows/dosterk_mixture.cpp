@@ -1,7 +1,7 @@
 // The exchange with the mixture-prior window: the ten-row table kept by the
 // window, its conversion into the prior's components, and the group's prior
 // boxes or component list.
-#include "app/distributions/mixture_components.h"
+#include "app/distributions/evaluation/mixture_components.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/proportions/windows/mixture_prior_contract.h"

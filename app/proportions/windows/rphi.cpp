@@ -7,7 +7,7 @@
 
 #include <QImage>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"

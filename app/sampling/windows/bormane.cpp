@@ -6,7 +6,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/plotting/abscissa_helpers.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/key_filters.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/plotting_range.h"
+#include "app/distributions/draws/plotting_range.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/abscissa_helpers.h"

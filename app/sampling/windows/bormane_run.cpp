@@ -3,8 +3,8 @@
 // distribution beside them, and the histogram window.
 #include <cmath>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_notation.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/distribution_notation.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"

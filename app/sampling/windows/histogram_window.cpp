@@ -2,7 +2,7 @@
 // decimals box.
 #include "app/sampling/windows/histogram_window.h"
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/main_window.h"
 #include "app/means/effect_notation.h"
 #include "app/platform/runtime/number_text.h"

@@ -2,7 +2,7 @@
 // text-table exports with their tick, help, the calculator, the kept settings
 // and the placing of a label.
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/number_text.h"

@@ -1,6 +1,6 @@
 // The histogram window's pointer readout, its keys, its closing and the
 // decimals it hands back to the simulator window at unload.
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/plotting/windows/legend_editor.h"
 #include "app/sampling/histogram_classes.h"

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "app/coverage/coherence_tables.h"
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/runtime/text_encoding.h"

@@ -11,8 +11,8 @@
 #include <functional>
 #include <sstream>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/poiscalc_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/tests/fixture.h"

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/menus.h"

@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/one_component_evaluation.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/explorer/family_setup.h"
 #include "app/explorer/statement_text.h"

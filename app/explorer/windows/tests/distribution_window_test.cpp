@@ -9,11 +9,11 @@
 #include <QMdiSubWindow>
 #include <vector>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/dose_simulations.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/draws/dose_simulations.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/explorer/family_setup.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"

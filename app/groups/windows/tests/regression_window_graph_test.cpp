@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/groups/windows/group_window.h"
 #include "app/groups/windows/regression_window.h"
 #include "app/groups/windows/tests/group_window_fixture.h"

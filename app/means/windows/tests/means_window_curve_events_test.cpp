@@ -4,7 +4,7 @@
 #include <QMdiSubWindow>
 #include <string>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"

@@ -11,8 +11,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"

@@ -2,7 +2,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/options.h"
 #include "app/means/windows/tests/means_window_fixture.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/options.h"
 #include "app/means/windows/tests/means_window_fixture.h"

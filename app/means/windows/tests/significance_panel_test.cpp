@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 // The F and correlation laws call libelemfn.so and libsfcore.so of the build.
 #include "app/distributions/tests/built_libraries.h"
 #include "app/platform/toolkit/controls.h"

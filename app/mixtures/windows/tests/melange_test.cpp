@@ -9,9 +9,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/toolkit/keys.h"

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/distributions/special/casella_limits.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/colors.h"

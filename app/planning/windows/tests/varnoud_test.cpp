@@ -7,8 +7,8 @@
 
 #include <stdexcept>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/platform/toolkit/form.h"
 #include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 

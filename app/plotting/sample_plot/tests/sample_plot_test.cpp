@@ -5,8 +5,8 @@
 #include <QDir>
 #include <cmath>
 
-#include "app/distributions/distribution_codes.h"
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 #include "app/texts/interface_words.h"

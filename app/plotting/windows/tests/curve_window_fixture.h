@@ -11,8 +11,8 @@
 #include <functional>
 #include <sstream>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/dialogs.h"

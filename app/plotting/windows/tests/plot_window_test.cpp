@@ -10,8 +10,8 @@
 #include <functional>
 #include <sstream>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/plotting_state.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/distributions/sampling_run.h"
+#include "app/distributions/draws/sampling_run.h"
 #include "app/frequentist/poisson_ratio_catalogue.h"
 #include "app/output/list_window.h"
 #include "app/platform/runtime/number_text.h"

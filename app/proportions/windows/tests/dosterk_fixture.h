@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/distributions/elemfn_library.h"
-#include "app/distributions/sfcore_library.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/sfcore_library.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/proportions/windows/dosterk.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "app/distributions/cumulative_by_code.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/plotting_state.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"

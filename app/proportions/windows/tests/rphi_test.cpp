@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/curve_points.h"
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 

@@ -14,8 +14,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/distributions/curve_points.h"
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/captions.h"

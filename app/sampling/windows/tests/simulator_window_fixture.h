@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/distribution_codes.h"
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/captions.h"

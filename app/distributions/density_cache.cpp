@@ -1,3 +1,0 @@
-#include "app/distributions/density_cache.h"
-
-EnregistrementCacheDensite CacheDensite;

@@ -1,3 +1,0 @@
-#include "app/distributions/distribution_cache.h"
-
-EnregistrementCacheRepartition CacheRepartition;

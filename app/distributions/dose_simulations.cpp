@@ -1,3 +1,0 @@
-#include "app/distributions/dose_simulations.h"
-
-SimulationsDoses* SimulationDoses = nullptr;

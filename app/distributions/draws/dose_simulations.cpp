@@ -1,0 +1,3 @@
+#include "app/distributions/draws/dose_simulations.h"
+
+SimulationsDoses* SimulationDoses = nullptr;

@@ -1,0 +1,16 @@
+// One untransformed variate V of a family given by its code: the draw of the
+// law's record (draw_rows.h), from uniform, normal, gamma and beta deviates,
+// by inversion, or by a short rejection loop.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/distributions/families/draw_rows.h"
+
+// P holds the component's copies P1 to P7 at 1 to 7 (a row may change them);
+// param1 is the whole first parameter array (the data of "EL"). Throws
+// TirageRefuse, TirageAbandonne, or a run-time error for its caller's trap.
+double TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
+                           int32_t& seed, int16_t& err);

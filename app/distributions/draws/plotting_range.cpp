@@ -1,0 +1,268 @@
+#include "app/distributions/draws/plotting_range.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <string_view>
+
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/draws/sample_readers.h"
+#include "app/distributions/draws/sampling_run.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/support/number_display.h"
+
+std::vector<double> EffectifsTirages;
+
+namespace {
+
+struct EchecEtendue {};
+
+bool Parmi(const std::string& code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+struct Loi {
+  const std::string& code;
+  const std::string& transfo;
+  double r;
+  const std::vector<double>& poids;
+  const std::vector<double>& p1;
+  const std::vector<double>& p2;
+  const std::vector<double>& p3;
+  const std::vector<double>& p4;
+  const std::vector<double>& p5;
+  const std::vector<double>& position;
+  const std::vector<double>& echelle;
+  double cTrans, dTrans;
+  int16_t CTronc;
+  double ProbaD, ProbaDE, D, E;
+};
+
+// The wide integer laws: lower and upper searched on mean ± k sd.
+void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, double precision, double& lower,
+                    double& upper) {
+  const LoiParCode resolue = TrouveLoi(loi.code);
+  auto F = [&](double x, int16_t& err) {
+    int32_t pas = 0;
+    err = 0;
+    return CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
+                              loi.poids, loi.p1, loi.p2, loi.p3, loi.p4, loi.p5, loi.position, loi.echelle, loi.cTrans,
+                              loi.dTrans, precision, err);
+  };
+  float k = 3.5F;  // single precision, as its steps of 0.1 accumulate
+  double Fl = 0;
+  do {
+    lower = std::max(O, vb::Int(mean - k * sd));
+    int16_t err = 0;
+    Fl = F(lower + 1, err);
+    if (err != 0) throw EchecEtendue{};
+    if (Fl >= 0.1) {
+      lower = O;
+      break;
+    }
+    k += 0.1F;
+  } while (lower != O && Fl > 0.001);
+
+  int32_t j = 0;
+  double Fu = 0;
+  bool descente = false;
+  double cible = 0.999;
+  do {
+    upper = std::min(P, vb::Int(mean + k * sd));
+    int16_t err = 0;
+    Fu = F(upper + 1, err);
+    cible = upper - lower > 2000 ? 0.995 : 0.999;
+    ++j;
+    if (Fu > 0.99995) {
+      descente = true;
+      break;
+    }
+    k += 0.1F;
+  } while (upper != P && Fu < cible && j <= 20000);
+  // Past the top: step down while F stays above 0.99995, and stop at the first
+  // end below it, kept when F reaches the target, else the end one step above.
+  // Going on with F taken as 0 would run to the last of the 20001 steps.
+  if (descente) {
+    double audessus = upper;
+    while (upper > lower && j <= 20000) {
+      k -= 0.1F;
+      upper = std::min(P, vb::Int(mean + k * sd));
+      int16_t err = 0;
+      Fu = F(upper + 1, err);
+      ++j;
+      if (Fu <= 0.99995) {
+        cible = upper - lower > 2000 ? 0.995 : 0.999;
+        if (Fu < cible) upper = audessus;
+        break;
+      }
+      audessus = upper;
+    }
+  }
+  if (lower <= O) lower = O;
+  if (upper >= P) upper = P;
+  if (upper == lower) upper = lower + 2;
+}
+
+}  // namespace
+
+int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string& Transfo, double r,
+                                 const std::vector<double>& Poids, const std::vector<double>& Param1,
+                                 const std::vector<double>& Param2, const std::vector<double>& Param3,
+                                 const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                                 const std::vector<double>& Position, const std::vector<double>& Echelle,
+                                 double TransPosition, double TransEchelle, double& lower, double& upper,
+                                 int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double O,
+                                 double P, int16_t& meanFlag, int16_t varianceFlag, double mean, double variance,
+                                 double Precision, double& marked, double& median, int16_t& medianFlag,
+                                 double& q1, int16_t& q1Flag, double& q3, int16_t& q3Flag) {
+  if (TdisDonne == CodeEL || TdisDonne == Code1EL) {
+    lower = O;
+    upper = P;
+    return 0;
+  }
+  try {
+    const std::string Tdis = TdisDonne == CodeBetJ ? std::string(CodeBet) : TdisDonne;
+    const Loi loi{Tdis,      Transfo,  r,        Poids,         Param1,        Param2, Param3, Param4, NonCentre,
+                  Position,  Echelle,  TransPosition, TransEchelle, CTronc, ProbaD, ProbaDE, D,      E};
+    const double sd = variance > 0 ? std::sqrt(variance) : 0;
+    const bool entier = !Tdis.empty() && Tdis[0] == '1';
+    bool basDeplace = false, hautDeplace = false, tirageUtilisable = false, casBeta = false;
+    bool repliBas = false, repliHaut = false;
+    double q01 = 0, q99 = 0;
+    int16_t e2b = 0, e1b = 0;
+
+    if (entier) {
+      marked = median = mean;
+      if (CTronc != 0) marked = 1e300;
+      const bool large =
+          P - O > 50 && (!Parmi(Tdis, {Code1B, Code1Ber, Code1HGNa, Code1HGN1, Code1HGN2}) || Param2.at(1) > 30);
+      if (Tdis == Code1Pt) {
+        lower = O - 1;
+        upper = P + 1;
+      } else if (!large) {
+        lower = O;
+        upper = P;
+      } else {
+        EtendueEntiere(loi, O, P, mean, sd, Precision, lower, upper);
+      }
+    } else {
+      const bool integre = Parmi(Tdis, {Codebbr, Codebbd, Codebbo, Codebbp, CodeDr, CodeDd, CodeDp, CodeDdr1,
+                                         CodeDdr2, CodeDdr12, CodeDrS});
+      int32_t pas = integre ? 400 : 0;
+      auto Q = [&](double p, double precision, int16_t& err) {
+        err = 0;
+        return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Poids, Param1, Param2,
+                               Param3, Param4, NonCentre, Position, Echelle, TransPosition, TransEchelle, precision,
+                               err);
+      };
+      const bool fini = std::abs(P - O) < 1e100;
+      const double delta = std::abs(P - O) / 10000;
+      if (Tdis == CodeBet && (Param1.at(1) == 0 || Param2.at(1) == 0)) {
+        casBeta = true;
+        lower = Position.at(1);
+        upper = Position.at(1) + Echelle.at(1);
+        marked = Position.at(1) - 1;
+      } else {
+        int16_t e1 = 0, e2 = 0;
+        if (Parmi(Tdis, {CodeL2, Codeki2nc, Codeph2nc}) && NonCentre.at(1) == 0 && Transfo.empty()) {
+          lower = 0;
+        } else {
+          lower = Q(0.005, 1e-5, e1);
+          q01 = Q(0.01, 1e-5, e1b);
+          if (e1 < 0 && e1b == 0) lower = q01;
+          if (fini && std::abs(lower - O) < delta) {
+            lower = q01;
+            basDeplace = true;
+          }
+        }
+        upper = Q(0.995, 1e-5, e2);
+        q99 = Q(0.99, 1e-5, e2b);
+        if (e2 < 0 && e2b == 0) upper = q99;
+        if (fini && std::abs(upper - P) < delta) {
+          upper = q99;
+          hautDeplace = true;
+        }
+        if (e1b != 0 || e2b != 0) {
+          repliBas = e1b != 0;
+          repliHaut = e2b != 0;
+          int32_t n = 5000;
+          double moyenneTirage = 0, ecartTirage = 0;
+          int16_t arret = 0, etat = 0;
+          std::string liste;
+          TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Poids, Param1, Param2, Param3, Param4, NonCentre,
+                          Position, Echelle, TransPosition, TransEchelle, 0, 0, D, E, n, 200, kNomTirageEtendue, O,
+                          P, moyenneTirage, ecartTirage, arret, etat, liste);
+          tirageUtilisable = arret == 0 && etat == 0;
+          const double pq = Parmi(Tdis, {CodenorR, CodenorRdll}) ? 0.01 : 0.001;
+          const bool moments = meanFlag == 0 && varianceFlag == 0;
+          const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && variance > 0;
+          if (repliBas) {
+            if (tirageUtilisable) {
+              e1b = 0;
+              lower = QuantileTirages(pq, kNomTirageEtendue, e1b);
+            } else if (moments) {
+              q01 = std::max(O, mean - 3 * sd);
+              e1b = 0;
+            } else if (ecart) {
+              lower = std::max(O, mean - 4 * sd);
+            }
+          }
+          if (repliHaut) {
+            if (tirageUtilisable) {
+              e2b = 0;
+              upper = QuantileTirages(1 - pq, kNomTirageEtendue, e2b);
+            } else if (moments) {
+              q99 = std::min(P, mean + 3 * sd);
+              e2b = 0;
+            } else if (ecart) {
+              upper = std::min(P, mean + 4 * sd);
+            }
+          }
+        }
+      }
+      median = Q(0.5, 1e-8, medianFlag);
+      if (medianFlag < 0 && e1b >= 0 && e2b >= 0) median = Q(0.5, 1e-5, medianFlag);
+      if (medianFlag != 0 && tirageUtilisable) {
+        meanFlag = 0;
+        median = QuantileTirages(0.5, kNomTirageEtendue, meanFlag);
+        medianFlag = meanFlag;
+      }
+      if (medianFlag == 0) marked = median;
+      q1 = Q(0.25, 1e-8, q1Flag);
+      q3 = Q(0.75, 1e-8, q3Flag);
+      if ((Transfo == "X=log(|V|)" || Transfo == "X=1/V") && lower == 0) lower = TransEchelle / 100;
+      if (!hautDeplace && e2b < 0) {
+        if (meanFlag >= 0 && varianceFlag >= 0 && variance > 0) upper = std::min(P, mean + 4 * sd);
+        else upper = P > 1e100 ? TransEchelle * 100 : P;
+      }
+    }
+
+    if (lower > upper) std::swap(lower, upper);
+    const double R = upper - lower;
+    if (!entier && !casBeta && !tirageUtilisable) {
+      if (R / 4 < upper - q99 && !hautDeplace && !repliBas && e2b == 0) upper = q99;
+      if (R / 4 < q01 - lower && !basDeplace && !repliHaut && e1b == 0) lower = q01;
+      if (lower - O < R / 4 && !basDeplace) lower = O;
+      if (P - upper < R / 4 && !hautDeplace) upper = P;
+      if (std::abs(lower) < 1e-300) lower = 0;
+      if (std::abs(upper) < 1e-300) upper = 0;
+    }
+    if (R > 0) {
+      if ((P - upper) / R < 0.1) upper = P;
+      if ((lower - O) / R < 0.1) lower = O;
+    }
+    return 0;
+  } catch (const EchecEtendue&) {
+  } catch (const std::exception&) {
+  }
+  if (O > 1e-10 && P < 1e10) {
+    lower = O;
+    upper = P;
+    return 0;
+  }
+  return -1;
+}

@@ -1,0 +1,279 @@
+#include "app/distributions/draws/sampling_run.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <random>
+#include <stdexcept>
+#include <utility>
+
+#include "app/distributions/special/random_generator.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/distributions/draws/value_draw.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/paths.h"
+#include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
+
+int16_t ArretTirage = 0;
+
+namespace {
+
+SuiviTirage* suiviCourant = nullptr;
+
+constexpr int32_t kEssaisParLotContinu = 10000;
+constexpr int32_t kClassesEntieres = 2500;
+
+// The sample file: a first line of 20 blanks, overwritten at the end by the count.
+class FichierTirage {
+ public:
+  FichierTirage() = default;
+  FichierTirage(const FichierTirage&) = delete;
+  FichierTirage& operator=(const FichierTirage&) = delete;
+  void Ouvre(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "wb");
+    if (file_ == nullptr) throw std::runtime_error("file");
+    Ecrit(std::string(20, ' ') + SautLigne);
+  }
+  ~FichierTirage() { Ferme(); }
+  void Valeur(double x) {
+    if (file_) Ecrit(FormateNombre(x, 15) + SautLigne);
+  }
+  void Compte(int32_t n) {
+    if (!file_) return;
+    std::fseek(file_, 0, SEEK_SET);
+    Ecrit(FormateNombre(n, -15) + SautLigne);
+  }
+  void Ferme() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+  }
+
+ private:
+  void Ecrit(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) throw std::runtime_error("write");
+  }
+  std::FILE* file_ = nullptr;
+};
+
+bool PrendValeurAbsolue(const std::string& t) {
+  return t == "X=|V|" || t == "X=sqr(|V|)" || t == "X=V^2" || t == "X=|V|^r" || t == "X=log(|V|)" ||
+         t == "X=|V|/(1+|V|)" || t == "X=log(V)/(1-|V|) [-1<=V<=1]" || t == "X=|V|/(1-|V|) [-1<=V<=1]";
+}
+
+// The component of the next try: the first whose cumulative weight exceeds u.
+size_t ChoisitComposante(const std::vector<double>& cumul, int32_t& seed) {
+  const size_t K = cumul.size() - 1;
+  if (K <= 1) return 1;
+  const double u = TireUniforme(seed);
+  for (size_t i = 1; i <= K; ++i)
+    if (u < cumul[i]) return i;
+  return 1;
+}
+
+enum class FinLot { Suite, Fin, Arret, Annule, Echec };
+
+}  // namespace
+
+namespace {
+int32_t graineFixee = 0;
+}  // namespace
+
+int32_t FixeGraineHorloge(int32_t seed) { return std::exchange(graineFixee, seed); }
+
+int32_t GraineHorloge() {
+  if (graineFixee != 0) return graineFixee;
+  std::mt19937 source(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  const double R = std::uniform_real_distribution<double>(0.0, 1.0)(source);
+  return -(static_cast<int32_t>(std::floor(R * 32768)) + 1);
+}
+
+double BorneSurV(const std::string& t, double x, double r, bool superieure) {
+  if (t == "X=sqr(|V|)") return x * x;
+  if (t == "X=V^2") return vb::Sqr(x);
+  if (t == "X=log(|V|)") return vb::Exp(x);
+  if (t == "X=|V|^r") return vb::Power(x, vb::Divide(1, r));
+  if (t == "X=1/V") return x == 0 ? 1e100 : 1 / x;
+  if (t == "X=exp(V)") return vb::Log(x);
+  if (t == "X=arcsinus(V) [-1<=V<=1]") return std::sin(x);
+  if (t == "X=arcsin(sqr(|V|)) [-1<=V<=1]") return std::sin(x) * std::sin(x);
+  if (t == "X=|V|/(1+|V|)") return superieure && x == 1 ? 1e100 : vb::Divide(x, 1 - x);
+  if (t == "X=|V|/(1-|V|) [-1<=V<=1]") return vb::Divide(x, x + 1);
+  if (t == "X=1-V") return 1 - x;
+  if (t == "X=V-1") return x + 1;
+  if (t == "X=(V-1)/(V+1)") return vb::Divide(x + 1, 1 - x);
+  if (t == "X=2(V-1)/(V+1)") return vb::Divide(x + 2, 2 - x);
+  if (t == "X=1/(1+V)") return x == 0 ? 1e308 : vb::Divide(1 - x, x * r);
+  if (t == "X=exp(V)/(1+exp(V))") return x > 0 && x < 1 ? vb::Log(x / (1 - x)) : 1e308;
+  if (t == "X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]") {
+    if (x > 0) return 0;
+    if (x < kBorneExpInf) return kBorneExpInf;
+    const double q = (1 - std::exp(x)) / (1 + std::exp(x));
+    return 1 - q * q;
+  }
+  return x;  // "X=|V|" and the forms without an inverse
+}
+
+SuiviTirage* DefinitSuiviTirage(SuiviTirage* suivi) {
+  SuiviTirage* precedent = suiviCourant;
+  suiviCourant = suivi;
+  return precedent;
+}
+
+std::string CheminFichierTirage(const std::string& name) {
+  for (char ch : name)
+    if (vb::IsPathSeparator(ch)) return {};
+  if (name.find("..") != std::string::npos) return {};
+  return vb::WorkingFile("!Tirage-" + name + ".tmp");
+}
+
+void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
+                     double ValTransPuissance, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                     const std::vector<double>& Param2, const std::vector<double>& Param3,
+                     const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                     const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                     double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N,
+                     int16_t C, const std::string& name, double Minabscisse, double Maxabscisse, double& mean,
+                     double& sd, int16_t& status, int16_t& err, std::string& listing) {
+  auto fermeFenetre = [] {
+    if (suiviCourant) suiviCourant->Ferme();
+  };
+  FichierTirage fichier;
+  auto echec = [&] {
+    fichier.Ferme();
+    fermeFenetre();
+    ArretTirage = 0;
+    err = -1;
+  };
+  try {
+    if (!name.empty()) {
+      const std::string path = CheminFichierTirage(name);
+      if (path.empty()) return echec();
+      fichier.Ouvre(path);
+    }
+    if (N < 1) return echec();
+    status = 0;
+    const double limiteEssais = 1000.0 * N;
+    if ((lowerOn != 0 && (D >= Maxabscisse || (upperOn != 0 && E <= D))) || (upperOn != 0 && E <= Minabscisse))
+      return echec();
+    int32_t seed = GraineHorloge();
+    ArretTirage = 0;
+    const size_t K = Poids.size() - 1;
+    std::vector<double> cumul(K + 1, 0.0);
+    for (size_t i = 1; i <= K; ++i) cumul[i] = cumul[i - 1] + Poids[i];
+
+    const bool entier = !Tdis.empty() && Tdis[0] == '1';
+    int32_t acceptes = 0;
+    double essais = 0, somme = 0, sommeCarres = 0;
+    bool premier = true;
+    bool tirageEchoue = false;
+
+    // Classes and the V-bounds of the continuous codes; classes of the integer codes.
+    double largeur = 0, basV = 0, hautV = 0, H = 1;
+    double aV = D, bV = E;
+    int16_t absolu = 0;
+    if (!entier) {
+      counts.assign(static_cast<size_t>(2 * C) + 1, 0.0);
+      largeur = (Maxabscisse - Minabscisse) / (2 * C);
+      absolu = PrendValeurAbsolue(Transfo) ? 1 : 0;
+      if (!Transfo.empty() && (lowerOn != 0 || upperOn != 0)) {
+        if (lowerOn != 0) aV = BorneSurV(Transfo, D, ValTransPuissance, false);
+        if (upperOn != 0) bV = BorneSurV(Transfo, E, ValTransPuissance, true);
+        if (bV < aV) std::swap(aV, bV);
+      }
+    } else {
+      basV = (Minabscisse - TransPosition) / TransEchelle;
+      hautV = (Maxabscisse - TransPosition) / TransEchelle;
+      H = vb::Int((hautV - basV) / kClassesEntieres) + 1;
+      double classes = kClassesEntieres;
+      if (H <= 1) classes = vb::CLng(hautV - basV + 1);
+      counts.assign(static_cast<size_t>(classes) + 1, 0.0);
+    }
+    const int32_t parLot = !entier ? kEssaisParLotContinu : (Tdis.rfind("1BB", 0) == 0 ? 100000 : 5000);
+
+    auto tireContinu = [&](size_t j) {
+      double valeur = 0;
+      TireValeurDistribution(premier ? -1 : 0, valeur, Tdis, Transfo, Transfo, ValTransPuissance, absolu, Param1[j],
+                             Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j], Echelle[j], lowerOn,
+                             upperOn, aV, bV, Param1, seed, err);
+      premier = false;
+      return vb::Checked(valeur * TransEchelle + TransPosition);
+    };
+    int32_t entierPrecedent = 0;  // a refused integer draw writes nothing
+    auto tireEntier = [&](size_t j) {
+      if (Tdis.rfind("1BB", 0) == 0)
+        return static_cast<double>(
+            TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], seed, err));
+      TireDiscretParCode(entierPrecedent, Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
+                         Position[j], Echelle[j], seed, err);
+      return static_cast<double>(entierPrecedent);
+    };
+    auto compte = [&](double x) {
+      if (!entier) {
+        const double k = vb::Int((x - Minabscisse) / largeur) + 1;
+        if (k >= 1 && k <= 2 * C) counts.at(static_cast<size_t>(k)) += 1;
+        else if (k <= 0) counts[0] += 1;
+      } else if (x >= basV && x <= hautV) {
+        counts.at(static_cast<size_t>(vb::CLng(vb::Int((x - basV) / H) + 1))) += 1;
+      } else if (x < basV) {
+        counts[0] += 1;
+      }
+      ++acceptes;
+      fichier.Valeur(x);
+      somme += x;
+      sommeCarres += x * x;
+      if (!entier && N <= 1000) listing += FormateNombre(x, 20) + SautLigne;
+    };
+
+    FinLot fin = FinLot::Suite;
+    while (fin == FinLot::Suite) {
+      for (int32_t i = 0; i < parLot && (entier || acceptes < N); ++i) {
+        const size_t j = ChoisitComposante(cumul, seed);
+        const double x = entier ? tireEntier(j) : tireContinu(j);
+        essais += 1;
+        if (err < 0) {
+          tirageEchoue = true;
+          break;
+        }
+        if (x >= D && x <= E) compte(x);
+        if (entier && acceptes >= N) break;
+      }
+      if (tirageEchoue) break;
+      if (!entier && acceptes == 0) {
+        fin = FinLot::Echec;
+        break;
+      }
+      if (suiviCourant) suiviCourant->Progression(acceptes, N);
+      if (ArretTirage == -1) {
+        fin = FinLot::Annule;
+      } else if (ArretTirage == 1) {
+        fin = FinLot::Arret;
+      } else if (acceptes >= N || essais >= limiteEssais) {
+        fin = FinLot::Fin;
+      }
+    }
+    if (fin == FinLot::Echec) return echec();
+    if (fin == FinLot::Annule) {
+      status = -1;
+      return echec();
+    }
+    if (fin == FinLot::Arret) {
+      status = 1;
+      N = acceptes;
+    }
+    // Normal end.
+    if (essais >= limiteEssais) return echec();
+    fermeFenetre();
+    // A failed draw leaves fewer values than wanted: the count says how many.
+    fichier.Compte(tirageEchoue ? acceptes : N);
+    fichier.Ferme();
+    if (err < 0) return;
+    mean = somme / N;
+    const double v = sommeCarres / N - mean * mean;
+    sd = v > 0 ? std::sqrt(v) : -1;
+  } catch (const std::exception&) {
+    echec();
+  }
+}

@@ -1,0 +1,496 @@
+#include "app/distributions/evaluation/beta_combinations.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/special/integration_precision.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+struct Echec : std::runtime_error {
+  Echec() : std::runtime_error("beta combination") {}
+};
+
+int64_t combinaisons = 0;
+
+// Fills the four segments between the anchors g(0), g(n), g(2n), g(3n), g(4n).
+void RemplitSegments(std::vector<double>& g, int32_t n) {
+  for (int32_t U = 0; U < 4 * n; U += n) {
+    const double pas = (g[U + n] - g[U]) * (1.0 / n);
+    for (int32_t j = U + 1; j < U + n; ++j) g[j] = g[j - 1] + pas;
+  }
+}
+
+// The anchor against the outer points and the inner quantiles q1 < q3.
+template <class Mediane>
+void PlaceAncre(std::vector<double>& g, int32_t n, double anchor, bool dehors, double q1, double q3, Mediane&& m) {
+  if (dehors) g[2 * n] = m();
+  else if (anchor < q1) {
+    g[n] = anchor;
+    g[2 * n] = q1;
+  } else if (anchor > q3) {
+    g[2 * n] = q3;
+    g[3 * n] = anchor;
+  }
+}
+
+}  // namespace
+
+int64_t NombreCombinaisonsBetas() { return combinaisons; }
+
+double RepartitionCombinaisonBetas(int32_t n, const std::string& mode, const std::string& code, const std::string&,
+                                   double x, double P1, double P2, double P3, double P4, double, double scale,
+                                   double, int16_t& err) {
+  err = 0;
+  try {
+    if (mode.empty()) {
+      if (code != CodeBet) throw Echec();
+      return RepartitionBeta(vb::Divide(x, scale), P1, P2, err);
+    }
+    ++combinaisons;
+    const double mean2 = vb::Divide(P3, P3 + P4);
+    const double anchor = P3 + P4 - 2 == 0 ? mean2 : vb::Divide(P3 - 1, P3 + P4 - 2);
+    const double spread2 = vb::Sqr(vb::Divide(P3 * P4, vb::Checked((P3 + P4) * (P3 + P4) * (P3 + P4 + 1))));
+    auto integrale = [&] {
+      return RepartitionCombinaisonIntegree(x, code, P1, P2, 0, 1, std::string(CodeBet), P3, P4, 0, 1, mean2,
+                                            spread2, anchor, 0, 1, n, PrecisionInfRepartition,
+                                            PrecisionSupRepartition, err);
+    };
+    if (code != Codebbd) return integrale();
+    if (P1 == 0) {
+      if (P3 == 0) return x > 0 ? 1.0 : 0.0;
+      if (P4 == 0) return 1.0;
+      return Complement(RepartitionBeta(-x, P3, P4, err));
+    }
+    if (P2 == 0) {
+      if (P3 == 0) return 0.0;
+      return Complement(RepartitionBeta(1 - x, P3, P4, err));
+    }
+    if (P3 == 0) return RepartitionBeta(x, P1, P2, err);
+    // X2 is the point 1: X1 - 1 <= x.
+    if (P4 == 0) return RepartitionBeta(1 + x, P1, P2, err);
+    return integrale();
+  } catch (const std::exception&) {
+    err = -1;
+    return 0;
+  }
+}
+
+double RepartitionCombinaisonIntegree(double x, const std::string& code, double a1, double b1, double location1,
+                                      double scale1, const std::string& code2, double a2, double b2,
+                                      double location2, double scale2, double mean2, double spread2, double anchor,
+                                      double lower, double upper, int32_t n, double& lowerSum, double& upperSum,
+                                      int16_t& err) {
+  try {
+    if (n < 1 || n > 1000000) throw Echec();
+    const std::string vide;
+    auto Q2 = [&](double p, double loc, double sc) {
+      int16_t ouvertBas = 0, ouvertHaut = 0, e = 0;
+      const double q = QuantileParRecherche(n, vide, code2, p, ouvertBas, lower, ouvertHaut, upper, mean2, spread2,
+                                            a2, b2, 0, 0, loc, sc, 0.001, e);
+      if (e != 0) throw Echec();
+      return q;
+    };
+    auto F = [&](const std::string& c, double t, double a, double b, double loc, double sc) {
+      int16_t e = 0;
+      const double v = RepartitionCombinaisonBetas(0, vide, c, vide, t, a, b, 0, 0, loc, sc, 1e-10, e);
+      if (e != 0) throw Echec();
+      return v;
+    };
+    const int32_t N = 4 * n;
+    std::vector<double> G(N + 1), W(N + 1), V(N + 1);
+    G[0] = Q2(1e-8, location2, scale2);
+    G[n] = Q2(0.1, location2, scale2);
+    G[2 * n] = anchor;
+    G[3 * n] = Q2(0.9, location2, scale2);
+    G[N] = Q2(0.99999999, location2, scale2);
+    PlaceAncre(G, n, anchor, anchor <= G[0] || anchor >= G[N], G[n], G[3 * n], [&] { return Q2(0.5, 0, 1); });
+    RemplitSegments(G, n);
+    double precedent = 0;
+    for (int32_t j = 1; j <= N; ++j) {
+      const double Fj = F(code2, G[j], a2, b2, location2, scale2);
+      W[j] = Fj - precedent;
+      precedent = Fj;
+    }
+    for (int32_t j = 0; j <= N; ++j) {
+      const double m = G[j];
+      double t;
+      if (code == Codebbd) t = m + x;
+      else if (code == Codebbr) t = m * x;
+      else if (code == Codebbo) t = m < 1 ? vb::Divide(m * x, m * x + 1 - m) : 1.0;
+      else throw Echec();
+      V[j] = F(std::string(CodeBet), std::min(std::max(vb::Checked(t), 0.0), 1.0), a1, b1, location1, scale1);
+    }
+    double bas = 0, haut = 0;
+    for (int32_t i = 1; i <= N; ++i) {
+      haut += V[i] * W[i];
+      bas += V[i - 1] * W[i];
+    }
+    lowerSum = bas;
+    upperSum = haut;
+    return vb::Checked((bas + haut) * 0.5);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double QuantileParRecherche(int32_t n, const std::string& mode, const std::string& code, double p,
+                            int16_t& lowerOpen, double lower, int16_t& upperOpen, double upper, double mean,
+                            double spread, double P1, double P2, double P3, double P4, double location,
+                            double scale, double accuracy, int16_t& err) {
+  try {
+    double tol = std::min(accuracy / 10, 1e-5);
+    if (!(p >= 0 && p <= 1) || !(tol < 1)) throw Echec();
+    if (!(p > tol && (p < 1 - tol || tol <= 1e-13))) tol = 1e-13;
+    if (lower <= -1e100) lowerOpen = -1;
+    if (upper >= 1e100) upperOpen = -1;
+    if (p <= tol) {
+      if (lowerOpen == -1) throw Echec();
+      return lower;
+    }
+    if (p >= 1 - tol) {
+      if (upperOpen == -1) throw Echec();
+      return upper;
+    }
+    const std::string vide;
+    bool echoue = false;
+    auto F = [&](double x) {
+      int16_t e = 0;
+      const double v = RepartitionCombinaisonBetas(n, mode, code, vide, x, P1, P2, P3, P4, location, scale, accuracy, e);
+      echoue = e < 0;
+      return v;
+    };
+    auto Fsur = [&](double x) {
+      const double v = F(x);
+      if (echoue) throw Echec();
+      return v;
+    };
+    const double s = vb::Sqr(spread);
+    const double q = p > 0.5 ? 1 - p : p;
+    const double t = std::sqrt(std::log(1 / (q * q)));
+    double z = t - (2.515517 + 0.802853 * t + 0.010328 * t * t) / (1 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
+    if (p <= 0.5) z = -z;
+    const double start = std::clamp(vb::Checked(mean + z * s), lower, std::max(lower, upper));
+    const double F0 = Fsur(start);
+    if (std::fabs(p - F0) <= tol) return start;
+    // Stage e steps by the larger of (10·s)^e and s·10^e: (10·s)^e alone
+    // shrinks when s < 0.1 and could never bracket.
+    auto pas = [s](int e) { return e == 0 ? s : std::max(std::pow(10 * s, e), s * std::pow(10.0, e)); };
+    double lo, Flo, hi, Fhi;
+    if (p < F0) {
+      hi = start;
+      Fhi = F0;
+      const double Fl = F(lower);
+      if (!echoue && std::fabs(p - Fl) <= tol) return lower;
+      if (!echoue && Fl != 0 && lowerOpen != -1) {
+        lo = lower;
+        Flo = Fl;
+      } else {
+        double x = mean;
+        bool trouve = false;
+        for (int e = 0; e <= 11 && !trouve; ++e) {
+          for (int i = 0; i < 201 && !trouve; ++i) {
+            x = vb::Checked(x - pas(e));
+            const double Fx = F(x);
+            if (echoue) {
+              if (lowerOpen == -1) throw Echec();
+              lo = lower;
+              Flo = 0;
+              trouve = true;
+            } else if (std::fabs(p - Fx) <= tol) {
+              return x;
+            } else if (Fx <= p) {
+              lo = x;
+              Flo = Fx;
+              trouve = true;
+            }
+          }
+        }
+        if (!trouve) throw Echec();
+      }
+    } else {
+      lo = start;
+      Flo = F0;
+      if (upperOpen != -1) {
+        hi = upper;
+        Fhi = 1;
+      } else {
+        double x = mean;
+        bool trouve = false;
+        for (int e = 0; e <= 11 && !trouve; ++e) {
+          for (int i = 0; i < 201 && !trouve; ++i) {
+            x = vb::Checked(x + pas(e));
+            const double Fx = Fsur(x);
+            if (std::fabs(p - Fx) <= tol) return x;
+            if (Fx > p) {
+              hi = x;
+              Fhi = Fx;
+              trouve = true;
+            }
+          }
+        }
+        if (!trouve) throw Echec();
+      }
+    }
+    auto essai = [&](double x) {
+      const double Fx = Fsur(x);
+      if (std::fabs(p - Fx) <= tol) return true;
+      if (Fx <= p) {
+        lo = x;
+        Flo = Fx;
+      } else {
+        hi = x;
+        Fhi = Fx;
+      }
+      return false;
+    };
+    for (int round = 0; round < 100; ++round) {
+      const double xf = vb::Checked(lo + (p - Flo) * vb::Divide(hi - lo, Fhi - Flo));
+      if (essai(xf)) return xf;
+      const double xb = (lo + hi) / 2;
+      if (essai(xb)) return xb;
+    }
+  } catch (const std::exception&) {
+  }
+  err = -1;
+  return 1e300;
+}
+
+double DensiteBetaEchelle(double x, double a, double b, double location, double scale, int16_t&) {
+  if (!(a > 0) || !(b > 0) || !(scale > 0)) return -1;
+  try {
+    const double y = vb::Divide(x - location, scale);
+    double L = MoinsLnBeta(a, b) - vb::Log(scale);
+    if (std::fabs(y - 1) < 1e-14 / 10) {
+      if (b == 1) return vb::Exp(L);
+      return b < 1 ? -1 : 0;
+    }
+    L = vb::Checked(L + (a - 1) * vb::Log(y) + (b - 1) * vb::Log(1 - y));
+    return L < kBorneExpInf ? -1 : std::exp(L);
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+double IntegrandeDensitePsiDeux(double x, double c, double nu1, double nu2, double noncentrality, double tolerance,
+                                int16_t& err) {
+  return vb::Divide(DensitePsiDeux(vb::Divide(x, c), nu1, nu2, noncentrality, tolerance, err), c);
+}
+
+double IntegreDensiteCombinaison(double x, const std::string& code, double a1, double b1, const std::string& code2,
+                                 double a2, double b2, double p5, double p7, double c, double lower, double upper,
+                                 int16_t n, double tol, int16_t& err) {
+  try {
+    if (n < 1 || n > 8191) throw Echec();
+    auto Q2 = [&](double p, double accuracy) {
+      int16_t e = 0;
+      const double q = QuantileDistribution(0, code2, 0, lower, upper, p, a2, b2, 0, 0, p5, 0, p7, accuracy, e);
+      if (e != 0) throw Echec();
+      return q;
+    };
+    const int32_t N = 4 * n;
+    std::vector<double> G(N + 1);
+    const double q01 = Q2(0.01, 0.001), q99 = Q2(0.99, 0.001);
+    G[0] = lower == 0 ? 1e-20 : lower;
+    G[n] = q01;
+    G[2 * n] = c;
+    G[3 * n] = q99;
+    G[N] = Q2(1 - tol / 100, tol / 100) + (b2 >= 10000 ? 0.5 : 0);
+    PlaceAncre(G, n, c, c <= lower || c >= upper, q01, q99, [&] { return Q2(0.5, 0.001); });
+    RemplitSegments(G, n);
+    double precedent = 0, S = 0;
+    for (int32_t i = 2; i <= N; ++i) {
+      int16_t e = 0;
+      const double Fi = RepartitionDistribution(code2, 0, lower, upper, G[i], a2, b2, 0, 0, p5, 0, p7, tol, e);
+      if (e != 0) throw Echec();
+      const double W = Fi - precedent;
+      precedent = Fi;
+      const double m = (G[i] + G[i - 1]) / 2;
+      double k = 0;
+      if (code == Codebbd) {
+        if (0 < m + x && m + x < 1) k = DensiteBetaEchelle(x, a1, b1, -m, 1, e);
+      } else if (code == Codebbr) {
+        if (m * x > 0 && m != 0 && m * x < 1) k = DensiteBetaEchelle(x, a1, b1, 0, 1 / m, e);
+      } else if (code == Codebbo) {
+        if (m != 0) k = IntegrandeDensitePsiDeux(x, vb::Divide(1 - m, m) * vb::Divide(a1, b1), 2 * a1, 2 * b1, 0, 1e-4, e);
+      } else {
+        throw Echec();
+      }
+      if (e != 0) throw Echec();
+      if (k > 0) S = vb::Checked(S + k * W);
+    }
+    return S;
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double DensiteCombinaisonBetas(const std::string& code, double x, double P1, double P2, double P3, double P4,
+                               int16_t& err) {
+  try {
+    const std::string bet(CodeBet);
+    double ancre;
+    if (P3 <= 1 || P3 + P4 - 2 == 0) ancre = vb::Divide(P3, P3 + P4);
+    else ancre = vb::Divide(P3 - 1, P3 + P4 - 2);
+    double f;
+    if (P1 <= 1 && code == Codebbd)
+      f = IntegreDensiteCombinaison(-x, code, P3, P4, bet, P1, P2, 0, 1, vb::Divide(P1, P1 + P2), 0, 1, 100, 0.001,
+                                    err);
+    else
+      f = IntegreDensiteCombinaison(x, code, P1, P2, bet, P3, P4, 0, 1, ancre, 0, 1, 100, 0.001, err);
+    return err != 0 ? -1 : f;
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+int16_t RacinesTrinomeTolerance(double a, double b, double c, double& r1, double& r2) {
+  double d = b * b - 4 * a * c;
+  if (std::fabs(d) <= 1e-14) d = 0;
+  else if (d < -1e-14) return -1;
+  r1 = vb::Divide(-b - std::sqrt(d), 2 * a);
+  r2 = vb::Divide(-b + std::sqrt(d), 2 * a);
+  return 0;
+}
+
+namespace {
+
+// Two Beta variables combined: up to five tries, the accuracy ten times larger
+// at each, until one succeeds or the accuracy reaches 1e-4.
+double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t& e) {
+  double F = 0;
+  for (int k = 0; k < 5; ++k) {
+    const double a = std::pow(10.0, k) * c.acc;
+    e = 0;
+    F = RepartitionCombinaisonBetas(*c.nombrePas, "i", std::string(code), "", c.z, c.P1, c.P2, c.P3, c.P4, 0, 1, a, e);
+    if (e == 0 || a >= 0.0001) break;
+  }
+  return F;
+}
+
+void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1, p2, 1, E, fE);
+  MomentsBeta(p3, p4, 1, F, fF);
+  const double e[5] = {1, E[1], E[2], E[3], E[4]}, g[5] = {1, F[1], F[2], F[3], F[4]};
+  for (int i = 1; i <= 4; ++i) {
+    if (fE[i] != 0 || fF[i] != 0) break;
+    double s = 0, binom = 1;
+    for (int j = 0; j <= i; ++j) {
+      s += binom * e[i - j] * g[j] * (j % 2 ? -1 : 1);
+      binom = binom * (i - j) / (j + 1);
+    }
+    L.Brut(i, s);
+  }
+}
+
+void Momentsbbo(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsF(2 * p1, 2 * p2, vb::Divide(p1, p2), E, fE);
+  MomentsF(2 * p4, 2 * p3, vb::Divide(p4, p3), F, fF);
+  ProduitsMoments(L, E, fE, F, fF, 3);
+}
+
+void Momentsbbr(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  const double S1 = p1 + p2, S2 = p3 + p4;
+  const double mo = vb::Divide(p1, S1) * vb::Divide(S2 - 1, p3 - 1);
+  const double E2 = vb::Divide(p1 + 1, S1 + 1) * vb::Divide(S2 - 2, p3 - 2) * mo;
+  const double E3 = vb::Divide(p1 + 2, S1 + 2) * vb::Divide(S2 - 3, p3 - 3) * E2;
+  L.Central(mo, E2 - mo * mo, E3 - 3 * mo * E2 + 2 * mo * mo * mo, 0, 3);
+}
+
+double Tiragebbd(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return b1 - b2; });
+}
+
+double Tiragebbr(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return vb::Divide(b1, b2); });
+}
+
+double Tiragebbo(TirageFamille& t) {
+  return DeuxBetas(t, [](double b1, double b2) { return vb::Divide(vb::Divide(b1, 1 - b1), vb::Divide(b2, 1 - b2)); });
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesCombinaisonsBetas() {
+  static const Famille kFamilles[] = {
+      {.code = Codebbd,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return CombinaisonBetas(Codebbd, c, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteCombinaisonBetas(std::string(Codebbd), v, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .borneInf = BorneMoinsUn,
+       .borneSup = BorneUn,
+       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " - "); },
+       .noms = {"Bêta-Bêta: différence", "Beta-Beta: difference"},
+       .moments = Momentsbbd,
+       .tirage = Tiragebbd},
+      {.code = Codebbr,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return CombinaisonBetas(Codebbr, c, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteCombinaisonBetas(std::string(Codebbr), v, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " / "); },
+       .noms = {"Bêta/Bêta: rapport", "Beta/Beta: ratio"},
+       .moments = Momentsbbr,
+       .tirage = Tiragebbr},
+      {.code = Codebbo,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return CombinaisonBetas(Codebbo, c, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteCombinaisonBetas(std::string(Codebbo), v, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return v.fixe(vb::Divide(v.a[1], v.a[2])) + "F{" + v.court(2 * v.a[1]) + "," + v.court(2 * v.a[2]) +
+                    "# / " + v.fixe(vb::Divide(v.a[3], v.a[4])) + "F{" + v.court(2 * v.a[3]) + "," +
+                    v.court(2 * v.a[4]);
+           },
+       .noms = {"Bêta/Bêta: odds-ratios", "Beta/Beta: odds-ratios"},
+       .moments = Momentsbbo,
+       .tirage = Tiragebbo},
+  };
+  return kFamilles;
+}

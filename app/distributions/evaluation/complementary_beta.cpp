@@ -1,0 +1,89 @@
+#include "app/distributions/evaluation/complementary_beta.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionBetaComplementaire(double x, double a, double b, double accuracy, int16_t& err) {
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double q = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 1, 0, 1,
+                                          vb::Divide(accuracy, 100), err);
+    if (err != 0) {
+      err = -1;
+      return -1.0;
+    }
+    return q;
+  });
+}
+
+double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
+  if (a <= 0 && b <= 0) return -1;
+  if (!(x >= 0 && x <= 1)) return -1;
+  if (std::fabs(x) <= 1e-13) return a >= 1 ? -1 : 0;
+  if (std::fabs(x - 1) < 1e-13) return b >= 1 ? -1 : 0;
+  try {
+    int16_t e = 0;
+    const double q = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9, e);
+    if (e != 0) {
+      err = 0;
+      return -1;
+    }
+    const double v = vb::Checked(-MoinsLnBeta(a, b) + (1 - a) * vb::Log(q) + (1 - b) * vb::Log(1 - q));
+    return v >= kBorneExpInf ? std::exp(v) : -1;
+  } catch (const std::exception&) {
+    err = 0;
+    return -1;
+  }
+}
+
+namespace {
+
+void MomentsBetC(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  L.Brut(1, vb::Divide(p2, p1 + p2));
+}
+
+double TirageBetC(TirageFamille& t) { return RepartitionBeta(t.U(), t.P[1], t.P[2], t.err); }
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaComplementaire() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBetC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaComplementaire(c.z, c.P1, c.P2, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaComplementaire(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+             q = RepartitionBeta(p, a, b, Erreur);
+             return true;
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Complémentaire", "Complementary Beta"},
+       .moments = MomentsBetC,
+       .tirage = TirageBetC},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,312 @@
+#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/evaluation/fiducial_densities.h"
+#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/rounding.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+
+namespace {
+
+// ⌊x⌋ as a 32-bit integer: beyond its range an overflow.
+double Plancher(double x) { return vb::CLng(std::floor(x)); }
+
+// The discrete F at k = ⌊x⌋ plus the fraction x - k of P(k + 1).
+template <class Repartition, class Probabilite>
+double Continue(double x, Repartition F, Probabilite P) {
+  const double k = Plancher(x);
+  return F(k) + (x - k) * P(k + 1.0);
+}
+
+// The inner routines' failures: mixed into the sum as -1 they would give a
+// value below 0 with a clear flag, so they fail the form.
+double SansEchec(double F, int16_t own) {
+  if (own != 0) vb::Raise(vb::err::InvalidArgument);
+  return F;
+}
+
+double SansEchec(double v) {
+  if (v == -1.0) vb::Raise(vb::err::InvalidArgument);
+  return v;
+}
+
+}  // namespace
+
+double RepartitionPoissonContinue(double x, double lambda, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double F = Continue(
+        x, [&](double k) { return RepartitionPoisson(k, lambda, own); },
+        [&](double k) { return DensitePoisson(k, lambda, own); });
+    return SansEchec(F, own);
+  });
+}
+
+double RepartitionBinomialeNegativeContinue(double x, double p, double s, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double F = Continue(
+        x, [&](double k) { return RepartitionBinomialeNegative(k, p, s, own); },
+        [&](double k) { return DensiteBinomialeNegative(k, p, s, own); });
+    return SansEchec(F, own);
+  });
+}
+
+double RepartitionBinomialeContinue(double x, double p, int32_t n, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  if (x >= n) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double F = Continue(
+        x, [&](double k) { return RepartitionBinomiale(k, p, n, own); },
+        [&](double k) { return DensiteBinomiale(k, p, n, own); });
+    return SansEchec(F, own);
+  });
+}
+
+double RepartitionHypergeometriqueContinue(double x, double N, double r, double s, double odds, int16_t& err) {
+  if (x < -1.0) return 0.0;
+  if (x >= r) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
+    return Continue(
+        x, [&](double k) { return SansEchec(RepartitionHypergeometriqueNonCentree(k, N, r, s, odds, err)); },
+        [&](double k) {
+          // Outside the support the noncentral probability is -1 (no value): mixed
+          // in, F would go below 0 under the support and fall from 1 above it.
+          if (k < lo || k > hi) return 0.0;
+          return SansEchec(DensiteHypergeometriqueNonCentree(k, N, r, s, odds, err));
+        });
+  });
+}
+
+double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionPoissonContinue(n - c, x, err)); });
+}
+
+double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBinomialeNegativeContinue(b - c, x, a, err); });
+}
+
+double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
+  if (x < 0.0 || (x < 1e-14 && n == 0.0)) return 0.0;
+  if (x > 1.0 || (x > 0.99999999999999 && r == 0.0)) return 1.0;
+  return Complement(RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err));
+}
+
+double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
+  if (x < 1e-14) return 0.0;
+  if (x >= N - c + 1.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err)); });
+}
+
+double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
+                                                       int16_t& err) {
+  if (x <= 0.0 || (x < 1e-14 && a == 0.0)) return 0.0;
+  if (x >= 1e100) return 1.0;
+  return SousPiege(err, -1, -1.0,
+                   [&] { return Complement(RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err)); });
+}
+
+namespace {
+
+// The supports of the continuous and fiducial counting laws, carried by the
+// location and the scale of the component.
+void BorneInfComptageContinu(const ComposanteBorne& r) {
+  if (r.s > 0) r.v(r.pos - 1);
+  else r.fixe(vb::Checked(std::min(*r.B, r.pos - 1 + r.s) * r.b));
+}
+
+void BorneInfHypergeometriqueFiduciaire(const ComposanteBorne& r) {
+  if (r.s > 0) r.v(std::floor(r.c - r.e) + r.pos);
+  else r.fixe(vb::Checked(std::min(*r.B, r.pos - 1 + r.s) * (std::floor(r.a - r.c + r.e) + 1)));
+}
+
+void BorneInfHypergeometriqueContinue(const ComposanteBorne& r) {
+  const double t = r.c != r.a ? std::min(*r.B, std::max(0.0, r.b - r.a + r.c)) : 0;
+  r.fixe(r.s > 0 ? t + r.pos - 1 : t * r.s + t + r.pos - 1);
+}
+
+void BorneSupHypergeometriqueFiduciaire(const ComposanteBorne& r) {
+  r.v(r.s > 0 ? vb::Checked(std::floor(r.a - r.c + r.e) * r.s) + r.pos + 1 : r.pos - std::floor(r.c + r.e - 1));
+}
+
+void BorneSupHypergeometriqueContinue(const ComposanteBorne& r) {
+  const double t = r.c != 0 && r.c != r.a ? std::max(*r.B, std::min(r.b, r.c)) : r.b;
+  r.fixe(r.s > 0 ? t * r.s + r.pos : r.pos);
+}
+
+void MomentsBinNegC(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBinomialeNegative(CodeBinNegC, p, L, d, r);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesContinuesFiduciaires() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBinC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeContinue(v, c.P1, c.P2, e);
+           },
+       .borneInf = BorneInfComptageContinu,
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? vb::Checked(r.s * r.b) + r.pos : r.pos - 1); },
+       .notation = [](const ValeursNotation& v) { return "Bin-C#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .noms = {"Binomiale - Continue", "Binomial - Continuous"},
+       .moments = MomentsBinomiale},
+      {.code = CodeBinCF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeFiduciaire(v, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
+       .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"}},
+      {.code = CodeBinNegC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeContinue(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeNegativeContinue(v, c.P1, c.P2, e);
+           },
+       .borneInf = BorneInfComptageContinu,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().binNegCourt) + "C#(" + v.f[1] + ";" + v.s[2] + ")";
+           },
+       .noms = {"Binomiale - Négative - Continue", "Binomial - Negative - Continuous"},
+       .moments = MomentsBinNegC},
+      {.code = CodeBinNegF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomialeNegativeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBinomialeNegativeFiduciaire(v, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().binNegCourt) + "F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")";
+           },
+       .noms = {"Binomiale - Négative - Fiduciaire", "Binomial - Negative - Fiducial"}},
+      {.code = CodePoiC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPoissonContinue(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePoissonContinue(v, c.P1, e);
+           },
+       .borneInf = BorneInfComptageContinu,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Poi-C#(" + v.s[1] + ")"; },
+       .noms = {.anglais = "Poisson - Continuous", .commun = "Poisson - Continue"},
+       .moments = MomentsPoisson},
+      {.code = CodePoiCF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPoissonFiduciaire(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePoissonFiduciaire(v, c.P1, c.P2, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
+       .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"}},
+      {.code = CodeHGC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, 1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueContinue(v, c.P1, c.P2, c.P3, 1, e);
+           },
+       .borneInf = BorneInfHypergeometriqueContinue,
+       .borneSup = BorneSupHypergeometriqueContinue,
+       .notation = [](const ValeursNotation& v) { return "Hyp-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
+       .noms = {"Hypergéométrique - Continue", "Hypergeometric - Continuous"}},
+      {.code = CodeHGF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueFiduciaire(v, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .borneInf = BorneInfHypergeometriqueFiduciaire,
+       .borneSup = BorneSupHypergeometriqueFiduciaire,
+       .notation = [](const ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
+       .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"}},
+      {.code = CodeHGncC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueContinue(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueContinue(v, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .borneInf = BorneInfHypergeometriqueContinue,
+       .borneSup = BorneSupHypergeometriqueContinue,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "Hyp-nc-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + " | " + v.f[5] + ")";
+           },
+       .noms = {"Hypergéométrique - Non-centrée continue", "Hypergeometric - Noncentral continuous"}},
+      {.code = CodeHGncF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNonCentreeFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteHypergeometriqueNonCentreeFiduciaire(v, c.P1, c.P2, c.P3, c.P4, c.P5, e);
+           },
+       .borneInf = BorneInfHypergeometriqueFiduciaire,
+       .borneSup = BorneSupHypergeometriqueFiduciaire,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "Hyp-nc-F#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + "," + v.s[4] + " | " + v.s[5] + ")";
+           },
+       .noms = {"Hypergéométrique - Non-centrée fiduciaire", "Hypergeometric - Noncentral fiducial"}},
+  };
+  return kFamilles;
+}

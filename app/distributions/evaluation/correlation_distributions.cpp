@@ -1,0 +1,207 @@
+#include "app/distributions/evaluation/correlation_distributions.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "app/distributions/evaluation/correlation_densities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/special/gauss_hypergeometric.h"
+#include "app/distributions/special/hyperbolic_functions.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/platform/runtime/checked_math.h"
+
+using vb::Divide;
+
+double RepartitionCorrelationCarreMultiple(double x, double p, double n, double rho2, double& precision,
+                                           int16_t& err) {
+  double nu1 = p - 1, nu2 = n - 1, nu3 = n - p;
+  if (nu1 <= 0 || nu2 <= 0 || nu3 <= 0) {
+    err = -1;
+    return -1;
+  }
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  try {
+    const double y = vb::Checked((x / (1 - x)) * (nu3 / nu1));
+    const double lambda = vb::Checked(Divide(nu2 * rho2, 1 - rho2));
+    return RepartitionKDeux(y, nu1, nu2, nu3, lambda, precision, err);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double RepartitionCorrelationMultiple(double x, double p, double n, double rho, double& precision, int16_t& err) {
+  if (x <= 0) return 0;
+  if (x >= 1) return 1;
+  return RepartitionCorrelationCarreMultiple(x * x, p, n, rho * rho, precision, err);
+}
+
+double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho, double& precision, int16_t& err) {
+  if (nu1 <= 0 || nu2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  try {
+    double F;
+    if (r <= -1) F = 0;
+    else if (r >= 1) F = 1;
+    else {
+      const double t = r * vb::Sqr(Divide(nu2, 1 - r * r));
+      const double delta = rho * vb::Sqr(Divide(nu1, 1 - rho * rho));
+      F = RepartitionKPrime(t, nu1, nu2, delta, precision, err);
+    }
+    if (nu1 > 10000 && err == -1) {
+      const double m = nu1 + 2;
+      const double mu = ArgumentTangenteHyperbolique(rho, err) - 2.5 * rho / m;
+      const double sigma = 1 / vb::Sqr(2.5 * (1 - rho * rho) + m - 1.5);
+      F = RepartitionNormale(Divide(ArgumentTangenteHyperbolique(r, err) - mu, sigma), err);
+    }
+    return vb::Checked(F);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+namespace {
+
+// The multiple correlation laws, after the name of the statistic.
+std::string NotationCorrelationMultiple(const ValeursNotation& v, const char* tete) {
+  return tete + v.court(v.a[1] - 1) + ";" + v.court(v.a[2] - 1) + "," + v.court(v.a[2] - v.a[1]) + "#(" + v.f[5] +
+         ")";
+}
+
+double F2T(double a, double b, double c, double x, int16_t& f) {
+  f = 0;
+  return Hypergeometrique2F1Transformee(a, b, c, x, f);
+}
+
+void MomentsR(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const double rho = p5, n = p2;
+  int16_t f = 0;
+  L.forme = FormeMoments::Brute;
+  const double h1 = F2T(0.5, 0.5, (n + 2) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.Brut(1, vb::Exp(std::log(2.0) - vb::Log(n) + 2 * (LnGamma((n + 1) / 2) - LnGamma(n / 2))) * rho * h1);
+  const double h2 = F2T(1, 1, (n + 2) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.Brut(2, 1 - vb::Divide(n - 1, n) * (1 - rho * rho) * h2);
+}
+
+void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double rho = p5;
+  int16_t f = 0;
+  L.forme = FormeMoments::Centree;
+  const double h1 = F2T(1, 1, (p2 + 1) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.moyenne = vb::Checked(1 - vb::Divide(p2 - p1 - 1, p2 - 1) * (1 - rho * rho) * h1);
+  L.f[1] = 0;
+  const double h2 = F2T(2, 2, (p2 + 3) / 2, rho * rho, f);
+  if (f != 0) return;
+  L.variance = vb::Checked(vb::Divide((p2 - p1) * (p2 - p1), p2 * p2 - 1) * (1 - rho * rho) * (1 - rho * rho) * h2 -
+                           (L.moyenne - 1) * (L.moyenne - 1));
+  L.f[2] = 0;
+}
+
+double CorrelationMultiple(TirageFamille& t, bool carre) {
+  const double m = t.P[2] - 1, q = t.P[2] - t.P[1], k = t.P[1] - 1;
+  const double L = carre ? vb::Divide(m * t.P[5], 1 - t.P[5]) : vb::Divide(t.P[5] * t.P[5] * m, 1 - t.P[5] * t.P[5]);
+  const double c = t.KhiDeuxReduit(m);
+  t.RefuseSi(k < 1 && L != 0);
+  const double d = t.KhiDeuxReduit(q);
+  const double n = vb::Divide(t.NC(k, c * L), k);
+  const double h = vb::Divide(n, d);
+  const double r2 = vb::Divide(h, h + vb::Divide(q, k));
+  return carre ? r2 : vb::Sqr(r2);
+}
+
+double TirageR(TirageFamille& t) {
+  const double L = t.P[5] * vb::Sqr(vb::Divide(t.P[2], 1 - t.P[5] * t.P[5]));
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  const double w = vb::Divide(L * s + z, c);
+  return vb::Divide(w, vb::Sqr(w * w + t.P[3]));
+}
+
+double TirageRM(TirageFamille& t) { return CorrelationMultiple(t, false); }
+
+double TirageR2M(TirageFamille& t) { return CorrelationMultiple(t, true); }
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesCorrelation() {
+  static const Famille kFamilles[] = {
+      {.code = CodeR,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               double precision = c.acc;
+               return RepartitionCorrelationSimple(c.z, c.P2, c.P3, c.P5, precision, p);
+             });
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, false, [&](int16_t& p) {
+               return DensiteCorrelationSimple(v, c.P2, c.P3, c.P5, c.A1, c.A2, c.A3, c.var, p);
+             });
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos - r.s : r.pos + r.s); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos - r.s); },
+       .notation = [](const ValeursNotation& v) { return "r-K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
+       .noms = {"Corrélation - R simple", "Correlation - Simple R"},
+       .moments = MomentsR,
+       .tirage = TirageR},
+      {.code = CodeRM,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               double precision = c.acc;
+               return RepartitionCorrelationMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
+             });
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, false, [&](int16_t& p) {
+               return DensiteCorrelationMultiple(v, c.P1, c.P2, c.P5, p);
+             });
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return NotationCorrelationMultiple(v, "R-K#{"); },
+       .noms = {"Corrélation - R multiple", "Correlation - Multiple R"},
+       .moments = SansMoments,
+       .tirage = TirageRM},
+      {.code = CodeR2M,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               double precision = c.acc;
+               return RepartitionCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
+             });
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, false, [&](int16_t& p) {
+               return DensiteCorrelationCarreMultiple(v, c.P1, c.P2, c.P5, p);
+             });
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return NotationCorrelationMultiple(v, "R}2-K#@2{"); },
+       .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"},
+       .moments = MomentsR2M,
+       .tirage = TirageR2M},
+  };
+  return kFamilles;
+}

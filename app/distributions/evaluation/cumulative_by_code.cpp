@@ -1,0 +1,288 @@
+#include "app/distributions/evaluation/cumulative_by_code.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <utility>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
+#include "app/distributions/special/guarded_functions.h"
+#include "app/distributions/codes/last_lookup.h"
+#include "app/distributions/evaluation/variable_transformations.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/runtime_error.h"
+
+namespace {
+
+std::map<std::string, FonctionPValeurMethode, std::less<>>& MethodesPValeur() {
+  static std::map<std::string, FonctionPValeurMethode, std::less<>> methodes;
+  return methodes;
+}
+
+// Counts the registrations: a look-up remembered from before one is stale.
+uint64_t VersionMethodes = 0;
+
+struct Melange {
+  const std::vector<double>& poids;
+  const std::vector<double>* P[7];
+};
+
+// The record of component i as the arrays give it.
+ComposanteRepartition Lit(const Melange& m, size_t i) {
+  ComposanteRepartition c;
+  c.poids = &m.poids;
+  c.param1 = m.P[0];
+  c.param2 = m.P[1];
+  c.P1 = m.P[0]->at(i); c.P2 = m.P[1]->at(i); c.P3 = m.P[2]->at(i); c.P4 = m.P[3]->at(i);
+  c.P5 = m.P[4]->at(i); c.P6 = m.P[5]->at(i); c.P7 = m.P[6]->at(i);
+  return c;
+}
+
+// The kept record of component i, made at its first use; a preparation that
+// fails is made again at the next point, which fails as it would have.
+const ComposantePreparee& Preparee(ComposantesPreparees& preparees, const Melange& m, size_t i, bool entier) {
+  ComposantePreparee& p = preparees[i];
+  if (!p.prete) {
+    p.modele = Lit(m, i);
+    if (!entier) {
+      p.facteur = vb::DivideByScale(1.0, p.modele.P7);
+      p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
+    }
+    p.prete = true;
+  }
+  return p;
+}
+
+// One pass over the components at v: the weighted sum, or -1 in err. A
+// component whose family gives a negative value (its failure value, with or
+// without the flag) ends the pass with -1, so that the final absolute value
+// cannot turn a failure into a probability. What the components share comes
+// by value: a copy of a record just written would stall every point. Each
+// point works on a copy of the component's record, so that what a row writes
+// into it never reaches the next point.
+double Passe(LigneRepartition ligne, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
+             double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
+  double S = 0;
+  const size_t n = m.poids.size();
+  if (preparees && preparees->size() < n) preparees->resize(n);
+  for (size_t i = 1; i < n; ++i) {
+    if (!(m.poids[i] > 0)) continue;
+    const ComposantePreparee* p = preparees ? &Preparee(*preparees, m, i, entier) : nullptr;
+    ComposanteRepartition c = p ? p->modele : Lit(m, i);
+    c.acc = acc;
+    c.transEchelle = transEchelle;
+    c.nombrePas = &nombrePas;
+    c.v = v;
+    c.z = v;
+    if (!entier) {
+      const double facteur = p ? p->facteur : vb::DivideByScale(1.0, c.P7);
+      const double decalage = p ? p->decalage : vb::Checked(-c.P6 * facteur);
+      c.z = TransformationAffine(v, decalage, facteur);
+    }
+    double F = ligne(c, err);
+    if (err == -1 || !(F >= 0)) {
+      err = -1;
+      return S;
+    }
+    if (!entier && c.P7 < 0) F = 1 - F;
+    S = vb::Checked(S + F * m.poids[i]);
+  }
+  return S;
+}
+
+int64_t Evaluations = 0;
+
+}  // namespace
+
+int64_t EvaluationsRepartition() { return Evaluations; }
+
+void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction) {
+  MethodesPValeur()[std::string(code)] = fonction;
+  ++VersionMethodes;
+}
+
+LoiParCode TrouveLoi(const std::string& Tdis) {
+  LoiParCode loi;
+  // The method of a code, if it is one (a method code is never looked up in the registry).
+  using Methode = std::pair<bool, FonctionPValeurMethode>;
+  thread_local DerniereRecherche<Methode> derniere;
+  const Methode methode = derniere(Tdis, VersionMethodes, [](std::string_view code) -> Methode {
+    const auto it = MethodesPValeur().find(code);
+    return it == MethodesPValeur().end() ? Methode{false, nullptr} : Methode{true, it->second};
+  });
+  if (methode.first) loi.methode = methode.second;
+  else loi.famille = TrouveFamille(Tdis);
+  return loi;
+}
+
+double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                          double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                          double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
+                          const std::vector<double>& Param1, const std::vector<double>& Param2,
+                          const std::vector<double>& Param3, const std::vector<double>& Param4,
+                          const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                          const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                          double Precision, int16_t& Erreur) {
+  return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                            x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle,
+                            TransPosition, TransEchelle, Precision, Erreur);
+}
+
+namespace {
+
+double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas, const std::string& Tdis,
+                   const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE,
+                   double D, double E, double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
+                   const std::vector<double>& Param1, const std::vector<double>& Param2,
+                   const std::vector<double>& Param3, const std::vector<double>& Param4,
+                   const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                   const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Precision,
+                   int16_t& Erreur) {
+  ++Evaluations;
+  if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
+  Erreur = 0;
+  const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
+  try {
+    double S = 0;
+    if (!Tdis.empty() && Tdis[0] == '1') {
+      if (CTronc != 0) {
+        if (D - x > 1e-14) return 0;
+        if (x - E + 1 > 1e-14) return 1;
+      }
+      const Famille* famille = loi.famille;
+      if (!famille || !famille->repartition) {
+        Erreur = -1;
+        return 0;
+      }
+      double c = TransPosition, d = TransEchelle;
+      if (Poids.size() == 2 && Echelle.at(1) != 0 && TransEchelle == 1) {
+        c = Position.at(1);
+        d = Echelle.at(1);
+      }
+      const double facteur = vb::Divide(1.0, d);
+      double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
+      // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = 1 - F(⌈z⌉ - 1).
+      if (d < 0) z = std::ceil(z) - 1;
+      S = Passe(famille->repartition, m, preparees, z, true, Precision, TransEchelle, NombrePas, Erreur);
+      if (Erreur >= 0 && d < 0 && S >= 0) S = 1 - S;
+      if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);
+    } else {
+      const FonctionPValeurMethode methode = loi.methode;
+      const LigneRepartition ligne = loi.famille ? loi.famille->repartition : nullptr;
+      const bool demandeIntervalle = ModeIntervalle == -1 || ModeIntervalle == 1;
+      bool intervalle = demandeIntervalle;
+      double L = 0;
+      if (ModeIntervalle == -1) {
+        if (x <= 0) return 0;
+        L = -x;
+      } else if (ModeIntervalle == 1) {
+        if (x <= 1) return 0;
+        L = vb::Divide(1.0, x);
+      }
+      if (CTronc != 0) {
+        if (!intervalle) {
+          if (D - x > 1e-14) return 0;
+          if (x - E > 1e-14) return 1;
+        } else {
+          x = std::clamp(x, D, E);
+          L = std::clamp(L, D, E);
+        }
+      }
+      if (!ligne && !methode) {
+        Erreur = -1;
+        return 0;
+      }
+      // A method code's p-value function at the hypothesised value x.
+      auto evalue = [&](double v, int16_t& err) -> double {
+        if (!methode) return Passe(ligne, m, preparees, v, false, Precision, TransEchelle, NombrePas, err);
+        const double p = methode(Tdis, v, Param1.at(1), Param2.at(1), Param3.at(1), Param4.at(1), err);
+        if (err == -1 || !(p >= 0)) err = -1;
+        return p;
+      };
+      PointTransforme t;
+      t.v = x;
+      double xPrime = x;
+      if (!Transfo.empty()) {
+        const double facteur = vb::Divide(1.0, TransEchelle);
+        xPrime = TransformationAffine(x, vb::Checked(-TransPosition * facteur), facteur);
+        t = InverseTransformation(Transfo, xPrime, ValTransPuissance);
+        if (t.genre == GenreTransformation::DeuxCotes || ModeIntervalle == -1) {
+          intervalle = true;
+          L = -t.v;
+        }
+      }
+      if (t.sousSupport) {
+        S = 0;
+      } else {
+        const double P1 = evalue(t.v, Erreur);
+        double P = P1;
+        bool deuxPasses = false;
+        if (Erreur >= 0) {
+          const bool cote = t.genre == GenreTransformation::SigneCoupe && t.cote != 0;
+          if (cote || intervalle) {
+            int16_t err2 = 0;
+            P = evalue(cote ? t.coupure : L, err2);
+            if (err2 == -1) Erreur = -1;
+            deuxPasses = true;
+          }
+        }
+        if (Erreur >= 0) {
+          if (t.genre == GenreTransformation::Complement) P = (deuxPasses ? P1 : 0.0) + 1 - P;
+          // With r < 0, X decreases: the two values change places.
+          const double Pv = t.decroissante ? P : P1, Pc = t.decroissante ? P1 : P;
+          if (t.genre == GenreTransformation::SigneCoupe && t.cote == 1) P = 1 - Pv + Pc;
+          if (t.genre == GenreTransformation::SigneCoupe && t.cote == 2) P = Pc - Pv;
+          if (intervalle) P = P1 - P;
+        }
+        if (t.genre == GenreTransformation::Repliee) {
+          P = P / 2;
+          P = xPrime == 0 ? 0.5 : (xPrime < 0 ? 0.5 - P : 0.5 + P);
+        }
+        if (t.puissanceNegative) P = 1 - P;
+        S = P;
+      }
+      if (Erreur >= 0 && TransEchelle < 0 && S >= 0) S = 1 - S;
+      // Under truncation a two-sided value is already a difference of F.
+      if (CTronc != 0) S = demandeIntervalle ? vb::Divide(S, ProbaDE) : vb::Divide(S - ProbaD, ProbaDE);
+    }
+    if (Erreur > 0) Erreur = 0;
+    S = vb::Checked(std::fabs(S));
+    // Families that take a parameter outside its range can return a "probability"
+    // far above 1 with a clear flag; rounding above 1 is kept at 1.
+    if (S > 1 + 1e-6) vb::Raise(6);
+    return std::min(S, 1.0);
+  } catch (const std::exception&) {
+    Erreur = -1;
+    return 0;
+  }
+}
+
+}  // namespace
+
+double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
+                          const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                          double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                          const std::vector<double>& Poids, const std::vector<double>& Param1,
+                          const std::vector<double>& Param2, const std::vector<double>& Param3,
+                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur) {
+  return Repartition(loi, nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
+                     ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, TransPosition,
+                     TransEchelle, Precision, Erreur);
+}
+
+double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                          const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
+                          double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                          const std::vector<double>& Poids, const std::vector<double>& Param1,
+                          const std::vector<double>& Param2, const std::vector<double>& Param3,
+                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur) {
+  return Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
+                     ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, TransPosition,
+                     TransEchelle, Precision, Erreur);
+}

@@ -1,0 +1,23 @@
+#include "app/distributions/evaluation/curve_points.h"
+
+#include "app/platform/runtime/runtime_error.h"
+
+TableCourbes CourbesPoints;
+
+void TableCourbes::Recree(int32_t points) {
+  if (points < 0) vb::Raise(9);
+  points_ = points;
+  curves_ = 1;
+  values_.assign(static_cast<size_t>(points), 0.0);
+}
+
+void TableCourbes::Redimensionne(int32_t points, int32_t curves) {
+  if (points != points_ || curves < 1) vb::Raise(9);
+  std::vector<double> grown(static_cast<size_t>(points) * static_cast<size_t>(curves), 0.0);
+  const int32_t kept = curves < curves_ ? curves : curves_;
+  for (int32_t i = 0; i < points; ++i)
+    for (int32_t k = 0; k < kept; ++k)
+      grown[static_cast<size_t>(i) * curves + k] = values_[static_cast<size_t>(i) * curves_ + k];
+  values_ = std::move(grown);
+  curves_ = curves;
+}

@@ -1,0 +1,26 @@
+// The density (the probability for integer-valued codes) of one component of
+// a distribution given by its code, and the moment-matched approximation
+// parameters that the noncentral families receive, prepared once per curve.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/distributions/codes/family_record.h"
+
+// The density row of a code's record, nullptr when it has none (and how the
+// curve then fails).
+LigneDensite LigneDensiteParCode(const std::string& code, AbsenceDensite& absence);
+
+struct ApproximationsDensite {
+  std::vector<double> A1, A2, A3;  // 1 … m, element 0 unused
+  double var = 0;
+};
+
+// The approximation parameters of every component of positive weight whose
+// code uses them; the others keep 0.
+ApproximationsDensite PrepareApproximations(const std::string& code, const std::vector<double>& Poids,
+                                            const std::vector<double>& Param1, const std::vector<double>& Param2,
+                                            const std::vector<double>& Param3, const std::vector<double>& Param4,
+                                            const std::vector<double>& NonCentre);

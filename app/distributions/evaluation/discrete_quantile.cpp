@@ -1,0 +1,173 @@
+#include "app/distributions/evaluation/discrete_quantile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+
+namespace {
+
+struct Recherche {
+  const std::string& code;
+  int16_t tronc;
+  double probaD, probaDE, min, max, D, E;
+  const std::vector<double>& poids;
+  const std::vector<double>* P[7];
+  double c, d, a;
+  LoiParCode loi = TrouveLoi(code);  // looked up once for the whole search
+
+  double F(double x, int16_t& err) const {
+    int32_t pas = 0;
+    return CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1], *P[2],
+                              *P[3], *P[4], *P[5], *P[6], c, d, a, err);
+  }
+
+  // P(X = x); false when the ordinate routine failed.
+  bool Probabilite(double x, double& q) const {
+    int16_t courbe = 1, genre = 1, trunc = tronc, nonConvergence = 0, trop = 0;
+    double r = 1, pD = probaD, pDE = probaDE, dd = D, ee = E, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
+           moment3 = 0;
+    TableCourbesStockees stockees;
+    SurfaceSansFenetre surface;
+    q = 0;
+    return CalculeOrdonnees(courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, poids, *P[0],
+                            *P[1], *P[2], *P[3], *P[4], *P[5], *P[6], c, d, x, q, min, max, 0, maxOrd, integrale,
+                            moyenne, variance, moment3, trop, nonConvergence, stockees) != 0;
+  }
+};
+
+// A start near the quantile for the Poisson and negative-binomial laws, whose
+// support is unbounded: the normal approximation with its skewness term
+// (Cornish–Fisher) and the half-step of the continuity correction. NaN where
+// there is none (other laws, mixtures, truncation, a transform).
+double Depart(const Recherche& s, double p) {
+  const double aucun = std::nan("");
+  if (s.poids.size() != 2 || s.tronc != 0 || s.c != 0 || s.d != 1) return aucun;
+  for (const auto* v : s.P)
+    if (v->size() < 2) return aucun;
+  if ((*s.P[5])[1] != 0 || (*s.P[6])[1] != 1) return aucun;
+  const double a = (*s.P[0])[1], b = (*s.P[1])[1];
+  double moyenne = 0, ecart = 0, asymetrie = 0;
+  if (s.code == Code1P) {
+    if (!(a > 0 && a < 1e15)) return aucun;
+    moyenne = a;
+    ecart = std::sqrt(a);
+    asymetrie = 1 / ecart;
+  } else if (s.code == Code1BN1 || s.code == Code1BN2) {
+    // Failures before the b-th success of probability a (trials for 1BN2).
+    if (!(a > 0 && a < 1 && b > 0 && b < 1e15)) return aucun;
+    const double v = b * (1 - a);
+    moyenne = v / a + (s.code == Code1BN2 ? b : 0);
+    ecart = std::sqrt(v) / a;
+    asymetrie = (2 - a) / std::sqrt(v);
+  } else {
+    return aucun;
+  }
+  const double z = QuantileNormaleApproche(p);
+  const double k = std::ceil(moyenne + ecart * (z + asymetrie * (z * z - 1) / 6) - 0.5);
+  return std::isfinite(k) ? k : aucun;
+}
+
+}  // namespace
+
+double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                              double MinEntier, double MaxEntier, double D, double E, const std::vector<double>& Poids,
+                              const std::vector<double>& Param1, const std::vector<double>& Param2,
+                              const std::vector<double>& Param3, const std::vector<double>& Param4,
+                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                              double Precision, int16_t& Erreur) {
+  Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
+              {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
+              std::min(Precision / 10, 1e-5)};
+  double& k1 = EntierInf;
+  double& k2 = EntierSup;
+  auto echec = [&Erreur] {
+    Erreur = -1;
+    return 0.0;
+  };
+  try {
+    if (!(p >= 0 && p <= 1) || !(s.a < 1)) return echec();
+    if (p <= s.a || (p >= 1 - s.a && s.a > 1e-13)) s.a = 1e-13;
+    Erreur = 0;
+    double q = 0;
+    if (p <= s.a) {
+      k1 = k2 = MinEntier;
+    } else if (p >= 1 - s.a) {
+      k1 = MaxEntier - 1;
+      k2 = MaxEntier;
+    } else {
+      // A failed single-value probability is a failure of the search, not a
+      // value to search on.
+      if (!s.Probabilite(MinEntier, q)) return echec();
+      if (q >= p) {
+        k1 = k2 = MinEntier;
+      } else {
+        if (!s.Probabilite(MaxEntier, q)) return echec();
+        if (q >= 1 - p) {
+          k1 = MaxEntier - 1;
+          k2 = MaxEntier;
+        } else {
+          double lo = MinEntier + 1, hi = MaxEntier - 1;
+          // From a start the search walks out by doubling steps until it has
+          // passed the quantile, then halves; without one it halves throughout.
+          const double depart = lo <= hi ? Depart(s, p) : std::nan("");
+          const bool avecDepart = !std::isnan(depart);
+          // The points tried are integers, as the halving's are, even where
+          // the support starts at a fraction (trials of a fractional count).
+          double m = std::floor(avecDepart ? std::max(lo, std::min(hi, depart)) : (lo + hi) / 2);
+          double pas = avecDepart ? 1 : 0;
+          int sens = 0;
+          bool trouve = false;
+          for (int iteration = 1; iteration <= 1000 && !trouve; ++iteration) {
+            int16_t err = 0;
+            const double F = s.F(m, err);
+            if (err < 0) return echec();
+            int vers = 0;
+            if (F >= p) {
+              if (!s.Probabilite(m, q)) return echec();
+              if (F - q >= p) {
+                hi = std::max(lo, m - 1);
+                vers = -1;
+              } else {
+                k1 = m - 1;
+                k2 = m;
+                trouve = true;
+              }
+            } else {
+              if (!s.Probabilite(m + 1, q)) return echec();
+              if (F + q >= p) {
+                k1 = m;
+                k2 = m + 1;
+                trouve = true;
+              } else {
+                lo = std::min(hi, m + 1);
+                vers = 1;
+              }
+            }
+            if (pas > 0 && (sens == 0 || sens == vers)) {
+              sens = vers;
+              m = std::floor(vers > 0 ? std::min(hi, m + pas) : std::max(lo, m - pas));
+              pas *= 2;
+            } else {
+              pas = 0;
+              m = std::floor((lo + hi) / 2);
+            }
+          }
+          if (!trouve) return echec();
+        }
+      }
+    }
+    ProbaInf = s.F(k1, Erreur);
+    ProbaSup = 0;
+    if (k2 > k1) ProbaSup = s.F(k2, Erreur);
+    return k2;
+  } catch (const std::exception&) {
+    return echec();
+  }
+}

@@ -1,0 +1,236 @@
+#include "app/distributions/evaluation/distribution_moments.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/paths.h"
+#include "app/support/number_display.h"
+
+namespace {
+
+bool Refuse(const std::string& transformation, int16_t troncature) {
+  return troncature != 0 || (!transformation.empty() && transformation != "X=1-V" && transformation != "X=V-1");
+}
+
+int16_t Melange(const std::string& code, const std::string& transformation, int16_t troncature,
+                const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
+                const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
+                const std::vector<double>& P6, const std::vector<double>& P7, double c, double d, int16_t decimales,
+                SortiesMoments& s, bool avecTextes) {
+  s.textes[46].clear();
+  const size_t m = poids.size() - 1;
+  if (m == 1 && P7[1] != 0 && d == 1) {
+    c = P6[1];
+    d = P7[1];
+  }
+  if (Refuse(transformation, troncature)) {
+    s.drapeauMoyenne = -2;
+    s.variance = 1;
+    s.drapeauVariance = -2;
+    return -1;
+  }
+  if (m == 1)
+    return MomentsBruts(code, transformation, troncature, P1[1], P2[1], P3[1], P4[1], P5[1], c, d, P1, decimales, s,
+                        avecTextes);
+
+  std::array<double, 5> M{};
+  std::array<bool, 5> present{false, true, true, true, true};
+  int positifs = 0;
+  try {
+    for (size_t i = 1; i <= m; ++i) {
+      if (!(poids[i] > 0)) continue;
+      ++positifs;
+      MomentsBruts(code, transformation, troncature, P1[i], P2[i], P3[i], P4[i], P5[i], P6[i], P7[i], poids,
+                   decimales, s, avecTextes);
+      if (s.ordres[1] != 0) return 0;
+      for (int k = 1; k <= 4; ++k) {
+        if (s.ordres[k] != 0) present[k] = false;
+        if (present[k]) M[k] = vb::Checked(M[k] + poids[i] * s.bruts[k]);
+      }
+    }
+  } catch (const std::exception&) {
+    return -1;
+  }
+  // The mixture's own texts only: a component's values are not the mixture's.
+  for (int i = 24; i <= 45; ++i) s.textes[i].clear();
+  if (positifs >= 2) {
+    for (int i = 46; i <= 50; ++i) s.textes[i].clear();
+    s.mediane = 0;
+  }
+  for (int k = 2; k <= 4; ++k) present[k] = present[k] && present[k - 1];
+  s.drapeauMoyenne = present[1] ? 0 : -1;
+  s.drapeauVariance = present[2] ? 0 : -1;
+  s.drapeauAsymetrie = -1;
+  s.ordres = {0, s.drapeauMoyenne, s.drapeauVariance, int16_t(present[3] ? 0 : -1), int16_t(present[4] ? 0 : -1)};
+  auto texte = [&](int i, double v) {
+    if (avecTextes) s.textes[i] = FormateNombre(v, decimales);
+  };
+  double mo = 0, va = 0, m3 = 0, m4 = 0;
+  try {
+    mo = M[1];
+    if (present[2]) va = M[2] - M[1] * M[1];
+    if (present[3]) m3 = M[3] - 3 * M[1] * M[2] + 2 * M[1] * M[1] * M[1];
+    if (present[4]) {
+      const double k4 = M[4] - 3 * M[2] * M[2] - 4 * M[1] * M[3] + 12 * M[1] * M[1] * M[2] - 6 * std::pow(M[1], 4);
+      m4 = k4 + 3 * (M[2] - M[1] * M[1]) * (M[2] - M[1] * M[1]);
+    }
+  } catch (const std::exception&) {
+  }
+  try {
+    s.moyenne = vb::Checked(d * mo + c);
+    mo = s.moyenne;
+    texte(32, mo);
+    s.textes[28] = s.textes[32];
+    s.bruts[1] = mo;
+    if (present[2]) {
+      va = vb::Checked(d * d * va);
+      s.variance = va;
+      texte(25, va);
+      s.textes[33] = s.textes[25];
+      s.bruts[2] = mo * mo + va;
+      texte(29, s.bruts[2]);
+      if (present[3]) {
+        m3 = vb::Checked(d * d * d * m3);
+        s.mu3 = m3;
+        texte(26, m3);
+        s.textes[34] = s.textes[26];
+        s.bruts[3] = mo * mo * mo + 3 * va * mo + m3;
+        texte(30, s.bruts[3]);
+        if (present[4]) {
+          m4 = vb::Checked(std::pow(d, 4) * m4);
+          texte(27, m4);
+          const double k4 = m4 - 3 * va * va;
+          texte(35, k4);
+          s.bruts[4] = 3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4);
+          texte(31, s.bruts[4]);
+        }
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  try {
+    if (std::fabs(s.variance) <= 1e-14) s.variance = 0;
+    if (s.drapeauVariance == 0) {
+      if (s.variance < 0) {
+        s.variance = 0;
+        s.drapeauVariance = -1;
+      } else {
+        texte(43, std::sqrt(s.variance));
+        if (avecTextes) s.textes[40] = "1";
+        if (present[3] && s.variance != 0 && s.variance < 1e205) {
+          const double g1 = vb::Checked(s.mu3 / std::pow(s.variance, 1.5));
+          texte(41, g1);
+          s.asymetrie = std::fabs(g1) < 1e-12 ? 0 : g1;
+          texte(44, s.asymetrie);
+          s.drapeauAsymetrie = 0;
+        }
+        if (present[4] && s.variance != 0 && m4 != 0 && s.variance < 1e154) {
+          const double g2 = vb::Checked(m4 / (s.variance * s.variance));
+          texte(42, g2);
+          s.aplatissement = std::fabs(g2) < 1e-12 ? 0 : g2;
+          texte(45, s.aplatissement);
+        }
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  return 0;
+}
+
+// A whole token read as a number, as the sample file's reader takes it.
+bool LitValeur(const std::string& t, double& v) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(t.c_str(), &end);
+  return end == t.c_str() + t.size() && std::isfinite(v);
+}
+
+}  // namespace
+
+int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
+                       const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
+                       const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
+                       const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
+                       int16_t decimales, SortiesMoments& s) {
+  return Melange(code, transformation, troncature, poids, P1, P2, P3, P4, P5, P6, P7, c, d, decimales, s, true);
+}
+
+int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
+                              const std::vector<double>& poids, const std::vector<double>& P1,
+                              const std::vector<double>& P2, const std::vector<double>& P3,
+                              const std::vector<double>& P4, const std::vector<double>& P5,
+                              const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
+                              SortiesMoments& s) {
+  return Melange(code, transformation, troncature, poids, P1, P2, P3, P4, P5, P6, P7, c, d, 0, s, false);
+}
+
+int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
+                            double p2, double p3, double p4, double p5, double c, double d, double& moyenne,
+                            double& variance, double& mu3, double& asymetrie, int16_t& drapeauMoyenne,
+                            int16_t& drapeauVariance, int16_t& drapeauAsymetrie) {
+  // One component with parameters 6 and 7 at 0 is MomentsBruts on c and d; the
+  // noncentral families call this at every evaluation, so nothing is allocated.
+  static SortiesMoments s;
+  static std::vector<double> donnees(2);
+  donnees[1] = p1;
+  s.moyenne = s.variance = s.mu3 = s.asymetrie = s.aplatissement = s.mediane = 0;
+  const int16_t r = MomentsBruts(code, transformation, troncature, p1, p2, p3, p4, p5, c, d, donnees, 0, s, false);
+  moyenne = s.moyenne;
+  variance = s.variance;
+  mu3 = s.mu3;
+  asymetrie = s.asymetrie;
+  drapeauMoyenne = s.drapeauMoyenne;
+  drapeauVariance = s.drapeauVariance;
+  drapeauAsymetrie = s.drapeauAsymetrie;
+  return r;
+}
+
+int16_t MomentsTirage(const std::string& nom, double& moyenne, double& ecartType) {
+  try {
+    std::ifstream in(vb::WorkingFile("!Tirage-" + nom + ".tmp"), std::ios::binary);
+    if (!in) return -1;
+    std::string ligne, premiere;
+    if (!std::getline(in, premiere)) return -1;
+    if (!premiere.empty() && premiere.back() == '\r') premiere.pop_back();
+    double compte = 0;
+    std::istringstream tete(premiere);
+    std::string jeton;
+    if (!(tete >> jeton) || !LitValeur(jeton, compte)) return -1;
+    std::getline(in, ligne);  // the line after the count is not read
+    double s1 = 0, s2 = 0;
+    int64_t n = 0;
+    while (std::getline(in, ligne)) {
+      for (char& ch : ligne)
+        if (ch == ',' || ch == '\r' || ch == '\t') ch = ' ';
+      std::istringstream valeurs(ligne);
+      while (valeurs >> jeton) {
+        double v = 0;
+        if (!LitValeur(jeton, v)) return -1;
+        ++n;
+        s1 += v;
+        s2 += v * v;
+      }
+    }
+    if (n == 0) return -1;  // a read past the end
+    if (static_cast<double>(n) != std::round(compte)) return -1;
+    const double m = s1 / static_cast<double>(n);
+    const double e = vb::Sqr(s2 / static_cast<double>(n) - m * m);
+    moyenne = m;
+    ecartType = e;
+    return 0;
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+void ExistenceMoments(double forme, double t1, double t2, double t3, double t4, int16_t& f1, int16_t& f2, int16_t& f3,
+                      int16_t& f4) {
+  f1 = forme <= t1 ? -1 : 0;
+  f2 = forme <= t2 ? -1 : 0;
+  f3 = forme <= t3 ? -1 : 0;
+  f4 = forme <= t4 ? -1 : 0;
+}

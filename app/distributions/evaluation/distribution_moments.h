@@ -1,0 +1,44 @@
+// Moments of a distribution, of a finite mixture of components of one code,
+// and of a simulated sample file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/distributions/evaluation/raw_moments.h"
+
+// Arrays are indexed from 1 (element 0 unused), one element per component;
+// weights are used as given and a component whose weight is not above 0 is
+// skipped. c and d are the location and scale of the reported c + d·X. 0 on
+// success, -1 on refusal or failure.
+int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
+                       const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
+                       const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
+                       const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
+                       int16_t decimales, SortiesMoments& s);
+
+// The same numbers without the texts, for the searches that only start from
+// the mean and the variance: forming the texts costs more than the moments.
+int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
+                              const std::vector<double>& poids, const std::vector<double>& P1,
+                              const std::vector<double>& P2, const std::vector<double>& P3,
+                              const std::vector<double>& P4, const std::vector<double>& P5,
+                              const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
+                              SortiesMoments& s);
+
+// One distribution, the Doubles only (no text is formed).
+int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
+                            double p2, double p3, double p4, double p5, double c, double d, double& moyenne,
+                            double& variance, double& mu3, double& asymetrie, int16_t& drapeauMoyenne,
+                            int16_t& drapeauVariance, int16_t& drapeauAsymetrie);
+
+// Mean and standard deviation (divisor n) of the sample file "!Tirage-" name
+// ".tmp" of the working folder: the count, a line, then the values. -1 when the
+// file cannot be read, holds something that is not a number, or holds another
+// count of values than its first line says.
+int16_t MomentsTirage(const std::string& nom, double& moyenne, double& ecartType);
+
+// f_k = -1 when shape <= t_k, 0 otherwise.
+void ExistenceMoments(double forme, double t1, double t2, double t3, double t4, int16_t& f1, int16_t& f2, int16_t& f3,
+                      int16_t& f4);

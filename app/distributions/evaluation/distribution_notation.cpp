@@ -1,0 +1,114 @@
+#include "app/distributions/evaluation/distribution_notation.h"
+
+#include <exception>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+
+namespace {
+
+// c followed by "+" when d > 0, c alone otherwise, nothing when c is 0.
+std::string Prefixe(double c, double d, const std::string& C) {
+  if (c == 0.0) return {};
+  return d > 0 ? C + "+" : C;
+}
+
+std::string EchelleEcrite(double d, int16_t k) { return d == 1.0 || d == 0.0 ? std::string() : FormateNombre(d, k); }
+
+std::string Construit(int16_t& mode, int16_t indent, std::string variable, const std::string& underlying,
+                      const std::string& Tdis, std::string& Transfo, double r, int16_t CTronc, const double (&a)[6],
+                      double c, double d, double cTrans, double dTrans, int16_t k) {
+  ValeursNotation v{};
+  v.varianteNormale = mode == 3;
+  if (mode == 3) mode = 2;
+  v.k = k;
+  v.c = c;
+  v.d = d;
+  for (int i = 1; i <= 5; ++i) {
+    v.a[i] = a[i];
+    v.s[i] = FormateNombre(a[i], static_cast<int16_t>(-k));
+    v.f[i] = FormateNombre(a[i], k);
+  }
+  for (int i = 1; i <= 2; ++i)
+    if (v.s[i].find('.') == std::string::npos) v.f[i] = v.s[i];
+  v.C = FormateNombre(c, k);
+  v.D = EchelleEcrite(d, k);
+  const std::string R = FormateNombre(r, static_cast<int16_t>(-k));
+  const std::string prefixeTrans = Prefixe(cTrans, dTrans, FormateNombre(cTrans, k));
+  const std::string DTrans = EchelleEcrite(dTrans, k);
+  // The Burr codes are known by their usual spelling even before the codes are filled.
+  const Famille* famille = TrouveFamilleNommee(Tdis);
+  if (famille && famille->variableP) variable = "p";
+
+  std::string n;
+  std::string prefixe = Prefixe(c, d, v.C);
+  if (Tdis == CodeGamma && variable == "¤l") {
+    v.D = d == 1.0 || d == 0.0 ? std::string() : v.fixe(d * a[2]);
+    n = "Gamma#(" + v.s[2] + ")/" + v.s[2];
+    if (d != 1.0) n = "[" + n + "]";
+  } else if (famille && famille->notation) {
+    n = famille->notation(v);
+  }
+  const bool entier = !Tdis.empty() && Tdis[0] == '1';
+  if (!entier && !(Tdis == Codenor && v.varianteNormale)) n = (Tdis == Codepar1 ? "" : prefixe) + v.D + n;
+
+  std::string transformation;
+  if (!Transfo.empty()) {
+    std::string variableSous = "V";
+    if (!underlying.empty()) {
+      Transfo = RemplaceTexte(Transfo, "V", underlying);
+      variableSous = underlying;
+    }
+    transformation = (variable.empty() ? "x" : variable) + "=" + prefixeTrans + DTrans + Transfo.substr(2);
+    if (const size_t domaine = Transfo.find(" ["); domaine != std::string::npos)
+      transformation = Transfo.substr(0, domaine + 1);
+    transformation += "   /  ";
+    transformation = RemplaceTexte(transformation, "^2", "}2#");
+    transformation = RemplaceTexte(transformation, "^r", "}" + R + "#");
+    transformation = RemplaceTexte(transformation, "sqr(|V|)", "¤Ö{ #|V|");
+    variable = variableSous;
+  }
+
+  std::string caption;
+  if (!n.empty()) {
+    caption = mode == 2 ? n : (variable.empty() ? "X" : variable) + "# ~ " + n;
+  } else if (Tdis != CodeSpe) {
+    caption = Tdis;
+  }
+  if (mode == 2) {
+    caption += std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ');
+  } else {
+    caption = Trim(caption);
+  }
+  if (mode != 2 && !transformation.empty()) caption = transformation + " " + caption;
+  if (CTronc != 0) caption += MotsDeNotation().tronquee;
+  return caption;
+}
+
+}  // namespace
+
+std::string NotationEnrichie(int16_t& mode, int16_t indent, const std::string& variable,
+                             const std::string& underlying, const std::string& Tdis, std::string& Transfo,
+                             double ValTransPuissance, int16_t CTronc, double a1, double a2, double a3, double a4,
+                             double a5, double c, double d, double cTrans, double dTrans, int16_t decimals) {
+  try {
+    const double a[6] = {0, a1, a2, a3, a4, a5};
+    return Construit(mode, indent, variable, underlying, Tdis, Transfo, ValTransPuissance, CTronc, a, c, d, cTrans,
+                     dTrans, decimals);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+std::string TexteSimpleNotation(std::string_view markup) {
+  const MotsNotation& mots = MotsDeNotation();
+  std::string t = RemplaceTexte(markup, "\\", "");
+  const std::pair<const char*, const char*> remplacements[] = {
+      {"¤'", "-prime"}, {"¤b", mots.beta}, {"¤c", mots.khi}, {"¤j", "Phi"}, {"¤Y", "Psi"}, {"¤L", "Lambda"},
+      {"¤Ö", mots.racine}, {"#", ""}, {"{", "_"}, {"}", "^"}, {"@", "^"}, {"^'", "'"}};
+  for (const auto& [cherche, mis] : remplacements) t = RemplaceTexte(t, cherche, mis);
+  return t;
+}

@@ -1,0 +1,206 @@
+#include "app/distributions/evaluation/family_registry.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/evaluation/beta_combinations.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/beta_mbinomial.h"
+#include "app/distributions/families/beta_transform_distributions.h"
+#include "app/distributions/families/burr_kappa_distributions.h"
+#include "app/distributions/families/closed_form_distributions.h"
+#include "app/distributions/evaluation/complementary_beta.h"
+#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
+#include "app/distributions/evaluation/correlation_distributions.h"
+#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/evaluation/derived_densities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/elementary_distributions.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/last_lookup.h"
+#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/evaluation/implication_distribution.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/pvalue_distributions.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/special_beta_densities.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/support/numeric_helpers.h"
+
+namespace {
+
+// The fiducial binomial laws, after their name and number.
+std::string NotationFidBin(const ValeursNotation& v, const char* tete) { return tete + v.s[1] + "," + v.s[2] + ")"; }
+
+// The mean of the two order statistics that the randomised fiducial draws mix.
+void MomentsFidBin(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t& resultat) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  std::array<double, 5> E{}, F{};
+  std::array<int16_t, 5> fE{}, fF{};
+  MomentsBeta(p1 + 1, p2 - p1, 1, E, fE);
+  MomentsBeta(p1, p2 - p1 + 1, 1, F, fF);
+  L.Brut(1, (E[1] + F[1]) / 2);
+  resultat = -1;
+}
+
+template <int16_t type>
+double TirageFidBin(TirageFamille& t) {
+  return TireFidBin(type, t.P[1], t.P[2], t.seed, t.err);
+}
+
+double TirageS(TirageFamille& t) {
+  const int16_t n = vb::CInt(t.P[2]);
+  const int32_t rang = vb::CLng(t.P[1]);
+  std::vector<double> A(static_cast<size_t>(n < 0 ? 0 : n) + 1);
+  for (int16_t i = 1; i <= n; ++i) A[static_cast<size_t>(i)] = t.U();
+  TrieCroissant(A);
+  if (n < 1 || rang < 1 || rang + 1 > n) throw std::out_of_range("subscript out of range");
+  const double bas = A[static_cast<size_t>(rang)], haut = A[static_cast<size_t>(rang) + 1];
+  return t.B(0.5, 0.5) < 0.5 ? bas : haut;
+}
+
+double TirageSpe(TirageFamille& t) {
+  return TireMoinsLogEspacement(vb::CLng(t.P[1]), vb::CLng(t.P[2]), 1, t.seed, t.err);
+}
+
+// "S", "F1" ... "F5" and "Spe" name no law here: the distribution function
+// fails, the density fails or stays at 0. "F1" ... "F3" have a mean only.
+std::span<const Famille> FamillesSansLoi() {
+  static const Famille kFamilles[] = {
+      {.code = CodeS,
+       .densite = DensiteEchec,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation&) { return std::string("S"); },
+       .noms = {"Simulation - simulation", "Simulation - simulation"},
+       .tirage = TirageS},
+      {.code = CodeF1,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin1("); },
+       .noms = {"Fid-Bin - 1/2", "Fid-Bin - 1/2"},
+       .moments = MomentsFidBin,
+       .tirage = TirageFidBin<1>},
+      {.code = CodeF2,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin2("); },
+       .noms = {"Fid-Bin - U[0,1]", "Fid-Bin - U[0,1]"},
+       .moments = MomentsFidBin,
+       .tirage = TirageFidBin<2>},
+      {.code = CodeF3,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin3("); },
+       .noms = {"Fid-Bin - U{0,1}", "Fid-Bin - U{0,1}"},
+       .moments = MomentsFidBin,
+       .tirage = TirageFidBin<3>},
+      {.code = CodeF4,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin4("); },
+       .noms = {"Fid-Bin - Bêta(1/2,1/2)", "Fid-Bin - Beta(1/2,1/2)"},
+       .tirage = TirageFidBin<4>},
+      {.code = CodeF5,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = BorneSupFixeeUn,
+       .notation = [](const ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin5("); },
+       .noms = {"Fid-Bin - ?", "Fid-Bin - ?"},
+       .tirage = TirageFidBin<5>},
+      {.code = CodeSpe,
+       .densite = DensiteZero,
+       .borneInf = BorneInfFixeeZero,
+       .borneSup = [](const ComposanteBorne& r) { r.fixe(4); },
+       .noms = {.anglais = "Special", .commun = "Speciale"},
+       .moments = SansMoments,
+       .tirage = TirageSpe},
+  };
+  return kFamilles;
+}
+
+struct Registre {
+  std::unordered_map<std::string_view, const Famille*> parCode;
+  const Famille* burr[13] = {};
+};
+
+const Registre& LeRegistre() {
+  static const Registre registre = [] {
+    Registre r;
+    for (auto familles : {
+             FamillesSansLoi(),
+             FamillesBetaBinomiales(),
+             FamillesCombinaisonsBetas(),
+             FamillesBeta(),
+             FamillesBetaMBinomiales(),
+             FamillesBetaTransformees(),
+             FamillesBurrKappa(),
+             FamillesFormeExplicite(),
+             FamillesBetaComplementaire(),
+             FamillesContinuesFiduciaires(),
+             FamillesCorrelation(),
+             FamillesComptage(),
+             FamillesDerivees(),
+             FamillesElementaires(),
+             FamillesSommesFinies(),
+             FamillesImplication(),
+             FamillesBibliotheque(),
+             FamillesBessel(),
+             FamillesNonCentrees(),
+             FamillesNormalesTransformees(),
+             FamillesPValeurs(),
+             FamillesBetaSpeciales(),
+         }) {
+      for (const Famille& f : familles) {
+        if (f.typeBurr != 0)
+          r.burr[f.typeBurr] = &f;
+        else
+          r.parCode.emplace(f.code, &f);
+      }
+    }
+    return r;
+  }();
+  return registre;
+}
+
+}  // namespace
+
+const Famille* TrouveFamille(std::string_view code) {
+  const Famille* famille = TrouveEnregistrement(code);
+  return famille && !famille->sansEvaluation ? famille : nullptr;
+}
+
+const Famille* TrouveEnregistrement(std::string_view code) {
+  const Registre& r = LeRegistre();
+  // The codes other than the Burr types never change once the registry is filled.
+  thread_local DerniereRecherche<const Famille*> derniere;
+  const Famille* famille = derniere(code, 0, [&r](std::string_view c) -> const Famille* {
+    const auto it = r.parCode.find(c);
+    return it == r.parCode.end() ? nullptr : it->second;
+  });
+  if (famille) return famille;
+  // The Burr codes are filled at start-up and again after a change of language.
+  for (int i = 1; i <= 12; ++i)
+    if (!CodesBurr[i].empty() && code == CodesBurr[i]) return r.burr[i];
+  return nullptr;
+}
+
+const Famille* TrouveFamilleNommee(std::string_view code) {
+  if (const Famille* famille = TrouveEnregistrement(code)) return famille;
+  for (int i = 1; i <= 12; ++i)
+    if (code == CodeBurrUsuel(i)) return LeRegistre().burr[i];
+  return nullptr;
+}

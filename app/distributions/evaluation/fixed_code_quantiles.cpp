@@ -1,0 +1,126 @@
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+double Q(std::string_view code, double D, double E, double p, double P1, double P2, double P3, double P4, double P5,
+         double P7, double accuracy, int16_t& err) {
+  return QuantileDistribution(0, std::string(code), 0, D, E, p, P1, P2, P3, P4, P5, 0, P7, accuracy, err);
+}
+
+template <class Body>
+double Piege(int16_t& err, Body&& body) {
+  try {
+    return body();
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+}  // namespace
+
+double QuantileBinomialeContinue(double p, double prob, int32_t n, double accuracy, int16_t& err) {
+  return Q(CodeBinC, 0, 1, p, prob, n, 0, 0, 0, 1, accuracy, err);
+}
+double QuantilePoissonContinue(double p, double lambda, double accuracy, int16_t& err) {
+  return Q(CodePoiC, 0, 1, p, lambda, 0, 0, 0, 0, 1, accuracy, err);
+}
+double QuantileBinomialeNegativeContinue(double p, double prob, double s, double accuracy, int16_t& err) {
+  return Q(CodeBinNegC, 0, 1, p, prob, s, 0, 0, 0, 1, accuracy, err);
+}
+double QuantileBinomialeNegativeFiduciaire(double p, double a, double b, double c, double accuracy, int16_t& err) {
+  return Q(CodeBinNegF, 0, 1, p, a, b, c, 0, 0, 1, accuracy, err);
+}
+double QuantilePoissonFiduciaire(double p, double n, double c, double accuracy, int16_t& err) {
+  return Q(CodePoiCF, 0, 1, p, n, c, 0, 0, 0, 1, accuracy, err);
+}
+double QuantileHypergeometriqueContinue(double p, int32_t N, int32_t r, double s, double accuracy, int16_t& err) {
+  return Q(CodeHGncC, 0, 1, p, N, r, s, 0, 1, 1, accuracy, err);
+}
+double QuantileHypergeometriqueNonCentreeContinue(double p, int32_t N, int32_t r, int32_t s, double odds,
+                                                  double accuracy, int16_t& err) {
+  return Q(CodeHGncC, 0, 1, p, N, r, s, 0, odds, 1, accuracy, err);
+}
+double QuantileHypergeometriqueNonCentreeFiduciaire(double p, int32_t a, int32_t b, int32_t c, int32_t d, double e,
+                                                    double accuracy, int16_t& err) {
+  return Q(CodeHGncF, 0, 1, p, a, b, c, d, e, 1, accuracy, err);
+}
+double QuantileHypergeometriqueFiduciaire(double p, int32_t N, int32_t r, int32_t s, double c, double accuracy,
+                                          int16_t& err) {
+  return Q(CodeHGF, 0, 1, p, N, r, s, c, 0, 1, accuracy, err);
+}
+double QuantileBinomialeFiduciaire(double p, double n, int32_t r, double s, double accuracy, int16_t& err) {
+  return Q(CodeBinCF, 0, 1, p, n, r, s, 0, 0, 1, accuracy, err);
+}
+double QuantileKhiDeux(double p, double scale, double df, double accuracy, int16_t& err) {
+  return Q(Codekh2, 0, 1e308, p, 0, df, 0, 0, 0, scale, accuracy, err);
+}
+
+double QuantileStudent(double p, double df, int16_t& err) {
+  return Piege(err, [&] {
+    if (p == 1) return 1e300;
+    // The search would only reach the infinite lower bound with flag -1.
+    if (p == 0) {
+      err = 0;
+      return -1e300;
+    }
+    double q = Q(Codetg, 0, 1e308, p, 0, df, 0, 0, 0, 1, 1e-12, err);
+    if (err != 0) {
+      err = 0;
+      q = Q(Codetg, 0, 1e308, p, 0, df, 0, 0, 0, 1, 1e-9, err);
+    }
+    if (err < 0 || q >= 1e100) {
+      if (!(q >= -1e300 && q <= 1e300)) {
+        err = 0;
+        return q;
+      }
+      err = -1;
+      return -1.0;
+    }
+    err = 0;
+    return q;
+  });
+}
+
+double QuantilePsiDeux(double p, double df1, double df2, double accuracy, int16_t& err) {
+  return Piege(err, [&] {
+    const double q = df2 >= 1e10 ? vb::Divide(QuantileKhiDeux(p, 1, df1, accuracy, err), df1)
+                                 : Q(Codeps2, 0, 1e308, p, df1, df2, 0, 0, 0, 1, accuracy, err);
+    if (err < 0) {
+      err = -1;
+      return -1.0;
+    }
+    return q;
+  });
+}
+
+double QuantilePsi(double p, double scale, double df1, double df2, double third, double accuracy, int16_t& err) {
+  return Piege(err, [&] {
+    const double d = third == 0 && df2 >= 1e10 ? vb::Divide(QuantileKhiDeux(p, 1, df1, accuracy, err), df1)
+                                               : Q(Codeps2, 0, 1e308, p, df1, df2, 0, 0, third, 1, accuracy, err);
+    if (err < 0 || d >= 1e100) {
+      err = -1;
+      return -1.0;
+    }
+    return vb::Checked(vb::Sqr(d) * scale);
+  });
+}
+
+double QuantileLambda(double p, double P5, double scale, double P1, double P2, double accuracy, int16_t& err) {
+  return Piege(err, [&] {
+    const double d = Q(CodeL2, 0, 1e308, p, P1, P2, 0, 0, P5, scale, accuracy, err);
+    if (err < 0) {
+      err = -1;
+      return -1.0;
+    }
+    return vb::Checked(vb::Sqr(d) * scale);
+  });
+}

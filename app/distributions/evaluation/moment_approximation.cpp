@@ -1,0 +1,234 @@
+#include "app/distributions/evaluation/moment_approximation.h"
+
+#include <cmath>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/evaluation/correlation_densities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/platform/runtime/checked_math.h"
+
+using vb::Divide;
+
+namespace {
+
+bool FormeF(const std::string& code) { return code == CodeK2 || code == CodeFnc; }
+
+double SecondDegre(const std::string& code, double P2, double P3) {
+  return code == CodeFnc ? P2 : code == CodeK2 ? P3 : 0.0;
+}
+
+}  // namespace
+
+void CalculeParametresApproximation(const std::string& code, double tolerance, double P1, double P2, double P3,
+                                    double P4, double P5, double& location, double& echelle, double& degres,
+                                    double& moyenne, double& variance) {
+  if (P5 == 0) {
+    location = 0;
+    echelle = 1;
+    if (code != CodeLp) degres = P1;
+    return;
+  }
+  double mo = 0, va = 0, m3 = 0, g1 = 0;
+  int16_t fm = -1, fv = -1, fs = -1;
+  const int16_t r = MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, 1, mo, va, m3, g1, fm, fv, fs);
+  if (r != 0 || fm != 0 || fv != 0 || fs != 0 || va == 0) return;
+  moyenne = mo;
+  variance = va;
+  g1 = m3 / std::pow(va, 1.5);
+  if (std::fabs(g1) < tolerance) {
+    location = mo;
+    echelle = std::sqrt(va);
+    degres = 0;
+    return;
+  }
+  const double m = SecondDegre(code, P2, P3);
+  if (!FormeF(code) || m > 1e10) {
+    const double f = Divide(2 * va * va, m3);
+    degres = vb::Checked(Divide(8 * va * va * va, m3 * m3));
+    echelle = f;
+    location = mo - f;
+    return;
+  }
+  const double v3 = va * va * va;
+  const double D1 = Divide(64 * v3, (m - 6) * (m - 6) * (m - 2)) - Divide(2 * m3 * m3, (m - 2) * (m - 4));
+  const double D2 = Divide(32 * v3, (m - 6) * (m - 6)) - Divide(m3 * m3, m - 4);
+  const double D3 = Divide(4, m - 2) - Divide(m3 * m3, v3) * Divide(m - 6, m - 2) * 0.125 * Divide(m - 6, m - 4);
+  const double L = Divide(D2, D1);
+  const double nu = vb::Sqr(L * L - Divide(m - 2, D3)) - L;
+  const double k = Divide(m - 2, m);
+  const double s = vb::Sqr(k * k * va * (m - 4) * Divide(nu, 2 * (m + nu - 2)));
+  degres = nu;
+  echelle = s;
+  location = mo - Divide(m, m - 2) * s;
+}
+
+double RepartitionApprochee(double x, const std::string& code, double P1, double P2, double P3, double P4, double P5,
+                            double tolerance, int16_t& err) {
+  try {
+    double location = 0, echelle = 0, degres = 0, moyenne = 0, variance = 0;
+    CalculeParametresApproximation(code, tolerance, P1, P2, P3, P4, P5, location, echelle, degres, moyenne, variance);
+    if (echelle == 0) {
+      err = -1;
+      return 0;
+    }
+    double v;
+    if (degres == 0) {
+      v = RepartitionNormale(Divide(x - location, echelle), err);
+    } else if (!FormeF(code)) {
+      v = RepartitionKhiDeux(Divide((x - location) * degres, echelle), degres, err);
+      if (echelle < 0) v = 1 - v;
+    } else {
+      double precision = 0;
+      v = RepartitionPsiDeux(Divide(x - location, echelle), degres, SecondDegre(code, P2, P3), 0, precision, err);
+      if (echelle < 0) v = 1 - v;
+    }
+    if (err == -1) return 0;
+    return vb::Checked(v);
+  } catch (const std::exception&) {
+    err = -1;
+    return 0;
+  }
+}
+
+namespace {
+
+double Bessel(bool premier, double x, double n, double c, int16_t& err) {
+  try {
+    if (n >= 1e10) n = 1e10;
+    if (premier && x < 1e-14) return 0;
+    if (c == 0 || (premier && c == 1)) return RepartitionKhiDeux(x, n, err);
+    if (premier && c == 0.5) return RepartitionKhiDeux(2 * x, 2 * n, err);
+    int16_t propre = 0;
+    const double v =
+        RepartitionApprochee(x, std::string(premier ? CodeBess1 : CodeBess2), 0, n, 0, 0, c, 0.001, propre);
+    if (propre == -1) {
+      err = -1;
+      return -1;
+    }
+    err = 22;
+    return v;
+  } catch (const std::exception&) {
+    err = -1;
+    return 0;
+  }
+}
+
+}  // namespace
+
+double RepartitionBesselType1(double x, double n, double c, int16_t& err) { return Bessel(true, x, n, c, err); }
+double RepartitionBesselType2(double x, double n, double c, int16_t& err) { return Bessel(false, x, n, c, err); }
+
+namespace {
+
+// Bessel-function laws: cumulants from (r, t, u).
+void CumulantsBessel(EtatMoments& L, double n, double t, double u) {
+  const double H = n / 2, d = u * u - 1;
+  const double a = u - 1, b = u + 1;
+  L.Cumulants(vb::Divide(2 * H * t * u, d), vb::Divide(t * t * H * (a * a + b * b), d * d),
+              vb::Divide(2 * t * t * t * H * (a * a * a + b * b * b), d * d * d),
+              vb::Divide(6 * std::pow(t, 4) * H * (std::pow(a, 4) + std::pow(b, 4)), d * d * d * d));
+}
+
+void MomentsBessel(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                   const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const bool un = code == CodeBess1;
+  if (p5 == 0 || (un && p5 == 1)) {
+    L.Cumulants(p2, 2 * p2, 8 * p2, 48 * p2);
+  } else if (un && p5 == 0.5) {
+    // The law of χ²(2n)/2, the limit of the general formula at c = 0.5.
+    L.Cumulants(p2, p2, 2 * p2, 6 * p2);
+  } else if (un) {
+    const double r = 1 - p5;
+    CumulantsBessel(L, p2, vb::Divide(4 * r * p5, r - p5), vb::Divide(r + p5, r - p5));
+  } else {
+    const double r = p5 + 1;
+    CumulantsBessel(L, p2, vb::Divide(4 * r * p5, r + p5), vb::Divide(-(r - p5), r + p5));
+  }
+}
+
+void MomentsBess1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBessel(CodeBess1, p, L, d, r);
+}
+
+void MomentsBess2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBessel(CodeBess2, p, L, d, r);
+}
+
+double TirageBess1(TirageFamille& t) {
+  double s = 0;
+  if (t.P[5] != 0) {
+    s = 2 * t.P[5] * t.G(t.P[2] / 2);
+    if (t.P[5] == 1) return s;
+  }
+  return 2 * (1 - t.P[5]) * t.G(t.P[2] / 2) + s;
+}
+
+double TirageBess2(TirageFamille& t) {
+  const double s = 2 * (t.P[5] + 1) * t.G(t.P[2] / 2);
+  if (t.P[5] == 0) return s;
+  return s - 2 * t.P[5] * t.G(t.P[2] / 2);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBessel() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBess1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBesselType1(c.z, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, true, [&](int16_t& p) {
+               return DensiteBesselType1(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
+             });
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation =
+           [](const ValeursNotation& v) {
+             const double w = v.a[5];
+             if (w == 0.0 || w == 1.0) return "¤c#@2{" + v.s[2];
+             return v.enParentheses(v.fixe(1 - w) + "¤c#@2{" + v.s[2] + "#+" + v.f[5] + "¤c#@2{" + v.s[2]);
+           },
+       .noms = {.francais = "Bessel Type 1"},
+       .moments = MomentsBess1,
+       .tirage = TirageBess1},
+      {.code = CodeBess2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBesselType2(c.z, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t&) {
+             return DrapeauPrive(c, true, [&](int16_t& p) {
+               return DensiteBesselType2(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
+             });
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation =
+           [](const ValeursNotation& v) {
+             const double w = v.a[5];
+             if (w == 0.0) return "¤c#@2{" + v.s[2];
+             if (w == 1.0) return v.f[5] + "¤c#@2{" + v.s[2];
+             return v.enParentheses(v.fixe(1 + w) + "¤c#@2{" + v.s[2] + "#-" + v.f[5] + "¤c#@2{" + v.s[2]);
+           },
+       .noms = {.francais = "Bessel Type 2"},
+       .moments = MomentsBess2,
+       .tirage = TirageBess2},
+  };
+  return kFamilles;
+}

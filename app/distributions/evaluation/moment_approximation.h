@@ -1,0 +1,29 @@
+// Moment-matched approximations of a law given by its code: a normal, a
+// scaled (possibly reflected) chi-square or a scaled F variable with the same
+// first three moments; and the two Bessel-function laws, which outside their
+// chi-square reductions are that approximation.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "app/distributions/codes/family_record.h"
+
+// X ≈ location + scale·Y with Y standard normal (degrees of freedom 0), χ²_ν/ν,
+// or F(ν, m) for "K2" and "Fnc". Outputs are left as they were when the
+// moments cannot be had or the variance is 0 (so a scale left at 0 is a failure).
+void CalculeParametresApproximation(const std::string& code, double tolerance, double P1, double P2, double P3,
+                                    double P4, double P5, double& location, double& echelle, double& degres,
+                                    double& moyenne, double& variance);
+
+// The approximate distribution function at x; 0 with err -1 on failure.
+double RepartitionApprochee(double x, const std::string& code, double P1, double P2, double P3, double P4, double P5,
+                            double tolerance, int16_t& err);
+
+// err 22 marks an approximate value.
+double RepartitionBesselType1(double x, double n, double c, int16_t& err);
+double RepartitionBesselType2(double x, double n, double c, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBessel();

@@ -1,0 +1,408 @@
+#include "app/distributions/evaluation/noncentral_densities.h"
+
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_cache.h"
+#include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/runtime_error.h"
+
+using vb::Divide;
+using vb::Log;
+
+namespace {
+
+constexpr double kLnRacinePi = 0.5723649429247;
+constexpr double kLnRacineDeuxPi = 0.918938533204673;
+
+double Eb(double e) { return e >= kBorneExpInf ? std::exp(e) : 0.0; }
+
+void Marque22(int16_t& err) {
+  if (err != -1) err = 22;
+}
+
+// A trapped body whose run-time errors give -1 with the flag -1.
+template <class Body>
+double Piege(int16_t& err, Body&& body) {
+  return SousPiege(err, -1, -1.0, body);
+}
+
+double LogAjoute(double L, double A) { return std::log(std::exp(A - L) + 1) + L; }
+
+double LRG(double x, double a) {
+  int16_t f = 0;
+  const double v = LogRapportGamma(x, a, f);
+  if (f == -1) vb::Raise(vb::err::InvalidArgument);
+  return v;
+}
+
+// The series of the laws of the noncentral t kind, even and odd terms from A0
+// and A1 with A(j + 2) = A(j) + ρ(j); x after the sign change. Gives the log of
+// the sum, or nothing: -1 when a loop passes its cap (flag -1), -2 when the two
+// sums of a negative x cannot be told apart.
+template <class Rho>
+double SerieTypeT(double x, double A0, double A1, Rho rho, int cap, double& L, int16_t& err) {
+  if (x > 0) {
+    L = LogAjoute(A0, A1);
+    int j = 0;
+    double precedent;
+    do {
+      A0 += rho(j);
+      A1 += rho(j + 1);
+      precedent = L;
+      L = LogAjoute(L, A0);
+      L = LogAjoute(L, A1);
+      j += 2;
+    } while (std::fabs(L - precedent) >= 1e-14 && j <= cap);
+    if (j > cap) {
+      err = -1;
+      return -1;
+    }
+    return 0;
+  }
+  auto somme = [&](double A, int j) {
+    double S = A, precedent;
+    do {
+      A += rho(j);
+      precedent = S;
+      S = LogAjoute(S, A);
+      j += 2;
+    } while (std::fabs(S - precedent) >= 1e-14 && j <= cap);
+    return j > cap ? std::nan("") : S;
+  };
+  const double E = somme(A0, 0), O = somme(A1, 1);
+  if (std::isnan(E) || std::isnan(O)) {
+    err = -1;
+    return -1;
+  }
+  const double q = 1 - std::exp(O - E);
+  if (q < 1e-14) return -2;
+  L = std::log(q) + E;
+  return 0;
+}
+
+double FormeNormale(double x, double loc, double scale, bool marque, int16_t& err) {
+  const double v = Divide(DensiteNormale(Divide(x - loc, scale), err), scale);
+  if (marque) Marque22(err);
+  return v;
+}
+
+}  // namespace
+
+double DensiteApprochee(double x, double loc, double scale, double nu1, double nu2, int16_t positif, int16_t& err) {
+  err = 0;
+  double resultat = -1;
+  try {
+    if (nu1 == 0) {
+      if (scale == 0) {
+        err = -1;
+        return -1;
+      }
+      return FormeNormale(x, loc, std::fabs(scale), true, err);
+    }
+    if (nu1 < 0.5 || (x < 0 && positif != 0)) {
+      err = -1;
+      return -1;
+    }
+    const double t = Divide((x - loc) * (scale < 0 ? -1 : 1), std::fabs(scale));
+    // Below the shift the law has no value; its routine's -1 is not a density.
+    if (t < 0) return -1;
+    if (nu2 == 0) {
+      resultat = DensiteKhiDeuxReduite(t, nu1, err) / std::fabs(scale);
+      err = err != 0 ? int16_t{-1} : int16_t{22};
+    } else {
+      resultat = DensitePsiDeux(t, nu1, nu2, 0, 1e-4, err) / std::fabs(scale);
+      Marque22(err);
+    }
+    return vb::Checked(resultat);
+  } catch (const std::exception&) {
+    err = -1;
+    return std::isfinite(resultat) ? resultat : -1;
+  }
+}
+
+double DensitePsiDeux(double x, double nu1, double nu2, double theta, double tol, int16_t& err) {
+  if (x < 0) return -1;
+  return Piege(err, [&]() -> double {
+    double x0 = x;
+    bool reciproque = false;
+    if (theta < 1e-14 && nu1 > nu2) {
+      std::swap(nu1, nu2);
+      reciproque = true;
+      x0 = x;
+      x = x < 1e-14 ? 1e14 : 1 / x;
+    }
+    if (!(theta >= 0 && nu1 > 0 && nu2 > 0 && !(theta > 0 && nu1 > 1e6) && tol > 1e-12 && tol < 1)) {
+      err = -1;
+      return -1;
+    }
+    if (nu2 >= 1e10) nu2 = 1e10;
+    const double y = nu1 * x, a = nu1 / 2, b = nu2 / 2, s = a + b;
+    double S = 0;
+    if (std::fabs(nu1 - 1) <= 1e-14) {
+      if (y <= 1e-14) return -1;
+      const double r = std::sqrt(y * theta);
+      const double base = -0.5 * Log(y * nu2) + LnGamma(b + 0.5) - kLnRacinePi - LnGamma(b);
+      const double Em = base + (b + 0.5) * Log(Divide(nu2, nu2 + theta + y - 2 * r));
+      const double Ep = base + (b + 0.5) * Log(Divide(nu2, nu2 + theta + y + 2 * r));
+      S = 0.5 * Eb(Em) + 0.5 * Eb(Ep);
+    } else {
+      double E0;
+      const bool deux = std::fabs(a - 1) <= 1e-14;
+      bool serie = true;
+      if (!deux) {
+        if (y <= 1e-14) {
+          if (nu1 < 2) return -1;
+          serie = false;
+        } else {
+          E0 = MoinsLnBeta(a, b) + b * Log(nu2) + (a - 1) * Log(y) - s * Log(nu2 + theta + y);
+          S = Eb(E0);
+        }
+      } else {
+        E0 = LnGamma(s) - LnGamma(b) + b * Log(nu2) - s * Log(nu2 + theta + y);
+        S = Eb(E0);
+      }
+      if (serie && !(theta <= 1e-14 || (deux && y <= 1e-14))) {
+        const double D = nu2 + theta + y, G = Log(Divide(y * theta, D * D));
+        double L = E0, T = S, M = 0;
+        bool arret = false;
+        for (int k = 0; k < 30000; ++k) {
+          M += k * T;
+          const double r = Log(Divide((2.0 * k + s + 1) * (2.0 * k + s), (a + k) * (k + 1.0))) + G;
+          L += r;
+          T = Eb(L);
+          if (r < 0 && S != 0) {
+            const double q = r < kBorneExpInf ? 1 : 1 - std::exp(r);
+            if ((T / q + 2e-14 * M) / S < tol) {
+              arret = true;
+              break;
+            }
+          }
+          S += T;
+        }
+        if (!arret) {
+          double loc = 0, echelle = 0, degres = 0, moyenne = 0, variance = 0;
+          CalculeParametresApproximation("ps2", 0.01, nu1, nu2, 0, 0, theta, loc, echelle, degres, moyenne, variance);
+          return DensiteApprochee(x0, loc, echelle, degres, 0, 1, err);
+        }
+      }
+    }
+    if (reciproque) {
+      if (x0 == 0) return -1;
+      return nu1 * S / (x0 * x0);
+    }
+    return nu1 * S;
+  });
+}
+
+double DensiteFNonCentree(double x, double nu1, double& nu2, double lambda, double loc, double scale, double dfa,
+                          int16_t& err) {
+  if (nu2 >= 1e10) nu2 = 1e10;
+  if (nu1 <= 0 || nu2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  if (x < 0) return -1;
+  GroupeFNonCentree& g = CacheDensite.fNonCentree;
+  if (g.nu1 != nu1 || g.nu2 != nu2 || g.lambda != lambda) {
+    g.nu1 = nu1, g.nu2 = nu2, g.lambda = lambda;
+    g.serieEchouee = 0;
+  }
+  return Piege(err, [&]() -> double {
+    if (lambda == 0) return DensitePsiDeux(x, nu1, nu2, 0, 1e-4, err);
+    auto approximation = [&] {
+      const double v = Divide(DensitePsiDeux(Divide(x - loc, scale), dfa, nu2, 0, 1e-4, err), scale);
+      Marque22(err);
+      return v;
+    };
+    if (std::fabs(lambda) > 200 || (g.serieEchouee != 0 && std::fabs(lambda) > 1e-14)) return approximation();
+    if (nu2 > 1e6) {
+      const double v = DensitePsiDeux(x, nu1, 1e100, lambda, 1e-4, err);
+      Marque22(err);
+      return v;
+    }
+    const double a = nu1 / 2, b = nu2 / 2, w = Divide(x * nu1, x * nu1 + nu2);
+    if (std::fabs(x) < 1e-14) return nu1 > 2 ? 0.0 : -1.0;
+    double T = vb::Exp(-lambda / 2 + MoinsLnBeta(a, b) - Log(x) + a * Log(w) + b * Log(Divide(nu2, x * nu1 + nu2)));
+    double S = T;
+    int k = 0;
+    do {
+      T = T * ((a + b + k) / (a + k)) * 0.5 * lambda * w / (k + 1);
+      S += T;
+      ++k;
+    } while (std::fabs(T) >= 1e-300 && k <= 5000);
+    if (k < 5000) return S;
+    g.serieEchouee = -1;
+    return approximation();
+  });
+}
+
+double DensiteBetaNonCentree(double x, double a, double b, double lambda, double loc, double scale, double dfa,
+                             int16_t& err) {
+  if (a <= 0 || b <= 0) {
+    err = -1;
+    return -1;
+  }
+  if (x < 0 || x > 1) return -1;
+  if (std::fabs(x) <= 1e-13) return a > 1 ? 0.0 : -1.0;
+  if (std::fabs(x - 1) < 1e-13) return b > 1 ? 0.0 : -1.0;
+  return Piege(err, [&] {
+    const double y = (b / a) * x / (1 - x);
+    double deuxB = 2 * b;
+    const double F = DensiteFNonCentree(y, 2 * a, deuxB, lambda, loc, scale, dfa, err);
+    return vb::Exp(Log(F) + Log(b) - Log(a) - 2 * Log(1 - x));
+  });
+}
+
+double DensiteKDeux(double x, double nu1, double& nu2, double& nu3, double theta, double loc, double scale, double dfa,
+                    int16_t& err) {
+  if (!(nu1 > 0 && nu1 <= 1e6 && nu2 > 0 && nu3 > 0)) {
+    err = -1;
+    return -1;
+  }
+  if (x < 0) return -1;
+  if (nu2 >= 1e10) nu2 = 1e10;
+  if (nu3 >= 1e10) nu3 = 1e10;
+  return Piege(err, [&]() -> double {
+    if (theta == 0) return DensitePsiDeux(x, nu1, nu3, 0, 1e-4, err);
+    if (std::fabs(theta) > 200) return DensiteApprochee(x, loc, scale, dfa, nu3, 0, err);
+    const double a = nu1 / 2, b = nu2 / 2, c = nu3 / 2;
+    if (std::fabs(x) < 1e-12) return nu1 > 2 ? 0.0 : -1.0;
+    const double u = Divide(x * nu1, x * nu1 + nu3), r = Divide(theta, nu2 + theta);
+    double T = vb::Exp(MoinsLnBeta(a, c) + b * Log(Divide(nu2, nu2 + theta)) - Log(x) + a * Log(u) +
+                       c * Log(Divide(nu3, x * nu1 + nu3)));
+    double S = T;
+    int k = 0;
+    do {
+      T = T * ((b + k) / (a + k)) * (a + c + k) * r * u / (k + 1);
+      S += T;
+      ++k;
+    } while (std::fabs(T) >= 1e-300 && k <= 5000);
+    if (k < 5000) return S;
+    err = -1;
+    return -1;
+  });
+}
+
+double DensiteLambdaDeux(double x, double nu1, double& nu2, double lambda, double loc, double scale, double dfa,
+                         int16_t& err) {
+  if (nu2 >= 1e10) nu2 = 1e10;
+  if (!(nu1 > 0 && nu1 <= 1e6 && nu2 > 0)) {
+    err = -1;
+    return -1;
+  }
+  if (x < 0) return -1;
+  return Piege(err, [&]() -> double {
+    if (lambda == 0) return DensitePsiDeux(x, nu1, 1e100, 0, 1e-4, err);
+    if (std::fabs(lambda) > 200) return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
+    const double y = x * nu1, a = nu1 / 2, b = nu2 / 2;
+    const double C = -a * std::log(2.0) + b * Log(Divide(nu2, nu2 + lambda));
+    if (std::fabs(y) < 1e-16) return nu1 > 2 ? 0.0 : -1.0;
+    double T = vb::Exp((a - 1) * Log(y) + C - y / 2 - LnGamma(a));
+    double S = T;
+    int k = 0;
+    const double r = Divide(y * lambda, 2 * (nu2 + lambda));
+    do {
+      T = T * r * ((b + k) / (a + k)) / (k + 1);
+      S += T;
+      ++k;
+    } while (std::fabs(T) >= 1e-300 && k <= 5000);
+    if (k < 5000) return nu1 * S;
+    err = -1;
+    return -1;
+  });
+}
+
+double DensiteLambdaPrime(double x, double delta, double nu, double loc, double scale, double dfa, int16_t& err) {
+  if (nu >= 1e10) nu = 1e10;
+  if (nu <= 0) {
+    err = -1;
+    return -1;
+  }
+  return Piege(err, [&]() -> double {
+    if ((dfa == 0 && scale != 0) || delta == 0) return FormeNormale(x, loc, scale, delta != 0, err);
+    if (std::fabs(delta) > 25 && nu >= 2) return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
+    if (delta < 0) x = -x, delta = -delta;
+    const double D = delta * delta + nu;
+    const double C = -kLnRacineDeuxPi - x * x / 2;
+    if (std::fabs(x) < 1e-16) return vb::Exp((nu / 2) * Log(nu / D) - kLnRacineDeuxPi);
+    const double lx = Log(std::fabs(x)), ld = Log(delta);
+    const double A0 = (nu / 2) * Log(nu / D);
+    const double A1 = LnGamma(nu / 2 + 0.5) - LnGamma(nu / 2) + A0 + 0.5 * Log(2 / D) + lx + ld;
+    auto rho = [&](int j) { return -std::log(j + 2.0) - std::log(j + 1.0) + Log((j + nu) / D) + 2 * (lx + ld); };
+    double L = 0;
+    const double r = SerieTypeT(x, A0, A1, rho, 10000, L, err);
+    if (r < 0) return -1;
+    return vb::Exp(C + L);
+  });
+}
+
+double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc, double scale, double dfa, double var,
+                     int16_t& err) {
+  if (nu1 >= 1e10) nu1 = 1e10;
+  if (nu2 >= 1e10) nu2 = 1e10;
+  if (nu1 <= 0 || nu2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  return Piege(err, [&]() -> double {
+    if (delta == 0) {
+      int16_t propre = 0;
+      return DensiteStudent(x, nu2, propre);
+    }
+    if (dfa == 0 && scale != 0) return FormeNormale(x, loc, scale, true, err);
+    if (delta > 25 && nu1 >= 2 && nu2 >= 3 && nu1 <= nu2 && dfa > 2.5)
+      return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
+    if (delta > 15 && nu2 > 3 && nu1 > nu2 &&
+        std::fabs(std::log(std::fabs(1 - nu2 / ((nu2 - 2) * var)))) < std::log(1.01)) {
+      const double v = DensiteGammaPuissance(x, nu2 / 2, -0.5, err) * delta * delta * nu2 / 2;
+      Marque22(err);
+      return v;
+    }
+    if (delta < 0) x = -x, delta = -delta;
+    const double D = delta * delta + nu1, Q = x * x + nu2, G = LRG(nu2 / 2, 0.5);
+    const double C = -kLnRacinePi - 0.5 * Log(nu2) + (nu1 / 2) * Log(nu1 / D);
+    if (std::fabs(x) < 1e-14) return vb::Exp(C + G);
+    const double lq = (nu2 / 2 + 0.5) * Log(nu2 / Q);
+    const double A0 = lq + G;
+    const double A1 = LRG(nu1 / 2, 0.5) + Log(nu2 / 2) + 0.5 * Log(2 / D) + 0.5 * Log(2 / Q) +
+                      Log(std::fabs(x * delta)) + lq;
+    const double k1 = Log(delta * delta / D), k2 = Log(x * x / Q);
+    auto rho = [&](int j) { return Log((j + nu1) / (j + 2.0)) + Log((j + nu2 + 1) / (j + 1.0)) + k1 + k2; };
+    double L = 0;
+    if (SerieTypeT(x, A0, A1, rho, 5000, L, err) < 0) return -1;
+    return vb::Exp(C + L);
+  });
+}
+
+double DensiteStudentNonCentree(double x, double delta, double nu, double loc, double scale, double dfa,
+                                double /*nonLu*/, int16_t& err) {
+  if (nu >= 1e10) nu = 1e10;
+  if (nu <= 0) {
+    err = -1;
+    return -1;
+  }
+  return Piege(err, [&]() -> double {
+    if (delta == 0) {
+      int16_t propre = 0;
+      return DensiteStudent(x, nu, propre);
+    }
+    if (dfa == 0 && scale != 0) return FormeNormale(x, loc, scale, true, err);
+    if (std::fabs(delta) > 15) return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
+    if (delta < 0) x = -x, delta = -delta;
+    const double Q = x * x + nu, G = LRG(nu / 2, 0.5);
+    const double C = -kLnRacinePi - 0.5 * (delta * delta + Log(nu));
+    if (std::fabs(x) < 1e-14) return vb::Exp(C + G);
+    const double lx = Log(std::fabs(x)), ld = Log(delta);
+    const double lq = (nu / 2 + 0.5) * Log(nu / Q);
+    const double A0 = lq + G;
+    const double A1 = Log(nu / 2) + lq + 0.5 * Log(2 / Q) + ld + lx;
+    auto rho = [&](int j) { return -std::log(j + 2.0) - std::log(j + 1.0) + Log((j + nu + 1) / Q) + 2 * (lx + ld); };
+    double L = 0;
+    if (SerieTypeT(x, A0, A1, rho, 10000, L, err) < 0) return -1;
+    return vb::Exp(C + L);
+  });
+}

@@ -1,0 +1,73 @@
+#include "app/distributions/evaluation/one_component_evaluation.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/discrete_quantile.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+
+namespace {
+
+// The weight and seven parameter arrays of one component, kept from one call
+// to the next so that a quantile or a probability allocates nothing. A law
+// evaluated through another calls in again before the outer call is done: each
+// depth of nesting has a set of its own.
+class ArraysUnComposant {
+ public:
+  ArraysUnComposant(double P1, double P2, double P3, double P4, double P5, double P6, double P7) {
+    if (Profondeur() == Jeux().size()) Jeux().push_back(std::make_unique<Jeu>());
+    jeu_ = Jeux()[Profondeur()++].get();
+    const double valeurs[8] = {1, P1, P2, P3, P4, P5, P6, P7};
+    for (size_t i = 0; i < 8; ++i) (*jeu_)[i][1] = valeurs[i];
+  }
+  ~ArraysUnComposant() { --Profondeur(); }
+  ArraysUnComposant(const ArraysUnComposant&) = delete;
+  ArraysUnComposant& operator=(const ArraysUnComposant&) = delete;
+
+  const std::vector<double>& operator[](size_t i) const { return (*jeu_)[i]; }
+
+ private:
+  struct Jeu : std::array<std::vector<double>, 8> {
+    Jeu() { fill({0, 0}); }
+  };
+  static std::vector<std::unique_ptr<Jeu>>& Jeux() {
+    thread_local std::vector<std::unique_ptr<Jeu>> jeux;
+    return jeux;
+  }
+  static size_t& Profondeur() {
+    thread_local size_t profondeur = 0;
+    return profondeur;
+  }
+  Jeu* jeu_;
+};
+
+}  // namespace
+
+double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
+                               double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                               double Precision, int16_t& Erreur) {
+  int32_t pas = 0;
+  const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
+  return CalculeRepartition(pas, Tdis, "", 1, 0, 0, 0, D, E, x, ModeIntervalle, a[0], a[1], a[2], a[3], a[4], a[5],
+                            a[6], a[7], 0, 1, Precision, Erreur);
+}
+
+double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
+                            double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                            double Precision, int16_t& Erreur) {
+  const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
+  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, "", 1, 0, 0, 0, D, E, p, a[0], a[1], a[2], a[3], a[4], a[5],
+                         a[6], a[7], 0, 1, Precision, Erreur);
+}
+
+double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
+                                   double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
+                                   double P5, double Precision, int16_t& Erreur) {
+  double k1 = 0, k2 = 0;
+  const ArraysUnComposant a(P1, P2, P3, P4, P5, 0, 1);
+  return CalculeQuantileDiscret(p, k1, k2, ProbaInf, ProbaSup, Tdis, 0, 0, 0, MinEntier, MaxEntier, MinEntier,
+                                MaxEntier, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], 0, 1, Precision, Erreur);
+}

@@ -1,0 +1,502 @@
+#include "app/distributions/evaluation/ordinates_by_code.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "app/distributions/families/burr_kappa_densities.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/density_dispatch.h"
+#include "app/distributions/families/density_integration.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/special/guarded_functions.h"
+#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/evaluation/variable_transformations.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+#include "app/support/number_display.h"
+
+namespace {
+
+constexpr int16_t kMessageSansDensite = 10005;
+constexpr int16_t kTitreSansDensite = 22;
+constexpr int32_t kMaxPoints = kMaxPointsOrdonnees;
+
+// The codes whose family takes no negative value: with a non-negative
+// transformation location, a two-sided form needs no pass at -u below 0.
+bool FamilleNonNegative(const std::string& code, double c, double d, double P1, double P2) {
+  if (c * d < 0) return false;
+  static const std::string_view kCodes[] = {
+      CodeBess1, CodeBet,  CodeBetC,  CodeBetMB, CodeBetMBN, CodeBnc,  CodeBdnc,   CodeBetII,  CodeBetInv, CodeBetP,
+      CodeBinCF, CodePoiCF, CodeHGF,  CodeHGncF, CodeBS,     CodeF,    CodeFnc,    CodeExp,    CodeGamma,  CodeErl,
+      CodePg,    Codelg,   CodeGom,   Codekhi,   CodeRay,    CodeMax,  Codekhinv,  Codekh2,    Codekh2Inv, Codeki2nc,
+      CodeK2,    CodeL,    CodeL2,    Codephi,   Codephinv,  CodePh2,  Codeph2Inv, Codeph2nc,  Codepsi,    Codeps2,
+      Codetri,   CodeUni,  CodeLgt,   Codednor,  CodeLno,    Codepar1, Codepar2,   CodeIG,     CodeFP,     CodeWei,
+      CodeVal2,  CodeVal3, CodeWBi,   CodeLG};
+  for (auto k : kCodes)
+    if (code == k) return true;
+  for (int type : {1, 3, 4, 10, 11, 12})
+    if (code == CodesBurr[type]) return true;
+  if (code == Codekap) {
+    double bas = 0, haut = 0;
+    int16_t basInfini = 0, hautInfini = 0;
+    BornesKappa(P1, P2, bas, basInfini, haut, hautInfini);
+    return bas >= 0;
+  }
+  return false;
+}
+
+int32_t Arrondi(double y) { return vb::CLng(y); }
+
+// The arguments of the call, by name.
+struct Arguments {
+  int16_t k, cible, genre;
+  const std::string& code;
+  const std::string& transfo;
+  double r;
+  int16_t tronc;
+  double probaD, probaDE, D, E, disMin, disMax;
+  SurfaceOrdonnees& surface;
+  const std::vector<double>& poids;
+  const std::vector<double>* P[7];
+  double c, d, abscisseUnique, minX, maxX;
+  double& moyenne;
+  int16_t& tropDePoints;
+  int16_t& nonConvergence;
+};
+
+class Ordonnees : public Arguments {
+ public:
+  explicit Ordonnees(const Arguments& a)
+      : Arguments(a), loi(TrouveLoi(a.code)), pasRepartition(a.code == Codeimp ? 100 : 400) {}
+
+  const LoiParCode loi;  // looked up once for every point of the curve
+  ComposantesPreparees preparees;  // the components read once for every point
+  const int32_t pasRepartition;
+
+  bool entier = false;
+  int32_t n = 0;
+  double x1 = 0, h = 0;
+  double M = 0;
+  int32_t iMax = 0;
+  std::vector<double> survie;  // 1 - F of the points, kinds 4 and 5
+  double S2 = 0, S3 = 0;
+
+  // Number of points and step; false for a target that has none.
+  bool Grille() {
+    switch (cible) {
+      case -1: case -9: n = 1; break;
+      case 0: case 4:
+        n = Arrondi(surface.LargeurImagePixels() / 1.1);
+        if (code == CodeBetJ && genre >= 2) n = Arrondi(n / 4.0);
+        else if (code == Codeimp) n = Arrondi(n / 3.0);
+        else if (code == Codebbd || code == Codebbr || code == Codebbo) n = Arrondi(n / 2.0);
+        if (n % 2 == 0) ++n;
+        break;
+      case 1: {
+        const double w = LitNombre(surface.TexteLargeurTrace());
+        const double cm = surface.LargeurImprimanteCentimetres();
+        const double px = surface.LargeurImprimantePixels();
+        n = Arrondi(vb::Divide(vb::Checked(w * px), cm));
+        break;
+      }
+      case 2: case 3: n = Arrondi(3 * surface.LargeurImagePixels()); break;
+      case 9:
+        h = 1;
+        if (code == Code1Pt) {
+          n = 3;
+        } else if (code == Code1EL) {
+          n = static_cast<int32_t>(P[0]->size()) - 1;
+        } else {
+          const double R = maxX - minX + 1;
+          if (R <= 2000) {
+            n = Arrondi(R);
+          } else {
+            h = vb::Int(R / 2000);
+            n = Arrondi(R / h);
+          }
+        }
+        break;
+      case 10: {
+        const double R = maxX - minX + 1;
+        if (R <= 10000) {
+          n = Arrondi(R);
+        } else {
+          n = 10000;
+          tropDePoints = -1;
+        }
+        h = 1;
+        break;
+      }
+      case 22: n = Arrondi(r); break;
+      default: return false;
+    }
+    if (cible != 9 && cible != -9) n = std::min(n, kMaxPoints);
+    if (n < 1) vb::Raise(9);
+    if (cible < 0) {
+      x1 = abscisseUnique;
+      h = 0;
+    } else {
+      x1 = code == Code1EL ? 1 : minX;
+      if (cible != 9 && cible != 10) h = vb::Divide(maxX - minX, n - 1);
+    }
+    return true;
+  }
+
+  void PrepareTable() {
+    if (k == 1) CourbesPoints.Recree(n);
+    else CourbesPoints.Redimensionne(n, k);
+  }
+
+  double F(double x, int16_t& err) {
+    int32_t pas = pasRepartition;
+    return CalculeRepartition(loi, preparees, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1],
+                              *P[2], *P[3], *P[4], *P[5], *P[6], c, d, 1e-5, err);
+  }
+
+  // Kinds 2 to 5 and the cells; false when an evaluation failed.
+  bool PasseCumulative() {
+    const bool garde = genre == 5 || (genre == 4 && entier);
+    if (garde) survie.assign(static_cast<size_t>(n) + 1, 0);
+    const bool listeEmpirique = code == Code1EL;
+    double x = x1;
+    int16_t err = 0;
+    for (int32_t i = 1; i <= n; ++i, x += h) {
+      double& o = CourbesPoints(i, k);
+      if (cible == 22) {
+        int16_t e1 = 0, e2 = 0;
+        const double haut = F(x + h, e1);
+        const double bas = F(x, e2);
+        if (e1 == -1 || e2 == -1) return false;
+        if (e1 == 22 || e2 == 22) nonConvergence = -1;
+        o = haut - bas;
+        if (o > 1) o = -1;
+        continue;
+      }
+      const double a = listeEmpirique ? P[0]->at(static_cast<size_t>(vb::Int(x))) : x;
+      if (tronc != 0 && (a < D || a > E)) {
+        o = -1;
+        continue;
+      }
+      if (a >= disMin - h && a <= disMax + h) {
+        o = F(a, err);
+        if (o > 1) o = -1;
+        if (i == n && err == -1) {
+          err = 0;
+          o = 1;
+        }
+        if (err == 22) nonConvergence = -1;
+        if (genre >= 3 && o >= 0 && err == 0) o = 1 - o;
+      } else {
+        o = -1;
+      }
+      if (err == -1) return false;
+      if (genre == 4 && !entier) {
+        if (o > 0) o = -std::log(o);
+        else if (o == 0) o = -1;
+        if (o > 10000) o = -1;
+        M = std::max(M, o);
+      }
+      if (garde) survie[static_cast<size_t>(i)] = o;
+    }
+    if (genre == 2 || genre == 3) M = 1;
+    return true;
+  }
+
+  // Marks the point and keeps the largest ordinate.
+  void Garde(int32_t i, double o) {
+    CourbesPoints(i, k) = o;
+    if (o > M) {
+      M = o;
+      iMax = i;
+    }
+  }
+
+  // Fails (false) when a density routine reports a failure or the code has none.
+  bool Ligne(LigneDensite& ligne) {
+    AbsenceDensite absence;
+    ligne = LigneDensiteParCode(code, absence);
+    if (ligne) return true;
+    if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
+    return false;
+  }
+
+  ComposanteDensite Composante(size_t j, const ApproximationsDensite& a) const {
+    ComposanteDensite cd;
+    cd.P1 = P[0]->at(j); cd.P2 = P[1]->at(j); cd.P3 = P[2]->at(j); cd.P4 = P[3]->at(j); cd.P5 = P[4]->at(j);
+    cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
+    cd.var = a.var;
+    cd.pas = h;
+    cd.param1 = P[0];
+    return cd;
+  }
+
+  // A component of the continuous mixture with its location and scale, made
+  // at its first use, in the order in which the points would meet its failures,
+  // and read at every later point.
+  struct ComposanteMelange {
+    bool prete = false;
+    ComposanteDensite modele;
+    double echelle = 0, facteur = 0, decalage = 0;
+  };
+  std::vector<ComposanteMelange> composantes;
+
+  const ComposanteMelange& Prepare(size_t j, const ApproximationsDensite& a) {
+    if (composantes.size() < poids.size()) composantes.resize(poids.size());
+    ComposanteMelange& c = composantes[j];
+    if (!c.prete) {
+      c.modele = Composante(j, a);
+      c.echelle = P[6]->at(j);
+      c.facteur = vb::Divide(1.0, c.echelle);
+      c.decalage = vb::Checked(-P[5]->at(j) * c.facteur);
+      c.prete = true;
+    }
+    return c;
+  }
+
+  // The mixture's density at u; false on a failure.
+  bool Melange(LigneDensite ligne, const ApproximationsDensite& a, double u, double& somme) {
+    somme = 0;
+    const size_t m = poids.size();
+    for (size_t j = 1; j < m; ++j) {
+      if (!(poids[j] > 0)) continue;
+      const ComposanteMelange& preparee = Prepare(j, a);
+      ComposanteDensite cd = preparee.modele;
+      const double echelle = preparee.echelle;
+      const double v = TransformationAffine(u, preparee.decalage, preparee.facteur);
+      if (v <= -1e308 || v >= 1e308) continue;
+      int16_t err = 0;
+      double f = ligne(cd, v, err);
+      if (err < 0) return false;
+      if (err == 22 || cd.nonConvergence) nonConvergence = -1;
+      if (f != -1) f = vb::DivideByScale(f, std::fabs(echelle));
+      if (m == 2) somme = f;
+      else if (somme != -1) somme = f == -1 ? -1 : vb::Checked(somme + poids[j] * f);
+    }
+    return true;
+  }
+
+  bool DensiteContinue(const ApproximationsDensite& a) {
+    LigneDensite ligne = nullptr;
+    bool ligneCherchee = false;
+    const bool deuxCotes = GenreDe(transfo) == GenreTransformation::DeuxCotes;
+    const bool nonNegative = FamilleNonNegative(code, c, d, P[0]->at(1), P[1]->at(1));
+    double x = x1;
+    for (int32_t i = 1; i <= n; ++i, x += h) {
+      double o = -1;
+      bool defini = !(tronc != 0 && (x < D || x > E));
+      PointDensite t;
+      if (defini) {
+        if (transfo.empty()) {
+          t.u = x;
+        } else {
+          const double facteur = vb::Divide(1.0, d);
+          t = TransformationDensite(transfo, x, TransformationAffine(x, vb::Checked(-c * facteur), facteur), r);
+          defini = t.valide;
+        }
+      }
+      if (defini) {
+        if (!ligneCherchee) {
+          ligneCherchee = true;
+          if (!Ligne(ligne)) return false;
+        }
+        if (!Melange(ligne, a, t.u, o)) return false;
+        if (deuxCotes && !(nonNegative && t.u < 0)) {
+          if (t.u != 0) {
+            double o2 = -1;
+            if (!Melange(ligne, a, -t.u, o2)) return false;
+            o = o >= 0 ? (o2 >= 0 ? o + o2 : o) : o2;
+          } else if (o > 0) {
+            o = 2 * o;
+          }
+        }
+        if (o >= 0) {
+          if (t.particulier == FacteurParticulier::OrdonneeMoinsUn) o = -1;
+          else if (t.particulier == FacteurParticulier::OrdonneeZero) o = 0;
+          else o = vb::Checked(o * t.facteur);
+          if (o >= 0) o = vb::DivideByScale(o, std::fabs(d));
+        }
+        if (tronc != 0 && probaDE > 1e-14 && o != -1) o = vb::Divide(o, probaDE);
+        if (genre == 5) o = Hasard(o, survie[static_cast<size_t>(i)], 1e-12);
+      }
+      Garde(i, o);
+      // A pole at an end of the window would flatten the whole curve.
+      if (cible >= 0 && i == 2) {
+        const double o1 = CourbesPoints(1, k);
+        if (o1 > 0 && o > 0 && o1 > 100 * o) CourbesPoints(1, k) = -1;
+      }
+      if (cible >= 0 && i == n && n >= 2) {
+        const double avant = CourbesPoints(n - 1, k);
+        if (avant > 0 && o > 0 && o > 100 * avant) CourbesPoints(n, k) = -1;
+      }
+    }
+    return true;
+  }
+
+  static double Hasard(double o, double S, double seuil) {
+    if (o < 0 || S <= seuil) return -1;
+    o = vb::Divide(o, S);
+    return o > 1e9 ? -1 : o;
+  }
+
+  bool DensiteEntiere(const ApproximationsDensite& a) {
+    LigneDensite ligne = nullptr;
+    bool ligneCherchee = false;
+    double cumul = 0;  // the running sum of kind 4 over the points that have a value
+    double x = x1;
+    for (int32_t i = 1; i <= n; ++i, x += h) {
+      double o = -1;
+      if (!(tronc != 0 && (x < D || x > E))) {
+        double somme = 0;
+        for (size_t j = 1; j < poids.size(); ++j) {
+          if (!(poids[j] > 0)) continue;
+          double p = -1;
+          if (x >= disMin && x <= disMax) {
+            if (!ligneCherchee) {
+              ligneCherchee = true;
+              if (!Ligne(ligne)) return false;
+            }
+            ComposanteDensite cd = Composante(j, a);
+            int16_t err = 0;
+            p = ligne(cd, x, err);
+            if (err < 0) return false;
+            if (err == 22) nonConvergence = -1;
+          }
+          // A component without a probability leaves the point without one.
+          if (somme == -1 || p == -1) somme = -1;
+          else somme = vb::Checked(somme + poids[j] * p);
+        }
+        o = somme;
+        if (tronc != 0 && probaDE > 1e-14 && o != -1) o = vb::Divide(o, probaDE);
+        if (cible == 10 && o != -1) {
+          moyenne = vb::Checked(moyenne + x * o);
+          S2 = vb::Checked(S2 + x * x * o);
+          S3 = vb::Checked(S3 + x * x * x * o);
+        }
+        if (genre == 4 || genre == 5) o = Hasard(o, survie[static_cast<size_t>(i)], 1e-50);
+        if (genre == 4 && o != -1) {
+          cumul = vb::Checked(cumul + o);
+          o = cumul;
+        }
+      }
+      Garde(i, o);
+    }
+    return true;
+  }
+
+  // The largest ordinate, moved off a lone spike next to it; false when the
+  // curve has no positive ordinate.
+  bool Sommet() {
+    if (iMax == 0) return false;
+    int32_t i = iMax;
+    auto ord = [this](int32_t j) { return CourbesPoints(j, k); };
+    if (i > 1 && ord(i - 1) > 0 && ord(i - 1) < 0.1 * M) i = i == n ? i - 1 : i + 1;
+    if (i < n && ord(i + 1) > 0 && ord(i + 1) < 0.1 * M) i = i < 2 ? i + 1 : i - 1;
+    M = ord(i);
+    return true;
+  }
+
+  void TableTexte() {
+    vb::Open(surface.CheminTableTexte(), vb::OpenMode::Output, 1);
+    if (k != 1 && k != 2 && k != 4) return;
+    double x = minX;
+    auto t = [](double v) { return FormateNombre(v, 6); };
+    for (int32_t i = 1; i <= n; ++i, x += h) {
+      if (k == 1) vb::Print(1, {t(x), vb::Comma, t(CourbesPoints(i, 1))});
+      else if (k == 2) vb::Print(1, {t(x), vb::Comma, t(CourbesPoints(i, 1)), vb::Comma, t(CourbesPoints(i, 2))});
+      else
+        vb::Print(1, {t(x), vb::Comma, t(CourbesPoints(i, 1)), vb::Comma, t(CourbesPoints(i, 2)), vb::Comma,
+                      t(CourbesPoints(i, 3)), vb::Comma, t(CourbesPoints(i, 4))});
+    }
+  }
+};
+
+}  // namespace
+
+int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
+                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
+                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const std::vector<double>& Poids,
+                         const std::vector<double>& Param1, const std::vector<double>& Param2,
+                         const std::vector<double>& Param3, const std::vector<double>& Param4,
+                         const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                         const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
+                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
+                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
+                         TableCourbesStockees& CourbesStockees) {
+  Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
+              ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
+              {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
+              AbscisseUnique, Minabscisse, Maxabscisse, Moyenne, TropDePoints, NonConvergence});
+  try {
+    o.entier = IsIntegerValuedCode(Tdis);
+    if (o.entier && o.cible != 10) o.cible = o.cible == -1 ? -9 : 9;
+    // One point needs no grid, whichever the code.
+    if (TransEchelle == 0) return 0;
+    if (Tdis != Code1Pt && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return 0;
+    MaxOrdonnee = MaxOrdonneeDepart;
+    if (o.cible == 10) Moyenne = Variance = MomentCentre3 = 0;
+    if (!o.Grille()) return 0;
+    o.PrepareTable();
+    const ApproximationsDensite a =
+        PrepareApproximations(Tdis, Poids, Param1, Param2, Param3, Param4, NonCentre);
+    const int16_t genre = DensRepartition;
+    if (genre >= 2 || o.cible == 22) {
+      if (!o.PasseCumulative()) {
+        vb::Close(1);
+        return 0;
+      }
+    }
+    const bool densite = o.cible != 22 && (genre == 1 || genre == 5 || (genre == 4 && o.entier));
+    if (densite) {
+      if (genre == 4 || genre == 5) o.PrepareTable();
+      o.M = 0;
+      o.iMax = 0;
+      const bool fait = o.entier ? o.DensiteEntiere(a) : o.DensiteContinue(a);
+      if (!fait || (o.cible > 0 && !o.entier && !o.Sommet())) {
+        vb::Close(1);
+        return 0;
+      }
+    }
+    o.survie.clear();
+    if (o.M > MaxOrdonnee) MaxOrdonnee = o.M;
+    if (o.cible == -1 || o.cible == -9) {
+      OrdonneeUnique = CourbesPoints(1, NumeroCourbe);
+      return -1;
+    }
+    Variance = vb::Checked(o.S2 - Moyenne * Moyenne);
+    MomentCentre3 = vb::Checked(o.S3 - 3 * Moyenne * o.S2 + 2 * Moyenne * Moyenne * Moyenne);
+    if (Tdis == CodeBetJ && genre == 1 && ParametreJBeta != 0 && ParametreJBeta != 1) {
+      double tolerance = 1e-8;
+      int16_t err = 0;
+      const double I = IntegreDensiteSimpson("BetaJ", 0, 1, Param1.at(1), Param2.at(1), 0, Param3.at(1),
+                                             Param4.at(1), NonCentre.at(1), 20, tolerance, err);
+      IntegraleCourbe = I;
+      double somme = 0;
+      for (int32_t i = 1; i <= o.n; ++i) {
+        double& y = CourbesPoints(i, NumeroCourbe);
+        if (y == -1) continue;
+        if (I != 0) y = vb::Divide(y, I);
+        somme += y;
+      }
+      IntegraleCourbe = vb::Checked(o.h * somme);
+      AfficheMessageSimple(FormateNombre(IntegraleCourbe, 15));
+    }
+    if (o.cible == 4) o.TableTexte();
+    if (o.cible == 0 && o.n >= 2) {
+      CourbesStockees.resize(static_cast<size_t>(o.n) + 1);
+      if (genre < 1 || genre > 5) vb::Raise(9);
+      CourbesStockees[0][genre] = MaxOrdonnee;
+      for (int32_t i = 1; i <= o.n; ++i) CourbesStockees[static_cast<size_t>(i)][genre] = CourbesPoints(i, 1);
+    }
+    vb::Close(1);
+    return -1;
+  } catch (const std::exception&) {
+    vb::Close(1);
+    return 0;
+  }
+}

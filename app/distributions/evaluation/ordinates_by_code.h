@@ -1,0 +1,36 @@
+// The ordinates of one curve of a distribution given by its code over a
+// regular grid, written into curve NumeroCourbe of CourbesPoints: density (or
+// probability), distribution function, its complement, cumulative hazard or
+// hazard. Also one ordinate at one point, cell probabilities, the moments of
+// an integer-valued law, a text table and the stored curves of the
+// distribution window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/ordinate_surface.h"
+
+// The most points one call computes, whatever its target (the moments too).
+constexpr int32_t kMaxPointsOrdonnees = 2500;
+
+// Targets (EcranImprimante): -1 one point at AbscisseUnique (-9 for
+// integer-valued codes); 0 the screen (also the stored curves), 4 the screen
+// with the text table; 1 the printer; 2, 3 three points a pixel; 9 one point a
+// integer (what integer-valued codes take); 10 the moments; 22 the cells.
+// Arrays are indexed from 1, m is the upper bound of Poids. Gives -1 when the
+// curve was computed, 0 when it failed.
+int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
+                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
+                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const std::vector<double>& Poids,
+                         const std::vector<double>& Param1, const std::vector<double>& Param2,
+                         const std::vector<double>& Param3, const std::vector<double>& Param4,
+                         const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                         const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
+                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
+                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
+                         TableCourbesStockees& CourbesStockees);

@@ -1,0 +1,220 @@
+#include "app/distributions/evaluation/pvalue_distributions.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/derived_densities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+// statistique(e) gives the scaled statistic, loi(s, e) its distribution
+// function; both share a flag of their own. An inner failure is reported as
+// such: the complement of its -1 would read as a probability.
+template <class Statistique, class Loi>
+double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi) {
+  if (p <= 0) return 0;
+  if (p >= 1) return 1;
+  try {
+    int16_t e = 0;
+    const double s = statistique(e);
+    if (e == -1) throw std::exception();
+    const double F = loi(s, e);
+    if (e == -1 || F < 0) throw std::exception();
+    return vb::Checked(1 - F);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+}  // namespace
+
+double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu, e), c); },
+      [&](double s, int16_t& e) {
+        double precision = accuracy;
+        return RepartitionStudentNonCentree(s, nu, delta, precision, e);
+      });
+}
+
+double RepartitionPValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
+                                     int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu2, e), c); },
+      [&](double s, int16_t& e) { return RepartitionKPrime(s, nu1, nu2, delta, accuracy, e); });
+}
+
+double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
+                                         int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10, e), c); },
+      [&](double s, int16_t& e) {
+        // The statistic follows the noncentral F, as in the p-value density:
+        // the Psi-square law agrees with it only at lambda = 0.
+        double precision = accuracy;
+        return RepartitionFNonCentree(s, nu1, nu2, lambda, precision, e);
+      });
+}
+
+double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho,
+                                     double accuracy, int16_t& err) {
+  return PValeur(
+      p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, n1, n3, 1e-9, e), c); },
+      [&](double s, int16_t& e) {
+        double m2 = n2, m3 = n3, precision = accuracy;
+        return RepartitionKDeux(s, n1, m2, m3, rho, precision, e);
+      });
+}
+
+namespace {
+
+// The methods on a difference of two proportions: [-1, 1].
+void BorneInfFixeeMoinsUn(const ComposanteBorne& r) { r.fixe(-1); }
+
+void MomentsptK(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.moyenne = 0.5;
+  L.variance = 0.25;
+  L.gardeValeurs = true;
+}
+
+double Tiragept(TirageFamille& t) {
+  const double s = t.RacineKhiReduit(t.P[3]);
+  const double z = t.Z();
+  const double x = vb::Divide((z + t.P[5]) * t.P[4], s);
+  return 1 - RepartitionStudent(x, t.P[3], 1e-10, t.err);
+}
+
+double TirageptK(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  const double x = vb::Divide((t.P[5] * s + z) * t.P[4], c);
+  return 1 - RepartitionStudent(x, t.P[3], 1e-10, t.err);
+}
+
+double TiragepF(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  const double f = vb::Divide(t.P[4] * n, d);
+  return 1 - RepartitionPsiDeux(f, t.P[1], t.P[3], 0, 1e-10, t.err);
+}
+
+double TiragepFK(TirageFamille& t) {
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  const double f = vb::Divide(t.P[4] * n, d);
+  return 1 - RepartitionPsiDeux(f, t.P[1], t.P[3], 0, 1e-10, t.err);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesPValeurs() {
+  static const Famille kFamilles[] = {
+      {.code = Codept,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
+       .variableP = true,
+       .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"},
+       .tirage = Tiragept},
+      {.code = CodeptK,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "p-t[" + v.s[4] + "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
+           },
+       .variableP = true,
+       .noms = {"p unilatéral - prédictive test t", "one-tailed p-value - predictive t test"},
+       .moments = MomentsptK,
+       .tirage = TirageptK},
+      {.code = CodepF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             // The first degrees of freedom in P1, as the density, the draw and the
+             // notation take them (P2 is not shown for this law).
+             return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "p-F[" + v.s[4] + "F#@'{" + v.s[1] + "," + v.s[3] + "#(" + v.f[5] + ")]";
+           },
+       .variableP = true,
+       .noms = {"p - échantillonnage test F", "p-value - sampling F test"},
+       .tirage = TiragepF},
+      {.code = CodepFK,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePValeurFPredictive(v, c.P5, c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "p-F[" + v.s[4] + "K@2{" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
+           },
+       .variableP = true,
+       .noms = {"p - prédictive test F", "p-value - predictive F test"},
+       .tirage = TiragepFK},
+      // The p-value methods of the frequentist procedures, registered by their
+      // own library: only their support is known here.
+      {.code = "KOOP", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ODDSCORE", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORE", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORI", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORM", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "ORB", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
+      {.code = "BInd", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "SCO1", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "SCO1C", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "SCO2", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "TPF", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "EXACT1", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "EXACT2", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "MID", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = "HM", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
+      {.code = CodeGN, .borneInf = BorneInfUnite, .borneSup = BorneSupDemiDroite},
+  };
+  return kFamilles;
+}

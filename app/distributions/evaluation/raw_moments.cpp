@@ -1,0 +1,208 @@
+#include "app/distributions/evaluation/raw_moments.h"
+
+#include <cmath>
+#include <exception>
+#include <string_view>
+
+#include "app/distributions/evaluation/family_registry.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/support/number_display.h"
+
+namespace {
+
+std::string Texte(double x, int16_t decimales) { return FormateNombre(x, decimales); }
+
+}  // namespace
+
+int16_t MomentsBruts(const std::string& codeDonne, const std::string& transformation, int16_t troncature, double p1,
+                     double p2, double p3, double p4, double p5, double p6, double p7,
+                     const std::vector<double>& donnees, int16_t decimales, SortiesMoments& s, bool avecTextes) {
+  s.textes[46].clear();
+  if (codeDonne.empty()) return -1;
+  ParametresMoments p{p1, p2, p3, p4, p5, p6, p7};
+  EtatMoments L;
+  // The law may be served by another law's row (a Weibull variate is a power
+  // of a gamma variate); the row reached may itself rewrite its parameters once.
+  std::string_view code = codeDonne;
+  const Famille* famille = TrouveFamille(code);
+  for (int etape = 0; etape < 2 && famille && famille->versMoments; ++etape) {
+    const std::string_view servi = famille->versMoments(p, decimales, L);
+    if (servi == code) break;
+    code = servi;
+    famille = TrouveFamille(code);
+  }
+  s.drapeauMoyenne = s.drapeauVariance = s.drapeauAsymetrie = -1;
+  auto refuse = [&] {
+    s.drapeauMoyenne = -2;
+    s.variance = 1;
+    s.drapeauVariance = -2;
+    s.ordres = {0, -2, -2, -2, -1};
+    return int16_t{-1};
+  };
+  if ((!transformation.empty() && transformation != "X=1-V" && transformation != "X=V-1") || troncature != 0)
+    return refuse();
+  s.bruts = {};
+  int16_t resultat = 0;
+  bool echec = false;
+  try {
+    if (!famille || !famille->moments) return refuse();
+    famille->moments(p, L, donnees, resultat);
+  } catch (const std::exception&) {
+    echec = true;
+    resultat = -1;
+  }
+  auto texte = [&](int i, double v, int16_t d) {
+    if (avecTextes) s.textes[i] = Texte(v, d);
+  };
+  // What the row wrote besides its moments.
+  if (L.aMediane) {
+    s.mediane = L.mediane;
+    texte(46, L.mediane, 0);
+  }
+  if (!L.texteMode.empty() && avecTextes) s.textes[47] = L.texteMode;
+  if (L.aMode) texte(47, L.mode, L.modeDecimales ? decimales : static_cast<int16_t>(-decimales));
+  if (L.aInflexion) texte(49, L.inflexion1, decimales), texte(50, L.inflexion2, decimales);
+  if (L.forme == FormeMoments::Aucune) {
+    // Rows without moments may still write outputs or mark their orders.
+    if (L.f[1] == -2) s.drapeauMoyenne = -2;
+    if (L.f[2] == -2) s.drapeauVariance = -2;
+    if (L.gardeValeurs) s.moyenne = L.moyenne, s.variance = L.variance;
+    s.ordres = {0, s.drapeauMoyenne, s.drapeauVariance, L.f[3] == -2 ? int16_t{-2} : int16_t{-1},
+                L.f[4] == -2 ? int16_t{-2} : int16_t{-1}};
+    return resultat;
+  }
+  auto& f = L.f;
+  auto& m = L.m;
+  double mo = L.moyenne, va = L.variance, m3 = L.mu3, m4 = L.mu4, k4 = 0;
+  if (L.forme == FormeMoments::Cumulants) mo = L.k[1], va = L.k[2], m3 = L.k[3];
+
+  // The transformation acts on V as the row gave it.
+  if (!echec && !transformation.empty()) {
+    const bool un = transformation == "X=1-V";
+    if (L.forme == FormeMoments::Brute) {
+      const std::array<double, 5> v = m;
+      for (int k = 1; k <= 4 && f[k] == 0; ++k) {
+        double t = 0, binom = 1;
+        for (int j = 0; j <= k; ++j) {
+          const double mj = j == 0 ? 1 : v[j];
+          // E[(1-V)^k] = Σ C(k,j)(-1)^j m_j ; E[(V-1)^k] = Σ C(k,j)(-1)^(k-j) m_j
+          t += binom * mj * (((un ? j : k - j) % 2) ? -1 : 1);
+          binom = binom * (k - j) / (j + 1);
+        }
+        m[k] = t;
+      }
+    } else {
+      mo = un ? 1 - mo : mo - 1;
+      if (un) m3 = -m3;
+      if (L.forme == FormeMoments::Cumulants) L.k[1] = mo, L.k[3] = m3;
+    }
+  }
+
+  // Conversion between the forms.
+  try {
+    if (f[1] == 0) {
+      if (L.forme == FormeMoments::Brute) {
+        mo = m[1];
+        if (f[2] == 0) {
+          va = m[2] - m[1] * m[1];
+          if (f[3] == 0) {
+            m3 = m[3] - 3 * m[1] * m[2] + 2 * m[1] * m[1] * m[1];
+            if (f[4] == 0) {
+              k4 = m[4] - 3 * m[2] * m[2] - 4 * m[1] * m[3] + 12 * m[1] * m[1] * m[2] - 6 * std::pow(m[1], 4);
+              m4 = k4 + 3 * (m[2] - m[1] * m[1]) * (m[2] - m[1] * m[1]);
+            }
+          }
+        }
+      } else {
+        if (L.forme == FormeMoments::Cumulants) {
+          k4 = L.k[4];
+          m4 = 3 * va * va + k4;
+        } else {
+          k4 = m4 - 3 * va * va;
+        }
+        m[1] = mo;
+        if (f[2] == 0) {
+          m[2] = mo * mo + va;
+          if (f[3] == 0) {
+            m[3] = mo * mo * mo + 3 * va * mo + m3;
+            if (f[4] == 0) m[4] = 3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4);
+          }
+        }
+      }
+      vb::Checked(mo + va + m3 + m4 + m[1] + m[2] + m[3] + m[4]);
+    }
+  } catch (const std::exception&) {
+  }
+
+  // Location-scale change, with the texts.
+  s.drapeauMoyenne = f[1];
+  s.drapeauVariance = f[2];
+  try {
+    if (f[1] == 0) {
+      if (avecTextes) s.textes[24].clear();
+      mo = vb::Checked(p.p7 * m[1] + p.p6);
+      texte(32, mo, decimales);
+      s.textes[28] = s.textes[32];
+      m[1] = mo;
+      if (f[2] == 0) {
+        va = vb::Checked(p.p7 * p.p7 * va);
+        texte(25, va, decimales);
+        s.textes[33] = s.textes[25];
+        m[2] = vb::Checked(mo * mo + va);
+        texte(29, m[2], decimales);
+        if (f[3] == 0) {
+          m3 = vb::Checked(std::pow(p.p7, 3) * m3);
+          texte(26, m3, decimales);
+          s.textes[34] = s.textes[26];
+          m[3] = vb::Checked(mo * mo * mo + 3 * va * mo + m3);
+          texte(30, m[3], decimales);
+          if (f[4] == 0) {
+            m4 = vb::Checked(std::pow(p.p7, 4) * m4);
+            texte(27, m4, decimales);
+            k4 = m4 - 3 * va * va;
+            texte(35, k4, decimales);
+            m[4] = vb::Checked(3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4));
+            texte(31, m[4], decimales);
+          }
+        }
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  s.moyenne = mo;
+  s.variance = va;
+  s.mu3 = m3;
+  s.bruts = m;
+
+  // Standardised moments.
+  try {
+    if (std::fabs(s.variance) <= 1e-14) s.variance = 0;
+    if (s.drapeauVariance == 0) {
+      if (s.variance < 0) {
+        s.variance = 0;
+        s.drapeauVariance = -1;
+      } else {
+        texte(43, std::sqrt(s.variance), decimales);
+        if (avecTextes) s.textes[40] = "1";
+        if (f[3] == 0 && s.variance != 0 && s.variance < 1e205) {
+          const double g1 = vb::Checked(s.mu3 / std::pow(s.variance, 1.5));
+          texte(41, g1, decimales);
+          s.asymetrie = std::fabs(g1) < 1e-12 ? 0 : g1;
+          texte(44, s.asymetrie, decimales);
+          s.drapeauAsymetrie = 0;
+        }
+        if (f[4] == 0 && s.variance != 0 && m4 != 0 && s.variance < 1e154) {
+          const double g2 = vb::Checked(m4 / (s.variance * s.variance));
+          texte(42, g2, decimales);
+          s.aplatissement = std::fabs(g2) < 1e-12 ? 0 : g2;
+          texte(45, s.aplatissement, decimales);
+        }
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  s.ordres = {0, s.drapeauMoyenne, s.drapeauVariance, f[3], f[4]};
+  return resultat;
+}

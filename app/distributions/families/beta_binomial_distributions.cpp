@@ -1,0 +1,543 @@
+#include "app/distributions/families/beta_binomial_distributions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/special/binomial_saddle_point.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/special/gauss_hypergeometric.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/rounding.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+
+using vb::Divide;
+
+namespace {
+
+constexpr double kPresqueUn = 0.99999999999999;
+
+// A sum of probabilities rounded above 1 is 1: a plotted ordinate above 1 is dropped.
+double AuPlusUn(double sum) { return std::min(1.0, sum); }
+
+// Whole counts of a proper population: 0 < K < N and 0 <= n <= N.
+bool ComptesEntiers(double N, double n, double K) {
+  return N == std::floor(N) && n == std::floor(n) && K == std::floor(K) && N > 0.0 && n >= 0.0 && n <= N &&
+         K > 0.0 && K < N;
+}
+
+// The sum from the lower end of the support, one term per unit, for the real
+// counts of the continuous and fiducial forms (whose terms, through the gamma
+// function, need not add up to 1 and so have no complement to take).
+double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) {
+  double P = vb::Exp(LnProbabiliteHypergeometrique(lower, N, n, K));
+  double sum = P;
+  if (x == lower) return P;
+  for (double i = ArrondiPair(lower); i <= ArrondiPair(x - 1.0); i += 1.0) {
+    P = vb::Checked(P * Divide(n - i, i + N + 1.0 - K - n) * (K - i) / (i + 1.0));
+    sum += P;
+  }
+  return AuPlusUn(sum);
+}
+
+using DensiteGeneralisee = double (*)(double, double, double, double, double, int16_t&);
+
+double SommeGeneralisee(double x, double a, double b, double n, double g, int16_t& err, DensiteGeneralisee f) {
+  if (g == 0.0) {
+    int16_t own = 0;  // a failure here shows only in the value
+    return RepartitionBetaBinomiale(x, a, b, n, own);
+  }
+  if (std::isnan(x) || !std::isfinite(n)) {
+    err = -1;  // no bound to sum to: refused rather than summed for ever or not at all
+    return -1.0;
+  }
+  if (x < 0.0) return 0.0;
+  if (x > n) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    double sum = 0.0;
+    const double m = ArrondiPair(x);
+    for (double i = 0.0; i <= m; i += 1.0) {
+      int16_t flag = 0;
+      const double p = f(i, a, b, n, g, flag);
+      if (flag != 0 || p < 0.0) {
+        err = flag != 0 ? flag : -1;  // a term below 0 is no probability (shapes out of range)
+        return -1.0;
+      }
+      sum += p;
+    }
+    return AuPlusUn(sum);
+  });
+}
+
+double Type3(double x, double a, double b, double n, double t, int16_t& err) {
+  return DensiteBetaBinomialeGeneraliseeType3(vb::CLng(x), a, b, n, t, err);
+}
+
+// More terms than this are not summed one by one: the far tail of the
+// beta-negative-binomial falls like a power of the count, so its sum may stay
+// short of 1 - 1e-14 for up to x steps.
+constexpr double kTermesDirects = 100000.0;
+
+// ln Γ(w + d) - ln Γ(w) for w, w + d >= 1000 by Stirling's series, arranged so
+// that the two large logarithms do not cancel (a difference of LnGamma values
+// keeps only a few digits near 1e12); d is passed apart, as w + d has lost it.
+double DifferenceLnGammaGrands(double w, double d) {
+  auto reste = [](double v) {
+    const double v2 = v * v;
+    return (1.0 / 12.0 - (1.0 / 360.0 - 1.0 / (1260.0 * v2)) / v2) / v;
+  };
+  return d * std::log(w) + (w + d - 0.5) * std::log1p(d / w) - d + reste(w + d) - reste(w);
+}
+
+// F at X failures for a whole number s of successes, through the urn: X failures
+// or fewer means at least s successes among the first X + s trials, so
+// F = 1 - P(Y < s) for Y beta-binomial (a, b, X + s); s terms instead of X.
+double BetaBinomialeNegativeParUrne(double X, double a, double b, double s) {
+  const double n = X + s;
+  const double lnRapport = std::min(n + b, n + a + b) >= 1000.0 ? DifferenceLnGammaGrands(n + a + b, -a)
+                                                               : LnGamma(n + b) - LnGamma(n + a + b);
+  double P = vb::Exp(lnRapport + LnGamma(a + b) - LnGamma(b));
+  double below = P;
+  for (double j = 0.0; j + 1.0 < s; j += 1.0) {
+    P = vb::Checked(P * (n - j) / (j + 1.0) * (j + a) / (n - j - 1.0 + b));
+    below += P;
+  }
+  return std::clamp(1.0 - below, 0.0, 1.0);
+}
+
+// The recurrence of the beta-negative-binomial in trials from P(first) over
+// i = first .. last; the sum has no end, so it stops at 1 once it reaches 1 - 1e-14.
+// A long sum with a whole s goes through the urn; with any other s it ends once
+// the terms fall and one no longer changes it.
+double SommeBetaBinomialeNegative(double P, double a, double b, double s, double first, double last) {
+  const double start = ArrondiPair(first), end = ArrondiPair(last);
+  const double failures = end + 1.0 - s;
+  const bool entier = s >= 1.0 && s == std::floor(s);
+  const bool longue = end - start + 1.0 > kTermesDirects;
+  if (longue && entier && s < failures) return BetaBinomialeNegativeParUrne(failures, a, b, s);
+  double sum = P;
+  for (double i = start; i <= end; i += 1.0) {
+    const double next = vb::Checked(P * (b + i - s) / (a + b + i) * i / (i - s + 1.0));
+    if (longue && next <= P && sum + next == sum) break;
+    P = next;
+    sum += P;
+    if (sum >= kPresqueUn) return 1.0;
+  }
+  return AuPlusUn(sum);
+}
+
+// x for which the beta-negative-binomial sums are not formed: NaN is refused,
+// +infinity holds the whole mass. Gives true with the answer in F.
+bool BorneBetaBinomialeNegative(double x, int16_t& err, double& F) {
+  if (std::isnan(x)) {
+    err = -1;
+    F = -1.0;
+    return true;
+  }
+  F = 1.0;
+  return std::isinf(x);
+}
+
+}  // namespace
+
+double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t& err) {
+  if (std::isnan(x) || !std::isfinite(n)) {
+    err = -1;  // no bound to sum to
+    return -1.0;
+  }
+  if (x < 0.0) return 0.0;
+  if (x > n) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double lnP0 = LnGamma(a) + LnGamma(b + n) - LnGamma(a + b + n) + MoinsLnBeta(a, b);
+    double P = vb::Exp(lnP0);
+    double sum = P;
+    if (x != 0.0) {
+      const double m = ArrondiPair(x - 1.0);
+      for (double i = 0.0; i <= m; i += 1.0) {
+        P = vb::Checked(P * Divide(i + a, b + n - i - 1.0) * (n - i) / (i + 1.0));
+        sum += P;
+        if (sum > kPresqueUn) return 1.0;
+      }
+    }
+    return sum;
+  });
+}
+
+double RepartitionBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err) {
+  return SommeGeneralisee(x, a, b, n, g, err, DensiteBetaBinomialeGeneraliseeType1);
+}
+
+double RepartitionBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double g, int16_t& err) {
+  return SommeGeneralisee(x, a, b, n, g, err, DensiteBetaBinomialeGeneraliseeType2);
+}
+
+double RepartitionBetaBinomialeGeneraliseeType3(double x, double a, double b, double n, double g, int16_t& err) {
+  if (g != 0.0) {
+    err = -1;  // no law of this type is defined for g != 0
+    return -1.0;
+  }
+  return SommeGeneralisee(x, a, b, n, g, err, Type3);
+}
+
+double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, double s, int16_t& err) {
+  if (!(a > 0.0 && b > 0.0)) {
+    err = -1;
+    return -1.0;
+  }
+  if (x < s) return 0.0;
+  if (double F; BorneBetaBinomialeNegative(x, err, F)) return F;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double P = DensiteBetaBinomialeNegativeEssais(s, a, b, s, err);
+    if (x == s || P == -1.0) return P;  // a failed start is not summed on
+    return SommeBetaBinomialeNegative(P, a, b, s, s, x - 1.0);
+  });
+}
+
+double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  if (double F; BorneBetaBinomialeNegative(x, err, F)) return F;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double P = DensiteBetaBinomialeNegative(0.0, a, b, s, err);
+    if (x == 0.0 || P == -1.0) return P;  // a failed start is not summed on
+    return SommeBetaBinomialeNegative(P, a, b, s, s, x + s - 1.0);
+  });
+}
+
+double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err) {
+  // Beyond 2^53 the counts are no longer whole in a double and the ratios of
+  // successive probabilities lose their meaning.
+  constexpr double kPlusGrandEntierExact = 9007199254740992.0;
+  if (std::isnan(x) || !(std::fabs(N) <= kPlusGrandEntierExact && std::fabs(n) <= kPlusGrandEntierExact &&
+                         std::fabs(K) <= kPlusGrandEntierExact)) {
+    err = -1;  // no bound to sum to
+    return -1.0;
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    const double lower = std::max(0.0, std::floor(K) + n - N);
+    const double upper = std::min(std::floor(K) + 1.0, n);
+    if (x < lower) return 0.0;
+    if (x >= upper) return 1.0;
+    if (K == 0.0 && N > 0.0 && n > 0.0) return 1.0;  // all the mass at 0, and x >= 0 here
+    if (K == N) {
+      if (N <= 0.0 || n <= 0.0) return 0.0;
+      return x == n ? 1.0 : 0.0;
+    }
+    if (!ComptesEntiers(N, n, K)) return SommeDepuisLaBorne(x, N, n, K, lower);
+    // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
+    const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
+    const double top = std::min(std::floor(K), n);
+    if (t >= top) return 1.0;
+    // Each tail is summed from t away from the mode, where the terms fall, and
+    // started in logarithms: P(lower) underflows long before the counts are large.
+    const double mode = std::clamp(std::floor((n + 1.0) * (K + 1.0) / (N + 2.0)), lower, top);
+    const bool gauche = t <= mode;
+    double i = gauche ? t : t + 1.0;
+    double P = vb::Exp(LnProbabiliteHypergeometrique(i, N, n, K));
+    double sum = P;
+    if (gauche) {
+      for (; i > lower && P > 1e-17 * sum; i -= 1.0) {
+        P *= i * (N - K - n + i) / ((n - i + 1.0) * (K - i + 1.0));
+        sum += P;
+      }
+      return AuPlusUn(sum);
+    }
+    for (; i < top && P > 1e-17 * sum; i += 1.0) {
+      P *= (n - i) * (K - i) / ((i + 1.0) * (N - K - n + i + 1.0));
+      sum += P;
+    }
+    return std::max(0.0, 1.0 - sum);
+  });
+}
+
+double RepartitionHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err) {
+  return RepartitionBetaBinomiale(x, r, s - r + 1.0, N - s, err);
+}
+
+double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err) {
+  return RepartitionBetaBinomiale(x - r, r, s, N - r - s, err);
+}
+
+double PoidsPlayTheWinner(int32_t a, int32_t b, int32_t c, int32_t d) {
+  const int64_t bd = int64_t{b} - d;
+  if (int64_t{b} + d == 0 && (a == 0 || c == 0)) return 1.0;
+  double w = 0.0;
+  if ((bd == 0 || bd == 1) && int64_t{a} + b != 0) w = static_cast<double>(b) / (static_cast<double>(a) + b);
+  if ((-bd == 0 || -bd == 1) && int64_t{c} + d != 0) w += static_cast<double>(d) / (static_cast<double>(c) + d);
+  return w;
+}
+
+int32_t LongPlayTheWinner(int64_t v) {
+  if (v > INT32_MAX || v < INT32_MIN) vb::Raise(vb::err::Overflow);
+  return static_cast<int32_t>(v);
+}
+
+double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s) {
+  const int32_t c = LongPlayTheWinner(int64_t{N} - i - r - s);
+  const double e = LnGamma(LongPlayTheWinner(int64_t{i} + r + 1)) - LnGamma(LongPlayTheWinner(int64_t{i} + 1)) +
+                   LnGamma(LongPlayTheWinner(int64_t{N} - i - r + 1)) - LnGamma(LongPlayTheWinner(int64_t{c} + 1));
+  return vb::Checked(vb::Power(q, i) * vb::Exp(e) * PoidsPlayTheWinner(i, r, c, s));
+}
+
+namespace {
+
+void BorneParametreC(const ComposanteBorne& r) { r.v(r.c); }
+void BorneSupHypergeometriqueNegative(const ComposanteBorne& r) { r.v(r.a - r.c); }
+
+// The negative beta-binomial laws have no family name: their captions open
+// with the parenthesis.
+std::string NotationBetaBinNeg(const ValeursNotation& v) { return "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")"; }
+
+std::string NotationHypNeg(const ValeursNotation& v) {
+  return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")";
+}
+
+// The generalized beta-binomial laws, after their type.
+std::string NotationBetaBinGeneralisee(const ValeursNotation& v, const char* tete) {
+  return tete + std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ";" + v.f[5] +
+         ")";
+}
+
+void Moments1BB(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double a = p1, b = p2, n = p3;
+  L.Central(
+      vb::Divide(n, vb::Divide(b, a) + 1),
+      vb::Exp(vb::Log(n) + vb::Log(a) + vb::Log(b) + vb::Log(a + n + b) - 2 * vb::Log(a + b) - vb::Log(a + b + 1)), 0,
+      0, 2);
+}
+
+void Moments1BB1(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  L.Brut(1, (1 - p5) * vb::Divide(p3, vb::Divide(p2, p1) + 1));
+  L.Brut(2, ((1 - p5) * (p3 - 1) * vb::Divide(p1 + 1, p1 + p2 + 1) + 1) * L.m[1]);
+}
+
+void Moments1BB2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  int16_t f1 = 0, f2 = 0, f3 = 0;
+  const double r = vb::Divide(p1, p1 + p2), t = (1 - p5) * p3;
+  L.forme = FormeMoments::Brute;
+  const double s1 = Hypergeometrique2F1Serie(1, p1 + 1, p1 + p2 + 1, p5, f1);
+  if (f1 != 0) return;
+  L.Brut(1, r * t * s1);
+  const double s2 = Hypergeometrique2F1Serie(2, p1 + 1, p1 + p2 + 2, p5, f2);
+  const double s3 = Hypergeometrique2F1Serie(2, p1 + 2, p1 + p2 + 2, p5, f3);
+  if (f2 != 0 || f3 != 0) return;
+  L.Brut(2, r * t * vb::Divide(p2, p1 + p2 + 1) * s2 + t * t * r * vb::Divide(p1 + 1, p1 + p2 + 1) * s3);
+}
+
+void MomentsBetaBinomialeNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                  const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  L.forme = FormeMoments::Centree;
+  L.moyenne = vb::Checked(vb::Divide((p1 + p2 - 1) * p3, p1 - 1) - (code == Code1BBN1 ? p3 : 0));
+  if (p1 > 1) L.f[1] = 0;
+  L.variance = vb::Exp(vb::Log(p3) + vb::Log(p2) + vb::Log(p1 + p3 - 1) + vb::Log(p1 + p2 - 1) - 2 * vb::Log(p1 - 1) -
+                       vb::Log(p1 - 2));
+  L.f[2] = 0;
+}
+
+void Moments1BBN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBetaBinomialeNegative(Code1BBN1, p, L, d, r);
+}
+
+void Moments1BBN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsBetaBinomialeNegative(Code1BBN2, p, L, d, r);
+}
+
+void Moments1HG(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double N = p1, n = p2, K = p3;
+  const double v = (1 - vb::Divide(K, N)) * vb::Divide(K, N) * n * vb::Divide(N - n, N - 1);
+  const double s = vb::Sqr(v);
+  L.Central(vb::Divide(n * K, N), v, vb::Divide(std::pow(v, 1.5) * (N - 2 * n) * (1 - 2 * K / N), s * (N - 2)), 0, 3);
+}
+
+void Moments1HGNa(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double m1 = vb::Divide(p1 * p2, p2 + p3);
+  const double m2 = m1 * (vb::Divide((p1 + 1) * (p2 + 1), p2 + p3 + 1) - 1);
+  const double R3 = vb::Divide((p1 + 2) * (p1 + 1) * (p2 + 2) * (p2 + 1) * m1, (p2 + p3 + 2) * (p2 + p3 + 1));
+  L.Brut(1, m1), L.Brut(2, m2), L.Brut(3, R3 - 3 * m2 - 2 * m1);
+}
+
+void MomentsHypergeometriqueNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                                     const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  const double mo = vb::Divide(p1 - p3, vb::Divide(p3 - p2 + 1, p2) + 1) + (code == Code1HGN2 ? p2 : 0);
+  L.Central(mo,
+            vb::Exp(vb::Log(p1 - p3) + vb::Log(p2) + vb::Log(p3 - p2 + 1) + vb::Log(p1 + 1) - 2 * vb::Log(p3 + 1) -
+                    vb::Log(p3 + 2)),
+            0, 0, 2);
+}
+
+void Moments1HGN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsHypergeometriqueNegative(Code1HGN1, p, L, d, r);
+}
+
+void Moments1HGN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsHypergeometriqueNegative(Code1HGN2, p, L, d, r);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaBinomiales() {
+  static const Famille kFamilles[] = {
+      {.code = Code1BB,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomiale(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomiale(x, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")";
+           },
+       .noms = {"Bêta - Binomiale", "Beta - Binomial"},
+       .moments = Moments1BB},
+      {.code = Code1BB1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeGeneraliseeType1(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeGeneraliseeType1(x, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
+       .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
+       .moments = Moments1BB1},
+      {.code = Code1BB2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeGeneraliseeType2(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeGeneraliseeType2(x, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
+       .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"},
+       .moments = Moments1BB2},
+      {.code = Code1BB3,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeGeneraliseeType3(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeGeneraliseeType3(vb::CLng(x), c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreC,
+       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
+       .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"},
+       .moments = SansMoments},
+      {.code = Code1BBN1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeNegative(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeNegative(x, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBetaBinNeg,
+       .noms = {"Bêta - Binomiale-Négative 1 [n-s]", "Beta - Negative-Binomial 1 [n-s]"},
+       .moments = Moments1BBN1},
+      {.code = Code1BBN2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaBinomialeNegativeEssais(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBetaBinomialeNegativeEssais(x, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneParametreC,
+       .borneSup = BorneSupInfinie,
+       .notation = NotationBetaBinNeg,
+       .noms = {"Bêta - Binomiale-Négative 2 [n]", "Beta - Negative-Binomial 2 [n]"},
+       .moments = Moments1BBN2},
+      {.code = Code1HG,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometrique(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometrique(x, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneInfHypergeometrique,
+       .borneSup = BorneSupHypergeometrique,
+       .notation = [](const ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
+       .noms = {"Hypergéométrique", "Hypergeometric"},
+       .moments = Moments1HG},
+      {.code = Code1HGNa,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNegativeAlternative(x, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneParametreB,
+       .borneSup = BorneSupHypergeometriqueNegative,
+       .notation =
+           [](const ValeursNotation& v) {
+             return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
+           },
+       .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"},
+       .moments = Moments1HGNa},
+      {.code = Code1HGN1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNegative(x, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupHypergeometriqueNegative,
+       .notation = NotationHypNeg,
+       .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"},
+       .moments = Moments1HGN1},
+      {.code = Code1HGN2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNegative(x - c.P2, c.P1, c.P2, c.P3, e);
+           },
+       .borneInf = BorneParametreB,
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.a + r.b - r.c); },
+       .notation = NotationHypNeg,
+       .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"},
+       .moments = Moments1HGN2},
+  };
+  return kFamilles;
+}

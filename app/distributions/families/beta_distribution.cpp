@@ -1,0 +1,124 @@
+#include "app/distributions/families/beta_distribution.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/special/special_numerics.h"
+
+double RepartitionBeta(double x, double a, double b, int16_t& err) {
+  try {
+    ElemfnResult r = AppelleElemfn(1, 0, x, a, b);
+    err = r.status > 0 ? -1 : 0;
+    return r.value;
+  } catch (const std::exception&) {
+    err = -1;
+    return -1.0;
+  }
+}
+
+double RepartitionMelangeBeta(double x, int16_t n, const std::vector<double>& weights, const std::vector<double>& a,
+                              const std::vector<double>& b, int16_t& err) {
+  if (x <= 4.94065645841247e-324) return 0.0;
+  if (x + 1e-14 >= 1.0) return 1.0;
+  if (n > 0 && (weights.size() <= size_t(n) || a.size() <= size_t(n) || b.size() <= size_t(n))) return -1.0;
+  double sum = 0.0;
+  bool failed = false;
+  for (int i = 1; i <= n; ++i) {
+    if (a[i] <= 0.0 || b[i] <= 0.0) {
+      err = -1;
+      return -1.0;
+    }
+    int16_t componentErr = 0;
+    sum += weights[i] * RepartitionBeta(x, a[i], b[i], componentErr);
+    // A failed component stays reported even when a later one succeeds.
+    failed = failed || componentErr != 0;
+  }
+  if (n >= 1) err = failed ? -1 : 0;
+  return std::isfinite(sum) ? sum : -1.0;  // a fault inside the sum
+}
+
+namespace {
+
+// The Beta law outside [0, 1]: 0 and 1, as every other family of its group
+// gives; the library refuses the point, and the quantile search brackets from
+// a lower bound that may lie below the support (the group's bound is at most 1).
+double BetaSurSupport(double z, double a, double b, int16_t& e) {
+  if (z <= 0) return 0;
+  if (z >= 1) return 1;
+  return RepartitionBeta(z, a, b, e);
+}
+
+void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
+  std::array<double, 5> E{};
+  std::array<int16_t, 5> fE{};
+  if (p1 > 1 && p2 > 1) L.Mode((p1 - 1) * p7 / (p1 + p2 - 2) + p6, true);
+  MomentsBeta(p1, p2, 1, E, fE);
+  L.forme = FormeMoments::Brute;
+  L.m = E;
+  for (int i = 1; i <= 4; ++i) L.f[i] = fE[i];
+}
+
+double TirageBet(TirageFamille& t) { return t.B(t.P[1], t.P[2]); }
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBeta() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBet,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return BetaSurSupport(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBeta(v, c.P1, c.P2, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta", "Beta"},
+       .moments = MomentsBet,
+       .tirage = TirageBet},
+      {.code = CodeBMp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double a = BetaSurSupport(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
+             if (e == -1) return a;
+             return Moyenne(a, BetaSurSupport(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite},
+      {.code = CodeBNMp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double a = BetaSurSupport(c.z, c.P1, std::max(c.P2, 0.25), e);
+             if (e == -1) return a;
+             return Moyenne(a, BetaSurSupport(c.z, c.P1, c.P2 + 1, e), e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite},
+      {.code = CodeBetMel,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionMelangeBeta(c.z, static_cast<int16_t>(c.poids->size() - 1), *c.poids, *c.param1,
+                                           *c.param2, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .noms = {"Mélange de densités Bêta", "Beta mixture"}},
+  };
+  return kFamilles;
+}

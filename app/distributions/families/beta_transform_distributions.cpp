@@ -1,0 +1,363 @@
+#include "app/distributions/families/beta_transform_distributions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/closed_form_distributions.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_integration.h"
+#include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t& err) {
+  if (x <= 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    if (c >= -1e-14 && c <= 1e-14) return RepartitionUniforme(x, err);
+    const double y = vb::Exp(vb::Divide(vb::Log(x), c));
+    const double I = RepartitionBeta(y, a, b, err);
+    return c > 0.0 ? I : 1.0 - I;
+  });
+}
+
+double RepartitionBetaInverse(double x, double a, double b, int16_t& err) {
+  if (x <= 0.0) return 0.0;
+  return 1.0 - RepartitionBeta(1.0 / x, a, b, err);
+}
+
+double RepartitionBetaTypeII(double x, double a, double b, int16_t& err) {
+  if (x <= 0.0) return 0.0;
+  return RepartitionBeta(x / (1.0 + x), a, b, err);
+}
+
+double RepartitionLogistique(double x, double a, double b, int16_t& err) {
+  if (std::fabs(x) < 1e-14 && a == b) return 0.5;
+  return SousPiege(err, -1, -1.0, [&] {
+    if (a == 1.0 && b == 1.0) {
+      if (x < -30.0) return 0.0;
+      if (x > 100.0) return 1.0;
+      return 1.0 / (1.0 + vb::Exp(-x));
+    }
+    if (x < -744.4400719213809907) return 0.0;
+    if (x > 709.78271) return 1.0;
+    const double e = vb::Exp(x);
+    return RepartitionBeta(e / (e + 1.0), a, b, err);
+  });
+}
+
+double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, double P5, int16_t levels,
+                        double& tolerance, int16_t& err) {
+  if (x <= 5e-324) return 0.0;
+  if (x >= 1.0) return 1.0;
+  return SousPiege(err, -1, 0.0, [&] {
+    auto& g = CacheRepartition.jBeta;
+    auto integrale = [&](double upper) {
+      ++g.integrations;
+      return IntegreDensiteSimpson("BetaJ", 0.0, upper, P1, P2, 0.0, P3, P4, P5, levels, tolerance, err);
+    };
+    const double p[5] = {P1, P2, P3, P4, P5};
+    if (!(std::equal(p, p + 5, g.p) && tolerance == 0.0)) {
+      g.normalisation = integrale(1.0);
+      std::copy(p, p + 5, g.p);
+    }
+    return std::min(1.0, vb::Divide(integrale(x), g.normalisation));
+  });
+}
+
+namespace {
+
+void MomentsBetII(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
+  if (p1 > 1) L.Mode((p1 - 1) * p7 / (p2 + 1) + p6, true);
+  const double d1 = 2 * p1, d2 = 2 * p2, R = vb::Divide(p1, p2);
+  const double T = p2 > 1 ? d2 - 2 : 0, Q = p2 > 1 ? vb::Divide(d2, T) : 0;
+  const double o = vb::Divide((T + d1) * Q * Q, T - 2);
+  L.forme = FormeMoments::Centree;
+  L.moyenne = R * Q;
+  if (p2 > 1) L.f[1] = 0;
+  L.variance = vb::Checked(R * vb::Divide(2, d1) * o * R);
+  L.mu3 = vb::Checked(vb::Divide(8, d1 * d1) * R * R * R * (2 * d1 + T) * vb::Divide(o * Q, d2 - 6));
+  L.f[2] = L.f[3] = 0;
+}
+
+void MomentsBetInv(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double s = p1 + p2 - 1;
+  L.Brut(1, vb::Divide(s, p1 - 1));
+  L.Brut(2, vb::Divide((s - 1) * L.m[1], p1 - 2));
+  L.Brut(3, vb::Divide((s - 2) * L.m[2], p1 - 3));
+  L.Brut(4, vb::Divide((s - 3) * L.m[3], p1 - 4));
+}
+
+void MomentsBetJ(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4, p5 = parametres.p5;
+  L.forme = FormeMoments::Brute;
+  for (int16_t i = 1; i <= 4; ++i) {
+    int16_t f = 0;
+    const double v = MomentsJBeta(i, p1, p2, ParametreJBeta, p3, p4, p5, 20, 1e-5, f);
+    if (f == 0) L.Brut(i, v);
+  }
+}
+
+void MomentsBetP(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) { L.Ordres(-2); }
+
+void Momentslo(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Central(0, 9.869604401089338 / 3, 0, std::pow(kPi, 4) * 7 / 15, 4);
+}
+
+void MomentsLogistiqueTypes(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
+                            const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6;
+  // The shapes the code fixes, as the distribution function takes them: the
+  // parameter a type leaves unused may hold anything (a 0 made the mean fail,
+  // and with it every quantile search of the type).
+  const double a = code == Codelo1 ? 1 : p1;
+  const double b = code == Codelo2 ? 1 : (code == Codelo3 ? p1 : p2);
+  if (a == b) {
+    L.Mediane(p6);
+    L.Mode(p6);
+  }
+  L.Central(a != b ? Digamma(a) - Digamma(b) : 0, 0, 0, 0, 1);
+}
+
+void Momentslo1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo1, p, L, d, r);
+}
+
+void Momentslo2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo2, p, L, d, r);
+}
+
+void Momentslo3(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo3, p, L, d, r);
+}
+
+void Momentslo4(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsLogistiqueTypes(Codelo4, p, L, d, r);
+}
+
+double Tiragelo(TirageFamille& t) { return Logit(t.U()); }
+
+double Tiragelo1(TirageFamille& t) { return Logit(1 - vb::Power(t.U(), vb::Divide(1, t.P[2]))); }
+
+double Tiragelo2(TirageFamille& t) { return Logit(vb::Power(t.U(), vb::Divide(1, t.P[1]))); }
+
+double TirageBetII(TirageFamille& t) {
+  const double g2 = t.G(t.P[2]);
+  const double g1 = t.G(t.P[1]);
+  return vb::Divide(g1, g2);
+}
+
+double TirageBetInv(TirageFamille& t) { return vb::Divide(1, t.B(t.P[1], t.P[2])); }
+
+double TirageBetP(TirageFamille& t) { return vb::Exp(t.P[5] * vb::Log(t.B(t.P[1], t.P[2]))); }
+
+double TirageBetJ(TirageFamille& t) {
+  const double M = vb::Power(vb::Divide(t.P[4], t.P[3]) + 1, ParametreJBeta);
+  for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
+    const double b = t.B(t.P[1], t.P[2]);
+    int16_t propreJ = 0, propreB = 0;
+    const double fJ = DensiteJBeta(b, t.P[1], t.P[2], ParametreJBeta, t.P[3], t.P[4], t.P[5], propreJ);
+    const double fB = DensiteBeta(b, t.P[1], t.P[2], propreB);
+    if (t.U() * M * fB < fJ) return b;
+  }
+  throw TirageAbandonne();
+}
+
+double Tiragelo3(TirageFamille& t) { return Logit(t.B(t.P[1], t.P[1])); }
+
+double Tiragelo4(TirageFamille& t) { return Logit(t.B(t.P[1], t.P[2])); }
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaTransformees() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBetII,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaTypeII(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaTypeII(v, c.P1, c.P2, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return "¤b{II #(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Type II", "Beta - Type II"},
+       .moments = MomentsBetII,
+       .tirage = TirageBetII},
+      {.code = CodeBetIIs,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double a = RepartitionBetaTypeII(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
+             if (e == -1) return a;
+             return Moyenne(a, RepartitionBetaTypeII(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
+      {.code = CodeBetInv,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaInverse(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaInverse(v, c.P1, c.P2, e);
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) r.v(r.pos + r.s);
+             else r.fixe(-kBorneInfinie);
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) r.fixe(kBorneInfinie);
+             else r.v(r.pos + r.s);
+           },
+       .notation = [](const ValeursNotation& v) { return "¤b}-1#(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Inverse", "Beta - Inverse"},
+       .moments = MomentsBetInv,
+       .tirage = TirageBetInv},
+      {.code = CodeBetP,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaPuissance(c.z, c.P1, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaPuissance(v, c.P1, c.P2, c.P5, e);
+           },
+       .borneInf = BorneInfSelonNonCentre,
+       .borneSup = BorneSupSelonNonCentre,
+       .notation = [](const ValeursNotation& v) { return "¤b}" + v.s[5] + "#(" + v.f[1] + "," + v.f[2] + ")"; },
+       .noms = {"Bêta - Puissance", "Beta - Power"},
+       .moments = MomentsBetP,
+       .tirage = TirageBetP},
+      {.code = CodeBetJ,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double tolerance = c.acc;
+             return RepartitionJBeta(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, 20, tolerance, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](const ValeursNotation& v) {
+             return "J-¤b#(" + v.f[1] + "," + v.f[2] + "," + v.f[3] + "," + v.f[4] + "," + v.f[5] + ")";
+           },
+       .noms = {"J-Bêta", "J-Beta"},
+       .moments = MomentsBetJ,
+       .tirage = TirageBetJ},
+      {.code = Codelo,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, 1, 1, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteLogistique(v, 1, 1, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             q = vb::Log(vb::Divide(p, 1 - p));
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation&) { return std::string("Logist#"); },
+       .noms = {"Logistique - Simple (a=b=1)", "Logistic - Simple (a=b=1)"},
+       .moments = Momentslo,
+       .tirage = Tiragelo},
+      {.code = Codelo1,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, 1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, 1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t&) {
+             if (!(b > 0)) return false;
+             q = vb::Log(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1);
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ I #(" + v.s[2] + ")"; },
+       .noms = {"Logistique - Type I (a=1)", "Logistic - Type I (a=1)"},
+       .moments = Momentslo1,
+       .tirage = Tiragelo1},
+      {.code = Codelo2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, c.P1, 1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, c.P1, 1, e);
+           },
+       .quantile =
+           [](double p, double a, double, double, double& q, int16_t&) {
+             if (!(a > 0)) return false;
+             q = -vb::Log(vb::Power(p, vb::Divide(-1.0, a)) - 1);
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ II #(" + v.s[1] + ")"; },
+       .noms = {"Logistique - Type II (b=1)", "Logistic - Type II (b=1)"},
+       .moments = Momentslo2,
+       .tirage = Tiragelo2},
+      {.code = Codelo3,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, c.P1, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, c.P1, c.P1, e);
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ III #(" + v.s[1] + ")"; },
+       .noms = {"Logistique - Type III (a=b)", "Logistic - Type III (a=b)"},
+       .moments = Momentslo3,
+       .tirage = Tiragelo3},
+      {.code = Codelo4,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogistique(v, c.P1, c.P2, e);
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return "Logist{ IV #(" + v.s[1] + "," + v.s[2] + ")"; },
+       .noms = {"Logistique - Générale (Type IV)", "Logistic - General (Type IV)"},
+       .moments = Momentslo4,
+       .tirage = Tiragelo4},
+      // The heading of the logistic laws in the Distributions menu.
+      {.code = {}, .noms = {"Logistique", "Logistic"}, .sansEvaluation = true},
+  };
+  return kFamilles;
+}

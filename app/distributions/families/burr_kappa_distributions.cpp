@@ -1,0 +1,482 @@
+#include "app/distributions/families/burr_kappa_distributions.h"
+
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/special/bracket_search.h"
+#include "app/distributions/families/burr_kappa_densities.h"
+#include "app/distributions/families/closed_form_distributions.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/special/hyperbolic_functions.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+using vb::Exp;
+using vb::Power;
+
+double RepartitionBurrTypeII(double x, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] { return Power(1.0 + Exp(-x), -k); });
+}
+
+double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(1.0 + Power(x, -c), -k); });
+}
+
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 0.0;
+    if (x >= c) return 1.0;
+    return Power(1.0 + Power((c - x) / x, vb::Divide(1.0, c)), -k);
+  });
+}
+
+double RepartitionBurrTypeV(double x, double c, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= -kDemiPi) return 0.0;
+    if (x >= kDemiPi) return 1.0;
+    return Power(1.0 + c * Exp(-std::tan(x)), -k);
+  });
+}
+
+double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    const double s = SinusHyperbolique(x, err);
+    return Power(1.0 + c * Exp(-k * s), -k);
+  });
+}
+
+double RepartitionBurrTypeVII(double x, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    const double t = TangenteHyperbolique(x, err);
+    return Power((1.0 + t) / 2.0, k);
+  });
+}
+
+double RepartitionBurrTypeVIII(double x, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] { return Power(2.0 / kPi * std::atan(Exp(x)), k); });
+}
+
+double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0,
+                   [&] { return 1.0 - vb::Divide(2.0, c * (Power(1.0 + Exp(x), k) - 1.0) + 2.0); });
+}
+
+double RepartitionBurrTypeX(double x, double r, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(1.0 - std::exp(-x * x), r); });
+}
+
+double RepartitionBurrTypeXI(double x, double r, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 0.0;
+    if (x >= 1.0) return 1.0;
+    return Power(x - (0.5 / kPi) * std::sin(kDeuxPi * x), r);
+  });
+}
+
+double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : 1.0 - Power(1.0 + Power(x, c), -k); });
+}
+
+double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err) {
+  return RechercheQuantileEncadree(p, 0.0, 1.0, tolerance, err,
+                                   [&](double x) { return RepartitionBurrTypeXI(x, r, err); });
+}
+
+double RepartitionKappa(double x, double h, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    double lower = 0.0, upper = 0.0;
+    int16_t lowerInfinite = 0, upperInfinite = 0;
+    BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
+    if (x <= lower) return 0.0;
+    if (x >= upper) return 1.0;
+    if (h != 0.0 && k != 0.0) return Power(1.0 - h * Power(1.0 - k * x, 1.0 / k), 1.0 / h);
+    if (h != 0.0) return Power(1.0 - h * Exp(-x), 1.0 / h);
+    if (k != 0.0) return Exp(-Power(1.0 - k * x, 1.0 / k));
+    return Exp(-Exp(-x));
+  });
+}
+
+double QuantileKappa(double p, double h, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (h != 0.0 && k != 0.0) return (1.0 - Power((1.0 - Power(p, h)) / h, k)) / k;
+    if (h != 0.0) return vb::Log(vb::Divide(h, 1.0 - Power(p, h)));
+    if (k != 0.0) return (1.0 - Power(-vb::Log(p), k)) / k;
+    return -vb::Log(-vb::Log(p));
+  });
+}
+
+namespace {
+
+// p^(-1/b) - 1, the kernel of the quantiles of Burr types II to VI.
+double NoyauBurr(double p, double b) { return vb::Power(p, vb::Divide(-1.0, b)) - 1; }
+
+// The Burr types, after their name: one shape, or two.
+std::string NotationBurrUnParametre(const ValeursNotation& v, const char* tete) { return tete + v.f[2] + ")"; }
+std::string NotationBurrDeuxParametres(const ValeursNotation& v, const char* tete) {
+  return tete + v.f[1] + ";" + v.f[2] + ")";
+}
+
+std::string_view VersMomentskap(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p1 == 0 && p.p2 == 0) return CodeVal1;
+  if (p.p1 == 1 && p.p2 == 0) {
+    p.p1 = 1;
+    return VersGamma(p, p.p7, 1, 1);
+  }
+  if (p.p1 == -1 && p.p2 == 0) return Codelo;
+  return Codekap;
+}
+
+void MomentsBurr12(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  L.forme = FormeMoments::Brute;
+  if (p1 * p2 > 1) L.Brut(1, p2 * FonctionBeta(1 + vb::Divide(1, p1), p2 - vb::Divide(1, p1)));
+  if (p1 * p2 > 2) L.Brut(2, p2 * FonctionBeta(1 + vb::Divide(2, p1), p2 - vb::Divide(2, p1)));
+}
+
+void Momentskap(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  if (p1 != 0) {
+    const double k = p2;
+    double r[5] = {1, 0, 0, 0, 0};
+    L.forme = FormeMoments::Brute;
+    for (int j = 1; j <= 4; ++j) {
+      int16_t f = 0;
+      r[j] = MomentKappa(1, vb::Divide(1, p1), j * k, f);
+      if (f != 0) break;
+      double s = 0, binom = 1;
+      for (int i = 0; i <= j; ++i) {
+        s += binom * r[i] * (i % 2 ? -1 : 1);
+        binom = binom * (j - i) / (i + 1);
+      }
+      L.Brut(j, vb::Divide(s, std::pow(k, j)));
+    }
+  } else {
+    const double k = p2, g1 = GammaParLn(k + 1), g2 = GammaParLn(2 * k + 1);
+    L.Central(vb::Divide(1 - g1, k), vb::Divide(g2 - g1 * g1, k * k), 0, 0, 2);
+  }
+}
+
+double TirageBurr2(TirageFamille& t) { return -vb::Log(t.BurrBase()); }
+
+double TirageBurr3(TirageFamille& t) { return vb::Power(t.BurrBase(), vb::Divide(-1, t.P[1])); }
+
+double TirageBurr4(TirageFamille& t) { return vb::Divide(t.P[1], vb::Power(t.BurrBase(), t.P[1]) + 1); }
+
+double TirageBurr5(TirageFamille& t) { return std::atan(-vb::Log(vb::Divide(t.BurrBase(), t.P[1]))); }
+
+double TirageBurr6(TirageFamille& t) {
+  int16_t& err = t.err;
+  return ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(t.BurrBase(), t.P[1])), t.P[2]), err);
+}
+
+double TirageBurr7(TirageFamille& t) {
+  return ArgumentTangenteHyperbolique(2 * vb::Power(t.U(), vb::Divide(1, t.P[2])) - 1, t.err);
+}
+
+double TirageBurr8(TirageFamille& t) { return vb::Log(std::tan(vb::Power(t.U(), vb::Divide(1, t.P[2])) * kDemiPi)); }
+
+double TirageBurr9(TirageFamille& t) {
+  const double u = t.U();
+  return vb::Log(vb::Power(vb::Divide(vb::Divide(2 * u, 1 - u), t.P[1]) + 1, vb::Divide(1, t.P[2])) - 1);
+}
+
+double TirageBurr10(TirageFamille& t) { return vb::Sqr(-vb::Log(1 - vb::Power(t.U(), vb::Divide(1, t.P[2])))); }
+
+double TirageBurr11(TirageFamille& t) {
+  double tolerance = 1e-8;
+  return QuantileBurrTypeXI(t.U(), t.P[2], tolerance, t.err);
+}
+
+double TirageBurr12(TirageFamille& t) {
+  return vb::Power(vb::Power(1 - t.U(), vb::Divide(-1, t.P[2])) - 1, vb::Divide(1, t.P[1]));
+}
+
+double Tiragekap(TirageFamille& t) { return QuantileKappa(t.U(), t.P[1], t.P[2], t.err); }
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBurrKappa() {
+  static const Famille kFamilles[] = {
+      {.code = Codekap,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionKappa(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteKappa(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+             q = QuantileKappa(p, a, b, Erreur);
+             return true;
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             double lo, hi;
+             int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
+             BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
+             if (r.s > 0) {
+               if (loInf) r.fixe(-kBorneInfinie);
+               else r.v(lo * r.s + r.pos);
+             } else {
+               if (hiInf) r.fixe(-kBorneInfinie);
+               else r.v(hi * r.s + r.pos);
+             }
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             double lo, hi;
+             int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
+             BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
+             if (r.s > 0) {
+               if (hiInf) r.fixe(kBorneInfinie);
+               else r.v(hi * r.s + r.pos);
+             } else {
+               if (loInf) r.fixe(kBorneInfinie);
+               else r.v(lo * r.s + r.pos);
+             }
+           },
+       .notation = [](const ValeursNotation& v) { return "#Kappa#(" + v.f[1] + ";" + v.f[2] + ")"; },
+       .noms = {.francais = "Kappa", .commun = "Kappa"},
+       .versMoments = VersMomentskap,
+       .moments = Momentskap,
+       .tirage = Tiragekap},
+      FamilleUniforme({.typeBurr = 1,
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation&) { return std::string("Burr{I"); },
+       .noms = {"Burr - Type I", "Burr - Type I"},
+       .moments = MomentsUniforme,
+       .tirage = TirageUni}),
+      {.typeBurr = 2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeII(c.z, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeII(v, c.P2, e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t&) {
+             q = -vb::Log(NoyauBurr(p, b));
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{II #("); },
+       .noms = {"Burr - Type II", "Burr - Type II"},
+       .moments = SansMoments,
+       .tirage = TirageBurr2},
+      {.typeBurr = 3,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIII(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeIII(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t&) {
+             q = vb::Power(NoyauBurr(p, b), vb::Divide(-1.0, a));
+             return true;
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{III #("); },
+       .noms = {"Burr - Type III", "Burr - Type III"},
+       .moments = SansMoments,
+       .tirage = TirageBurr3},
+      {.typeBurr = 4,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeIV(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t&) {
+             q = vb::Divide(a, vb::Power(NoyauBurr(p, b), a) + 1);
+             return true;
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos : r.s * r.a + r.pos); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.s * r.a + r.pos : r.pos); },
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{IV #("); },
+       .noms = {"Burr - Type IV", "Burr - Type IV"},
+       .moments = SansMoments,
+       .tirage = TirageBurr4},
+      {.typeBurr = 5,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeV(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeV(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t&) {
+             q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, b), a)));
+             return true;
+           },
+       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPi); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPi); },
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{V #("); },
+       .noms = {"Burr - Type V", "Burr - Type V"},
+       .moments = SansMoments,
+       .tirage = TirageBurr5},
+      {.typeBurr = 6,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVI(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeVI(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+             q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, b), a)), b), Erreur);
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{VI #("); },
+       .noms = {"Burr - Type VI", "Burr - Type VI"},
+       .moments = SansMoments,
+       .tirage = TirageBurr6},
+      {.typeBurr = 7,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVII(c.z, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeVII(v, c.P2, e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t& Erreur) {
+             q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{VII #("); },
+       .noms = {"Burr - Type VII", "Burr - Type VII"},
+       .moments = SansMoments,
+       .tirage = TirageBurr7},
+      {.typeBurr = 8,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVIII(c.z, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeVIII(v, c.P2, e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t&) {
+             q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{VIII #("); },
+       .noms = {"Burr - Type VIII", "Burr - Type VIII"},
+       .moments = SansMoments,
+       .tirage = TirageBurr8},
+      {.typeBurr = 9,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIX(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeIX(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t&) {
+             q = vb::Log(vb::Power(vb::Divide(vb::Divide(2 * p, 1 - p), a) + 1, vb::Divide(1.0, b)) - 1);
+             return true;
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{IX#("); },
+       .noms = {"Burr - Type IX", "Burr - Type IX"},
+       .moments = SansMoments,
+       .tirage = TirageBurr9},
+      {.typeBurr = 10,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeX(c.z, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeX(v, c.P2, e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t&) {
+             q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
+             return true;
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{X #("); },
+       .noms = {"Burr - Type X", "Burr - Type X"},
+       .moments = SansMoments,
+       .tirage = TirageBurr10},
+      {.typeBurr = 11,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeXI(c.z, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeXI(v, c.P2, e);
+           },
+       .quantile =
+           [](double p, double, double b, double, double& q, int16_t& Erreur) {
+             double tolerance = 1e-10;
+             q = QuantileBurrTypeXI(p, b, tolerance, Erreur);
+             return true;
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{XI #("); },
+       .noms = {"Burr - Type XI", "Burr - Type XI"},
+       .moments = SansMoments,
+       .tirage = TirageBurr11},
+      {.typeBurr = 12,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeXII(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBurrTypeXII(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t&) {
+             q = vb::Power(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1, vb::Divide(1.0, a));
+             return true;
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation = [](const ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{XII #("); },
+       .noms = {"Burr - Type XII", "Burr - Type XII"},
+       .moments = MomentsBurr12,
+       .tirage = TirageBurr12},
+  };
+  return kFamilles;
+}

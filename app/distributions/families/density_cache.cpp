@@ -1,0 +1,3 @@
+#include "app/distributions/families/density_cache.h"
+
+EnregistrementCacheDensite CacheDensite;

@@ -1,0 +1,3 @@
+#include "app/distributions/families/distribution_cache.h"
+
+EnregistrementCacheRepartition CacheRepartition;

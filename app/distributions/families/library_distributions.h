@@ -1,0 +1,22 @@
+// The standard normal, Student and chi-square distribution functions and the
+// standard normal quantile, each one call of the distribution-functions
+// library. Each writes the flag on every call: a success clears it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// Φ(x); err -1 for a library failure.
+double RepartitionNormale(double x, int16_t& err);
+// P(T_df <= t), the normal law above 1e10 degrees of freedom; the third
+// argument is not read.
+double RepartitionStudent(double t, double df, double unused, int16_t& err);
+// P(χ²_df <= x); only the library's status 1 is a failure.
+double RepartitionKhiDeux(double x, double df, int16_t& err);
+// Φ⁻¹(p).
+double QuantileNormale(double p, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBibliotheque();

@@ -1,4 +1,0 @@
-#include "app/distributions/integration_precision.h"
-
-double PrecisionInfRepartition = 0;
-double PrecisionSupRepartition = 0;
