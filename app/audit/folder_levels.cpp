@@ -2,16 +2,18 @@
 // #include lines of their sources (tests and benchmarks left out), printed by
 // level, a folder's level one above the highest folder it includes. Two
 // graphs: the top-level folders of app/, and the same with the distribution
-// library split into its subfolders; there the files at the library's top
-// are left out, the first graph having checked them with the whole library.
-// Every folder that sits on a cycle is listed with each of its includes that
-// closes one; the audit then fails.
+// library split into its subfolders. Every folder that sits on a cycle is
+// listed with each of its includes that closes one; the audit then fails.
+// The library's subfolders are its levels, in the order of kLevels: the
+// audit also fails on an include from one of them to a later one, on a
+// subfolder that is not a level, and on a source left at the library's top.
 //   folder_levels <source tree>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -63,10 +65,46 @@ std::string TopFolder(const fs::path& p) {
   return it->string();
 }
 
+// The distribution library's levels, lowest first; each includes only from
+// those before it.
+constexpr const char* kLevels[] = {"codes", "special", "families", "evaluation", "draws"};
+
+// A source at the library's top is its own node, "distributions", which the
+// levels check refuses.
 std::string LibraryFolder(const fs::path& p) {
   if (TopFolder(p) != "distributions") return TopFolder(p);
-  if (std::distance(p.begin(), p.end()) == 2) return {};
+  if (std::distance(p.begin(), p.end()) == 2) return "distributions";
   return "distributions/" + std::next(p.begin())->string();
+}
+
+// The rank of a library node in kLevels, -1 for a node that is not a level.
+int Rank(const std::string& node) {
+  for (int i = 0; i < static_cast<int>(std::size(kLevels)); ++i)
+    if (node == std::string("distributions/") + kLevels[i]) return i;
+  return -1;
+}
+
+bool InLibrary(const std::string& node) { return node.rfind("distributions/", 0) == 0; }
+
+// Prints what breaks the library's levels; true when nothing does.
+bool CheckLevels(const Graph& g, const std::vector<std::string>& atTop) {
+  bool ok = true;
+  for (const auto& source : atTop) {
+    std::printf("  not in a level: app/%s\n", source.c_str());
+    ok = false;
+  }
+  for (const auto& v : g.nodes)
+    if (InLibrary(v) && Rank(v) < 0) {
+      std::printf("  not a level of the library: %s\n", v.c_str());
+      ok = false;
+    }
+  for (const auto& [v, targets] : g.edges)
+    for (const auto& [w, line] : targets)
+      if (Rank(v) >= 0 && Rank(w) > Rank(v)) {
+        std::printf("  upward: %s -> %s   (%s)\n", v.c_str(), w.c_str(), line.c_str());
+        ok = false;
+      }
+  return ok;
 }
 
 void Add(Graph& g, const std::string& from, const std::string& to, const std::string& line) {
@@ -167,7 +205,17 @@ int main(int argc, char** argv) {
     Add(top, TopFolder(source), TopFolder(included), line);
     Add(library, LibraryFolder(source), LibraryFolder(included), line);
   });
+  // Sources of the library's top, with or without includes of their own.
+  std::vector<std::string> atTop;
+  if (fs::is_directory(app / "distributions"))
+    for (const auto& entry : fs::directory_iterator(app / "distributions")) {
+      const auto ext = entry.path().extension();
+      if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+        atTop.push_back(fs::relative(entry.path(), app).string());
+    }
+  std::sort(atTop.begin(), atTop.end());
   const bool topAcyclic = Report(top);
   const bool libraryAcyclic = Report(library);
-  return topAcyclic && libraryAcyclic ? 0 : 1;
+  const bool levelsKept = CheckLevels(library, atTop);
+  return topAcyclic && libraryAcyclic && levelsKept ? 0 : 1;
 }

@@ -1,0 +1,2 @@
+// A source left at the library's top.
+#pragma once
