@@ -81,7 +81,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     double L, U;
     int16_t Linf, Uinf;
     double rBornes = r;
-    if (BornesDistribution(Tdis, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Poids, Param1, Param2, Param3, Param4,
+    const Famille* enregistrement = TrouveEnregistrement(Tdis);
+    if (BornesDistribution(enregistrement, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Poids, Param1, Param2, Param3, Param4,
                            NonCentre, Position, Echelle, 0, 1, L, Linf, U, Uinf) != 0)
       throw EchecQuantile{};
     Erreur = 0;
@@ -116,7 +117,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     bool trouve = false;
     if (Poids.size() == 2 && mode != -1 && !inverse) {
       int16_t nonDisponible = 0;
-      const double q = QuantileExplicite(p, nonDisponible, TrouveFamille(Tdis), Param1.at(1), Param2.at(1), NonCentre.at(1),
+      const double q = QuantileExplicite(p, nonDisponible, FamilleEvaluee(enregistrement), Param1.at(1), Param2.at(1), NonCentre.at(1),
                                          Echelle.at(1), Erreur);
       if (nonDisponible == 0) {
         v = vb::Checked(q * Echelle.at(1) + Position.at(1));
