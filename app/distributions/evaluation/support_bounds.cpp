@@ -161,7 +161,7 @@ int16_t BornesDistribution(const Famille* famille, int16_t ModeIntervalle, const
         if (borne == (inferieure ? -kInf : kInf)) break;
       }
     }
-    const int16_t mode = TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
+    const int16_t mode = !Transfo.empty() && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (mode != 0) {
       if (L < 0 && 0 < U) {
         U = std::max(std::fabs(L), std::fabs(U));
