@@ -179,8 +179,7 @@ const Registre& LeRegistre() {
 }  // namespace
 
 const Famille* TrouveFamille(std::string_view code) {
-  const Famille* famille = TrouveEnregistrement(code);
-  return famille && !famille->sansEvaluation ? famille : nullptr;
+  return FamilleEvaluee(TrouveEnregistrement(code));
 }
 
 const Famille* TrouveEnregistrement(std::string_view code) {

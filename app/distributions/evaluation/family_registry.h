@@ -9,7 +9,13 @@
 // The record of a code, or nullptr for a code that names no law here.
 const Famille* TrouveFamille(std::string_view code);
 
-// The same, with the records that the evaluations do not see (sansEvaluation).
+// A record found by TrouveEnregistrement, or nullptr for one that the
+// evaluations do not see (sansEvaluation).
+inline const Famille* FamilleEvaluee(const Famille* famille) {
+  return famille && !famille->sansEvaluation ? famille : nullptr;
+}
+
+// The same as TrouveFamille, with the records that the evaluations do not see.
 const Famille* TrouveEnregistrement(std::string_view code);
 
 // TrouveEnregistrement, where a Burr type is also known by its usual code

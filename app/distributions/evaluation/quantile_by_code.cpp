@@ -55,6 +55,160 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
   return v;
 }
 
+// The bracketing search on the distribution function, for p strictly inside
+// (eps, 1) and [L, U] the bounds; kept out of CalculeQuantile so that a closed
+// form does not set up its state.
+[[gnu::noinline]] double QuantileCherche(int32_t& NombrePas, const std::string& Tdis, const std::string& tPasse,
+                                         double r, int16_t mode, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                                         double E, double p, double eps, double L, int16_t Linf, double U, int16_t Uinf,
+                                         double d, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                                         const std::vector<double>& Param2, const std::vector<double>& Param3,
+                                         const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                                         const std::vector<double>& Position, const std::vector<double>& Echelle,
+                                         int16_t& Erreur) {
+  // Looked up at the first point that needs it.
+  LoiParCode loi;
+  bool loiCherchee = false;
+  ComposantesPreparees preparees;
+  auto F = [&](double x) {
+    if (x <= -1e300) return 0.0;
+    if (x >= 1e300) return 1.0;
+    if (!loiCherchee) {
+      loi = TrouveLoi(Tdis);
+      loiCherchee = true;
+    }
+    return CalculeRepartition(loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Poids, Param1, Param2, Param3,
+                              Param4, NonCentre, Position, Echelle, 0, 1, eps, Erreur);
+  };
+  auto Fsur = [&](double x) {
+    const double v = F(x);
+    if (Erreur < 0) throw EchecQuantile{};
+    return v;
+  };
+
+  double v = 0;
+  if (p >= 1 - eps) {
+    v = U;
+    if (Uinf) Erreur = -1;
+  }
+  double mu, h;
+  bool varianceDisponible;
+  if (Tdis == Codeimp) {
+    varianceDisponible = true;
+    if (ProbaDE != 0) {
+      mu = ProbaD;
+      h = ProbaDE;
+    } else {
+      mu = (L + U) / 2;
+      h = (U - L) / 10;
+    }
+  } else {
+    SortiesMoments s;
+    MomentsMelangeValeurs(Tdis, tPasse, CTronc, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
+                          Echelle, 0, 1, s);
+    const bool moyenneDisponible = s.drapeauMoyenne == 0;
+    varianceDisponible = s.drapeauVariance == 0;
+    mu = s.moyenne;
+    h = 0;
+    if (varianceDisponible && s.variance != 0) h = vb::Sqr(s.variance);
+    if (h == 0 || !varianceDisponible) h = mu != 0 && moyenneDisponible ? std::fabs(mu) * std::fabs(d) : std::fabs(d);
+    if (!moyenneDisponible) {
+      h = std::fabs(d);
+      mu = !Linf && !Uinf ? (L + U) / 2 : std::fabs(h) * std::fabs(d);
+    }
+  }
+  double x0 = mu;
+  if (varianceDisponible) x0 = vb::Checked(mu + h * QuantileNormaleApproche(p));
+  x0 = std::clamp(x0, L, std::max(L, U));
+  double F0;
+  if (x0 <= -1e300) F0 = 0;
+  else if (x0 >= 1e300) F0 = 1;
+  else {
+    F0 = F(x0);
+    if (Erreur < 0 && eps < 1e-8) {
+      eps = 1e-8;
+      F0 = F(x0);
+    }
+    if (Erreur < 0) throw EchecQuantile{};
+  }
+  // The stage k steps by the larger of (10·h)^k and h·10^k: (10·h)^k alone
+  // shrinks when h < 0.1 and the search could never bracket.
+  auto pasEtage = [h](int k) { return k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k)); };
+  double xLo, FLo, xHi, FHi, x = 0, Fx = 0;
+  bool resolu = false, affine = false;
+  if (std::fabs(p - F0) <= eps) {
+    v = x0;
+    resolu = true;
+  } else if (p < F0) {
+    xHi = x0;
+    FHi = F0;
+    xLo = L;
+    FLo = 0;
+    x = mu;
+    for (int k = 0; !resolu && !affine; ++k) {
+      if (k > 11) throw EchecQuantile{};
+      const double pas = pasEtage(k);
+      for (int i = 0; i < 101; ++i) {
+        x = std::max(x - pas, L);
+        Fx = F(x);
+        if (Erreur < 0) {
+          if (Linf) throw EchecQuantile{};
+          xLo = L;
+          FLo = 0;
+          affine = true;
+          break;
+        }
+        if (std::fabs(p - Fx) <= eps) { v = x; resolu = true; break; }
+        if (Fx <= p) { xLo = x; FLo = Fx; affine = true; break; }
+      }
+    }
+  } else {
+    xLo = x0;
+    FLo = F0;
+    xHi = U;
+    FHi = U >= 1e300 ? 1 : Fsur(U);
+    if (std::fabs(p - FHi) <= eps) {
+      v = U;
+      resolu = true;
+    } else if (FHi >= p && !Uinf) {
+      affine = true;
+    } else {
+      x = mu;
+      for (int k = 0; !resolu && !affine; ++k) {
+        if (k > 11) throw EchecQuantile{};
+        const double pas = pasEtage(k);
+        for (int i = 0; i < 101; ++i) {
+          x = vb::Checked(x + pas);
+          Fx = Fsur(x);
+          if (std::fabs(p - Fx) <= eps) { v = x; resolu = true; break; }
+          if (Fx >= p) { xHi = x; FHi = Fx; affine = true; break; }
+        }
+      }
+    }
+  }
+  if (!resolu) {
+    auto garde = [&](double xn) {
+      Fx = Fsur(xn);
+      x = xn;
+      if (std::fabs(p - Fx) <= eps) return true;
+      if (p < Fx) { xHi = x; FHi = Fx; }
+      else { xLo = x; FLo = Fx; }
+      return false;
+    };
+    for (int it = 0; it < 50 && !resolu; ++it) {
+      if (garde(xLo + (xHi - xLo) * vb::Divide(p - FLo, FHi - FLo))) { v = x; resolu = true; break; }
+      if (garde((xLo + xHi) / 2)) { v = x; resolu = true; break; }
+      if (std::fabs(xHi - xLo) < 1e-14) break;
+    }
+    if (!resolu) {
+      if (!(std::fabs(xHi - xLo) < 1e-14 && std::fabs(p - Fx) <= 1e-6)) throw EchecQuantile{};
+      v = x;
+      if (eps > 1e-7) Erreur = 22;
+    }
+  }
+  return v;
+}
+
 }  // namespace
 
 double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
@@ -81,7 +235,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     double L, U;
     int16_t Linf, Uinf;
     double rBornes = r;
-    if (BornesDistribution(Tdis, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Poids, Param1, Param2, Param3, Param4,
+    const Famille* enregistrement = TrouveEnregistrement(Tdis);
+    if (BornesDistribution(enregistrement, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Poids, Param1, Param2, Param3, Param4,
                            NonCentre, Position, Echelle, 0, 1, L, Linf, U, Uinf) != 0)
       throw EchecQuantile{};
     Erreur = 0;
@@ -92,31 +247,11 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     if (!(p >= 0 && p <= 1) || eps >= 1) throw EchecQuantile{};
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
 
-    // Looked up at the search's first point: a closed form needs only the law's record.
-    LoiParCode loi;
-    bool loiCherchee = false;
-    ComposantesPreparees preparees;
-    auto F = [&](double x) {
-      if (x <= -1e300) return 0.0;
-      if (x >= 1e300) return 1.0;
-      if (!loiCherchee) {
-        loi = TrouveLoi(Tdis);
-        loiCherchee = true;
-      }
-      return CalculeRepartition(loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Poids, Param1, Param2, Param3,
-                                Param4, NonCentre, Position, Echelle, 0, 1, eps, Erreur);
-    };
-    auto Fsur = [&](double x) {
-      const double v = F(x);
-      if (Erreur < 0) throw EchecQuantile{};
-      return v;
-    };
-
     double v = 0;
     bool trouve = false;
     if (Poids.size() == 2 && mode != -1 && !inverse) {
       int16_t nonDisponible = 0;
-      const double q = QuantileExplicite(p, nonDisponible, TrouveFamille(Tdis), Param1.at(1), Param2.at(1), NonCentre.at(1),
+      const double q = QuantileExplicite(p, nonDisponible, FamilleEvaluee(enregistrement), Param1.at(1), Param2.at(1), NonCentre.at(1),
                                          Echelle.at(1), Erreur);
       if (nonDisponible == 0) {
         v = vb::Checked(q * Echelle.at(1) + Position.at(1));
@@ -135,127 +270,9 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       if (Uinf) Erreur = -1;
       trouve = true;
     }
-    if (!trouve) {
-      if (p >= 1 - eps) {
-        v = U;
-        if (Uinf) Erreur = -1;
-      }
-      double mu, h;
-      bool varianceDisponible;
-      if (Tdis == Codeimp) {
-        varianceDisponible = true;
-        if (ProbaDE != 0) {
-          mu = ProbaD;
-          h = ProbaDE;
-        } else {
-          mu = (L + U) / 2;
-          h = (U - L) / 10;
-        }
-      } else {
-        SortiesMoments s;
-        MomentsMelangeValeurs(Tdis, tPasse, CTronc, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
-                              Echelle, 0, 1, s);
-        const bool moyenneDisponible = s.drapeauMoyenne == 0;
-        varianceDisponible = s.drapeauVariance == 0;
-        mu = s.moyenne;
-        h = 0;
-        if (varianceDisponible && s.variance != 0) h = vb::Sqr(s.variance);
-        if (h == 0 || !varianceDisponible) h = mu != 0 && moyenneDisponible ? std::fabs(mu) * std::fabs(d) : std::fabs(d);
-        if (!moyenneDisponible) {
-          h = std::fabs(d);
-          mu = !Linf && !Uinf ? (L + U) / 2 : std::fabs(h) * std::fabs(d);
-        }
-      }
-      double x0 = mu;
-      if (varianceDisponible) x0 = vb::Checked(mu + h * QuantileNormaleApproche(p));
-      x0 = std::clamp(x0, L, std::max(L, U));
-      double F0;
-      if (x0 <= -1e300) F0 = 0;
-      else if (x0 >= 1e300) F0 = 1;
-      else {
-        F0 = F(x0);
-        if (Erreur < 0 && eps < 1e-8) {
-          eps = 1e-8;
-          F0 = F(x0);
-        }
-        if (Erreur < 0) throw EchecQuantile{};
-      }
-      // The stage k steps by the larger of (10·h)^k and h·10^k: (10·h)^k alone
-      // shrinks when h < 0.1 and the search could never bracket.
-      auto pasEtage = [h](int k) { return k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k)); };
-      double xLo, FLo, xHi, FHi, x = 0, Fx = 0;
-      bool resolu = false, affine = false;
-      if (std::fabs(p - F0) <= eps) {
-        v = x0;
-        resolu = true;
-      } else if (p < F0) {
-        xHi = x0;
-        FHi = F0;
-        xLo = L;
-        FLo = 0;
-        x = mu;
-        for (int k = 0; !resolu && !affine; ++k) {
-          if (k > 11) throw EchecQuantile{};
-          const double pas = pasEtage(k);
-          for (int i = 0; i < 101; ++i) {
-            x = std::max(x - pas, L);
-            Fx = F(x);
-            if (Erreur < 0) {
-              if (Linf) throw EchecQuantile{};
-              xLo = L;
-              FLo = 0;
-              affine = true;
-              break;
-            }
-            if (std::fabs(p - Fx) <= eps) { v = x; resolu = true; break; }
-            if (Fx <= p) { xLo = x; FLo = Fx; affine = true; break; }
-          }
-        }
-      } else {
-        xLo = x0;
-        FLo = F0;
-        xHi = U;
-        FHi = U >= 1e300 ? 1 : Fsur(U);
-        if (std::fabs(p - FHi) <= eps) {
-          v = U;
-          resolu = true;
-        } else if (FHi >= p && !Uinf) {
-          affine = true;
-        } else {
-          x = mu;
-          for (int k = 0; !resolu && !affine; ++k) {
-            if (k > 11) throw EchecQuantile{};
-            const double pas = pasEtage(k);
-            for (int i = 0; i < 101; ++i) {
-              x = vb::Checked(x + pas);
-              Fx = Fsur(x);
-              if (std::fabs(p - Fx) <= eps) { v = x; resolu = true; break; }
-              if (Fx >= p) { xHi = x; FHi = Fx; affine = true; break; }
-            }
-          }
-        }
-      }
-      if (!resolu) {
-        auto garde = [&](double xn) {
-          Fx = Fsur(xn);
-          x = xn;
-          if (std::fabs(p - Fx) <= eps) return true;
-          if (p < Fx) { xHi = x; FHi = Fx; }
-          else { xLo = x; FLo = Fx; }
-          return false;
-        };
-        for (int it = 0; it < 50 && !resolu; ++it) {
-          if (garde(xLo + (xHi - xLo) * vb::Divide(p - FLo, FHi - FLo))) { v = x; resolu = true; break; }
-          if (garde((xLo + xHi) / 2)) { v = x; resolu = true; break; }
-          if (std::fabs(xHi - xLo) < 1e-14) break;
-        }
-        if (!resolu) {
-          if (!(std::fabs(xHi - xLo) < 1e-14 && std::fabs(p - Fx) <= 1e-6)) throw EchecQuantile{};
-          v = x;
-          if (eps > 1e-7) Erreur = 22;
-        }
-      }
-    }
+    if (!trouve)
+      v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, L, Linf, U, Uinf, d,
+                          Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, Erreur);
     if (!Transfo.empty()) v = TransformationAffine(VersX(Transfo, v, r, p0, L), TransPosition, d);
     return v;
   } catch (const EchecQuantile&) {

@@ -119,6 +119,15 @@ bool TransformeBornes(const std::string& t, double& r, double& L, double& U) {
   return true;
 }
 
+// The bounds and their flags (-1 at or beyond ±1e50).
+void Ecrit(double L, double U, double& BorneInf, int16_t& BorneInfInfinie, double& BorneSup,
+           int16_t& BorneSupInfinie) {
+  BorneInf = L;
+  BorneSup = U;
+  BorneInfInfinie = L <= -1e50 ? -1 : 0;
+  BorneSupInfinie = U >= 1e50 ? -1 : 0;
+}
+
 }  // namespace
 
 bool TransformationDeuxCotes(const std::string& t) {
@@ -127,7 +136,7 @@ bool TransformationDeuxCotes(const std::string& t) {
          t == "X=log(V)/(1-|V|) [-1<=V<=1]" || t == "X=|V|/(1-|V|) [-1<=V<=1]" || t == "X=1/(1+V)";
 }
 
-int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
+int16_t BornesDistribution(const Famille* famille, int16_t ModeIntervalle, const std::string& Transfo,
                            double& ValTransPuissance, int16_t CTronc, double D, double E,
                            const std::vector<double>& Poids, const std::vector<double>& Param1,
                            const std::vector<double>& Param2, const std::vector<double>& Param3,
@@ -139,7 +148,6 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
   int16_t statut = 0;
   try {
     const size_t m = Poids.size();
-    const Famille* famille = TrouveEnregistrement(Tdis);
     for (bool inferieure : {true, false}) {
       if (!famille) break;
       const RegleBorne regle = inferieure ? famille->borneInf : famille->borneSup;
@@ -153,7 +161,7 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
         if (borne == (inferieure ? -kInf : kInf)) break;
       }
     }
-    const int16_t mode = TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
+    const int16_t mode = !Transfo.empty() && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (mode != 0) {
       if (L < 0 && 0 < U) {
         U = std::max(std::fabs(L), std::fabs(U));
@@ -180,9 +188,27 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
   } catch (const std::exception&) {
     statut = -1;
   }
-  BorneInf = L;
-  BorneSup = U;
-  BorneInfInfinie = L <= -1e50 ? -1 : 0;
-  BorneSupInfinie = U >= 1e50 ? -1 : 0;
+  Ecrit(L, U, BorneInf, BorneInfInfinie, BorneSup, BorneSupInfinie);
   return statut;
+}
+
+int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
+                           double& ValTransPuissance, int16_t CTronc, double D, double E,
+                           const std::vector<double>& Poids, const std::vector<double>& Param1,
+                           const std::vector<double>& Param2, const std::vector<double>& Param3,
+                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                           const std::vector<double>& Position, const std::vector<double>& Echelle,
+                           double TransPosition, double TransEchelle, double& BorneInf, int16_t& BorneInfInfinie,
+                           double& BorneSup, int16_t& BorneSupInfinie) {
+  const Famille* famille;
+  try {
+    famille = TrouveEnregistrement(Tdis);
+  } catch (const std::exception&) {
+    // The answer of a failure while the rules run.
+    Ecrit(kInf, -kInf, BorneInf, BorneInfInfinie, BorneSup, BorneSupInfinie);
+    return -1;
+  }
+  return BornesDistribution(famille, ModeIntervalle, Transfo, ValTransPuissance, CTronc, D, E, Poids, Param1, Param2,
+                            Param3, Param4, NonCentre, Position, Echelle, TransPosition, TransEchelle, BorneInf,
+                            BorneInfInfinie, BorneSup, BorneSupInfinie);
 }
