@@ -2,11 +2,8 @@
 // laws' draws.
 #include "app/distributions/draws/family_draws.h"
 
-#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/evaluation/family_registry.h"
-#include "app/distributions/special/random_generator.h"
-#include "app/distributions/families/random_variates.h"
-#include "app/distributions/special/trapped_evaluation.h"
+#include "app/distributions/families/draw_rows.h"
 #include "app/platform/runtime/checked_math.h"
 
 double TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,

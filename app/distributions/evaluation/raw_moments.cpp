@@ -6,7 +6,6 @@
 
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 
