@@ -199,6 +199,17 @@ double TirageBurr12(TirageFamille& t) {
 
 double Tiragekap(TirageFamille& t) { return QuantileKappa(t.U(), t.P[1], t.P[2], t.err); }
 
+// Either bound of the kappa support: the lower bound of X comes from the
+// lower end of V when the scale is positive, from the upper end otherwise.
+void BorneKappa(const ComposanteBorne& r) {
+  double lo, hi;
+  int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
+  BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
+  const bool basDeV = (r.s > 0) == r.inferieure;
+  if (basDeV ? loInf : hiInf) r.fixe(r.inferieure ? -kBorneInfinie : kBorneInfinie);
+  else r.v((basDeV ? lo : hi) * r.s + r.pos);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -218,32 +229,8 @@ std::span<const Famille> FamillesBurrKappa() {
              q = QuantileKappa(p, a, b, Erreur);
              return true;
            },
-       .borneInf =
-           [](const ComposanteBorne& r) {
-             double lo, hi;
-             int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
-             BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
-             if (r.s > 0) {
-               if (loInf) r.fixe(-kBorneInfinie);
-               else r.v(lo * r.s + r.pos);
-             } else {
-               if (hiInf) r.fixe(-kBorneInfinie);
-               else r.v(hi * r.s + r.pos);
-             }
-           },
-       .borneSup =
-           [](const ComposanteBorne& r) {
-             double lo, hi;
-             int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
-             BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
-             if (r.s > 0) {
-               if (hiInf) r.fixe(kBorneInfinie);
-               else r.v(hi * r.s + r.pos);
-             } else {
-               if (loInf) r.fixe(kBorneInfinie);
-               else r.v(lo * r.s + r.pos);
-             }
-           },
+       .borneInf = BorneKappa,
+       .borneSup = BorneKappa,
        .notation = [](const ValeursNotation& v) { return "#Kappa#(" + v.f[1] + ";" + v.f[2] + ")"; },
        .noms = {.francais = "Kappa", .commun = "Kappa"},
        .versMoments = VersMomentskap,
