@@ -148,17 +148,31 @@ int16_t BornesDistribution(const Famille* famille, int16_t ModeIntervalle, const
   int16_t statut = 0;
   try {
     const size_t m = Poids.size();
-    for (bool inferieure : {true, false}) {
-      if (!famille) break;
-      const RegleBorne regle = inferieure ? famille->borneInf : famille->borneSup;
-      if (!regle) continue;
-      double& borne = inferieure ? L : U;
-      for (size_t i = 1; i < m; ++i) {
-        const ComposanteBorne r{Param1.at(i),   Param2.at(i),   Param3.at(i), Param4.at(i), NonCentre.at(i),
-                                Position.at(i), Echelle.at(i),  ModeIntervalle, &Param1,     &Param2,
-                                inferieure,     &borne};
-        regle(r);
-        if (borne == (inferieure ? -kInf : kInf)) break;
+    auto composante = [&](size_t i, bool inferieure) {
+      return ComposanteBorne{Param1.at(i),   Param2.at(i),  Param3.at(i),   Param4.at(i), NonCentre.at(i),
+                             Position.at(i), Echelle.at(i), ModeIntervalle, &Param1,      &Param2,
+                             inferieure,     inferieure ? &L : &U};
+    };
+    const RegleBorne regleInf = famille ? famille->borneInf : nullptr;
+    const RegleBorne regleSup = famille ? famille->borneSup : nullptr;
+    if (m == 2 && (regleInf || regleSup)) {
+      // One component: a short array throws before either bound is written,
+      // so one read serves both passes.
+      ComposanteBorne r = composante(1, true);
+      if (regleInf) regleInf(r);
+      if (regleSup) {
+        r.inferieure = false;
+        r.B = &U;
+        regleSup(r);
+      }
+    } else {
+      for (bool inferieure : {true, false}) {
+        const RegleBorne regle = inferieure ? regleInf : regleSup;
+        if (!regle) continue;
+        for (size_t i = 1; i < m; ++i) {
+          regle(composante(i, inferieure));
+          if ((inferieure ? L : U) == (inferieure ? -kInf : kInf)) break;
+        }
       }
     }
     const int16_t mode = !Transfo.empty() && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
