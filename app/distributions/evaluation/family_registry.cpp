@@ -21,7 +21,6 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/elementary_distributions.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/codes/last_lookup.h"
 #include "app/distributions/evaluation/finite_sum_distributions.h"
 #include "app/distributions/evaluation/implication_distribution.h"
 #include "app/distributions/families/library_distributions.h"
@@ -184,13 +183,12 @@ const Famille* TrouveFamille(std::string_view code) {
 
 const Famille* TrouveEnregistrement(std::string_view code) {
   const Registre& r = LeRegistre();
-  // The codes other than the Burr types never change once the registry is filled.
-  thread_local DerniereRecherche<const Famille*> derniere;
-  const Famille* famille = derniere(code, 0, [&r](std::string_view c) -> const Famille* {
-    const auto it = r.parCode.find(c);
-    return it == r.parCode.end() ? nullptr : it->second;
-  });
-  if (famille) return famille;
+  // The curves, tables and searches ask again and again for one code, and the
+  // record found last holds its own code (the Burr types, whose codes change,
+  // are never kept).
+  thread_local const Famille* derniere = nullptr;
+  if (derniere && code == derniere->code) return derniere;
+  if (const auto it = r.parCode.find(code); it != r.parCode.end()) return derniere = it->second;
   // The Burr codes are filled at start-up and again after a change of language.
   for (int i = 1; i <= 12; ++i)
     if (!CodesBurr[i].empty() && code == CodesBurr[i]) return r.burr[i];
