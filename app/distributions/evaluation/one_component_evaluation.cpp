@@ -17,13 +17,14 @@ namespace {
 // depth of nesting has a set of its own.
 class ArraysUnComposant {
  public:
-  ArraysUnComposant(double P1, double P2, double P3, double P4, double P5, double P6, double P7) {
-    if (Profondeur() == Jeux().size()) Jeux().push_back(std::make_unique<Jeu>());
-    jeu_ = Jeux()[Profondeur()++].get();
+  ArraysUnComposant(double P1, double P2, double P3, double P4, double P5, double P6, double P7)
+      : etat_(Etat()) {
+    if (etat_.profondeur == etat_.jeux.size()) etat_.jeux.push_back(std::make_unique<Jeu>());
+    jeu_ = etat_.jeux[etat_.profondeur++].get();
     const double valeurs[8] = {1, P1, P2, P3, P4, P5, P6, P7};
     for (size_t i = 0; i < 8; ++i) (*jeu_)[i][1] = valeurs[i];
   }
-  ~ArraysUnComposant() { --Profondeur(); }
+  ~ArraysUnComposant() { --etat_.profondeur; }
   ArraysUnComposant(const ArraysUnComposant&) = delete;
   ArraysUnComposant& operator=(const ArraysUnComposant&) = delete;
 
@@ -33,14 +34,16 @@ class ArraysUnComposant {
   struct Jeu : std::array<std::vector<double>, 8> {
     Jeu() { fill({0, 0}); }
   };
-  static std::vector<std::unique_ptr<Jeu>>& Jeux() {
-    thread_local std::vector<std::unique_ptr<Jeu>> jeux;
-    return jeux;
+  struct Jeux {
+    std::vector<std::unique_ptr<Jeu>> jeux;
+    size_t profondeur = 0;
+  };
+  // One thread-local access per call.
+  static Jeux& Etat() {
+    thread_local Jeux etat;
+    return etat;
   }
-  static size_t& Profondeur() {
-    thread_local size_t profondeur = 0;
-    return profondeur;
-  }
+  Jeux& etat_;
   Jeu* jeu_;
 };
 
