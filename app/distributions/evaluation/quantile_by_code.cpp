@@ -28,6 +28,9 @@ namespace {
 
 struct EchecQuantile {};
 
+// What the bounds and the search see of a transformation other than "X=1/V".
+const std::string kSansTransformation;
+
 // X from the solved v.
 double VersX(const std::string& t, double v, double r, double p0, double L) {
   if (t == "X=double(V) (V>ZERO)") return p0 < 0.5 ? -v : v;
@@ -225,7 +228,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     const bool transforme = !Transfo.empty();
     const bool inverse = transforme && Transfo == "X=1/V";
     if (transforme && d < 0) p = 1 - p;
-    const std::string tPasse = inverse ? Transfo : std::string();
+    const std::string& tPasse = inverse ? Transfo : kSansTransformation;
     double p0 = p;
     if (transforme) {
       if (Transfo == "X=double(V) (V>ZERO)") p = std::fabs(2 * p - 1);
