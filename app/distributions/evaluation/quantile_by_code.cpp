@@ -245,39 +245,36 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     Erreur = 0;
     int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
-    double eps = Precision;
-    if (Tdis != Codeimp) eps = std::min(Precision / 100, 1e-5);
-    if (!(p >= 0 && p <= 1) || eps >= 1) throw EchecQuantile{};
-    if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
+    // "imp" searches to the accuracy asked, the others to a hundredth of it (at
+    // most 1e-5, never 1 or more); a closed form needs no search accuracy.
+    const bool precisionDemandee = Tdis == Codeimp;
+    if (!(p >= 0 && p <= 1) || (precisionDemandee && Precision >= 1)) throw EchecQuantile{};
+    auto enX = [&](double v) {
+      return transforme ? TransformationAffine(VersX(Transfo, v, r, p0, L), TransPosition, d) : v;
+    };
 
-    double v = 0;
-    bool trouve = false;
     if (Poids.size() == 2 && mode != -1 && !inverse) {
       int16_t nonDisponible = 0;
       const double q = QuantileExplicite(p, nonDisponible, FamilleEvaluee(enregistrement), Param1.at(1), Param2.at(1), NonCentre.at(1),
                                          Echelle.at(1), Erreur);
-      if (nonDisponible == 0) {
-        v = vb::Checked(q * Echelle.at(1) + Position.at(1));
-        trouve = true;
-      }
+      if (nonDisponible == 0) return enX(vb::Checked(q * Echelle.at(1) + Position.at(1)));
     }
-    if (!trouve && p <= eps) {
+    double eps = precisionDemandee ? Precision : std::min(Precision / 100, 1e-5);
+    if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
+    double v;
+    if (p <= eps) {
       v = L;
       if (Linf) Erreur = -1;
-      trouve = true;
-    }
-    // At p = 1 the start point would divide by 0: the upper bound is the answer,
-    // as the lower bound is at p = 0.
-    if (!trouve && p >= 1) {
+    } else if (p >= 1) {
+      // At p = 1 the start point would divide by 0: the upper bound is the
+      // answer, as the lower bound is at p = 0.
       v = U;
       if (Uinf) Erreur = -1;
-      trouve = true;
-    }
-    if (!trouve)
+    } else {
       v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, L, Linf, U, Uinf, d,
                           Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, Erreur);
-    if (!Transfo.empty()) v = TransformationAffine(VersX(Transfo, v, r, p0, L), TransPosition, d);
-    return v;
+    }
+    return enX(v);
   } catch (const EchecQuantile&) {
   } catch (const std::exception&) {
   }
