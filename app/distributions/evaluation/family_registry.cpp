@@ -175,6 +175,14 @@ const Registre& LeRegistre() {
   return registre;
 }
 
+// A code of a few letters, compared in place rather than by a library call.
+bool MemeCode(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 }  // namespace
 
 const Famille* TrouveFamille(std::string_view code) {
@@ -182,12 +190,12 @@ const Famille* TrouveFamille(std::string_view code) {
 }
 
 const Famille* TrouveEnregistrement(std::string_view code) {
-  const Registre& r = LeRegistre();
   // The curves, tables and searches ask again and again for one code, and the
   // record found last holds its own code (the Burr types, whose codes change,
   // are never kept).
   thread_local const Famille* derniere = nullptr;
-  if (derniere && code == derniere->code) return derniere;
+  if (derniere && MemeCode(code, derniere->code)) return derniere;
+  const Registre& r = LeRegistre();
   if (const auto it = r.parCode.find(code); it != r.parCode.end()) return derniere = it->second;
   // The Burr codes are filled at start-up and again after a change of language.
   for (int i = 1; i <= 12; ++i)

@@ -8,6 +8,7 @@
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/discrete_quantile.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/evaluation/variable_transformations.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, 
                                double Precision, int16_t& Erreur) {
   int32_t pas = 0;
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  return CalculeRepartition(pas, Tdis, "", 1, 0, 0, 0, D, E, x, ModeIntervalle, a[0], a[1], a[2], a[3], a[4], a[5],
+  return CalculeRepartition(pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle, a[0], a[1], a[2], a[3], a[4], a[5],
                             a[6], a[7], 0, 1, Precision, Erreur);
 }
 
@@ -62,7 +63,7 @@ double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t 
                             double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
                             double Precision, int16_t& Erreur) {
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, "", 1, 0, 0, 0, D, E, p, a[0], a[1], a[2], a[3], a[4], a[5],
+  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, p, a[0], a[1], a[2], a[3], a[4], a[5],
                          a[6], a[7], 0, 1, Precision, Erreur);
 }
 

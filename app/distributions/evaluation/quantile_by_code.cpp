@@ -12,6 +12,7 @@
 #include "app/distributions/special/guarded_functions.h"
 #include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/evaluation/support_bounds.h"
+#include "app/distributions/evaluation/variable_transformations.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -27,9 +28,6 @@ double QuantileNormaleApproche(double p) {
 namespace {
 
 struct EchecQuantile {};
-
-// What the bounds and the search see of a transformation other than "X=1/V".
-const std::string kSansTransformation;
 
 // X from the solved v.
 double VersX(const std::string& t, double v, double r, double p0, double L) {

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The empty text of an untransformed variable, for the callers that pass none.
+inline const std::string kSansTransformation;
+
 enum class GenreTransformation {
   Aucune,       // empty, "spéciale" or an unknown text: v = x'
   Croissante,   // F_X(x) = F_V(v)
