@@ -29,6 +29,15 @@ namespace {
 
 struct EchecQuantile {};
 
+// p outside [0, 1], or an accuracy of 1 or more for "imp", which searches to
+// the accuracy asked (the others to a hundredth of it, at most 1e-5).
+bool DemandeRefusee(const std::string& Tdis, double p, double Precision) {
+  return !(p >= 0 && p <= 1) || (Tdis == Codeimp && Precision >= 1);
+}
+
+// A closed-form quantile q of the standard form, carried to the component.
+double SurComposant(double q, double echelle, double position) { return vb::Checked(q * echelle + position); }
+
 // X from the solved v.
 double VersX(const std::string& t, double v, double r, double p0, double L) {
   if (t == "X=double(V) (V>ZERO)") return p0 < 0.5 ? -v : v;
@@ -243,10 +252,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     Erreur = 0;
     int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
-    // "imp" searches to the accuracy asked, the others to a hundredth of it (at
-    // most 1e-5, never 1 or more); a closed form needs no search accuracy.
-    const bool precisionDemandee = Tdis == Codeimp;
-    if (!(p >= 0 && p <= 1) || (precisionDemandee && Precision >= 1)) throw EchecQuantile{};
+    // A closed form needs no search accuracy.
+    if (DemandeRefusee(Tdis, p, Precision)) throw EchecQuantile{};
     auto enX = [&](double v) {
       return transforme ? TransformationAffine(VersX(Transfo, v, r, p0, L), TransPosition, d) : v;
     };
@@ -255,9 +262,9 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       int16_t nonDisponible = 0;
       const double q = QuantileExplicite(p, nonDisponible, FamilleEvaluee(enregistrement), Param1.at(1), Param2.at(1), NonCentre.at(1),
                                          Echelle.at(1), Erreur);
-      if (nonDisponible == 0) return enX(vb::Checked(q * Echelle.at(1) + Position.at(1)));
+      if (nonDisponible == 0) return enX(SurComposant(q, Echelle.at(1), Position.at(1)));
     }
-    double eps = precisionDemandee ? Precision : std::min(Precision / 100, 1e-5);
+    double eps = Tdis == Codeimp ? Precision : std::min(Precision / 100, 1e-5);
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
     double v;
     if (p <= eps) {
@@ -278,4 +285,36 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
   }
   Erreur = -1;
   return 0;
+}
+
+double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
+                           double Proba, const std::array<std::vector<double>, 8>& a, double Precision,
+                           int16_t& Erreur) {
+  const Famille* loi = FamilleEvaluee(TrouveEnregistrement(Tdis));
+  if (ModeIntervalle != -1 && loi && loi->quantile) {
+    try {
+      // Without a transformation or a truncation the bounds serve the search
+      // alone: here they can only fail.
+      double L = kBorneInfinie, U = -kBorneInfinie;
+      ReglesUnComposant(*loi,
+                        {a[1][1], a[2][1], a[3][1], a[4][1], a[5][1], a[6][1], a[7][1], ModeIntervalle, &a[1], &a[2],
+                         true, &L},
+                        L, U);
+      Erreur = 0;
+      if (DemandeRefusee(Tdis, Proba, Precision)) throw EchecQuantile{};
+      int16_t nonDisponible = 0;
+      const double q = QuantileExplicite(Proba, nonDisponible, loi, a[1][1], a[2][1], a[5][1], a[7][1], Erreur);
+      if (nonDisponible == 0) return SurComposant(q, a[7][1], a[6][1]);
+    } catch (const EchecQuantile&) {
+      Erreur = -1;
+      return 0;
+    } catch (const std::exception&) {
+      Erreur = -1;
+      return 0;
+    }
+  }
+  // The search, or no closed form at these parameters: the whole routine
+  // answers, from the bounds on.
+  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, Proba, a[0], a[1], a[2],
+                         a[3], a[4], a[5], a[6], a[7], 0, 1, Precision, Erreur);
 }

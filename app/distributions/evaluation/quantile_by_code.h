@@ -3,6 +3,7 @@
 // code, solved for the untransformed variable and mapped back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,13 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
                        const std::vector<double>& Param4, const std::vector<double>& NonCentre,
                        const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
                        double TransEchelle, double Precision, int16_t& Erreur);
+
+// CalculeQuantile of one plain component (no transformation, no truncation)
+// whose eight arrays (the weight, then P1 ... P7) hold two entries each: a
+// closed form is found without the bounds and the search set up.
+double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
+                           double Proba, const std::array<std::vector<double>, 8>& a, double Precision,
+                           int16_t& Erreur);
 
 // The normal quantile of the rational approximation 26.2.23 of Abramowitz and
 // Stegun (|error| < 4.5e-4); p = 0 or 1 is the run-time error 11.

@@ -130,6 +130,19 @@ void Ecrit(double L, double U, double& BorneInf, int16_t& BorneInfInfinie, doubl
 
 }  // namespace
 
+void ReglesUnComposant(const Famille& famille, ComposanteBorne r, double& L, double& U) {
+  if (famille.borneInf) {
+    r.inferieure = true;
+    r.B = &L;
+    famille.borneInf(r);
+  }
+  if (famille.borneSup) {
+    r.inferieure = false;
+    r.B = &U;
+    famille.borneSup(r);
+  }
+}
+
 bool TransformationDeuxCotes(const std::string& t) {
   return t == "X=|V|" || t == "X=sqr(|V|)" || t == "X=V^2" || t == "X=arcsin(sqr(|V|)) [-1<=V<=1]" ||
          t == "X=|V|^r" || t == "X=log(|V|)" || t == "X=|V|/(1+|V|)" ||
@@ -158,13 +171,7 @@ int16_t BornesDistribution(const Famille* famille, int16_t ModeIntervalle, const
     if (m == 2 && (regleInf || regleSup)) {
       // One component: a short array throws before either bound is written,
       // so one read serves both passes.
-      ComposanteBorne r = composante(1, true);
-      if (regleInf) regleInf(r);
-      if (regleSup) {
-        r.inferieure = false;
-        r.B = &U;
-        regleSup(r);
-      }
+      ReglesUnComposant(*famille, composante(1, true), L, U);
     } else {
       for (bool inferieure : {true, false}) {
         const RegleBorne regle = inferieure ? regleInf : regleSup;

@@ -32,6 +32,10 @@ int16_t BornesDistribution(const Famille* famille, int16_t ModeIntervalle, const
                            double TransPosition, double TransEchelle, double& BorneInf, int16_t& BorneInfInfinie,
                            double& BorneSup, int16_t& BorneSupInfinie);
 
+// The lower and the upper pass of the law's rules over one component r (its
+// pass and bound are set here), into L and U; a run-time error propagates.
+void ReglesUnComposant(const Famille& famille, ComposanteBorne r, double& L, double& U);
+
 // The transformations under which the bounds and the quantile search work on
 // P(-v <= V <= v).
 bool TransformationDeuxCotes(const std::string& transfo);
