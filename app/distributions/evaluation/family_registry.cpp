@@ -183,6 +183,21 @@ bool MemeCode(std::string_view a, std::string_view b) {
   return true;
 }
 
+// The curves, tables and searches ask again and again for one code, and the
+// record found last holds its own code (the Burr types, whose codes change,
+// are never kept).
+thread_local const Famille* derniere = nullptr;
+
+// Kept out of line so that finding the last record again costs a comparison.
+[[gnu::noinline]] const Famille* Cherche(std::string_view code) {
+  const Registre& r = LeRegistre();
+  if (const auto it = r.parCode.find(code); it != r.parCode.end()) return derniere = it->second;
+  // The Burr codes are filled at start-up and again after a change of language.
+  for (int i = 1; i <= 12; ++i)
+    if (!CodesBurr[i].empty() && code == CodesBurr[i]) return r.burr[i];
+  return nullptr;
+}
+
 }  // namespace
 
 const Famille* TrouveFamille(std::string_view code) {
@@ -190,17 +205,8 @@ const Famille* TrouveFamille(std::string_view code) {
 }
 
 const Famille* TrouveEnregistrement(std::string_view code) {
-  // The curves, tables and searches ask again and again for one code, and the
-  // record found last holds its own code (the Burr types, whose codes change,
-  // are never kept).
-  thread_local const Famille* derniere = nullptr;
   if (derniere && MemeCode(code, derniere->code)) return derniere;
-  const Registre& r = LeRegistre();
-  if (const auto it = r.parCode.find(code); it != r.parCode.end()) return derniere = it->second;
-  // The Burr codes are filled at start-up and again after a change of language.
-  for (int i = 1; i <= 12; ++i)
-    if (!CodesBurr[i].empty() && code == CodesBurr[i]) return r.burr[i];
-  return nullptr;
+  return Cherche(code);
 }
 
 const Famille* TrouveFamilleNommee(std::string_view code) {

@@ -20,8 +20,8 @@ class ArraysUnComposant {
  public:
   ArraysUnComposant(double P1, double P2, double P3, double P4, double P5, double P6, double P7)
       : etat_(Etat()) {
-    if (etat_.profondeur == etat_.jeux.size()) etat_.jeux.push_back(std::make_unique<Jeu>());
-    jeu_ = etat_.jeux[etat_.profondeur++].get();
+    jeu_ = etat_.profondeur < etat_.jeux.size() ? etat_.jeux[etat_.profondeur].get() : Nouveau(etat_);
+    ++etat_.profondeur;
     const double valeurs[8] = {1, P1, P2, P3, P4, P5, P6, P7};
     for (size_t i = 0; i < 8; ++i) (*jeu_)[i][1] = valeurs[i];
   }
@@ -40,6 +40,11 @@ class ArraysUnComposant {
     std::vector<std::unique_ptr<Jeu>> jeux;
     size_t profondeur = 0;
   };
+  // The set of a depth of nesting not reached before.
+  [[gnu::noinline]] static Jeu* Nouveau(Jeux& etat) {
+    etat.jeux.push_back(std::make_unique<Jeu>());
+    return etat.jeux.back().get();
+  }
   // One thread-local access per call.
   static Jeux& Etat() {
     thread_local Jeux etat;
