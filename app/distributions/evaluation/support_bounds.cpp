@@ -130,19 +130,6 @@ void Ecrit(double L, double U, double& BorneInf, int16_t& BorneInfInfinie, doubl
 
 }  // namespace
 
-void ReglesUnComposant(const Famille& famille, ComposanteBorne r, double& L, double& U) {
-  if (famille.borneInf) {
-    r.inferieure = true;
-    r.B = &L;
-    famille.borneInf(r);
-  }
-  if (famille.borneSup) {
-    r.inferieure = false;
-    r.B = &U;
-    famille.borneSup(r);
-  }
-}
-
 bool TransformationDeuxCotes(const std::string& t) {
   return t == "X=|V|" || t == "X=sqr(|V|)" || t == "X=V^2" || t == "X=arcsin(sqr(|V|)) [-1<=V<=1]" ||
          t == "X=|V|^r" || t == "X=log(|V|)" || t == "X=|V|/(1+|V|)" ||

@@ -34,7 +34,19 @@ int16_t BornesDistribution(const Famille* famille, int16_t ModeIntervalle, const
 
 // The lower and the upper pass of the law's rules over one component r (its
 // pass and bound are set here), into L and U; a run-time error propagates.
-void ReglesUnComposant(const Famille& famille, ComposanteBorne r, double& L, double& U);
+// Inline: a closed-form quantile runs it for its one component.
+inline void ReglesUnComposant(const Famille& famille, ComposanteBorne r, double& L, double& U) {
+  if (famille.borneInf) {
+    r.inferieure = true;
+    r.B = &L;
+    famille.borneInf(r);
+  }
+  if (famille.borneSup) {
+    r.inferieure = false;
+    r.B = &U;
+    famille.borneSup(r);
+  }
+}
 
 // The transformations under which the bounds and the quantile search work on
 // P(-v <= V <= v).
