@@ -286,4 +286,30 @@ TEST_F(QuantileByCode, OneComponentWrappers) {
   EXPECT_EQ(err, 0);
 }
 
+// The closed forms of one component through its location and scale, and the
+// answers where the closed form fails. Values: 2 + 3 ln 3 (logistic, location 2,
+// scale 3, p = 0.75), ln 3 (scale -1 reverses p), sqrt(ln 2) (Weibull c = 2,
+// p = 0.5), from the closed forms.
+TEST_F(QuantileByCode, OneComponentClosedForms) {
+  struct Cas {
+    const char* code;
+    double p, P5, P6, P7, attendu;
+    int16_t erreur;
+  };
+  const Cas cas[] = {
+      {"lo", 0.75, 0, 2, 3, 5.295836866004329, 0},
+      {"lo", 0.75, 0, 0, -1, 1.0986122886681098, 0},
+      {"Wei", 0.5, 2, 0, 1, 0.8325546111576977, 0},
+      {"lo", 1.5, 0, 0, 1, 0, -1},     // p outside [0, 1]
+      {"lo", 1, 0, 0, 1, 1e308, -1},   // ln(1/0): the infinite upper bound
+      {"lo", 0, 0, 0, 1, -1e308, -1},  // ln 0: the infinite lower bound
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 9;
+    const double q = QuantileDistribution(0, c.code, 0, 0, 0, c.p, 0, 0, 0, 0, c.P5, c.P6, c.P7, 1e-10, err);
+    EXPECT_NEAR(q, c.attendu, 4e-16 * std::fabs(c.attendu)) << c.code << " " << c.p;
+    EXPECT_EQ(err, c.erreur) << c.code << " " << c.p;
+  }
+}
+
 }  // namespace
