@@ -29,10 +29,16 @@ namespace {
 
 struct EchecQuantile {};
 
-// p outside [0, 1], or an accuracy of 1 or more for "imp", which searches to
-// the accuracy asked (the others to a hundredth of it, at most 1e-5).
+// The search's accuracy in probability: the one asked for "imp", a hundredth
+// of it (at most 1e-5) for the others.
+double PrecisionRecherche(const std::string& Tdis, double Precision) {
+  return Tdis == Codeimp ? Precision : std::min(Precision / 100, 1e-5);
+}
+
+// p outside [0, 1], or a search accuracy of 1 or more: refused even where a
+// closed form would answer.
 bool DemandeRefusee(const std::string& Tdis, double p, double Precision) {
-  return !(p >= 0 && p <= 1) || (Tdis == Codeimp && Precision >= 1);
+  return !(p >= 0 && p <= 1) || PrecisionRecherche(Tdis, Precision) >= 1;
 }
 
 // A closed-form quantile q of the standard form, carried to the component.
@@ -252,7 +258,6 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     Erreur = 0;
     int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
-    // A closed form needs no search accuracy.
     if (DemandeRefusee(Tdis, p, Precision)) throw EchecQuantile{};
     auto enX = [&](double v) {
       return transforme ? TransformationAffine(VersX(Transfo, v, r, p0, L), TransPosition, d) : v;
@@ -264,7 +269,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
                                          Echelle.at(1), Erreur);
       if (nonDisponible == 0) return enX(SurComposant(q, Echelle.at(1), Position.at(1)));
     }
-    double eps = Tdis == Codeimp ? Precision : std::min(Precision / 100, 1e-5);
+    double eps = PrecisionRecherche(Tdis, Precision);
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
     double v;
     if (p <= eps) {

@@ -20,7 +20,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
 
 // CalculeQuantile of one plain component (no transformation, no truncation)
 // whose eight arrays (the weight, then P1 ... P7) hold two entries each: a
-// closed form is found without the bounds and the search set up.
+// closed form answers once the support rules have run, without the rest of
+// the bounds or the search being set up.
 double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                            double Proba, const std::array<std::vector<double>, 8>& a, double Precision,
                            int16_t& Erreur);
