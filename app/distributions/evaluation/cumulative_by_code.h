@@ -56,10 +56,17 @@ struct ComposantePreparee {
   ComposanteRepartition modele;
   double facteur = 0, decalage = 0;  // z = v·facteur + decalage
 };
-using ComposantesPreparees = std::vector<ComposantePreparee>;
+struct ComposantesPreparees {
+  std::vector<ComposantePreparee> composantes;
+  // Whether every point is the plain case (one component of a law with a
+  // record, no transformation, truncation or interval), told at the first
+  // point whose component was made.
+  enum class Forme : uint8_t { Inconnue, Generale, Simple } forme = Forme::Inconnue;
+};
 
 // The same again, for a curve or a search that calls it with one code and the
-// same arrays at every point: preparees starts empty and keeps the records.
+// same arguments but x at every point: preparees starts empty and keeps the
+// records.
 double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
                           double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
