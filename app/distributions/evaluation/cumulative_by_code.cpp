@@ -289,18 +289,6 @@ bool CasSimple(const LoiParCode& loi, const std::string& Tdis, const std::string
          !(TransEchelle < 0);
 }
 
-// The plain case's point: what the general path does for it, and no more.
-double RepartitionSimple(LigneRepartition ligne, const ComposantePreparee& p, double poids, int32_t& NombrePas,
-                         const std::string& Tdis, double x, double Precision, double TransEchelle, int16_t& Erreur) {
-  Commence(NombrePas, Tdis, Erreur);
-  try {
-    return Probabilite(Ajoute(0, ligne, p, poids, x, false, Precision, TransEchelle, NombrePas, Erreur), Erreur);
-  } catch (const std::exception&) {
-    Erreur = -1;
-    return 0;
-  }
-}
-
 }  // namespace
 
 double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
@@ -316,25 +304,40 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                      TransEchelle, Precision, Erreur);
 }
 
-double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                          const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
-                          double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const std::vector<double>& Poids, const std::vector<double>& Param1,
-                          const std::vector<double>& Param2, const std::vector<double>& Param3,
-                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur) {
-  using Forme = ComposantesPreparees::Forme;
-  if (preparees.forme == Forme::Simple)
-    return RepartitionSimple(loi.famille->repartition, preparees.composantes[1], Poids[1], NombrePas, Tdis, x, Precision,
-                             TransEchelle, Erreur);
+double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis, double x,
+                         double Precision, double TransEchelle, int16_t& Erreur) {
+  Commence(NombrePas, Tdis, Erreur);
+  try {
+    const double S = Ajoute(0, preparees.ligne, preparees.composantes[1], preparees.poids, x, false, Precision,
+                            TransEchelle, NombrePas, Erreur);
+    return Probabilite(S, Erreur);
+  } catch (const std::exception&) {
+    Erreur = -1;
+    return 0;
+  }
+}
+
+double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
+                           double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                           const std::vector<double>& Poids, const std::vector<double>& Param1,
+                           const std::vector<double>& Param2, const std::vector<double>& Param3,
+                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                           const std::vector<double>& Position, const std::vector<double>& Echelle,
+                           double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
   const double S = Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
                                E, x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
                                Echelle, TransPosition, TransEchelle, Precision, Erreur);
   // Told once the component is made: until then each point prepares it.
+  using Forme = ComposantesPreparees::Forme;
   if (preparees.forme == Forme::Inconnue) {
-    if (!CasSimple(loi, Tdis, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) preparees.forme = Forme::Generale;
-    else if (preparees.composantes.size() == 2 && preparees.composantes[1].prete) preparees.forme = Forme::Simple;
+    if (!CasSimple(loi, Tdis, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) {
+      preparees.forme = Forme::Generale;
+    } else if (preparees.composantes.size() == 2 && preparees.composantes[1].prete) {
+      preparees.forme = Forme::Simple;
+      preparees.ligne = loi.famille->repartition;
+      preparees.poids = Poids[1];
+    }
   }
   return S;
 }
