@@ -90,7 +90,7 @@ inline double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& pr
                                  const std::vector<double>& NonCentre, const std::vector<double>& Position,
                                  const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
                                  double Precision, int16_t& Erreur) {
-  if (preparees.forme == ComposantesPreparees::Forme::Simple)
+  if (preparees.forme == ComposantesPreparees::Forme::Simple) [[likely]]
     return RepartitionSimple(preparees, NombrePas, Tdis, x, Precision, TransEchelle, Erreur);
   return RepartitionPreparee(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
                              x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle,
