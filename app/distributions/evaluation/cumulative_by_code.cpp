@@ -95,8 +95,10 @@ double Passe(LigneRepartition ligne, const Melange& m, ComposantesPreparees* pre
   if (liste && liste->size() < n) liste->resize(n);
   for (size_t i = 1; i < n; ++i) {
     if (!(m.poids[i] > 0)) continue;
-    if (liste) S = Ajoute(S, ligne, Preparee(*liste, m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
-    else S = Ajoute(S, ligne, Prepare(m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
+    if (liste)
+      S = Ajoute(S, ligne, Preparee(*liste, m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
+    else
+      S = Ajoute(S, ligne, Prepare(m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
     if (err == -1) return S;
   }
   return S;
@@ -318,9 +320,9 @@ double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombreP
 }
 
 double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
-                           double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                           const std::vector<double>& Poids, const std::vector<double>& Param1,
+                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                           int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                           int16_t ModeIntervalle, const std::vector<double>& Poids, const std::vector<double>& Param1,
                            const std::vector<double>& Param2, const std::vector<double>& Param3,
                            const std::vector<double>& Param4, const std::vector<double>& NonCentre,
                            const std::vector<double>& Position, const std::vector<double>& Echelle,

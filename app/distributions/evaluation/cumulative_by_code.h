@@ -60,7 +60,8 @@ struct ComposantesPreparees {
   std::vector<ComposantePreparee> composantes;
   // Whether every point is the plain case (one component of a law with a
   // record, no transformation, truncation or interval), told at the first
-  // point whose component was made; then its row and weight.
+  // point, or for the plain case at the first whose component was made; then
+  // its row and weight.
   enum class Forme : uint8_t { Inconnue, Generale, Simple } forme = Forme::Inconnue;
   LigneRepartition ligne = nullptr;
   double poids = 0;
@@ -70,9 +71,9 @@ struct ComposantesPreparees {
 double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis, double x,
                          double Precision, double TransEchelle, int16_t& Erreur);
 double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
-                           double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                           const std::vector<double>& Poids, const std::vector<double>& Param1,
+                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                           int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                           int16_t ModeIntervalle, const std::vector<double>& Poids, const std::vector<double>& Param1,
                            const std::vector<double>& Param2, const std::vector<double>& Param3,
                            const std::vector<double>& Param4, const std::vector<double>& NonCentre,
                            const std::vector<double>& Position, const std::vector<double>& Echelle,
