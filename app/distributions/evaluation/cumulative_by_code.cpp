@@ -40,59 +40,88 @@ ComposanteRepartition Lit(const Melange& m, size_t i) {
   return c;
 }
 
-// The kept record of component i, made at its first use; a preparation that
-// fails is made again at the next point, which fails as it would have.
-const ComposantePreparee& Preparee(ComposantesPreparees& preparees, const Melange& m, size_t i, bool entier) {
-  ComposantePreparee& p = preparees[i];
-  if (!p.prete) {
-    p.modele = Lit(m, i);
-    if (!entier) {
-      p.facteur = vb::DivideByScale(1.0, p.modele.P7);
-      p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
-    }
-    p.prete = true;
+// The record of component i with its location and scale.
+ComposantePreparee Prepare(const Melange& m, size_t i, bool entier) {
+  ComposantePreparee p;
+  p.modele = Lit(m, i);
+  if (!entier) {
+    p.facteur = vb::DivideByScale(1.0, p.modele.P7);
+    p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
   }
+  p.prete = true;
   return p;
 }
 
-// One pass over the components at v: the weighted sum, or -1 in err. A
+// The kept record of component i, made at its first use; a preparation that
+// fails is made again at the next point, which fails as it would have.
+const ComposantePreparee& Preparee(std::vector<ComposantePreparee>& preparees, const Melange& m, size_t i,
+                                   bool entier) {
+  ComposantePreparee& p = preparees[i];
+  if (!p.prete) p = Prepare(m, i, entier);
+  return p;
+}
+
+// S plus the weighted F of one component at v, or S with -1 in err. A
 // component whose family gives a negative value (its failure value, with or
-// without the flag) ends the pass with -1, so that the final absolute value
-// cannot turn a failure into a probability. What the components share comes
-// by value: a copy of a record just written would stall every point. Each
-// point works on a copy of the component's record, so that what a row writes
-// into it never reaches the next point.
+// without the flag) fails, so that the final absolute value cannot turn a
+// failure into a probability. What the components share comes by value: a
+// copy of a record just written would stall every point. The row works on a
+// copy of the component's record, so that what it writes into it never
+// reaches the next point.
+double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee& p, double poids, double v, bool entier,
+              double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
+  ComposanteRepartition c = p.modele;
+  c.acc = acc;
+  c.transEchelle = transEchelle;
+  c.nombrePas = &nombrePas;
+  c.v = v;
+  c.z = entier ? v : TransformationAffine(v, p.decalage, p.facteur);
+  double F = ligne(c, err);
+  if (err == -1 || !(F >= 0)) {
+    err = -1;
+    return S;
+  }
+  if (!entier && c.P7 < 0) F = 1 - F;
+  return vb::Checked(S + F * poids);
+}
+
+// One pass over the components at v: the weighted sum, or -1 in err at the
+// first component that fails.
 double Passe(LigneRepartition ligne, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
              double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
   double S = 0;
   const size_t n = m.poids.size();
-  if (preparees && preparees->size() < n) preparees->resize(n);
+  std::vector<ComposantePreparee>* liste = preparees ? &preparees->composantes : nullptr;
+  if (liste && liste->size() < n) liste->resize(n);
   for (size_t i = 1; i < n; ++i) {
     if (!(m.poids[i] > 0)) continue;
-    const ComposantePreparee* p = preparees ? &Preparee(*preparees, m, i, entier) : nullptr;
-    ComposanteRepartition c = p ? p->modele : Lit(m, i);
-    c.acc = acc;
-    c.transEchelle = transEchelle;
-    c.nombrePas = &nombrePas;
-    c.v = v;
-    c.z = v;
-    if (!entier) {
-      const double facteur = p ? p->facteur : vb::DivideByScale(1.0, c.P7);
-      const double decalage = p ? p->decalage : vb::Checked(-c.P6 * facteur);
-      c.z = TransformationAffine(v, decalage, facteur);
-    }
-    double F = ligne(c, err);
-    if (err == -1 || !(F >= 0)) {
-      err = -1;
-      return S;
-    }
-    if (!entier && c.P7 < 0) F = 1 - F;
-    S = vb::Checked(S + F * m.poids[i]);
+    if (liste)
+      S = Ajoute(S, ligne, Preparee(*liste, m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
+    else
+      S = Ajoute(S, ligne, Prepare(m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
+    if (err == -1) return S;
   }
   return S;
 }
 
 int64_t Evaluations = 0;
+
+// What every evaluation does first.
+void Commence(int32_t& NombrePas, const std::string& Tdis, int16_t& Erreur) {
+  ++Evaluations;
+  if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
+  Erreur = 0;
+}
+
+// The value returned for the sum S.
+double Probabilite(double S, int16_t& Erreur) {
+  if (Erreur > 0) Erreur = 0;
+  S = vb::Checked(std::fabs(S));
+  // Families that take a parameter outside its range can return a "probability"
+  // far above 1 with a clear flag; rounding above 1 is kept at 1.
+  if (S > 1 + 1e-6) vb::Raise(6);
+  return std::min(S, 1.0);
+}
 
 }  // namespace
 
@@ -140,9 +169,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
                    const std::vector<double>& NonCentre, const std::vector<double>& Position,
                    const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Precision,
                    int16_t& Erreur) {
-  ++Evaluations;
-  if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
-  Erreur = 0;
+  Commence(NombrePas, Tdis, Erreur);
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
   try {
     double S = 0;
@@ -247,16 +274,21 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
       // Under truncation a two-sided value is already a difference of F.
       if (CTronc != 0) S = demandeIntervalle ? vb::Divide(S, ProbaDE) : vb::Divide(S - ProbaD, ProbaDE);
     }
-    if (Erreur > 0) Erreur = 0;
-    S = vb::Checked(std::fabs(S));
-    // Families that take a parameter outside its range can return a "probability"
-    // far above 1 with a clear flag; rounding above 1 is kept at 1.
-    if (S > 1 + 1e-6) vb::Raise(6);
-    return std::min(S, 1.0);
+    return Probabilite(S, Erreur);
   } catch (const std::exception&) {
     Erreur = -1;
     return 0;
   }
+}
+
+// A call with every point in the plain case: one component of weight above 0
+// of a law with a record, no transformation (a negative scale of it would
+// complement), no truncation, no interval.
+bool CasSimple(const LoiParCode& loi, const std::string& Tdis, const std::string& Transfo, int16_t CTronc,
+               int16_t ModeIntervalle, const std::vector<double>& Poids, double TransEchelle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !(!Tdis.empty() && Tdis[0] == '1') &&
+         Transfo.empty() && CTronc == 0 && ModeIntervalle == 0 && Poids.size() == 2 && Poids[1] > 0 &&
+         !(TransEchelle < 0);
 }
 
 }  // namespace
@@ -274,15 +306,40 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                      TransEchelle, Precision, Erreur);
 }
 
-double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                          const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
-                          double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const std::vector<double>& Poids, const std::vector<double>& Param1,
-                          const std::vector<double>& Param2, const std::vector<double>& Param3,
-                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur) {
-  return Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
-                     ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, TransPosition,
-                     TransEchelle, Precision, Erreur);
+double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis, double x,
+                         double Precision, double TransEchelle, int16_t& Erreur) {
+  Commence(NombrePas, Tdis, Erreur);
+  try {
+    const double S = Ajoute(0, preparees.ligne, preparees.composantes[1], preparees.poids, x, false, Precision,
+                            TransEchelle, NombrePas, Erreur);
+    return Probabilite(S, Erreur);
+  } catch (const std::exception&) {
+    Erreur = -1;
+    return 0;
+  }
+}
+
+double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                           int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                           int16_t ModeIntervalle, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                           const std::vector<double>& Param2, const std::vector<double>& Param3,
+                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                           const std::vector<double>& Position, const std::vector<double>& Echelle,
+                           double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+  const double S = Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
+                               E, x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
+                               Echelle, TransPosition, TransEchelle, Precision, Erreur);
+  // Told once the component is made: until then each point prepares it.
+  using Forme = ComposantesPreparees::Forme;
+  if (preparees.forme == Forme::Inconnue) {
+    if (!CasSimple(loi, Tdis, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) {
+      preparees.forme = Forme::Generale;
+    } else if (preparees.composantes.size() == 2 && preparees.composantes[1].prete) {
+      preparees.forme = Forme::Simple;
+      preparees.ligne = loi.famille->repartition;
+      preparees.poids = Poids[1];
+    }
+  }
+  return S;
 }

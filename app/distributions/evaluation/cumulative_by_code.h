@@ -56,18 +56,47 @@ struct ComposantePreparee {
   ComposanteRepartition modele;
   double facteur = 0, decalage = 0;  // z = v·facteur + decalage
 };
-using ComposantesPreparees = std::vector<ComposantePreparee>;
+struct ComposantesPreparees {
+  std::vector<ComposantePreparee> composantes;
+  // Whether every point is the plain case (one component of a law with a
+  // record, no transformation, truncation or interval), told at the first
+  // point, or for the plain case at the first whose component was made; then
+  // its row and weight.
+  enum class Forme : uint8_t { Inconnue, Generale, Simple } forme = Forme::Inconnue;
+  LigneRepartition ligne = nullptr;
+  double poids = 0;
+};
+
+// The two ways of the call below: a point of a call told plain, and any other.
+double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis, double x,
+                         double Precision, double TransEchelle, int16_t& Erreur);
+double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                           int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                           int16_t ModeIntervalle, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                           const std::vector<double>& Param2, const std::vector<double>& Param3,
+                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                           const std::vector<double>& Position, const std::vector<double>& Echelle,
+                           double TransPosition, double TransEchelle, double Precision, int16_t& Erreur);
 
 // The same again, for a curve or a search that calls it with one code and the
-// same arrays at every point: preparees starts empty and keeps the records.
-double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                          const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
-                          double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const std::vector<double>& Poids, const std::vector<double>& Param1,
-                          const std::vector<double>& Param2, const std::vector<double>& Param3,
-                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur);
+// same arguments but x at every point: preparees starts empty and keeps the
+// records. Inline, so that a plain point does not pass what it does not read.
+inline double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                                 const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                                 int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                                 int16_t ModeIntervalle, const std::vector<double>& Poids,
+                                 const std::vector<double>& Param1, const std::vector<double>& Param2,
+                                 const std::vector<double>& Param3, const std::vector<double>& Param4,
+                                 const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                                 const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                                 double Precision, int16_t& Erreur) {
+  if (preparees.forme == ComposantesPreparees::Forme::Simple) [[likely]]
+    return RepartitionSimple(preparees, NombrePas, Tdis, x, Precision, TransEchelle, Erreur);
+  return RepartitionPreparee(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                             x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle,
+                             TransPosition, TransEchelle, Precision, Erreur);
+}
 
 // How many times the distribution function by code has run: the cost measure
 // of the searches built on it.

@@ -295,6 +295,46 @@ TEST_F(OrdinatesByCode, MixtureDistributionFunctionCurves) {
   EXPECT_EQ(k(), 0);
 }
 
+// Distribution-function curves of one normal component, plain or not: each
+// point against Φ (std::erfc) at the same abscissa. Plain: a weight, a
+// location and a scale; then truncation to [-1, 1.5], "X=1-V" (F = Φ(x' - 1))
+// under a negative transformation scale, and the survival kind of "X=|V|".
+TEST_F(OrdinatesByCode, OneComponentDistributionFunctionCurves) {
+  struct Cas {
+    const char* nom;
+    void (*regle)(Courbe&);
+    double (*attendu)(double x);  // -1: no ordinate
+  };
+  const Cas cas[] = {
+      {"plain", [](Courbe& k) { k.poids[1] = 0.5; k.p6[1] = 1; k.p7[1] = 2; },
+       [](double x) { return 0.5 * Phi((x - 1) / 2); }},
+      {"truncated",
+       [](Courbe& k) {
+         k.tronc = 1; k.D = -1; k.E = 1.5;
+         k.probaD = Phi(-1); k.probaDE = Phi(1.5) - Phi(-1);
+       },
+       [](double x) { return x < -1 || x > 1.5 ? -1 : (Phi(x) - Phi(-1)) / (Phi(1.5) - Phi(-1)); }},
+      {"X=1-V, d < 0", [](Courbe& k) { k.transfo = "X=1-V"; k.c = 0.5; k.d = -2; },
+       [](double x) { return 1 - Phi((x - 0.5) / -2 - 1); }},
+      {"X=|V| survival", [](Courbe& k) { k.transfo = "X=|V|"; k.genre = 3; },
+       [](double x) { return x <= 0 ? 1 : 2 - 2 * Phi(x); }},
+  };
+  for (const Cas& t : cas) {
+    Courbe k;
+    k.genre = 2;
+    k.surface.pixels = 3;  // 9 points on [-2, 2], step 0.5
+    k.minX = -2;
+    k.maxX = 2;
+    t.regle(k);
+    ASSERT_EQ(k(), -1) << t.nom;
+    ASSERT_EQ(CourbesPoints.Points(), 9) << t.nom;
+    for (int i = 1; i <= 9; ++i) {
+      const double x = -2 + 0.5 * (i - 1);
+      EXPECT_NEAR(CourbesPoints(i, 1), t.attendu(x), 1e-12) << t.nom << " " << x;
+    }
+  }
+}
+
 TEST_F(OrdinatesByCode, IntegerCurves) {
   const double l = 2.5;
   Courbe p = Loi("1P", l);
