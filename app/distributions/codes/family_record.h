@@ -73,8 +73,9 @@ using RegleBorne = void (*)(const ComposanteBorne& r);
 
 struct ValeursNotation;  // notation_values.h
 
-// The notation of one component, before its location and scale.
-using LigneNotation = std::string (*)(const ValeursNotation& v);
+// The notation of one component, before its location and scale; a law may
+// rewrite the texts written around it (ValeursNotation::prefixe, D, repli).
+using LigneNotation = std::string (*)(ValeursNotation& v);
 
 // The entries of a law in the French, the English and the shared list of
 // names; nullptr where that list has none.

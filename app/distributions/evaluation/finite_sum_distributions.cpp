@@ -285,7 +285,7 @@ std::span<const Famille> FamillesSommesFinies() {
            },
        .borneInf = BorneInfEmpirique,
        .borneSup = BorneSupEmpirique,
-       .notation = [](const ValeursNotation&) { return std::string("Distribution empirique lissée"); },
+       .notation = [](ValeursNotation&) { return std::string("Distribution empirique lissée"); },
        .noms = {.commun = "Empirique lissée"},
        .moments = MomentsEL,
        .tirage = TirageEL},
@@ -301,7 +301,7 @@ std::span<const Famille> FamillesSommesFinies() {
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "Hyp-nc#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + "|" + v.f[5] + ")";
            },
        .noms = {"Hypergéométrique - Non-centrée", "Hypergeometric - Noncentral"}},
@@ -316,7 +316,7 @@ std::span<const Famille> FamillesSommesFinies() {
            },
        .borneInf = BorneUn,
        .borneSup = BorneParametreB,
-       .notation = [](const ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {.commun = "Zipf"},
        .moments = Moments1Zi},
       {.code = Code1PTWC,
@@ -331,7 +331,7 @@ std::span<const Famille> FamillesSommesFinies() {
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.b - r.c - r.e); },
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "PTWC(" + v.f[1] + ";" + v.s[2] + "|" + v.s[3] + "," + v.s[4] + ")";
            },
        .noms = {.anglais = "Play-the-winner - Conditional", .commun = "Play-the-winner - Conditionnelle"},
@@ -347,7 +347,7 @@ std::span<const Famille> FamillesSommesFinies() {
            },
        .borneInf = BorneInfEmpirique,
        .borneSup = BorneSupEmpirique,
-       .notation = [](const ValeursNotation&) { return std::string("Distribution empirique"); },
+       .notation = [](ValeursNotation&) { return std::string("Distribution empirique"); },
        .noms = {.commun = "Empirique"},
        .moments = Moments1EL},
   };

@@ -293,9 +293,9 @@ void BorneSupHypergeometriqueNegative(const ComposanteBorne& r) { r.v(r.a - r.c)
 
 // The negative beta-binomial laws have no family name: their captions open
 // with the parenthesis.
-std::string NotationBetaBinNeg(const ValeursNotation& v) { return "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")"; }
+std::string NotationBetaBinNeg(ValeursNotation& v) { return "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")"; }
 
-std::string NotationHypNeg(const ValeursNotation& v) {
+std::string NotationHypNeg(ValeursNotation& v) {
   return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")";
 }
 
@@ -404,7 +404,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")";
            },
        .noms = {"Bêta - Binomiale", "Beta - Binomial"},
@@ -420,7 +420,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
-       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
+       .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
        .moments = Moments1BB1},
       {.code = Code1BB2,
@@ -434,7 +434,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
-       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
+       .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"},
        .moments = Moments1BB2},
       {.code = Code1BB3,
@@ -448,7 +448,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
-       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
+       .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"},
        .moments = SansMoments},
       {.code = Code1BBN1,
@@ -490,7 +490,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
-       .notation = [](const ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique", "Hypergeometric"},
        .moments = Moments1HG},
       {.code = Code1HGNa,
@@ -505,7 +505,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneParametreB,
        .borneSup = BorneSupHypergeometriqueNegative,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
            },
        .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"},

@@ -110,11 +110,11 @@ double RepartitionPonctuelle(double x, double a) { return x >= a - 1e-14 ? 1.0 :
 
 namespace {
 
-std::string NotationBinNeg(const ValeursNotation& v) {
+std::string NotationBinNeg(ValeursNotation& v) {
   return std::string(MotsDeNotation().binNegCourt) + "#(" + v.s[1] + ";" + v.f[2] + ")";
 }
 
-std::string NotationBinNegMax(const ValeursNotation& v) {
+std::string NotationBinNegMax(ValeursNotation& v) {
   return std::string(MotsDeNotation().binNegMax) + "(" + v.f[1] + ";" + v.s[2] + ")";
 }
 
@@ -230,7 +230,7 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneUn,
-       .notation = [](const ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
        .noms = {"Bernoulli", "Bernoulli"},
        .moments = Moments1Ber},
       {.code = Code1B,
@@ -244,7 +244,7 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreB,
-       .notation = [](const ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {"Binomiale", "Binomial"},
        .moments = MomentsBinomiale},
       {.code = Code1BN1,
@@ -315,7 +315,7 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.b - 1); },
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegMin) + "(" + v.f[1] + ";" + v.s[2] + ")";
            },
        .noms = {"Binomiale - Négative minimale (riff-shuffle)", "Binomial - Minimum negative (riff-shuffle)"},
@@ -331,7 +331,7 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
        .noms = {"Géométrique", "Geometric"},
        .moments = Moments1G},
       {.code = Code1L,
@@ -346,7 +346,7 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .notation =
-           [](const ValeursNotation& v) { return std::string(MotsDeNotation().logarithmique) + "#(" + v.s[1] + ")"; },
+           [](ValeursNotation& v) { return std::string(MotsDeNotation().logarithmique) + "#(" + v.s[1] + ")"; },
        .noms = {"Série logarithmique", "Logarithmic series"},
        .moments = Moments1L},
       {.code = Code1Pt,
@@ -360,7 +360,7 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = [](const ComposanteBorne& r) { *r.B = std::min(*r.B, r.a) - 1; },
        .borneSup = [](const ComposanteBorne& r) { *r.B = std::max(*r.B, r.a) + 1; },
-       .notation = [](const ValeursNotation& v) { return "Ponctuelle#(" + v.f[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Ponctuelle#(" + v.f[1] + ")"; },
        .noms = {"Ponctuelle", "Point mass"},
        .moments = Moments1Pt},
       {.code = Code1P,
@@ -374,7 +374,7 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
        .noms = {.commun = "Poisson"},
        .moments = MomentsPoisson},
   };
