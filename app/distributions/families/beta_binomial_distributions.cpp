@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
@@ -12,6 +13,7 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/special/gauss_hypergeometric.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -492,7 +494,16 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneSup = BorneSupHypergeometrique,
        .notation = [](ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique", "Hypergeometric"},
-       .moments = Moments1HG},
+       .moments = Moments1HG,
+       .tirageEntier =
+           [](int32_t& x, double N, double n, double K, double, int32_t& seed, int16_t&) {
+             double succes = 0;
+             const int32_t tirages = VersLong(n);
+             for (int32_t i = 1; i <= tirages; ++i) {
+               if (TireUniforme(seed) < vb::Divide(K - succes, N - i + 1)) succes += 1;
+             }
+             x = VersLong(succes);
+           }},
       {.code = Code1HGNa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -509,7 +520,12 @@ std::span<const Famille> FamillesBetaBinomiales() {
              return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
            },
        .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"},
-       .moments = Moments1HGNa},
+       .moments = Moments1HGNa,
+       .tirageEntier =
+           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+             int16_t propre = 0;
+             x = VersLong(TireBetaBinomiale(a, b, N - a - b, seed, propre) + a);
+           }},
       {.code = Code1HGN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -523,7 +539,12 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneSup = BorneSupHypergeometriqueNegative,
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"},
-       .moments = Moments1HGN1},
+       .moments = Moments1HGN1,
+       .tirageEntier =
+           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+             int16_t propre = 0;
+             x = TireBetaBinomiale(a, b - a + 1, N - b, seed, propre);
+           }},
       {.code = Code1HGN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -537,7 +558,12 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneSup = [](const ComposanteBorne& r) { r.v(r.a + r.b - r.c); },
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"},
-       .moments = Moments1HGN2},
+       .moments = Moments1HGN2,
+       .tirageEntier =
+           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+             int16_t propre = 0;
+             x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
+           }},
   };
   return kFamilles;
 }
