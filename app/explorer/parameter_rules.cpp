@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -51,46 +52,46 @@ struct Refus {
 
 void ReglesParCode(const std::string& code, std::array<double, 6>& v, BoitesParametres& b, LectureParametres& out) {
   auto refuse = [](int k) { throw Refus{k}; };
-  if (code == "BinCF" || code == "BinNegF") {
+  if (code == CodeBinCF || code == CodeBinNegF) {
     Borne01(v[3], b.Param[3]);
-  } else if (code == "PoiCF") {
+  } else if (code == CodePoiCF) {
     Borne01(v[2], b.Param[2]);
-  } else if (code == "HGF") {
+  } else if (code == CodeHGF) {
     v[4] = LitNombre(b.Param[4]);
     Borne01(v[4], b.Param[4]);
-  } else if (code == "HGncF") {
+  } else if (code == CodeHGncF) {
     v[5] = LitNombre(b.Param[6]);
     Borne01(v[5], b.Param[6]);
-  } else if (code == "R") {
+  } else if (code == CodeR) {
     if (!(v[2] > 2)) {
       b.Param[2] = "3";
       v[2] = 3;
     }
     v[2] = v[2] - 1;
     v[3] = v[2] - 1;
-  } else if (code == "RM" || code == "R2M") {
+  } else if (code == CodeRM || code == CodeR2M) {
     if (!(v[2] > v[1])) refuse(2);
-  } else if (code == "1HG") {
+  } else if (code == Code1HG) {
     if (!(1 <= v[2] && v[2] < v[1])) refuse(2);
     if (v[3] > v[1]) refuse(4);
-  } else if (code == "1HGNC") {
+  } else if (code == Code1HGNC) {
     if (!(1 <= v[2] && v[2] < v[1])) refuse(2);
     if (v[3] > v[1]) refuse(3);
     if (!(v[5] > 0)) {
       v[5] = 0.0001;
       b.NonCentre[1] = "0.0001";
     }
-  } else if (code == "1HGNa") {
+  } else if (code == Code1HGNa) {
     if (!(v[2] < v[1])) refuse(2);
     if (!(1 <= v[3] && v[3] <= v[1] - v[2])) refuse(3);
-  } else if (code == "1HGN1" || code == "1HGN2") {
+  } else if (code == Code1HGN1 || code == Code1HGN2) {
     if (!(1 <= v[3] && v[3] <= v[1])) refuse(3);
     if (!(1 <= v[2] && v[2] <= v[3])) refuse(2);
-  } else if (code == "1BNMin") {
+  } else if (code == Code1BNMin) {
     if (!(v[2] > 1)) refuse(2);
-  } else if (code == "Fdnc" || code == "tdnc" || code == "Bdnc") {
+  } else if (code == CodeFdnc || code == Codetdnc || code == CodeBdnc) {
     v[4] = LitNombre(b.NonCentre[2]);
-  } else if (code == "LQ") {
+  } else if (code == CodeLQ) {
     if (v[1] == v[2]) {
       v[1] = PlusGrand(0, v[2] - 1);
       b.Param[1] = FormateSansExposant(v[1], 15);
@@ -99,13 +100,13 @@ void ReglesParCode(const std::string& code, std::array<double, 6>& v, BoitesPara
       std::swap(b.Param[1], b.Param[2]);
       std::swap(v[1], v[2]);
     }
-  } else if (code == "norR" || code == "norRdll") {
+  } else if (code == CodenorR || code == CodenorRdll) {
     v[5] = LitNombre(b.Param[6]);
     if (!(v[5] > -1 && v[5] < 1)) {
       b.Param[6] = v[5] <= -1 ? "-0.99" : "0.99";
       v[5] = LitNombre(b.Param[6]);
     }
-  } else if (code == "pt" || code == "ptK") {
+  } else if (code == Codept || code == CodeptK) {
     out.NomVariable = "p";
     v[4] = LitNombre(b.Param[7]);
     if (v[4] < 0) {
@@ -116,7 +117,7 @@ void ReglesParCode(const std::string& code, std::array<double, 6>& v, BoitesPara
       v[4] = 1;
       b.Param[7] = "1";
     }
-  } else if (code == "tri") {
+  } else if (code == Codetri) {
     Borne01(v[5], b.NonCentre[1]);
   }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/distribution_notation.h"
 #include "app/distributions/draws/plotting_range.h"
@@ -250,8 +251,8 @@ class Calcul {
   }
 
   void Support(const std::string& code) {
-    if (code == "Bet") r_.supportMin = 0, r_.supportMax = 1;
-    else if (code == "nor") r_.supportMin = -1e100, r_.supportMax = 1e100;
+    if (code == CodeBet) r_.supportMin = 0, r_.supportMax = 1;
+    else if (code == Codenor) r_.supportMin = -1e100, r_.supportMax = 1e100;
     else r_.supportMin = 0, r_.supportMax = 1e100;
   }
 
@@ -319,7 +320,7 @@ class Calcul {
   void Bloc(int c, bool pred) {
     const int16_t D = e_.Decimales;
     if (c == 2 && (finaleDisponible_ || referenceDisponible_)) {
-      const int16_t d = r_.resume.code == "Bet" ? int16_t(-D) : D;
+      const int16_t d = r_.resume.code == CodeBet ? int16_t(-D) : D;
       Ajoute(CapitaliseLibelle(e_.LibelleDonnees) + ":");
       Ajoute(E + e_.LibelleParametre1 + " -> " + FormateNombre(e_.x1, d));
       Ajoute(E + e_.LibelleParametre2 + " -> " + FormateNombre(e_.x2, d));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -23,7 +24,7 @@ double frInverseSpeciale(const std::string&, const std::string& code, double P, 
     if (P < 0 || P > 1) throw Echec();
     if (p5 == 0) return 0;
     double L = 0, U = 0, x0 = 0;
-    if (code == "AL") {
+    if (code == CodeAL) {
       p5 = std::fabs(p5);
       U = vb::Checked(p5 * p7);
       x0 = U / 2;

@@ -1,19 +1,20 @@
 #include "app/proportions/posterior_analysis.h"
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/support/number_display.h"
 
 void BornesSupport(const std::string& code, const std::string& transformation, double facteur, double position,
                    double echelle, double& Inf, double& Sup) {
-  if (code == "Bet") {
+  if (code == CodeBet) {
     Inf = 0;
     Sup = facteur;
-  } else if (code == "Gamma" || code == "BetII" || code == "F") {
+  } else if (code == CodeGamma || code == CodeBetII || code == CodeF) {
     Inf = echelle > 0 ? position : -1e100;
     Sup = echelle > 0 ? 1e100 : position;
-  } else if (code == "bbr" || code == "bbo") {
+  } else if (code == Codebbr || code == Codebbo) {
     Inf = 0;
     Sup = 1e100;
-  } else if (code == "bbd") {
+  } else if (code == Codebbd) {
     Inf = -1;
     Sup = 1;
   }

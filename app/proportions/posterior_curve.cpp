@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/frequentist/binomial_catalogue.h"
 #include "app/frequentist/negative_binomial_catalogue.h"
 #include "app/frequentist/odds_ratio_catalogue.h"
@@ -14,13 +15,13 @@
 #include "app/texts/interface_words.h"
 
 void EtendueRepli(const std::string& code, double m, double s, double Inf, double& Min, double& Max) {
-  if (code == "Bet") {
+  if (code == CodeBet) {
     Min = 0;
     Max = 1;
-  } else if (code == "bbd") {
+  } else if (code == Codebbd) {
     Min = std::max(-1.0, m - 3 * s);
     Max = std::min(1.0, m + 3 * s);
-  } else if (code == "bbr" || code == "bbo") {
+  } else if (code == Codebbr || code == Codebbo) {
     Min = std::max(Inf, m - 3 * s);
     Max = m + 3 * s;
   }

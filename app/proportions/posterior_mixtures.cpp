@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -26,8 +27,8 @@ int16_t calculeBetaMel(const std::string& Tdis, int16_t GPrior, double A, double
                                   &finale.EchelleFinale})
       t->Redimensionne(n);
     const int g = GPrior;
-    const bool beta = Tdis == "Bet" || Tdis == "BetII";
-    if (!beta && Tdis != "Gamma") return -1;
+    const bool beta = Tdis == CodeBet || Tdis == CodeBetII;
+    if (!beta && Tdis != CodeGamma) return -1;
     const bool donnees = A != 0 || B != 0;
     // Each weight's log-likelihood term; the largest is taken out before exp so
     // that large data neither underflow every weight nor overflow one.
@@ -62,14 +63,14 @@ int16_t calculeBetaMel(const std::string& Tdis, int16_t GPrior, double A, double
     for (int k = 1; k <= n; ++k) finale.PoidsFinale(k, g) /= S;
 
     const int16_t d = DecimalesDistribution;
-    std::vector<std::string> lignes{Tdis == "BetII" ? TitreMelangeBetaII : TitreMelange};
+    std::vector<std::string> lignes{Tdis == CodeBetII ? TitreMelangeBetaII : TitreMelange};
     for (int k = 1; k <= n; ++k) {
       const double w = finale.PoidsFinale(k, g), p1 = finale.Param1Finale(k, g), p2 = finale.Param2Finale(k, g);
       std::string ligne = "<" + FormateNombre(w, d) + "> ";
-      if (Tdis == "Bet") {
+      if (Tdis == CodeBet) {
         ligne += std::string(Langue == 1 ? "Beta" : "Bêta") + "(" + FormateNombre(p1, d) + "," +
                  FormateNombre(p2, d) + ")";
-      } else if (Tdis == "BetII") {
+      } else if (Tdis == CodeBetII) {
         ligne += "BetaII(" + FormateNombre(p1, int16_t(-d)) + "," + FormateNombre(p2, int16_t(-d)) + ")";
       } else {
         const double m = p2 * finale.EchelleFinale(k, g);

@@ -3,7 +3,9 @@
 // function curve through the ordinate routine, and 100 quantiles through the
 // one-component wrapper. Each benchmark reports its time per point (ns_point);
 // the ratio of a family's Tarvo and Boost rows is the cost of the evaluation
-// by code over the plain library call.
+// by code over the plain library call. The Loi rows call the law's own density
+// and distribution-function lines from its record over the same points: what
+// a curve pays beyond them is the curve's machinery.
 #include <benchmark/benchmark.h>
 
 #include <boost/math/distributions/beta.hpp>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "app/distributions/bench/bench_libraries.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
 
@@ -83,6 +86,34 @@ void CourbeBoost(benchmark::State& state, Famille<Loi> f, bool densite) {
 }
 
 template <class Loi>
+void LigneSeule(benchmark::State& state, Famille<Loi> f, bool densite) {
+  Bibliotheques();
+  const ::Famille* loi = TrouveFamille(f.code);
+  if (!loi || !loi->densite || !loi->repartition) {
+    state.SkipWithError("the law has no record");
+    return;
+  }
+  const double h = (f.haut - f.bas) / (kPoints - 1);
+  std::vector<double> y(kPoints);
+  for (auto _ : state) {
+    double x = f.bas;
+    for (int i = 0; i < kPoints; ++i, x += h) {
+      int16_t err = 0;
+      if (densite) {
+        ComposanteDensite c{.P1 = f.P[0], .P2 = f.P[1], .P3 = f.P[2], .P4 = f.P[3], .P5 = f.P[4]};
+        y[i] = loi->densite(c, x, err);
+      } else {
+        ComposanteRepartition c{.z = x, .v = x, .P1 = f.P[0], .P2 = f.P[1], .P3 = f.P[2], .P4 = f.P[3],
+                                .P5 = f.P[4], .P6 = 0, .P7 = 1, .acc = 1e-5};
+        y[i] = loi->repartition(c, err);
+      }
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  ParPoint(state, kPoints);
+}
+
+template <class Loi>
 void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
   Bibliotheques();
   int16_t pire = 0;
@@ -110,8 +141,10 @@ void Enregistre(const Famille<Loi>& f) {
   const std::string n = f.code;
   benchmark::RegisterBenchmark(("Densite/" + n + "/Tarvo").c_str(), CourbeTarvo<Loi>, f, int16_t{1});
   benchmark::RegisterBenchmark(("Densite/" + n + "/Boost").c_str(), CourbeBoost<Loi>, f, true);
+  benchmark::RegisterBenchmark(("Densite/" + n + "/Loi").c_str(), LigneSeule<Loi>, f, true);
   benchmark::RegisterBenchmark(("Repartition/" + n + "/Tarvo").c_str(), CourbeTarvo<Loi>, f, int16_t{2});
   benchmark::RegisterBenchmark(("Repartition/" + n + "/Boost").c_str(), CourbeBoost<Loi>, f, false);
+  benchmark::RegisterBenchmark(("Repartition/" + n + "/Loi").c_str(), LigneSeule<Loi>, f, false);
   benchmark::RegisterBenchmark(("Quantile/" + n + "/Tarvo").c_str(), QuantilesTarvo<Loi>, f);
   benchmark::RegisterBenchmark(("Quantile/" + n + "/Boost").c_str(), QuantilesBoost<Loi>, f);
 }

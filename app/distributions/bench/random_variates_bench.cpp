@@ -11,6 +11,7 @@
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/draws/sampling_run.h"
+#include "testing/bench_folder.h"
 
 namespace {
 
@@ -40,9 +41,8 @@ void Poisson(benchmark::State& s) {
 
 // A normal sample of 10^6 values to "!Tirage-bench.tmp" in a folder of its own.
 void EchantillonMillion(benchmark::State& state) {
-  const auto dossier = std::filesystem::temp_directory_path() / "tarvo-bench-run";
-  std::filesystem::create_directories(dossier);
-  setenv("TARVO_WORKDIR", dossier.c_str(), 1);
+  const BenchFolder dossier("tarvo_bench_run");
+  setenv("TARVO_WORKDIR", dossier.path().c_str(), 1);
   const std::vector<double> un{0, 1}, zero{0, 0};
   for (auto _ : state) {
     std::vector<double> counts;
@@ -54,7 +54,6 @@ void EchantillonMillion(benchmark::State& state) {
                     100, "bench", -4, 4, mean, sd, status, err, listing);
     if (err != 0) state.SkipWithError("the run failed");
   }
-  std::filesystem::remove_all(dossier);
 }
 
 }  // namespace

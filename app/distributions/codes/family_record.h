@@ -73,8 +73,9 @@ using RegleBorne = void (*)(const ComposanteBorne& r);
 
 struct ValeursNotation;  // notation_values.h
 
-// The notation of one component, before its location and scale.
-using LigneNotation = std::string (*)(const ValeursNotation& v);
+// The notation of one component, before its location and scale; a law may
+// rewrite the texts written around it (ValeursNotation::prefixe, D, repli).
+using LigneNotation = std::string (*)(ValeursNotation& v);
 
 // The entries of a law in the French, the English and the shared list of
 // names; nullptr where that list has none.
@@ -96,6 +97,10 @@ using LigneMoments = void (*)(const ParametresMoments& p, EtatMoments& L, const 
 struct TirageFamille;
 // One untransformed variate V of the law (draw_rows.h).
 using LigneTirage = double (*)(TirageFamille& t);
+// One deviate of an integer-valued law from its first four parameters, into
+// x; a law without a draw at these parameters leaves x and sets err to -2.
+using LigneTirageEntier = void (*)(int32_t& x, double par1, double par2, double par3, double par4, int32_t& seed,
+                                   int16_t& err);
 
 struct Famille {
   std::string_view code = {};              // empty for the Burr types (whose codes are filled at start-up) and
@@ -118,4 +123,5 @@ struct Famille {
   ReecritureMoments versMoments = nullptr;  // nullptr: the law's own row serves
   LigneMoments moments = nullptr;           // nullptr: the moments are refused
   LigneTirage tirage = nullptr;             // nullptr: the law has no draw
+  LigneTirageEntier tirageEntier = nullptr;  // the integer-valued laws; nullptr: no draw
 };

@@ -35,6 +35,9 @@ struct ValeursNotation {
   int16_t k;               // decimals
   std::string C, D;
   bool varianteNormale;    // the normal law with its mean and variance
+  std::string variable;    // the name of the variable ("¤l" for a precision)
+  std::string prefixe;     // the location written before the scale and the law
+  std::string repli;       // the caption when nothing is written: the code
   std::string court(double x) const;
   std::string fixe(double x) const;
   // n in parentheses when a scale other than 1 multiplies it.

@@ -2,6 +2,8 @@
 // laws' draws.
 #include "app/distributions/draws/family_draws.h"
 
+#include <exception>
+
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/platform/runtime/checked_math.h"
@@ -14,4 +16,20 @@ double TireVariableFamille(const std::string& code, double (&P)[8], const std::v
   if (!famille || !famille->tirage) throw TirageRefuse();
   TirageFamille t{P, param1, seed, err};
   return vb::Checked(famille->tirage(t));
+}
+
+void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
+                        double par4, double /*par5*/, double /*par6*/, double /*par7*/, int32_t& seed,
+                        int16_t& err) {
+  try {
+    const Famille* famille = TrouveFamille(code);
+    // "1EL" and every code without an integer draw.
+    if (!famille || !famille->tirageEntier) {
+      err = -2;
+      return;
+    }
+    famille->tirageEntier(result, par1, par2, par3, par4, seed, err);
+  } catch (const std::exception&) {
+    err = -1;
+  }
 }

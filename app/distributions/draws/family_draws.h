@@ -14,3 +14,9 @@
 // TirageRefuse, TirageAbandonne, or a run-time error for its caller's trap.
 double TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
                            int32_t& seed, int16_t& err);
+
+// Writes the deviate of an integer-valued code, the draw of its record, into
+// result; a code without one writes nothing and sets the flag to -2 ("1Pt" to
+// -22). A run-time error sets it to -1.
+void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
+                        double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err);

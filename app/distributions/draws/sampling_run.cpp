@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/distributions/draws/family_draws.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/trapped_evaluation.h"

@@ -452,7 +452,7 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            },
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
-       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " - "); },
+       .notation = [](ValeursNotation& v) { return NotationDeuxBetas(v, " - "); },
        .noms = {"Bêta-Bêta: différence", "Beta-Beta: difference"},
        .moments = Momentsbbd,
        .tirage = Tiragebbd},
@@ -467,7 +467,7 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " / "); },
+       .notation = [](ValeursNotation& v) { return NotationDeuxBetas(v, " / "); },
        .noms = {"Bêta/Bêta: rapport", "Beta/Beta: ratio"},
        .moments = Momentsbbr,
        .tirage = Tiragebbr},
@@ -483,7 +483,7 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return v.fixe(vb::Divide(v.a[1], v.a[2])) + "F{" + v.court(2 * v.a[1]) + "," + v.court(2 * v.a[2]) +
                     "# / " + v.fixe(vb::Divide(v.a[3], v.a[4])) + "F{" + v.court(2 * v.a[3]) + "," +
                     v.court(2 * v.a[4]);

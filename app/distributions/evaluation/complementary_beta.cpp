@@ -80,7 +80,7 @@ std::span<const Famille> FamillesBetaComplementaire() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Complémentaire", "Complementary Beta"},
        .moments = MomentsBetC,
        .tirage = TirageBetC},

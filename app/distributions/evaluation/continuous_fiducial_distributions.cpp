@@ -173,7 +173,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfComptageContinu,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? vb::Checked(r.s * r.b) + r.pos : r.pos - 1); },
-       .notation = [](const ValeursNotation& v) { return "Bin-C#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Bin-C#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {"Binomiale - Continue", "Binomial - Continuous"},
        .moments = MomentsBinomiale},
       {.code = CodeBinCF,
@@ -187,7 +187,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"}},
       {.code = CodeBinNegC,
        .repartition =
@@ -201,7 +201,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfComptageContinu,
        .borneSup = BorneSupInfinie,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegCourt) + "C#(" + v.f[1] + ";" + v.s[2] + ")";
            },
        .noms = {"Binomiale - Négative - Continue", "Binomial - Negative - Continuous"},
@@ -218,7 +218,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupInfinie,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegCourt) + "F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")";
            },
        .noms = {"Binomiale - Négative - Fiduciaire", "Binomial - Negative - Fiducial"}},
@@ -233,7 +233,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfComptageContinu,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "Poi-C#(" + v.s[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Poi-C#(" + v.s[1] + ")"; },
        .noms = {.anglais = "Poisson - Continuous", .commun = "Poisson - Continue"},
        .moments = MomentsPoisson},
       {.code = CodePoiCF,
@@ -247,7 +247,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
        .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"}},
       {.code = CodeHGC,
        .repartition =
@@ -260,7 +260,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfHypergeometriqueContinue,
        .borneSup = BorneSupHypergeometriqueContinue,
-       .notation = [](const ValeursNotation& v) { return "Hyp-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Hyp-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique - Continue", "Hypergeometric - Continuous"}},
       {.code = CodeHGF,
        .repartition =
@@ -273,7 +273,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfHypergeometriqueFiduciaire,
        .borneSup = BorneSupHypergeometriqueFiduciaire,
-       .notation = [](const ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"}},
       {.code = CodeHGncC,
        .repartition =
@@ -287,7 +287,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfHypergeometriqueContinue,
        .borneSup = BorneSupHypergeometriqueContinue,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "Hyp-nc-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + " | " + v.f[5] + ")";
            },
        .noms = {"Hypergéométrique - Non-centrée continue", "Hypergeometric - Noncentral continuous"}},
@@ -303,7 +303,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfHypergeometriqueFiduciaire,
        .borneSup = BorneSupHypergeometriqueFiduciaire,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "Hyp-nc-F#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + "," + v.s[4] + " | " + v.s[5] + ")";
            },
        .noms = {"Hypergéométrique - Non-centrée fiduciaire", "Hypergeometric - Noncentral fiducial"}},

@@ -198,7 +198,7 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
 
 namespace {
 
-std::string NotationRapportNormales(const ValeursNotation& v) {
+std::string NotationRapportNormales(ValeursNotation& v) {
   return "N(" + v.s[1] + "," + v.s[2] + "}2#) / N(" + v.s[3] + "," + v.s[4] + "}2#) ¤r=" + v.s[5];
 }
 
@@ -352,7 +352,7 @@ std::span<const Famille> FamillesDerivees() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return NotationDeuxBetas(v, " × "); },
+       .notation = [](ValeursNotation& v) { return NotationDeuxBetas(v, " × "); },
        .noms = {"Bêta×Bêta: produit", "Beta×Beta: product"},
        .moments = Momentsbbp,
        .tirage = Tiragebbp},
@@ -378,7 +378,7 @@ std::span<const Famille> FamillesDerivees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/2 & #("); },
+       .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/2 & #("); },
        .noms = {"Dirichlet: rapport 1/2", "Dirichlet: ratio 1/2"},
        .moments = MomentsDr,
        .tirage = TirageDr},
@@ -390,21 +390,21 @@ std::span<const Famille> FamillesDerivees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/(1+2) & #("); },
+       .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport 1/(1+2) & #("); },
        .noms = {"Dirichlet: rapport 1/(1+2)", "Dirichlet: ratio 1/(1+2)"},
        .tirage = TirageDrS},
       {.code = CodeDp,
        .densite = DensiteEchec,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupFixeeUn,
-       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Produit 1×2 & #("); },
+       .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Produit 1×2 & #("); },
        .noms = {"Dirichlet: produit 1×2", "Dirichlet: product 1×2"},
        .tirage = TirageDp},
       {.code = CodeDd,
        .densite = DensiteEchec,
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
-       .notation = [](const ValeursNotation&) { return std::string("Dirichlet Différence 1-2"); },
+       .notation = [](ValeursNotation&) { return std::string("Dirichlet Différence 1-2"); },
        .noms = {"Dirichlet: différence 1-2", "Dirichlet: difference 1-2"},
        .tirage = TirageDd},
       {.code = CodeDdr1,
@@ -414,7 +414,7 @@ std::span<const Famille> FamillesDerivees() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupFixeeUn,
-       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/1 & #("); },
+       .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/1 & #("); },
        .noms = {"Dirichlet: différence relative (1-2)/1", "Dirichlet: Relative difference (1-2)/1"},
        .moments = MomentsDdr1,
        .tirage = TirageDdr1},
@@ -425,7 +425,7 @@ std::span<const Famille> FamillesDerivees() {
            },
        .borneInf = BorneMoinsUn,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/2 & #("); },
+       .notation = [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/2 & #("); },
        .noms = {"Dirichlet: différence relative (1-2)/2", "Dirichlet: Relative difference (1-2)/2"},
        .moments = MomentsDdr2,
        .tirage = TirageDdr2},
@@ -438,7 +438,7 @@ std::span<const Famille> FamillesDerivees() {
        .borneInf = [](const ComposanteBorne& r) { r.fixe(-2); },
        .borneSup = [](const ComposanteBorne& r) { r.fixe(2); },
        .notation =
-           [](const ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/½(1+2) & #("); },
+           [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/½(1+2) & #("); },
        .noms = {"Dirichlet: différence relative (1-2)/½(1+2)", "Dirichlet: Relative difference (1-2)/½(1+2)"},
        .tirage = TirageDdr12},
       {.code = CodenorR,

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/support/number_display.h"
@@ -43,17 +42,13 @@ std::string Construit(int16_t& mode, int16_t indent, std::string variable, const
   const Famille* famille = TrouveFamilleNommee(Tdis);
   if (famille && famille->variableP) variable = "p";
 
+  v.variable = variable;
+  v.prefixe = Prefixe(c, d, v.C);
+  v.repli = Tdis;
   std::string n;
-  std::string prefixe = Prefixe(c, d, v.C);
-  if (Tdis == CodeGamma && variable == "¤l") {
-    v.D = d == 1.0 || d == 0.0 ? std::string() : v.fixe(d * a[2]);
-    n = "Gamma#(" + v.s[2] + ")/" + v.s[2];
-    if (d != 1.0) n = "[" + n + "]";
-  } else if (famille && famille->notation) {
-    n = famille->notation(v);
-  }
+  if (famille && famille->notation) n = famille->notation(v);
   const bool entier = !Tdis.empty() && Tdis[0] == '1';
-  if (!entier && !(Tdis == Codenor && v.varianteNormale)) n = (Tdis == Codepar1 ? "" : prefixe) + v.D + n;
+  if (!entier) n = v.prefixe + v.D + n;
 
   std::string transformation;
   if (!Transfo.empty()) {
@@ -75,8 +70,8 @@ std::string Construit(int16_t& mode, int16_t indent, std::string variable, const
   std::string caption;
   if (!n.empty()) {
     caption = mode == 2 ? n : (variable.empty() ? "X" : variable) + "# ~ " + n;
-  } else if (Tdis != CodeSpe) {
-    caption = Tdis;
+  } else {
+    caption = v.repli;
   }
   if (mode == 2) {
     caption += std::string(static_cast<size_t>(indent > 0 ? indent : 0), ' ');

@@ -19,6 +19,8 @@
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -285,7 +287,7 @@ std::span<const Famille> FamillesSommesFinies() {
            },
        .borneInf = BorneInfEmpirique,
        .borneSup = BorneSupEmpirique,
-       .notation = [](const ValeursNotation&) { return std::string("Distribution empirique lissée"); },
+       .notation = [](ValeursNotation&) { return std::string("Distribution empirique lissée"); },
        .noms = {.commun = "Empirique lissée"},
        .moments = MomentsEL,
        .tirage = TirageEL},
@@ -301,7 +303,7 @@ std::span<const Famille> FamillesSommesFinies() {
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "Hyp-nc#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + "|" + v.f[5] + ")";
            },
        .noms = {"Hypergéométrique - Non-centrée", "Hypergeometric - Noncentral"}},
@@ -316,9 +318,13 @@ std::span<const Famille> FamillesSommesFinies() {
            },
        .borneInf = BorneUn,
        .borneSup = BorneParametreB,
-       .notation = [](const ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {.commun = "Zipf"},
-       .moments = Moments1Zi},
+       .moments = Moments1Zi,
+       .tirageEntier =
+           [](int32_t& x, double s, double n, double, double, int32_t& seed, int16_t& err) {
+             x = TireZipf(VersLong(n), s, seed, err);
+           }},
       {.code = Code1PTWC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -331,11 +337,20 @@ std::span<const Famille> FamillesSommesFinies() {
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.b - r.c - r.e); },
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "PTWC(" + v.f[1] + ";" + v.s[2] + "|" + v.s[3] + "," + v.s[4] + ")";
            },
        .noms = {.anglais = "Play-the-winner - Conditional", .commun = "Play-the-winner - Conditionnelle"},
-       .moments = Moments1PTWC},
+       .moments = Moments1PTWC,
+       .tirageEntier =
+           [](int32_t& x, double rapport, double N, double r, double s, int32_t& seed, int16_t& err) {
+             // The general law (a ratio other than 1) has no draw.
+             if (rapport != 1) {
+               err = -2;
+               return;
+             }
+             x = TirePlayTheWinnerRapportUn(VersLong(N), VersLong(r), VersLong(s), seed, err);
+           }},
       {.code = Code1EL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -347,7 +362,7 @@ std::span<const Famille> FamillesSommesFinies() {
            },
        .borneInf = BorneInfEmpirique,
        .borneSup = BorneSupEmpirique,
-       .notation = [](const ValeursNotation&) { return std::string("Distribution empirique"); },
+       .notation = [](ValeursNotation&) { return std::string("Distribution empirique"); },
        .noms = {.commun = "Empirique"},
        .moments = Moments1EL},
   };

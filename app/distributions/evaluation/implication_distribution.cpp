@@ -164,7 +164,7 @@ std::span<const Famille> FamillesImplication() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupFixeeUn,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "Dirichlet(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "," + v.s[4] + ")";
            },
        .moments = Momentsimp,

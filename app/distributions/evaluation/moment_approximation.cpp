@@ -198,7 +198,7 @@ std::span<const Famille> FamillesBessel() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              const double w = v.a[5];
              if (w == 0.0 || w == 1.0) return "¤c#@2{" + v.s[2];
              return v.enParentheses(v.fixe(1 - w) + "¤c#@2{" + v.s[2] + "#+" + v.f[5] + "¤c#@2{" + v.s[2]);
@@ -220,7 +220,7 @@ std::span<const Famille> FamillesBessel() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              const double w = v.a[5];
              if (w == 0.0) return "¤c#@2{" + v.s[2];
              if (w == 1.0) return v.f[5] + "¤c#@2{" + v.s[2];

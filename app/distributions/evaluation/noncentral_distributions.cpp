@@ -655,7 +655,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
        .noms = {"Bêta - Non-centrée", "Beta - Noncentral"},
        .moments = MomentsBetaNonCentree,
        .tirage = TirageBnc},
@@ -668,7 +668,7 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
            },
        .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"},
@@ -685,7 +685,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
+       .notation = [](ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
        .noms = {.commun = "F"},
        .versMoments = VersMomentsF,
        .tirage = TirageF},
@@ -704,7 +704,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"F - Non-centrée", "F - Noncentral "},
        .moments = MomentsFnc,
        .tirage = TirageFnc},
@@ -717,7 +717,7 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "F@\"#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")";
            },
        .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "},
@@ -738,7 +738,7 @@ std::span<const Famille> FamillesNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
            },
        .noms = {"K-deux", "K-square"},
@@ -757,7 +757,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
        .noms = {.commun = "K-prime"},
        .versMoments = VersMomentsKp,
        .moments = MomentsKp,
@@ -775,7 +775,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
        .moments = Momentski2nc,
        .tirage = Tirageki2nc},
@@ -805,7 +805,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Lambda-deux", "Lambda-square"},
        .moments = MomentsL2,
        .tirage = TirageL2},
@@ -823,7 +823,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "¤L#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤L#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {.commun = "Lambda-prime"},
        .moments = MomentsLp,
        .tirage = TirageLp},
@@ -839,7 +839,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
        .versMoments = VersMomentsph2nc,
        .tirage = Tirageph2nc},
@@ -866,7 +866,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Psi-deux", "Psi-square"},
        .moments = Momentsps2,
        .tirage = Tirageps2},
@@ -884,7 +884,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "t#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "t#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"t - Non-centrée", "t - Noncentral"},
        .versMoments = VersMomentstnc,
        .moments = Momentstnc,
@@ -897,7 +897,7 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite = DensiteSansOrdonnee,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
+       .notation = [](ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
        .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "},
        .moments = SansMoments,
        .tirage = Tiragetdnc},

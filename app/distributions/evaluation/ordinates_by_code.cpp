@@ -244,8 +244,8 @@ class Ordonnees : public Arguments {
   };
   std::vector<ComposanteMelange> composantes;
 
-  const ComposanteMelange& Prepare(size_t j, const ApproximationsDensite& a) {
-    if (composantes.size() < poids.size()) composantes.resize(poids.size());
+  // composantes holds a slot for every weight (DensiteContinue sizes it).
+  [[gnu::always_inline]] const ComposanteMelange& Prepare(size_t j, const ApproximationsDensite& a) {
     ComposanteMelange& c = composantes[j];
     if (!c.prete) {
       c.modele = Composante(j, a);
@@ -257,24 +257,83 @@ class Ordonnees : public Arguments {
     return c;
   }
 
+  // One component at u: its density over its scale in f, or nothing (dans
+  // false) where u maps beyond ±1e308; false on a failure.
+  [[gnu::always_inline]] bool Composante(LigneDensite ligne, const ComposanteMelange& c, double u, double& f,
+                                         bool& dans) {
+    const double v = TransformationAffine(u, c.decalage, c.facteur);
+    dans = !(v <= -1e308 || v >= 1e308);
+    if (!dans) return true;
+    ComposanteDensite cd = c.modele;
+    int16_t err = 0;
+    f = ligne(cd, v, err);
+    if (err < 0) return false;
+    if (err == 22 || cd.nonConvergence) nonConvergence = -1;
+    if (f != -1) f = vb::DivideByScale(f, std::fabs(c.echelle));
+    return true;
+  }
+
   // The mixture's density at u; false on a failure.
-  bool Melange(LigneDensite ligne, const ApproximationsDensite& a, double u, double& somme) {
+  [[gnu::always_inline]] bool Melange(LigneDensite ligne, const ApproximationsDensite& a, double u, double& somme) {
     somme = 0;
     const size_t m = poids.size();
     for (size_t j = 1; j < m; ++j) {
       if (!(poids[j] > 0)) continue;
-      const ComposanteMelange& preparee = Prepare(j, a);
-      ComposanteDensite cd = preparee.modele;
-      const double echelle = preparee.echelle;
-      const double v = TransformationAffine(u, preparee.decalage, preparee.facteur);
-      if (v <= -1e308 || v >= 1e308) continue;
-      int16_t err = 0;
-      double f = ligne(cd, v, err);
-      if (err < 0) return false;
-      if (err == 22 || cd.nonConvergence) nonConvergence = -1;
-      if (f != -1) f = vb::DivideByScale(f, std::fabs(echelle));
+      double f = 0;
+      bool dans = false;
+      if (!Composante(ligne, Prepare(j, a), u, f, dans)) return false;
+      if (!dans) continue;
       if (m == 2) somme = f;
       else if (somme != -1) somme = f == -1 ? -1 : vb::Checked(somme + poids[j] * f);
+    }
+    return true;
+  }
+
+  // The ordinate from the mixture's value o at point i: the form's factor, the
+  // transformation's scale, the truncation and the hazard.
+  [[gnu::always_inline]] double Ordonnee(double o, const PointDensite& t, int32_t i) const {
+    if (o >= 0) {
+      if (t.particulier == FacteurParticulier::OrdonneeMoinsUn) o = -1;
+      else if (t.particulier == FacteurParticulier::OrdonneeZero) o = 0;
+      else o = vb::Checked(o * t.facteur);
+      if (o >= 0) o = vb::DivideByScale(o, std::fabs(d));
+    }
+    if (tronc != 0 && probaDE > 1e-14 && o != -1) o = vb::Divide(o, probaDE);
+    if (genre == 5) o = Hasard(o, survie[static_cast<size_t>(i)], 1e-12);
+    return o;
+  }
+
+  // Marks point i; a pole at an end of the window would flatten the whole curve.
+  [[gnu::always_inline]] void GardeDensite(int32_t i, double o) {
+    Garde(i, o);
+    if (cible >= 0 && i == 2) {
+      const double o1 = CourbesPoints(1, k);
+      if (o1 > 0 && o > 0 && o1 > 100 * o) CourbesPoints(1, k) = -1;
+    }
+    if (cible >= 0 && i == n && n >= 2) {
+      const double avant = CourbesPoints(n - 1, k);
+      if (avant > 0 && o > 0 && o > 100 * avant) CourbesPoints(n, k) = -1;
+    }
+  }
+
+  // One component on the plain line, the common curve: every point is defined
+  // and nothing folds, so a point is the component's density and the steps
+  // after it, without the general loop's tests at every point.
+  bool DensiteUneComposante(const ApproximationsDensite& a) {
+    LigneDensite ligne = nullptr;
+    if (!Ligne(ligne)) return false;
+    const ComposanteMelange* composante = poids[1] > 0 ? &Prepare(1, a) : nullptr;
+    const PointDensite t;
+    double x = x1;
+    for (int32_t i = 1; i <= n; ++i, x += h) {
+      double o = 0;
+      if (composante) {
+        double f = 0;
+        bool dans = false;
+        if (!Composante(ligne, *composante, x, f, dans)) return false;
+        if (dans) o = f;
+      }
+      GardeDensite(i, Ordonnee(o, t, i));
     }
     return true;
   }
@@ -284,6 +343,8 @@ class Ordonnees : public Arguments {
     bool ligneCherchee = false;
     const bool deuxCotes = GenreDe(transfo) == GenreTransformation::DeuxCotes;
     const bool nonNegative = FamilleNonNegative(code, c, d, P[0]->at(1), P[1]->at(1));
+    if (composantes.size() < poids.size()) composantes.resize(poids.size());
+    if (poids.size() == 2 && transfo.empty() && tronc == 0) return DensiteUneComposante(a);
     double x = x1;
     for (int32_t i = 1; i <= n; ++i, x += h) {
       double o = -1;
@@ -313,25 +374,9 @@ class Ordonnees : public Arguments {
             o = 2 * o;
           }
         }
-        if (o >= 0) {
-          if (t.particulier == FacteurParticulier::OrdonneeMoinsUn) o = -1;
-          else if (t.particulier == FacteurParticulier::OrdonneeZero) o = 0;
-          else o = vb::Checked(o * t.facteur);
-          if (o >= 0) o = vb::DivideByScale(o, std::fabs(d));
-        }
-        if (tronc != 0 && probaDE > 1e-14 && o != -1) o = vb::Divide(o, probaDE);
-        if (genre == 5) o = Hasard(o, survie[static_cast<size_t>(i)], 1e-12);
+        o = Ordonnee(o, t, i);
       }
-      Garde(i, o);
-      // A pole at an end of the window would flatten the whole curve.
-      if (cible >= 0 && i == 2) {
-        const double o1 = CourbesPoints(1, k);
-        if (o1 > 0 && o > 0 && o1 > 100 * o) CourbesPoints(1, k) = -1;
-      }
-      if (cible >= 0 && i == n && n >= 2) {
-        const double avant = CourbesPoints(n - 1, k);
-        if (avant > 0 && o > 0 && o > 100 * avant) CourbesPoints(n, k) = -1;
-      }
+      GardeDensite(i, o);
     }
     return true;
   }

@@ -136,7 +136,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
+       .notation = [](ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
        .variableP = true,
        .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"},
        .tirage = Tiragept},
@@ -152,7 +152,7 @@ std::span<const Famille> FamillesPValeurs() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "p-t[" + v.s[4] + "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
            },
        .variableP = true,
@@ -173,7 +173,7 @@ std::span<const Famille> FamillesPValeurs() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "p-F[" + v.s[4] + "F#@'{" + v.s[1] + "," + v.s[3] + "#(" + v.f[5] + ")]";
            },
        .variableP = true,
@@ -191,7 +191,7 @@ std::span<const Famille> FamillesPValeurs() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return "p-F[" + v.s[4] + "K@2{" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
            },
        .variableP = true,

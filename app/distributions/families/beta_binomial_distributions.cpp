@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
@@ -12,6 +13,7 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/special/gauss_hypergeometric.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -293,9 +295,9 @@ void BorneSupHypergeometriqueNegative(const ComposanteBorne& r) { r.v(r.a - r.c)
 
 // The negative beta-binomial laws have no family name: their captions open
 // with the parenthesis.
-std::string NotationBetaBinNeg(const ValeursNotation& v) { return "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")"; }
+std::string NotationBetaBinNeg(ValeursNotation& v) { return "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")"; }
 
-std::string NotationHypNeg(const ValeursNotation& v) {
+std::string NotationHypNeg(ValeursNotation& v) {
   return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")";
 }
 
@@ -404,7 +406,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")";
            },
        .noms = {"Bêta - Binomiale", "Beta - Binomial"},
@@ -420,7 +422,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
-       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
+       .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
        .moments = Moments1BB1},
       {.code = Code1BB2,
@@ -434,7 +436,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
-       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
+       .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"},
        .moments = Moments1BB2},
       {.code = Code1BB3,
@@ -448,7 +450,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
-       .notation = [](const ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
+       .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"},
        .moments = SansMoments},
       {.code = Code1BBN1,
@@ -490,9 +492,18 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
-       .notation = [](const ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique", "Hypergeometric"},
-       .moments = Moments1HG},
+       .moments = Moments1HG,
+       .tirageEntier =
+           [](int32_t& x, double N, double n, double K, double, int32_t& seed, int16_t&) {
+             double succes = 0;
+             const int32_t tirages = VersLong(n);
+             for (int32_t i = 1; i <= tirages; ++i) {
+               if (TireUniforme(seed) < vb::Divide(K - succes, N - i + 1)) succes += 1;
+             }
+             x = VersLong(succes);
+           }},
       {.code = Code1HGNa,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -505,11 +516,16 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneInf = BorneParametreB,
        .borneSup = BorneSupHypergeometriqueNegative,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
            },
        .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"},
-       .moments = Moments1HGNa},
+       .moments = Moments1HGNa,
+       .tirageEntier =
+           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+             int16_t propre = 0;
+             x = VersLong(TireBetaBinomiale(a, b, N - a - b, seed, propre) + a);
+           }},
       {.code = Code1HGN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -523,7 +539,12 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneSup = BorneSupHypergeometriqueNegative,
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"},
-       .moments = Moments1HGN1},
+       .moments = Moments1HGN1,
+       .tirageEntier =
+           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+             int16_t propre = 0;
+             x = TireBetaBinomiale(a, b - a + 1, N - b, seed, propre);
+           }},
       {.code = Code1HGN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -537,7 +558,12 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .borneSup = [](const ComposanteBorne& r) { r.v(r.a + r.b - r.c); },
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"},
-       .moments = Moments1HGN2},
+       .moments = Moments1HGN2,
+       .tirageEntier =
+           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+             int16_t propre = 0;
+             x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
+           }},
   };
   return kFamilles;
 }

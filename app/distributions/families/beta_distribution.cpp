@@ -88,7 +88,7 @@ std::span<const Famille> FamillesBeta() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta", "Beta"},
        .moments = MomentsBet,
        .tirage = TirageBet},

@@ -229,7 +229,7 @@ std::span<const Famille> FamillesBetaMBinomiales() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =
-           [](const ValeursNotation& v) { return "¤b{M-Bin #(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")"; },
+           [](ValeursNotation& v) { return "¤b{M-Bin #(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")"; },
        .noms = {"Bêta - M-Binomiale", "M-Binomial Beta"},
        .moments = SansMoments},
       {.code = CodeBetMBN,
@@ -244,7 +244,7 @@ std::span<const Famille> FamillesBetaMBinomiales() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string("¤b{M-") + MotsDeNotation().binNeg + "#(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")";
            },
        .noms = {"Bêta - M-Binomiale Négative", "M-Negative Binomial Beta"},

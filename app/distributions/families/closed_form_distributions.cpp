@@ -278,7 +278,7 @@ std::span<const Famille> FamillesFormeExplicite() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =
-           [](const ValeursNotation& v) { return std::string(MotsDeNotation().puissance) + "#(" + v.f[5] + ")"; },
+           [](ValeursNotation& v) { return std::string(MotsDeNotation().puissance) + "#(" + v.f[5] + ")"; },
        .noms = {"Fonction puissance", "Power function"},
        .moments = MomentsFP,
        .tirage = TirageFP},
@@ -298,7 +298,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation&) { return std::string("Laplace"); },
+       .notation = [](ValeursNotation&) { return std::string("Laplace"); },
        .noms = {.commun = "Laplace"},
        .moments = MomentsLa,
        .tirage = TirageLa},
@@ -337,7 +337,7 @@ std::span<const Famille> FamillesFormeExplicite() {
              }
            },
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().lambdaGeneralisee) + "#(" + v.s[1] + "," + v.s[2] + ")";
            },
        .noms = {"Lambda généralisée", "Generalized Lambda"},
@@ -359,7 +359,11 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? 1 : -kBorneInfinie); },
        .borneSup = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? kBorneInfinie : -1); },
-       .notation = [](const ValeursNotation& v) { return "Par#{I#(" + v.f[1] + ")"; },
+       .notation =
+           [](ValeursNotation& v) {
+             v.prefixe.clear();  // the law starts at 1 whatever its location
+             return "Par#{I#(" + v.f[1] + ")";
+           },
        .noms = {.commun = "Pareto - Type I"},
        .moments = Momentspar1,
        .tirage = Tiragepar1},
@@ -379,7 +383,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "Par#{II#(" + v.f[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Par#{II#(" + v.f[1] + ")"; },
        .noms = {.commun = "Pareto - Type II"},
        .moments = Momentspar2,
        .tirage = Tiragepar2},
@@ -399,14 +403,14 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
        .noms = {"Triangulaire", "Triangular"},
        .moments = Momentstri,
        .tirage = Tiragetri},
       FamilleUniforme({.code = CodeUni,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation&) { return std::string("Uni#[0,1]"); },
+       .notation = [](ValeursNotation&) { return std::string("Uni#[0,1]"); },
        .noms = {"Uniforme", "Uniform"},
        .moments = MomentsUniforme,
        .tirage = TirageUni}),
@@ -426,7 +430,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation&) { return std::string(MotsDeNotation().valeurExtreme) + "{I"; },
+       .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().valeurExtreme) + "{I"; },
        .noms = {"Valeur extrême - Type I", "Extreme value - Type I"},
        .moments = MomentsVal1,
        .tirage = TirageVal1},
@@ -455,7 +459,7 @@ std::span<const Famille> FamillesFormeExplicite() {
              else r.fixe(kBorneInfinie);
            },
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().valeurExtreme) + "{III #(" + v.s[2] + ")";
            },
        .noms = {"Valeur extrême - Type III (type Weibull)", "Extreme value - Type III (Weibull type)"},
@@ -477,7 +481,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation&) { return std::string("Gumbel"); },
+       .notation = [](ValeursNotation&) { return std::string("Gumbel"); },
        .noms = {"Valeur extrême - Gumbel", "Extreme value - Gumbel"},
        .versMoments = VersMomentsGum,
        .tirage = TirageGum},

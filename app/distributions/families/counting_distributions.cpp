@@ -12,6 +12,8 @@
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -110,11 +112,11 @@ double RepartitionPonctuelle(double x, double a) { return x >= a - 1e-14 ? 1.0 :
 
 namespace {
 
-std::string NotationBinNeg(const ValeursNotation& v) {
+std::string NotationBinNeg(ValeursNotation& v) {
   return std::string(MotsDeNotation().binNegCourt) + "#(" + v.s[1] + ";" + v.f[2] + ")";
 }
 
-std::string NotationBinNegMax(const ValeursNotation& v) {
+std::string NotationBinNegMax(ValeursNotation& v) {
   return std::string(MotsDeNotation().binNegMax) + "(" + v.f[1] + ";" + v.s[2] + ")";
 }
 
@@ -230,9 +232,13 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneUn,
-       .notation = [](const ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
        .noms = {"Bernoulli", "Bernoulli"},
-       .moments = Moments1Ber},
+       .moments = Moments1Ber,
+       .tirageEntier =
+           [](int32_t& x, double p, double, double, double, int32_t& seed, int16_t&) {
+             x = TireUniforme(seed) > p ? 0 : 1;
+           }},
       {.code = Code1B,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -244,9 +250,13 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreB,
-       .notation = [](const ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {"Binomiale", "Binomial"},
-       .moments = MomentsBinomiale},
+       .moments = MomentsBinomiale,
+       .tirageEntier =
+           [](int32_t& x, double p, double n, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomiale(p, VersLong(n), seed, err);
+           }},
       {.code = Code1BN1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -260,7 +270,11 @@ std::span<const Famille> FamillesComptage() {
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNeg,
        .noms = {"Binomiale - Négative 1 [n-s]", "Binomial - Negative [n-a]"},
-       .moments = Moments1BN1},
+       .moments = Moments1BN1,
+       .tirageEntier =
+           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomialeNegative(p, VersLong(r), seed, err);
+           }},
       {.code = Code1BN2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -274,7 +288,11 @@ std::span<const Famille> FamillesComptage() {
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNeg,
        .noms = {"Binomiale - Négative 2 [n]", "Binomial - Negative [n]"},
-       .moments = Moments1BN2},
+       .moments = Moments1BN2,
+       .tirageEntier =
+           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomialeNegativeEssais(p, VersLong(r), seed, err);
+           }},
       {.code = Code1BNMax1,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -288,7 +306,11 @@ std::span<const Famille> FamillesComptage() {
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNegMax,
        .noms = {"Binomiale - Négative maximale [n-2c]", "Binomial - Maximum negative [n-2c]"},
-       .moments = Moments1BNMax1},
+       .moments = Moments1BNMax1,
+       .tirageEntier =
+           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err);
+           }},
       {.code = Code1BNMax2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -302,7 +324,11 @@ std::span<const Famille> FamillesComptage() {
        .borneSup = BorneSupInfinie,
        .notation = NotationBinNegMax,
        .noms = {"Binomiale - Négative maximale [n-c]", "Binomial - Maximum negative [n-c]"},
-       .moments = Moments1BNMax2},
+       .moments = Moments1BNMax2,
+       .tirageEntier =
+           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+             x = VersLong(TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err) + r);
+           }},
       {.code = Code1BNMin,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -315,11 +341,15 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.b - 1); },
        .notation =
-           [](const ValeursNotation& v) {
+           [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegMin) + "(" + v.f[1] + ";" + v.s[2] + ")";
            },
        .noms = {"Binomiale - Négative minimale (riff-shuffle)", "Binomial - Minimum negative (riff-shuffle)"},
-       .moments = Moments1BNMin},
+       .moments = Moments1BNMin,
+       .tirageEntier =
+           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomialeNegativeMinimale(p, VersLong(r), seed, err);
+           }},
       {.code = Code1G,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -331,9 +361,14 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
        .noms = {"Géométrique", "Geometric"},
-       .moments = Moments1G},
+       .moments = Moments1G,
+       .tirageEntier =
+           [](int32_t& x, double p, double, double, double, int32_t& seed, int16_t&) {
+             const double y = vb::Divide(vb::Log(TireUniforme(seed)), vb::Log(1 - p)) - 1;
+             x = VersLong(std::floor(y) + 1);
+           }},
       {.code = Code1L,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -346,7 +381,7 @@ std::span<const Famille> FamillesComptage() {
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .notation =
-           [](const ValeursNotation& v) { return std::string(MotsDeNotation().logarithmique) + "#(" + v.s[1] + ")"; },
+           [](ValeursNotation& v) { return std::string(MotsDeNotation().logarithmique) + "#(" + v.s[1] + ")"; },
        .noms = {"Série logarithmique", "Logarithmic series"},
        .moments = Moments1L},
       {.code = Code1Pt,
@@ -360,9 +395,13 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = [](const ComposanteBorne& r) { *r.B = std::min(*r.B, r.a) - 1; },
        .borneSup = [](const ComposanteBorne& r) { *r.B = std::max(*r.B, r.a) + 1; },
-       .notation = [](const ValeursNotation& v) { return "Ponctuelle#(" + v.f[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Ponctuelle#(" + v.f[1] + ")"; },
        .noms = {"Ponctuelle", "Point mass"},
-       .moments = Moments1Pt},
+       .moments = Moments1Pt,
+       .tirageEntier =
+           [](int32_t&, double, double, double, double, int32_t&, int16_t& err) {
+             err = -22;  // a point mass is not drawn: its value is known
+           }},
       {.code = Code1P,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -374,9 +413,13 @@ std::span<const Famille> FamillesComptage() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
        .noms = {.commun = "Poisson"},
-       .moments = MomentsPoisson},
+       .moments = MomentsPoisson,
+       .tirageEntier =
+           [](int32_t& x, double mu, double, double, double, int32_t& seed, int16_t& err) {
+             x = TirePoisson(mu, seed, err);
+           }},
   };
   return kFamilles;
 }

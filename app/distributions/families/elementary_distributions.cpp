@@ -171,7 +171,7 @@ std::span<const Famille> FamillesElementaires() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
-       .notation = [](const ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
+       .notation = [](ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
        .noms = {"Gompertz", "Gompertz"},
        .versMoments = VersMomentsGom,
        .moments = SansMoments,
@@ -201,7 +201,7 @@ std::span<const Famille> FamillesElementaires() {
              *r.B = std::max(*r.B, r.b);
              r.v(r.s > 0 ? r.pos + r.s : r.pos);
            },
-       .notation = [](const ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
+       .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
        .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},
        .moments = SansMoments,
        .tirage = TirageLQ},
@@ -212,7 +212,7 @@ std::span<const Famille> FamillesElementaires() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .notation = [](const ValeursNotation& v) { return "U#(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")"; },
+       .notation = [](ValeursNotation& v) { return "U#(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")"; },
        .noms = {.commun = "U"},
        .moments = MomentsU},
   };

@@ -109,9 +109,13 @@ std::span<const Famille> FamillesBibliotheque() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation =
-           [](const ValeursNotation& v) {
-             if (v.varianteNormale) return "N(" + v.C + "," + v.fixe(v.d) + "}2#)";
-             return std::string("N(0,1)");
+           [](ValeursNotation& v) {
+             if (!v.varianteNormale) return std::string("N(0,1)");
+             // The mean and the variance hold the location and the scale.
+             const std::string n = "N(" + v.C + "," + v.fixe(v.d) + "}2#)";
+             v.prefixe.clear();
+             v.D.clear();
+             return n;
            },
        .noms = {"Normale", "Normal"},
        .moments = Momentsnor,
@@ -127,7 +131,7 @@ std::span<const Famille> FamillesBibliotheque() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation& v) { return "t#{" + v.s[2]; },
+       .notation = [](ValeursNotation& v) { return "t#{" + v.s[2]; },
        .noms = {"t", "t"},
        .moments = Momentstg,
        .tirage = Tiragetg},
@@ -148,7 +152,7 @@ std::span<const Famille> FamillesBibliotheque() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
-       .notation = [](const ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },
+       .notation = [](ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },
        .noms = {"t - Cauchy", "t - Cauchy"},
        .moments = SansMoments,
        .tirage = Tiragecau},
@@ -159,7 +163,7 @@ std::span<const Famille> FamillesBibliotheque() {
            },
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(kPi); },
-       .notation = [](const ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
+       .notation = [](ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
        .noms = {"Berger_Hsu", "Berger_Hsu"},
        .moments = Momentsb},
       {.code = CodeIno, .noms = {"Normale - Inverse", "Normal - Inverse"}},

@@ -23,13 +23,6 @@ namespace {
 
 constexpr double kE = 2.71828182845905;
 
-// A whole value that does not fit a Long is an overflow.
-int32_t VersLong(double x) {
-  x = ArrondiPair(x);
-  if (!(x >= -2147483648.0 && x <= 2147483647.0)) throw std::overflow_error("overflow");
-  return static_cast<int32_t>(x);
-}
-
 // The last step of BB and BC: the ratio in the order of the caller's shapes.
 double RapportBeta(double a, double A, double B, double W) { return a == A ? W / (B + W) : B / (B + W); }
 
@@ -173,6 +166,12 @@ int32_t BinomialeBTPE(const EtatGenerateur& g, int32_t& seed) {
 }
 
 }  // namespace
+
+int32_t VersLong(double x) {
+  x = ArrondiPair(x);
+  if (!(x >= -2147483648.0 && x <= 2147483647.0)) throw std::overflow_error("overflow");
+  return static_cast<int32_t>(x);
+}
 
 double TireGamma(double a, int32_t& seed, int16_t& err) {
   err = 0;
@@ -384,60 +383,6 @@ double TireMoinsLogEspacement(int32_t n, int32_t k, int32_t j, int32_t& seed, in
   const int64_t haut = static_cast<int64_t>(j) + n - k + 1;
   if (haut < 0 || j < 0) throw std::out_of_range("subscript out of range");
   return -vb::Log(A.at(static_cast<std::size_t>(haut)) - A.at(static_cast<std::size_t>(j)));
-}
-
-void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
-                        double par4, double /*par5*/, double /*par6*/, double /*par7*/, int32_t& seed,
-                        int16_t& err) {
-  if (code == Code1Pt) {
-    err = -22;
-    return;
-  }
-  try {
-    int16_t propre = 0;
-    if (code == Code1Ber) {
-      result = TireUniforme(seed) > par1 ? 0 : 1;
-    } else if (code == Code1B) {
-      result = TireBinomiale(par1, VersLong(par2), seed, err);
-    } else if (code == Code1BN1) {
-      result = TireBinomialeNegative(par1, VersLong(par2), seed, err);
-    } else if (code == Code1BN2) {
-      result = TireBinomialeNegativeEssais(par1, VersLong(par2), seed, err);
-    } else if (code == Code1BNMax1) {
-      result = TireBinomialeNegativeMaximaleDecalee(par1, VersLong(par2), seed, err);
-    } else if (code == Code1BNMax2) {
-      result = VersLong(TireBinomialeNegativeMaximaleDecalee(par1, VersLong(par2), seed, err) + par2);
-    } else if (code == Code1BNMin) {
-      result = TireBinomialeNegativeMinimale(par1, VersLong(par2), seed, err);
-    } else if (code == Code1G) {
-      const double x = vb::Divide(vb::Log(TireUniforme(seed)), vb::Log(1 - par1)) - 1;
-      result = VersLong(std::floor(x) + 1);
-    } else if (code == Code1HG) {
-      double x = 0;
-      const int32_t tirages = VersLong(par2);
-      for (int32_t i = 1; i <= tirages; ++i) {
-        if (TireUniforme(seed) < vb::Divide(par3 - x, par1 - i + 1)) x += 1;
-      }
-      result = VersLong(x);
-    } else if (code == Code1HGNa) {
-      result = VersLong(TireBetaBinomiale(par2, par3, par1 - par2 - par3, seed, propre) + par2);
-    } else if (code == Code1HGN1) {
-      result = TireBetaBinomiale(par2, par3 - par2 + 1, par1 - par3, seed, propre);
-    } else if (code == Code1HGN2) {
-      result = VersLong(TireBetaBinomiale(par2, par3 - par2 + 1, par1 - par3, seed, propre) + par2);
-    } else if (code == Code1P) {
-      result = TirePoisson(par1, seed, err);
-    } else if (code == Code1Zi) {
-      result = TireZipf(VersLong(par2), par1, seed, err);
-    } else if (code == Code1PTWC && par1 == 1) {
-      result = TirePlayTheWinnerRapportUn(VersLong(par2), VersLong(par3), VersLong(par4), seed, err);
-    } else {
-      // "1EL", "1PTWC" with a ratio other than 1 and every code without a draw.
-      err = -2;
-    }
-  } catch (const std::exception&) {
-    err = -1;
-  }
 }
 
 int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,

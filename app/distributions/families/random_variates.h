@@ -1,5 +1,5 @@
-// Deviates of the standard families from the shared generator, and the two
-// dispatchers that give one integer deviate for a distribution code. Each
+// Deviates of the standard families from the shared generator, and the
+// dispatcher of the beta-mixed codes that gives one integer deviate. Each
 // routine takes its parameters, then the caller's seed, then a flag; a failure
 // gives -1 with the flag -1 unless the routine says otherwise. Every loop that
 // repeats until acceptance gives up after kEssaisMaximum tries.
@@ -37,10 +37,9 @@ int32_t TireZipf(int32_t n, double s, int32_t& seed, int16_t& err);
 // leaves run-time errors (an index out of range) to its caller.
 double TireMoinsLogEspacement(int32_t n, int32_t k, int32_t j, int32_t& seed, int16_t& err);
 
-// Writes the deviate of an integer-valued code into result; a refused code
-// writes nothing and sets the flag to -2 ("1Pt" to -22).
-void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
-                        double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err);
+// A whole value that does not fit a Long is an overflow (a run-time error).
+int32_t VersLong(double x);
+
 // The beta-mixed codes "1BB", "1BBN1", "1BBN2"; any other code gives 0 with -2.
 int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
                                  double par5, int32_t& seed, int16_t& err);

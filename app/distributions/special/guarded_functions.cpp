@@ -28,14 +28,6 @@ double PuissanceBornee(double x, double r, double bound) {
   return std::isfinite(v) ? v : 0.0;  // NaN arguments
 }
 
-double TransformationAffine(double x, double b, double a) {
-  const double v = x * a + b;
-  if (std::isfinite(v)) return v;
-  if (a == 0.0 && std::isfinite(b)) return b;
-  if (a > 0.0) return x > 0.0 ? kInfini : -kInfini;
-  return x * a > 0.0 ? kInfini : -kInfini;
-}
-
 int32_t ArrondiEntier(double x) {
   const double r = std::floor(x + 0.5);
   if (!(r >= -2147483648.0 && r <= 2147483647.0)) vb::Raise(vb::err::Overflow);

@@ -3,6 +3,7 @@
 // integer, and the integrand of the inversion of a characteristic function.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 // e^x; 0 below -744.440071921381, 1e308 from 709.78271.
@@ -10,7 +11,14 @@ double ExpBornee(double x);
 // x^r, 0 for x < 0, bound where it would overflow.
 double PuissanceBornee(double x, double r, double bound);
 // x·a + b; an overflow gives b when a = 0, otherwise ±1e308 by the sign of x·a.
-double TransformationAffine(double x, double b, double a);
+// Inline: every point of a curve passes through it.
+inline double TransformationAffine(double x, double b, double a) {
+  const double v = x * a + b;
+  if (std::isfinite(v)) [[likely]] return v;
+  if (a == 0.0 && std::isfinite(b)) return b;
+  if (a > 0.0) return x > 0.0 ? 1e308 : -1e308;
+  return x * a > 0.0 ? 1e308 : -1e308;
+}
 // ⌊x + 0.5⌋; beyond 32 bits the run-time error 6.
 int32_t ArrondiEntier(double x);
 // Im φ(t)/t · dt/dp at t = p/(1 - p) for φ the characteristic function of

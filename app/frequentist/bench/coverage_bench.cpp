@@ -20,6 +20,7 @@
 #include "app/frequentist/poisson_ratio_coverage_table.h"
 #include "app/frequentist/two_sample_coverage.h"
 #include "app/frequentist/two_sample_pvalues.h"
+#include "testing/bench_folder.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ void Prepare() {
   SetBinci2Folder(TARVO_BIN_DIR);
   InitialiseCodesDistributions();
   EnregistreFonctionsPValeur();
-  char pattern[] = "/tmp/tarvo_coverage_bench_XXXXXX";
-  setenv("TARVO_WORKDIR", mkdtemp(pattern), 1);
+  static const BenchFolder dossier("tarvo_coverage_bench");
+  setenv("TARVO_WORKDIR", dossier.path().c_str(), 1);
 }
 
 void GrilleBinomiale(benchmark::State& state) {

@@ -5,6 +5,7 @@
 
 #include <exception>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/application.h"
@@ -260,8 +261,8 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
     }
     tk::SetMousePointer(tk::vbHourglass);
 
-    CaseFrequentistes.SetVisible(Tdis != "R" && CPrediction == 0 && CFrequentistes != 0);
-    if (CFrequentistes == 0 || Tdis == "R") CadreFrequentistes.SetVisible(false);
+    CaseFrequentistes.SetVisible(Tdis != CodeR && CPrediction == 0 && CFrequentistes != 0);
+    if (CFrequentistes == 0 || Tdis == CodeR) CadreFrequentistes.SetVisible(false);
     if (CPrediction != 0 || ModeDistribution == 2) {
       CaseTest.SetVisible(false);
       CaseTest.SetValue(tk::vbUnchecked);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/distributions/draws/sampling_run.h"
 #include "app/mainwindow/main_window.h"
@@ -118,12 +119,12 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       Ordonnees.assign(static_cast<size_t>(n) + 1, 0.0);
       for (int i = 1; i <= n; ++i) {
         Ordonnees[static_cast<size_t>(i)] =
-            Tdis == "1EL" ? (static_cast<size_t>(i) < Param1.size() ? Param1[static_cast<size_t>(i)] : 0)
+            Tdis == Code1EL ? (static_cast<size_t>(i) < Param1.size() ? Param1[static_cast<size_t>(i)] : 0)
                           : CourbesPoints(i, 1);
         CourbesPoints(i, 1) /= M;
       }
     }
-    const int16_t style = Tdis == "1Pt" ? -7 : Tdis == "EL" ? -2 : entier ? -1 : 0;
+    const int16_t style = Tdis == Code1Pt ? -7 : Tdis == CodeEL ? -2 : entier ? -1 : 0;
     const tk::Colour couleur = Couleur == 0 ? tk::RGB(74, 85, 221) : Couleur;
     ResultatCourbe = Trace(DensRepartition, Feuille, style, 0, couleur, DisMinimum, DisMaximum, Minabscisse,
                            Maxabscisse, Centre, DecDistri, Declim);

@@ -2,7 +2,6 @@
 // five comparisons with ANOVA, the multivariate tests of the default options
 // and a Bayes-results file, the subject records read once per comparison.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -12,14 +11,16 @@
 
 #include "engine/analyses/analysis_stage.h"
 #include "engine/language/engine_run.h"
+#include "testing/bench_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path& Folder(int subjects) {
+  static const BenchFolder runs("tarvo_bench_driver");
   static fs::path folder;
-  folder = fs::temp_directory_path() / ("tarvo-bench-driver-" + std::to_string(::getpid()) + "-" + std::to_string(subjects));
+  folder = runs / std::to_string(subjects);
   if (fs::exists(folder / "prog.zep")) return folder;
   fs::create_directories(folder);
   std::ofstream data(folder / "data.don", std::ios::binary);

@@ -1,7 +1,6 @@
 // The data stage of 100 000 subjects of 20 objects through the engine's
 // entry: brief summary, no data listing, limits on every object.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "engine/language/engine_run.h"
+#include "testing/bench_folder.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ constexpr int kObjects = 20;
 
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    const fs::path f = fs::temp_directory_path() / ("tarvo-bench-data-" + std::to_string(::getpid()));
-    fs::create_directories(f);
+    static const BenchFolder dossier("tarvo_bench_data");
+    const fs::path f = dossier.path();
     std::mt19937 random(7);
     std::uniform_real_distribution<double> value(-100.0, 100.0);
     std::ofstream text(f / "data.don", std::ios::binary);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "numlibs/binci2/casella_intervals.h"
+#include "testing/bench_folder.h"
 
 extern "C" int binci2(const std::int32_t*, const std::int32_t*, const double*, const double*,
                       double*, double*, std::int32_t*, const char*, std::int32_t);
@@ -15,7 +16,8 @@ static void BM_Binci2(benchmark::State& state) {
   const auto n = static_cast<std::int32_t>(state.range(0));
   const std::int32_t x = n / 3;
   const double level = 0.95, param = 0;
-  const std::string file = (std::filesystem::temp_directory_path() / "binci2_bench.tmp").string();
+  const BenchFolder folder("binci2_bench");
+  const std::string file = (folder / "binci2_bench.tmp").string();
   double lower = 0, upper = 0;
   std::int32_t ierr = 0;
   for (auto _ : state) {
@@ -24,7 +26,6 @@ static void BM_Binci2(benchmark::State& state) {
     benchmark::DoNotOptimize(lower);
   }
   if (ierr != 0) state.SkipWithError("binci2 failed");
-  std::filesystem::remove(file);
 }
 BENCHMARK(BM_Binci2)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -6,13 +6,12 @@
 #include <string>
 
 #include "numlibs/samplr/simulation_run.h"
+#include "testing/bench_folder.h"
 
 namespace {
 
 void BM_MillionMeansOfTenNormals(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("tarvo_samplr_bench_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  const BenchFolder dir("tarvo_samplr_bench");
   const std::string parameters = (dir / "!SAMPLR.TMP").string();
   std::ofstream(parameters, std::ios::binary) << "-1\r\n1\r\n3\r\n0 1\r\n1\r\n10 \r\n1000000\r\n";
   tarvo::samplr::SimulatorState simulator;
@@ -22,7 +21,6 @@ void BM_MillionMeansOfTenNormals(benchmark::State& state) {
     if (ierr != 0) state.SkipWithError("the run failed");
   }
   state.counters["draws/s"] = benchmark::Counter(1e6 * state.iterations(), benchmark::Counter::kIsRate);
-  fs::remove_all(dir);
 }
 BENCHMARK(BM_MillionMeansOfTenNormals)->Unit(benchmark::kMillisecond);
 
