@@ -259,8 +259,8 @@ class Ordonnees : public Arguments {
 
   // One component at u: its density over its scale in f, or nothing (dans
   // false) where u maps beyond ±1e308; false on a failure.
-  [[gnu::always_inline]] bool Composante(LigneDensite ligne, const ComposanteMelange& c, double u, double& f,
-                                         bool& dans) {
+  [[gnu::always_inline]] bool DensiteComposante(LigneDensite ligne, const ComposanteMelange& c, double u,
+                                                double& f, bool& dans) {
     const double v = TransformationAffine(u, c.decalage, c.facteur);
     dans = !(v <= -1e308 || v >= 1e308);
     if (!dans) return true;
@@ -281,7 +281,7 @@ class Ordonnees : public Arguments {
       if (!(poids[j] > 0)) continue;
       double f = 0;
       bool dans = false;
-      if (!Composante(ligne, Prepare(j, a), u, f, dans)) return false;
+      if (!DensiteComposante(ligne, Prepare(j, a), u, f, dans)) return false;
       if (!dans) continue;
       if (m == 2) somme = f;
       else if (somme != -1) somme = f == -1 ? -1 : vb::Checked(somme + poids[j] * f);
@@ -330,7 +330,7 @@ class Ordonnees : public Arguments {
       if (composante) {
         double f = 0;
         bool dans = false;
-        if (!Composante(ligne, *composante, x, f, dans)) return false;
+        if (!DensiteComposante(ligne, *composante, x, f, dans)) return false;
         if (dans) o = f;
       }
       GardeDensite(i, Ordonnee(o, t, i));
