@@ -103,7 +103,7 @@ double RacineLimite(const std::string& code, double alpha, double tolerance, dou
                     double thetaC, int32_t x, int32_t k, int32_t n, int16_t& err) {
   return Piege(err, [&] {
     double somme, difference;
-    // The original counted halvings in 16 bits: its overflow is the only way out of a tolerance too fine to reach.
+    // Halvings are counted in 16 bits: its overflow is the only way out of a tolerance too fine to reach.
     int16_t halvings = 0;
     auto moitie = [&](double lo, double hi) {
       if (halvings == INT16_MAX) vb::Raise(vb::err::Overflow, "halvings");

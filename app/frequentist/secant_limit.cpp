@@ -46,7 +46,7 @@ class Secante {
         else hi = theta0, Dhi = alpha / 2 - AuMoins(k, theta0);
       }
       double theta, D;
-      // The original had no cap here: a tolerance out of reach hung the program.
+      // Capped: without it a tolerance out of reach would hang the program.
       int steps = 0;
       do {
         if (++steps > kPasMaximum) vb::Raise(vb::err::Overflow, "secant steps");

@@ -134,7 +134,7 @@ double Sgn(double x);
 double Ecartement(double p, double q, double w1, double w2, double demiChiffre);
 // Sizes are rounded to the millimetre through their one-decimal text.
 double ArrondiMillimetre(double cm);
-// The 16-bit line widths overflow as the original's integers did.
+// The 16-bit line widths overflow as 16-bit integers do.
 int16_t Entier16(int value);
 // Draws a marked-up text at the surface's current position (8.25 and 6 points).
 void DessineEtiquette(tarvo::tk::Surface& surface, const std::string& text);

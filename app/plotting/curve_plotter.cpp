@@ -340,7 +340,7 @@ void AppelTrace::TraceCourbes() {
             const double y2 = CourbesPoints(i + 1, k);
             if (variante_ == 0 || (y >= 0 && y2 >= 0)) {
               if (p_.AxeOrdonnees != 0 || (y >= 0 && (y2 >= 0 || y2 == y))) Trait(x, y, x + pas_, y2, noir);
-              // Curves 2 and 3 are drawn again at every k, as the original did.
+              // Curves 2 and 3 are drawn again at every k: the dashes of the picture come out of that.
               if (courbes_ >= 2)
                 Trait(x, CourbesPoints(i, 2), x + pas_, CourbesPoints(i + 1, 2), tk::QBColor(9));
               if (courbes_ == 3)

@@ -10,7 +10,7 @@ class SurfaceFeuille : public SurfaceOrdonnees {
  public:
   explicit SurfaceFeuille(tarvo::tk::Surface& feuille) : feuille_(feuille) {}
   // These leave the picture in pixels and the printer in its user scale, as
-  // the ordinate routine of the original left them.
+  // the ordinate routine leaves them.
   double LargeurImagePixels() override;
   double LargeurImprimanteCentimetres() override;
   double LargeurImprimantePixels() override;

@@ -28,7 +28,7 @@ std::string Slashed(std::string_view path) {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Wildcard match of a file name, ignoring ASCII case as the original's file
+// Wildcard match of a file name, ignoring ASCII case as the Windows file
 // search did; bounded by the lengths of both texts.
 bool Matches(std::string_view pattern, std::string_view name) {
   size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;

@@ -106,7 +106,7 @@ void OPENCK(int32_t unit, std::string_view name, std::string_view status, std::s
               Tr({" Probable: nom de fichier incorrect.", " Probably wrong file name."})});
   else
     LogError({kMessageStart, header, nameLine, assumed, characteristics});
-  // The original counts the report against the listing page as well.
+  // The report counts against the listing page as well.
   lstctl.linesUsed += likelyName ? 6 : 5;
 }
 

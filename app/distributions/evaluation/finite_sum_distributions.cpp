@@ -186,7 +186,7 @@ double RepartitionZipf(double x, double s, double n, int16_t& err) {
 
 double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err) {
   if (v.size() < 2) {
-    err = -1;  // no v(1): the original's subscript error, trapped
+    err = -1;  // no v(1): a subscript error, trapped
     return -1.0;
   }
   if (x < v[1]) return 0.0;

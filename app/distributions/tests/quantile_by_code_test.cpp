@@ -18,7 +18,7 @@ namespace {
 
 // Normal quantiles: published values (z_0.975 = 1.959963984540054,
 // z_0.9 = 1.2815515655446004, z_0.45 = -0.12566134685507402); the t quantile
-// qt(0.001, 1.5) + 0.01 = -52.17443 as the issue gives it.
+// qt(0.001, 1.5) + 0.01 = -52.17443 (R 4.2).
 constexpr double kZ975 = 1.959963984540054;
 constexpr double kZ90 = 1.2815515655446004;
 constexpr double kZ45 = -0.12566134685507402;

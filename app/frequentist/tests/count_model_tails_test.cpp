@@ -75,7 +75,7 @@ class CountModelTails : public ::testing::Test {
 };
 
 TEST_F(CountModelTails, BinomialBlakerLimitsAgreeWithTheAcceptability) {
-  // Published with the issue (R's brute-force acceptability): 3 of 10 at 0.05.
+  // R 4.2, by brute force over the acceptability: 3 of 10 at 0.05.
   int16_t err = 0;
   EXPECT_NEAR(LimiteSuperieureBlakerBinomiale(1e-10, 0.05, 3, 10, err), 0.61941066, 1e-8);
   EXPECT_NEAR(1 - LimiteSuperieureBlakerBinomiale(1e-10, 0.05, 7, 10, err), 0.08726443, 1e-8);
@@ -102,7 +102,7 @@ TEST_F(CountModelTails, BinomialExits) {
 }
 
 TEST_F(CountModelTails, PoissonBlakerLimitsAgreeWithTheAcceptability) {
-  // Published with the issue: x = 5 over the exposures 1 and 2.
+  // R 4.2, by brute force: x = 5 over the exposures 1 and 2.
   EXPECT_NEAR(LimiteInferieureBlakerPoisson(1e-10, 0.05, 5, 1), 1.9701496, 1e-7);
   EXPECT_NEAR(LimiteSuperieureBlakerPoisson(1e-10, 0.05, 5, 1), 11.5425348, 1e-7);
   EXPECT_NEAR(LimiteInferieureBlakerPoisson(1e-10, 0.05, 5, 2), 1.9701496 / 2, 1e-7);
@@ -120,7 +120,7 @@ TEST_F(CountModelTails, PoissonBlakerLimitsAgreeWithTheAcceptability) {
 }
 
 TEST_F(CountModelTails, NegativeBinomialBlakerLimits) {
-  // Published with the issue: 7 failures before the third success.
+  // R 4.2, by brute force: 7 failures before the third success.
   EXPECT_NEAR(LimiteInferieureBlakerBinomialeNegative(1e-10, 0.05, 7, 3), 0.0669962, 1e-7);
   EXPECT_NEAR(LimiteSuperieureBlakerBinomialeNegative(1e-10, 0.05, 7, 3), 0.5496416, 1e-7);
   EXPECT_EQ(LimiteSuperieureBlakerBinomialeNegative(1e-10, 0.05, 0, 3), 1);

@@ -25,7 +25,7 @@ Resultat Intervalle(int16_t method, double x, double N, double n, int16_t side =
 class HypergeometricCatalogue : public CatalogueTest {};
 
 TEST_F(HypergeometricCatalogue, ExactAndBlakerLimits) {
-  // A brute force over K with R's phyper (published with the issue).
+  // A brute force over K with R 4.2's phyper.
   struct Cas {
     double x, N, n;
     int32_t exactLower, exactUpper, blakerLower, blakerUpper;

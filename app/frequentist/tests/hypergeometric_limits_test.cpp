@@ -26,7 +26,7 @@ int32_t Blaker(int32_t x, int32_t N, int32_t n, int16_t& err) {
 }
 
 TEST_F(HypergeometricLimits, BlakerUpperLimits) {
-  // A brute force over K with R's phyper (published with the issue).
+  // A brute force over K with R 4.2's phyper.
   int16_t err = 0;
   EXPECT_EQ(Blaker(3, 20, 10, err), 11);
   EXPECT_EQ(Blaker(5, 30, 12, err), 19);

@@ -81,7 +81,7 @@ TEST_F(OneSampleCoverage, OtherMembersAtOnePointOfThePublishedValues) {
   EXPECT_NEAR(courbe(1, 2), 0.04042768199451280, 1e-6);
 
   // Negative binomial r = 3, φ = 0.4, exact: no lower error (the rate prints as
-  // "0" and eight blanks), the upper one as published with the issue (R 4.2).
+  // "0" and eight blanks), the upper one as computed in R 4.2.
   const std::string texte =
       CouvertureBinomialeNegative(0, libelles, courbe, 0.025, 7, 3, 3, 0.4, 0.4, 0, reference);
   EXPECT_NE(texte.find("0.0183 | 0         - 0.0183 === 0.9817 | 1.0000 - 0.9817\tNegative Binomial including"),
@@ -150,7 +150,7 @@ TEST_F(OneSampleCoverage, BinomialParameterGrid) {
   double reference = 0, erreurMoyenne = 0;
   // n = 30: the exact, Blaker and Blyth-Still-Casella intervals never cover
   // less than their level; the exact one comes closest near φ = 0.1727
-  // (0.950563, published with the issue, R 4.2).
+  // (0.950563, computed in R 4.2).
   for (int16_t methode : {8, 15, 16}) {
     const std::string texte =
         CouvertureBinomiale(0, libelles, courbe, 0.025, methode, 30, 30, 0.01, 0.99, 0, reference, erreurMoyenne);

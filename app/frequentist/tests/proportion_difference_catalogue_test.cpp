@@ -123,8 +123,8 @@ TEST_F(ProportionDifferenceCatalogue, SidesMenuAndBadTables) {
 }
 
 TEST_F(ProportionDifferenceCatalogue, DifferenceRoutines) {
-  // Beal's moment estimate for unequal sizes: the joint second-moment equation
-  // (issue), here (15² + 12² - 2·73)/(4·73 - 15² - 15 - 12² - 12) < 0, so 0.
+  // Beal's moment estimate for unequal sizes: the joint second-moment equation,
+  // here (15² + 12² - 2·73)/(4·73 - 15² - 15 - 12² - 12) < 0, so 0.
   double l, u;
   int16_t eL = 5, eU = 5;
   LimitesBeal("BRTM", z, 8, 15, 3, 12, l, u, eL, eU);

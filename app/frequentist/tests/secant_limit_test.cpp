@@ -20,7 +20,7 @@ TEST_F(SecantLimit, BlakerUpperLimits) {
   int16_t err = 5;
   EXPECT_EQ(LimiteSuperieureModele("BIN", 0, 0.05, 1e-10, 10, 10, 0, err), 1);
   EXPECT_EQ(err, 0);
-  // The brute-force Blaker limits (R, published with the issue).
+  // The brute-force Blaker limits (R 4.2, by brute force over the acceptability function).
   EXPECT_NEAR(LimiteSuperieureModele("BIN", 0, 0.05, 1e-10, 5, 10, 0, err), 0.77755890, 1e-8);
   EXPECT_NEAR(LimiteSuperieureModele("BIN", 0, 0.05, 1e-10, 3, 10, 0, err), 0.61941066, 1e-8);
   EXPECT_EQ(err, 0);

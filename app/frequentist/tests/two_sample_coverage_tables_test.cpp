@@ -67,8 +67,8 @@ TEST_F(TwoSampleCoverageTables, DifferenceWaldLine) {
 
 TEST_F(TwoSampleCoverageTables, OddsRatioBayesLine) {
   // Mended: the Bayes method gets the flag 0 and writes its limits. At
-  // n1 = n2 = 20, φ1 = φ2 = 0.4 its rates are symmetric (published with the
-  // issue, R 4.2: the Beta(1/2 + counts) posterior of the odds ratio at 1).
+  // n1 = n2 = 20, φ1 = φ2 = 0.4 its rates are symmetric (computed in
+  // R 4.2: the Beta(1/2 + counts) posterior of the odds ratio at 1).
   double reference = 0;
   const std::string texte = TableCouvertureOddsRatio(20, 20, 0.4, 0.4, 0, reference, 0.025);
   EXPECT_EQ(reference, 1);

@@ -19,7 +19,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// A property the control does not have is the original's error 438.
+// A property the control does not have is the Windows runtime's error 438.
 constexpr int kProprieteAbsente = 438;
 
 int Valeur(tk::Control& c) {

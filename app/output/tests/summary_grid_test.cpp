@@ -1,4 +1,4 @@
-// Reference values: R's qt, pt, qchisq, qf as the issue gives them, and
+// Reference values: R 4.2's qt, pt, qchisq, qf, and
 // quadratures of the laws' definitions in long double (a throwaway program):
 // t(0.975; 10) = 2.228138852, 2·pt(−2; 10) = 0.073388035,
 // s·√(10/χ²) limits of s = 0.3: 0.2096 and 0.5265 (qchisq 20.48318, 3.246973),

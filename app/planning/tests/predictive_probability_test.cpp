@@ -33,7 +33,7 @@ TEST(CalculeProbabilitePredictive, KnownFutureVarianceNegligibleEffectIsTheNorma
 // (B), mpmath: L = b1·q, q the 0.95 quantile of the noncentral t with 38
 // degrees of freedom and noncentrality 0.2/b1 (findroot on its chi-square
 // mixture integral): 0.743284461095305; P = K'(d0/b2; 38, 30, L/b2) with
-// b2 = √0.19: 0.294423460518345. Both as published with R. Kind 1 uses the
+// b2 = √0.19: 0.294423460518345. Both as computed in R. Kind 1 uses the
 // 0.05 quantile: L −0.326, P 0.0318904 (published).
 TEST(CalculeProbabilitePredictive, StandardisedEffectLimitAndKPrimeProbability) {
   double L = 0;
@@ -98,7 +98,7 @@ TEST(CalculeProbabilitePredictive, ARunTimeFaultIsAFailure) {
   EXPECT_EQ(e, -1);
 }
 
-// Published with R for (A): P(59) 0.801, P(17) 0.522, P(10000) 0.9445.
+// Computed in R for (A): P(59) 0.801, P(17) 0.522, P(10000) 0.9445.
 TEST(RechercheEffectif, CaseAForSeveralTargets) {
   const DonneesPredictives d = CasA();
   auto probabilite = [&d](double n, double& L, int16_t& s, int16_t& e) {

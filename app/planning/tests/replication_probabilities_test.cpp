@@ -10,7 +10,7 @@ namespace {
 // function through the incomplete beta ratio, K'(x; ν1, ν2, δ) as the
 // chi-square mixture of noncentral t distribution functions
 // ∫ T_{ν2, δ√(u/ν1)}(x) dχ²_ν1(u), each T itself ∫ Φ(x√(w/ν2) − δ) dχ²_ν2(w);
-// quantiles by findroot. They agree with the values published with R.
+// quantiles by findroot. They agree with the values computed in R.
 constexpr double kP1 = 0.0106167727195661985, kP2 = 0.0212335454391323969;
 constexpr double kPrep = 0.953822982958669, kPsrepBilateral = 0.607076343797884,
                  kPsrepUnilateral = 0.695934949613695, kPreprep = 0.66002797253354;

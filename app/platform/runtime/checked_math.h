@@ -1,4 +1,4 @@
-// Arithmetic that raises the run-time errors of the original runtime instead of
+// Arithmetic that raises the run-time errors of the Windows runtime instead of
 // giving inf or NaN, for the routines that trap those errors.
 #pragma once
 
@@ -17,7 +17,7 @@ inline double Checked(double x) {
   return x;
 }
 
-// a / b: error 11 when b is 0 (error 6 for 0 / 0, as the original gave), error 6
+// a / b: error 11 when b is 0 (error 6 for 0 / 0, as the Windows runtime gives), error 6
 // when the quotient overflows.
 inline double Divide(double a, double b) {
   if (b == 0.0) [[unlikely]]
@@ -39,7 +39,7 @@ double Exp(double x);
 double Power(double a, double b);
 
 // Floating-point exceptions raised between its construction and check(): for
-// longer expressions that the original evaluated under its error trap.
+// longer expressions that are evaluated under its error trap.
 class FloatTrap {
  public:
   FloatTrap() { std::feclearexcept(FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID); }

@@ -1,4 +1,4 @@
-// Numbers to text and back as the original runtime did them: "." is the only
+// Numbers to text and back as the Windows runtime does them, so that stored files and texts read alike: "." is the only
 // decimal point whatever the locale, 15 significant digits, no digit before the
 // point below 1 (".5"), exponent form "1E-05", "1.5E+20".
 #pragma once

@@ -1,4 +1,4 @@
-// Run-time errors of the program, numbered as the original runtime numbered them,
+// Run-time errors of the program, numbered as the Windows runtime numbers them,
 // so that a routine that traps them can report the number it caught.
 #pragma once
 

@@ -1,5 +1,5 @@
 // Texts in memory are UTF-8. Files that the program writes are Windows-1252, as
-// the original program's files are, so that they move both ways between the
+// the program's Windows files are, so that they move both ways between the
 // platforms; files read may be either.
 #pragma once
 

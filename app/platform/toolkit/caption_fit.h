@@ -57,7 +57,7 @@ void WrapButtonCaption(QPushButton& b);
 // The pixels across that a command button leaves for its caption.
 int ButtonCaptionRoom(const QPushButton& b);
 // A caption that is wider than `width` broken at blanks onto more lines, as
-// the original buttons do; explicit line breaks stay.
+// Windows buttons do; explicit line breaks stay.
 QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width);
 
 }  // namespace tarvo::tk

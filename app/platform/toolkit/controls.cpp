@@ -133,7 +133,7 @@ void Label::SetBackColor(Colour c) {
 
 QWidget* Frame::makeWidget(QWidget* parent) {
   auto* g = new QGroupBox(parent);
-  // A frame hides what lies under it, as the original frames do.
+  // A frame hides what lies under it, as Windows frames do.
   g->setAutoFillBackground(true);
   ShowCaption(*g, ToQFont(Font()), Q(caption_), true, false, Q(ToolTipText()));
   return g;
@@ -154,7 +154,7 @@ void Frame::SetBorderStyle(int style) {
 namespace {
 
 // A caption that is wider than its button breaks at blanks onto more lines,
-// as the original buttons did.
+// as Windows buttons do.
 class CaptionButton : public QPushButton {
  public:
   using QPushButton::QPushButton;

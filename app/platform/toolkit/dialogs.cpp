@@ -53,7 +53,7 @@ QWidget* Owner() {
   return QApplication::activeWindow();
 }
 
-// An empty title shows the program's title, as the original boxes did.
+// An empty title shows the program's title, as Windows boxes do.
 std::string Title(const std::string& title) { return title.empty() ? std::string("Tarvo") : title; }
 
 struct ButtonSet {

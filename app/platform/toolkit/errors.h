@@ -9,7 +9,7 @@ namespace tarvo::tk {
 
 // An event handler ended by an error it did not trap: the error is shown in a
 // message box with its number and text, and the program goes on. Event
-// handlers are where an error stops, as in the original runtime, and no error
+// handlers are where an error stops, as in the Windows runtime, and no error
 // may cross the toolkit's event loop.
 void ReportUntrappedError();
 

@@ -342,7 +342,7 @@ void Form::tearDown() {
 
 namespace {
 // The places that free windows take beside the frame's corner were made for
-// the original's thinner title and menu bars: a free window that would cover
+// Windows' thinner title and menu bars: a free window that would cover
 // the frame's menu bar starts just below it.
 void KeepClearOfFrameMenuBar(Form& f) {
   QWidget* w = f.window();

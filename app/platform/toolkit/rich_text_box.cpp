@@ -135,7 +135,7 @@ void RichTextBox::fill(const RtfDocument& doc) {
 void RichTextBox::SetTextRTF(const std::string& rtf) {
   QByteArray bytes = QByteArray::fromStdString(rtf);
   if (!bytes.startsWith("{\\rtf")) {
-    SetText(rtf);  // plain text given as RTF shows as it is, as the original did
+    SetText(rtf);  // plain text given as RTF shows as it is, as the Windows box does
     return;
   }
   RtfDocument doc = ReadRtf(bytes);

@@ -49,7 +49,7 @@ QString StoredKey(QSettings& s, const QString& key) {
   return key;
 }
 
-// A whole number read as the original runtime's CInt reads text: blanks
+// A whole number read as the Windows runtime's CInt reads text: blanks
 // around it allowed, rounding half to even, nothing else after it.
 bool ReadNumber(const std::string& text, double& out) {
   QString t = Q(text).trimmed();

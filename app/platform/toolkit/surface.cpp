@@ -315,7 +315,7 @@ void Surface::Circle(double x, double y, double radius, Colour c, double aspect)
   double rx = std::abs(radius * n.width() / ScaleWidth());
   double ry = rx * std::abs(aspect);
   if (aspect > 1) {
-    // A tall ellipse keeps the radius as its height, as the original did.
+    // A tall ellipse keeps the radius as its height, as on Windows.
     ry = rx;
     rx = ry / aspect;
   }

@@ -18,7 +18,7 @@ struct Implication : ::testing::Test {
   }
 };
 
-// Limits recomputed independently in R from the formulas, recorded in the issue.
+// Limits recomputed independently in R 4.2 from the formulas.
 TEST_F(Implication, TheFourteenLinesInBothLanguages) {
   Langue = 0;
   const std::vector<std::string> francais = {"Procédures fréquentistes",

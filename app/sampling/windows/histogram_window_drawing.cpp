@@ -75,8 +75,8 @@ void EchantillonsDensite::BoutonPressePapier_Click() {
   }
 }
 
-// A failed write leaves no file behind and shows the run-time error, where the
-// original ended silently as if the export had never been asked for.
+// A failed write leaves no file behind and shows the run-time error, rather than
+// ending silently as if the export had never been asked for.
 void EchantillonsDensite::BoutonBitmap_Click() {
   std::string chemin;
   try {

@@ -47,11 +47,15 @@ class Exports : public ::testing::Test {
     const std::string listing = (folder_ / "prog.lst").string() + "   ";
     const std::string log = (folder_ / "prog.log").string() + " ";
     Run run{-1, -1, "", ""};
+    const std::string dayBefore = Today();
     run.result = entry(program.data(), listing.data(), log.data(), &run.status,
                        static_cast<std::int32_t>(program.size()), static_cast<std::int32_t>(listing.size()),
                        static_cast<std::int32_t>(log.size()));
     run.listing = Read(folder_ / "prog.lst");
     run.log = Read(folder_ / "prog.log");
+    // The run is dated on the day it started or, across midnight, the next one.
+    for (const std::string& day : {dayBefore, Today()})
+      for (std::string* text : {&run.listing, &run.log}) Replace(*text, day, kTitle);
     return run;
   }
   static std::string Read(const std::filesystem::path& file) {
@@ -60,7 +64,11 @@ class Exports : public ::testing::Test {
     all << in.rdbuf();
     return all.str();
   }
-  static std::string Title() {
+  static void Replace(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+  static std::string Today() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -68,6 +76,9 @@ class Exports : public ::testing::Test {
     std::snprintf(title, sizeof title, "ZEP    %02d/%02d/%02d", local.tm_mday, local.tm_mon + 1, local.tm_year % 100);
     return title;
   }
+
+  // The page title with its date, as Call leaves it in the texts it read.
+  static constexpr const char* kTitle = "ZEP    dd/mm/yy";
 
   TemporaryFolder temporary_{"tarvo-exports"};
   const std::filesystem::path folder_ = temporary_.path();
@@ -79,7 +90,7 @@ TEST_F(Exports, BothBuildsInOneProcess) {
   ASSERT_TRUE(fr);
   ASSERT_TRUE(en);
   const int descriptors = OpenDescriptors();
-  std::string header = "\fPage   1 - " + Title();
+  std::string header = "\fPage   1 - " + std::string(kTitle);
   header.resize(80, ' ');
   // Each listing opens with the banner of the build's analysis stage.
   const auto afterBanner = [](const std::string& listing) {
@@ -92,11 +103,11 @@ TEST_F(Exports, BothBuildsInOneProcess) {
     EXPECT_EQ(french.result, 0);
     EXPECT_EQ(french.status, 0);
     EXPECT_EQ(afterBanner(french.listing), header + "\r\n \r\nFIN DES DEMANDES. ARRET NORMAL.\r\n");
-    EXPECT_EQ(french.log, Title() + "\r\n \r\nCOMMANDES LUES:\r\n \r\n$STOP$/\r\n");
+    EXPECT_EQ(french.log, std::string(kTitle) + "\r\n \r\nCOMMANDES LUES:\r\n \r\n$STOP$/\r\n");
     const Run english = Call(en, "$STOP$/\r\n");
     EXPECT_EQ(english.status, 0);
     EXPECT_EQ(afterBanner(english.listing), header + "\r\n \r\nEND OF REQUESTS. NORMAL END OF EXECUTION.\r\n");
-    EXPECT_EQ(english.log, Title() + "\r\n \r\nCOMMANDS READ:\r\n \r\n$STOP$/\r\n");
+    EXPECT_EQ(english.log, std::string(kTitle) + "\r\n \r\nCOMMANDS READ:\r\n \r\n$STOP$/\r\n");
   }
   // A run that changed the widths and read a second command file leaves
   // nothing behind for the next one.

@@ -23,7 +23,7 @@ const bool kBibliotheques = (SetElemfnFolder(TARVO_BIN_DIR), SetSfcoreFolder(TAR
 
 // 1 − F_20(2.5) and twice it; prep, psrep and preprep of t 2.5 with 20
 // degrees of freedom (mpmath, the K' chi-square mixture integral; the same as
-// published with R).
+// computed in R).
 constexpr double kP1 = 0.0106167727195661985, kP2 = 0.0212335454391323969;
 
 class KaduniTest : public MainWindowTest {

@@ -343,7 +343,7 @@ TEST_F(VarnoudTest, TableWithAFailedPointAndTheReadout) {
   }
 }
 
-// Values published with R for these cases (see the planning tests for the
+// Values computed in R for these cases (see the planning tests for the
 // independent checks): (A) 0.5760735, n 59 for 0.80, 17 for 0.5, beyond
 // 10000 for 0.99; (B) L 0.7432845 and P 0.2944235, kind 1 L −0.326, P 0.0318904.
 TEST_F(VarnoudTest, PredictiveProbabilitiesOfTheTwoCases) {

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(CheckedMath, RaisesTheOriginalErrorNumbers) {
+TEST(CheckedMath, RaisesTheRuntimeErrorNumbers) {
   EXPECT_EQ(ErrorOf([] { vb::Divide(1.0, 0.0); }), 11);
   EXPECT_EQ(ErrorOf([] { vb::Divide(0.0, 0.0); }), 6);
   EXPECT_EQ(ErrorOf([] { vb::Divide(1e300, 1e-300); }), 6);

@@ -139,7 +139,7 @@ TEST_F(FileNumbers, FreeFileGivesTheLowestUnusedNumber) {
   vb::Close(7);  // not open: nothing happens
 }
 
-TEST_F(FileNumbers, BadUseRaisesTheOriginalErrors) {
+TEST_F(FileNumbers, BadUseRaisesTheRuntimeErrors) {
   std::string line;
   EXPECT_EQ(ErrorOf([&] { vb::LineInput(4, line); }), 52);  // not open
   EXPECT_EQ(ErrorOf([&] { vb::Print(0, {"x"}); }), 52);
