@@ -15,6 +15,6 @@ double CorrigeNiveau(double alpha, std::optional<std::string>& texte);
 // the proportion or rate, 2 the ratio, 3 the difference, 4 the odds ratio.
 struct GrilleCouverture {
   double a = 0, b = 0, c = 0;
-  std::optional<std::string> texteA, texteB, texteC;
+  std::optional<std::string> texteA{}, texteB{}, texteC{};
 };
 void CorrigeGrille(int16_t Modele, int16_t Parametre, GrilleCouverture& g);

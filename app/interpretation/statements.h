@@ -59,7 +59,7 @@ struct ResultatsEnonces {
   // A factor of 0: message 50 under title 6, nothing computed.
   bool FacteurNul = false;
   double FacteurExpression = 1;
-  std::string UniteExpression;
+  std::string UniteExpression{};
   double ProbaDonnee = 0, Precision = 0;
   // By statement 1 to 3 (element 0 unused): limits, guarantee (-1 for a
   // failed evaluation) and status.
@@ -78,7 +78,7 @@ struct ResultatsEnonces {
   bool Enonces12 = false;
   // Written back: the limit and factor boxes with an absolute value, the
   // two-limits box cleared when the second limit is empty.
-  std::string Limite1, Limite2, FonctionX;
+  std::string Limite1{}, Limite2{}, FonctionX{};
   bool DeuxLimites = false;
 };
 

@@ -43,7 +43,6 @@ bool Implemente(TableFenetres& table) {
   return dynamic_cast<C*>(form.get()) != nullptr;
 }
 
-}  // namespace
 
 TEST_F(ProgramWiring, EveryHookIsFilled) {
   const struct {
@@ -122,3 +121,5 @@ TEST_F(ProgramWiring, EveryWindowCastToAnInterfaceImplementsIt) {
   const std::unique_ptr<tk::Form> tutor = FenetresSeules.Melange();
   EXPECT_NE(dynamic_cast<ContratMelange*>(tutor.get()), nullptr);
 }
+
+}  // namespace

@@ -89,7 +89,6 @@ class Roads : public ProgramTest {
   }
 };
 
-}  // namespace
 
 class RoadsInBothLanguages : public Roads, public ::testing::WithParamInterface<int> {};
 
@@ -206,7 +205,6 @@ TEST_F(Roads, ADiscardedDataTextIsNotOfferedForSavingAgain) {
   EXPECT_EQ(Lit(donnees), kDonnees);
 }
 
-namespace {
 
 // An .xlsx of one sheet: a row of names, then the rows of numbers.
 void EcritClasseur(const std::string& path, const std::vector<std::vector<std::variant<double, std::string>>>& rows) {
@@ -220,7 +218,6 @@ void EcritClasseur(const std::string& path, const std::vector<std::vector<std::v
   ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
 }
 
-}  // namespace
 
 TEST_F(Roads, ImportingASheetWithANameRowFillsTheDataWindow) {
   std::vector<std::vector<std::variant<double, std::string>>> rows = {{std::string("GROUPE"), std::string("DUREE")}};
@@ -336,3 +333,5 @@ TEST_F(Roads, CascadeKeepsTheChildWindowsReadable) {
   }
   Photo("cascade");
 }
+
+}  // namespace

@@ -28,7 +28,7 @@ std::string Label(const char* text) { return std::string(text, 8); }
 
 // The repeat count of a run-time edit format, in two columns.
 std::string Repeat(int32_t k) {
-  char digits[8];
+  char digits[16];
   std::snprintf(digits, sizeof digits, "%2d", k);
   return digits;
 }

@@ -98,7 +98,7 @@ TEST_F(DataFiles, ReadingLines) {
   EXPECT_FALSE(LitLignesDonnees((data_ / "none.dat").string()).lu);
   // A device, or a link to one, is refused with its error instead of read for ever.
   std::filesystem::create_symlink("/dev/zero", data_ / "zero.dat");
-  for (const std::string path : {std::string("/dev/zero"), (data_ / "zero.dat").string()}) {
+  for (const std::string& path : {std::string("/dev/zero"), (data_ / "zero.dat").string()}) {
     const LectureDonnees device = LitLignesDonnees(path);
     EXPECT_FALSE(device.lu) << path;
     EXPECT_EQ(device.erreur, 75) << path;

@@ -42,7 +42,6 @@ class TempFolder : public ::testing::Test {
   const fs::path folder = temporary.path();
 };
 
-}  // namespace
 
 TEST(FieldSplitter, CasesOfTheFormat) {
   struct Case {
@@ -242,3 +241,5 @@ TEST_F(TempFolder, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   for (auto& entry : fs::directory_iterator(folder)) files += entry.path().filename().string()[0] == '.';
   EXPECT_EQ(files, 0);
 }
+
+}  // namespace

@@ -64,9 +64,10 @@ TEST_F(CombinaisonsBetas, SymmetryAndSupport) {
   // midpoint sum some 1e-2.)
   for (double P1 : {1.0, 2.5}) {
     for (double x : {0.15, 0.6}) {
-      if (P1 > 1)
+      if (P1 > 1) {
         EXPECT_NEAR(DensiteCombinaisonBetas("bbd", x, P1, 3, P1, 3, err),
                     DensiteCombinaisonBetas("bbd", -x, P1, 3, P1, 3, err), 1e-4);
+      }
       EXPECT_NEAR(F("bbd", x, P1, 3, P1, 3, err) + F("bbd", -x, P1, 3, P1, 3, err), 1, 1e-6);
     }
     for (double x : {-1.0, 1.0, 1.4}) EXPECT_EQ(DensiteCombinaisonBetas("bbd", x, P1, 3, 2, 3, err), 0);

@@ -101,7 +101,7 @@ TEST_F(DistributionProbe, AnswersALineWhileItsInputStaysOpen) {
   pollfd reponse{depuisSonde[0], POLLIN, 0};
   const bool repondu = poll(&reponse, 1, 60000) == 1;
   char tampon[64] = {};
-  if (repondu) EXPECT_GT(read(depuisSonde[0], tampon, sizeof tampon - 1), 0);
+  if (repondu) { EXPECT_GT(read(depuisSonde[0], tampon, sizeof tampon - 1), 0); }
   close(versSonde[1]);
   close(depuisSonde[0]);
   if (!repondu) kill(pid, SIGKILL);
@@ -252,12 +252,12 @@ TEST_F(DistributionProbe, HostileValues) {
   for (size_t i = 0; i < r.size(); ++i) {
     ASSERT_NE(r[i].flag, 99) << lignes[i] << " -> " << r[i].texte;
     EXPECT_TRUE(std::isfinite(r[i].valeur)) << lignes[i] << " -> " << r[i].texte;
-    if (lignes[i][0] == 'F' && r[i].flag == 0)
+    if (lignes[i][0] == 'F' && r[i].flag == 0) {
       EXPECT_TRUE(r[i].valeur >= 0 && r[i].valeur <= 1) << lignes[i] << " -> " << r[i].texte;
+    }
   }
 }
 
-}  // namespace
 
 // The hypergeometric law at large counts, where P(lower) underflows, against
 // exact rational sums of C(K, k) C(N - K, n - k) / C(N, n) (Python integers,
@@ -368,3 +368,5 @@ TEST_F(DistributionProbe, PValueCodesAndFailures) {
   EXPECT_EQ(r[n + 3].flag, 0);
   EXPECT_NEAR(r[n + 3].valeur, 0.2, 1e-4);
 }
+
+}  // namespace

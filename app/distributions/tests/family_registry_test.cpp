@@ -24,7 +24,7 @@ TEST(FamilyRegistry, DistributionFunctionRowsFollowTheCodeTable) {
     const Famille* f = TrouveFamille(c.code);
     const bool ligne = f && f->repartition;
     EXPECT_EQ(ligne, c.evaluation != Evaluation::No && !sansLigne.contains(c.code)) << c.code;
-    if (f) EXPECT_EQ(f->code, c.code);
+    if (f) { EXPECT_EQ(f->code, c.code); }
   }
   for (int i = 1; i <= 12; ++i) {
     const Famille* f = TrouveFamille(CodesBurr[i]);

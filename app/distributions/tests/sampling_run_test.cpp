@@ -19,7 +19,7 @@ namespace {
 // One description of a distribution, components from 1.
 struct Description {
   std::string code;
-  std::string transfo;
+  std::string transfo{};
   double r = 1;
   std::vector<double> poids{0, 1};
   std::vector<double> p1{0, 0}, p2{0, 0}, p3{0, 0}, p4{0, 0}, p5{0, 0}, p6{0, 0}, p7{0, 1};

@@ -43,7 +43,7 @@ TEST(SpecialBetaDensities, AgainstTheGroupsSumsWrittenOut) {
         const long double bb = kK[j] == 0 ? (m == 0 ? 0.0L : -INFINITY) : LnBetaBin(m, kK[j], kN[j] - kK[j] + 1.0L, kN[j]);
         sum += std::exp(binom + bb);
       }
-      if (kK[j] == 0) EXPECT_NEAR(static_cast<double>(sum), std::pow(1 - x, 17), 1e-15);
+      if (kK[j] == 0) { EXPECT_NEAR(static_cast<double>(sum), std::pow(1 - x, 17), 1e-15); }
       product *= sum;
     }
     int16_t err = 0;

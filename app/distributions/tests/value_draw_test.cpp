@@ -128,9 +128,9 @@ TEST_F(ValueDraw, FiducialBinomialTypes) {
     const double u = TireUniforme(seed);
     seed = start;
     const double v = TireFidBin(5, 3, 9, seed, err);
-    if (u < bas) EXPECT_EQ(v, haut);
-    if (u > haut) EXPECT_EQ(v, bas);
-    if (u >= bas && u <= haut) EXPECT_TRUE(v >= bas && v <= haut);
+    if (u < bas) { EXPECT_EQ(v, haut); }
+    if (u > haut) { EXPECT_EQ(v, bas); }
+    if (u >= bas && u <= haut) { EXPECT_TRUE(v >= bas && v <= haut); }
   }
 }
 

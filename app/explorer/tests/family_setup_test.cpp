@@ -62,7 +62,7 @@ TEST(PrepareDistribution, CaptionsAndBoxes) {
     const Reglage r = PrepareDistribution(c.code, c.langue, t);
     EXPECT_EQ(r.legende1, c.legende1);
     EXPECT_EQ(r.NonCentreVisible, c.extra != nullptr);
-    if (c.extra) EXPECT_EQ(r.legendeNonCentre, c.extra);
+    if (c.extra) { EXPECT_EQ(r.legendeNonCentre, c.extra); }
     std::string visibles;
     for (int i = 1; i <= 7; ++i)
       if (r.regles.ParametreVisible[size_t(i)]) visibles += char('0' + i);

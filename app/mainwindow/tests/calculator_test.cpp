@@ -125,7 +125,7 @@ TEST_F(CalculatorTest, AlgebraicKeysGoLeftToRight) {
     Presse(calc, c.keys);
     EXPECT_EQ(Messages(), 0u) << c.keys.size();
     EXPECT_NEAR(LitNombre(calc.ReadOut.Text()), c.expected, c.tolerance) << calc.ReadOut.Text();
-    if (c.shown) EXPECT_EQ(calc.ReadOut.Text(), c.shown);
+    if (c.shown) { EXPECT_EQ(calc.ReadOut.Text(), c.shown); }
     EXPECT_EQ(calc.EtatSaisie, "OPS");
     calc.Unload();
   }

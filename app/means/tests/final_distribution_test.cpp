@@ -306,7 +306,7 @@ TEST_F(FinalDistribution, NormsExactAndByMoments) {
     EXPECT_EQ(r_.Finale3.P[2], 4);
     EXPECT_EQ(r_.Finale3.P[7], 1);
     // The legends of curves 4 and 5 do not grow from run to run.
-    if (run == 1) EXPECT_EQ(r_.TitresCourbes, titres);
+    if (run == 1) { EXPECT_EQ(r_.TitresCourbes, titres); }
     titres = r_.TitresCourbes;
   }
   EXPECT_EQ(titres[4], titres[1]);

@@ -25,7 +25,7 @@ inline std::string D22(double x) {
       ++e;
       std::snprintf(digits, sizeof digits, "%.14f", m / 10);
     }
-    char exponent[8];
+    char exponent[16];
     std::snprintf(exponent, sizeof exponent, "D%c%02d", e < 0 ? '-' : '+', std::abs(e));
     body = std::string(x < 0 ? "-" : "") + digits + exponent;
   }

@@ -74,7 +74,6 @@ class ListWindow : public ::testing::Test {
   ListeGeneForm form;
 };
 
-}  // namespace
 
 TEST_F(ListWindow, ChooserClosesOnAClickWithThePositionAndText) {
   Fill("n");
@@ -163,7 +162,7 @@ TEST_F(ListWindow, ButtonsShareTheClientWidth) {
     EXPECT_EQ(form.CadreTitre.Visible(), n == 4);
     EXPECT_NEAR(form.Liste.Width(), form.ScaleWidth(), 15);
     EXPECT_NEAR(form.Liste.Height(), n == 4 ? 8445 - 780 : 8445, 15);
-    if (n == 4) EXPECT_NEAR(form.BoutonSauve(2).Left(), 2 * w, 15);
+    if (n == 4) { EXPECT_NEAR(form.BoutonSauve(2).Left(), 2 * w, 15); }
     DechargeFeuille(form);
   }
 }
@@ -203,3 +202,5 @@ TEST_F(ListWindow, EnglishCaptionsAndTheSeam) {
   FenetresPrincipales = {};
   caller.Unload();
 }
+
+}  // namespace

@@ -105,7 +105,6 @@ class Distributions : public OutputWindowTest {
   std::vector<std::string> log_;
 };
 
-}  // namespace
 
 TEST_F(Distributions, ARecordOpensInTheMeansWindowOfTheOutputWindowsNumber) {
   Sortie& w = Deux(Listing());
@@ -185,3 +184,5 @@ TEST_F(Distributions, TheListMovesTheListingToItsCode) {
   EXPECT_EQ(w.Out.SelStart(), 0);
   EXPECT_FALSE(w.DistributionImposee);
 }
+
+}  // namespace

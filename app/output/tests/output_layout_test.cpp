@@ -24,7 +24,6 @@ class Layout : public OutputWindowTest {
   }
 };
 
-}  // namespace
 
 TEST_F(Layout, TheNavigationBandSplitsTheClientWidth) {
   Sortie& w = Fenetre();
@@ -106,3 +105,5 @@ TEST_F(Layout, AMaximisedWindowInANarrowMainWindowReturnsToNormal) {
   w.Unload();
   frame.Unload();
 }
+
+}  // namespace

@@ -45,7 +45,6 @@ class InMainWindow : public OutputWindowTest {
   frmMdi main_;
 };
 
-}  // namespace
 
 TEST_F(InMainWindow, ThePopUpMenuOffersWhatTheListingAllows) {
   ASSERT_TRUE(ExisteFenetreMdi());
@@ -87,3 +86,5 @@ TEST_F(InMainWindow, OnlyViewedListingsJoinTheRecentOutputs) {
   EXPECT_EQ(CheminsRecents('S')[0], path);
   EXPECT_TRUE(main_.MenuBayes(2).Visible() == false);  // a listing without distributions
 }
+
+}  // namespace

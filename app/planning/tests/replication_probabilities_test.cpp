@@ -88,7 +88,7 @@ TEST(ConvertitTest, PValuesGiveANonNegativeTAndAreMendedInPlace) {
     const ConversionTest r = ConvertitTest(c.mode, c.X, 12);
     const int autre = c.mode == 4 ? 3 : 4;
     EXPECT_EQ(r.ecriture[size_t(c.mode)], c.saisie) << c.mode << " " << c.X;
-    if (c.saisie == E::Valeur) EXPECT_DOUBLE_EQ(r.valeur[size_t(c.mode)], c.corrige) << c.X;
+    if (c.saisie == E::Valeur) { EXPECT_DOUBLE_EQ(r.valeur[size_t(c.mode)], c.corrige) << c.X; }
     EXPECT_DOUBLE_EQ(r.valeur[size_t(autre)], autre == 4 ? c.p1 : 2 * c.p1) << c.X;
     EXPECT_GE(r.t, 0) << c.X;
     EXPECT_DOUBLE_EQ(r.valeur[2], r.t * r.t);

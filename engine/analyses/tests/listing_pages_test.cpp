@@ -32,7 +32,7 @@ TEST_F(PageCheck, TitleOnANewPageCutToTheWidth) {
 }
 
 TEST_F(PageCheck, TitleLeftOutWhereAsked) {
-  for (const auto [mode, title] : {std::pair{tarvo::PageTitle::None, false}, std::pair{tarvo::PageTitle::NotInteractive, true}}) {
+  for (const auto& [mode, title] : {std::pair{tarvo::PageTitle::None, false}, std::pair{tarvo::PageTitle::NotInteractive, true}}) {
     tarvo::lstctl.linesUsed = tarvo::lstctl.pageLength;
     EXPECT_TRUE(tarvo::PageCheck(5, mode));
     EXPECT_EQ(tarvo::lstctl.linesUsed, title ? 2 : 1);

@@ -91,7 +91,7 @@ TEST_F(SaveParagraph, ConnectionFormUnitAndContent) {
     EXPECT_EQ(s.mode, c.mode) << c.commands;
     EXPECT_EQ(s.form, c.form) << c.commands;
     EXPECT_EQ(s.open, c.file != nullptr) << c.commands;
-    if (c.file) EXPECT_EQ(s.file, c.file) << c.commands;
+    if (c.file) { EXPECT_EQ(s.file, c.file) << c.commands; }
     EXPECT_EQ(s.codsav, c.codsav) << c.commands;
     EXPECT_EQ(s.nobsav, c.nobsav) << c.commands;
     EXPECT_EQ(s.savpgm, c.mode == tarvo::kOwnDataFile ? 1 : 0) << c.commands;

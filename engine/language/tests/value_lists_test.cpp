@@ -58,7 +58,7 @@ TEST_F(Readers, IndexListsOfObjects) {
     const std::string log = this->log();
     EXPECT_EQ(Joined(v, count), c.indices) << c.text;
     EXPECT_EQ(err, *c.logged ? 1 : 0) << c.text;
-    if (*c.logged) EXPECT_NE(log.find(c.logged), std::string::npos) << c.text << log;
+    if (*c.logged) { EXPECT_NE(log.find(c.logged), std::string::npos) << c.text << log; }
     SetUp();
   }
 }
@@ -85,8 +85,8 @@ TEST_F(Readers, IndexVectorAfterKeyword) {
     tarvo::INDVEY(codes, kObjects, c.at, tarvo::parlen, count, vpos, v, 5, err);
     const std::string log = this->log();
     EXPECT_EQ(Joined(v, count), c.indices) << c.text;
-    if (std::string(c.text).find('\'') == std::string::npos) EXPECT_EQ(vpos, c.vpos) << c.text;
-    if (*c.logged) EXPECT_NE(log.find(c.logged), std::string::npos) << c.text << log;
+    if (std::string(c.text).find('\'') == std::string::npos) { EXPECT_EQ(vpos, c.vpos) << c.text; }
+    if (*c.logged) { EXPECT_NE(log.find(c.logged), std::string::npos) << c.text << log; }
     SetUp();
   }
 }

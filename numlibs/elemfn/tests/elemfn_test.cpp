@@ -106,7 +106,7 @@ TEST_F(ElemfnLibrary, NoncentralChiSquareNeverReportsANonFiniteValueAsASuccess) 
       for (double lambda : {1e-10, 1.0, 1e6, 1e300})
         for (double x : {1e-300, 1.0, 1e300}) {
           const double value = Call(code, {x, nu, lambda, 1e-10}, 2000);
-          if (!std::isfinite(value)) EXPECT_NE(ierr, 0) << code << " " << x << " " << nu << " " << lambda;
+          if (!std::isfinite(value)) { EXPECT_NE(ierr, 0) << code << " " << x << " " << nu << " " << lambda; }
         }
 }
 

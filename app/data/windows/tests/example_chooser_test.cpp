@@ -52,7 +52,6 @@ class ExampleChooser : public DataWindowTest {
   }
 };
 
-}  // namespace
 
 TEST_F(ExampleChooser, ListsTheFourteenEntriesAndWritesTheChosenText) {
   for (int langue : {0, 1}) {
@@ -126,3 +125,5 @@ TEST_F(ExampleChooser, AnUnsavedTextIsReplacedOnlyWhenTheUserSaysSo) {
   EXPECT_EQ(editor.Text(), TexteExemple(14));
   other.Unload();
 }
+
+}  // namespace

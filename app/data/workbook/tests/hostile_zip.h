@@ -15,7 +15,7 @@ namespace tarvo::data::testing {
 
 struct ZipPart {
   std::string name;
-  std::string head, unit, tail;  // the part: head, unit repeated `repeats` times, tail
+  std::string head{}, unit{}, tail{};  // the part: head, unit repeated `repeats` times, tail
   uint64_t repeats = 0;
   // The inflated size written in the headers; the true one when unset.
   int64_t claimedSize = -1;

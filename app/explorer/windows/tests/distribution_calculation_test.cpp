@@ -551,7 +551,7 @@ TEST_F(DistributionCalculation, AxisOptionsDialog) {
   QTimer::singleShot(0, [] {
     OrviqueOptionsForm& d = OrviqueOptions();
     EXPECT_EQ(d.TexteMinMax(1).ListCount(), 1);
-    if (d.TexteMinMax(1).ListCount() > 0) EXPECT_EQ(d.TexteMinMax(1).List(0), "5");
+    if (d.TexteMinMax(1).ListCount() > 0) { EXPECT_EQ(d.TexteMinMax(1).List(0), "5"); }
     d.TexteMinMax(1).SetText(".5");
     d.OK.Click();
   });

@@ -259,7 +259,7 @@ class DistributionsMenu : public MainWindowTest {
       const tk::Menu& d = f_.MenuD(k);
       EXPECT_TRUE(d.Visible());
       EXPECT_EQ(d.Caption(), fr ? e.fr_ : e.en_);
-      if (k != 500 && k != 1000) EXPECT_EQ(d.Tag(), fr ? e.tagFr : e.tagEn);
+      if (k != 500 && k != 1000) { EXPECT_EQ(d.Tag(), fr ? e.tagFr : e.tagEn); }
     }
     std::map<int, int> count;
     for (const auto& e : kElements) {

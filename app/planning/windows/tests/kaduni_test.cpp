@@ -129,7 +129,7 @@ TEST_F(KaduniTest, TestFormsMendedInPlace) {
     Tape(w.Textet(c.mode), c.typed);
     const char* expected[] = {c.t1, c.t2, c.t3, c.t4};
     for (int i = 1; i <= 4; ++i)
-      if (std::string(expected[i - 1]) != "*") EXPECT_EQ(w.Textet(i).Text(), expected[i - 1]) << c.typed << " box " << i;
+      if (std::string(expected[i - 1]) != "*") { EXPECT_EQ(w.Textet(i).Text(), expected[i - 1]) << c.typed << " box " << i; }
   }
   // A negative t gives the same p-values and probabilities as its absolute value.
   EXPECT_NEAR(LitNombre(w.Textet(4)), kP1, 1e-12);

@@ -187,7 +187,6 @@ TEST_F(FileNumbers, OnlyRegularFilesAreRead) {
   EXPECT_EQ(vb::ReadFileBytes(PathOf("plain.don")), "1 2\r\n");
 }
 
-}  // namespace
 
 TEST_F(FileNumbers, SeekAndLocCountTheFileBytesFromOne) {
   // "é" is one byte in Windows-1252, two in UTF-8, and a BOM takes three bytes.
@@ -237,3 +236,5 @@ TEST_F(FileNumbers, NumberTextEndsAtBlanksCommasAndLineEnds) {
   EXPECT_EQ(vb::InputNumberText(1), "2");
   EXPECT_EQ(ErrorOf([] { vb::InputNumberText(1); }), 13);
 }
+
+}  // namespace

@@ -174,7 +174,7 @@ TEST_F(DosterkCalcul, BadInputsAreCorrectedOrRefused) {
       w.Probabilite.SetText(texte);
       EXPECT_NO_THROW(Calcule()) << texte;
       // A result or the reason shown, never both missing with a typed value.
-      if (std::string(texte) == "-3" && mode == 0) EXPECT_TRUE(w.Message(3).Visible() || !w.Probabilite.Text().empty());
+      if (std::string(texte) == "-3" && mode == 0) { EXPECT_TRUE(w.Message(3).Visible() || !w.Probabilite.Text().empty()); }
     }
   }
   // The leaving rule then turns the typed values into usable ones.
