@@ -109,7 +109,8 @@ TEST(DensiteKhiDeuxNonCentree, AgreesWithTheBesselForm) {
     int16_t err = 0;
     EXPECT_NEAR(DensiteKhiDeuxNonCentree(c.x, c.nu, c.lambda, err) / c.valeur, 1, 1e-12) << c.x;
     EXPECT_EQ(err, 0);
-    EXPECT_NEAR(DensitePsiDeux(c.x / c.nu, c.nu, 1e100, c.lambda, 1e-5, err) / (c.nu * c.valeur), 1, 1e-12);
+    const double psi = DensitePsiDeux(c.x / c.nu, c.nu, 1e100, c.lambda, 1e-5, err);
+    EXPECT_NEAR(psi / (c.nu * c.valeur), 1, 1e-12);
     EXPECT_EQ(err, 0);
   }
   int16_t err = 0;

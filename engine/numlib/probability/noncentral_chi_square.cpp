@@ -268,6 +268,11 @@ NoncentralChiSquareTails NoncentralChiSquare(double x, double nu, double lambda,
     r.error = 1.0;
     return r;
   }
+  if (x == HUGE_VAL) {
+    r.lower = 1.0;
+    r.upper = 0.0;
+    return r;
+  }
   const bool lower = x < nu + lambda;
   // Beyond the smallest double the tail is 0 whatever the sum would take.
   if (LogTailBound(x, nu, lambda) < kLnSmallest) {
@@ -335,6 +340,7 @@ double NchDis(const double& x, const double& nu, const double& lambda, const dou
       return 0.0;
     }
   }
+  // nu x may pass the largest double: the law is then 1 there.
   return NoncentralChiSquareLower(nu * x, nu, lambda, tol, static_cast<std::int64_t>(nmax) + 1, ierr);
 }
 
