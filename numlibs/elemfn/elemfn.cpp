@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "engine/numlib/probability/incomplete_beta.h"
 #include "engine/numlib/probability/lambda_square.h"
 #include "engine/numlib/probability/noncentral_beta.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "engine/numlib/probability/incomplete_beta.h"
 #include "engine/numlib/probability/poisson_mixture.h"
 #include "numlibs/elemfn/conventions.h"

@@ -1,11 +1,12 @@
-// Noncentral chi-square law as the Poisson mixture of central chi-square values,
-// summed from the largest weight outwards; the error of the starting chi-square
-// value is charged to the accuracy.
+// Noncentral chi-square law on the chi-square scale: the central case by the
+// chi-square function, whose error is charged to the accuracy, the others by the
+// engine's mixture, its smaller tail summed from its largest terms.
 #include "numlibs/elemfn/noncentral_chi_square.h"
 
 #include <cmath>
 
 #include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "numlibs/elemfn/conventions.h"
 
 namespace tarvo {
@@ -28,32 +29,18 @@ double ChiNcDis(const double& x, const double& nu, const double& lambda, const d
   if (x == 0.0) return 0.0;
   if (std::isinf(x)) return 1.0;
 
-  const double numax = kInnerNuMax;
-  std::int32_t inner = 0;
   if (lambda < kTiny) {
-    const double value = ChiDis(x, nu, numax, inner);
+    std::int32_t inner = 0;
+    const double value = ChiDis(x, nu, kInnerNuMax, inner);
     if (inner != 0) {
       ierr = kInnerFailure;
-    } else if ((nu <= numax && value * kRoundingPerTerm > eps) ||
-               (nu > numax && kNormalApproxError > eps)) {
+    } else if ((nu <= kInnerNuMax && value * kRoundingPerTerm > eps) ||
+               (nu > kInnerNuMax && kNormalApproxError > eps)) {
       ierr = kAccuracy;
     }
     return value;
   }
-
-  const ChiSquarePoissonMixture mixture(x, nu, lambda / 2.0, numax);
-  if (mixture.startError() != 0) {
-    ierr = kInnerFailure;
-    return 0.0;
-  }
-  const double g = mixture.startValue();
-  const double dof = nu + 2.0 * mixture.startIndex();
-  const double budget = eps / 2.0 - (dof <= numax ? kRoundingPerTerm * g : kNormalApproxError);
-  if (budget <= 0.0) {
-    ierr = kAccuracy;
-    return mixture.startWeight() * g;
-  }
-  return mixture.Sum(budget, static_cast<std::int64_t>(nmax) + 1, ierr);
+  return probability::NoncentralChiSquareLower(x, nu, lambda, eps, static_cast<std::int64_t>(nmax) + 1, ierr);
 }
 
 }  // namespace tarvo

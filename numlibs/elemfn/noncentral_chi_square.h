@@ -1,4 +1,4 @@
-// Noncentral chi-square distribution function, summed from the largest Poisson weight outwards.
+// Noncentral chi-square distribution function on the chi-square scale.
 #pragma once
 
 #include <cstdint>

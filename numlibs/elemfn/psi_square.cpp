@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "engine/numlib/probability/incomplete_beta.h"
 #include "numlibs/elemfn/conventions.h"
 

@@ -6,6 +6,8 @@
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/special/binomial_saddle_point.h"
+#include "app/distributions/codes/family_rows.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -124,6 +126,65 @@ double DensiteApprochee(double x, double loc, double scale, double nu1, double n
   }
 }
 
+double DensiteKhiDeuxNonCentree(double x, double nu, double lambda, int16_t& err) {
+  if (!(nu > 0 && lambda >= 0 && std::isfinite(nu) && std::isfinite(lambda)) || std::isnan(x)) {
+    err = -1;
+    return -1;
+  }
+  if (x < 0) return -1;
+  const double c = lambda / 2, h = nu / 2, y = x / 2;
+  if (x == 0) {
+    if (nu < 2) return -1;
+    return nu == 2 ? 0.5 * std::exp(-c) : 0.0;
+  }
+  if (std::isinf(x)) return 0;
+  // f = sum_j w_j D(h - 1 + j) / 2, w_j the Poisson(c) weights and
+  // D(a) = y^a e^-y / Gamma(a + 1): the ratio of the terms, c y / ((j+1)(h+j)),
+  // falls as j grows, so the sum starts at the largest term and each side stops
+  // once its geometric rest is negligible.
+  const double root = 0.5 * (std::sqrt((h - 1) * (h - 1) + 4 * c * y) - (h + 1));
+  const double peak = c == 0 ? 0.0 : std::fmax(0.0, std::ceil(root));
+  const auto logTerm = [](double a, double m) {
+    if (a == 0) return -m;
+    return -(ResteStirling(a) + Deviance(a, m)) - 0.5 * std::log(2 * M_PI * a);
+  };
+  const double a = h - 1 + peak;
+  const double logD = a >= 0 ? logTerm(a, y) : logTerm(h, y) + std::log(h / y);
+  const double logPeak = (c == 0 ? 0.0 : logTerm(peak, c)) + logD;
+  constexpr double kReste = 1e-17;
+  constexpr int kTermes = 1000000;
+  double sum = 1, t = 1;
+  int n = 0;
+  for (double j = peak;; j += 1) {
+    const double rho = (c / (j + 1)) * (y / (h + j));
+    if (rho < 1 && t * rho <= kReste * (1 - rho) * sum) break;
+    if (++n > kTermes) {
+      err = -1;
+      return -1;
+    }
+    t *= rho;
+    sum += t;
+  }
+  t = 1;
+  for (double j = peak; j > 0; j -= 1) {
+    const double rho = (j / c) * ((h + j - 1) / y);
+    if (rho < 1 && t * rho <= kReste * (1 - rho) * sum) break;
+    if (++n > kTermes) {
+      err = -1;
+      return -1;
+    }
+    t *= rho;
+    sum += t;
+  }
+  const double logValue = logPeak + std::log(sum) - std::log(2.0);
+  // Near 0 with few degrees of freedom the density may exceed the doubles.
+  if (logValue > kBorneExpSup) {
+    err = -1;
+    return -1;
+  }
+  return logValue < kBorneExpInf ? 0.0 : std::exp(logValue);
+}
+
 double DensitePsiDeux(double x, double nu1, double nu2, double theta, double tol, int16_t& err) {
   if (x < 0) return -1;
   return Piege(err, [&]() -> double {
@@ -139,6 +200,10 @@ double DensitePsiDeux(double x, double nu1, double nu2, double theta, double tol
       err = -1;
       return -1;
     }
+    // The limit of infinite second degrees of freedom, the noncentral chi-square
+    // over its degrees of freedom: the series below would take it through
+    // logarithms of 1e10 and lose digits there.
+    if (nu2 >= 1e10 && !reciproque) return Facteur(DensiteKhiDeuxNonCentree(nu1 * x, nu1, theta, err), nu1);
     if (nu2 >= 1e10) nu2 = 1e10;
     const double y = nu1 * x, a = nu1 / 2, b = nu2 / 2, s = a + b;
     double S = 0;

@@ -13,7 +13,12 @@
 // The density of loc + scale·Y, Y = χ²(ν1)/ν1 (ν2 = 0) or F(ν1, ν2); with ν1 = 0
 // the normal law of mean loc and deviation |scale|. Clears the flag first.
 double DensiteApprochee(double x, double loc, double scale, double nu1, double nu2, int16_t positif, int16_t& err);
-// tol must lie strictly between 1e-12 and 1.
+// The noncentral chi-square density at x with nu degrees of freedom and
+// noncentrality lambda, its Poisson mixture summed from its largest term with
+// the logarithm of that term in saddle-point form.
+double DensiteKhiDeuxNonCentree(double x, double nu, double lambda, int16_t& err);
+// tol must lie strictly between 1e-12 and 1. With nu2 >= 1e10 (and no exchange
+// of the degrees of freedom) the law of infinite nu2, the noncentral chi-square over nu1.
 double DensitePsiDeux(double x, double nu1, double nu2, double theta, double tol, int16_t& err);
 // nu2 >= 1e10 becomes 1e10 in the caller's variable.
 double DensiteFNonCentree(double x, double nu1, double& nu2, double lambda, double loc, double scale, double dfa,

@@ -41,9 +41,9 @@ struct Moments {
   int16_t fm = -1, fv = -1, fs = -1;
 };
 
-Moments MomentsDe(const char* code, double P1, double P2, double P3, double P4, double P5, double echelle = 1) {
+Moments MomentsDe(const char* code, double P1, double P2, double P3, double P4, double P5) {
   Moments m;
-  MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, echelle, m.moyenne, m.variance, m.mu3, m.asymetrie, m.fm,
+  MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, 1, m.moyenne, m.variance, m.mu3, m.asymetrie, m.fm,
                       m.fv, m.fs);
   return m;
 }
@@ -375,14 +375,17 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
     err = -1;
     return 0;
   }
-  if (x < 1e-14) return 0;
+  // Below one degree of freedom the law near 0 grows like x^(nu/2), and the
+  // library keeps the relative digits of both tails far beyond ten standard
+  // deviations: neither a cut near 0 nor the moment tails would hold them.
+  if (x <= 0) return 0;
+  if (x == HUGE_VAL) return 1;
   try {
     if (lambda < 1e-14) {
       const double v = RepartitionKhiDeux(nu * x, nu, err);
       if (lambda != 0) Marque22(err);
       return v;
     }
-    if (auto q = Queues(MomentsDe("ki2nc", nu, 1, 0, 0, lambda, 1 / nu), x, 10, 10, true)) return *q;
     return vb::Checked(Bibliotheque(10, err, x, nu, lambda, precision, 0));
   } catch (const std::exception&) {
     return Repli(nu * x, "ki2nc", nu, 1, 0, 0, lambda, err);

@@ -90,6 +90,39 @@ TEST(DensiteFNonCentree, PoissonMixtureAndItsLimits) {
   EXPECT_NEAR(DensiteFNonCentree(1.5, 4, n2, 0, 0, 0, 0, err), DensiteF(1.5, 4, 12), 1e-14);
 }
 
+// The noncentral chi-square density, against its Bessel form
+// e^(-(x+lambda)/2) (x/lambda)^(nu/4-1/2) I_(nu/2-1)(sqrt(lambda x)) / 2 in
+// mpmath at 50 digits (the central density at lambda = 0), directly and as the
+// Psi-square law of infinite second degrees of freedom at x / nu.
+TEST(DensiteKhiDeuxNonCentree, AgreesWithTheBesselForm) {
+  struct Cas {
+    double x, nu, lambda, valeur;
+  };
+  const Cas cas[] = {
+      {100, 100, 0, 0.028162503162595412706},
+      {100010, 10, 100000, 0.00063076499640905145461},
+      {30010, 10, 30000, 0.0011515368173582307602},
+      {3000, 10, 1000, 1.8365866172132720052e-118},
+      {1e-20, 0.3, 1, 8787975201765717.5558},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    EXPECT_NEAR(DensiteKhiDeuxNonCentree(c.x, c.nu, c.lambda, err) / c.valeur, 1, 1e-12) << c.x;
+    EXPECT_EQ(err, 0);
+    const double psi = DensitePsiDeux(c.x / c.nu, c.nu, 1e100, c.lambda, 1e-5, err);
+    EXPECT_NEAR(psi / (c.nu * c.valeur), 1, 1e-12);
+    EXPECT_EQ(err, 0);
+  }
+  int16_t err = 0;
+  EXPECT_EQ(DensiteKhiDeuxNonCentree(0, 1, 2, err), -1);  // unbounded at 0
+  EXPECT_NEAR(DensiteKhiDeuxNonCentree(0, 2, 2, err), 0.5 * std::exp(-1.0), 1e-16);
+  EXPECT_EQ(DensiteKhiDeuxNonCentree(0, 3, 2, err), 0);
+  EXPECT_EQ(DensiteKhiDeuxNonCentree(-1, 3, 2, err), -1);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(DensiteKhiDeuxNonCentree(1, 0, 2, err), -1);
+  EXPECT_EQ(err, -1);
+}
+
 TEST(NoncentralDensities, EdgeRows) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0, e = 0;

@@ -249,7 +249,41 @@ TEST(Noncentral, EdgeRows) {
   err = -1;
   EXPECT_DOUBLE_EQ(RepartitionKhiDeuxNonCentree(1.3, 4, 0, p, err), RepartitionKhiDeux(5.2, 4, e));
   EXPECT_EQ(err, 0);
-  EXPECT_EQ(RepartitionKhiDeuxNonCentree(1e-15, 4, 2, p, err), 0);
+  // Near 0 the law is computed, not cut: e^-1 P(chi2_4 <= 4e-15) and the
+  // rest of the mixture (mpmath, 60 digits).
+  EXPECT_NEAR(RepartitionKhiDeuxNonCentree(1e-15, 4, 2, p, err) / 7.3575888234288415269e-31, 1, 1e-12);
+  EXPECT_EQ(err, 0);
+}
+
+// The noncentral chi-square by code 10 at noncentralities that its moment tails
+// and its cut near 0 once decided or refused; x on the scale of chi-square / nu.
+// References: the Poisson mixture of central chi-square tails summed in mpmath
+// at 60 digits.
+TEST(Noncentral, ChiSquareAtLargeNoncentralitiesAndInItsTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double x, nu, lambda, valeur;
+  };
+  const Cas cas[] = {
+      {3001, 10, 30000, 0.50115149203883627599},
+      {10001, 10, 100000, 0.50063075763765492722},
+      {101.9, 1000, 100000, 0.92188902522754816422},
+      // Below one degree of freedom the law has mass near 0.
+      {6e-20, 0.3, 1, 0.00063986512394265332929},
+      // Twelve standard deviations above the mean of chi-square with one degree
+      // of freedom: 1 - 7.8e-6, not the moment tail's 1.
+      {20, 1, 0.001, 0.9999921746696622756},
+      // Far in the lower tail the value keeps its relative digits.
+      {0.5, 10, 100, 2.6410586522068385516e-18},
+      {0.5, 10, 1380, 6.687846650845884989e-273},
+  };
+  for (const Cas& c : cas) {
+    double p = 1e-10;
+    int16_t err = -1;
+    const double v = RepartitionKhiDeuxNonCentree(c.x, c.nu, c.lambda, p, err);
+    EXPECT_NEAR(v, c.valeur, std::fmin(1e-10, 1e-12 * c.valeur)) << c.x << " " << c.nu << " " << c.lambda;
+    EXPECT_EQ(err, 0);
+  }
 }
 
 TEST(CorrelationDistributions, EdgeRows) {

@@ -1,15 +1,13 @@
 // Chi-square by the incomplete gamma ratio (series below the mean, the
 // continued fraction above, Temme's uniform expansion near the mean of a large
-// shape), the Wilson-Hilferty approximation for large degrees of freedom, the
-// normal law from a Chebyshev series of erf, and the noncentral chi-square as a
-// Poisson mixture of central ones.
+// shape), the Wilson-Hilferty approximation for large degrees of freedom, and
+// the normal law from a Chebyshev series of erf.
 
 #include "engine/numlib/probability/chi_square_normal.h"
 
 #include <cmath>
 
 #include "engine/numlib/probability/incomplete_gamma_expansion.h"
-#include "engine/numlib/probability/poisson_mixture.h"
 #include "engine/numlib/probability/probability_common.h"
 
 namespace tarvo {
@@ -85,9 +83,7 @@ double NorDis(const double& z) {
 
 namespace {
 
-// ChiDis, giving also the logarithm of its scale, a ln(x/2) - x/2 - ln Gamma(a)
-// with a = nu/2, where it computes one (else the scale is left as it was).
-double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& logScale) {
+double ChiSquare(double x, double nu, double numax, std::int32_t& ierr) {
   // Non-finite arguments are refused like out-of-domain ones, so no loop runs on them.
   if (!Finite(x) || !Finite(nu) || !Finite(numax) || x < 0.0 || nu <= 0.0 || numax <= 0.0) {
     ierr = 1;
@@ -183,7 +179,6 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
   if (!converged) ierr = 2;
 
   const double g = a * std::log(w) - w - std::lgamma(a);
-  logScale = g;
   double value = 0.0;
   if (g > -600.0 && sum > 1e-46) {
     // ln sum + g is then above the floor: the product spares a logarithm.
@@ -198,92 +193,7 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, double& 
 }  // namespace
 
 double ChiDis(const double& x, const double& nu, const double& numax, std::int32_t& ierr) {
-  double logScale = 0.0;
-  return ChiSquare(x, nu, numax, ierr, logScale);
-}
-
-ChiSquarePoissonMixture::ChiSquarePoissonMixture(double x, double nu, double c, double numax)
-    : x_(x), nu_(nu), c_(c), k_(std::floor(c)) {
-  w_ = PoissonModeWeight(c, k_);
-  // ln of P(chi2_(nu+2k) <= x) - P(chi2_(nu+2k+2) <= x), the step of the
-  // recurrence: the chi-square value's own scale divided by h.
-  const double h = nu / 2.0 + k_;
-  double logScale = std::nan("");
-  g_ = ChiSquare(x, nu + 2.0 * k_, numax, startError_, logScale);
-  if (std::isnan(logScale)) logScale = h * std::log(x / 2.0) - x / 2.0 - std::lgamma(h);
-  logStep_ = logScale - std::log(h);
-}
-
-namespace {
-
-// Steps between chi-square values in the degrees of freedom nu + 2j at y = x/2:
-// D_j = y^(h+j) e^-y / Gamma(h + j + 1), h = nu/2.
-struct ChiSquareSteps {
-  double x, nu, lambda, y, h, overY;
-  double up(double m) const { return y / (h + m); }
-  double down(double m) const { return (h + m) * overY; }
-  // The chi-square values over all j add up to at most y + 1 (the mean count of
-  // a unit Poisson process up to y, plus one).
-  double valueSum() const { return y + 1.0; }
-  // Chernoff's bound on the tail beyond x, at its best exponent: E e^(tX) with
-  // u = 1 - 2t.
-  MixtureTail tail() const {
-    const double u = (nu + std::sqrt(nu * nu + 4.0 * x * lambda)) / (2.0 * x);
-    return {x < nu + lambda, 0.5 * (x * (u - 1.0) - nu * std::log(u) - lambda * (u - 1.0) / u)};
-  }
-};
-
-}  // namespace
-
-double ChiSquarePoissonMixture::Sum(double budget, std::int64_t terms, std::int32_t& status) const {
-  const double y = x_ / 2.0;
-  return SumPoissonMixture(ChiSquareSteps{x_, nu_, 2.0 * c_, y, nu_ / 2.0, 1.0 / y},
-                           {c_, k_, w_, g_, logStep_}, budget, terms, status);
-}
-
-double NchDis(const double& x, const double& nu, const double& lambda, const double& tol,
-              const std::int32_t& nmax, std::int32_t& ierr) {
-  ierr = 0;
-  if (!Finite(x) || !Finite(nu) || !Finite(lambda) || !Finite(tol) || x < 0.0 || lambda < 0.0 ||
-      nu <= 0.0 || tol >= 1.0 || tol <= kSmallestAccuracy) {
-    ierr = 1;
-    return 0.0;
-  }
-  if (x == 0.0) return 0.0;  // a tiny x is evaluated: see ChiSquare
-
-  std::int32_t chiErr = 0;
-  if (lambda < kSmallestAccuracy) {
-    const double value = ChiDis(nu * x, nu, kInnerChiSquareNumax, chiErr);
-    if (chiErr != 0) {
-      ierr = 4;
-    } else if (kRelativeTolerance * value > tol) {
-      ierr = 3;
-    }
-    return value;
-  }
-  // Below 1e-14 the accuracy may be less than the rounding of the first
-  // chi-square value of the series.
-  if (tol < kRelativeTolerance) {
-    const double first = ChiDis(nu * x, nu, kInnerChiSquareNumax, chiErr);
-    if (chiErr != 0) {
-      ierr = 4;
-      return 0.0;
-    }
-    if (kRelativeTolerance * first > tol) {
-      ierr = 3;
-      return 0.0;
-    }
-  }
-  // The normal approximation of the chi-square value only where the first
-  // degrees of freedom already call for it.
-  const double start = nu + 2.0 * std::floor(lambda / 2.0);
-  const double numax = nu > kInnerChiSquareNumax ? kInnerChiSquareNumax : std::fmax(kInnerChiSquareNumax, start);
-  const ChiSquarePoissonMixture mixture(nu * x, nu, lambda / 2.0, numax);
-  if (mixture.startError() != 0) {
-    ierr = 4;
-    return 0.0;
-  }
-  return mixture.Sum(tol / 2.0, static_cast<std::int64_t>(nmax) + 1, ierr);
+  return ChiSquare(x, nu, numax, ierr);
 }
 
 }  // namespace tarvo

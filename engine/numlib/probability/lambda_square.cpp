@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "engine/numlib/probability/probability_common.h"
 
 namespace tarvo {

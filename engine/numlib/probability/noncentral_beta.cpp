@@ -8,8 +8,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/numlib/probability/chi_square_normal.h"
 #include "engine/numlib/probability/incomplete_beta.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "engine/numlib/probability/probability_common.h"
 
 namespace tarvo {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "numlibs/elemfn/lambda_prime.h"
 #include "numlibs/elemfn/noncentral_beta.h"
 #include "numlibs/elemfn/noncentral_chi_square.h"

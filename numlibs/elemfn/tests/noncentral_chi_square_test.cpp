@@ -1,4 +1,4 @@
-// Noncentral chi-square distribution function summed from the largest Poisson weight.
+// Noncentral chi-square distribution function on the chi-square scale.
 // References: the Poisson mixture of central chi-square values in MPFR at 256
 // bits, each by the series of the incomplete gamma ratio.
 #include <gtest/gtest.h>
@@ -28,6 +28,9 @@ TEST(ChiNcDis, MatchesHighPrecisionValuesWithinTheAccuracyAsked) {
       // Below one degree of freedom the law near 0 is far above the accuracy
       // (mpmath, 40 digits).
       {1.8e-20, 0.3, 1, 0.00063986512394265332929}, {1e-17, 1.5, 4, 1.5570174524971455452e-14},
+      // Large noncentralities, where the rounding measure of the sum once
+      // refused every value (mpmath, 60 digits, the same mixture).
+      {30010, 10, 30000, 0.50115149203883627599},   {101900, 1000, 100000, 0.92188902522754816422},
   };
   for (const double eps : {1e-10, 1e-6}) {
     for (const Case& c : cases) {

@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 #include "engine/numlib/probability/incomplete_beta.h"
 #include "numlibs/elemfn/psi_square.h"
 

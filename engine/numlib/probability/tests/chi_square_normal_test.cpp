@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/numlib/probability/noncentral_chi_square.h"
+
 namespace tarvo {
 namespace {
 
@@ -141,87 +143,6 @@ TEST(NorDis, EdgeCases) {
   EXPECT_EQ(NorDis(-8.6125606), 0.0);
   for (double z = 0.05; z < 9.0; z += 0.173) EXPECT_NEAR(NorDis(z) + NorDis(-z), 1.0, 2.3e-16) << z;
   EXPECT_TRUE(std::isnan(NorDis(std::numeric_limits<double>::quiet_NaN())));
-}
-
-// P(chi'2_nu(lambda) <= nu x) as the Poisson mixture summed exactly with mpmath.
-TEST(NchDis, AgreesWithHighPrecisionValues) {
-  const double cases[][4] = {
-      {1.0, 3.0, 2.0, 0.35766818135999536},   {0.5, 10.0, 5.0, 0.022275663543637292},
-      {2.0, 1.0, 10.0, 0.040224100258166382}, {1.5, 4.0, 40.0, 1.0808520523391863e-5},
-      {0.2, 20.0, 1.0, 3.0828231589880959e-5}, {3.0, 2.0, 500.0, 5.3435003011890084e-89},
-  };
-  for (const auto& c : cases) {
-    std::int32_t ierr = -1;
-    EXPECT_NEAR(NchDis(c[0], c[1], c[2], 1e-13, 5000, ierr), c[3], 1e-13) << c[0] << " " << c[2];
-    EXPECT_EQ(ierr, 0);
-  }
-}
-
-TEST(NchDis, CentralCaseAndStatuses) {
-  std::int32_t ierr = -1, chiErr = -1;
-  EXPECT_EQ(NchDis(1.2, 5.0, 0.0, 1e-10, 100, ierr), ChiDis(6.0, 5.0, 1e6, chiErr));
-  EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(NchDis(0.0, 5.0, 2.0, 1e-10, 100, ierr), 0.0);
-  EXPECT_EQ(ierr, 0);
-  // At x nu = 1.8e-20 with nu = 0.3 the law is near 6.4e-4, not 0 (mpmath,
-  // the Poisson mixture at 40 digits).
-  EXPECT_NEAR(NchDis(6e-20, 0.3, 1.0, 1e-10, 100, ierr), 0.00063986512394265332929, 1e-10);
-  EXPECT_EQ(ierr, 0);
-
-  // 1e-14 of a value near 1 exceeds an accuracy of 1e-15.
-  NchDis(20.0, 3.0, 0.0, 1e-15, 100, ierr);
-  EXPECT_EQ(ierr, 3);
-  EXPECT_EQ(NchDis(20.0, 3.0, 2.0, 1e-15, 100, ierr), 0.0);
-  EXPECT_EQ(ierr, 3);
-  // Inside the loop the partial sum is returned.
-  EXPECT_GT(NchDis(14.0, 3.0, 40.0, 1e-14, 1000, ierr), 0.0);
-  EXPECT_EQ(ierr, 3);
-
-  for (double tol : {1.0, 2.23e-16, std::numeric_limits<double>::quiet_NaN()}) {
-    EXPECT_EQ(NchDis(1.0, 3.0, 2.0, tol, 100, ierr), 0.0);
-    EXPECT_EQ(ierr, 1);
-  }
-  EXPECT_EQ(NchDis(-1.0, 3.0, 2.0, 1e-10, 100, ierr), 0.0);
-  EXPECT_EQ(ierr, 1);
-
-  // The inner chi-square at 1e6 degrees of freedom, where it once ran out of
-  // terms and failed both: P(5e5, 5e5) and the Poisson(1) mixture of
-  // P(5e5 + j, 5e5), from MPFR sums at 1400 bits.
-  EXPECT_NEAR(NchDis(1.0, 1e6, 0.0, 1e-10, 100, ierr), 5.00188063196605500484e-01, 1e-14);
-  EXPECT_EQ(ierr, 0);
-  EXPECT_NEAR(NchDis(1.0, 1e6, 2.0, 1e-10, 100, ierr), 0.49962387445933826268, 1e-10);
-  EXPECT_EQ(ierr, 0);
-
-  // One term does not reach the accuracy.
-  const double partial = NchDis(1.0, 3.0, 2.0, 1e-10, 0, ierr);
-  EXPECT_EQ(ierr, 2);
-  EXPECT_GT(partial, 0.0);
-  // No term at all for a negative limit.
-  EXPECT_EQ(NchDis(1.0, 3.0, 2.0, 1e-10, -1, ierr), 0.0);
-  EXPECT_EQ(ierr, 2);
-}
-
-TEST(NchDis, LargeNoncentrality) {
-  // lambda/2 = 1000: 51 terms about the largest weight leave out more than the
-  // accuracy, so the sum is partial.
-  std::int32_t ierr = -1;
-  const double partial = NchDis(600.0, 4.0, 2000.0, 1e-10, 50, ierr);
-  EXPECT_EQ(ierr, 2);
-  const double whole = NchDis(600.0, 4.0, 2000.0, 1e-10, 5000, ierr);
-  EXPECT_EQ(ierr, 0);
-  EXPECT_LT(partial, whole - 1e-10);
-  // Enough terms pass over the negligible weights and converge near the median
-  // (mean 2004/4 = 501 on the scale of x).
-  // Far in either tail of a mixture too wide to walk, the law's Chernoff bound
-  // settles the value at once (mean 1e15 + 2).
-  EXPECT_EQ(NchDis(1.0, 2.0, 1e15, 1e-10, 2000000000, ierr), 0.0);
-  EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(NchDis(1e15, 2.0, 1e15, 1e-10, 2000000000, ierr), 1.0);
-  EXPECT_EQ(ierr, 0);
-  const double p = NchDis(501.0, 4.0, 2000.0, 1e-10, 5000, ierr);
-  EXPECT_EQ(ierr, 0);
-  EXPECT_GT(p, 0.45);
-  EXPECT_LT(p, 0.55);
 }
 
 }  // namespace

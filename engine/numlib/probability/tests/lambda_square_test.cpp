@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/numlib/probability/chi_square_normal.h"
+#include "engine/numlib/probability/noncentral_chi_square.h"
 
 namespace tarvo {
 namespace {
