@@ -169,6 +169,12 @@ TEST(Noncentral, StudentByCodeHoldsItsDigitsInBothTails) {
   EXPECT_NEAR(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 0.7, 0, 30, 0, 0, 0.5, 0, 1, 1e-12, err),
               0.57667528720471968919, 1e-13);
   EXPECT_EQ(err, 0);
+  // At δ = 10 the series cannot carry a tenth of 1e-12 (its rounding charge):
+  // the accuracy asked serves (mpmath 0.49095616908540167373).
+  err = -1;
+  EXPECT_NEAR(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 10, 0, 100, 0, 0, 10, 0, 1, 1e-12, err),
+              0.49095616908540167373, 1e-12);
+  EXPECT_EQ(err, 0);
 }
 
 TEST(Noncentral, KPrimeAtAnExactStalledSumIsNotRetried) {
