@@ -27,6 +27,8 @@ constexpr KeywordDefinition kKeywords[] = {
 constexpr int32_t kEntryWidth = 10;
 constexpr int32_t kNameLength = 72;
 constexpr Bilingual kParagraphName{"paragraphe COMM", "COMM paragraph "};
+constexpr Bilingual kNoInteractiveMode{" *** ATTENTION. Mode interactif non disponible: l'ex\xe9" "cution continue en diff\xe9r\xe9.",
+                                       " *** WARNING. Interactive mode not available: the run goes on in batch mode."};
 // The listing's records carry the page header; wider widths would only make
 // enormous headers.
 constexpr int32_t kWidestPrint = 256;
@@ -51,7 +53,7 @@ void GmpCmm(int32_t first, int32_t last, int32_t& err, int32_t maxcol) {
   CSCALX(table[kFile], first, last, name, kpos, epos, err);
   if (failed(kFile)) return;
   const bool fileGiven = kpos != 0;
-  LSCALX(table[kInter], first, last, interm, kpos, epos, err);
+  const int32_t interAsked = LSCALX(table[kInter], first, last, interm, kpos, epos, err);
   if (failed(kInter)) return;
   const bool interGiven = kpos != 0;
   const int32_t unit = ISCALX(table[kUnit], first, last, geomet.initialCommandUnit, kpos, epos, err);
@@ -74,10 +76,15 @@ void GmpCmm(int32_t first, int32_t last, int32_t& err, int32_t maxcol) {
   if (geomet.keepNameCase == 0) UPCASE(name.data(), kNameLength);
 
   // In the library INTER and NOINTER alike keep batch mode: the command file
-  // is no terminal, and pauses would swallow program lines.
+  // is no terminal, and pauses would swallow program lines. The user who asked
+  // for prompts is told that none will come.
   if (interGiven) {
     lstctl.width = geomet.pageColumns;
     lstctl.pageLength = geomet.pageLines;
+    if (interAsked != 0) {
+      ListingMessage({kMessageStart, Tr(kNoInteractiveMode)});
+      LogWarning({kMessageStart, Tr(kNoInteractiveMode)});
+    }
   }
   cmdunt.lineLength = std::min(columns, maxcol);
   if (cmdunt.lineLength <= 0) cmdunt.lineLength = geomet.commandLineLength;

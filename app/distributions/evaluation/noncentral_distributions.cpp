@@ -236,13 +236,11 @@ double RepartitionKPrime(double x, double nu1, double nu2, double delta, double 
       if (delta != 0) Marque22(err);
       return v;
     }
-    const Moments m = MomentsDe("Kp", 0, nu1, nu2, 0, delta);
-    if (auto q = Queues(m, x, 20, 20, false)) return *q;
-    if (m.variance != 0 && m.fs == 0 && std::fabs(m.asymetrie) < 0.0001) {
-      const double v = RepartitionNormale(Divide(x - m.moyenne, std::sqrt(m.variance)), err);
-      Marque22(err);
-      return v;
-    }
+    // No normal law of the moments where the skewness is small: it is off by
+    // about |skewness|/15 (1e-5 at 1e-4), far beyond the accuracy asked, and
+    // the evaluation by code clears its mark 22; the series is exact there
+    // and quick.
+    if (auto q = Queues(MomentsDe("Kp", 0, nu1, nu2, 0, delta), x, 20, 20, false)) return *q;
     ElemfnResult r = AppelleElemfn(5, kLimiteIterations, x, nu1, nu2, delta, precision, 0);
     double v = r.value;
     // A stalled sum (status -1) is a success, as everywhere else: only a
@@ -265,7 +263,18 @@ double RepartitionKPrime(double x, double nu1, double nu2, double delta, double 
 double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
   if (x < -1e50) return 0;
   if (x > 1e50) return 1;
-  const double d = RepartitionLambdaPrime(delta, nu, x, precision, err);
+  BornePrecision(precision);
+  // The series stops within half its accuracy of its sum: asked for a tenth
+  // of the accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into
+  // both tails. Where it cannot carry that accuracy (its rounding charge), the
+  // accuracy asked serves.
+  const int16_t entree = err;
+  double serie = precision / 10;
+  double d = RepartitionLambdaPrime(delta, nu, x, serie, err);
+  if (err == -1 && serie != precision) {
+    err = entree;
+    d = RepartitionLambdaPrime(delta, nu, x, precision, err);
+  }
   return err < 0 ? 0 : 1 - d;
 }
 
@@ -356,13 +365,9 @@ double RepartitionLambdaPrime(double x, double df, double t, double& precision, 
       if (t != 0) Marque22(err);
       return v;
     }
-    const Moments m = MomentsDe("Lp", 0, df, 0, 0, t);
-    if (auto q = Queues(m, x, 20, 20, false)) return *q;
-    if (m.variance != 0 && m.fs == 0 && std::fabs(m.asymetrie) < 1e-4) {
-      const double v = RepartitionNormale(Divide(x - m.moyenne, std::sqrt(m.variance)), err);
-      Marque22(err);
-      return v;
-    }
+    // No normal law of the moments for a small skewness (see the K-prime):
+    // the noncentral t, the K-prime's limit and the p-value laws come here.
+    if (auto q = Queues(MomentsDe("Lp", 0, df, 0, 0, t), x, 20, 20, false)) return *q;
     return vb::Checked(Bibliotheque(8, err, x, df, t, precision, 0));
   } catch (const std::exception&) {
     return approximation();

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/library_calls.h"
@@ -122,18 +126,55 @@ TEST(Noncentral, AgainstMixtureSums) {
   }
 }
 
-// Λ'(0.3; 20, t = 0.5) has a skewness below 1e-4: the normal law of its
-// mean and variance, marked 22 (the MPFR value is 0.42340750868925503), and the
-// noncentral t through it.
-TEST(Noncentral, LambdaPrimeNearlySymmetricIsItsNormalLimit) {
+// Λ'(0.3; 20, t = 0.5) has a skewness below 1e-4, where the normal law of its
+// moments is off by 6e-6: the series gives it (MPFR value 0.42340750868925503)
+// with flag 0, and the noncentral t through it.
+TEST(Noncentral, LambdaPrimeNearlySymmetricIsTheSeries) {
   REQUIERT_BIBLIOTHEQUES();
   double p = 1e-13;
   int16_t err = 0;
-  EXPECT_NEAR(RepartitionLambdaPrime(0.3, 20, 0.5, p, err), 0.42340750868925503, 1e-5);
-  EXPECT_EQ(err, 22);
-  err = 0;
-  EXPECT_NEAR(RepartitionStudentNonCentree(0.5, 20, 0.3, p, err), 1 - 0.42340750868925503, 1e-5);
-  EXPECT_EQ(err, 22);
+  EXPECT_NEAR(RepartitionLambdaPrime(0.3, 20, 0.5, p, err), 0.42340750868925503, 1e-12);
+  EXPECT_EQ(err, 0);
+  EXPECT_NEAR(RepartitionStudentNonCentree(0.5, 20, 0.3, p, err), 1 - 0.42340750868925503, 1e-12);
+  EXPECT_EQ(err, 0);
+}
+
+// The noncentral t by its code, as the windows ask for it, in the body and
+// both tails. mpmath at 40 digits: Φ(−δ) + ½ Σ [p_j I_y(j + ½, ν/2) + q_j
+// I_y(j + 1, ν/2)], y = x²/(x² + ν), for x ≥ 0 and 1 − F(−x; ν, −δ) below,
+// checked against the integral of Φ(x√(s/ν) − δ) over the χ²_ν density.
+TEST(Noncentral, StudentByCodeHoldsItsDigitsInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Cas {
+    double x, nu, delta, valeur;
+  };
+  constexpr Cas kCas[] = {
+      {0.7, 30, 0.5, 0.57667528720471968919},     {-0.3, 10, 2, 0.011079064244246967836},
+      {0.7, 1, 7.5, 8.0347126732997277765e-10},    {1.5, 2, 10, 4.3974721957466094225e-11},
+      {0.2, 5, 1, 0.20949612110902745975},          {12, 100, 10, 0.93409494207785510602},
+      {-23972694.23, 1, -3, 9.9861891803639973231e-8}, {8, 50, 3.5, 0.99979549095175900395},
+      {-5, 20, 0, 3.4365142897710986567e-5},        {0.3, 3, 5, 1.3720579378330333709e-6},
+      {-6, 75, -1, 3.4597352217548054799e-6},       {30, 7, 7.5, 0.99952051696196082176},
+  };
+  for (const Cas& c : kCas) {
+    int16_t err = -1;
+    const double v = RepartitionDistribution(std::string(Codetnc), 0, 0, 0, c.x, 0, c.nu, 0, 0, c.delta, 0, 1,
+                                             1e-10, err);
+    EXPECT_NEAR(v, c.valeur, std::max(1e-6 * c.valeur, 1e-11)) << c.x << " " << c.nu << " " << c.delta;
+    EXPECT_EQ(err, 0);
+  }
+  // The accuracy asked reaches the value: the body point above to 1e-13.
+  int16_t err = -1;
+  EXPECT_NEAR(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 0.7, 0, 30, 0, 0, 0.5, 0, 1, 1e-12, err),
+              0.57667528720471968919, 1e-13);
+  EXPECT_EQ(err, 0);
+  // At δ = 10 the series cannot carry a tenth of 1e-12 (its rounding charge):
+  // the accuracy asked serves (mpmath 0.49095616908540167373).
+  err = -1;
+  EXPECT_NEAR(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 10, 0, 100, 0, 0, 10, 0, 1, 1e-12, err),
+              0.49095616908540167373, 1e-12);
+  EXPECT_EQ(err, 0);
 }
 
 TEST(Noncentral, KPrimeAtAnExactStalledSumIsNotRetried) {

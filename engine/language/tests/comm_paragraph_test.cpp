@@ -44,13 +44,26 @@ TEST_F(CommParagraph, ColumnsReadAndPrintWidth) {
   EXPECT_EQ(tarvo::lstctl.pageLength, 55);
 }
 
-TEST_F(CommParagraph, InterKeepsBatchMode) {
+TEST_F(CommParagraph, InterKeepsBatchModeAndSaysSo) {
   const tarvo::testing::NoDataStage noDataStage;
   // A pause at the page break of the second problem would swallow the STOP line.
   Put("data.don", "1\r\n");
-  const Run run = RunProgram("$COMM INTER;$/\r\n" + kProblem + "$STOP$/\r\n");
-  EXPECT_EQ(run.listing, PageHeader(1) + kNoSubject + PageHeader(2) + kNormalEnd);
+  const std::string notice =
+      " \r\n*** ATTENTION. Mode interactif non disponible: l'ex\xe9" "cution continue en diff\xe9r\xe9.\r\n";
+  Run run = RunProgram("$COMM INTER;$/\r\n" + kProblem + "$STOP$/\r\n");
+  EXPECT_EQ(run.listing, PageHeader(1) + notice + kNoSubject + PageHeader(2) + kNormalEnd);
+  EXPECT_NE(run.log.find("{{\r\n" + notice + "}}\r\n"), std::string::npos) << run.log;
   EXPECT_EQ(tarvo::interm, 0);
+  // NOINTER asks for batch mode: nothing to say.
+  run = RunProgram("$COMM NOINTER;$/\r\n$STOP$/\r\n");
+  EXPECT_EQ(run.listing, PageHeader(1) + kNormalEnd);
+  EXPECT_EQ(run.log.find("ATTENTION"), std::string::npos) << run.log;
+
+  const std::string noticeEn = " \r\n*** WARNING. Interactive mode not available: the run goes on in batch mode.\r\n";
+  run = RunProgram("$COMM INTER;$/\r\n$STOP$/\r\n", tarvo::EngineLanguage::English);
+  EXPECT_EQ(run.listing, PageHeader(1) + noticeEn +
+                             " \r\nEND OF REQUESTS. NORMAL END OF EXECUTION.\r\n");
+  EXPECT_NE(run.log.find("{{\r\n" + noticeEn + "}}\r\n"), std::string::npos) << run.log;
 }
 
 TEST_F(CommParagraph, UnrecognisedCommandsAreAWarning) {

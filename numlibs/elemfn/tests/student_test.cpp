@@ -31,6 +31,24 @@ TEST(StuDis, MatchesHighPrecisionValues) {
   EXPECT_EQ(StuDis(0.0, 7.0, 1e10, ierr), 0.5);
 }
 
+// Far tails keep their relative digits. mpmath at 40 digits: the tail
+// I_{nu/(nu + t^2)}(nu/2, 1/2)/2.
+TEST(StuDis, FarTailsKeepTheirDigits) {
+  struct Case {
+    double t, nu, p;
+  };
+  const Case cases[] = {
+      {-3183098862, 1, 9.9999999994907689275e-11}, {-1e6, 3, 1.102657790839614531e-18},
+      {-10, 100, 4.9508444922970695877e-17},      {-30, 1000, 7.6873437220217411056e-142},
+      {1e6, 0.5, 0.99967929902458580115},         {-1e4, 0.5, 0.0032070097517369716936},
+  };
+  for (const Case& c : cases) {
+    std::int32_t ierr = -5;
+    EXPECT_NEAR(StuDis(c.t, c.nu, 1e10, ierr), c.p, 1e-12 * c.p) << c.t << " " << c.nu;
+    EXPECT_EQ(ierr, 0);
+  }
+}
+
 TEST(StuDis, UsesTheNormalLawAboveTheLimit) {
   std::int32_t ierr = -5;
   EXPECT_EQ(StuDis(1.3, 2e10, 1e10, ierr), tarvo::NorDis(1.3));
