@@ -25,22 +25,23 @@ class Frequentistes : public RoutinesCouverture {
  public:
   std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
                             double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N, double a, double b,
-                            int16_t fixe, double valeur, double& ErreurMoyenne) override {
+                            int16_t fixe, double valeur, double& ErreurMoyenne,
+                            const Avancement& avancement) override {
     CourbeCouverture c;
     std::string t;
     switch (Modele) {
       case 1:
-        t = CouvertureBinomiale(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, ErreurMoyenne);
+        t = CouvertureBinomiale(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, ErreurMoyenne, avancement);
         break;
       case 2:
-        t = CouvertureBinomialeNegative(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur);
+        t = CouvertureBinomialeNegative(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, avancement);
         break;
       case 3:
-        t = CouverturePoisson(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur);
+        t = CouverturePoisson(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, avancement);
         break;
       case 4: {
         int32_t reference = int32_t(std::lround(valeur));
-        t = CouvertureHypergeometrique(Indicateur, L, c, alpha, m, n1, n2, N, a, b, fixe, reference);
+        t = CouvertureHypergeometrique(Indicateur, L, c, alpha, m, n1, n2, N, a, b, fixe, reference, avancement);
         break;
       }
       default:
@@ -50,31 +51,33 @@ class Frequentistes : public RoutinesCouverture {
     return t;
   }
   std::string DeuxProportions(int16_t Parametre, GrilleResultats& R, double alpha, int16_t m, int32_t n1,
-                              int32_t n2, double a, double b, double c) override {
+                              int32_t n2, double a, double b, double c, const Avancement& avancement) override {
     CourbeCouverture courbe;
     std::string t;
-    if (Parametre == 2) t = CouvertureRapportBinomiales(courbe, alpha, m, n1, n2, a, b, c);
-    else if (Parametre == 3) t = CouvertureDifferenceBinomiales(courbe, alpha, m, n1, n2, a, b, c);
-    else if (Parametre == 4) t = CouvertureOddsRatio(courbe, alpha, m, n1, n2, a, b, c);
+    if (Parametre == 2) t = CouvertureRapportBinomiales(courbe, alpha, m, n1, n2, a, b, c, avancement);
+    else if (Parametre == 3) t = CouvertureDifferenceBinomiales(courbe, alpha, m, n1, n2, a, b, c, avancement);
+    else if (Parametre == 4) t = CouvertureOddsRatio(courbe, alpha, m, n1, n2, a, b, c, avancement);
     R = Grille(courbe);
     return t;
   }
   std::string TableDeuxProportions(int16_t Plan, int32_t n1, int32_t n2, double a, double b, int16_t fixe,
-                                   double valeur, double alpha) override {
-    if (Plan == 1) return TableCouvertureRapportBinomiales(n1, n2, a, b, fixe, valeur, alpha);
-    if (Plan == 3) return TableCouvertureDifferenceBinomiales(n1, n2, a, b, fixe, valeur, alpha);
-    if (Plan == 4) return TableCouvertureOddsRatio(n1, n2, a, b, fixe, valeur, alpha);
+                                   double valeur, double alpha, const Avancement& avancement) override {
+    if (Plan == 1) return TableCouvertureRapportBinomiales(n1, n2, a, b, fixe, valeur, alpha, avancement);
+    if (Plan == 3) return TableCouvertureDifferenceBinomiales(n1, n2, a, b, fixe, valeur, alpha, avancement);
+    if (Plan == 4) return TableCouvertureOddsRatio(n1, n2, a, b, fixe, valeur, alpha, avancement);
     return {};
   }
   std::string RapportPoisson(std::vector<std::string>& L, GrilleResultats& R, double alpha, int16_t m, int32_t n1,
-                             int32_t n2, double a, double b, double c, int16_t fixe, double valeur) override {
+                             int32_t n2, double a, double b, double c, int16_t fixe, double valeur,
+                             const Avancement& avancement) override {
     CourbeCouverture courbe;
-    const std::string t = CouvertureRapportPoisson(L, courbe, alpha, m, n1, n2, a, b, c, fixe, valeur);
+    const std::string t = CouvertureRapportPoisson(L, courbe, alpha, m, n1, n2, a, b, c, fixe, valeur, avancement);
     R = Grille(courbe);
     return t;
   }
-  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal) override {
-    return TableCouvertureRapportPoisson(n1, n2, a, b, alphaTotal, 0);
+  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal,
+                                  const Avancement& avancement) override {
+    return TableCouvertureRapportPoisson(n1, n2, a, b, alphaTotal, 0, avancement);
   }
   void ListeMethodes(int16_t Modele, int16_t Parametre, std::vector<std::string>& L) override {
     if (Modele == 3) {
@@ -123,7 +126,8 @@ void PrepareDemande(DemandeCouverture& d, double& AbscisseDebut, double& Absciss
   }
 }
 
-ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouverture& routines) {
+ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouverture& routines,
+                                     const Avancement& avancement) {
   ResultatCouverture r;
   std::vector<std::string> L;
   const int16_t fixe = d.fixe ? 1 : 0;
@@ -137,37 +141,38 @@ ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouvert
     case 1:
       if (plan == 0)
         r.texte = routines.UnEchantillon(1, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne);
+                                         d.valeur, r.erreurMoyenne, avancement);
       else if (!d.grille && d.Plan == 4)
         // The boxes hold odds.
         r.texte = routines.TableDeuxProportions(4, d.n1, d.n2, d.a / (d.a + 1), d.b / (d.b + 1), fixe, d.valeur,
-                                                d.alpha);
+                                                d.alpha, avancement);
       else if (!d.grille && (d.Plan == 1 || d.Plan == 3))
-        r.texte = routines.TableDeuxProportions(d.Plan, d.n1, d.n2, d.a, d.b, fixe, d.valeur, d.alpha);
+        r.texte = routines.TableDeuxProportions(d.Plan, d.n1, d.n2, d.a, d.b, fixe, d.valeur, d.alpha, avancement);
       else if (d.grille && d.Parametre >= 2 && d.Parametre <= 4)
-        r.texte = routines.DeuxProportions(d.Parametre, r.grille, d.alpha, d.methode, d.n1, d.n2, d.a, d.b, d.c);
+        r.texte = routines.DeuxProportions(d.Parametre, r.grille, d.alpha, d.methode, d.n1, d.n2, d.a, d.b, d.c,
+                                           avancement);
       break;
     case 2:
       if (d.Plan == 0)
         r.texte = routines.UnEchantillon(2, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne);
+                                         d.valeur, r.erreurMoyenne, avancement);
       break;
     case 3:
       if (plan == 0)
         r.texte = routines.UnEchantillon(3, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne);
+                                         d.valeur, r.erreurMoyenne, avancement);
       else if (plan == 1 && !d.grille)
-        r.texte = routines.TableRapportPoisson(d.n1, d.n2, d.a, d.b, 2 * d.alpha);
+        r.texte = routines.TableRapportPoisson(d.n1, d.n2, d.a, d.b, 2 * d.alpha, avancement);
       else if (plan == 1)
         r.texte = routines.RapportPoisson(L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.a, d.b, d.c, fixe,
-                                          d.valeur);
+                                          d.valeur, avancement);
       else if (plan == 2)
         r.strates = true;
       break;
     case 4:
       if (d.Plan == 0)
         r.texte = routines.UnEchantillon(4, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         std::round(d.valeur), r.erreurMoyenne);
+                                         std::round(d.valeur), r.erreurMoyenne, avancement);
       break;
     default:
       break;
@@ -186,7 +191,7 @@ std::optional<std::vector<std::string>> LibellesMethodes(int16_t Modele, int16_t
   // List mode of the one-sample routines.
   GrilleResultats R;
   double erreur = 0;
-  routines.UnEchantillon(Modele, -1, L, R, 0.01, 0, 2, 2, 4, 0.5, 0.5, 0, 0, erreur);
+  routines.UnEchantillon(Modele, -1, L, R, 0.01, 0, 2, 2, 4, 0.5, 0.5, 0, 0, erreur, {});
   return L;
 }
 

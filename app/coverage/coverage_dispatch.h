@@ -1,7 +1,9 @@
 // The computation of a coverage study: which coverage routine runs for the
 // model, design, mode and parameter, with which arguments, the method labels
 // of the study's menu and the heading of the results. The routines are
-// reached through RoutinesCouverture, so that a test can record the calls.
+// reached through RoutinesCouverture, so that a test can record the calls;
+// each long one tells avancement how far it got and returns an empty text
+// when it asks to stop.
 #pragma once
 
 #include <array>
@@ -9,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/platform/runtime/progress.h"
 
 // Point i of a grid: the probability that the lower limit lies above the
 // value, and that the upper limit lies below it; -1 where not computed.
@@ -23,19 +27,21 @@ class RoutinesCouverture {
   // the binomial routine only.
   virtual std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L,
                                     GrilleResultats& R, double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N,
-                                    double a, double b, int16_t fixe, double valeur, double& ErreurMoyenne) = 0;
+                                    double a, double b, int16_t fixe, double valeur, double& ErreurMoyenne,
+                                    const Avancement& avancement) = 0;
   // Two binomial groups over a grid: Parametre 2 the ratio, 3 the
   // difference, 4 the odds ratio; c the second group's fixed value.
   virtual std::string DeuxProportions(int16_t Parametre, GrilleResultats& R, double alpha, int16_t m, int32_t n1,
-                                      int32_t n2, double a, double b, double c) = 0;
+                                      int32_t n2, double a, double b, double c, const Avancement& avancement) = 0;
   // Every method at one point: Plan 1 the ratio, 3 the difference, 4 the odds ratio.
   virtual std::string TableDeuxProportions(int16_t Plan, int32_t n1, int32_t n2, double a, double b, int16_t fixe,
-                                           double valeur, double alpha) = 0;
+                                           double valeur, double alpha, const Avancement& avancement) = 0;
   virtual std::string RapportPoisson(std::vector<std::string>& L, GrilleResultats& R, double alpha, int16_t m,
                                      int32_t n1, int32_t n2, double a, double b, double c, int16_t fixe,
-                                     double valeur) = 0;
+                                     double valeur, const Avancement& avancement) = 0;
   // Every method at one point, each limit at alphaTotal / 2.
-  virtual std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal) = 0;
+  virtual std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal,
+                                          const Avancement& avancement) = 0;
   // The fixed catalogues: binomial 1 the proportion, 2 the ratio, 3 the
   // difference, 4 the odds ratio; Poisson 2 the ratio.
   virtual void ListeMethodes(int16_t Modele, int16_t Parametre, std::vector<std::string>& L) = 0;
@@ -73,7 +79,8 @@ struct ResultatCouverture {
   double erreurMoyenne = 0;
   bool strates = false;
 };
-ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouverture& routines);
+ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouverture& routines,
+                                     const Avancement& avancement = {});
 
 // The labels of the method menu, by method index; nothing for the Poisson
 // option "hl", which keeps the menu it has.

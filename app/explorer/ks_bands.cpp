@@ -69,10 +69,12 @@ std::string RapportKS(const ComptesKS& c) {
   return t;
 }
 
-std::optional<ComptesKS> EtudeKS(std::vector<double>& echantillon, bool simule, bool repartition, int32_t& seed) {
+std::optional<ComptesKS> EtudeKS(std::vector<double>& echantillon, bool simule, bool repartition, int32_t& seed,
+                                 const Avancement& avancement) {
   ComptesKS c;
   c.R = simule ? RepetitionsSimulees : 1;
   for (int32_t r = 0; r < c.R; ++r) {
+    if (!Poursuivre(avancement, double(r) / c.R)) return std::nullopt;
     if (c.R > 1) {
       int16_t err = 0;
       for (double& x : echantillon) x = TireBetaIntervalle(0, 1, FormeP, FormeQ, seed, err);

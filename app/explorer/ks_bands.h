@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // The half-width: the two-sided 5 % Kolmogorov-Smirnov value for 20 values.
 inline constexpr double DemiLargeurKS = 0.29408;
 inline constexpr int PointsKS = 200;
@@ -39,5 +41,7 @@ void CompteEchecsKS(const BandesKS& b, const std::array<double, PointsKS + 1>& T
 std::string RapportKS(const ComptesKS& c);
 
 // One pass on the sample (sorted in place), or 1000 on Beta(1, 1) samples of
-// its size that replace it; none when the sample does not fit the bands.
-std::optional<ComptesKS> EtudeKS(std::vector<double>& echantillon, bool simule, bool repartition, int32_t& seed);
+// its size that replace it; none when the sample does not fit the bands, or
+// when avancement stopped the passes.
+std::optional<ComptesKS> EtudeKS(std::vector<double>& echantillon, bool simule, bool repartition, int32_t& seed,
+                                 const Avancement& avancement = {});

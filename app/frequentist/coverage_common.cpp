@@ -15,6 +15,10 @@ double& CourbeCouverture::operator()(int k, int colonne) {
 PointeurOccupe::PointeurOccupe() { AffichePointeurOccupe(); }
 PointeurOccupe::~PointeurOccupe() { RetablitPointeurSouris(); }
 
+void SuitCouverture(const Avancement& avancement, double share) {
+  if (!Poursuivre(avancement, share)) throw ArretCouverture();
+}
+
 std::string TauxCouverture(double v) { return FormateNombreOuZero(v, 4, 8); }
 
 std::string EnteteCouverture(double alpha, const std::string& separateur) {

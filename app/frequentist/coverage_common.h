@@ -1,10 +1,13 @@
 // What the coverage routines share: the curve array of a grid, the busy
-// pointer held for the length of a call, and the lines of their text tables.
+// pointer held for the length of a call, the stop of a long study and the
+// lines of their text tables.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "app/platform/runtime/progress.h"
 
 // Error rates by grid point k = 1 .. Points() and column 1 (the lower limit
 // lies above the value) or 2 (the upper limit lies below it). Error 9 outside.
@@ -27,6 +30,12 @@ class PointeurOccupe {
   PointeurOccupe(const PointeurOccupe&) = delete;
   PointeurOccupe& operator=(const PointeurOccupe&) = delete;
 };
+
+// A study stopped by its follower: its routine returns an empty text with no
+// message, its curve array untouched.
+struct ArretCouverture {};
+// Tells the follower the share done; throws ArretCouverture when it asks to stop.
+void SuitCouverture(const Avancement& avancement, double share);
 
 // FormateNombreOuZero(v, 4, 8): a zero rate stays as wide as the others.
 std::string TauxCouverture(double v);

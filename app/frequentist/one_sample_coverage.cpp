@@ -81,7 +81,8 @@ int32_t Arrondi(double v) { return vb::CLng(v); }
 
 std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles, CourbeCouverture& Courbe,
                        double Alpha, int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
-                       int16_t ReferenceFixe, double& Reference, double* ErreurMoyenne, int32_t NPopulation) {
+                       int16_t ReferenceFixe, double& Reference, double* ErreurMoyenne, int32_t NPopulation,
+                       const Avancement& avancement) {
   PointeurOccupe pointeur;
   try {
     const bool grilleParametre = N1 == N2 && Phi1 != Phi2;
@@ -132,7 +133,10 @@ std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles,
           }
         }
         // True when some method errs at x.
+        const double largeur = double(xmax - xmin + 1);
+        int32_t evalues = 0;
         auto evalue = [&](int32_t x) {
+          SuitCouverture(avancement, ((k - 1) * H + (h - 1) + evalues++ / largeur) / (K * H));
           bool erreur = false;
           for (int16_t m = premiere; m <= derniere; ++m) {
             if (!cache.empty() && cache[0].Connu(x)) {
@@ -187,6 +191,8 @@ std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles,
       for (int h = 1; h <= H; ++h) Courbe(h, 1) = inf(premiere, h, 1), Courbe(h, 2) = sup(premiere, h, 1);
     }
     return texte;
+  } catch (const ArretCouverture&) {
+    return {};
   } catch (const std::exception&) {
     SignaleErreurCouverture({});
     return {};
@@ -205,7 +211,8 @@ std::string PointDecimal(double phi) { return FormateNombre(phi, 6); }
 
 std::string CouvertureBinomiale(int16_t Indicateur, std::vector<std::string>& Libelles, CourbeCouverture& Courbe,
                                 double Alpha, int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
-                                int16_t ReferenceFixe, double& Reference, double& ErreurMoyenne) {
+                                int16_t ReferenceFixe, double& Reference, double& ErreurMoyenne,
+                                const Avancement& avancement) {
   Modele modele{60, 501, 500, "Erreur Calcul binomiale", true, true, true, false};
   modele.bornes = [](double phi, int32_t n, int32_t& xmin, int32_t& xmax) {
     int16_t err = 0;
@@ -219,12 +226,12 @@ std::string CouvertureBinomiale(int16_t Indicateur, std::vector<std::string>& Li
                           int16_t& e2) { IntervalleBinomiale(Indicateur, m, x, n - x, Alpha, 2, label, L, U, e1, e2); };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
-                    &ErreurMoyenne, 0);
+                    &ErreurMoyenne, 0, avancement);
 }
 
 std::string CouverturePoisson(int16_t Indicateur, std::vector<std::string>& Libelles, CourbeCouverture& Courbe,
                               double Alpha, int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
-                              int16_t ReferenceFixe, double& Reference) {
+                              int16_t ReferenceFixe, double& Reference, const Avancement& avancement) {
   Modele modele{30, 251, 250, "Erreur Calcul Poisson", false, false, false, false};
   modele.bornes = [](double lambda, int32_t n, int32_t& xmin, int32_t& xmax) {
     int16_t err = 0;
@@ -244,13 +251,13 @@ std::string CouverturePoisson(int16_t Indicateur, std::vector<std::string>& Libe
                           int16_t& e2) { IntervallePoisson(0, Indicateur, m, x, n, Alpha, 2, label, L, U, e1, e2); };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
-                    nullptr, 0);
+                    nullptr, 0, avancement);
 }
 
 std::string CouvertureBinomialeNegative(int16_t Indicateur, std::vector<std::string>& Libelles,
                                         CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
                                         int32_t N2, double Phi1, double Phi2, int16_t ReferenceFixe,
-                                        double& Reference) {
+                                        double& Reference, const Avancement& avancement) {
   Modele modele{30, 251, 250, "Erreur Calcul Binomiale Négative", false, false, false, false};
   modele.bornes = [](double phi, int32_t n, int32_t& xmin, int32_t& xmax) {
     int16_t err = 0;
@@ -274,13 +281,13 @@ std::string CouvertureBinomialeNegative(int16_t Indicateur, std::vector<std::str
   };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
-                    nullptr, 0);
+                    nullptr, 0, avancement);
 }
 
 std::string CouvertureHypergeometrique(int16_t Indicateur, std::vector<std::string>& Libelles,
                                        CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
                                        int32_t N2, int32_t NPopulation, double Phi1, double Phi2,
-                                       int16_t ReferenceFixe, int32_t& Reference) {
+                                       int16_t ReferenceFixe, int32_t& Reference, const Avancement& avancement) {
   Modele modele{30, 0, 250, "Erreur Calcul HyperGeometrique", false, false, false, true};
   const int32_t N = NPopulation;
   modele.bornes = [N](double M, int32_t n, int32_t& xmin, int32_t& xmax) {
@@ -304,7 +311,7 @@ std::string CouvertureHypergeometrique(int16_t Indicateur, std::vector<std::stri
   modele.point = [](double M) { return std::to_string(int32_t(M)); };
   double reference = Reference;
   std::string texte = Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe,
-                                 reference, nullptr, NPopulation);
+                                 reference, nullptr, NPopulation, avancement);
   Reference = int32_t(reference);
   return texte;
 }

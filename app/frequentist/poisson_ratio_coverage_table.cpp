@@ -53,7 +53,7 @@ size_t Longueur(std::string_view texte) {
 }  // namespace
 
 std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, double lambda2, double AlphaTotal,
-                                          int16_t Couverture) {
+                                          int16_t Couverture, const Avancement& avancement) {
   PointeurOccupe pointeur;
   try {
     const double alpha = AlphaTotal / 2, tau = vb::Divide(lambda1, lambda2);
@@ -70,7 +70,8 @@ std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, 
       if (Fbas < alpha) eL[size_t(slot)] += p;
       if (Fhaut > 1 - alpha) eU[size_t(slot)] += p;
     };
-    for (size_t k = 0; k < p1.size(); ++k)
+    for (size_t k = 0; k < p1.size(); ++k) {
+      SuitCouverture(avancement, double(k) / double(p1.size()));
       for (size_t l = 0; l < p2.size(); ++l) {
         const double p = p1[k] * p2[l], K = double(k), Lc = double(l);
         int16_t err = 0;  // not read
@@ -94,6 +95,7 @@ std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, 
           if (U < tau) eU[m] += p;
         }
       }
+    }
     RetablitPointeurSouris();
     const double s = Couverture == 0 ? 1 : -1, t = Couverture == 0 ? 0 : 1;
     std::string texte = "Calcul exact : Intervalle de confiance " + FormateNombre(1 - 2 * alpha, -4) + SautLigne +
@@ -110,6 +112,8 @@ std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, 
                FormateNombre(eU[m] * s + t, 4) + SautLigne;
     }
     return texte;
+  } catch (const ArretCouverture&) {
+    return {};
   } catch (const std::exception&) {
     AfficheMessageNumeroSupport(2, 2);
     return {};

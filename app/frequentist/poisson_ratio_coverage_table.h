@@ -7,8 +7,11 @@
 #include <cstdint>
 #include <string>
 
+#include "app/platform/runtime/progress.h"
+
 // Each limit at AlphaTotal / 2; coverage rates when Couverture != 0, error
 // rates otherwise. Above 1e6 data pairs the user is asked to go on; No, or a
-// failure (numbered message 2 under title 2), gives an empty text.
+// failure (numbered message 2 under title 2), gives an empty text, as does a
+// stop by avancement (no message then).
 std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, double lambda2, double AlphaTotal,
-                                          int16_t Couverture);
+                                          int16_t Couverture, const Avancement& avancement = {});

@@ -71,8 +71,9 @@ struct ModeleDeuxBinomiales {
 
 std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeCouverture& Courbe, double Alpha,
                                      int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
-                                     double Groupe2) {
+                                     double Groupe2, const Avancement& avancement) {
   PointeurOccupe pointeur;
+  const CourbeCouverture avant = Courbe;
   try {
     const int P = Phi1 == Phi2 ? 1 : modele.points;
     TableLimites table;
@@ -105,7 +106,8 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
         }
       }
       double eL = 0, eU = 0;
-      for (int32_t x1 = lo[0]; x1 <= hi[0]; ++x1)
+      for (int32_t x1 = lo[0]; x1 <= hi[0]; ++x1) {
+        SuitCouverture(avancement, (k - 1 + double(x1 - lo[0]) / (hi[0] - lo[0] + 1)) / P);
         for (int32_t x2 = lo[1]; x2 <= hi[1]; ++x2) {
           const double p = probas[0][size_t(x1 - lo[0])] * probas[1][size_t(x2 - lo[1])];
           if (p < 1e-6) continue;
@@ -120,6 +122,7 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
           if (L > theta) eL += p;
           if (U < theta) eU += p;
         }
+      }
       if (!label.empty()) {
         if (P > 1) lignes += FormateNombre(theta, 6) + "\t -> ";
         lignes += (eL >= 0 && eU >= 0 ? TauxLigne(eL + eU, eL, eU, " -> ") : CalculImpossible) + "\t" + label +
@@ -129,6 +132,9 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
     }
     const std::string mot = P > 1 ? (Langue == 0 ? modele.motFrancais : modele.motAnglais) : std::string();
     return mot + EnteteCouverture(Alpha, " -> ") + lignes;
+  } catch (const ArretCouverture&) {
+    Courbe = avant;
+    return {};
   } catch (const std::exception&) {
     SignaleErreurCouverture({});
     return {};
@@ -138,7 +144,8 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
 }  // namespace
 
 std::string CouvertureRapportBinomiales(CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
-                                        int32_t N2, double Phi1, double Phi2, double Groupe2) {
+                                        int32_t N2, double Phi1, double Phi2, double Groupe2,
+                                        const Avancement& avancement) {
   ModeleDeuxBinomiales modele{401, "tau -> ", "tau -> ",
                               [](double theta, double g2, double& phi1, double&) { phi1 = theta * g2; },
                               [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label,
@@ -146,11 +153,12 @@ std::string CouvertureRapportBinomiales(CourbeCouverture& Courbe, double Alpha, 
                                 return IntervalleRapportBinomiales(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U, e1,
                                                                    e2);
                               }};
-  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2);
+  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);
 }
 
 std::string CouvertureDifferenceBinomiales(CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
-                                           int32_t N2, double Phi1, double Phi2, double Groupe2) {
+                                           int32_t N2, double Phi1, double Phi2, double Groupe2,
+                                           const Avancement& avancement) {
   ModeleDeuxBinomiales modele{251, "delta -> ", "delta -> ",
                               [](double theta, double g2, double& phi1, double&) { phi1 = theta + g2; },
                               [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label,
@@ -159,11 +167,11 @@ std::string CouvertureDifferenceBinomiales(CourbeCouverture& Courbe, double Alph
                                 return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U,
                                                                       probabilite, e1, e2);
                               }};
-  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2);
+  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);
 }
 
 std::string CouvertureOddsRatio(CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1, int32_t N2,
-                                double Phi1, double Phi2, double Groupe2) {
+                                double Phi1, double Phi2, double Groupe2, const Avancement& avancement) {
   ModeleDeuxBinomiales modele{401, "omega -> ", "omega -> ",
                               [](double theta, double o2, double& phi1, double& phi2) {
                                 phi1 = theta * o2 / (1 + theta * o2);
@@ -173,13 +181,15 @@ std::string CouvertureOddsRatio(CourbeCouverture& Courbe, double Alpha, int16_t 
                                  double& L, double& U, int16_t& e1, int16_t& e2) {
                                 return IntervalleOddsRatio(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U, e1, e2);
                               }};
-  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2);
+  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);
 }
 
 std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeCouverture& Courbe, double Alpha,
                                      int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
-                                     double Lambda2, int16_t ReferenceFixe, double& Reference) {
+                                     double Lambda2, int16_t ReferenceFixe, double& Reference,
+                                     const Avancement& avancement) {
   PointeurOccupe pointeur;
+  const CourbeCouverture avant = Courbe;
   try {
     const bool grilleTau = N1 == N2 && Phi1 != Phi2, grilleExpositions = N1 != N2;
     int16_t premiere = 1, derniere = 30;
@@ -228,7 +238,8 @@ std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeC
             }
           }
         }
-        for (int32_t x1 = lo[0]; x1 <= hi[0]; ++x1)
+        for (int32_t x1 = lo[0]; x1 <= hi[0]; ++x1) {
+          SuitCouverture(avancement, (e * P + k - 1 + double(x1 - lo[0]) / (hi[0] - lo[0] + 1)) / (M * P));
           for (int32_t x2 = lo[1]; x2 <= hi[1]; ++x2) {
             const double p = probas[0][size_t(x1 - lo[0])] * probas[1][size_t(x2 - lo[1])];
             for (int16_t m = premiere; m <= derniere; ++m) {
@@ -246,6 +257,7 @@ std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeC
               if (U < c) sommesU[indice(m, e, k)] += p;
             }
           }
+        }
       }
     }
     std::string texte = (grilleTau ? "tau -> " : "") + EnteteCouverture(Alpha, " === ");
@@ -268,6 +280,9 @@ std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeC
       }
     }
     return texte;
+  } catch (const ArretCouverture&) {
+    Courbe = avant;
+    return {};
   } catch (const std::exception&) {
     SignaleErreurCouverture({});
     return {};

@@ -25,7 +25,8 @@ using Catalogue = std::function<int16_t(int16_t method, double alpha, double a, 
                                         int16_t& e2)>;
 
 std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1, int32_t N2, double Phi1,
-                            double Phi2, int16_t ReferenceFixe, double& Reference, double Alpha) {
+                            double Phi2, int16_t ReferenceFixe, double& Reference, double Alpha,
+                            const Avancement& avancement) {
   PointeurOccupe pointeur;
   try {
     const double alpha = table == Table::OddsRatio ? Alpha : Alpha / 2;
@@ -70,7 +71,8 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
       double eL = 0, eU = 0, longueur = 0, pCouvre = 0, lCouvre = 0, pManque = 0, lManque = 0;
       std::string label, attention;
       bool abandon = false;
-      for (int32_t x1 = lo[0]; x1 <= hi[0] && !abandon; ++x1)
+      for (int32_t x1 = lo[0]; x1 <= hi[0] && !abandon; ++x1) {
+        SuitCouverture(avancement, (m - 1 + double(x1 - lo[0]) / (hi[0] - lo[0] + 1)) / 30);
         for (int32_t x2 = lo[1]; x2 <= hi[1]; ++x2) {
           const double p = jointe[size_t(x1 - lo[0]) * colonnes + size_t(x2 - lo[1])];
           int16_t e1 = 0, e2 = 0;
@@ -99,6 +101,7 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
           else
             pManque += p, lManque += l;
         }
+      }
       if (abandon) continue;
       texte += TauxLigne(eL + eU, eL, eU, " -> ");
       if (table == Table::Difference) {
@@ -110,6 +113,8 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
       texte += " \t" + attention + label + SautLigne;
     }
     return texte;
+  } catch (const ArretCouverture&) {
+    return {};
   } catch (const std::exception&) {
     AfficheMessageNumeroSupport(2, 2);
     return {};
@@ -119,31 +124,36 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
 }  // namespace
 
 std::string TableCouvertureRapportBinomiales(int32_t N1, int32_t N2, double Phi1, double Phi2,
-                                             int16_t ReferenceFixe, double& Reference, double Alpha) {
+                                             int16_t ReferenceFixe, double& Reference, double Alpha,
+                                             const Avancement& avancement) {
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
                       std::string& label, double& L, double& U, int16_t& e1, int16_t& e2) {
     return IntervalleRapportBinomiales(m, alpha, 2, a, b, c, d, 0, value, label, L, U, e1, e2);
   };
-  return TableCouverture(Table::Rapport, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha);
+  return TableCouverture(Table::Rapport, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
+                         avancement);
 }
 
 std::string TableCouvertureDifferenceBinomiales(int32_t N1, int32_t N2, double Phi1, double Phi2,
-                                                int16_t ReferenceFixe, double& Reference, double Alpha) {
+                                                int16_t ReferenceFixe, double& Reference, double Alpha,
+                                             const Avancement& avancement) {
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
                       std::string& label, double& L, double& U, int16_t& e1, int16_t& e2) {
     double probabilite = 0;
     return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, value, label, L, U, probabilite, e1, e2);
   };
-  return TableCouverture(Table::Difference, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha);
+  return TableCouverture(Table::Difference, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
+                         avancement);
 }
 
 std::string TableCouvertureOddsRatio(int32_t N1, int32_t N2, double Phi1, double Phi2, int16_t ReferenceFixe,
-                                     double& Reference, double Alpha) {
+                                     double& Reference, double Alpha, const Avancement& avancement) {
   // The flag 0, as the two other tables pass: with it set the Bayes method
   // would write no limits and its line would compare leftover values.
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
                       std::string& label, double& L, double& U, int16_t& e1, int16_t& e2) {
     return IntervalleOddsRatio(m, alpha, 2, a, b, c, d, 0, value, label, L, U, e1, e2);
   };
-  return TableCouverture(Table::OddsRatio, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha);
+  return TableCouverture(Table::OddsRatio, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
+                         avancement);
 }

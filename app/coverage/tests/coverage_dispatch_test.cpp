@@ -17,29 +17,31 @@ class Enregistreur : public RoutinesCouverture {
   std::vector<std::string> libelles{"", "un", "deux", "", "quatre"};
   std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
                             double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N, double a, double b,
-                            int16_t fixe, double valeur, double&) override {
+                            int16_t fixe, double valeur, double&, const Avancement&) override {
     Note("un", Modele, Indicateur, alpha, m, n1, n2, N, a, b, fixe, valeur);
     L = libelles;
     R.assign(3, {0.01, 0.02});
     return "r";
   }
   std::string DeuxProportions(int16_t Parametre, GrilleResultats& R, double alpha, int16_t m, int32_t n1, int32_t n2,
-                              double a, double b, double c) override {
+                              double a, double b, double c, const Avancement&) override {
     Note("deux", Parametre, alpha, m, n1, n2, a, b, c);
     R.assign(2, {0, 0});
     return "r";
   }
   std::string TableDeuxProportions(int16_t Plan, int32_t n1, int32_t n2, double a, double b, int16_t fixe,
-                                   double valeur, double alpha) override {
+                                   double valeur, double alpha, const Avancement&) override {
     Note("table", Plan, n1, n2, a, b, fixe, valeur, alpha);
     return "r";
   }
   std::string RapportPoisson(std::vector<std::string>&, GrilleResultats&, double alpha, int16_t m, int32_t n1,
-                             int32_t n2, double a, double b, double c, int16_t fixe, double valeur) override {
+                             int32_t n2, double a, double b, double c, int16_t fixe, double valeur,
+                             const Avancement&) override {
     Note("poisson", alpha, m, n1, n2, a, b, c, fixe, valeur);
     return "r";
   }
-  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal) override {
+  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal,
+                                  const Avancement&) override {
     Note("tablepoisson", n1, n2, a, b, alphaTotal);
     return "r";
   }

@@ -18,6 +18,7 @@
 #include "app/platform/toolkit/clipboard.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/plot_window_rules.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/texts/interface_words.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
@@ -44,7 +45,6 @@ void Faustel::BoutonCouverture_Click() {
     DemandeCouverture d;
     d.alpha = CorrigeNiveau(Niveau(), texte);
     if (texte) ListeConfiance.SetText(*texte);
-    OrdonneeBasse = OrdonneeHaute = -1;
     d.Modele = Modele;
     d.Plan = Plan;
     d.Parametre = Parametre;
@@ -72,13 +72,11 @@ void Faustel::BoutonCouverture_Click() {
       d.b = LitNombre(TextePhig(2));
       d.groupe1 = Optiong(1).Value();
     }
-    PrepareDemande(d, AbscisseDebut, AbscisseFin);
+    double debut = AbscisseDebut, fin = AbscisseFin;
+    PrepareDemande(d, debut, fin);
     const int16_t plan = Plan < 2 && Parametre == 2 ? 1 : Plan;
     std::string titre =
         FormateLibelle(OptionModele(Modele).Caption(), 1) + " - " + FormateLibelle(OptionInf(plan).Caption(), 1);
-    Texte.SetText("");
-    Courbe.Cls();
-    PhiAffiche = Optiong(1).Value() ? d.a : d.b;
     const int p = PositionMethode == 0 ? 1 : PositionMethode;
     if (Modele == 1 && plan == 0) {
       d.methode = p <= int(IndicesMethodes.size()) ? IndicesMethodes[size_t(p - 1)] : 0;
@@ -89,15 +87,25 @@ void Faustel::BoutonCouverture_Click() {
     }
     ResultatCouverture r;
     {
+      // A study the user stops leaves the text, the curve and what they
+      // were drawn from as the last complete one left them.
+      SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
       tk::SetMousePointer(tk::vbHourglass);
       try {
-        r = CalculeCouverture(d, *Routines);
+        r = CalculeCouverture(d, *Routines, suivi.Fonction());
       } catch (...) {
         tk::SetMousePointer(tk::vbDefault);
         throw;
       }
       tk::SetMousePointer(tk::vbDefault);
+      if (suivi.Arrete()) return;
     }
+    OrdonneeBasse = OrdonneeHaute = -1;
+    AbscisseDebut = debut;
+    AbscisseFin = fin;
+    PhiAffiche = Optiong(1).Value() ? d.a : d.b;
+    Texte.SetText("");
+    Courbe.Cls();
     if (r.strates) {
       double P1 = 0, Q1 = 0, P2 = 0, Q2 = 0;
       int16_t option = 0;

@@ -11,8 +11,10 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
@@ -444,7 +446,6 @@ void PoissonStrate::EtapeFinale(bool dessine) {
 }
 
 void PoissonStrate::BoutonSimuler_Click() {
-  EtapeSansErreur([this] { Texte.SetText(""); });
   std::string texte;
   try {
     std::vector<StratePoisson> prises;
@@ -460,8 +461,12 @@ void PoissonStrate::BoutonSimuler_Click() {
     tk::Control* c = Feuille ? Feuille->Controle("OptioncCouverture", 1) : nullptr;
     auto* option = dynamic_cast<tk::OptionButton*>(c);
     const int16_t couverture = option && option->Value() ? -1 : 0;
-    texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture);
+    // A simulation the user stops leaves the last report shown.
+    SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
+    texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, suivi.Fonction());
+    if (suivi.Arrete()) return;
   } catch (...) {
+    EtapeSansErreur([this] { Texte.SetText(""); });
     return;
   }
   EtapeSansErreur([&] { Texte.SetText(texte); });

@@ -1,12 +1,12 @@
 #include "app/data/windows/database_access.h"
 
-#include "app/data/windows/import_progress.h"
 #include "app/data/windows/import_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
@@ -40,7 +40,7 @@ void ImporteBaseDonnees(tk::Form& Feuille, int16_t kind, std::string& file) {
     NomBase = file;
     tk::SetMousePointer(tk::vbHourglass);
     {
-      SuiviImport suivi(Langue == 0 ? "Lecture du classeur" : "Reading the workbook");
+      SuiviCalcul suivi(Langue == 0 ? "Lecture du classeur" : "Reading the workbook");
       BaseOuverte = std::make_unique<Workbook>(tarvo::data::ReadWorkbook(NomBase, suivi.Fonction()));
     }
     KDVDataBase& window = FenetreImport();

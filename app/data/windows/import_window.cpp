@@ -5,7 +5,6 @@
 #include "app/data/data_format.h"
 #include "app/data/windows/conversion.h"
 #include "app/data/windows/database_access.h"
-#include "app/data/windows/import_progress.h"
 #include "app/data/workbook/table_conversion.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
@@ -14,6 +13,7 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
@@ -231,7 +231,7 @@ void KDVDataBase::Ouvrir() {
     // Only the cells that exist are written; the others stay empty, so a
     // sparse sheet costs its cells.
     {
-      SuiviImport suivi(Langue == 0 ? "Lecture de la table" : "Reading the table");
+      SuiviCalcul suivi(Langue == 0 ? "Lecture de la table" : "Reading the table");
       const auto goOn = suivi.Fonction();
       const auto& cells = table->Cells();
       for (size_t k = 0; k < cells.size(); ++k) {
@@ -356,7 +356,7 @@ void KDVDataBase::OK_Click() {
     options.supprimeNonNumeriques = CaseObjetsNonNum.Value() == tk::vbChecked;
     std::optional<std::string> text;
     {
-      SuiviImport suivi(Langue == 0 ? "Conversion de la table" : "Converting the table");
+      SuiviCalcul suivi(Langue == 0 ? "Conversion de la table" : "Converting the table");
       text = tarvo::data::ConvertitTable(*table, options, suivi.Fonction());
     }
     // Nothing is written for an import without a record, and the user is told.

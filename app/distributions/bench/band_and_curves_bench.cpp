@@ -1,5 +1,5 @@
-// The likelihood confidence band for n = 20, 50 and 100 (n = 20 should take
-// under 0.5 s), and one 2500-point distribution-function curve of the codes
+// The likelihood confidence band for n = 20 to 640 (n = 20 should take under
+// 0.5 s; the cost grows as n^3), and one 2500-point distribution-function curve of the codes
 // computed by integration or by a quantile search at each point.
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,7 @@ void Bande(benchmark::State& state) {
     benchmark::DoNotOptimize(CalculeBandesConfiance(sample, b));
   }
 }
-BENCHMARK(Bande)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Bande)->RangeMultiplier(2)->Range(20, 640)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // 2500 points over [lo, hi] of the code with the parameters P1 .. P5.
 void Courbe(benchmark::State& state, std::string code, double lo, double hi, std::vector<double> P) {

@@ -65,6 +65,14 @@ std::string Rapport(int16_t K, double alpha, const std::string& ligneTaux, int16
   return t;
 }
 
+// The user stopped the simulation.
+struct ArretSimulation {};
+
+// Tells the follower the share of the data sets drawn (about every 256 of them).
+void Suit(const Avancement& avancement, int32_t i, int32_t D) {
+  if ((i & 255) == 0 && !Poursuivre(avancement, double(i) / D)) throw ArretSimulation{};
+}
+
 // Runs the simulation; F gives the posterior probability at the true value
 // for one data set, a failed distribution function ending the call.
 template <class Simule>
@@ -73,6 +81,9 @@ std::string Execute(Simule&& simule) {
     std::string rapport = simule();
     RetablitPointeurSouris();
     return rapport;
+  } catch (const ArretSimulation&) {
+    RetablitPointeurSouris();
+    return {};
   } catch (const EchecSimulation&) {
   } catch (const std::exception&) {
   }
@@ -91,7 +102,7 @@ void Classe(double F, double a, double& inferieur, double& superieur) {
 std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>& size1,
                                            const std::vector<double>& size2, const std::vector<double>& rate1,
                                            const std::vector<double>& rate2, double alpha, int16_t coverage,
-                                           int32_t D) {
+                                           int32_t D, const Avancement& avancement) {
   return Execute([&] {
     int32_t seed = GraineHorloge();
     const double a = alpha * 0.5;
@@ -103,6 +114,7 @@ std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>&
     const double t = vb::Divide(g1.N, g2.N) * tau;
     double inferieur = 0, superieur = 0;
     for (int32_t i = 0; i < D; ++i) {
+      Suit(avancement, i, D);
       int32_t X1 = 0, X2 = 0;
       for (int k = 1; k <= K; ++k) {
         X1 = Ajoute(X1, Total(size1, rate1, k, seed));
@@ -121,7 +133,7 @@ std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>&
 }
 
 std::string SimuleCouverturePoisson(int16_t K, const std::vector<double>& size, const std::vector<double>& rate,
-                                    double alpha, int16_t coverage, int32_t D) {
+                                    double alpha, int16_t coverage, int32_t D, const Avancement& avancement) {
   return Execute([&] {
     int32_t seed = GraineHorloge();
     const double a = alpha * 0.5;
@@ -132,6 +144,7 @@ std::string SimuleCouverturePoisson(int16_t K, const std::vector<double>& size, 
     const double t = lambda * g.N;
     double inferieur = 0, superieur = 0;
     for (int32_t i = 0; i < D; ++i) {
+      Suit(avancement, i, D);
       int32_t X = 0;
       for (int k = 1; k <= K; ++k) X = Ajoute(X, Total(size, rate, k, seed));
       int16_t err = 0;

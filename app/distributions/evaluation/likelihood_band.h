@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // Fn at x over a(1 .. N), a(0) = 0 and a(N + 1) the sentinel 1e100.
 double RepartitionEmpiriqueBande(double x, const std::vector<double>& a, int16_t& err);
 // The divergence of Fn(x) from p minus λ; n is not read.
@@ -38,5 +40,7 @@ struct BandeConfiance {
 
 // The band of a sorted sample(1 .. n). false after message 11 when a limit
 // search fails other than by a criterion still below 0 at 1 - 2^-53, which
-// takes that end as its limit.
-bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& bande);
+// takes that end as its limit; false with no message and bande emptied when
+// avancement asked to stop.
+bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& bande,
+                            const Avancement& avancement = {});

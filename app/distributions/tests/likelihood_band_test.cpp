@@ -136,4 +136,31 @@ TEST(BandeConfiance, TiedLargestValue) {
   }
 }
 
+// The follower sees shares that grow from 0 towards 1; a stop leaves no band
+// and no message, and the same sample then gives the full band.
+TEST(BandeConfiance, FollowerAndStop) {
+  std::vector<double> sample(31, 0.0);
+  for (int i = 1; i <= 30; ++i) sample[i] = 0.5 + i + 0.01 * i * i;
+  std::vector<double> parts;
+  BandeConfiance complete;
+  ASSERT_TRUE(CalculeBandesConfiance(sample, complete, [&](double part) {
+    parts.push_back(part);
+    return true;
+  }));
+  ASSERT_FALSE(parts.empty());
+  EXPECT_GE(parts.front(), 0);
+  EXPECT_LT(parts.back(), 1);
+  EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+  BandeConfiance arretee;
+  int appels = 0;
+  EXPECT_FALSE(CalculeBandesConfiance(sample, arretee, [&](double) { return ++appels < 40; }));
+  EXPECT_EQ(appels, 40);
+  EXPECT_TRUE(arretee.lambda.empty());
+  EXPECT_TRUE(arretee.U.empty());
+  BandeConfiance encore;
+  ASSERT_TRUE(CalculeBandesConfiance(sample, encore));
+  EXPECT_EQ(encore.U, complete.U);
+  EXPECT_EQ(encore.lambda, complete.lambda);
+}
+
 }  // namespace

@@ -15,6 +15,8 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/plotting/curve_plotter.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/text_loading.h"
 #include "app/support/windows/window_helpers.h"
@@ -83,7 +85,8 @@ void Orvique::Cbandes(int16_t) {
   if (echantillon.size() < 2) return;
   try {
     std::sort(echantillon.begin() + 1, echantillon.end());
-    AfficheBandesConfiance(echantillon);
+    SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
+    AfficheBandesConfiance(echantillon, suivi.Fonction());
   } catch (const std::exception&) {
     ProblemeBandes();
   }
@@ -97,7 +100,13 @@ void Orvique::KSbandes(int16_t CSimule) {
   const std::string chemin = vb::WorkingFile(kRapportKS);
   int32_t graine = GraineHorloge();
   try {
-    const std::optional<ComptesKS> comptes = EtudeKS(echantillon, CSimule != 0, repartition, graine);
+    // A study the user stops leaves the sample and the results as they were.
+    SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
+    const std::optional<ComptesKS> comptes = EtudeKS(echantillon, CSimule != 0, repartition, graine, suivi.Fonction());
+    if (suivi.Arrete()) {
+      tk::SetMousePointer(tk::vbDefault);
+      return;
+    }
     if (!comptes) throw std::runtime_error("tilt");
     if (CSimule == 0) DessineBandesKS(*this, echantillon, repartition);
     // The window keeps the sample as the study left it: sorted, or simulated.

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/binomial_catalogue.h"
+#include "app/frequentist/poisson_ratio_coverage_table.h"
 #include "app/frequentist/tests/coverage_fixture.h"
+#include "app/frequentist/two_sample_coverage.h"
+#include "app/frequentist/two_sample_coverage_tables.h"
 
 namespace {
 
@@ -264,6 +268,74 @@ TEST_F(OneSampleCoverage, DescendingGridsAndFailures) {
   EXPECT_EQ(trace_.messages, (std::vector<std::string>{"Erreur Calcul binomiale", "Erreur!"}));
   EXPECT_EQ(courbe.Points(), 3);
   VerifiePointeur();
+}
+
+// A study whose follower asks to stop returns no text and no message, its
+// curve array as it was and the pointer restored; the shares it was told
+// grow within [0, 1). One routine of each family of the coverage window.
+TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
+  struct Cas {
+    const char* nom;
+    std::function<std::string(CourbeCouverture&, const Avancement&)> etude;
+  };
+  const std::vector<Cas> cas = {
+      {"binomial grid",
+       [](CourbeCouverture& c, const Avancement& a) {
+         std::vector<std::string> L;
+         double reference = 0, erreur = 0;
+         return CouvertureBinomiale(0, L, c, 0.025, 1, 30, 30, 0.01, 0.99, 0, reference, erreur, a);
+       }},
+      {"binomial point",
+       [](CourbeCouverture& c, const Avancement& a) {
+         std::vector<std::string> L;
+         double reference = 0, erreur = 0;
+         return CouvertureBinomiale(0, L, c, 0.025, 1, 30, 30, 0.3, 0.3, 0, reference, erreur, a);
+       }},
+      {"poisson ratio grid",
+       [](CourbeCouverture& c, const Avancement& a) {
+         std::vector<std::string> L;
+         double reference = 0;
+         return CouvertureRapportPoisson(L, c, 0.025, 5, 10, 10, 0.5, 2, 1, 0, reference, a);
+       }},
+      {"binomial ratio grid",
+       [](CourbeCouverture& c, const Avancement& a) {
+         return CouvertureRapportBinomiales(c, 0.025, 1, 10, 10, 0.5, 2, 0.3, a);
+       }},
+      {"odds ratio table",
+       [](CourbeCouverture&, const Avancement& a) {
+         double reference = 0;
+         return TableCouvertureOddsRatio(10, 10, 0.5, 0.3, 0, reference, 0.025, a);
+       }},
+      {"poisson ratio table",
+       [](CourbeCouverture&, const Avancement& a) {
+         return TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0, a);
+       }},
+  };
+  for (const Cas& c : cas) {
+    std::vector<double> parts;
+    CourbeCouverture courbe = CourbeTemoin();
+    const std::string complet = c.etude(courbe, [&](double p) {
+      parts.push_back(p);
+      return true;
+    });
+    EXPECT_FALSE(complet.empty()) << c.nom;
+    ASSERT_GE(parts.size(), 2u) << c.nom;
+    EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end())) << c.nom;
+    EXPECT_GE(parts.front(), 0) << c.nom;
+    EXPECT_LT(parts.back(), 1) << c.nom;
+
+    trace_ = {};
+    courbe = CourbeTemoin();
+    int appels = 0;
+    const size_t arret = parts.size() / 2;
+    EXPECT_EQ(c.etude(courbe, [&](double) { return size_t(++appels) <= arret; }), "") << c.nom;
+    EXPECT_EQ(size_t(appels), arret + 1) << c.nom;
+    EXPECT_TRUE(trace_.messages.empty()) << c.nom;
+    EXPECT_FALSE(trace_.occupeALaFin) << c.nom;
+    ASSERT_EQ(courbe.Points(), 3) << c.nom;
+    EXPECT_EQ(courbe(3, 2), 7) << c.nom;
+    EXPECT_EQ(courbe(1, 1), 0) << c.nom;
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ Tirages::Tirages() : Form("Tirages") {
   Deactivate = [this] { ZOrder(0); };
   BoutonStopper.Click = [] { ArretTirage = 1; };
   BoutonAnnuler.Click = [] { ArretTirage = -1; };
+  BoutonAnnuler.SetCancel(true);  // Escape cancels a run or a computation
   QueryUnload = [](int&, int mode) {
     if (mode == tk::vbFormControlMenu) ArretTirage = -1;
   };

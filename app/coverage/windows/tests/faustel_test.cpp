@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QMetaObject>
 #include <QTimer>
 #include <QFile>
 #include <QMdiArea>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "app/coverage/windows/la_coherence.h"
 #include "app/explorer/windows/axis_options_dialog.h"
@@ -22,6 +29,8 @@
 #include "app/mainwindow/window_model.h"
 #include "app/output/simple_results_window.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 
 namespace tk = tarvo::tk;
 
@@ -36,29 +45,45 @@ class Routines : public RoutinesCouverture {
   size_t points = 501;
   std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
                             double alpha, int16_t m, int32_t n1, int32_t n2, int32_t, double a, double b, int16_t,
-                            double, double&) override {
+                            double, double&, const Avancement& avancement) override {
     L = libelles;
     if (Indicateur == -1) return {};
     std::ostringstream s;
     s << "un " << Modele << ' ' << alpha << ' ' << m << ' ' << n1 << ' ' << n2 << ' ' << a << ' ' << b;
     appels.push_back(s.str());
+    if (arreteApres >= 0) {
+      // A long study: the follower is told at each point until it stops it.
+      for (int k = 0;; ++k) {
+        if (k == arreteApres) Stoppe();
+        if (!avancement || !avancement(k / 1000.0)) return {};
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    }
     if (n1 != n2 || a != b) R.assign(points, {0.01, 0.03});
-    return "lignes";
+    return numerote ? "lignes " + std::to_string(appels.size()) : "lignes";
   }
   std::string DeuxProportions(int16_t, GrilleResultats& R, double, int16_t, int32_t, int32_t, double, double,
-                              double) override {
+                              double, const Avancement&) override {
     R.assign(points, {0.01, 0.03});
     return "deux";
   }
-  std::string TableDeuxProportions(int16_t, int32_t, int32_t, double, double, int16_t, double, double) override {
+  std::string TableDeuxProportions(int16_t, int32_t, int32_t, double, double, int16_t, double, double,
+                                   const Avancement&) override {
     return "table";
   }
   std::string RapportPoisson(std::vector<std::string>&, GrilleResultats&, double, int16_t, int32_t, int32_t, double,
-                             double, double, int16_t, double) override {
+                             double, double, int16_t, double, const Avancement&) override {
     return "poisson";
   }
-  std::string TableRapportPoisson(double, double, double, double, double) override { return "tablepoisson"; }
+  std::string TableRapportPoisson(double, double, double, double, double, const Avancement&) override {
+    return "tablepoisson";
+  }
   void ListeMethodes(int16_t, int16_t, std::vector<std::string>& L) override { L = libelles; }
+  // From the point of that number on, the one-sample study runs until
+  // Stoppe, which the test sets to a press of a progress window button.
+  int arreteApres = -1;
+  std::function<void()> Stoppe;
+  bool numerote = false;  // each text with the number of the call
 };
 
 class FaustelFenetre : public MainWindowTest {
@@ -258,6 +283,52 @@ TEST_F(FaustelFenetre, ComputationCorrectionsAndHeading) {
   w.BoutonCouverture_Click();
   EXPECT_EQ(w.TextePhi(1).Text(), "-0.299");
   EXPECT_EQ(w.TextePhi(2).Text(), "0.699");
+}
+
+// A study stopped from its progress window, by its Stop button or by Escape,
+// leaves the text, the curve and the grid it was drawn from as the last
+// complete study left them, and the windows enabled.
+TEST_F(FaustelFenetre, AStoppedStudyLeavesTheLastCompleteOne) {
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  const std::vector<std::pair<const char*, std::function<void()>>> arrets = {
+      {"Stop",
+       [] {
+         QMetaObject::invokeMethod(qobject_cast<QAbstractButton*>(FenetreTirages().BoutonStopper.widget()), "click",
+                                   Qt::QueuedConnection);
+       }},
+      {"Escape", [] {
+         QCoreApplication::postEvent(FenetreTirages().window(),
+                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+       }}};
+  routines_.numerote = true;
+  for (const auto& [nom, arret] : arrets) {
+    Faustel& w = Ouvre(1);
+    Grille(w);
+    w.BoutonCouverture_Click();
+    const std::string texte = w.Texte.Text();
+    ASSERT_NE(texte.find("lignes"), std::string::npos);
+    const GrilleResultats grille = w.ResultatsCouverture;
+    ASSERT_FALSE(grille.empty());
+    routines_.points = 11;
+    routines_.arreteApres = 3;
+    routines_.Stoppe = arret;
+    w.BoutonCouverture_Click();
+    routines_.arreteApres = -1;
+    EXPECT_EQ(w.Texte.Text(), texte) << nom;
+    EXPECT_EQ(w.ResultatsCouverture, grille) << nom;
+    EXPECT_EQ(w.ValeursTracees.size(), grille.size()) << nom;
+    EXPECT_FALSE(FenetreTirages().Loaded()) << nom;
+    EXPECT_TRUE(w.Enabled()) << nom;
+    EXPECT_TRUE(f_.Enabled()) << nom;
+    EXPECT_EQ(ArretTirage, 0) << nom;
+    // The next study runs to its end.
+    w.BoutonCouverture_Click();
+    EXPECT_NE(w.Texte.Text(), texte) << nom;
+    EXPECT_EQ(w.ResultatsCouverture.size(), 11u) << nom;
+    routines_.points = 501;
+    w.Unload();
+  }
+  SuiviCalcul::DefinitDelais(delais);
 }
 
 TEST_F(FaustelFenetre, CurveReadOutAndExports) {

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QMdiSubWindow>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,8 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/plotting_state.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/platform/toolkit/clipboard.h"
@@ -627,6 +630,26 @@ TEST_F(DistributionCalculation, BandsOfTheEmpiricalLaw) {
   e.KSbandes(0);
   ASSERT_EQ(Boites().size(), 1u);
   EXPECT_NE(Boites()[0].find("tilt"), std::string::npos);
+
+  // Both studies stopped from the progress window as soon as it shows leave
+  // the results window, and the sample of the band study, as they were.
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  for (const bool ks : {false, true}) {
+    e.DistributionFenetre.ValeursParam1 = v;
+    SortieSimple().Texte.SetText("avant");
+    tk::testing::Clear();
+    QTimer::singleShot(0, [] { FenetreTirages().BoutonStopper.Click(); });
+    if (ks)
+      e.KSbandes(-1);
+    else
+      e.Cbandes(-1);
+    EXPECT_EQ(SortieSimple().Texte.Text(), "avant") << ks;
+    EXPECT_TRUE(Boites().empty()) << ks;
+    EXPECT_FALSE(FenetreTirages().Loaded()) << ks;
+    EXPECT_TRUE(e.Enabled()) << ks;
+  }
+  EXPECT_EQ(e.DistributionFenetre.ValeursParam1, v);
+  SuiviCalcul::DefinitDelais(delais);
 }
 
 }  // namespace
