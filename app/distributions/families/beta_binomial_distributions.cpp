@@ -492,6 +492,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
+       // A sample and a count of marked units within the population.
+       .arguments = [](double N, double n, double K, double, double) { return n >= 0 && n <= N && K >= 0 && K <= N; },
        .notation = [](ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique", "Hypergeometric"},
        .moments = Moments1HG,
