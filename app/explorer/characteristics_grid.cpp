@@ -24,6 +24,13 @@ std::string TexteAsymetrieSommee(double mu3, double variance, int decimales) {
   return FormateNombre(g, int16_t(decimales));
 }
 
+std::string TexteAplatissementSomme(double mu4, double variance, int decimales) {
+  if (variance == 0 || variance >= 1E150) return "/";
+  double k = mu4 / (variance * variance);
+  if (std::fabs(k) < 1E-12) k = 0;
+  return FormateNombre(k, int16_t(decimales));
+}
+
 namespace {
 // Beyond this a bound counts as unbounded: no integer grid reaches it.
 constexpr double kSansBorne = 1E15;

@@ -33,6 +33,10 @@ struct TextesMoments {
 // 0 or overflows, and 0 for a magnitude below 1E-12.
 std::string TexteAsymetrieSommee(double mu3, double variance, int decimales);
 
+// The kurtosis mu4 / variance² of a summed fourth moment and variance, by the
+// same rules: "/" when the variance is 0 or its square overflows.
+std::string TexteAplatissementSomme(double mu4, double variance, int decimales);
+
 // The integers over which the moments of an integer-valued law on [inf, sup]
 // are summed: the whole support when it has at most maxPoints values, else the
 // values outside which each tail holds at most queue of the mass. F is the

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double U = kUndefined;
 constexpr double T = DBL_MIN;
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 const double kLogT = std::log(DBL_MIN);
 const double kLogU = std::log(DBL_MAX);
 constexpr double kGammaLow = 1.1125369292536007e-308;  // 2^-1023
@@ -82,9 +81,6 @@ double undefinedCode(ErrorPlace& place, int32_t code) {
 double truth(double v) { return v <= 0 ? 0.0 : v > 1 ? 1.0 : v; }
 double boolean(bool b) { return b ? 1.0 : 0.0; }
 
-// Whole turns of 2 pi taken off, as the circular functions want.
-double reduced(double x) { return x - std::trunc(x / kTwoPi) * kTwoPi; }
-
 bool usesSecondOperand(int32_t code) {
   return (code >= 2 && code <= 11) || (code >= 13 && code <= 23) || (code >= 31 && code <= 34) || code == 45 ||
          code == 50;
@@ -145,14 +141,16 @@ double apply(int32_t code, double x, double y, std::span<const double> values, i
     case 32: return std::fabs(y) < T ? domainError(place, kModulo, y) : x - std::trunc(x / y) * y;
     case 33: return y <= x ? y : x;
     case 34: return y > x ? y : x;
-    case 35: return std::sin(reduced(x));
+    // The C library takes the whole turns of 2 pi off exactly; x - trunc(x/2 pi)·2 pi
+    // in doubles keeps no digit of the angle past 1e15.
+    case 35: return std::sin(x);
     case 36: return std::fabs(x) <= 710 ? std::sinh(x) : domainError(place, kSinh, x);
-    case 37: return std::cos(reduced(x));
+    case 37: return std::cos(x);
     case 38: return std::fabs(x) <= 710 ? std::cosh(x) : domainError(place, kCosh, x);
-    case 39: return std::tan(reduced(x));
+    case 39: return std::tan(x);
     case 40: return std::tanh(x);
     case 41: {
-      const double t = std::tan(reduced(x));
+      const double t = std::tan(x);
       return t != 0 ? 1.0 / t : domainError(place, kCotan, x);
     }
     case 42: return std::fabs(x) <= 1 ? std::asin(x) : domainError(place, kAsin, x);

@@ -125,6 +125,25 @@ TEST_F(CoherenceReal, AlphaTables) {
   EXPECT_EQ(l[0], "Binomial - Clopper  a = 2 b = 5  (a et b fixes, alpha varie)");
 }
 
+// The exact limits of M never rise as the sample grows around a fixed count
+// a (P(X >= a) grows and P(X <= a) falls with n at every M): their blocks are
+// empty, every call giving its limits. Blaker's limits do rise: at N = 301 and
+// a = 0, from n = 16 to 17 and from 56 to 57 (a brute force over M with
+// scipy's hypergeom, Blaker's acceptability summed over the opposite tail,
+// finds these two rises and no other for a = 0).
+TEST_F(CoherenceReal, HypergeometricRowsWhereALimitRises) {
+  const CataloguesCoherence& c = CataloguesIntervalles();
+  for (double a : {0.0, 100.0, 150.0}) {
+    EXPECT_EQ(RangsHypergeometriques(c, 1, a, 301, 0.025), "") << a;
+    for (double n = a == 0 ? 1 : a; n <= 300; n += 7) {
+      const LimitesCoherence l = c.hypergeometrique(1, a, 301, n, 0.025);
+      EXPECT_TRUE(l.ok) << a << " " << n;
+      EXPECT_LE(l.inf, l.sup) << a << " " << n;
+    }
+  }
+  EXPECT_EQ(RangsHypergeometriques(c, 2, 0, 301, 0.025), "0 \\ 17 [55,57]+++++\r\n0 \\ 57 [15,17]+++++\r\n");
+}
+
 TEST_F(CoherenceReal, CombinationsWithoutATable) {
   for (int16_t m : {2, 3}) {
     DemandeCoherence d = Demande(m, 1);

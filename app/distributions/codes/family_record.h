@@ -52,6 +52,10 @@ enum class AbsenceDensite {
 // A run-time error inside means the same.
 using LigneQuantile = bool (*)(double p, double a, double b, double c, double& q, int16_t& err);
 
+// True when P1 … P5 are parameters of the law (a Weibull shape above 0, a
+// sample no larger than its population).
+using LigneArguments = bool (*)(double P1, double P2, double P3, double P4, double P5);
+
 // ±1e308 stand for the infinite ends of a support.
 inline constexpr double kBorneInfinie = 1e308;
 
@@ -110,9 +114,13 @@ struct Famille {
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
+  // At a scale of 0 the closed form stands aside: the search then fails, as
+  // the distribution function does, where q·0 would answer a point.
+  bool quantileSansEchelleNulle = false;
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;
-  LigneNotation notation = nullptr;  // nullptr: no notation of its own
+  LigneArguments arguments = nullptr;  // nullptr: the rows take every value
+  LigneNotation notation = nullptr;    // nullptr: no notation of its own
   bool variableP = false;            // the notation names the variable p (the p-value laws)
   NomsFamille noms = {};
   // A menu heading or a p-value method of the frequentist procedures: the
@@ -125,3 +133,13 @@ struct Famille {
   LigneTirage tirage = nullptr;             // nullptr: the law has no draw
   LigneTirageEntier tirageEntier = nullptr;  // the integer-valued laws; nullptr: no draw
 };
+
+// A component a law can be evaluated or drawn at: no parameter is NaN, and
+// the law has these parameters. The distribution function, the density, the
+// quantile and the draw by code each ask it, so that a value the law does not
+// have fails in all four alike.
+inline bool ComposanteAdmise(const Famille& f, double P1, double P2, double P3, double P4, double P5, double P6,
+                             double P7) {
+  if (P1 != P1 || P2 != P2 || P3 != P3 || P4 != P4 || P5 != P5 || P6 != P6 || P7 != P7) return false;
+  return !f.arguments || f.arguments(P1, P2, P3, P4, P5);
+}

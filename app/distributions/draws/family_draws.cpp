@@ -14,18 +14,24 @@ double TireVariableFamille(const std::string& code, double (&P)[8], const std::v
   // "BetMB", the continuous and fiducial forms of the discrete laws and every
   // code beginning with "1" have no draw here.
   if (!famille || !famille->tirage) throw TirageRefuse();
+  // Parameters the law does not have fail as its distribution function fails.
+  if (!ComposanteAdmise(*famille, P[1], P[2], P[3], P[4], P[5], P[6], P[7])) vb::Raise(vb::err::InvalidArgument);
   TirageFamille t{P, param1, seed, err};
   return vb::Checked(famille->tirage(t));
 }
 
 void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
-                        double par4, double /*par5*/, double /*par6*/, double /*par7*/, int32_t& seed,
+                        double par4, double par5, double par6, double par7, int32_t& seed,
                         int16_t& err) {
   try {
     const Famille* famille = TrouveFamille(code);
     // "1EL" and every code without an integer draw.
     if (!famille || !famille->tirageEntier) {
       err = -2;
+      return;
+    }
+    if (!ComposanteAdmise(*famille, par1, par2, par3, par4, par5, par6, par7)) {
+      err = -1;
       return;
     }
     famille->tirageEntier(result, par1, par2, par3, par4, seed, err);

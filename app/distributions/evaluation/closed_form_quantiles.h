@@ -21,7 +21,8 @@ inline double QuantileExplicite(double p, int16_t& NonDisponible, const Famille*
   if (s < 0) p = 1 - p;
   try {
     double q = 0;
-    if (!famille || !famille->quantile || !famille->quantile(p, a, b, c, q, Erreur)) {
+    if (!famille || !famille->quantile || (s == 0 && famille->quantileSansEchelleNulle) ||
+        !famille->quantile(p, a, b, c, q, Erreur)) {
       NonDisponible = -1;
       return 0;
     }

@@ -148,6 +148,16 @@ void BorneSupHypergeometriqueFiduciaire(const ComposanteBorne& r) {
   r.v(r.s > 0 ? vb::Checked(std::floor(r.a - r.c + r.e) * r.s) + r.pos + 1 : r.pos - std::floor(r.c + r.e - 1));
 }
 
+// The fiducial law of the marked count M of a population of N (P1) when s
+// (P3) of r (P2) drawn are marked reaches 1 at N - r + s - c + 1; N - s + c + 1
+// lies below that once s passes half the sample, and below the lower bound
+// s - c once s passes half the population, where the search would find no
+// bracket: the larger of the two.
+void BorneSupHypergeometriqueFiduciaireMarques(const ComposanteBorne& r) {
+  BorneSupHypergeometriqueFiduciaire(r);
+  if (r.s > 0) r.v(vb::Checked(std::floor(r.a - r.b + r.c - r.e) * r.s) + r.pos + 1);
+}
+
 void BorneSupHypergeometriqueContinue(const ComposanteBorne& r) {
   const double t = r.c != 0 && r.c != r.a ? std::max(*r.B, std::min(r.b, r.c)) : r.b;
   r.fixe(r.s > 0 ? t * r.s + r.pos : r.pos);
@@ -272,7 +282,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
              return DensiteHypergeometriqueFiduciaire(v, c.P1, c.P2, c.P3, c.P4, e);
            },
        .borneInf = BorneInfHypergeometriqueFiduciaire,
-       .borneSup = BorneSupHypergeometriqueFiduciaire,
+       .borneSup = BorneSupHypergeometriqueFiduciaireMarques,
        .notation = [](ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"}},
       {.code = CodeHGncC,

@@ -40,10 +40,13 @@ ComposanteRepartition Lit(const Melange& m, size_t i) {
   return c;
 }
 
-// The record of component i with its location and scale.
-ComposantePreparee Prepare(const Melange& m, size_t i, bool entier) {
+// The record of component i with its location and scale; a component the
+// law cannot take is a run-time error.
+ComposantePreparee Prepare(const Famille& famille, const Melange& m, size_t i, bool entier) {
   ComposantePreparee p;
   p.modele = Lit(m, i);
+  const ComposanteRepartition& c = p.modele;
+  if (!ComposanteAdmise(famille, c.P1, c.P2, c.P3, c.P4, c.P5, c.P6, c.P7)) vb::Raise(vb::err::InvalidArgument);
   if (!entier) {
     p.facteur = vb::DivideByScale(1.0, p.modele.P7);
     p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
@@ -54,10 +57,10 @@ ComposantePreparee Prepare(const Melange& m, size_t i, bool entier) {
 
 // The kept record of component i, made at its first use; a preparation that
 // fails is made again at the next point, which fails as it would have.
-const ComposantePreparee& Preparee(std::vector<ComposantePreparee>& preparees, const Melange& m, size_t i,
-                                   bool entier) {
+const ComposantePreparee& Preparee(std::vector<ComposantePreparee>& preparees, const Famille& famille,
+                                   const Melange& m, size_t i, bool entier) {
   ComposantePreparee& p = preparees[i];
-  if (!p.prete) p = Prepare(m, i, entier);
+  if (!p.prete) p = Prepare(famille, m, i, entier);
   return p;
 }
 
@@ -87,8 +90,9 @@ double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee& p, dou
 
 // One pass over the components at v: the weighted sum, or -1 in err at the
 // first component that fails.
-double Passe(LigneRepartition ligne, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
+double Passe(const Famille& famille, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
              double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
+  const LigneRepartition ligne = famille.repartition;
   double S = 0;
   const size_t n = m.poids.size();
   std::vector<ComposantePreparee>* liste = preparees ? &preparees->composantes : nullptr;
@@ -96,9 +100,10 @@ double Passe(LigneRepartition ligne, const Melange& m, ComposantesPreparees* pre
   for (size_t i = 1; i < n; ++i) {
     if (!(m.poids[i] > 0)) continue;
     if (liste)
-      S = Ajoute(S, ligne, Preparee(*liste, m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
+      S = Ajoute(S, ligne, Preparee(*liste, famille, m, i, entier), m.poids[i], v, entier, acc, transEchelle,
+                 nombrePas, err);
     else
-      S = Ajoute(S, ligne, Prepare(m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
+      S = Ajoute(S, ligne, Prepare(famille, m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
     if (err == -1) return S;
   }
   return S;
@@ -171,6 +176,11 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
                    int16_t& Erreur) {
   Commence(NombrePas, Tdis, Erreur);
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
+  // Every comparison with a NaN point is false: it would pass for a point below the support.
+  if (x != x) {
+    Erreur = -1;
+    return 0;
+  }
   try {
     double S = 0;
     if (!Tdis.empty() && Tdis[0] == '1') {
@@ -192,7 +202,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
       double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
       // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = 1 - F(⌈z⌉ - 1).
       if (d < 0) z = std::ceil(z) - 1;
-      S = Passe(famille->repartition, m, preparees, z, true, Precision, TransEchelle, NombrePas, Erreur);
+      S = Passe(*famille, m, preparees, z, true, Precision, TransEchelle, NombrePas, Erreur);
       if (Erreur >= 0 && d < 0 && S >= 0) S = 1 - S;
       if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);
     } else {
@@ -223,8 +233,10 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
       }
       // A method code's p-value function at the hypothesised value x.
       auto evalue = [&](double v, int16_t& err) -> double {
-        if (!methode) return Passe(ligne, m, preparees, v, false, Precision, TransEchelle, NombrePas, err);
-        const double p = methode(Tdis, v, Param1.at(1), Param2.at(1), Param3.at(1), Param4.at(1), err);
+        if (!methode) return Passe(*loi.famille, m, preparees, v, false, Precision, TransEchelle, NombrePas, err);
+        const double x1 = Param1.at(1), x2 = Param2.at(1), n1 = Param3.at(1), n2 = Param4.at(1);
+        if (x1 != x1 || x2 != x2 || n1 != n1 || n2 != n2) vb::Raise(vb::err::InvalidArgument);
+        const double p = methode(Tdis, v, x1, x2, n1, n2, err);
         if (err == -1 || !(p >= 0)) err = -1;
         return p;
       };

@@ -8,6 +8,7 @@
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/density_dispatch.h"
 #include "app/distributions/families/density_integration.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/guarded_functions.h"
@@ -83,7 +84,8 @@ class Ordonnees : public Arguments {
   double M = 0;
   int32_t iMax = 0;
   std::vector<double> survie;  // 1 - F of the points, kinds 4 and 5
-  double S2 = 0, S3 = 0;
+  double S2 = 0, S3 = 0, S4 = 0;
+  const Famille* famille = nullptr;  // the law's record, looked up with its density row
 
   // Number of points and step; false for a target that has none.
   bool Grille() {
@@ -219,14 +221,19 @@ class Ordonnees : public Arguments {
   bool Ligne(LigneDensite& ligne) {
     AbsenceDensite absence;
     ligne = LigneDensiteParCode(code, absence);
+    famille = TrouveFamille(code);
     if (ligne) return true;
     if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
     return false;
   }
 
+  // Component j as its density row sees it; parameters its law does not have
+  // are a run-time error, as for the distribution function.
   ComposanteDensite Composante(size_t j, const ApproximationsDensite& a) const {
     ComposanteDensite cd;
     cd.P1 = P[0]->at(j); cd.P2 = P[1]->at(j); cd.P3 = P[2]->at(j); cd.P4 = P[3]->at(j); cd.P5 = P[4]->at(j);
+    if (famille && !ComposanteAdmise(*famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, P[5]->at(j), P[6]->at(j)))
+      vb::Raise(vb::err::InvalidArgument);
     cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
     cd.var = a.var;
     cd.pas = h;
@@ -420,6 +427,7 @@ class Ordonnees : public Arguments {
           moyenne = vb::Checked(moyenne + x * o);
           S2 = vb::Checked(S2 + x * x * o);
           S3 = vb::Checked(S3 + x * x * x * o);
+          S4 = vb::Checked(S4 + x * x * x * x * o);
         }
         if (genre == 4 || genre == 5) o = Hasard(o, survie[static_cast<size_t>(i)], 1e-50);
         if (genre == 4 && o != -1) {
@@ -472,7 +480,7 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
                          double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbesStockees& CourbesStockees) {
+                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
               ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
@@ -480,8 +488,9 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
   try {
     o.entier = IsIntegerValuedCode(Tdis);
     if (o.entier && o.cible != 10) o.cible = o.cible == -1 ? -9 : 9;
-    // One point needs no grid, whichever the code.
+    // One point needs no grid, whichever the code; a NaN point has no ordinate.
     if (TransEchelle == 0) return 0;
+    if ((o.cible == -1 || o.cible == -9) && AbscisseUnique != AbscisseUnique) return 0;
     if (Tdis != Code1Pt && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return 0;
     MaxOrdonnee = MaxOrdonneeDepart;
     if (o.cible == 10) Moyenne = Variance = MomentCentre3 = 0;
@@ -515,6 +524,10 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
     }
     Variance = vb::Checked(o.S2 - Moyenne * Moyenne);
     MomentCentre3 = vb::Checked(o.S3 - 3 * Moyenne * o.S2 + 2 * Moyenne * Moyenne * Moyenne);
+    if (MomentCentre4) {
+      const double m = Moyenne;
+      *MomentCentre4 = vb::Checked(o.S4 - 4 * m * o.S3 + 6 * m * m * o.S2 - 3 * m * m * m * m);
+    }
     if (Tdis == CodeBetJ && genre == 1 && ParametreJBeta != 0 && ParametreJBeta != 1) {
       double tolerance = 1e-8;
       int16_t err = 0;

@@ -21,7 +21,8 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // with the text table; 1 the printer; 2, 3 three points a pixel; 9 one point a
 // integer (what integer-valued codes take); 10 the moments; 22 the cells.
 // Arrays are indexed from 1, m is the upper bound of Poids. Gives -1 when the
-// curve was computed, 0 when it failed.
+// curve was computed, 0 when it failed. MomentCentre4, when given, takes the
+// fourth central moment of the moments target beside the other three.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                          int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
@@ -33,4 +34,4 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
                          double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbesStockees& CourbesStockees);
+                         TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);

@@ -41,6 +41,22 @@ bool DemandeRefusee(const std::string& Tdis, double p, double Precision) {
   return !(p >= 0 && p <= 1) || PrecisionRecherche(Tdis, Precision) >= 1;
 }
 
+// Every weighted component has parameters of its law, as the distribution
+// function asks: the closed form and the ends of the range answer without it.
+bool ComposantesAdmises(const Famille* famille, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                        const std::vector<double>& Param2, const std::vector<double>& Param3,
+                        const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                        const std::vector<double>& Position, const std::vector<double>& Echelle) {
+  if (!famille) return true;
+  for (size_t i = 1; i < Poids.size(); ++i) {
+    if (!(Poids[i] > 0)) continue;
+    if (!ComposanteAdmise(*famille, Param1.at(i), Param2.at(i), Param3.at(i), Param4.at(i), NonCentre.at(i),
+                          Position.at(i), Echelle.at(i)))
+      return false;
+  }
+  return true;
+}
+
 // A closed-form quantile q of the standard form, carried to the component.
 double SurComposant(double q, double echelle, double position) { return vb::Checked(q * echelle + position); }
 
@@ -256,6 +272,9 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
                            NonCentre, Position, Echelle, 0, 1, L, Linf, U, Uinf) != 0)
       throw EchecQuantile{};
     Erreur = 0;
+    if (!ComposantesAdmises(FamilleEvaluee(enregistrement), Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
+                            Echelle))
+      throw EchecQuantile{};
     int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
     if (DemandeRefusee(Tdis, p, Precision)) throw EchecQuantile{};
@@ -306,7 +325,9 @@ double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t 
                          true, &L},
                         L, U);
       Erreur = 0;
-      if (DemandeRefusee(Tdis, Proba, Precision)) throw EchecQuantile{};
+      if (DemandeRefusee(Tdis, Proba, Precision) ||
+          !ComposanteAdmise(*loi, a[1][1], a[2][1], a[3][1], a[4][1], a[5][1], a[6][1], a[7][1]))
+        throw EchecQuantile{};
       int16_t nonDisponible = 0;
       const double q = QuantileExplicite(Proba, nonDisponible, loi, a[1][1], a[2][1], a[5][1], a[7][1], Erreur);
       if (nonDisponible == 0) return SurComposant(q, a[7][1], a[6][1]);

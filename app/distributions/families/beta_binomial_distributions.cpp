@@ -36,13 +36,30 @@ bool ComptesEntiers(double N, double n, double K) {
          K > 0.0 && K < N;
 }
 
+// ln of the smallest normal double: a term below it has lost its digits.
+constexpr double kLnPlusPetitNormal = -708.3964185322641;
+
 // The sum from the lower end of the support, one term per unit, for the real
 // counts of the continuous and fiducial forms (whose terms, through the gamma
 // function, need not add up to 1 and so have no complement to take).
 double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) {
-  double P = vb::Exp(LnProbabiliteHypergeometrique(lower, N, n, K));
+  const double lnP = LnProbabiliteHypergeometrique(lower, N, n, K);
+  double P = vb::Exp(lnP);
   double sum = P;
   if (x == lower) return P;
+  // P(lower) underflows long before the counts are large, and every term
+  // after it with it: then the sum starts at its last term, in logarithms,
+  // and goes down to lower.
+  if (lnP < kLnPlusPetitNormal && lower == std::floor(lower)) {
+    const double t = ArrondiPair(x - 1.0) + 1.0;
+    P = vb::Exp(LnProbabiliteHypergeometrique(t, N, n, K));
+    sum = P;
+    for (double i = t; i > lower; i -= 1.0) {
+      P = vb::Checked(P * i * Divide(N - K - n + i, (n - i + 1.0) * (K - i + 1.0)));
+      sum += P;
+    }
+    return AuPlusUn(sum);
+  }
   for (double i = ArrondiPair(lower); i <= ArrondiPair(x - 1.0); i += 1.0) {
     P = vb::Checked(P * Divide(n - i, i + N + 1.0 - K - n) * (K - i) / (i + 1.0));
     sum += P;
@@ -492,6 +509,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
+       // A sample and a count of marked units within the population.
+       .arguments = [](double N, double n, double K, double, double) { return n >= 0 && n <= N && K >= 0 && K <= N; },
        .notation = [](ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique", "Hypergeometric"},
        .moments = Moments1HG,

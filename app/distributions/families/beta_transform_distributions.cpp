@@ -299,6 +299,7 @@ std::span<const Famille> FamillesBetaTransformees() {
              q = vb::Log(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1);
              return true;
            },
+       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](ValeursNotation& v) { return "Logist{ I #(" + v.s[2] + ")"; },
@@ -320,6 +321,7 @@ std::span<const Famille> FamillesBetaTransformees() {
              q = -vb::Log(vb::Power(p, vb::Divide(-1.0, a)) - 1);
              return true;
            },
+       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](ValeursNotation& v) { return "Logist{ II #(" + v.s[1] + ")"; },

@@ -169,6 +169,7 @@ std::span<const Famille> FamillesElementaires() {
              q = vb::Log(1 - vb::Divide(vb::Log(1 - p), a));
              return true;
            },
+       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },

@@ -150,6 +150,7 @@ std::span<const Famille> FamillesBibliotheque() {
              q = std::tan(std::numbers::pi * (p - 0.5));
              return true;
            },
+       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },

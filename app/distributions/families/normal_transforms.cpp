@@ -518,6 +518,7 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = vb::Sqr(-2 * vb::Log(1 - p));
              return true;
            },
+       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](ValeursNotation&) { return std::string("Rayleigh (¤c#{2#)"); },
@@ -640,6 +641,7 @@ std::span<const Famille> FamillesNormalesTransformees() {
              q = QuantileNormale((1 + p) / 2, Erreur);
              return true;
            },
+       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().demiNormale); },
@@ -729,11 +731,14 @@ std::span<const Famille> FamillesNormalesTransformees() {
        .quantile =
            [](double p, double, double, double c, double& q, int16_t&) {
              if (!(c > 0)) return false;
-             q = vb::Power(-vb::Log(1 - p), vb::Divide(1.0, c));
+             // ln(1 - p) would keep only the digits of 1 - p at small p.
+             q = vb::Power(vb::Checked(-std::log1p(-p)), vb::Divide(1.0, c));
              return true;
            },
+       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .arguments = [](double, double, double, double, double c) { return c > 0; },
        .notation = [](ValeursNotation& v) { return "Weibull#(" + v.f[5] + ")"; },
        .noms = {.commun = "Weibull"},
        .versMoments = VersMomentsWei,

@@ -125,6 +125,50 @@ TEST_F(QuantileByCode, ClosedFormsInvertTheDistributionFunction) {
   }
 }
 
+// The Weibull quantile (-ln(1 - p))^(1/c) in its lower tail, where ln(1 - p)
+// keeps only the digits of 1 - p. Values: mpmath at 40 digits,
+// (-log1p(-p))**(1/c).
+TEST_F(QuantileByCode, WeibullLowerTail) {
+  struct Cas {
+    double p, c, attendu;
+  };
+  const Cas cas[] = {
+      {1e-10, 2, 1.000000000025e-5},
+      {1e-10, 0.5, 1.0000000001e-20},
+      {1e-15, 3, 1.0000000000000000017e-5},
+      {1e-300, 1.7, 3.3838551534281981637e-177},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 9;
+    const double q = QuantileDistribution(0, "Wei", 0, 0, 0, c.p, 0, 0, 0, 0, c.c, 0, 1, 1e-10, err);
+    // A power 1/c rounded in doubles costs |ln q| units in the last place.
+    EXPECT_NEAR(q, c.attendu, 4e-16 * (1 - std::log(c.attendu)) * c.attendu) << c.p << " " << c.c;
+    EXPECT_EQ(err, 0);
+  }
+}
+
+// At a scale of 0 the distribution function fails; the laws whose quantile
+// has a closed form here fail the same way rather than answer the location.
+TEST_F(QuantileByCode, ScaleZeroFailsAsTheDistributionFunction) {
+  struct Cas {
+    const char* code;
+    double P1, P2, P5;
+  };
+  const Cas cas[] = {{"Wei", 0, 0, 2}, {"Gom", 1.5, 0, 0}, {"lo1", 0, 2, 0}, {"lo2", 3, 0, 0},
+                     {"Ray", 0, 0, 0}, {"cau", 0, 0, 0},   {"dnor", 0, 0, 0}};
+  for (const Cas& c : cas) {
+    int16_t errF = 9, errQ = 9;
+    RepartitionDistribution(c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10, errF);
+    EXPECT_EQ(errF, -1) << c.code;
+    EXPECT_EQ(QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10, errQ), 0) << c.code;
+    EXPECT_EQ(errQ, -1) << c.code;
+    // The same law at scale 1 keeps its closed form.
+    errQ = 9;
+    QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 1, 1e-10, errQ);
+    EXPECT_EQ(errQ, 0) << c.code;
+  }
+}
+
 TEST_F(QuantileByCode, EdgeRows) {
   Quantile q;
   EXPECT_NEAR(q.Q(0.975), kZ975, 1e-14);

@@ -76,6 +76,13 @@ TEST(LignesGrille, ModesInflexionsAndBoundsInEnglish) {
   FixeMotInfini();
 }
 
+TEST(TexteAplatissementSomme, UndefinedAndNegligible) {
+  EXPECT_EQ(TexteAplatissementSomme(3 * 16 + 4, 4, 4), "3.2500");  // Poisson(4): 3 + 1/4
+  EXPECT_EQ(TexteAplatissementSomme(1E-20, 1, 3), TexteAplatissementSomme(0, 1, 3));
+  EXPECT_EQ(TexteAplatissementSomme(1, 0, 3), "/");
+  EXPECT_EQ(TexteAplatissementSomme(1, 1E200, 3), "/");
+}
+
 TEST(TexteAsymetrieSommee, UndefinedAndNegligible) {
   EXPECT_EQ(TexteAsymetrieSommee(4, 4, 3), "0.500");  // Poisson(4): 1/sqrt(4)
   EXPECT_EQ(TexteAsymetrieSommee(1E-20, 1, 3), TexteAsymetrieSommee(0, 1, 3));

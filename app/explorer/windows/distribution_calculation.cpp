@@ -51,8 +51,8 @@ struct Retour {};
 
 constexpr double kInfini = 1E308;
 // The mass each tail may leave out of the summed moments: below what the
-// moments' decimals can show.
-constexpr double kQueueMoments = 1E-14;
+// moments' decimals can show, the fourth's too, whose terms weigh x^4.
+constexpr double kQueueMoments = 1E-17;
 constexpr tk::Colour kBleuFonce = 0x800000;
 
 void AjouteResultats(tk::Form& fenetre, const std::string& texte) {
@@ -135,7 +135,7 @@ class Calcul {
   // screen curve, over the plotted range unless another one is given.
   bool Ordonnees(int16_t cible, int16_t genre, double x, double& valeur, double& maxOrdonnee, double& moyenne,
                  double& variance, double& mu3, int16_t& approximation, SurfaceOrdonnees& surface,
-                 std::optional<PlageEntiere> plage = std::nullopt) {
+                 std::optional<PlageEntiere> plage = std::nullopt, double* mu4 = nullptr) {
     int16_t numero = 1, tronc = Tronc(), trop = 0;
     std::string t = transfo_;
     double r = r_, pD = Fg_, pDE = conservee_, dd = tr_.bas, ee = tr_.haut, integrale = 0;
@@ -147,7 +147,7 @@ class Calcul {
                             d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, transPosition_, transEchelle_, x,
                             valeur, plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
                             plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale,
-                            moyenne, variance, mu3, trop, approximation, stockees) != 0;
+                            moyenne, variance, mu3, trop, approximation, stockees, mu4) != 0;
   }
 
   void Etapes() {
@@ -332,6 +332,7 @@ class Calcul {
     moyenneIndefinie_ = m_.drapeauMoyenne != 0;
     varianceIndefinie_ = m_.drapeauVariance != 0;
     troisiemeIndefini_ = varianceIndefinie_ || m_.ordres[3] != 0;
+    quatriemeIndefini_ = troisiemeIndefini_ || m_.ordres[4] != 0;
     const auto& t = m_.textes;
     textes_ = TextesMoments{};
     textes_.moyenne = t[28];
@@ -431,7 +432,7 @@ class Calcul {
 
   // What the closed forms leave undefined for an integer-valued law, by summation.
   void SommeMoments() {
-    if (!Discret() || !(moyenneIndefinie_ || varianceIndefinie_ || troisiemeIndefini_)) return;
+    if (!Discret() || !(moyenneIndefinie_ || varianceIndefinie_ || troisiemeIndefini_ || quatriemeIndefini_)) return;
     // Over the whole support, or as far as its tails count: the plotted range
     // is that of the last curve drawn, maybe of another law.
     const std::optional<PlageEntiere> plage = PlageMomentsDiscrets(
@@ -443,10 +444,10 @@ class Calcul {
         },
         kQueueMoments, kMaxPointsOrdonnees);
     if (!plage) return;
-    double valeur = 0, maxOrd = 0, m = 0, v = 0, mu3 = 0;
+    double valeur = 0, maxOrd = 0, m = 0, v = 0, mu3 = 0, mu4 = 0;
     int16_t approximation = 0;
     SurfaceSansFenetre surface;
-    if (!Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, approximation, surface, plage) || approximation != 0)
+    if (!Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, approximation, surface, plage, &mu4) || approximation != 0)
       return;
     const int16_t d = w_.DecimalesDistribution;
     if (moyenneIndefinie_) {
@@ -470,6 +471,14 @@ class Calcul {
       textes_.centre[3] = textes_.cumulant[3] = FormateNombre(mu3, d);
       textes_.brut[3] = FormateNombre(moyenne_ * moyenne_ * moyenne_ + 3 * variance_ * moyenne_ + mu3, d);
       textes_.asymetrie = TexteAsymetrieSommee(mu3, v, d);
+    }
+    // The sum that gives the third moment gives the fourth as well; the raw
+    // moment is the sum's own, from its mean, variance and central moments.
+    if (quatriemeIndefini_) {
+      textes_.centre[4] = FormateNombre(mu4, d);
+      textes_.cumulant[4] = FormateNombre(mu4 - 3 * v * v, d);
+      textes_.brut[4] = FormateNombre(mu4 + 4 * m * mu3 + 6 * m * m * v + m * m * m * m, d);
+      textes_.aplatissement = TexteAplatissementSomme(mu4, v, d);
     }
   }
 
@@ -1053,7 +1062,7 @@ class Calcul {
   double Fg_ = 0, Fd_ = 0, conservee_ = 1, tau_ = 1E-4;
   SortiesMoments m_;
   double moyenne_ = 0, variance_ = 0, mu3_ = 0, ordonneeMax_ = 0;
-  bool moyenneIndefinie_ = true, varianceIndefinie_ = true, troisiemeIndefini_ = true;
+  bool moyenneIndefinie_ = true, varianceIndefinie_ = true, troisiemeIndefini_ = true, quatriemeIndefini_ = true;
   TextesMoments textes_;
 };
 

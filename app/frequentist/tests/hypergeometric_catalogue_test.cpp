@@ -36,7 +36,14 @@ TEST_F(HypergeometricCatalogue, ExactAndBlakerLimits) {
                                        {0, 20, 10, 0, 4, 0, 4},
                                        // All drawn marked: P(X = 10) = C(K, 10)/C(20, 10) reaches
                                        // 0.025 at K = 16 (8008/184756); Blaker's from 20 - 4.
-                                       {10, 20, 10, 16, 20, 16, 20}}) {
+                                       {10, 20, 10, 16, 20, 16, 20},
+                                       // Large populations: the same brute
+                                       // force with scipy's hypergeom, Blaker's acceptability summed
+                                       // over the opposite tail.
+                                       {333, 1001, 371, 871, 921, 871, 921},
+                                       {500, 3001, 1000, 1424, 1577, 1424, 1577},
+                                       {999, 3001, 1000, 2987, 3000, 2988, 3000},
+                                       {3, 3001, 1000, 3, 23, 4, 22}}) {
     Resultat r = Intervalle(1, c.x, c.N, c.n);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.lower, c.exactLower) << c.x << " " << c.N;

@@ -105,6 +105,29 @@ TEST_F(TransformationOperators, ArithmeticAndItsDomains) {
   }
 }
 
+// The circular functions of large arguments, where whole turns of 2 pi must
+// come off exactly. Values: mpmath at 50 digits, sin, cos, tan and cot of the
+// double nearest the argument.
+TEST_F(TransformationOperators, CircularFunctionsOfLargeArguments) {
+  struct Case {
+    const char* formula;
+    double expected;
+  };
+  const Case cases[] = {
+      {"SIN(1E20)", -0.64525128526578084421},   {"COS(1E20)", 0.7639704044417283004},
+      {"TAN(1E20)", -0.84460246301988425418},   {"COTAN(1E20)", -1.1839889697035577581},
+      {"SIN(1E16)", 0.77968800660697875024},    {"COS(-1E22)", 0.5232147853951389455},
+      {"TAN(-1E22)", 1.6287782256068988785},    {"SIN(1E300)", -0.81788191211590859705},
+      {"SIN(100)", -0.50636564110975879366},    {"COS(7)", 0.75390225434330463814},
+      {"COTAN(7)", 1.1475154224051356851},
+  };
+  for (const Case& c : cases) {
+    errors_ = 0;
+    EXPECT_NEAR(Value(c.formula), c.expected, std::fabs(c.expected) * 4e-16) << c.formula;
+    EXPECT_EQ(errors_, 0) << c.formula;
+  }
+}
+
 TEST_F(TransformationOperators, PublishedValuesOfTheSpecialFunctions) {
   // Published values: sqrt(pi); 170! = 7.257415615307999E306 (GAMMA(171));
   // ln 9! = ln 362880; erf(1) and erfc(2) from Abramowitz and Stegun's tables

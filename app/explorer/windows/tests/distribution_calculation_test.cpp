@@ -323,7 +323,7 @@ TEST_F(DistributionCalculation, StandardisingAndTheCharacteristics) {
 // sums in a throwaway program: in rationals for the beta-binomial BB(10; 2, 3)
 // (mean 4, variance 6, raw moment 3 = 982/7, skewness 0.291605921760), to 50
 // digits for the Poisson(3.7) kept from 2 on (mean 4.08296593953, standard
-// deviation 1.70361233617).
+// deviation 1.70361233617), in mpmath at 50 digits over k = 2 … 400.
 TEST_F(DistributionCalculation, DiscreteCharacteristicsAfterAnotherLaw) {
   Orvique& w = Ouvre("nor");
   w.Decimales(0).SetText("8");
@@ -353,6 +353,12 @@ TEST_F(DistributionCalculation, DiscreteCharacteristicsAfterAnotherLaw) {
   Valeur(w, 1, "3");
   EXPECT_EQ(w.Moy.Text(), "4.08296594");
   EXPECT_EQ(w.Ety.Text(), "1.70361234");
+  // Its fourth moments too (the same sums: kurtosis 3.65969709380, raw moment
+  // 4 668.446488928, central moment 4 30.8267858917, cumulant 4 5.55683723073).
+  EXPECT_EQ(w.Grille.TextMatrix(3, 4), "3.65969709");
+  EXPECT_EQ(w.Grille.TextMatrix(5, 4), "668.44648893");
+  EXPECT_EQ(w.Grille.TextMatrix(6, 4), "30.82678589");
+  EXPECT_EQ(w.Grille.TextMatrix(7, 4), "5.55683723");
   EXPECT_EQ(w.Grille.TextMatrix(1, 1), "2");
   EXPECT_EQ(w.Grille.TextMatrix(1, 2), "+infinity");
 
