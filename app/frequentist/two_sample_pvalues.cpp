@@ -35,9 +35,13 @@ double Echec(int16_t& err) {
 }
 
 // The upper tail of a chi-square with one degree of freedom, halved, taken
-// from the other side when the observed value lies below the hypothesis.
+// from the other side when the observed value lies below the hypothesis. The
+// tail comes from the library directly: as 1 minus the distribution function
+// a small p-value kept only its absolute accuracy.
 double DemiQueue(double Q, bool complement, int16_t& err) {
-  const double p = (1 - RepartitionKhiDeux(Q, 1, err)) / 2;
+  const double queue = RepartitionKhiDeuxComplement(Q, 1, err);
+  if (err == -1) return -1;
+  const double p = queue / 2;
   return complement ? 1 - p : p;
 }
 
@@ -209,7 +213,7 @@ double PValeurDifferenceBinomiales(const std::string& code, double delta, double
     if (code == "SCO1" || code == "SCO2") {
       if (code == "SCO2") V = vb::Checked(V * vb::Divide(N, N - 1));
       if (V <= 0) return SelonSigne(E);
-      return 1 - RepartitionNormale(E / std::sqrt(V), err);
+      return RepartitionNormale(-E / std::sqrt(V), err);
     }
     if (code == "SCO1C") {
       const double cc = vb::Divide(n1 == n2 ? 2 : 1, n1 * n2 + N);
@@ -224,8 +228,7 @@ double PValeurDifferenceBinomiales(const std::string& code, double delta, double
       const double Aobs = ArcSinus(vb::Sqr(p2)) - ArcSinus(vb::Sqr(p1));
       const double A0 = ArcSinus(vb::Sqr(pt2)) - ArcSinus(vb::Sqr(q1));
       const double Q = vb::Divide(4 * n1 * n2 * (Aobs - A0) * (Aobs - A0), N);
-      const double p = 1 - (1 - RepartitionKhiDeux(Q, 1, err)) / 2;
-      return Aobs - A0 < 0 ? 1 - p : p;
+      return DemiQueue(Q, !(Aobs - A0 < 0), err);
     }
     const double S = TermesVraisemblance(x1, n1, pt1, p1) + TermesVraisemblance(x2, n2, pt2, p2);
     return DemiQueue(-2 * S, E < 0, err);

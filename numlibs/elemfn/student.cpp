@@ -19,10 +19,16 @@ double StuDis(const double& t, const double& nu, const double& numax, std::int32
     return NorDis(t);
   }
   const double t2 = t * t;
-  // t*t overflows for |t| beyond 1e154, where the ratio is 1 anyway.
-  const double x = std::isinf(t2) ? 1.0 : t2 / (nu + t2);
   const double half = 0.5;
   const double shape = nu / 2.0;
+  if (t < -1.0) {
+    // The lower tail directly, I_(nu/(nu + t^2))(nu/2, 1/2)/2: as 1/2 minus half
+    // the ratio near 1 it lost its digits. It is at most 1/4 here for nu >= 1.
+    const double y = std::isinf(t2) ? 0.0 : nu / (nu + t2);
+    return BetaIx(y, shape, half, ierr) / 2.0;
+  }
+  // t*t overflows for |t| beyond 1e154, where the ratio is 1 anyway.
+  const double x = std::isinf(t2) ? 1.0 : t2 / (nu + t2);
   const double f = BetaIx(x, half, shape, ierr);
   return t >= 0.0 ? 0.5 + f / 2.0 : 0.5 - f / 2.0;
 }
