@@ -21,11 +21,13 @@ double StuDis(const double& t, const double& nu, const double& numax, std::int32
   const double t2 = t * t;
   const double half = 0.5;
   const double shape = nu / 2.0;
-  if (t < -1.0) {
-    // The lower tail directly, I_(nu/(nu + t^2))(nu/2, 1/2)/2: as 1/2 minus half
-    // the ratio near 1 it lost its digits. It is at most 1/4 here for nu >= 1.
+  if (std::fabs(t) > 1.0) {
+    // The smaller tail directly, I_(nu/(nu + t^2))(nu/2, 1/2)/2 (at most 1/4
+    // for nu >= 1), and the other as its complement: as 1/2 minus half the
+    // ratio near 1, whose point t^2/(nu + t^2) rounds near 1, it lost its digits.
     const double y = std::isinf(t2) ? 0.0 : nu / (nu + t2);
-    return BetaIx(y, shape, half, ierr) / 2.0;
+    const double tail = BetaIx(y, shape, half, ierr) / 2.0;
+    return t < 0.0 ? tail : 1.0 - tail;
   }
   // t*t overflows for |t| beyond 1e154, where the ratio is 1 anyway.
   const double x = std::isinf(t2) ? 1.0 : t2 / (nu + t2);

@@ -233,6 +233,16 @@ TEST_F(TwoSamplePValues, SkewnessCorrectedOddsRatioScore) {
   EXPECT_EQ(err, -1);
 }
 
+// Small p-values from the library's tails directly: as differences from 1 they
+// kept only an absolute accuracy (3.46705109e-10 and 2.59792e-14 here).
+// References: the same statistics in mpmath at 40 digits, their tails by ncdf.
+TEST_F(TwoSamplePValues, SmallPValuesKeepTheirDigits) {
+  int16_t err = 0;
+  EXPECT_NEAR(PValeurOddsRatioCorrigee(0.001, 7, 3, 20, 20) / 3.4670471247116486789e-10, 1.0, 1e-12);
+  EXPECT_NEAR(PValeurOddsRatio("ODDSCORE", 0.05, 7, 3, 20, 20, err) / 2.5981814362930801804e-14, 1.0, 1e-12);
+  EXPECT_EQ(err, 0);
+}
+
 // The conditional tests against exact rational sums of C(n1, k) C(n2, m - k) psi^k
 // over the support of X1 given m = x1 + x2 (Python fractions): P(X1 >= x1)
 // ("ORI"), P(X1 > x1) ("ORE") and their mean ("ORM"), for x1 = 12, x2 = 5,
