@@ -289,6 +289,8 @@ double RepartitionPsiDeux(double x, double df1, double df2, double delta, double
     // moments' exits would make a lower tail of 1e-12 after the exchange a 0.
     if (delta >= 1e-14) {
       if (auto q = Queues(MomentsDe("ps2", df1, df2, 0, 0, delta), x, 20, 200, true)) return Complement(*q, echange);
+    } else if (std::isinf(x * df1)) {
+      return Complement(1, echange);  // u is 1 where x df1 overflows
     }
     // The central law's own lower tail, with its parameters as given: after the
     // exchange, 1 minus the exchanged ratio near 1 lost its digits.
