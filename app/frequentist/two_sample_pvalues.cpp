@@ -78,6 +78,19 @@ double PValeurOddsRatioConditionnelle(double w, double psi, double x1, double x2
   else if (w == 0) F = RepartitionHypergeometriqueNonCentree(x1, N, m, n1, psi, e);
   else F = RepartitionMidPHypergeometriqueNonCentree(x1, N, m, n1, psi, e);
   if (e == -1 || F < 0) return Echec(err);
+  // Where the p-value is the smaller side it is taken directly, not as 1 - F:
+  // P(X1 >= k) = P(Y1 <= n1 - k) for the failures Y1 = n1 - X1 of the first
+  // group, whose law is the same with the other margin N - m and the odds
+  // ratio 1/psi.
+  if (F > 0.5 && 1 / psi < 1e100) {
+    const double y1 = n1 - x1;
+    double G;
+    if (w == 1) G = RepartitionHypergeometriqueNonCentree(y1, N, N - m, n1, 1 / psi, e);
+    else if (w == 0) G = RepartitionHypergeometriqueNonCentree(y1 - 1, N, N - m, n1, 1 / psi, e);
+    else G = RepartitionMidPHypergeometriqueNonCentree(y1, N, N - m, n1, 1 / psi, e);
+    if (e == -1 || G < 0) return Echec(err);
+    return std::clamp(G, 0.0, 1.0);
+  }
   return std::clamp(1 - F, 0.0, 1.0);
 }
 

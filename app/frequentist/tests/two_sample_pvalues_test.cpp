@@ -233,14 +233,30 @@ TEST_F(TwoSamplePValues, SkewnessCorrectedOddsRatioScore) {
   EXPECT_EQ(err, -1);
 }
 
-// Small p-values from the library's tails directly: as differences from 1 they
-// kept only an absolute accuracy (3.46705109e-10 and 2.59792e-14 here).
-// References: the same statistics in mpmath at 40 digits, their tails by ncdf.
+// Small p-values from the tails directly: as differences from 1 they kept
+// only an absolute accuracy (3.46705109e-10 and 2.59792e-14 for the scores,
+// 0 for the conditional tests at psi = 1/1000). References: the scores'
+// statistics in mpmath at 40 digits, their tails by ncdf; the conditional
+// tails as exact rational sums (Python fractions), as below.
 TEST_F(TwoSamplePValues, SmallPValuesKeepTheirDigits) {
   int16_t err = 0;
   EXPECT_NEAR(PValeurOddsRatioCorrigee(0.001, 7, 3, 20, 20) / 3.4670471247116486789e-10, 1.0, 1e-12);
   EXPECT_NEAR(PValeurOddsRatio("ODDSCORE", 0.05, 7, 3, 20, 20, err) / 2.5981814362930801804e-14, 1.0, 1e-12);
   EXPECT_EQ(err, 0);
+  struct Cas {
+    const char* code;
+    double psi, p;
+  };
+  const Cas cas[] = {
+      {"ORI", 0.001, 4.698474688862307e-19},   {"ORE", 0.001, 1.2723375286004433e-22},
+      {"ORM", 0.001, 2.349873513195454e-19},   {"ORI", 0.05, 1.6472339456545607e-07},
+      {"ORE", 0.05, 2.216104959037841e-09},    {"ORM", 0.05, 8.346974976224696e-08},
+      {"ORI", 1e-5, 4.7823601557965036e-33},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_NEAR(PValeurOddsRatio(c.code, c.psi, 7, 3, 20, 20, err) / c.p, 1.0, 1e-12) << c.code << " " << c.psi;
+    EXPECT_EQ(err, 0);
+  }
 }
 
 // The conditional tests against exact rational sums of C(n1, k) C(n2, m - k) psi^k
