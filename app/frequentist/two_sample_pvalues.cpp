@@ -195,6 +195,14 @@ double PValeurExacteDifference(const std::string& code, double delta, int32_t x1
     double w = 0.5;
     if (code == "EXACT1") w = x1 == n1 && ecart == 1 ? 0 : 1;
     else if (code == "EXACT2") w = x1 == 0 && ecart == -1 ? 1 : 0;
+    if (F0 > 0.5) {
+      // The smaller side directly, 1 - F0 - w P0 = P(T > t) + (1 - w) P0, with
+      // P(T > t) = P(-T <= -t - 1), -T being the same difference with the
+      // groups exchanged: as a difference from 1 it kept only 1e-16 absolute.
+      const double Tsup = RepartitionDifferenceBinomiales(-t - 1, p2, n2, p1, n1, e);
+      if (e == -1 || Tsup < 0) vb::Raise(5);
+      return std::clamp(Tsup + (1 - w) * P0, 0.0, 1.0);
+    }
     // F0 rounds to 1 far in the tail: the difference would fall just below 0
     // and read as the failure value.
     return std::clamp(1 - F0 - w * P0, 0.0, 1.0);
