@@ -35,9 +35,13 @@ double Echec(int16_t& err) {
 }
 
 // The upper tail of a chi-square with one degree of freedom, halved, taken
-// from the other side when the observed value lies below the hypothesis.
+// from the other side when the observed value lies below the hypothesis. The
+// tail comes from the library directly: as 1 minus the distribution function
+// a small p-value kept only its absolute accuracy.
 double DemiQueue(double Q, bool complement, int16_t& err) {
-  const double p = (1 - RepartitionKhiDeux(Q, 1, err)) / 2;
+  const double queue = RepartitionKhiDeuxComplement(Q, 1, err);
+  if (err == -1) return -1;
+  const double p = queue / 2;
   return complement ? 1 - p : p;
 }
 
@@ -74,6 +78,19 @@ double PValeurOddsRatioConditionnelle(double w, double psi, double x1, double x2
   else if (w == 0) F = RepartitionHypergeometriqueNonCentree(x1, N, m, n1, psi, e);
   else F = RepartitionMidPHypergeometriqueNonCentree(x1, N, m, n1, psi, e);
   if (e == -1 || F < 0) return Echec(err);
+  // Where the p-value is the smaller side it is taken directly, not as 1 - F:
+  // P(X1 >= k) = P(Y1 <= n1 - k) for the failures Y1 = n1 - X1 of the first
+  // group, whose law is the same with the other margin N - m and the odds
+  // ratio 1/psi.
+  if (F > 0.5 && 1 / psi < 1e100) {
+    const double y1 = n1 - x1;
+    double G;
+    if (w == 1) G = RepartitionHypergeometriqueNonCentree(y1, N, N - m, n1, 1 / psi, e);
+    else if (w == 0) G = RepartitionHypergeometriqueNonCentree(y1 - 1, N, N - m, n1, 1 / psi, e);
+    else G = RepartitionMidPHypergeometriqueNonCentree(y1, N, N - m, n1, 1 / psi, e);
+    if (e == -1 || G < 0) return Echec(err);
+    return std::clamp(G, 0.0, 1.0);
+  }
   return std::clamp(1 - F, 0.0, 1.0);
 }
 
@@ -178,6 +195,14 @@ double PValeurExacteDifference(const std::string& code, double delta, int32_t x1
     double w = 0.5;
     if (code == "EXACT1") w = x1 == n1 && ecart == 1 ? 0 : 1;
     else if (code == "EXACT2") w = x1 == 0 && ecart == -1 ? 1 : 0;
+    if (F0 > 0.5) {
+      // The smaller side directly, 1 - F0 - w P0 = P(T > t) + (1 - w) P0, with
+      // P(T > t) = P(-T <= -t - 1), -T being the same difference with the
+      // groups exchanged: as a difference from 1 it kept only 1e-16 absolute.
+      const double Tsup = RepartitionDifferenceBinomiales(-t - 1, p2, n2, p1, n1, e);
+      if (e == -1 || Tsup < 0) vb::Raise(5);
+      return std::clamp(Tsup + (1 - w) * P0, 0.0, 1.0);
+    }
     // F0 rounds to 1 far in the tail: the difference would fall just below 0
     // and read as the failure value.
     return std::clamp(1 - F0 - w * P0, 0.0, 1.0);
@@ -209,7 +234,7 @@ double PValeurDifferenceBinomiales(const std::string& code, double delta, double
     if (code == "SCO1" || code == "SCO2") {
       if (code == "SCO2") V = vb::Checked(V * vb::Divide(N, N - 1));
       if (V <= 0) return SelonSigne(E);
-      return 1 - RepartitionNormale(E / std::sqrt(V), err);
+      return RepartitionNormale(-E / std::sqrt(V), err);
     }
     if (code == "SCO1C") {
       const double cc = vb::Divide(n1 == n2 ? 2 : 1, n1 * n2 + N);
@@ -224,8 +249,7 @@ double PValeurDifferenceBinomiales(const std::string& code, double delta, double
       const double Aobs = ArcSinus(vb::Sqr(p2)) - ArcSinus(vb::Sqr(p1));
       const double A0 = ArcSinus(vb::Sqr(pt2)) - ArcSinus(vb::Sqr(q1));
       const double Q = vb::Divide(4 * n1 * n2 * (Aobs - A0) * (Aobs - A0), N);
-      const double p = 1 - (1 - RepartitionKhiDeux(Q, 1, err)) / 2;
-      return Aobs - A0 < 0 ? 1 - p : p;
+      return DemiQueue(Q, !(Aobs - A0 < 0), err);
     }
     const double S = TermesVraisemblance(x1, n1, pt1, p1) + TermesVraisemblance(x2, n2, pt2, p2);
     return DemiQueue(-2 * S, E < 0, err);

@@ -85,6 +85,7 @@ extern "C" __attribute__((visibility("default"))) std::int32_t elemfn(
     case 16: *result = TdncDis(*x1, *x2, *x3, *x4, *x5, e); break;
     case 17: *result = TncDis(*x1, *x2, *x3, *x4, *nmax, e); break;
     case 18: *result = StuDis(*x1, *x2, *x3, e); break;
+    case 19: *result = ChiDisUpper(*x1, *x2, *x3, e); break;
     case -5: {
       const double l = LogGammaPositive((*x2 + 1.0) / 2.0) + LogGammaPositive((*x3 - 1.0) / 2.0) -
                        LogGammaPositive(*x2 / 2.0) - LogGammaPositive(*x3 / 2.0);

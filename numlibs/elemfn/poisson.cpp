@@ -1,5 +1,6 @@
 // Poisson distribution function through the chi-square law:
-// P(N <= k) = 1 - P(chi2(2k + 2) <= 2 mu).
+// P(N <= k) = P(chi2(2k + 2) > 2 mu), the upper tail taken directly so that a
+// small lower tail of the count keeps its digits.
 #include "numlibs/elemfn/poisson.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ double PoiDis(const std::int32_t& k, const double& mu, std::int32_t& ierr) {
   const double point = 2.0 * mu;
   const double dof = 2.0 * static_cast<double>(k) + 2.0;
   const double numax = dist::kInnerNuMax;
-  return 1.0 - ChiDis(point, dof, numax, ierr);
+  return ChiDisUpper(point, dof, numax, ierr);
 }
 
 }  // namespace tarvo

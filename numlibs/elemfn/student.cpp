@@ -1,5 +1,4 @@
-// Student distribution function through the incomplete beta ratio, its tail
-// computed directly beyond sqrt(nu) and wherever it is small.
+// Student distribution function through the incomplete beta ratio.
 #include "numlibs/elemfn/student.h"
 
 #include <cmath>
@@ -9,12 +8,6 @@
 #include "numlibs/elemfn/conventions.h"
 
 namespace tarvo {
-namespace {
-
-// Below it the lower tail is computed directly (1/2 - f/2 has lost three digits).
-constexpr double kDirectTail = 1e-3;
-
-}  // namespace
 
 double StuDis(const double& t, const double& nu, const double& numax, std::int32_t& ierr) {
   if (!dist::Positive(nu) || std::isnan(t) || std::isnan(numax)) {
@@ -28,17 +21,18 @@ double StuDis(const double& t, const double& nu, const double& numax, std::int32
   const double t2 = t * t;
   const double half = 0.5;
   const double shape = nu / 2.0;
-  // Beyond |t| = sqrt(nu), and wherever 1/2 - f/2 would leave only the
-  // rounding of f, the tail is its own ratio at nu/(nu + t^2), which holds
-  // its digits where t^2/(nu + t^2) is near 1. t*t overflows for |t| beyond
-  // 1e154, where the tail is 0.
-  if (t2 <= nu) {
-    const double f = BetaIx(t2 / (nu + t2), half, shape, ierr);
-    if (t >= 0.0) return 0.5 + f / 2.0;
-    if (0.5 - f / 2.0 >= kDirectTail || ierr != dist::kSuccess) return 0.5 - f / 2.0;
+  if (std::fabs(t) > 1.0) {
+    // The smaller tail directly, I_(nu/(nu + t^2))(nu/2, 1/2)/2 (at most 1/4
+    // for nu >= 1), and the other as its complement: as 1/2 minus half the
+    // ratio near 1, whose point t^2/(nu + t^2) rounds near 1, it lost its digits.
+    const double y = std::isinf(t2) ? 0.0 : nu / (nu + t2);
+    const double tail = BetaIx(y, shape, half, ierr) / 2.0;
+    return t < 0.0 ? tail : 1.0 - tail;
   }
-  const double tail = BetaIx(std::isinf(t2) ? 0.0 : nu / (nu + t2), shape, half, ierr) / 2.0;
-  return t >= 0.0 ? 1.0 - tail : tail;
+  // t*t overflows for |t| beyond 1e154, where the ratio is 1 anyway.
+  const double x = std::isinf(t2) ? 1.0 : t2 / (nu + t2);
+  const double f = BetaIx(x, half, shape, ierr);
+  return t >= 0.0 ? 0.5 + f / 2.0 : 0.5 - f / 2.0;
 }
 
 }  // namespace tarvo

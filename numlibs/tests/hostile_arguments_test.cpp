@@ -381,6 +381,7 @@ const std::vector<ElemfnCode>& ElemfnCodes() {
       {16, 5, false, {{1, 10, 0.5, 2, 1e-10}, {-1, 3, -1, 1, 1e-8}}},
       {17, 4, true, {{20000, 1, 10, 2, 1e-13}, {20000, -1, 5, -1, 1e-8}}},
       {18, 3, false, {{2, 10, 1e10}, {-0.5, 3, 1e10}}},
+      {19, 3, false, {{2, 2, 2e6}, {50, 10, 2e6}}},
   };
   return codes;
 }
@@ -437,7 +438,7 @@ TEST(HostileArguments, ElemfnMomentConstantsAndUnknownCodes) {
                return ElemfnBadSuccess(elemfn, code, 20000, xs, 3);
              });
   }
-  for (double code : {0.0, 19.0, -1.0, -18.0, -4.0, 1000.0, kMin32, kMax32}) {
+  for (double code : {0.0, 20.0, -1.0, -18.0, -4.0, 1000.0, kMin32, kMax32}) {
     AddCalls(calls, "elemfn unknown code", {"code"}, {C}, {{code}}, [elemfn](const Point& p) {
       const double xs[6] = {0.5, 1, 1, 1, 1, 1e-10};
       return ElemfnBadSuccess(elemfn, Count(p[0]), 20000, xs, 6);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/counting_distributions.h"
 #include "app/distributions/families/discrete_probabilities.h"
@@ -40,6 +41,14 @@ double Terme(double P) {
 // VB's Mod: the remainder takes the sign of the dividend.
 bool Multiple(double d, double n) { return std::fmod(d, n) == 0.0; }
 
+// P(X >= k) for X binomial (n, p) from its own side, I_p(k, n - k + 1): as 1
+// minus the distribution function a small upper tail lost its digits.
+double QueueBinomiale(double k, double p, int32_t n, int16_t& err) {
+  if (k <= 0.0) return 1.0;
+  if (k > n) return 0.0;
+  return RepartitionBeta(p, k, n - k + 1.0, err);
+}
+
 }  // namespace
 
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
@@ -55,26 +64,26 @@ double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2
     const int32_t m2 = vb::CLng(n2);
     double F = 0.0;
     bool failed = false;
-    auto terme = [&](double P, double Fq) {
-      if (P == -1.0 || Fq == -1.0) failed = true;
-      return P * (1.0 - Fq);
+    auto terme = [&](double P, double T) {
+      if (P == -1.0 || T == -1.0) failed = true;
+      return P * T;
     };
     for (double i = 0.0; i <= m1; i += 1.0) {
-      double Fq = 0.0;  // T = 1 - Fq
+      double T = 1.0;  // P(X2 >= the count that keeps the difference at most x)
       if (egaux) {
         const double d = ArrondiPair(i - x);
         if (d > m1) break;
-        if (d != 0.0) Fq = RepartitionBinomiale(d - 1.0, p2, m2, err);
+        if (d != 0.0) T = QueueBinomiale(d, p2, m2, err);
       } else {
         const double d = ArrondiPair(ArrondiPair(i * n2) - x);
         if (d > M) break;
         if (d != 0.0) {
           double q = std::floor(vb::Divide(d, n1));
           if (Multiple(d, m1)) q -= 1.0;
-          Fq = RepartitionBinomiale(q, p2, m2, err);
+          T = QueueBinomiale(q + 1.0, p2, m2, err);
         }
       }
-      F += terme(DensiteBinomiale(i, p1, n1, err), Fq);
+      F += terme(DensiteBinomiale(i, p1, n1, err), T);
     }
     if (failed) vb::Raise(vb::err::InvalidArgument);
     return F;

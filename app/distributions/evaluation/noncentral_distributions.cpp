@@ -294,10 +294,29 @@ double RepartitionPsiDeux(double x, double df1, double df2, double delta, double
     return -1;
   }
   try {
-    if (auto q = Queues(MomentsDe("ps2", df1, df2, 0, 0, delta), x, 20, 200, true)) return Complement(*q, echange);
+    // The central law is the incomplete beta ratio, exact in both tails: the
+    // moments' exits would make a lower tail of 1e-12 after the exchange a 0.
+    if (delta >= 1e-14) {
+      if (auto q = Queues(MomentsDe("ps2", df1, df2, 0, 0, delta), x, 20, 200, true)) return Complement(*q, echange);
+    } else if (std::isinf(x * df1)) {
+      return Complement(1, echange);  // u is 1 where x df1 overflows
+    }
+    // The central law's own lower tail, with its parameters as given: after the
+    // exchange, 1 minus the exchanged ratio near 1 lost its digits.
+    const auto directe = [&] {
+      return echange ? RepartitionBeta(vb::Checked(Divide(df2, x * df1 + df2)), df2 / 2, df1 / 2, err)
+                     : RepartitionBeta(vb::Checked(Divide(x * df1, x * df1 + df2)), df1 / 2, df2 / 2, err);
+    };
     const double u = vb::Checked(Divide(x * df1, x * df1 + df2 + delta));
-    if (u <= 1e-16) return Complement(0, echange);
-    if (!(u + 1e-16 > u)) return Complement(1, echange);
+    if (u <= 1e-16 || !(u + 1e-16 > u)) {
+      // The central ratio holds its digits at any u: below 1e-16 the value is
+      // of the order of u^(df1/2), no 0.
+      if (delta < 1e-14) {
+        const double v = directe();
+        return err != 0 ? -1 : v;
+      }
+      return Complement(u <= 1e-16 ? 0 : 1, echange);
+    }
     if (df2 > 1e9) {
       const double v = RepartitionKhiDeuxNonCentree(x, df1, delta, precision, err);
       err = 22;
@@ -306,6 +325,10 @@ double RepartitionPsiDeux(double x, double df1, double df2, double delta, double
     if (delta < 1e-14) {
       const double v = RepartitionBeta(vb::Checked(Divide(x * df1, x * df1 + df2)), df1 / 2, df2 / 2, err);
       if (err != 0) return -1;
+      if (echange && v > 0.5) {
+        const double w = directe();
+        return err != 0 ? -1 : w;
+      }
       return Complement(v, echange);
     }
     return vb::Checked(Bibliotheque(12, err, x, df1, df2, delta, precision));

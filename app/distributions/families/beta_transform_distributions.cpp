@@ -43,13 +43,25 @@ double RepartitionBetaTypeII(double x, double a, double b, int16_t& err) {
 double RepartitionLogistique(double x, double a, double b, int16_t& err) {
   if (std::fabs(x) < 1e-14 && a == b) return 0.5;
   return SousPiege(err, -1, -1.0, [&] {
+    // Each tail from its own side: V = e^x/(1 + e^x) below 0, 1 - V = e^-x/(1 + e^-x)
+    // above, where V itself rounds to 1 and drops the upper tail's digits.
     if (a == 1.0 && b == 1.0) {
-      if (x < -30.0) return 0.0;
+      // Below -30 the value is no 0 but e^x, down to the last double.
+      if (x < -744.4400719213809907) return 0.0;
       if (x > 100.0) return 1.0;
+      if (x < 0.0) {
+        const double e = vb::Exp(x);
+        return e / (1.0 + e);
+      }
       return 1.0 / (1.0 + vb::Exp(-x));
     }
     if (x < -744.4400719213809907) return 0.0;
     if (x > 709.78271) return 1.0;
+    if (x > 0.0) {
+      const double e = vb::Exp(-x);
+      const double queue = RepartitionBeta(e / (e + 1.0), b, a, err);
+      return queue == -1.0 ? -1.0 : 1.0 - queue;
+    }
     const double e = vb::Exp(x);
     return RepartitionBeta(e / (e + 1.0), a, b, err);
   });

@@ -72,7 +72,9 @@ double RepartitionGeometrique(double x, double p, int16_t& err) {
 
 double RepartitionPoisson(double x, double lambda, int16_t& err) {
   if (x < 0.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionKhiDeux(2.0 * lambda, 2.0 * (x + 1.0), err)); });
+  // P(χ²_(2x+2) > 2λ) directly: as 1 minus the other tail a small lower tail
+  // of the count lost every digit.
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionKhiDeuxComplement(2.0 * lambda, 2.0 * (x + 1.0), err); });
 }
 
 double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {

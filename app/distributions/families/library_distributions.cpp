@@ -42,7 +42,22 @@ double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) 
   return Appel(err, StatutPositif, 18, t, df, 1e10);
 }
 
-double RepartitionKhiDeux(double x, double df, int16_t& err) { return Appel(err, StatutUn, 3, x, df, 2000000.0); }
+namespace {
+
+// Past the library's normal approximation: its error, some 4e-9 at 2e6 degrees
+// of freedom and 1e-5 relative in the far tails, is above the accuracy asked,
+// where the uniform expansion of the incomplete gamma holds every digit.
+constexpr double kSansApproximationNormale = 1e308;
+
+}  // namespace
+
+double RepartitionKhiDeux(double x, double df, int16_t& err) {
+  return Appel(err, StatutUn, 3, x, df, kSansApproximationNormale);
+}
+
+double RepartitionKhiDeuxComplement(double x, double df, int16_t& err) {
+  return Appel(err, StatutUn, 19, x, df, kSansApproximationNormale);
+}
 
 double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif, 13, p); }
 

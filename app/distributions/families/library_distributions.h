@@ -15,6 +15,8 @@ double RepartitionNormale(double x, int16_t& err);
 double RepartitionStudent(double t, double df, double unused, int16_t& err);
 // P(χ²_df <= x); only the library's status 1 is a failure.
 double RepartitionKhiDeux(double x, double df, int16_t& err);
+// P(χ²_df > x), computed directly where it is the smaller tail.
+double RepartitionKhiDeuxComplement(double x, double df, int16_t& err);
 // Φ⁻¹(p).
 double QuantileNormale(double p, int16_t& err);
 

@@ -19,11 +19,12 @@
 
 namespace {
 
-// The chi-square value, complemented for a negative power. A failed chi-square
-// stays the failure -1 (its complement 2 would read as a value).
-double Complete(double chi, double power, int16_t err) {
-  if (err == -1) return -1.0;
-  return power > 0.0 ? chi : 1.0 - chi;
+// P(χ²_df <= y) for a positive power, else P(χ²_df > y), each tail from the
+// library directly, so that a small value keeps its digits. A failed
+// chi-square stays the failure -1.
+double QueueKhiDeux(double y, double df, double power, int16_t& err) {
+  const double chi = power > 0.0 ? RepartitionKhiDeux(y, df, err) : RepartitionKhiDeuxComplement(y, df, err);
+  return err == -1 ? -1.0 : chi;
 }
 
 }  // namespace
@@ -82,10 +83,13 @@ double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
 double RepartitionGammaPuissance(double x, double shape, double power, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     if (x <= 0.0) return 0.0;
-    const double t = std::min(std::log(2.0) + vb::Divide(vb::Log(x), power), kBorneExpSup);
-    const double y = std::exp(t);
-    const double chi = RepartitionKhiDeux(y, 2.0 * shape, err);
-    return Complete(chi, power, err);
+    // 2x exactly at the power 1: through its logarithm it took an error of
+    // |ln x| roundings, which a huge shape turns into 1e-8 of the value.
+    double y = 2.0 * x;
+    if (power != 1.0 || !std::isfinite(y)) {
+      y = std::exp(std::min(std::log(2.0) + vb::Divide(vb::Log(x), power), kBorneExpSup));
+    }
+    return QueueKhiDeux(y, 2.0 * shape, power, err);
   });
 }
 
@@ -106,10 +110,12 @@ double RepartitionGammaPuissanceDouble(double x, double shape, double power, int
 double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     if (x <= 0.0) return 0.0;
-    const double t = std::min(vb::Divide(vb::Log(x) - vb::Log(scale), power), kBorneExpSup);
-    const double y = std::exp(t);
-    const double chi = RepartitionKhiDeux(y, df, err);
-    return Complete(chi, power, err);
+    // The ratio itself at the powers 1 and -1 (see RepartitionGammaPuissance).
+    double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
+    if (!(y > 0.0 && std::isfinite(y))) {
+      y = std::exp(std::min(vb::Divide(vb::Log(x) - vb::Log(scale), power), kBorneExpSup));
+    }
+    return QueueKhiDeux(y, df, power, err);
   });
 }
 

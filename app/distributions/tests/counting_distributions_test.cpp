@@ -21,6 +21,19 @@ struct Pair {
   int first, last;
 };
 
+// The Poisson law's lower tail was 1 minus a chi-square value near 1: 0 for
+// both. References: mpmath's regularized upper incomplete gamma Q(k + 1, mu)
+// at 40 digits.
+TEST(DiscreteDistributionFunctions, PoissonLowerTailKeepsItsDigits) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = -1;
+  EXPECT_NEAR(RepartitionPoisson(276, 500, err) / 4.6726167072666029125e-28, 1.0, 1e-12);
+  EXPECT_EQ(err, 0);
+  EXPECT_NEAR(RepartitionPoisson(52, 500, err) / 2.188421244476917884e-145, 1.0, 1e-12);
+  EXPECT_EQ(RepartitionPoisson(800, 500, err), 1.0);
+  EXPECT_EQ(err, 0);
+}
+
 TEST(DiscreteDistributionFunctions, StepsAreTheProbabilities) {
   REQUIERT_BIBLIOTHEQUES();
   const Pair pairs[] = {

@@ -45,6 +45,18 @@ TEST(FiniteSumDistributions, DifferenceOfBinomialsAgainstConvolution) {
   EXPECT_EQ(RepartitionDifferenceBinomiales(3, 0.3, 3, 0.6, 3, err), 1.0);
 }
 
+// Each term's binomial tail P(X2 >= k) from its own side: as 1 minus the
+// distribution function a small lower tail of the difference kept only 1e-16
+// absolute. References: the convolution summed in exact rationals (Python
+// fractions), p1 = 9/10, p2 = 1/10.
+TEST(FiniteSumDistributions, DifferenceOfBinomialsLowerTailKeepsItsDigits) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  EXPECT_NEAR(RepartitionDifferenceBinomiales(-12, 0.9, 20, 0.1, 20, err) / 3.401745422413348e-25, 1.0, 1e-12);
+  EXPECT_NEAR(RepartitionDifferenceBinomiales(-250, 0.9, 20, 0.1, 25, err) / 4.904697888272952e-25, 1.0, 1e-12);
+  EXPECT_EQ(err, 0);
+}
+
 TEST(FiniteSumDistributions, NoncentralHypergeometricAgainstFisherWeights) {
   REQUIERT_BIBLIOTHEQUES();
   // N = 20, r = 7, s = 9, ψ = 2.5: weights C(s, k) C(N - s, r - k) ψ^k on k = 0 .. 7.

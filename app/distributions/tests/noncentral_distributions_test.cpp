@@ -327,6 +327,24 @@ TEST(Noncentral, ChiSquareAtLargeNoncentralitiesAndInItsTails) {
   }
 }
 
+// The central F law's lower tail: after the exchange of degrees of freedom
+// (df1 > df2) it was 1 minus a ratio near 1, or 0 by the moments' exit, and
+// below u = 1e-16 it was 0. References: mpmath's regularized incomplete beta
+// I_u(df1/2, df2/2), u = df1 x/(df1 x + df2), at 40 digits.
+TEST(Noncentral, CentralFLowerTailKeepsItsDigits) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double cases[][4] = {
+      {0.001, 10, 3, 1.0941043955274874291e-12},  {1e-10, 10, 3, 1.1140046276182323838e-47},
+      {1e-10, 50, 2, 8.8817836418897580519e-216}, {1e-50, 3, 10, 1.4827020794964067056e-75},
+      {1e-20, 1, 10, 7.7821676793206210123e-11},
+  };
+  for (const auto& c : cases) {
+    int16_t err = -1;
+    EXPECT_NEAR(RepartitionPsiDeux(c[0], c[1], c[2], 0, 1e-10, err) / c[3], 1.0, 1e-12) << c[0] << " " << c[1];
+    EXPECT_EQ(err, 0);
+  }
+}
+
 TEST(CorrelationDistributions, EdgeRows) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0, e = 0;

@@ -54,6 +54,39 @@ TEST(NormalTransforms, AgainstMultiplePrecision) {
   EXPECT_EQ(err, 7);
 }
 
+// Small values in either tail of the chi-square, each taken from the library
+// directly: as 1 minus the other tail the inverse laws' lower tails lost every
+// digit. A huge shape lost digits to ln and exp around 2x, and above 2e6
+// degrees of freedom to the normal approximation (4e-9 off in the body, 1e-5
+// relative in the tails, 0 below 1e-16). References: mpmath's regularized
+// incomplete gamma and ncdf at 40 digits, R's pgamma for the shapes of 1e6
+// and more.
+TEST(NormalTransforms, SmallTailsAndHugeShapesInRelativeTerms) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Row rows[] = {
+      {"Gamma 1e7", [](int16_t& e) { return RepartitionGammaPuissance(9968377.223, 1e7, 1.0, e); },
+       6.8560148545488402251e-24},
+      {"Gamma 3.2e13", [](int16_t& e) { return RepartitionGammaPuissance(3.196372724e13, 3.196372724e13, 1.0, e); },
+       0.50000002352123407157},
+      {"Gamma 1.05e6", [](int16_t& e) { return RepartitionGammaPuissance(1048975.304923404, 1.05e6, 1.0, e); },
+       0.1586552154967244832},
+      {"Pg inverse", [](int16_t& e) { return RepartitionGammaPuissance(0.002, 3.0, -1.0, e); },
+       8.9414146362243807549e-213},
+      {"kh2Inv", [](int16_t& e) { return RepartitionPuissanceKhiDeux(1.0 / 300.0, 10.0, -1.0, 1.0, e); },
+       1.554674754380318106e-58},
+      {"Lno", [](int16_t& e) { return RepartitionLognormale(1e-30, 2.0, e); }, 1.0505503171051617103e-261},
+  };
+  for (const Row& r : rows) {
+    int16_t err = -1;
+    EXPECT_NEAR(r.call(err) / r.value, 1.0, 1e-12) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
+  int16_t err = -1;
+  EXPECT_NEAR(RepartitionGammaPuissance(1053074.085229788, 1.05e6, 1.0, err), 1 - 0.0013614546678570598089, 1e-15);
+  EXPECT_NEAR(RepartitionKhiDeuxComplement(2 * 1053074.085229788, 2.1e6, err) / 0.0013614546678570598089, 1.0, 1e-12);
+  EXPECT_EQ(err, 0);
+}
+
 TEST(RepartitionInverseGaussienne, LargeExponentStaysFinite) {
   REQUIERT_BIBLIOTHEQUES();
   // μ = 0.002: e^(2/μ) = e^1000 overflows, the product is formed in logs. The

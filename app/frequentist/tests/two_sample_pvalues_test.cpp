@@ -115,8 +115,9 @@ TEST_F(TwoSamplePValues, ScoreAndExactTests) {
     EXPECT_EQ(PValeurDifferenceBinomiales(code, -1, 4, 6, 10, 12, err), 0) << code;
     EXPECT_EQ(PValeurDifferenceBinomiales(code, 1, 4, 6, 10, 12, err), 1) << code;
   }
-  // Mended: far in the tail 1 - F0 - w·P0 fell just below 0, read as a failure.
-  EXPECT_EQ(PValeurDifferenceBinomiales("EXACT1", -0.9, 12, 5, 20, 31, err), 0);
+  // Mended: far in the tail 1 - F0 - w·P0 fell just below 0, read as a
+  // failure; the tail is now taken directly (mpmath at 40 digits, as below).
+  EXPECT_NEAR(PValeurDifferenceBinomiales("EXACT1", -0.9, 12, 5, 20, 31, err) / 1.590890697745283577e-36, 1.0, 1e-6);
   EXPECT_EQ(PValeurDifferenceBinomiales("KOOP", 0.2, 4, 6, 10, 12, err), 0);
   EXPECT_EQ(err, 0);
 }
@@ -231,6 +232,49 @@ TEST_F(TwoSamplePValues, SkewnessCorrectedOddsRatioScore) {
   CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 2, 0, {0, 1}, {0, 0}, {0, 0}, {0, 10}, {0, 10}, {0, 0}, {0, 0},
                      {0, 1}, 0, 1, 1e-10, err);
   EXPECT_EQ(err, -1);
+}
+
+// Small p-values from the tails directly: as differences from 1 they kept
+// only an absolute accuracy (3.46705109e-10 and 2.59792e-14 for the scores,
+// 0 for the conditional tests at psi = 1/1000). References: the scores'
+// statistics in mpmath at 40 digits, their tails by ncdf; the conditional
+// tails as exact rational sums (Python fractions), as below.
+TEST_F(TwoSamplePValues, SmallPValuesKeepTheirDigits) {
+  int16_t err = 0;
+  EXPECT_NEAR(PValeurOddsRatioCorrigee(0.001, 7, 3, 20, 20) / 3.4670471247116486789e-10, 1.0, 1e-12);
+  EXPECT_NEAR(PValeurOddsRatio("ODDSCORE", 0.05, 7, 3, 20, 20, err) / 2.5981814362930801804e-14, 1.0, 1e-12);
+  EXPECT_EQ(err, 0);
+  struct Cas {
+    const char* code;
+    double psi, p;
+  };
+  const Cas cas[] = {
+      {"ORI", 0.001, 4.698474688862307e-19},   {"ORE", 0.001, 1.2723375286004433e-22},
+      {"ORM", 0.001, 2.349873513195454e-19},   {"ORI", 0.05, 1.6472339456545607e-07},
+      {"ORE", 0.05, 2.216104959037841e-09},    {"ORM", 0.05, 8.346974976224696e-08},
+      {"ORI", 1e-5, 4.7823601557965036e-33},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_NEAR(PValeurOddsRatio(c.code, c.psi, 7, 3, 20, 20, err) / c.p, 1.0, 1e-12) << c.code << " " << c.psi;
+    EXPECT_EQ(err, 0);
+  }
+  // The exact tests of the difference at delta = -0.9, once 1e-15 for all
+  // three; references from the restricted estimate solved by bisection and the
+  // convolution summed in mpmath at 40 digits. The estimate stops where the
+  // score is below 1e-8, which these tails feel at some 1e-8 of their value.
+  struct CasExact {
+    const char* code;
+    double n2, p;
+  };
+  const CasExact exacts[] = {
+      {"EXACT1", 20, 1.2966689852366745305e-23}, {"EXACT2", 20, 4.4062840457493324271e-22},
+      {"MID", 20, 2.2679754721364999401e-22},    {"EXACT1", 25, 7.4829125509711635278e-27},
+      {"EXACT2", 25, 1.7865763197224817104e-26}, {"MID", 25, 1.2674337874097990316e-26},
+  };
+  for (const CasExact& c : exacts) {
+    EXPECT_NEAR(PValeurDifferenceBinomiales(c.code, -0.9, 7, 3, 20, c.n2, err) / c.p, 1.0, 1e-6) << c.code << " " << c.n2;
+    EXPECT_EQ(err, 0);
+  }
 }
 
 // The conditional tests against exact rational sums of C(n1, k) C(n2, m - k) psi^k

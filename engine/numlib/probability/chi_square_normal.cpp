@@ -1,7 +1,8 @@
 // Chi-square by the incomplete gamma ratio (series below the mean, the
 // continued fraction above, Temme's uniform expansion near the mean of a large
 // shape), the Wilson-Hilferty approximation for large degrees of freedom, and
-// the normal law from a Chebyshev series of erf.
+// the normal law from a Chebyshev series of erf within one unit of 0 and the
+// complementary error function in its tails.
 
 #include "engine/numlib/probability/chi_square_normal.h"
 
@@ -77,13 +78,24 @@ double ApproximateNormalQuantile(double p) {
 double NorDis(const double& z) {
   if (std::fabs(z) < 1e-15) return 0.5;
   const double t = std::fabs(z) * 0.7071067811865475;
-  const double r = t >= 6.09 ? 1.0 : 0.5 + 0.5 * ErfChebyshev(t);
+  // Past |z| = 1 the smaller tail by the complementary error function and the
+  // other as its complement: as 1 minus the series the lower tail kept only the
+  // series' absolute accuracy, none of its digits from Phi(-8.1) on and 0 from
+  // Phi(-8.6) down; Phi(z) + Phi(-z) stays 1 to rounding.
+  if (std::fabs(z) > 1.0) {
+    const double tail = 0.5 * std::erfc(t);
+    return z < 0.0 ? tail : 1.0 - tail;
+  }
+  const double r = 0.5 + 0.5 * ErfChebyshev(t);
   return z >= 0.0 ? r : 1.0 - r;
 }
 
 namespace {
 
-double ChiSquare(double x, double nu, double numax, std::int32_t& ierr) {
+// ChiDis, or its upper tail P(chi2_nu > x) when upper. Each branch computes one
+// tail directly and takes the other as its complement, so the smaller tail
+// keeps its relative digits.
+double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, bool upper = false) {
   // Non-finite arguments are refused like out-of-domain ones, so no loop runs on them.
   if (!Finite(x) || !Finite(nu) || !Finite(numax) || x < 0.0 || nu <= 0.0 || numax <= 0.0) {
     ierr = 1;
@@ -92,14 +104,17 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr) {
   ierr = 0;
   // Only x = 0 gives 0 outright: below one degree of freedom the law near 0
   // grows like x^(nu/2), far above the accuracy at the smallest x.
-  if (x == 0.0) return 0.0;
+  if (x == 0.0) return upper ? 1.0 : 0.0;
 
   if (nu > numax) {
     // 9 nu would overflow near the largest doubles and make z 0/0.
     const double s = (2.0 / 9.0) / nu;
-    const double l = std::log(x / nu) / 3.0;
-    const double z = l < kExponentFloor ? (s - 1.0) / std::sqrt(s) : (std::exp(l) - 1.0 + s) / std::sqrt(s);
-    return NorDis(z);
+    // (x/nu)^(1/3) - 1 through log1p and expm1: at a huge nu, x/nu - 1 and s are
+    // both near 1e-15, where exp(l) - 1 kept a few digits of z only.
+    const double ratio = x / nu;
+    const double l = (ratio < 0.5 ? std::log(ratio) : std::log1p((x - nu) / nu)) / 3.0;
+    const double z = l < kExponentFloor ? (s - 1.0) / std::sqrt(s) : (std::expm1(l) + s) / std::sqrt(s);
+    return NorDis(upper ? -z : z);
   }
 
   const double a = nu / 2.0;
@@ -109,7 +124,8 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr) {
   // 8 sqrt(a) terms: past 2000 of them (from a = 62500 on) they stopped short
   // with a partial value, and their scale loses a |ln w| roundings already.
   if (UniformGammaExpansionServes(a, w)) {
-    return series ? UniformGammaRatio(a, w, false) : 1.0 - UniformGammaRatio(a, w, true);
+    const double direct = UniformGammaRatio(a, w, !series);
+    return series != upper ? direct : 1.0 - direct;
   }
   double sum;
   bool converged = false;
@@ -187,13 +203,17 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr) {
     const double v = std::log(sum) + g;
     value = v < kExponentFloor ? 0.0 : std::exp(v);
   }
-  return series ? value : 1.0 - value;
+  return series != upper ? value : 1.0 - value;
 }
 
 }  // namespace
 
 double ChiDis(const double& x, const double& nu, const double& numax, std::int32_t& ierr) {
   return ChiSquare(x, nu, numax, ierr);
+}
+
+double ChiDisUpper(const double& x, const double& nu, const double& numax, std::int32_t& ierr) {
+  return ChiSquare(x, nu, numax, ierr, true);
 }
 
 }  // namespace tarvo

@@ -71,6 +71,7 @@ TEST_F(ElemfnLibrary, EveryCodeReachesItsRoutine) {
       {16, {1, 10, 0.5, 2, 1e-10}, 0.70993758867419323949, 1e-10},
       {17, {1, 10, 2, 1e-13}, 0.15851505953771169513, 1e-13},
       {18, {2, 10, 1e10}, 0.96330598261462981719, 1e-15},
+      {19, {2, 2, 2e6}, std::exp(-1.0), 1e-16},
   };
   for (const Case& c : cases) {
     EXPECT_NEAR(Call(c.code, c.x), c.value, c.tol) << "code " << c.code;
@@ -111,7 +112,7 @@ TEST_F(ElemfnLibrary, NoncentralChiSquareNeverReportsANonFiniteValueAsASuccess) 
 }
 
 TEST_F(ElemfnLibrary, CodesOutsideTheTableGive99) {
-  for (std::int32_t code : {0, 19, -1, -18, -4, 1000}) {
+  for (std::int32_t code : {0, 20, -1, -18, -4, 1000}) {
     EXPECT_EQ(Call(code, {}), 0.0);
     EXPECT_EQ(ierr, 99);
   }

@@ -25,6 +25,14 @@ TEST(PoiDis, MatchesTheSumOfTheProbabilities) {
     EXPECT_NEAR(PoiDis(c.k, c.mu, ierr), c.p, 1e-14) << c.k;
     EXPECT_EQ(ierr, 0);
   }
+  // A small lower tail, once 1 minus a chi-square value near 1 (0 for both);
+  // references: mpmath's regularized upper incomplete gamma Q(k + 1, mu), 40 digits.
+  const Case tails[] = {{276, 500, 4.6726167072666029125e-28}, {52, 500, 2.188421244476917884e-145}};
+  for (const Case& c : tails) {
+    std::int32_t ierr = -5;
+    EXPECT_NEAR(PoiDis(c.k, c.mu, ierr) / c.p, 1.0, 1e-13) << c.k;
+    EXPECT_EQ(ierr, 0);
+  }
   std::int32_t ierr = -5;
   EXPECT_EQ(PoiDis(0, 2, ierr), std::exp(-2.0));
   EXPECT_EQ(PoiDis(7, 0, ierr), 1.0);

@@ -31,21 +31,27 @@ TEST(StuDis, MatchesHighPrecisionValues) {
   EXPECT_EQ(StuDis(0.0, 7.0, 1e10, ierr), 0.5);
 }
 
-// Far tails keep their relative digits. mpmath at 40 digits: the tail
-// I_{nu/(nu + t^2)}(nu/2, 1/2)/2.
-TEST(StuDis, FarTailsKeepTheirDigits) {
+// The lower tail was 1/2 minus half a ratio near 1: 8e-5 off at t = -10 with
+// 50 degrees of freedom and 0 from some 1e-16 down; far tails keep their
+// relative digits. References: mpmath at 40 digits, I_(nu/(nu + t^2))(nu/2, 1/2)/2.
+TEST(StuDis, LowerTailKeepsItsDigits) {
   struct Case {
     double t, nu, p;
   };
   const Case cases[] = {
-      {-3183098862, 1, 9.9999999994907689275e-11}, {-1e6, 3, 1.102657790839614531e-18},
-      {-10, 100, 4.9508444922970695877e-17},      {-30, 1000, 7.6873437220217411056e-142},
-      {1e6, 0.5, 0.99967929902458580115},         {-1e4, 0.5, 0.0032070097517369716936},
+      {-1e6, 1, 3.1830988618368456824e-7},     {-1000, 3, 1.1026538212882963483e-9},
+      {-1000, 10, 1.2304123550866355559e-26},  {-10, 50, 8.038667344167718287e-14},
+      {-1000, 50, 1.6709806828119729542e-109}, {-1e6, 10, 1.2304687499436035156e-56},
+      {-3, 0.5, 0.1836540779929717241},        {-3183098862, 1, 9.9999999994907689275e-11},
+      {-1e6, 3, 1.102657790839614531e-18},     {-10, 100, 4.9508444922970695877e-17},
+      {-30, 1000, 7.6873437220217411056e-142}, {-1e4, 0.5, 0.0032070097517369716936},
   };
   for (const Case& c : cases) {
     std::int32_t ierr = -5;
-    EXPECT_NEAR(StuDis(c.t, c.nu, 1e10, ierr), c.p, 1e-12 * c.p) << c.t << " " << c.nu;
+    EXPECT_NEAR(StuDis(c.t, c.nu, 1e10, ierr) / c.p, 1.0, 1e-12) << c.t << " " << c.nu;
     EXPECT_EQ(ierr, 0);
+    // The upper tail is the same by symmetry; there the value is 1 minus it.
+    EXPECT_NEAR(StuDis(-c.t, c.nu, 1e10, ierr), 1.0 - c.p, 2.3e-16) << c.t << " " << c.nu;
   }
 }
 

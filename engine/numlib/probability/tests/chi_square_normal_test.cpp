@@ -138,11 +138,74 @@ TEST(NorDis, EdgeCases) {
   EXPECT_EQ(NorDis(0.0), 0.5);
   EXPECT_EQ(NorDis(1e-16), 0.5);
   EXPECT_EQ(NorDis(8.62), 1.0);
-  EXPECT_EQ(NorDis(-8.62), 0.0);
   EXPECT_EQ(NorDis(8.6125606), 1.0);
-  EXPECT_EQ(NorDis(-8.6125606), 0.0);
   for (double z = 0.05; z < 9.0; z += 0.173) EXPECT_NEAR(NorDis(z) + NorDis(-z), 1.0, 2.3e-16) << z;
   EXPECT_TRUE(std::isnan(NorDis(std::numeric_limits<double>::quiet_NaN())));
+}
+
+// The lower tail once was 1 minus the upper value: 3.3e-16 at -8.56 and 0 from
+// -8.6125606 down. Phi(z) from mpmath's ncdf at 40 digits.
+TEST(NorDis, LowerTailKeepsItsDigits) {
+  const double cases[][2] = {
+      {-8.56, 5.6433760688155905222e-18},  {-8.6125606, 3.5723254169826667356e-18},
+      {-8.62, 3.3477056327351140983e-18},  {-10, 7.619853024160526066e-24},
+      {-20, 2.7536241186062336951e-89},    {-30, 4.9067139271481870595e-198},
+      {-37, 5.7255712225245768227e-300},
+  };
+  // erfc at |z|/sqrt 2 rounded once: a relative error of z^2 roundings.
+  for (const auto& c : cases) EXPECT_NEAR(NorDis(c[0]) / c[1], 1.0, 1e-15 * c[0] * c[0]) << c[0];
+}
+
+// Both tails of the chi-square law, each to its relative accuracy, over the
+// series, the continued fraction and the uniform expansion: P and Q from
+// mpmath's regularized incomplete gamma at 40 digits.
+TEST(ChiDis, BothTailsInRelativeTerms) {
+  struct Case {
+    double x, nu, p, q;
+  };
+  const Case cases[] = {
+      {0.1, 10, 2.4979513360065105479e-9, 0.99999999750204866399},
+      {50, 10, 0.99999973309165750955, 2.6690834249044956397e-7},
+      {300, 10, 1.0, 1.554674754380318106e-58},
+      {1400, 10, 1.0, 9.9203914798001452832e-295},
+      {0.001, 0.01, 0.96546885745801582718, 0.034531142541984172816},
+      {1.0, 100, 1.7887765104351362856e-80, 1.0},
+      {400, 100, 1.0, 1.6927979958857087673e-37},
+      // The Poisson law's P(N <= 276) at mean 500.
+      {1000, 554, 1.0, 4.6726167072666029125e-28},
+      {17000, 20000, 1.1328457734337448687e-56, 1.0},
+      {18000, 20000, 2.0732992024339280144e-25, 1.0},
+      {23000, 20000, 1.0, 9.1054706433610293452e-47},
+  };
+  for (const Case& c : cases) {
+    std::int32_t ierr = -1;
+    const double p = ChiDis(c.x, c.nu, 1e6, ierr);
+    EXPECT_EQ(ierr, 0);
+    const double q = ChiDisUpper(c.x, c.nu, 1e6, ierr);
+    EXPECT_EQ(ierr, 0);
+    // The scale's exponent rounds to a relative 1e-16 of a ln w + w.
+    const double tolerance = 1e-14 + 2.3e-16 * (c.nu / 2.0 * std::fabs(std::log(c.x / 2.0)) + c.x / 2.0);
+    EXPECT_NEAR(p / c.p, 1.0, tolerance) << c.x << " " << c.nu;
+    EXPECT_NEAR(q / c.q, 1.0, tolerance) << c.x << " " << c.nu;
+  }
+  std::int32_t ierr = 0;
+  EXPECT_EQ(ChiDisUpper(0.0, 3.0, 1e6, ierr), 1.0);
+  EXPECT_EQ(ChiDisUpper(-1.0, 3.0, 1e6, ierr), -1.0);
+  EXPECT_EQ(ierr, 1);
+}
+
+// At a huge nu, x/nu - 1 and s = 2/(9 nu) are both near 1e-15, where
+// exp(l) - 1 + s kept a few digits of z: P(a, a) at a = 3.196372724e13 came
+// out as 0.500000016. References: R's pchisq (the approximation's own error is
+// of the order of 1/nu here).
+TEST(ChiDis, WilsonHilfertyAtAHugeNuKeepsItsDigits) {
+  const double nu = 6.392745448e13;
+  std::int32_t ierr = -1;
+  EXPECT_NEAR(ChiDis(nu, nu, 1000.0, ierr), 0.50000002352123407157, 1e-14);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(ChiDis(63927420558116.492, nu, 1000.0, ierr) / 0.0013498959408040774825, 1.0, 1e-9);
+  EXPECT_NEAR(ChiDisUpper(63927488401883.508, nu, 1000.0, ierr) / 0.0013499001215609956594, 1.0, 1e-9);
+  EXPECT_NEAR(ChiDisUpper(nu, nu, 1000.0, ierr), 0.49999997647876592843, 1e-14);
 }
 
 }  // namespace
