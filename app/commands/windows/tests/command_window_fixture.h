@@ -24,6 +24,7 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
 #include "app/texts/interface_words.h"
+#include "testing/long_temporary_dir.h"
 
 namespace insertion_tests {
 
@@ -127,7 +128,7 @@ class Insertion : public ::testing::Test {
       if (b.kind == "message") out.push_back(b.text);
     return out;
   }
-  QTemporaryDir settings_, work_, files_;
+  LongTemporaryDir settings_, work_, files_;
   fs::path dossier_;
 };
 
