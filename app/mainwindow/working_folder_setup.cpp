@@ -1,6 +1,7 @@
 #include "app/mainwindow/working_folder_setup.h"
 
 #include <array>
+#include <set>
 #include <string_view>
 
 #include "app/mainwindow/options.h"
@@ -43,7 +44,8 @@ std::string Texte(const Bilingue& texte, const vb::WorkingFolderTaken& pris) {
 }  // namespace
 
 std::string PrepareDossierTravail() {
-  static bool dit = false;
+  // Said once for each folder taken, not again at each restart of the window.
+  static std::set<std::string> dits;
   vb::WorkingFolderTaken pris;
   try {
     pris = vb::TakeWorkingFolder();
@@ -52,8 +54,7 @@ std::string PrepareDossierTravail() {
     AfficheErreurExecution(e.number());
     return vb::WorkingFolder();
   }
-  if (!dit && (pris.moved || pris.shared)) {
-    dit = true;
+  if ((pris.moved || pris.shared) && dits.insert(pris.folder).second) {
     std::string message = pris.moved ? Texte(kDossierOccupe, pris) : std::string();
     if (pris.shared) message += (message.empty() ? "" : "\r\n\r\n") + Texte(kDossierPartage, pris);
     tk::MsgBox(message, tk::vbInformation, TitreApplication());

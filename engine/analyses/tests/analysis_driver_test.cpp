@@ -299,21 +299,22 @@ std::string CutAt80(const std::string& text) {
 }
 
 TEST_F(AnalysisDriver, LongFolderPathsReachTheEngineWhole) {
-  // The run's folder: over 200 characters, with a blank, an apostrophe and
-  // letters outside ASCII. The program names its data file and its Bayes
+  // A folder of over 200 characters, with blanks, apostrophes and letters
+  // outside ASCII. The program names its data file and its Bayes
   // file there by whole paths, in Windows-1252 as program files are, cut
   // into lines of 80 and read 256 columns wide.
-  const std::string folder = folder_.string() + "/";
+  const std::string folder = folder_.string() + "/donn\xc3\xa9" "es l'\xc3\xa9t\xc3\xa9/";
   ASSERT_GE(folder.size(), 200u);
+  std::filesystem::create_directory(folder);
   const auto quoted = [](const std::string& path) {
     std::string q;
     for (char c : path) q += c == '\'' ? std::string("''") : std::string(1, c);
     return vb::ToWindows1252(q);
   };
-  Put("data.don", D1());
+  Put(folder + "data.don", D1());
   for (const EngineLanguage language : {EngineLanguage::French, EngineLanguage::English}) {
     const bool fr = language == EngineLanguage::French;
-    std::remove("r.bay");
+    std::filesystem::remove(folder + "r.bay");
     const std::string program =
         std::string(fr ? "$COMM\r\nCOLONNES=256;\r\nPCOLONNES=80;\r\n$/\r\n" : "$COMM\r\nCOLUMNS=256;\r\nPCOLUMNS=80;\r\n$/\r\n") +
         (fr ? "$PROB OBJETS=2; FICHIER='" : "$PROB OBJECTS=2; FILE='") + quoted(folder + "data.don") + "';\r\n" +
@@ -323,7 +324,7 @@ TEST_F(AnalysisDriver, LongFolderPathsReachTheEngineWhole) {
     const Run run = RunProgram(CutAt80(program), language, &tarvo::ZepStage());
     ASSERT_EQ(run.status, 0) << run.log;
     EXPECT_FALSE(Has(run.log, fr ? "ERREUR" : "ERROR")) << run.log;
-    EXPECT_TRUE(Has(Read("r.bay"), "\r\n&001EN:A1,A2")) << run.log;
+    EXPECT_TRUE(Has(Read(folder + "r.bay"), "\r\n&001EN:A1,A2")) << run.log;
   }
 }
 

@@ -102,8 +102,9 @@ TEST_F(Exports, BothBuildsInOneProcess) {
   // nothing behind for the next one.
   std::ofstream(folder_ / "second.zep", std::ios::binary) << "$COMM PCOLONNES=132;$/\r\n";
   const Run before = Call(fr, "$STOP$/\r\n");
-  Call(fr, "$COMM COLONNES=256; PLIGNES=12;$/\r\n$COMM FICHIER=" + (folder_ / "second.zep").string() +
-               "; UNITE=20;$/\r\n");
+  std::string second = (folder_ / "second.zep").string();
+  for (size_t at = second.find('\''); at != std::string::npos; at = second.find('\'', at + 2)) second.insert(at, "'");
+  Call(fr, "$COMM COLONNES=256; PLIGNES=12;$/\r\n$COMM FICHIER='" + second + "'; UNITE=20;$/\r\n");
   const Run after = Call(fr, "$STOP$/\r\n");
   EXPECT_EQ(after.listing, before.listing);
   EXPECT_EQ(after.log, before.log);
