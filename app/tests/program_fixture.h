@@ -26,7 +26,6 @@
 #include "app/program_wiring.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
-#include "testing/long_temporary_dir.h"
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -98,6 +97,6 @@ class ProgramTest : public ::testing::Test {
     return out;
   }
 
-  LongTemporaryDir settings_, work_;
+  QTemporaryDir settings_, work_;
   std::unique_ptr<frmMdi> main_;
 };

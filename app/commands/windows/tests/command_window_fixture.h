@@ -24,7 +24,6 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
 #include "app/texts/interface_words.h"
-#include "testing/long_temporary_dir.h"
 
 namespace insertion_tests {
 
@@ -128,7 +127,7 @@ class Insertion : public ::testing::Test {
       if (b.kind == "message") out.push_back(b.text);
     return out;
   }
-  LongTemporaryDir settings_, work_, files_;
+  QTemporaryDir settings_, work_, files_;
   fs::path dossier_;
 };
 
