@@ -49,8 +49,11 @@ std::string CadreProgramme(std::string_view commands, std::string& columns, std:
   const size_t c = ChercheHorsTextes(UpperCase(text), comparisons.substr(0, 5), 0);
   if (c != std::string::npos) {
     const std::string folder = RemplaceTexte(workFolder, "'", "''");
-    text.insert(c, bayes + SautLigne + MotsCles[motcle::kFichier] + "='" + folder + std::string(kFichierBayesEchange) +
-                       "'" + SautLigne);
+    // A long working folder goes on over lines of 80, as the engine reads
+    // them back whole, and never past the 256 columns that it reads.
+    text.insert(c, bayes + SautLigne +
+                       CoupeLignesLongues(MotsCles[motcle::kFichier] + "='" + folder +
+                                          std::string(kFichierBayesEchange) + "'"));
   }
 
   if (!(vb::Val(columns) > 0)) columns = "80";

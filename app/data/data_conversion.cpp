@@ -1,9 +1,9 @@
 #include "app/data/data_conversion.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/data/data_format.h"
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
@@ -84,9 +84,5 @@ std::string CopieAvantConversion(const std::string& kind, int16_t number) {
 void EcritFichierEchange(const std::string& path, const std::string& text) {
   const std::string lines = FinsDeLigneCrLf(text);
   const std::string bytes = EncodableWindows1252(lines) ? vb::ToWindows1252(lines) : lines;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) vb::Raise(vb::err::PathFileAccess, path);
-  out << bytes;
-  out.close();
-  if (!out) vb::Raise(vb::err::PathFileAccess, path);
+  vb::WriteFileBytes(path, bytes);
 }

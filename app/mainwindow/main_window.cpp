@@ -23,6 +23,7 @@
 #include "app/mainwindow/start_dialog.h"
 #include "app/mainwindow/support_calls.h"
 #include "app/mainwindow/window_model.h"
+#include "app/mainwindow/working_folder_setup.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -378,7 +379,7 @@ void frmMdi::CreeMenusNumerotes() {
 
 void frmMdi::InitialiseFenetrePrincipale() {
   tk::SetMousePointer(tk::vbHourglass);
-  EtapeSansException([] { DossierGenre[1] = vb::WorkingFolder(); });
+  EtapeSansException([] { DossierGenre[1] = PrepareDossierTravail(); });
   FichierCourbesTemporaire = "DISTEMPO.DIS";
   EtapeSansException([] { LitOptions(); });
   LangueMotsCles = Langue;

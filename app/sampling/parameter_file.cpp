@@ -1,9 +1,10 @@
 #include "app/sampling/parameter_file.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
@@ -64,11 +65,11 @@ std::string TexteParametresTirage(const DescriptionTirage& d) {
 bool EcritParametresTirage(const std::string& path, const std::string& texte) {
   std::error_code ec;
   std::filesystem::remove(path, ec);
-  if (ec || std::filesystem::exists(std::filesystem::symlink_status(path))) return false;
-  const std::string octets = vb::ToWindows1252(texte);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-  out.close();
-  return !out.fail();
+  if (ec) return false;
+  try {
+    vb::WriteFileBytes(path, vb::ToWindows1252(texte));
+  } catch (const vb::RuntimeError&) {
+    return false;
+  }
+  return true;
 }

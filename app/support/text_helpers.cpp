@@ -180,18 +180,31 @@ std::string CoupeLignesLongues(std::string_view text) {
     std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     start = end == std::string_view::npos ? text.size() : end + 2;
 
-    std::string joined;
-    size_t pieceStart = 0, characters = 0;
+    // A "#" starts a comment only outside apostrophes: a path that holds one
+    // goes on without it. Two apostrophes in a row stay on one line, since
+    // the engine would read them apart as two texts.
+    bool quoted = false, comment = false;
+    size_t pieceStart = 0, characters = 0, apostrophes = 0;
     for (size_t i = 0; i < line.size(); i += CharLength(line, i)) {
       if (characters == kWidth) {
-        joined = AjouteLigne(joined, line.substr(pieceStart, i - pieceStart));
-        pieceStart = i;
-        characters = 0;
+        size_t cut = i;
+        if (line[i] == '\'' && apostrophes % 2 == 1 && apostrophes < characters) --cut;
+        out.append(line.substr(pieceStart, cut - pieceStart)).append("\r\n");
+        if (comment) out += '#';
+        pieceStart = cut;
+        characters = i - cut;
       }
       ++characters;
+      const char c = line[i];
+      if (c == '\'' && !comment) {
+        quoted = !quoted;
+        ++apostrophes;
+      } else {
+        apostrophes = 0;
+        if (c == '#' && !quoted) comment = true;
+      }
     }
-    if (pieceStart < line.size() || line.empty()) joined = AjouteLigne(joined, line.substr(pieceStart));
-    out += joined + "\r\n";
+    out.append(line.substr(pieceStart)).append("\r\n");
   }
   return out;
 }

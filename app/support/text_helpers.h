@@ -35,8 +35,10 @@ extern std::vector<std::string> MotsDecoupes;
 // empty); status 1 for an empty text, -1 on a failure, else unchanged.
 void DecoupeEnMots(std::string& text, std::string& separator, int16_t& status);
 
-// Every line longer than 80 characters cut into pieces of 80 (joined with
-// AjouteLigne, so a cut comment goes on with "#"); each line ends with CR LF.
+// Every line longer than 80 characters cut into pieces of 80, a cut comment
+// going on with "#" (a "#" between apostrophes is text); a cut that would
+// part two apostrophes in a row comes one character sooner. Each line ends
+// with CR LF.
 std::string CoupeLignesLongues(std::string_view text);
 // text, a line break when text is not empty, "#" when text holds "#", then line.
 std::string AjouteLigne(std::string_view text, std::string_view line);

@@ -24,7 +24,7 @@ struct RunState {
   std::string frmchr;             // 9 special characters of the formulas
   std::array<std::int32_t, 13> frmcod;
   std::string gpdtxt, opdtxt;     // 16 characters each
-  std::string bayfil;             // 640 characters
+  std::string bayfil;             // kFileNameLength characters
   std::array<std::string, 100> frmtab;  // 255 characters each; "#" first: no formula
 };
 extern RunState runst;
@@ -35,7 +35,7 @@ struct ProblemOptions {
   std::int32_t cmpcnt, prunit, prodfl, bayfl, bayrew, prstat, psave, prewnd, specfl, limfl, freqfl,
       anovfl, univfl, multfl, discfl, partfl, tablfl, protfl;
   std::string cmptit;  // 72 characters
-  std::string prfile;  // 640 characters
+  std::string prfile;  // kFileNameLength characters
   std::string prform;  // 640 characters
 };
 extern ProblemOptions popts;
@@ -61,7 +61,7 @@ struct DirectorState {
   std::vector<ObjectName> glabin;  // 1 .. ngrmax at the stage's start
   std::vector<std::int32_t> usv;   // 1 .. 100 * objects
   std::int32_t kdrunt = 99;
-  std::string kdrfil;              // 640 characters
+  std::string kdrfil;              // kFileNameLength characters
   std::int32_t eqsize = 0, eqwgt = 0, newdes = 0;
   // Set by the comparisons paragraph.
   std::vector<double> rabsc;                // 1 .. 10000, regression abscissae of the group cells

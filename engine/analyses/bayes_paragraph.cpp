@@ -26,7 +26,6 @@ constexpr KeywordDefinition kKeywords[] = {
     {{";UNITE", ";UNIT"}, 5, 5}, {{";FICHIER", ";FILE"}, 3, 3}, {{"REMBOBINE", "REWIND"}, 4, 4}};
 constexpr int32_t kEntryWidth = 9;
 constexpr Bilingual kParagraphName{"paragraphe BAYES", "BAYES paragraph"};
-constexpr std::size_t kNameLength = 640;
 
 bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
@@ -65,13 +64,13 @@ void RDBAYS(int32_t first, int32_t& last, int32_t& err) {
 
   runst.bayunt = ISCALX(table[kUnit], first, last, runst.bayunt, kpos, epos, err);
   if (failed(kUnit)) return;
-  runst.bayfil.resize(kNameLength, ' ');
+  runst.bayfil.resize(kFileNameLength, ' ');
   CSCALX(table[kFile], first, last, runst.bayfil, kpos, epos, err);
   if (failed(kFile)) return;
   // File names keep their case.
   const auto start = runst.bayfil.find_first_not_of(' ');
   runst.bayfil = start == std::string::npos ? std::string() : runst.bayfil.substr(start);
-  runst.bayfil.resize(kNameLength, ' ');
+  runst.bayfil.resize(kFileNameLength, ' ');
   popts.bayrew = LSCALX(table[kRewind], first, last, 0, kpos, epos, err);
   if (failed(kRewind)) return;
   ReportLeftOverCommands(first, last);

@@ -71,7 +71,7 @@ constexpr KeywordDefinition kKeywords[] = {
 constexpr int32_t kEntryWidth = 14;
 constexpr Bilingual kParagraphName{"paragraphe COMP", "COMP paragraph"};
 constexpr int32_t kMostFormulas = 100, kFormulaLength = 255, kWeightingLength = 16;
-constexpr std::size_t kTitleLength = 72, kNameLength = 640;
+constexpr std::size_t kTitleLength = 72, kFormatLength = 640;
 constexpr int32_t kDefaultProtocolUnit = 80;
 
 bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
@@ -164,19 +164,19 @@ void ZepCom(int32_t first, int32_t& last, int32_t& err) {
   popts.prunit = ISCALX(table[kPunit], first, last, popts.prunit, kpos, epos, err);
   if (failed(kPunit)) return;
   popts.psave = kpos != 0 && popts.prunit > 0 ? 1 : 0;
-  popts.prfile.resize(kNameLength, ' ');
+  popts.prfile.resize(kFileNameLength, ' ');
   CSCALX(table[kPfile], first, last, popts.prfile, kpos, epos, err);
   if (failed(kPfile)) return;
   if (kpos != 0) {
     // File names keep their case.
     popts.prfile = std::string(trimmed(popts.prfile));
-    popts.prfile.resize(kNameLength, ' ');
+    popts.prfile.resize(kFileNameLength, ' ');
     popts.psave = 1;
   }
-  popts.prform.resize(kNameLength, ' ');
+  popts.prform.resize(kFormatLength, ' ');
   CSCALX(table[kPformat], first, last, popts.prform, kpos, epos, err);
   if (failed(kPformat)) return;
-  if (kpos != 0) UPCASE(popts.prform.data(), static_cast<int32_t>(kNameLength));
+  if (kpos != 0) UPCASE(popts.prform.data(), static_cast<int32_t>(kFormatLength));
   int32_t rewind = 0;
   if (!logical(kPrewind, rewind)) return;
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/analyses/analysis_state.h"
+#include "engine/language/file_opening.h"
 #include "engine/language/index_lists.h"
 #include "engine/language/keyword_readers.h"
 #include "engine/language/listing.h"
@@ -42,7 +43,6 @@ constexpr KeywordDefinition kKeywords[] = {
 constexpr int32_t kEntryWidth = 12;
 constexpr Bilingual kParagraphName{"paragraphe PLAN", "DESIGN paragraph"};
 constexpr int32_t kMostFactors = 26;
-constexpr std::size_t kKalderLength = 640;
 
 std::string i4(int32_t n) {
   char text[16];
@@ -272,12 +272,12 @@ void ZepPla(int32_t first, int32_t& last, int32_t& err) {
     if (kpos != 0) dirst.glabok = 1;
   }
 
-  std::string kalder(kKalderLength, ' ');
+  std::string kalder(kFileNameLength, ' ');
   CSCALX(table[kKalder], first, last, kalder, kpos, epos, err);
   if (failed(kKalder)) return;
   const auto start = std::min(kalder.find_first_not_of(' '), kalder.size());
   dirst.kdrfil = kalder.substr(start);
-  dirst.kdrfil.resize(kKalderLength, ' ');
+  dirst.kdrfil.resize(kFileNameLength, ' ');
 
   popts.prstat = LSCALX(table[kStatistics], first, last, popts.prstat, kpos, epos, err);
   if (failed(kStatistics)) return;

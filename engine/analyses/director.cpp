@@ -164,7 +164,7 @@ void ZepIni(int32_t& err) {
   runst.frmcod[12] = 0;
   runst.gpdtxt = "EQU" + std::string(13, ' ');
   runst.opdtxt = "EFF" + std::string(13, ' ');
-  runst.bayfil.assign(640, ' ');
+  runst.bayfil.assign(kFileNameLength, ' ');
   for (std::string& line : runst.frmtab) line = "#" + std::string(254, ' ');
   letfac.fill(0);
 }
@@ -186,7 +186,7 @@ void ZepDef() {
   popts.tablfl = 1;
   popts.protfl = 0;
   popts.cmptit.assign(72, ' ');
-  popts.prfile.assign(640, ' ');
+  popts.prfile.assign(kFileNameLength, ' ');
   popts.prform = "(A8,(T9,4G15.7))";
   popts.prform.resize(640, ' ');
 }

@@ -25,7 +25,7 @@ constexpr KeywordDefinition kKeywords[] = {
     {{";UNITE", ";UNIT"}, 5, 5},       {{";COLONNES", ";COLUMNS"}, 4, 4}, {{";PCOLONNES", ";PCOLUMNS"}, 3, 3},
     {{";PLIGNES", ";PLINES"}, 3, 3},   {{"REMBOBINE", "REWIND"}, 4, 4}};
 constexpr int32_t kEntryWidth = 10;
-constexpr int32_t kNameLength = 72;
+constexpr auto kNameLength = static_cast<int32_t>(kFileNameLength);
 constexpr Bilingual kParagraphName{"paragraphe COMM", "COMM paragraph "};
 constexpr Bilingual kNoInteractiveMode{" *** ATTENTION. Mode interactif non disponible: l'ex\xe9" "cution continue en diff\xe9r\xe9.",
                                        " *** WARNING. Interactive mode not available: the run goes on in batch mode."};

@@ -2,12 +2,17 @@
 // its report in the log.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace tarvo {
+
+// The width of a file name read from a command: the longest path the system
+// can open, so that no name is cut.
+inline constexpr std::size_t kFileNameLength = 4096;
 
 // err = 1, with a message on the listing unit lunit and in the log, when unit
 // is one of the units in use.

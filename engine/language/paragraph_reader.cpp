@@ -1,6 +1,7 @@
 // The paragraph reader: significant characters of a group of command lines.
 #include "engine/language/paragraph_reader.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,17 +18,27 @@ namespace {
 
 constexpr Bilingual kCommandsRead{" COMMANDES LUES:", " COMMANDS READ:"};
 
+// Characters of the line in the buffer that its record held; the rest of the
+// buffer is padding. A buffer the reader did not fill counts as full.
+int32_t heldLength = -1;
+
 // The next line of the command unit, cut or padded to the line length; false
 // at the end of the file (a read error counts as the end).
 bool readLine(char* line) {
   auto& table = fio::units();
   if (!table.isOpen(cmdunt.unit)) return false;
+  std::string record;
   try {
-    table[cmdunt.unit].read("(A)", {std::span<char>(line, static_cast<std::size_t>(cmdunt.lineLength))});
-    return true;
+    table[cmdunt.unit].read("(A)", {record});
   } catch (const fio::IoError&) {
     return false;
   }
+  const auto width = static_cast<std::size_t>(cmdunt.lineLength);
+  const std::size_t n = std::min(record.size(), width);
+  std::copy_n(record.begin(), n, line);
+  std::fill(line + n, line + width, ' ');
+  heldLength = static_cast<int32_t>(n);
+  return true;
 }
 
 void echoLine(const char* line) {
@@ -81,7 +92,10 @@ void RDPARA(char* line, int32_t first, int32_t echo, std::string_view endword, c
     }
     if (echo != 0) echoLine(line);
 
-    for (int32_t column = 1; column <= cmdunt.lineLength; ++column) {
+    // The padding of a short record is not read: a quoted text cut at a line
+    // end (a long path) goes on with the next line's first character, exactly.
+    const int32_t end = heldLength < 0 ? cmdunt.lineLength : std::min(heldLength, cmdunt.lineLength);
+    for (int32_t column = 1; column <= end; ++column) {
       char c = line[column - 1];
       if (c == '\'') {
         quoted = 1 - quoted;
@@ -129,6 +143,8 @@ void RDPARA(char* line, int32_t first, int32_t echo, std::string_view endword, c
         matching = 1;
       }
     }
+    // The line end of a short record parts two apostrophes as a blank does.
+    if (end < cmdunt.lineLength) pending = 0;
   }
 
   eof = 1;

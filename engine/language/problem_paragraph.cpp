@@ -23,7 +23,7 @@ using std::int32_t;
 ProblemRecord pbrec{};
 int32_t probno = 0;
 int32_t datunt = unit_numbers::kDefaultData;
-std::string datfil(640, ' ');
+std::string datfil(kFileNameLength, ' ');
 std::string datfmt(640, ' ');
 std::string pbtitl(160, ' ');
 std::string datcon(16, ' ');
@@ -122,7 +122,7 @@ void ProblemStartValues() {
   lisdon = 0;
   bref = 0;
   datunt = unit_numbers::kDefaultData;
-  datfil.assign(640, ' ');
+  datfil.assign(kFileNameLength, ' ');
   datform = "FORMATTED";
 }
 
@@ -167,7 +167,7 @@ void GmpPro(int32_t first, int32_t& last, int32_t& err) {
   memfil = datunt == previousUnit ? 1 : 0;
   const std::string previousFile = datfil;
 
-  datfil.assign(640, ' ');
+  datfil.assign(kFileNameLength, ' ');
   CSCALX(table[kFile], first, last, datfil, kpos, epos, err);
   if (failed(kFile)) return;
   datfil = leftJustified(datfil);

@@ -31,7 +31,7 @@ enum ReadingMode : std::int32_t {
 // Settings of the paragraph (see the data stage for which are reset per problem).
 extern std::int32_t probno;  // problem number
 extern std::int32_t datunt;  // unit of the data file
-extern std::string datfil;   // 640 characters
+extern std::string datfil;   // kFileNameLength characters
 extern std::string datfmt;   // 640 characters
 extern std::string pbtitl;   // 160 characters
 extern std::string datcon;   // 16 characters

@@ -19,7 +19,7 @@ namespace tarvo {
 using std::int32_t;
 
 int32_t svdunt = -999;
-std::string svdfil(640, ' ');
+std::string svdfil(kFileNameLength, ' ');
 std::string svdhdr(72, ' ');
 std::string svdfmt(640, ' ');
 std::string svdcon(16, ' ');
@@ -102,7 +102,7 @@ void connect(int32_t& err) {
 
 void SaveDefaults() {
   svdunt = -999;
-  svdfil.assign(640, ' ');
+  svdfil.assign(kFileNameLength, ' ');
   svdhdr.assign(72, ' ');
   svdfmt = padded(Tr(kFreeWord), 640);
   svdcon = padded(Tr(kDataWord), 16);
@@ -129,7 +129,7 @@ void GmpSav(int32_t first, int32_t& last, int32_t& err) {
   CSCALX(table[kFile], first, last, svdfil, kpos, epos, err);
   if (failed(kFile)) return;
   const auto start = svdfil.find_first_not_of(' ');
-  svdfil = padded(start == std::string::npos ? std::string_view() : std::string_view(svdfil).substr(start), 640);
+  svdfil = padded(start == std::string::npos ? std::string_view() : std::string_view(svdfil).substr(start), kFileNameLength);
   if (kpos != 0 && geomet.keepNameCase == 0) upcase(svdfil);
 
   CSCALX(table[kHeader], first, last, svdhdr, kpos, epos, err);

@@ -9,7 +9,7 @@ namespace tarvo {
 
 // Settings of the paragraph, reset for every problem by SaveDefaults.
 extern std::int32_t svdunt;  // save unit; negative: none, or the default save unit
-extern std::string svdfil;   // 640 characters
+extern std::string svdfil;   // kFileNameLength characters
 extern std::string svdhdr;   // 72 characters: header of the engine's own data file
 extern std::string svdfmt;   // 640 characters
 extern std::string svdcon;   // 16 characters

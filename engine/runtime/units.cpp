@@ -1,5 +1,6 @@
 #include "engine/runtime/units.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,20 @@
 
 namespace tarvo::fio {
 namespace {
+
+// A unit that may write never follows a link in its file's place: one planted
+// beside the run's files would have its target overwritten.
+std::FILE* OpenWritable(const std::filesystem::path& file, int flags) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | flags, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* stream = ::fdopen(fd, "r+b");
+  if (!stream) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return stream;
+}
 
 std::string Describe(int number, const std::filesystem::path& file) {
   return "unit " + std::to_string(number) + (file.empty() ? "" : " (" + file.string() + ")");
@@ -285,12 +300,12 @@ Unit& Units::open(int number, const std::filesystem::path& given, OpenStatus sta
   if (readOnly) {
     stream = std::fopen(file.c_str(), "rb");
   } else if (status == OpenStatus::Replace) {
-    stream = std::fopen(file.c_str(), "w+b");
+    stream = OpenWritable(file, O_CREAT | O_TRUNC);
   } else if (exists) {
-    stream = std::fopen(file.c_str(), "r+b");
+    stream = OpenWritable(file, 0);
     if (!stream && errno == EACCES) stream = std::fopen(file.c_str(), "rb");  // read-only is enough to read
   } else {
-    stream = std::fopen(file.c_str(), "w+xb");
+    stream = OpenWritable(file, O_CREAT | O_EXCL);
   }
   if (!stream) throw IoError(IoErrorKind::Open, Describe(number, file) + ": " + std::strerror(errno));
   auto unit = std::make_unique<Unit>(number, file, stream, carriage, form);

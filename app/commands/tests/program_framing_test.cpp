@@ -57,6 +57,23 @@ TEST(Framing, ColumnsSetting) {
   EXPECT_EQ(CadreProgramme("", columns, kDossier), "$COMM\r\nCOLONNES=256;\r\nPCOLONNES=132;\r\n$/\r\n");
 }
 
+TEST(Framing, ALongFolderGoesOnOverLinesOf80) {
+  Motscles(0);
+  std::string columns = "80";
+  const std::string folder = "/home/a b/o'k/" + std::string(300, 'd') + "/";
+  const std::string framed = CadreProgramme("$COMPARAISONS", columns, folder);
+  const size_t start = framed.find("FICHIER='"), end = framed.find("$COMPARAISONS");
+  ASSERT_NE(start, std::string::npos);
+  std::string joined;
+  for (size_t at = start; at < end;) {
+    const size_t line = framed.find("\r\n", at);
+    EXPECT_LE(line - at, 80u);
+    joined += framed.substr(at, line - at);
+    at = line + 2;
+  }
+  EXPECT_EQ(joined, "FICHIER='/home/a b/o''k/" + std::string(300, 'd') + "/!Sorties.bay'");
+}
+
 TEST(Framing, EnglishAndQuotedFolder) {
   Motscles(1);
   std::string columns = "80";

@@ -1,10 +1,11 @@
 #include "app/coverage/windows/la_coherence.h"
 
 #include <cmath>
-#include <fstream>
+#include <cstdio>
 #include <limits>
 
 #include "app/coverage/coherence_tables.h"
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
@@ -137,8 +138,8 @@ void LaCoherence::BoutonCalculer_Click() {
   enCalcul_ = true;
   arret_ = false;
   tk::SetMousePointer(tk::vbHourglass);
-  std::ofstream journal;
-  EtapeSansErreur([&] { journal.open(vb::WorkingFile("!x.txt"), std::ios::binary | std::ios::trunc); });
+  std::FILE* journal = nullptr;
+  EtapeSansErreur([&] { journal = vb::OpenForWriting(vb::WorkingFile("!x.txt"), false); });
   std::string texte;
   try {
     DemandeCoherence d;
@@ -166,13 +167,17 @@ void LaCoherence::BoutonCalculer_Click() {
         montre = t;
       });
       tk::DoEvents();
-      if (journal) journal << vb::ToWindows1252(t) << "\r\n" << std::flush;
+      if (journal) {
+        const std::string ligne = vb::ToWindows1252(t) + "\r\n";
+        std::fwrite(ligne.data(), 1, ligne.size(), journal);
+        std::fflush(journal);
+      }
       return !arret_ && Loaded();
     });
   } catch (...) {
     // The table stays as far as it was computed.
   }
-  journal.close();
+  if (journal) std::fclose(journal);
   tk::SetMousePointer(tk::vbDefault);
   if (Loaded()) {
     EtapeSansErreur([&] { Texte.SetText(texte); });

@@ -13,6 +13,7 @@
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/distributions/draws/value_draw.h"
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
 #include "app/support/number_display.h"
@@ -34,8 +35,7 @@ class FichierTirage {
   FichierTirage(const FichierTirage&) = delete;
   FichierTirage& operator=(const FichierTirage&) = delete;
   void Ouvre(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "wb");
-    if (file_ == nullptr) throw std::runtime_error("file");
+    file_ = vb::OpenForWriting(path, false);
     Ecrit(std::string(20, ' ') + SautLigne);
   }
   ~FichierTirage() { Ferme(); }

@@ -37,7 +37,11 @@ std::vector<Reponse> Sonde(const std::vector<std::string>& lignes) {
     std::ofstream out(entree);
     for (const auto& l : lignes) out << l << '\n';
   }
-  const std::string commande = std::string(TARVO_BIN_DIR) + "/tests/distribution_probe < " + entree.string();
+  // The folder's path may hold blanks and apostrophes: it is quoted for the shell.
+  std::string cite = "'";
+  for (char c : entree.string()) cite += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  cite += "'";
+  const std::string commande = std::string(TARVO_BIN_DIR) + "/tests/distribution_probe < " + cite;
   std::vector<Reponse> r;
   if (FILE* f = popen(commande.c_str(), "r")) {
     char tampon[256];

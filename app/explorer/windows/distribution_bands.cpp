@@ -3,7 +3,6 @@
 // distribution function, and the study of bands of fixed half-width.
 #include <algorithm>
 #include <exception>
-#include <fstream>
 
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/distributions/draws/sampling_run.h"
@@ -11,6 +10,7 @@
 #include "app/explorer/ks_bands.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/output/simple_results_window.h"
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
@@ -111,11 +111,7 @@ void Orvique::KSbandes(int16_t CSimule) {
     if (CSimule == 0) DessineBandesKS(*this, echantillon, repartition);
     // The window keeps the sample as the study left it: sorted, or simulated.
     std::copy(echantillon.begin(), echantillon.end(), donnees.begin() + 1);
-    {
-      std::ofstream rapport(chemin, std::ios::binary | std::ios::trunc);
-      rapport << RapportKS(*comptes);
-      if (!rapport) throw std::runtime_error("tilt");
-    }
+    vb::WriteFileBytes(chemin, RapportKS(*comptes));
     ChargeFichierTexte(SortieSimple().Texte, chemin);
     MontreSortieSimple();
   } catch (const std::exception&) {

@@ -13,6 +13,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/texts/interface_words.h"
+#include "testing/long_temporary_dir.h"
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -47,6 +48,6 @@ class MainWindowTest : public ::testing::Test {
     return tarvo::tk::GetSetting(section, key, "<absent>");
   }
 
-  QTemporaryDir settings_;
-  QTemporaryDir work_;
+  LongTemporaryDir settings_;
+  LongTemporaryDir work_;
 };

@@ -23,6 +23,7 @@
 #include "app/support/file_kinds.h"
 #include "app/texts/interface_words.h"
 #include "engine/analyses/banner_marks.h"
+#include "testing/long_temporary_dir.h"
 
 namespace sortie_test {
 
@@ -131,5 +132,5 @@ class OutputWindowTest : public ::testing::Test {
     QApplication::sendEvent(target, &release);
   }
 
-  QTemporaryDir settings_, work_, dir_;
+  LongTemporaryDir settings_, work_, dir_;
 };

@@ -93,6 +93,8 @@ bool FolderExists(const std::string& path) {
     case EMFILE:
     case ENFILE:
       Raise(err::TooManyFiles, path);
+    case ELOOP:
+      Raise(err::PathFileAccess, path + " is a link");
     default:
       Raise(err::PathFileAccess, path);
   }
@@ -124,6 +126,28 @@ std::string ReadFileBytes(const std::string& path) {
   while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
   if (std::ferror(f)) Raise(errno == EIO ? err::DeviceIO : err::PathFileAccess, path);
   return bytes;
+}
+
+std::FILE* OpenForWriting(const std::string& path, bool append) {
+  // A link in the file's place (one planted in the working folder) is never
+  // followed: its target would be overwritten.
+  errno = 0;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0666);
+  if (fd < 0) RaiseOpenFailure(errno, path, false);
+  std::FILE* f = ::fdopen(fd, append ? "ab" : "wb");
+  if (!f) {
+    ::close(fd);
+    Raise(err::PathFileAccess, path);
+  }
+  return f;
+}
+
+void WriteFileBytes(const std::string& path, std::string_view bytes) {
+  std::unique_ptr<std::FILE, FileCloser> f(OpenForWriting(path, false));
+  errno = 0;
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size() && std::fflush(f.get()) == 0;
+  const int error = errno;
+  if (std::fclose(f.release()) != 0 || !written) Raise(error == ENOSPC ? err::DiskFull : err::DeviceIO, path);
 }
 
 namespace {
@@ -250,10 +274,7 @@ void Open(std::string_view path, OpenMode mode, int fileNumber) {
     file.singleByte = !IsValidUtf8(bytes);
     if (!file.singleByte) file.skipped = bytes.size() - file.text.size();
   } else {
-    errno = 0;
-    std::FILE* f = std::fopen(name.c_str(), mode == OpenMode::Output ? "wb" : "ab");
-    if (!f) RaiseOpenFailure(errno, name, false);
-    file.out.reset(f);
+    file.out.reset(OpenForWriting(name, mode == OpenMode::Append));
   }
   Files().emplace(fileNumber, std::move(file));
 }

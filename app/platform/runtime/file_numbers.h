@@ -8,6 +8,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,14 @@ enum class OpenMode { Input, Output, Append };
 // 75 for what is not a regular file (a folder, a device, a pipe, or a link to
 // one) or cannot be read, 57 on a device error.
 std::string ReadFileBytes(const std::string& path);
+
+// A file opened for writing from its start (emptied) or at its end (append),
+// created when missing; a link in its place is refused (error 75), never
+// followed. Failures raise as Open does.
+std::FILE* OpenForWriting(const std::string& path, bool append);
+// The bytes written as the whole file, by OpenForWriting; error 61 for a full
+// disk, 57 for another write failure.
+void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 // File numbers run from 1 to 511.
 void Open(std::string_view path, OpenMode mode, int fileNumber);

@@ -1,8 +1,11 @@
 #include "app/platform/runtime/file_replacement.h"
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,27 +14,90 @@
 
 namespace vb {
 
-int CreateBeside(const std::string& target, std::string& temporary) {
-  namespace fs = std::filesystem;
+namespace {
+
+namespace fs = std::filesystem;
+
+// A file name has at most 255 bytes: a long target's name is cut in its
+// temporary's, leaving room for the process number and the unique end.
+constexpr size_t kLongestName = 255, kTail = 1 + 10 + 1 + 6;  // ".<pid>.XXXXXX"
+
+std::string Stem(const std::string& filename) {
+  return "." + filename.substr(0, std::min(filename.size(), kLongestName - 1 - kTail)) + ".";
+}
+
+fs::path FolderOf(const std::string& target) {
   const fs::path path(target);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::error_code ec;
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) Raise(err::PathNotFound, target);
-  temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  return folder;
+}
+
+std::string Pattern(const fs::path& folder, const std::string& filename) {
+  return (folder / (Stem(filename) + std::to_string(::getpid()) + ".XXXXXX")).string();
+}
+
+// The process that made the temporary of this name, when the name is one of
+// ours (stem, digits, ".", six characters); 0 otherwise.
+pid_t MakerOf(const std::string& name, const std::string& stem) {
+  if (name.size() < stem.size() + 1 + 7 || name.compare(0, stem.size(), stem) != 0) return 0;
+  const size_t dot = name.size() - 7;
+  if (name[dot] != '.' || dot == stem.size()) return 0;
+  long long pid = 0;
+  for (size_t i = stem.size(); i < dot; ++i) {
+    if (name[i] < '0' || name[i] > '9' || pid > 99999999) return 0;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  return static_cast<pid_t>(pid);
+}
+
+bool Gone(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+void RemoveStaleTemporaries(const std::string& folder, const std::string& filename) {
+  std::error_code ec;
+  const std::string stem = filename.empty() ? std::string() : Stem(filename);
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.empty() || name[0] != '.') continue;
+    pid_t maker = 0;
+    if (!stem.empty()) {
+      maker = MakerOf(name, stem);
+    } else {
+      // Any target's: the stem is the name up to its last two points.
+      const size_t last = name.rfind('.');
+      const size_t before = last == std::string::npos || last == 0 ? std::string::npos : name.rfind('.', last - 1);
+      if (before != std::string::npos && before > 0) maker = MakerOf(name, name.substr(0, before + 1));
+    }
+    if (!Gone(maker)) continue;
+    // Only what this user made: a file (never a link) or a folder of ours.
+    struct stat info;
+    if (::lstat(it->path().c_str(), &info) != 0 || info.st_uid != ::geteuid()) continue;
+    std::error_code ignored;
+    if (S_ISREG(info.st_mode)) fs::remove(it->path(), ignored);
+    else if (S_ISDIR(info.st_mode)) fs::remove_all(it->path(), ignored);
+  }
+}
+
+int CreateBeside(const std::string& target, std::string& temporary) {
+  const fs::path folder = FolderOf(target);
+  const std::string filename = fs::path(target).filename().string();
+  RemoveStaleTemporaries(folder.string(), filename);
+  temporary = Pattern(folder, filename);
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) Raise(err::PathFileAccess, target);
   return fd;
 }
 
 PathBeside::PathBeside(const std::string& target) {
-  namespace fs = std::filesystem;
-  const fs::path path(target);
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::error_code ec;
-  if (!fs::is_directory(folder, ec)) Raise(err::PathNotFound, target);
-  folder_ = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  const fs::path folder = FolderOf(target);
+  const std::string filename = fs::path(target).filename().string();
+  RemoveStaleTemporaries(folder.string(), filename);
+  folder_ = Pattern(folder, filename);
   if (!::mkdtemp(folder_.data())) Raise(err::PathFileAccess, target);
-  path_ = folder_ + "/" + path.filename().string();
+  path_ = folder_ + "/" + filename;
 }
 
 PathBeside::~PathBeside() {

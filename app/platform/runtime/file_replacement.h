@@ -6,15 +6,26 @@
 
 namespace vb {
 
+// Temporaries are named "." + the target's name + "." + the number of the
+// process that made them + "." + six unpredictable characters, so that those
+// of a process that was killed can be told apart and removed.
+
 // Creates an empty file beside target under an unpredictable name, exclusively
 // and with mode 0600: a file or link planted beside the target is never
 // followed nor overwritten. Returns the open descriptor and sets temporary to
-// its path; raises 76 for a missing folder, 75 otherwise.
+// its path; raises 76 for a missing folder, 75 otherwise. Temporaries of the
+// same target left by processes that are gone are removed first.
 int CreateBeside(const std::string& target, std::string& temporary);
+
+// Removes from folder the temporaries (files and folders of this user, never
+// links) that processes now gone made for the file named filename, or for any
+// file when filename is empty.
+void RemoveStaleTemporaries(const std::string& folder, const std::string& filename = {});
 
 // A path beside target for a writer that creates its file by name: inside a
 // new folder of an unpredictable name that only this user can enter (0700),
-// so that nothing can be planted at that path. The folder goes with the object.
+// so that nothing can be planted at that path. The folder goes with the object;
+// stale ones of the same target are removed first, as CreateBeside does.
 class PathBeside {
  public:
   explicit PathBeside(const std::string& target);  // raises 76 for a missing folder, 75 otherwise

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/runtime/working_folder.h"
 
 namespace vb {
 
@@ -56,7 +57,7 @@ bool MakeFolders(const std::string& folder) {
 
 }  // namespace
 
-std::string WorkingFolder() {
+std::string UsualWorkingFolder() {
   std::string folder = Environment("TARVO_WORKDIR");
   if (folder.empty()) {
     std::string data = Environment("XDG_DATA_HOME");
@@ -68,6 +69,8 @@ std::string WorkingFolder() {
   if (!MakeFolders(folder)) Raise(err::PathNotFound, folder);
   return folder + "/";
 }
+
+std::string WorkingFolder() { return TakenFolder(UsualWorkingFolder()); }
 
 std::string WorkingFile(std::string_view name) { return WorkingFolder() + std::string(name); }
 

@@ -20,6 +20,9 @@ bool SamePath(std::string_view a, std::string_view b);
 // The per-user working folder, with a trailing "/": $TARVO_WORKDIR when set,
 // else $XDG_DATA_HOME/tarvo/, else ~/.local/share/tarvo/. Created with mode 0700
 // when missing; error 76 when it cannot be created.
+std::string UsualWorkingFolder();
+// The working folder of this process: the usual one, or the one that
+// TakeWorkingFolder took in its place (working_folder.h).
 std::string WorkingFolder();
 // A file of the working folder by its bare name ("!SORTIES.LOG").
 std::string WorkingFile(std::string_view name);

@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <memory>
@@ -19,6 +21,22 @@ std::string& Folder() {
   return folder;
 }
 
+// Qt's own settings (the file dialogs' history of folders) go into the
+// store's folder, and their file is made 0600 before Qt first writes it:
+// Qt keeps the mode of a file it rewrites.
+void KeepQtSettingsIn(const QString& folder) {
+  static QString placed;
+  if (placed == folder) return;
+  placed = folder;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+  const QByteArray file = QFile::encodeName(folder + "/QtProject.conf");
+  const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    ::fchmod(fd, 0600);
+    ::close(fd);
+  }
+}
+
 // The store holds the user's recent files and folders: its folder is the
 // user's alone (0700) before anything is written in it, the file 0600.
 void MakePrivate(const QSettings& s) {
@@ -27,6 +45,7 @@ void MakePrivate(const QSettings& s) {
   QDir().mkpath(folder);
   ::chmod(QFile::encodeName(folder).constData(), 0700);
   if (file.exists()) ::chmod(QFile::encodeName(file.absoluteFilePath()).constData(), 0600);
+  KeepQtSettingsIn(folder);
 }
 
 std::unique_ptr<QSettings> Open() {

@@ -25,7 +25,8 @@ int GetSettingInteger(const std::string& section, const std::string& key, int de
 double GetSettingNumber(const std::string& section, const std::string& key, double defaultValue);
 
 // Keeps the store in `folder` (tests use a temporary folder); empty: the
-// user's configuration folder.
+// user's configuration folder. Qt's own settings (the file dialogs' history)
+// are kept in the store's folder too, 0600.
 void SetSettingsFolder(const std::string& folder);
 // The file that holds the store.
 std::string SettingsFile();

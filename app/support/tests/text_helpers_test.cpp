@@ -88,6 +88,23 @@ TEST(CoupeLignesLongues, CutsAt80Characters) {
   EXPECT_EQ(CoupeLignesLongues(accents), accents.substr(0, 160) + "\r\né\r\n");
 }
 
+TEST(CoupeLignesLongues, QuotedTextsGoOnWhole) {
+  // A "#" between apostrophes is a path's letter, not a comment.
+  const std::string path = "FILE='/home/n#1/" + std::string(90, 'p') + "/!Sorties.bay'";
+  EXPECT_EQ(CoupeLignesLongues(path), path.substr(0, 80) + "\r\n" + path.substr(80) + "\r\n");
+  // A comment after a quoted "#" still goes on with "#".
+  const std::string after = "T='#'; #" + std::string(90, 'c');
+  EXPECT_EQ(CoupeLignesLongues(after), after.substr(0, 80) + "\r\n#" + after.substr(80) + "\r\n");
+  // Two apostrophes in a row are never parted: the cut comes one sooner.
+  const std::string doubled = "FILE='" + std::string(73, 'a') + "''b'";
+  ASSERT_EQ(doubled.substr(79, 2), "''");
+  EXPECT_EQ(CoupeLignesLongues(doubled), doubled.substr(0, 79) + "\r\n" + doubled.substr(79) + "\r\n");
+  // A closing apostrophe after a doubled one may end a line.
+  const std::string closing = "FILE='" + std::string(71, 'a') + "'''b";
+  ASSERT_EQ(closing.substr(77, 3), "'''");
+  EXPECT_EQ(CoupeLignesLongues(closing), closing.substr(0, 80) + "\r\n" + closing.substr(80) + "\r\n");
+}
+
 TEST(AjouteLigne, LineBreakAndHash) {
   EXPECT_EQ(AjouteLigne("", "x"), "x");
   EXPECT_EQ(AjouteLigne("a", "x"), "a\r\nx");

@@ -3,10 +3,12 @@
 // t.test(var.equal = TRUE), qt, pt, qchisq and uniroot for the Student
 // statements, aov(... + Error(S/B)) and anova.mlm(test = "Spherical") for the
 // occasion effects and their Greenhouse-Geisser and Huynh-Feldt corrections.
+#include <cstdio>
 #include <string>
 
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
+#include "app/platform/runtime/text_encoding.h"
 #include "engine/language/tests/run_fixture.h"
 
 namespace {
@@ -270,6 +272,60 @@ TEST_F(AnalysisDriver, EnglishBuild) {
                                "Component of norm - Derivation for Groups   :  0.6708203932499    \r\n"
                                "Weighting of derived protocol               :   1.000000000000    \r\n"));
   EXPECT_TRUE(Has(Read("r.bay"), "\r\n&001EN:A1,A2"));
+}
+
+// Lines cut at 80 characters as the program cuts them before a run (never
+// between two apostrophes in a row).
+std::string CutAt80(const std::string& text) {
+  std::string out;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t at = start;
+    while (end - at > 80) {
+      std::size_t cut = at + 80;
+      if (text[cut] == '\'' && text[cut - 1] == '\'') {
+        std::size_t run = 0;
+        while (cut - run > at && text[cut - 1 - run] == '\'') ++run;
+        if (run % 2 == 1) --cut;
+      }
+      out += text.substr(at, cut - at) + "\r\n";
+      at = cut;
+    }
+    out += text.substr(at, end - at) + "\r\n";
+    start = end + 2;
+  }
+  return out;
+}
+
+TEST_F(AnalysisDriver, LongFolderPathsReachTheEngineWhole) {
+  // A folder of over 200 characters, with blanks, apostrophes and letters
+  // outside ASCII. The program names its data file and its Bayes
+  // file there by whole paths, in Windows-1252 as program files are, cut
+  // into lines of 80 and read 256 columns wide.
+  const std::string folder = folder_.string() + "/donn\xc3\xa9" "es l'\xc3\xa9t\xc3\xa9/";
+  ASSERT_GE(folder.size(), 200u);
+  std::filesystem::create_directory(folder);
+  const auto quoted = [](const std::string& path) {
+    std::string q;
+    for (char c : path) q += c == '\'' ? std::string("''") : std::string(1, c);
+    return vb::ToWindows1252(q);
+  };
+  Put(folder + "data.don", D1());
+  for (const EngineLanguage language : {EngineLanguage::French, EngineLanguage::English}) {
+    const bool fr = language == EngineLanguage::French;
+    std::filesystem::remove(folder + "r.bay");
+    const std::string program =
+        std::string(fr ? "$COMM\r\nCOLONNES=256;\r\nPCOLONNES=80;\r\n$/\r\n" : "$COMM\r\nCOLUMNS=256;\r\nPCOLUMNS=80;\r\n$/\r\n") +
+        (fr ? "$PROB OBJETS=2; FICHIER='" : "$PROB OBJECTS=2; FILE='") + quoted(folder + "data.don") + "';\r\n" +
+        (fr ? "$OBJETS NOMS=GRP,Y;$/\r\n$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n$BAYES\r\nFICHIER='"
+            : "$OBJECTS NAMES=GRP,Y;$/\r\n$DESIGN GFAC=1; DEP=1; GSYM=A;$/\r\n$BAYES\r\nFILE='") +
+        quoted(folder + "r.bay") + "'\r\n" + (fr ? "$COMP FORMULES" : "$COMP FORMULAS") + " = A1,A2;$/\r\n$STOP$/\r\n";
+    const Run run = RunProgram(CutAt80(program), language, &tarvo::ZepStage());
+    ASSERT_EQ(run.status, 0) << run.log;
+    EXPECT_FALSE(Has(run.log, fr ? "ERREUR" : "ERROR")) << run.log;
+    EXPECT_TRUE(Has(Read(folder + "r.bay"), "\r\n&001EN:A1,A2")) << run.log;
+  }
 }
 
 TEST_F(AnalysisDriver, CovariateMeasuredOnceLeftOutOfAnOccasionContrast) {

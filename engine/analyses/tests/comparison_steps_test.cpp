@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/analyses/tests/analysis_fixture.h"
+#include "engine/language/file_opening.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ void ReadComparisons(std::int32_t, std::int32_t&, std::int32_t& err) {
     if (!tarvo::fio::units().isOpen(90)) tarvo::fio::units().open(90, "b.bay", tarvo::fio::OpenStatus::Replace);
     runst.bayunt = 90;
     runst.bayfil = "b.bay";
-    runst.bayfil.resize(640, ' ');
+    runst.bayfil.resize(tarvo::kFileNameLength, ' ');
     popts.bayfl = 1;
     popts.bayrew = script.rewind ? 1 : 0;
   }

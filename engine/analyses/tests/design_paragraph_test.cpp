@@ -5,6 +5,7 @@
 
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
+#include "engine/language/file_opening.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/tests/listing_fixture.h"
@@ -38,7 +39,7 @@ class Design : public tarvo::testing::ListingFixture {
     tarvo::usev.clear();
     tarvo::nomv.clear();
     dirst = tarvo::DirectorState{};
-    dirst.kdrfil.assign(640, ' ');
+    dirst.kdrfil.assign(tarvo::kFileNameLength, ' ');
     dirst.glabin.assign(static_cast<std::size_t>(dsgn.ngrmax) + 1, tarvo::MakeName(""));
     dirst.usv.assign(100 * static_cast<std::size_t>(n) + 1, 0);
     for (int i = 1; i <= n; ++i) dirst.usv[static_cast<std::size_t>(i)] = i;
@@ -195,7 +196,7 @@ TEST_F(Design, SymbolsKalderStatisticsAndLeftOvers) {
   EXPECT_EQ(dirst.gsymb[1], 'A');
   EXPECT_EQ(tarvo::letfac['A'], 1);
   EXPECT_EQ(dirst.kdrfil.substr(0, 12), "Sub/Mon.kdr ");
-  EXPECT_EQ(dirst.kdrfil.size(), 640u);
+  EXPECT_EQ(dirst.kdrfil.size(), tarvo::kFileNameLength);
   EXPECT_EQ(tarvo::popts.prstat, 0);
   const std::string log = this->log();
   EXPECT_TRUE(Has(log, "{{\r\n \r\n*** ATTENTION. Ces commandes ne sont pas reconnues:\r\nZORGLUB=1;\r\n}}\r\n")) << log;
@@ -209,7 +210,7 @@ TEST_F(Design, LaterParagraphKalderAndLowerCaseSymbols) {
   Objects(2);
   ASSERT_EQ(Read("GFAC=1;KAL=a.kdr;"), 0);
   ASSERT_EQ(Read("GSYM=g;"), 0);
-  EXPECT_EQ(dirst.kdrfil, std::string(640, ' '));
+  EXPECT_EQ(dirst.kdrfil, std::string(tarvo::kFileNameLength, ' '));
   EXPECT_EQ(dirst.gsymb[1], 'G');
   EXPECT_EQ(tarvo::letfac['G'], 1);
   EXPECT_EQ(tarvo::letfac['X'], 0);

@@ -113,8 +113,9 @@ TEST_F(Exports, BothBuildsInOneProcess) {
   // nothing behind for the next one.
   std::ofstream(folder_ / "second.zep", std::ios::binary) << "$COMM PCOLONNES=132;$/\r\n";
   const Run before = Call(fr, "$STOP$/\r\n");
-  Call(fr, "$COMM COLONNES=256; PLIGNES=12;$/\r\n$COMM FICHIER=" + (folder_ / "second.zep").string() +
-               "; UNITE=20;$/\r\n");
+  std::string second = (folder_ / "second.zep").string();
+  for (size_t at = second.find('\''); at != std::string::npos; at = second.find('\'', at + 2)) second.insert(at, "'");
+  Call(fr, "$COMM COLONNES=256; PLIGNES=12;$/\r\n$COMM FICHIER='" + second + "'; UNITE=20;$/\r\n");
   const Run after = Call(fr, "$STOP$/\r\n");
   EXPECT_EQ(after.listing, before.listing);
   EXPECT_EQ(after.log, before.log);
@@ -139,16 +140,19 @@ TEST_F(Exports, BothBuildsAnalyseAComparison) {
   const Entry en = Load("libZEPEN.so", "ZEPus");
   ASSERT_TRUE(fr);
   ASSERT_TRUE(en);
-  const std::string data = (folder_ / "data.don").string();
-  std::ofstream(data, std::ios::binary) << "1 4.1\r\n1 5.3\r\n1 6.0\r\n1 4.8\r\n2 6.2\r\n2 7.1\r\n2 5.9\r\n2 6.8\r\n2 7.4\r\n"
+  // Quoted, each apostrophe doubled: the folder's path holds blanks and apostrophes.
+  std::string data = "'";
+  for (char c : (folder_ / "data.don").string()) data += c == '\'' ? std::string("''") : std::string(1, c);
+  data += "'";
+  std::ofstream(folder_ / "data.don", std::ios::binary) << "1 4.1\r\n1 5.3\r\n1 6.0\r\n1 4.8\r\n2 6.2\r\n2 7.1\r\n2 5.9\r\n2 6.8\r\n2 7.4\r\n"
                                            "3 5.0\r\n3 4.2\r\n3 4.9\r\n3 5.5\r\n3 3.8\r\n3 4.6\r\n";
   const std::string line = "      -1.6300      -2.3124      0.47285      -3.4472    7.00  0.0054  \r\n";
-  const Run french = Call(fr, "$PROB OBJETS=2; FICHIER=" + data + ";\r\n$OBJETS NOMS=GRP,Y;$/\r\n"
+  const Run french = Call(fr, "$COMM COLONNES=256;$/\r\n$PROB OBJETS=2; FICHIER=" + data + ";\r\n$OBJETS NOMS=GRP,Y;$/\r\n"
                               "$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULES = A1,A2;$/\r\n$STOP$/\r\n");
   EXPECT_EQ(french.status, 0);
   EXPECT_NE(french.listing.find("PROBLEME No.  1  COMPARAISON No.  1 "), std::string::npos) << french.listing;
   EXPECT_NE(french.listing.find(line), std::string::npos);
-  const Run english = Call(en, "$PROB OBJECTS=2; FILE=" + data + ";\r\n$OBJECTS NAMES=GRP,Y;$/\r\n"
+  const Run english = Call(en, "$COMM COLUMNS=256;$/\r\n$PROB OBJECTS=2; FILE=" + data + ";\r\n$OBJECTS NAMES=GRP,Y;$/\r\n"
                                "$DESIGN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULAS = A1,A2;$/\r\n$STOP$/\r\n");
   EXPECT_EQ(english.status, 0);
   EXPECT_NE(english.listing.find("PROBLEM No.  1  COMPARISON No.  1 "), std::string::npos) << english.listing;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -31,13 +32,18 @@ class ObjectsGroup : public tarvo::testing::ListingFixture {
     int32_t err = 0;
     tarvo::GmpIni(nullptr, 256, err);
     tarvo::GmpPrb();
-    std::string text = "$PROB OBJETS=3;FICHIER=" + (folder_ / "data.don").string() + ";" + paragraphs + "$/";
+    // The data file by its bare name in the current folder: the paragraph
+    // text below holds no quoted text, which a blank in the path would need.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    std::string text = "$PROB OBJETS=3;FICHIER=data.don;" + paragraphs + "$/";
     std::erase(text, ' ');  // as the paragraph reader stores it
     tarvo::testing::SetParagraph(text);
     char line[256];
     std::fill(std::begin(line), std::end(line), ' ');
     int32_t grpread = 1, lineread = 0, result = -9;
     tarvo::GmpDir(line, grpread, lineread, 0, 1, result, 256);
+    std::filesystem::current_path(previous);
     return result;
   }
   static std::string used() {

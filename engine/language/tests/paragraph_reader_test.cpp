@@ -86,6 +86,24 @@ TEST_F(ParagraphReader, ApostrophesAtTheEndOfALineAndTheStartOfTheNextAreOne) {
   EXPECT_EQ(r.marks, "^^^^^^..");
 }
 
+TEST_F(ParagraphReader, AQuotedTextCutAtTheEndOfAShortLineGoesOnExactly) {
+  // A long path cut into lines of 80 read 256 columns wide: nothing is added
+  // at the cut, and blanks that the lines hold stay.
+  const std::string path = "/home/a b/" + std::string(100, 'p') + "/!Sorties.bay";
+  const std::string line = "FICHIER='" + path + "'";
+  const Result r = read(line.substr(0, 80) + "\r\n" + line.substr(80) + "\r\n$/\r\n", 256);
+  EXPECT_EQ(r.text, "FICHIER=" + path + "$/");
+  EXPECT_EQ(r.marks, std::string(8, '.') + std::string(path.size(), '^') + "..");
+
+  const Result blanks = read("T='ab  \r\n  cd'$/\r\n", 256);
+  EXPECT_EQ(blanks.text, "T=ab    cd$/");
+
+  // A text that ends a short line and one that begins the next stay two
+  // texts, as the padding's blank kept them.
+  const Result two = read("'abcd'\r\n'e'$/\r\n", 256);
+  EXPECT_EQ(two.text, "abcde$/");
+}
+
 TEST_F(ParagraphReader, EndWordOfOneCharacter) {
   const Result r = read("ab$cd\r\n", 80, "$");
   EXPECT_EQ(r.text, "ab$");
@@ -111,7 +129,7 @@ TEST_F(ParagraphReader, EndOfFileInsideQuotes) {
   const Result r = read("A='open\r\n");
   EXPECT_EQ(r.eof, 1);
   EXPECT_EQ(r.err, 1);
-  EXPECT_EQ(r.text, "A=open" + std::string(73, ' '));  // quoted blanks are kept
+  EXPECT_EQ(r.text, "A=open");  // the padding of the short line is not read
   EXPECT_EQ(log(),
             "{\r\n\r\n**** ERREUR. Fin de fichier atteinte\r\net les APOSTROPHES ne sont pas \xe9quilibr\xe9" "es.\r\n}\r\n");
 }

@@ -167,6 +167,26 @@ TEST_F(UnitsTest, ReadOnlyUnitsNeverCreateOrChangeTheirFile) {
   EXPECT_EQ(contents(path("data.don")), "1\n");
 }
 
+TEST_F(UnitsTest, UnitsThatMayWriteNeverFollowALink) {
+  // Links planted in the run's folder under the listing's, the log's and the
+  // Bayes file's names: none of their targets is written or created.
+  put(path("victim"), "precious");
+  fs::create_symlink(path("victim"), path("!SORTIES.LOG"));
+  fs::create_symlink(path("nowhere"), path("!Sorties.bay"));
+  for (const OpenStatus status : {OpenStatus::Unknown, OpenStatus::Replace, OpenStatus::Old})
+    EXPECT_THROW(table_.open(97, path("!SORTIES.LOG"), status, Carriage::Fortran), IoError);
+  EXPECT_THROW(table_.open(90, path("!Sorties.bay"), OpenStatus::Unknown), IoError);
+  EXPECT_THROW(table_.open(90, path("!Sorties.bay"), OpenStatus::New), IoError);
+  EXPECT_EQ(contents(path("victim")), "precious");
+  EXPECT_FALSE(fs::exists(path("nowhere")));
+  // A data file read through a link is the user's own choice.
+  fs::create_symlink(path("victim"), path("data.don"));
+  Unit& data = table_.open(10, path("data.don"), OpenStatus::Old, Carriage::None, true);
+  std::string line;
+  data.read("(A)", {line});
+  EXPECT_EQ(line, "precious");
+}
+
 TEST_F(UnitsTest, Utf8InputIsReadAsWindows1252) {
   // "Essai é" in UTF-8, then a file already in Windows-1252 that is not UTF-8.
   put(path("utf8.zep"), "Essai \xc3\xa9\xe2\x82\xac\r\n");

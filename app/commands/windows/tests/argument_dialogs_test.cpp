@@ -13,6 +13,13 @@
 
 namespace {
 
+// A path as a quoted text of a program holds it: each apostrophe doubled.
+std::string Cite(const std::filesystem::path& path) {
+  std::string text;
+  for (char c : path.string()) text += c == '\'' ? std::string("''") : std::string(1, c);
+  return text;
+}
+
 using namespace insertion_tests;
 
 void Ecrit(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
@@ -302,7 +309,7 @@ TEST_F(Dialogues, DataViewShowsTheProgramsDataFile) {
   // With a data file: its text; a second click leaves the view as it is.
   const fs::path f = dossier_ / "d.don";
   Ecrit(f, "1 2\r\n\r\n3 4\r\n");
-  w.Editeur.SetText("$PROBLEME\r\n    FICHIER = '" + f.string() + "';\r\n$/");
+  w.Editeur.SetText("$PROBLEME\r\n    FICHIER = '" + Cite(f) + "';\r\n$/");
   bool ouverte = true;
   std::string premiere, seconde;
   PendantDialogue(d, [&] {
@@ -373,7 +380,7 @@ TEST_F(Dialogues, DataFileOfTheProblemParagraph) {
     EXPECT_EQ(vue, f == tabs ? "1\t2" : "1 2");
     EXPECT_EQ(Messages().size(), f == tabs ? 1u : 0u);
     EXPECT_EQ(FichierGenre[3], f.string());
-    EXPECT_NE(w.Editeur.Text().find("FICHIER = '" + f.string() + "';"), std::string::npos);
+    EXPECT_NE(w.Editeur.Text().find("FICHIER = '" + Cite(f) + "';"), std::string::npos) << w.Editeur.Text();
   }
   EXPECT_EQ(w.FichierProbleme, bon.string());
 }

@@ -17,6 +17,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/texts/interface_words.h"
+#include "testing/long_temporary_dir.h"
 
 class DataWindowTest : public ::testing::Test {
  protected:
@@ -86,5 +87,5 @@ class DataWindowTest : public ::testing::Test {
     return out;
   }
 
-  QTemporaryDir settings_, work_, dir_;
+  LongTemporaryDir settings_, work_, dir_;
 };

@@ -19,6 +19,7 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
+#include "testing/long_temporary_dir.h"
 
 class ExpressTest : public ::testing::Test {
  protected:
@@ -95,5 +96,5 @@ class ExpressTest : public ::testing::Test {
     return out;
   }
 
-  QTemporaryDir settings_, work_;
+  LongTemporaryDir settings_, work_;
 };

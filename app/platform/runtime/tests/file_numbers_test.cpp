@@ -13,6 +13,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 class FileNumbers : public ::testing::Test {
  protected:
   void TearDown() override { vb::CloseAll(); }
@@ -187,6 +189,24 @@ TEST_F(FileNumbers, OnlyRegularFilesAreRead) {
   EXPECT_EQ(vb::ReadFileBytes(PathOf("plain.don")), "1 2\r\n");
 }
 
+TEST_F(FileNumbers, WritesNeverFollowALinkInTheFilesPlace) {
+  // A link planted under an exchange file's name: its target stays as it was.
+  Make("victim", "precious");
+  fs::create_symlink(PathOf("victim"), PathOf("!ENTREES.ZEP"));
+  EXPECT_EQ(ErrorOf([&] { vb::Open(PathOf("!ENTREES.ZEP"), vb::OpenMode::Output, 1); }), 75);
+  EXPECT_EQ(ErrorOf([&] { vb::Open(PathOf("!ENTREES.ZEP"), vb::OpenMode::Append, 1); }), 75);
+  EXPECT_EQ(ErrorOf([&] { vb::WriteFileBytes(PathOf("!ENTREES.ZEP"), "x"); }), 75);
+  // A dangling link is not created through either.
+  fs::create_symlink(PathOf("nowhere"), PathOf("!SORTIES.LOG"));
+  EXPECT_EQ(ErrorOf([&] { vb::Open(PathOf("!SORTIES.LOG"), vb::OpenMode::Output, 2); }), 75);
+  EXPECT_EQ(Bytes("victim"), "precious");
+  EXPECT_FALSE(fs::exists(PathOf("nowhere")));
+
+  vb::WriteFileBytes(PathOf("plain"), "new\r\n");
+  EXPECT_EQ(Bytes("plain"), "new\r\n");
+  vb::WriteFileBytes(PathOf("plain"), "b");
+  EXPECT_EQ(Bytes("plain"), "b");
+}
 
 TEST_F(FileNumbers, SeekAndLocCountTheFileBytesFromOne) {
   // "é" is one byte in Windows-1252, two in UTF-8, and a BOM takes three bytes.

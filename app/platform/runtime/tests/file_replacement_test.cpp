@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -66,6 +67,63 @@ TEST_F(FileReplacement, TemporariesAreUnpredictablePrivateAndKeepTheTargetsMode)
   std::string unused;
   EXPECT_EQ(ErrorOf([&] { vb::CreateBeside(PathOf("no/such/x"), unused); }), 76);
   EXPECT_EQ(ErrorOf([&] { vb::PathBeside(PathOf("no/such/x")); }), 76);
+}
+
+// The number of a process that has ended.
+pid_t DeadProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return child;
+}
+
+TEST_F(FileReplacement, StaleTemporariesOfGoneProcessesGoAtTheNextSave) {
+  const std::string target = PathOf("donnees.don");
+  std::ofstream(target) << "old";
+  std::string mine;
+  const int fd = vb::CreateBeside(target, mine);
+  ::close(fd);
+  EXPECT_EQ(mine.rfind(PathOf(".donnees.don." + std::to_string(::getpid()) + "."), 0), 0u) << mine;
+
+  // What a save killed with SIGKILL leaves: a temporary file or folder named
+  // for a process that is gone; a link of that form, another target's
+  // temporary and a name not of that form stay.
+  const std::string dead = std::to_string(DeadProcess());
+  std::ofstream(PathOf(".donnees.don." + dead + ".aB3xYz")) << "half";
+  fs::create_directory(PathOf(".donnees.don." + dead + ".Qw12er"));
+  std::ofstream(PathOf(".donnees.don." + dead + ".Qw12er/donnees.don")) << "half";
+  std::ofstream(PathOf("victim")) << "kept";
+  fs::create_symlink(PathOf("victim"), PathOf(".donnees.don." + dead + ".LiNk00"));
+  std::ofstream(PathOf(".autre.don." + dead + ".aB3xYz")) << "other";
+  std::ofstream(PathOf(".donnees.don.aB3xYz")) << "no number";
+
+  std::string next;
+  ::close(vb::CreateBeside(target, next));
+  EXPECT_TRUE(fs::exists(mine));  // this process is alive
+  EXPECT_FALSE(fs::exists(PathOf(".donnees.don." + dead + ".aB3xYz")));
+  EXPECT_FALSE(fs::exists(PathOf(".donnees.don." + dead + ".Qw12er")));
+  EXPECT_TRUE(fs::is_symlink(PathOf(".donnees.don." + dead + ".LiNk00")));
+  EXPECT_TRUE(fs::exists(PathOf(".autre.don." + dead + ".aB3xYz")));
+  EXPECT_TRUE(fs::exists(PathOf(".donnees.don.aB3xYz")));
+
+  // Without a name, every target's temporaries of gone processes go.
+  vb::RemoveStaleTemporaries(folder_);
+  EXPECT_FALSE(fs::exists(PathOf(".autre.don." + dead + ".aB3xYz")));
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_TRUE(fs::exists(PathOf("victim")));
+  std::remove(mine.c_str());
+  std::remove(next.c_str());
+}
+
+TEST_F(FileReplacement, ALongNameStillGetsATemporary) {
+  const std::string target = PathOf(std::string(250, 'n') + ".don");
+  std::ofstream(target) << "old";
+  std::string temporary;
+  ::close(vb::CreateBeside(target, temporary));
+  EXPECT_LE(fs::path(temporary).filename().string().size(), 255u);
+  vb::ReplaceWith(temporary, target);
+  EXPECT_EQ(Entries(), 1u);
 }
 
 }  // namespace

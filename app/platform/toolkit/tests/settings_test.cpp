@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileDialog>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -70,6 +71,23 @@ TEST_F(Settings, TheStoreIsPrivate) {
   EXPECT_EQ(st.st_mode & 07777, 0600u);
   DeleteSetting("Fichiers", "Recent1");
   ASSERT_EQ(stat(SettingsFile().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0600u);
+}
+
+TEST_F(Settings, QtsOwnSettingsStayInThePrivateFolder) {
+  SaveSetting("Options", "L", "0");
+  const QString own = dir_.path() + "/Tarvo/QtProject.conf";
+  {
+    // The file dialog keeps its history of folders in Qt's own settings.
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(dir_.path());
+  }
+  QFile file(own);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("FileDialog"));
+  struct stat st {};
+  ASSERT_EQ(stat(QFile::encodeName(own).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 

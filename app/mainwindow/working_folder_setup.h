@@ -1,0 +1,12 @@
+// The working folder's set-up at start: everything the program does to the
+// folder before it writes there, in one place.
+#pragma once
+
+#include <string>
+
+// Takes the working folder for this copy of the program (another copy's is
+// left alone: this one then works in a folder beside it), narrows a folder
+// open to other users, removes the temporaries of saves that were killed,
+// and tells the user once, in the program's language, what was not as usual.
+// Returns the folder this copy works in, with its "/".
+std::string PrepareDossierTravail();
