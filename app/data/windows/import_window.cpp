@@ -379,7 +379,7 @@ void KDVDataBase::OK_Click() {
   } catch (const tarvo::data::WorkbookError& e) {
     // A text past its budget is refused aloud: said nothing, the user would
     // take the refusal for a frozen window.
-    AfficheErreurBase(e.what());
+    AfficheErreurBase(e.Text(Langue != 0));
   } catch (...) {
     // The conversion says nothing of its other failures; Ok stays disabled.
   }
