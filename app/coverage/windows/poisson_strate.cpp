@@ -427,8 +427,8 @@ void PoissonStrate::dessinecourbe() {
                        AbscisseMin, AbscisseMax, marque, d);
       });
     }
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   EtapeFinale(dessine);
 }
@@ -461,8 +461,8 @@ void PoissonStrate::BoutonSimuler_Click() {
     auto* option = dynamic_cast<tk::OptionButton*>(c);
     const int16_t couverture = option && option->Value() ? -1 : 0;
     texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture);
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   EtapeSansErreur([&] { Texte.SetText(texte); });
 }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,15 +12,29 @@
 
 namespace vb {
 
+namespace {
+
+// A file that no one may write is read-only, whoever saves: replacing it would
+// undo the mark its owner set, even where the folder lets the new file in.
+void RefuseReadOnly(const std::string& target) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if ((info.st_mode & 0222) == 0) Raise(err::PathFileAccess, target, FileCause::ReadOnly);
+  if (::access(target.c_str(), W_OK) != 0) RaiseSystemError(errno, target, false);
+}
+
+}  // namespace
+
 int CreateBeside(const std::string& target, std::string& temporary) {
   namespace fs = std::filesystem;
   const fs::path path(target);
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   std::error_code ec;
-  if (!fs::is_directory(folder, ec)) Raise(err::PathNotFound, target);
+  if (!fs::is_directory(folder, ec)) Raise(err::PathNotFound, target, FileCause::NotFound);
+  RefuseReadOnly(target);
   temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) Raise(err::PathFileAccess, target);
+  if (fd < 0) RaiseSystemError(errno, target, false);
   return fd;
 }
 
@@ -50,8 +65,9 @@ void ReplaceWith(const std::string& temporary, const std::string& target) {
     mode = 0666 & ~mask;
   }
   if (::chmod(temporary.c_str(), mode) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     std::remove(temporary.c_str());
-    Raise(err::PathFileAccess, target);
+    RaiseSystemError(error, target, false);
   }
 }
 
