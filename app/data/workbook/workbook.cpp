@@ -109,7 +109,8 @@ namespace {
 
 // The refusal for a FreeXL failure, with the path where there is one.
 WorkbookError FreeXlError(int code, const std::string& path = {}) {
-  const std::string end = path.empty() ? std::string() : " : " + path, endEn = path.empty() ? std::string() : ": " + path;
+  const std::string end = path.empty() ? std::string() : " : " + path;
+  const std::string endEn = path.empty() ? std::string() : ": " + path;
   switch (code) {
     case FREEXL_FILE_NOT_FOUND: return WorkbookError("Fichier introuvable" + end, "File not found" + endEn);
     case FREEXL_INSUFFICIENT_MEMORY: return WorkbookError("Mémoire insuffisante" + end, "Insufficient memory" + endEn);

@@ -77,7 +77,8 @@ struct Reading {
   }
   void CountCell() {
     if (++cells > budget.cells)
-      Refuse("plus de " + std::to_string(budget.cells) + " cellules", "more than " + std::to_string(budget.cells) + " cells");
+      Refuse("plus de " + std::to_string(budget.cells) + " cellules",
+             "more than " + std::to_string(budget.cells) + " cells");
   }
   void CountText(size_t n) {
     textBytes += int64_t(n);
@@ -88,7 +89,8 @@ struct Reading {
   void Inflated(const std::string& part, int64_t partBytes, int64_t n) {
     bytes += n;
     if (partBytes > budget.partBytes)
-      Refuse("la partie " + part + " dépasse " + std::to_string(budget.partBytes >> 20) + " Mo une fois décompressée",
+      Refuse("la partie " + part + " dépasse " + std::to_string(budget.partBytes >> 20) +
+                 " Mo une fois décompressée",
              "the part " + part + " exceeds " + std::to_string(budget.partBytes >> 20) + " MB once inflated");
     if (bytes > budget.totalBytes)
       Refuse("plus de " + std::to_string(budget.totalBytes >> 20) + " Mo à décompresser",
@@ -236,7 +238,8 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
       sheets.emplace_back(name ? name : "", id ? id : "");
     };
     if (!ParsePart(reading, "xl/workbook.xml", h))
-      throw WorkbookError("Le fichier n'est pas un classeur Excel : " + path, "The file is not an Excel workbook: " + path);
+      throw WorkbookError("Le fichier n'est pas un classeur Excel : " + path,
+                          "The file is not an Excel workbook: " + path);
     Handlers rels;
     rels.start = [&](const std::string& n, Attrs a) {
       const char* id = Attr(a, "Id");

@@ -105,8 +105,8 @@ std::string ReadFileBytes(const std::string& path, size_t limit, const std::func
   size_t n;
   while (bytes.size() < limit && (n = std::fread(buffer, 1, std::min(sizeof buffer, limit - bytes.size()), f)) > 0) {
     bytes.append(buffer, n);
-    if (goOn && bytes.size() % (size_t(1) << 22) < n && !goOn(double(bytes.size()) / double(std::max(expected, bytes.size()))))
-      break;
+    const bool past4MB = bytes.size() % (size_t(1) << 22) < n;  // once every 4 MB read
+    if (goOn && past4MB && !goOn(double(bytes.size()) / double(std::max(expected, bytes.size())))) break;
   }
   if (std::ferror(f)) Raise(errno == EIO ? err::DeviceIO : err::PathFileAccess, path);
   return bytes;
