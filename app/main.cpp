@@ -1,10 +1,9 @@
-#include <QApplication>
-
 #include "app/mainwindow/main_window.h"
+#include "app/platform/toolkit/program_application.h"
 #include "app/program_wiring.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tarvo::tk::ProgramApplication app(argc, argv);
   InstalleProgramme();
   frmMdi main;
   // Its load runs the start-up steps; quitting from the start dialog ends here.

@@ -182,18 +182,18 @@ bool EcritTexteDonnees(const std::string& path, std::string_view text) {
   const std::string bytes = vb::ToWindows1252(FinsDeLigneCrLf(text));
   std::string pattern;
   const int fd = vb::CreateBeside(path, pattern);
-  bool written = true;
-  for (size_t done = 0; written && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) written = false;
-    else done += size_t(n);
-  }
-  if (::fsync(fd) != 0) written = false;
-  if (::close(fd) != 0) written = false;
-  if (!written) {
+  try {
+    vb::WriteAll(fd, bytes, path);
+    if (::fsync(fd) != 0) vb::RaiseSystemError(errno, path, false);
+  } catch (const vb::RuntimeError&) {
+    ::close(fd);
     std::remove(pattern.c_str());
-    vb::Raise(vb::err::PathFileAccess, path);
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    std::remove(pattern.c_str());
+    vb::RaiseSystemError(error, path, false);
   }
   vb::ReplaceWith(pattern, path);
   return true;

@@ -82,17 +82,17 @@ void Apropos::Design() {
 }
 
 void Apropos::Charge() {
-  EtapeSansErreurExecution([this] {
+  EtapeSansErreur([this] {
     if (Langue == 1) {
       BoutonNouveau.SetCaption("&Read me");
       Internet.SetCaption("   Tarvo       on the &Web");
     }
   });
   const std::string& title = TitreApplication();
-  EtapeSansErreurExecution([&] { SetCaption(title); });
-  EtapeSansErreurExecution([&] { Label1.SetCaption(title); });
-  EtapeSansErreurExecution([this] { Center(); });
-  EtapeSansErreurExecution([this] {
+  EtapeSansErreur([&] { SetCaption(title); });
+  EtapeSansErreur([&] { Label1.SetCaption(title); });
+  EtapeSansErreur([this] { Center(); });
+  EtapeSansErreur([this] {
     if (ExisteFenetreMdi()) IconeBayes.SetPicture(FenetreMdi().Icon().pixmap(32, 32));
   });
   const bool english = Langue == 1;
@@ -104,8 +104,8 @@ void Apropos::Charge() {
                                  Sauts(3) + auteurs + SautLigne, "", conditions};
   std::string text = parts[0];
   for (int i = 1; i < 10; ++i) text += SautLigne + parts[i];
-  EtapeSansErreurExecution([&] { Copyr.SetText(text); });
-  EtapeSansErreurExecution([this] { DessineImage(); });
+  EtapeSansErreur([&] { Copyr.SetText(text); });
+  EtapeSansErreur([this] { DessineImage(); });
   tk::SetMousePointer(tk::vbDefault);
 }
 

@@ -1,5 +1,7 @@
 #include "app/mainwindow/file_openers.h"
 
+#include <sys/stat.h>
+
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
@@ -22,6 +24,17 @@ const char* const kGuide = "\u00A4";
 void AfficheMessage6(const std::string& file) {
   tk::SetMousePointer(tk::vbDefault);
   AfficheMessageFichier(6, 0, "", file);
+}
+
+// A path that names something other than a file (a device, a pipe, a folder,
+// or a link to one) is refused aloud: taken for a missing file, it would open
+// as a new empty window under that name.
+bool RefuseSiPasFichier(const std::string& file) {
+  struct stat info;
+  if (file.empty() || file == kGuide || ::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return false;
+  tk::SetMousePointer(tk::vbDefault);
+  AfficheEchecFichier(7, file, vb::FileCause::NotRegularFile);
+  return true;
 }
 
 // Every run-time error of an opener's body (a window that cannot be created,
@@ -58,8 +71,10 @@ void OuvreFichierProgramme(const GenreProgramme& g, std::string& file, int16_t& 
       oldFile = FichierGenre[pos];
       if (file.empty() || file == kGuide) {
         file = ChoisitFichier("", "", g.genre, "O", file.empty() ? g.objet : g.guide);
-        if (file.empty()) return;
+        if (file.empty() || RefuseSiPasFichier(file)) return;
         if (!MemoriseDossier(file, g.genre)) nouvelle = -1;
+      } else if (RefuseSiPasFichier(file)) {
+        return;
       } else if (!MemoriseDossier(file, g.genre)) {
         AfficheMessage6(file);
         return;
@@ -101,6 +116,7 @@ void OuvreFichierDonnees(std::string file, int16_t& nouvelle) {
     if (nouvelle) {
       file = DossierGenre[3] + NomSansNom + std::to_string(NumeroDonnees) + ExtensionGenre[3];
     } else if (!file.empty()) {
+      if (RefuseSiPasFichier(file)) return;
       if (!MemoriseDossier(file, 2)) {
         AfficheMessage6(file);
         return;
@@ -109,7 +125,7 @@ void OuvreFichierDonnees(std::string file, int16_t& nouvelle) {
       DossierGenre[3] = ExtraitDossier(file);
     } else {
       file = ChoisitFichier("", "", 2, "O", "D");
-      if (file.empty()) return;
+      if (file.empty() || RefuseSiPasFichier(file)) return;
       if (!MemoriseDossier(file, 2)) nouvelle = -1;
     }
     Contrat<ContratDonnees>(FenetresDonnees(NumeroDonnees)).OuvrirFichier(nouvelle, DossierGenre[3], file);

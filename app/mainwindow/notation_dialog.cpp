@@ -80,7 +80,7 @@ void FeuilleNotations::Design() {
 }
 
 void FeuilleNotations::InitialiseNotations(tk::Form& F, const std::string& C) {
-  EtapeSansErreurExecution([&] {
+  EtapeSansErreur([&] {
     Move(F.Left(), F.Top());
     SetCaption(C);
     SetIcon(F.Icon());
@@ -99,8 +99,8 @@ void FeuilleNotations::InitialiseNotations(tk::Form& F, const std::string& C) {
   }
   // Each selection runs the lists' rule, as a click does.
   const int16_t lettres[] = {LettreEffetObserve, LettreEffetVrai, LettreEcart};
-  for (int i = 1; i <= 3; ++i) EtapeSansErreurExecution([&] { Liste(i).SetListIndex(lettres[i - 1] - kA); });
-  EtapeSansErreurExecution([&] { OptionNotations(NotationsUtilisateur).SetValue(true); });
+  for (int i = 1; i <= 3; ++i) EtapeSansErreur([&] { Liste(i).SetListIndex(lettres[i - 1] - kA); });
+  EtapeSansErreur([&] { OptionNotations(NotationsUtilisateur).SetValue(true); });
 }
 
 void FeuilleNotations::ListeClick() {
@@ -128,7 +128,7 @@ void FeuilleNotations::Ferme() {
   LettreEcart = Choisie(Liste(3));
   NotationsUtilisateur = LettreEffetObserve == kD && LettreEffetVrai == kD && LettreEcart == kZ ? 0 : 1;
   auto save = [](const char* key, int value) {
-    EtapeSansErreurExecution([&] { tk::SaveSetting("Options", key, std::to_string(value)); });
+    EtapeSansErreur([&] { tk::SaveSetting("Options", key, std::to_string(value)); });
   };
   save("ON", NotationsUtilisateur);
   save("Qd", LettreEffetObserve);

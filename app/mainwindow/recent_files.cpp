@@ -53,24 +53,24 @@ void Ajoute(char list, const std::string& path) {
   };
   int p = 0;
   for (int i = 1; i <= *l.count; ++i)
-    EtapeSansErreurExecution([&] {
+    EtapeSansErreur([&] {
       if (LowerCase((*l.entries)(i).Caption()) == LowerCase(Entree(i, path))) p = i;
     });
   if (p == 1) return;
   if (p == 0) {
     if (*l.count < l.maximum) {
       ++*l.count;
-      arrays([&](tk::MenuArray& a) { EtapeSansErreurExecution([&] { if (!a.Exists(*l.count)) a.Load(*l.count); }); });
+      arrays([&](tk::MenuArray& a) { EtapeSansErreur([&] { if (!a.Exists(*l.count)) a.Load(*l.count); }); });
     }
     p = *l.count;
   }
   for (int i = p; i >= 2; --i)
     arrays([&](tk::MenuArray& a) {
-      EtapeSansErreurExecution([&] { a(i).SetCaption(Entree(i, TrimLeft(a(i - 1).Caption()).substr(3))); });
+      EtapeSansErreur([&] { a(i).SetCaption(Entree(i, TrimLeft(a(i - 1).Caption()).substr(3))); });
     });
-  arrays([&](tk::MenuArray& a) { EtapeSansErreurExecution([&] { a(*l.count).SetVisible(true); }); });
+  arrays([&](tk::MenuArray& a) { EtapeSansErreur([&] { a(*l.count).SetVisible(true); }); });
   for (tk::Menu* m : l.shown) m->SetVisible(true);
-  arrays([&](tk::MenuArray& a) { EtapeSansErreurExecution([&] { a(1).SetCaption(Entree(1, path)); }); });
+  arrays([&](tk::MenuArray& a) { EtapeSansErreur([&] { a(1).SetCaption(Entree(1, path)); }); });
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ std::vector<std::string> CheminsRecents(char list) {
   if (!ExisteFenetreMdi()) return paths;
   Liste l = ListeDe(list);
   for (int i = 1; i <= *l.count; ++i)
-    EtapeSansErreurExecution([&] {
+    EtapeSansErreur([&] {
       const std::string caption = (*l.entries)(i).Caption();
       paths.push_back(caption.size() > 3 ? caption.substr(3) : std::string());
     });

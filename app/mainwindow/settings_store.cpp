@@ -39,7 +39,7 @@ void LitCoordonnee(const std::string& key, Set set) {
 }
 
 void LitListe(const char* letter, int last, void (*add)(const std::string&)) {
-  for (int i = last; i >= 1; --i) EtapeSansErreurExecution([&] { add(tk::GetSetting(kFichiers, letter + std::to_string(i), "")); });
+  for (int i = last; i >= 1; --i) EtapeSansErreur([&] { add(tk::GetSetting(kFichiers, letter + std::to_string(i), "")); });
 }
 
 void SauveListe(char letter, int last) {
@@ -60,7 +60,7 @@ void LitEntierOption(const std::string& section, const std::string& key, int def
 
 void LitPlacement() {
   frmMdi& f = FenetreMdi();
-  EtapeSansErreurExecution([&] {
+  EtapeSansErreur([&] {
     int16_t state = 0;
     LitEntierOption(kSectionOptions, "WS", 0, state);
     if (state == tk::vbMinimized) state = tk::vbNormal;
@@ -88,12 +88,12 @@ void LitOptions() {
   const std::string guide = ChercheDossierExistant(program + "GUIDE/");
   for (int k = -1; k <= 16; ++k) {
     const size_t at = size_t(k + 1);
-    EtapeSansErreurExecution([&] {
+    EtapeSansErreur([&] {
       std::string folder = tk::GetSetting(kFichiers, "R" + std::to_string(k), "");
       if (folder.empty()) folder = k == 13 ? ChercheDossierExistant(program + "DOC/") : guide;
       if (k != 0) DossierGenre[at] = ChercheDossierExistant(folder);
     });
-    EtapeSansErreurExecution([&] {
+    EtapeSansErreur([&] {
       const std::string file = tk::GetSetting(kFichiers, "F" + std::to_string(k), "");
       if (!EstFichierAbsent(file)) FichierGenre[at] = file;
     });
@@ -110,12 +110,12 @@ void LitOptions() {
 void SauveOptions() {
   frmMdi& f = FenetreMdi();
   // The conversion's temporary file, in the working folder only.
-  EtapeSansErreurExecution([] { SupprimeFichier(vb::WorkingFile("!TEMPOC")); });
+  EtapeSansErreur([] { SupprimeFichier(vb::WorkingFile("!TEMPOC")); });
   Ecrit(kSectionOptions, "R", std::to_string(ModeRecouvrement));
   Ecrit(kSectionOptions, "C", std::to_string(NotationCalculatrice));
   Ecrit(kSectionOptions, "CX", ColonnesImpression);
 
-  EtapeSansErreurExecution([&] {
+  EtapeSansErreur([&] {
     if (f.WindowState() == tk::vbMinimized) f.SetWindowState(tk::vbNormal);
     const int state = f.WindowState();
     Ecrit(kSectionOptions, "WS", std::to_string(state));

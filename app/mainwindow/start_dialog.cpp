@@ -199,14 +199,14 @@ void Astuces::Design() {
 }
 
 void Astuces::Charge() {
-  EtapeSansErreurExecution([this] { ZOrder(0); });
-  if (ExisteFenetreMdi()) EtapeSansErreurExecution([this] { operation.SetPicture(FenetreMdi().operation(0).Picture()); });
+  EtapeSansErreur([this] { ZOrder(0); });
+  if (ExisteFenetreMdi()) EtapeSansErreur([this] { operation.SetPicture(FenetreMdi().operation(0).Picture()); });
   LitEntierOption(kSectionOptions, "L", 1, Langue);
   for (tk::Control* c : std::initializer_list<tk::Control*>{&OptionLangue(1), &CadreZEP, &CadreSarvoni,
                                                            &CaseFenetre, &CadreOrvique})
     c->SetVisible(true);
   LitEntierOption(kSectionOptions, "C", 0, NotationCalculatrice);
-  EtapeSansErreurExecution([this] {
+  EtapeSansErreur([this] {
     TextesAstuces(Langue);
     OptionLangue(Langue == 0 ? 0 : 1).SetValue(true);
   });
@@ -214,7 +214,7 @@ void Astuces::Charge() {
   introuvable_ = Langue == 0 ? std::string("Le fichier ") + kCitations + " n'a pas été trouvé"
                              : std::string("File ") + kCitations + " not found";
   for (int i = 1; i <= 6; ++i)
-    EtapeSansErreurExecution([&] {
+    EtapeSansErreur([&] {
       double count = vb::Val(tk::GetSetting(kSectionOptions, "F " + std::to_string(i), "3"));
       long whole = std::lrint(count);
       if (whole < 1) whole = 3;
@@ -229,28 +229,28 @@ void Astuces::Charge() {
                             {"LE", &VoirVarnoud, &CaseVarnoud},   {"LH", &VoirBormane, &CaseBormane},
                             {"LP", &VoirDosterk, &CaseDosterk},   {"LD", &VoirOrvique, &CaseOrvique},
                             {"LN", &VoirDidacticien, &CasePelsodar}};
-  for (const Module& m : modules) EtapeSansErreurExecution([&] {
+  for (const Module& m : modules) EtapeSansErreur([&] {
       LitEntierOption(kSectionOptions, m.key, -1, *m.value);
       FixeCoche(*m.box, *m.value);
     });
   LitEntierOption(kSectionOptions, "PE", -1, VoirExpress);
   LitEntierOption(kSectionOptions, "PC", -1, VoirCommandes);
-  EtapeSansErreurExecution([this] {
+  EtapeSansErreur([this] {
     LitEntierOption(kSectionOptions, "CE", -1, VoirEclair);
     FixeCoche(CaseEclair, VoirEclair);
   });
-  EtapeSansErreurExecution([this] {
+  EtapeSansErreur([this] {
     LitEntierOption(kSectionOptions, "CN", -1, VoirNormal);
     FixeCoche(CaseNormal, VoirNormal);
   });
   if (VoirExpress == 0 && VoirCommandes == 0) VoirExpress = -1;
   FixeCoche(CaseZEP(1), VoirExpress);
   FixeCoche(CaseZEP(2), VoirCommandes);
-  EtapeSansErreurExecution([this] {
+  EtapeSansErreur([this] {
     LitEntierOption(kSectionOptions, "ON", 0, NotationsUtilisateur);
     OptionNotations(NotationsUtilisateur).SetValue(true);
   });
-  EtapeSansErreurExecution([this] {
+  EtapeSansErreur([this] {
     LitEntierOption(kSectionOptions, "OC", 0, EffetStandardise);
     OptionCalibre(EffetStandardise).SetValue(true);
   });
@@ -274,14 +274,14 @@ void Astuces::OuvreCalculatrice() {
 
 void Astuces::OuvreNotations() {
   FeuilleNotations& d = DialogueNotations();
-  EtapeSansErreurExecution([&] { d.InitialiseNotations(*this, FormateLibelle(BoutonNotations.Caption(), 0)); });
+  EtapeSansErreur([&] { d.InitialiseNotations(*this, FormateLibelle(BoutonNotations.Caption(), 0)); });
   AfficheFeuille(d, 1);
-  EtapeSansErreurExecution([this] { OptionNotations(NotationsUtilisateur).SetValue(true); });
+  EtapeSansErreur([this] { OptionNotations(NotationsUtilisateur).SetValue(true); });
 }
 
 void Astuces::Ferme() {
   auto save = [](const std::string& key, const std::string& value) {
-    EtapeSansErreurExecution([&] { tk::SaveSetting(kSectionOptions, key, value); });
+    EtapeSansErreur([&] { tk::SaveSetting(kSectionOptions, key, value); });
   };
   save("C", std::to_string(NotationCalculatrice));
   for (int i = 1; i <= 6; ++i) save("F " + std::to_string(i), Trim(Nombre(i).Text()));
@@ -303,7 +303,7 @@ void Astuces::Ferme() {
   int16_t* counts[] = {&MaxFenetresDonnees, &MaxFenetresExpress, &MaxFenetresCommandes,
                        &MaxFenetresSorties, &MaxFenetresAnalyse, &MaxFenetresDistributions};
   for (int i = 1; i <= 6; ++i)
-    EtapeSansErreurExecution([&] {
+    EtapeSansErreur([&] {
       double value = LitNombre(Nombre(i).Text());
       // The box's own checks hold it between 1 and 6; an emptied box that kept
       // the focus must not leave a kind with no window at all.
@@ -375,7 +375,7 @@ void Astuces::NombreChange(int i) {
   if (EstNumerique(text) && value >= 1 && value <= 6) {
     const int whole = int(std::lrint(value));
     Nombre(i).SetText(std::to_string(whole));
-    EtapeSansErreurExecution([&] { AscensNombre(i).SetValue(whole); });
+    EtapeSansErreur([&] { AscensNombre(i).SetValue(whole); });
   } else if (!text.empty()) {
     Nombre(i).SetText("");
   }

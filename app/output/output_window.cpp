@@ -363,7 +363,7 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
   std::string avertissements, erreurs;
   int16_t messages = 0;
   if (!EstFichierAbsent(FichierJournal)) {
-    EtapeSansErreur([&] { journalCharge = ChargeFichierTexte(TexteMessages, FichierJournal) != 0; });
+    EtapeSansErreur([&] { journalCharge = ChargeFichierTexte(TexteMessages, FichierJournal) == -1; });
     if (journalCharge) messages = ChercheErreurLog(avertissements, erreurs);
   }
   FichierBayes.clear();
@@ -673,8 +673,8 @@ void Sortie::Out_SelChange() {
   try {
     t = Utf16(Out.Text());
     c = Out.SelStart();
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   // Each list follows the caret with its guard up, so its Click does not move the caret back.
   const auto suit = [&](bool& imposee, tk::ComboBox& list, int32_t (*auCurseur)(std::u16string_view, int32_t)) {

@@ -63,21 +63,13 @@ bool IsRegularFile(const std::string& path) {
 }
 
 // Copies through a temporary file beside the target, renamed over it at the end,
-// so that a failed copy never leaves a half-written target.
-bool CopyReplacing(const std::string& source, const std::string& target, int& error) {
-  try {
-    const vb::PathBeside temporary(target);
-    std::error_code ec;
-    if (!fs::copy_file(source, temporary.path(), ec)) {
-      error = ec.value();
-      return false;
-    }
-    vb::ReplaceWith(temporary.path(), target);
-  } catch (const vb::RuntimeError& e) {
-    error = e.number();
-    return false;
-  }
-  return true;
+// so that a failed copy never leaves a half-written target; raises the error
+// of the failure.
+void CopyReplacing(const std::string& source, const std::string& target) {
+  const vb::PathBeside temporary(target);
+  std::error_code ec;
+  if (!fs::copy_file(source, temporary.path(), ec)) vb::RaiseSystemError(ec.value(), target, false);
+  vb::ReplaceWith(temporary.path(), target);
 }
 
 }  // namespace
@@ -164,10 +156,12 @@ bool ChangeDossierCourant(std::string_view folder) {
 
 void CopieFichier(std::string_view source, std::string_view target, int16_t deleteSource) {
   if (SameFile(source, target)) return;
-  int error = 0;
-  if (CopyReplacing(std::string(source), std::string(target), error) && deleteSource) {
-    unlink(std::string(source).c_str());
+  try {
+    CopyReplacing(std::string(source), std::string(target));
+  } catch (const vb::RuntimeError&) {
+    return;  // the target stays as it was, and so does the source
   }
+  if (deleteSource) unlink(std::string(source).c_str());
 }
 
 void DeplaceFichier(std::string_view source, std::string_view target) {
@@ -175,8 +169,13 @@ void DeplaceFichier(std::string_view source, std::string_view target) {
   const std::string from(source), to(target);
   if (std::rename(from.c_str(), to.c_str()) == 0) return;
   // Across file systems rename cannot work: copy beside the target, rename over it.
-  int error = 0;
-  if (errno == EXDEV && CopyReplacing(from, to, error)) unlink(from.c_str());
+  if (errno != EXDEV) return;
+  try {
+    CopyReplacing(from, to);
+  } catch (const vb::RuntimeError&) {
+    return;  // the source stays where it was, as after a failed rename
+  }
+  unlink(from.c_str());
 }
 
 int RemplaceFichierEntier(const std::string& path, const std::function<void(const std::string& newPath)>& write) {
@@ -201,13 +200,7 @@ void CopieDeSecours(std::string_view path) {
   std::string extension = ExtraitExtension(path.substr(folder.size()));
   std::string backup = folder + UpperCase(MotSecours) + extension;
   if (vb::SamePath(backup, file)) return;
-  int error = 0;
-  if (!CopyReplacing(file, backup, error)) {
-    vb::Raise(error == ENOSPC ? vb::err::DiskFull
-              : error == EACCES || error == EPERM || error == EROFS ? vb::err::PermissionDenied
-                                                                    : vb::err::PathFileAccess,
-              backup);
-  }
+  CopyReplacing(file, backup);
 }
 
 void SupprimeFichier(std::string_view path) {

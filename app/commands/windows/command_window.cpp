@@ -355,8 +355,9 @@ void FComZEP::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire, con
     }
   }
   if (!CNouveau) {
-    if (!ChargeFichierTexte(Editeur, Fichier)) {
-      AfficheMessageFichier(6, 0, "", Fichier);
+    const int16_t charge = ChargeFichierTexte(Editeur, Fichier);
+    if (charge != -1) {
+      if (charge == 0) AfficheMessageFichier(6, 0, "", Fichier);
       return;
     }
   } else {
@@ -377,16 +378,17 @@ void FComZEP::SauvegarderCommandes(int16_t& Annule) {
     return;
   }
   bool ecrit = false;
+  vb::FileCause cause = vb::FileCause::Unknown;
   try {
     if (!EstFichierAbsent(path)) CopieDeSecours(path);
     // A character that Windows-1252 cannot write refuses the save rather than
     // turning into "?" in the file.
     ecrit = EcritTexteDonnees(path, TexteCommandesSauvegarde(Editeur.Text()) + SautLigne);
   } catch (const std::exception&) {
-    ecrit = false;
+    cause = CauseCapturee();
   }
   if (!ecrit) {
-    AfficheMessageFichier(5, 0, "", path);
+    AfficheEchecFichier(5, path, cause);
     return;
   }
   TexteModifie = false;

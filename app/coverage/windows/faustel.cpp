@@ -306,8 +306,8 @@ void Faustel::InitialiseMenuMethode() {
     const auto libelles = LibellesMethodes(Modele, Parametre, *Routines);
     if (!libelles) return;
     L = *libelles;
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   IndicesMethodes = IndicesDesMethodes(L);
   if (!ExisteFenetreMdi()) return;

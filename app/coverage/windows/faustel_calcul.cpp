@@ -205,8 +205,8 @@ void Faustel::BoutonTexte_Click() {
   std::string table;
   try {
     table = TableCourbeCouverture(AbscisseDebutTracee, AbscisseFinTracee, ValeursTracees);
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
   if (chemin.empty()) return;
@@ -233,8 +233,8 @@ void Faustel::BoutonPressePapier_Click() {
   try {
     tk::Clipboard::Clear();
     tk::Clipboard::SetData(Courbe.Image());
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   MontreCoche(BoutonPressePapier);
 }

@@ -429,8 +429,8 @@ void PoissonStrate::dessinecourbe() {
                        AbscisseMin, AbscisseMax, marque, d);
       });
     }
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   EtapeFinale(dessine);
 }
@@ -465,7 +465,7 @@ void PoissonStrate::BoutonSimuler_Click() {
     SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
     texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, suivi.Fonction());
     if (suivi.Arrete()) return;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     EtapeSansErreur([this] { Texte.SetText(""); });
     return;
   }

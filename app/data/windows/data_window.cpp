@@ -6,6 +6,7 @@
 #include "app/data/data_conversion.h"
 #include "app/data/data_format.h"
 #include "app/data/windows/conversion.h"
+#include "app/data/windows/import_progress.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/recent_files.h"
@@ -196,8 +197,11 @@ void KDVData::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire_, co
   Repertoire = Repertoire_;
   Fichier = Fichier_;
   if (!CNouveau) {
-    if (!ChargeFichierTexte(Texte, Fichier)) {
-      AfficheMessageFichier(6, 0, "", Fichier);
+    // A long load shows the progress window, whose Stop ends it.
+    SuiviImport suivi(Langue == 0 ? "Lecture du fichier" : "Reading the file");
+    const int16_t charge = ChargeFichierTexte(Texte, Fichier, suivi.Fonction());
+    if (charge != -1) {
+      if (charge == 0) AfficheMessageFichier(6, 0, "", Fichier);
       return;
     }
   }
@@ -216,15 +220,16 @@ bool KDVData::Sauvegarde(int16_t& Annule) {
     return false;
   }
   bool written = false;
+  vb::FileCause cause = vb::FileCause::Unknown;
   try {
     CopieDeSecours(path);
     // A character that Windows-1252 cannot write refuses the save: nothing is changed silently.
     written = EcritTexteDonnees(path, Texte.Text());
-  } catch (...) {
-    written = false;
+  } catch (const std::exception&) {
+    cause = CauseCapturee();
   }
   if (!written) {
-    AfficheMessageFichier(5, 0, "", path);
+    AfficheEchecFichier(5, path, cause);
     return false;
   }
   DonneesModifiees = 0;

@@ -54,7 +54,9 @@ void ImporteBaseDonnees(tk::Form& Feuille, int16_t kind, std::string& file) {
     NomBase.clear();
     ConnexionBase.clear();
     // A reading the user stopped needs no message.
-    if (!dynamic_cast<const tarvo::data::WorkbookCancelled*>(&e)) AfficheErreurBase(e.what());
+    if (dynamic_cast<const tarvo::data::WorkbookCancelled*>(&e)) return;
+    const auto* refus = dynamic_cast<const tarvo::data::WorkbookError*>(&e);
+    AfficheErreurBase(refus ? refus->Text(Langue != 0) : e.what());
   }
 }
 

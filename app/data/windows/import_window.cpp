@@ -371,7 +371,7 @@ void KDVDataBase::OK_Click() {
       for (int i = 0; i < Liste.ListCount() && i < int(options.objetsCoches.size()); ++i)
         Liste.SetSelected(i, options.objetsCoches[size_t(i)]);
     if (!EcritTexteDonnees(FichierTemporaire, *text)) throw std::runtime_error("not written");
-    if (!ChargeFichierTexte(Texte, FichierTemporaire)) throw std::runtime_error("not loaded");
+    if (ChargeFichierTexte(Texte, FichierTemporaire) != -1) throw std::runtime_error("not loaded");
     Texte.SetVisible(true);
     BoutonEnregistrer.SetEnabled(true);
   } catch (const tarvo::data::WorkbookCancelled&) {
@@ -379,7 +379,7 @@ void KDVDataBase::OK_Click() {
   } catch (const tarvo::data::WorkbookError& e) {
     // A text past its budget is refused aloud: said nothing, the user would
     // take the refusal for a frozen window.
-    AfficheErreurBase(e.what());
+    AfficheErreurBase(e.Text(Langue != 0));
   } catch (...) {
     // The conversion says nothing of its other failures; Ok stays disabled.
   }
@@ -403,7 +403,7 @@ void KDVDataBase::BoutonEnregistrer_Click() {
       std::filesystem::copy_file(FichierTemporaire, FichierCible,
                                  std::filesystem::copy_options::overwrite_existing, ec);
       if (ec) {
-        AfficheMessageFichier(5, 0, "", FichierCible);
+        AfficheEchecFichier(5, FichierCible, vb::CauseOfSystemError(ec.value()));
         tk::SetMousePointer(tk::vbDefault);
         return;
       }

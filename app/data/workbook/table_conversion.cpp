@@ -123,10 +123,14 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
   int64_t lines = 0;
   for (size_t k = 0; k < cells.size(); ++k)
     if ((k == 0 || cells[k].record != cells[k - 1].record) && !skipped[size_t(cells[k].record)]) ++lines;
-  if (lineBytes > 0 && lines * (lineBytes + 2) > o.texteMaximal)
-    throw WorkbookError("Conversion refusée : le texte converti dépasserait " +
-                        std::to_string(o.texteMaximal >> 20) + " Mo (" + std::to_string(lines) +
-                        " lignes de " + std::to_string(lineBytes) + " caractères)");
+  if (lineBytes > 0 && lines * (lineBytes + 2) > o.texteMaximal) {
+    const std::string mb = std::to_string(o.texteMaximal >> 20), n = std::to_string(lines),
+                      w = std::to_string(lineBytes);
+    throw WorkbookError("Conversion refusée : le texte converti dépasserait " + mb + " Mo (" + n + " lignes de " +
+                            w + " caractères)",
+                        "Conversion refused: the converted text would exceed " + mb + " MB (" + n + " lines of " +
+                            w + " characters)");
+  }
 
   std::string out;
   out.reserve(size_t(lines * (lineBytes + 2)));

@@ -62,24 +62,40 @@ void WorkbookSheet::Set(int32_t record, int32_t field, WorkbookValue v) {
   fields_ = std::max(fields_, field + 1);
 }
 
-std::string RefusBudget(const std::string& what, const std::string& path) {
-  return "Classeur refusé : " + what + " : " + path;
+WorkbookError RefusBudget(const std::string& french, const std::string& english, const std::string& path) {
+  return WorkbookError("Classeur refusé : " + french + " : " + path, "Workbook refused: " + english + ": " + path);
+}
+
+WorkbookError Damaged(const std::string& path) {
+  return WorkbookError("Classeur endommagé ou illisible : " + path, "Damaged or unreadable workbook: " + path);
+}
+
+WorkbookError Unreadable(const std::string& path) {
+  return WorkbookError("Le fichier ne peut pas être lu : " + path, "The file cannot be read: " + path);
 }
 
 void CheckRange(const std::string& sheet, int64_t records, int64_t fields, const WorkbookBudget& budget,
                 const std::string& path) {
   if (records * fields <= budget.range) return;
-  throw WorkbookError(RefusBudget("la feuille " + sheet + " s'étend sur " + std::to_string(records) +
-                                      " lignes et " + std::to_string(fields) + " colonnes (plus de " +
-                                      std::to_string(budget.range) + " cases)",
-                                  path));
+  const std::string r = std::to_string(records), f = std::to_string(fields), n = std::to_string(budget.range);
+  throw RefusBudget("la feuille " + sheet + " s'étend sur " + r + " lignes et " + f + " colonnes (plus de " + n +
+                        " cases)",
+                    "the sheet " + sheet + " spans " + r + " rows and " + f + " columns (more than " + n + " cells)",
+                    path);
 }
 
 // A folder opens as a file on this system and reads as nothing.
 void CheckRegularFile(const std::string& path) {
   struct stat st;
-  if (stat(path.c_str(), &st) != 0) throw WorkbookError("Fichier introuvable : " + path);
-  if (!S_ISREG(st.st_mode)) throw WorkbookError("Ce n'est pas un fichier : " + path);
+  if (stat(path.c_str(), &st) != 0) throw WorkbookError("Fichier introuvable : " + path, "File not found: " + path);
+  if (!S_ISREG(st.st_mode))
+    throw WorkbookError("Ce n'est pas un fichier : " + path, "Not a regular file: " + path);
+}
+
+// A workbook holds one sheet at least: a file read to no sheet is damaged,
+// never an empty workbook.
+void CheckSheets(const Workbook& book, const std::string& path) {
+  if (book.sheets.empty()) throw Damaged(path);
 }
 
 Workbook ReadWorkbook(const std::string& path, const WorkbookProgress& progress, const WorkbookBudget& budget) {
@@ -91,17 +107,26 @@ Workbook ReadWorkbook(const std::string& path, const WorkbookProgress& progress,
 
 namespace {
 
-std::string FreeXlError(int code) {
+// The refusal for a FreeXL failure, with the path where there is one.
+WorkbookError FreeXlError(int code, const std::string& path = {}) {
+  const std::string end = path.empty() ? std::string() : " : " + path;
+  const std::string endEn = path.empty() ? std::string() : ": " + path;
   switch (code) {
-    case FREEXL_FILE_NOT_FOUND: return "Fichier introuvable";
-    case FREEXL_INSUFFICIENT_MEMORY: return "Mémoire insuffisante";
+    case FREEXL_FILE_NOT_FOUND: return WorkbookError("Fichier introuvable" + end, "File not found" + endEn);
+    case FREEXL_INSUFFICIENT_MEMORY: return WorkbookError("Mémoire insuffisante" + end, "Insufficient memory" + endEn);
     case FREEXL_INVALID_CFBF_HEADER:
     case FREEXL_CFBF_INVALID_SIGNATURE:
-    case FREEXL_CFBF_INVALID_SECTOR_SIZE: return "Le fichier n'est pas un classeur Excel";
+    case FREEXL_CFBF_INVALID_SECTOR_SIZE:
+      return WorkbookError("Le fichier n'est pas un classeur Excel" + end, "The file is not an Excel workbook" + endEn);
     case FREEXL_CFBF_READ_ERROR:
-    case FREEXL_CFBF_SEEK_ERROR: return "Le fichier ne peut pas être lu";
-    case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return "Le fichier ne contient pas de classeur";
-    default: return "Classeur endommagé ou illisible (" + std::to_string(code) + ")";
+    case FREEXL_CFBF_SEEK_ERROR:
+      return WorkbookError("Le fichier ne peut pas être lu" + end, "The file cannot be read" + endEn);
+    case FREEXL_BIFF_WORKBOOK_NOT_FOUND:
+      return WorkbookError("Le fichier ne contient pas de classeur" + end, "The file holds no workbook" + endEn);
+    default: {
+      const std::string n = " (" + std::to_string(code) + ")";
+      return WorkbookError("Classeur endommagé ou illisible" + n + end, "Damaged or unreadable workbook" + n + endEn);
+    }
   }
 }
 
@@ -112,7 +137,7 @@ class XlsHandle {
     if (rc != FREEXL_OK) {
       if (h_) freexl_close(h_);
       h_ = nullptr;
-      throw WorkbookError(FreeXlError(rc) + " : " + path);
+      throw FreeXlError(rc, path);
     }
   }
   ~XlsHandle() {
@@ -122,7 +147,7 @@ class XlsHandle {
   XlsHandle& operator=(const XlsHandle&) = delete;
   const void* get() const { return h_; }
   void check(int rc) const {
-    if (rc != FREEXL_OK) throw WorkbookError(FreeXlError(rc));
+    if (rc != FREEXL_OK) throw FreeXlError(rc);
   }
 
  private:
@@ -170,7 +195,8 @@ void ReadXlsInChild(const std::string& path, const WorkbookBudget& budget, Chann
   unsigned int count = 0;
   xls.check(freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &count));
   if (int64_t(count) > budget.sheets)
-    throw WorkbookError(RefusBudget("plus de " + std::to_string(budget.sheets) + " feuilles", path));
+    throw RefusBudget("plus de " + std::to_string(budget.sheets) + " feuilles",
+                      "more than " + std::to_string(budget.sheets) + " sheets", path);
   int64_t cells = 0, textBytes = 0;
   for (unsigned int i = 0; i < count; ++i) {
     const char* name = nullptr;
@@ -204,10 +230,11 @@ void ReadXlsInChild(const std::string& path, const WorkbookBudget& budget, Chann
           default: v.kind = WorkbookValue::Other; break;
         }
         if (++cells > budget.cells)
-          throw WorkbookError(RefusBudget("plus de " + std::to_string(budget.cells) + " cellules", path));
+          throw RefusBudget("plus de " + std::to_string(budget.cells) + " cellules",
+                            "more than " + std::to_string(budget.cells) + " cells", path);
         if ((textBytes += int64_t(v.text.size())) > budget.textBytes)
-          throw WorkbookError(RefusBudget(
-              "plus de " + std::to_string(budget.textBytes >> 20) + " Mo de textes dans les cellules", path));
+          throw RefusBudget("plus de " + std::to_string(budget.textBytes >> 20) + " Mo de textes dans les cellules",
+                            "more than " + std::to_string(budget.textBytes >> 20) + " MB of text in the cells", path);
         out.Byte('C');
         out.Int(int32_t(r));
         out.Int(c);
@@ -232,7 +259,7 @@ class ChildRecords {
   }
   bool ended = false;
   double share = 0;
-  std::string refusal;
+  std::string refusal, refusalEnglish;
 
  private:
   bool Record(size_t& at) {
@@ -254,15 +281,18 @@ class ChildRecords {
         break;
       case 'C':
         if (!Get(p, r) || !Get(p, c) || !Get(p, kind) || !Get(p, x) || !GetText(p, text)) return false;
-        if (book_.sheets.empty()) throw Damaged();
+        if (book_.sheets.empty()) throw Damaged(path_);
         book_.sheets.back().Set(r, c, WorkbookValue{WorkbookValue::Kind(kind), x, std::move(text)});
         break;
-      case 'E':
-        if (!GetText(p, text)) return false;
+      case 'E': {
+        std::string english;
+        if (!GetText(p, text) || !GetText(p, english)) return false;
         refusal = std::move(text);
+        refusalEnglish = std::move(english);
         break;
+      }
       case 'D': ended = true; break;
-      default: throw Damaged();
+      default: throw Damaged(path_);
     }
     at = p;
     return true;
@@ -277,14 +307,12 @@ class ChildRecords {
   bool GetText(size_t& p, std::string& text) {
     int32_t n = 0;
     if (!Get(p, n)) return false;
-    if (n < 0) throw Damaged();
+    if (n < 0) throw Damaged(path_);
     if (pending_.size() - p < size_t(n)) return false;
     text.assign(pending_, p, size_t(n));
     p += size_t(n);
     return true;
   }
-  WorkbookError Damaged() const { return WorkbookError("Classeur endommagé ou illisible : " + path_); }
-
   Workbook& book_;
   std::string path_;
   std::string pending_;
@@ -295,12 +323,12 @@ class ChildRecords {
 Workbook ReadXls(const std::string& path, const WorkbookProgress& progress, const WorkbookBudget& budget) {
   CheckRegularFile(path);
   int fds[2];
-  if (::pipe(fds) != 0) throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+  if (::pipe(fds) != 0) throw Unreadable(path);
   const pid_t child = ::fork();
   if (child < 0) {
     ::close(fds[0]);
     ::close(fds[1]);
-    throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+    throw Unreadable(path);
   }
   if (child == 0) {
     ::close(fds[0]);
@@ -310,10 +338,13 @@ Workbook ReadXls(const std::string& path, const WorkbookProgress& progress, cons
       try {
         ReadXlsInChild(path, budget, out);
         out.Byte('D');
-      } catch (const std::exception& e) {
+      } catch (const WorkbookError& e) {
         out.Byte('E');
         out.Text(e.what());
+        out.Text(e.Text(true));
         code = 1;
+      } catch (const std::exception&) {
+        code = 1;  // told as a damaged workbook by the reader
       }
     }
     _exit(code);  // nothing of the program's own runs in the child
@@ -333,11 +364,11 @@ Workbook ReadXls(const std::string& path, const WorkbookProgress& progress, cons
     for (;;) {
       pollfd waiting{fds[0], POLLIN, 0};
       const int ready = ::poll(&waiting, 1, 100);
-      if (ready < 0 && errno != EINTR) throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+      if (ready < 0 && errno != EINTR) throw Unreadable(path);
       if (ready > 0) {
         const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw WorkbookError("Le fichier ne peut pas être lu : " + path);
+        if (n < 0) throw Unreadable(path);
         if (n == 0) break;
         records.Take(buffer, size_t(n));
       }
@@ -351,9 +382,9 @@ Workbook ReadXls(const std::string& path, const WorkbookProgress& progress, cons
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!records.refusal.empty()) throw WorkbookError(records.refusal);
-  if (!records.ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw WorkbookError("Classeur endommagé ou illisible : " + path);
+  if (!records.refusal.empty()) throw WorkbookError(records.refusal, records.refusalEnglish);
+  if (!records.ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Damaged(path);
+  CheckSheets(book, path);
   return book;
 }
 

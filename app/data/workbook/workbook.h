@@ -51,15 +51,22 @@ struct Workbook {
 };
 
 // A file the readers refuse: missing, unreadable, not a workbook, damaged.
+// The refusal is told in both languages; what() is the French text.
 class WorkbookError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  WorkbookError(const std::string& french, std::string english)
+      : std::runtime_error(french), english_(std::move(english)) {}
+  // english: the program speaks English.
+  std::string Text(bool english) const { return english ? english_ : what(); }
+
+ private:
+  std::string english_;
 };
 
 // Asked without pause: the user stopped the reading; nothing is to be said.
 class WorkbookCancelled : public WorkbookError {
  public:
-  WorkbookCancelled() : WorkbookError("Lecture du classeur abandonnée") {}
+  WorkbookCancelled() : WorkbookError("Lecture du classeur abandonnée", "Reading of the workbook stopped") {}
 };
 
 // What one workbook may cost before it is refused, generous for real sheets

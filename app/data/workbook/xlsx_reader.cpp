@@ -19,13 +19,23 @@
 namespace tarvo::data {
 
 void CheckRegularFile(const std::string& path);
-std::string RefusBudget(const std::string& what, const std::string& path);
+WorkbookError RefusBudget(const std::string& french, const std::string& english, const std::string& path);
+void CheckSheets(const Workbook& book, const std::string& path);
 void CheckRange(const std::string& sheet, int64_t records, int64_t fields, const WorkbookBudget& budget,
                 const std::string& path);
 
 namespace {
 
 constexpr int32_t kMaxRows = 1048576, kMaxCols = 16384;
+
+WorkbookError MissingSheet(const std::string& name) {
+  return WorkbookError("Classeur incomplet : la feuille " + name + " manque",
+                       "Incomplete workbook: the sheet " + name + " is missing");
+}
+
+WorkbookError SheetTooLarge(const std::string& name) {
+  return WorkbookError("Feuille trop grande : " + name, "Sheet too large: " + name);
+}
 
 struct Zip {
   zip_t* z = nullptr;
@@ -62,21 +72,29 @@ struct Reading {
   const WorkbookProgress& progress;
   int64_t bytes = 0, expected = 1, cells = 0, textBytes = 0;
 
-  void Refuse(const std::string& what) const { throw WorkbookError(RefusBudget(what, path)); }
+  void Refuse(const std::string& french, const std::string& english) const {
+    throw RefusBudget(french, english, path);
+  }
   void CountCell() {
-    if (++cells > budget.cells) Refuse("plus de " + std::to_string(budget.cells) + " cellules");
+    if (++cells > budget.cells)
+      Refuse("plus de " + std::to_string(budget.cells) + " cellules",
+             "more than " + std::to_string(budget.cells) + " cells");
   }
   void CountText(size_t n) {
     textBytes += int64_t(n);
     if (textBytes > budget.textBytes)
-      Refuse("plus de " + std::to_string(budget.textBytes >> 20) + " Mo de textes dans les cellules");
+      Refuse("plus de " + std::to_string(budget.textBytes >> 20) + " Mo de textes dans les cellules",
+             "more than " + std::to_string(budget.textBytes >> 20) + " MB of text in the cells");
   }
   void Inflated(const std::string& part, int64_t partBytes, int64_t n) {
     bytes += n;
     if (partBytes > budget.partBytes)
-      Refuse("la partie " + part + " dépasse " + std::to_string(budget.partBytes >> 20) + " Mo une fois décompressée");
+      Refuse("la partie " + part + " dépasse " + std::to_string(budget.partBytes >> 20) +
+                 " Mo une fois décompressée",
+             "the part " + part + " exceeds " + std::to_string(budget.partBytes >> 20) + " MB once inflated");
     if (bytes > budget.totalBytes)
-      Refuse("plus de " + std::to_string(budget.totalBytes >> 20) + " Mo à décompresser");
+      Refuse("plus de " + std::to_string(budget.totalBytes >> 20) + " Mo à décompresser",
+             "more than " + std::to_string(budget.totalBytes >> 20) + " MB to inflate");
     if (progress && !progress(std::min(1.0, double(bytes) / double(std::max(expected, bytes)))))
       throw WorkbookCancelled();
   }
@@ -97,7 +115,7 @@ bool ParsePart(Reading& reading, const std::string& name, Handlers& h) {
   reading.Inflated(name, std::max<int64_t>(reading.ClaimedSize(name), 0), 0);
   std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> f(zip_fopen_index(reading.z, zip_uint64_t(index), 0),
                                                        zip_fclose);
-  if (!f) throw WorkbookError(std::string("Partie illisible du classeur : ") + name);
+  if (!f) throw WorkbookError("Partie illisible du classeur : " + name, "Unreadable part of the workbook: " + name);
   std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> p(XML_ParserCreate("UTF-8"), XML_ParserFree);
   XML_SetUserData(p.get(), &h);
   XML_SetElementHandler(
@@ -118,11 +136,14 @@ bool ParsePart(Reading& reading, const std::string& name, Handlers& h) {
   int64_t partBytes = 0;
   for (;;) {
     zip_int64_t n = zip_fread(f.get(), buffer, sizeof buffer);
-    if (n < 0) throw WorkbookError(std::string("Partie endommagée du classeur : ") + name);
+    if (n < 0) throw WorkbookError("Partie endommagée du classeur : " + name, "Damaged part of the workbook: " + name);
     partBytes += n;
     reading.Inflated(name, partBytes, n);
     if (XML_Parse(p.get(), buffer, int(n), n == 0) != XML_STATUS_OK)
-      throw WorkbookError("XML incorrect dans " + name + " : " + XML_ErrorString(XML_GetErrorCode(p.get())));
+    {
+      const std::string why = XML_ErrorString(XML_GetErrorCode(p.get()));
+      throw WorkbookError("XML incorrect dans " + name + " : " + why, "Incorrect XML in " + name + ": " + why);
+    }
     if (n == 0) return true;
   }
 }
@@ -193,7 +214,8 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
     zip_error_init_with_code(&e, err);
     std::string text = zip_error_strerror(&e);
     zip_error_fini(&e);
-    throw WorkbookError("Le fichier n'est pas un classeur Excel (" + text + ") : " + path);
+    throw WorkbookError("Le fichier n'est pas un classeur Excel (" + text + ") : " + path,
+                        "The file is not an Excel workbook (" + text + "): " + path);
   }
   Reading reading{zip.z, path, budget, progress};
   for (const char* part : {"xl/workbook.xml", "xl/_rels/workbook.xml.rels"})
@@ -206,7 +228,8 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
     h.start = [&](const std::string& n, Attrs a) {
       if (n != "sheet") return;
       if (int64_t(sheets.size()) >= budget.sheets)
-        reading.Refuse("plus de " + std::to_string(budget.sheets) + " feuilles");
+        reading.Refuse("plus de " + std::to_string(budget.sheets) + " feuilles",
+                       "more than " + std::to_string(budget.sheets) + " sheets");
       const char* name = Attr(a, "name");
       const char* id = Attr(a, "r:id");
       if (!id)
@@ -214,7 +237,9 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
           if (Local(q[0]) == "id") id = q[1];
       sheets.emplace_back(name ? name : "", id ? id : "");
     };
-    if (!ParsePart(reading, "xl/workbook.xml", h)) throw WorkbookError("Le fichier n'est pas un classeur Excel : " + path);
+    if (!ParsePart(reading, "xl/workbook.xml", h))
+      throw WorkbookError("Le fichier n'est pas un classeur Excel : " + path,
+                          "The file is not an Excel workbook: " + path);
     Handlers rels;
     rels.start = [&](const std::string& n, Attrs a) {
       const char* id = Attr(a, "Id");
@@ -224,7 +249,7 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
       if (id && target) targets[id] = target;
     };
     if (!ParsePart(reading, "xl/_rels/workbook.xml.rels", rels))
-      throw WorkbookError("Classeur incomplet : " + path);
+      throw WorkbookError("Classeur incomplet : " + path, "Incomplete workbook: " + path);
   }
   for (const char* part : {"xl/sharedStrings.xml", "xl/styles.xml"})
     reading.expected += std::max<int64_t>(reading.ClaimedSize(part), 0);
@@ -282,7 +307,7 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
     WorkbookSheet sheet;
     sheet.name = name;
     auto t = targets.find(id);
-    if (t == targets.end()) throw WorkbookError("Classeur incomplet : la feuille " + name + " manque");
+    if (t == targets.end()) throw MissingSheet(name);
     int32_t row = -1, col = -1;
     std::string type, value, inlineText;
     bool inCell = false, inValue = false, inInline = false, date = false;
@@ -291,7 +316,7 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
       if (n == "row") {
         long long r = 0;
         row = ToInt(Attr(a, "r"), r) && r >= 1 && r <= kMaxRows ? int32_t(r - 1) : row + 1;
-        if (row >= kMaxRows) throw WorkbookError("Feuille trop grande : " + name);
+        if (row >= kMaxRows) throw SheetTooLarge(name);
         col = -1;
       } else if (n == "c") {
         reading.CountCell();
@@ -299,7 +324,7 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
         if (ParseRef(Attr(a, "r"), r, c)) row = r, col = c;
         else ++col;
         if (row < 0) row = 0;
-        if (col >= kMaxCols) throw WorkbookError("Feuille trop grande : " + name);
+        if (col >= kMaxCols) throw SheetTooLarge(name);
         const char* ty = Attr(a, "t");
         type = ty ? ty : "n";
         long long s = 0;
@@ -328,7 +353,8 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
         } else if (type == "s") {
           long long i = 0;
           if (!ToInt(value.c_str(), i) || i < 0 || size_t(i) >= strings.size())
-            throw WorkbookError("Texte partagé manquant dans la feuille " + name);
+            throw WorkbookError("Texte partagé manquant dans la feuille " + name,
+                                "Shared text missing in the sheet " + name);
           v.kind = WorkbookValue::Text;
           v.text = strings[size_t(i)];
         } else if (type == "str") {
@@ -338,7 +364,7 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
           const char* b = value.c_str();
           auto [end, ec] = std::from_chars(b, b + value.size(), v.number);
           if (ec != std::errc() || end != b + value.size())
-            throw WorkbookError("Nombre incorrect dans la feuille " + name);
+            throw WorkbookError("Nombre incorrect dans la feuille " + name, "Incorrect number in the sheet " + name);
           v.kind = WorkbookValue::Real;
         } else {
           v.kind = WorkbookValue::Other;
@@ -348,10 +374,11 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
       }
     };
     if (!ParsePart(reading, PartPath(t->second), h))
-      throw WorkbookError("Classeur incomplet : la feuille " + name + " manque");
+      throw MissingSheet(name);
     CheckRange(name, sheet.RecordCount(), sheet.FieldCount(), budget, path);
     book.sheets.push_back(std::move(sheet));
   }
+  CheckSheets(book, path);
   return book;
 }
 

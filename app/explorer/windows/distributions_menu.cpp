@@ -81,7 +81,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
       break;
     }
     case P::Burr:
-      for (int i = 1; i <= 12; ++i) EtapeSansErreurExecution([&] { IntituleMenuDistribution(Element(items, i), CodesBurr[size_t(i)]); });
+      for (int i = 1; i <= 12; ++i) EtapeSansErreur([&] { IntituleMenuDistribution(Element(items, i), CodesBurr[size_t(i)]); });
       last = 12;
       break;
     case P::Speciaux: {
@@ -90,7 +90,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
       const std::string captions[] = {"Cauchy (t)", "Erlang (Gamma)", "Gumbel (" + word + ")",
                                       "Maxwell (" + letter + "hi)", "Rayleigh (" + letter + "hi)"};
       first.SetTag("");
-      for (int i = 1; i <= 5; ++i) EtapeSansErreurExecution([&] { Element(items, i).SetCaption(captions[i - 1]); });
+      for (int i = 1; i <= 5; ++i) EtapeSansErreur([&] { Element(items, i).SetCaption(captions[i - 1]); });
       last = 5;
       break;
     }
@@ -98,7 +98,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
   }
   int i = fam.indexSuivant;
   for (const std::string& code : fam.elements) {
-    EtapeSansErreurExecution([&] { Nomme(Element(items, i), code); });
+    EtapeSansErreur([&] { Nomme(Element(items, i), code); });
     last = i++;
   }
   // What the language's menu does not hold goes, so a rebuild equals a fresh build.
@@ -119,7 +119,7 @@ void ConstruitMenuDistributions() {
   frmMdi& f = FenetreMdi();
   std::set<int> built;
   for (const FamilleMenu& fam : FamillesMenuDistributions(Langue)) {
-    EtapeSansErreurExecution([&] { ConstruitFamille(f, fam); });
+    EtapeSansErreur([&] { ConstruitFamille(f, fam); });
     built.insert(fam.numero);
   }
   for (int k : NumerosFamillesMenu())
@@ -127,7 +127,7 @@ void ConstruitMenuDistributions() {
 
   const std::vector<std::string> codes = CodesMenuEchantillonnage(Langue);
   for (int i = 1; i <= 5; ++i)
-    EtapeSansErreurExecution([&] {
+    EtapeSansErreur([&] {
       tk::Menu& m = f.MenuListeDistributionsEch.Exists(i) ? f.MenuListeDistributionsEch(i)
                                                           : f.MenuListeDistributionsEch.Load(i);
       m.SetVisible(true);

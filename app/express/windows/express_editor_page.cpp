@@ -53,8 +53,8 @@ void FExpress::SauvegarderDonnees(bool CDemande, int16_t& Annule) {
     FichierDonnees = chemin;
     DossierDonnees = ExtraitDossier(chemin);
     AjouteRecentDonnees(chemin);
-  } catch (...) {
-    AfficheMessageFichier(5, 0, "", chemin);
+  } catch (const std::exception&) {
+    AfficheEchecFichier(5, chemin, CauseCapturee());
   }
 }
 

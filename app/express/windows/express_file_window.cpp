@@ -66,8 +66,8 @@ class EcrivainExpress {
     int rows = 0;
     try {
       rows = g.Rows();
-    } catch (...) {
-      return;
+    } catch (const vb::RuntimeError&) {
+      return;  // the trap of this step: a run-time error ends it alone
     }
     for (int r = 1; r < rows; ++r) {
       try {
@@ -306,14 +306,15 @@ void FExpress::SauvegarderExpress(int16_t& Annule) {
   const std::string commandes =
       CheminCommandesExpress(path, ExtensionGenre[kGenreExpress], ExtensionGenre[kGenreCommandes]);
   bool ecrit = false;
+  vb::FileCause cause = vb::FileCause::Unknown;
   try {
     CopieDeSecours(path);
     ecrit = EcritFichierExpress(*this, path);
-  } catch (...) {
-    ecrit = false;
+  } catch (const std::exception&) {
+    cause = CauseCapturee();
   }
   if (!ecrit) {
-    AfficheMessageFichier(5, 0, "", souche);
+    AfficheEchecFichier(5, souche, cause);
     return;
   }
   ExpressModifie = false;
@@ -325,11 +326,12 @@ void FExpress::SauvegarderExpress(int16_t& Annule) {
   try {
     CopieDeSecours(commandes);
     ecrit = EcritTexteDonnees(commandes, programme + SautLigne);
-  } catch (...) {
+  } catch (const std::exception&) {
     ecrit = false;
+    cause = CauseCapturee();
   }
   if (!ecrit) {
-    AfficheMessageFichier(5, 0, "", souche);
+    AfficheEchecFichier(5, souche, cause);
     return;
   }
   EtapeSansErreur([&] { AjouteRecentCommandes(commandes); });

@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -110,6 +113,38 @@ TEST_F(Openers, AMissingDataFileOpensNothingAndItsNumberStaysFree) {
   OuvreFichierDonnees("", nouvelle);
   EXPECT_EQ(NumeroDonnees, 1);
   EXPECT_TRUE(FenetresDonnees(1).Loaded());
+}
+
+// A device, a pipe or a folder, named or chosen, is refused with the cause and
+// opens no window: taken for a missing file it would open empty under its name.
+TEST_F(Openers, WhatIsNotAFileIsRefusedAndOpensNoWindow) {
+  const std::string folder = work_.path().toStdString();
+  const std::string zero = folder + "/zero.don", pipe = folder + "/pipe.don", commands = folder + "/pipe.zep";
+  ASSERT_EQ(::symlink("/dev/zero", zero.c_str()), 0);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(commands.c_str(), 0600), 0);
+  const auto refused = [&](const std::string& path) {
+    ASSERT_EQ(tk::testing::Shown().size(), 1u) << path;
+    EXPECT_EQ(tk::testing::Shown().back().title, path);
+    EXPECT_EQ(tk::testing::Shown().back().text, "unusable\r\nnot a regular file");
+    tk::testing::Clear();
+  };
+  for (const std::string& path : {zero, pipe, folder + "/"}) {
+    int16_t nouvelle = 0;
+    OuvreFichierDonnees(path, nouvelle);
+    refused(path);
+    tk::testing::QueueFileAnswer({false, path, 1});
+    nouvelle = 0;
+    OuvreFichierDonnees("", nouvelle);
+    ASSERT_EQ(tk::testing::Shown().size(), 2u);  // the dialog, then the refusal
+    EXPECT_EQ(tk::testing::Shown().back().text, "unusable\r\nnot a regular file");
+    tk::testing::Clear();
+    EXPECT_FALSE(FenetresDonnees.Cree(1) && FenetresDonnees(1).Loaded()) << path;
+  }
+  int16_t nouvelle = 0;
+  OuvreFichierCommandes(commands, nouvelle);
+  refused(commands);
+  EXPECT_FALSE(FenetresCommandes.Cree(1) && FenetresCommandes(1).Loaded());
 }
 
 TEST_F(Openers, AZadovudOutputOpensInItsOwnOutputWindowUnderItsLabel) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <stdexcept>
 
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
@@ -25,8 +26,17 @@ std::string TexteImage(int k) { return " " + std::to_string(k); }
 }  // namespace
 
 void Quilvar::Courbe_MouseMove(int Index, double X) {
-  // Each step that fails is skipped and the next one runs.
-  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  // Each step that fails is skipped and the next one runs; a subscript out of
+  // the tables (at()) is the run-time error 9 that the steps trap.
+  auto E = [](auto&& step) {
+    EtapeSansErreur([&] {
+      try {
+        step();
+      } catch (const std::out_of_range&) {
+        vb::Raise(vb::err::Subscript);
+      }
+    });
+  };
   double r = 0, x = 0;
   int p = 0;
   // Signed, as an empty table gives -1 points and no wrap-around.

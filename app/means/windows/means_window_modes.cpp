@@ -274,8 +274,8 @@ void Quilvar::BoutonExemples_Click() {
     k = int(vb::Val(liste->Feuille().Tag()));
     titre = liste->Liste().Tag();
     DechargeFeuille(liste->Feuille());
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   EtapeSansErreur([this, k] {
     tk::SetMousePointer(tk::vbHourglass);

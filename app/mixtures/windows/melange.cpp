@@ -553,8 +553,8 @@ void Melange::dessinecourbe() {
     TraitCourbe.SetVisible(false);
     Courbe.Cls();
     r = CalculeMelange(LitEntreesMelange(*this, MelangeChoisi(), D));
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   ComposantesChoisies = r.ComposantesChoisies;
   if (r.impropre) {

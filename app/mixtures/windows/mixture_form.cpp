@@ -305,8 +305,8 @@ void FenetreMelange::MontreResultats(const ResultatsMelange& r, int16_t D) {
   }
   try {
     Dessine(r, D);
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   EtapeFinale(!ValeursCourbes.empty());
 }
@@ -353,8 +353,8 @@ void FenetreMelange::BoutonPressePapier_Click() {
   try {
     tk::Clipboard::Clear();
     tk::Clipboard::SetData(Courbe.Image());
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   MontreCoche(BoutonPressePapier, true);
 }
@@ -363,8 +363,8 @@ void FenetreMelange::BoutonTexte_Click() {
   std::string table;
   try {
     table = TableValeursCourbes(ValeursCourbes, AbscisseMin, AbscisseMax);
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
   if (chemin.empty()) return;

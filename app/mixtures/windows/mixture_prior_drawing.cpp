@@ -28,8 +28,8 @@ void MelangeProp::dessinecourbe() {
     EntreesMelange e = LitEntreesMelange(*this, MelangeChoisi(), D);
     e.Genre = 1;
     r = CalculeMelange(e);
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   ComposantesChoisies = r.ComposantesChoisies;
   if (r.impropre)

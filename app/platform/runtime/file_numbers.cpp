@@ -71,38 +71,16 @@ OpenFile& GetForInput(int fileNumber) {
   return file;
 }
 
-bool FolderExists(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return true;
-  std::string folder = slash == 0 ? "/" : path.substr(0, slash);
-  struct stat info;
-  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+[[noreturn]] void RaiseOpenFailure(int error, const std::string& path, bool reading) {
+  RaiseSystemError(error, path, reading);
 }
 
-[[noreturn]] void RaiseOpenFailure(int error, const std::string& path, bool reading) {
-  switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-      Raise(reading && FolderExists(path) ? err::FileNotFound : err::PathNotFound, path);
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      Raise(err::PermissionDenied, path);
-    case ENOSPC:
-      Raise(err::DiskFull, path);
-    case EMFILE:
-    case ENFILE:
-      Raise(err::TooManyFiles, path);
-    case ELOOP:
-      Raise(err::PathFileAccess, path + " is a link");
-    default:
-      Raise(err::PathFileAccess, path);
-  }
-}
+// The system error that every write of the runtime meets, for tests; 0 for none.
+int injectedWriteError = 0;
 
 }  // namespace
 
-std::string ReadFileBytes(const std::string& path) {
+std::string ReadFileBytes(const std::string& path, size_t limit, const std::function<bool(double)>& goOn) {
   // Opened without waiting (a pipe would block the open) and checked on the
   // open descriptor: a device, a pipe or a link to one would never end.
   errno = 0;
@@ -111,7 +89,7 @@ std::string ReadFileBytes(const std::string& path) {
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd);
-    Raise(err::PathFileAccess, path + " is not a regular file");
+    Raise(err::PathFileAccess, path + " is not a regular file", FileCause::NotRegularFile);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   std::FILE* f = ::fdopen(fd, "rb");
@@ -121,9 +99,15 @@ std::string ReadFileBytes(const std::string& path) {
   }
   std::unique_ptr<std::FILE, FileCloser> guard(f);
   std::string bytes;
+  const size_t expected = std::min<size_t>(limit, size_t(std::max<off_t>(info.st_size, 0)));
+  bytes.reserve(expected);
   char buffer[65536];
   size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
+  while (bytes.size() < limit && (n = std::fread(buffer, 1, std::min(sizeof buffer, limit - bytes.size()), f)) > 0) {
+    bytes.append(buffer, n);
+    const bool past4MB = bytes.size() % (size_t(1) << 22) < n;  // once every 4 MB read
+    if (goOn && past4MB && !goOn(double(bytes.size()) / double(std::max(expected, bytes.size())))) break;
+  }
   if (std::ferror(f)) Raise(errno == EIO ? err::DeviceIO : err::PathFileAccess, path);
   return bytes;
 }
@@ -161,9 +145,10 @@ void Emit(OpenFile& file, std::string_view utf8) {
     }
   }
   std::string bytes = ToWindows1252(utf8);
+  if (injectedWriteError) RaiseSystemError(injectedWriteError, file.path, false);
   errno = 0;
   if (std::fwrite(bytes.data(), 1, bytes.size(), file.out.get()) != bytes.size()) {
-    Raise(errno == ENOSPC ? err::DiskFull : err::DeviceIO, file.path);
+    RaiseSystemError(errno ? errno : EIO, file.path, false);
   }
 }
 
@@ -290,9 +275,26 @@ void Close(int fileNumber) {
     bool failed = std::fflush(f) != 0;
     int error = errno;
     failed = std::fclose(f) != 0 || failed;
-    if (failed) Raise(error == ENOSPC ? err::DiskFull : err::DeviceIO, path);
+    if (failed) RaiseSystemError(error ? error : EIO, path, false);
   }
 }
+
+void WriteAll(int fd, std::string_view bytes, const std::string& path) {
+  if (injectedWriteError) RaiseSystemError(injectedWriteError, path, false);
+  for (size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RaiseSystemError(errno, path, false);
+    if (n == 0) RaiseSystemError(EIO, path, false);
+    done += size_t(n);
+  }
+}
+
+namespace testing {
+
+void FailWrites(int systemError) { injectedWriteError = systemError; }
+
+}  // namespace testing
 
 void CloseAll() {
   while (!Files().empty()) Close(Files().begin()->first);

@@ -7,8 +7,10 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -19,10 +21,23 @@ namespace vb {
 
 enum class OpenMode { Input, Output, Append };
 
-// The bytes of a file, as Open for input reads them: error 53 when missing,
-// 75 for what is not a regular file (a folder, a device, a pipe, or a link to
-// one) or cannot be read, 57 on a device error.
-std::string ReadFileBytes(const std::string& path);
+// The bytes of a file, as Open for input reads them, up to limit bytes from
+// its start: error 53 when missing, 75 for what is not a regular file (a
+// folder, a device, a pipe, or a link to one) or cannot be read, 57 on a
+// device error. A long read calls goOn now and then with the share read (0
+// to 1); when it answers false the read stops there, with what it has read.
+std::string ReadFileBytes(const std::string& path, size_t limit = SIZE_MAX,
+                          const std::function<bool(double)>& goOn = {});
+
+// Writes the bytes whole to an open descriptor of the file at path; a failure
+// raises the error of its system error (61 for a full disk ...).
+void WriteAll(int fd, std::string_view bytes, const std::string& path);
+
+namespace testing {
+// Every later write of the runtime (Print #, Write #, WriteAll) fails with
+// this system error (ENOSPC, EROFS ...), until it is set back to 0.
+void FailWrites(int systemError);
+}  // namespace testing
 
 // A file opened for writing from its start (emptied) or at its end (append),
 // created when missing; a link in its place is refused (error 75), never

@@ -16,6 +16,15 @@ namespace vb {
 
 namespace {
 
+// A file that no one may write is read-only, whoever saves: replacing it would
+// undo the mark its owner set, even where the folder lets the new file in.
+void RefuseReadOnly(const std::string& target) {
+  struct stat info;
+  if (::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return;
+  if ((info.st_mode & 0222) == 0) Raise(err::PathFileAccess, target, FileCause::ReadOnly);
+  if (::access(target.c_str(), W_OK) != 0) RaiseSystemError(errno, target, false);
+}
+
 namespace fs = std::filesystem;
 
 // A file name has at most 255 bytes: a long target's name is cut in its
@@ -30,7 +39,7 @@ fs::path FolderOf(const std::string& target) {
   const fs::path path(target);
   std::error_code ec;
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  if (!fs::is_directory(folder, ec)) Raise(err::PathNotFound, target);
+  if (!fs::is_directory(folder, ec)) Raise(err::PathNotFound, target, FileCause::NotFound);
   return folder;
 }
 
@@ -84,10 +93,11 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& filena
 int CreateBeside(const std::string& target, std::string& temporary) {
   const fs::path folder = FolderOf(target);
   const std::string filename = fs::path(target).filename().string();
+  RefuseReadOnly(target);
   RemoveStaleTemporaries(folder.string(), filename);
   temporary = Pattern(folder, filename);
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) Raise(err::PathFileAccess, target);
+  if (fd < 0) RaiseSystemError(errno, target, false);
   return fd;
 }
 
@@ -116,8 +126,9 @@ void ReplaceWith(const std::string& temporary, const std::string& target) {
     mode = 0666 & ~mask;
   }
   if (::chmod(temporary.c_str(), mode) != 0 || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    const int error = errno;
     std::remove(temporary.c_str());
-    Raise(err::PathFileAccess, target);
+    RaiseSystemError(error, target, false);
   }
 }
 

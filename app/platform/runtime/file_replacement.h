@@ -13,8 +13,9 @@ namespace vb {
 // Creates an empty file beside target under an unpredictable name, exclusively
 // and with mode 0600: a file or link planted beside the target is never
 // followed nor overwritten. Returns the open descriptor and sets temporary to
-// its path; raises 76 for a missing folder, 75 otherwise. Temporaries of the
-// same target left by processes that are gone are removed first.
+// its path. A target that exists and is read-only is refused (75). Raises
+// 76 for a missing folder, else the error of the system's failure. Temporaries
+// of the same target left by processes that are gone are removed first.
 int CreateBeside(const std::string& target, std::string& temporary);
 
 // Removes from folder the temporaries (files and folders of this user, never
@@ -40,7 +41,8 @@ class PathBeside {
 
 // Puts the complete temporary in the target's place: the temporary takes the
 // target's permissions (a plain create's for a new target) and is renamed over
-// it. On failure the temporary is removed and error 75 raised.
+// it. On failure the temporary is removed and the error of the system's
+// failure raised.
 void ReplaceWith(const std::string& temporary, const std::string& target);
 
 }  // namespace vb

@@ -1,5 +1,9 @@
 #include "app/platform/runtime/runtime_error.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace vb {
 
 std::string ErrorText(int number) {
@@ -33,10 +37,54 @@ std::string ErrorText(int number) {
   }
 }
 
-RuntimeError::RuntimeError(int number, const std::string& detail)
+RuntimeError::RuntimeError(int number, const std::string& detail, FileCause cause)
     : std::runtime_error(ErrorText(number) + (detail.empty() ? "" : ": " + detail)),
-      number_(number) {}
+      number_(number),
+      cause_(cause) {}
 
-void Raise(int number, const std::string& detail) { throw RuntimeError(number, detail); }
+void Raise(int number, const std::string& detail, FileCause cause) { throw RuntimeError(number, detail, cause); }
+
+namespace {
+
+bool FolderExists(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return true;
+  const std::string folder = slash == 0 ? "/" : path.substr(0, slash);
+  struct stat info;
+  return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+FileCause CauseOfSystemError(int systemError) {
+  switch (systemError) {
+    case ENOENT:
+    case ENOTDIR: return FileCause::NotFound;
+    case EACCES:
+    case EPERM: return FileCause::PermissionDenied;
+    case EROFS: return FileCause::ReadOnly;
+    case ENOSPC:
+    case EDQUOT: return FileCause::DiskFull;
+    default: return FileCause::Unknown;
+  }
+}
+
+void RaiseSystemError(int systemError, const std::string& path, bool reading) {
+  const FileCause cause = CauseOfSystemError(systemError);
+  switch (systemError) {
+    case ENOENT:
+    case ENOTDIR: Raise(reading && FolderExists(path) ? err::FileNotFound : err::PathNotFound, path, cause);
+    case EACCES:
+    case EPERM:
+    case EROFS: Raise(err::PermissionDenied, path, cause);
+    case ENOSPC:
+    case EDQUOT: Raise(err::DiskFull, path, cause);
+    case EMFILE:
+    case ENFILE: Raise(err::TooManyFiles, path);
+    case EIO: Raise(err::DeviceIO, path);
+    case ELOOP: Raise(err::PathFileAccess, path + " is a link");
+    default: Raise(err::PathFileAccess, path);
+  }
+}
 
 }  // namespace vb

@@ -32,19 +32,33 @@ constexpr int InvalidPropertyValue = 380;
 constexpr int Picture = 480;
 }  // namespace err
 
+// What a failed file step came from, as the system told it, for the windows
+// to name it beside the error's own text.
+enum class FileCause { Unknown, DiskFull, ReadOnly, PermissionDenied, NotFound, NotRegularFile };
+
 // The platform's text of a run-time error; "Application-defined or object-defined
 // error" for a number it does not know.
 std::string ErrorText(int number);
 
 class RuntimeError : public std::runtime_error {
  public:
-  explicit RuntimeError(int number, const std::string& detail = {});
+  explicit RuntimeError(int number, const std::string& detail = {}, FileCause cause = FileCause::Unknown);
   int number() const { return number_; }
+  FileCause cause() const { return cause_; }
 
  private:
   int number_;
+  FileCause cause_;
 };
 
-[[noreturn]] void Raise(int number, const std::string& detail = {});
+[[noreturn]] void Raise(int number, const std::string& detail = {}, FileCause cause = FileCause::Unknown);
+
+// The error of a system call on the file at path that failed with
+// systemError (errno), with its cause: 53 (reading, in a folder that exists)
+// or 76 for a missing file or folder, 61 for a full disk, 70 for a denied
+// access or a read-only file system, 67 for too many open files, 75 otherwise.
+[[noreturn]] void RaiseSystemError(int systemError, const std::string& path, bool reading);
+// The cause that a system error (errno) names; Unknown for the others.
+FileCause CauseOfSystemError(int systemError);
 
 }  // namespace vb

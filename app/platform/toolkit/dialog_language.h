@@ -14,12 +14,18 @@ namespace tarvo::tk {
 // dropped. False when French was asked for and the translation could not be
 // loaded (the message boxes' buttons are French all the same).
 bool SetDialogLanguage(bool french);
+// True while the program speaks French.
+bool DialogLanguageFrench();
 
 namespace testing {
 
 // The texts of the labels, then of the push buttons, of the file dialog that
 // the request shows, built as ShowFileDialog builds it but not shown.
 std::vector<std::string> FileDialogTexts(const FileDialogRequest& request);
+// The path that the file dialog of the request answers when the user types
+// typed as the file's name and accepts it, built as ShowFileDialog builds it
+// but not shown.
+std::string TypedFilePath(const FileDialogRequest& request, const std::string& typed);
 
 }  // namespace testing
 }  // namespace tarvo::tk

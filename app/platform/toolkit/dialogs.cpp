@@ -4,6 +4,9 @@
 #include <QColorDialog>
 #include <QCursor>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QDir>
+#include <QFile>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -111,8 +114,13 @@ QStringList NameFilters(const std::string& filter) {
 }
 
 // The open or save dialog of a request, not shown; its name filters in filters.
+// Paths go to and come from the dialog through the system's file-name codec,
+// so that a name is the same bytes on disk whatever the locale.
+QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QStringList& filters) {
-  auto d = std::make_unique<QFileDialog>(Owner(), Q(r.title), Q(r.initialFolder));
+  auto d = std::make_unique<QFileDialog>(Owner(), Q(r.title), FromPath(r.initialFolder));
   // Qt's own dialog, not the desktop's: its texts follow the program's language.
   d->setOption(QFileDialog::DontUseNativeDialog, true);
   d->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -124,8 +132,21 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QStringL
     int i = std::clamp(r.filterIndex, 1, int(filters.size()));
     d->selectNameFilter(filters[i - 1]);
   }
-  if (!r.fileName.empty()) d->selectFile(Q(r.fileName));
+  if (!r.fileName.empty()) d->selectFile(FromPath(r.fileName));
   return d;
+}
+
+// The file the user chose. Qt's dialog reads a typed name with a double
+// quote as a list of quoted names ("a" "b"), and would answer with another
+// file than the one typed (".don" for quo'te".don): of one file to choose,
+// the name typed is the name meant.
+std::string ChosenPath(const QFileDialog& d) {
+  const QLineEdit* typed = d.findChild<QLineEdit*>("fileNameEdit");
+  if (typed && typed->text().contains(u'"')) {
+    const QString name = typed->text();
+    return ToPath(QDir::isAbsolutePath(name) ? QDir::cleanPath(name) : d.directory().absoluteFilePath(name));
+  }
+  return d.selectedFiles().isEmpty() ? std::string() : ToPath(d.selectedFiles().front());
 }
 
 }  // namespace
@@ -148,6 +169,8 @@ bool SetDialogLanguage(bool french) {
   QCoreApplication::installTranslator(&qt);
   return true;
 }
+
+bool DialogLanguageFrench() { return French(); }
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
   Queues& q = State();
@@ -209,9 +232,10 @@ FileDialogAnswer ShowFileDialog(const FileDialogRequest& r) {
 
   QStringList filters;
   std::unique_ptr<QFileDialog> d = MakeFileDialog(r, filters);
-  if (d->exec() != QDialog::Accepted || d->selectedFiles().isEmpty()) return {};
+  if (d->exec() != QDialog::Accepted) return {};
+  answer.path = ChosenPath(*d);
+  if (answer.path.empty()) return {};
   answer.cancelled = false;
-  answer.path = S(d->selectedFiles().front());
   answer.filterIndex = int(filters.indexOf(d->selectedNameFilter())) + 1;
   if (answer.filterIndex < 1) answer.filterIndex = r.filterIndex;
   return answer;
@@ -297,6 +321,15 @@ std::vector<std::string> FileDialogTexts(const FileDialogRequest& request) {
   for (QPushButton* b : d->findChildren<QPushButton*>())
     if (!b->text().isEmpty()) texts.push_back(S(b->text()));
   return texts;
+}
+
+std::string TypedFilePath(const FileDialogRequest& request, const std::string& typed) {
+  QStringList filters;
+  std::unique_ptr<QFileDialog> d = MakeFileDialog(request, filters);
+  QLineEdit* edit = d->findChild<QLineEdit*>("fileNameEdit");
+  if (!edit) return {};
+  edit->setText(FromPath(typed));
+  return ChosenPath(*d);
 }
 
 const std::vector<ShownBox>& Shown() { return State().shown; }

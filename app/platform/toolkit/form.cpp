@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -129,6 +131,10 @@ class FormWindow : public Base {
         }
       }
     }
+    // The shortcut of a menu item that its menu enables only when opened.
+    if (form_ && e->modifiers() & (Qt::ControlModifier | Qt::AltModifier) &&
+        form_->runMenuShortcut(QKeySequence(e->keyCombination())))
+      return;
     Base::keyPressEvent(e);
   }
 
@@ -180,6 +186,37 @@ void Form::ensureLoaded() const {
 void Form::addControl(Control* c) { controls_.push_back(c); }
 void Form::removeControl(Control* c) { std::erase(controls_, c); }
 void Form::addMenu(Menu* m) { menus_.push_back(m); }
+
+namespace {
+
+// The menus from the top down to the item with that shortcut, and the item.
+bool FindShortcut(QMenu* menu, const QKeySequence& keys, std::vector<QMenu*>& path, QAction*& item) {
+  path.push_back(menu);
+  for (QAction* a : menu->actions()) {
+    if (a->menu() && FindShortcut(a->menu(), keys, path, item)) return true;
+    if (!a->menu() && !a->shortcut().isEmpty() && a->shortcut() == keys) {
+      item = a;
+      return true;
+    }
+  }
+  path.pop_back();
+  return false;
+}
+
+}  // namespace
+
+bool Form::runMenuShortcut(const QKeySequence& keys) {
+  for (Menu* m : menus_) {
+    if (!m->isTopLevel() || !m->action()->menu()) continue;
+    std::vector<QMenu*> path;
+    QAction* item = nullptr;
+    if (!FindShortcut(m->action()->menu(), keys, path, item)) continue;
+    for (QMenu* menu : path) emit menu->aboutToShow();
+    if (item->isEnabled() && item->isVisible()) item->trigger();
+    return true;
+  }
+  return false;
+}
 
 int Form::addTearDown(std::function<void()> hook) {
   tearDowns_.emplace(nextTearDown_, std::move(hook));

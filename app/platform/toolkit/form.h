@@ -16,6 +16,7 @@
 
 class QMdiArea;
 class QMenuBar;
+class QKeySequence;
 
 namespace tarvo::tk {
 
@@ -146,6 +147,11 @@ class Form {
   void activated();
   void deactivated();
   bool userClose();
+  // A key that no control took and that is the shortcut of one of the form's
+  // menu items: the menus above the item run their Click first, as when they
+  // are opened, so that an item they enable answers its key; then the item,
+  // if enabled and visible, runs. False when no item has that shortcut.
+  bool runMenuShortcut(const QKeySequence& keys);
 
   // The frame's area for child windows (null for other forms).
   QMdiArea* mdiArea() const;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <cerrno>
 #include <cstdio>
 #include <climits>
 #include <QTextBlock>
@@ -42,14 +43,6 @@ QTextCharFormat ToCharFormat(const RtfFormat& r, const QFont& base) {
   f.setFontUnderline(r.underline);
   if (r.colour.isValid()) f.setForeground(r.colour);
   return f;
-}
-
-QByteArray ReadAll(const std::string& path) {
-  try {
-    return QByteArray::fromStdString(vb::ReadFileBytes(path));
-  } catch (const vb::RuntimeError& e) {
-    RaiseError(e.number());
-  }
 }
 
 }  // namespace
@@ -276,14 +269,24 @@ int RichTextBox::Find(const std::string& text, int start, int end, int options) 
   return -1;
 }
 
-void RichTextBox::LoadFile(const std::string& path, int type) {
-  QByteArray bytes = ReadAll(path);
+bool RichTextBox::LoadFile(const std::string& path, int type, const LoadProgress& progress) {
+  // The reading takes the first half of the progress, the rest is the box's.
+  bool stopped = false;
+  const std::string bytes = vb::ReadFileBytes(path, SIZE_MAX, [&](double share) {
+    stopped = progress && !progress(share / 2);
+    return !stopped;
+  });
+  if (stopped) return false;
   if (type == rtfRTF) {
-    if (!bytes.startsWith("{\\rtf")) RaiseError(5);
-    fill(ReadRtf(bytes));
-    return;
+    if (!bytes.starts_with("{\\rtf")) RaiseError(5);
+    fill(ReadRtf(QByteArray::fromStdString(bytes)));
+  } else {
+    const std::string text = vb::DecodeFileText(bytes);
+    if (progress && !progress(0.5)) return false;
+    SetText(text);
   }
-  SetText(vb::DecodeFileText(std::string_view(bytes.constData(), size_t(bytes.size()))));
+  if (progress) progress(1);
+  return true;
 }
 
 void RichTextBox::SaveFile(const std::string& path, int type) const {
@@ -292,29 +295,20 @@ void RichTextBox::SaveFile(const std::string& path, int type) const {
   // Through a new file beside the target, like every other save: a failed
   // write leaves the old file whole.
   std::string temporary;
-  int fd = -1;
+  const int fd = vb::CreateBeside(path, temporary);
   try {
-    fd = vb::CreateBeside(path, temporary);
-  } catch (const vb::RuntimeError& e) {
-    RaiseError(e.number());
-  }
-  QFile file;
-  if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    vb::WriteAll(fd, std::string_view(bytes.constData(), size_t(bytes.size())), path);
+  } catch (const vb::RuntimeError&) {
     ::close(fd);
     std::remove(temporary.c_str());
-    RaiseError(75);
+    throw;
   }
-  const bool written = file.write(bytes) == bytes.size() && file.flush();
-  file.close();
-  if (!written) {
+  if (::close(fd) != 0) {
+    const int error = errno;
     std::remove(temporary.c_str());
-    RaiseError(75);
+    vb::RaiseSystemError(error, path, false);
   }
-  try {
-    vb::ReplaceWith(temporary, path);
-  } catch (const vb::RuntimeError& e) {
-    RaiseError(e.number());
-  }
+  vb::ReplaceWith(temporary, path);
 }
 
 void RichTextBox::SetLocked(bool on) {

@@ -3,6 +3,7 @@
 // loading and saving of plain-text and RTF files.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/platform/toolkit/control.h"
@@ -58,9 +59,13 @@ class RichTextBox : public Control {
   // unless rtfNoHighlight; its offset, or -1.
   int Find(const std::string& text, int start = 0, int end = -1, int options = 0);
 
+  // Called while a file loads, now and then, with the share done (0 to 1);
+  // false stops the load.
+  using LoadProgress = std::function<bool(double)>;
   // Loads a file: RTF, or plain text (UTF-8 or Windows-1252). Error 53 when
-  // the file is missing, 75 when it cannot be read, 5 when the RTF is unreadable.
-  void LoadFile(const std::string& path, int type = rtfRTF);
+  // the file is missing, 75 when it cannot be read, 5 when the RTF is
+  // unreadable. False when progress stopped it: the box keeps its text.
+  bool LoadFile(const std::string& path, int type = rtfRTF, const LoadProgress& progress = {});
   // Saves as RTF, or as Windows-1252 text with CR LF; error 75 on failure.
   void SaveFile(const std::string& path, int type = rtfRTF) const;
 

@@ -111,8 +111,8 @@ void DosterkStats::Decimales_Change() {
   int16_t d = 0;
   try {
     d = vb::CInt(vb::Val(texte));
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   DecimalesStats = d;
   const double v = vb::Val(texte);

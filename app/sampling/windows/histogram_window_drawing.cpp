@@ -81,8 +81,8 @@ void EchantillonsDensite::BoutonBitmap_Click() {
   std::string chemin;
   try {
     chemin = ChoisitFichier("", "", 10, "C", "B");
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   if (chemin.empty()) return;
   const int erreur =
@@ -98,8 +98,8 @@ void EchantillonsDensite::BoutonTexte_Click() {
   std::string chemin;
   try {
     chemin = ChoisitFichier("", "", 11, "C", "X");
-  } catch (...) {
-    return;
+  } catch (const vb::RuntimeError&) {
+    return;  // the trap of this step: a run-time error ends it alone
   }
   if (chemin.empty()) return;
   // A table without its theoretical column, or of one row, writes nothing.

@@ -14,7 +14,7 @@ void SignaleErreurCapturee() {
   try {
     throw;
   } catch (const vb::RuntimeError& e) {
-    AfficheErreurExecution(e.number());
+    AfficheErreurExecution(e.number(), e.cause());
   } catch (const std::exception& e) {
     AfficheMessageNumero(0, 22, e.what(), "");
   } catch (...) {

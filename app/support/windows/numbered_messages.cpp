@@ -14,6 +14,11 @@ namespace tk = tarvo::tk;
 
 namespace {
 
+// The warning box of the file windows, with the cause of a failed file step
+// (or "") on a line of its own under the message.
+void MontreMessageFichier(int16_t message, int16_t title, const std::string& text1, const std::string& text2,
+                          const std::string& cause);
+
 std::string Impossible(const char* rest) { return MotImpossible + " " + rest; }
 std::string Definissez(const char* rest) { return std::string("définissez ") + rest; }
 
@@ -299,11 +304,14 @@ bool ConfirmeFermeture(const std::string& kind, const std::string& title) {
   return DemandeConfirmation(kind == "A" ? 13 : 14, 0, "", title, 292) == tk::vbYes;
 }
 
-void AfficheErreurExecution(int errorNumber) {
+void AfficheErreurExecution(int errorNumber, vb::FileCause cause) {
   if (errorNumber == 0) return;
   const std::string text = vb::ErrorText(errorNumber);
+  const std::string why = TexteCauseFichier(cause);
   if (errorNumber == vb::err::OutOfMemory || errorNumber == vb::err::Picture)
     AfficheMessageNumero(40, 0, "", text);
+  else if (errorNumber >= 52 && errorNumber <= 76 && !why.empty())
+    tk::MsgBox(text + ": " + TexteMessageNumero(5) + SautLigne + why, tk::vbExclamation, TitreMessageNumero(22));
   else if (errorNumber >= 52 && errorNumber <= 76)
     AfficheMessageNumero(5, 22, text, "");
   else if (errorNumber == vb::err::InvalidPropertyValue)
@@ -312,7 +320,47 @@ void AfficheErreurExecution(int errorNumber) {
     AfficheMessageNumero(0, 22, text, "");
 }
 
+std::string TexteCauseFichier(vb::FileCause cause) {
+  struct Cause {
+    vb::FileCause cause;
+    const char* french;
+    const char* english;
+  };
+  static constexpr Cause kCauses[] = {
+      {vb::FileCause::DiskFull, "disque plein", "disk full"},
+      {vb::FileCause::ReadOnly, "disque ou fichier en lecture seule", "read-only disk or file"},
+      {vb::FileCause::PermissionDenied, "permission refusée", "permission denied"},
+      {vb::FileCause::NotFound, "fichier ou dossier introuvable", "file or folder not found"},
+      {vb::FileCause::NotRegularFile, "ce n'est pas un fichier ordinaire", "not a regular file"},
+  };
+  for (const Cause& c : kCauses)
+    if (c.cause == cause) return Langue == 0 ? c.french : c.english;
+  return {};
+}
+
+vb::FileCause CauseCapturee() {
+  try {
+    throw;
+  } catch (const vb::RuntimeError& e) {
+    return e.cause();
+  } catch (...) {
+    return vb::FileCause::Unknown;  // no system error behind it: the message alone
+  }
+}
+
+void AfficheEchecFichier(int16_t message, const std::string& path, vb::FileCause cause) {
+  const std::string why = TexteCauseFichier(cause);
+  MontreMessageFichier(message, 0, "", path, why);
+}
+
 void AfficheMessageFichier(int16_t message, int16_t title, const std::string& text1, const std::string& text2) {
+  MontreMessageFichier(message, title, text1, text2, "");
+}
+
+namespace {
+
+void MontreMessageFichier(int16_t message, int16_t title, const std::string& text1, const std::string& text2,
+                          const std::string& cause) {
   tk::SetMousePointer(tk::vbDefault);
   std::string text, caption;
   int offset = 0;
@@ -357,8 +405,11 @@ void AfficheMessageFichier(int16_t message, int16_t title, const std::string& te
     }
   }
   if (!Blank(text2)) caption = caption.empty() ? text2 : text2 + " : " + caption;
+  if (!cause.empty()) text += SautLigne + cause;
   tk::MsgBox(text, tk::vbExclamation, caption);
 }
+
+}  // namespace
 
 int16_t PoseQuestionFichier(int16_t question, int16_t title, const std::string& text1, const std::string& text2,
                             int16_t buttons) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/platform/runtime/runtime_error.h"
+
 // Warning box of the analysis windows.
 void AfficheMessageNumero(int16_t message, int16_t title, const std::string& text1 = {},
                           const std::string& text2 = {});
@@ -21,8 +23,18 @@ int16_t DemandeConfirmation(int16_t question, int16_t title, const std::string& 
                             const std::string& text2, int16_t buttons);
 // True when the user answers Yes to quitting (kind "A") or to closing the window.
 bool ConfirmeFermeture(const std::string& kind, const std::string& title);
-// Reports a trapped run-time error by its number; 0 shows nothing.
-void AfficheErreurExecution(int errorNumber);
+// Reports a trapped run-time error by its number, with the cause of a file
+// error on a line of its own; 0 shows nothing.
+void AfficheErreurExecution(int errorNumber, vb::FileCause cause = vb::FileCause::Unknown);
+
+// The cause of a failed file step in the interface language ("disk full" ...);
+// "" when it is not known.
+std::string TexteCauseFichier(vb::FileCause cause);
+// The cause of the failure being handled; called inside a catch block.
+vb::FileCause CauseCapturee();
+// AfficheMessageFichier(message, 0, "", path) followed by the cause on a line
+// of its own, for a file step that failed.
+void AfficheEchecFichier(int16_t message, const std::string& path, vb::FileCause cause);
 
 // The texts themselves, for the windows that put them elsewhere than in a box.
 std::string TexteMessageNumero(int16_t message);

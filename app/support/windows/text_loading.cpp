@@ -1,5 +1,7 @@
 #include "app/support/windows/text_loading.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -28,7 +30,16 @@ void RemoveEndOfFile(tk::RichTextBox& box) {
   if (text.find(kEndOfFile) != std::string::npos) box.SetText(WithoutEndOfFile(text));
 }
 
-bool BeginsAsRtf(const std::string& path) { return vb::ReadFileBytes(path).starts_with("{\\rtf"); }
+bool BeginsAsRtf(const std::string& path) { return vb::ReadFileBytes(path, 5).starts_with("{\\rtf"); }
+
+// A file past what a box may hold is refused aloud, before a byte is read.
+bool RefuseTropGrand(const std::string& path) {
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || uintmax_t(info.st_size) <= kTexteMaximal)
+    return false;
+  AfficheMessageFichier(550, 0, "", path);
+  return true;
+}
 
 }  // namespace
 
@@ -38,34 +49,33 @@ void AppliquePoliceFixe(tk::Control& box) {
   if (ok != -1) AppliquePolice(-1, box, "Courier", ok);
 }
 
-int16_t ChargeFichierTexte(tk::RichTextBox& box, const std::string& path) {
+int16_t ChargeFichierTexte(tk::RichTextBox& box, const std::string& path,
+                           const tk::RichTextBox::LoadProgress& progress) {
+  FichierRTF = 0;
+  if (RefuseTropGrand(path)) return 1;
   try {
-    FichierRTF = 0;
     AppliquePoliceFixe(box);
     if (BeginsAsRtf(path)) {
       FichierRTF = -1;
-      box.LoadFile(path, tk::rtfRTF);
+      if (!box.LoadFile(path, tk::rtfRTF, progress)) return 1;
       RemoveEndOfFile(box);
       return -1;
     }
-  } catch (...) {
-    FichierRTF = 0;
+  } catch (const vb::RuntimeError&) {
+    FichierRTF = 0;  // an unreadable RTF text is read as plain text
   }
-  const int16_t loaded = ChargeTexteBrut(box, path);
-  try {
-    RemoveEndOfFile(box);
-  } catch (...) {
-    // The text is loaded; its end-of-file marks only stay visible.
-  }
+  const int16_t loaded = ChargeTexteBrut(box, path, progress);
+  if (loaded == -1) RemoveEndOfFile(box);
   return loaded;
 }
 
-int16_t ChargeTexteBrut(tk::RichTextBox& box, const std::string& path) {
+int16_t ChargeTexteBrut(tk::RichTextBox& box, const std::string& path, const tk::RichTextBox::LoadProgress& progress) {
+  if (RefuseTropGrand(path)) return 1;
   try {
-    box.LoadFile(path, tk::rtfText);
+    if (!box.LoadFile(path, tk::rtfText, progress)) return 1;
     RemoveEndOfFile(box);
     return -1;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return ChargeTexteParLignes(box, path);
   }
 }
@@ -81,7 +91,7 @@ int16_t ChargeTexteParLignes(tk::RichTextBox& box, const std::string& path) {
     AppliquePoliceFixe(box);
     box.SetText(WithoutEndOfFile(text));
     return -1;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     AfficheMessageNumero(6, 22, path, "");
     return 0;
   }

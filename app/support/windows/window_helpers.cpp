@@ -152,12 +152,19 @@ void AppliquePolice(int16_t selectionToo, tk::Control& control, const std::strin
     }
     control.Refresh();
     ok = -1;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     EtapeSansErreur([&] {
       setFace(PoliceCadre);
       control.Refresh();
     });
   }
+}
+
+std::string PlaceEtape(const std::source_location& where) {
+  std::string file = where.file_name();
+  const size_t root = file.rfind("/app/");
+  if (root != std::string::npos) file.erase(0, root + 1);
+  return std::string(where.function_name()) + " (" + file + ":" + std::to_string(where.line()) + ")";
 }
 
 void OuvreDocumentManuel(const std::string& document) {

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <exception>
+#include <source_location>
 #include <string>
+#include <utility>
 
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/control_array.h"
+#include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/text_box.h"
@@ -22,25 +25,21 @@ extern int16_t ManuelInterne;
 // The height of a one-line box in the windows' designs, in twips.
 inline constexpr int kBoite = 285;
 
-// Runs one layout, display or event step of a window: a step that fails is
-// skipped alone, since such steps never stop the window they belong to.
-template <class F>
-void EtapeSansErreur(F&& step) {
-  try {
-    step();
-  } catch (...) {
-    // Skipped on purpose, as the comment above says.
-  }
-}
+// "function (file:line)" of a step, the file from the tree's root.
+std::string PlaceEtape(const std::source_location& where);
 
-// Runs one step of which a run-time error skips that step alone; any other
-// fault goes on up.
+// Runs one layout, display or event step of a window: a run-time error skips
+// that step alone, since such steps never stop the window they belong to. Any
+// other fault is one of the program: it goes on up with the step's place
+// (tk::StepFault), to the report of the event that ran the step.
 template <class F>
-void EtapeSansErreurExecution(F step) {
+void EtapeSansErreur(F&& step, std::source_location where = std::source_location::current()) {
   try {
     step();
   } catch (const vb::RuntimeError&) {
     // Skipped on purpose, as the comment above says.
+  } catch (const std::exception&) {
+    std::throw_with_nested(tarvo::tk::StepFault(PlaceEtape(where)));
   }
 }
 
@@ -75,7 +74,7 @@ template <class T>
 void ChargeSansErreur(tarvo::tk::ControlArray<T>& array, int index) {
   try {
     array.Load(index);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Skipped on purpose: an element already loaded stays as it is.
   }
 }

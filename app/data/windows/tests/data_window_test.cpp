@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "app/data/windows/tests/fixture.h"
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/toolkit/rich_text_box.h"
 
 namespace tk = tarvo::tk;
@@ -55,7 +58,45 @@ TEST_F(DataWindowTest, AFailedSaveWhileClosingKeepsTheWindowAndItsText) {
   EXPECT_NE(w.DonneesModifiees, 0);
   EXPECT_EQ(w.Fichier, Chemin("sansnom1.don"));
   ASSERT_EQ(Boites().size(), 2u);
-  EXPECT_EQ(Boites()[1], bad + "|enregistrement impossible");
+  EXPECT_EQ(Boites()[1], bad + "|enregistrement impossible\r\nfichier ou dossier introuvable");
+}
+
+// A save that fails says why under the message, in the program's language.
+TEST_F(DataWindowTest, AFailedSaveNamesItsCauseInBothLanguages) {
+  const std::string readOnly = Chemin("lecture.don");
+  Ecrit(readOnly, "1\r\n");
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  const struct {
+    int injected;
+    std::string path;
+    const char* french;
+    const char* english;
+  } cases[] = {
+      {ENOSPC, Chemin("plein.don"), "enregistrement impossible\r\ndisque plein", "unable to save\r\ndisk full"},
+      {0, readOnly, "enregistrement impossible\r\ndisque ou fichier en lecture seule",
+       "unable to save\r\nread-only disk or file"},
+      {EACCES, Chemin("refus.don"), "enregistrement impossible\r\npermission refusée",
+       "unable to save\r\npermission denied"},
+  };
+  for (int16_t langue : {0, 1}) {
+    Langue = langue;
+    KDVData& w = Nouvelle();
+    w.Texte.SetText("1 2");
+    for (const auto& c : cases) {
+      tk::testing::Clear();
+      vb::testing::FailWrites(c.injected);
+      tk::testing::QueueFileAnswer({false, c.path, 1});
+      int16_t annule = 0;
+      w.SauvegarderGData(annule);
+      vb::testing::FailWrites(0);
+      EXPECT_EQ(w.Fichier, Chemin("sansnom" + std::to_string(NumeroDonnees) + ".don"));
+      ASSERT_EQ(Boites().size(), 1u);
+      EXPECT_EQ(Boites()[0], c.path + "|" + (langue ? c.english : c.french));
+    }
+    EXPECT_EQ(Lit(readOnly), "1\r\n");
+    w.DonneesModifiees = 0;
+    w.Unload();
+  }
 }
 
 TEST_F(DataWindowTest, SavingGoesThroughTheDialogAndRenamesTheWindow) {

@@ -276,7 +276,9 @@ TEST_F(ImportTest, SavingThatCannotBeDoneKeepsTheWindow) {
   struct Case {
     std::string target;
     bool deleteTemporary;
-  } cases[] = {{Chemin("etude.don"), true}, {Chemin("plain/etude.don"), false}};
+    std::string message;  // with the cause under it, where the system gave one
+  } cases[] = {{Chemin("etude.don"), true, "enregistrement impossible"},
+               {Chemin("plain/etude.don"), false, "enregistrement impossible\r\nfichier ou dossier introuvable"}};
   for (const Case& c : cases) {
     EXPECT_TRUE(Importe(principale_, classeur_, [&](KDVDataBase& w) {
       w.BoutonImporter.Click();
@@ -286,7 +288,7 @@ TEST_F(ImportTest, SavingThatCannotBeDoneKeepsTheWindow) {
       tk::testing::QueueFileAnswer({false, c.target, 1});
       w.BoutonEnregistrer.Click();
       EXPECT_TRUE(w.Loaded());
-      EXPECT_EQ(Boites(), std::vector<std::string>{c.target + "|enregistrement impossible"});
+      EXPECT_EQ(Boites(), std::vector<std::string>{c.target + "|" + c.message});
       // Cancelling the dialog ends the command quietly.
       tk::testing::Clear();
       tk::testing::QueueFileAnswer({true, "", 1});

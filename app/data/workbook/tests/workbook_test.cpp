@@ -144,9 +144,28 @@ TEST_F(WorkbookTest, FilesThatAreNoWorkbookAreRefusedWithADescription) {
       ADD_FAILURE() << path << " was read";
     } catch (const WorkbookError& e) {
       EXPECT_STRNE(e.what(), "") << path;
+      // Told in English in an English program, with the path.
+      const std::string english = e.Text(true);
+      EXPECT_NE(english, e.what()) << path;
+      EXPECT_NE(english.find(path), std::string::npos) << english;
+      for (const char* french : {"Classeur", "fichier", "Fichier", "feuille"})
+        EXPECT_EQ(english.find(french), std::string::npos) << english;
     }
   }
   EXPECT_EQ(ReadWorkbook(good).sheets.size(), 2u) << "a refusal leaves nothing behind";
+}
+
+// A workbook without a readable sheet is damaged, never read as empty.
+TEST_F(WorkbookTest, AWorkbookWithoutSheetIsDamaged) {
+  const std::string path = (dir_ / "sans_feuille.xls").string();
+  testing::Biff8Writer::Write(path, {});
+  try {
+    ReadWorkbook(path);
+    ADD_FAILURE() << "read as a workbook of no sheet";
+  } catch (const WorkbookError& e) {
+    EXPECT_EQ(std::string(e.what()), "Classeur endommagé ou illisible : " + path);
+    EXPECT_EQ(e.Text(true), "Damaged or unreadable workbook: " + path);
+  }
 }
 
 // Damaged copies of a workbook: each is read or refused, never a crash or a hang.

@@ -53,7 +53,8 @@ TEST(XlsMutation, MutatedWorkbooksAreReadOrRefused) {
     if (round % 7 == 0) m.resize(random() % m.size());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << m;
     try {
-      ReadWorkbook(path);
+      // What is read holds a sheet at least: a damaged file is never an empty workbook.
+      EXPECT_FALSE(ReadWorkbook(path).sheets.empty()) << "round " << round;
       ++read;
     } catch (const WorkbookError& e) {
       EXPECT_STRNE(e.what(), "");

@@ -212,7 +212,7 @@ TEST_F(PagesTest, SavingTheEditor) {
   w.FichierDonnees = nouveau + "/dessous.don";
   w.TexteEditeur.SetText("4\r\n");
   w.BoutonEditeurDonnees(1).Click();
-  EXPECT_EQ(Boites(), std::vector<std::string>{w.FichierDonnees + "|enregistrement impossible"});
+  EXPECT_EQ(Boites(), std::vector<std::string>{w.FichierDonnees + "|enregistrement impossible\r\nfichier ou dossier introuvable"});
   EXPECT_EQ(w.EditeurModifie, -1);
 }
 

@@ -203,7 +203,7 @@ TEST_F(ExpressTest, ADataSaveThatFailsAtClosingKeepsTheWindow) {
   w.EditeurModifie = -1;
   DialogueTesting::QueueAnswer(1);
   EXPECT_FALSE(w.Unload());
-  EXPECT_EQ(Boites(), std::vector<std::string>{w.FichierDonnees + "|enregistrement impossible"});
+  EXPECT_EQ(Boites(), std::vector<std::string>{w.FichierDonnees + "|enregistrement impossible\r\nfichier ou dossier introuvable"});
   EXPECT_EQ(w.EditeurModifie, -1);
 }
 

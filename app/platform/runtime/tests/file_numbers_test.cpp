@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -187,6 +188,31 @@ TEST_F(FileNumbers, OnlyRegularFilesAreRead) {
     vb::Close(1);
   }
   EXPECT_EQ(vb::ReadFileBytes(PathOf("plain.don")), "1 2\r\n");
+  EXPECT_EQ(vb::ReadFileBytes(PathOf("plain.don"), 3), "1 2") << "only the bytes asked for";
+  try {
+    vb::ReadFileBytes(PathOf("pipe.don"));
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.cause(), vb::FileCause::NotRegularFile);
+  }
+}
+
+// A full disk at the end of a file written by number: the buffered bytes
+// fail at the close, which says so.
+TEST_F(FileNumbers, AFullDiskIsToldAtTheWriteOrTheClose) {
+  vb::Open("/dev/full", vb::OpenMode::Output, 1);
+  vb::Print(1, {"1 2"});
+  try {
+    vb::Close(1);
+    ADD_FAILURE() << "closed without an error";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.number(), 61);
+    EXPECT_EQ(e.cause(), vb::FileCause::DiskFull);
+  }
+  vb::Open(PathOf("out.txt"), vb::OpenMode::Output, 1);
+  vb::testing::FailWrites(ENOSPC);
+  EXPECT_EQ(ErrorOf([] { vb::Print(1, {"x"}); }), 61);
+  vb::testing::FailWrites(0);
+  vb::Close(1);
 }
 
 TEST_F(FileNumbers, WritesNeverFollowALinkInTheFilesPlace) {

@@ -1,10 +1,14 @@
 #include "app/platform/runtime/file_replacement.h"
 
+#include "app/platform/runtime/file_numbers.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -124,6 +128,57 @@ TEST_F(FileReplacement, ALongNameStillGetsATemporary) {
   EXPECT_LE(fs::path(temporary).filename().string().size(), 255u);
   vb::ReplaceWith(temporary, target);
   EXPECT_EQ(Entries(), 1u);
+}
+
+// A failed save names its cause: the system's error at the write, a file that
+// is marked read-only, a folder that is missing.
+TEST_F(FileReplacement, AFailedSaveCarriesItsCause) {
+  const auto saved = [&](const std::string& target) {
+    std::string temporary;
+    const int fd = vb::CreateBeside(target, temporary);
+    try {
+      vb::WriteAll(fd, "1 2\r\n", target);
+    } catch (...) {
+      ::close(fd);
+      std::remove(temporary.c_str());
+      throw;
+    }
+    ::close(fd);
+    vb::ReplaceWith(temporary, target);
+  };
+  const std::string readOnly = PathOf("lecture.don");
+  std::ofstream(readOnly) << "old";
+  ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+  const struct {
+    int injected;
+    std::string target;
+    int error;
+    vb::FileCause cause;
+  } cases[] = {
+      {ENOSPC, PathOf("plein.don"), 61, vb::FileCause::DiskFull},
+      {EDQUOT, PathOf("quota.don"), 61, vb::FileCause::DiskFull},
+      {EROFS, PathOf("ro.don"), 70, vb::FileCause::ReadOnly},
+      {EACCES, PathOf("refus.don"), 70, vb::FileCause::PermissionDenied},
+      {EIO, PathOf("io.don"), 57, vb::FileCause::Unknown},
+      {0, readOnly, 75, vb::FileCause::ReadOnly},
+      {0, PathOf("absent/x.don"), 76, vb::FileCause::NotFound},
+  };
+  for (const auto& c : cases) {
+    vb::testing::FailWrites(c.injected);
+    try {
+      saved(c.target);
+      ADD_FAILURE() << c.target << " was saved";
+    } catch (const vb::RuntimeError& e) {
+      EXPECT_EQ(e.number(), c.error) << c.target;
+      EXPECT_EQ(e.cause(), c.cause) << c.target;
+    }
+    vb::testing::FailWrites(0);
+  }
+  std::ifstream in(readOnly);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "old");
+  EXPECT_EQ(Entries(), 1u) << "no temporary is left behind";
+  saved(PathOf("ok.don"));
+  EXPECT_EQ(Entries(), 2u);
 }
 
 }  // namespace

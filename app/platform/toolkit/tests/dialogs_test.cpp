@@ -121,7 +121,15 @@ TEST_F(Dialogs, ColourFontAndPrintDialogs) {
 }  // namespace tarvo::tk
 
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/dialog_language.h"
+#include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/event.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <new>
+#include <vector>
 
 namespace tarvo::tk {
 namespace {
@@ -136,6 +144,80 @@ TEST_F(Dialogs, AnErrorThatAHandlerDoesNotTrapIsShownAndStopsThere) {
   ASSERT_EQ(testing::Shown().size(), 1u);
   EXPECT_EQ(testing::Shown()[0].text.find("Run-time error '380':"), 0u);
   EXPECT_EQ(testing::Shown()[0].style, vbCritical);
+}
+
+// The name typed is the file chosen, double quotes and all: Qt's dialog alone
+// would take quo'te".don for a list of quoted names and answer ".don".
+TEST_F(Dialogs, ANameTypedWithQuotesIsTheFileChosen) {
+  QTemporaryDir dir;
+  const std::string folder = dir.path().toStdString();
+  FileDialogRequest request;
+  request.initialFolder = folder;
+  request.filter = "*.don|*.don";
+  const struct {
+    std::string typed, path;
+  } cases[] = {
+      {"quo'te\".don", folder + "/quo'te\".don"},
+      {"plain.don", folder + "/plain.don"},
+      {folder + "/sub/\"x\".don", folder + "/sub/\"x\".don"},
+      {"caf\u00e9 \u00e0.don", folder + "/caf\u00e9 \u00e0.don"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(testing::TypedFilePath(request, c.typed), c.path) << c.typed;
+}
+
+// A fault of the program (not a run-time error) names the window, the step
+// and the fault, in the program's language, and the program goes on: from a
+// handler of the layer's events, and from any object's event through the
+// program's application object.
+TEST_F(Dialogs, AFaultOfTheProgramIsReportedWithItsWindowAndStep) {
+  QWidget window;
+  window.setWindowTitle("'Moyennes 1'");
+  QLineEdit* box = new QLineEdit(&window);
+  window.show();
+  box->setFocus();
+  QApplication::processEvents();
+  Event<> click;
+  click = [] {
+    try {
+      (void)std::vector<int>().at(3);
+    } catch (const std::exception&) {
+      std::throw_with_nested(StepFault("void FMoyennes::Trace() (app/means/x.cpp:12)"));
+    }
+  };
+  for (bool french : {false, true}) {
+    SetDialogLanguage(french);
+    testing::Clear();
+    click();
+    ASSERT_EQ(testing::Shown().size(), 1u);
+    const std::string text = testing::Shown()[0].text;
+    EXPECT_EQ(text.find(french ? "Erreur interne du programme\r\n\r\nFenêtre : 'Moyennes 1'\r\n"
+                               "Étape : void FMoyennes::Trace() (app/means/x.cpp:12)\r\nErreur : "
+                               : "Internal error of the program\r\n\r\nWindow: 'Moyennes 1'\r\n"
+                                 "Step: void FMoyennes::Trace() (app/means/x.cpp:12)\r\nError: "),
+              0u)
+        << text;
+    EXPECT_NE(text.find("vector"), std::string::npos) << text;  // the library's description of the fault
+    EXPECT_EQ(testing::Shown()[0].style, vbCritical);
+  }
+  SetDialogLanguage(false);
+
+  // An object whose own event handler throws: reported by the application
+  // object, which survives it and dispatches the next event.
+  struct Faulty : QObject {
+    bool event(QEvent* e) override {
+      if (e->type() == QEvent::User) throw std::bad_alloc();
+      return QObject::event(e);
+    }
+  } faulty;
+  testing::Clear();
+  QEvent user(QEvent::User);
+  EXPECT_FALSE(QApplication::sendEvent(&faulty, &user));
+  ASSERT_EQ(testing::Shown().size(), 1u);
+  EXPECT_NE(testing::Shown()[0].text.find("Error: std::bad_alloc"), std::string::npos) << testing::Shown()[0].text;
+  testing::Clear();
+  QApplication::postEvent(&faulty, new QEvent(QEvent::User));
+  QApplication::processEvents();
+  EXPECT_EQ(testing::Shown().size(), 1u) << "a posted event's fault is reported at the event loop";
 }
 
 }  // namespace

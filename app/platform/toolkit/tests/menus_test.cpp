@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -165,6 +167,54 @@ TEST(Mdi, ChildrenLiveInTheFrameAndGoWithIt) {
   EXPECT_FALSE(b.Loaded());
   EXPECT_EQ(a.unloads, 1);
   EXPECT_EQ(MdiFrame(), nullptr);
+}
+
+class Editor : public Form {
+ public:
+  Editor() : Form("FCOMZEP", FormKind::MdiChild) {}
+  RichTextBox Editeur{this, "Editeur"};
+
+ protected:
+  void Design() override {
+    Move(300, 300, 4500, 3000);
+    Editeur.Move(0, 0, 4000, 2000);
+  }
+};
+
+// An item that its menu enables only when opened answers its shortcut typed
+// in a child's editor: the menu's Click runs first, then the item's.
+TEST(Mdi, AShortcutRunsTheMenusClickBeforeItsItem) {
+  MainWindow m;
+  Menu Commandes{&m, "Commandes"};
+  Menu Enregistrer{&Commandes, "Enregistrer"};
+  Enregistrer.SetCaption("&Enregistrer");
+  Enregistrer.SetShortcut("Ctrl+S");
+  Enregistrer.SetEnabled(false);
+  bool editorActive = true;
+  Commandes.Click = [&] {
+    m.log.push_back("commandes");
+    Enregistrer.SetEnabled(editorActive);
+  };
+  Enregistrer.Click = [&] { m.log.push_back("enregistrer"); };
+  m.Show();
+  Editor e;
+  e.Show();
+  QWidget* editor = e.Editeur.widget();
+  editor->setFocus();
+  const auto ctrlS = [&] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, "\x13");
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : editor, &press);
+  };
+  ctrlS();
+  EXPECT_EQ(m.log, (std::vector<std::string>{"commandes", "enregistrer"}));
+  EXPECT_EQ(e.Editeur.Text(), "") << "the key is the menu's, not the text's";
+  // An item its menu leaves disabled stays silent.
+  m.log.clear();
+  editorActive = false;
+  ctrlS();
+  EXPECT_EQ(m.log, (std::vector<std::string>{"commandes"}));
+  e.Unload();
+  m.Unload();
 }
 
 TEST(Mdi, ClosingAChildAsksItsQueryUnloadWithTheUserMode) {

@@ -1,10 +1,11 @@
 // The toolkit's tests run inside one application object, headless.
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include "app/platform/toolkit/program_application.h"
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
+  tarvo::tk::ProgramApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

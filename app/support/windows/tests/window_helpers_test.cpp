@@ -5,6 +5,7 @@
 
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/rich_text_box.h"
 #include "app/support/windows/main_window_seams.h"
@@ -120,6 +121,52 @@ TEST_F(WindowHelpers, SmallWindowSteps) {
   EXPECT_TRUE(form.Visible());
   FermeToutesFenetres();
   EXPECT_FALSE(form.Loaded());
+}
+
+// A step's run-time error skips that step alone; a fault of the program stops
+// the event that ran it and is reported with the window and the step.
+class StepsForm : public tk::Form {
+ public:
+  StepsForm() : Form("FEtapes") {
+    Bouton.Click = [this] { Trace(); };
+  }
+  void Trace() {
+    EtapeSansErreur([] { vb::Raise(380); });
+    ++after;
+    EtapeSansErreur([] { (void)std::string("abc").at(7); });
+    ++after;
+  }
+  tk::CommandButton Bouton{this, "Bouton"};
+  int after = 0;
+
+ protected:
+  void Design() override {
+    SetCaption("'Etapes 1'");
+    Move(0, 0, 3000, 2000);
+    Bouton.Move(0, 0, 1000, 400);
+  }
+};
+
+TEST_F(WindowHelpers, AFaultInAStepIsReportedWithItsWindowAndStep) {
+  tk::testing::Clear();
+  StepsForm steps;
+  steps.Show();
+  DonneFocus(steps.Bouton);
+  tk::DoEvents();
+  steps.Bouton.Click();
+  EXPECT_EQ(steps.after, 1) << "the run-time error skipped its step; the fault stopped the event";
+  ASSERT_EQ(tk::testing::Shown().size(), 1u);
+  const std::string text = tk::testing::Shown()[0].text;
+  EXPECT_EQ(text.find("Internal error of the program\r\n\r\nWindow: 'Etapes 1'\r\nStep: "), 0u) << text;
+  EXPECT_NE(text.find("StepsForm::Trace() (app/support/windows/tests/window_helpers_test.cpp:"), std::string::npos)
+      << text;
+  EXPECT_NE(text.find("Error: basic_string"), std::string::npos) << text;
+  // The window goes on: the next click runs again.
+  tk::testing::Clear();
+  steps.Bouton.Click();
+  EXPECT_EQ(steps.after, 2);
+  steps.Unload();
+  tk::testing::Clear();
 }
 
 class FakeManual : public FenetreManuel {
