@@ -5,6 +5,7 @@
 #include "app/distributions/draws/sampling_run.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
+#include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
 
@@ -14,6 +15,13 @@ namespace {
 // this often, so that its buttons answer without slowing the step.
 constexpr auto kFirstMoment = std::chrono::milliseconds(300);
 constexpr auto kEvery = std::chrono::milliseconds(100);
+
+// The draws keep the window's own captions in both languages; an import is
+// ours and speaks the user's.
+struct BoutonsImport {
+  const char *stopper, *annuler;
+};
+constexpr BoutonsImport kBoutonsImport[2] = {{"&Stopper", "&Annuler"}, {"&Stop", "&Cancel"}};
 
 }  // namespace
 
@@ -39,6 +47,9 @@ bool SuiviImport::Avance(double share) {
   if (!shown_) {
     shown_ = true;
     window.SetCaption(caption_);
+    const BoutonsImport& boutons = kBoutonsImport[Langue == 1 ? 1 : 0];
+    window.BoutonStopper.SetCaption(boutons.stopper);
+    window.BoutonAnnuler.SetCaption(boutons.annuler);
     window.Show(0);
   }
   window.BarrePr.SetValue(std::clamp(100.0 * share, 0.0, 100.0));
