@@ -191,8 +191,9 @@ void AuditScrollBar(const Control& c, const QWidget& w, const QWidget& client, c
       return k && k->widget() == c;
     });
     if (holds && !DrawnOver(other, &w)) continue;
+    // Twips rounded to pixels may make neighbours share a line of pixels.
     const QRect covering = InClient(*other, other->rect(), client) & seen;
-    if (covering.isEmpty()) continue;
+    if (covering.width() <= 1 || covering.height() <= 1) continue;
     LayoutFault f = Fault(LayoutFault::Overlapping, c, "covered by " + NameOf(*o));
     f.other = NameOf(*o);
     Twips(seen, f.at);

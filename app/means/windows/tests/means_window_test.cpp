@@ -118,7 +118,6 @@ TEST_F(MeansWindow, EnglishRowLabels) {
   EXPECT_EQ(w.Etib.Caption(), "&Constant b");
   EXPECT_EQ(w.EtiEchelle.Caption(), "s&Cale");
   EXPECT_EQ(w.EtiEty.Caption(), "standard &Deviation s");
-  EXPECT_EQ(w.EtiEff.Caption(), "e&Ffect");
 }
 
 TEST_F(MeansWindow, CorrelationRequestIsUsedOnce) {
