@@ -117,7 +117,8 @@ TEST_F(MeansWindow, EnglishRowLabels) {
   Quilvar& w = Ouvre();
   EXPECT_EQ(w.Etib.Caption(), "&Constant b");
   EXPECT_EQ(w.EtiEchelle.Caption(), "s&Cale");
-  EXPECT_EQ(w.EtiEty.Caption(), "standard &Deviation s");
+  EXPECT_EQ(w.EtiEty.Caption(), "st &Dev. s");
+  EXPECT_EQ(w.BoutonVarnoud.Caption(), "sample sizes...");
 }
 
 TEST_F(MeansWindow, CorrelationRequestIsUsedOnce) {
