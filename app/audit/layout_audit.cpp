@@ -1,6 +1,9 @@
 // The layout audit of the whole program: every window opened offscreen through
-// the program's own roads (window factories, menus, modes and pages), in French
-// and in English, its cut and overlapping captions printed one a line, then
+// the program's own roads (window factories, menus, modes, options, pages, the
+// normal and the maximised state, the toolbar's operation buttons), in French
+// and in English, with the main window it opens in, on a screen of 1280 x 900
+// pixels; its cut and overlapping captions, covered scroll bars, controls over
+// the menu bar and child windows out of the window area printed one a line, then
 //   layout: N clipped, M overlapping
 // Exit status 1 when a fault was found; with --require-fonts, 77 (skipped)
 // when the faces the designs map to are not installed. With --shots FOLDER,
@@ -30,6 +33,7 @@
 #include "app/distributions/special/sfcore_library.h"
 #include "app/distributions/special/casella_limits.h"
 #include "app/explorer/windows/axis_options_dialog.h"
+#include "app/explorer/windows/distribution_window.h"
 #include "app/express/windows/express_window.h"
 #include "app/groups/windows/derived_structure_dialog.h"
 #include "app/groups/windows/regression_window.h"
@@ -167,25 +171,45 @@ void CloseChildren() {
     if (f->Kind() != tk::FormKind::MdiFrame) f->Unload();
 }
 
+// Each check box of the form ticked in turn, then set back: the options that
+// show or move what the window holds.
+void EveryCheck(Audit& audit, tk::Form& f, const std::string& state) {
+  for (tk::Control* c : ControlsOf(f)) {
+    auto* box = dynamic_cast<tk::CheckBox*>(c);
+    if (!box || !f.Loaded() || !box->Visible() || !box->Enabled()) continue;
+    const int before = box->Value();
+    const std::string name = box->Name() + (box->Index() >= 0 ? "(" + std::to_string(box->Index()) + ")" : "");
+    audit.step(f.Name() + " " + name, [&] { box->SetValue(before == tk::vbChecked ? tk::vbUnchecked : tk::vbChecked); });
+    audit.form(f, state + name + (before == tk::vbChecked ? " off" : " on"));
+    audit.step(f.Name() + " " + name + " back", [&] {
+      if (f.Loaded()) box->SetValue(before);
+    });
+  }
+}
+
 // Each option button of the form chosen in turn: the modes and plans that
 // change what the window shows.
-void EveryOption(Audit& audit, tk::Form& f) {
+void EveryOption(Audit& audit, tk::Form& f, const std::string& state = {}) {
   for (tk::Control* c : ControlsOf(f)) {
     auto* option = dynamic_cast<tk::OptionButton*>(c);
     if (!option || !f.Loaded() || !option->Visible() || !option->Enabled()) continue;
     const std::string name = option->Name() + (option->Index() >= 0 ? "(" + std::to_string(option->Index()) + ")" : "");
     audit.step(f.Name() + " " + name, [&] { option->SetValue(true); });
-    audit.form(f, name);
+    audit.form(f, state + name);
   }
 }
 
-void MeansModes(Audit& audit, tk::Form& f) {
+// Every mode of the means window, each with its options and check boxes.
+void MeansModes(Audit& audit, tk::Form& f, const std::string& state) {
   auto* means = dynamic_cast<Quilvar*>(&f);
   if (!means) return;
-  for (int mode : {1, 2, 6, 7, 8, 11}) {
+  for (int mode = 1; mode <= 11; ++mode) {
     if (!f.Loaded()) return;
-    audit.step("means mode " + std::to_string(mode), [&] { means->Entree(mode).Click(); });
-    audit.form(f, "mode " + std::to_string(mode));
+    if (!means->Entree.Exists(mode)) continue;
+    const std::string name = state + "mode " + std::to_string(mode);
+    audit.step("means " + name, [&] { means->Entree(mode).Click(); });
+    audit.form(f, name);
+    EveryCheck(audit, f, name + " ");
   }
 }
 
@@ -248,6 +272,16 @@ void ProportionMixture(Audit& audit, tk::Form& f) {
   audit.step("closing " + mixture.Name(), [&] { mixture.Unload(); });
 }
 
+// The distribution window computed, then its axis dialog (audited as it shows)
+// with the bounds of the curve drawn.
+void DistributionAxes(Audit& audit, tk::Form& f) {
+  auto* explorer = dynamic_cast<Orvique*>(&f);
+  if (!explorer) return;
+  audit.step("computing the distribution", [&] { explorer->Calcule.Click(); });
+  audit.form(f, "computed");
+  audit.step("the axis dialog", [&] { explorer->BoutonOptions.Click(); });
+}
+
 // The numbered windows of every kind, with their modes and pages.
 void NumberedWindows(Audit& audit, frmMdi& main, const QString& work) {
   for (const char* kind : {"D", "E", "C", "S", "B", "P", "V", "L", "F", "H"}) {
@@ -267,14 +301,36 @@ void NumberedWindows(Audit& audit, frmMdi& main, const QString& work) {
       f->Show(0);
     });
     if (!f) continue;
-    audit.form(*f);
-    MeansModes(audit, *f);
-    ExpressPages(audit, *f, work);
-    ProportionMixture(audit, *f);
-    Pages(audit, *f);
-    EveryOption(audit, *f);
+    // The frame with the child in its normal state, then each state of the child.
+    audit.form(main, std::string("with a window of kind ") + kind);
+    for (const int state : {tk::vbNormal, tk::vbMaximized}) {
+      const std::string name = state == tk::vbMaximized ? "maximised " : "";
+      if (state == tk::vbMaximized) audit.step("maximising " + f->Name(), [&] { f->SetWindowState(state); });
+      if (!f->Loaded()) break;
+      audit.form(*f, name);
+      MeansModes(audit, *f, name);
+      ExpressPages(audit, *f, work);
+      ProportionMixture(audit, *f);
+      Pages(audit, *f);
+      EveryOption(audit, *f, name);
+      EveryCheck(audit, *f, name);
+    }
+    DistributionAxes(audit, *f);
     audit.step("closing the windows", CloseChildren);
   }
+  // The means window in flash mode, in both states.
+  audit.step("the means window in flash mode", [&] { main.MenuQuilvarEclair.Click(); });
+  if (tk::Form* f = ActiveChild(main)) {
+    for (const int state : {tk::vbNormal, tk::vbMaximized}) {
+      const std::string name = std::string("flash ") + (state == tk::vbMaximized ? "maximised " : "");
+      audit.step("flash " + std::to_string(state), [&] { f->SetWindowState(state); });
+      if (!f->Loaded()) break;
+      audit.form(*f, name);
+      EveryOption(audit, *f, name);
+      EveryCheck(audit, *f, name);
+    }
+  }
+  audit.step("closing the windows", CloseChildren);
   // The coverage window of each model, and the tutor windows, from the menus.
   for (int model = 1; model <= 4; ++model) {
     audit.step("coverage model " + std::to_string(model), [&] { main.MenuCouvertureModele(model).Click(); });
@@ -292,6 +348,38 @@ void NumberedWindows(Audit& audit, frmMdi& main, const QString& work) {
     }
     audit.step("closing the windows", CloseChildren);
   }
+}
+
+// A child maximised over an output window, then closed: the output window,
+// in its turn, must stand inside the window area.
+void FrameAfterAMaximisedChild(Audit& audit, frmMdi& main) {
+  for (const char* kind : {"B", "P", "V", "L", "F", "H"}) {
+    audit.step("an output window", [] {
+      if (OuvreNouvelleFenetre("S", -1)) FenetresSorties(NumeroSortie).Show(0);
+    });
+    tk::Form* f = nullptr;
+    audit.step(std::string("a maximised window of kind ") + kind, [&] {
+      if (!OuvreNouvelleFenetre(kind, 0)) return;
+      f = ActiveChild(main);
+      if (f) f->SetWindowState(tk::vbMaximized);
+    });
+    if (f) audit.step("closing " + f->Name(), [&] { f->Unload(); });
+    audit.form(main, std::string("after a maximised window of kind ") + kind);
+    if (tk::Form* left = ActiveChild(main)) audit.form(*left, std::string("after a maximised window of kind ") + kind);
+    audit.step("closing the windows", CloseChildren);
+  }
+}
+
+// The toolbar's calculator and operation buttons, then the windows closed
+// from the menu: nothing they leave stands over the menu bar.
+void OperationButtons(Audit& audit, frmMdi& main) {
+  for (int button = 38; button <= 41; ++button) {
+    audit.step("toolbar button " + std::to_string(button), [&] { main.Outils.ButtonClick(main.Outils.Buttons(button)); });
+    audit.form(main, "toolbar button " + std::to_string(button));
+    audit.step("ending the drag", [&] { main.operation(button - 38).Drag(0); });
+  }
+  audit.step("closing every window", [&] { main.MenuEcran(6).Click(); });
+  audit.form(main, "windows closed");
 }
 
 // The windows of which the program has one, each shown as it is designed.
@@ -367,6 +455,21 @@ int main(int argc, char** argv) {
   // Line by line, so that what was found is kept whatever becomes of the run.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen, a screen of the size the windows are looked at on, which the
+  // main window's first size is bounded by.
+  QTemporaryDir screen;
+  if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+    const QString path = screen.path() + "/screen.json";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(R"({"screens": [{"name": "audit", "x": 0, "y": 0, "width": 1280, "height": 900,)"
+                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})") < 0) {
+      std::fprintf(stderr, "layout audit: cannot write %s\n", path.toLocal8Bit().constData());
+      return 2;
+    }
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
+  }
   QApplication app(argc, argv);
   const QStringList arguments = app.arguments();
   const bool requireFonts = arguments.contains("--require-fonts");
@@ -410,6 +513,8 @@ int main(int argc, char** argv) {
     audit.step("language " + std::to_string(language), [&] { main.MenuLangue(language).Click(); });
     audit.form(main);
     NumberedWindows(audit, main, work.path());
+    FrameAfterAMaximisedChild(audit, main);
+    OperationButtons(audit, main);
     SingleWindows(audit, main, language);
     LegendEditor(audit);
   }

@@ -17,11 +17,16 @@ const MotsCaracteristiques& MotsCaracteristiquesLangue(int langue) {
   return langue == 1 ? anglais : francais;
 }
 
+std::string TexteValeurGrille(double x, int decimales) {
+  if (std::fabs(x) < std::pow(10.0, -std::abs(decimales))) x = 0;
+  return FormateNombre(x, int16_t(decimales));
+}
+
 std::string TexteAsymetrieSommee(double mu3, double variance, int decimales) {
   if (variance == 0 || variance >= 1E300) return "/";
   double g = mu3 / std::pow(variance, 1.5);
   if (std::fabs(g) < 1E-12) g = 0;
-  return FormateNombre(g, int16_t(decimales));
+  return TexteValeurGrille(g, decimales);
 }
 
 std::string TexteAplatissementSomme(double mu4, double variance, int decimales) {
@@ -98,13 +103,13 @@ LignesQuartiles QuartilesGrille(bool q1Connu, double q1, const std::string& medi
   l.valeurs = "Quartiles";
   if (q1Connu) {
     l.entete += "\tQuartile 1";
-    l.valeurs += "\t" + FormateNombre(q1, int16_t(decimalesLimite));
+    l.valeurs += "\t" + TexteValeurGrille(q1, decimalesLimite);
   }
   l.entete += std::string("\t") + MotsCaracteristiquesLangue(langue).mediane;
   l.valeurs += "\t" + mediane;
   if (q3Connu) {
     l.entete += "\tQuartile 3";
-    l.valeurs += "\t" + FormateNombre(q3, int16_t(decimalesLimite));
+    l.valeurs += "\t" + TexteValeurGrille(q3, decimalesLimite);
   }
   return l;
 }

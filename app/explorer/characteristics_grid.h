@@ -29,6 +29,11 @@ struct TextesMoments {
   std::string mode1, mode2, inflexion1, inflexion2;
 };
 
+// A value of the grid at its decimals. One below their precision reads 0, as
+// an exact 0 does: the residue of a computed median or moment (8E-12 for a
+// symmetric law) would otherwise show in the exponent form.
+std::string TexteValeurGrille(double x, int decimales);
+
 // The skewness of a summed third moment and variance: "/" when the variance is
 // 0 or overflows, and 0 for a magnitude below 1E-12.
 std::string TexteAsymetrieSommee(double mu3, double variance, int decimales);

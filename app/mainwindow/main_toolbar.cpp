@@ -135,7 +135,8 @@ void Calculatrice_Click(frmMdi& f, int index) {
   TypeOperation = int16_t(index - 38);
   tk::ImageBox& image = f.operation(TypeOperation);
   image.SetLeft(f.Outils.Buttons(index).Left());
-  image.SetVisible(true);
+  // The toolkit drags a hidden control, its icon under the pointer: shown,
+  // the image would stand on the frame over its menu bar, and stay there.
   image.Drag(1);
 }
 

@@ -42,6 +42,11 @@ namespace tk = tarvo::tk;
 
 namespace {
 
+// Twips across and down that the child windows take in the frame's area: the
+// widest (the output and coverage windows, 12300) and the tallest (the
+// coverage window, 9350), with the offset at which the frame places a child.
+constexpr int kAireFenetresFilles[2] = {12300 + 300, 9350 + 300};
+
 frmMdi*& Instance() {
   static frmMdi* instance = nullptr;
   return instance;
@@ -422,6 +427,10 @@ void frmMdi::InitialiseFenetrePrincipale() {
   MiseAJourFenetreActive(*this, false);
   const bool first = !Visible();
   Show();
+  // The designed size is too small for the largest child windows, whose
+  // statements and close boxes would be cut: the first opening makes room
+  // for them, within the screen; a stored placement still wins.
+  if (first) EtapeSansException([this] { FitWindowArea(kAireFenetresFilles[0], kAireFenetresFilles[1]); });
   // A window's frame is known only once it is shown: the stored outer size is
   // applied again so that it reads back as it was stored.
   if (first && OptionsLues) LitPlacement();

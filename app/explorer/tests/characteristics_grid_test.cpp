@@ -83,6 +83,24 @@ TEST(TexteAplatissementSomme, UndefinedAndNegligible) {
   EXPECT_EQ(TexteAplatissementSomme(1, 1E200, 3), "/");
 }
 
+// A value below the precision of the decimals asked reads as an exact 0 does;
+// one at or above it keeps its form.
+TEST(TexteValeurGrille, BelowThePrecisionIsZero) {
+  struct Cas {
+    double x;
+    int decimales;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {8.2585E-12, 3, "0"}, {-8.2585E-12, 3, "0"}, {0.00049, 3, "0"}, {-0.00049, 3, "0"},
+      {0.0006, 3, "0"},     {0.0012, 3, "0.001"}, {0.06, 1, "0"},     {0.4, 0, "0"},
+      {1.5, 3, "1.500"},    {3E-7, -4, "0"},      {2E-4, -4, "0.0002"},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(TexteValeurGrille(c.x, c.decimales), c.texte) << c.x << " " << c.decimales;
+  const LignesQuartiles q = QuartilesGrille(true, -1E-13, "0", true, 0.6744898, 3, 0);
+  EXPECT_EQ(q.valeurs, "Quartiles\t0\t0\t0.674");
+}
+
 TEST(TexteAsymetrieSommee, UndefinedAndNegligible) {
   EXPECT_EQ(TexteAsymetrieSommee(4, 4, 3), "0.500");  // Poisson(4): 1/sqrt(4)
   EXPECT_EQ(TexteAsymetrieSommee(1E-20, 1, 3), TexteAsymetrieSommee(0, 1, 3));

@@ -453,23 +453,23 @@ class Calcul {
     if (moyenneIndefinie_) {
       moyenne_ = m;
       moyenneIndefinie_ = false;
-      textes_.moyenne = textes_.brut[1] = textes_.cumulant[1] = FormateNombre(m, d);
+      textes_.moyenne = textes_.brut[1] = textes_.cumulant[1] = TexteValeurGrille(m, d);
     }
     if (varianceIndefinie_) {
       if (v > 0) {
         variance_ = v;
         varianceIndefinie_ = false;
-        textes_.ecartType = FormateNombre(std::sqrt(v), d);
-        textes_.centre[2] = textes_.cumulant[2] = FormateNombre(v, d);
-        textes_.brut[2] = FormateNombre(moyenne_ * moyenne_ + v, d);
+        textes_.ecartType = TexteValeurGrille(std::sqrt(v), d);
+        textes_.centre[2] = textes_.cumulant[2] = TexteValeurGrille(v, d);
+        textes_.brut[2] = TexteValeurGrille(moyenne_ * moyenne_ + v, d);
       } else {
         textes_.ecartType = "/";
         variance_ = sup_ >= 1E10 ? 100 : (sup_ - inf_) / 10;
       }
     }
     if (troisiemeIndefini_) {
-      textes_.centre[3] = textes_.cumulant[3] = FormateNombre(mu3, d);
-      textes_.brut[3] = FormateNombre(moyenne_ * moyenne_ * moyenne_ + 3 * variance_ * moyenne_ + mu3, d);
+      textes_.centre[3] = textes_.cumulant[3] = TexteValeurGrille(mu3, d);
+      textes_.brut[3] = TexteValeurGrille(moyenne_ * moyenne_ * moyenne_ + 3 * variance_ * moyenne_ + mu3, d);
       textes_.asymetrie = TexteAsymetrieSommee(mu3, v, d);
     }
     // The sum that gives the third moment gives the fourth as well; the raw
@@ -533,7 +533,7 @@ class Calcul {
     if (!texteMediane_.empty() || !e.MedianeConnue) {
       e.Mediane = m_.mediane;
     } else {
-      texteMediane_ = FormateNombre(e.MedianeTrouvee, w_.DecimalesLimite);
+      texteMediane_ = TexteValeurGrille(e.MedianeTrouvee, w_.DecimalesLimite);
       e.Mediane = e.MedianeTrouvee;
     }
   }
@@ -654,8 +654,8 @@ class Calcul {
     if (tirageFait_ && moyenneIndefinie_) {
       double m = 0, et = 0;
       if (MomentsTirage(NomTirage(), m, et) == 0) {
-        textes_.moyenne = FormateNombre(m, w_.DecimalesDistribution);
-        textes_.ecartType = FormateNombre(et, w_.DecimalesDistribution);
+        textes_.moyenne = TexteValeurGrille(m, w_.DecimalesDistribution);
+        textes_.ecartType = TexteValeurGrille(et, w_.DecimalesDistribution);
         moyenneIndefinie_ = varianceIndefinie_ = false;
         EtapeSansErreur([this] { w_.MessageSimule.SetVisible(true); });
       } else {

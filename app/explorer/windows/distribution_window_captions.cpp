@@ -22,6 +22,7 @@ void TextesOrvique(Orvique& form) {
     form.EtiDec(1).SetCaption("limit");
     form.EtiDec(2).SetCaption("probability");
     form.Calcule.SetCaption("&Compute");
+    form.BoutonSpecial.SetCaption("&Results");
     form.Message(2).SetCaption("curve: approximation");
     form.Lim(1).SetCaption("&Limit");
     form.Lim(2).SetCaption("&Probability");

@@ -87,6 +87,9 @@ void Orvique::Design() {
   Plat(GrandCadre);
   CadreGrille.Move(0, 0, 10150, 3720);
   CadreGrille.SetCaption(" Caractéristiques");
+  // The grid's headers take the frame's colour under window-background text.
+  CadreGrille.SetBackColor(tk::kWindowFrame);
+  CadreGrille.SetForeColor(tk::kWindowBackground);
   CadreGrille.SetVisible(false);
   Place(Grille, CadreGrille, 0, 250, 10140, 3400);
   Place(BoutonGrilleMoins, CadreGrille, 9850, 0, 300, 270);

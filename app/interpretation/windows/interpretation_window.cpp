@@ -262,7 +262,8 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
     tk::SetMousePointer(tk::vbHourglass);
 
     CaseFrequentistes.SetVisible(Tdis != CodeR && CPrediction == 0 && CFrequentistes != 0);
-    if (CFrequentistes == 0 || Tdis == CodeR) CadreFrequentistes.SetVisible(false);
+    // The box of the procedures goes with their option, which a prediction hides too.
+    if (!CaseFrequentistes.Visible()) CadreFrequentistes.SetVisible(false);
     if (CPrediction != 0 || ModeDistribution == 2) {
       CaseTest.SetVisible(false);
       CaseTest.SetValue(tk::vbUnchecked);
@@ -438,6 +439,9 @@ void PIF::CaseTest_Click() {
 void PIF::CaseFrequentistes_Click() {
   CadreFrequentistes.SetVisible(CaseFrequentistes.Checked());
   VoirFrequentistes = true;
+  // Ticked after a computation, the procedures of that computation fill
+  // their box at once rather than waiting for the next one.
+  if (CaseFrequentistes.Checked() && CaseFrequentistes.Visible() && BoutonCalcule.Tag() == "1") CalculeEnonces();
 }
 
 void PIF::CaseLimites_Click() {

@@ -104,7 +104,7 @@ void PIF::Design() {
   }
 
   // The decimals.
-  CadreControle.Move(kMilieu, 1200, kLargeurMilieu, 1350);
+  CadreControle.Move(kMilieu, 1200, kLargeurMilieu, 1450);
   Place(EtiDeci, CadreControle, 60, 180, kLargeurMilieu - 120, 240);
   const char* etiquettes[] = {"probabilités", "limites"};
   for (int k = 1; k <= 2; ++k) {

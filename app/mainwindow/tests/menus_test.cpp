@@ -7,6 +7,7 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "app/platform/toolkit/layout_audit.h"
 #include "app/platform/toolkit/text_box.h"
 #include "app/support/remembered_files.h"
 #include "app/support/windows/window_helpers.h"
@@ -386,6 +387,22 @@ TEST_F(Menus, TheCalculatorDroppedOnTheToolbarOpensOnTheClipboardsNumber) {
   Calculatrice().Unload();
   f_.Outils.DragDrop(f_.operation(2), 0, 0);
   EXPECT_FALSE(Calculatrice().Loaded() && Calculatrice().Visible());
+}
+
+// A calculator button starts the drag of its operation's image, which shows
+// nothing on the frame: no image stands over the menu bar, then or after the
+// windows are closed.
+TEST_F(Menus, TheOperationButtonsLeaveNothingOverTheMenuBar) {
+  for (int bouton = 38; bouton <= 41; ++bouton) {
+    BoutonOutils_Click(f_, bouton);
+    EXPECT_EQ(TypeOperation, bouton - 38);
+    EXPECT_TRUE(tk::AuditLayout(f_).empty()) << bouton;
+    f_.Outils.DragDrop(f_.operation(TypeOperation), 0, 0);
+    if (Calculatrice().Loaded()) Calculatrice().Unload();
+  }
+  f_.MenuEcran(6).Click();
+  for (int i = 0; i <= 3; ++i) EXPECT_FALSE(f_.operation(i).Visible());
+  EXPECT_TRUE(tk::AuditLayout(f_).empty());
 }
 
 }  // namespace

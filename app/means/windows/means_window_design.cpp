@@ -123,8 +123,11 @@ void Quilvar::Design() {
   // freedom): their texts, drawn in a face wider than the designed one, would run on.
   Table(CaseInitiale, 3700, Ligne(0) - 50, 1550, 270);
   CaseInitiale.SetCaption("distribution &Initiale");
-  Table(CaseDistribution.Load(0), 2350, Ligne(6), 1400, 270);
-  Table(CaseDistribution.Load(1), 3800, Ligne(6), 2500, 270);
+  // Below the screen frame, where the bound of the scale stands in modes 6
+  // and 7, which hide them: on the table's next row they would run under the
+  // sample and decimals boxes.
+  Place(CaseDistribution.Load(0), GrandCadre, 50, 3150, 1400, 270);
+  Place(CaseDistribution.Load(1), GrandCadre, 1500, 3150, 2500, 270);
   CaseDistribution(1).SetCaption("distribution fiducio-bayésienne");
   // In the colour the plotter draws that distribution in.
   CaseDistribution(1).SetForeColor(tk::RGB(177, 37, 75));
@@ -193,8 +196,9 @@ void Quilvar::Design() {
   for (auto* groupe : {&OptionAfficheTest, &OptionAfficheb, &OptionAfficheEchelle, &OptionAfficheEty})
     (*groupe)(0).SetValue(true);
   CadreInitiale.SetVisible(false);
-  Place(CadreMajorant, GrandCadre, 0, 3100, 6300, 380);
-  Place(CaseMajorant, CadreMajorant, 50, 100, 6000, 250);
+  // Left of the button that swaps the prior and the posterior in flash mode.
+  Place(CadreMajorant, GrandCadre, 0, 3100, 5000, 380);
+  Place(CaseMajorant, CadreMajorant, 50, 100, 4900, 250);
   CaseMajorant.SetCaption("utiliser un ma&Jorant de l'échelle de la distribution");
 
   // The design boxes.
@@ -284,7 +288,8 @@ void Quilvar::Design() {
   Ascens.SetValue(3);
   Place(BoutonCalcule, GrandCadre, 9000, 2150, 1300, 400);
   BoutonCalcule.SetCaption("&Calculer");
-  Place(BoutonOptions, CadreEcran, 6450, 2150, 2450, 400);
+  // Right of the decimals' arrows, which end at 6700.
+  Place(BoutonOptions, CadreEcran, 6750, 2150, 2200, 400);
   Place(BoutonVarnoud, CadreEcran, 10400, 2150, 1400, 400);
   BoutonVarnoud.SetCaption("effectifs...");
 
@@ -330,7 +335,7 @@ void Quilvar::Design() {
   Place(Enonces, GrandCadre, 7850, 3400, 4000, 240);
   Enonces.SetCaption("Enoncés: cliquer sur la distribution");
   Enonces.SetVisible(false);
-  Place(BoutonFinaleInitiale, GrandCadre, 5000, 3350, 2000, 300);
+  Place(BoutonFinaleInitiale, GrandCadre, 5100, 3350, 2000, 300);
   BoutonFinaleInitiale.SetCaption("initiale <--- finale");
   BoutonFinaleInitiale.SetVisible(false);
 

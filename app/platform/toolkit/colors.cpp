@@ -24,6 +24,7 @@ QColor ToQColor(Colour c) {
     QPalette p = QApplication::palette();
     switch (u & 0xFF) {
       case 0x05: return p.color(QPalette::Base);
+      case 0x06: return p.color(QPalette::Shadow);
       case 0x08: return p.color(QPalette::Text);
       case 0x0D: return p.color(QPalette::Highlight);
       case 0x0E: return p.color(QPalette::HighlightedText);

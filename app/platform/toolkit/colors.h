@@ -20,6 +20,8 @@ constexpr Colour kWindowBackground = Colour(0x80000005);
 constexpr Colour kWindowText = Colour(0x80000008);
 constexpr Colour kButtonText = Colour(0x80000012);
 constexpr Colour kHighlight = Colour(0x8000000D);
+// The window frame's colour: dark, so that window-background text reads on it.
+constexpr Colour kWindowFrame = Colour(0x80000006);
 
 QColor ToQColor(Colour c);
 Colour FromQColor(const QColor& c);

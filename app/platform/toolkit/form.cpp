@@ -615,6 +615,20 @@ void Form::ZOrder(int position) {
   else outer()->lower();
 }
 
+void Form::FitWindowArea(int width, int height) {
+  QMdiArea* area = mdiArea();
+  if (!area || !window_->isVisible() || window_->isMaximized() || window_->isMinimized()) return;
+  QWidget* w = window_;
+  const QSize around = w->frameGeometry().size() - w->size();
+  const QSize decorations = w->size() - area->viewport()->size();
+  const QSize wanted((width + kTwipsPerPixel - 1) / kTwipsPerPixel, (height + kTwipsPerPixel - 1) / kTwipsPerPixel);
+  QScreen* s = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  const QRect screen = s->availableGeometry();
+  const QSize outside = (wanted + decorations + around).boundedTo(screen.size());
+  w->resize(outside - around);
+  w->move(screen.x() + (screen.width() - outside.width()) / 2, screen.y() + (screen.height() - outside.height()) / 2);
+}
+
 void Form::Center() {
   QWidget* w = outer();
   QRect area;

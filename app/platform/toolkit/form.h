@@ -155,6 +155,10 @@ class Form {
 
   // The frame's area for child windows (null for other forms).
   QMdiArea* mdiArea() const;
+  // A shown frame in its normal state made large enough for its area of
+  // child windows to hold width x height twips, as far as the screen's
+  // working area allows, and centred there.
+  void FitWindowArea(int width, int height);
 
  protected:
   // Sets the designed properties of the form and its controls.

@@ -4,8 +4,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -152,6 +156,108 @@ void Twips(const QRect& r, int (&at)[4]) {
   at[3] = (r.bottom() + 1) * kTwipsPerPixel;
 }
 
+bool Within(const QWidget* w, const QWidget* ancestor) {
+  for (; w; w = w->parentWidget())
+    if (w == ancestor) return true;
+  return false;
+}
+
+LayoutFault Fault(LayoutFault::Kind kind, const Control& c, std::string detail) {
+  LayoutFault f;
+  f.kind = kind;
+  f.control = NameOf(c);
+  f.detail = std::move(detail);
+  return f;
+}
+
+// A scroll bar shows no caption, but its arrows are what the user clicks (the
+// spin buttons of the number boxes): cut by a container, or under a control
+// drawn over it, they cannot be used.
+void AuditScrollBar(const Control& c, const QWidget& w, const QWidget& client, const QWidget& window,
+                    std::vector<LayoutFault>& faults) {
+  const QRect whole(w.mapTo(&client, QPoint(0, 0)), w.size());
+  const QRect seen = InClient(w, w.rect(), client);
+  if (seen.isEmpty()) return;
+  if (seen != whole) faults.push_back(Fault(LayoutFault::Clipped, c, "its container cuts the scroll bar"));
+  for (const QWidget* other : client.findChildren<QWidget*>()) {
+    if (other == &w || Within(&w, other) || !Opaque(*other) || !other->isVisibleTo(&window)) continue;
+    const Control* o = ControlOf(other);
+    if (!o || o->widget() != other) continue;
+    // A container the bar stands on is its ground; any other control on the
+    // arrows takes their place, above them or below.
+    const auto inner = other->findChildren<const QWidget*>();
+    const bool holds = std::any_of(inner.begin(), inner.end(), [](const QWidget* c) {
+      const Control* k = ControlOf(c);
+      return k && k->widget() == c;
+    });
+    if (holds && !DrawnOver(other, &w)) continue;
+    // Twips rounded to pixels may make neighbours share a line of pixels.
+    const QRect covering = InClient(*other, other->rect(), client) & seen;
+    if (covering.width() <= 1 || covering.height() <= 1) continue;
+    LayoutFault f = Fault(LayoutFault::Overlapping, c, "covered by " + NameOf(*o));
+    f.other = NameOf(*o);
+    Twips(seen, f.at);
+    Twips(covering, f.otherAt);
+    faults.push_back(f);
+  }
+}
+
+// A text set by code in a one-line box that cannot hold it: the box must show
+// its start, where a number keeps its sign and first digits.
+void AuditLineEdit(const Control& c, const QLineEdit& e, std::vector<LayoutFault>& faults) {
+  if (e.hasFocus() || e.text().isEmpty() || e.cursorPosition() == 0) return;
+  // The frame and the margin a line edit keeps on each side of its text.
+  constexpr int kMargins = 2 * 4;
+  const QMargins m = e.textMargins();
+  const int room = e.contentsRect().width() - m.left() - m.right() - kMargins;
+  if (e.fontMetrics().horizontalAdvance(e.displayText()) <= room) return;
+  faults.push_back(Fault(LayoutFault::Clipped, c, "shows the end of \"" + S(e.text()) + "\""));
+}
+
+// A frame's menu bar and the window area of its children: nothing is drawn
+// over the bar, and each child in its normal state stands inside the area.
+void AuditFrame(const Form& form, std::vector<LayoutFault>& faults) {
+  const QWidget* window = form.window();
+  const auto* bar = window->findChild<const QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  if (bar && bar->isVisibleTo(window)) {
+    const QRect place(bar->mapTo(window, QPoint(0, 0)), bar->size());
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+      if (w->isWindow() || !w->isVisibleTo(window) || Within(w, bar) || Within(bar, w)) continue;
+      if (!QRect(w->mapTo(window, QPoint(0, 0)), w->size()).intersects(place)) continue;
+      // Only the outermost widget that stands there is told.
+      const QWidget* top = w;
+      while (top->parentWidget() && top->parentWidget() != window && !Within(bar, top->parentWidget()))
+        top = top->parentWidget();
+      if (top != w) continue;
+      LayoutFault f;
+      f.kind = LayoutFault::Overlapping;
+      const Control* c = ControlOf(w);
+      f.control = c && c->widget() == w ? NameOf(*c) : S(w->objectName().isEmpty() ? w->metaObject()->className()
+                                                                                   : w->objectName());
+      if (const auto* b = qobject_cast<const QPushButton*>(w)) f.caption = S(b->text());
+      f.detail = "over the menu bar";
+      faults.push_back(f);
+    }
+  }
+  const QMdiArea* area = form.mdiArea();
+  if (!area) return;
+  const QRect inside = area->viewport()->rect();
+  for (const QMdiSubWindow* sub : area->subWindowList()) {
+    if (!sub->isVisible() || sub->isMaximized() || sub->isMinimized()) continue;
+    const QRect at(sub->mapTo(area->viewport(), QPoint(0, 0)), sub->size());
+    if (inside.contains(at)) continue;
+    LayoutFault f;
+    f.kind = LayoutFault::Clipped;
+    f.control = S(sub->windowTitle());
+    for (const Form* child : LoadedForms())
+      if (child->outer() == sub) f.control = child->Name();
+    f.needed = at.width() * kTwipsPerPixel;
+    f.room = inside.width() * kTwipsPerPixel;
+    f.detail = "stands out of the window area";
+    faults.push_back(f);
+  }
+}
+
 std::string Place(const int (&at)[4]) {
   return "(" + std::to_string(at[0]) + "," + std::to_string(at[1]) + ")-(" + std::to_string(at[2]) + "," +
          std::to_string(at[3]) + ")";
@@ -165,9 +271,17 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
   const QWidget* client = form.client();
   for (const QWidget* at : client->findChildren<QWidget*>()) {
     const Control* c = ControlOf(at);
-    if (!c || !c->created() || c->widget() != at) continue;
+    // A frame's children are audited as forms of their own.
+    if (!c || !c->created() || c->widget() != at || &c->Parent() != &form) continue;
     const QWidget& w = *at;
     if (!w.isVisibleTo(form.window())) continue;
+    if (qobject_cast<const QScrollBar*>(&w)) {
+      AuditScrollBar(*c, w, *client, *form.window(), faults);
+      continue;
+    }
+    if (const auto* e = qobject_cast<const QLineEdit*>(&w)) AuditLineEdit(*c, *e, faults);
+    if (const auto* box = qobject_cast<const QComboBox*>(&w); box && box->lineEdit())
+      AuditLineEdit(*c, *box->lineEdit(), faults);
     if (const auto* p = dynamic_cast<const PictureBox*>(c)) {
       AuditPicture(*p, w, *client, *form.window(), faults, shown);
       continue;
@@ -202,10 +316,14 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
         Twips(shown[j].drawn, f.otherAt);
         faults.push_back(f);
       }
+  AuditFrame(form, faults);
   return faults;
 }
 
 std::string DescribeFault(const LayoutFault& f) {
+  if (!f.detail.empty())
+    return std::string(f.kind == LayoutFault::Clipped ? "clipped " : "overlapping ") + f.control +
+           (f.caption.empty() ? "" : " \"" + f.caption + "\"") + ": " + f.detail;
   if (f.kind == LayoutFault::Clipped)
     return "clipped " + f.control + " \"" + f.caption + "\": needs " + std::to_string(f.needed) + " twips, has " +
            std::to_string(f.room);

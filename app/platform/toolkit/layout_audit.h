@@ -1,5 +1,8 @@
 // The layout audit of a form: captions that are not drawn whole in their
-// controls, and captions whose drawn text runs into another's.
+// controls, and captions whose drawn text runs into another's; scroll bars
+// that a container cuts or a control covers, boxes that show the end of a
+// text too long for them, controls over the menu bar, and child windows of
+// a frame that stand out of its window area.
 #pragma once
 
 #include <string>
@@ -21,6 +24,8 @@ struct LayoutFault {
   // The drawn texts that overlap, in twips of the form's inner area: left, top, right, bottom.
   int at[4] = {0, 0, 0, 0};
   int otherAt[4] = {0, 0, 0, 0};
+  // What was seen, for the faults that are not about a caption's text.
+  std::string detail;
 };
 
 // The faults of the visible captions of a loaded form, as drawn now.

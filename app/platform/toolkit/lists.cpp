@@ -370,6 +370,9 @@ void ComboBox::SetText(const std::string& text) {
   {
     QSignalBlocker quiet(c);
     c->setEditText(t);
+    // A text set by code shows from its start, as a typed one does before
+    // the caret moves: a long number keeps its sign and first digits in view.
+    if (QLineEdit* e = c->lineEdit()) e->setCursorPosition(0);
   }
   Change();
 }

@@ -14,14 +14,18 @@ class PictureWidget : public QFrame {
   }
 
  protected:
+  // A widget left for the event loop to delete outlives its control, which
+  // took its name away: a paint or a resize of it then (a window grabbed
+  // before the loop runs) must not reach the control.
   void paintEvent(QPaintEvent* e) override {
     QFrame::paintEvent(e);
+    if (!ControlOf(this)) return;
     QPainter p(this);
     box_->paintOn(p, contentsRect().topLeft());
   }
   void resizeEvent(QResizeEvent* e) override {
     QFrame::resizeEvent(e);
-    box_->resized();
+    if (ControlOf(this)) box_->resized();
   }
 
  private:

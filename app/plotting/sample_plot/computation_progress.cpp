@@ -8,6 +8,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/form.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
+#include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
 
@@ -56,6 +57,11 @@ bool SuiviCalcul::Avance(double share) {
     // The arrow over the buttons that can stop the computation.
     tk::SetMousePointer(tk::vbDefault);
     window.SetCaption(caption_);
+    // The draws keep the window's own captions in both languages; a
+    // computation of ours speaks the user's.
+    const bool english = Langue == 1;
+    window.BoutonStopper.SetCaption(english ? "&Stop" : "&Stopper");
+    window.BoutonAnnuler.SetCaption(english ? "&Cancel" : "&Annuler");
     window.Show(0);
   }
   const double pourcent = std::clamp(100.0 * share, 0.0, 100.0);

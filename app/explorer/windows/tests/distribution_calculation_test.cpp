@@ -29,6 +29,7 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/layout_audit.h"
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
@@ -319,6 +320,24 @@ TEST_F(DistributionCalculation, StandardisingAndTheCharacteristics) {
   EXPECT_EQ(t.Grille.TextMatrix(1, 1), "-infini");
 }
 
+// The median of a symmetric law centred on 0, found by the search of the
+// plot range, is a residue of the order of 1E-12: at the grid's decimals it
+// reads 0, as its other values round to theirs.
+TEST_F(DistributionCalculation, AMedianBelowThePrecisionReadsZero) {
+  for (const char* code : {"nor", "tg", "cau"}) {
+    Orvique& w = Ouvre(code);
+    if (std::string(code) == "tg") w.Param(2).SetText("3");
+    Valeur(w, 1, "0");
+    const int bas = w.Grille.Rows() - 1;
+    ASSERT_EQ(w.Grille.TextMatrix(bas, 0), "Quartiles") << code;
+    for (int c = 1; c <= 4; ++c) {
+      const std::string t = w.Grille.TextMatrix(bas, c);
+      EXPECT_EQ(t.find('E'), std::string::npos) << code << " " << t;
+      if (w.Grille.TextMatrix(bas - 1, c) == "Median") EXPECT_EQ(t, "0") << code;
+    }
+  }
+}
+
 // One window through several laws, nothing of one reaching the next. Exact
 // sums in a throwaway program: in rationals for the beta-binomial BB(10; 2, 3)
 // (mean 4, variance 6, raw moment 3 = 982/7, skewness 0.291605921760), to 50
@@ -540,6 +559,10 @@ TEST_F(DistributionCalculation, AxisOptionsDialog) {
   // Custom bounds typed the wrong way round come back in order.
   QTimer::singleShot(0, [] {
     OrviqueOptionsForm& d = OrviqueOptions();
+    // The bounds, longer than their boxes, show from their sign and first digits.
+    EXPECT_GT(d.TexteMinMax(1).Text().size(), 10u);
+    EXPECT_EQ(d.TexteMinMax(1).SelStart(), 0);
+    EXPECT_TRUE(tk::AuditLayout(d).empty());
     d.OptionMinMax(1).SetValue(true);
     d.TexteMinMax(1).SetText("5");
     d.TexteMinMax(2).SetText("2");

@@ -110,6 +110,7 @@ TEST_F(DistributionWindow, LoadShowsTheStandardNormal) {
   EXPECT_EQ(w.Etiqmoments(2).Tag(), "standard deviation");
   EXPECT_EQ(w.BoutonDis.ToolTipText(), "select distribution");
   EXPECT_EQ(w.Calcule.Caption(), "&Compute");
+  EXPECT_EQ(w.BoutonSpecial.Caption(), "&Results");
   // Decimals (1) then (2) ask for a computation; the first comes while suspended.
   EXPECT_EQ(calculs_.demandes, (std::vector<std::pair<int, int>>{{0, -1}, {0, -1}}));
   // The hidden controls that the computations use exist.

@@ -127,4 +127,37 @@ TEST_F(InterpretationFrequentist, NothingWhileTheFrameIsOff) {
   });
 }
 
+// Ticked after a computation, the box shows that computation's procedures at
+// once, the same that the next computation gives.
+TEST_F(InterpretationFrequentist, TickedAfterAComputationFillsItsBox) {
+  Quilvar& w = ModeSix();
+  Regarde(w, [](PIF& f) {
+    Limite(f, "0.5");
+    ASSERT_FALSE(f.CaseFrequentistes.Checked());
+    f.CaseFrequentistes.SetValue(tk::vbChecked);
+    EXPECT_TRUE(f.CadreFrequentistes.Visible());
+    const std::vector<std::string> montres = Tags(f);
+    EXPECT_FALSE(montres[0].empty());
+    const std::vector<std::string> liste = Liste(f);
+    EXPECT_NE(std::find(liste.begin(), liste.end(), "frequentist procedures: negligible/notable effect"), liste.end());
+    f.BoutonCalcule.Click();
+    EXPECT_EQ(Tags(f), montres);
+  });
+}
+
+// A predictive distribution has no frequentist procedures: their option is
+// hidden, and their box with it, even when the last opening showed them.
+TEST_F(InterpretationFrequentist, NoProceduresForAPrediction) {
+  Quilvar& w = ModeSix();
+  w.CasePredictive.SetValue(tk::vbChecked);
+  w.BoutonCalcule.Click();
+  FenetrePIF().VoirFrequentistes = true;
+  Regarde(w, [](PIF& f) {
+    EXPECT_FALSE(f.CaseFrequentistes.Visible());
+    EXPECT_FALSE(f.CadreFrequentistes.Visible());
+    for (const std::string& l : Liste(f)) EXPECT_EQ(l.find("frequentist"), std::string::npos) << l;
+    Photo(f, "pif_predictive_en.png");
+  });
+}
+
 }  // namespace

@@ -112,6 +112,15 @@ TEST_F(MeansWindow, EnglishFlashCaption) {
   EXPECT_EQ(w.Caption(), "'Quilvar 1'  [FLASH] effect+scale");
 }
 
+// The table's row labels, texts of the window's own, read in English too.
+TEST_F(MeansWindow, EnglishRowLabels) {
+  Quilvar& w = Ouvre();
+  EXPECT_EQ(w.Etib.Caption(), "&Constant b");
+  EXPECT_EQ(w.EtiEchelle.Caption(), "s&Cale");
+  EXPECT_EQ(w.EtiEty.Caption(), "st &Dev. s");
+  EXPECT_EQ(w.BoutonVarnoud.Caption(), "sample sizes...");
+}
+
 TEST_F(MeansWindow, CorrelationRequestIsUsedOnce) {
   Francais();
   DemandeCorrelation = -1;

@@ -759,5 +759,20 @@ TEST(Controls, AWidgetLeftForDeletionNamesNoControl) {
   f.Unload();
 }
 
+// A picture's widget left for deletion, resized and painted by a grab of its
+// window before the event loop runs, reaches no control.
+TEST(Controls, APictureLeftForDeletionIsGrabbedSafely) {
+  Form f("FPhoto");
+  auto* picture = new PictureBox(&f, "Photo");
+  f.Load();
+  picture->Print("x", false);
+  QPointer<QWidget> w = picture->widget();
+  delete picture;
+  ASSERT_TRUE(w);
+  w->resize(w->width() + 40, w->height() + 40);
+  EXPECT_FALSE(f.window()->grab().isNull());
+  f.Unload();
+}
+
 }  // namespace
 }  // namespace tarvo::tk

@@ -2,11 +2,19 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+
 #include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/layout_audit.h"
+#include "app/platform/toolkit/lists.h"
+#include "app/platform/toolkit/menus.h"
 #include "app/platform/toolkit/picture_box.h"
+#include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text.h"
 
 namespace tarvo::tk {
@@ -137,6 +145,112 @@ TEST(LayoutAudit, PicturesPrintingTextAreMeasuredAgainstTheirBoxAndWhatTheyCover
   f.Symbol.Cls();
   f.Symbol.SetLeft(0);
   EXPECT_TRUE(AuditLayout(f).empty());
+}
+
+// A number box with its spin arrows, a button beside them and a box for a
+// chosen bound, as the analysis windows and dialogs place theirs.
+class SpinForm : public Form {
+ public:
+  SpinForm() : Form("FSpin") {}
+  HScrollBar Arrows{this, "Arrows"};
+  CommandButton Beside{this, "Beside"};
+  ComboBox Bound{this, "Bound"};
+  Frame Holder{this, "Holder"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 6000, 3000);
+    Arrows.Move(1000, 0, 300, 285);
+    Beside.Move(1400, 0, 1500, 400);
+    Bound.Move(0, 1000, 1000, 315);
+    Holder.Move(3000, 1000, 2000, 1000);
+  }
+};
+
+TEST(LayoutAudit, ScrollBarsCoveredOrCutAndBoxesShowingTheEndOfTheirText) {
+  SpinForm f;
+  f.Load();
+  EXPECT_TRUE(AuditLayout(f).empty());
+
+  // A button drawn over the arrows, placed after them.
+  f.Beside.SetLeft(1200);
+  auto faults = AuditLayout(f);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Overlapping);
+  EXPECT_EQ(faults[0].control + " " + faults[0].other, "Arrows Beside");
+  EXPECT_EQ(DescribeFault(faults[0]), "overlapping Arrows: covered by Beside");
+  f.Beside.SetLeft(1400);
+
+  // Held by a frame narrower than they are, the arrows are cut.
+  f.Arrows.SetContainer(f.Holder);
+  f.Arrows.Move(1800, 300, 300, 285);
+  faults = AuditLayout(f);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Clipped);
+  EXPECT_EQ(faults[0].control, "Arrows");
+  f.Arrows.SetLeft(100);
+
+  // A long number set by code shows from its start; one whose end is in view is told.
+  f.Bound.SetText("-3.0902323061678132");
+  EXPECT_TRUE(AuditLayout(f).empty());
+  f.Bound.SetSelStart(int(f.Bound.Text().size()));
+  faults = AuditLayout(f);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Clipped);
+  EXPECT_EQ(DescribeFault(faults[0]), "clipped Bound: shows the end of \"-3.0902323061678132\"");
+  // A short text shows whole wherever the caret stands.
+  f.Bound.SetText("2");
+  f.Bound.SetSelStart(1);
+  EXPECT_TRUE(AuditLayout(f).empty());
+}
+
+// The frame of child windows with its menu bar.
+class AuditedFrame : public Form {
+ public:
+  AuditedFrame() : Form("FCadre", FormKind::MdiFrame) {}
+  Menu Fichier{this, "Fichier"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 9000, 6000);
+    Fichier.SetCaption("&Fichier");
+  }
+};
+
+TEST(LayoutAudit, WidgetsOverTheMenuBarAndChildrenOutOfTheWindowArea) {
+  AuditedFrame frame;
+  Form child("FFille", FormKind::MdiChild);
+  frame.Show();
+  child.Show();
+  QMdiSubWindow* sub = frame.mdiArea()->subWindowList().front();
+  sub->setGeometry(0, 0, 200, 150);
+  EXPECT_TRUE(AuditLayout(frame).empty());
+
+  // A button left on the frame's window, over the right end of its bar.
+  auto* stray = new QPushButton("=", frame.window());
+  const QMenuBar* menus = frame.window()->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(menus, nullptr);
+  const QRect bar(menus->mapTo(frame.window(), QPoint(0, 0)), menus->size());
+  stray->setGeometry(bar.right() - 40, bar.top(), 30, bar.height());
+  stray->show();
+  auto faults = AuditLayout(frame);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Overlapping);
+  EXPECT_EQ(DescribeFault(faults[0]), "overlapping QPushButton \"=\": over the menu bar");
+  delete stray;
+
+  // A child wider than the window area: its right edge and close box are cut.
+  const QRect area = frame.mdiArea()->viewport()->rect();
+  sub->setGeometry(0, 0, area.width() + 50, 150);
+  faults = AuditLayout(frame);
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].kind, LayoutFault::Clipped);
+  EXPECT_EQ(DescribeFault(faults[0]), "clipped FFille: stands out of the window area");
+  // Maximised, it fills the area as it should.
+  sub->showMaximized();
+  EXPECT_TRUE(AuditLayout(frame).empty());
+  child.Unload();
+  frame.Unload();
 }
 
 class FittedForm : public Form {

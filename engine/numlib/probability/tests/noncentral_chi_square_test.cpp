@@ -58,8 +58,8 @@ TEST(NoncentralChiSquare, SmallTailsKeepTheirRelativeDigits) {
   for (const TailCase& c : kTails) {
     const auto r = NoncentralChiSquare(c.x, c.nu, c.lambda, 20001);
     EXPECT_EQ(r.status, 0) << c.x;
-    if (c.lower != 0) EXPECT_NEAR(r.lower / c.lower, 1.0, 1e-12) << c.x;
-    if (c.upper != 0) EXPECT_NEAR(r.upper / c.upper, 1.0, 1e-12) << c.x;
+    if (c.lower != 0) { EXPECT_NEAR(r.lower / c.lower, 1.0, 1e-12) << c.x; }
+    if (c.upper != 0) { EXPECT_NEAR(r.upper / c.upper, 1.0, 1e-12) << c.x; }
   }
   // Below the smallest double the tail is 0 (7.4e-364 by the same sums).
   const auto far = NoncentralChiSquare(200, 10, 3000, 20001);
