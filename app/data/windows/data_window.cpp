@@ -6,7 +6,7 @@
 #include "app/data/data_conversion.h"
 #include "app/data/data_format.h"
 #include "app/data/windows/conversion.h"
-#include "app/data/windows/import_progress.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/recent_files.h"
@@ -198,7 +198,7 @@ void KDVData::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire_, co
   Fichier = Fichier_;
   if (!CNouveau) {
     // A long load shows the progress window, whose Stop ends it.
-    SuiviImport suivi(Langue == 0 ? "Lecture du fichier" : "Reading the file");
+    SuiviCalcul suivi(Langue == 0 ? "Lecture du fichier" : "Reading the file", this);
     const int16_t charge = ChargeFichierTexte(Texte, Fichier, suivi.Fonction());
     if (charge != -1) {
       if (charge == 0) AfficheMessageFichier(6, 0, "", Fichier);
