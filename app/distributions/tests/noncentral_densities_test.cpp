@@ -95,6 +95,7 @@ TEST(DensiteFNonCentree, PoissonMixtureAndItsLimits) {
 // mpmath at 50 digits (the central density at lambda = 0), directly and as the
 // Psi-square law of infinite second degrees of freedom at x / nu.
 TEST(DensiteKhiDeuxNonCentree, AgreesWithTheBesselForm) {
+  REQUIERT_BIBLIOTHEQUES();
   struct Cas {
     double x, nu, lambda, valeur;
   };

@@ -333,7 +333,7 @@ TEST_F(DistributionCalculation, AMedianBelowThePrecisionReadsZero) {
     for (int c = 1; c <= 4; ++c) {
       const std::string t = w.Grille.TextMatrix(bas, c);
       EXPECT_EQ(t.find('E'), std::string::npos) << code << " " << t;
-      if (w.Grille.TextMatrix(bas - 1, c) == "Median") EXPECT_EQ(t, "0") << code;
+      if (w.Grille.TextMatrix(bas - 1, c) == "Median") { EXPECT_EQ(t, "0") << code; }
     }
   }
 }
