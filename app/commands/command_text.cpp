@@ -58,10 +58,17 @@ std::string FichierDonneesTexte(std::string_view text) {
   const size_t equal = text.find('=', found);
   const size_t end = text.find(';', found);
   if (equal == std::string_view::npos || end == std::string_view::npos || end < equal) return {};
-  std::string value;
-  for (char c : Trim(text.substr(equal + 1, end - equal - 1)))
-    if (c != '\'') value += c;
-  return value;
+  return NomCite(Trim(text.substr(equal + 1, end - equal - 1)));
+}
+
+std::string NomCite(std::string_view valeur) {
+  // A quoted name holds its apostrophes doubled; an unquoted one drops any.
+  if (valeur.size() >= 2 && valeur.front() == '\'' && valeur.back() == '\'')
+    return RemplaceTexte(std::string(valeur.substr(1, valeur.size() - 2)), "''", "'");
+  std::string nom;
+  for (char c : valeur)
+    if (c != '\'') nom += c;
+  return nom;
 }
 
 std::string CheminFichierDonnees(std::string_view name) {

@@ -19,6 +19,8 @@ std::string ValeurCommande(std::string_view keyword, std::string_view paragraph,
 // The data file that the problem paragraph of the program names, without
 // apostrophes; "" when the first file keyword is not inside that paragraph.
 std::string FichierDonneesTexte(std::string_view text);
+// The file name that a quoted text of the program holds.
+std::string NomCite(std::string_view valeur);
 
 // The path of a data file: the name itself when it holds a folder, else the
 // examples folder beside the program, else the data folder; a name without

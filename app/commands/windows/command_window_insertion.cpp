@@ -2,6 +2,7 @@
 // value its argument dialog asks for.
 #include <QString>
 
+#include "app/commands/command_text.h"
 #include "app/commands/command_insertion.h"
 #include "app/commands/command_lists.h"
 #include "app/commands/syntax_scan.h"
@@ -27,7 +28,10 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-std::string SansApostrophes(const std::string& s) { return RemplaceTexte(s, "'", ""); }
+// A file name as a quoted text of the program holds it, and back: an
+// apostrophe of the name is doubled, so that every path reaches the engine
+// exactly (dropping it named another file).
+std::string Cite(const std::string& nom) { return "'" + RemplaceTexte(nom, "'", "''") + "'"; }
 
 }  // namespace
 
@@ -118,19 +122,19 @@ std::string FComZEP::DemandeFichier(const std::string& Para, const std::string& 
   EtapeSansErreur([&] {
     d.Prepare(Para, Com);
     d.ChoisirFichier.SetTag(Para);
-    d.TexteFichier.SetText(SansApostrophes(valeur));
+    d.TexteFichier.SetText(NomCite(valeur));
   });
   d.InitKDVFichier(dossier ? *dossier : std::string(), fichier ? *fichier : std::string());
   if (!FichierDialogueFichier.empty() && dossier) {
     *dossier = DossierDialogueFichier;
     *fichier = FichierDialogueFichier;
   }
-  const std::string nom = SansApostrophes(FichierDialogueFichier);
+  const std::string nom = FichierDialogueFichier;
   if (tete == "$PR" && !nom.empty()) {
     std::string premiere;
     LitFichierDonnees(7, nom, premiere);
   }
-  return "'" + nom + "'";
+  return Cite(nom);
 }
 
 std::string FComZEP::DemandeFormat(const std::string& Para, const std::string& Com, const std::string& valeur) {

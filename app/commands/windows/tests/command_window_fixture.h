@@ -24,6 +24,7 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
 #include "app/texts/interface_words.h"
+#include "testing/temporary_folder.h"
 
 namespace insertion_tests {
 
@@ -65,7 +66,7 @@ class Insertion : public ::testing::Test {
     InitialiseTablesFichiers();
     InstalleFenetresCommandes();
     DimensionneTablesFenetres();
-    dossier_ = fs::path(files_.path().toStdString());
+    dossier_ = files_.path();
   }
   void TearDown() override {
     for (int i = 1; i <= FenetresCommandes.UBound(); ++i) {
@@ -127,7 +128,9 @@ class Insertion : public ::testing::Test {
       if (b.kind == "message") out.push_back(b.text);
     return out;
   }
-  QTemporaryDir settings_, work_, files_;
+  QTemporaryDir settings_, work_;
+  // The files a program names: a long folder with a blank and an apostrophe.
+  TemporaryFolder files_{"tarvo-commands"};
   fs::path dossier_;
 };
 
