@@ -128,10 +128,9 @@ std::FILE* OpenForWriting(const std::string& path, bool append) {
 
 void WriteFileBytes(const std::string& path, std::string_view bytes) {
   std::unique_ptr<std::FILE, FileCloser> f(OpenForWriting(path, false));
+  WriteAll(::fileno(f.get()), bytes, path);
   errno = 0;
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size() && std::fflush(f.get()) == 0;
-  const int error = errno;
-  if (std::fclose(f.release()) != 0 || !written) Raise(error == ENOSPC ? err::DiskFull : err::DeviceIO, path);
+  if (std::fclose(f.release()) != 0) RaiseSystemError(errno ? errno : EIO, path, false);
 }
 
 namespace {

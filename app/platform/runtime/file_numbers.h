@@ -43,8 +43,8 @@ void FailWrites(int systemError);
 // created when missing; a link in its place is refused (error 75), never
 // followed. Failures raise as Open does.
 std::FILE* OpenForWriting(const std::string& path, bool append);
-// The bytes written as the whole file, by OpenForWriting; error 61 for a full
-// disk, 57 for another write failure.
+// The bytes written as the whole file, by OpenForWriting and WriteAll; a
+// failure raises the error of its system error (61 for a full disk ...).
 void WriteFileBytes(const std::string& path, std::string_view bytes);
 
 // File numbers run from 1 to 511.

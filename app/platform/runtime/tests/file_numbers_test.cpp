@@ -213,6 +213,8 @@ TEST_F(FileNumbers, AFullDiskIsToldAtTheWriteOrTheClose) {
   EXPECT_EQ(ErrorOf([] { vb::Print(1, {"x"}); }), 61);
   vb::testing::FailWrites(0);
   vb::Close(1);
+  // A whole file written at once is told the same way.
+  EXPECT_EQ(ErrorOf([] { vb::WriteFileBytes("/dev/full", "1 2\r\n"); }), 61);
 }
 
 TEST_F(FileNumbers, WritesNeverFollowALinkInTheFilesPlace) {
