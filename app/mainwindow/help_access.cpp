@@ -33,7 +33,7 @@ std::string DossierPages(const std::string& file) {
     return {};
   }
   tk::HelpLabels labels;
-  if (Langue == 0) labels = {"Sommaire", "Index", "Rechercher", "Lister les rubriques"};
+  if (Langue == 0) labels = {"Sommaire", "Index", "Rechercher", "Lister les rubriques", "Précédent", "Suivant"};
   tk::Help().SetLabels(labels);
   return folder;
 }

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -143,10 +145,21 @@ class HelpViewer::Window : public QWidget {
     searchLayout->addWidget(hits_);
     tabs_->addTab(searchPage, {});
 
-    browser_ = new QTextBrowser(splitter);
+    auto* pagePane = new QWidget(splitter);
+    auto* pageLayout = new QVBoxLayout(pagePane);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    back_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), {});
+    forward_ = new QPushButton(style()->standardIcon(QStyle::SP_ArrowForward), {});
+    buttons->addWidget(back_);
+    buttons->addWidget(forward_);
+    buttons->addStretch();
+    browser_ = new QTextBrowser;
     browser_->setOpenLinks(false);
+    pageLayout->addLayout(buttons);
+    pageLayout->addWidget(browser_);
     splitter->addWidget(tabs_);
-    splitter->addWidget(browser_);
+    splitter->addWidget(pagePane);
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({300, 600});
     for (QListWidget* list : {contents_, index_, hits_}) list->setWordWrap(true);
@@ -174,7 +187,15 @@ class HelpViewer::Window : public QWidget {
     connect(listTopics_, &QPushButton::clicked, this, [this] { RunSearch(); });
     connect(query_, &QLineEdit::returnPressed, this, [this] { RunSearch(); });
     connect(browser_, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { Follow(url); });
+    // Window shortcuts: the page, the lists and the boxes leave Alt+arrows to them.
+    backKey_ = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    forwardKey_ = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(back_, &QPushButton::clicked, this, [this] { GoTo(position_ - 1); });
+    connect(forward_, &QPushButton::clicked, this, [this] { GoTo(position_ + 1); });
+    connect(backKey_, &QShortcut::activated, this, [this] { GoTo(position_ - 1); });
+    connect(forwardKey_, &QShortcut::activated, this, [this] { GoTo(position_ + 1); });
     SetLabels({});
+    UpdateHistoryButtons();
   }
 
   // Escape closes the viewer wherever its focus stands: its lists, boxes and
@@ -192,11 +213,22 @@ class HelpViewer::Window : public QWidget {
     tabs_->setTabText(HelpIndexTab, Q(l.index));
     tabs_->setTabText(HelpSearchTab, Q(l.search));
     listTopics_->setText(Q(l.listTopics));
+    back_->setText(Q(l.back));
+    forward_->setText(Q(l.forward));
+    back_->setToolTip(Q(l.back) + " (Alt+Left)");
+    forward_->setToolTip(Q(l.forward) + " (Alt+Right)");
   }
 
   // Reads the folder again when it changed or its pages may have.
   void Open(const std::string& folder) {
-    folder_ = QDir(Q(folder)).absolutePath();
+    const QString opened = QDir(Q(folder)).absolutePath();
+    // The pages of another folder (the other language) are another history.
+    if (opened != folder_) {
+      history_.clear();
+      position_ = -1;
+      UpdateHistoryButtons();
+    }
+    folder_ = opened;
     pages_ = ReadHelpPages(S(folder_));
     const QString contents = folder_ + "/" + kContentsPage;
     contents_->clear();
@@ -234,10 +266,36 @@ class HelpViewer::Window : public QWidget {
     }
   }
 
+  // A page shown anew: the pages after the current one in the history go.
   void ShowPage(const QString& path) {
+    if (position_ < 0 || history_[size_t(position_)] != path) {
+      history_.resize(size_t(position_ + 1));
+      history_.push_back(path);
+      position_ = int(history_.size()) - 1;
+    }
+    Load(path);
+    UpdateHistoryButtons();
+  }
+
+  void GoTo(int position) {
+    if (position < 0 || position >= int(history_.size())) return;
+    position_ = position;
+    Load(history_[size_t(position)]);
+    UpdateHistoryButtons();
+  }
+
+  void Load(const QString& path) {
     current_ = path;
     browser_->document()->setBaseUrl(QUrl::fromLocalFile(path));
     browser_->setHtml(ReadPage(path));
+  }
+
+  void UpdateHistoryButtons() {
+    const bool back = position_ > 0, forward = position_ + 1 < int(history_.size());
+    back_->setEnabled(back);
+    backKey_->setEnabled(back);
+    forward_->setEnabled(forward);
+    forwardKey_->setEnabled(forward);
   }
 
   void ShowWindow(int tab) {
@@ -280,6 +338,12 @@ class HelpViewer::Window : public QWidget {
 
   QString folder_;
   QString current_;
+  std::vector<QString> history_;
+  int position_ = -1;
+  QPushButton* back_;
+  QPushButton* forward_;
+  QShortcut* backKey_;
+  QShortcut* forwardKey_;
   std::vector<HelpPage> pages_;
   QTabWidget* tabs_;
   QListWidget* contents_;
@@ -338,6 +402,8 @@ void HelpViewer::DisplaySearch(const std::string& folder, const std::string& que
 bool HelpViewer::Visible() const { return window_ && window_->isVisible(); }
 int HelpViewer::CurrentTab() const { return window_ ? window_->tabs_->currentIndex() : -1; }
 std::string HelpViewer::CurrentPage() const { return window_ ? S(window_->current_) : std::string(); }
+bool HelpViewer::CanGoBack() const { return window_ && window_->back_->isEnabled(); }
+bool HelpViewer::CanGoForward() const { return window_ && window_->forward_->isEnabled(); }
 std::string HelpViewer::SearchText() const { return window_ ? S(window_->query_->text()) : std::string(); }
 
 std::vector<HelpHit> HelpViewer::SearchHits() const {

@@ -1,6 +1,7 @@
 // The help viewer: one modeless window over a folder of HTML pages, one page
 // per help context id ("<id>.html") and "index.html" as the contents, with a
-// keyword index (the pages' "keywords" meta tags) and a full-text search.
+// keyword index (the pages' "keywords" meta tags), a full-text search, and
+// Back and Forward through the pages shown (buttons, Alt+Left, Alt+Right).
 // F1 in a dialog or child window calls the handler registered here.
 #pragma once
 
@@ -20,6 +21,8 @@ struct HelpLabels {
   std::string index = "Index";
   std::string search = "Search";
   std::string listTopics = "List topics";
+  std::string back = "Back";
+  std::string forward = "Forward";
 };
 
 struct HelpHit {
@@ -47,6 +50,9 @@ class HelpViewer {
   int CurrentTab() const;
   // The file of the page shown; empty before the first.
   std::string CurrentPage() const;
+  // The pages shown before and after the current one in the window's history.
+  bool CanGoBack() const;
+  bool CanGoForward() const;
   std::string SearchText() const;
   std::vector<HelpHit> SearchHits() const;
   // Index entries in order, one per keyword and page.

@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -100,6 +103,74 @@ TEST_F(HelpFolder, LinksAreFollowedOnlyInsideTheFolder) {
     emit browser->anchorClicked(QUrl(url));
     EXPECT_EQ(h.CurrentPage(), File("index.html")) << url;
   }
+}
+
+// Back and Forward walk the pages shown, by button and by Alt+Left / Alt+Right
+// wherever the focus stands, and are enabled only where there is a page to go to.
+TEST_F(HelpFolder, BackAndForwardThroughThePagesShown) {
+  HelpViewer& h = Help();
+  h.DisplayContext(folder_, 3);
+  EXPECT_FALSE(h.CanGoBack());
+  EXPECT_FALSE(h.CanGoForward());
+  auto* browser = h.window()->findChild<QTextBrowser*>();
+  ASSERT_NE(browser, nullptr);
+  emit browser->anchorClicked(QUrl("index.html"));
+  h.DisplayContext(folder_, 7);
+  EXPECT_TRUE(h.CanGoBack());
+  EXPECT_FALSE(h.CanGoForward());
+
+  QPushButton* back = nullptr;
+  QPushButton* forward = nullptr;
+  for (QPushButton* b : h.window()->findChildren<QPushButton*>()) {
+    if (b->text() == "Back") back = b;
+    if (b->text() == "Forward") forward = b;
+  }
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(forward, nullptr);
+  QApplication::setActiveWindow(h.window());
+  auto key = [&](QWidget* focus, Qt::Key k) {
+    focus->setFocus();
+    DoEvents();
+    QTest::keyClick(focus, k, Qt::AltModifier);
+    DoEvents();
+  };
+  auto* list = h.window()->findChild<QListWidget*>();
+  key(browser, Qt::Key_Left);
+  EXPECT_EQ(h.CurrentPage(), File("index.html"));
+  EXPECT_TRUE(back->isEnabled());
+  EXPECT_TRUE(forward->isEnabled());
+  key(list, Qt::Key_Left);
+  EXPECT_EQ(h.CurrentPage(), File("3.html"));
+  EXPECT_FALSE(back->isEnabled());
+  key(browser, Qt::Key_Left);  // nowhere to go: the page stays
+  EXPECT_EQ(h.CurrentPage(), File("3.html"));
+  key(browser, Qt::Key_Right);
+  EXPECT_EQ(h.CurrentPage(), File("index.html"));
+  forward->click();
+  EXPECT_EQ(h.CurrentPage(), File("7.html"));
+  EXPECT_FALSE(forward->isEnabled());
+  key(browser, Qt::Key_Right);
+  EXPECT_EQ(h.CurrentPage(), File("7.html"));
+  back->click();
+  back->click();
+  // A page shown from the middle drops the pages after it.
+  h.DisplayContext(folder_, 7);
+  EXPECT_EQ(h.CurrentPage(), File("7.html"));
+  EXPECT_FALSE(h.CanGoForward());
+  back->click();
+  EXPECT_EQ(h.CurrentPage(), File("3.html"));
+  // The page shown again is no new step and keeps the pages after it.
+  h.DisplayContext(folder_, 3);
+  EXPECT_FALSE(h.CanGoBack());
+  EXPECT_TRUE(h.CanGoForward());
+  forward->click();
+  EXPECT_EQ(h.CurrentPage(), File("7.html"));
+  // The buttons take the labels of the interface language.
+  h.SetLabels({"Sommaire", "Index", "Rechercher", "Lister les rubriques", "Précédent", "Suivant"});
+  EXPECT_EQ(back->text().toStdString(), "Précédent");
+  EXPECT_EQ(forward->text().toStdString(), "Suivant");
+  h.SetLabels({});
+  h.window()->close();
 }
 
 TEST_F(HelpFolder, EscapeClosesTheViewerFromEachOfItsParts) {
