@@ -48,7 +48,9 @@ std::vector<int32_t> ContextesAideFenetres() {
   for (int i = 0; i < 8; ++i) ids.push_back(501 + i);
   for (int16_t id : {kAideInternet, kAideDensite, kAideImpressionCourbe}) ids.push_back(id);
   for (int16_t id : {kAideMoyennes, kAideEchelle, kAideExemplesMoyennes, kAideGroupes, kAideRegression,
-                     kAideStructureGroupes, kAideInterpretation, kAideCourbes, kAideEtiquette, kAideMelange})
+                     kAideStructureGroupes, kAideInterpretation, kAideCourbes, kAideEtiquette, kAideMelange,
+                     kAideCouvertureUnEchantillon, kAideCouvertureDeuxEchantillons, kAideStratesPoisson,
+                     kAideMelangeProportion})
     ids.push_back(id);
   for (int langue = 0; langue < 2; ++langue) {
     ids.push_back(kAideCorrelation + langue);

@@ -18,6 +18,11 @@ inline constexpr int16_t kAideMoyennes = 5000, kAideEchelle = 5001, kAideExemple
                          kAideGroupes = 5004, kAideRegression = 5005, kAideStructureGroupes = 5006,
                          kAideInterpretation = 5007, kAideCourbes = 5008, kAideEtiquette = 5009,
                          kAideCorrelation = 5020, kAideKaduni = 5200, kAideMelange = 5500;
+// The pages of the windows that have no number of their own in the tables
+// above: the coverage window by design (one sample, two samples), the Poisson
+// strata window, and the prior of a proportion or a rate built as a mixture.
+inline constexpr int16_t kAideCouvertureUnEchantillon = 8000, kAideCouvertureDeuxEchantillons = 8001,
+                         kAideStratesPoisson = 8002, kAideMelangeProportion = 6001;
 
 // Sets the numbers, then deletes a leftover temporary curve file of the working folder.
 void InitialiseAides();

@@ -106,6 +106,12 @@ void RemarqueOuvertes(const Genre& g) {
 
 }  // namespace
 
+std::string GenresFenetres() {
+  std::string letters;
+  for (const Genre& g : kGenres) letters += g.lettre;
+  return letters;
+}
+
 bool Ouvert(const Tableau<std::string>& marks, int i) { return marks.Existe(i) && !marks(i).empty(); }
 
 void DimensionneTablesFenetres() {

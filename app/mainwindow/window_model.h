@@ -33,6 +33,9 @@ void DimensionneTablesFenetres();
 int16_t NumeroSortieExpress(int16_t k);
 int16_t NumeroSortieCommandes(int16_t k);
 
+// The letters of the numbered window kinds, in the model's order.
+std::string GenresFenetres();
+
 // Number i of a kind's marks is in use.
 bool Ouvert(const Tableau<std::string>& marks, int i);
 int16_t ChercheNumeroLibre(const std::string& kind);

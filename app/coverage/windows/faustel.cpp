@@ -8,6 +8,7 @@
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/explorer/windows/axis_options_dialog.h"
 #include "app/frequentist/interval_lists.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
@@ -296,6 +297,10 @@ void Faustel::MiseAJour(bool Etable) {
     BoutonCoherence.SetVisible(Parametre == 1 && Etable);
     BoutonCoherence.ZOrder(0);
   });
+  // F1 opens the page of the design studied: one sample, or two (a ratio, a
+  // difference, an odds ratio, strata).
+  const bool deux = Etable ? Parametre >= 2 : Plan != 0;
+  SetHelpContextID(deux ? kAideCouvertureDeuxEchantillons : kAideCouvertureUnEchantillon);
 }
 
 // ---- The method menu ----

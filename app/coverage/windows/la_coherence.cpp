@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/coverage/coherence_tables.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/text_encoding.h"
@@ -30,7 +31,11 @@ double Arrondi(const tk::TextBox& b) { return std::nearbyint(LitNombre(b)); }
 
 }  // namespace
 
-LaCoherence::LaCoherence() : Form("LaCoherence", tk::FormKind::Dialog) { LieEvenements(); }
+LaCoherence::LaCoherence() : Form("LaCoherence", tk::FormKind::Dialog) {
+  // F1: the page of the coverage window it belongs to.
+  SetHelpContextID(kAideCouvertureUnEchantillon);
+  LieEvenements();
+}
 
 void LaCoherence::Design() {
   Move(0, 0, 11925, 9525);

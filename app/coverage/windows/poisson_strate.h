@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mainwindow/help_contexts.h"
 #include "app/mixtures/windows/mixture_captions.h"
 #include "app/mixtures/windows/mixture_form.h"
 #include "app/platform/toolkit/rich_text_box.h"
@@ -103,7 +104,7 @@ class PoissonStrate : public FenetreMelange, public FenetreTextesMelange {
 
  protected:
   void Design() override;
-  int16_t ContexteAide() const override { return 0; }
+  int16_t ContexteAide() const override { return kAideStratesPoisson; }
   void DecimalesChangees() override { ReformateMoments(); }
 
  private:

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/mainwindow/help_contexts.h"
 #include "app/mixtures/windows/mixture_captions.h"
 #include "app/mixtures/windows/mixture_form.h"
 #include "app/proportions/windows/mixture_prior_contract.h"
@@ -103,7 +104,7 @@ class MelangeProp : public FenetreMelange, public ContratMelangeProp, public Fen
 
  protected:
   void Design() override;
-  int16_t ContexteAide() const override { return 0; }
+  int16_t ContexteAide() const override { return kAideMelangeProportion; }
   void DecimalesChangees() override { ReformateMoments(); }
 
  private:

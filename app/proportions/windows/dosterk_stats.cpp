@@ -1,5 +1,6 @@
 #include "app/proportions/windows/dosterk_stats.h"
 
+#include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/windows/dosterk.h"
@@ -16,7 +17,11 @@ DosterkStats& FenetreStatistiques() {
   return fenetre;
 }
 
-DosterkStats::DosterkStats() : Form("DosterkStats", tk::FormKind::Dialog) { LieEvenements(); }
+DosterkStats::DosterkStats() : Form("DosterkStats", tk::FormKind::Dialog) {
+  // F1: the page of the proportions window it belongs to.
+  SetHelpContextID(AideDosterk);
+  LieEvenements();
+}
 
 void DosterkStats::Charge() {
   dessin_ = true;

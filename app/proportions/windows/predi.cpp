@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
@@ -35,7 +36,11 @@ Predi& FenetrePrediction() {
   return fenetre;
 }
 
-Predi::Predi() : Form("Predi", tk::FormKind::Dialog) { LieEvenements(); }
+Predi::Predi() : Form("Predi", tk::FormKind::Dialog) {
+  // F1: the page of the proportions window it belongs to.
+  SetHelpContextID(AideDosterk);
+  LieEvenements();
+}
 
 int16_t Predi::Decimales() const { return vb::CInt(vb::Val(DecimalesPrediction)); }
 

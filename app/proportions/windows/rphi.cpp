@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include "app/distributions/evaluation/curve_points.h"
+#include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
@@ -39,7 +40,11 @@ Rphi& FenetreLimites() {
   return fenetre;
 }
 
-Rphi::Rphi() : Form("Rphi", tk::FormKind::MdiChild) { LieEvenements(); }
+Rphi::Rphi() : Form("Rphi", tk::FormKind::MdiChild) {
+  // F1: the page of the proportions window it belongs to.
+  SetHelpContextID(AideDosterk);
+  LieEvenements();
+}
 
 std::pair<double, double> Rphi::Poids() {
   double w[2] = {};
