@@ -10,7 +10,8 @@
 // rows call the law's own density and distribution-function lines from its
 // record over the same points: what a curve pays beyond them is the curve's
 // machinery. An integer-valued curve runs over 2500 consecutive integers from
-// the law's 0.001 quantile.
+// the law's 0.001 quantile. A quantile row counts its distribution-function
+// evaluations (F_evaluations).
 #include <benchmark/benchmark.h>
 
 #include <boost/math/distributions/beta.hpp>
@@ -28,6 +29,7 @@
 
 #include "app/distributions/bench/bench_libraries.h"
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
@@ -144,6 +146,7 @@ template <class Loi>
 void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
   Bibliotheques();
   int16_t pire = 0;
+  const int64_t avant = EvaluationsRepartition();
   for (auto _ : state) {
     for (int i = 0; i < kQuantiles; ++i) {
       int16_t err = 0;
@@ -160,6 +163,8 @@ void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
     }
   }
   if (pire != 0) state.SkipWithError("a quantile failed");
+  state.counters["F_evaluations"] = static_cast<double>(EvaluationsRepartition() - avant) /
+                                    (static_cast<double>(state.iterations()) * kQuantiles);
   ParPoint(state, kQuantiles);
 }
 

@@ -82,9 +82,11 @@ struct Recherche {
 };
 
 // A start near the quantile for the Poisson and negative-binomial laws, whose
-// support is unbounded: the normal approximation with its skewness term
-// (Cornish–Fisher) and the half-step of the continuity correction. NaN where
-// there is none (other laws, mixtures, truncation, a transform).
+// support is unbounded, and for the binomial and hypergeometric laws, whose
+// halving would take some log2 of the support's width: the normal
+// approximation with its skewness term (Cornish–Fisher) and the half-step of
+// the continuity correction. NaN where there is none (other laws, mixtures,
+// truncation, a transform).
 double Depart(const Recherche& s, double p) {
   const double aucun = std::nan("");
   if (s.poids.size() != 2 || s.tronc != 0 || s.c != 0 || s.d != 1) return aucun;
@@ -105,9 +107,23 @@ double Depart(const Recherche& s, double p) {
     moyenne = v / a + (s.code == Code1BN2 ? b : 0);
     ecart = std::sqrt(v) / a;
     asymetrie = (2 - a) / std::sqrt(v);
+  } else if (s.code == Code1B) {
+    // Successes in b trials of probability a.
+    if (!(a > 0 && a < 1 && b >= 1 && b < 1e15)) return aucun;
+    moyenne = b * a;
+    ecart = std::sqrt(moyenne * (1 - a));
+    asymetrie = (1 - 2 * a) / ecart;
+  } else if (s.code == Code1HG) {
+    // Marked units in a sample of b from a population of a with c marked.
+    const double N = a, n = b, K = (*s.P[2])[1];
+    if (!(N > 2 && N < 1e15 && n > 0 && n < N && K > 0 && K < N)) return aucun;
+    moyenne = n * K / N;
+    ecart = std::sqrt(moyenne * (1 - K / N) * (N - n) / (N - 1));
+    asymetrie = (N - 2 * K) * (N - 2 * n) * std::sqrt(N - 1) / ((N - 2) * std::sqrt(n * K * (N - K) * (N - n)));
   } else {
     return aucun;
   }
+  if (!(ecart > 0)) return aucun;
   const double z = QuantileNormaleApproche(p);
   const double k = std::ceil(moyenne + ecart * (z + asymetrie * (z * z - 1) / 6) - 0.5);
   return std::isfinite(k) ? k : aucun;
