@@ -7,7 +7,9 @@
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/platform/runtime/checked_math.h"
 
 namespace {
 
@@ -19,6 +21,27 @@ struct Recherche {
   const std::vector<double>* P[7];
   double c, d, a;
   LoiParCode loi = TrouveLoi(code);  // looked up once for the whole search
+  // One plain component of an integer-valued law: its probabilities straight
+  // from its density row, as the ordinate routine gives them at one point.
+  LigneDensite ligne = nullptr;
+  ComposanteDensite composante{};
+
+  void PrepareLigne() {
+    if (tronc != 0 || d == 0 || poids.size() != 2 || !(poids[1] > 0) || !IsIntegerValuedCode(code)) return;
+    for (const auto* v : P)
+      if (v->size() != 2) return;
+    const Famille* famille = loi.methode ? nullptr : loi.famille;
+    if (!famille || !famille->densite) return;
+    const auto p = [this](int i) { return (*P[i])[1]; };
+    if (!ComposanteAdmise(*famille, p(0), p(1), p(2), p(3), p(4), p(5), p(6))) return;
+    composante.P1 = p(0);
+    composante.P2 = p(1);
+    composante.P3 = p(2);
+    composante.P4 = p(3);
+    composante.P5 = p(4);
+    composante.param1 = P[0];
+    ligne = famille->densite;
+  }
 
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
@@ -28,6 +51,24 @@ struct Recherche {
 
   // P(X = x); false when the ordinate routine failed.
   bool Probabilite(double x, double& q) const {
+    if (ligne) {
+      q = 0;
+      if (x != x) return false;
+      try {
+        double v = -1;
+        if (x >= min && x <= max) {
+          ComposanteDensite cd = composante;
+          int16_t err = 0;
+          v = ligne(cd, x, err);
+          if (err < 0) return false;
+        }
+        q = v == -1 ? -1 : vb::Checked(0 + poids[1] * v);
+        return true;
+      } catch (const std::exception&) {
+        q = 0;
+        return false;
+      }
+    }
     int16_t courbe = 1, genre = 1, trunc = tronc, nonConvergence = 0, trop = 0;
     double r = 1, pD = probaD, pDE = probaDE, dd = D, ee = E, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
            moment3 = 0;
@@ -41,9 +82,11 @@ struct Recherche {
 };
 
 // A start near the quantile for the Poisson and negative-binomial laws, whose
-// support is unbounded: the normal approximation with its skewness term
-// (Cornish–Fisher) and the half-step of the continuity correction. NaN where
-// there is none (other laws, mixtures, truncation, a transform).
+// support is unbounded, and for the binomial and hypergeometric laws, whose
+// halving would take some log2 of the support's width: the normal
+// approximation with its skewness term (Cornish–Fisher) and the half-step of
+// the continuity correction. NaN where there is none (other laws, mixtures,
+// truncation, a transform).
 double Depart(const Recherche& s, double p) {
   const double aucun = std::nan("");
   if (s.poids.size() != 2 || s.tronc != 0 || s.c != 0 || s.d != 1) return aucun;
@@ -64,9 +107,23 @@ double Depart(const Recherche& s, double p) {
     moyenne = v / a + (s.code == Code1BN2 ? b : 0);
     ecart = std::sqrt(v) / a;
     asymetrie = (2 - a) / std::sqrt(v);
+  } else if (s.code == Code1B) {
+    // Successes in b trials of probability a.
+    if (!(a > 0 && a < 1 && b >= 1 && b < 1e15)) return aucun;
+    moyenne = b * a;
+    ecart = std::sqrt(moyenne * (1 - a));
+    asymetrie = (1 - 2 * a) / ecart;
+  } else if (s.code == Code1HG) {
+    // Marked units in a sample of b from a population of a with c marked.
+    const double N = a, n = b, K = (*s.P[2])[1];
+    if (!(N > 2 && N < 1e15 && n > 0 && n < N && K > 0 && K < N)) return aucun;
+    moyenne = n * K / N;
+    ecart = std::sqrt(moyenne * (1 - K / N) * (N - n) / (N - 1));
+    asymetrie = (N - 2 * K) * (N - 2 * n) * std::sqrt(N - 1) / ((N - 2) * std::sqrt(n * K * (N - K) * (N - n)));
   } else {
     return aucun;
   }
+  if (!(ecart > 0)) return aucun;
   const double z = QuantileNormaleApproche(p);
   const double k = std::ceil(moyenne + ecart * (z + asymetrie * (z * z - 1) / 6) - 0.5);
   return std::isfinite(k) ? k : aucun;
@@ -95,7 +152,11 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
     if (!(p >= 0 && p <= 1) || !(s.a < 1)) return echec();
     if (p <= s.a || (p >= 1 - s.a && s.a > 1e-13)) s.a = 1e-13;
     Erreur = 0;
+    s.PrepareLigne();
     double q = 0;
+    // The last distribution-function value of the search, which the bounds' values take again.
+    double kConnu = std::nan(""), Fconnu = 0;
+    int16_t erreurConnue = 0;
     if (p <= s.a) {
       k1 = k2 = MinEntier;
     } else if (p >= 1 - s.a) {
@@ -128,6 +189,9 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
             int16_t err = 0;
             const double F = s.F(m, err);
             if (err < 0) return echec();
+            kConnu = m;
+            Fconnu = F;
+            erreurConnue = err;
             int vers = 0;
             if (F >= p) {
               if (!s.Probabilite(m, q)) return echec();
@@ -163,9 +227,16 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
         }
       }
     }
-    ProbaInf = s.F(k1, Erreur);
+    const auto FBorne = [&](double k) {
+      if (k == kConnu) {
+        Erreur = erreurConnue;
+        return Fconnu;
+      }
+      return s.F(k, Erreur);
+    };
+    ProbaInf = FBorne(k1);
     ProbaSup = 0;
-    if (k2 > k1) ProbaSup = s.F(k2, Erreur);
+    if (k2 > k1) ProbaSup = FBorne(k2);
     return k2;
   } catch (const std::exception&) {
     return echec();

@@ -1,7 +1,8 @@
 // The quantile of an integer-valued distribution given by its code: the
 // smallest integer k2 of a range with F(k2) >= p, by bisection over the
-// distribution function and the probability of single values (for the Poisson
-// and negative-binomial laws from a start near the quantile).
+// distribution function and the probability of single values (for the Poisson,
+// negative-binomial, binomial and hypergeometric laws from a start near the
+// quantile).
 #pragma once
 
 #include <cstdint>

@@ -17,11 +17,11 @@ namespace {
 struct Recherche {
   std::string code = "1B";
   double min = 0, max = 10;
-  std::vector<double> p1{0, 0.5}, p2{0, 10};
+  std::vector<double> p1{0, 0.5}, p2{0, 10}, p3{0, 0};
   double k1 = -7, k2 = -7, inf = -7, sup = -7;
   int16_t erreur = 99;
   double operator()(double p) {
-    return CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, min, max, min, max, {0, 1}, p1, p2, {0, 0},
+    return CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, min, max, min, max, {0, 1}, p1, p2, p3,
                                   {0, 0}, {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-10, erreur);
   }
 };
@@ -178,6 +178,50 @@ TEST_F(DiscreteQuantile, PoissonAndNegativeBinomialFromTheirStart) {
     r.max = 1e9;
     r(0.5);
     EXPECT_EQ(r.erreur, -1) << code << " " << a;
+  }
+}
+
+// The binomial (a the probability, b the trials) and hypergeometric (a the
+// population, b the sample, c the marked units) laws over their supports,
+// where the search starts near the quantile. References: smallest k with
+// F(k) >= p from exact rational sums of the probabilities (Python fractions);
+// -1 where p lies within 1e-5 of itself (of 1 - p above 1/2) of a step.
+TEST_F(DiscreteQuantile, BinomialAndHypergeometricFromTheirStart) {
+  const double ps[] = {1e-12, 1e-6, 0.01, 0.3, 0.5, 0.8, 0.999, 1 - 1e-6, 1 - 1e-12};
+  struct Loi {
+    const char* code;
+    double a, b, c, min, max;
+    double k[9];
+  };
+  const Loi lois[] = {
+      {"1B", 0.3, 20, 0, 0, 20, {0, 0, 2, 5, 6, 8, 13, 16, 20}},
+      {"1B", 0.5, 1000, 0, 0, 1000, {389, 425, 463, 492, 500, 513, 549, 575, 611}},
+      {"1B", 0.01, 3000, 0, 0, 3000, {1, 8, 18, 27, 30, 35, 48, 59, 76}},
+      {"1B", 0.999, 300, 0, 0, 300, {290, 295, 298, 300, 300, 300, 300, 300, 300}},
+      {"1HG", 30, 10, 12, 0, 10, {0, 0, 1, 3, 4, 5, 8, 10, 10}},
+      {"1HG", 1000, 400, 100, 0, 100, {10, 19, 29, 38, 40, 44, 55, 62, 73}},
+      {"1HG", 20000, 3000, 9000, 0, 3000, {1174, 1231, 1292, 1337, 1350, 1371, 1428, 1470, 1527}},
+      {"1HG", 50, 45, 40, 35, 40, {35, 35, 35, 35, 36, 37, 39, 40, 40}},
+  };
+  for (const Loi& l : lois) {
+    Recherche r;
+    r.code = l.code;
+    r.p1[1] = l.a;
+    r.p2[1] = l.b;
+    r.p3[1] = l.c;
+    r.min = l.min;
+    r.max = l.max;
+    for (int i = 0; i < 9; ++i) {
+      const std::string cas = r.code + " " + std::to_string(l.a) + " " + std::to_string(l.b) + " p=" +
+                              std::to_string(ps[i]);
+      EXPECT_EQ(r(ps[i]), l.k[i]) << cas;
+      EXPECT_EQ(r.erreur, 0) << cas;
+      if (l.k[i] > l.min) {
+        EXPECT_EQ(r.k1, l.k[i] - 1) << cas;
+        EXPECT_LT(r.inf, ps[i]) << cas;
+        EXPECT_GE(r.sup, ps[i]) << cas;
+      }
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/numlib/probability/chi_square_normal.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/numlib/probability/incomplete_gamma_expansion.h"
 #include "engine/numlib/probability/probability_common.h"
@@ -60,6 +61,17 @@ double ErfChebyshev(double t) {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
+
+// ln Gamma(a) of the last shape asked: a curve or a search asks for one shape
+// at every point.
+double LnGammaOfShape(double a) {
+  thread_local double last = std::numeric_limits<double>::quiet_NaN(), value = 0.0;
+  if (a != last) {
+    value = std::lgamma(a);
+    last = a;
+  }
+  return value;
+}
 
 }  // namespace
 
@@ -194,7 +206,7 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, bool upp
   }
   if (!converged) ierr = 2;
 
-  const double g = a * std::log(w) - w - std::lgamma(a);
+  const double g = a * std::log(w) - w - LnGammaOfShape(a);
   double value = 0.0;
   if (g > -600.0 && sum > 1e-46) {
     // ln sum + g is then above the floor: the product spares a logarithm.

@@ -323,10 +323,10 @@ double BCORR(const double& a0, const double& b0) {
   return (((((kC5 * t + kC4) * t + kC3) * t + kC2) * t + kC1) * t + kC0) / a + w;
 }
 
-double BETALN(const double& a0, const double& b0) {
+namespace {
+
+double LnBeta(double a, double b) {
   static const double e = .918938533204673;  // 0.5 ln(2 pi)
-  double a = std::min(a0, b0);
-  double b = std::max(a0, b0);
   if (a >= 8.0) {
     const double w = BCORR(a, b);
     const double h = a / b;
@@ -372,6 +372,21 @@ double BETALN(const double& a0, const double& b0) {
     z = z * (b / (a + b));
   }
   return w + std::log(z) + (std::lgamma(a) + (std::lgamma(b) - GSUMLN(a, b)));
+}
+
+}  // namespace
+
+// A curve or a search asks for one pair of shapes at every point: the last
+// pair's value is kept.
+double BETALN(const double& a0, const double& b0) {
+  const double a = std::min(a0, b0), b = std::max(a0, b0);
+  thread_local double lastA = std::numeric_limits<double>::quiet_NaN(), lastB = 0.0, value = 0.0;
+  if (a != lastA || b != lastB) {
+    value = LnBeta(a, b);
+    lastA = a;
+    lastB = b;
+  }
+  return value;
 }
 
 namespace {

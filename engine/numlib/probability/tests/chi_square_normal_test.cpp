@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/numlib/probability/noncentral_chi_square.h"
 
@@ -42,6 +43,23 @@ TEST(ChiDis, AgreesWithHighPrecisionValues) {
     // The scale exp(a ln w - w - ln Gamma(a)) cancels terms of size a |ln w|.
     const double exponentRounding = 4.0 * 2.22e-16 * (c.nu / 2.0) * std::fabs(std::log(c.x / 2.0));
     EXPECT_NEAR(p, c.p, 1e-15 + (3e-14 + exponentRounding) * c.p) << c.x << " " << c.nu;
+  }
+}
+
+// A value does not depend on the shapes evaluated before it: the cases run
+// backwards, and each again after another shape, give the same bits.
+TEST(ChiDis, ValueIndependentOfThePreviousShape) {
+  std::vector<double> forward;
+  for (const ChiCase& c : kChiCases) {
+    std::int32_t ierr = 0;
+    forward.push_back(ChiDis(c.x, c.nu, 1000.0, ierr));
+  }
+  for (size_t i = std::size(kChiCases); i-- > 0;) {
+    const ChiCase& c = kChiCases[i];
+    std::int32_t ierr = 0;
+    EXPECT_EQ(ChiDis(c.x, c.nu, 1000.0, ierr), forward[i]) << c.x << " " << c.nu;
+    ChiDisUpper(1.0, c.nu + 0.5, 1000.0, ierr);
+    EXPECT_EQ(ChiDis(c.x, c.nu, 1000.0, ierr), forward[i]) << c.x << " " << c.nu;
   }
 }
 

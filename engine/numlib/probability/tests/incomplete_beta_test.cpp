@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace tarvo {
 namespace {
@@ -38,6 +39,26 @@ TEST(BetaIx, AgreesWithHighPrecisionValuesAcrossAllRegions) {
   }
   // Most of the grid meets 1e-14 outright; only deep tails of large shapes need the wider bound.
   EXPECT_GT(within1e14, 0.9 * (sizeof(kReferences) / sizeof(kReferences[0])));
+}
+
+// A value does not depend on the shapes evaluated before it: the grid run
+// backwards, and each case again after another pair of shapes, gives the same
+// bits.
+TEST(BetaIx, ValueIndependentOfThePreviousShapes) {
+  std::vector<double> forward;
+  for (const Reference& r : kReferences) {
+    std::int32_t ierr = 0;
+    forward.push_back(BetaIx(r.x, r.a, r.b, ierr));
+  }
+  for (size_t i = std::size(kReferences); i-- > 0;) {
+    const Reference& r = kReferences[i];
+    std::int32_t ierr = 0;
+    EXPECT_EQ(BetaIx(r.x, r.a, r.b, ierr), forward[i]) << r.x << " " << r.a << " " << r.b;
+    BetaIx(0.5, r.a, r.b + 1.0, ierr);
+    EXPECT_EQ(BetaIx(r.x, r.a, r.b, ierr), forward[i]) << r.x << " " << r.a << " " << r.b;
+    BetaIx(0.5, r.b, r.a, ierr);
+    EXPECT_EQ(BetaIx(r.x, r.a, r.b, ierr), forward[i]) << r.x << " " << r.a << " " << r.b;
+  }
 }
 
 TEST(BetaIx, ClosedForms) {
