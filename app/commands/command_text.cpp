@@ -8,7 +8,6 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
-#include "app/platform/runtime/library_loader.h"
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
 #include "app/support/text_helpers.h"
@@ -82,7 +81,7 @@ std::string CheminFichierDonnees(std::string_view name) {
   }
   std::vector<std::string> candidates;
   if (slash != std::string_view::npos) candidates.emplace_back(name);
-  const std::string folders[] = {tarvo::ProgramFolder() + "/GUIDE/", DossierGenre[3]};
+  const std::string folders[] = {DossierGuide(0) + "/", DossierGenre[3]};
   for (const std::string& f : folders) {
     if (f.empty()) continue;
     const std::string base = vb::JoinPath(f, file) + ".";

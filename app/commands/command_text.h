@@ -23,7 +23,7 @@ std::string FichierDonneesTexte(std::string_view text);
 std::string NomCite(std::string_view valeur);
 
 // The path of a data file: the name itself when it holds a folder, else the
-// examples folder beside the program, else the data folder; a name without
+// examples folder "GUIDE" of the working folder, else the data folder; a name without
 // extension is sought with ".DAT", then ".dat". "" when none is found; a found
 // file makes its folder the data folder.
 std::string CheminFichierDonnees(std::string_view name);

@@ -179,22 +179,6 @@ bool EncodableWindows1252(std::string_view utf8) {
 
 bool EcritTexteDonnees(const std::string& path, std::string_view text) {
   if (!EncodableWindows1252(text)) return false;
-  const std::string bytes = vb::ToWindows1252(FinsDeLigneCrLf(text));
-  std::string pattern;
-  const int fd = vb::CreateBeside(path, pattern);
-  try {
-    vb::WriteAll(fd, bytes, path);
-    if (::fsync(fd) != 0) vb::RaiseSystemError(errno, path, false);
-  } catch (const vb::RuntimeError&) {
-    ::close(fd);
-    std::remove(pattern.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    std::remove(pattern.c_str());
-    vb::RaiseSystemError(error, path, false);
-  }
-  vb::ReplaceWith(pattern, path);
+  vb::ReplaceFileBytes(path, vb::ToWindows1252(FinsDeLigneCrLf(text)));
   return true;
 }

@@ -24,13 +24,13 @@
 #include "app/mainwindow/support_calls.h"
 #include "app/mainwindow/window_model.h"
 #include "app/mainwindow/working_folder_setup.h"
-#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
+#include "app/support/file_operations.h"
 #include "app/support/window_hooks.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/support_window_setup.h"
@@ -389,9 +389,13 @@ void frmMdi::InitialiseFenetrePrincipale() {
   EtapeSansException([] { LitOptions(); });
   LangueMotsCles = Langue;
   EtapeSansException([] {
-    const std::string guide = tarvo::ProgramFolder() + "/GUIDE" + (Langue == 1 ? " English" : "");
-    DossierGenre[18] = guide;
-    DossierGenre[19] = guide;
+    const std::string guide = DossierGuide(Langue);
+    for (const size_t kind : {size_t(18), size_t(19)}) {
+      DossierGenre[kind] = guide;
+      // The last example chosen in the other language's folder would have the
+      // dialog open there again: the folder of the language wins.
+      if (ExtraitDossier(FichierGenre[kind]) != guide + "/") FichierGenre[kind].clear();
+    }
   });
   EtapeSansException([] { DimensionneTablesFenetres(); });
   if (!MenusCrees) CreeMenusNumerotes();

@@ -83,9 +83,10 @@ void LitOptions() {
 
   LitEntierOption(kSectionOptions, "OI", -1, ManuelInterne);
 
-  // Examples and documents are installed beside the program.
+  // The examples are the user's copies in the working folder; the documents
+  // are installed beside the program.
   const std::string program = tarvo::ProgramFolder() + "/";
-  const std::string guide = ChercheDossierExistant(program + "GUIDE/");
+  const std::string guide = ChercheDossierExistant(DossierGuide(0) + "/");
   for (int k = -1; k <= 16; ++k) {
     const size_t at = size_t(k + 1);
     EtapeSansErreur([&] {

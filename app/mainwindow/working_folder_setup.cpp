@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "app/mainwindow/options.h"
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/runtime/shipped_files.h"
 #include "app/platform/runtime/working_folder.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/support/file_operations.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/texts/interface_words.h"
 
@@ -30,6 +33,8 @@ constexpr Bilingue kDossierPartage{
     "ils peuvent y changer les fichiers d'échange des analyses.",
     "The working folder\r\n%2\r\nis not yours or stays open to other users: they can change the exchange "
     "files of the analyses there."};
+constexpr Bilingue kExemplesNonCopies{"Les exemples n'ont pas pu être copiés dans\r\n%2",
+                                      "The examples could not be copied into\r\n%2"};
 
 std::string Texte(const Bilingue& texte, const vb::WorkingFolderTaken& pris) {
   std::string out(Langue == 0 ? texte.fr : texte.en);
@@ -39,6 +44,29 @@ std::string Texte(const Bilingue& texte, const vb::WorkingFolderTaken& pris) {
     if (at != std::string::npos) out.replace(at, marque.size(), valeur);
   }
   return out;
+}
+
+std::string& DossierExemplesLivres() {
+  static std::string folder;
+  return folder;
+}
+
+// The examples shipped beside the program, in both languages, put in the
+// working folder where the user may change them; each failure said once.
+void CopieExemples(std::set<std::string>& dits) {
+  const std::string livres = DossierExemplesLivres().empty() ? tarvo::ProgramFolder() : DossierExemplesLivres();
+  for (int langue : {0, 1}) {
+    const std::string copie = DossierGuide(langue);
+    if (copie.empty()) continue;
+    try {
+      vb::CopyShippedFiles(livres + "/" + (langue == 1 ? "GUIDE English" : "GUIDE"), copie);
+    } catch (const vb::RuntimeError& e) {
+      if (!dits.insert(copie).second) continue;
+      std::string message = Texte(kExemplesNonCopies, {{}, copie});
+      if (const std::string cause = TexteCauseFichier(e.cause()); !cause.empty()) message += "\r\n" + cause;
+      tk::MsgBox(message, tk::vbExclamation, TitreApplication());
+    }
+  }
 }
 
 }  // namespace
@@ -52,6 +80,7 @@ std::string PrepareDossierTravail() {
   } catch (const vb::RuntimeError& e) {
     // No folder could be taken: the usual one serves, unguarded, as it did.
     AfficheErreurExecution(e.number());
+    CopieExemples(dits);
     return vb::WorkingFolder();
   }
   if ((pris.moved || pris.shared) && dits.insert(pris.folder).second) {
@@ -59,5 +88,8 @@ std::string PrepareDossierTravail() {
     if (pris.shared) message += (message.empty() ? "" : "\r\n\r\n") + Texte(kDossierPartage, pris);
     tk::MsgBox(message, tk::vbInformation, TitreApplication());
   }
+  CopieExemples(dits);
   return pris.folder;
 }
+
+void FixeDossierExemplesLivres(const std::string& folder) { DossierExemplesLivres() = folder; }

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/platform/runtime/file_replacement.h"
-#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/text_helpers.h"
@@ -138,10 +137,18 @@ std::string ChercheFichier(std::string_view path) {
 
 bool EstFichierAbsent(std::string_view path) { return path.empty() || ChercheFichier(path).empty(); }
 
+std::string DossierGuide(int langue) {
+  try {
+    return vb::UsualWorkingFolder() + (langue == 1 ? "GUIDE English" : "GUIDE");
+  } catch (const vb::RuntimeError&) {
+    return {};  // no working folder, which the start-up has already told the user
+  }
+}
+
 std::string ChercheDossierExistant(std::string_view folder) {
   if (!folder.empty() && !ChercheFichier(folder).empty()) return std::string(folder);
-  std::string guide = tarvo::ProgramFolder() + "/GUIDE/";
-  if (!ChercheFichier(guide).empty()) return guide;
+  const std::string guide = DossierGuide(0);
+  if (!guide.empty() && !ChercheFichier(guide + "/").empty()) return guide + "/";
   try {
     return vb::WorkingFolder();
   } catch (const vb::RuntimeError&) {

@@ -24,8 +24,13 @@ std::string EnleveBarreFinale(std::string_view folder);
 std::string ChercheFichier(std::string_view path);
 // True when the path is empty or no file matches it.
 bool EstFichierAbsent(std::string_view path);
+// The examples' folder of the language in the user's working folder, without
+// a final "/": "GUIDE" (langue 0) or "GUIDE English" (1). The usual working
+// folder, not one that a second copy of the program works in: the examples
+// are the user's files, the same for every copy. "" when there is no working folder.
+std::string DossierGuide(int langue);
 // The folder itself when files are found through it; else the examples folder
-// "GUIDE/" beside the program when it holds files; else the working folder.
+// "GUIDE/" of the working folder when it holds files; else the working folder.
 std::string ChercheDossierExistant(std::string_view folder);
 bool ChangeDossierCourant(std::string_view folder);
 // Copies source onto target when they name different files; deleteSource then

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "app/platform/runtime/library_loader.h"
 #include "app/support/remembered_files.h"
 #include "app/texts/interface_words.h"
 #include "testing/temporary_folder.h"
@@ -59,21 +59,18 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, Keywords, ::testing::Values(0, 1));
 class DataFiles : public ::testing::Test {
  protected:
   void SetUp() override {
-    guide_ = fs::path(tarvo::ProgramFolder()) / "GUIDE";
+    setenv("TARVO_WORKDIR", (data_ / "work").c_str(), 1);
     DossierGenre[3] = data_.string() + "/";
   }
-  void TearDown() override {
-    for (const auto& f : made_) fs::remove(f);
-  }
-  fs::path guide_;
+  void TearDown() override { unsetenv("TARVO_WORKDIR"); }
   TemporaryFolder temporary_{"tarvo_d43_data"};
   const fs::path data_ = temporary_.path();
-  std::vector<fs::path> made_;
+  // The examples' folder of the working folder.
+  const fs::path guide_ = data_ / "work" / "GUIDE";
 };
 
 TEST_F(DataFiles, SearchOrder) {
-  made_.push_back(guide_ / "d43only.txt");
-  Ecrit(made_.back(), "1 2\r\n");
+  Ecrit(guide_ / "d43only.txt", "1 2\r\n");
   EXPECT_EQ(CheminFichierDonnees("d43only.txt"), (guide_ / "d43only.txt").string());
   EXPECT_EQ(DossierGenre[3], guide_.string() + "/");
 

@@ -188,6 +188,14 @@ TEST_F(GuidePrograms, TwoGroupsWithTheirBayesResults) {
     EXPECT_NEAR(Captured(run.listing, R"(\n\s+(-?\d+\.\d{4})\s+-?\d+\.\d+\s+\d+\.\d+\s+-?\d+\.\d+\s+8\.00\s)"),
                 effect, 5e-5)
         << program << run.listing;
+    // The statement of a notable effect: its limit lies on the effect's side,
+    // -1, and Pr(true effect < -1) = T8((-1 - effect) / scale) with the pooled
+    // scale (scipy.stats.t.cdf: 0.570968...).
+    const std::string notable = R"(Pr\( (?:true effect|effet vrai)  < (-?\d+\.\d+)\) = (\d\.\d{4}))";
+    EXPECT_EQ(Captured(run.listing, notable), -1.0) << program << run.listing;
+    std::smatch statement;
+    ASSERT_TRUE(std::regex_search(run.listing, statement, std::regex(notable))) << program;
+    EXPECT_EQ(statement[2].str(), "0.5710") << program;
     // The Bayes results of the comparison, its observed effect first.
     const std::string bayes = Read(folder_ / "r.bay");
     const size_t record = bayes.find("&001EN:G1,G2");

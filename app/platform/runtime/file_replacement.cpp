@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/runtime_error.h"
 
 namespace vb {
@@ -130,6 +131,25 @@ void ReplaceWith(const std::string& temporary, const std::string& target) {
     std::remove(temporary.c_str());
     RaiseSystemError(error, target, false);
   }
+}
+
+void ReplaceFileBytes(const std::string& target, std::string_view bytes) {
+  std::string temporary;
+  const int fd = CreateBeside(target, temporary);
+  try {
+    WriteAll(fd, bytes, target);
+    if (::fsync(fd) != 0) RaiseSystemError(errno, target, false);
+  } catch (const RuntimeError&) {
+    ::close(fd);
+    std::remove(temporary.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    const int error = errno;
+    std::remove(temporary.c_str());
+    RaiseSystemError(error, target, false);
+  }
+  ReplaceWith(temporary, target);
 }
 
 }  // namespace vb

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vb {
 
@@ -44,5 +45,10 @@ class PathBeside {
 // it. On failure the temporary is removed and the error of the system's
 // failure raised.
 void ReplaceWith(const std::string& temporary, const std::string& target);
+
+// The bytes as the whole file at target, written to disk through a new file
+// beside it (CreateBeside, then ReplaceWith): a failure leaves the old file
+// whole and no partial one, and raises the error of the system's failure.
+void ReplaceFileBytes(const std::string& target, std::string_view bytes);
 
 }  // namespace vb

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <memory>
+#include <variant>
 
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/form.h"
@@ -26,10 +27,15 @@
 namespace tarvo::tk {
 namespace {
 
+// A name typed in the file dialog, answered as the dialog reads it.
+struct TypedName {
+  std::string text;
+};
+
 struct Queues {
   std::deque<int> messages;
   std::deque<std::optional<std::string>> inputs;
-  std::deque<FileDialogAnswer> files;
+  std::deque<std::variant<FileDialogAnswer, TypedName>> files;
   std::deque<std::optional<Colour>> colours;
   std::deque<std::optional<FontSpec>> fonts;
   std::deque<bool> prints;
@@ -226,10 +232,19 @@ FileDialogAnswer ShowFileDialog(const FileDialogRequest& r) {
   Queues& q = State();
   q.shown.push_back({r.save ? "save" : "open", r.title, r.filter, r.flags, {}, r.filterIndex,
                      r.initialFolder});
-  FileDialogAnswer answer;
-  if (Take(q.files, answer)) return answer;
+  std::variant<FileDialogAnswer, TypedName> queued;
+  if (Take(q.files, queued)) {
+    const TypedName* typed = std::get_if<TypedName>(&queued);
+    if (!typed) return std::get<FileDialogAnswer>(queued);
+    FileDialogAnswer answer;
+    answer.path = testing::TypedFilePath(r, typed->text);
+    answer.cancelled = answer.path.empty();
+    answer.filterIndex = r.filterIndex;
+    return answer;
+  }
   if (testing::Unattended()) return {};
 
+  FileDialogAnswer answer;
   QStringList filters;
   std::unique_ptr<QFileDialog> d = MakeFileDialog(r, filters);
   if (d->exec() != QDialog::Accepted) return {};
@@ -307,6 +322,7 @@ namespace testing {
 void QueueMessageAnswer(int answer) { State().messages.push_back(answer); }
 void QueueInputAnswer(std::optional<std::string> text) { State().inputs.push_back(std::move(text)); }
 void QueueFileAnswer(FileDialogAnswer answer) { State().files.push_back(std::move(answer)); }
+void QueueTypedFileName(std::string typed) { State().files.push_back(TypedName{std::move(typed)}); }
 void QueueColourAnswer(std::optional<Colour> colour) { State().colours.push_back(colour); }
 void QueueFontAnswer(std::optional<FontSpec> font) { State().fonts.push_back(std::move(font)); }
 void QueuePrintAnswer(bool ok) { State().prints.push_back(ok); }

@@ -91,6 +91,9 @@ struct ShownBox {
 void QueueMessageAnswer(int answer);
 void QueueInputAnswer(std::optional<std::string> text);  // nothing: cancelled
 void QueueFileAnswer(FileDialogAnswer answer);
+// A name that the user types in the next file dialog and accepts: the answer
+// is the path the dialog makes of it in the folder where it opened.
+void QueueTypedFileName(std::string typed);
 void QueueColourAnswer(std::optional<Colour> colour);
 void QueueFontAnswer(std::optional<FontSpec> font);
 void QueuePrintAnswer(bool ok);

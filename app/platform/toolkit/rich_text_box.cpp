@@ -294,21 +294,7 @@ void RichTextBox::SaveFile(const std::string& path, int type) const {
                                           : QByteArray::fromStdString(vb::ToWindows1252(Text()));
   // Through a new file beside the target, like every other save: a failed
   // write leaves the old file whole.
-  std::string temporary;
-  const int fd = vb::CreateBeside(path, temporary);
-  try {
-    vb::WriteAll(fd, std::string_view(bytes.constData(), size_t(bytes.size())), path);
-  } catch (const vb::RuntimeError&) {
-    ::close(fd);
-    std::remove(temporary.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    const int error = errno;
-    std::remove(temporary.c_str());
-    vb::RaiseSystemError(error, path, false);
-  }
-  vb::ReplaceWith(temporary, path);
+  vb::ReplaceFileBytes(path, std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 void RichTextBox::SetLocked(bool on) {

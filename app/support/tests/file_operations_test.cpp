@@ -99,6 +99,14 @@ TEST_F(FileOperations, ExistingFolderFallsBackToWorkingFolder) {
   setenv("TARVO_WORKDIR", work.c_str(), 1);
   EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/");
   EXPECT_EQ(ChercheDossierExistant(""), work + "/");
+  // The working folder's examples, once they hold a file; the English ones are not the fallback.
+  EXPECT_EQ(DossierGuide(0), work + "/GUIDE");
+  EXPECT_EQ(DossierGuide(1), work + "/GUIDE English");
+  for (const char* guide : {"work/GUIDE English", "work/GUIDE"}) std::filesystem::create_directories(PathOf(guide));
+  Make("work/GUIDE English/a.zep", "x");
+  EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/");
+  Make("work/GUIDE/a.zep", "x");
+  EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/GUIDE/");
   unsetenv("TARVO_WORKDIR");
 }
 
