@@ -8,11 +8,10 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
-#include <set>
 #include <string_view>
 #include <vector>
 
@@ -66,9 +65,9 @@ bool Is(const char* name, const char* local) { return std::strcmp(name, local) =
 class Handlers {
  public:
   virtual ~Handlers() = default;
-  virtual void Start(const char* /*name*/, Attrs) {}
-  virtual void End(const char* /*name*/) {}
-  virtual void Text(const char* /*text*/, int /*length*/) {}
+  virtual void Start(const char* name, Attrs a) = 0;
+  virtual void End(const char* name) = 0;
+  virtual void Text(const char* text, int length) = 0;
 };
 
 // Handlers of three calls; Ignored where a part needs none.
@@ -262,7 +261,8 @@ std::string PartPath(const std::string& target) {
 }
 
 // The shared texts of a workbook end to end in one buffer. A sheet takes its
-// own copy of each it uses, once however many of its cells show it.
+// own copy of each it uses, once however many of its cells show it; which
+// sheet took a copy last is marked by text, so no sheet clears the marks.
 class SharedStrings {
  public:
   // A text begun again drops what it had.
@@ -274,10 +274,22 @@ class SharedStrings {
     const size_t begin = i ? ends_[i - 1] : 0;
     return std::string_view(texts_).substr(begin, ends_[i] - begin);
   }
+  // The index in `sheet`, the workbook's sheet number `ordinal`, of its copy of text i.
+  uint64_t CopyIn(size_t i, size_t ordinal, WorkbookSheet& sheet) {
+    if (copies_.empty()) copies_.assign(ends_.size(), Copy{});
+    Copy& copy = copies_[i];
+    if (copy.sheet != ordinal) copy = {ordinal, sheet.AddText((*this)[i])};
+    return copy.index;
+  }
 
  private:
+  struct Copy {
+    size_t sheet = SIZE_MAX;
+    uint64_t index = 0;
+  };
   std::string texts_;
   std::vector<size_t> ends_;
+  std::vector<Copy> copies_;
 };
 
 // One sheet part into its sheet. The texts of a cell's value are gathered in
@@ -285,9 +297,15 @@ class SharedStrings {
 class SheetCells : public Handlers {
  public:
   // claimed: the part's inflated size as the package gives it.
-  SheetCells(Reading& reading, const SharedStrings& strings, const std::vector<bool>& dateStyles,
-             const std::string& name, int64_t claimed)
-      : reading_(reading), strings_(strings), dateStyles_(dateStyles), name_(name), claimed_(claimed) {
+  // ordinal: the sheet's number in the workbook.
+  SheetCells(Reading& reading, SharedStrings& strings, const std::vector<bool>& dateStyles, const std::string& name,
+             size_t ordinal, int64_t claimed)
+      : reading_(reading),
+        strings_(strings),
+        dateStyles_(dateStyles),
+        name_(name),
+        ordinal_(ordinal),
+        claimed_(claimed) {
     sheet.name = name;
   }
   WorkbookSheet sheet;
@@ -351,12 +369,8 @@ class SheetCells : public Handlers {
         if (!ToInt(value_.c_str(), i) || i < 0 || size_t(i) >= strings_.size())
           throw WorkbookError("Texte partagé manquant dans la feuille " + name_,
                               "Shared text missing in the sheet " + name_);
-        const std::string_view text = strings_[size_t(i)];
-        reading_.CountText(text.size());
-        if (copies_.empty()) copies_.assign(strings_.size(), kNone);
-        uint64_t& copy = copies_[size_t(i)];
-        if (copy == kNone) copy = sheet.AddText(text);
-        return sheet.SetTextIndex(row_, col_, copy);
+        reading_.CountText(strings_[size_t(i)].size());
+        return sheet.SetTextIndex(row_, col_, strings_.CopyIn(size_t(i), ordinal_, sheet));
       }
       case Formula: return SetText(value_);
       case Number:
@@ -391,13 +405,12 @@ class SheetCells : public Handlers {
     sheet.SetText(row_, col_, text);
   }
 
-  static constexpr uint64_t kNone = ~uint64_t{0};
   Reading& reading_;
-  const SharedStrings& strings_;
+  SharedStrings& strings_;
   const std::vector<bool>& dateStyles_;
   const std::string& name_;
+  const size_t ordinal_;
   const int64_t claimed_;
-  std::vector<uint64_t> copies_;  // by shared text, its index in the sheet
   int32_t row_ = -1, col_ = -1;
   Type type_ = Number;
   std::string value_, inline_;
@@ -511,7 +524,7 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
     auto t = targets.find(id);
     if (t == targets.end()) throw MissingSheet(name);
     const std::string part = PartPath(t->second);
-    SheetCells h(reading, strings, dateStyles, name, reading.ClaimedSize(part));
+    SheetCells h(reading, strings, dateStyles, name, book.sheets.size(), reading.ClaimedSize(part));
     if (!ParsePart(reading, part, h)) throw MissingSheet(name);
     WorkbookSheet& sheet = h.sheet;
     CheckRange(name, sheet.RecordCount(), sheet.FieldCount(), budget, path);

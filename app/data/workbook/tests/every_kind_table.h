@@ -1,7 +1,8 @@
 // A generated table of every kind of cell, in a workbook of shared strings or
 // of inline strings, with the value each cell must read back as: numbers,
 // texts shared by many cells and texts of one cell, empty cells, dates,
-// logical values, a first row of names.
+// logical values, a first row of names. Two sheets hold it, sharing their
+// texts.
 #pragma once
 
 #include <xlsxwriter.h>
@@ -37,21 +38,23 @@ struct EveryKindTable {
     lxw_workbook_options options = {};
     options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
     lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);
-    lxw_worksheet* sheet = workbook_add_worksheet(wb, "table");
     lxw_format* date = workbook_add_format(wb);
     format_set_num_format(date, "dd/mm/yyyy");
-    for (int r = 0; r < kRecords; ++r)
-      for (int c = 0; c < kFields; ++c) {
-        const lxw_row_t row = lxw_row_t(r);
-        const lxw_col_t col = lxw_col_t(c);
-        const WorkbookValue v = Expected(r, c);
-        if (v.kind == WorkbookValue::Real) worksheet_write_number(sheet, row, col, v.number, nullptr);
-        else if (v.kind == WorkbookValue::Text) worksheet_write_string(sheet, row, col, v.text.c_str(), nullptr);
-        else if (v.kind == WorkbookValue::Other && c == 3) {
-          lxw_datetime when = {2000 + r % 30, 1 + r % 12, 1 + r % 28, 0, 0, 0};
-          worksheet_write_datetime(sheet, row, col, &when, date);
-        } else if (v.kind == WorkbookValue::Other) worksheet_write_boolean(sheet, row, col, 1, nullptr);
-      }
+    for (const char* name : {"table", "copy"}) {
+      lxw_worksheet* sheet = workbook_add_worksheet(wb, name);
+      for (int r = 0; r < kRecords; ++r)
+        for (int c = 0; c < kFields; ++c) {
+          const lxw_row_t row = lxw_row_t(r);
+          const lxw_col_t col = lxw_col_t(c);
+          const WorkbookValue v = Expected(r, c);
+          if (v.kind == WorkbookValue::Real) worksheet_write_number(sheet, row, col, v.number, nullptr);
+          else if (v.kind == WorkbookValue::Text) worksheet_write_string(sheet, row, col, v.text.c_str(), nullptr);
+          else if (v.kind == WorkbookValue::Other && c == 3) {
+            lxw_datetime when = {2000 + r % 30, 1 + r % 12, 1 + r % 28, 0, 0, 0};
+            worksheet_write_datetime(sheet, row, col, &when, date);
+          } else if (v.kind == WorkbookValue::Other) worksheet_write_boolean(sheet, row, col, 1, nullptr);
+        }
+    }
     return workbook_close(wb) == LXW_NO_ERROR;
   }
 };

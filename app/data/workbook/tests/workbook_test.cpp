@@ -110,18 +110,21 @@ TEST_F(WorkbookTest, ATableOfEveryKindReadsAndConvertsAsRecorded) {
     const std::string path = (dir_ / (inlineStrings ? "inline.xlsx" : "shared.xlsx")).string();
     ASSERT_TRUE(EveryKindTable::Write(path, inlineStrings));
     const Workbook book = ReadWorkbook(path);
-    ASSERT_EQ(book.sheets.size(), 1u);
-    const WorkbookSheet& sheet = book.sheets[0];
-    ASSERT_EQ(sheet.RecordCount(), EveryKindTable::kRecords);
-    ASSERT_EQ(sheet.FieldCount(), EveryKindTable::kFields);
+    ASSERT_EQ(book.sheets.size(), 2u);
     int wrong = 0;
-    for (int r = 0; r < EveryKindTable::kRecords; ++r)
-      for (int c = 0; c < EveryKindTable::kFields; ++c) {
-        const WorkbookValue v = sheet.Value(r, c), expected = EveryKindTable::Expected(r, c);
-        const bool same = v.kind == expected.kind && v.number == expected.number && v.text == expected.text;
-        if (!same && ++wrong <= 10) ADD_FAILURE() << path << " " << r << "," << c << ": " << v.text << " " << v.number;
-      }
+    for (const WorkbookSheet& sheet : book.sheets) {
+      ASSERT_EQ(sheet.RecordCount(), EveryKindTable::kRecords);
+      ASSERT_EQ(sheet.FieldCount(), EveryKindTable::kFields);
+      for (int r = 0; r < EveryKindTable::kRecords; ++r)
+        for (int c = 0; c < EveryKindTable::kFields; ++c) {
+          const WorkbookValue v = sheet.Value(r, c), expected = EveryKindTable::Expected(r, c);
+          const bool same = v.kind == expected.kind && v.number == expected.number && v.text == expected.text;
+          if (!same && ++wrong <= 10)
+            ADD_FAILURE() << path << " " << sheet.name << " " << r << "," << c << ": " << v.text << " " << v.number;
+        }
+    }
     EXPECT_EQ(wrong, 0) << path;
+    const WorkbookSheet& sheet = book.sheets[0];
     OptionsConversion numbers;
     const std::optional<std::string> text = ConvertitTable(sheet, numbers);
     ASSERT_TRUE(text);
