@@ -26,6 +26,7 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
+using tarvo::data::WorkbookCell;
 using tarvo::data::WorkbookSheet;
 using tarvo::data::WorkbookValue;
 
@@ -39,10 +40,10 @@ const WorkbookSheet* TableDeLEntree(const std::string& entry) {
 }
 
 // A cell as the grid shows it: other kinds and empty cells show nothing.
-std::string TexteCellule(const WorkbookValue& v) {
-  switch (v.kind) {
-    case WorkbookValue::Real: return vb::CStr(v.number);
-    case WorkbookValue::Text: return v.text;
+std::string TexteCellule(const WorkbookSheet& table, const WorkbookCell& cell) {
+  switch (cell.kind) {
+    case WorkbookValue::Real: return vb::CStr(cell.Number());
+    case WorkbookValue::Text: return std::string(table.Text(cell));
     default: return {};
   }
 }
@@ -236,7 +237,7 @@ void KDVDataBase::Ouvrir() {
       const auto& cells = table->Cells();
       for (size_t k = 0; k < cells.size(); ++k) {
         if (k % 4096 == 0 && !goOn(double(k) / double(cells.size()))) throw tarvo::data::WorkbookCancelled();
-        Grille.SetTextMatrix(cells[k].record + 1, cells[k].field + 1, TexteCellule(cells[k].value));
+        Grille.SetTextMatrix(cells[k].record + 1, cells[k].field + 1, TexteCellule(*table, cells[k]));
       }
     }
 

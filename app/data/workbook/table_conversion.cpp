@@ -1,5 +1,6 @@
 #include "app/data/workbook/table_conversion.h"
 
+#include "app/data/workbook/large_memory.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -7,37 +8,54 @@
 namespace tarvo::data {
 namespace {
 
+// A cell's text in the data file, made again for each cell: its text points
+// into the buffers of the one object used for every cell, into the sheet or
+// into a constant.
 struct CellText {
-  std::string text;
+  std::string_view text;
   bool missing = false;
   bool word = false;  // a text that is not a number: the object holds text
+  char number[vb::kCStrLength];
+  std::string changed;
 };
+
+constexpr std::string_view kMissing = "1E306";
 
 // A text field with a blank, a comma, a slash or an apostrophe goes between
 // apostrophes, its apostrophes doubled, or the data reader would split it.
-std::string Quoted(const std::string& text) {
-  if (text.find_first_of(" ,/'") == std::string::npos) return text;
-  std::string out = "'";
+void Quote(std::string_view text, std::string& out) {
+  out = "'";
   for (char c : text) {
     out += c;
     if (c == '\'') out += '\'';
   }
-  return out + "'";
+  out += '\'';
 }
 
-CellText TextOfCell(const WorkbookValue& v) {
-  switch (v.kind) {
-    case WorkbookValue::Null: return {"1E306", true, false};
-    case WorkbookValue::Real: return {vb::CStr(v.number), false, false};
-    case WorkbookValue::Text:
-      if (v.text == ".") return {"1E306", true, false};
-      if (EstNumerique(v.text)) return {RemplaceTexte(v.text, ",", "."), false, false};
-      return {Quoted(v.text), false, true};
-    default: return {};
+void TextOfCell(const WorkbookSheet& table, const WorkbookCell& cell, CellText& c) {
+  c.missing = c.word = false;
+  c.text = {};
+  switch (cell.kind) {
+    case WorkbookValue::Null: c.text = kMissing, c.missing = true; return;
+    case WorkbookValue::Real: c.text = std::string_view(c.number, vb::CStr(cell.Number(), c.number)); return;
+    case WorkbookValue::Text: {
+      const std::string_view text = table.Text(cell);
+      if (text == ".") c.text = kMissing, c.missing = true;
+      else if (EstNumerique(text)) {
+        if (text.find(',') == std::string_view::npos) c.text = text;
+        else c.changed = RemplaceTexte(text, ",", "."), c.text = c.changed;
+      } else {
+        c.word = true;
+        if (text.find_first_of(" ,/'") == std::string_view::npos) c.text = text;
+        else Quote(text, c.changed), c.text = c.changed;
+      }
+      return;
+    }
+    default: return;
   }
 }
 
-size_t Characters(const std::string& s) {
+size_t Characters(std::string_view s) {
   size_t n = 0;
   for (unsigned char c : s) n += (c & 0xC0) != 0x80;
   return n;
@@ -60,9 +78,10 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
     // A first row of words and no number is the row of the sheet's field
     // names: no record, and its words say nothing of the objects below.
     bool words = false, number = false;
+    CellText c;
     for (const WorkbookCell& cell : table.Cells()) {
       if (cell.record != 0) break;
-      const CellText c = TextOfCell(cell.value);
+      TextOfCell(table, cell, c);
       words = words || c.word;
       number = number || (!c.word && !c.missing && !c.text.empty());
     }
@@ -89,11 +108,12 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
 
   // Only the cells that exist are converted: an empty cell is "1E306", and a
   // record without a cell is all missing. The sheet may be sparse (one cell
-  // far down and right), so no grid of every record and field is made.
+  // far down and right), so no grid of every record and field is made. The
+  // texts are made twice, for the widths and for the lines, so that no text
+  // per cell is kept.
   const std::vector<WorkbookCell>& cells = table.Cells();
-  std::vector<std::string> texts(cells.size());
   std::vector<int32_t> present(size_t(F), 0);
-  const std::string kMissing = "1E306", kNone;
+  CellText c;
   for (size_t k = 0; k < cells.size();) {
     const int32_t r = cells[k].record;
     int missing = kept;
@@ -101,13 +121,12 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
       if (k % 65536 == 0) goOn(0.5 * double(k) / double(cells.size()));
       const int16_t i = int16_t(cells[k].field);
       if (!converted(i)) continue;
-      CellText c = TextOfCell(cells[k].value);
+      TextOfCell(table, cells[k], c);
       width[size_t(i)] = std::max(width[size_t(i)], Characters(c.text));
       missing -= !c.missing;
       ++present[size_t(i)];
       // Rows of names at the top say nothing of the values below.
       if (c.word && r > leading) excluded[size_t(i)] = 1;
-      texts[k] = std::move(c.text);
     }
     if (missing == kept) skipped[size_t(r)] = 1;
   }
@@ -134,23 +153,26 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
 
   std::string out;
   out.reserve(size_t(lines * (lineBytes + 2)));
+  AdviseLargePages(out.data(), out.capacity());
+  const auto put = [&](int16_t i, std::string_view t) {
+    out.append(width[size_t(i)] - std::min(width[size_t(i)], Characters(t)), ' ').append(t) += ' ';
+  };
   for (size_t k = 0; k < cells.size();) {
     const int32_t r = cells[k].record;
     size_t end = k;
     while (end < cells.size() && cells[end].record == r) ++end;
     if (!skipped[size_t(r)]) {
       goOn(0.5 + 0.5 * double(k) / double(cells.size()));
-      std::string line;
+      const size_t start = out.size();
       size_t next = k;
       for (int16_t i = 0; i < F; ++i) {
         const bool here = next < end && cells[next].field == i;
-        const std::string* t = &kMissing;
-        if (here) t = &texts[next++];
-        else if (!converted(i)) t = &kNone;
+        if (here && converted(i)) TextOfCell(table, cells[next], c);
+        if (here) ++next;
         if (!written(i)) continue;
-        line.append(width[size_t(i)] - std::min(width[size_t(i)], Characters(*t)), ' ').append(*t) += ' ';
+        put(i, here && converted(i) ? c.text : converted(i) ? kMissing : std::string_view());
       }
-      if (!line.empty()) out += line + "\r\n";
+      if (out.size() > start) out += "\r\n";
     }
     k = end;
   }

@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstring>
-#include <functional>
 #include <map>
 #include <memory>
-#include <set>
+#include <string_view>
+#include <vector>
 
 #include "app/data/workbook/workbook.h"
 
@@ -53,16 +54,38 @@ const char* Attr(Attrs a, const char* name) {
 }
 
 // The local name of an element, without its namespace prefix.
-std::string Local(const char* name) {
+const char* Local(const char* name) {
   const char* colon = std::strrchr(name, ':');
   return colon ? colon + 1 : name;
 }
 
-struct Handlers {
-  std::function<void(const std::string&, Attrs)> start;
-  std::function<void(const std::string&)> end;
-  std::function<void(const char*, int)> text;
+bool Is(const char* name, const char* local) { return std::strcmp(name, local) == 0; }
+
+// What one part's elements and texts do; names come without their prefix.
+class Handlers {
+ public:
+  virtual ~Handlers() = default;
+  virtual void Start(const char* name, Attrs a) = 0;
+  virtual void End(const char* name) = 0;
+  virtual void Text(const char* text, int length) = 0;
 };
+
+// Handlers of three calls; Ignored where a part needs none.
+template <typename OnStart, typename OnEnd, typename OnText>
+class Calls : public Handlers {
+ public:
+  Calls(OnStart start, OnEnd end, OnText text) : start_(start), end_(end), text_(text) {}
+  void Start(const char* name, Attrs a) override { start_(name, a); }
+  void End(const char* name) override { end_(name); }
+  void Text(const char* text, int length) override { text_(text, length); }
+
+ private:
+  OnStart start_;
+  OnEnd end_;
+  OnText text_;
+};
+constexpr auto Ignored = [](auto&&...) {};
+
 
 // What the reading of one workbook has spent of its budget.
 struct Reading {
@@ -119,28 +142,21 @@ bool ParsePart(Reading& reading, const std::string& name, Handlers& h) {
   std::unique_ptr<XML_ParserStruct, void (*)(XML_Parser)> p(XML_ParserCreate("UTF-8"), XML_ParserFree);
   XML_SetUserData(p.get(), &h);
   XML_SetElementHandler(
-      p.get(),
-      [](void* u, const XML_Char* n, Attrs a) {
-        auto* hh = static_cast<Handlers*>(u);
-        if (hh->start) hh->start(Local(n), a);
-      },
-      [](void* u, const XML_Char* n) {
-        auto* hh = static_cast<Handlers*>(u);
-        if (hh->end) hh->end(Local(n));
-      });
-  XML_SetCharacterDataHandler(p.get(), [](void* u, const XML_Char* s, int len) {
-    auto* hh = static_cast<Handlers*>(u);
-    if (hh->text) hh->text(s, len);
-  });
-  char buffer[65536];
+      p.get(), [](void* u, const XML_Char* n, Attrs a) { static_cast<Handlers*>(u)->Start(Local(n), a); },
+      [](void* u, const XML_Char* n) { static_cast<Handlers*>(u)->End(Local(n)); });
+  XML_SetCharacterDataHandler(
+      p.get(), [](void* u, const XML_Char* s, int len) { static_cast<Handlers*>(u)->Text(s, len); });
+  // Inflated straight into the parser's own buffer.
+  constexpr int kChunk = 65536;
   int64_t partBytes = 0;
   for (;;) {
-    zip_int64_t n = zip_fread(f.get(), buffer, sizeof buffer);
+    void* buffer = XML_GetBuffer(p.get(), kChunk);
+    if (!buffer) throw WorkbookError("Mémoire insuffisante pour lire " + name, "Insufficient memory to read " + name);
+    zip_int64_t n = zip_fread(f.get(), buffer, kChunk);
     if (n < 0) throw WorkbookError("Partie endommagée du classeur : " + name, "Damaged part of the workbook: " + name);
     partBytes += n;
     reading.Inflated(name, partBytes, n);
-    if (XML_Parse(p.get(), buffer, int(n), n == 0) != XML_STATUS_OK)
-    {
+    if (XML_ParseBuffer(p.get(), int(n), n == 0) != XML_STATUS_OK) {
       const std::string why = XML_ErrorString(XML_GetErrorCode(p.get()));
       throw WorkbookError("XML incorrect dans " + name + " : " + why, "Incorrect XML in " + name + ": " + why);
     }
@@ -152,6 +168,48 @@ bool ToInt(const char* s, long long& out) {
   if (!s) return false;
   auto [end, ec] = std::from_chars(s, s + std::strlen(s), out);
   return ec == std::errc() && *end == 0;
+}
+
+// A cell's number, read as std::from_chars reads it. The usual form, a
+// decimal of at most 19 digits and a power of ten of at most 22, is computed
+// at once: mantissa and power are exact doubles, so one product or quotient
+// rounds once, to the nearest as from_chars does; any other text goes to
+// from_chars.
+bool ReadNumber(const char* b, const char* e, double& x) {
+  const char* p = b;
+  const bool negative = p < e && *p == '-';
+  p += negative;
+  uint64_t mantissa = 0;
+  int digits = 0, scale = 0;
+  const char* start = p;
+  for (; p < e && *p >= '0' && *p <= '9'; ++p, ++digits) mantissa = mantissa * 10 + uint64_t(*p - '0');
+  bool simple = p > start;
+  if (simple && p < e && *p == '.') {
+    const char* fraction = ++p;
+    for (; p < e && *p >= '0' && *p <= '9'; ++p, ++digits) mantissa = mantissa * 10 + uint64_t(*p - '0');
+    scale = -int(p - fraction);
+    simple = p > fraction;
+  }
+  if (simple && p < e && (*p == 'e' || *p == 'E')) {
+    ++p;
+    const bool down = p < e && *p == '-';
+    p += p < e && (*p == '-' || *p == '+');
+    const char* power = p;
+    int n = 0;
+    for (; p < e && *p >= '0' && *p <= '9' && n < 1000; ++p) n = n * 10 + (*p - '0');
+    simple = p > power && p - power <= 3;
+    scale += down ? -n : n;
+  }
+  static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (simple && p == e && digits <= 19 && mantissa <= (uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+    const double m = double(mantissa);
+    x = scale >= 0 ? m * kPowers[scale] : m / kPowers[-scale];
+    if (negative) x = -x;
+    return true;
+  }
+  auto [end, ec] = std::from_chars(b, e, x);
+  return ec == std::errc() && end == e;
 }
 
 // Date and time formats: the built-in numbers, or a code with a date or time
@@ -202,6 +260,163 @@ std::string PartPath(const std::string& target) {
   return "xl/" + target;
 }
 
+// The shared texts of a workbook end to end in one buffer. A sheet takes its
+// own copy of each it uses, once however many of its cells show it; which
+// sheet took a copy last is marked by text, so no sheet clears the marks.
+class SharedStrings {
+ public:
+  // A text begun again drops what it had.
+  void Begin() { texts_.resize(ends_.empty() ? 0 : ends_.back()); }
+  void Append(const char* s, size_t n) { texts_.append(s, n); }
+  void End() { ends_.push_back(texts_.size()); }
+  size_t size() const { return ends_.size(); }
+  std::string_view operator[](size_t i) const {
+    const size_t begin = i ? ends_[i - 1] : 0;
+    return std::string_view(texts_).substr(begin, ends_[i] - begin);
+  }
+  // The index in `sheet`, the workbook's sheet number `ordinal`, of its copy of text i.
+  uint64_t CopyIn(size_t i, size_t ordinal, WorkbookSheet& sheet) {
+    if (copies_.empty()) copies_.assign(ends_.size(), Copy{});
+    Copy& copy = copies_[i];
+    if (copy.sheet != ordinal) copy = {ordinal, sheet.AddText((*this)[i])};
+    return copy.index;
+  }
+
+ private:
+  struct Copy {
+    size_t sheet = SIZE_MAX;
+    uint64_t index = 0;
+  };
+  std::string texts_;
+  std::vector<size_t> ends_;
+  std::vector<Copy> copies_;
+};
+
+// One sheet part into its sheet. The texts of a cell's value are gathered in
+// buffers used again for every cell.
+class SheetCells : public Handlers {
+ public:
+  // claimed: the part's inflated size as the package gives it.
+  // ordinal: the sheet's number in the workbook.
+  SheetCells(Reading& reading, SharedStrings& strings, const std::vector<bool>& dateStyles, const std::string& name,
+             size_t ordinal, int64_t claimed)
+      : reading_(reading),
+        strings_(strings),
+        dateStyles_(dateStyles),
+        name_(name),
+        ordinal_(ordinal),
+        claimed_(claimed) {
+    sheet.name = name;
+  }
+  WorkbookSheet sheet;
+
+  void Start(const char* n, Attrs a) override {
+    if (Is(n, "c")) StartCell(a);
+    else if (Is(n, "row")) {
+      long long r = 0;
+      row_ = ToInt(Attr(a, "r"), r) && r >= 1 && r <= kMaxRows ? int32_t(r - 1) : row_ + 1;
+      if (row_ >= kMaxRows) throw SheetTooLarge(name_);
+      col_ = -1;
+    } else if (inCell_ && Is(n, "v")) inValue_ = true;
+    else if (inCell_ && Is(n, "t")) inInline_ = true;
+    else if (Is(n, "dimension")) Reserve(Attr(a, "ref"));
+  }
+  void Text(const char* s, int len) override {
+    if (inValue_) value_.append(s, size_t(len));
+    else if (inInline_) inline_.append(s, size_t(len));
+  }
+  void End(const char* n) override {
+    if (Is(n, "v")) inValue_ = false;
+    else if (Is(n, "t")) inInline_ = false;
+    else if (Is(n, "c") && inCell_) EndCell();
+  }
+
+ private:
+  enum Type { Number, Shared, Formula, Inline, Another };
+
+  void StartCell(Attrs a) {
+    reading_.CountCell();
+    const char *ref = nullptr, *type = nullptr, *style = nullptr;
+    for (Attrs q = a; q && q[0]; q += 2) {
+      if (Is(q[0], "r")) ref = q[1];
+      else if (Is(q[0], "t")) type = q[1];
+      else if (Is(q[0], "s")) style = q[1];
+    }
+    int32_t r = 0, c = 0;
+    if (ParseRef(ref, r, c)) row_ = r, col_ = c;
+    else ++col_;
+    if (row_ < 0) row_ = 0;
+    if (col_ >= kMaxCols) throw SheetTooLarge(name_);
+    type_ = !type || Is(type, "n") ? Number
+            : Is(type, "s")        ? Shared
+            : Is(type, "str")      ? Formula
+            : Is(type, "inlineStr") ? Inline
+                                    : Another;
+    long long s = 0;
+    date_ = ToInt(style, s) && s >= 0 && size_t(s) < dateStyles_.size() && dateStyles_[size_t(s)];
+    value_.clear();
+    inline_.clear();
+    inCell_ = true;
+  }
+
+  void EndCell() {
+    inCell_ = false;
+    if (type_ == Inline) return SetText(inline_);
+    if (value_.empty()) return;
+    switch (type_) {
+      case Shared: {
+        long long i = 0;
+        if (!ToInt(value_.c_str(), i) || i < 0 || size_t(i) >= strings_.size())
+          throw WorkbookError("Texte partagé manquant dans la feuille " + name_,
+                              "Shared text missing in the sheet " + name_);
+        reading_.CountText(strings_[size_t(i)].size());
+        return sheet.SetTextIndex(row_, col_, strings_.CopyIn(size_t(i), ordinal_, sheet));
+      }
+      case Formula: return SetText(value_);
+      case Number:
+        if (!date_) {
+          double x = 0;
+          if (!ReadNumber(value_.data(), value_.data() + value_.size(), x))
+            throw WorkbookError("Nombre incorrect dans la feuille " + name_, "Incorrect number in the sheet " + name_);
+          return sheet.SetNumber(row_, col_, x);
+        }
+        break;
+      default: break;
+    }
+    sheet.SetOther(row_, col_);
+  }
+
+  // The range the sheet says it spans, "A1:AX100001", as room for its cells:
+  // no more than the cells the budget leaves and the part could hold (a
+  // valued cell, <c><v>1</v></c>, takes 15 bytes), whatever it says.
+  void Reserve(const char* ref) {
+    if (!ref) return;
+    const char* colon = std::strchr(ref, ':');
+    int32_t r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+    const std::string first = colon ? std::string(ref, colon) : std::string(ref);
+    if (!ParseRef(first.c_str(), r1, c1) || !ParseRef(colon ? colon + 1 : ref, r2, c2) || r2 < r1 || c2 < c1) return;
+    const int64_t cells = (int64_t(r2) - r1 + 1) * (int64_t(c2) - c1 + 1);
+    const int64_t room = std::min({cells, reading_.budget.cells - reading_.cells, claimed_ / 15});
+    if (room > 0) sheet.Reserve(size_t(room));
+  }
+
+  void SetText(const std::string& text) {
+    reading_.CountText(text.size());
+    sheet.SetText(row_, col_, text);
+  }
+
+  Reading& reading_;
+  SharedStrings& strings_;
+  const std::vector<bool>& dateStyles_;
+  const std::string& name_;
+  const size_t ordinal_;
+  const int64_t claimed_;
+  int32_t row_ = -1, col_ = -1;
+  Type type_ = Number;
+  std::string value_, inline_;
+  bool inCell_ = false, inValue_ = false, inInline_ = false, date_ = false;
+};
+
 }  // namespace
 
 Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, const WorkbookBudget& budget) {
@@ -224,30 +439,32 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
   std::vector<std::pair<std::string, std::string>> sheets;  // name, relationship
   std::map<std::string, std::string> targets;
   {
-    Handlers h;
-    h.start = [&](const std::string& n, Attrs a) {
-      if (n != "sheet") return;
-      if (int64_t(sheets.size()) >= budget.sheets)
-        reading.Refuse("plus de " + std::to_string(budget.sheets) + " feuilles",
-                       "more than " + std::to_string(budget.sheets) + " sheets");
-      const char* name = Attr(a, "name");
-      const char* id = Attr(a, "r:id");
-      if (!id)
-        for (Attrs q = a; q && q[0]; q += 2)
-          if (Local(q[0]) == "id") id = q[1];
-      sheets.emplace_back(name ? name : "", id ? id : "");
-    };
+    Calls h(
+        [&](const char* n, Attrs a) {
+          if (!Is(n, "sheet")) return;
+          if (int64_t(sheets.size()) >= budget.sheets)
+            reading.Refuse("plus de " + std::to_string(budget.sheets) + " feuilles",
+                           "more than " + std::to_string(budget.sheets) + " sheets");
+          const char* name = Attr(a, "name");
+          const char* id = Attr(a, "r:id");
+          if (!id)
+            for (Attrs q = a; q && q[0]; q += 2)
+              if (Is(Local(q[0]), "id")) id = q[1];
+          sheets.emplace_back(name ? name : "", id ? id : "");
+        },
+        Ignored, Ignored);
     if (!ParsePart(reading, "xl/workbook.xml", h))
       throw WorkbookError("Le fichier n'est pas un classeur Excel : " + path,
                           "The file is not an Excel workbook: " + path);
-    Handlers rels;
-    rels.start = [&](const std::string& n, Attrs a) {
-      const char* id = Attr(a, "Id");
-      const char* target = Attr(a, "Target");
-      if (n != "Relationship") return;
-      reading.CountCell();
-      if (id && target) targets[id] = target;
-    };
+    Calls rels(
+        [&](const char* n, Attrs a) {
+          const char* id = Attr(a, "Id");
+          const char* target = Attr(a, "Target");
+          if (!Is(n, "Relationship")) return;
+          reading.CountCell();
+          if (id && target) targets[id] = target;
+        },
+        Ignored, Ignored);
     if (!ParsePart(reading, "xl/_rels/workbook.xml.rels", rels))
       throw WorkbookError("Classeur incomplet : " + path, "Incomplete workbook: " + path);
   }
@@ -258,25 +475,24 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
     if (t != targets.end()) reading.expected += std::max<int64_t>(reading.ClaimedSize(PartPath(t->second)), 0);
   }
 
-  std::vector<std::string> strings;
+  SharedStrings strings;
   {
-    Handlers h;
-    std::string current;
     int depth = 0;  // inside <si>; phonetic runs are left out
     bool inText = false, phonetic = false;
-    h.start = [&](const std::string& n, Attrs) {
-      if (n == "si") current.clear(), depth = 1, reading.CountCell();
-      else if (n == "rPh") phonetic = true;
-      else if (n == "t" && depth && !phonetic) inText = true;
-    };
-    h.end = [&](const std::string& n) {
-      if (n == "si") strings.push_back(current), depth = 0;
-      else if (n == "rPh") phonetic = false;
-      else if (n == "t") inText = false;
-    };
-    h.text = [&](const char* s, int len) {
-      if (inText) current.append(s, size_t(len)), reading.CountText(size_t(len));
-    };
+    Calls h(
+        [&](const char* n, Attrs) {
+          if (Is(n, "si")) strings.Begin(), depth = 1, reading.CountCell();
+          else if (Is(n, "rPh")) phonetic = true;
+          else if (Is(n, "t") && depth && !phonetic) inText = true;
+        },
+        [&](const char* n) {
+          if (Is(n, "si")) strings.End(), depth = 0;
+          else if (Is(n, "rPh")) phonetic = false;
+          else if (Is(n, "t")) inText = false;
+        },
+        [&](const char* s, int len) {
+          if (inText) strings.Append(s, size_t(len)), reading.CountText(size_t(len));
+        });
     ParsePart(reading, "xl/sharedStrings.xml", h);
   }
 
@@ -285,96 +501,32 @@ Workbook ReadXlsx(const std::string& path, const WorkbookProgress& progress, con
     std::map<long long, std::string> codes;
     std::vector<long long> xfs;
     bool inXfs = false;
-    Handlers h;
-    h.start = [&](const std::string& n, Attrs a) {
-      long long id = 0;
-      if (n == "numFmt" || n == "xf") reading.CountCell();
-      if (n == "numFmt" && ToInt(Attr(a, "numFmtId"), id)) {
-        const char* code = Attr(a, "formatCode");
-        codes[id] = code ? code : "";
-      } else if (n == "cellXfs") inXfs = true;
-      else if (n == "xf" && inXfs) xfs.push_back(ToInt(Attr(a, "numFmtId"), id) ? id : 0);
-    };
-    h.end = [&](const std::string& n) {
-      if (n == "cellXfs") inXfs = false;
-    };
+    Calls h(
+        [&](const char* n, Attrs a) {
+          long long id = 0;
+          if (Is(n, "numFmt") || Is(n, "xf")) reading.CountCell();
+          if (Is(n, "numFmt") && ToInt(Attr(a, "numFmtId"), id)) {
+            const char* code = Attr(a, "formatCode");
+            codes[id] = code ? code : "";
+          } else if (Is(n, "cellXfs")) inXfs = true;
+          else if (Is(n, "xf") && inXfs) xfs.push_back(ToInt(Attr(a, "numFmtId"), id) ? id : 0);
+        },
+        [&](const char* n) {
+          if (Is(n, "cellXfs")) inXfs = false;
+        },
+        Ignored);
     ParsePart(reading, "xl/styles.xml", h);
     for (long long id : xfs) dateStyles.push_back(IsDateFormat(id, codes.count(id) ? codes[id] : ""));
   }
 
   Workbook book;
   for (const auto& [name, id] : sheets) {
-    WorkbookSheet sheet;
-    sheet.name = name;
     auto t = targets.find(id);
     if (t == targets.end()) throw MissingSheet(name);
-    int32_t row = -1, col = -1;
-    std::string type, value, inlineText;
-    bool inCell = false, inValue = false, inInline = false, date = false;
-    Handlers h;
-    h.start = [&](const std::string& n, Attrs a) {
-      if (n == "row") {
-        long long r = 0;
-        row = ToInt(Attr(a, "r"), r) && r >= 1 && r <= kMaxRows ? int32_t(r - 1) : row + 1;
-        if (row >= kMaxRows) throw SheetTooLarge(name);
-        col = -1;
-      } else if (n == "c") {
-        reading.CountCell();
-        int32_t r = 0, c = 0;
-        if (ParseRef(Attr(a, "r"), r, c)) row = r, col = c;
-        else ++col;
-        if (row < 0) row = 0;
-        if (col >= kMaxCols) throw SheetTooLarge(name);
-        const char* ty = Attr(a, "t");
-        type = ty ? ty : "n";
-        long long s = 0;
-        date = ToInt(Attr(a, "s"), s) && s >= 0 && size_t(s) < dateStyles.size() && dateStyles[size_t(s)];
-        value.clear();
-        inlineText.clear();
-        inCell = true;
-      } else if (inCell && n == "v") inValue = true;
-      else if (inCell && n == "t") inInline = true;
-    };
-    h.text = [&](const char* s, int len) {
-      if (inValue) value.append(s, size_t(len));
-      else if (inInline) inlineText.append(s, size_t(len));
-    };
-    h.end = [&](const std::string& n) {
-      if (n == "v") inValue = false;
-      else if (n == "t") inInline = false;
-      else if (n == "c" && inCell) {
-        inCell = false;
-        WorkbookValue v;
-        if (type == "inlineStr") {
-          v.kind = WorkbookValue::Text;
-          v.text = inlineText;
-        } else if (value.empty()) {
-          v.kind = WorkbookValue::Null;
-        } else if (type == "s") {
-          long long i = 0;
-          if (!ToInt(value.c_str(), i) || i < 0 || size_t(i) >= strings.size())
-            throw WorkbookError("Texte partagé manquant dans la feuille " + name,
-                                "Shared text missing in the sheet " + name);
-          v.kind = WorkbookValue::Text;
-          v.text = strings[size_t(i)];
-        } else if (type == "str") {
-          v.kind = WorkbookValue::Text;
-          v.text = value;
-        } else if (type == "n" && !date) {
-          const char* b = value.c_str();
-          auto [end, ec] = std::from_chars(b, b + value.size(), v.number);
-          if (ec != std::errc() || end != b + value.size())
-            throw WorkbookError("Nombre incorrect dans la feuille " + name, "Incorrect number in the sheet " + name);
-          v.kind = WorkbookValue::Real;
-        } else {
-          v.kind = WorkbookValue::Other;
-        }
-        reading.CountText(v.text.size());
-        sheet.Set(row, col, std::move(v));
-      }
-    };
-    if (!ParsePart(reading, PartPath(t->second), h))
-      throw MissingSheet(name);
+    const std::string part = PartPath(t->second);
+    SheetCells h(reading, strings, dateStyles, name, book.sheets.size(), reading.ClaimedSize(part));
+    if (!ParsePart(reading, part, h)) throw MissingSheet(name);
+    WorkbookSheet& sheet = h.sheet;
     CheckRange(name, sheet.RecordCount(), sheet.FieldCount(), budget, path);
     book.sheets.push_back(std::move(sheet));
   }

@@ -3,8 +3,12 @@
 #include <locale.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 
 #include "app/platform/runtime/runtime_error.h"
 
@@ -71,39 +75,90 @@ double Val(std::string_view text) {
   return value;
 }
 
-std::string CStr(double x) {
-  if (std::isnan(x)) return "NaN";
-  if (std::isinf(x)) return x > 0 ? "Inf" : "-Inf";
-  if (x == 0.0) return "0";
-  // 15 significant digits, rounded from the exact binary value.
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(x));
-  std::string digits;
-  digits += buffer[0];
-  digits.append(buffer + 2, 14);
-  int exponent = std::atoi(buffer + 17);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  const int n = static_cast<int>(digits.size());
+size_t CStr(double x, char* out) {
+  const auto put = [&](const char* text) {
+    const size_t n = std::strlen(text);
+    std::memcpy(out, text, n);
+    return n;
+  };
+  if (std::isnan(x)) return put("NaN");
+  if (std::isinf(x)) return put(x > 0 ? "Inf" : "-Inf");
+  if (x == 0.0) return put("0");
+  // 15 significant digits, rounded from the exact binary value (ties to even,
+  // as printf does); tables of many numbers are converted, so no allocation.
+  char digits[20];
+  int n = 0, exponent = 0;
+  const double a = std::fabs(x);
+  uint64_t m = 0;
+  int places = -1;
+  if (a >= std::numeric_limits<double>::min() && a < 1e15) {
+    // A decimal m / 10^k of at most 15 digits whose nearest double is x:
+    // x lies within half a unit of a double of it, less than half a unit of
+    // its 15th digit, so those are the digits. m and 10^k are exact doubles
+    // and their quotient rounds once, so the test is exact.
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    for (int k = 0; k < 16 && a * kPowers[k] < 1e15; ++k) {
+      const double scaled = std::nearbyint(a * kPowers[k]);
+      if (scaled / kPowers[k] == a) {
+        m = uint64_t(scaled), places = k;
+        break;
+      }
+    }
+  }
+  if (places >= 0 && m > 0) {
+    n = int(std::to_chars(digits, digits + sizeof digits, m).ptr - digits);
+    exponent = n - 1 - places;
+  } else {
+    char buffer[32];
+    const std::to_chars_result e =
+        std::to_chars(buffer, buffer + sizeof buffer, a, std::chars_format::scientific, 14);
+    digits[0] = buffer[0];
+    std::memcpy(digits + 1, buffer + 2, 14);
+    n = 15;
+    std::from_chars(buffer + 17 + (buffer[17] == '+'), e.ptr, exponent);
+  }
+  while (n > 1 && digits[n - 1] == '0') --n;
 
-  std::string out = x < 0 ? "-" : "";
+  char* p = out;
+  if (x < 0) *p++ = '-';
+  const auto copy = [&](const char* from, int count) {
+    std::memcpy(p, from, size_t(count));
+    p += count;
+  };
   if (exponent >= -4 && exponent < 15) {
     if (exponent >= 0) {
       if (n <= exponent + 1) {
-        out += digits + std::string(exponent + 1 - n, '0');
+        copy(digits, n);
+        p = std::fill_n(p, exponent + 1 - n, '0');
       } else {
-        out += digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+        copy(digits, exponent + 1);
+        *p++ = '.';
+        copy(digits + exponent + 1, n - exponent - 1);
       }
     } else {
-      out += "." + std::string(-exponent - 1, '0') + digits;
+      *p++ = '.';
+      p = std::fill_n(p, -exponent - 1, '0');
+      copy(digits, n);
     }
   } else {
-    out += digits.substr(0, 1);
-    if (n > 1) out += "." + digits.substr(1);
-    char e[16];
-    std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    out += e;
+    *p++ = digits[0];
+    if (n > 1) {
+      *p++ = '.';
+      copy(digits + 1, n - 1);
+    }
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) *p++ = '0';
+    p = std::to_chars(p, out + kCStrLength, magnitude).ptr;
   }
-  return out;
+  return size_t(p - out);
+}
+
+std::string CStr(double x) {
+  char text[kCStrLength];
+  return std::string(text, CStr(x, text));
 }
 
 std::string Str(double x) {

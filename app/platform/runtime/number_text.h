@@ -3,6 +3,7 @@
 // point below 1 (".5"), exponent form "1E-05", "1.5E+20".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ double Val(std::string_view text);
 
 // The plain form of a number (CStr): "-.5", "1E-05", "100000000000000".
 std::string CStr(double x);
+// The same into `out`, which holds kCStrLength characters; returns the length.
+constexpr size_t kCStrLength = 32;
+size_t CStr(double x, char* out);
 
 // Str$: the plain form with a blank in place of the sign of non-negative numbers.
 std::string Str(double x);

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
+#include <zlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "app/data/workbook/table_conversion.h"
 #include "app/data/workbook/tests/biff8_writer.h"
+#include "app/data/workbook/tests/every_kind_table.h"
 #include "app/data/workbook/workbook.h"
 #include "testing/temporary_folder.h"
 
@@ -92,6 +95,49 @@ void ExpectSameSheets(const Workbook& x, const Workbook& y) {
 
 TEST_F(WorkbookTest, InlineStringsReadAsSharedOnes) {
   ExpectSameSheets(ReadWorkbook(Fixture("shared.xlsx", false)), ReadWorkbook(Fixture("inline.XLSX", true)));
+}
+
+// A table of every kind of cell reads back cell by cell, from shared and from
+// inline strings alike, and converts to the text recorded for it: the CRC-32
+// and sizes below are those of the conversion before the sheets held their
+// cells in 16 bytes (commit 2a87ad4), which this one must not change.
+TEST_F(WorkbookTest, ATableOfEveryKindReadsAndConvertsAsRecorded) {
+  using testing::EveryKindTable;
+  const auto crc = [](const std::string& t) {
+    return uint32_t(crc32(0, reinterpret_cast<const Bytef*>(t.data()), uInt(t.size())));
+  };
+  for (bool inlineStrings : {false, true}) {
+    const std::string path = (dir_ / (inlineStrings ? "inline.xlsx" : "shared.xlsx")).string();
+    ASSERT_TRUE(EveryKindTable::Write(path, inlineStrings));
+    const Workbook book = ReadWorkbook(path);
+    ASSERT_EQ(book.sheets.size(), 2u);
+    int wrong = 0;
+    for (const WorkbookSheet& sheet : book.sheets) {
+      ASSERT_EQ(sheet.RecordCount(), EveryKindTable::kRecords);
+      ASSERT_EQ(sheet.FieldCount(), EveryKindTable::kFields);
+      for (int r = 0; r < EveryKindTable::kRecords; ++r)
+        for (int c = 0; c < EveryKindTable::kFields; ++c) {
+          const WorkbookValue v = sheet.Value(r, c), expected = EveryKindTable::Expected(r, c);
+          const bool same = v.kind == expected.kind && v.number == expected.number && v.text == expected.text;
+          if (!same && ++wrong <= 10)
+            ADD_FAILURE() << path << " " << sheet.name << " " << r << "," << c << ": " << v.text << " " << v.number;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << path;
+    const WorkbookSheet& sheet = book.sheets[0];
+    OptionsConversion numbers;
+    const std::optional<std::string> text = ConvertitTable(sheet, numbers);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), 132000u);
+    EXPECT_EQ(crc(*text), 0x0f772ef5u);
+    OptionsConversion all;
+    all.supprimeNonNumeriques = false;
+    const std::optional<std::string> words = ConvertitTable(sheet, all);
+    ASSERT_TRUE(words);
+    EXPECT_EQ(words->size(), 195000u);
+    EXPECT_EQ(crc(*words), 0x3060a5a0u);
+    EXPECT_EQ(words->substr(0, 44), "-4.963             f    1E-07            \xC3\xA9" "1");
+  }
 }
 
 // The older format read through its own library gives the same sheets.
