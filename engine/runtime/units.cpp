@@ -72,7 +72,9 @@ bool SameFile(const std::filesystem::path& givenA, const std::filesystem::path& 
 Unit::Unit(int number, std::filesystem::path file, std::FILE* stream, Carriage carriage, Form form)
     : number_(number), file_(std::move(file)), stream_(stream), carriage_(carriage), form_(form) {
   // Records go through the stream a few bytes at a time: a buffer of 64 KB
-  // spares a system call every 4 KB.
+  // spares a system call every 4 KB. The stream is the unit's alone, used
+  // by the one thread that runs the library, so records are read and
+  // written without the stream's lock.
   constexpr std::size_t kBuffer = 1u << 16;
   buffer_ = std::make_unique<char[]>(kBuffer);
   if (std::setvbuf(stream_, buffer_.get(), _IOFBF, kBuffer) != 0) buffer_.reset();
@@ -213,7 +215,7 @@ void Unit::writeUnformatted(std::span<const Value> values) {
                          static_cast<char>(length >> 24)};
   std::memcpy(bytes_.data(), frame, 4);
   bytes_.append(frame, 4);
-  const bool written = std::fwrite(bytes_.data(), 1, bytes_.size(), stream_) == bytes_.size();
+  const bool written = fwrite_unlocked(bytes_.data(), 1, bytes_.size(), stream_) == bytes_.size();
   releaseLargeRecord();
   if (!written) throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
 }
@@ -248,7 +250,7 @@ void Unit::fetchUnformatted() {
   requireForm(Form::Unformatted);
   if (writing_) throw IoError(IoErrorKind::EndOfFile, where() + ": past the last record");
   unsigned char raw[4];
-  const std::size_t got = std::fread(raw, 1, 4, stream_);
+  const std::size_t got = fread_unlocked(raw, 1, 4, stream_);
   if (got != 4 && std::ferror(stream_)) throw IoError(IoErrorKind::System, where() + ": " + std::strerror(errno));
   if (got == 0) throw IoError(IoErrorKind::EndOfFile, where() + ": past the last record");
   const std::uint32_t length = std::uint32_t{raw[0]} | std::uint32_t{raw[1]} << 8 | std::uint32_t{raw[2]} << 16 |
@@ -263,7 +265,7 @@ void Unit::fetchUnformatted() {
     throw IoError(IoErrorKind::Data, where() + ": the record's length is damaged");
   // The record and its closing length word in one read.
   bytes_.resize(std::size_t{length} + 4);
-  const std::size_t body = std::fread(bytes_.data(), 1, bytes_.size(), stream_);
+  const std::size_t body = fread_unlocked(bytes_.data(), 1, bytes_.size(), stream_);
   if (body >= length && body < bytes_.size() && std::ferror(stream_))
     throw IoError(IoErrorKind::System, where() + ": " + std::strerror(errno));
   const auto* tail = reinterpret_cast<const unsigned char*>(bytes_.data() + length);
@@ -312,8 +314,6 @@ bool Unit::readRecord(std::string& record) {
 bool Unit::nextRecord(std::string& record) {
   if (writing_) return false;  // a written record is the last one
   record.clear();
-  // The stream is this unit's alone: its characters are taken without the
-  // stream's lock.
   int c = getc_unlocked(stream_);
   if (c == EOF) {
     if (std::ferror(stream_))
