@@ -48,6 +48,16 @@ double TextSlot(std::string_view text) {
   return slot;
 }
 std::string_view SlotText(const double& slot) { return {reinterpret_cast<const char*>(&slot), 8}; }
+// A rank from 1 as a label: 8 digits with leading zeros, stars beyond them.
+double RankLabel(int32_t rank) {
+  char digits[8];
+  if (rank > 99999999) {
+    std::fill(std::begin(digits), std::end(digits), '*');
+  } else {
+    for (int i = 7; i >= 0; --i, rank /= 10) digits[i] = static_cast<char>('0' + rank % 10);
+  }
+  return TextSlot(std::string_view(digits, 8));
+}
 bool SameBytes(const double& a, const double& b) { return std::memcmp(&a, &b, 8) == 0; }
 
 // The records of the data file for the formatted modes, telling whether the
@@ -55,29 +65,18 @@ bool SameBytes(const double& a, const double& b) { return std::memcmp(&a, &b, 8)
 // not taken for the end of the data.
 class DataRecords : public fio::RecordSource {
  public:
-  explicit DataRecords(fio::Unit& unit) : unit_(unit), whole_("(A)") {}
+  explicit DataRecords(fio::Unit& unit) : unit_(unit) {}
   bool next(std::string& record) override {
-    const fio::Target target(record);
-    try {
-      unit_.read(whole_, std::span<const fio::Target>(&target, 1));
-    } catch (const fio::IoError& e) {
-      if (e.endOfFile()) return false;
-      throw;
-    }
+    if (!unit_.readRecord(record)) return false;
     ++fetched_;
     if (record.find_first_not_of(" \t\r") != std::string::npos) nonBlank_ = true;
     return true;
-  }
-  void startSubject() {
-    fetched_ = 0;
-    nonBlank_ = false;
   }
   int32_t fetched() const { return fetched_; }
   bool nonBlank() const { return nonBlank_; }
 
  private:
   fio::Unit& unit_;
-  fio::Format whole_;
   int32_t fetched_ = 0;
   bool nonBlank_ = false;
 };
@@ -395,7 +394,6 @@ void DataPass::run(int32_t& nonaut, int32_t& nmanq, int32_t& nsauv) {
   int32_t errors = 0;
   int32_t lastRead = 0;
   const int32_t subjects = pbrec.nsujet;
-  char label[16];
 
   for (int32_t rank = 1; rank <= subjects; ++rank) {
     long long record = 0;
@@ -405,10 +403,7 @@ void DataPass::run(int32_t& nonaut, int32_t& nmanq, int32_t& nsauv) {
     lastRead = rank;
     valsuj_[at(nobj_ + 1)] = 1.0;
     valsuj_[at(nobj_ + 2)] = rank;
-    if (datcnt.labobj == 0) {
-      std::snprintf(label, sizeof label, "%08d", rank);
-      valsuj_[at(labelIndex_)] = TextSlot(std::strlen(label) > 8 ? "********" : label);
-    }
+    if (datcnt.labobj == 0) valsuj_[at(labelIndex_)] = RankLabel(rank);
     if (trflag != 0) GmpTrx(valsuj_, lastob, rank, errors);
     const double status = valsuj_[at(nobj_ + 1)];
     if (savmod_ > kNoSave && status >= 0) {

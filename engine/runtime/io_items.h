@@ -42,6 +42,8 @@ class Value {
   double real() const { return real_; }
   bool logical() const { return logical_; }
   std::string_view text() const { return {static_cast<const char*>(data_), size_}; }
+  // The elements of a DoubleArray.
+  std::span<const double> doubles() const { return {static_cast<const double*>(data_), size_}; }
 
  private:
   Kind kind_;
@@ -76,6 +78,8 @@ class Target {
   bool isArray() const { return kind_ >= Kind::IntegerArray; }
   std::size_t count() const { return isArray() ? size_ : 1; }
   Target element(std::size_t i) const;
+  // The elements of a DoubleArray.
+  std::span<double> doubles() const { return {static_cast<double*>(data_), size_}; }
 
   // Stores into the variable (a scalar target).
   void setInteger(std::int64_t v) const;

@@ -1,5 +1,6 @@
 #include "engine/runtime/numeric_editing.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -152,20 +153,34 @@ bool ParseInteger(std::string_view field, std::int64_t& v) {
 }
 
 bool StoreReal(std::string_view field, int impliedDecimals, const Target& target) {
-  const std::string s = Trimmed(field);
-  std::string digits;  // the mantissa's digits, with its point if it has one
-  std::string sign;
+  // The field without its blanks, then the number as the decimal text
+  // sign, mantissa, "e", exponent, converted with correct rounding; both in
+  // one buffer, on the stack for fields of usual length.
+  char room[128];
+  std::string large;
+  char* buffer = room;
+  if (2 * field.size() + 24 > sizeof room) {
+    large.resize(2 * field.size() + 24);
+    buffer = large.data();
+  }
+  std::size_t length = 0;
+  for (char c : field)
+    if (c != ' ' && c != '\t') buffer[length++] = c;
+  const std::string_view s(buffer, length);
+  char* const text = buffer + length;
+  std::size_t n = 0;
   std::size_t i = 0;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) sign = s[i++] == '-' ? "-" : "";
+  if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    if (s[i++] == '-') text[n++] = '-';
   bool point = false;
   int digitCount = 0;
   for (; i < s.size(); ++i) {
     const char c = s[i];
     if (c >= '0' && c <= '9') {
-      digits += c;
+      text[n++] = c;
       ++digitCount;
     } else if (c == '.' && !point) {
-      digits += c;
+      text[n++] = c;
       point = true;
     } else {
       break;
@@ -183,15 +198,24 @@ bool StoreReal(std::string_view field, int impliedDecimals, const Target& target
   }
   if (digitCount == 0) {
     if (!s.empty()) return false;
-    digits = "0";
+    text[n++] = '0';
   }
   if (!point) exponent -= impliedDecimals;
-  const std::string text = sign + digits + "e" + std::to_string(exponent);
+  text[n++] = 'e';
+  n = static_cast<std::size_t>(std::to_chars(text + n, text + n + 16, exponent).ptr - text);
+  const char* const last = text + n;
+  text[n] = '\0';
   if (target.kind() == Target::Kind::Single) {
-    float v = std::strtof(text.c_str(), nullptr);
+    float v = 0;
+    const auto [end, error] = std::from_chars(text, last, v);
+    // Beyond the range of floats: the C library's overflow and underflow.
+    if (error != std::errc() || end != last) v = std::strtof(text, nullptr);
     target.setReal(v);
   } else {
-    target.setReal(std::strtod(text.c_str(), nullptr));
+    double v = 0;
+    const auto [end, error] = std::from_chars(text, last, v);
+    if (error != std::errc() || end != last) v = std::strtod(text, nullptr);
+    target.setReal(v);
   }
   return true;
 }

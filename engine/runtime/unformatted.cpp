@@ -52,6 +52,15 @@ class Fields {
     return value;
   }
   std::string_view takeText(std::size_t n) { return {need(n), n}; }
+  // All at once when the record holds them; else one by one, so that a
+  // short record fills what it holds before it fails.
+  void takeDoubles(std::span<double> out) {
+    if (record_.size() - at_ < out.size_bytes()) {
+      for (double& x : out) x = take<double>();
+      return;
+    }
+    if (!out.empty()) std::memcpy(out.data(), need(out.size_bytes()), out.size_bytes());
+  }
 
  private:
   const char* need(std::size_t n) {
@@ -84,15 +93,30 @@ void takeScalar(Fields& fields, const Target& t) {
 
 std::string EncodeUnformatted(std::span<const Value> values) {
   std::string bytes;
-  for (const Value& v : values)
-    for (std::size_t i = 0; i < v.count(); ++i) appendScalar(bytes, v.element(i));
+  AppendUnformatted(bytes, values);
   return bytes;
+}
+
+void AppendUnformatted(std::string& bytes, std::span<const Value> values) {
+  for (const Value& v : values) {
+    if (v.kind() == Value::Kind::DoubleArray && std::endian::native == std::endian::little) {
+      const std::span<const double> reals = v.doubles();
+      bytes.append(reinterpret_cast<const char*>(reals.data()), reals.size_bytes());
+      continue;
+    }
+    for (std::size_t i = 0; i < v.count(); ++i) appendScalar(bytes, v.element(i));
+  }
 }
 
 void DecodeUnformatted(std::string_view record, std::span<const Target> targets) {
   Fields fields(record);
-  for (const Target& t : targets)
+  for (const Target& t : targets) {
+    if (t.kind() == Target::Kind::DoubleArray && std::endian::native == std::endian::little) {
+      fields.takeDoubles(t.doubles());
+      continue;
+    }
     for (std::size_t i = 0; i < t.count(); ++i) takeScalar(fields, t.element(i));
+  }
 }
 
 }  // namespace tarvo::fio

@@ -71,6 +71,13 @@ bool SameFile(const std::filesystem::path& givenA, const std::filesystem::path& 
 
 Unit::Unit(int number, std::filesystem::path file, std::FILE* stream, Carriage carriage, Form form)
     : number_(number), file_(std::move(file)), stream_(stream), carriage_(carriage), form_(form) {
+  // Records go through the stream a few bytes at a time: a buffer of 64 KB
+  // spares a system call every 4 KB. The stream is the unit's alone, used
+  // by the one thread that runs the library, so records are read and
+  // written without the stream's lock.
+  constexpr std::size_t kBuffer = 1u << 16;
+  buffer_ = std::make_unique<char[]>(kBuffer);
+  if (std::setvbuf(stream_, buffer_.get(), _IOFBF, kBuffer) != 0) buffer_.reset();
   struct stat s;
   if (!file_.empty() && ::fstat(fileno(stream_), &s) == 0) {
     device_ = s.st_dev;
@@ -144,16 +151,45 @@ bool Unit::atEnd() {
 }
 
 void Unit::decodeUtf8Input() {
+  // The file is looked at a block at a time; a character cut by the end of a
+  // block is carried into the next one.
   const long at = std::ftell(stream_);
-  std::string bytes;
-  char buffer[65536];
   std::rewind(stream_);
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, stream_)) > 0;) bytes.append(buffer, n);
+  constexpr std::size_t kBlock = 65536;
+  std::string block;
+  std::size_t carried = 0;
+  bool nonAscii = false, valid = true;
+  for (;;) {
+    block.resize(carried + kBlock);
+    const std::size_t n = std::fread(block.data() + carried, 1, kBlock, stream_);
+    block.resize(carried + n);
+    const bool last = n < kBlock;
+    std::size_t whole = block.size();
+    if (!last) {
+      // The last character begun in the block: whole when its lead byte
+      // announces no more bytes than the block holds.
+      for (std::size_t back = 1; back <= 3 && back <= block.size(); ++back) {
+        const auto b = static_cast<unsigned char>(block[block.size() - back]);
+        if ((b & 0xC0) == 0x80) continue;
+        const std::size_t length = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        if (length > back) whole = block.size() - back;
+        break;
+      }
+    }
+    const std::string_view part(block.data(), whole);
+    if (!nonAscii)
+      nonAscii = std::any_of(part.begin(), part.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if (nonAscii && !vb::IsValidUtf8(part)) {
+      valid = false;
+      break;
+    }
+    if (last) break;
+    block.erase(0, whole);
+    carried = block.size();
+  }
   std::clearerr(stream_);
   std::fseek(stream_, at < 0 ? 0 : at, SEEK_SET);
-  const bool nonAscii =
-      std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  utf8Input_ = nonAscii && vb::IsValidUtf8(bytes);
+  utf8Input_ = nonAscii && valid;
 }
 
 void Unit::writeUnformatted(std::initializer_list<Value> values) {
@@ -162,21 +198,26 @@ void Unit::writeUnformatted(std::initializer_list<Value> values) {
 
 void Unit::writeUnformatted(std::span<const Value> values) {
   requireForm(Form::Unformatted);
-  std::string bytes;
+  // The record is built between room for its two length words and written
+  // in one call.
+  bytes_.assign(4, '\0');
   try {
-    bytes = EncodeUnformatted(values);
+    AppendUnformatted(bytes_, values);
   } catch (const IoError& e) {
     throw IoError(e.kind(), Describe(number_, file_) + ": " + e.what());
   }
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX - 8))
+  const std::size_t size = bytes_.size() - 4;
+  if (size > static_cast<std::size_t>(INT32_MAX - 8))
     throw IoError(IoErrorKind::Format, Describe(number_, file_) + ": a record beyond 2 GB");
   prepareWrite();
-  const auto length = static_cast<std::uint32_t>(bytes.size());
-  const unsigned char frame[4] = {static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
-                                  static_cast<unsigned char>(length >> 16), static_cast<unsigned char>(length >> 24)};
-  if (std::fwrite(frame, 1, 4, stream_) != 4 || std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size() ||
-      std::fwrite(frame, 1, 4, stream_) != 4)
-    throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
+  const auto length = static_cast<std::uint32_t>(size);
+  const char frame[4] = {static_cast<char>(length), static_cast<char>(length >> 8), static_cast<char>(length >> 16),
+                         static_cast<char>(length >> 24)};
+  std::memcpy(bytes_.data(), frame, 4);
+  bytes_.append(frame, 4);
+  const bool written = fwrite_unlocked(bytes_.data(), 1, bytes_.size(), stream_) == bytes_.size();
+  releaseLargeRecord();
+  if (!written) throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
 }
 
 void Unit::readUnformatted(std::initializer_list<Target> targets) {
@@ -184,29 +225,36 @@ void Unit::readUnformatted(std::initializer_list<Target> targets) {
 }
 
 void Unit::readUnformatted(std::span<const Target> targets) {
-  const std::string record = readUnformattedRecord();
+  fetchUnformatted();
   try {
-    DecodeUnformatted(record, targets);
+    DecodeUnformatted(bytes_, targets);
   } catch (const IoError& e) {
+    releaseLargeRecord();
     throw IoError(e.kind(), Describe(number_, file_) + ", record " + std::to_string(recordsRead_) + ": " + e.what());
   }
+  releaseLargeRecord();
 }
 
 std::string Unit::readUnformattedRecord() {
+  fetchUnformatted();
+  std::string record = bytes_;
+  releaseLargeRecord();
+  return record;
+}
+
+std::string Unit::where() const {
+  return Describe(number_, file_) + ", record " + std::to_string(recordsRead_ + 1);
+}
+
+void Unit::fetchUnformatted() {
   requireForm(Form::Unformatted);
-  const std::string where = Describe(number_, file_) + ", record " + std::to_string(recordsRead_ + 1);
-  if (writing_) throw IoError(IoErrorKind::EndOfFile, where + ": past the last record");
-  const auto frame = [&](std::uint32_t& length) {
-    unsigned char raw[4];
-    const std::size_t got = std::fread(raw, 1, 4, stream_);
-    if (got != 4 && std::ferror(stream_)) throw IoError(IoErrorKind::System, where + ": " + std::strerror(errno));
-    length = std::uint32_t{raw[0]} | std::uint32_t{raw[1]} << 8 | std::uint32_t{raw[2]} << 16 |
-             std::uint32_t{raw[3]} << 24;
-    return got;
-  };
-  std::uint32_t length = 0;
-  const std::size_t got = frame(length);
-  if (got == 0) throw IoError(IoErrorKind::EndOfFile, where + ": past the last record");
+  if (writing_) throw IoError(IoErrorKind::EndOfFile, where() + ": past the last record");
+  unsigned char raw[4];
+  const std::size_t got = fread_unlocked(raw, 1, 4, stream_);
+  if (got != 4 && std::ferror(stream_)) throw IoError(IoErrorKind::System, where() + ": " + std::strerror(errno));
+  if (got == 0) throw IoError(IoErrorKind::EndOfFile, where() + ": past the last record");
+  const std::uint32_t length = std::uint32_t{raw[0]} | std::uint32_t{raw[1]} << 8 | std::uint32_t{raw[2]} << 16 |
+                               std::uint32_t{raw[3]} << 24;
   // A length the file cannot hold (or the sign of a continued record, which
   // no record here needs) is damage, found before anything is allocated.
   // Small records are not checked against the file's size (a system call a
@@ -214,13 +262,23 @@ std::string Unit::readUnformattedRecord() {
   constexpr std::uint32_t kCheckedLength = 1u << 20;
   if (got != 4 || length > static_cast<std::uint32_t>(INT32_MAX) ||
       (length > kCheckedLength && length + std::uint64_t{4} > bytesLeft()))
-    throw IoError(IoErrorKind::Data, where + ": the record's length is damaged");
-  std::string record(length, '\0');
-  std::uint32_t trailer = 0;
-  if (std::fread(record.data(), 1, length, stream_) != length || frame(trailer) != 4 || trailer != length)
-    throw IoError(IoErrorKind::Data, where + ": the record's length is damaged");
+    throw IoError(IoErrorKind::Data, where() + ": the record's length is damaged");
+  // The record and its closing length word in one read.
+  bytes_.resize(std::size_t{length} + 4);
+  const std::size_t body = fread_unlocked(bytes_.data(), 1, bytes_.size(), stream_);
+  if (body >= length && body < bytes_.size() && std::ferror(stream_))
+    throw IoError(IoErrorKind::System, where() + ": " + std::strerror(errno));
+  const auto* tail = reinterpret_cast<const unsigned char*>(bytes_.data() + length);
+  if (body != bytes_.size() || (std::uint32_t{tail[0]} | std::uint32_t{tail[1]} << 8 | std::uint32_t{tail[2]} << 16 |
+                                std::uint32_t{tail[3]} << 24) != length)
+    throw IoError(IoErrorKind::Data, where() + ": the record's length is damaged");
+  bytes_.resize(length);
   ++recordsRead_;
-  return record;
+}
+
+void Unit::releaseLargeRecord() {
+  constexpr std::size_t kKeptRoom = 1u << 16;
+  if (bytes_.capacity() > kKeptRoom) std::string().swap(bytes_);
 }
 
 std::uint64_t Unit::bytesLeft() {
@@ -244,16 +302,25 @@ void Unit::rewind() {
   recordsRead_ = 0;
 }
 
+bool Unit::readRecord(std::string& record) {
+  requireForm(Form::Formatted);
+  try {
+    return nextRecord(record);
+  } catch (const IoError& e) {
+    throw IoError(e.kind(), Describe(number_, file_) + ": " + e.what());
+  }
+}
+
 bool Unit::nextRecord(std::string& record) {
   if (writing_) return false;  // a written record is the last one
   record.clear();
-  int c = std::getc(stream_);
+  int c = getc_unlocked(stream_);
   if (c == EOF) {
     if (std::ferror(stream_))
       throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
     return false;
   }
-  for (; c != EOF && c != '\n'; c = std::getc(stream_)) record += static_cast<char>(c);
+  for (; c != EOF && c != '\n'; c = getc_unlocked(stream_)) record += static_cast<char>(c);
   if (!record.empty() && record.back() == '\r') record.pop_back();
   ++recordsRead_;
   if (utf8Input_) record = vb::ToWindows1252(record);

@@ -84,6 +84,9 @@ class Unit {
   void read(const Format& format, std::span<const Target> targets);
   void readList(std::initializer_list<Target> targets);
   void readList(std::span<const Target> targets);
+  // The next record whole, as read("(A)", {record}) takes it; false at the
+  // end of the file.
+  bool readRecord(std::string& record);
 
   // Unformatted records, one a write or a read, framed as Fortran compilers
   // on Linux frame them: the record's length in bytes (32-bit little-endian)
@@ -120,6 +123,11 @@ class Unit {
   void putRecord(std::string_view record);
   void prepareWrite();
   void requireForm(Form form) const;
+  // Reads the next unformatted record into bytes_.
+  void fetchUnformatted();
+  std::string where() const;
+  // Gives back the room of a large record once it is used.
+  void releaseLargeRecord();
 
   int number_;
   std::filesystem::path file_;
@@ -130,6 +138,8 @@ class Unit {
   bool writing_ = false;
   bool utf8Input_ = false;
   unsigned long long device_ = 0, inode_ = 0;  // identity of the file, 0 for scratch
+  std::string bytes_;  // the unformatted record being read or written, kept for its room
+  std::unique_ptr<char[]> buffer_;  // the stream's buffer, larger than the C library's
 };
 
 // The units of one library. Opening a number that is open closes its file first.

@@ -1,6 +1,9 @@
-// One run through the French engine of a design of 4 groups and 6 occasions:
-// five comparisons with ANOVA, the multivariate tests of the default options
-// and a Bayes-results file, the subject records read once per comparison.
+// Runs through the French engine. Comparisons: a design of 4 groups and 6
+// occasions, five comparisons with ANOVA, the multivariate tests of the
+// default options and a Bayes-results file, the subject records read once per
+// comparison. OneWay: 4 groups and one measure, the group effect with ANOVA,
+// where the data stage (reading and converting the values, the hand-over
+// file) carries most of the cost.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -53,5 +56,38 @@ void BM_Comparisons(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Comparisons)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+const fs::path& OneWayFolder(int subjects) {
+  static const BenchFolder runs("tarvo_bench_oneway");
+  static fs::path folder;
+  folder = runs / std::to_string(subjects);
+  if (fs::exists(folder / "prog.zep")) return folder;
+  fs::create_directories(folder);
+  std::ofstream data(folder / "data.don", std::ios::binary);
+  for (int i = 1; i <= subjects; ++i) {
+    const int g = (i - 1) % 4 + 1;
+    char line[48];
+    std::snprintf(line, sizeof line, "%d %.2f\r\n", g, 10 + 0.5 * g + 0.37 * ((i * 7 + 3) % 11));
+    data << line;
+  }
+  std::ofstream(folder / "prog.zep", std::ios::binary)
+      << "$PROB OBJETS=2; FICHIER=data.don; BREF;\r\n$OBJETS NOMS=GRP,Y;$/\r\n"
+      << "$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP ANOVA; FORMULES = A;$/\r\n$STOP$/\r\n";
+  return folder;
+}
+
+void BM_OneWay(benchmark::State& state) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(OneWayFolder(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    std::int32_t status = -1;
+    tarvo::RunEngine(tarvo::EngineLanguage::French, "prog.zep", "prog.lst", "prog.log", status, &tarvo::ZepStage());
+    if (status != 0) state.SkipWithError("the run did not end normally");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  fs::current_path(previous);
+}
+
+BENCHMARK(BM_OneWay)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,54 @@ TEST(ListInputTest, NumberFormsRepeatsAndSlash) {
   EXPECT_EQ(s, "word");
   EXPECT_EQ(q, "it's, here");
   EXPECT_EQ(v, (std::array<double, 3>{1.5, 1.5, 1.5}));
+}
+
+// Reals are rounded once, correctly, from their whole decimal text, up to and
+// beyond the ends of their range. The expected values are the IEEE 754
+// neighbours of each text: halfway points worked out exactly with mpmath
+// (2^-1075, 2^1024 - 2^970, 2^-150, 2^128 - 2^103, 2^53 + 1, 2^24 + 1).
+TEST(ListInputTest, RealsAreRoundedCorrectlyToTheEndsOfTheirRange) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* text;
+    double value;
+  } doubles[] = {
+      {"2.4703282292062327E-324", 0.0},  // just below half the least subnormal
+      {"2.4703282292062328E-324", 4.9406564584124654e-324},
+      {"1E-400", 0.0},
+      {"1.7976931348623158E308", 1.7976931348623157e308},  // below halfway to 2^1024
+      {"1.7976931348623159E308", inf},
+      {"-1D400", -inf},
+      {"9007199254740993", 9007199254740992.0},  // a tie goes to even
+      {"9007199254740993.0000000000000000001", 9007199254740994.0},
+      {"0.1000000000000000055511151231257827021181583404541015625", 0.1},
+  };
+  for (const auto& c : doubles) {
+    double x = 7;
+    ReadListText(c.text, {x});
+    EXPECT_EQ(x, c.value) << c.text;
+  }
+  double negativeZero = 7;
+  ReadListText("-1E-400", {negativeZero});
+  EXPECT_TRUE(negativeZero == 0 && std::signbit(negativeZero));
+
+  const float finf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* text;
+    float value;
+  } floats[] = {
+      {"7E-46", 0.0f},  // below 2^-150
+      {"7.1E-46", 1.40129846e-45f},
+      {"3.4028235E38", 3.40282347e38f},  // below 2^128 - 2^103
+      {"3.4028236E38", finf},
+      {"16777217", 16777216.0f},
+      {"16777217.000000000001", 16777218.0f},
+  };
+  for (const auto& c : floats) {
+    float x = 7;
+    ReadListText(c.text, {x});
+    EXPECT_EQ(x, c.value) << c.text;
+  }
 }
 
 TEST(ListInputTest, ReadPastTheEndAndBadValuesAreErrors) {

@@ -202,6 +202,35 @@ TEST_F(UnitsTest, Utf8InputIsReadAsWindows1252) {
   EXPECT_EQ(b, "Essai \xe9");
 }
 
+// The file is looked at in blocks of 64 KB: a character cut by a block's end
+// is still UTF-8, and a byte that is not UTF-8 far into the file makes the
+// whole file Windows-1252.
+TEST_F(UnitsTest, Utf8IsToldOverTheWholeFile) {
+  for (const std::size_t at : {65534u, 65535u, 65536u}) {
+    const std::string text = std::string(at, 'a') + "\xe2\x82\xac" + "\r\nnext\r\n";
+    put(path("cut.don"), text);
+    Unit& u = table_.open(10, path("cut.don"), OpenStatus::Old, Carriage::None, true);
+    u.decodeUtf8Input();
+    std::string first, second;
+    u.read("(A)", {first});
+    u.read("(A)", {second});
+    EXPECT_EQ(first, std::string(at, 'a') + "\x80") << at;
+    EXPECT_EQ(second, "next") << at;
+  }
+  put(path("late.don"), "\xc3\xa9\r\n" + std::string(200000, 'b') + "\r\n\xe9\r\n");
+  Unit& late = table_.open(11, path("late.don"), OpenStatus::Old, Carriage::None, true);
+  late.decodeUtf8Input();
+  std::string first;
+  late.read("(A)", {first});
+  EXPECT_EQ(first, "\xc3\xa9");
+  // A lead byte whose character the file's end cuts.
+  put(path("end.don"), std::string(70000, 'c') + "\xc3\xa9\r\n\xe2\x82");
+  Unit& end = table_.open(12, path("end.don"), OpenStatus::Old, Carriage::None, true);
+  end.decodeUtf8Input();
+  end.read("(A)", {first});
+  EXPECT_EQ(first, std::string(70000, 'c') + "\xc3\xa9");
+}
+
 TEST_F(UnitsTest, WindowsNamesReachFilesOfTheFileSystem) {
   // The folder "données" exists in UTF-8; programs name it in Windows-1252.
   fs::create_directories(dir_ / "donn\xc3\xa9" "es");
