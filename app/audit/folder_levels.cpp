@@ -7,6 +7,9 @@
 // The library's subfolders are its levels, in the order of kLevels: the
 // audit also fails on an include from one of them to a later one, on a
 // subfolder that is not a level, and on a source left at the library's top.
+// Two rules on what a file may include: a subsystem's windows/ headers are its
+// own (other windows reach them through the contracts of app/mainwindow/),
+// and a computing file includes neither the toolkit nor a windows/ header.
 //   folder_levels <source tree>
 #include <algorithm>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -104,6 +108,79 @@ bool CheckLevels(const Graph& g, const std::vector<std::string>& atTop) {
         std::printf("  upward: %s -> %s   (%s)\n", v.c_str(), w.c_str(), line.c_str());
         ok = false;
       }
+  return ok;
+}
+
+// The shared window helpers every window uses.
+constexpr const char* kSharedWindows = "support";
+// Folders whose files all present something on screen: the toolkit, the
+// frame, the output windows, the plotters, and the audits that open every window.
+constexpr const char* kPresentation[] = {"platform", "mainwindow", "output", "plotting", "audit"};
+
+// Crossings still to be moved behind a contract, source then header. The
+// audit fails on any other crossing, and on one of these once its source no
+// longer includes that header, so the list only shrinks.
+constexpr const char* kCrossingsToMend[][2] = {
+    {"planning/windows/varnoud_calcul.cpp", "plotting/windows/plot_window.h"},
+    {"output/output_grids.cpp", "means/windows/significance_panel.h"},
+    {"express/windows/express_editor_page.cpp", "data/windows/conversion.h"},
+    {"express/windows/express_run.cpp", "commands/windows/engine_bridge.h"},
+    {"express/windows/express_captions.cpp", "data/windows/data_window.h"},
+    {"express/windows/express_window.h", "data/windows/database_access.h"},
+    {"express/windows/express_data_page.cpp", "commands/windows/data_file_reading.h"},
+    {"express/windows/express_data_page.cpp", "data/windows/conversion.h"},
+    {"coverage/windows/faustel.cpp", "explorer/windows/axis_options_dialog.h"},
+    {"coverage/windows/faustel_calcul.cpp", "explorer/windows/axis_options_dialog.h"},
+    {"coverage/windows/poisson_strate.h", "mixtures/windows/mixture_captions.h"},
+    {"coverage/windows/poisson_strate.h", "mixtures/windows/mixture_form.h"},
+    {"groups/windows/regression_window_compute.cpp", "means/windows/significance_panel.h"},
+    {"groups/windows/group_window_comparison.cpp", "means/windows/significance_panel.h"},
+    {"sampling/windows/histogram_window_readout.cpp", "plotting/windows/legend_editor.h"},
+    {"interpretation/windows/interpretation_window_curves.cpp", "plotting/windows/plot_window.h"},
+    {"interpretation/windows/interpretation_window_statements.cpp", "means/windows/significance_panel.h"},
+    {"interpretation/windows/interpretation_window.cpp", "means/windows/significance_panel.h"},
+};
+
+bool InWindows(const fs::path& p) {
+  return std::any_of(p.begin(), p.end(), [](const fs::path& part) { return part == "windows"; });
+}
+
+// Prints the includes that break the two rules; true when none does.
+bool CheckIncludes(const fs::path& app, const std::vector<std::pair<fs::path, fs::path>>& includes) {
+  bool ok = true;
+  std::set<std::pair<std::string, std::string>> toMend, met;
+  for (const auto& c : kCrossingsToMend) toMend.insert({c[0], c[1]});
+  for (const auto& [source, included] : includes) {
+    const std::string from = TopFolder(source), to = TopFolder(included);
+    if (from.empty() || from == "audit") continue;
+    const std::string line = "app/" + source.string() + " includes app/" + included.string();
+    const bool presentation = std::find(std::begin(kPresentation), std::end(kPresentation), from) !=
+                              std::end(kPresentation);
+    if (!InWindows(source) && !presentation) {
+      if (to == "platform" && std::next(included.begin())->string() == "toolkit") {
+        std::printf("  computing file includes the toolkit: %s\n", line.c_str());
+        ok = false;
+      } else if (InWindows(included)) {
+        std::printf("  computing file includes a window header: %s\n", line.c_str());
+        ok = false;
+      }
+    }
+    if (InWindows(included) && from != to && to != kSharedWindows) {
+      const std::pair<std::string, std::string> crossing{source.string(), included.string()};
+      if (toMend.count(crossing)) {
+        met.insert(crossing);
+        continue;
+      }
+      std::printf("  window header of another subsystem: %s\n", line.c_str());
+      ok = false;
+    }
+  }
+  for (const auto& crossing : toMend)
+    if (!met.count(crossing) && fs::exists(app / crossing.first)) {
+      std::printf("  crossing to mend no longer met, to strike from the list: app/%s includes app/%s\n",
+                  crossing.first.c_str(), crossing.second.c_str());
+      ok = false;
+    }
   return ok;
 }
 
@@ -200,7 +277,9 @@ int main(int argc, char** argv) {
   }
   Graph top{"Folders of app/ by level (0 includes no other):", {}, {}};
   Graph library{"The same, the distribution library by its subfolders:", {}, {}};
+  std::vector<std::pair<fs::path, fs::path>> includes;
   EachInclude(app, [&](const fs::path& source, const fs::path& included) {
+    includes.emplace_back(source, included);
     const std::string line = "app/" + source.string() + " includes app/" + included.string();
     Add(top, TopFolder(source), TopFolder(included), line);
     Add(library, LibraryFolder(source), LibraryFolder(included), line);
@@ -217,5 +296,7 @@ int main(int argc, char** argv) {
   const bool topAcyclic = Report(top);
   const bool libraryAcyclic = Report(library);
   const bool levelsKept = CheckLevels(library, atTop);
-  return topAcyclic && libraryAcyclic && levelsKept ? 0 : 1;
+  std::printf("Includes of window headers and of the toolkit:\n");
+  const bool includesKept = CheckIncludes(app, includes);
+  return topAcyclic && libraryAcyclic && levelsKept && includesKept ? 0 : 1;
 }

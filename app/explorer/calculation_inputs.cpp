@@ -30,7 +30,7 @@ TroncatureSupport AppliqueSupport(Troncature& t, double inf, double sup) {
     t.gauche = false;
     r.gaucheAbandonnee = true;
     if (t.droite && t.haut == t.bas) {
-      t.haut = 1E308;
+      t.haut = kBorneInfinie;
       t.droite = false;
     }
   }

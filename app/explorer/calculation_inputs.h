@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "app/support/numeric_constants.h"
+
 struct Troncature {
   bool gauche = false, droite = false;
-  double bas = -1E308, haut = 1E308;
+  double bas = -kBorneInfinie, haut = kBorneInfinie;
   bool echangees = false;  // the two boxes exchange their texts
 };
 // The bounds read from the two boxes, in order when both are on.

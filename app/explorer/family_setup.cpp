@@ -34,7 +34,8 @@ std::string CodeDistribution(const std::string& tagFamille, const std::string& c
   return tagFamille;
 }
 
-std::string MotReglage(const std::string& role, int langue) {
+// The language's words of the set-up, by role ("dof", "shape" ...).
+static std::string MotReglage(const std::string& role, int langue) {
   struct Mot {
     const char *role, *fr, *en;
   };

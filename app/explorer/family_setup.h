@@ -61,6 +61,3 @@ struct Reglage {
 // Decides the set-up of `code` in language `langue`; the texts of the boxes are
 // filled where the family or an empty box asks for it.
 Reglage PrepareDistribution(const std::string& code, int langue, TextesReglage& textes);
-
-// The language's words of the set-up, by role ("dof", "shape" ...).
-std::string MotReglage(const std::string& role, int langue);

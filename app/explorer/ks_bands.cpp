@@ -47,7 +47,8 @@ std::array<double, PointsKS + 1> ReferenceKS(double x1, double h, bool repartiti
   return T;
 }
 
-void CompteEchecsKS(const BandesKS& b, const std::array<double, PointsKS + 1>& T, ComptesKS& c) {
+// One repetition's misses at the inner points 2..199.
+static void CompteEchecsKS(const BandesKS& b, const std::array<double, PointsKS + 1>& T, ComptesKS& c) {
   int haut = 0, bas = 0;
   for (size_t k = 2; k < size_t(PointsKS); ++k) {
     if (!(b.U[k] >= T[k])) ++c.MissUp[k], ++haut;

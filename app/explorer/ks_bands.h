@@ -34,8 +34,6 @@ struct ComptesKS {
   std::array<int32_t, PointsKS + 1> MissLow{}, MissUp{};
   int32_t RepLow = 0, RepUp = 0;
 };
-// One repetition's misses at the inner points 2..199.
-void CompteEchecsKS(const BandesKS& b, const std::array<double, PointsKS + 1>& T, ComptesKS& c);
 
 // The report: 204 lines, each ended by CR LF.
 std::string RapportKS(const ComptesKS& c);

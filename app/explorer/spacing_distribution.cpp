@@ -11,11 +11,11 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 #include "app/support/numeric_helpers.h"
+#include "app/support/numeric_constants.h"
 #include "app/texts/interface_words.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 constexpr double kZeta3 = 1.20205690315;
 constexpr int kClasses = 1000;
 constexpr double kProbabilites[] = {0.001, 0.01, 0.05, 0.1, 0.5, 0.9, 0.95, 0.99, 0.999};

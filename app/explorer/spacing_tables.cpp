@@ -2,6 +2,7 @@
 
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -32,7 +33,6 @@ std::string LigneTableGamma(int32_t m) {
 }
 
 std::string LigneTablePhi2(int32_t m) {
-  constexpr double kPi = 3.14159265358979;
   return std::to_string(m) + "\t" + FormateNombre(2 * FormeGammaMoran(m, kPi * kPi), 6) + ZerosTabules(4) +
          SautLigne;
 }

@@ -9,6 +9,7 @@
 #include "app/explorer/spacing_statistic.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 #include "app/texts/interface_words.h"
 
 std::vector<double> DonneesHn;
@@ -17,7 +18,6 @@ void (*ResultatsEspacement)(const std::string& text) = nullptr;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 void Message(const std::string& text) {
   if (MessageRechercheEspacement) MessageRechercheEspacement(text, "");

@@ -24,7 +24,9 @@ std::string LibelleEnonce(int kind, bool discrete, int langue) {
 std::string LibelleCourbeRepartition(bool discrete) { return LibelleEnonce(1, discrete, 0); }
 std::string EtiquetteCourbeRepartition(bool discrete) { return discrete ? "Pr(X<=x)" : "Pr(X<x)"; }
 
-int CompteDecimales(const std::string& text, int limit) {
+// Decimals after the point of a typed number: characters stripped from the end
+// until a "." or nothing is left, counting at most `limit` (0: no limit).
+static int CompteDecimales(const std::string& text, int limit) {
   std::string t = text;
   int count = 0;
   while (!t.empty() && t.back() != '.') {

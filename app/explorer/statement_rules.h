@@ -13,10 +13,6 @@ std::string LibelleEnonce(int kind, bool discrete, int langue);
 std::string LibelleCourbeRepartition(bool discrete);
 std::string EtiquetteCourbeRepartition(bool discrete);
 
-// Decimals after the point of a typed number: characters stripped from the end
-// until a "." or nothing is left, counting at most `limit` (0: no limit).
-int CompteDecimales(const std::string& text, int limit);
-
 // Leaving a limit box: the decimals that the limits need, when more than shown.
 std::optional<int> DecimalesLimiteRequises(const std::string& text, int shown);
 

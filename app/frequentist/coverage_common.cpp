@@ -19,7 +19,8 @@ void SuitCouverture(const Avancement& avancement, double share) {
   if (!Poursuivre(avancement, share)) throw ArretCouverture();
 }
 
-std::string TauxCouverture(double v) { return FormateNombreOuZero(v, 4, 8); }
+// FormateNombreOuZero(v, 4, 8): a zero rate stays as wide as the others.
+static std::string TauxCouverture(double v) { return FormateNombreOuZero(v, 4, 8); }
 
 std::string EnteteCouverture(double alpha, const std::string& separateur) {
   const std::string A = FormateNombre(1 - 2 * alpha, -8);

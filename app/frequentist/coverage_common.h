@@ -37,9 +37,6 @@ struct ArretCouverture {};
 // Tells the follower the share done; throws ArretCouverture when it asks to stop.
 void SuitCouverture(const Avancement& avancement, double share);
 
-// FormateNombreOuZero(v, 4, 8): a zero rate stays as wide as the others.
-std::string TauxCouverture(double v);
-
 // "Erreur Intervalle bilatéral A | Limite inf - Limite sup" & middle & "A | Limite inf - Limite sup" in the
 // interface language; middle is " -> " or " === " before the coverage words.
 std::string EnteteCouverture(double alpha, const std::string& separateur);

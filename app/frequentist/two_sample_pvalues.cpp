@@ -13,10 +13,10 @@
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/support/numeric_constants.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 
 // The body under the trap: a run-time error is the failure -1 with err -1.
 template <class Body>

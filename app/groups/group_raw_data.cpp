@@ -39,7 +39,7 @@ LectureOccasions LitDonneesOccasions(std::string_view texte, int J) {
   return r;
 }
 
-LectureDerivees LitDonneesDerivees(std::string_view texte, const std::vector<double>& w) {
+static LectureDerivees LitDonneesDerivees(std::string_view texte, const std::vector<double>& w) {
   LectureDerivees r;
   const size_t J = w.size();
   const std::vector<double> x = ValeursGroupe(texte);

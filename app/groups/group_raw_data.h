@@ -34,7 +34,6 @@ struct LectureDerivees {
   // The derived value of each subject, written with 8 decimals.
   std::vector<std::string> valeurs;
 };
-LectureDerivees LitDonneesDerivees(std::string_view texte, const std::vector<double>& w);
 
 // What a reduction writes into the summary panel. Rows are 1 to 8 at [0] to
 // [7]; an empty optional leaves the box as it was.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/distributions/special/special_functions.h"
+#include "app/support/numeric_constants.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ double CalculeOperation(const std::string& name, double x, double y, bool& binar
       return std::sqrt(x);
     }
     if (name == "1/x") return Verifie(Divise(1, x));
-    if (name == "Pi") return 3.14159265358979;
+    if (name == "Pi") return kPi;
     if (name == "LN") {
       if (x <= 0) throw Echec{};
       return Verifie(std::log(x));

@@ -15,6 +15,11 @@
 
 namespace tk = tarvo::tk;
 
+static void RechercheAide(const std::string& file, const std::string& window);
+
+// window: a window type of the viewer, after ">" in the file argument.
+static void AfficheIndexAide(const std::string& file, const std::string& window);
+
 std::string FichierAide;
 
 namespace {
@@ -64,12 +69,12 @@ void AfficheAide(int16_t mode, int32_t context) {
   });
 }
 
-void AfficheIndexAide(const std::string& file, const std::string& window) {
+static void AfficheIndexAide(const std::string& file, const std::string& window) {
   const std::string folder = DossierPages(Cible(file, window));
   if (!folder.empty()) tk::Help().DisplayIndex(folder);
 }
 
-void RechercheAide(const std::string& file, const std::string& window) {
+static void RechercheAide(const std::string& file, const std::string& window) {
   const std::string folder = DossierPages(Cible(file, window));
   if (!folder.empty()) tk::Help().DisplaySearch(folder, kRequeteRecherche, true);
 }

@@ -14,9 +14,6 @@ void FixeFichierAide();
 // Mode 1 the topic of the context id (the contents for 0), 2 the index, 3 the
 // full-text search for "TEST"; other modes nothing.
 void AfficheAide(int16_t mode, int32_t context);
-// window: a window type of the viewer, after ">" in the file argument.
-void AfficheIndexAide(const std::string& file, const std::string& window);
-void RechercheAide(const std::string& file, const std::string& window);
 
 // Makes F1 of the dialogs and child windows show the help at their context id.
 void InstalleAide();

@@ -55,7 +55,10 @@ void LanceImpression(int16_t Genre, const std::string& Fichier) {
   GenreImpression = 0;
 }
 
-void ImprimeLigne(const std::string& Ligne, float Haut, float Gauche, int16_t& TropLarge) {
+// Prints one line at the left margin, on a new printer page when it would not
+// fit above 1 cm of the bottom; TropLarge becomes -1 instead when it does not
+// fit across the sheet with 1 cm to spare.
+static void ImprimeLigne(const std::string& Ligne, float Haut, float Gauche, int16_t& TropLarge) {
   tk::PrinterSurface& p = tk::Printer();
   if (p.ScaleWidth() < p.TextWidth(Ligne) + Gauche + 1) {
     TropLarge = -1;

@@ -21,8 +21,3 @@ void LanceImpression(int16_t Genre, const std::string& Fichier);
 int16_t ImprimeFichierSortie(const std::string& Chemin, const std::string& NomPolice, float Taille,
                              int16_t SupprimeSauts, float Haut, float Gauche, int16_t ToutesPages,
                              int16_t Premiere, int16_t Derniere);
-
-// Prints one line at the left margin, on a new printer page when it would not
-// fit above 1 cm of the bottom; TropLarge becomes -1 instead when it does not
-// fit across the sheet with 1 cm to spare.
-void ImprimeLigne(const std::string& Ligne, float Haut, float Gauche, int16_t& TropLarge);

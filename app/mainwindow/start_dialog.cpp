@@ -59,7 +59,8 @@ void FermeAstuces() {
   if (DialogueAstuces().Loaded()) DialogueAstuces().Unload();
 }
 
-std::string FichierCitations() { return tarvo::ProgramFolder() + "/" + kCitations; }
+// The quotations file beside the program.
+static std::string FichierCitations() { return tarvo::ProgramFolder() + "/" + kCitations; }
 
 Astuces::Astuces() : Form("Astuces") {
   LoadEvent = [this] { Charge(); };

@@ -91,5 +91,3 @@ Astuces& DialogueAstuces();
 void AfficheAstuces();
 // Unloads the start dialog when it is loaded.
 void FermeAstuces();
-// The quotations file beside the program.
-std::string FichierCitations();

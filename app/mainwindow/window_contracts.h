@@ -4,9 +4,11 @@
 // through the contract, so no window header is included here.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/rich_text_box.h"
 #include "app/platform/toolkit/text_box.h"
 
@@ -110,6 +113,144 @@ class QuilvarSortie {
   // -1 when the curves were drawn, 0 otherwise.
   virtual int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep) = 0;
 };
+
+// The means window's controls that the windows it opens read or write.
+enum class ChampQuilvar : uint8_t {
+  // Text boxes.
+  Don, Dl1, Variables, Decimales,
+  // Option buttons.
+  OptionCircularite, OptionEgalite, OptionAfficheEty, OptionAfficheb, OptionAfficheEchelle,
+  // Buttons, labels, frames and pictures.
+  BoutonExemples, BoutonCalcule, Entree, EtiDeci, EtiFinale, CadreConditions, CadreCourbe, Courbe, Message,
+  // The window itself (its caption).
+  Feuille,
+};
+
+// One write into a means window: a text box's text, a control's tag (or its
+// tag set to the text its box holds once the text was taken), an option
+// selected or cleared, the window's caption.
+struct EcritureQuilvar {
+  enum Genre : uint8_t { Texte, Etiquette, EtiquetteDuTexte, Choix, Titre };
+  Genre genre;
+  ChampQuilvar champ;
+  int index = -1;
+  std::string texte{};
+  bool choisi = false;
+};
+
+// The means window (kind "B") as the group, regression and interpretation
+// windows reach it.
+class EntreeQuilvar {
+ public:
+  virtual ~EntreeQuilvar() = default;
+  // The writes in their order: each runs the handler a user's entry runs, so
+  // later writes find the earlier values in place. A write that fails ends
+  // the sequence with the earlier writes done.
+  virtual void Recoit(const std::vector<EcritureQuilvar>& ecritures) = 0;
+  // A control read for its caption, tag, place or size; error 340 when its
+  // array has no such element, 5 for a control that is not read.
+  virtual const tarvo::tk::Control& Lit(ChampQuilvar champ, int index = -1) const = 0;
+  // The caption of a label, button, option or frame; error 5 for another.
+  virtual std::string Legende(ChampQuilvar champ, int index = -1) const = 0;
+  virtual const tarvo::tk::Form& FeuilleQuilvar() const = 0;
+};
+
+// The group-comparison window kgroupes that a means window hands its data
+// routes to; its subsystem fills the factory of FenetresGroupes.
+class ContratGroupes {
+ public:
+  virtual ~ContratGroupes() = default;
+  // Modal unless CMode is "r"; Structure gets the confirmed structure or "".
+  virtual void Initialisekgroupes(EntreeQuilvar& Feuille, const std::string& CMode, std::string& Structure,
+                                  const std::string& Decim, const std::string& Titre) = 0;
+  // Mode "d": an example's built-in data (Exemple, TitreExemple) or a file.
+  virtual void InitialiseData(EntreeQuilvar& Feuille, const std::string& Mode, const std::string& Exemple,
+                              const std::string& TitreExemple, const std::string& Fichier, std::string& Structure,
+                              const std::string& Decim, const std::string& Titre) = 0;
+};
+// One group window per means-window number; while the factory is empty the
+// data routes end as an abandon.
+extern TableFenetres FenetresGroupes;
+
+// The sample-size window Varnoud (kind "F") that BoutonVarnoud opens with the
+// final distribution; its subsystem fills the factory of FenetresEffectifs.
+class ContratEffectifs {
+ public:
+  virtual ~ContratEffectifs() = default;
+  // Selects the display forms Cb and CeTy, ticks the known variance for -1,
+  // fills its initial-distribution boxes (I2 and I4 into the tags) and shows
+  // itself modeless.
+  virtual void InitialiseQuilvar(int16_t& CVarianceConnue, int16_t& Cb, int16_t& CeTy, std::string& I1,
+                                 std::string& I2c, std::string& I2, std::string& I3, std::string& I4c,
+                                 std::string& I4) = 0;
+};
+
+// The interpretation window PIF, one for the run, that a click on a drawn
+// distribution opens; its subsystem fills the slot FenetreInterpretation.
+class ContratInterpretation {
+ public:
+  virtual ~ContratInterpretation() = default;
+  // Sets the window up for one distribution of Feuille without showing it;
+  // E 0 leaves it unloaded. The mixture arrays hold one element each.
+  virtual void InitialisePIF(EntreeQuilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
+                             tarvo::tk::PictureBox& LaCourbe2, std::string& Titre, std::string& TitreEcart,
+                             std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag,
+                             std::string& DisTagEcart, int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale,
+                             int16_t& xCorrel, int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS,
+                             int16_t& CPrediction, int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R,
+                             double& VR, std::string& Tdis, std::span<double> XPoids, std::span<double> XP,
+                             std::span<double> XQ, std::span<double> xr, std::span<double> XS, std::span<double> Xa,
+                             std::span<double> Xd, std::span<double> Xe, double& D, double& E, double& EffetObs,
+                             double& Centre, double& CentreEcart, double& DisMinimum, double& DisMaximum,
+                             double& DisMinimumE, double& DisMaximumE, double& Minabscisse, double& Maxabscisse,
+                             double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
+                             Tableau<double>& Coordonnees2, int16_t& dec) = 0;
+  // The window the set-up leaves loaded, for its caller to show.
+  virtual tarvo::tk::Form& Feuille() = 0;
+};
+// While it is empty a click on a distribution opens nothing.
+extern std::function<ContratInterpretation*()> FenetreInterpretation;
+// Set before the interpretation window opens: -1 when it may offer the
+// frequentist procedures for the clicked distribution.
+extern int16_t FrequentistesDisponibles;
+// The signs of the scale statements ("=", or "<" and ">" for an upper bound),
+// set by the means window's CaseMajorant, read by the interpretation window.
+extern std::string SigneEchelle, SigneEchelleInverse;
+
+// The mixture-prior window MelangeProp as the proportions window calls it,
+// and the proportions window as that window reads it. The program registers
+// the window; without one the proportions window's mixture buttons open nothing.
+// The calling window: the mixture-prior window reads a few of its controls by
+// name ("Courbe", "Etiqmoments", "CadreDecimales", "CaseMelange", "Decimales")
+// and never changes them.
+class AppelantMelangeProp {
+ public:
+  virtual ~AppelantMelangeProp() = default;
+  // The control of that name and array index (-1 alone); null when there is none.
+  virtual tarvo::tk::Control* ControleAppelant(const std::string& nom, int index) = 0;
+};
+
+class ContratMelangeProp {
+ public:
+  virtual ~ContratMelangeProp() = default;
+  // Sets the window up from Feuille and the in-out table, shows it modally
+  // and returns when it closes; COKMel is set on OK only, and CChangeDonnees
+  // when the counts A and B were changed and accepted there.
+  virtual void initialiseMelangeProp(
+      AppelantMelangeProp& Feuille, int16_t& LeModele, std::array<int16_t, 3>& Voirparam, int16_t& VoirCadreNonCentre,
+      int16_t& VoirCadrePos, int16_t& AutoriserPos, int16_t& AutoriserEch, std::string& CM, std::string& QParametres,
+      std::string& QNonCentre, std::string& QPosition, std::string& QEchelle, std::array<int16_t, 3>& CPositifP,
+      std::array<int16_t, 3>& CEntierP, std::array<double, 3>& CMinimumP, std::array<double, 3>& CMaximumP,
+      int16_t& CPositifNonCentre, double& CMinimumNonCentre, double& CMaximumNonCentre, int16_t& Nd,
+      int16_t& CLaCaseMelange, Tableau<std::string>& Param1M, Tableau<std::string>& Param2M,
+      Tableau<std::string>& Param3M, Tableau<std::string>& NonCentreM, Tableau<std::string>& PositionM,
+      Tableau<std::string>& EchelleM, Tableau<std::string>& PoidsM, Tableau<int16_t>& CaseM,
+      Tableau<int16_t>& ChoixM, int16_t& OptionD, int16_t& COKMel, std::string& A, std::string& B,
+      int16_t& CChangeDonnees) = 0;
+};
+
+// The mixture-prior window to call; empty while none is registered.
+extern std::function<ContratMelangeProp*()> FenetreMelangeProp;
 
 // The integer dialog DialogueEntier of the command editor.
 class ContratDialogueEntier {

@@ -6,10 +6,10 @@
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 
 namespace {
 constexpr double kBorne = 1e100;
-constexpr double kHautFisher = 1E308;
 }  // namespace
 
 double TestDepuisProbabilite(double p, double d, double df1, double q, int16_t& erreur) {
@@ -25,7 +25,7 @@ double TestDepuisProbabilite(double p, double d, double df1, double q, int16_t& 
 double ProbabiliteDepuisTest(double t, double df1, double q, int16_t& erreur) {
   erreur = 0;
   if (df1 == 1) return 2 * (1 - RepartitionStudent(std::fabs(t), q, 0, erreur));
-  return 1 - RepartitionDistribution("ps2", 0, 0, kHautFisher, t * t, df1, q, 0, 0, 0, 0, 1, 1e-16, erreur);
+  return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, t * t, df1, q, 0, 0, 0, 0, 1, 1e-16, erreur);
 }
 
 double FormeAffichee(double x, int16_t forme) {

@@ -3,6 +3,7 @@
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/text_helpers.h"
+#include "app/support/numeric_constants.h"
 #include "app/texts/interface_words.h"
 
 std::string TitreTestSignification(int16_t Mode, double Effet, int16_t TypeTest, std::string& suffixe) {
@@ -18,19 +19,18 @@ std::string TitreTestSignification(int16_t Mode, double Effet, int16_t TypeTest,
 
 double ProbabiliteSignification(int16_t TypeTest, double Effet, double& F, double ValeurTestee, double Dl1,
                                 double Dl2, double Dl3, double precision, int16_t& erreur) {
-  constexpr double kHaut = 1E308;
   erreur = 0;
   switch (TypeTest) {
     case 0:
-      return 1 - RepartitionDistribution("ps2", 0, 0, kHaut, F, Dl1, Dl2, 0, 0, 0, 0, 1, precision, erreur);
+      return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, Dl1, Dl2, 0, 0, 0, 0, 1, precision, erreur);
     case 3: {
       const double r2 = Effet * Effet;
       F = vb::Divide(r2 * Dl3, 1 - r2);
-      return 1 - RepartitionDistribution("ps2", 0, 0, kHaut, F, Dl1, Dl3, 0, 0, 0, 0, 1, precision, erreur);
+      return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, Dl1, Dl3, 0, 0, 0, 0, 1, precision, erreur);
     }
     default: {
       const double Fr =
-          RepartitionDistribution("R", 0, 0, kHaut, Effet, Dl1, Dl2, Dl3, 0, ValeurTestee, 0, 1, precision, erreur);
+          RepartitionDistribution("R", 0, 0, kBorneInfinie, Effet, Dl1, Dl2, Dl3, 0, ValeurTestee, 0, 1, precision, erreur);
       return TypeTest == 1 ? 1 - Fr : Fr;
     }
   }

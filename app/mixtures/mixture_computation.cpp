@@ -12,6 +12,7 @@
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"
 
@@ -193,7 +194,7 @@ class Calcul {
         } else {
           const double L = vb::Checked(vb::Log(p.W[i]) + (vb::Log(t) + vb::Log(t0) - vb::Log(t1)) / 2 +
                                        (u * u / (t0 + t) - (t0 * p.M[i] * p.M[i] + t * x1 * x1)) / 2);
-          if (L < -744.440071921381 || L > 709.78271) return false;
+          if (L < kBorneExpInf || L > kBorneExpSup) return false;
           q.W[i] = std::exp(L);
         }
       }

@@ -84,7 +84,7 @@ void ListeGeneForm::Design() {
   Place(TexteTitre, CadreTitre, 550, 0, 4500, 750);
   TexteTitre.SetMultiLine(true);
   TexteTitre.SetScrollBars(3);
-  Place(EtiTitre, CadreTitre, 0, 275, 500, 285);
+  Place(EtiTitre, CadreTitre, 0, 275, 500, kBoite);
   BoutonAide.SetCaption("&Aide");
   BoutonSauve(1).SetCaption("&Enregistrer");
   BoutonSauve(2).SetCaption("&Presse-Papiers");

@@ -23,7 +23,8 @@ int32_t Nombre(std::u16string_view digits) { return int32_t(vb::Val(Utf8(digits)
 
 }  // namespace
 
-char16_t MarquePage(std::u16string_view text) { return text.find(u'\f') != text.npos ? u'\f' : u'\n'; }
+// The form feed when the text holds one, else the line feed.
+static char16_t MarquePage(std::u16string_view text) { return text.find(u'\f') != text.npos ? u'\f' : u'\n'; }
 
 bool ListingPagine(std::u16string_view text) {
   return text.find(u"\fPage") != text.npos || text.find(Morceau(tarvo::banner::kLogoTopRow)) != text.npos;

@@ -18,8 +18,6 @@ struct Remplacement {
   Texte16 texte;
 };
 
-// The form feed when the text holds one, else the line feed.
-char16_t MarquePage(std::u16string_view text);
 // The listing is paged: it holds a form feed followed by "Page", or the
 // banner's top-row piece.
 bool ListingPagine(std::u16string_view text);

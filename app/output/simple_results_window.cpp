@@ -13,6 +13,9 @@
 
 namespace tk = tarvo::tk;
 
+// The window's English captions.
+static void TextesSortieSimple();
+
 SortieSimpleForm::SortieSimpleForm() : Form("SortieSimple", tk::FormKind::MdiChild) {
   LoadEvent = [this] { Charge(); };
   Resize = [this] { Dispose(); };
@@ -56,7 +59,7 @@ void SortieSimpleForm::cherchelangue() {
   MenuFermer.SetCaption("&Fermer");
 }
 
-void TextesSortieSimple() {
+static void TextesSortieSimple() {
   SortieSimpleForm& w = SortieSimple();
   w.SetCaption("Results");
   w.MenuEnregistrer(1).SetCaption("&Save");

@@ -43,9 +43,6 @@ class SortieSimpleForm : public tarvo::tk::Form {
 // The window, made at first use; touching it loads it.
 SortieSimpleForm& SortieSimple();
 
-// The window's English captions.
-void TextesSortieSimple();
-
 // Appends text to the simple results window after a line break (none when its
 // text is blank), sends it behind the other windows and brings window forward.
 void AjouteTexteResultats(tarvo::tk::Form& window, const std::string& text);

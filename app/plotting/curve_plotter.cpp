@@ -20,6 +20,10 @@
 
 namespace tk = tarvo::tk;
 
+// Half the width, in the picture's current units, of the label drawn at 8.25
+// points with 6-point scripts; the text is trimmed in place; 0 for an empty text.
+static double DemiLargeurEtiquette(tarvo::tk::Surface& Feuille, std::string& texte);
+
 namespace plotting_detail {
 
 bool AIndices(const std::string& text) {
@@ -450,7 +454,7 @@ int16_t TraceGraphique(int16_t& DensRepartition, int16_t AvecCourbeAjoutee, tk::
   return plotting_detail::AppelTrace(p).Execute();
 }
 
-double DemiLargeurEtiquette(tk::Surface& Feuille, std::string& texte) {
+static double DemiLargeurEtiquette(tk::Surface& Feuille, std::string& texte) {
   try {
     texte = Trim(texte);
     if (texte.empty()) return 0;

@@ -29,7 +29,3 @@ int16_t TraceGraphique(int16_t& DensRepartition, int16_t AvecCourbeAjoutee, tarv
                        int16_t& AxeOrdonnees, double DisCentre, int16_t TypeInt, double Limite1, double Limite2,
                        int16_t AvecLimites, int16_t DecDistri, int16_t Declim,
                        const std::vector<tarvo::tk::Colour>& Couleurs, const std::vector<double>& Reserve);
-
-// Half the width, in the picture's current units, of the label drawn at 8.25
-// points with 6-point scripts; the text is trimmed in place; 0 for an empty text.
-double DemiLargeurEtiquette(tarvo::tk::Surface& Feuille, std::string& texte);

@@ -114,7 +114,10 @@ std::string TexteEnregistrement(const EnregistrementCourbe& e) {
   return s;
 }
 
-EnregistrementCourbe LitEnregistrement(int f) {
+// Reads the record that starts at the position of file number `fichier`;
+// a record cut short or a field that is not what its line holds raises the
+// run-time error of the read.
+static EnregistrementCourbe LitEnregistrement(int f) {
   EnregistrementCourbe e;
   e.Numero = Entier(f);
   e.Legende = Champ(f);

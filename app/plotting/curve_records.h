@@ -38,11 +38,6 @@ struct EnregistrementCourbe {
 // the record keeps its 52 lines.
 std::string TexteEnregistrement(const EnregistrementCourbe& e);
 
-// Reads the record that starts at the position of file number `fichier`;
-// a record cut short or a field that is not what its line holds raises the
-// run-time error of the read.
-EnregistrementCourbe LitEnregistrement(int fichier);
-
 // Writes to chemin the records of the file `source` (none when it is empty)
 // followed by e (nothing more when null), through a new file renamed over
 // chemin when complete. False when it could not: chemin is then unchanged.

@@ -7,13 +7,11 @@
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"
 
 namespace {
-
-// ln of the smallest positive double: below it exp gives 0.
-constexpr double kLnPlusPetitDouble = -744.440071921381;
 
 double PhiDeCote(double o) { return std::isinf(o) ? 1 : o / (o + 1); }
 
@@ -60,7 +58,7 @@ double ProbabiliteEnonce(int16_t Mode, double Limite1, double Limite2, double A,
 double ProbabilitePredictive(double X, double a1, double b1, double N) {
   const double lnp = LnGamma(X + a1) + LnGamma(N + b1 - X) + LnGamma(N + 1) + LnGamma(a1 + b1) - LnGamma(a1) -
                      LnGamma(X + 1) - LnGamma(N - X + 1) - LnGamma(b1) - LnGamma(N + a1 + b1);
-  if (lnp < kLnPlusPetitDouble) return 0;
+  if (lnp < kBorneExpInf) return 0;
   return std::exp(lnp);
 }
 

@@ -50,7 +50,8 @@ Tableau TableauMarges(const EffectifsTableau& n) {
 
 }  // namespace
 
-bool StatistiqueEnPourcent(int16_t k) { return k == 2 || k == 4 || k == 8 || k == 9 || k == 10; }
+// True when statistic k takes the "%" suffix with the box checked.
+static bool StatistiqueEnPourcent(int16_t k) { return k == 2 || k == 4 || k == 8 || k == 9 || k == 10; }
 
 std::optional<TableauStatistique> CalculeStatistiqueTableau(int16_t k, const EffectifsTableau& n, bool pourcent) {
   TableauStatistique r;

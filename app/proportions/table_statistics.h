@@ -30,9 +30,6 @@ struct TableauStatistique {
 // expected count of 0 for k = 5 to 8, a phi-square of 0 for k = 8).
 std::optional<TableauStatistique> CalculeStatistiqueTableau(int16_t k, const EffectifsTableau& n, bool pourcent);
 
-// True when statistic k takes the "%" suffix with the box checked.
-bool StatistiqueEnPourcent(int16_t k);
-
 // The nine value texts: the cells (1,1), (1,2), (2,1), (2,2), the row totals,
 // the column totals and the grand total; 0 decimals for k = 1, else d.
 std::array<std::string, 9> TextesTableau(const TableauStatistique& t, int16_t k, int16_t d, bool pourcent);

@@ -26,6 +26,7 @@
 #include "app/program_wiring.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 class ProgramTest : public ::testing::Test {
  protected:
@@ -72,7 +73,7 @@ class ProgramTest : public ::testing::Test {
   // A picture of the main window (or of a dialog) as the road left it, in the
   // build's test output, to be looked at.
   void Photo(const std::string& nom, QWidget* fenetre = nullptr) const {
-    const QString dossier = QString(TARVO_BIN_DIR) + "/../test_output/program";
+    const QString dossier = QString(DossierImages()) + "/program";
     QDir().mkpath(dossier);
     EXPECT_TRUE((fenetre ? fenetre : main_->window())->grab().save(dossier + "/" + QString::fromStdString(nom) + ".png")) << nom;
   }

@@ -25,7 +25,6 @@
 #include "app/output/output_window.h"
 #include "app/program_wiring.h"
 #include "app/proportions/conditional_limits.h"
-#include "app/proportions/windows/mixture_prior_contract.h"
 #include "app/support/window_hooks.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/tests/program_fixture.h"

@@ -1,12 +1,14 @@
 // The roads between windows, driven through the running program's main
 // window and real windows: a run from a command window to its output and on
-// to a means window, a run of the Zadovud window, an import into a data
-// window, and the data that none of these may lose on the way.
+// to a means window, a regression handed from the group window back to its
+// means window, a run of the Zadovud window, an import into a data window,
+// and the data that none of these may lose on the way.
 #include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
+#include <cmath>
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -18,6 +20,8 @@
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/import_window.h"
 #include "app/express/windows/express_window.h"
+#include "app/groups/windows/group_window.h"
+#include "app/groups/windows/regression_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/output/output_window.h"
@@ -139,6 +143,58 @@ TEST_P(RoadsInBothLanguages, FromACommandWindowThroughItsOutputToAMeansWindow) {
   EXPECT_NEAR(moyennes.Finale1.P[6] - e * kStudent095_7, -2.5258487, 1e-6);
   EXPECT_NEAR(moyennes.Finale1.P[6] + e * kStudent095_7, -0.7341513, 1e-6);
   Photo("means_window_" + langue);
+}
+
+// A new means window, its "G / O" to the group window, "&Régression" on four
+// groups of 8 at abscissae 1 to 4 (means 2.75, 3.5, 6.25, 9; within-group sums
+// of squares 15.5, 6, 7.5, 12), then "o&K régression": the windows are those
+// the program's factories make. Closed forms of the weighted fit: slope
+// 10.75 / 5 = 2.15, pooled s = sqrt(41 / 28) on 28 df, b = 1 / sqrt(8 · 5).
+TEST_F(Roads, ARegressionHandedOverFillsTheMeansWindowThatOpenedTheGroups) {
+  main_->MenuQuilvar(0).Click();
+  ASSERT_TRUE(FenetresMoyennes.Cree(NumeroMoyennes));
+  auto& moyennes = static_cast<Quilvar&>(FenetresMoyennes(NumeroMoyennes));
+  std::string legende;
+  bool groupesVus = false, regressionVue = false, groupesFermes = false;
+  QTimer::singleShot(0, [&] {
+    auto& groupes = dynamic_cast<kgroupes&>(FenetresGroupes(moyennes.Numero()));
+    groupesVus = groupes.Visible();
+    groupes.NombredeGroupes(4).SetValue(true);
+    const char* const moyennesGroupes[] = {"2.75", "3.5", "6.25", "9"};
+    const double sommesCarres[] = {15.5, 6, 7.5, 12};
+    for (int i = 1; i <= 4; ++i) {
+      groupes.fg(i).SetText("8");
+      groupes.yg(i).SetText(moyennesGroupes[i - 1]);
+      groupes.sg(i).SetText(FormateNombreLibre(std::sqrt(sommesCarres[i - 1] / 7)));
+    }
+    legende = groupes.Caption();
+    QTimer::singleShot(0, [&] {
+      Reg& r = FenetreRegression();
+      regressionVue = r.Visible();
+      r.BoutonGo(1).Click();
+      if (r.Loaded() && r.Visible()) r.BoutonAbandon.Click();
+    });
+    groupes.BoutonRegression.Click();
+    groupesFermes = !groupes.Loaded();
+    if (groupes.Loaded() && groupes.Visible()) groupes.BoutonAbandon.Click();
+  });
+  moyennes.Entree_Click(2);
+  EXPECT_TRUE(groupesVus);
+  EXPECT_TRUE(regressionVue);
+  EXPECT_TRUE(groupesFermes) << "the group window unloads after the hand-over";
+  EXPECT_NEAR(LitNombre(moyennes.Don(1).Text()), 2.15, 1e-12);
+  EXPECT_EQ(moyennes.Don(3).Text(), "28");
+  EXPECT_NEAR(LitNombre(moyennes.Don(2).Tag()), std::sqrt(41.0 / 28), 1e-12);
+  EXPECT_NEAR(LitNombre(moyennes.Don(4).Tag()), 1 / std::sqrt(40.0), 1e-12);
+  EXPECT_EQ(moyennes.Dl1(1).Text(), "1");
+  EXPECT_EQ(moyennes.Dl1(2).Text(), "1");
+  EXPECT_EQ(moyennes.Variables(1).Text(), "1");
+  EXPECT_EQ(moyennes.Variables(2).Text(), "0");
+  EXPECT_TRUE(moyennes.OptionEgalite(1).Value());
+  EXPECT_TRUE(moyennes.OptionCircularite(1).Value());
+  EXPECT_EQ(moyennes.Caption(), "'Quilvar " + std::to_string(NumeroMoyennes) + "': " + legende + " - linéaire (1 dl)");
+  EXPECT_EQ(moyennes.BoutonCalcule.Tag(), "g");
+  EXPECT_EQ(moyennes.Entree(2).Tag(), "r");
 }
 
 TEST_F(Roads, AZadovudWindowRunsAOneWayAnalysisOfAChosenFile) {

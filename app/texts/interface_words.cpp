@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+static void InitialiseMotsClesAnglais();
+
 int16_t Langue = 1;
 int16_t LangueMotsCles = 1;
 
@@ -149,7 +151,7 @@ void InitialiseMotsCles() {
     if (!IsSetFirst(n)) MotsCles[n] = kKeywords[n - 1].french;
 }
 
-void InitialiseMotsClesAnglais() {
+static void InitialiseMotsClesAnglais() {
   for (int n = 1; n <= NombreMotsCles; ++n) {
     const Keyword& k = kKeywords[static_cast<std::size_t>(n - 1)];
     if (k.english) MotsCles[n] = k.english;

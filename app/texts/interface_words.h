@@ -61,4 +61,3 @@ enum : int {
 
 void InitialiseMotsDefaut();
 void InitialiseMotsCles();
-void InitialiseMotsClesAnglais();

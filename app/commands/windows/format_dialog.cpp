@@ -14,6 +14,9 @@
 
 namespace tk = tarvo::tk;
 
+// The English captions, set when the dialog loads in English.
+static void TextesDialogueFormatDescription(DialogueFormatDescription& form);
+
 namespace {
 
 constexpr int kLargeurFormats = 9195, kHauteurFormats = 5565;
@@ -184,7 +187,7 @@ void DialogueFormatDescription::Design() {
   CadreFormatFORTRAN.SetVisible(false);
 }
 
-void TextesDialogueFormatDescription(DialogueFormatDescription& form) {
+static void TextesDialogueFormatDescription(DialogueFormatDescription& form) {
   form.VoirData.SetCaption("sho&W data");
   form.cadreOptions(1).SetCaption("&Statistics");
   form.cadreOptions(3).SetCaption("correla&Tions");

@@ -50,6 +50,3 @@ class DialogueFormatDescription : public DialogueArgument {
 };
 
 DialogueFormatDescription& FeuilleDialogueFormatDescription();
-
-// The English captions, set when the dialog loads in English.
-void TextesDialogueFormatDescription(DialogueFormatDescription& form);

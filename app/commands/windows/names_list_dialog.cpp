@@ -155,9 +155,9 @@ void DialogueListeNoms::Design() {
   CadreTextes.Move(60, 620, 9150, 1515);
   CadreTextes.SetVisible(false);
   Place(CadreObjets, CadreTextes, 60, 100, 9030, 650);
-  Place(TexteObjets, CadreObjets, 15, 260, 9000, 285);
+  Place(TexteObjets, CadreObjets, 15, 260, 9000, kBoite);
   Place(CadreValeurs, CadreTextes, 60, 800, 9030, 650);
-  Place(TexteValeurs, CadreValeurs, 15, 260, 9000, 285);
+  Place(TexteValeurs, CadreValeurs, 15, 260, 9000, kBoite);
   for (tk::Control* c : std::initializer_list<tk::Control*>{&Texte(0), &Texte(1), &TexteObjets, &TexteValeurs})
     c->SetFontBold(true);
   ImageCadreListe.Move(60, 2160, 9150, 1850);

@@ -19,6 +19,7 @@
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/plot_window_rules.h"
 #include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/text_table_export.h"
 #include "app/texts/interface_words.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
@@ -202,19 +203,8 @@ void Faustel::MontreCoche(tk::ImageBox& icone) {
 // The table goes to a new file beside the chosen one, which replaces it only
 // when complete: a failed write leaves no partial file.
 void Faustel::BoutonTexte_Click() {
-  std::string table;
-  try {
-    table = TableCourbeCouverture(AbscisseDebutTracee, AbscisseFinTracee, ValeursTracees);
-  } catch (const vb::RuntimeError&) {
-    return;  // the trap of this step: a run-time error ends it alone
-  }
-  const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
-  if (chemin.empty()) return;
-  if (!EcritFichierEntier(chemin, vb::ToWindows1252(table))) {
-    SignaleErreur(vb::err::PathFileAccess);
-    return;
-  }
-  MontreCoche(BoutonTexte);
+  if (ExporteTableTexte([this] { return TableCourbeCouverture(AbscisseDebutTracee, AbscisseFinTracee, ValeursTracees); }))
+    MontreCoche(BoutonTexte);
 }
 
 void Faustel::BoutonBitmap_Click() {

@@ -1,6 +1,6 @@
 // The designed places and texts of the coverage window.
 #include "app/coverage/windows/faustel.h"
-#include "app/plotting/windows/plot_window.h"
+#include "app/support/windows/export_button_pictures.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;

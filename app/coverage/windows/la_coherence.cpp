@@ -47,10 +47,10 @@ void LaCoherence::Design() {
   Cadrea.SetCaption(" a ou b fixe? ");
   Place(Optionx.Load(1), Cadrea, 100, 240, 500, 330);
   Optionx(1).SetCaption("&a");
-  Place(Textex.Load(1), Cadrea, 550, 300, 1000, 285);
+  Place(Textex.Load(1), Cadrea, 550, 300, 1000, kBoite);
   Place(Optionx.Load(0), Cadrea, 1650, 275, 500, 330);
   Optionx(0).SetCaption("&b");
-  Place(Textex.Load(0), Cadrea, 2100, 300, 1000, 285);
+  Place(Textex.Load(0), Cadrea, 2100, 300, 1000, kBoite);
   Textex(0).SetVisible(false);
   Optionx(1).SetValue(true);
   Cadren.Move(4800, 0, 5200, 675);
@@ -60,7 +60,7 @@ void LaCoherence::Design() {
   Place(Optionn.Load(1), Cadren, 800, 275, 950, 330);
   Optionn(1).SetCaption("oui &n =");
   Optionn(0).SetValue(true);
-  Place(Texten, Cadren, 1680, 300, 1000, 285);
+  Place(Texten, Cadren, 1680, 300, 1000, kBoite);
   Texten.SetVisible(false);
   Place(CaseIntervalles, Cadren, 2900, 225, 2200, 400);
   CaseIntervalles.SetCaption("&Tous les intervalles");

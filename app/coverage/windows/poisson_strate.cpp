@@ -273,12 +273,7 @@ void PoissonStrate::OptionDistribution_Click(int Index) {
   EtapeSansErreur([&] { DonneFocus(Param0(Index)); });
 }
 
-void PoissonStrate::CaseDistribution_Click(int Index) {
-  CouleursTextes();
-  VideResultats();
-  dessinecourbe();
-  if (CaseDistribution(Index).Value() == tk::vbChecked) EtapeSansErreur([&] { DonneFocus(Param0(Index)); });
-}
+void PoissonStrate::CaseDistribution_Click(int Index) { ComposanteCochee(CaseDistribution, Param0, Index); }
 
 void PoissonStrate::OptionInf_Click(int Index) {
   ModeInference = int16_t(Index);

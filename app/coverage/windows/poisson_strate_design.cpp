@@ -25,7 +25,7 @@ void PoissonStrate::Design() {
 
   // The strata: row 1 only.
   CadreDistributions.Move(100, 50, 5650, 4000);
-  Place(CadreStrates, CadreDistributions, 100, 200, 5000, 285);
+  Place(CadreStrates, CadreDistributions, 100, 200, 5000, kBoite);
   CadreStrates.SetBorderStyle(0);
   Place(CaseMelange.Load(0), CadreStrates, 50, 15, 2200, 255);
   CaseMelange(0).SetCaption("une &Seule strate");

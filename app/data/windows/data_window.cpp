@@ -91,7 +91,7 @@ void KDVData::Design() {
   const Option virgules[] = {{1, "convertir en &Point"}, {2, "convertir en e&Space"}, {0, "&Ne pas convertir"}};
   int top = 300;
   for (const Option& o : virgules) {
-    Place(OptionVirgule.Load(o.index), cadreOptions(0), 120, top, 1980, 285);
+    Place(OptionVirgule.Load(o.index), cadreOptions(0), 120, top, 1980, kBoite);
     OptionVirgule(o.index).SetCaption(o.caption);
     top += 315;
   }
@@ -105,7 +105,7 @@ void KDVData::Design() {
     OptionCaractere(o.index).SetCaption(o.caption);
     top += 255;
   }
-  Place(CaseEntete, cadreOptions(2), 120, 280, 1600, 285);
+  Place(CaseEntete, cadreOptions(2), 120, 280, 1600, kBoite);
   CaseEntete.SetCaption("suppri&Mer");
   Place(NombreEntier, cadreOptions(2), 120, 640, 800, 315);
   NombreEntier.SetText("0");
@@ -130,7 +130,8 @@ void KDVData::Design() {
   SetWindowState(tk::vbMaximized);
 }
 
-void TextesKDVData(KDVData& form) {
+// The data window's captions: the panel's in English.
+static void TextesKDVData(KDVData& form) {
   if (Langue == 1) TextesConversion(form);
 }
 

@@ -73,9 +73,6 @@ class KDVData : public tarvo::tk::Form, public ContratDonnees {
 // Makes the data windows of the window model's table FenetresDonnees.
 void InstalleFenetresDonnees();
 
-// The data window's captions: the panel's in English.
-void TextesKDVData(KDVData& form);
-
 // English captions of the conversion panel; the data window and the Zadovud
 // builder carry the same panel under the same control names.
 template <class F>

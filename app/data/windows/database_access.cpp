@@ -13,6 +13,9 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
+
+// The tables of BaseOuverte into the list, its first entry selected.
+static void RemplitListeTables(tarvo::tk::ListBox& list, int16_t kind);
 using tarvo::data::Workbook;
 using tarvo::data::WorkbookSheet;
 
@@ -60,7 +63,7 @@ void ImporteBaseDonnees(tk::Form& Feuille, int16_t kind, std::string& file) {
   }
 }
 
-void RemplitListeTables(tk::ListBox& list, int16_t /*kind*/) {
+static void RemplitListeTables(tk::ListBox& list, int16_t /*kind*/) {
   tk::SetMousePointer(tk::vbHourglass);
   try {
     list.Clear();

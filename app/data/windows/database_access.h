@@ -40,8 +40,6 @@ extern std::string ConnexionBase;
 // Feuille: the main window or a Zadovud window; file "" lets the user choose,
 // and the chosen path is written back. Only kind 3 (a spreadsheet) exists.
 void ImporteBaseDonnees(tarvo::tk::Form& Feuille, int16_t kind, std::string& file);
-// The tables of BaseOuverte into the list, its first entry selected.
-void RemplitListeTables(tarvo::tk::ListBox& list, int16_t kind);
 // The table name of a table-list entry ("x -> y" gives "x").
 std::string EnleveConnexion(const std::string& text);
 // Empties the import window's table list and closes BaseOuverte.

@@ -154,7 +154,8 @@ void KDVDataBase::Design() {
   Texte.SetScrollBars(3);
 }
 
-void TextesKDVDataBase(KDVDataBase& form) {
+// The import window's captions in the interface language.
+static void TextesKDVDataBase(KDVDataBase& form) {
   const bool fr = Langue == 0;
   EtapeSansErreur([&] {
     if (!ExisteFenetreMdi()) return;

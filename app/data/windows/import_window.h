@@ -72,6 +72,3 @@ class KDVDataBase : public tarvo::tk::Form {
 
 // The one import window of the program.
 KDVDataBase& FenetreImport();
-
-// The import window's captions in the interface language.
-void TextesKDVDataBase(KDVDataBase& form);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/support/numeric_constants.h"
+
 // What a distribution-function row sees of one component. The family
 // routines get copies of the accuracy and of the parameters: caps they write
 // back stay here.
@@ -55,9 +57,6 @@ using LigneQuantile = bool (*)(double p, double a, double b, double c, double& q
 // True when P1 … P5 are parameters of the law (a Weibull shape above 0, a
 // sample no larger than its population).
 using LigneArguments = bool (*)(double P1, double P2, double P3, double P4, double P5);
-
-// ±1e308 stand for the infinite ends of a support.
-inline constexpr double kBorneInfinie = 1e308;
 
 // One component as the rules of the support see it, and the bound of the pass.
 struct ComposanteBorne {

@@ -106,8 +106,8 @@ double BorneSurV(const std::string& t, double x, double r, bool superieure) {
   if (t == "X=V-1") return x + 1;
   if (t == "X=(V-1)/(V+1)") return vb::Divide(x + 1, 1 - x);
   if (t == "X=2(V-1)/(V+1)") return vb::Divide(x + 2, 2 - x);
-  if (t == "X=1/(1+V)") return x == 0 ? 1e308 : vb::Divide(1 - x, x * r);
-  if (t == "X=exp(V)/(1+exp(V))") return x > 0 && x < 1 ? vb::Log(x / (1 - x)) : 1e308;
+  if (t == "X=1/(1+V)") return x == 0 ? kBorneInfinie : vb::Divide(1 - x, x * r);
+  if (t == "X=exp(V)/(1+exp(V))") return x > 0 && x < 1 ? vb::Log(x / (1 - x)) : kBorneInfinie;
   if (t == "X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]") {
     if (x > 0) return 0;
     if (x < kBorneExpInf) return kBorneExpInf;

@@ -7,6 +7,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+#include "app/support/numeric_constants.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ double QuantilePoissonContinue(double p, double lambda, double accuracy, int16_t
 double QuantileBinomialeNegativeContinue(double p, double prob, double s, double accuracy, int16_t& err) {
   return Q(CodeBinNegC, 0, 1, p, prob, s, 0, 0, 0, 1, accuracy, err);
 }
-double QuantileBinomialeNegativeFiduciaire(double p, double a, double b, double c, double accuracy, int16_t& err) {
-  return Q(CodeBinNegF, 0, 1, p, a, b, c, 0, 0, 1, accuracy, err);
-}
-double QuantilePoissonFiduciaire(double p, double n, double c, double accuracy, int16_t& err) {
-  return Q(CodePoiCF, 0, 1, p, n, c, 0, 0, 0, 1, accuracy, err);
-}
 double QuantileHypergeometriqueContinue(double p, int32_t N, int32_t r, double s, double accuracy, int16_t& err) {
   return Q(CodeHGncC, 0, 1, p, N, r, s, 0, 1, 1, accuracy, err);
 }
@@ -61,7 +56,7 @@ double QuantileBinomialeFiduciaire(double p, double n, int32_t r, double s, doub
   return Q(CodeBinCF, 0, 1, p, n, r, s, 0, 0, 1, accuracy, err);
 }
 double QuantileKhiDeux(double p, double scale, double df, double accuracy, int16_t& err) {
-  return Q(Codekh2, 0, 1e308, p, 0, df, 0, 0, 0, scale, accuracy, err);
+  return Q(Codekh2, 0, kBorneInfinie, p, 0, df, 0, 0, 0, scale, accuracy, err);
 }
 
 double QuantileStudent(double p, double df, int16_t& err) {
@@ -72,10 +67,10 @@ double QuantileStudent(double p, double df, int16_t& err) {
       err = 0;
       return -1e300;
     }
-    double q = Q(Codetg, 0, 1e308, p, 0, df, 0, 0, 0, 1, 1e-12, err);
+    double q = Q(Codetg, 0, kBorneInfinie, p, 0, df, 0, 0, 0, 1, 1e-12, err);
     if (err != 0) {
       err = 0;
-      q = Q(Codetg, 0, 1e308, p, 0, df, 0, 0, 0, 1, 1e-9, err);
+      q = Q(Codetg, 0, kBorneInfinie, p, 0, df, 0, 0, 0, 1, 1e-9, err);
     }
     if (err < 0 || q >= 1e100) {
       if (!(q >= -1e300 && q <= 1e300)) {
@@ -93,7 +88,7 @@ double QuantileStudent(double p, double df, int16_t& err) {
 double QuantilePsiDeux(double p, double df1, double df2, double accuracy, int16_t& err) {
   return Piege(err, [&] {
     const double q = df2 >= 1e10 ? vb::Divide(QuantileKhiDeux(p, 1, df1, accuracy, err), df1)
-                                 : Q(Codeps2, 0, 1e308, p, df1, df2, 0, 0, 0, 1, accuracy, err);
+                                 : Q(Codeps2, 0, kBorneInfinie, p, df1, df2, 0, 0, 0, 1, accuracy, err);
     if (err < 0) {
       err = -1;
       return -1.0;
@@ -105,7 +100,7 @@ double QuantilePsiDeux(double p, double df1, double df2, double accuracy, int16_
 double QuantilePsi(double p, double scale, double df1, double df2, double third, double accuracy, int16_t& err) {
   return Piege(err, [&] {
     const double d = third == 0 && df2 >= 1e10 ? vb::Divide(QuantileKhiDeux(p, 1, df1, accuracy, err), df1)
-                                               : Q(Codeps2, 0, 1e308, p, df1, df2, 0, 0, third, 1, accuracy, err);
+                                               : Q(Codeps2, 0, kBorneInfinie, p, df1, df2, 0, 0, third, 1, accuracy, err);
     if (err < 0 || d >= 1e100) {
       err = -1;
       return -1.0;
@@ -116,7 +111,7 @@ double QuantilePsi(double p, double scale, double df1, double df2, double third,
 
 double QuantileLambda(double p, double P5, double scale, double P1, double P2, double accuracy, int16_t& err) {
   return Piege(err, [&] {
-    const double d = Q(CodeL2, 0, 1e308, p, P1, P2, 0, 0, P5, scale, accuracy, err);
+    const double d = Q(CodeL2, 0, kBorneInfinie, p, P1, P2, 0, 0, P5, scale, accuracy, err);
     if (err < 0) {
       err = -1;
       return -1.0;

@@ -7,8 +7,6 @@
 double QuantileBinomialeContinue(double p, double prob, int32_t n, double accuracy, int16_t& err);
 double QuantilePoissonContinue(double p, double lambda, double accuracy, int16_t& err);
 double QuantileBinomialeNegativeContinue(double p, double prob, double s, double accuracy, int16_t& err);
-double QuantileBinomialeNegativeFiduciaire(double p, double a, double b, double c, double accuracy, int16_t& err);
-double QuantilePoissonFiduciaire(double p, double n, double c, double accuracy, int16_t& err);
 double QuantileHypergeometriqueContinue(double p, int32_t N, int32_t r, double s, double accuracy, int16_t& err);
 double QuantileHypergeometriqueNonCentreeContinue(double p, int32_t N, int32_t r, int32_t s, double odds,
                                                   double accuracy, int16_t& err);

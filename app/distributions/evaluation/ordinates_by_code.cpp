@@ -19,6 +19,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ class Ordonnees : public Arguments {
   [[gnu::always_inline]] bool DensiteComposante(LigneDensite ligne, const ComposanteMelange& c, double u,
                                                 double& f, bool& dans) {
     const double v = TransformationAffine(u, c.decalage, c.facteur);
-    dans = !(v <= -1e308 || v >= 1e308);
+    dans = !(v <= -kBorneInfinie || v >= kBorneInfinie);
     if (!dans) return true;
     ComposanteDensite cd = c.modele;
     int16_t err = 0;

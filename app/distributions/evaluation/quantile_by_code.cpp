@@ -67,7 +67,7 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
   if (t == "X=V^2") return vb::Checked(v * v);
   if (t == "X=|V|^r") return vb::Power(v, r);
   if (t == "X=log(|V|)") return v == 0 ? L : vb::Log(v);
-  if (t == "X=exp(V)") return v < kBorneExpInf ? 0 : (v > kBorneExpSup ? 1e308 : std::exp(v));
+  if (t == "X=exp(V)") return v < kBorneExpInf ? 0 : (v > kBorneExpSup ? kBorneInfinie : std::exp(v));
   if (t == "X=arcsinus(V) [-1<=V<=1]") return ArcSinus(v);
   if (t == "X=arcsin(sqr(|V|)) [-1<=V<=1]") return ArcSinus(vb::Sqr(v));
   if (t == "X=|V|/(1+|V|)") return vb::Divide(v, v + 1);
@@ -79,7 +79,7 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
   if (t == "X=1/(1+V)") return vb::Divide(1.0, 1 + vb::Checked(r * v));
   if (t == "X=exp(V)/(1+exp(V))")
     return v < kBorneExpInf ? 0 : (v > kBorneExpSup ? 1 : std::exp(v) / (std::exp(v) + 1));
-  if (t == "X=log(V)/(1-|V|) [-1<=V<=1]") return v == 0 ? -1e308 : vb::Log(v) - vb::Log(1 - v);
+  if (t == "X=log(V)/(1-|V|) [-1<=V<=1]") return v == 0 ? -kBorneInfinie : vb::Log(v) - vb::Log(1 - v);
   if (t == "X=log[(1-sqr(1-V))/(1+sqr(1-V))] [-1<=V<=1]") {
     const double s = vb::Sqr(1 - v);
     return vb::Log(vb::Divide(1 - s, 1 + s));

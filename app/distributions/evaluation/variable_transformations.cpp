@@ -51,7 +51,7 @@ PointTransforme InverseTransformation(const std::string& transfo, double x, doub
   double& v = p.v;
   switch (f) {
     case Forme::Abs: case Forme::Double: v = std::fabs(x); break;
-    case Forme::RacineAbs: v = x >= 1e154 ? 1e308 : x * x; break;
+    case Forme::RacineAbs: v = x >= 1e154 ? kBorneInfinie : x * x; break;
     case Forme::Carre: v = vb::Sqr(x); break;
     case Forme::Puissance:
       if (x < 0) vb::Raise(5);
@@ -68,9 +68,9 @@ PointTransforme InverseTransformation(const std::string& transfo, double x, doub
     case Forme::ArcSinRacine:
       v = x < 0 ? -1 : (x > kDemiPi ? 2 : std::sin(x) * std::sin(x));
       break;
-    case Forme::AbsSurUnPlus: v = x >= 1 ? 1e308 : vb::Divide(x, 1 - x); break;
+    case Forme::AbsSurUnPlus: v = x >= 1 ? kBorneInfinie : vb::Divide(x, 1 - x); break;
     case Forme::AbsSurUnMoins: v = x > 0 ? x / (x + 1) : 0; break;
-    case Forme::Logistique: v = x >= 1 ? 1e308 : (x <= 0 ? -1e308 : std::log(x / (1 - x))); break;
+    case Forme::Logistique: v = x >= 1 ? kBorneInfinie : (x <= 0 ? -kBorneInfinie : std::log(x / (1 - x))); break;
     case Forme::LogSurUnMoins:
       if (x < kBorneExpInf) v = 0;
       else if (x > kBorneExpSup) v = 1;
@@ -153,7 +153,7 @@ PointDensite TransformationDensite(const std::string& transfo, double x, double 
       p.facteur = vb::Checked(u * u);
       break;
     case Forme::LogAbs:
-      u = xp < kBorneExpSup ? std::exp(xp) : kInfini;
+      u = xp < kBorneExpSup ? std::exp(xp) : kBorneInfinie;
       p.facteur = u;
       break;
     case Forme::Exp:
@@ -177,7 +177,7 @@ PointDensite TransformationDensite(const std::string& transfo, double x, double 
         u = xp / (1 - xp);
         p.facteur = vb::Checked(1 / ((1 - xp) * (1 - xp)));
       } else {
-        u = kInfini;
+        u = kBorneInfinie;
         p.facteur = 1 / ((1 - kBorneExpSup) * (1 - kBorneExpSup));
       }
       break;
@@ -187,7 +187,7 @@ PointDensite TransformationDensite(const std::string& transfo, double x, double 
       p.facteur = 1 / ((xp + 1) * (xp + 1));
       break;
     case Forme::Logistique:
-      u = xp > 0 && xp < 1 ? std::log(xp / (1 - xp)) : kInfini;
+      u = xp > 0 && xp < 1 ? std::log(xp / (1 - xp)) : kBorneInfinie;
       if (xp > 0 && xp < 0.999999999999) p.facteur = 1 / ((1 - xp) * xp);
       else p.particulier = FacteurParticulier::OrdonneeMoinsUn;
       break;

@@ -47,7 +47,7 @@ double RepartitionLogistique(double x, double a, double b, int16_t& err) {
     // above, where V itself rounds to 1 and drops the upper tail's digits.
     if (a == 1.0 && b == 1.0) {
       // Below -30 the value is no 0 but e^x, down to the last double.
-      if (x < -744.4400719213809907) return 0.0;
+      if (x < kBorneExpInf) return 0.0;
       if (x > 100.0) return 1.0;
       if (x < 0.0) {
         const double e = vb::Exp(x);
@@ -55,8 +55,8 @@ double RepartitionLogistique(double x, double a, double b, int16_t& err) {
       }
       return 1.0 / (1.0 + vb::Exp(-x));
     }
-    if (x < -744.4400719213809907) return 0.0;
-    if (x > 709.78271) return 1.0;
+    if (x < kBorneExpInf) return 0.0;
+    if (x > kBorneExpSup) return 1.0;
     if (x > 0.0) {
       const double e = vb::Exp(-x);
       const double queue = RepartitionBeta(e / (e + 1.0), b, a, err);

@@ -107,7 +107,7 @@ double DensiteBurrTypeXII(double x, double c, double k, int16_t& err) {
 
 int16_t BornesKappa(double h, double k, double& lower, int16_t& lowerInfinite, double& upper,
                     int16_t& upperInfinite) {
-  double lo = -kInfini, up = kInfini;
+  double lo = -kBorneInfinie, up = kBorneInfinie;
   bool loInf = false, upInf = false;
   try {
     if (h > 0.0) {
@@ -127,12 +127,12 @@ int16_t BornesKappa(double h, double k, double& lower, int16_t& lowerInfinite, d
       upInf = true;
     }
   } catch (const std::exception&) {
-    lo = -kInfini;
-    up = kInfini;
+    lo = -kBorneInfinie;
+    up = kBorneInfinie;
     loInf = upInf = true;
   }
-  lower = loInf ? -kInfini : lo;
-  upper = upInf ? kInfini : up;
+  lower = loInf ? -kBorneInfinie : lo;
+  upper = upInf ? kBorneInfinie : up;
   if (loInf) lowerInfinite = -1;
   if (upInf) upperInfinite = -1;
   return 0;

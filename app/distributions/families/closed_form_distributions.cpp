@@ -14,10 +14,6 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
-namespace {
-constexpr double kPlusPetitExposant = -744.4400719213809907;
-}
-
 double RepartitionTriangulaire(double x, double c, int16_t& err) {
   return SousPiege(err, 1, -1.0, [&] {
     if (x <= 0.0) return 0.0;
@@ -58,7 +54,7 @@ double RepartitionFonctionPuissance(double x, double a, int16_t& err) {
     if (x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
     const double d = a * vb::Log(x);
-    return d < kPlusPetitExposant ? 0.0 : vb::Exp(d);
+    return d < kBorneExpInf ? 0.0 : vb::Exp(d);
   });
 }
 
@@ -95,8 +91,8 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
   err = 0;
   auto& g = CacheRepartition.lambdaGeneralisee;
   if (!(g.valide == -1 && g.lambda1 == lambda1 && g.lambda2 == lambda2)) {
-    g.inferieure = lambda1 > 0.0 ? -1.0 / lambda1 : -kInfini;
-    g.superieure = lambda2 > 0.0 ? 1.0 / lambda2 : kInfini;
+    g.inferieure = lambda1 > 0.0 ? -1.0 / lambda1 : -kBorneInfinie;
+    g.superieure = lambda2 > 0.0 ? 1.0 / lambda2 : kBorneInfinie;
     g.lambda1 = lambda1;
     g.lambda2 = lambda2;
     g.valide = -1;

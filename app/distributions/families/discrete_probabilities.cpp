@@ -300,7 +300,7 @@ double DensitePoissonContinue(double x, double lambda, int16_t& err) {
   if (lambda == 0.0) return 0.0;
   if (x < -1.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    return Etalement(x, kInfini, [&](double k) { return DensitePoisson(k, lambda, err); });
+    return Etalement(x, kBorneInfinie, [&](double k) { return DensitePoisson(k, lambda, err); });
   });
 }
 
@@ -308,7 +308,7 @@ double DensiteBinomialeNegativeContinue(double x, double p, double r, int16_t& e
   if (p == 0.0) return 0.0;
   if (x < -1.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    return Etalement(x, kInfini, [&](double k) { return DensiteBinomialeNegative(k, p, r, err); });
+    return Etalement(x, kBorneInfinie, [&](double k) { return DensiteBinomialeNegative(k, p, r, err); });
   });
 }
 

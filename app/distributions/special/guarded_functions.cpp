@@ -8,7 +8,7 @@
 
 double ExpBornee(double x) {
   if (x < kBorneExpInf) return 0.0;
-  if (x >= kBorneExpSup) return kInfini;
+  if (x >= kBorneExpSup) return kBorneInfinie;
   const double v = std::exp(x);
   return std::isfinite(v) ? v : 0.0;  // a NaN argument is the run-time error that gives 0
 }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/support/numeric_constants.h"
+
 // e^x; 0 below -744.440071921381, 1e308 from 709.78271.
 double ExpBornee(double x);
 // x^r, 0 for x < 0, bound where it would overflow.
@@ -16,8 +18,8 @@ inline double TransformationAffine(double x, double b, double a) {
   const double v = x * a + b;
   if (std::isfinite(v)) [[likely]] return v;
   if (a == 0.0 && std::isfinite(b)) return b;
-  if (a > 0.0) return x > 0.0 ? 1e308 : -1e308;
-  return x * a > 0.0 ? 1e308 : -1e308;
+  if (a > 0.0) return x > 0.0 ? kBorneInfinie : -kBorneInfinie;
+  return x * a > 0.0 ? kBorneInfinie : -kBorneInfinie;
 }
 // ⌊x + 0.5⌋; beyond 32 bits the run-time error 6.
 int32_t ArrondiEntier(double x);

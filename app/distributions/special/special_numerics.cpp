@@ -5,13 +5,13 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/text_helpers.h"
+#include "app/support/numeric_constants.h"
 #include "app/support/window_hooks.h"
 
 namespace {
 
 // pi to 15 significant digits, slightly below the double nearest to pi, as this
 // series has always used it.
-constexpr double kPi = 3.14159265358979;
 
 }  // namespace
 

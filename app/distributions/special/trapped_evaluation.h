@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "app/platform/runtime/checked_math.h"
+#include "app/support/numeric_constants.h"
 
 // body() under the trap: a run-time error (or a missing library) gives the
 // failure value with the flag set to flagOnError.
@@ -23,11 +24,3 @@ double SousPiege(int16_t& err, int16_t flagOnError, double failure, Body&& body)
 // 1 - F of an inner distribution function, keeping its failure value: 1 - (-1)
 // would pass for a probability of 2.
 inline double Complement(double F) { return F == -1.0 ? -1.0 : 1.0 - F; }
-
-// The bounds of the exponential and the constants the system writes out.
-inline constexpr double kBorneExpInf = -744.440071921381;
-inline constexpr double kBorneExpSup = 709.78271;
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kDemiPi = 1.5707963267949;
-inline constexpr double kDeuxPi = 6.28318530717958;
-inline constexpr double kInfini = 1e308;

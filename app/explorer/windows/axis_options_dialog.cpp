@@ -17,6 +17,9 @@
 
 namespace tk = tarvo::tk;
 
+// The dialog's captions in the interface language.
+static void TextesOrviqueOptions(OrviqueOptionsForm& form);
+
 double AbscisseMinOption = 0, AbscisseMaxOption = 0, OrdonneeMinOption = 0, OrdonneeMaxOption = 0;
 int16_t AnnulationOptions = 0;
 
@@ -41,7 +44,7 @@ void OrviqueOptionsForm::Design() {
   CadreMinMax.SetCaption("a&Bscisse");
   const char* choix[] = {"automatique", "personnaliser"};
   for (int i = 0; i <= 1; ++i) {
-    Place(OptionMinMax.Load(i), CadreMinMax, 150, 300 + 350 * i, 1600, 285);
+    Place(OptionMinMax.Load(i), CadreMinMax, 150, 300 + 350 * i, 1600, kBoite);
     OptionMinMax(i).SetCaption(choix[i]);
   }
   OptionMinMax(0).SetValue(true);
@@ -53,7 +56,7 @@ void OrviqueOptionsForm::Design() {
   Place(TexteMinMax.Load(2), CadreMinMax, 2650, 740, 1150, 315);
   Place(CadreMaxOrd, CadreOptions, 0, 1550, 3900, 850);
   CadreMaxOrd.SetCaption(" &Ordonnée");
-  for (int i = 2; i <= 3; ++i) Place(OptionMinMax.Load(i), CadreMaxOrd, 150, 250 + 300 * (i - 2), 1600, 285);
+  for (int i = 2; i <= 3; ++i) Place(OptionMinMax.Load(i), CadreMaxOrd, 150, 250 + 300 * (i - 2), 1600, kBoite);
   OptionMinMax(2).SetValue(true);
   Place(EtiqPosition.Load(1), CadreMaxOrd, 1800, 330, 850, 240);
   EtiqPosition(1).SetCaption("maximum");
@@ -199,7 +202,7 @@ void OrviqueOptionsForm::Ferme() {
   OrdonneeMaxOption = maximumOffert ? OrdonneeMaxAbscisse(OptionMinMax(3).Value(), TexteMinMax(0).Text()) : 0;
 }
 
-void TextesOrviqueOptions(OrviqueOptionsForm& form) {
+static void TextesOrviqueOptions(OrviqueOptionsForm& form) {
   if (Langue == 1) {
     form.CadreMinMax.SetCaption("X-axis");
     form.CadreMaxOrd.SetCaption("Y-axis");

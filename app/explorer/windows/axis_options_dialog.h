@@ -65,6 +65,3 @@ class OrviqueOptionsForm : public tarvo::tk::Form {
 
 // The program's one dialog.
 OrviqueOptionsForm& OrviqueOptions();
-
-// The dialog's captions in the interface language.
-void TextesOrviqueOptions(OrviqueOptionsForm& form);

@@ -32,6 +32,7 @@
 #include "app/plotting/sample_plot/distribution_caption.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
@@ -49,7 +50,6 @@ struct Echec {};
 // Nothing more, not even the common exit.
 struct Retour {};
 
-constexpr double kInfini = 1E308;
 // The mass each tail may leave out of the summed moments: below what the
 // moments' decimals can show, the fourth's too, whose terms weigh x^4.
 constexpr double kQueueMoments = 1E-17;
@@ -374,7 +374,7 @@ class Calcul {
     const DescriptionFenetre& d = D();
     double r = r_, bas = 0, haut = 0;
     int16_t f1 = 0, f2 = 0;
-    BornesDistribution(code_, 0, "", r, 0, -kInfini, kInfini, d.PoidsMelange, d.ValeursParam1, d.ValeursParam2,
+    BornesDistribution(code_, 0, "", r, 0, -kBorneInfinie, kBorneInfinie, d.PoidsMelange, d.ValeursParam1, d.ValeursParam2,
                        d.ValeursParam3, d.ValeursParam4, d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, 0, 1,
                        bas, f1, haut, f2);
     const int refus = RefusTransformation(transfo_, bas, haut);
@@ -390,7 +390,7 @@ class Calcul {
     const DescriptionFenetre& d = D();
     // An uncut side keeps the law's own end: an integer-valued law's uncut
     // side holds the 32-bit clamp, which is no bound of its support.
-    const double bas = tr_.gauche ? tr_.bas : -kInfini, haut = tr_.droite ? tr_.haut : kInfini;
+    const double bas = tr_.gauche ? tr_.bas : -kBorneInfinie, haut = tr_.droite ? tr_.haut : kBorneInfinie;
     if (BornesDistribution(code_, 0, transfo_, r_, Tronc(), bas, haut, d.PoidsMelange, d.ValeursParam1,
                            d.ValeursParam2, d.ValeursParam3, d.ValeursParam4, d.ValeursParam5, d.ValeursPosition,
                            d.ValeursEchelle, transPosition_, transEchelle_, inf_, infInfinie_, sup_, supInfinie_) != 0)
@@ -729,8 +729,8 @@ class Calcul {
       tk::PictureBox& c = w_.Courbe;
       const double W = c.ScaleWidth(), H = c.ScaleHeight();
       c.SetDrawWidth(5);
-      if (tr_.gauche && tr_.bas > -kInfini) c.Line(-0.01 * W, -0.65 * H, -0.01 * W, 0, tk::QBColor(5));
-      if (tr_.droite && tr_.haut < kInfini) c.Line(1 + 0.01 * W, -0.65 * H, 1 + 0.01 * W, 0, tk::QBColor(5));
+      if (tr_.gauche && tr_.bas > -kBorneInfinie) c.Line(-0.01 * W, -0.65 * H, -0.01 * W, 0, tk::QBColor(5));
+      if (tr_.droite && tr_.haut < kBorneInfinie) c.Line(1 + 0.01 * W, -0.65 * H, 1 + 0.01 * W, 0, tk::QBColor(5));
       c.SetDrawWidth(1);
     });
   }

@@ -13,6 +13,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/number_display.h"
+#include "app/support/numeric_constants.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -98,7 +99,6 @@ void Orvique::FaireTablePhi2() { FaitTable(*this, 500, LigneTablePhi2); }
 double Orvique::SeuilPhi2(int32_t& LN, double) {
   tk::SetMousePointer(tk::vbHourglass);
   try {
-    constexpr double kPi = 3.14159265358979;
     FormeGammaMoran(LN, kPi * kPi);
   } catch (const std::exception&) {
     ProblemeTable();

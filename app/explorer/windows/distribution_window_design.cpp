@@ -243,14 +243,14 @@ void Orvique::DessineLimite() {
   for (int n = 0; n < 8; ++n) {
     const int k = kinds[n], left = n % 2 == 0 ? 100 : 2000, top = 100 + 300 * (n / 2);
     Place(InfSup.Load(k), CadreLimite, left, top, 250, 250);
-    Place(TexteOptionInfSup.Load(k), CadreLimite, left + 260, top, 1550, 285);
+    Place(TexteOptionInfSup.Load(k), CadreLimite, left + 260, top, 1550, kBoite);
     Plat(TexteOptionInfSup(k));
     TexteOptionInfSup(k).SetAutoRedraw(true);
   }
   Place(CadreLim, CadreLimite, 3900, 100, 1750, 650);
   Plat(CadreLim);
-  Place(Lim.Load(1), CadreLim, 0, 0, 1750, 285);
-  Place(Lim.Load(2), CadreLim, 0, 330, 1750, 285);
+  Place(Lim.Load(1), CadreLim, 0, 0, 1750, kBoite);
+  Place(Lim.Load(2), CadreLim, 0, 330, 1750, kBoite);
   Lim(1).SetCaption("&Limite");
   Lim(2).SetCaption("&Probabilité");
   Place(Etiqx.Load(1), CadreLimite, 5700, 120, 350, 240);
@@ -275,7 +275,7 @@ void Orvique::DessineLimite() {
   Plat(CadreVoirR);
   Place(BoutonSpecial, CadreVoirR, 0, 0, 1500, 450);
   BoutonSpecial.SetCaption("&Résultats");
-  Place(Message.Load(2), CadreLimite, 100, 1650, 7000, 285);
+  Place(Message.Load(2), CadreLimite, 100, 1650, 7000, kBoite);
 
   Place(EtiDecimales, CadreLimite, 7200, 1050, 1100, 240);
   EtiDecimales.SetCaption("déci&Males:");
@@ -293,7 +293,7 @@ void Orvique::DessineLimite() {
   }
   Place(CadreTable, CadreLimite, 8800, 1050, 2300, 700);
   Plat(CadreTable);
-  Place(CaseTable, CadreTable, 0, 0, 1200, 285);
+  Place(CaseTable, CadreTable, 0, 0, 1200, kBoite);
   CaseTable.SetCaption(" tabl&E");
   // In table mode the labels stand before their boxes, where the controls the
   // mode hides stood: the limit options, "x2" and the probability.
@@ -316,14 +316,14 @@ void Orvique::DessineCourbe() {
   CadreVoirCourbe.SetCaption("Cour&Be");
   CadreVoirCourbe.SetVisible(false);
   for (int k = 1; k <= 5; ++k)
-    Place(VoirCourbe.Load(k), CadreVoirCourbe, 100, 270 * k, k == 2 || k == 3 ? 250 : 950, 285);
+    Place(VoirCourbe.Load(k), CadreVoirCourbe, 100, 270 * k, k == 2 || k == 3 ? 250 : 950, kBoite);
   VoirCourbe(1).SetValue(true);
   VoirCourbe(4).SetCaption("H(x)");
   VoirCourbe(4).SetTag("H(x)");
   VoirCourbe(5).SetCaption("h(x)");
   VoirCourbe(5).SetTag("h(x)");
   for (int k = 2; k <= 3; ++k) {
-    Place(TexteVoirCourbe.Load(k), CadreVoirCourbe, 360, 270 * k, 700, 285);
+    Place(TexteVoirCourbe.Load(k), CadreVoirCourbe, 360, 270 * k, 700, kBoite);
     Plat(TexteVoirCourbe(k));
     TexteVoirCourbe(k).SetAutoRedraw(true);
   }
@@ -350,9 +350,9 @@ void Orvique::DessineCourbe() {
   Place(MinAbs, CadreCourbe, 100, 1770, 3600, 240);
   Place(MaxAbs, CadreCourbe, 3800, 1770, 3600, 240);
   MaxAbs.SetAlignment(1);
-  Place(CadreMessage0, CadreCourbe, 1360, 100, 5520, 285);
+  Place(CadreMessage0, CadreCourbe, 1360, 100, 5520, kBoite);
   Plat(CadreMessage0);
-  Place(Message.Load(0), CadreMessage0, 885, 0, 4635, 285);
+  Place(Message.Load(0), CadreMessage0, 885, 0, 4635, kBoite);
   Place(MessageCourbe, CadreCourbe, 100, 0, 1200, 240);
   MessageCourbe.SetCaption("approximation");
   MessageCourbe.SetVisible(false);
@@ -396,7 +396,7 @@ void Orvique::DessineCourbe() {
 
   Place(CadreTirer, GrandCadre, 8875, 4575, 2475, 750);
   Plat(CadreTirer);
-  Place(CaseTirer, CadreTirer, 50, 50, 2350, 285);
+  Place(CaseTirer, CadreTirer, 50, 50, 2350, kBoite);
   CaseTirer.SetCaption("générer un échanti&Llon");
   Place(ListeTirages, CadreTirer, 50, 380, 1500, 315);
   Place(MessageSimule, GrandCadre, 8880, 5325, 2475, 220);

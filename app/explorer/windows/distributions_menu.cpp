@@ -14,6 +14,9 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
+
+// Captions item 1 of a family from the family's caption; text "" is MotStandard.
+static void IntituleMenuStandard(tarvo::tk::Menu& item, const tarvo::tk::Menu& family, std::string text);
 using P = PremierElement;
 
 namespace {
@@ -109,7 +112,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
 
 }  // namespace
 
-void IntituleMenuStandard(tk::Menu& item, const tk::Menu& family, std::string text) {
+static void IntituleMenuStandard(tk::Menu& item, const tk::Menu& family, std::string text) {
   if (text.empty()) text = MotStandard;
   item.SetCaption(RemplaceTexte(family.Caption(), "...", "") + " - " + text);
   item.SetTag(DistributionMenuTag(family.Tag(), item.Name()));

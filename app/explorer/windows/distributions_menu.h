@@ -9,7 +9,5 @@
 
 // Builds (or rebuilds, to the same result) both menus on the main window.
 void ConstruitMenuDistributions();
-// Captions item 1 of a family from the family's caption; text "" is MotStandard.
-void IntituleMenuStandard(tarvo::tk::Menu& item, const tarvo::tk::Menu& family, std::string text);
 // Makes the main initialisation build the Distributions menu.
 void InstalleMenuDistributions();

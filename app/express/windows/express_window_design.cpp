@@ -63,9 +63,9 @@ void FExpress::DessinePage1() {
     BoutonChoisirFichierDonnees(i).SetCaption(boutons[i]);
   }
   Place(TxtFichier, CadreFichier, 3035, 270, 8660, 315);
-  Place(OptionAffichedonnees.Load(1), CadreFichier, 75, 760, 3000, 285);
+  Place(OptionAffichedonnees.Load(1), CadreFichier, 75, 760, 3000, kBoite);
   OptionAffichedonnees(1).SetCaption("organiser en &Tableau");
-  Place(OptionAffichedonnees.Load(2), CadreFichier, 3200, 760, 3400, 285);
+  Place(OptionAffichedonnees.Load(2), CadreFichier, 3200, 760, 3400, kBoite);
   OptionAffichedonnees(2).SetCaption("afficher le contenu tel &Quel");
   OptionAffichedonnees(1).SetValue(true);
   Place(EtiALPHA, CadreFichier, 6700, 780, 5000, 255);
@@ -94,9 +94,9 @@ void FExpress::DessinePage1() {
   TxtObjets(1).SetText("1");
   Place(BoutonActualiserDonnees, CadreNombreObjets, 4800, 260, 1300, 400);
   BoutonActualiserDonnees.SetCaption("act&Ualiser");
-  Place(CaseSauvegarde.Load(0), CadreNombreObjets, 6500, 180, 5200, 285);
+  Place(CaseSauvegarde.Load(0), CadreNombreObjets, 6500, 180, 5200, kBoite);
   CaseSauvegarde(0).SetCaption("créer des fichiers de sauvega&Rde");
-  Place(CaseTransformations.Load(0), CadreNombreObjets, 6500, 470, 5200, 285);
+  Place(CaseTransformations.Load(0), CadreNombreObjets, 6500, 470, 5200, kBoite);
   CaseTransformations(0).SetCaption("effectuer des trans&Formations");
 }
 
@@ -126,7 +126,7 @@ void FExpress::DessinePage2() {
   const char* virgules[] = {"&Ne pas convertir", "convertir en &Point", "convertir en e&Space"};
   const int topsVirgule[] = {930, 300, 615};
   for (int i = 0; i < 3; ++i) {
-    Place(OptionVirgule.Load(i), CadreOptions(0), 120, topsVirgule[i], 1980, 285);
+    Place(OptionVirgule.Load(i), CadreOptions(0), 120, topsVirgule[i], 1980, kBoite);
     OptionVirgule(i).SetCaption(virgules[i]);
   }
   OptionVirgule(1).SetValue(true);
@@ -137,7 +137,7 @@ void FExpress::DessinePage2() {
     OptionCaractere(i).SetCaption(caracteres[i]);
   }
   OptionCaractere(0).SetValue(true);
-  Place(CaseEntete, CadreOptions(2), 120, 280, 1600, 285);
+  Place(CaseEntete, CadreOptions(2), 120, 280, 1600, kBoite);
   CaseEntete.SetCaption("suppri&Mer");
   Place(NombreEntier, CadreOptions(2), 120, 640, 800, 315);
   NombreEntier.SetText("0");
@@ -170,11 +170,11 @@ void FExpress::DessinePage3() {
     Grille(i).SetCols(i == 1 ? 7 : 2);
     Grille(i).SetFixedRows(1);
     Grille(i).SetFixedCols(1);
-    Place(TexteGrille.Load(i), page, 0, 0, 1000, 285);
+    Place(TexteGrille.Load(i), page, 0, 0, 1000, kBoite);
     TexteGrille(i).SetVisible(false);
     // Enter in the name editor moves along the grid, not to the next control.
     TexteGrille(i).SetTag("¤");
-    Place(TexteGrilleCodes.Load(i), page, 0, 0, 1000, 285);
+    Place(TexteGrilleCodes.Load(i), page, 0, 0, 1000, kBoite);
     TexteGrilleCodes(i).SetMultiLine(true);
     TexteGrilleCodes(i).SetScrollBars(2);
     TexteGrilleCodes(i).SetVisible(false);
@@ -223,9 +223,9 @@ void FExpress::DessinePage3() {
     SansBord(*x.cadre);
     Place(*x.etiquette, *x.cadre, 0, 30, 1300, 255);
     x.etiquette->SetCaption(x.titre);
-    Place(x.options->Load(0), *x.cadre, 1400, 15, 750, 285);
+    Place(x.options->Load(0), *x.cadre, 1400, 15, 750, kBoite);
     (*x.options)(0).SetCaption("non");
-    Place(x.options->Load(1), *x.cadre, 2200, 15, 750, 285);
+    Place(x.options->Load(1), *x.cadre, 2200, 15, 750, kBoite);
     (*x.options)(1).SetCaption("oui");
     (*x.options)(0).SetValue(true);
     Place(*x.boite, *x.cadre, 3000, 0, 1300, 315);
@@ -234,13 +234,13 @@ void FExpress::DessinePage3() {
 
   Place(CadreComplets, page, 100, 5925, 5500, 425);
   SansBord(CadreComplets);
-  Place(CaseComplets, CadreComplets, 0, 70, 5400, 285);
+  Place(CaseComplets, CadreComplets, 0, 70, 5400, kBoite);
   CaseComplets.SetCaption("&Garder sujets avec données manquantes");
 }
 
 void FExpress::DessinePage4() {
   tk::Frame& page = GrandCadre(4);
-  Place(CaseSauvegarde.Load(1), page, 100, 50, 6000, 285);
+  Place(CaseSauvegarde.Load(1), page, 100, 50, 6000, kBoite);
   for (int i = 1; i <= 2; ++i) {
     Place(CadreFichierSauvegarde.Load(i), page, 50, i == 1 ? 350 : 5650, 11800, i == 1 ? 650 : 700);
     Place(TexteFichierSauvegarde.Load(i), CadreFichierSauvegarde(i), 100, 280, 10400, 315);
@@ -268,7 +268,7 @@ void FExpress::DessinePage4() {
 
 void FExpress::DessinePage5() {
   tk::Frame& page = GrandCadre(5);
-  Place(CaseTransformations.Load(1), page, 50, 50, 6000, 285);
+  Place(CaseTransformations.Load(1), page, 50, 50, 6000, kBoite);
   Place(TexteTransformations, page, 50, 350, 9200, 6000);
   TexteTransformations.SetFontName("Courier New");
   TexteTransformations.SetScrollBars(3);
@@ -308,10 +308,10 @@ void FExpress::DessinePage6() {
     const int top = 400 + 325 * (i - 1);
     Place(EtiGF.Load(i), CadreObjets(1), 105, top, 1150, 300);
     SansBord(EtiGF(i));
-    Place(TxtLG.Load(i), EtiGF(i), 0, 15, 550, 285);
-    Place(TxtRangG.Load(i), EtiGF(i), 550, 15, 600, 285);
-    Place(TxtCodesG.Load(i), CadreObjets(1), 1250, top + 15, 3850, 285);
-    Place(TxtLabelsG.Load(i), CadreObjets(1), 5100, top + 15, 3850, 285);
+    Place(TxtLG.Load(i), EtiGF(i), 0, 15, 550, kBoite);
+    Place(TxtRangG.Load(i), EtiGF(i), 550, 15, 600, kBoite);
+    Place(TxtCodesG.Load(i), CadreObjets(1), 1250, top + 15, 3850, kBoite);
+    Place(TxtLabelsG.Load(i), CadreObjets(1), 5100, top + 15, 3850, kBoite);
     for (tk::TextBox* b : {&TxtCodesG(i), &TxtLabelsG(i)}) {
       b->SetMultiLine(true);
       b->SetScrollBars(0);
@@ -321,7 +321,7 @@ void FExpress::DessinePage6() {
   Trait.SetBorderStyle(1);
   Place(CadreLabelsGroupes, CadreObjets(1), 100, 3150, 8850, 800);
   SansBord(CadreLabelsGroupes);
-  Place(CaseLabelsGroupes, CadreLabelsGroupes, 0, 0, 4000, 285);
+  Place(CaseLabelsGroupes, CadreLabelsGroupes, 0, 0, 4000, kBoite);
   CaseLabelsGroupes.SetCaption("donner des &Noms aux groupes");
   Place(TxtLabelsGroupes, CadreLabelsGroupes, 0, 320, 8650, 315);
   Place(CadreGMaximum, CadreObjets(1), 100, 5045, 6000, 330);
@@ -383,7 +383,7 @@ void FExpress::DessinePage7() {
   Place(EffaceO, Cadre, 100, 720, 1100, 400);
   const char* gabarits[] = {"", "1,2,3...", "1,2,1,2", "1 \u2022 2", "1,2 \u2022 1,2"};
   for (int i = 1; i <= 4; ++i) {
-    Place(Defaut.Load(i), Cadre, 1350 + (i - 1) * 1200, 780, 1100, 285);
+    Place(Defaut.Load(i), Cadre, 1350 + (i - 1) * 1200, 780, 1100, kBoite);
     Defaut(i).SetCaption(gabarits[i]);
     Defaut(i).SetBorderStyle(1);
     Defaut(i).SetAlignment(tk::vbCenter);
@@ -401,21 +401,21 @@ void FExpress::DessinePage7() {
   Place(Eti.Load(0), CadreObjets(2), 105, 150, 550, 255);
   Place(Eti.Load(1), CadreObjets(2), 655, 150, 3000, 255);
   Eti(1).SetCaption("structure des occasions");
-  Place(CaseONoms, CadreObjets(2), 7800, 120, 1000, 285);
+  Place(CaseONoms, CadreObjets(2), 7800, 120, 1000, kBoite);
   CaseONoms.SetCaption("&Nom");
   const int tops[] = {0, 405, 720, 1050, 1380, 1695, 2025, 2355, 2670};
   for (int i = 1; i <= 8; ++i) {
     Place(EtiOF.Load(i), CadreObjets(2), 105, tops[i], 8865, 300);
     SansBord(EtiOF(i));
     Place(TxtLO.Load(i), EtiOF(i), 0, 0, 550, i == 2 ? 284 : 285);
-    Place(TxtOStructure.Load(i), EtiOF(i), 550, 0, 7115, 285);
-    Place(TxtNomsOccasions.Load(i), EtiOF(i), 7665, 0, 1200, 285);
+    Place(TxtOStructure.Load(i), EtiOF(i), 550, 0, 7115, kBoite);
+    Place(TxtNomsOccasions.Load(i), EtiOF(i), 7665, 0, 1200, kBoite);
     TxtNomsOccasions(i).SetMaxLength(8);
     TxtNomsOccasions(i).SetVisible(false);
   }
   Place(CadreOPoids, Cadre, 100, 4720, 9075, 330);
   SansBord(CadreOPoids);
-  Place(CasePoidsOccasions, CadreOPoids, 0, 15, 2200, 285);
+  Place(CasePoidsOccasions, CadreOPoids, 0, 15, 2200, kBoite);
   CasePoidsOccasions.SetCaption("poids des occ&Asions");
   Place(TxtOPoids, CadreOPoids, 2215, 0, 6760, 315);
   TxtOPoids.SetVisible(false);
@@ -487,12 +487,12 @@ void FExpress::DessinePage8() {
   Place(TxtRAbscisses, CadreRegression, 100, 250, 11650, 315);
   Place(CadreHypLim, page, 25, 5545, 11850, 855);
   SansBord(CadreHypLim);
-  Place(CaseHypotheses, CadreHypLim, 100, 165, 1300, 285);
+  Place(CaseHypotheses, CadreHypLim, 100, 165, 1300, kBoite);
   CaseHypotheses.SetCaption("&Hypotheses");
   Place(TxtHypotheses, CadreHypLim, 1425, 150, 10325, 315);
   TxtHypotheses.SetText("0");
   TxtHypotheses.SetVisible(false);
-  Place(CaseLimites, CadreHypLim, 100, 515, 1300, 285);
+  Place(CaseLimites, CadreHypLim, 100, 515, 1300, kBoite);
   CaseLimites.SetCaption("&Limites");
   Place(TxtLimites, CadreHypLim, 1425, 500, 10325, 315);
   TxtLimites.SetVisible(false);

@@ -31,7 +31,7 @@ void FormatZEP::Design() {
   SetCaption("Format ZEP");
   Texte.Move(120, 120, 8640, 2400);
   Texte.SetScrollBars(3);
-  CadreNombreObjets.Move(120, 2700, 2000, 285);
+  CadreNombreObjets.Move(120, 2700, 2000, kBoite);
   CadreNombreObjets.SetCaption(" &Nombre d'objets");
   Nombre.Move(2150, 2640, 900, 360);
   Nombre.SetFontSize(12);

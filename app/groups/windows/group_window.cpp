@@ -109,7 +109,7 @@ void kgroupes::ToucheEnfoncee(int& keyCode, int shift) {
 
 // ---- Opening and closing ----
 
-void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::string& Structure,
+void kgroupes::Initialisekgroupes(EntreeQuilvar& F, const std::string& CMode, std::string& Structure,
                                   const std::string& Decim, const std::string& Titre) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   if (CMode == "d") {
@@ -128,7 +128,7 @@ void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::str
     SetCaption(Titre);
   });
   ChoisitStructure();
-  E([&] { AppliqueExemple(int16_t(vb::Val(Feuille->BoutonExemples.Tag())), Donnees); });
+  E([&] { AppliqueExemple(int16_t(vb::Val(Feuille->Lit(ChampQuilvar::BoutonExemples).Tag())), Donnees); });
   DisposeLignes();
 
   for (int i = 1; i <= kLignesGroupes; ++i)
@@ -167,15 +167,15 @@ void kgroupes::Initialisekgroupes(Quilvar& F, const std::string& CMode, std::str
 void kgroupes::ReprendLegendes() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   E([this] { BoutonOK.SetCaption(BoutonAbandon.Caption()); });
-  E([this] { SetIcon(Feuille->Icon()); });
-  E([this] { BoutonCalcule.SetCaption(Feuille->BoutonCalcule.Caption()); });
-  E([this] { EtiDeci.SetCaption(Feuille->EtiDeci.Caption()); });
+  E([this] { SetIcon(Feuille->FeuilleQuilvar().Icon()); });
+  E([this] { BoutonCalcule.SetCaption(Feuille->Legende(ChampQuilvar::BoutonCalcule)); });
+  E([this] { EtiDeci.SetCaption(Feuille->Legende(ChampQuilvar::EtiDeci)); });
   for (int k = 1; k <= 2; ++k)
     E([this, k] {
-      Egalite(k).SetCaption(Feuille->OptionEgalite(k).Caption());
+      Egalite(k).SetCaption(Feuille->Legende(ChampQuilvar::OptionEgalite, k));
       Circularite(k).SetCaption(Egalite(k).Caption());
     });
-  for (int k = 1; k <= 2; ++k) E([this, k] { CadreConditions(k).SetCaption(Feuille->CadreConditions(k).Caption()); });
+  for (int k = 1; k <= 2; ++k) E([this, k] { CadreConditions(k).SetCaption(Feuille->Legende(ChampQuilvar::CadreConditions, k)); });
 }
 
 void kgroupes::ChoisitStructure() {
@@ -247,7 +247,7 @@ void kgroupes::Ouvre(const std::string& CMode, std::string& Structure) {
   }
 }
 
-void kgroupes::InitialiseData(Quilvar& F, const std::string& Mode, const std::string& Exemple,
+void kgroupes::InitialiseData(EntreeQuilvar& F, const std::string& Mode, const std::string& Exemple,
                               const std::string& TitreExemple, const std::string& Fichier, std::string& Structure,
                               const std::string& Decim, const std::string&) {
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbHourglass); });
@@ -256,7 +256,7 @@ void kgroupes::InitialiseData(Quilvar& F, const std::string& Mode, const std::st
   Donnees.Structure = Structure;
   EtapeSansErreur([&] { Decimales.SetText(Decim); });
   EtapeSansErreur([this] { BoutonDonnees.SetTag("p"); });
-  EtapeSansErreur([this] { SetIcon(Feuille->Icon()); });
+  EtapeSansErreur([this] { SetIcon(Feuille->FeuilleQuilvar().Icon()); });
   bool charge = false;
   EtapeSansErreur([&] { charge = InitialiseData1(Mode, Exemple, TitreExemple, Fichier); });
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });

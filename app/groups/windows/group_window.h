@@ -17,7 +17,7 @@
 #include "app/groups/group_comparison.h"
 #include "app/groups/group_entries.h"
 #include "app/groups/group_raw_data.h"
-#include "app/means/windows/means_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -30,9 +30,9 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
  public:
   kgroupes();
 
-  void Initialisekgroupes(Quilvar& Feuille, const std::string& CMode, std::string& Structure,
+  void Initialisekgroupes(EntreeQuilvar& Feuille, const std::string& CMode, std::string& Structure,
                           const std::string& Decim, const std::string& Titre) override;
-  void InitialiseData(Quilvar& Feuille, const std::string& Mode, const std::string& Exemple,
+  void InitialiseData(EntreeQuilvar& Feuille, const std::string& Mode, const std::string& Exemple,
                       const std::string& TitreExemple, const std::string& Fichier, std::string& Structure,
                       const std::string& Decim, const std::string& Titre) override;
   bool InitialiseData1(const std::string& Mode, const std::string& Exemple, const std::string& TitreExemple,
@@ -225,7 +225,7 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
 
   DonneesGroupes Donnees;
   ResultatComparaison Comparaison;
-  Quilvar* Feuille = nullptr;
+  EntreeQuilvar* Feuille = nullptr;
   bool Validee = false;
   // A regression was handed over while this window was shown.
   bool RegressionTransmise = false;

@@ -98,36 +98,37 @@ void kgroupes::BoutonGo_Click() {
 }
 
 void kgroupes::MiseAJourQuilvar() {
-  Quilvar& F = *Feuille;
   const ResultatComparaison& R = Comparaison;
   const int16_t egalite = Donnees.ChoixEgalite;
-  F.BoutonExemples.SetTag("");
-  F.Don(1).SetText(FormateNombreLibre(R.Effet));
-  F.Don(3).SetText(FormateNombreLibre(R.DlQ));
-  F.Dl1(1).SetText(std::to_string(R.DlGroupes));
-  F.Dl1(2).SetText(std::to_string(R.DlOccasions));
-  F.Variables(1).SetText("1");
-  F.Variables(2).SetText("0");
-  F.OptionCircularite(1).SetValue(true);
-  F.OptionEgalite(1).SetValue(egalite == 1);
-  F.OptionEgalite(2).SetValue(egalite == 2);
-  F.Don(2).SetText(FormateNombreLibre(R.EcartTypeS));
-  F.Don(2).SetTag(F.Don(2).Text());
-  F.OptionAfficheEty(0).SetValue(true);
-  F.OptionAfficheb(0).SetValue(true);
-  F.OptionAfficheEchelle(0).SetValue(true);
-  F.Don(4).SetText(FormateNombreLibre(egalite == 2 ? R.Echelle : R.ConstanteB));
-  F.Don(4).SetTag(F.Don(4).Text());
-  F.Decimales.SetText(std::to_string(Donnees.NombreDecimales));
   const std::string P = "'Quilvar " + Tag() + "' ";
-  if (Donnees.Structure == "m") {
-    F.SetCaption(P + Caption());
-    return;
+  std::string titre = P + Caption();
+  if (Donnees.Structure != "m") {
+    const int k = Donnees.NGrOccasions;
+    const std::string W = Donnees.Structure != "g" ? " occasion" : Langue == 0 ? " groupe" : " group";
+    titre = P + LegendeStructure + " - " + " " + std::to_string(k) + W + (k > 1 ? "s" : "") + ": " +
+            FormateLibelle(LegendeComparaison, 0);
   }
-  const int k = Donnees.NGrOccasions;
-  const std::string W = Donnees.Structure != "g" ? " occasion" : Langue == 0 ? " groupe" : " group";
-  F.SetCaption(P + LegendeStructure + " - " + " " + std::to_string(k) + W + (k > 1 ? "s" : "") + ": " +
-               FormateLibelle(LegendeComparaison, 0));
+  using E = EcritureQuilvar;
+  using C = ChampQuilvar;
+  Feuille->Recoit({{E::Etiquette, C::BoutonExemples, -1, ""},
+                   {E::Texte, C::Don, 1, FormateNombreLibre(R.Effet)},
+                   {E::Texte, C::Don, 3, FormateNombreLibre(R.DlQ)},
+                   {E::Texte, C::Dl1, 1, std::to_string(R.DlGroupes)},
+                   {E::Texte, C::Dl1, 2, std::to_string(R.DlOccasions)},
+                   {E::Texte, C::Variables, 1, "1"},
+                   {E::Texte, C::Variables, 2, "0"},
+                   {E::Choix, C::OptionCircularite, 1, {}, true},
+                   {E::Choix, C::OptionEgalite, 1, {}, egalite == 1},
+                   {E::Choix, C::OptionEgalite, 2, {}, egalite == 2},
+                   {E::Texte, C::Don, 2, FormateNombreLibre(R.EcartTypeS)},
+                   {E::EtiquetteDuTexte, C::Don, 2},
+                   {E::Choix, C::OptionAfficheEty, 0, {}, true},
+                   {E::Choix, C::OptionAfficheb, 0, {}, true},
+                   {E::Choix, C::OptionAfficheEchelle, 0, {}, true},
+                   {E::Texte, C::Don, 4, FormateNombreLibre(egalite == 2 ? R.Echelle : R.ConstanteB)},
+                   {E::EtiquetteDuTexte, C::Don, 4},
+                   {E::Texte, C::Decimales, -1, std::to_string(Donnees.NombreDecimales)},
+                   {E::Titre, C::Feuille, -1, titre}});
 }
 
 void kgroupes::AgranditANOVA_Click() {

@@ -11,7 +11,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_model.h"
-#include "app/means/windows/means_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
@@ -71,7 +71,7 @@ MemoireRegression& Reg::MemoireCourante() { return Memoire(int(vb::Val(Tag())));
 
 // ---- Set-up ----
 
-void Reg::InitialiseReg(kgroupes& LaFeuilleGroupes, Quilvar& LaFeuillePif, const std::string& Lekstruc,
+void Reg::InitialiseReg(kgroupes& LaFeuilleGroupes, EntreeQuilvar& LaFeuillePif, const std::string& Lekstruc,
                         const int16_t& LeNGrOccasions, const std::vector<double>& LaCCov, const std::string& Ety,
                         const std::string& HypNul, const std::string& Egal1, const std::string& Egal2,
                         const std::string& Specif, const std::string& CCondition1, const std::string& CCondition2,
@@ -89,9 +89,9 @@ void Reg::InitialiseReg(kgroupes& LaFeuilleGroupes, Quilvar& LaFeuillePif, const
   });
 
   EtapeSansErreur([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
-  EtapeSansErreur([this] { SetIcon(FeuillePif->Icon()); });
-  EtapeSansErreur([this] { BoutonCalcule.SetCaption(FeuillePif->BoutonCalcule.Caption()); });
-  EtapeSansErreur([this] { EtiDeci.SetCaption(FeuillePif->EtiDeci.Caption()); });
+  EtapeSansErreur([this] { SetIcon(FeuillePif->FeuilleQuilvar().Icon()); });
+  EtapeSansErreur([this] { BoutonCalcule.SetCaption(FeuillePif->Legende(ChampQuilvar::BoutonCalcule)); });
+  EtapeSansErreur([this] { EtiDeci.SetCaption(FeuillePif->Legende(ChampQuilvar::EtiDeci)); });
   EtapeSansErreur([&] { OptionEgalite(1).SetCaption(Egal1); });
   EtapeSansErreur([&] { OptionEgalite(2).SetCaption(Egal2); });
   EtapeSansErreur([this] { BoutonAbandon.SetCaption(FeuilleGroupes->BoutonAbandon.Caption()); });
@@ -418,17 +418,20 @@ void Reg::MemoriseChoixRegression() {
 void Reg::BoutonGo_Click(int Index) {
   if (!CalculeRegression(int16_t(Index))) return;
   EtapeSansErreur([this] {
-    auto& W = dynamic_cast<Quilvar&>(FenetresMoyennes(NumeroMoyennes));
+    auto& W = Contrat<EntreeQuilvar>(FenetresMoyennes(NumeroMoyennes));
     EtapeSansErreur([&] {
-      W.SetCaption("'Quilvar " + std::to_string(NumeroMoyennes) + "': " + FeuilleGroupes->Caption() + " - " +
-                   BoutonCalcule.Tag());
+      W.Recoit({{EcritureQuilvar::Titre, ChampQuilvar::Feuille, -1,
+                  "'Quilvar " + std::to_string(NumeroMoyennes) + "': " + FeuilleGroupes->Caption() + " - " +
+                      BoutonCalcule.Tag()}});
     });
-    EtapeSansErreur([&] { W.Decimales.SetText(Decimales.Text()); });
+    EtapeSansErreur([&] {
+      W.Recoit({{EcritureQuilvar::Texte, ChampQuilvar::Decimales, -1, Decimales.Text()}});
+    });
   });
   MemoriseChoixRegression();
   EtapeSansErreur([this] { FeuilleGroupes->BoutonRegression.SetTag("r"); });
-  EtapeSansErreur([this] { FeuillePif->BoutonCalcule.SetTag(kstruc); });
-  EtapeSansErreur([this] { FeuillePif->Entree(2).SetTag("r"); });
+  EtapeSansErreur([this] { FeuillePif->Recoit({{EcritureQuilvar::Etiquette, ChampQuilvar::BoutonCalcule, -1, kstruc}}); });
+  EtapeSansErreur([this] { FeuillePif->Recoit({{EcritureQuilvar::Etiquette, ChampQuilvar::Entree, 2, "r"}}); });
   DechargeFeuille(*this);
 }
 

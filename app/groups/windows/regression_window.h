@@ -22,7 +22,7 @@
 #include "app/platform/toolkit/text_box.h"
 
 class kgroupes;
-class Quilvar;
+class EntreeQuilvar;
 
 // The choices remembered for one means window.
 struct MemoireRegression {
@@ -41,7 +41,7 @@ class Reg : public tarvo::tk::Form {
 
   // Shows the window modal for the group window's k rows; returns when it
   // has been unloaded.
-  void InitialiseReg(kgroupes& LaFeuilleGroupes, Quilvar& LaFeuillePif, const std::string& Lekstruc,
+  void InitialiseReg(kgroupes& LaFeuilleGroupes, EntreeQuilvar& LaFeuillePif, const std::string& Lekstruc,
                      const int16_t& LeNGrOccasions, const std::vector<double>& LaCCov, const std::string& Ety,
                      const std::string& HypNul, const std::string& Egal1, const std::string& Egal2,
                      const std::string& Specif, const std::string& CCondition1, const std::string& CCondition2,
@@ -80,7 +80,7 @@ class Reg : public tarvo::tk::Form {
 
   // The window's state, kept for the run.
   kgroupes* FeuilleGroupes = nullptr;
-  Quilvar* FeuillePif = nullptr;
+  EntreeQuilvar* FeuillePif = nullptr;
   std::string kstruc;
   int16_t NGrOccasions = 0;
   std::vector<double> CCov;

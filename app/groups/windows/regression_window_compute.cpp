@@ -6,7 +6,7 @@
 #include "app/groups/regression_listing.h"
 #include "app/groups/windows/group_window.h"
 #include "app/groups/windows/regression_window.h"
-#include "app/means/windows/means_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/means/windows/significance_panel.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
@@ -132,23 +132,23 @@ bool Reg::CalculeRegression(int16_t Mode) {
 // the description its caption takes.
 void Reg::EcritTransmission(int16_t Mode) {
   const TransmissionRegression t = TransmetRegression(Ajustement, Mode == 2, CadreResultats(2).Caption());
-  Quilvar& Q = *FeuillePif;
-  Q.BoutonCalcule.SetTag(Tag());
-  Q.Variables(1).SetText("1");
-  Q.Variables(2).SetText("0");
-  Q.OptionCircularite(1).SetValue(true);
-  Q.OptionAfficheb(0).SetValue(true);
-  Q.OptionAfficheEchelle(0).SetValue(true);
-  Q.OptionEgalite(t.ChoixEgalite).SetValue(true);
+  using E = EcritureQuilvar;
+  using C = ChampQuilvar;
+  std::vector<EcritureQuilvar> ecritures{{E::Etiquette, C::BoutonCalcule, -1, Tag()},
+                                         {E::Texte, C::Variables, 1, "1"},
+                                         {E::Texte, C::Variables, 2, "0"},
+                                         {E::Choix, C::OptionCircularite, 1, {}, true},
+                                         {E::Choix, C::OptionAfficheb, 0, {}, true},
+                                         {E::Choix, C::OptionAfficheEchelle, 0, {}, true},
+                                         {E::Choix, C::OptionEgalite, t.ChoixEgalite, {}, true}};
   if (t.AvecDon2) {
-    Q.Don(2).SetText(t.Don2);
-    Q.Don(2).SetTag(Q.Don(2).Text());
+    ecritures.push_back({E::Texte, C::Don, 2, t.Don2});
+    ecritures.push_back({E::EtiquetteDuTexte, C::Don, 2});
   }
-  Q.Don(4).SetText(t.Don4);
-  Q.Don(4).SetTag(Q.Don(4).Text());
-  Q.Dl1(1).SetText(t.Dl1Groupes);
-  Q.Dl1(2).SetText(t.Dl1Occasions);
-  Q.Don(1).SetText(t.Don1);
-  Q.Don(3).SetText(t.Don3);
+  for (const EcritureQuilvar& e : {E{E::Texte, C::Don, 4, t.Don4}, E{E::EtiquetteDuTexte, C::Don, 4},
+                                   E{E::Texte, C::Dl1, 1, t.Dl1Groupes}, E{E::Texte, C::Dl1, 2, t.Dl1Occasions},
+                                   E{E::Texte, C::Don, 1, t.Don1}, E{E::Texte, C::Don, 3, t.Don3}})
+    ecritures.push_back(e);
+  FeuillePif->Recoit(ecritures);
   BoutonCalcule.SetTag(t.Description);
 }

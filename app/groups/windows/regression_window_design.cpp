@@ -1,6 +1,6 @@
 // The designed places and French texts of the regression window.
 #include "app/groups/windows/regression_window.h"
-#include "app/plotting/windows/plot_window.h"
+#include "app/support/windows/export_button_pictures.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;

@@ -12,6 +12,7 @@
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
@@ -146,7 +147,7 @@ void PIF::Decharge() {
 
 // ---- The set-up ----
 
-void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnEcart, tk::PictureBox& LaCourbe2,
+void PIF::InitialisePIF(EntreeQuilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnEcart, tk::PictureBox& LaCourbe2,
                         std::string& Titre, std::string& TitreEcart, std::string& DisLabel,
                         std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart, int16_t& CDistri,
                         tk::Colour& Fond, int16_t& Initiale, int16_t& xCorrel, int16_t& FRepartition, double& F,
@@ -179,20 +180,20 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
     // The curve frames take the caller's sizes and are stacked, frame 3 on
     // top, each below the gap of its option.
     const int g = CadreCourbe(3).Top();
-    const int h = Feuille.CadreCourbe(1).Height(), l = Feuille.CadreCourbe(1).Width();
+    const int h = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Height(), l = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Width();
     SetHeight(3 * g + 3 * h + Height() - ScaleHeight());
     for (int k = 1; k <= 3; ++k) {
       CadreCourbe(k).SetHeight(h);
       CadreCourbe(k).SetWidth(l);
       Courbe(k).SetHeight(LaCourbe.Height());
-      Courbe(k).SetWidth(Feuille.Courbe(1).Width());
-      Message(k).SetTop(Feuille.Message(1).Top());
-      Message(k).SetWidth(Feuille.Message(1).Width());
+      Courbe(k).SetWidth(Feuille.Lit(ChampQuilvar::Courbe, 1).Width());
+      Message(k).SetTop(Feuille.Lit(ChampQuilvar::Message, 1).Top());
+      Message(k).SetWidth(Feuille.Lit(ChampQuilvar::Message, 1).Width());
     }
     SetWidth(CadreCourbe(1).Left() + l + Width() - ScaleWidth());
-    SetIcon(Feuille.Icon());
-    BoutonCalcule.SetCaption(Feuille.BoutonCalcule.Caption());
-    EtiDeci.SetCaption(Feuille.EtiDeci.Caption());
+    SetIcon(Feuille.FeuilleQuilvar().Icon());
+    BoutonCalcule.SetCaption(Feuille.Legende(ChampQuilvar::BoutonCalcule));
+    EtiDeci.SetCaption(Feuille.Legende(ChampQuilvar::EtiDeci));
     EtiDeci.ZOrder(0);
     CadreCourbe(1).SetTop(g + CadreCourbe(3).Height() + g);
     CadreCourbe(2).SetTop(CadreCourbe(1).Top() + CadreCourbe(1).Height() + g);
@@ -252,7 +253,7 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
     ParametreVR = VR;
 
     if (Initiale != 0)
-      SetCaption(Feuille.EtiFinale.Caption());
+      SetCaption(Feuille.Legende(ChampQuilvar::EtiFinale));
     else
       SetCaption(Langue == 1 ? "fiducial Bayesian distribution" : "distribution fiducio-bayésienne");
     if (E == 0) {
@@ -349,7 +350,7 @@ void PIF::InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnE
         Message(k).SetBackColor(Fond);
         CopieCourbe(Courbe(k), LaCourbe);
       }
-      Message(k).SetTag(Feuille.Message(CDistri).Tag());
+      Message(k).SetTag(Feuille.Lit(ChampQuilvar::Message, CDistri).Tag());
     }
     const bool anglais = Langue == 1;
     CaseOptionIntervalle.SetCaption(CourbeEcartPresente ? (anglais ? "de&Viation" : "éca&Rt")

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/mainwindow/window_tables.h"
-#include "app/means/windows/means_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -34,7 +34,7 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
 
   // Hides the three read-outs Message(1) to Message(3).
   void CacheMessages();
-  void InitialisePIF(Quilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
+  void InitialisePIF(EntreeQuilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
                      tarvo::tk::PictureBox& LaCourbe2, std::string& Titre, std::string& TitreEcart,
                      std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart,
                      int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale, int16_t& xCorrel,

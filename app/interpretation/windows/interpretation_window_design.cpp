@@ -2,7 +2,7 @@
 // sizes the curve frames from the calling window and stacks them.
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/platform/toolkit/colors.h"
-#include "app/plotting/windows/plot_window.h"
+#include "app/support/windows/export_button_pictures.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;

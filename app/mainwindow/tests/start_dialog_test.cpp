@@ -8,6 +8,7 @@
 #include "app/mainwindow/captions.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/mainwindow/tests/fixture.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, StartDialogCaptionsFollowItsLanguageButtons) {
 
 // The start dialog and the main window as a user sees them, saved for a person to look at.
 TEST_F(MainWindowTest, PicturesOfTheStartDialogAndTheMainWindow) {
-  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/mainwindow";
+  const QString folder = QString(DossierImages()) + "/mainwindow";
   QDir().mkpath(folder);
   frmMdi f;
   Demarre(f, [&](Astuces& d) {

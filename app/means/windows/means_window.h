@@ -26,74 +26,12 @@
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
 
-class Quilvar;
-
-// The group-comparison window kgroupes that a means window hands its data
-// routes to; its subsystem fills the factory of FenetresGroupes.
-class ContratGroupes {
- public:
-  virtual ~ContratGroupes() = default;
-  // Modal unless CMode is "r"; Structure gets the confirmed structure or "".
-  virtual void Initialisekgroupes(Quilvar& Feuille, const std::string& CMode, std::string& Structure,
-                                  const std::string& Decim, const std::string& Titre) = 0;
-  // Mode "d": an example's built-in data (Exemple, TitreExemple) or a file.
-  virtual void InitialiseData(Quilvar& Feuille, const std::string& Mode, const std::string& Exemple,
-                              const std::string& TitreExemple, const std::string& Fichier, std::string& Structure,
-                              const std::string& Decim, const std::string& Titre) = 0;
-};
-// One group window per means-window number; while the factory is empty the
-// data routes end as an abandon.
-extern TableFenetres FenetresGroupes;
-
-// The sample-size window Varnoud (kind "F") that BoutonVarnoud opens with the
-// final distribution; its subsystem fills the factory of FenetresEffectifs.
-class ContratEffectifs {
- public:
-  virtual ~ContratEffectifs() = default;
-  // Selects the display forms Cb and CeTy, ticks the known variance for -1,
-  // fills its initial-distribution boxes (I2 and I4 into the tags) and shows
-  // itself modeless.
-  virtual void InitialiseQuilvar(int16_t& CVarianceConnue, int16_t& Cb, int16_t& CeTy, std::string& I1,
-                                 std::string& I2c, std::string& I2, std::string& I3, std::string& I4c,
-                                 std::string& I4) = 0;
-};
-
-// The interpretation window PIF, one for the run, that a click on a drawn
-// distribution opens; its subsystem fills the slot FenetreInterpretation.
-class ContratInterpretation {
- public:
-  virtual ~ContratInterpretation() = default;
-  // Sets the window up for one distribution of Feuille without showing it;
-  // E 0 leaves it unloaded. The mixture arrays hold one element each.
-  virtual void InitialisePIF(Quilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
-                             tarvo::tk::PictureBox& LaCourbe2, std::string& Titre, std::string& TitreEcart,
-                             std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag,
-                             std::string& DisTagEcart, int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale,
-                             int16_t& xCorrel, int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS,
-                             int16_t& CPrediction, int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R,
-                             double& VR, std::string& Tdis, std::span<double> XPoids, std::span<double> XP,
-                             std::span<double> XQ, std::span<double> xr, std::span<double> XS, std::span<double> Xa,
-                             std::span<double> Xd, std::span<double> Xe, double& D, double& E, double& EffetObs,
-                             double& Centre, double& CentreEcart, double& DisMinimum, double& DisMaximum,
-                             double& DisMinimumE, double& DisMaximumE, double& Minabscisse, double& Maxabscisse,
-                             double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
-                             Tableau<double>& Coordonnees2, int16_t& dec) = 0;
-  // The window the set-up leaves loaded, for its caller to show.
-  virtual tarvo::tk::Form& Feuille() = 0;
-};
-// While it is empty a click on a distribution opens nothing.
-extern std::function<ContratInterpretation*()> FenetreInterpretation;
-// Set before the interpretation window opens: -1 when it may offer the
-// frequentist procedures for the clicked distribution.
-extern int16_t FrequentistesDisponibles;
-
 // The flash sign that the flash windows and the scale dialog carry.
 QIcon IconeEclair();
 
 // Program-wide words that each means window's load sets in the interface
-// language; the interpretation window reads the scale signs.
+// language.
 extern std::string LibelleEffet, MotEffetMoyennes, MotPar, MotEcart, LibelleDegresLiberte;
-extern std::string SigneEchelle, SigneEchelleInverse;
 
 // The French list of the examples, items separated by ",".
 extern const char* const ExemplesFrancais;
@@ -105,6 +43,7 @@ class Quilvar : public tarvo::tk::Form,
                 public DistributionsEffet,
                 public PlagesCourbes,
                 public QuilvarSortie,
+                public EntreeQuilvar,
                 public CorrelationQuilvar {
  public:
   Quilvar();
@@ -115,6 +54,11 @@ class Quilvar : public tarvo::tk::Form,
     return {CaseDonnees, Dl1, Variables, OptionCircularite, OptionEgalite, Don, OptionAfficheEty, OptionAfficheb,
             CadreEcran};
   }
+
+  void Recoit(const std::vector<EcritureQuilvar>& ecritures) override;
+  const tarvo::tk::Control& Lit(ChampQuilvar champ, int index = -1) const override;
+  std::string Legende(ChampQuilvar champ, int index = -1) const override;
+  const tarvo::tk::Form& FeuilleQuilvar() const override { return *this; }
 
   void CEntree(int16_t& Index, const std::string& Exemple, const std::string& Titre, const std::string& Fichier);
   void InitialiseModeEclair(int16_t& Mode, int16_t& NEntree);
@@ -407,6 +351,13 @@ class Quilvar : public tarvo::tk::Form,
   void Design() override;
 
  private:
+  // The steps of the design, in its order.
+  void DesigneBandeau();
+  void DesigneTableau();
+  void DesigneBoitesPlan();
+  void DesigneOptions();
+  void DesigneCorrelation();
+  void DesigneCourbes();
   // Handlers stay quiet while the design sets the initial values.
   bool dessin_ = false;
   void LieEvenements();
@@ -477,9 +428,6 @@ class Quilvar : public tarvo::tk::Form,
   // from its text in the shown form; a negative entry is written back positive.
   void GardeValeur(tarvo::tk::TextBox& box, int16_t Index);
 };
-
-// The number of a run-time error that a trap caught.
-int NumeroErreur(const std::exception& e);
 
 // The means window's captions in the interface language.
 void TextesQuilvar(Quilvar& F);

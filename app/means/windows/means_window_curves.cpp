@@ -17,6 +17,7 @@
 #include "app/plotting/sample_plot/distribution_curves.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
 
@@ -41,13 +42,6 @@ std::vector<int> Images(int j, bool correlation) {
 }
 
 }  // namespace
-
-int NumeroErreur(const std::exception& e) {
-  if (auto* r = dynamic_cast<const vb::RuntimeError*>(&e)) return r->number();
-  if (dynamic_cast<const std::out_of_range*>(&e)) return vb::err::Subscript;
-  if (dynamic_cast<const std::bad_alloc*>(&e)) return vb::err::OutOfMemory;
-  return vb::err::InvalidArgument;
-}
 
 struct Quilvar::TraceEnCours {
   bool Loupe = false;

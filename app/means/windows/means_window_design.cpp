@@ -73,6 +73,17 @@ void Quilvar::Design() {
   dessin_ = true;
   SetKeyPreview(true);
   Move(0, 0, 12120, 7600);
+  DesigneBandeau();
+  DesigneTableau();
+  DesigneBoitesPlan();
+  DesigneOptions();
+  DesigneCorrelation();
+  DesigneCourbes();
+  dessin_ = false;
+}
+
+// The strip above the window: closing, the input modes, data and examples.
+void Quilvar::DesigneBandeau() {
   CadreBoutons.Move(0, 0, 11880, 400);
   Plat(CadreBoutons);
   CadreFermer.Move(0, 0, 1200, 400);
@@ -103,7 +114,10 @@ void Quilvar::Design() {
   EtiEclair.SetVisible(false);
   Place(BoutonFermer.Load(0), CadreBoutons, 10700, 50, 1100, 300);
   BoutonFermer(0).SetCaption("fermer");
+}
 
+// The screen frame and its data table: heads, rows and display forms.
+void Quilvar::DesigneTableau() {
   GrandCadre.Move(0, 400, 11850, 4000);
   Plat(GrandCadre);
   Place(CadreEcran, GrandCadre, 0, 0, 11850, 2650);
@@ -200,8 +214,10 @@ void Quilvar::Design() {
   Place(CadreMajorant, GrandCadre, 0, 3100, 5000, 380);
   Place(CaseMajorant, CadreMajorant, 50, 100, 4900, 250);
   CaseMajorant.SetCaption("utiliser un ma&Jorant de l'échelle de la distribution");
+}
 
-  // The design boxes.
+// The design boxes.
+void Quilvar::DesigneBoitesPlan() {
   Place(CadreDegres, CadreEcran, 6450, 150, 2800, 900);
   Place(EtiParametres.Load(1), CadreDegres, 50, 0, 2700, 240);
   EtiParametres(1).SetCaption("degrés de &Liberté de la comparaison");
@@ -262,8 +278,10 @@ void Quilvar::Design() {
   OptionCircularite(2).SetCaption("sans");
   OptionCircularite(1).SetValue(true);
   OptionEgalite(1).SetValue(true);
+}
 
-  // Options and settings under the data frame.
+// Options and settings under the data frame.
+void Quilvar::DesigneOptions() {
   Place(CadreEclair, CadreEcran, 50, 2150, 2200, 450);
   CadreEclair.SetCaption(" &Mode");
   Place(OptionEclair.Load(0), CadreEclair, 100, 180, 1000, kBoite);
@@ -338,10 +356,12 @@ void Quilvar::Design() {
   Place(BoutonFinaleInitiale, GrandCadre, 5100, 3350, 2000, 300);
   BoutonFinaleInitiale.SetCaption("initiale <--- finale");
   BoutonFinaleInitiale.SetVisible(false);
+}
 
-  // The correlation frame sits where the data frame does. The compute button
-  // and the decimals stay above both: the correlation mode computes and
-  // writes its test with them too.
+// The correlation frame sits where the data frame does. The compute button
+// and the decimals stay above both: the correlation mode computes and
+// writes its test with them too.
+void Quilvar::DesigneCorrelation() {
   Place(CadreCorrel, GrandCadre, 0, 0, 11850, 2650);
   CadreCorrel.SetVisible(false);
   EtiDeci.ZOrder(0);
@@ -382,8 +402,10 @@ void Quilvar::Design() {
   }
   OptionH(0).SetValue(true);
   Place(testRho, CadreCorrel, 6900, 400, 4800, 600);
+}
 
-  // The curve frames.
+// The curve frames.
+void Quilvar::DesigneCourbes() {
   CadreCourbe.Load(0).Move(0, 0, 10000, 4400);
   for (int k = 1; k <= 3; ++k) {
     CadreCourbe.Load(k).Move(3800 * (k - 1), 4400, 3800, 2150);
@@ -441,5 +463,4 @@ void Quilvar::Design() {
   TexteTempo.SetVisible(false);
   Chrono.SetInterval(2000);
   Chrono.SetEnabled(true);
-  dessin_ = false;
 }

@@ -8,6 +8,7 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
 

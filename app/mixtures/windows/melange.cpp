@@ -326,20 +326,9 @@ void Melange::OptionFinale_Click(int Index) {
   dessinecourbe();
 }
 
-void Melange::OptionDistribution_Click(int Index) {
-  if (!OptionDistribution(Index).Value()) return;
-  CouleursTextes();
-  VideResultats();
-  dessinecourbe();
-  EtapeSansErreur([&] { DonneFocus(Param1(Index)); });
-}
+void Melange::OptionDistribution_Click(int Index) { ComposanteChoisie(OptionDistribution, Param1, Index); }
 
-void Melange::CaseDistribution_Click(int Index) {
-  CouleursTextes();
-  VideResultats();
-  dessinecourbe();
-  if (CaseDistribution(Index).Value() == tk::vbChecked) EtapeSansErreur([&] { DonneFocus(Poids(Index)); });
-}
+void Melange::CaseDistribution_Click(int Index) { ComposanteCochee(CaseDistribution, Poids, Index); }
 
 void Melange::VideResultats() {
   EtapeSansErreur([this] { MessageImpropre.SetVisible(false); });
@@ -476,20 +465,7 @@ void Melange::Poids_LostFocus(int Index) {
   dessinecourbe();
 }
 
-void Melange::BoutonPoids_Click() {
-  const int Nd = NombreComposantes;
-  std::vector<double> w(size_t(Nd) + 1, 0.0);
-  double s = 0;
-  for (int k = 1; k <= Nd; ++k)
-    EtapeSansErreur([&] {
-      if (CaseDistribution(k).Value() == tk::vbChecked) w[size_t(k)] = LitNombre(Poids(k));
-      s += w[size_t(k)];
-    });
-  if (s != 0)
-    for (int k = 1; k <= Nd; ++k) EtapeSansErreur([&] { Poids(k).SetText(FormateNombre(w[size_t(k)] / s, -16)); });
-  VideResultats();
-  dessinecourbe();
-}
+void Melange::BoutonPoids_Click() { NormalisePoids(NombreComposantes, CaseDistribution, Poids); }
 
 void Melange::BoutonPermute_Click() {
   for (int k = 1; k <= NombreComposantes + 1; ++k)

@@ -20,7 +20,7 @@ void Melange::Design() {
   // The component rows: row 1 only, the set-up copies it.
   CadreDistributions.Move(100, 50, 6550, 4400);
   // Over the frame, not in it: option buttons in one container form one group.
-  CadreModes.Move(150, 230, 5500, 285);
+  CadreModes.Move(150, 230, 5500, kBoite);
   CadreModes.SetBorderStyle(0);
   Place(CaseMelange.Load(0), CadreModes, 50, 15, 2500, 255);
   CaseMelange(0).SetCaption("une &Seule distribution");
@@ -53,7 +53,7 @@ void Melange::Design() {
   Place(BoutonDonnees, CadreDistributions, 5700, kRang1Melange, 750, kBoite);
   BoutonDonnees.SetVisible(false);
   Place(BoutonPoids, CadreDistributions, 100, 3900, 1200, 300);
-  Place(BoutonPermute, CadreDistributions, 5700, 150, 750, 285);
+  Place(BoutonPermute, CadreDistributions, 5700, 150, 750, kBoite);
   BoutonPermute.SetCaption("1\\0");
 
   // Choices.

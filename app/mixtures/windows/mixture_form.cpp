@@ -1,6 +1,7 @@
 #include "app/mixtures/windows/mixture_form.h"
 
 #include <cmath>
+#include <vector>
 
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/toolbar_pictures.h"
@@ -13,10 +14,11 @@
 #include "app/plotting/plot_window_rules.h"
 #include "app/plotting/sample_plot/distribution_curves.h"
 #include "app/plotting/sample_plot/sample_plot.h"
-#include "app/plotting/windows/plot_window.h"
+#include "app/plotting/text_table_export.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/export_button_pictures.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
@@ -360,19 +362,8 @@ void FenetreMelange::BoutonPressePapier_Click() {
 }
 
 void FenetreMelange::BoutonTexte_Click() {
-  std::string table;
-  try {
-    table = TableValeursCourbes(ValeursCourbes, AbscisseMin, AbscisseMax);
-  } catch (const vb::RuntimeError&) {
-    return;  // the trap of this step: a run-time error ends it alone
-  }
-  const std::string chemin = ChoisitFichier("", "", 11, "C", "?");
-  if (chemin.empty()) return;
-  if (!EcritFichierEntier(chemin, vb::ToWindows1252(table))) {
-    SignaleErreur(vb::err::PathFileAccess);
-    return;
-  }
-  MontreCoche(BoutonTexte, false);
+  if (ExporteTableTexte([this] { return TableValeursCourbes(ValeursCourbes, AbscisseMin, AbscisseMax); }))
+    MontreCoche(BoutonTexte, false);
 }
 
 void FenetreMelange::Courbe_MouseMove(double X) {
@@ -396,4 +387,36 @@ void FenetreMelange::AgranditListeResultats_Click() {
     const std::string titre = ListeResultats.ListCount() > 0 ? ListeResultats.List(0) : std::string();
     AfficheListeAgrandie(ListeResultats, titre, "o", choisi, 0);
   });
+}
+
+void FenetreMelange::ComposanteChoisie(tk::ControlArray<tk::OptionButton>& options,
+                                       tk::ControlArray<tk::TextBox>& boites, int Index) {
+  if (!options(Index).Value()) return;
+  CouleursTextes();
+  VideResultats();
+  dessinecourbe();
+  EtapeSansErreur([&] { DonneFocus(boites(Index)); });
+}
+
+void FenetreMelange::ComposanteCochee(tk::ControlArray<tk::CheckBox>& cases, tk::ControlArray<tk::TextBox>& boites,
+                                      int Index) {
+  CouleursTextes();
+  VideResultats();
+  dessinecourbe();
+  if (cases(Index).Value() == tk::vbChecked) EtapeSansErreur([&] { DonneFocus(boites(Index)); });
+}
+
+void FenetreMelange::NormalisePoids(int Nd, tk::ControlArray<tk::CheckBox>& cases, tk::ControlArray<tk::TextBox>& poids) {
+  std::vector<double> w(size_t(Nd) + 1, 0.0);
+  double total = 0;
+  for (int k = 1; k <= Nd; ++k)
+    EtapeSansErreur([&] {
+      if (cases(k).Value() != tk::vbChecked) return;
+      w[size_t(k)] = LitNombre(poids(k));
+      total += w[size_t(k)];
+    });
+  if (total != 0)
+    for (int k = 1; k <= Nd; ++k) EtapeSansErreur([&] { poids(k).SetText(FormateNombre(w[size_t(k)] / total, -16)); });
+  VideResultats();
+  dessinecourbe();
 }

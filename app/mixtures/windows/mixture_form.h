@@ -120,6 +120,16 @@ class FenetreMelange : public tarvo::tk::Form {
   // active box where RendFocus allows it.
   void EtapeFinale(bool dessine);
   virtual bool RendFocus(const tarvo::tk::Control&) const { return true; }
+  // The handlers of the component rows, on the window's own arrays: option
+  // Index chosen (the focus then goes to its box in boites), box Index
+  // ticked (the focus to its box in boites), and the ticked weights of the
+  // Nd rows brought to a sum of 1.
+  void ComposanteChoisie(tarvo::tk::ControlArray<tarvo::tk::OptionButton>& options,
+                         tarvo::tk::ControlArray<tarvo::tk::TextBox>& boites, int Index);
+  void ComposanteCochee(tarvo::tk::ControlArray<tarvo::tk::CheckBox>& cases,
+                        tarvo::tk::ControlArray<tarvo::tk::TextBox>& boites, int Index);
+  void NormalisePoids(int Nd, tarvo::tk::ControlArray<tarvo::tk::CheckBox>& cases,
+                      tarvo::tk::ControlArray<tarvo::tk::TextBox>& poids);
   // A box that holds nothing but blanks.
   static bool Blanc(const tarvo::tk::TextBox& box);
   // A number box's GotFocus: it becomes the active box; its text is selected

@@ -458,36 +458,11 @@ void MelangeProp::BoutonCalcule_Click() {
   dessinecourbe();
 }
 
-void MelangeProp::OptionDistribution_Click(int Index) {
-  if (!OptionDistribution(Index).Value()) return;
-  CouleursTextes();
-  VideResultats();
-  dessinecourbe();
-  EtapeSansErreur([&] { DonneFocus(Param1(Index)); });
-}
+void MelangeProp::OptionDistribution_Click(int Index) { ComposanteChoisie(OptionDistribution, Param1, Index); }
 
-void MelangeProp::CaseDistribution_Click(int Index) {
-  CouleursTextes();
-  VideResultats();
-  dessinecourbe();
-  if (CaseDistribution(Index).Value() == tk::vbChecked) EtapeSansErreur([&] { DonneFocus(Poids(Index)); });
-}
+void MelangeProp::CaseDistribution_Click(int Index) { ComposanteCochee(CaseDistribution, Poids, Index); }
 
-void MelangeProp::BoutonPoids_Click() {
-  const int Nd = NombreComposantes;
-  std::vector<double> w(size_t(Nd) + 1, 0.0);
-  double total = 0;
-  for (int k = 1; k <= Nd; ++k)
-    EtapeSansErreur([&] {
-      if (CaseDistribution(k).Value() != tk::vbChecked) return;
-      w[size_t(k)] = LitNombre(Poids(k));
-      total += w[size_t(k)];
-    });
-  if (total != 0)
-    for (int k = 1; k <= Nd; ++k) EtapeSansErreur([&] { Poids(k).SetText(FormateNombre(w[size_t(k)] / total, -16)); });
-  VideResultats();
-  dessinecourbe();
-}
+void MelangeProp::BoutonPoids_Click() { NormalisePoids(NombreComposantes, CaseDistribution, Poids); }
 
 // ---- Number boxes ----
 

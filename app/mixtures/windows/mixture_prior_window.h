@@ -13,7 +13,7 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/mixtures/windows/mixture_captions.h"
 #include "app/mixtures/windows/mixture_form.h"
-#include "app/proportions/windows/mixture_prior_contract.h"
+#include "app/mainwindow/window_contracts.h"
 
 class MelangeProp : public FenetreMelange, public ContratMelangeProp, public FenetreTextesMelange {
  public:

@@ -54,7 +54,7 @@ void MelangeMoyenne::Design() {
                           {6, Cadreb1, Imageb, 2, Cadreb}};
   for (const Boite& b : boites) {
     const int x = 50 + 700 * b.image;
-    Place(Don.Load(b.k), b.cadre, x, 250, 650, 285);
+    Place(Don.Load(b.k), b.cadre, x, 250, 650, kBoite);
     Place(b.images.Load(b.image), b.ligne, x, 0, 650, 300);
     b.images(b.image).SetBorderStyle(0);
   }

@@ -14,6 +14,7 @@
 #include "app/output/tests/output_fixture.h"
 #include "app/platform/toolkit/application.h"
 #include "app/texts/effect_words.h"
+#include "testing/picture_folder.h"
 
 using namespace sortie_test;
 using namespace grille_test;
@@ -201,7 +202,7 @@ TEST_F(OutputGrids, GuaranteeAndDecimals) {
 
 // Pictures of the three grids with their option frames, in both languages.
 TEST_F(OutputGrids, SavesPicturesOfTheGrids) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int langue : {0, 1}) {
     Langue = int16_t(langue);
     ConstruitMotsEffet();
@@ -211,7 +212,7 @@ TEST_F(OutputGrids, SavesPicturesOfTheGrids) {
     for (int onglet : {2, 3, 4}) {
       w.Choix.SetSelectedTab(onglet);
       tk::DoEvents();
-      const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/grid_" + (langue ? "en_" : "fr_") +
+      const QString path = QString(DossierImages()) + "/grid_" + (langue ? "en_" : "fr_") +
                            QString::number(onglet) + ".png";
       ASSERT_TRUE(w.client()->grab().toImage().save(path));
     }

@@ -51,10 +51,10 @@ void Kaduni::Design() {
     c->SetFontName("Tahoma");
     c->SetFontSize(9.75);
   }
-  Etidonnees.Move(120, 60, 3000, 285);
+  Etidonnees.Move(120, 60, 3000, kBoite);
   Etidonnees.SetCaption("Données");
   Gras(Etidonnees);
-  Etidf.Move(120, 420, 2000, 285);
+  Etidf.Move(120, 420, 2000, kBoite);
   Etidf.SetCaption("degrés de liberté");
   Textedf.Move(2200, 390, 1200, 300);
   Saisie(Textedf);
@@ -68,7 +68,7 @@ void Kaduni::Design() {
   }
   Optiont(1).SetValue(true);
 
-  EtiRepliqued.Move(120, 2380, 11500, 285);
+  EtiRepliqued.Move(120, 2380, 11500, kBoite);
   EtiRepliqued.SetCaption("prep = probabilité de trouver un effet de même signe dans une réplique");
   Gras(EtiRepliqued);
   EtiPrep.Move(120, 2700, 3200, 345);
@@ -85,8 +85,8 @@ void Kaduni::Design() {
   Saisie(Textealpha);
   CadreAlpha.Move(5100, 3470, 3200, 420);
   CadreAlpha.SetBorderStyle(0);
-  Place(OptionAlpha.Load(0), CadreAlpha, 0, 80, 1500, 285);
-  Place(OptionAlpha.Load(1), CadreAlpha, 1550, 80, 1600, 285);
+  Place(OptionAlpha.Load(0), CadreAlpha, 0, 80, 1500, kBoite);
+  Place(OptionAlpha.Load(1), CadreAlpha, 1550, 80, 1600, kBoite);
   OptionAlpha(0).SetCaption("bilatéral");
   OptionAlpha(1).SetCaption("unilatéral");
   OptionAlpha(0).SetValue(true);
@@ -104,7 +104,7 @@ void Kaduni::Design() {
                                                              &EtiPreprep, &EtiGamma, &TexteGamma})
     c->SetVisible(false);
 
-  EtiDecimales.Move(8300, 4950, 1700, 285);
+  EtiDecimales.Move(8300, 4950, 1700, kBoite);
   EtiDecimales.SetCaption("décimales 3");
   Ascenseur.Move(10050, 4880, 255, 420);
   Ascenseur.SetMin(2);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/means/windows/means_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/planning/predictive_probability.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"

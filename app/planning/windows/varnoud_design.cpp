@@ -42,9 +42,9 @@ void Varnoud::Design() {
   }
   OptionAfficheEty(0).SetValue(true);
   OptionAfficheb(0).SetValue(true);
-  Place(CaseOptionVariance, CadreInfo, 4450, lignes[2], 1500, 285);
+  Place(CaseOptionVariance, CadreInfo, 4450, lignes[2], 1500, kBoite);
   CaseOptionVariance.SetCaption("&Variance connue");
-  Place(CaseOptionEffetConnu, CadreInfo, 4450, lignes[1], 1500, 285);
+  Place(CaseOptionEffetConnu, CadreInfo, 4450, lignes[1], 1500, kBoite);
   CaseOptionEffetConnu.SetCaption("&Effet connu");
   TexteTempo.Move(0, 0, 100, 100);
   TexteTempo.SetVisible(false);

@@ -14,6 +14,7 @@
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/tests/pdf_words.h"
 #include "app/support/windows/window_helpers.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -102,8 +103,8 @@ TEST_F(Histogram, BarsCapsAndTheoreticalSquares) {
     // The square at the class centre, on the theoretical value.
     EXPECT_TRUE(Is(image, Colonne(i - 0.5), Rangee(theoriques[i - 1]), noir)) << i;
   }
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  image.save(QString(TARVO_TEST_OUTPUT_DIR) + "/histogram.png");
+  QDir().mkpath(DossierImages());
+  image.save(QString(DossierImages()) + "/histogram.png");
 
   // Without theoretical values no square.
   Histogramme sansTheorie(false);

@@ -18,6 +18,7 @@
 #include "app/plotting/tests/pdf_words.h"
 #include "app/plotting/tests/plot_call.h"
 #include "app/support/windows/window_helpers.h"
+#include "testing/picture_folder.h"
 
 namespace tkt = tarvo::tk::testing;
 
@@ -344,8 +345,8 @@ TEST_F(AvecFenetre, APlotToLookAt) {
   appel.Largeur = 9;
   tk::Bitmap feuille(520, 320);
   ASSERT_EQ(appel.Trace(feuille), -1);
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  EXPECT_TRUE(feuille.Image().save(QString(TARVO_TEST_OUTPUT_DIR) + "/normal_plot.png"));
+  QDir().mkpath(DossierImages());
+  EXPECT_TRUE(feuille.Image().save(QString(DossierImages()) + "/normal_plot.png"));
 }
 
 }  // namespace

@@ -79,13 +79,13 @@ void ListeDis::Design() {
   EtiDim(2).SetCaption("largeur (cm)");
   // Up to its box: "From" does not fit the designed 300 twips even at 7 points.
   Place(EtiMin, CadreOptions(2), 100, 280, 350, 240);
-  Place(MinAbs, CadreOptions(2), 450, 250, 1350, 285);
+  Place(MinAbs, CadreOptions(2), 450, 250, 1350, kBoite);
   Place(EtiMax, CadreOptions(2), 100, 620, 300, 240);
-  Place(MaxAbs, CadreOptions(2), 450, 590, 1350, 285);
+  Place(MaxAbs, CadreOptions(2), 450, 590, 1350, kBoite);
   Place(EtiDim(1), CadreOptions(1), 100, 280, 1200, 240);
-  Place(Dimension(1), CadreOptions(1), 1330, 250, 500, 285);
+  Place(Dimension(1), CadreOptions(1), 1330, 250, 500, kBoite);
   Place(EtiDim(2), CadreOptions(1), 100, 620, 1200, 240);
-  Place(Dimension(2), CadreOptions(1), 1330, 590, 500, 285);
+  Place(Dimension(2), CadreOptions(1), 1330, 590, 500, kBoite);
   // The boxes only show the chosen record: the buttons read the file again.
   for (tk::TextBox* b : {&MinAbs, &MaxAbs, &Dimension(1), &Dimension(2)}) {
     b->SetBackColor(tk::kButtonFace);

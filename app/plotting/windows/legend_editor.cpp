@@ -35,7 +35,8 @@ class LiaisonEtiquettes : public FenetreEtiquettes {
   Etiquettes& w_;
 };
 
-std::string ListeSymboles() {
+// The symbol list's 66 entries as one comma-separated text of Symbol-font codes.
+static std::string ListeSymboles() {
   std::string t;
   for (char c = 'a'; c <= 'z'; ++c) t += std::string(1, c) + ",";
   const char* capitales = "DFGJLPQSVWX";
@@ -210,8 +211,8 @@ void Etiquettes::Design() {
       }
       continue;
     }
-    Place(TexteValeur.Load(i), CadreV, 1500, top, 2000, 285);
-    Place(TxtValeur.Load(i), CadreV, 3600, top, 2500, 285);
+    Place(TexteValeur.Load(i), CadreV, 1500, top, 2000, kBoite);
+    Place(TxtValeur.Load(i), CadreV, 3600, top, 2500, kBoite);
   }
   for (int i = 0; i <= 1; ++i) CadreLimites.Load(i);
   CadreLimites(0).SetCaption("li&Mites");

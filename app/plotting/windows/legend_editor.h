@@ -90,8 +90,5 @@ class Etiquettes : public tarvo::tk::Form {
 
 Etiquettes& FeuilleEtiquettes();
 
-// The symbol list's 66 entries as one comma-separated text of Symbol-font codes.
-std::string ListeSymboles();
-
 // Sets the English captions of the editor (called by its load when Langue is 1).
 void TextesEtiquettes();

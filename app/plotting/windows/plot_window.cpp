@@ -27,6 +27,7 @@
 #include "app/support/file_operations.h"
 #include "app/support/label_markup.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/export_button_pictures.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
@@ -42,20 +43,6 @@ PlaceControle EnCm(const tk::Control& c) {
 }
 
 }  // namespace
-
-QPixmap ImageBoutonExport(char genre) {
-  QPixmap p(22, 22);
-  p.fill(Qt::white);
-  QPainter g(&p);
-  g.setPen(QPen(genre == 'K' ? QColor(0, 128, 0) : QColor(0, 0, 128), 2));
-  switch (genre) {
-    case 'K': g.drawLine(4, 11, 9, 17); g.drawLine(9, 17, 18, 4); break;
-    case 'T': for (int y = 5; y <= 17; y += 4) g.drawLine(4, y, 18, y); break;
-    case 'B': g.drawRect(3, 4, 16, 14); g.drawLine(5, 15, 10, 9); g.drawLine(10, 9, 17, 15); break;
-    default: g.drawRect(5, 4, 12, 15); g.drawRect(8, 2, 6, 4); break;
-  }
-  return p;
-}
 
 // The two interfaces of the plotter, on the window's controls.
 class LiaisonDensite : public FenetreDensite {
@@ -206,18 +193,18 @@ void Densite::Design() {
   EtiMin.SetCaption("d&E");
   EtiMax.SetCaption("&à");
   Place(EtiMin, CadreOptions(2), 100, 280, 400, 240);
-  Place(MinAbs, CadreOptions(2), 550, 250, 1450, 285);
+  Place(MinAbs, CadreOptions(2), 550, 250, 1450, kBoite);
   Place(EtiMax, CadreOptions(2), 100, 620, 400, 240);
-  Place(MaxAbs, CadreOptions(2), 550, 590, 1450, 285);
+  Place(MaxAbs, CadreOptions(2), 550, 590, 1450, kBoite);
   CaseAutoMode.SetCaption("a&Utomatique");
   CaseAutoMode.SetValue(tk::vbChecked);
-  Place(CaseAutoMode, CadreOptions(3), 100, 280, 1100, 285);
-  Place(MaxiOrd, CadreOptions(3), 1250, 250, 750, 285);
+  Place(CaseAutoMode, CadreOptions(3), 100, 280, 1100, kBoite);
+  Place(MaxiOrd, CadreOptions(3), 1250, 250, 750, kBoite);
   for (int i = 1; i <= 2; ++i) Dimension.Load(i);
   Dimension(1).SetText("4.0");
   Dimension(2).SetText("6.0");
-  Place(Dimension(1), CadreOptions(1), 100, 300, 700, 285);
-  Place(Dimension(2), CadreOptions(1), 1000, 1050, 700, 285);
+  Place(Dimension(1), CadreOptions(1), 100, 300, 700, kBoite);
+  Place(Dimension(2), CadreOptions(1), 1000, 1050, 700, kBoite);
   AscHauteur.SetMin(-200);
   AscHauteur.SetMax(-20);
   AscHauteur.SetLargeChange(10);

@@ -184,10 +184,6 @@ class Densite : public tarvo::tk::Form, public ContratDensite {
   bool enTable_ = false;
 };
 
-// The pictures of the export buttons of the plot windows: 'K' the tick, 'T'
-// the text table, 'B' the bitmap, any other the clipboard.
-QPixmap ImageBoutonExport(char genre);
-
 // The program's one plot window, made at its first use.
 Densite& FeuilleDensite();
 // Gives the main window the plot window, for its curve-file entries.

@@ -180,8 +180,8 @@ void Impression::Design() {
   for (int i = 1; i <= 2; ++i) {
     tk::Frame& f = CadreImprime.Load(i);
     Place(f, cadreMarges, 120 + (i - 1) * 2160, 280, 2080, 2100);
-    Place(OptionCentrer(2 * i - 1), f, 120, 280, 1880, 285);
-    Place(OptionCentrer(2 * i), f, 120, 620, 1880, 285);
+    Place(OptionCentrer(2 * i - 1), f, 120, 280, 1880, kBoite);
+    Place(OptionCentrer(2 * i), f, 120, 620, 1880, kBoite);
     tk::TextBox& m = Marge.Load(i);
     Place(m, f, 120, 1000, 900, 315);
     tk::HScrollBar& a = AscMarge.Load(i);
@@ -211,14 +211,14 @@ void Impression::Design() {
   courbe.SetCaption("c&Ourbe et axe horizontal");
   Place(ListeEpaisseur(1), courbe, 120, 300, 900, 315);
   Place(Epaisseurmilli(1), courbe, 1100, 340, 2900, 255);
-  Place(EpaisseurCourbeSup, courbe, 120, 720, 4000, 285);
+  Place(EpaisseurCourbeSup, courbe, 120, 720, 4000, kBoite);
   EpaisseurCourbeSup.SetCaption("deu&Xième courbe plus fine");
   Place(CadreIntervalle, CadreEpaisseur, 120, 1480, 4260, 1300);
   CadreIntervalle.SetCaption("inter&Valle de crédibilité");
-  Place(OptionIntervalle(1), CadreIntervalle, 120, 300, 4000, 285);
+  Place(OptionIntervalle(1), CadreIntervalle, 120, 300, 4000, kBoite);
   OptionIntervalle(1).SetCaption("choix automatique de l'épaisseur");
   OptionIntervalle(1).SetValue(true);
-  Place(OptionIntervalle(2), CadreIntervalle, 120, 680, 2100, 285);
+  Place(OptionIntervalle(2), CadreIntervalle, 120, 680, 2100, kBoite);
   OptionIntervalle(2).SetCaption("utiliser l'épaisseur");
   Place(ListeEpaisseur(2), CadreIntervalle, 2250, 650, 800, 315);
   Place(Epaisseurmilli(2), CadreIntervalle, 120, 1000, 3900, 255);
@@ -231,16 +231,16 @@ void Impression::Design() {
   }
   CadreOptions(1).Move(120, 2660, 4500, 1150);
   CadreOptions(1).SetCaption("mise en page");
-  Place(OptionSauts(0), CadreOptions(1), 120, 300, 4200, 285);
-  Place(OptionSauts(1), CadreOptions(1), 120, 680, 4200, 285);
+  Place(OptionSauts(0), CadreOptions(1), 120, 300, 4200, kBoite);
+  Place(OptionSauts(1), CadreOptions(1), 120, 680, 4200, kBoite);
   OptionSauts(0).SetValue(true);
   CadreOptions(0).Move(120, 3900, 4500, 1650);
   CadreOptions(0).SetCaption("étendue");
   for (int i = 1; i <= 2; ++i) OptionPages.Load(i);
-  Place(OptionPages(1), CadreOptions(0), 120, 300, 1100, 285);
+  Place(OptionPages(1), CadreOptions(0), 120, 300, 1100, kBoite);
   OptionPages(1).SetCaption("t&Out");
   OptionPages(1).SetValue(true);
-  Place(OptionPages(2), CadreOptions(0), 120, 700, 1100, 285);
+  Place(OptionPages(2), CadreOptions(0), 120, 700, 1100, kBoite);
   OptionPages(2).SetCaption("pag&Es");
   Place(CadrePages, CadreOptions(0), 1250, 660, 1900, 360);
   CadrePages.SetBorderStyle(0);
@@ -263,7 +263,7 @@ void Impression::Design() {
   Place(ListePolices, textes, 120, 560, 2900, 315);
   ListePolices.SetSorted(true);
   ListePolices.SetStyle(2);
-  Place(Gras, textes, 3150, 560, 1200, 285);
+  Place(Gras, textes, 3150, 560, 1200, kBoite);
   Gras.SetCaption(" &Gras");
   for (int i = 0; i <= 1; ++i) {
     tk::Frame& f = CadreCorps.Load(i);

@@ -18,7 +18,7 @@
 #include "app/platform/toolkit/text_box.h"
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/window_tables.h"
-#include "app/proportions/windows/mixture_prior_contract.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/proportions/posterior_mixtures.h"
 
 // The implications design's cells: the code "imp", the posterior cells P1..P4
@@ -259,6 +259,15 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   void Design() override;
 
  private:
+  // The steps of the design, in its order.
+  void DesigneBandeau();
+  void DesigneTableaux();
+  void DesigneUnGroupe();
+  void DesigneDeuxGroupes();
+  void DesigneImplications();
+  void DesigneMelange();
+  void DesigneEnonce();
+  void DesigneCourbe();
   void LieEvenements();
   void Charge();
   void Decharge();

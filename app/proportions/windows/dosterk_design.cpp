@@ -1,6 +1,6 @@
 // The designed places and French texts of the proportions window's controls.
 #include "app/platform/toolkit/colors.h"
-#include "app/plotting/windows/plot_window.h"
+#include "app/support/windows/export_button_pictures.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -20,7 +20,35 @@ void Symbole(C& control) {
 void Dosterk::Design() {
   SetKeyPreview(true);
   Move(0, 0, 12050, 7600);
+  DesigneBandeau();
+  DesigneTableaux();
+  DesigneUnGroupe();
+  DesigneDeuxGroupes();
+  DesigneImplications();
+  DesigneMelange();
+  DesigneEnonce();
+  DesigneCourbe();
 
+  // Hidden at creation; the design, model and results show them.
+  for (tk::Control* c : std::initializer_list<tk::Control*>{
+           &CadreGroupesIndependants, &CadreImplication, &CadreModele, &CadreMelange, &CadreCourbe, &CadreMoments,
+           &CadreListe, &CadreIntegation, &OptionInf(2), &Etiqmu, &valeurD(3), &valeurD(4), &Etiqng2, &Etiqn1,
+           &Etiqn0, &Etiqn, &ListeBetas(1), &ListeBetas(2), &NomDis, &ListeBetasFinale, &ListeStats, &bof,
+           &Message(3), &MessageCourbe, &CadreEnonce, &InfSup(6), &InfSup(7), &Limite(2), &BoutonFigurer,
+           &BoutonOK, &EnonceProba, &Message(0), &MinAbs, &MaxAbs, &MessageSimule})
+    c->SetVisible(false);
+  // Selecting runs the buttons' handlers: none may compute yet, and the
+  // design button, selected last, ends the busy flag.
+  ChangementPlan = -1;
+  for (tk::OptionButton* o : {&OptionModele(0), &OptionInf(1), &OptionInfG(1), &OptionEta(0), &InfSup(0),
+                              &OptionLimite(1), &VoirCourbe(1), &OptionPlan(1)})
+    o->SetValue(true);
+  ChangementPlan = 0;
+  CaseDonnees.SetValue(tk::vbChecked);
+}
+
+// The plan options, the closing button and the great frame.
+void Dosterk::DesigneBandeau() {
   CadreGroupes.Move(0, 0, 11000, 375);
   Plat(CadreGroupes);
   struct Plan {
@@ -39,8 +67,10 @@ void Dosterk::Design() {
   Plat(GrandCadre);
   Place(Cadre, GrandCadre, 0, 0, 11900, 2300);
   Plat(Cadre);
+}
 
-  // Data and prior tables.
+// Data and prior tables.
+void Dosterk::DesigneTableaux() {
   Place(CadreD, Cadre, 100, 0, 6050, 1725);
   Plat(CadreD);
   Place(CadreDonnees, CadreD, 0, 0, 3450, 1725);
@@ -103,21 +133,25 @@ void Dosterk::Design() {
     BoutonI(b.index).SetCaption(b.texte);
     x += 500;
   }
+}
 
-  // Parameters of one group.
+// Parameters of one group.
+void Dosterk::DesigneUnGroupe() {
   Place(CadreUnGroupe, Cadre, 6200, 175, 5600, 600);
-  Place(OptionInf.Load(1), CadreUnGroupe, 100, 220, 800, 285);
-  Place(OptionInf.Load(2), CadreUnGroupe, 1000, 220, 600, 285);
-  Place(Etiqmu, CadreUnGroupe, 1600, 220, 1500, 285);
+  Place(OptionInf.Load(1), CadreUnGroupe, 100, 220, 800, kBoite);
+  Place(OptionInf.Load(2), CadreUnGroupe, 1000, 220, 600, kBoite);
+  Place(Etiqmu, CadreUnGroupe, 1600, 220, 1500, kBoite);
   Plat(Etiqmu);
-  Place(OptionInf.Load(3), CadreUnGroupe, 3200, 220, 1800, 285);
+  Place(OptionInf.Load(3), CadreUnGroupe, 3200, 220, 1800, kBoite);
   const char* infs[] = {"", "j", "m", "j/(1-j)"};
   for (int k = 1; k <= 3; ++k) {
     OptionInf(k).SetCaption(infs[k]);
     Symbole(OptionInf(k));
   }
+}
 
-  // Parameters of two groups; the theta[phi0] row lies inside the panel.
+// Parameters of two groups; the theta[phi0] row lies inside the panel.
+void Dosterk::DesigneDeuxGroupes() {
   Place(CadreGroupesIndependants, Cadre, 6200, 125, 5600, 1400);
   struct Parametre {
     int index, left, top, width;
@@ -143,13 +177,15 @@ void Dosterk::Design() {
   EtiqPhiZero.SetCaption("j0=");
   Symbole(EtiqPhiZero);
   Place(valeurI.Load(0), CadreGroupesIndependants, 3800, r5 - 20, 800, kBoite - 20);
+}
 
-  // Implications: the button, then its antecedent, arrow and consequent.
+// Implications: the button, then its antecedent, arrow and consequent.
+void Dosterk::DesigneImplications() {
   Place(CadreImplication, Cadre, 6200, 100, 5600, 1100);
   const char* implications[][2] = {{"v1", "w1"}, {"w1", "v1"}, {"v1", "w0"}, {"w0", "v1"}};
   for (int k = 0; k < 4; ++k) {
     const int gauche = 100 + 1350 * k;
-    Place(OptionEta.Load(k), CadreImplication, gauche, 220, 280, 285);
+    Place(OptionEta.Load(k), CadreImplication, gauche, 220, 280, kBoite);
     const std::string textes[] = {implications[k][0], "\u00AE", implications[k][1]};
     const int decalages[] = {300, 600, 850};
     for (int j = 0; j < 3; ++j) {
@@ -160,8 +196,10 @@ void Dosterk::Design() {
   }
   Place(EtiEta, CadreImplication, 100, 580, 5400, 450);
   Plat(EtiEta);
+}
 
-  // Mixture prior and model.
+// Mixture prior and model.
+void Dosterk::DesigneMelange() {
   Place(CaseMelange, Cadre, 6150, 900, 4500, 240);
   Place(CadreMelange, Cadre, 6150, 1175, 5600, 350);
   CadreMelange.SetBorderStyle(0);
@@ -186,8 +224,10 @@ void Dosterk::Design() {
   Place(bof, Cadre, 0, 0, 100, 100);
   Place(Message.Load(3), Cadre, 10150, 1900, 1700, 300);
   Message(3).SetForeColor(tk::RGB(192, 0, 0));
+}
 
-  // Statement, limits, computation, integration, decimals and the list.
+// Statement, limits, computation, integration, decimals and the list.
+void Dosterk::DesigneEnonce() {
   Place(CadreLimite, GrandCadre, 0, 2300, 11900, 2000);
   Plat(CadreLimite);
   Place(CadreEnonces, CadreLimite, 100, 0, 2700, 1950);
@@ -246,8 +286,10 @@ void Dosterk::Design() {
   Place(AgranditListeResultats, CadreListe, 2275, 200, 300, 315);
   AgranditListeResultats.SetFontName("Symbol");
   AgranditListeResultats.SetCaption("\u00A8");  // code 168 of the Symbol font
+}
 
-  // Curve choice, curve and exports, sample, moments.
+// Curve choice, curve and exports, sample, moments.
+void Dosterk::DesigneCourbe() {
   Place(CadreVoirCourbe, GrandCadre, 25, 4300, 1125, 2000);
   CadreVoirCourbe.SetCaption(" Cour&be");
   const char* courbes[] = {"", "p(x)", "Pr(X<x)", "Pr(X>x)"};
@@ -295,21 +337,4 @@ void Dosterk::Design() {
   Plat(EnonceProba);
   Chrono.SetInterval(2000);
   Chrono.SetEnabled(false);
-
-  // Hidden at creation; the design, model and results show them.
-  for (tk::Control* c : std::initializer_list<tk::Control*>{
-           &CadreGroupesIndependants, &CadreImplication, &CadreModele, &CadreMelange, &CadreCourbe, &CadreMoments,
-           &CadreListe, &CadreIntegation, &OptionInf(2), &Etiqmu, &valeurD(3), &valeurD(4), &Etiqng2, &Etiqn1,
-           &Etiqn0, &Etiqn, &ListeBetas(1), &ListeBetas(2), &NomDis, &ListeBetasFinale, &ListeStats, &bof,
-           &Message(3), &MessageCourbe, &CadreEnonce, &InfSup(6), &InfSup(7), &Limite(2), &BoutonFigurer,
-           &BoutonOK, &EnonceProba, &Message(0), &MinAbs, &MaxAbs, &MessageSimule})
-    c->SetVisible(false);
-  // Selecting runs the buttons' handlers: none may compute yet, and the
-  // design button, selected last, ends the busy flag.
-  ChangementPlan = -1;
-  for (tk::OptionButton* o : {&OptionModele(0), &OptionInf(1), &OptionInfG(1), &OptionEta(0), &InfSup(0),
-                              &OptionLimite(1), &VoirCourbe(1), &OptionPlan(1)})
-    o->SetValue(true);
-  ChangementPlan = 0;
-  CaseDonnees.SetValue(tk::vbChecked);
 }

@@ -4,7 +4,7 @@
 #include "app/distributions/evaluation/mixture_components.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/windows/dosterk.h"
-#include "app/proportions/windows/mixture_prior_contract.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/window_helpers.h"
 

@@ -79,7 +79,7 @@ void DosterkStats::Design() {
                                       {6, 1, 4, "degrés d'implication"}};
   for (const Statistique& s : statistiques) {
     tk::OptionButton& b = OptionStats.Load(s.index);
-    Place(b, CadreStatistiques, s.colonne == 0 ? 100 : 3525, 250 + 300 * s.rang, 3400, 285);
+    Place(b, CadreStatistiques, s.colonne == 0 ? 100 : 3525, 250 + 300 * s.rang, 3400, kBoite);
     b.SetCaption(s.texte);
   }
   OptionStats(1).SetValue(true);
@@ -89,10 +89,10 @@ void DosterkStats::Design() {
   CasePourcent.SetFontSize(12);
   CasePourcent.SetFontBold(true);
   EtiqDecimales.Move(7305, 3530, 1500, 240);
-  Decimales.Move(7300, 3800, 300, 285);
+  Decimales.Move(7300, 3800, 300, kBoite);
   // Digits only, by the window's key filter.
   Decimales.SetTag("@");
-  Ascens.Move(7700, 3800, 1100, 285);
+  Ascens.Move(7700, 3800, 1100, kBoite);
   Ascens.SetMin(0);
   Ascens.SetMax(9);
   Ascens.SetLargeChange(2);

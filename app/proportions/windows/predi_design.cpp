@@ -24,17 +24,17 @@ void Predi::Design() {
   CadreOptions.SetBorderStyle(0);
   Place(EtiPredi, CadreOptions, 50, 60, 1400, 250);
   EtiPredi.SetCaption("prédiction sur");
-  Place(OptionPredi.Load(1), CadreOptions, 1500, 30, 1350, 285);
+  Place(OptionPredi.Load(1), CadreOptions, 1500, 30, 1350, kBoite);
   OptionPredi(1).SetCaption("&Ensemble");
-  Place(OptionPredi.Load(2), CadreOptions, 2900, 30, 2000, 285);
+  Place(OptionPredi.Load(2), CadreOptions, 2900, 30, 2000, kBoite);
   OptionPredi(2).SetCaption("données &Futures");
   OptionPredi(2).SetValue(true);
   Place(EtiSupp, CadreOptions, 50, 400, 1600, 250);
   EtiSupp.SetCaption("effectif &Supplémentaire");
-  Place(NSupplement, CadreOptions, 1650, 360, 600, 285);
+  Place(NSupplement, CadreOptions, 1650, 360, 600, kBoite);
   // Enter does not move the focus.
   NSupplement.SetTag("¤");
-  Place(Ascenseur, CadreOptions, 2250, 360, 255, 285);
+  Place(Ascenseur, CadreOptions, 2250, 360, 255, kBoite);
   Ascenseur.SetMin(-50);
   Ascenseur.SetMax(50);
   Ascenseur.SetLargeChange(10);

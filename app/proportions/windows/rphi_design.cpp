@@ -23,12 +23,12 @@ void Rphi::Design() {
 
   CadreLimite.Move(100, 2100, 1900, 600);
   CadreLimite.SetCaption("&Limite");
-  Place(Limite, CadreLimite, 150, 240, 1600, 285);
+  Place(Limite, CadreLimite, 150, 240, 1600, kBoite);
   CadrePoids.Move(2100, 2100, 1900, 900);
   CadrePoids.SetCaption("&Poids");
   for (int g = 1; g <= 2; ++g) {
     Place(EtiqPoids.Load(g), CadrePoids, 100, 260 + 300 * (g - 1), 900, 250);
-    Place(Ng.Load(g), CadrePoids, 1000, 240 + 300 * (g - 1), 800, 285);
+    Place(Ng.Load(g), CadrePoids, 1000, 240 + 300 * (g - 1), 800, kBoite);
   }
   EtiqPoids(1).SetCaption("groupe 1");
   EtiqPoids(2).SetCaption("groupe 2");
@@ -48,10 +48,10 @@ void Rphi::Design() {
   CadreDeci.SetBorderStyle(0);
   Place(EtiDeci, CadreDeci, 0, 40, 1000, 250);
   EtiDeci.SetCaption("déci&Males");
-  Place(Decimales, CadreDeci, 1050, 0, 400, 285);
+  Place(Decimales, CadreDeci, 1050, 0, 400, kBoite);
   // Digits only, by the window's key filter.
   Decimales.SetTag("@");
-  Place(Ascens, CadreDeci, 1500, 0, 1100, 285);
+  Place(Ascens, CadreDeci, 1500, 0, 1100, kBoite);
   Ascens.SetMin(0);
   Ascens.SetMax(8);
   Ascens.SetLargeChange(2);
@@ -66,7 +66,7 @@ void Rphi::Design() {
     Place(EtiPhi.Load(k), CadreEnonce, 0, top + 40, 450, 250);
     EtiPhi(k).SetCaption(etiquettes[k]);
     EtiPhi(k).SetFontName("Symbol");
-    Place(TextePhi.Load(k), CadreEnonce, 500, top, 1200, 285);
+    Place(TextePhi.Load(k), CadreEnonce, 500, top, 1200, kBoite);
     // Enter does not move the focus.
     TextePhi(k).SetTag("¤");
   }

@@ -38,10 +38,10 @@ void Bormane::Design() {
     const int e = 2 * k - 1;
     Place(Etiqmoments.Load(e), ImageCadreMoments(k), 0, 0, 2400, 250);
     Etiqmoments(e).SetCaption("moyenne");
-    Place(Moy.Load(k), ImageCadreMoments(k), 0, 250, 2400, 285);
+    Place(Moy.Load(k), ImageCadreMoments(k), 0, 250, 2400, kBoite);
     Place(Etiqmoments.Load(e + 1), ImageCadreMoments(k), 0, 575, 2400, 250);
     Etiqmoments(e + 1).SetCaption("écart-type");
-    Place(Ety.Load(k), ImageCadreMoments(k), 0, 825, 2400, 285);
+    Place(Ety.Load(k), ImageCadreMoments(k), 0, 825, 2400, kBoite);
     for (tk::Label* l : {&Moy(k), &Ety(k)}) l->SetBorderStyle(1);
 
     tk::PictureBox& parente = ImageCadreParente.Load(k);
@@ -49,18 +49,18 @@ void Bormane::Design() {
     Plat(parente);
     Place(CadreParam1.Load(k), parente, 50, 0, 2500, 625);
     CadreParam1(k).SetCaption("&Moyenne");
-    Place(Param1.Load(k), CadreParam1(k), 100, 250, 2300, 285);
+    Place(Param1.Load(k), CadreParam1(k), 100, 250, 2300, kBoite);
     Place(CadreParam2.Load(k), parente, 50, 625, 2505, 625);
     CadreParam2(k).SetCaption("écart-t&Ype");
-    Place(Param2.Load(k), CadreParam2(k), 100, 250, 2300, 285);
+    Place(Param2.Load(k), CadreParam2(k), 100, 250, 2300, kBoite);
     Place(ImageCadreCourbe.Load(k), parente, 2600, 0, 6300, 2150);
     Plat(ImageCadreCourbe(k));
     ImageCadreCourbe(k).SetVisible(false);
     Place(Courbe.Load(k), ImageCadreCourbe(k), 0, 0, 6250, 1800);
     Courbe(k).SetBackColor(0xE3FDEE);
     Courbe(k).SetAutoRedraw(true);
-    Place(MinAbs.Load(k), ImageCadreCourbe(k), 0, 1830, 3100, 285);
-    Place(MaxAbs.Load(k), ImageCadreCourbe(k), 3150, 1830, 3100, 285);
+    Place(MinAbs.Load(k), ImageCadreCourbe(k), 0, 1830, 3100, kBoite);
+    Place(MaxAbs.Load(k), ImageCadreCourbe(k), 3150, 1830, 3100, kBoite);
     MaxAbs(k).SetAlignment(1);
     Place(Message.Load(k), parente, 2700, 800, 6100, 400);
     Message(k).SetCaption("courbe non disponible");
@@ -73,11 +73,11 @@ void Bormane::Design() {
     Place(EtiEntier.Load(k), ImageCadreEntier(k), 0, 50, 2500, 255);
     EtiEntier(k).SetAlignment(2);
     EtiEntier(k).SetCaption("effectif éch&Antillon");
-    Place(NombreEntier.Load(k), ImageCadreEntier(k), 125, 325, 1050, 285);
+    Place(NombreEntier.Load(k), ImageCadreEntier(k), 125, 325, 1050, kBoite);
     NombreEntier(k).SetAlignment(1);
     NombreEntier(k).SetTag("@");
     NombreEntier(k).SetText("5");
-    Place(Ascenseur.Load(k), ImageCadreEntier(k), 1200, 325, 1175, 285);
+    Place(Ascenseur.Load(k), ImageCadreEntier(k), 1200, 325, 1175, kBoite);
     Ascenseur(k).SetMin(-100);
     Ascenseur(k).SetMax(100);
     Ascenseur(k).SetLargeChange(10);
@@ -107,8 +107,8 @@ void Bormane::Design() {
   CadreHypothese.SetVisible(false);
   Place(CaseHypothese.Load(0), CadreHypothese, 100, 300, 3200, 300);
   CaseHypothese(0).SetValue(tk::vbChecked);
-  Place(CaseHypothese.Load(1), CadreHypothese, 100, 650, 250, 285);
-  Place(TexteHypothese, CadreHypothese, 375, 650, 2900, 285);
+  Place(CaseHypothese.Load(1), CadreHypothese, 100, 650, 250, kBoite);
+  Place(TexteHypothese, CadreHypothese, 375, 650, 2900, kBoite);
 
   Place(CadreConfiance, GrandCadre, 3200, 6025, 3400, 870);
   CadreConfiance.SetCaption("con&Fiance");
@@ -129,9 +129,9 @@ void Bormane::Design() {
   Plat(ImagecadreDec);
   Place(EtiDeci, ImagecadreDec, 50, 25, 950, 255);
   EtiDeci.SetCaption("déciMales");
-  Place(Decimales, ImagecadreDec, 1000, 0, 405, 285);
+  Place(Decimales, ImagecadreDec, 1000, 0, 405, kBoite);
   Decimales.SetTag("@");
-  Place(Ascens, ImagecadreDec, 1450, 0, 1050, 285);
+  Place(Ascens, ImagecadreDec, 1450, 0, 1050, kBoite);
   Ascens.SetMin(0);
   Ascens.SetMax(8);
   Ascens.SetLargeChange(2);

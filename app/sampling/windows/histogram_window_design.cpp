@@ -1,7 +1,7 @@
 // The histogram window's controls as designed.
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/platform/runtime/text_encoding.h"
-#include "app/plotting/windows/plot_window.h"
+#include "app/support/windows/export_button_pictures.h"
 #include "app/sampling/windows/histogram_window.h"
 #include "app/sampling/windows/histogram_window_texts.h"
 #include "app/support/windows/window_helpers.h"
@@ -59,10 +59,10 @@ void EchantillonsDensite::Design() {
     tk::Label& l = EtiDim.Load(i);
     l.SetFontName("Symbol");
     l.SetAlignment(tk::vbCenter);
-    Place(l, CadreOptions(1), 100, 300 + 380 * i, 300, 285);
+    Place(l, CadreOptions(1), 100, 300 + 380 * i, 300, kBoite);
   }
   EtiDim(1).SetCaption(vb::FromWindows1252("\xAB"));
-  for (int i = 1; i <= 2; ++i) Place(Dimension.Load(i), CadreOptions(1), 450, 270 + 380 * i - 380, 700, 285);
+  for (int i = 1; i <= 2; ++i) Place(Dimension.Load(i), CadreOptions(1), 450, 270 + 380 * i - 380, 700, kBoite);
   Dimension(1).SetText("4.0");
   Dimension(2).SetText("6.0");
   tk::HScrollBar* barres[] = {&AscHauteur, &AscLargeur};
@@ -78,19 +78,19 @@ void EchantillonsDensite::Design() {
   CadreOptions(2).Move(6980, 1000, 2595, 930);
   CadreOptions(2).SetVisible(false);
   Place(EtiMin, CadreOptions(2), 100, 280, 400, 240);
-  Place(MinAbs, CadreOptions(2), 550, 250, 1900, 285);
+  Place(MinAbs, CadreOptions(2), 550, 250, 1900, kBoite);
   Place(EtiMax, CadreOptions(2), 100, 580, 400, 240);
-  Place(MaxAbs, CadreOptions(2), 550, 550, 1900, 285);
+  Place(MaxAbs, CadreOptions(2), 550, 550, 1900, kBoite);
   CadreOptions(3).Move(6980, 2000, 2595, 930);
   CadreOptions(3).SetVisible(false);
-  Place(MaxOrd, CadreOptions(3), 100, 250, 1200, 285);
-  Place(AutoMode, CadreOptions(3), 100, 580, 2000, 285);
+  Place(MaxOrd, CadreOptions(3), 100, 250, 1200, kBoite);
+  Place(AutoMode, CadreOptions(3), 100, 580, 2000, kBoite);
   AutoMode.SetValue(tk::vbChecked);
 
   cadreDec.SetBorderStyle(0);
   cadreDec.Move(6980, 4450, 2595, 300);
   Place(EtiDecimales, cadreDec, 0, 30, 900, 240);
-  Place(Decimales, cadreDec, 950, 0, 400, 285);
+  Place(Decimales, cadreDec, 950, 0, 400, kBoite);
   Decimales.SetTag("@");
   Place(Ascens, cadreDec, 1400, 15, 1150, 255);
   Ascens.SetMin(0);

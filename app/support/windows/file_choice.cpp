@@ -10,6 +10,9 @@
 
 namespace tk = tarvo::tk;
 
+// "|*" & extension & "|*" & extension.
+static std::string EntreeFiltre(const std::string& extension);
+
 std::array<int16_t, 21> IndicesFiltreGenre{};
 std::array<std::string, 3> DernieresExtensions;
 
@@ -83,9 +86,10 @@ std::string LastThree(const std::string& path) {
 
 }  // namespace
 
-std::string EntreeFiltre(const std::string& extension) { return "|*" + extension + "|*" + extension; }
+static std::string EntreeFiltre(const std::string& extension) { return "|*" + extension + "|*" + extension; }
 
-void FixeDossierGenre(int16_t kind, const std::string& path) {
+// Remembers the folder of the path for the kind.
+static void FixeDossierGenre(int16_t kind, const std::string& path) {
   if (KnownKind(kind)) Remembered(DossierGenre, kind) = ExtraitDossier(path);
 }
 

@@ -19,10 +19,6 @@ std::string ChoisitFichier(const std::string& folder, const std::string& file, i
 // Shows the dialog with the filter ("|*.don|*.don" entries); the chosen path or "".
 std::string MontreDialogueFichier(std::string folder, std::string file, int16_t kind, const std::string& action,
                                   const std::string& title, const std::string& filter, int16_t resetIndex);
-// "|*" & extension & "|*" & extension.
-std::string EntreeFiltre(const std::string& extension);
-// Remembers the folder of the path for the kind.
-void FixeDossierGenre(int16_t kind, const std::string& path);
 // True when the file exists, kind is not 0 and the path names a folder; then
 // remembers that folder for the kind.
 bool MemoriseDossier(const std::string& path, int16_t kind);

@@ -18,6 +18,8 @@
 
 namespace tk = tarvo::tk;
 
+static void OuvreCalculatriceModale();
+
 int16_t ModeRecouvrement = 0;
 int16_t TypeOperation = 0;
 std::string ValeurCalculatrice;
@@ -253,7 +255,7 @@ void ShowCalculator(int modal) {
 
 }  // namespace
 
-void OuvreCalculatriceModale() { ShowCalculator(1); }
+static void OuvreCalculatriceModale() { ShowCalculator(1); }
 void OuvreCalculatrice() { ShowCalculator(0); }
 
 void LieIconeOperation(tk::ImageBox& operation) {

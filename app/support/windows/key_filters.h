@@ -44,5 +44,4 @@ void LieIconeOperation(tarvo::tk::ImageBox& operation);
 // Adds the scroll bar's value to the box's number, not below minimum, and sets
 // the bar back to 0.
 void IncrementeParAscenseur(tarvo::tk::RangeControl& scrollBar, tarvo::tk::TextBox& box, int16_t minimum);
-void OuvreCalculatriceModale();
 void OuvreCalculatrice();

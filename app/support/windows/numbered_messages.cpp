@@ -12,6 +12,14 @@
 
 namespace tk = tarvo::tk;
 
+// The numbered string of the file windows (10000 + n French, 15000 + n English ...);
+// empty when the table has no such number.
+static std::string ChaineNumerotee(int number);
+
+// The cause of a failed file step in the interface language ("disk full" ...);
+// "" when it is not known.
+static std::string TexteCauseFichier(vb::FileCause cause);
+
 namespace {
 
 // The warning box of the file windows, with the cause of a failed file step
@@ -262,7 +270,7 @@ bool FileStringOffset(int& offset) {
 
 }  // namespace
 
-std::string ChaineNumerotee(int number) {
+static std::string ChaineNumerotee(int number) {
   const auto& table = StringTable();
   auto it = table.find(number);
   return it == table.end() ? std::string() : it->second;
@@ -273,7 +281,7 @@ std::string TexteMessageNumero(int16_t message) {
   return Langue != 0 ? MessageAnglais(table, message) : FrenchMessage(message);
 }
 
-std::string TitreMessageNumero(int16_t title) {
+static std::string TitreMessageNumero(int16_t title) {
   const int16_t table = 2;
   return Langue != 0 ? MessageAnglais(table, title) : FrenchTitle(title);
 }
@@ -320,7 +328,7 @@ void AfficheErreurExecution(int errorNumber, vb::FileCause cause) {
     AfficheMessageNumero(0, 22, text, "");
 }
 
-std::string TexteCauseFichier(vb::FileCause cause) {
+static std::string TexteCauseFichier(vb::FileCause cause) {
   struct Cause {
     vb::FileCause cause;
     const char* french;

@@ -27,9 +27,6 @@ bool ConfirmeFermeture(const std::string& kind, const std::string& title);
 // error on a line of its own; 0 shows nothing.
 void AfficheErreurExecution(int errorNumber, vb::FileCause cause = vb::FileCause::Unknown);
 
-// The cause of a failed file step in the interface language ("disk full" ...);
-// "" when it is not known.
-std::string TexteCauseFichier(vb::FileCause cause);
 // The cause of the failure being handled; called inside a catch block.
 vb::FileCause CauseCapturee();
 // AfficheMessageFichier(message, 0, "", path) followed by the cause on a line
@@ -38,7 +35,3 @@ void AfficheEchecFichier(int16_t message, const std::string& path, vb::FileCause
 
 // The texts themselves, for the windows that put them elsewhere than in a box.
 std::string TexteMessageNumero(int16_t message);
-std::string TitreMessageNumero(int16_t title);
-// The numbered string of the file windows (10000 + n French, 15000 + n English ...);
-// empty when the table has no such number.
-std::string ChaineNumerotee(int number);

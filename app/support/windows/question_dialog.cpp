@@ -10,6 +10,9 @@
 
 namespace tk = tarvo::tk;
 
+// Captions the three buttons of Dialogue in the interface language.
+static void TextesDialogue();
+
 int16_t ReponseDialogue = 0;
 
 DialogueForm& Dialogue() {
@@ -65,7 +68,7 @@ void DialogueForm::Design() {
   }
 }
 
-void TextesDialogue() {
+static void TextesDialogue() {
   const bool french = Langue == 0;
   Dialogue().Bouton(0).SetCaption(french ? "&Annuler" : "&Cancel");
   Dialogue().Bouton(1).SetCaption(french ? "&Enregistrer" : "&Save");

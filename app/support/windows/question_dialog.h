@@ -39,9 +39,6 @@ const std::vector<Shown>& ShownBoxes();
 void Clear();
 }  // namespace DialogueTesting
 
-// Captions the three buttons of Dialogue in the interface language.
-void TextesDialogue();
-
 // Shows Dialogue modal with the title and the question; the pressed button's
 // index (0 cancel, 1 save, 2 discard changes). Closing the box is a cancel.
 int16_t AfficheDialogue(const std::string& title, const std::string& question);

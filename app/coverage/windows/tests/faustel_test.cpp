@@ -31,6 +31,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -344,8 +345,8 @@ TEST_F(FaustelFenetre, CurveReadOutAndExports) {
   EXPECT_EQ(CourbesPoints.Points(), 501);
   EXPECT_NEAR(w.OrdonneeBasseTracee, 0.94, 1e-12);
   EXPECT_NEAR(w.OrdonneeHauteTracee, 1, 1e-12);
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/faustel_grille.png");
+  QDir().mkpath(DossierImages());
+  w.client()->grab().toImage().save(QString(DossierImages()) + "/faustel_grille.png");
   // The limits and the rate redraw from the same results.
   w.OptionLim(1).SetValue(true);
   EXPECT_NEAR(w.ValeursTracees[0], 0.99, 1e-12);
@@ -440,7 +441,7 @@ TEST_F(FaustelFenetre, PoissonStrataStudyOpensTheStrataWindowAsCallerZero) {
 
 // Pictures of a grid study with its curve in both languages and of a design-mode table.
 TEST_F(FaustelFenetre, Pictures) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int16_t langue : {int16_t(0), int16_t(1)}) {
     Langue = langue;
     Faustel& w = Ouvre(1, false);
@@ -448,14 +449,14 @@ TEST_F(FaustelFenetre, Pictures) {
     w.Texten(1).SetText("20");
     w.BoutonCouverture_Click();
     tk::DoEvents();
-    w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + (langue == 0 ? "/faustel_fr.png" : "/faustel_en.png"));
+    w.client()->grab().toImage().save(QString(DossierImages()) + (langue == 0 ? "/faustel_fr.png" : "/faustel_en.png"));
     EXPECT_TRUE(w.ImageCadreCourbe.Visible());
     if (langue == 1) {
       w.CaseTable.SetValue(tk::vbUnchecked);
       w.CaseTable_Click();
       w.BoutonCouverture_Click();
       tk::DoEvents();
-      w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/faustel_table.png");
+      w.client()->grab().toImage().save(QString(DossierImages()) + "/faustel_table.png");
       EXPECT_NE(w.Texte.Text().find("Wald"), std::string::npos);
     }
   }

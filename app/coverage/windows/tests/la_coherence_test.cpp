@@ -13,6 +13,7 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/keys.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -179,7 +180,7 @@ TEST_F(Coherence, HypergeometricTableLetsEventsThrough) {
 
 // A picture to look at: a table with marks.
 TEST_F(Coherence, SavesPictureToLookAt) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   w_.Show();
   w_.Textex(1).SetText("3");
   // The first binomial method with a mark in its a-fixed table.
@@ -190,7 +191,7 @@ TEST_F(Coherence, SavesPictureToLookAt) {
     if (t.find("-----") != std::string::npos || t.find("+++++") != std::string::npos) break;
   }
   ASSERT_TRUE(w_.Texte.Text().find("-----") != std::string::npos || w_.Texte.Text().find("+++++") != std::string::npos);
-  EXPECT_TRUE(w_.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/coherence.png"));
+  EXPECT_TRUE(w_.client()->grab().toImage().save(QString(DossierImages()) + "/coherence.png"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -416,7 +417,7 @@ TEST_F(Strates, CaptionsInBothLanguages) {
 
 // Pictures to look at: both modes.
 TEST_F(Strates, SavesPicturesToLookAt) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   Ouvre(1, [](PoissonStrate& w) {
     w.CaseMelange(1).SetValue(true);
     w.CaseDistribution(1).SetValue(tk::vbChecked);
@@ -424,13 +425,13 @@ TEST_F(Strates, SavesPicturesToLookAt) {
     Ligne(w, 1, "3", "20", "2", "30");
     Ligne(w, 2, "5", "25", "4", "20");
     w.BoutonCalcule.Click();
-    EXPECT_TRUE(w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/strates_inference.png"));
+    EXPECT_TRUE(w.client()->grab().toImage().save(QString(DossierImages()) + "/strates_inference.png"));
   });
   Ouvre(0, [](PoissonStrate& w) {
     Ligne(w, 1, "0.175", "20", "", "");
     w.ListeTirages.SetText("10000");
     w.BoutonSimuler.Click();
-    EXPECT_TRUE(w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/strates_simulation.png"));
+    EXPECT_TRUE(w.client()->grab().toImage().save(QString(DossierImages()) + "/strates_simulation.png"));
   });
 }
 

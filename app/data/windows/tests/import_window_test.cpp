@@ -17,6 +17,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace fs = std::filesystem;
@@ -112,7 +113,7 @@ class ImportTest : public DataWindowTest {
       if (list.List(i) == entry) return list.SetListIndex(i);
   }
   static void SaveImage(KDVDataBase& w, const QString& name) {
-    const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/data";
+    const QString folder = QString(DossierImages()) + "/data";
     QDir().mkpath(folder);
     EXPECT_TRUE(w.window()->grab().save(folder + "/" + name));
   }

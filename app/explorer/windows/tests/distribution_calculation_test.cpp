@@ -36,6 +36,7 @@
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -461,7 +462,7 @@ TEST_F(DistributionCalculation, CurveDrawnOnceAndItsSample) {
 namespace {
 
 TEST_F(DistributionCalculation, PicturesToLookAt) {
-  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/explorer";
+  const QString folder = QString(DossierImages()) + "/explorer";
   QDir().mkpath(folder);
   f_.SetWindowState(tk::vbMaximized);
   Orvique& n = Ouvre("nor");

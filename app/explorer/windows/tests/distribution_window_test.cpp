@@ -28,6 +28,7 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/output/simple_results_window.h"
 #include "app/platform/runtime/paths.h"
+#include "testing/picture_folder.h"
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -622,7 +623,7 @@ TEST_F(DistributionWindow, EnlargedTransformationList) {
 
 // Pictures of the window in both languages, kept with the test outputs.
 TEST_F(DistributionWindow, PicturesInBothLanguages) {
-  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/explorer";
+  const QString folder = QString(DossierImages()) + "/explorer";
   QDir().mkpath(folder);
   for (int langue : {1, 0}) {
     if (langue == 0) f_.MenuLangue(0).Click();
@@ -854,7 +855,7 @@ TEST_F(DistributionWindow, DoseRunAndItsHistogram) {
 
   // Density again, kept as a picture to look at.
   lance(1);
-  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/explorer";
+  const QString folder = QString(DossierImages()) + "/explorer";
   QDir().mkpath(folder);
   EXPECT_TRUE(w.Courbe.Image().save(folder + "/dose_histogram.png"));
 

@@ -29,6 +29,8 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
+#include "testing/picture_checks.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace fs = std::filesystem;
@@ -706,13 +708,20 @@ TEST_F(DataPanel, DateOfTheZadovudTitle) {
   EXPECT_EQ(TexteDateDonnees(moment, QLocale(QLocale::English, QLocale::UnitedKingdom)), "5 March 2025 - 14:07");
 }
 
-// Pictures of the panel and of the dialog, to be looked at.
+// Pictures of the panel and of the dialog, kept to be looked at: the data
+// are drawn in the panel, and "re&Duce" redraws it in rows.
 void Photographie(kgroupes& g, const std::string& langue) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  const QString tete = QString(TARVO_TEST_OUTPUT_DIR) + "/kgroupes_data_" + QString::fromStdString(langue);
-  ASSERT_TRUE(g.client()->grab().toImage().save(tete + "_enlarged.png"));
+  QDir().mkpath(DossierImages());
+  const QString tete = QString(DossierImages()) + "/kgroupes_data_" + QString::fromStdString(langue);
+  QWidget& fond = *g.client();
+  const QImage agrandi = fond.grab().toImage();
+  ASSERT_TRUE(agrandi.save(tete + "_enlarged.png"));
+  const QRect panneau = RegionDans(*g.GrandCadreData.widget(), fond);
+  EXPECT_GT(CouleursDans(agrandi, panneau), 2) << "an empty data panel";
   g.BoutonTaille.Click();
-  ASSERT_TRUE(g.client()->grab().toImage().save(tete + "_rows.png"));
+  const QImage lignes = fond.grab().toImage();
+  ASSERT_TRUE(lignes.save(tete + "_rows.png"));
+  EXPECT_TRUE(DifferentesDans(agrandi, lignes, panneau)) << "the rows look like the enlarged panel";
   QTimer::singleShot(0, [tete] {
     PIFPlan& p = DialoguePlan();
     p.OptionPlan(6).SetValue(true);

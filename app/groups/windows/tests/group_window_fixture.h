@@ -13,6 +13,7 @@
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
+#include "app/means/windows/means_window.h"
 
 // A means window that records the handlers the hand-over runs, in order.
 class QuilvarTrace : public Quilvar {

@@ -18,6 +18,8 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/main_window_seams.h"
+#include "testing/picture_checks.h"
+#include "testing/picture_folder.h"
 
 // Reference values: R 4.2 from the presets' sizes, means and standard
 // deviations (one-way analysis of variance, pt, pf), and from the raw
@@ -528,16 +530,27 @@ TEST_F(GroupWindow, CaptionsInBothLanguages) {
   });
 }
 
-// Pictures of the two panels, to be looked at.
+// Pictures of the two panels, kept to be looked at: the computation writes
+// its result line into the list's place, and the covariances panel covers
+// the entries with its own boxes.
 void Photographie(kgroupes& g, const std::string& langue) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  const QString tete = QString(TARVO_TEST_OUTPUT_DIR) + "/kgroupes_" + QString::fromStdString(langue);
+  QDir().mkpath(DossierImages());
+  const QString tete = QString(DossierImages()) + "/kgroupes_" + QString::fromStdString(langue);
+  QWidget& fond = *g.client();
+  const QImage avant = fond.grab().toImage();
   g.BoutonCalcule.Click();
-  ASSERT_TRUE(g.client()->grab().toImage().save(tete + "_main.png"));
+  const QImage principal = fond.grab().toImage();
+  ASSERT_TRUE(principal.save(tete + "_main.png"));
+  EXPECT_TRUE(DifferentesDans(avant, principal, RegionDans(*g.ListeANOVA.widget(), fond)))
+      << "no result line drawn";
   g.Occasions(1).SetValue(true);
   g.NombredeGroupes(5).SetValue(true);
   g.OuvreCovariances();
-  ASSERT_TRUE(g.client()->grab().toImage().save(tete + "_covariances.png"));
+  const QImage covariances = fond.grab().toImage();
+  ASSERT_TRUE(covariances.save(tete + "_covariances.png"));
+  const QRect panneau = RegionDans(*g.GrandCadreCovariances.widget(), fond);
+  EXPECT_GT(CouleursDans(covariances, panneau), 2) << "an empty covariances panel";
+  EXPECT_TRUE(DifferentesDans(principal, covariances, panneau));
   g.BoutonOK.Click();
 }
 

@@ -20,6 +20,7 @@
 #include "app/groups/windows/tests/group_window_fixture.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -124,8 +125,8 @@ TEST_F(RegressionGraphWindow, SmallGraphMagnifierAndReadOut) {
     EXPECT_EQ(r.Message.Caption(), "1.000->2.150") << "only the large graph writes the label";
     r.Graphe_MouseMove(2, 2.5);
     EXPECT_EQ(r.Message.Caption(), "2.507->5.390");
-    QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-    r.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/Reg_grand_graphe.png");
+    QDir().mkpath(DossierImages());
+    r.client()->grab().toImage().save(QString(DossierImages()) + "/Reg_grand_graphe.png");
 
     // A click on the large graph brings the rows back.
     r.Graphe(2).Click();

@@ -15,6 +15,8 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/window_helpers.h"
+#include "testing/picture_checks.h"
+#include "testing/picture_folder.h"
 
 // The REG example: 4 groups of 8 at abscissae 1 to 4, means 2.75, 3.5, 6.25
 // and 9, within-group sums of squares 15.5, 6, 7.5 and 12. Reference values
@@ -462,10 +464,16 @@ TEST_F(RegressionWindow, EnglishCaptions) {
 }
 
 // Pictures of the window after a computation, to be looked at.
+// The window after a computation, kept to be looked at: its first graph
+// holds the points and the fitted curve.
 void Photographie(Reg& r, const std::string& nom) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  ASSERT_TRUE(r.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/Reg_" +
-                                                   QString::fromStdString(nom) + ".png"));
+  QDir().mkpath(DossierImages());
+  QWidget& fond = *r.client();
+  const QImage image = fond.grab().toImage();
+  ASSERT_TRUE(image.save(QString(DossierImages()) + "/Reg_" + QString::fromStdString(nom) + ".png"));
+  const QRect graphe = RegionDans(*r.Graphe(1).widget(), fond);
+  const QColor fondGraphe = image.pixelColor(graphe.topLeft() + QPoint(2, 2));
+  EXPECT_GT(PixelsAutresQue(image, graphe, fondGraphe), 200) << "nothing drawn in the graph";
 }
 
 TEST_F(RegressionWindow, PicturesInBothLanguages) {

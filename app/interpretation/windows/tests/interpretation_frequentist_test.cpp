@@ -13,6 +13,7 @@
 #include "app/interpretation/windows/tests/interpretation_window_fixture.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -44,8 +45,8 @@ class InterpretationFrequentist : public Interpretation {
     return t;
   }
   static void Photo(PIF& f, const char* nom) {
-    QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(f.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/" + nom));
+    QDir().mkpath(DossierImages());
+    EXPECT_TRUE(f.client()->grab().toImage().save(QString(DossierImages()) + "/" + nom));
   }
   static std::vector<std::string> Liste(PIF& f) {
     std::vector<std::string> items;

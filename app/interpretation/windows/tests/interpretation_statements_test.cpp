@@ -13,6 +13,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/label_markup.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -298,7 +299,7 @@ TEST_F(Enonces, ComputedOnOpeningWhenAsked) {
 
 // Pictures to look at, in both languages and both modes.
 TEST_F(Enonces, SavesPicturesOfTheComputedWindow) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int langue : {1, 0}) {
     if (langue == 0) Francais();
     Quilvar& w = Calcule();
@@ -307,10 +308,10 @@ TEST_F(Enonces, SavesPicturesOfTheComputedWindow) {
       f.CaseExprimer.SetValue(tk::vbChecked);
       f.Fonction(2).SetValue(true);
       Limites(f, "0.25", "1");
-      EXPECT_TRUE(f.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/pif_limites_" + fin));
+      EXPECT_TRUE(f.client()->grab().toImage().save(QString(DossierImages()) + "/pif_limites_" + fin));
       f.CaseExprimer.SetValue(tk::vbUnchecked);
       Garantie(f, "0.95");
-      EXPECT_TRUE(f.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/pif_garantie_" + fin));
+      EXPECT_TRUE(f.client()->grab().toImage().save(QString(DossierImages()) + "/pif_garantie_" + fin));
     });
   }
 }

@@ -7,6 +7,7 @@
 #include "app/interpretation/windows/tests/interpretation_window_fixture.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -220,13 +221,13 @@ TEST_F(Interpretation, CaptionsInBothLanguages) {
 
 // Pictures to look at, in both languages.
 TEST_F(Interpretation, SavesPicturesOfTheWindow) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int langue : {1, 0}) {
     if (langue == 0) Francais();
     Quilvar& w = Calcule();
     w.OptionDelta(2).SetValue(true);
     Regarde(w, 1, [&](PIF& f) {
-      const QString nom = QString(TARVO_TEST_OUTPUT_DIR) + "/pif_" + (langue ? "en" : "fr") + ".png";
+      const QString nom = QString(DossierImages()) + "/pif_" + (langue ? "en" : "fr") + ".png";
       EXPECT_TRUE(f.client()->grab().toImage().save(nom));
     });
   }

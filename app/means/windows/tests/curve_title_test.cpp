@@ -5,6 +5,7 @@
 
 #include "app/platform/toolkit/form.h"
 #include "app/support/windows/typeset_label.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -63,9 +64,9 @@ TEST_F(CurveTitle, AShortTitleIsCentredAtItsSizeInDarkBlue) {
   EXPECT_EQ(form.Courbe.FontSize(), 8.25);
   EXPECT_EQ(form.Courbe.ForeColor(), tk::RGB(255, 0, 0));
   EXPECT_GT(BluePixels(), 30);
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   const QImage& image = form.Courbe.Image();
-  ASSERT_TRUE(image.scaled(image.size() * 2).save(QString(TARVO_TEST_OUTPUT_DIR) + "/curve_title.png"));
+  ASSERT_TRUE(image.scaled(image.size() * 2).save(QString(DossierImages()) + "/curve_title.png"));
 }
 
 TEST_F(CurveTitle, AWideTitleShrinksOnceWithoutItsBlanks) {

@@ -22,6 +22,7 @@
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -400,10 +401,10 @@ TEST_F(MeansCurves, CorrelationCurveAlone) {
 // Pictures to look at: the three curves, the superimposed distributions and
 // the enlarged view with its heading, in both languages.
 TEST_F(MeansCurves, SavesPicturesOfDrawnWindows) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int langue : {1, 0}) {
     if (langue == 0) Francais();
-    const QString tete = QString(TARVO_TEST_OUTPUT_DIR) + "/quilvar_curves_" + (langue ? "en" : "fr");
+    const QString tete = QString(DossierImages()) + "/quilvar_curves_" + (langue ? "en" : "fr");
     Quilvar& w = Complet();
     w.BoutonCalcule.Click();
     ASSERT_TRUE(w.client()->grab().toImage().save(tete + "_three.png"));

@@ -15,6 +15,7 @@
 #include "app/support/number_display.h"
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -367,7 +368,7 @@ TEST_F(MeansFinal, DecimalsBoxAndFinalCaptions) {
 // Pictures to look at: a computed window with the predictive frame, and the
 // correlation frame after its test, in both languages.
 TEST_F(MeansFinal, SavesPicturesOfComputedWindows) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int langue : {1, 0}) {
     if (langue == 0) Francais();
     Quilvar& w = Complet("1.5", "2", "10", "0.5");
@@ -376,7 +377,7 @@ TEST_F(MeansFinal, SavesPicturesOfComputedWindows) {
     w.Futurb_LostFocus();
     w.FuturQ.SetText("10");
     w.BoutonCalcule.Click();
-    const QString tete = QString(TARVO_TEST_OUTPUT_DIR) + "/quilvar_final_" + (langue ? "en" : "fr");
+    const QString tete = QString(DossierImages()) + "/quilvar_final_" + (langue ? "en" : "fr");
     ASSERT_TRUE(w.client()->grab().toImage().save(tete + "_predictive.png"));
     w.Entree(11).Click();
     w.TexteEffectif.SetText("10");

@@ -18,7 +18,7 @@ namespace {
 
 // What one set-up received.
 struct Appel {
-  Quilvar* Feuille = nullptr;
+  EntreeQuilvar* Feuille = nullptr;
   tk::PictureBox *LaCourbe = nullptr, *LaCourbe2 = nullptr;
   int16_t UnEcart = 0, CDistri = 0, Initiale = 0, xCorrel = 0, CFrequentistes = 0, AutoCalculeEnonce = 0;
   int16_t* UnEcartRef = nullptr;
@@ -33,7 +33,7 @@ struct Appel {
 class PIFEnregistreur : public tk::Form, public ContratInterpretation {
  public:
   PIFEnregistreur() : Form("PIF") {}
-  void InitialisePIF(Quilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnEcart, tk::PictureBox& LaCourbe2,
+  void InitialisePIF(EntreeQuilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnEcart, tk::PictureBox& LaCourbe2,
                      std::string& Titre, std::string& TitreEcart, std::string& DisLabel, std::string& DisLabelEcart,
                      std::string&, std::string& DisTagEcart, int16_t& CDistri, tk::Colour& Fond, int16_t& Initiale,
                      int16_t& xCorrel, int16_t&, double&, int16_t&, double&, int16_t&, int16_t& CFrequentistes,

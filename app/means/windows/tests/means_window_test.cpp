@@ -14,6 +14,7 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/texts/effect_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -23,12 +24,12 @@ namespace {
 class GroupesFactice : public tk::Form, public ContratGroupes {
  public:
   GroupesFactice() : Form("kgroupes", tk::FormKind::Dialog) {}
-  void Initialisekgroupes(Quilvar&, const std::string&, std::string& Structure, const std::string&,
+  void Initialisekgroupes(EntreeQuilvar&, const std::string&, std::string& Structure, const std::string&,
                           const std::string&) override {
     ++appels;
     Structure = reponse;
   }
-  void InitialiseData(Quilvar&, const std::string& Mode, const std::string& Exemple, const std::string& TitreExemple,
+  void InitialiseData(EntreeQuilvar&, const std::string& Mode, const std::string& Exemple, const std::string& TitreExemple,
                       const std::string&, std::string& Structure, const std::string&, const std::string&) override {
     ++appels;
     donnees = Mode + "|" + Exemple + "|" + TitreExemple;
@@ -119,6 +120,45 @@ TEST_F(MeansWindow, EnglishRowLabels) {
   EXPECT_EQ(w.EtiEchelle.Caption(), "s&Cale");
   EXPECT_EQ(w.EtiEty.Caption(), "st &Dev. s");
   EXPECT_EQ(w.BoutonVarnoud.Caption(), "sample sizes...");
+}
+
+// The entry that the group and regression windows write through: writes in
+// their order, each through the control's handler; the first that fails ends
+// the sequence with the earlier ones in place; a control read but never
+// written is refused as a write.
+TEST_F(MeansWindow, TheEntryWritesInOrderAndStopsAtTheFirstFailure) {
+  Quilvar& w = Ouvre();
+  EntreeQuilvar& entree = w;
+  using E = EcritureQuilvar;
+  using C = ChampQuilvar;
+  entree.Recoit({{E::Choix, C::OptionEgalite, 2, {}, true},
+                 {E::Texte, C::Don, 2, "1.5"},
+                 {E::EtiquetteDuTexte, C::Don, 2},
+                 {E::Etiquette, C::Entree, 2, "r"},
+                 {E::Titre, C::Feuille, -1, "titre"}});
+  EXPECT_EQ(w.Don(2).Text(), "1.5");
+  EXPECT_EQ(w.Don(2).Tag(), "1.5");
+  EXPECT_TRUE(w.OptionEgalite(2).Value());
+  EXPECT_FALSE(w.OptionEgalite(1).Value());
+  EXPECT_EQ(w.Entree(2).Tag(), "r");
+  EXPECT_EQ(w.Caption(), "titre");
+  EXPECT_EQ(entree.Legende(C::BoutonCalcule), w.BoutonCalcule.Caption());
+  EXPECT_EQ(&entree.Lit(C::Message, 1), &w.Message(1));
+
+  try {
+    entree.Recoit({{E::Texte, C::Don, 3, "7"}, {E::Texte, C::Don, 99, "8"}, {E::Texte, C::Don, 1, "9"}});
+    ADD_FAILURE() << "a missing element was written";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.number(), 340);
+  }
+  EXPECT_EQ(w.Don(3).Text(), "7");
+  EXPECT_NE(w.Don(1).Text(), "9");
+  try {
+    entree.Recoit({{E::Texte, C::EtiFinale, -1, "x"}});
+    ADD_FAILURE() << "a label was written as a text box";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.number(), 5);
+  }
 }
 
 TEST_F(MeansWindow, CorrelationRequestIsUsedOnce) {
@@ -448,14 +488,14 @@ TEST_F(MeansWindow, CaptionsInBothLanguages) {
 
 // Pictures of the window to look at: complete mode, mode 6 and correlation mode.
 TEST_F(MeansWindow, SavesPicturesOfTheModes) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int langue : {1, 0}) {
     if (langue == 0) Francais();
     Quilvar& w = Ouvre();
     for (int mode : {8, 6, 11}) {
       w.Entree(mode).Click();
       const QImage shot = w.client()->grab().toImage();
-      const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/quilvar_" + (langue ? "en_" : "fr_") +
+      const QString path = QString(DossierImages()) + "/quilvar_" + (langue ? "en_" : "fr_") +
                            QString::number(mode) + ".png";
       ASSERT_TRUE(shot.save(path));
     }

@@ -20,6 +20,7 @@
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/main_window_seams.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -453,7 +454,7 @@ TEST_F(ScaleDialog, ModesAndDegreesOfFreedomShapeTheInputs) {
 }
 
 TEST_F(ScaleDialog, SavesPicturesOfTheDialog) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int langue : {1, 0}) {
     if (langue == 0) Francais();
     for (int mode : {6, 8}) {
@@ -463,7 +464,7 @@ TEST_F(ScaleDialog, SavesPicturesOfTheDialog) {
         if (mode == 8) d.Don(10).SetText("40");
         d.TxtEntree(0).SetText("3");
         d.BoutonCalcule(0).Click();
-        const QString nom = QString(TARVO_TEST_OUTPUT_DIR) + "/pifechelle_mode" + QString::number(mode) + "_" +
+        const QString nom = QString(DossierImages()) + "/pifechelle_mode" + QString::number(mode) + "_" +
                             (langue ? "en" : "fr") + ".png";
         EXPECT_TRUE(d.window()->grab().toImage().save(nom));
       });

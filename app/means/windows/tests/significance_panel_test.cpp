@@ -12,6 +12,7 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -289,7 +290,7 @@ TEST_F(SignificancePanel, TheCompactFormWithOneLabelForAllFive) {
 }
 
 TEST_F(SignificancePanel, AFilledPanelInBothLanguagesIsSavedForALook) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int16_t language : {0, 1}) {
     Langue = language;
     InitialiseMotsDefaut();
@@ -298,7 +299,7 @@ TEST_F(SignificancePanel, AFilledPanelInBothLanguagesIsSavedForALook) {
     form.Show();
     const QImage shot = form.CaseTest.widget()->window()->grab().toImage();
     ASSERT_FALSE(shot.isNull());
-    const QString path = QString(TARVO_TEST_OUTPUT_DIR) + (language == 0 ? "/panel_fr.png" : "/panel_en.png");
+    const QString path = QString(DossierImages()) + (language == 0 ? "/panel_fr.png" : "/panel_en.png");
     ASSERT_TRUE(shot.save(path));
   }
 }

@@ -16,6 +16,7 @@
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/windows/key_filters.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -452,7 +453,7 @@ TEST_F(Tuteur, SamplingDeviationDialog) {
 // Pictures to look at: the binomial mixture with data, and the normal window
 // with its dialog, in both languages.
 TEST_F(Tuteur, SavesPicturesToLookAt) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int16_t langue : {0, 1}) {
     if (Langue != langue) f_.MenuLangue(langue).Click();
     const QString suffixe = langue ? "_en.png" : "_fr.png";
@@ -466,7 +467,7 @@ TEST_F(Tuteur, SavesPicturesToLookAt) {
     Donnees(b, "3", "7");
     b.CaseJeffreys.SetValue(tk::vbChecked);
     ASSERT_TRUE(b.CadreCourbe.Visible());
-    ASSERT_TRUE(b.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_binomial" + suffixe));
+    ASSERT_TRUE(b.client()->grab().toImage().save(QString(DossierImages()) + "/melange_binomial" + suffixe));
     b.BoutonGo.Click();
 
     Melange& n = Ouvre(4);
@@ -480,13 +481,13 @@ TEST_F(Tuteur, SavesPicturesToLookAt) {
       d.Don(2).SetText("2");
       d.Don(4).GotFocus();
       d.Don(4).SetText("0.5");
-      EXPECT_TRUE(n.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_normale" + suffixe));
-      EXPECT_TRUE(d.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_dialogue" + suffixe));
+      EXPECT_TRUE(n.client()->grab().toImage().save(QString(DossierImages()) + "/melange_normale" + suffixe));
+      EXPECT_TRUE(d.client()->grab().toImage().save(QString(DossierImages()) + "/melange_dialogue" + suffixe));
       d.BoutonGo.Click();
     });
     n.BoutonDonnees.Click();
     EXPECT_EQ(n.Param2(11).Text(), "1");
-    ASSERT_TRUE(n.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_normale_finale" + suffixe));
+    ASSERT_TRUE(n.client()->grab().toImage().save(QString(DossierImages()) + "/melange_normale_finale" + suffixe));
     n.BoutonGo.Click();
   }
 }

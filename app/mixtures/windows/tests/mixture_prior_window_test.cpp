@@ -18,6 +18,7 @@
 #include "app/support/number_display.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -607,7 +608,7 @@ TEST_F(FenetrePropDosterk, TwoComponentPriorComesBack) {
 
 // Pictures to look at: a two-component prior with data and curves, in both languages.
 TEST_F(FenetreProp, SavesPicturesToLookAt) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int16_t langue : {0, 1}) {
     Langue = langue;
     Appel a;
@@ -624,7 +625,7 @@ TEST_F(FenetreProp, SavesPicturesToLookAt) {
       w.CaseDonnees.SetValue(tk::vbChecked);
       w.CaseJeffreys.SetValue(tk::vbChecked);
       EXPECT_TRUE(w.CadreCourbe.Visible());
-      EXPECT_TRUE(w.client()->grab().toImage().save(QString(TARVO_TEST_OUTPUT_DIR) + "/melange_prop" +
+      EXPECT_TRUE(w.client()->grab().toImage().save(QString(DossierImages()) + "/melange_prop" +
                                                     (langue ? "_en.png" : "_fr.png")));
     });
   }

@@ -11,6 +11,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/tests/fixture.h"
+#include "app/means/windows/means_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/output/list_window.h"
 #include "app/plotting/windows/plot_window.h"

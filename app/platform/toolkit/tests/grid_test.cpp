@@ -12,6 +12,7 @@
 #include "app/platform/toolkit/grid.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/text_box.h"
+#include "testing/picture_folder.h"
 
 namespace tarvo::tk {
 namespace {
@@ -333,7 +334,7 @@ TEST(Grid, PictureOfMergedAndColouredCells) {
   }
   f.Show();
   DoEvents();
-  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/toolkit";
+  const QString folder = QString(DossierImages()) + "/toolkit";
   QDir().mkpath(folder);
   EXPECT_TRUE(f.window()->grab().save(folder + "/grid.png"));
   f.Unload();

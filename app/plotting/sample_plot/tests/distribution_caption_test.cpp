@@ -5,6 +5,7 @@
 
 #include "app/platform/toolkit/form.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -42,8 +43,8 @@ TEST(NotationDistribution, DrawsTheCaptionAndReturnsItsPlainText) {
   Langue = 1;
   EXPECT_EQ(plain, "x=|V|^2   /   V ~ khi^2_4(1.50) [tronquée]");
   EXPECT_GT(DarkPixels(form.Image.Image()), 50);
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  form.Image.Image().save(QString(TARVO_TEST_OUTPUT_DIR) + "/notation.png");
+  QDir().mkpath(DossierImages());
+  form.Image.Image().save(QString(DossierImages()) + "/notation.png");
   form.Unload();
 }
 

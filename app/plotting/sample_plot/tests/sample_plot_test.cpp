@@ -10,6 +10,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -91,8 +92,8 @@ TEST_F(SamplePlot, TheCurveAndItsHistogramThenTheSameSampleAgain) {
   EXPECT_TRUE(tkt::Shown().empty());
   const int barres = Compte(f.Courbe.Image(), vert);
   EXPECT_GT(barres, 500);
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  f.Courbe.Image().save(QString(TARVO_TEST_OUTPUT_DIR) + "/sample_plot.png");
+  QDir().mkpath(DossierImages());
+  f.Courbe.Image().save(QString(DossierImages()) + "/sample_plot.png");
 
   const int runs = suivi.progressions;
   e.Trace(f);

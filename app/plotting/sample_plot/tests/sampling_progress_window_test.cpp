@@ -1,4 +1,5 @@
 #include "app/plotting/sample_plot/sampling_progress_window.h"
+#include "testing/picture_folder.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -84,8 +85,8 @@ TEST_F(TiragesWindow, ShowsTheCountsOfTheLastBatch) {
   EXPECT_EQ(f.Etiquette.Caption(), "7500 / 20000");
   EXPECT_EQ(f.BoutonStopper.Caption(), "&Stopper");
   EXPECT_EQ(f.BoutonAnnuler.Caption(), "&Annuler");
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  f.window()->grab().save(QString(TARVO_TEST_OUTPUT_DIR) + "/tirages.png");
+  QDir().mkpath(DossierImages());
+  f.window()->grab().save(QString(DossierImages()) + "/tirages.png");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/plotting/windows/legend_editor.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -290,8 +291,8 @@ namespace {
 // Pictures of the windows to look at: the plot with its labels and values,
 // and the editor's two pages.
 TEST_F(PlotWindow, Pictures) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  const QString dossier = TARVO_TEST_OUTPUT_DIR;
+  QDir().mkpath(DossierImages());
+  const QString dossier = DossierImages();
   Densite& f = FeuilleDensite();
   QTimer::singleShot(0, [&f, dossier] {
     f.outer()->grab().save(dossier + "/plot_window.png");

@@ -15,6 +15,7 @@
 #include "app/platform/toolkit/printer.h"
 #include "app/plotting/printed_labels.h"
 #include "app/plotting/windows/tests/curve_window_fixture.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -278,8 +279,8 @@ TEST_F(PrintOptions, EnglishCaptions) {
 
 // Pictures to look at: the dialog in both modes and a printed page.
 TEST_F(PrintOptions, Pictures) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  const QString dossier = TARVO_TEST_OUTPUT_DIR;
+  QDir().mkpath(DossierImages());
+  const QString dossier = DossierImages();
   Ouvre([&](Densite& f) {
     Ensuite([dossier] {
       Impression& d = FeuilleImpression();

@@ -7,6 +7,7 @@
 #include "app/plotting/plotting_state.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/number_display.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -190,7 +191,7 @@ TEST_F(DosterkCalcul, BadInputsAreCorrectedOrRefused) {
 
 // Pictures of the three designs, after a computation with a sample, to look at.
 TEST_F(DosterkCalcul, SavesPicturesOfTheDesigns) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   Dosterk& w = *w_;
   for (int plan : {1, 2, 4}) {
     w.OptionPlan(plan).SetValue(true);
@@ -203,7 +204,7 @@ TEST_F(DosterkCalcul, SavesPicturesOfTheDesigns) {
     w.CaseTirer.SetValue(tk::vbChecked);
     w.ListeTirages.SetText("5000");
     w.BoutonCalcule.Click();
-    const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/dosterk_" + QString::number(plan) + ".png";
+    const QString path = QString(DossierImages()) + "/dosterk_" + QString::number(plan) + ".png";
     ASSERT_TRUE(w.client()->grab().toImage().save(path));
   }
 }

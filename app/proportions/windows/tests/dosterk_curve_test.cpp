@@ -16,6 +16,7 @@
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -38,7 +39,7 @@ class DosterkCourbe : public DosterkFenetre {
   void SetUp() override {
     DosterkFenetre::SetUp();
     precedent_ = DefinitSuiviTirage(&suivi_);
-    dossier_ = std::filesystem::path(TARVO_TEST_OUTPUT_DIR) / "dosterk_exports";
+    dossier_ = std::filesystem::path(DossierImages()) / "dosterk_exports";
     std::filesystem::create_directories(dossier_);
   }
   void TearDown() override {
@@ -87,8 +88,8 @@ TEST_F(DosterkCourbe, TheCurveIsDrawnOverItsRangeAndKept) {
   const double x = w.Courbe.ScaleLeft();
   EXPECT_LT(x, 0);
   EXPECT_GT(x + w.Courbe.ScaleWidth(), 1);
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  w.Courbe.Image().save(QString(TARVO_TEST_OUTPUT_DIR) + "/dosterk_curve.png");
+  QDir().mkpath(DossierImages());
+  w.Courbe.Image().save(QString(DossierImages()) + "/dosterk_curve.png");
 
   // Another limit keeps the stored curve: the same range and ordinates.
   const std::vector<double> ordonnees = w.OrdonneesCourbe;

@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "app/proportions/windows/mixture_prior_contract.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 
 namespace tk = tarvo::tk;

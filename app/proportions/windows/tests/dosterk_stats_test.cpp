@@ -9,6 +9,7 @@
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace {
 
@@ -182,10 +183,10 @@ TEST_F(DosterkStatistiques, FrenchCaptions) {
 
 // A picture of the window with the phi-square line and the list, to look at.
 TEST_F(DosterkStatistiques, SavesAPicture) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   Ouvre(2, {"3", "5", "2", "7"}, [](DosterkStats& s) {
     s.OptionStats(7).SetValue(true);
-    const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/dosterk_stats.png";
+    const QString path = QString(DossierImages()) + "/dosterk_stats.png";
     EXPECT_TRUE(s.client()->grab().toImage().save(path));
   });
 }

@@ -9,6 +9,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -94,7 +95,7 @@ TEST_F(Prediction, ExampleInBothModesWithTheDetails) {
     EXPECT_EQ(p.Height(), 7200);
     EXPECT_EQ(p.BoutonDetail.Tag(), "a");
     tk::DoEvents();
-    const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/proportions";
+    const QString folder = QString(DossierImages()) + "/proportions";
     QDir().mkpath(folder);
     EXPECT_TRUE(p.window()->grab().save(folder + "/predi_details.png"));
     p.BoutonDetail.Click();

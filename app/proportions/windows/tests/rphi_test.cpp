@@ -8,6 +8,7 @@
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -66,7 +67,7 @@ TEST_F(Limites, OpensWithTheGroupSizesAndDrawsCurves) {
   r.TextePhi(2).SetText("0.5");
   r.BoutonPhi(1).Click();
   EXPECT_EQ(r.TextePhi(1).Text(), "0.60");
-  const QString folder = QString(TARVO_BIN_DIR) + "/../test_output/proportions";
+  const QString folder = QString(DossierImages()) + "/proportions";
   QDir().mkpath(folder);
   tk::DoEvents();
   EXPECT_TRUE(r.window()->grab().save(folder + "/rphi.png"));

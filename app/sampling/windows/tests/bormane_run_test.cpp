@@ -30,6 +30,7 @@
 #include "app/sampling/windows/bormane.h"
 #include "app/sampling/windows/tests/simulator_window_fixture.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -357,8 +358,8 @@ TEST_F(BormaneRun, RealRunOfMeansOfFiveStandardNormals) {
       theorie.push_back(CourbesPoints.Courbes() >= 2 ? CourbesPoints(j, 2) : -1);
     }
     N = int32_t(vb::Val(w.ListeTirages.Text()));
-    QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-    h.outer()->grab().save(QString(TARVO_TEST_OUTPUT_DIR) + "/bormane_run_histogram.png");
+    QDir().mkpath(DossierImages());
+    h.outer()->grab().save(QString(DossierImages()) + "/bormane_run_histogram.png");
     h.Decimales.SetText("5");
   });
   ASSERT_TRUE(v.ouverte);

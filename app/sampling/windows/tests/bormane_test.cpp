@@ -25,6 +25,7 @@
 #include "app/sampling/samplr_library.h"
 #include "app/sampling/windows/tests/simulator_window_fixture.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -287,7 +288,7 @@ TEST_F(BormaneTest, OnlyCheckedAndAcceptedParentsAreDrawn) {
 }
 
 TEST_F(BormaneTest, PicturesOfTwoParentsWithTheirCurves) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int16_t langue : {0, 1}) {
     Bormane& w = Ouvre(langue);
     w.CaseParente(2).SetValue(tk::vbChecked);
@@ -300,7 +301,7 @@ TEST_F(BormaneTest, PicturesOfTwoParentsWithTheirCurves) {
     EXPECT_EQ(w.ScaleWidth(), 11805);
     EXPECT_EQ(w.ScaleHeight(), 7020);
     const QString path =
-        QString(TARVO_TEST_OUTPUT_DIR) + "/bormane_window_" + (langue ? "en" : "fr") + ".png";
+        QString(DossierImages()) + "/bormane_window_" + (langue ? "en" : "fr") + ".png";
     EXPECT_TRUE(w.outer()->grab().save(path));
     w.BoutonFermer.Click();
   }

@@ -27,6 +27,8 @@
 #include "app/sampling/statistics_list.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_checks.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -520,17 +522,24 @@ TEST_F(HistogramWindow, CaptionsInBothLanguages) {
                                                "calculator", "&Decimals", "&Dimensions (cm)", "&Help"}));
 }
 
-// Pictures of the window over the fixture, in both languages, for a look.
+// Pictures of the window over the fixture, in both languages, kept for a
+// look: the graph holds its bars and curve over the background.
 TEST_F(HistogramWindow, Pictures) {
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
+  QDir().mkpath(DossierImages());
   for (int16_t langue : {0, 1}) {
     Langue = langue;
     Arguments a;
     a.QA1 = langue == 0 ? "10000 échantillons dans N(0,1) (n=5)" : "10000 samples from N(0,1) (n=5)";
     Ouvre(a, [&](EchantillonsDensite& f) {
       f.Graphique_MouseMove(0.44);
-      f.outer()->grab().save(QString(TARVO_TEST_OUTPUT_DIR) + "/histogram_window_" + (langue ? "en" : "fr") +
-                             ".png");
+      QWidget& fond = *f.outer();
+      const QImage image = fond.grab().toImage();
+      EXPECT_TRUE(image.save(QString(DossierImages()) + "/histogram_window_" + (langue ? "en" : "fr") + ".png"));
+      const QRect graphe = RegionDans(*f.Graphique.widget(), fond);
+      const QColor fondGraphe = image.pixelColor(graphe.topLeft() + QPoint(2, 2));
+      EXPECT_GT(PixelsAutresQue(image, graphe, fondGraphe), graphe.width() * graphe.height() / 50)
+          << "no bars drawn";
+      EXPECT_GE(CouleursDans(image, graphe), 3);
     });
   }
 }

@@ -5,6 +5,7 @@
 
 #include "app/platform/toolkit/form.h"
 #include "app/support/windows/window_helpers.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -106,8 +107,8 @@ TEST_F(TypesetLabel, AGreekLabelWithAnExponentIsSavedForALook) {
   EXPECT_GT(DarkPixels(image), 50);
   EXPECT_TRUE(form.Image.FontBold());  // the Symbol face left bold on
   EXPECT_EQ(form.Image.FontName(), PoliceCadre);
-  QDir().mkpath(TARVO_TEST_OUTPUT_DIR);
-  const QString path = QString(TARVO_TEST_OUTPUT_DIR) + "/typeset_label.png";
+  QDir().mkpath(DossierImages());
+  const QString path = QString(DossierImages()) + "/typeset_label.png";
   ASSERT_TRUE(image.scaled(image.size() * 3).save(path));
 }
 

@@ -1,0 +1,6 @@
+// A window that reaches another subsystem's window header; the shared helpers
+// are allowed.
+#pragma once
+
+#include "app/means/windows/means_form.h"
+#include "app/support/windows/shared_helpers.h"

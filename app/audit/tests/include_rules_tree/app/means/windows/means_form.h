@@ -1,0 +1,2 @@
+// A subsystem's own window header.
+#pragma once

@@ -1,0 +1,2 @@
+// The shared window helpers, open to every window.
+#pragma once
