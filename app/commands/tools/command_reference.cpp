@@ -130,7 +130,7 @@ bool Utilise(const std::string& ligne, int p, size_t i, const Liste& l) {
     switch (i) {
       case 0: return !si && !u.starts_with("DO_") && !u.starts_with("ELSE") && !u.starts_with("END") &&
                      u.find('=') != std::string::npos;
-      case 1: return si;
+      case 1: return si && u.find("ELSE") == std::string::npos;
       case 2: return si && u.find("ELSE") != std::string::npos;
       default: return u.starts_with("DO_");
     }
