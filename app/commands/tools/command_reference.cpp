@@ -1,27 +1,47 @@
 // Writes the help pages of the command language from the command window's own
 // lists: one page a paragraph (at its help id, an anchor per command) and one
 // page a command (at its help id), in aide/fr and aide/en under the folder
-// given, with the keywords of both engine builds and the help line of each
-// command. A command whose id is already a window's page (the written pages'
-// folder holds it) keeps that page; its entry points to its paragraph's line.
-//   command_reference <help folder> <written pages folder>
+// given, with the keywords of both engine builds, the help line of each
+// command, its form, the meaning of its values, an example line read from the
+// GUIDE programs of the language and the messages of the engine's log that
+// concern it. A keyword that has a page is a link to it wherever the prose
+// names it. A command whose id is already a window's page (the written pages'
+// folder holds it) gets its page under "c" and its id instead.
+//   command_reference <help folder> <written pages folder> <GUIDE sources folder>
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/commands/command_lists.h"
+#include "app/commands/tools/command_page_texts.h"
 #include "app/support/command_help.h"
 #include "app/texts/interface_words.h"
 
+namespace fs = std::filesystem;
+
 namespace {
+
+using namespace motcle;
 
 struct Liste {
   std::array<std::string, kNombreParagraphesListe> noms;
-  std::array<std::vector<std::string>, kNombreParagraphesListe> commandes, lignes;
+  std::array<std::vector<std::string>, kNombreParagraphesListe> commandes, lignes, syntaxes;
+  std::array<std::vector<const TexteCommande*>, kNombreParagraphesListe> textes;
 };
+
+// The texts of the paragraph's command, told by its keyword in the current language.
+const TexteCommande* TexteDe(int p, const std::string& mot) {
+  for (const TexteCommande& t : TextesCommandes())
+    if (t.paragraphe == p && MotsCles[size_t(t.motCle)] == mot) return &t;
+  return nullptr;
+}
 
 Liste LitListes(int langue) {
   Langue = int16_t(langue);
@@ -31,8 +51,11 @@ Liste LitListes(int langue) {
   for (int p = 0; p < kNombreParagraphesListe; ++p) {
     l.noms[size_t(p)] = NomParagrapheListe(p);
     l.commandes[size_t(p)] = CommandesParagraphe(p);
-    for (const std::string& c : l.commandes[size_t(p)])
+    for (const std::string& c : l.commandes[size_t(p)]) {
       l.lignes[size_t(p)].push_back(LigneAideCommande(c, l.noms[size_t(p)], 0));
+      l.syntaxes[size_t(p)].push_back(LigneAideCommande(c, l.noms[size_t(p)], 1));
+      l.textes[size_t(p)].push_back(TexteDe(p, c));
+    }
   }
   return l;
 }
@@ -50,6 +73,170 @@ std::string Html(const std::string& text) {
   }
   return out;
 }
+
+std::string Trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \t\r\n") - a + 1);
+}
+
+std::string Upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// ---- The GUIDE programs' lines -------------------------------------------
+
+struct Exemple {
+  std::string fichier;
+  std::vector<std::string> lignes;
+};
+
+struct Programme {
+  std::string fichier;
+  std::vector<std::string> lignes;  // trimmed
+};
+
+std::vector<Programme> LitProgrammes(const fs::path& dossier) {
+  std::vector<Programme> out;
+  std::vector<fs::path> fichiers;
+  if (fs::is_directory(dossier))
+    for (const auto& e : fs::directory_iterator(dossier))
+      if (e.path().extension() == ".zep") fichiers.push_back(e.path());
+  std::sort(fichiers.begin(), fichiers.end());
+  for (const fs::path& f : fichiers) {
+    std::ifstream in(f, std::ios::binary);
+    Programme p{f.filename().string(), {}};
+    for (std::string l; std::getline(in, l);) p.lignes.push_back(Trim(l));
+    out.push_back(std::move(p));
+  }
+  return out;
+}
+
+// The list index of the paragraph that a "$" line opens, -1 for an end mark
+// or a paragraph outside the list.
+int ParagrapheOuvert(const std::string& ligne, const Liste& l) {
+  const std::string mot = Upper(ligne.substr(1, ligne.find_first_of(" ;", 1) - 1));
+  for (int p = 0; p < kNombreParagraphesListe; ++p)
+    if (mot == l.noms[size_t(p)].substr(1)) return p;
+  return -1;
+}
+
+// Whether the statement uses the command (list index i of paragraph p).
+bool Utilise(const std::string& ligne, int p, size_t i, const Liste& l) {
+  const std::string u = Upper(ligne);
+  if (p == 4) {
+    const bool si = u.starts_with("IF(") || u.starts_with("IF (");
+    switch (i) {
+      case 0: return !si && !u.starts_with("DO_") && !u.starts_with("ELSE") && !u.starts_with("END") &&
+                     u.find('=') != std::string::npos;
+      case 1: return si && u.find("ELSE") == std::string::npos;
+      case 2: return si && u.find("ELSE") != std::string::npos;
+      default: return u.starts_with("DO_");
+    }
+  }
+  const std::string& mot = l.commandes[size_t(p)][i];
+  const bool logique = l.syntaxes[size_t(p)][i].starts_with("[NO]");
+  if (logique) return u == mot + ";" || u == "NO " + mot + ";";
+  if (!u.starts_with(mot)) return false;
+  const std::string reste = Trim(u.substr(mot.size()));
+  return !reste.empty() && (reste[0] == '=' || reste[0] == '(');
+}
+
+struct Exemples {
+  std::array<Exemple, kNombreParagraphesListe> paragraphes;
+  std::array<std::vector<Exemple>, kNombreParagraphesListe> commandes;
+};
+
+Exemples ChercheExemples(const std::vector<Programme>& programmes, const Liste& l) {
+  Exemples e;
+  for (int p = 0; p < kNombreParagraphesListe; ++p) e.commandes[size_t(p)].resize(l.commandes[size_t(p)].size());
+  for (const Programme& prog : programmes) {
+    int p = -1;
+    Exemple bloc;
+    const auto fermeBloc = [&] {
+      if (p >= 0 && e.paragraphes[size_t(p)].lignes.empty()) e.paragraphes[size_t(p)] = bloc;
+      bloc = Exemple{prog.fichier, {}};
+    };
+    for (const std::string& ligne : prog.lignes) {
+      if (ligne.starts_with("$")) {
+        fermeBloc();
+        p = ParagrapheOuvert(ligne, l);
+        if (p >= 0) bloc.lignes.push_back(ligne);
+        continue;
+      }
+      if (p < 0 || ligne.empty()) continue;
+      bloc.lignes.push_back(ligne);
+      for (size_t i = 0; i < l.commandes[size_t(p)].size(); ++i) {
+        Exemple& x = e.commandes[size_t(p)][i];
+        // The longest line that uses it shows the most of its form.
+        if (Utilise(ligne, p, i, l) && (x.lignes.empty() || ligne.size() > x.lignes[0].size()))
+          x = Exemple{prog.fichier, {ligne}};
+      }
+    }
+    fermeBloc();
+  }
+  return e;
+}
+
+// ---- The pages -------------------------------------------------------------
+
+struct Mots {
+  const char* lang;
+  const char* sommaire;
+  const char* reference;
+  const char* paragraphe;
+  const char* commandes;
+  const char* autre;
+  const char* ligne;
+  const char* syntaxe;
+  const char* court;
+  const char* sens;
+  const char* exemple;
+  const char* guide;
+  const char* ecrit;
+  const char* messages;
+  const char* communs;
+  const char* aucun;
+  const char* regles;
+};
+
+const Mots kFr = {"fr",
+                  "Sommaire",
+                  "Le langage de commandes",
+                  "Le paragraphe",
+                  "Commandes",
+                  "version anglaise",
+                  "Dans la fenêtre de commandes, un clic sur la commande de la liste affiche la ligne d'aide sous "
+                  "l'éditeur; un clic sur la ligne, ou le bouton droit sur la commande, ouvre cette page.",
+                  "Syntaxe",
+                  "Forme la plus courte admise",
+                  "Ce que disent les valeurs",
+                  "Exemple",
+                  "Ligne du programme GUIDE",
+                  "Ligne écrite pour cette page (aucun programme GUIDE n'emploie cette commande):",
+                  "Messages",
+                  "Les messages que toute commande peut rencontrer sont sur la page du paragraphe",
+                  "Le moteur n'a pas de message propre à cette commande.",
+                  "Règles du langage"};
+const Mots kEn = {"en",
+                  "Contents",
+                  "The command language",
+                  "The paragraph",
+                  "Commands",
+                  "French build",
+                  "In the command window, a click on the command in the list shows its help line under the editor; "
+                  "a click on the line, or the right button on the command, opens this page.",
+                  "Syntax",
+                  "Shortest form admitted",
+                  "What the values mean",
+                  "Example",
+                  "Line of the GUIDE program",
+                  "Line written for this page (no GUIDE program uses this command):",
+                  "Messages",
+                  "The messages that any command may meet are on the page of the paragraph",
+                  "The engine has no message of its own for this command.",
+                  "Rules of the language"};
 
 // What each paragraph is for, in list order.
 const std::array<const char*, kNombreParagraphesListe> kRoleFr = {
@@ -85,37 +272,73 @@ const std::array<const char*, kNombreParagraphesListe> kRoleEn = {
     "which writes the Bayesian results that the output window reads, is added by the program.",
 };
 
-struct Mots {
-  const char* lang;
-  const char* sommaire;
-  const char* reference;
-  const char* paragraphe;
-  const char* commandes;
-  const char* autre;
-  const char* regles;
-  const char* ligne;
+struct Langage {
+  const Mots& m;
+  const Liste& ici;
+  const Liste& autre;
+  const std::array<const char*, kNombreParagraphesListe>& roles;
+  const Exemples& exemples;
+  bool francais;
+  fs::path ecrites;
 };
 
-const Mots kFr = {"fr",
-                  "Sommaire",
-                  "Le langage de commandes",
-                  "Le paragraphe",
-                  "Commandes",
-                  "version anglaise",
-                  "Une commande se termine par « ; », un paragraphe par « $/ », le programme par « $STOP$/ ». "
-                  "Les mots clés peuvent être abrégés à leurs premières lettres.",
-                  "Dans la fenêtre de commandes, un clic sur la commande de la liste affiche cette ligne sous "
-                  "l'éditeur; un clic sur la ligne, ou le bouton droit sur la commande, ouvre cette page."};
-const Mots kEn = {"en",
-                  "Contents",
-                  "The command language",
-                  "The paragraph",
-                  "Commands",
-                  "French build",
-                  "A command ends with \";\", a paragraph with \"$/\", the program with \"$STOP$/\". Keywords may "
-                  "be shortened to their first letters.",
-                  "In the command window, a click on the command in the list shows this line under the editor; "
-                  "a click on the line, or the right button on the command, opens this page."};
+const char* Texte(const Bilingue& b, bool francais) { return francais ? b.fr : b.en; }
+
+std::string PageParagraphe(int p) { return std::to_string(AideParagraphe(p)) + ".html"; }
+
+// The command's page file: its help id, or "c" and the id when a window's page holds the id.
+std::string PageCommande(const Langage& g, int p, size_t i) {
+  const std::string id = std::to_string(BaseAideCommandes(p) + int32_t(i));
+  return (fs::exists(g.ecrites / (id + ".html")) ? "c" : "") + id + ".html";
+}
+
+// The page a keyword of the prose links to: the command of the paragraph
+// shown first, then of the first paragraph that lists it; "$" and a
+// paragraph's name for that paragraph.
+std::string Cible(const Langage& g, const std::string& mot, int courant) {
+  for (int p = 0; p < kNombreParagraphesListe; ++p)
+    if (mot == g.ici.noms[size_t(p)]) return PageParagraphe(p);
+  if (mot.starts_with("$")) return {};
+  std::vector<int> ordre{courant};
+  for (int p = 0; p < kNombreParagraphesListe; ++p)
+    if (p != courant) ordre.push_back(p);
+  for (int p : ordre) {
+    if (p < 0 || p == 4) continue;  // the transformation entries are no words of the text
+    const auto& c = g.ici.commandes[size_t(p)];
+    for (size_t i = 0; i < c.size(); ++i)
+      if (c[i] == mot) return PageCommande(g, p, i);
+  }
+  return {};
+}
+
+// The prose with each keyword that has a page as a link to it (never to the
+// page itself).
+std::string Lie(const Langage& g, const std::string& texte, int courant, const std::string& soi) {
+  const std::string h = Html(texte);
+  std::string out;
+  size_t k = 0;
+  const auto lettre = [](char c) {
+    return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+  };
+  const auto minuscule = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+  while (k < h.size()) {
+    const size_t debut = k;
+    const bool dollar = h[k] == '$' && k + 1 < h.size() && lettre(h[k + 1]);
+    if (dollar || lettre(h[k])) {
+      size_t fin = k + (dollar ? 1 : 0);
+      while (fin < h.size() && lettre(h[fin])) ++fin;
+      const bool entier = (debut == 0 || !(lettre(h[debut - 1]) || minuscule(h[debut - 1]))) &&
+                          (fin == h.size() || !minuscule(h[fin]));
+      const std::string mot = h.substr(debut, fin - debut);
+      const std::string cible = entier ? Cible(g, mot, courant) : std::string();
+      out += !cible.empty() && cible != soi ? "<a href=\"" + cible + "\">" + mot + "</a>" : mot;
+      k = fin;
+      continue;
+    }
+    out += h[k++];
+  }
+  return out;
+}
 
 std::string Entete(const Mots& m, const std::string& titre, const std::string& motsCles) {
   return std::string("<!DOCTYPE html>\n<html lang=\"") + m.lang + "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
@@ -124,64 +347,130 @@ std::string Entete(const Mots& m, const std::string& titre, const std::string& m
          m.reference + "</a></p>\n<h1>" + Html(titre) + "</h1>\n";
 }
 
-bool Ecrit(const std::filesystem::path& file, const std::string& text) {
+std::string BlocExemple(const Mots& m, const Exemple& x) {
+  std::string t;
+  for (const std::string& l : x.lignes) t += (t.empty() ? "" : "\n") + Html(l);
+  return "<p>" + std::string(m.guide) + " <b>" + Html(x.fichier) + "</b>:</p>\n<pre class=\"guide\" title=\"" +
+         Html(x.fichier) + "\">" + t + "</pre>\n";
+}
+
+std::string ListeMessages(const std::vector<Bilingue>& messages, bool francais) {
+  std::string t = "<ul>\n";
+  for (const Bilingue& b : messages) t += "<li><code>" + Html(Texte(b, francais)) + "</code></li>\n";
+  return t + "</ul>\n";
+}
+
+bool Ecrit(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
   out << text;
   return bool(out);
 }
 
-bool EcritLangue(const std::filesystem::path& dossier, const std::filesystem::path& ecrites, const Mots& m,
-                 const Liste& ici, const Liste& autre,
-                 const std::array<const char*, kNombreParagraphesListe>& roles) {
-  std::filesystem::create_directories(dossier);
+std::string Regles(const Langage& g, int courant) {
+  std::string t = "<ul>\n";
+  for (const Bilingue& r : ReglesCommunes()) t += "<li>" + Lie(g, Texte(r, g.francais), courant, "") + "</li>\n";
+  return t + "</ul>\n";
+}
+
+bool EcritLangue(const fs::path& dossier, const Langage& g) {
+  const Mots& m = g.m;
+  fs::create_directories(dossier);
   bool ok = true;
-  std::string sommaire = Entete(m, m.reference, std::string(m.reference)) + "<p>" + m.regles + "</p>\n<ul>\n";
+  std::string sommaire = Entete(m, m.reference, std::string(m.reference)) + "<h2>" + m.regles + "</h2>\n" +
+                         Regles(g, -1) + "<h2>" + m.commandes + "</h2>\n<ul>\n";
   for (int p = 0; p < kNombreParagraphesListe; ++p) {
     const size_t ip = size_t(p);
-    const std::string nom = ici.noms[ip], page = std::to_string(AideParagraphe(p)) + ".html";
-    sommaire += "<li><a href=\"" + page + "\">" + Html(nom) + "</a>: " + roles[ip] + "</li>\n";
+    const std::string nom = g.ici.noms[ip], page = PageParagraphe(p);
+    sommaire += "<li><a href=\"" + page + "\">" + Html(nom) + "</a>: " + Lie(g, g.roles[ip], p, "") + "</li>\n";
+    const TexteParagraphe& tp = TextesParagraphes()[ip];
 
-    std::string motsCles = nom + ", " + autre.noms[ip];
-    for (const std::string& c : ici.commandes[ip]) motsCles += ", " + c;
+    std::string motsCles = nom + ", " + g.autre.noms[ip];
+    for (const std::string& c : g.ici.commandes[ip]) motsCles += ", " + c;
     std::string texte = Entete(m, std::string(m.paragraphe) + " " + nom, motsCles);
-    texte += "<p><b>" + Html(nom) + "</b> (" + m.autre + ": <b>" + Html(autre.noms[ip]) + "</b>) " + roles[ip] +
-             "</p>\n<p>" + m.regles + "</p>\n<h2>" + m.commandes + "</h2>\n<table border=\"1\" cellpadding=\"3\">\n";
-    for (size_t i = 0; i < ici.commandes[ip].size(); ++i) {
+    texte += "<p><b>" + Html(nom) + "</b> (" + m.autre + ": <b>" + Html(g.autre.noms[ip]) + "</b>) " +
+             Lie(g, g.roles[ip], p, page) + "</p>\n<h2>" + m.syntaxe + "</h2>\n<p>" +
+             Lie(g, Texte(tp.forme, g.francais), p, page) + "</p>\n" + Regles(g, p);
+    texte += "<h2>" + std::string(m.commandes) + "</h2>\n<table border=\"1\" cellpadding=\"3\">\n";
+    for (size_t i = 0; i < g.ici.commandes[ip].size(); ++i) {
       const int32_t id = BaseAideCommandes(p) + int32_t(i);
-      const std::string fichier = std::to_string(id) + ".html";
-      const bool pageFenetre = std::filesystem::exists(ecrites / fichier);
-      texte += "<tr><td><a name=\"c" + std::to_string(id) + "\"></a>" +
-               (pageFenetre ? "<b>" + Html(ici.commandes[ip][i]) + "</b>"
-                            : "<a href=\"" + fichier + "\"><b>" + Html(ici.commandes[ip][i]) + "</b></a>") +
-               "</td><td>" + Html(autre.commandes[ip][i]) + "</td><td>" + Html(ici.lignes[ip][i]) + "</td></tr>\n";
-      if (pageFenetre) continue;
-
-      std::string commande = Entete(m, ici.commandes[ip][i] + " (" + nom + ")",
-                                    ici.commandes[ip][i] + ", " + autre.commandes[ip][i] + ", " + nom);
-      commande += "<p><b>" + Html(ici.lignes[ip][i]) + "</b></p>\n<p>" + m.autre + ": <b>" +
-                  Html(autre.commandes[ip][i]) + "</b>.</p>\n<p>" + m.paragraphe + " <a href=\"" + page + "#c" +
-                  std::to_string(id) + "\">" + Html(nom) + "</a>: " + roles[ip] + "</p>\n<p>" + m.ligne +
-                  "</p>\n</body>\n</html>\n";
-      ok = Ecrit(dossier / fichier, commande) && ok;
+      const std::string fichier = PageCommande(g, p, i);
+      texte += "<tr><td><a name=\"c" + std::to_string(id) + "\"></a><a href=\"" + fichier + "\"><b>" +
+               Html(g.ici.commandes[ip][i]) + "</b></a></td><td>" + Html(g.autre.commandes[ip][i]) + "</td><td>" +
+               Html(g.ici.lignes[ip][i]) + "</td></tr>\n";
     }
-    texte += "</table>\n</body>\n</html>\n";
+    texte += "</table>\n";
+    if (!g.exemples.paragraphes[ip].lignes.empty())
+      texte += "<h2>" + std::string(m.exemple) + "</h2>\n" + BlocExemple(m, g.exemples.paragraphes[ip]);
+    std::vector<Bilingue> messages = tp.messages;
+    messages.insert(messages.end(), MessagesCommuns().begin(), MessagesCommuns().end());
+    texte += "<h2>" + std::string(m.messages) + "</h2>\n" + ListeMessages(messages, g.francais);
+    texte += "</body>\n</html>\n";
     ok = Ecrit(dossier / page, texte) && ok;
+
+    for (size_t i = 0; i < g.ici.commandes[ip].size(); ++i) {
+      const int32_t id = BaseAideCommandes(p) + int32_t(i);
+      const std::string fichier = PageCommande(g, p, i), mot = g.ici.commandes[ip][i];
+      const TexteCommande* t = g.ici.textes[ip][i];
+      std::string c = Entete(m, mot + " (" + nom + ")", mot + ", " + g.autre.commandes[ip][i] + ", " + nom);
+      c += "<p><b>" + Html(g.ici.lignes[ip][i]) + "</b></p>\n<p>" + m.autre + ": <b>" +
+           Html(g.autre.commandes[ip][i]) + "</b>. " + m.paragraphe + " <a href=\"" + page + "#c" +
+           std::to_string(id) + "\">" + Html(nom) + "</a>.</p>\n";
+      c += "<h2>" + std::string(m.syntaxe) + "</h2>\n<p><code>" + Html(g.ici.syntaxes[ip][i]) + "</code></p>\n";
+      if (t) {
+        c += "<p>" + Lie(g, Texte(t->forme, g.francais), p, fichier) + "</p>\n";
+        const std::string court = g.francais ? t->courtFr : t->courtEn;
+        const std::string courtAutre = g.francais ? t->courtEn : t->courtFr;
+        if (!court.empty())
+          c += "<p>" + std::string(m.court) + ": <b>" + Html(court) + "</b> (" + m.autre + ": <b>" +
+               Html(courtAutre) + "</b>).</p>\n";
+        c += "<h2>" + std::string(m.sens) + "</h2>\n<p>" + Lie(g, Texte(t->sens, g.francais), p, fichier) +
+             "</p>\n";
+      }
+      c += "<h2>" + std::string(m.exemple) + "</h2>\n";
+      const Exemple& x = g.exemples.commandes[ip][i];
+      if (!x.lignes.empty())
+        c += BlocExemple(m, x);
+      else if (t && Texte(t->exemple, g.francais))
+        c += "<p>" + std::string(m.ecrit) + "</p>\n<pre class=\"written\">" + Html(Texte(t->exemple, g.francais)) +
+             "</pre>\n";
+      c += "<h2>" + std::string(m.messages) + "</h2>\n";
+      c += t && !t->messages.empty() ? ListeMessages(t->messages, g.francais) : "<p>" + std::string(m.aucun) + "</p>\n";
+      c += "<p>" + std::string(m.communs) + " <a href=\"" + page + "\">" + Html(nom) + "</a>.</p>\n<p>" + m.ligne +
+           "</p>\n</body>\n</html>\n";
+      ok = Ecrit(dossier / fichier, c) && ok;
+    }
   }
   sommaire += "</ul>\n</body>\n</html>\n";
   return Ecrit(dossier / "commandes.html", sommaire) && ok;
 }
 
+// The listed commands that have no texts, named for the message.
+std::string SansTexte(const Liste& l) {
+  std::string out;
+  for (int p = 0; p < kNombreParagraphesListe; ++p)
+    for (size_t i = 0; i < l.commandes[size_t(p)].size(); ++i)
+      if (!l.textes[size_t(p)][i]) out += " " + l.noms[size_t(p)] + "/" + l.commandes[size_t(p)][i];
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: command_reference <help folder> <written pages folder>\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: command_reference <help folder> <written pages folder> <GUIDE sources folder>\n");
     return 2;
   }
+  const fs::path aide = argv[1], ecrites = argv[2], guide = argv[3];
   const Liste fr = LitListes(0), en = LitListes(1);
-  const std::filesystem::path aide = argv[1], ecrites = argv[2];
-  if (!EcritLangue(aide / "fr", ecrites / "fr", kFr, fr, en, kRoleFr) ||
-      !EcritLangue(aide / "en", ecrites / "en", kEn, en, fr, kRoleEn)) {
+  if (const std::string sans = SansTexte(fr) + SansTexte(en); !sans.empty()) {
+    std::fprintf(stderr, "command_reference: commands without their texts:%s\n", sans.c_str());
+    return 1;
+  }
+  const Exemples exFr = ChercheExemples(LitProgrammes(guide / "fr"), fr);
+  const Exemples exEn = ChercheExemples(LitProgrammes(guide / "en"), en);
+  const Langage lfr{kFr, fr, en, kRoleFr, exFr, true, ecrites / "fr"};
+  const Langage len{kEn, en, fr, kRoleEn, exEn, false, ecrites / "en"};
+  if (!EcritLangue(aide / "fr", lfr) || !EcritLangue(aide / "en", len)) {
     std::fprintf(stderr, "command_reference: cannot write the pages under %s\n", argv[1]);
     return 1;
   }

@@ -223,6 +223,41 @@ TEST_F(GuidePrograms, ATransformationAndASave) {
   }
 }
 
+TEST_F(GuidePrograms, ReadingOptionsTransformationsAndAFormattedSave) {
+  // The save: the group, the first two values ten times larger (the loop),
+  // their difference before it and its sign (the conditions), in F3.0,4F8.2.
+  std::vector<std::vector<double>> expected;
+  for (const auto& row : Rows(fs::path(TARVO_BIN_DIR) / "GUIDE/student.don")) {
+    const double d = row[3] - row[2];
+    expected.push_back({row[1], row[2] * 10, row[3] * 10, d, d > 0 ? 1.0 : d == 0 ? 0.0 : -1.0});
+  }
+  for (bool english : {false, true}) {
+    const std::string program = english ? "data-options.zep" : "options-donnees.zep";
+    const Run run = Execute(english, program);
+    ExpectNormalEnd(run, english, program);
+    const std::string text = Read(folder_ / "student-options.don");
+    const auto saved = Rows(folder_ / "student-options.don");
+    ASSERT_EQ(saved.size(), expected.size()) << program << text;
+    for (size_t i = 0; i < saved.size(); ++i) {
+      ASSERT_EQ(saved[i].size(), 5u) << program << text;
+      for (size_t k = 0; k < 5; ++k) EXPECT_NEAR(saved[i][k], expected[i][k], 5e-3) << program << i << " " << k;
+    }
+    // Each line in its format: 3 + 4 * 8 characters.
+    EXPECT_EQ(text.find_first_of("\r\n"), 35u) << program << text;
+  }
+}
+
+TEST_F(GuidePrograms, ComparisonOptionsAndTheirFiles) {
+  for (bool english : {false, true}) {
+    const std::string program = english ? "comparison-options.zep" : "options-comparaisons.zep";
+    const Run run = Execute(english, program);
+    ExpectNormalEnd(run, english, program);
+    // The derived protocol of the 40 subjects and the KalDER file, beside the program.
+    EXPECT_FALSE(Read(folder_ / (english ? "doses-derived.don" : "doses-derive.don")).empty()) << program;
+    EXPECT_FALSE(Read(folder_ / "doses.kal").empty()) << program;
+  }
+}
+
 TEST_F(GuidePrograms, DiscriminantAnalysisOfTwoGroups) {
   // Two groups, two variables: lambda = n1 n2 / N d' W^-1 d with W the within
   // sums of squares and products, and the canonical correlation sqrt(lambda / (1 + lambda)).
