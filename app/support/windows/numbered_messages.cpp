@@ -16,10 +16,6 @@ namespace tk = tarvo::tk;
 // empty when the table has no such number.
 static std::string ChaineNumerotee(int number);
 
-// The cause of a failed file step in the interface language ("disk full" ...);
-// "" when it is not known.
-static std::string TexteCauseFichier(vb::FileCause cause);
-
 namespace {
 
 // The warning box of the file windows, with the cause of a failed file step
@@ -328,7 +324,7 @@ void AfficheErreurExecution(int errorNumber, vb::FileCause cause) {
     AfficheMessageNumero(0, 22, text, "");
 }
 
-static std::string TexteCauseFichier(vb::FileCause cause) {
+std::string TexteCauseFichier(vb::FileCause cause) {
   struct Cause {
     vb::FileCause cause;
     const char* french;

@@ -29,6 +29,11 @@ void AfficheErreurExecution(int errorNumber, vb::FileCause cause = vb::FileCause
 
 // The cause of the failure being handled; called inside a catch block.
 vb::FileCause CauseCapturee();
+
+// The cause of a failed file step in the interface language ("disk full" ...);
+// "" when it is not known.
+std::string TexteCauseFichier(vb::FileCause cause);
+
 // AfficheMessageFichier(message, 0, "", path) followed by the cause on a line
 // of its own, for a file step that failed.
 void AfficheEchecFichier(int16_t message, const std::string& path, vb::FileCause cause);
