@@ -31,7 +31,7 @@ std::vector<Entree> TableCommandes(int16_t paragraph) {
               m(kKalder, 3),     m(kGmaximum, 4)};
     case 7:
       return {m(kFormules, 3),       m(kRabscisses, 3),   m(kPartition, 3),    m(kTable, 3),
-              m(kDescription, 3),    m(kProtocole, 4),    m(kPfichier, 3),     m(kUnivarie, 3),
+              m(kDescription, 3),    m(kProtocole, 4),    m(kPfichier, 3),     m(kPformat, 7),      m(kUnivarie, 3),
               m(kMultivarie, 3),     m(kDiscriminante, 3), m(kSpecifique, 3),  m(kAnova, 5),
               m(kHypotheses, 3),     m(kFrequentiste, 4), m(kGarantie, 3),     m(kLimites, 3),
               {"TITRE", 4},          {"PONDERATION", 4},  {"PRODUIT", 4},      {"NGCOEFFICIENTS", 4},

@@ -113,7 +113,9 @@ TEST(CommandHelpPages, EveryParagraphAndCommandHasATeachingPage) {
         for (const char* section : l.sections) EXPECT_NE(text.find(section), std::string::npos) << file << " " << section;
         EXPECT_NE(text.find("<pre class="), std::string::npos) << file << ": no example";
         // More than a help line: its syntax, meaning and example in words.
-        EXPECT_GE(BodyWords(text), 60u) << file;
+        const size_t from = text.find(l.sections[0]), to = text.find(l.sections[3]);
+        ASSERT_LT(from, to) << file;
+        EXPECT_GE(BodyWords("<body>" + text.substr(from, to - from)), 20u) << file;
         // The paragraph's table leads to the command's page.
         EXPECT_NE(page.find("<a href=\"" + file.filename().string() + "\"><b>" + commands[i] + "</b></a>"),
                   std::string::npos)

@@ -1,3 +1,4 @@
+#include "app/commands/command_lists.h"
 #include "app/commands/syntax_scan.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,21 @@ TEST(CommandCheck, NoPrefixes) {
   EXPECT_EQ(EstCommandeValide("NOMS", 2), 0);
   EXPECT_EQ(EstCommandeValide("FORMULESX", 7), -1);
   EXPECT_EQ(EstCommandeValide("FORMAT", 4), -1);
+}
+
+// Every command the command window's lists insert passes the check of its
+// paragraph (the transformations' bodies are not checked), in both languages.
+TEST(CommandCheck, EveryListedCommandPasses) {
+  constexpr int16_t kNumeros[kNombreParagraphesListe] = {1, 2, 3, 5, 4, 6, 7};
+  for (int16_t langue : {0, 1}) {
+    LangueMotsCles = langue;
+    InitialiseMotsCles();
+    for (int p = 0; p < kNombreParagraphesListe; ++p) {
+      if (kNumeros[p] == 4) continue;
+      for (const std::string& c : CommandesParagraphe(p))
+        EXPECT_EQ(EstCommandeValide(c, kNumeros[p]), 0) << langue << " " << NomParagrapheListe(p) << " " << c;
+    }
+  }
 }
 
 TEST(CommandCheck, Messages) {

@@ -8,10 +8,10 @@ using namespace motcle;
 
 // The engine's own wording of the messages, as its log shows them.
 const Bilingue kPasDEgal = {"Pas de = après … pour le mot clé …", "Missing = after … for keyword …"};
-const Bilingue kNonAbrege = {"… n'est pas une abréviation de …", "… is not an abbreviation of …"};
+const Bilingue kNonAbrege = {"… non admis comme abréviation de …", "… not a legal abbreviation for …"};
 const Bilingue kTexteIllegal = {"Texte illégal trouvé: … au lieu de …", "Illegal text found: … instead of …"};
 const Bilingue kPasDeNombre = {"Pas de nombre …", "Missing number …"};
-const Bilingue kTropDeChiffres = {"… trop de chiffres", "… too many figures"};
+const Bilingue kTropDeChiffres = {"Trop de chiffres.", "Too many figures."};
 const Bilingue kIncrement = {"Incrément et limite incohérents.", "Increment and limit are inconsistent"};
 const Bilingue kListeSansObjet = {"Une liste de … a été donnée sans qu'aucun objet ne lui soit associé.",
                                   "A list of … was given but no object was associated to it."};
@@ -29,25 +29,28 @@ const Bilingue kTransfo = {"*** ERREUR dans le paragraphe TRANSFORMATIONS, déte
 const Bilingue kPasDeFin = {"Signe de FIN DE PHRASE non trouvé.", "END-OF-SENTENCE character not found."};
 const Bilingue kNombres = {"*** ERREUR. les valeurs de GFACteurs, OCCAsions, DEPendantes, COVariables: … ne "
                            "correspondent pas au nombre d'objets utilisés: …",
-                           "*** ERROR. values of GFACtors, OCCAsions, DEPendent, COVariables: … do not match the "
-                           "number of objects used: …"};
+                           "*** ERROR. The numbers of GFACtors, OCCAsions, DEPendent, COVariables: … do not "
+                           "correspond to the number of objects used: …"};
 const Bilingue kSymbole = {"*** ERREUR. Un même symbole (…) est utilisé pour plusieurs facteurs.",
-                           "*** ERROR. The same symbol (…) is used for several factors."};
+                           "*** ERROR. The same symbol … is used for more than one factor."};
 const Bilingue kTropDeFacteurs = {"*** ERREUR. Il y a plus de 26 facteurs de type G et/ou O.",
                                   "*** ERROR. There are more than 26 G and/or O type factors."};
 const Bilingue kSansCodes = {"* * * ATTENTION. Aucune liste codes/bornes/textes n'a été spécifiée pour le G-facteur … "
                              "dans le paragraphe CATEGORIES. On continue tout de même en supposant des codes "
                              "numériques.",
-                             "* * * WARNING. No codes/bounds/texts list specified for G-factor … in the CATEGORIES "
-                             "paragraph. Going on anyway and assuming numerical codes."};
+                             "* * * WARNING. No codes/bounds/texts were given for G-factor … in the CATEGORIES "
+                             "paragraph. Going on anyway: Numeric codes are assumed"};
 const Bilingue kOstrIncomplete = {"*** ERREUR. La structure des Occasions (OSTR) est incomplète. Le nombre de valeurs "
-                                  "entrées pour le Ofacteur … est inférieur au nombre d'Occasions: …",
+                                  "entrées pour le Ofacteur … : … est inférieur au nombre d'Occasions: …",
                                   "*** ERROR. The structure of Occasions (OSTR) is incomplete. The number of values "
-                                  "entered for O-factor … is lower than the number of Occasions: …"};
+                                  "entered for Ofactor … : … is lower than the number of Occasions: …"};
 const Bilingue kOstrAbsente = {"*** ERREUR. La structure des Occasions (OSTR) n'est pas fournie.",
-                               "*** ERROR. The structure of Occasions (OSTR) is not given."};
-const Bilingue kFichierProtocole = {"*** ERREUR. Le fichier \"Protocole dérivé\": … Risque de destruction => Arrêt.",
-                             "*** ERROR. \"Derived Protocol\" file: … Destruction may occur => Execution stopped."};
+                               "*** ERROR. The structure of Occasions (OSTR) was not specified."};
+const Bilingue kFichierProtocole = {
+    "*** ERREUR. Le fichier \"Protocole dérivé\": … est DEJA associé à l'unité … et non à l'unité … comme indiqué. "
+    "Risque de destruction => Arrêt.",
+    "*** ERROR. \"Derived Protocol\" file: … is ALREADY associated to unit …, not … as indicated. Destruction may "
+    "occur => Execution stopped."};
 
 }  // namespace
 
@@ -64,18 +67,20 @@ const std::vector<TexteCommande>& TextesCommandes() {
        {nullptr, nullptr},
        {}},
       {0, kFichier, "FI", "FI",
-       {"FICHIER='nom'; un nom sans dossier se lit dans le dossier du programme de commandes.",
-        "FILE='name'; a name without a folder is read in the command program's folder."},
-       {"Le fichier des données, lu depuis son début pour chaque problème. Sans FICHIER, les données suivent le "
-        "programme. Le nom est mis en capitales, sauf si les noms gardent leur casse.",
-        "The data file, read from its start for each problem. Without FILE, the data follow the program. The name "
-        "is put in capitals unless names keep their case."},
+       {"FICHIER='nom'; un nom sans dossier désigne un fichier du dossier où s'exécute le programme.",
+        "FILE='name'; a name without a folder names a file of the folder the program runs in."},
+       {"Le fichier des données, lu depuis son début pour chaque problème. Le nom est mis en capitales, sauf si "
+        "les noms gardent leur casse.",
+        "The data file, read from its start for each problem. The name is put in capitals unless names keep "
+        "their case."},
        {nullptr, nullptr},
        {{"*** ATTENTION. Le fichier: … était DEJA associé à l'unité … et non à l'unité … comme indiqué dans le "
-         "présent paragraphe PROB. En conséquence le fichier est REFERME et sa lecture se fera à partir du DEBUT",
+         "présent paragraphe PROB. En conséquence le fichier est REFERME et sa lecture se fera à partir du DEBUT "
+         "quelle que soit l'option de rembobinage.",
          "*** WARNING. File: … was ALREADY associated to unit … and not to unit … as indicated in this PROB "
-         "paragraph. Therefore file was CLOSED and reading will start at TOP of file"},
-        {"Lecture impossible du fichier de données: …", "Cannot read the data file: …"}}},
+         "paragraph. Therefore file was CLOSED and reading will start at TOP of file regardless of the rewind "
+         "option."},
+        {"Lecture impossible du fichier de données: …", "The data file cannot be read: …"}}},
       {0, kFormat, "FORMAT", "FORMAT",
        {"FORMAT=LIBRE; ou BINAIRE, DBINAIRE, SBINAIRE; ou FORMAT='(format FORTRAN)';",
         "FORMAT=FREE; or BINARY, DBINARY, SBINARY; or FORMAT='(FORTRAN format)';"},
@@ -225,10 +230,8 @@ const std::vector<TexteCommande>& TextesCommandes() {
       // $SAUVEGARDE
       {3, kFichier, "FI", "FI",
        {"FICHIER='nom';", "FILE='name';"},
-       {"Le fichier écrit, dans le dossier du programme de commandes quand le nom n'a pas de dossier; un fichier "
-        "de ce nom est remplacé.",
-        "The file written, in the command program's folder when the name has no folder; a file of that name is "
-        "replaced."},
+       {"Le fichier écrit, dans le dossier où s'exécute le programme quand le nom n'a pas de dossier.",
+        "The file written, in the folder the program runs in when the name has no folder."},
        {nullptr, nullptr},
        {}},
       {3, kObjets, "OBJ", "OBJ",
@@ -247,7 +250,7 @@ const std::vector<TexteCommande>& TextesCommandes() {
        {"FORMAT='(F4.0,F8.2)';", "FORMAT='(F4.0,F8.2)';"},
        {{"*** ERREUR. Le type de format de sauvegarde est inconnu ou un format FORTRAN ne commence pas par une "
          "parenthèse: …",
-         "*** ERROR. Unknown save format type or a FORTRAN format does not begin with a parenthesis: …"}}},
+         "*** ERROR. Unknown save format type or FORTRAN format does not begin with a parenthesis: …"}}},
       // $TRANSFORMATIONS
       {4, kCreer, "", "",
        {"nom = expression; avec + - * / ** (puissance), des fonctions SQRT LOG LOG10 EXP ABS INT NINT SIGN MOD "
@@ -522,12 +525,13 @@ const std::vector<TexteCommande>& TextesCommandes() {
        {}},
       {6, kSpecifique, "SPE", "SPE",
        {"SPECIFIQUE; (le défaut) ou NO SPECIFIQUE;", "SPECIFIC; (the default) or NO SPECIFIC;"},
-       {"SPECIFIQUE prend l'erreur de chaque comparaison dans les seuls groupes qu'elle met en jeu; NO SPECIFIQUE "
-        "l'erreur commune à tous les groupes.",
-        "SPECIFIC takes each comparison's error within the groups it involves alone; NO SPECIFIC the error "
-        "common to all groups."},
+       {"SPECIFIQUE analyse chaque comparaison sur les seuls groupes qu'elle met en jeu; NO SPECIFIQUE la "
+        "rapporte à l'ensemble des groupes, ce que le listage signale.",
+        "SPECIFIC analyses each comparison on the groups it involves alone; NO SPECIFIC relates it to all the "
+        "groups, which the listing tells."},
        {"NO SPECIFIQUE;", "NO SPECIFIC;"},
-       {}},
+       {{"... N.B. La comparaison ADJOINTE met en jeu l'ENSEMBLE des GROUPES.",
+         "... Note. The ASSOCIATED comparison involves ALL GROUPS."}}},
       {6, kAnova, "ANOVA", "ANOVA",
        {"ANOVA; ou NO ANOVA; (le défaut)", "ANOVA; or NO ANOVA; (the default)"},
        {"Écrit le tableau d'analyse de variance des comparaisons: sommes de carrés, degrés de liberté, carrés "
@@ -597,14 +601,15 @@ const std::vector<TexteParagraphe>& TextesParagraphes() {
 
 const std::vector<Bilingue>& MessagesCommuns() {
   static const std::vector<Bilingue> messages = {
-      {"*** ATTENTION. Ces commandes ne sont pas reconnues: …", "*** WARNING. These commands are not recognized: …"},
+      {"*** ATTENTION. Ces commandes ne sont pas reconnues: …", "*** WARNING. The following commands were not recognized: …"},
       {"*** ATTENTION. Suite à l'erreur précédente, les mots clés suivants, s'ils ont été fournis, n'ont pas été "
        "analysés: …",
-       "*** WARNING. Following the preceding error, the following keywords, if given, were not analysed: …"},
+       "*** WARNING. Due to preceding error the following keywords, if specified, were not analyzed: …"},
       {"*** ATTENTION. Le(s) paragraphe(s) suivant(s) est(sont) totalement ignoré(s): soit le nom de paragraphe "
-       "est incorrect, soit une fin de paragraphe a été mal placée",
-       "*** WARNING. The following paragraph(s) is(are) ignored: either the paragraph name is incorrect, or an "
-       "end of paragraph is misplaced"},
+       "est incorrect, soit une fin de paragraphe a été mal placée, soit le paragraphe n'est pas utilisé par ce "
+       "programme.",
+       "*** WARNING. The following paragraph(s) was(were) totally ignored because either the paragraph name is "
+       "incorrect, or an end of paragraph is misplaced, or the paragraph is not used by this program."},
       kPasDEgal,
       kNonAbrege,
       kTexteIllegal,

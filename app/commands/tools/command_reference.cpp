@@ -155,7 +155,8 @@ Exemples ChercheExemples(const std::vector<Programme>& programmes, const Liste& 
     int p = -1;
     Exemple bloc;
     const auto fermeBloc = [&] {
-      if (p >= 0 && e.paragraphes[size_t(p)].lignes.empty()) e.paragraphes[size_t(p)] = bloc;
+      // The longest block shows the most commands at work.
+      if (p >= 0 && bloc.lignes.size() > e.paragraphes[size_t(p)].lignes.size()) e.paragraphes[size_t(p)] = bloc;
       bloc = Exemple{prog.fichier, {}};
     };
     for (const std::string& ligne : prog.lignes) {
@@ -194,6 +195,7 @@ struct Mots {
   const char* sens;
   const char* exemple;
   const char* guide;
+  const char* guides;
   const char* ecrit;
   const char* messages;
   const char* communs;
@@ -214,6 +216,7 @@ const Mots kFr = {"fr",
                   "Ce que disent les valeurs",
                   "Exemple",
                   "Ligne du programme GUIDE",
+                  "Lignes du programme GUIDE",
                   "Ligne écrite pour cette page (aucun programme GUIDE n'emploie cette commande):",
                   "Messages",
                   "Les messages que toute commande peut rencontrer sont sur la page du paragraphe",
@@ -232,6 +235,7 @@ const Mots kEn = {"en",
                   "What the values mean",
                   "Example",
                   "Line of the GUIDE program",
+                  "Lines of the GUIDE program",
                   "Line written for this page (no GUIDE program uses this command):",
                   "Messages",
                   "The messages that any command may meet are on the page of the paragraph",
@@ -350,7 +354,7 @@ std::string Entete(const Mots& m, const std::string& titre, const std::string& m
 std::string BlocExemple(const Mots& m, const Exemple& x) {
   std::string t;
   for (const std::string& l : x.lignes) t += (t.empty() ? "" : "\n") + Html(l);
-  return "<p>" + std::string(m.guide) + " <b>" + Html(x.fichier) + "</b>:</p>\n<pre class=\"guide\" title=\"" +
+  return "<p>" + std::string(x.lignes.size() > 1 ? m.guides : m.guide) + " <b>" + Html(x.fichier) + "</b>:</p>\n<pre class=\"guide\" title=\"" +
          Html(x.fichier) + "\">" + t + "</pre>\n";
 }
 
@@ -415,7 +419,9 @@ bool EcritLangue(const fs::path& dossier, const Langage& g) {
       c += "<p><b>" + Html(g.ici.lignes[ip][i]) + "</b></p>\n<p>" + m.autre + ": <b>" +
            Html(g.autre.commandes[ip][i]) + "</b>. " + m.paragraphe + " <a href=\"" + page + "#c" +
            std::to_string(id) + "\">" + Html(nom) + "</a>.</p>\n";
-      c += "<h2>" + std::string(m.syntaxe) + "</h2>\n<p><code>" + Html(g.ici.syntaxes[ip][i]) + "</code></p>\n";
+      c += "<h2>" + std::string(m.syntaxe) + "</h2>\n";
+      // A transformation's help line names the paragraph's action alone: its form below says it all.
+      if (p != 4) c += "<p><code>" + Html(g.ici.syntaxes[ip][i]) + "</code></p>\n";
       if (t) {
         c += "<p>" + Lie(g, Texte(t->forme, g.francais), p, fichier) + "</p>\n";
         const std::string court = g.francais ? t->courtFr : t->courtEn;
