@@ -5,6 +5,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
+#include "app/mainwindow/working_folder_setup.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
@@ -92,6 +93,10 @@ void LitOptions() {
     EtapeSansErreur([&] {
       std::string folder = tk::GetSetting(kFichiers, "R" + std::to_string(k), "");
       if (folder.empty()) folder = k == 13 ? ChercheDossierExistant(program + "DOC/") : guide;
+      // A folder remembered from when the examples were used beside the
+      // program is their copy now: their runs would write there.
+      for (int langue : {0, 1})
+        if (vb::SamePath(EnleveBarreFinale(folder), DossierGuideLivre(langue))) folder = DossierGuide(langue) + "/";
       if (k != 0) DossierGenre[at] = ChercheDossierExistant(folder);
     });
     EtapeSansErreur([&] {

@@ -54,12 +54,11 @@ std::string& DossierExemplesLivres() {
 // The examples shipped beside the program, in both languages, put in the
 // working folder where the user may change them; each failure said once.
 void CopieExemples(std::set<std::string>& dits) {
-  const std::string livres = DossierExemplesLivres().empty() ? tarvo::ProgramFolder() : DossierExemplesLivres();
   for (int langue : {0, 1}) {
     const std::string copie = DossierGuide(langue);
     if (copie.empty()) continue;
     try {
-      vb::CopyShippedFiles(livres + "/" + (langue == 1 ? "GUIDE English" : "GUIDE"), copie);
+      vb::CopyShippedFiles(DossierGuideLivre(langue), copie);
     } catch (const vb::RuntimeError& e) {
       if (!dits.insert(copie).second) continue;
       std::string message = Texte(kExemplesNonCopies, {{}, copie});
@@ -93,3 +92,8 @@ std::string PrepareDossierTravail() {
 }
 
 void FixeDossierExemplesLivres(const std::string& folder) { DossierExemplesLivres() = folder; }
+
+std::string DossierGuideLivre(int langue) {
+  const std::string livres = DossierExemplesLivres().empty() ? tarvo::ProgramFolder() : DossierExemplesLivres();
+  return livres + (langue == 1 ? "/GUIDE English" : "/GUIDE");
+}

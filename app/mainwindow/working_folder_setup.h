@@ -16,3 +16,6 @@ std::string PrepareDossierTravail();
 // The folder where the shipped "GUIDE" and "GUIDE English" sit: the program's
 // own folder until set (the tests set the build's).
 void FixeDossierExemplesLivres(const std::string& folder);
+// The shipped examples' folder of the language (0 "GUIDE", 1 "GUIDE English"),
+// without a final "/".
+std::string DossierGuideLivre(int langue);

@@ -14,6 +14,7 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/working_folder.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/settings.h"
 #include "app/support/windows/numbered_messages.h"
 
 namespace tk = tarvo::tk;
@@ -137,6 +138,15 @@ TEST_F(ShippedExamples, CopiedIntoTheWorkingFolderWhereTheFolderKindsPointAndFol
   EXPECT_EQ(FichierGenre[19], (work_guide_ / "essai.zep").string());
   EXPECT_EQ(Told("copied"), 0);
   EXPECT_EQ(Told("copiés"), 0);
+}
+
+TEST_F(ShippedExamples, FoldersRememberedBesideTheProgramReadAsTheCopies) {
+  tk::SaveSetting("Fichiers", "R2", (shipped_ / "GUIDE").string() + "/");
+  tk::SaveSetting("Fichiers", "R6", (shipped_ / "GUIDE English").string());
+  frmMdi f;
+  Demarre(f);
+  EXPECT_EQ(DossierGenre[3], work_guide_.string() + "/");
+  EXPECT_EQ(DossierGenre[7], work_english_.string() + "/");
 }
 
 TEST_F(ShippedExamples, ALinkInTheWorkingFolderIsNotFollowed) {
