@@ -1,9 +1,11 @@
+#include "app/mainwindow/command_line.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/toolkit/program_application.h"
 #include "app/program_wiring.h"
 
 int main(int argc, char** argv) {
   tarvo::tk::ProgramApplication app(argc, argv);
+  FixeLigneCommande(argc, argv);
   InstalleProgramme();
   frmMdi main;
   // Its load runs the start-up steps; quitting from the start dialog ends here.

@@ -13,6 +13,22 @@ endfunction()
 
 option(TARVO_SANITIZE "Build the fuzz tests on their own copy of the engine under the address and undefined-behaviour sanitizers" OFF)
 
+# The temporary folder of every test that CTest runs: 200 characters long,
+# with a blank and an apostrophe, as a user's deep home folder may be, so
+# that each test that writes or runs anything in its temporary folders proves
+# that such paths reach the files and the engine whole.
+set(TARVO_TEST_TMPDIR "${CMAKE_BINARY_DIR}/test-tmp/long o'k ")
+string(LENGTH "${TARVO_TEST_TMPDIR}" tarvo_tmpdir_length)
+while(tarvo_tmpdir_length LESS 200)
+  string(APPEND TARVO_TEST_TMPDIR "x")
+  math(EXPR tarvo_tmpdir_length "${tarvo_tmpdir_length} + 1")
+endwhile()
+file(MAKE_DIRECTORY "${TARVO_TEST_TMPDIR}")
+
+# The test properties of every test's environment: headless, in that folder.
+set(TARVO_TEST_ENVIRONMENT ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+  ENVIRONMENT_MODIFICATION "TMPDIR=set:${TARVO_TEST_TMPDIR}")
+
 # A gtest executable whose cases CTest runs one by one, headless.
 #   tarvo_test(name SOURCES a_test.cpp LIBS module [TIMEOUT seconds])
 function(tarvo_test name)
@@ -27,7 +43,7 @@ function(tarvo_test name)
     TARVO_BIN_DIR="${TARVO_BIN_DIR}"
     TARVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TARVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-  set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(properties ${TARVO_TEST_ENVIRONMENT})
   if(T_TIMEOUT)
     list(APPEND properties TIMEOUT ${T_TIMEOUT})
   endif()

@@ -1,13 +1,29 @@
 #include "app/mainwindow/command_line.h"
 
-#include <QCoreApplication>
-#include <QStringList>
+#include <sys/stat.h>
 
-#include "app/platform/toolkit/text.h"
+#include "app/mainwindow/file_openers.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/numbered_messages.h"
 
 OuvreursFichiers OuvertureParGenre;
+
+namespace {
+
+std::string& TexteLigneCommande() {
+  static std::string text;
+  return text;
+}
+
+}  // namespace
+
+void FixeLigneCommande(int argc, const char* const* argv) {
+  std::string text;
+  for (int i = 1; i < argc; ++i) text += (i > 1 ? " " : "") + std::string(argv[i]);
+  TexteLigneCommande() = text;
+}
 
 std::string CheminLigneCommande(const std::string& text) {
   std::string path = Trim(text);
@@ -25,10 +41,16 @@ std::string GenreFichierLigneCommande(const std::string& path) {
 }
 
 void OuvreFichierLigneCommande() {
-  QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() < 2) return;
-  arguments.removeFirst();
-  const std::string path = CheminLigneCommande(tarvo::tk::S(arguments.join(' ')));
+  if (TexteLigneCommande().empty()) return;
+  const std::string path = CheminLigneCommande(TexteLigneCommande());
+  if (path.empty()) return;
+  // Named by the user, so a name that opens nothing is told, never passed over.
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) {
+    AfficheEchecFichier(6, path, vb::FileCause::NotFound);
+    return;
+  }
+  if (RefuseSiPasFichier(path)) return;
   const std::string kind = GenreFichierLigneCommande(path);
   if (kind == "C" && OuvertureParGenre.Commandes) OuvertureParGenre.Commandes(path, false);
   if (kind == "E" && OuvertureParGenre.Express) OuvertureParGenre.Express(path, false);

@@ -19,5 +19,11 @@ struct OuvreursFichiers {
 };
 extern OuvreursFichiers OuvertureParGenre;
 
-// Opens the command-line file of the program, when there is one.
+// The program's command line as main receives it: the arguments after the
+// program's name, joined by blanks, their bytes kept as the system gave them.
+void FixeLigneCommande(int argc, const char* const* argv);
+
+// Opens the command-line file of the program, when there is one. A name that
+// is missing or not a regular file (a device, a pipe, a folder, a link to
+// one) is refused aloud, as the Open menus refuse it.
 void OuvreFichierLigneCommande();

@@ -26,17 +26,6 @@ void AfficheMessage6(const std::string& file) {
   AfficheMessageFichier(6, 0, "", file);
 }
 
-// A path that names something other than a file (a device, a pipe, a folder,
-// or a link to one) is refused aloud: taken for a missing file, it would open
-// as a new empty window under that name.
-bool RefuseSiPasFichier(const std::string& file) {
-  struct stat info;
-  if (file.empty() || file == kGuide || ::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return false;
-  tk::SetMousePointer(tk::vbDefault);
-  AfficheEchecFichier(7, file, vb::FileCause::NotRegularFile);
-  return true;
-}
-
 // Every run-time error of an opener's body (a window that cannot be created,
 // an opening method that fails) ends in message 6 for the file as it stood.
 template <class F>
@@ -100,6 +89,14 @@ std::string PrefixeTitre(TableFenetres& windows, int16_t number) {
 }
 
 }  // namespace
+
+bool RefuseSiPasFichier(const std::string& file) {
+  struct stat info;
+  if (file.empty() || file == kGuide || ::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return false;
+  tk::SetMousePointer(tk::vbDefault);
+  AfficheEchecFichier(7, file, vb::FileCause::NotRegularFile);
+  return true;
+}
 
 void OuvreFichierExpress(std::string file, int16_t& nouvelle) {
   OuvreFichierProgramme<ContratExpress>({"E", 5, "GE", "E", &FenetresExpress, &NumeroExpress}, file, nouvelle);

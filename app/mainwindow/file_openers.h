@@ -6,6 +6,12 @@
 #include <cstdint>
 #include <string>
 
+// A path that names something other than a file (a device, a pipe, a folder,
+// or a link to one) is refused aloud, with the message of a failed opening:
+// taken for a missing file, it would open as a new empty window under that
+// name. False for a regular file, a missing one and "" or "¤".
+bool RefuseSiPasFichier(const std::string& file);
+
 // file: a path, "" (ask the user) or "¤" (ask among the guide's files).
 // nouvelle: -1 asks for a new window and a new document; it becomes -1 when
 // the user names a file that does not exist.

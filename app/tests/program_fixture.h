@@ -26,6 +26,7 @@
 #include "app/program_wiring.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
+#include "testing/long_temporary_dir.h"
 #include "testing/picture_folder.h"
 
 class ProgramTest : public ::testing::Test {
@@ -98,6 +99,6 @@ class ProgramTest : public ::testing::Test {
     return out;
   }
 
-  QTemporaryDir settings_, work_;
+  LongTemporaryDir settings_, work_;
   std::unique_ptr<frmMdi> main_;
 };

@@ -28,6 +28,7 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "app/tests/program_fixture.h"
 
@@ -81,10 +82,12 @@ class Roads : public ProgramTest {
     main_->menuListeCommandesZEP(0).Click();
     EXPECT_GT(NumeroCommandes, 0);
     auto& commandes = static_cast<FComZEP&>(FenetresCommandes(NumeroCommandes));
+    // Quoted, its apostrophes doubled, as the file dialog of the window puts a path.
+    const std::string fichier = "'" + RemplaceTexte(donnees, "'", "''") + "'";
     commandes.Editeur.SetText(
-        fr ? "$PROB OBJETS=2; FICHIER=" + donnees +
+        fr ? "$PROB OBJETS=2; FICHIER=" + fichier +
                  ";\r\n$OBJETS NOMS=GRP,Y;$/\r\n$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULES = A1,A2;$/\r\n$STOP$/\r\n"
-           : "$PROB OBJECTS=2; FILE=" + donnees +
+           : "$PROB OBJECTS=2; FILE=" + fichier +
                  ";\r\n$OBJECTS NAMES=GRP,Y;$/\r\n$DESIGN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULAS = A1,A2;$/\r\n$STOP$/\r\n");
     main_->MenuExecuterCommandes(0).Click();
     EXPECT_TRUE(EmplacementsSorties.Existe(NumeroSortie) && EmplacementsSorties(NumeroSortie) == "o")

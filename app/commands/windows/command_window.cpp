@@ -403,6 +403,7 @@ void FComZEP::SauvegarderCommandes(int16_t& Annule) {
 bool FComZEP::EcritProgramme(const std::string& path) {
   try {
     std::string texte = RemplaceTexte(Editeur.Text(), "\t", "    ");
+    if (RefuseHorsPageMoteur(texte)) return false;
     texte = CoupeLignesLongues(PrepareCommandesMoteur(texte));
     vb::Open(path, vb::OpenMode::Output, 1);
     vb::Print(1, {texte});

@@ -1,5 +1,6 @@
 #include "app/commands/windows/engine_bridge.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -12,6 +13,7 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
@@ -57,7 +59,38 @@ void AfficheMessage6(const std::string& path) {
   AfficheMessageFichier(6, 0, "", path);
 }
 
+// The whole character of a UTF-8 text that begins at byte at.
+std::string CaractereA(const std::string& text, size_t at) {
+  size_t end = at + 1;
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return text.substr(at, end - at);
+}
+
 }  // namespace
+
+bool RefuseHorsPageMoteur(const std::string& commands) {
+  const bool fr = Langue == 0;
+  std::string ou;
+  std::string lettre;
+  if (const size_t at = vb::FirstOutsideWindows1252(commands); at != std::string::npos) {
+    const auto ligne = std::count(commands.begin(), commands.begin() + std::ptrdiff_t(at), '\n') + 1;
+    lettre = CaractereA(commands, at);
+    ou = (fr ? "ligne " : "line ") + std::to_string(ligne) + (fr ? " des commandes" : " of the commands");
+  } else {
+    const std::string dossier = vb::WorkingFolder();
+    const size_t d = vb::FirstOutsideWindows1252(dossier);
+    if (d == std::string::npos) return false;
+    lettre = CaractereA(dossier, d);
+    ou = (fr ? "dossier de travail " : "working folder ") + dossier;
+  }
+  tk::SetMousePointer(tk::vbDefault);
+  tk::MsgBox(fr ? "Le moteur lit ses commandes et les noms de ses fichiers en Windows-1252, qui n'a pas « " + lettre +
+                      " » (" + ou + ")."
+               : "The engine reads its commands and the names of its files in Windows-1252, which lacks \"" + lettre +
+                      "\" (" + ou + ").",
+             tk::vbExclamation, TitreMessageNumero(22));
+  return true;
+}
 
 void FixeDossierMoteur(const std::string& folder) { Bibliotheques() = Moteurs(folder); }
 

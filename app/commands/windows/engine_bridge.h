@@ -10,6 +10,13 @@
 // around the program; ColonnesImpression is set back to "80" when unusable.
 std::string PrepareCommandesMoteur(const std::string& commands);
 
+// The engine reads its commands, and so the names of its files, in
+// Windows-1252: a letter the page lacks would reach it as "?" and name
+// another file. True, after a message that names the letter and where it
+// stands, when the commands or the working folder hold one; the caller then
+// writes nothing and does not run.
+bool RefuseHorsPageMoteur(const std::string& commands);
+
 // callerTag "FCOMZEP" or "FEXPRESS"; commandFile the program file the caller
 // wrote; outputFile the listing's path; titleFile the path that titles it.
 void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile, const std::string& outputFile,

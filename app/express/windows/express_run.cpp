@@ -40,7 +40,7 @@ void FExpress::ExecuterExpress() {
     // Relative file names of the description are found beside the Zadovud file.
     ChangeDossierCourant(ExtraitDossier(FichierExpress));
     std::string texte = GenereCommandesExpress(*this, 1);
-    if (texte.empty()) return;
+    if (texte.empty() || RefuseHorsPageMoteur(texte)) return;
     texte = PrepareCommandesMoteur(texte);
     vb::Open(programme, vb::OpenMode::Output, 1);
     vb::Print(1, {texte});

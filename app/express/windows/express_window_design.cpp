@@ -103,6 +103,7 @@ void FExpress::DessinePage1() {
 void FExpress::DessinePage2() {
   tk::Frame& page = GrandCadre(2);
   Place(EtiDonnees, page, 0, 0, 8600, 250);
+  EtiDonnees.SetShowsPath(true);
   Place(BoutonExemples, page, 8600, 0, 1100, 250);
   BoutonExemples.SetCaption("e&Xemples");
   const char* boutons[] = {"", "&Enregistrer", "&Convertir"};

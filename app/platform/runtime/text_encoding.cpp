@@ -77,6 +77,14 @@ std::string FromWindows1252(std::string_view bytes) {
   return out;
 }
 
+// The Windows-1252 code of a character, -1 when the page lacks it.
+int Windows1252Code(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+  for (size_t k = 0; k < kHigh.size(); ++k)
+    if (kHigh[k] == c) return int(0x80 + k);
+  return -1;
+}
+
 std::string ToWindows1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
@@ -88,17 +96,20 @@ std::string ToWindows1252(std::string_view utf8) {
       continue;
     }
     i += length;
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    char replacement = '?';
-    for (size_t k = 0; k < kHigh.size(); ++k) {
-      if (kHigh[k] == c) replacement = static_cast<char>(0x80 + k);
-    }
-    out += replacement;
+    const int code = Windows1252Code(c);
+    out += code < 0 ? '?' : static_cast<char>(code);
   }
   return out;
+}
+
+size_t FirstOutsideWindows1252(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    char32_t c;
+    const size_t length = DecodeOne(utf8, i, c);
+    if (length != 0 && Windows1252Code(c) < 0) return i;
+    i += length == 0 ? 1 : length;
+  }
+  return std::string_view::npos;
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -115,15 +115,21 @@ CaptionPlace PlaceTitle(const QGroupBox& g, const QFont& font, const QString& te
   return p;
 }
 
-// The text on one line, cut with an ellipsis to `room` pixels.
+const char* const kPath = "tarvoCaptionPath";
+
+// The text on one line, cut with an ellipsis to `room` pixels: at its end,
+// or in its middle for a path.
 QString Elided(const QWidget& w, const QFontMetrics& fm, const QString& text, int room) {
   const int flags = qobject_cast<const QLabel*>(&w) ? 0 : int(Qt::TextShowMnemonic);
   QString line = text;
   line.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace('\n', ' ').replace('\r', ' ');
-  return fm.elidedText(line, Qt::ElideRight, std::max(1, room), flags);
+  return fm.elidedText(line, ShowsPath(w) ? Qt::ElideMiddle : Qt::ElideRight, std::max(1, room), flags);
 }
 
 }  // namespace
+
+void MarkShowsPath(QWidget& w, bool on) { w.setProperty(kPath, on); }
+bool ShowsPath(const QWidget& w) { return w.property(kPath).toBool(); }
 
 CaptionPlace PlaceCaption(const QWidget& w, const QFont& font, const QString& text) {
   if (text.isEmpty()) return {};

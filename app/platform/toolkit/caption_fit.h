@@ -54,6 +54,11 @@ QString CaptionTip(const QWidget& w, const QString& ownTip);
 // A command button's shown caption broken onto lines for its present width.
 void WrapButtonCaption(QPushButton& b);
 
+// A label that shows a path, which is elided in its middle; the layout audit
+// does not count such a label as cut when its path is too long for it.
+void MarkShowsPath(QWidget& w, bool on);
+bool ShowsPath(const QWidget& w);
+
 // The pixels across that a command button leaves for its caption.
 int ButtonCaptionRoom(const QPushButton& b);
 // A caption that is wider than `width` broken at blanks onto more lines, as

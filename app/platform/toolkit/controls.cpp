@@ -97,6 +97,11 @@ void Label::SetWordWrap(bool on) {
   showCaption();
 }
 
+void Label::SetShowsPath(bool on) {
+  MarkShowsPath(*widget(), on);
+  showCaption();
+}
+
 void Label::SetAutoSize(bool on) {
   autoSize_ = on;
   showCaption();

@@ -34,6 +34,10 @@ class Label : public Control {
   void SetWordWrap(bool on);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);
+  // A label that shows a file's path: a path too long for it is cut in its
+  // middle, so that the file's name stays in sight (the whole path in the
+  // tooltip), as a path may be of any length.
+  void SetShowsPath(bool on);
   // 0 transparent, 1 opaque.
   int BackStyle() const { return backStyle_; }
   void SetBackStyle(int style);

@@ -26,6 +26,11 @@ std::vector<std::string> FileDialogTexts(const FileDialogRequest& request);
 // typed as the file's name and accepts it, built as ShowFileDialog builds it
 // but not shown.
 std::string TypedFilePath(const FileDialogRequest& request, const std::string& typed);
+// The names of the request's folder that Qt's list leaves out (they are not
+// UTF-8), as the dialog lists them below it; and the path it answers when the
+// user chooses the one at row and accepts it.
+std::vector<std::string> OtherFileNames(const FileDialogRequest& request);
+std::string ChosenOtherFileName(const FileDialogRequest& request, int row);
 
 }  // namespace testing
 }  // namespace tarvo::tk

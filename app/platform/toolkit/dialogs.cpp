@@ -3,19 +3,28 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <memory>
 #include <variant>
 
@@ -119,16 +128,147 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
-// The open or save dialog of a request, not shown; its name filters in filters.
 // Paths go to and come from the dialog through the system's file-name codec,
 // so that a name is the same bytes on disk whatever the locale.
 QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QStringList& filters) {
-  auto d = std::make_unique<QFileDialog>(Owner(), Q(r.title), FromPath(r.initialFolder));
-  // Qt's own dialog, not the desktop's: its texts follow the program's language.
-  d->setOption(QFileDialog::DontUseNativeDialog, true);
+// A file name as the dialog shows it: its UTF-8 characters as they are, each
+// byte outside them as the Windows-1252 character of that code.
+QString ShownName(const std::string& name) {
+  QString out;
+  for (size_t i = 0; i < name.size();) {
+    const auto lead = static_cast<unsigned char>(name[i]);
+    const size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                                          : (lead & 0xF8) == 0xF0 ? 4 : 0;
+    const std::string sequence = length && i + length <= name.size() ? name.substr(i, length) : std::string();
+    if (!sequence.empty() && QUtf8StringView(sequence).isValidUtf8()) {
+      out += QString::fromUtf8(sequence.data(), qsizetype(sequence.size()));
+      i += length;
+    } else {
+      out += FromCp1252(lead);
+      ++i;
+    }
+  }
+  return out;
+}
+
+// The patterns of a name filter "Data (*.don *.dat)".
+QList<QRegularExpression> FilterPatterns(const QString& filter) {
+  QString patterns = filter;
+  static const QRegularExpression inParentheses(R"(\(([^()]*)\)\s*$)");
+  if (const QRegularExpressionMatch m = inParentheses.match(filter); m.hasMatch()) patterns = m.captured(1);
+  QList<QRegularExpression> out;
+  for (const QString& p : patterns.split(u' ', Qt::SkipEmptyParts))
+    out << QRegularExpression(QRegularExpression::wildcardToRegularExpression(p),
+                              QRegularExpression::CaseInsensitiveOption);
+  return out;
+}
+
+// Qt's dialog lists only the names that decode as UTF-8: a file named under
+// another locale would be out of reach. This one lists the other files of
+// its folder too, below Qt's list, and answers with such a name's bytes as
+// they are on disk.
+class FileDialog : public QFileDialog {
+ public:
+  FileDialog(QWidget* owner, const QString& title, const QString& folder) : QFileDialog(owner, title, folder) {
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    label_ = new QLabel(QString::fromUtf8(French() ? "Autres noms :" : "Other names:"), this);
+    list_ = new QListWidget(this);
+    list_->setObjectName("otherNamesList");
+    list_->setMaximumHeight(list_->fontMetrics().height() * 5);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout())) {
+      const int row = grid->rowCount();
+      grid->addWidget(label_, row, 0);
+      grid->addWidget(list_, row, 1, 1, grid->columnCount() - 1);
+    }
+    // Every way into a folder (typed, clicked, the history) sets the root of
+    // the dialog's own model.
+    if (auto* model = findChild<QFileSystemModel*>())
+      connect(model, &QFileSystemModel::rootPathChanged, this, [this] { ListOtherNames(); });
+    connect(this, &QFileDialog::filterSelected, this, [this] { ListOtherNames(); });
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { Choose(row); });
+    connect(list_, &QListWidget::itemActivated, this, [this] { accept(); });
+    ListOtherNames();
+  }
+
+  // The names listed below Qt's list, as shown.
+  std::vector<std::string> OtherNames() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < list_->count(); ++i) out.push_back(S(list_->item(i)->text()));
+    return out;
+  }
+  void ListOtherNames() {
+    list_->clear();
+    raw_.clear();
+    folder_ = ToPath(directory().absolutePath());
+    const QList<QRegularExpression> patterns = FilterPatterns(selectedNameFilter());
+    if (DIR* dir = ::opendir(folder_.c_str())) {
+      std::vector<std::string> names;
+      while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (QUtf8StringView(name).isValidUtf8()) continue;
+        struct stat info;
+        if (::stat((folder_ + "/" + name).c_str(), &info) != 0 || S_ISDIR(info.st_mode)) continue;
+        const QString shown = ShownName(name);
+        if (!patterns.isEmpty() && std::none_of(patterns.begin(), patterns.end(),
+                                                [&](const auto& p) { return p.match(shown).hasMatch(); }))
+          continue;
+        names.push_back(name);
+      }
+      ::closedir(dir);
+      std::sort(names.begin(), names.end());
+      for (const std::string& name : names) {
+        raw_.push_back(name);
+        list_->addItem(ShownName(name));
+      }
+    }
+    label_->setVisible(!raw_.empty());
+    list_->setVisible(!raw_.empty());
+  }
+  // Choosing a row puts its name in the name box, ready to be accepted.
+  void Choose(int row) {
+    if (row < 0 || row >= int(raw_.size())) return;
+    list_->setCurrentRow(row);
+    if (auto* edit = findChild<QLineEdit*>("fileNameEdit")) edit->setText(list_->item(row)->text());
+    // Qt's dialog knows no such file and would keep its button off.
+    if (auto* box = findChild<QDialogButtonBox*>("buttonBox"))
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QDialogButtonBox::AcceptRole) b->setEnabled(true);
+  }
+  // The path of the name chosen below Qt's list, when the name box still
+  // holds it; "" otherwise.
+  std::string ChosenOther() const {
+    const int row = list_->currentRow();
+    const auto* edit = findChild<QLineEdit*>("fileNameEdit");
+    if (row < 0 || row >= int(raw_.size()) || !edit || edit->text() != list_->item(row)->text()) return {};
+    return folder_ + "/" + raw_[size_t(row)];
+  }
+
+  void accept() override {
+    const std::string other = ChosenOther();
+    if (other.empty()) {
+      QFileDialog::accept();
+      return;
+    }
+    if (acceptMode() == AcceptSave && !testOption(DontConfirmOverwrite) &&
+        QMessageBox::warning(this, windowTitle(),
+                             tr("%1 already exists.\nDo you want to replace it?").arg(ShownName(raw_[size_t(list_->currentRow())])),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+      return;
+    QDialog::accept();
+  }
+
+ private:
+  QLabel* label_;
+  QListWidget* list_;
+  std::string folder_;
+  std::vector<std::string> raw_;  // the names' bytes, in the list's order
+};
+
+// The open or save dialog of a request, not shown; its name filters in filters.
+std::unique_ptr<FileDialog> MakeFileDialog(const FileDialogRequest& r, QStringList& filters) {
+  auto d = std::make_unique<FileDialog>(Owner(), Q(r.title), FromPath(r.initialFolder));
   d->setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   d->setFileMode(!r.save && (r.flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (r.save && !(r.flags & cdlOFNOverwritePrompt)) d->setOption(QFileDialog::DontConfirmOverwrite, true);
@@ -139,6 +279,7 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QStringL
     d->selectNameFilter(filters[i - 1]);
   }
   if (!r.fileName.empty()) d->selectFile(FromPath(r.fileName));
+  d->ListOtherNames();
   return d;
 }
 
@@ -146,7 +287,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& r, QStringL
 // quote as a list of quoted names ("a" "b"), and would answer with another
 // file than the one typed (".don" for quo'te".don): of one file to choose,
 // the name typed is the name meant.
-std::string ChosenPath(const QFileDialog& d) {
+std::string ChosenPath(const FileDialog& d) {
+  if (std::string other = d.ChosenOther(); !other.empty()) return other;
   const QLineEdit* typed = d.findChild<QLineEdit*>("fileNameEdit");
   if (typed && typed->text().contains(u'"')) {
     const QString name = typed->text();
@@ -246,7 +388,7 @@ FileDialogAnswer ShowFileDialog(const FileDialogRequest& r) {
 
   FileDialogAnswer answer;
   QStringList filters;
-  std::unique_ptr<QFileDialog> d = MakeFileDialog(r, filters);
+  std::unique_ptr<FileDialog> d = MakeFileDialog(r, filters);
   if (d->exec() != QDialog::Accepted) return {};
   answer.path = ChosenPath(*d);
   if (answer.path.empty()) return {};
@@ -330,7 +472,7 @@ void QueuePopupAnswer(std::string caption) { State().popups.push_back(std::move(
 
 std::vector<std::string> FileDialogTexts(const FileDialogRequest& request) {
   QStringList filters;
-  std::unique_ptr<QFileDialog> d = MakeFileDialog(request, filters);
+  std::unique_ptr<FileDialog> d = MakeFileDialog(request, filters);
   std::vector<std::string> texts;
   for (QLabel* l : d->findChildren<QLabel*>())
     if (!l->text().isEmpty()) texts.push_back(S(l->text()));
@@ -341,10 +483,22 @@ std::vector<std::string> FileDialogTexts(const FileDialogRequest& request) {
 
 std::string TypedFilePath(const FileDialogRequest& request, const std::string& typed) {
   QStringList filters;
-  std::unique_ptr<QFileDialog> d = MakeFileDialog(request, filters);
+  std::unique_ptr<FileDialog> d = MakeFileDialog(request, filters);
   QLineEdit* edit = d->findChild<QLineEdit*>("fileNameEdit");
   if (!edit) return {};
   edit->setText(FromPath(typed));
+  return ChosenPath(*d);
+}
+
+std::vector<std::string> OtherFileNames(const FileDialogRequest& request) {
+  QStringList filters;
+  return MakeFileDialog(request, filters)->OtherNames();
+}
+
+std::string ChosenOtherFileName(const FileDialogRequest& request, int row) {
+  QStringList filters;
+  std::unique_ptr<FileDialog> d = MakeFileDialog(request, filters);
+  d->Choose(row);
   return ChosenPath(*d);
 }
 

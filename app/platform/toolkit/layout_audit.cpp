@@ -292,7 +292,8 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
     const CaptionPlace place = PlaceCaption(w, w.font(), caption);
     const QRect drawn = InClient(w, place.drawn | indicator, *client);
     if (drawn.isEmpty() || Hidden(w, drawn, *client, *form.window())) continue;
-    if (!place.whole) {
+    // A path is of any length: its label keeps the file's name in sight.
+    if (!place.whole && !ShowsPath(w)) {
       LayoutFault f;
       f.kind = LayoutFault::Clipped;
       f.control = NameOf(*c);

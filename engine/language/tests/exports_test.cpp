@@ -140,10 +140,17 @@ TEST_F(Exports, BothBuildsAnalyseAComparison) {
   const Entry en = Load("libZEPEN.so", "ZEPus");
   ASSERT_TRUE(fr);
   ASSERT_TRUE(en);
-  // Quoted, each apostrophe doubled: the folder's path holds blanks and apostrophes.
+  // Quoted, each apostrophe doubled: the folder's path holds blanks and
+  // apostrophes. It goes on over lines of 80 columns, never parting a doubled
+  // apostrophe, as a path of any length must: a line is read to its 256th
+  // column only.
   std::string data = "'";
   for (char c : (folder_ / "data.don").string()) data += c == '\'' ? std::string("''") : std::string(1, c);
   data += "'";
+  for (size_t cut = 80; cut < data.size(); cut += 80 + 2) {
+    if (data[cut - 1] == '\'' && data[cut] == '\'') --cut;
+    data.insert(cut, "\r\n");
+  }
   std::ofstream(folder_ / "data.don", std::ios::binary) << "1 4.1\r\n1 5.3\r\n1 6.0\r\n1 4.8\r\n2 6.2\r\n2 7.1\r\n2 5.9\r\n2 6.8\r\n2 7.4\r\n"
                                            "3 5.0\r\n3 4.2\r\n3 4.9\r\n3 5.5\r\n3 3.8\r\n3 4.6\r\n";
   const std::string line = "      -1.6300      -2.3124      0.47285      -3.4472    7.00  0.0054  \r\n";

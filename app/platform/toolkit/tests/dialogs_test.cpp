@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "testing/temporary_folder.h"
 
 namespace tarvo::tk {
 namespace {
@@ -163,6 +166,37 @@ TEST_F(Dialogs, ANameTypedWithQuotesIsTheFileChosen) {
       {"caf\u00e9 \u00e0.don", folder + "/caf\u00e9 \u00e0.don"},
   };
   for (const auto& c : cases) EXPECT_EQ(testing::TypedFilePath(request, c.typed), c.path) << c.typed;
+}
+
+// A name that is not UTF-8 (made under a Latin-1 locale) is left out of Qt's
+// own list: the dialog lists it below, its odd byte read as Windows-1252, and
+// answers with the name's bytes as they are on disk, in both modes.
+TEST_F(Dialogs, ANameThatIsNotUtf8IsListedAndChosenByItsBytes) {
+  TemporaryFolder dir("tarvo-dialogs");
+  const std::string folder = dir.path().string();
+  const std::string odd = "caf\xE9 o'k.don", other = "\xC0 part.txt", plain = "plain.don";
+  for (const std::string& name : {odd, other, plain}) std::ofstream(folder + "/" + name) << "1 2\r\n";
+  ASSERT_TRUE(std::filesystem::create_directory(folder + "/dossier \xE9.don"));
+  FileDialogRequest request;
+  request.initialFolder = folder;
+  request.filter = "Data|*.don|All|*.*";
+  for (bool save : {false, true}) {
+    request.save = save;
+    request.flags = save ? 0 : cdlOFNFileMustExist;
+    request.filterIndex = 1;
+    EXPECT_EQ(testing::OtherFileNames(request), (std::vector<std::string>{"caf\u00e9 o'k.don"})) << save;
+    const std::string chosen = testing::ChosenOtherFileName(request, 0);
+    EXPECT_EQ(chosen, folder + "/" + odd) << save;
+    std::ifstream back(chosen, std::ios::binary);
+    EXPECT_TRUE(back.good()) << save;
+    request.filterIndex = 2;
+    EXPECT_EQ(testing::OtherFileNames(request), (std::vector<std::string>{"caf\u00e9 o'k.don", "\u00c0 part.txt"}))
+        << save;
+  }
+  // A folder of UTF-8 names alone shows no other list.
+  TemporaryFolder clean("tarvo-dialogs");
+  request.initialFolder = clean.path().string();
+  EXPECT_TRUE(testing::OtherFileNames(request).empty());
 }
 
 // A fault of the program (not a run-time error) names the window, the step

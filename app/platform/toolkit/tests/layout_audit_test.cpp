@@ -303,5 +303,27 @@ TEST(CaptionFitting, SmallerSizeThenElidedWithTheWholeTextAsTooltip) {
   EXPECT_TRUE(AuditLayout(f).empty());
 }
 
+// A path too long for its label keeps its start and its file's name in
+// sight, cut in its middle, the whole path in the tooltip; the audit does not
+// count it as cut, a path being of any length.
+TEST(CaptionFitting, APathIsCutInItsMiddleAndKeepsItsFileName) {
+  FittedForm f;
+  f.Load();
+  f.Caption.SetShowsPath(true);
+  const QString path = "/home/user/" + QString(180, u'x') + " o'k/groupes.don";
+  f.Caption.SetCaption(S(path));
+  auto* label = static_cast<QLabel*>(f.Caption.widget());
+  EXPECT_TRUE(label->text().startsWith("/home/")) << S(label->text());
+  EXPECT_TRUE(label->text().endsWith("groupes.don")) << S(label->text());
+  EXPECT_TRUE(label->text().contains(QChar(0x2026)));
+  EXPECT_EQ(label->toolTip(), path);
+  EXPECT_TRUE(AuditLayout(f).empty());
+  // Another label's caption is still told when it is cut.
+  f.Caption.SetShowsPath(false);
+  EXPECT_TRUE(label->text().endsWith(QChar(0x2026)));
+  EXPECT_EQ(AuditLayout(f).size(), 1u);
+}
+
+
 }  // namespace
 }  // namespace tarvo::tk
