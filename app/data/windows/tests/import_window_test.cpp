@@ -15,6 +15,8 @@
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "testing/picture_folder.h"
@@ -327,6 +329,50 @@ TEST_F(ImportTest, FilesThatCannotBeReadGiveTheErrorBoxAndNoWindow) {
   tk::testing::Clear();
   EXPECT_TRUE(Importe(principale_, classeur_));
   EXPECT_TRUE(Boites().empty());
+}
+
+// The reading and the conversion of a large table each stop from the
+// progress window as soon as it shows: the reading leaves no workbook and
+// no window, the conversion leaves the import window as it was, without a
+// message; a conversion let run then gives the table.
+TEST_F(ImportTest, TheReadingAndTheConversionStopFromTheProgressWindow) {
+  Feuille grande{"grande", {}};
+  for (int r = 0; r < 20000; ++r) grande.rows.push_back(std::vector<Cellule>(10, double(r % 97) + 0.25));
+  const std::string path = Chemin("grande.xlsx");
+  EcritClasseur(path, {grande});
+  const auto stop = [] { QTimer::singleShot(0, [] { FenetreTirages().BoutonStopper.Click(); }); };
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  tk::testing::Clear();
+  stop();
+  EXPECT_FALSE(Importe(principale_, path));
+  EXPECT_TRUE(Boites().empty());
+  EXPECT_FALSE(FenetreImport().Loaded());
+  EXPECT_FALSE(FenetreTirages().Loaded());
+  EXPECT_FALSE(BaseOuverte);
+  EXPECT_EQ(NomBase, "");
+  SuiviCalcul::DefinitDelais(delais);
+
+  const bool shown = Importe(principale_, path, [&](KDVDataBase& w) {
+    Choisit(w.listeTables, "grande");
+    w.BoutonImporter.Click();
+    const auto tout = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+    stop();
+    w.OK.Click();
+    SuiviCalcul::DefinitDelais(tout);
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_FALSE(FenetreTirages().Loaded());
+    EXPECT_FALSE(w.Texte.Visible());
+    EXPECT_FALSE(w.BoutonEnregistrer.Enabled());
+    EXPECT_TRUE(w.Enabled());
+    w.BoutonImporter.Click();
+    w.OK.Click();
+    EXPECT_TRUE(w.Texte.Visible());
+    EXPECT_TRUE(w.BoutonEnregistrer.Enabled());
+    const std::string text = Lit(Travail("!TEMPOBASE.DON"));
+    EXPECT_EQ(text.size(), 20000u * (10 * 6 + 2));
+    EXPECT_EQ(text.substr(0, 12), "  .25   .25 ");
+  });
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(ImportTest, TheOpenDialogAndTheRecentDatabases) {
