@@ -91,12 +91,6 @@ void takeScalar(Fields& fields, const Target& t) {
 
 }  // namespace
 
-std::string EncodeUnformatted(std::span<const Value> values) {
-  std::string bytes;
-  AppendUnformatted(bytes, values);
-  return bytes;
-}
-
 void AppendUnformatted(std::string& bytes, std::span<const Value> values) {
   for (const Value& v : values) {
     if (v.kind() == Value::Kind::DoubleArray && std::endian::native == std::endian::little) {

@@ -10,10 +10,9 @@
 
 namespace tarvo::fio {
 
-// Integers as 32 bits (a value beyond them is IoError Format), reals as 8
-// bytes and floats as 4, logicals as 4 bytes (1 or 0), texts as their bytes.
-std::string EncodeUnformatted(std::span<const Value> values);
-// The same bytes appended to bytes.
+// Appends the record's bytes to bytes: integers as 32 bits (a value beyond
+// them is IoError Format), reals as 8 bytes and floats as 4, logicals as 4
+// bytes (1 or 0), texts as their bytes.
 void AppendUnformatted(std::string& bytes, std::span<const Value> values);
 
 // Stores the items from the start of record; a record too short for them is

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/units.h"
 #include "testing/temporary_folder.h"
@@ -87,6 +88,34 @@ TEST_F(UnformattedTest, ArraysAndTheirElementsInOrder) {
   EXPECT_EQ(d[0], 1.5);
   EXPECT_EQ(d[1], 1e306);
   EXPECT_EQ(out.bytesLeft(), 0u);
+}
+
+// Arrays of reals go through whole: a record larger than the unit keeps room
+// for, then a small one; a read asking more reals than its record holds
+// fills those it holds and fails.
+TEST_F(UnformattedTest, ArraysOfRealsLargeAndShort) {
+  std::vector<double> large(20000);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = 0.25 * static_cast<double>(i) - 7;
+  const double small[] = {1.5, -2.5};
+  Unit& out = open();
+  out.writeUnformatted({std::span<const double>(large)});
+  out.writeUnformatted({7, std::span<const double>(small)});
+  out.rewind();
+  std::vector<double> back(large.size());
+  out.readUnformatted({std::span<double>(back)});
+  EXPECT_EQ(back, large);
+  int n = 0;
+  double three[3] = {0, 0, 9};
+  try {
+    out.readUnformatted({n, std::span<double>(three)});
+    ADD_FAILURE();
+  } catch (const IoError& e) {
+    EXPECT_EQ(e.kind(), IoErrorKind::Data) << e.what();
+  }
+  EXPECT_EQ(n, 7);
+  EXPECT_EQ(three[0], 1.5);
+  EXPECT_EQ(three[1], -2.5);
+  EXPECT_EQ(three[2], 9);
 }
 
 TEST_F(UnformattedTest, DamagedRecordsAndTheEndOfTheFile) {
