@@ -277,7 +277,7 @@ std::string TexteMessageNumero(int16_t message) {
   return Langue != 0 ? MessageAnglais(table, message) : FrenchMessage(message);
 }
 
-static std::string TitreMessageNumero(int16_t title) {
+std::string TitreMessageNumero(int16_t title) {
   const int16_t table = 2;
   return Langue != 0 ? MessageAnglais(table, title) : FrenchTitle(title);
 }

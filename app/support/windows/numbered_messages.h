@@ -40,3 +40,4 @@ void AfficheEchecFichier(int16_t message, const std::string& path, vb::FileCause
 
 // The texts themselves, for the windows that put them elsewhere than in a box.
 std::string TexteMessageNumero(int16_t message);
+std::string TitreMessageNumero(int16_t title);
