@@ -16,6 +16,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/windows/numbered_messages.h"
+#include "testing/file_bytes.h"
 
 namespace tk = tarvo::tk;
 namespace fs = std::filesystem;
@@ -92,15 +93,8 @@ class ShippedExamples : public WorkingFolderSetUp {
     vb::testing::FailWrites(0);
     WorkingFolderSetUp::TearDown();
   }
-  static void Write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  static void Write(const fs::path& file, const std::string& bytes) { testing_files::WriteBytes(file, bytes); }
+  static std::string Read(const fs::path& file) { return testing_files::ReadBytes(file); }
   LongTemporaryDir bin_;
   const fs::path shipped_ = bin_.path().toStdString();
   const fs::path work_guide_ = fs::path(wanted_) / "GUIDE";

@@ -13,6 +13,7 @@
 
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/tests/error_of.h"
+#include "testing/file_bytes.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -28,15 +29,8 @@ class ShippedFiles : public ::testing::Test {
     Write(shipped_ / "b.don", "1 2\r\n3 4\r\n");
     Write(shipped_ / "sub" / "c.zep", "x");
   }
-  static void Write(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-  }
-  static std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  static void Write(const fs::path& file, const std::string& bytes) { testing_files::WriteBytes(file, bytes); }
+  static std::string Read(const fs::path& file) { return testing_files::ReadBytes(file); }
   void Copy() const { vb::CopyShippedFiles(shipped_.string(), copy_.string()); }
   // Everything in the copy's folder but the record, by name.
   std::vector<std::string> Names() const {
