@@ -523,6 +523,9 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "layout audit: %zu forms looked at\n", audit.forms());
   std::fflush(stdout);
   // A window that refused to close (it asks to save what it holds) stays in
-  // its kind's table, which outlives the application object: the run ends here.
+  // its kind's table, which outlives the application object: the run ends here,
+  // so the audit's own folders go first.
+  settings.remove();
+  work.remove();
   std::_Exit(audit.clipped() + audit.overlapping() == 0 ? 0 : 1);
 }
