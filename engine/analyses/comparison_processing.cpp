@@ -226,6 +226,280 @@ bool allSet(const int32_t* mask, std::int64_t n) {
   return std::all_of(mask, mask + n, [](int32_t x) { return x != 0; });
 }
 
+// One formula line read into a comparison: its weighting prefix, comparison
+// and condition, the canonical form, then its columns read plainly or part by
+// part, stored and described.
+struct FormulaLine {
+  const std::string text;
+  const int32_t partition;  // PARTITION as on entry
+  FormulaWork& work;
+  const int32_t K = ngroup, T = dsgn.noccas;
+  const std::int64_t cells = std::int64_t{K} * T;
+  std::size_t start = 0;
+  std::string comparison, condition;
+  bool hasCondition = false, repeated = false;
+  int32_t* mask = lgtx.data() + 1;
+  int32_t allCells = 0;
+  Listed listed;
+  Work wk;
+
+  FormulaLine(std::string line, int32_t partfl, FormulaWork& w) : text(std::move(line)), partition(partfl), work(w) {}
+
+  // The weighting letters before a ":" in the second or third column.
+  bool ReadWeighting() {
+    if (text.size() <= 1 || (text[1] != ':' && (text.size() <= 2 || text[2] != ':'))) return true;
+    const auto code = [](char letter) {
+      const int32_t c = UPCHAR(letter);
+      return c == 'N' || c == 'P' ? 2 : c == 'E' ? 1 : 0;
+    };
+    const std::size_t colon = text[1] == ':' ? 1 : 2;
+    for (std::size_t i = 0; i < colon; ++i) {
+      const int32_t weighting = code(text[i]);
+      if (weighting == 0) {
+        const bool fr = engineLanguage == EngineLanguage::French;
+        const std::string two = text.substr(0, 2);
+        LogError({kMessageStart,
+                  fr ? " *** ERREUR. La pond\xe9ration " + two + " est inconnue." : " *** ERROR. " + two + " is an unknown weighting type.",
+                  fr ? " Seules possibles: E: N: P:" : " Possible types: E: N: P:"});
+        return false;
+      }
+      (i == 0 ? runst.gpond : runst.opond) = weighting;
+    }
+    start = colon + 1;
+    return true;
+  }
+
+  // The comparison up to the first "/" and the condition from it; an empty
+  // comparison repeats the last one entered.
+  bool SplitComparison() {
+    const std::string rest = text.substr(start);
+    const std::size_t slash = rest.find('/');
+    hasCondition = slash != std::string::npos;
+    comparison = rest.substr(0, slash);
+    condition = hasCondition ? rest.substr(slash) : std::string();
+    repeated = comparison.empty();
+    if (repeated) {
+      if (!reuse.comparisonEntered) {
+        nothingToReuse(true);
+        return false;
+      }
+      comparison = reuse.comparison;
+      reusing(true, comparison);
+    } else {
+      reuse.comparison = comparison;
+      reuse.comparisonEntered = true;
+    }
+    return true;
+  }
+
+  // The condition read into lres (a lone "/" repeats the last one), or lgtx
+  // without one; then whether the mask holds every cell.
+  bool ReadCondition() {
+    if (hasCondition) {
+      mask = lres.data() + 1;
+      std::string given = condition;
+      bool read = true;
+      if (condition.size() == 1) {
+        if (!reuse.conditionEntered) {
+          nothingToReuse(false);
+          return false;
+        }
+        given = reuse.condition;
+        reusing(false, given);
+        read = dirst.newdes != 0;
+      } else {
+        reuse.condition = condition;
+        reuse.conditionEntered = true;
+      }
+      if (read) {
+        std::string expanded;
+        int32_t n = 0, failed = 0;
+        if (!expand(given, expanded, n)) return false;
+        RDCOND(expanded, n, lgtx.data() + 1, mask, failed);
+        if (failed != 0) return false;
+      }
+    }
+    allCells = allSet(mask, cells) ? 1 : 0;
+    return true;
+  }
+
+  // The canonical form of a comparison given on this line, then the title.
+  void RewriteCanonical() {
+    if (!repeated && comparison.find('(') != std::string::npos) {
+      const std::string rewritten = canonical(comparison);
+      if (rewritten != comparison) {
+        headedText(std::string(Tr({" Formule r\xe9\xe9" "crite sous forme canonique:", " Formula rewritten in canonical form:"})),
+                   rewritten + condition);
+        comparison = rewritten;
+        reuse.comparison = rewritten;
+      }
+    }
+    popts.cmptit = title(comparison, hasCondition, hasCondition && condition.size() == 1 ? reuse.condition : condition);
+  }
+
+  // No "(": the comparison is read as a whole.
+  bool Plain() const { return comparison.find('(') == std::string::npos; }
+
+  bool ReadPlain() {
+    int32_t n = 0;
+    if (!expand(comparison, frmbuf, n)) return false;
+    wk.allocate(K, T, std::max(K, 2), std::max({T, 2, K}));
+    int32_t failed = 0;
+    RDFORM(frmbuf, n, allCells, dirst.eqsize, dirst.eqwgt, wk.capG, wk.capO, mask, dirst.rabsc.data() + 1,
+           dirst.nrabs, listed.record, wk.gidx.data(), wk.oidx.data(), wk.map.data(), wk.G.data(), wk.O.data(),
+           failed);
+    if (failed != 0) return false;
+    listed.type = listed.record.type;
+    listed.df = listed.record.dfProduct;
+    work.partitionCells = listed.record.partProduct;
+    work.regressionStatus = listed.record.regressionStatus;
+    if (popts.partfl != 0) {
+      // The partition cell of each cell: its group point crossed with its occasion point.
+      const int32_t parts = listed.record.occasionPoints;
+      for (int32_t k = 1; k <= K; ++k)
+        for (int32_t t = 1; t <= T; ++t) {
+          const int32_t g = wk.gidx[ix(k - 1)], o = wk.oidx[ix(t - 1)];
+          part[ix(t + std::int64_t{k - 1} * T)] = g < 1 || o < 1 ? 0 : (g - 1) * parts + o;
+        }
+      work.partitionCells = listed.record.groupPoints * listed.record.occasionPoints;
+    }
+    return true;
+  }
+
+  // Within the parts of a partition: the partition, then the main part read
+  // in each of its parts, which must agree.
+  bool ReadWithinParts() {
+    const std::size_t open = comparison.find('(');
+    std::vector<int32_t> cellMap(ix(cells), 0);
+    int32_t parts = 0;
+    if (!ReadPartition(comparison.substr(open), cellMap, parts)) return false;
+    int32_t openErr = 0;
+    OPENCK(kIntraUnit, " ", "SCRATCH", "UNFORMATTED", 0, openErr);
+    if (openErr != 0) return false;
+    auto& scratch = fio::units()[kIntraUnit];
+    scratch.rewind();
+    scratch.writeUnformatted({std::span<const int32_t>(cellMap)});
+    scratch.writeUnformatted({std::span<const int32_t>(mask, ix(cells))});
+    wk.allocate(K, T, std::max((K - 1) * parts + 1, 2), std::max({(T - 1) * parts + 1, 2, K}));
+    int32_t m = 0;
+    if (!expand(comparison.substr(0, open), frmbuf, m)) return false;
+    popts.partfl = 0;
+    int32_t ncgrp = 0, ncocc = 0;
+    const bool agreed = ReadParts(scratch, m, parts, ncgrp, ncocc);
+    // The condition mask as it was, whatever happened.
+    scratch.readUnformatted({std::span<int32_t>(mask, ix(cells))});
+    if (!agreed) return false;
+    cmpst.ncgrp = ncgrp;
+    cmpst.ncocc = ncocc;
+    if (std::int64_t{ncgrp} * ncocc != listed.df) {
+      LogError({kMessageStart, Tr({" *** ERREUR. La comparaison intra n'est pas de type PRODUIT",
+                                   " *** ERROR. The within comparison is not the PRODUCT type."}),
+                Tr({" ce qui n'est pas autoris\xe9 actuellement.", " This is currently unauthorized."})});
+      return false;
+    }
+    if (ncgrp > 1) NrmCol(wk.G.data(), K, ncgrp, ag.data() + 1);
+    if (ncocc > 1) NrmCol(wk.O.data(), T, ncocc, tarvo::at.data() + 1);
+    for (std::int64_t c = 0; c < cells; ++c) part[ix(c + 1)] = cellMap[ix(c)];
+    popts.partfl = partition;
+    return true;
+  }
+
+  // The partition (from "(") into the cell map, read to its end, and its kind.
+  bool ReadPartition(const std::string& text, std::vector<int32_t>& cellMap, int32_t& parts) {
+    std::string expanded;
+    int32_t n = 0, failed = 0;
+    if (!expand(text, expanded, n)) return false;
+    int32_t position = 2, next = 0;
+    RDPRTN(expanded, n, position, next, mask, cellMap.data(), parts, allCells, failed);
+    if (failed != 0) return false;
+    if (position <= n) {
+      const int32_t a = std::max(1, position - 25), b = std::min(n, position + 25);
+      LogError({kMessageStart, Tr({" *** ERREUR dans la comparaison:", " *** ERROR in comparison:"}),
+                "  " + expanded.substr(ix(a - 1), ix(b - a + 1)), " " + std::string(ix(position - a + 1), ' ') + "$",
+                Tr({" Caract\xe8re ill\xe9gal en fin de formule.", " Illegal character at end of formula."})});
+      return false;
+    }
+    const double* gw = (runst.gpond == 1 ? vec1.data() : ag.data()) + 1;
+    const double* ow = (runst.opond == 1 ? vec1.data() : tarvo::at.data()) + 1;
+    PartShape shape;
+    std::vector<double> weights(ix(parts), 0.0);
+    std::vector<int32_t> u(ix(K)), pv(ix(T));
+    CLSPRT(cellMap.data(), parts, K, T, gw, ow, shape, weights.data(), u.data(), pv.data());
+    listed.intra = std::min(shape.type, 3);
+    return true;
+  }
+
+  // The main part (frmbuf, m characters) in each part of the cell map kept
+  // on the scratch unit; the columns that repeat earlier ones are not kept.
+  bool ReadParts(fio::Unit& scratch, int32_t m, int32_t parts, int32_t& ncgrp, int32_t& ncocc) {
+    std::vector<int32_t> held(ix(cells));
+    std::int32_t firstType = 0, firstOrder = 0, firstParts = 0;
+    for (int32_t p = 1; p <= parts; ++p) {
+      scratch.rewind();
+      scratch.readUnformatted({std::span<int32_t>(held)});
+      for (std::int64_t c = 0; c < cells; ++c) mask[c] = held[ix(c)] == p ? 1 : 0;
+      FormulaRecord record;
+      int32_t fail = 0;
+      double* G = wk.G.data() + ix(std::int64_t{ncgrp} * K);
+      double* O = wk.O.data() + ix(std::int64_t{ncocc} * T);
+      RDFORM(frmbuf, m, allSet(mask, cells) ? 1 : 0, dirst.eqsize, dirst.eqwgt, wk.capG - ncgrp, wk.capO - ncocc, mask,
+             dirst.rabsc.data() + 1, dirst.nrabs, record, wk.gidx.data(), wk.oidx.data(), wk.map.data(), G, O, fail);
+      if (fail != 0) return false;
+      if (record.type == 4) {
+        LogError({kMessageStart, Tr({" *** ERREUR. Une des composantes intra n'est pas de type PRODUIT.",
+                                     " *** ERROR. One of the within components is not the PRODUCT type."})});
+        return false;
+      }
+      const int32_t order = record.multiPartTerms, partsKind = record.partProduct > 1 ? 2 : 1;
+      if (p == 1) {
+        firstType = record.type;
+        firstOrder = order;
+        firstParts = partsKind;
+        listed.record = record;
+      } else if (record.type != firstType || order != firstOrder || partsKind != firstParts) {
+        LogError({kMessageStart,
+                  Tr({" *** ERREUR. Les composantes intra ne sont pas homog\xe8nes.", " *** ERROR. The within components are not homogeneous."}),
+                  Tr({" Elles sont soit de types differents,", " Either they are of different types,"}),
+                  Tr({" soit de m\xeame type mais:", " or of the same type but:"}),
+                  Tr({"      d'ordre d'interaction diff\xe9rents,", "    the interaction orders differ,"}),
+                  Tr({"      ou encore une des composantes se r\xe9" "duit \xe0 1 partie mais pas les autres.",
+                      "    or one of the components has only 1 part while others have more."})});
+        return false;
+      }
+      const bool keepG = p == 1 || (K > 1 && ColDis(G, wk.G.data(), K, cmpst.ncgrp, ncgrp, zeptol) == 0);
+      const bool keepO = p == 1 || (T > 1 && ColDis(O, wk.O.data(), T, cmpst.ncocc, ncocc, zeptol) == 0);
+      if (keepG) ncgrp += cmpst.ncgrp;
+      if (keepO) ncocc += cmpst.ncocc;
+      listed.df += record.dfProduct;
+    }
+    listed.type = firstType;
+    return true;
+  }
+
+  // The columns into v and w.
+  void Store() {
+    popts.prodfl = listed.type != 4 ? 1 : 0;
+    cmpst.nwcols = listed.type == 4 ? K : cmpst.ncocc;
+    AllocateArray(v, std::int64_t{K} * cmpst.ncgrp, 0.0, "ZepDir");
+    AllocateArray(w, std::int64_t{T} * cmpst.nwcols, 0.0, "ZepDir");
+    std::copy(wk.G.begin(), wk.G.begin() + std::int64_t{K} * cmpst.ncgrp, v.begin() + 1);
+    std::copy(wk.O.begin(), wk.O.begin() + std::int64_t{T} * cmpst.nwcols, w.begin() + 1);
+  }
+
+  // The comparison on the listing and in work; false without a degree of freedom.
+  bool Describe() {
+    describe(listed);
+    work.type = listed.type;
+    work.regressionKind = listed.record.regressionKind;
+    work.regressionDegree = listed.record.degree;
+    work.df = listed.df;
+    if (listed.intra != 0) work.partitionCells = work.regressionStatus = 0;
+    if (listed.df < 1) return false;
+    if ((listed.intra == 1 || listed.intra == 3) && cmpst.ncocc > 1 && listed.type != 1) warningBox();
+    return true;
+  }
+};
+
 }  // namespace
 
 void ResetFormulaReuse() { reuse = Reuse{}; }
@@ -361,242 +635,12 @@ void ZepFor(int32_t line, int32_t length, FormulaWork& work, int32_t& err) {
   work = FormulaWork{};
   err = 1;
   Exit exit{popts.partfl, err};
-  const std::string text = runst.frmtab[ix(line - 1)].substr(0, ix(std::max(length, 0)));
-  const int32_t K = ngroup, T = dsgn.noccas;
-  const std::int64_t cells = std::int64_t{K} * T;
-  const bool fr = engineLanguage == EngineLanguage::French;
-
-  // The weighting prefix.
-  std::size_t start = 0;
-  if (text.size() > 1 && (text[1] == ':' || (text.size() > 2 && text[2] == ':'))) {
-    const auto code = [](char letter) {
-      const int32_t c = UPCHAR(letter);
-      return c == 'N' || c == 'P' ? 2 : c == 'E' ? 1 : 0;
-    };
-    const std::size_t colon = text[1] == ':' ? 1 : 2;
-    for (std::size_t i = 0; i < colon; ++i) {
-      const int32_t weighting = code(text[i]);
-      if (weighting == 0) {
-        const std::string two = text.substr(0, 2);
-        LogError({kMessageStart,
-                  fr ? " *** ERREUR. La pond\xe9ration " + two + " est inconnue." : " *** ERROR. " + two + " is an unknown weighting type.",
-                  fr ? " Seules possibles: E: N: P:" : " Possible types: E: N: P:"});
-        return;
-      }
-      (i == 0 ? runst.gpond : runst.opond) = weighting;
-    }
-    start = colon + 1;
-  }
-
-  // Comparison and condition.
-  const std::string rest = text.substr(start);
-  const std::size_t slash = rest.find('/');
-  const bool hasCondition = slash != std::string::npos;
-  std::string comparison = rest.substr(0, slash);
-  const std::string condition = hasCondition ? rest.substr(slash) : std::string();
-  const bool repeated = comparison.empty();
-  if (repeated) {
-    if (!reuse.comparisonEntered) return nothingToReuse(true);
-    comparison = reuse.comparison;
-    reusing(true, comparison);
-  } else {
-    reuse.comparison = comparison;
-    reuse.comparisonEntered = true;
-  }
-
-  // The condition mask.
-  int32_t* mask = lgtx.data() + 1;
-  if (hasCondition) {
-    mask = lres.data() + 1;
-    std::string given = condition;
-    bool read = true;
-    if (condition.size() == 1) {
-      if (!reuse.conditionEntered) return nothingToReuse(false);
-      given = reuse.condition;
-      reusing(false, given);
-      read = dirst.newdes != 0;
-    } else {
-      reuse.condition = condition;
-      reuse.conditionEntered = true;
-    }
-    if (read) {
-      std::string expanded;
-      int32_t n = 0, failed = 0;
-      if (!expand(given, expanded, n)) return;
-      RDCOND(expanded, n, lgtx.data() + 1, mask, failed);
-      if (failed != 0) return;
-    }
-  }
-  const int32_t allCells = allSet(mask, cells) ? 1 : 0;
-
-  // The canonical form, for a comparison given on this line.
-  if (!repeated && comparison.find('(') != std::string::npos) {
-    const std::string rewritten = canonical(comparison);
-    if (rewritten != comparison) {
-      headedText(std::string(Tr({" Formule r\xe9\xe9" "crite sous forme canonique:", " Formula rewritten in canonical form:"})),
-                 rewritten + condition);
-      comparison = rewritten;
-      reuse.comparison = rewritten;
-    }
-  }
-  popts.cmptit = title(comparison, hasCondition, hasCondition && condition.size() == 1 ? reuse.condition : condition);
-
-  const std::size_t open = comparison.find('(');
-  const std::string main = comparison.substr(0, open);
-  Listed listed;
-  Work wk;
-  int32_t ncgrp = 0, ncocc = 0;
-  if (open == std::string::npos) {
-    int32_t n = 0;
-    if (!expand(comparison, frmbuf, n)) return;
-    wk.allocate(K, T, std::max(K, 2), std::max({T, 2, K}));
-    int32_t failed = 0;
-    RDFORM(frmbuf, n, allCells, dirst.eqsize, dirst.eqwgt, wk.capG, wk.capO, mask, dirst.rabsc.data() + 1,
-           dirst.nrabs, listed.record, wk.gidx.data(), wk.oidx.data(), wk.map.data(), wk.G.data(), wk.O.data(),
-           failed);
-    if (failed != 0) return;
-    listed.type = listed.record.type;
-    listed.df = listed.record.dfProduct;
-    ncgrp = cmpst.ncgrp;
-    ncocc = cmpst.ncocc;
-    work.partitionCells = listed.record.partProduct;
-    work.regressionStatus = listed.record.regressionStatus;
-    if (popts.partfl != 0) {
-      // The partition cell of each cell: its group point crossed with its occasion point.
-      const int32_t parts = listed.record.occasionPoints;
-      for (int32_t k = 1; k <= K; ++k)
-        for (int32_t t = 1; t <= T; ++t) {
-          const int32_t g = wk.gidx[ix(k - 1)], o = wk.oidx[ix(t - 1)];
-          part[ix(t + std::int64_t{k - 1} * T)] = g < 1 || o < 1 ? 0 : (g - 1) * parts + o;
-        }
-      work.partitionCells = listed.record.groupPoints * listed.record.occasionPoints;
-    }
-  } else {
-    // Within the parts of a partition.
-    std::string expanded;
-    int32_t n = 0, failed = 0;
-    if (!expand(comparison.substr(open), expanded, n)) return;
-    std::vector<int32_t> cellMap(ix(cells), 0);
-    int32_t position = 2, next = 0, parts = 0;
-    RDPRTN(expanded, n, position, next, mask, cellMap.data(), parts, allCells, failed);
-    if (failed != 0) return;
-    if (position <= n) {
-      const int32_t a = std::max(1, position - 25), b = std::min(n, position + 25);
-      LogError({kMessageStart, Tr({" *** ERREUR dans la comparaison:", " *** ERROR in comparison:"}),
-                "  " + expanded.substr(ix(a - 1), ix(b - a + 1)), " " + std::string(ix(position - a + 1), ' ') + "$",
-                Tr({" Caract\xe8re ill\xe9gal en fin de formule.", " Illegal character at end of formula."})});
-      return;
-    }
-    {
-      const double* gw = (runst.gpond == 1 ? vec1.data() : ag.data()) + 1;
-      const double* ow = (runst.opond == 1 ? vec1.data() : tarvo::at.data()) + 1;
-      PartShape shape;
-      std::vector<double> weights(ix(parts), 0.0);
-      std::vector<int32_t> u(ix(K)), pv(ix(T));
-      CLSPRT(cellMap.data(), parts, K, T, gw, ow, shape, weights.data(), u.data(), pv.data());
-      listed.intra = std::min(shape.type, 3);
-    }
-    int32_t openErr = 0;
-    OPENCK(kIntraUnit, " ", "SCRATCH", "UNFORMATTED", 0, openErr);
-    if (openErr != 0) return;
-    auto& scratch = fio::units()[kIntraUnit];
-    scratch.rewind();
-    scratch.writeUnformatted({std::span<const int32_t>(cellMap)});
-    scratch.writeUnformatted({std::span<const int32_t>(mask, ix(cells))});
-    wk.allocate(K, T, std::max((K - 1) * parts + 1, 2), std::max({(T - 1) * parts + 1, 2, K}));
-    int32_t m = 0;
-    if (!expand(main, frmbuf, m)) return;
-    popts.partfl = 0;
-    std::vector<int32_t> held(ix(cells));
-    std::int32_t firstType = 0, firstOrder = 0, firstParts = 0;
-    enum class Stop { None, Reader, General, Mixed } stop = Stop::None;
-    for (int32_t p = 1; p <= parts && stop == Stop::None; ++p) {
-      scratch.rewind();
-      scratch.readUnformatted({std::span<int32_t>(held)});
-      for (std::int64_t c = 0; c < cells; ++c) mask[c] = held[ix(c)] == p ? 1 : 0;
-      FormulaRecord record;
-      int32_t fail = 0;
-      double* G = wk.G.data() + ix(std::int64_t{ncgrp} * K);
-      double* O = wk.O.data() + ix(std::int64_t{ncocc} * T);
-      RDFORM(frmbuf, m, allSet(mask, cells) ? 1 : 0, dirst.eqsize, dirst.eqwgt, wk.capG - ncgrp, wk.capO - ncocc, mask,
-             dirst.rabsc.data() + 1, dirst.nrabs, record, wk.gidx.data(), wk.oidx.data(), wk.map.data(), G, O, fail);
-      if (fail != 0) {
-        stop = Stop::Reader;
-        break;
-      }
-      if (record.type == 4) {
-        stop = Stop::General;
-        break;
-      }
-      const int32_t order = record.multiPartTerms, partsKind = record.partProduct > 1 ? 2 : 1;
-      if (p == 1) {
-        firstType = record.type;
-        firstOrder = order;
-        firstParts = partsKind;
-        listed.record = record;
-      } else if (record.type != firstType || order != firstOrder || partsKind != firstParts) {
-        stop = Stop::Mixed;
-        break;
-      }
-      const bool keepG = p == 1 || (K > 1 && ColDis(G, wk.G.data(), K, cmpst.ncgrp, ncgrp, zeptol) == 0);
-      const bool keepO = p == 1 || (T > 1 && ColDis(O, wk.O.data(), T, cmpst.ncocc, ncocc, zeptol) == 0);
-      if (keepG) ncgrp += cmpst.ncgrp;
-      if (keepO) ncocc += cmpst.ncocc;
-      listed.df += record.dfProduct;
-    }
-    // The condition mask as it was, whatever happened.
-    scratch.readUnformatted({std::span<int32_t>(mask, ix(cells))});
-    switch (stop) {
-      case Stop::Reader:
-        return;
-      case Stop::General:
-        LogError({kMessageStart, Tr({" *** ERREUR. Une des composantes intra n'est pas de type PRODUIT.",
-                                     " *** ERROR. One of the within components is not the PRODUCT type."})});
-        return;
-      case Stop::Mixed:
-        LogError({kMessageStart,
-                  Tr({" *** ERREUR. Les composantes intra ne sont pas homog\xe8nes.", " *** ERROR. The within components are not homogeneous."}),
-                  Tr({" Elles sont soit de types differents,", " Either they are of different types,"}),
-                  Tr({" soit de m\xeame type mais:", " or of the same type but:"}),
-                  Tr({"      d'ordre d'interaction diff\xe9rents,", "    the interaction orders differ,"}),
-                  Tr({"      ou encore une des composantes se r\xe9" "duit \xe0 1 partie mais pas les autres.",
-                      "    or one of the components has only 1 part while others have more."})});
-        return;
-      case Stop::None:
-        break;
-    }
-    listed.type = firstType;
-    cmpst.ncgrp = ncgrp;
-    cmpst.ncocc = ncocc;
-    if (std::int64_t{ncgrp} * ncocc != listed.df) {
-      LogError({kMessageStart, Tr({" *** ERREUR. La comparaison intra n'est pas de type PRODUIT",
-                                   " *** ERROR. The within comparison is not the PRODUCT type."}),
-                Tr({" ce qui n'est pas autoris\xe9 actuellement.", " This is currently unauthorized."})});
-      return;
-    }
-    if (ncgrp > 1) NrmCol(wk.G.data(), K, ncgrp, ag.data() + 1);
-    if (ncocc > 1) NrmCol(wk.O.data(), T, ncocc, tarvo::at.data() + 1);
-    for (std::int64_t c = 0; c < cells; ++c) part[ix(c + 1)] = cellMap[ix(c)];
-    popts.partfl = exit.partfl;
-  }
-
-  // Storing.
-  popts.prodfl = listed.type != 4 ? 1 : 0;
-  cmpst.nwcols = listed.type == 4 ? K : cmpst.ncocc;
-  AllocateArray(v, std::int64_t{K} * cmpst.ncgrp, 0.0, "ZepDir");
-  AllocateArray(w, std::int64_t{T} * cmpst.nwcols, 0.0, "ZepDir");
-  std::copy(wk.G.begin(), wk.G.begin() + std::int64_t{K} * cmpst.ncgrp, v.begin() + 1);
-  std::copy(wk.O.begin(), wk.O.begin() + std::int64_t{T} * cmpst.nwcols, w.begin() + 1);
-
-  describe(listed);
-  work.type = listed.type;
-  work.regressionKind = listed.record.regressionKind;
-  work.regressionDegree = listed.record.degree;
-  work.df = listed.df;
-  if (listed.intra != 0) work.partitionCells = work.regressionStatus = 0;
-  if (listed.df < 1) return;
-  if ((listed.intra == 1 || listed.intra == 3) && cmpst.ncocc > 1 && listed.type != 1) warningBox();
-  err = 0;
+  FormulaLine formula(runst.frmtab[ix(line - 1)].substr(0, ix(std::max(length, 0))), exit.partfl, work);
+  if (!formula.ReadWeighting() || !formula.SplitComparison() || !formula.ReadCondition()) return;
+  formula.RewriteCanonical();
+  if (!(formula.Plain() ? formula.ReadPlain() : formula.ReadWithinParts())) return;
+  formula.Store();
+  if (formula.Describe()) err = 0;
 }
 
 }  // namespace tarvo
