@@ -443,212 +443,290 @@ std::vector<double> pooledWeights(const int32_t* index, const double* weights, i
   return pooled;
 }
 
-}  // namespace
+constexpr Bilingual kCrossing[] = {
+    {" INTERACTION. La PARTITION engendr\xe9" "e par le croisement", " INTERACTION. The PARTITION created by crossing"},
+    {" des termes de chaque comparaison entre parties n'est", " the terms of each between-part comparison is"},
+    {" PAS COMPLETE ou bien il y a des REDONDANCES,", " INCOMPLETE or there are some REDUNDANCIES."},
+    {" la comparaison n'est donc PAS d'interaction.", " Thus, this is NOT an interaction type comparison."}};
 
-void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, int32_t eqsize, int32_t eqwgt,
-            int32_t capG, int32_t capO, const int32_t* base, const double* abscissae, int32_t nabs,
-            FormulaRecord& record, int32_t* gidx, int32_t* oidx, int32_t* map, double* gcoef, double* ocoef,
-            int32_t& err) {
-  const Text f{formula, length};
+// One term of a formula as it is read.
+struct Term {
+  int32_t start = 0;
+  Prefix prefix;
+  int32_t n = 0;  // parts
+  int32_t* u = nullptr;  // its group point index
+  int32_t* v = nullptr;  // its occasion point index
+  int32_t gdf = 1, odf = 1, df = 1;
+  int32_t N = 0;  // points of a regression's side
+  int32_t equal = 1;
+  bool regression() const { return prefix.kind != 0; }
+};
+
+// One reading of a formula: its terms one by one, each into columns crossed
+// with those of the terms before it, then the reworking of an interaction
+// and the final weighting.
+struct FormulaReading {
+  const Text f;
+  const int32_t baseComplete, eqsize, eqwgt, capG, capO;
+  const int32_t* const base;
+  const double* const abscissae;
+  const int32_t nabs;
+  FormulaRecord& record;
+  int32_t* const gidx;
+  int32_t* const oidx;
+  int32_t* const map;
+  double* const gcoef;
+  double* const ocoef;
+  int32_t& err;
   const int32_t K = groups(), T = occasions();
-  record = FormulaRecord{};
-  cmpst.ncgrp = cmpst.ncocc = 1;
-  err = 0;
-  record.interaction = f.span(1, length).find('.') != std::string::npos ? 1 : 0;
-  const int32_t D = std::max(1, TrimmedLength(formula.data(), std::min<int32_t>(length, static_cast<int32_t>(formula.size()))));
-  const double* gw = (runst.gpond == 1 ? vec1.data() : ag.data()) + 1;
-  const double* ow = (runst.opond == 1 ? vec1.data() : tarvo::at.data()) + 1;
-  std::vector<double> gpw(static_cast<std::size_t>(std::max(K, 1)), 1.0), opw(static_cast<std::size_t>(std::max(T, 1)), 1.0);
-  std::vector<double> partWeights;
+  int32_t D = 1;  // the trimmed length, which bounds the excerpts
+  const double* gw = nullptr;
+  const double* ow = nullptr;
+  std::vector<double> gpw, opw, partWeights;
   int32_t L = 1, M = 1, term = 1, terms = 0, pos = 1, next = kBlank;
   bool zeroDegree = false;
-  int32_t termsG = 0, termsO = 0, firstGroup = K + 1, firstOccasion = T + 1, groupsUsed = 0, occasionsUsed = 0;
+  int32_t termsG = 0, termsO = 0, firstGroup = 0, firstOccasion = 0, groupsUsed = 0, occasionsUsed = 0;
   PartShape shape;
 
-  auto rejected = [&](std::vector<std::string> lines, std::initializer_list<Bilingual> message) {
+  FormulaReading(std::string_view formula, int32_t length, int32_t complete, int32_t eqs, int32_t eqw, int32_t cg,
+                 int32_t co, const int32_t* b, const double* x, int32_t nx, FormulaRecord& r, int32_t* gi, int32_t* oi,
+                 int32_t* m, double* gc, double* oc, int32_t& e)
+      : f{formula, length}, baseComplete(complete), eqsize(eqs), eqwgt(eqw), capG(cg), capO(co), base(b),
+        abscissae(x), nabs(nx), record(r), gidx(gi), oidx(oi), map(m), gcoef(gc), ocoef(oc), err(e) {
+    record = FormulaRecord{};
+    cmpst.ncgrp = cmpst.ncocc = 1;
+    err = 0;
+    record.interaction = f.span(1, length).find('.') != std::string::npos ? 1 : 0;
+    D = std::max(1, TrimmedLength(formula.data(), std::min<int32_t>(length, static_cast<int32_t>(formula.size()))));
+    gw = (runst.gpond == 1 ? vec1.data() : ag.data()) + 1;
+    ow = (runst.opond == 1 ? vec1.data() : tarvo::at.data()) + 1;
+    gpw.assign(static_cast<std::size_t>(std::max(K, 1)), 1.0);
+    opw.assign(static_cast<std::size_t>(std::max(T, 1)), 1.0);
+    firstGroup = K + 1;
+    firstOccasion = T + 1;
+  }
+
+  bool rejected(std::vector<std::string> lines, std::initializer_list<Bilingual> message) {
     logError(std::move(lines), message);
     err = 1;
-  };
-  auto regressionError = [&](std::initializer_list<Bilingual> message) {
-    rejected(around(Heading::Comparison, f, pos, D), message);
-  };
-  auto whole = [&](std::initializer_list<Bilingual> message) {
-    rejected({std::string(kMessageStart), std::string(Tr(kHeadings[static_cast<int>(Heading::Comparison)])),
-              "  " + f.span(1, std::min(D, kShownFormula)), std::string(kMessageStart)},
-             message);
-  };
-  constexpr Bilingual kCrossing[] = {
-      {" INTERACTION. La PARTITION engendr\xe9" "e par le croisement", " INTERACTION. The PARTITION created by crossing"},
-      {" des termes de chaque comparaison entre parties n'est", " the terms of each between-part comparison is"},
-      {" PAS COMPLETE ou bien il y a des REDONDANCES,", " INCOMPLETE or there are some REDUNDANCIES."},
-      {" la comparaison n'est donc PAS d'interaction.", " Thus, this is NOT an interaction type comparison."}};
+    return false;
+  }
+  bool regressionError(std::initializer_list<Bilingual> message) {
+    return rejected(around(Heading::Comparison, f, pos, D), message);
+  }
+  // The formula's first characters in place of the excerpt.
+  bool whole(std::initializer_list<Bilingual> message) {
+    return rejected({std::string(kMessageStart), std::string(Tr(kHeadings[static_cast<int>(Heading::Comparison)])),
+                     "  " + f.span(1, std::min(D, kShownFormula)), std::string(kMessageStart)},
+                    message);
+  }
+  bool badCrossing() { return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]}); }
 
-  for (;;) {
-    const int32_t termStart = pos;
-    Prefix prefix;
-    RDPREF(f, pos, prefix);
-    if (prefix.kind != 0) {
-      record.proportional = prefix.proportional;
-      record.intercept = prefix.intercept;
-      record.regressionKind = prefix.kind;
-      if (prefix.intercept != 0 && prefix.kind < 0)
-        return regressionError({{" REGRESSION. La r\xe9siduelle \xe0 l'ORDONNEE \xe0 l'origine", " REGRESSION. The residual of the INTERCEPT"},
-                                {" n'est pas autoris\xe9" "e.", " is not authorized."}});
+  // The terms, "." between them, to the end of the formula.
+  bool ReadTerms() {
+    for (;;) {
+      Term t;
+      if (!ReadPrefix(t) || !ReadPartition(t) || !CheckRegression(t) || !CheckRoom(t)) return false;
+      BuildColumns(t);
+      int32_t type = shape.type;
+      if (term > 1 && !Cross(t, type)) return false;
+      Record(t, type);
+      if (next == '.') {
+        ++pos;
+        continue;
+      }
+      if (next != kBlank) return regressionError({kIllegalAtEnd});
+      break;
     }
-    int32_t n = 0;
-    partitionOf(f, pos, next, base, map, n, baseComplete, err);
-    if (err != 0) return;
-    if (n <= 0)
+    if (record.multiPartTerms == 0) record.multiPartTerms = 1;
+    if (record.multiPartTerms > 1) record.regressionStatus = 0;
+    return true;
+  }
+
+  // A regression's kind and flags go to the record.
+  bool ReadPrefix(Term& t) {
+    t.start = pos;
+    RDPREF(f, pos, t.prefix);
+    if (!t.regression()) return true;
+    record.proportional = t.prefix.proportional;
+    record.intercept = t.prefix.intercept;
+    record.regressionKind = t.prefix.kind;
+    if (t.prefix.intercept != 0 && t.prefix.kind < 0)
+      return regressionError({{" REGRESSION. La r\xe9siduelle \xe0 l'ORDONNEE \xe0 l'origine", " REGRESSION. The residual of the INTERCEPT"},
+                              {" n'est pas autoris\xe9" "e.", " is not authorized."}});
+    return true;
+  }
+
+  // The term's parts into the map, then their shape and degrees of freedom.
+  bool ReadPartition(Term& t) {
+    partitionOf(f, pos, next, base, map, t.n, baseComplete, err);
+    if (err != 0) return false;
+    if (t.n <= 0)
       return regressionError({{" La comparaison pr\xe9" "c\xe9" "dant ce caract\xe8re est VIDE.",
                                " The comparison preceding this character is EMPTY."}});
-    int32_t* u = gidx + (term == 1 ? 0 : K);
-    int32_t* v = oidx + (term == 1 ? 0 : T);
-    partWeights.assign(static_cast<std::size_t>(n), 0.0);
-    CLSPRT(map, n, K, T, gw, ow, shape, partWeights.data(), u, v);
-    int32_t gdf = std::max(1, shape.gp - 1), odf = std::max(1, shape.op - 1), df = std::max(1, n - 1);
-    const bool regression = prefix.kind != 0;
-    int32_t N = 0;
-    if (regression) {
-      if (shape.type == 3 || shape.type == 4)
-        return regressionError({{" REGRESSION. La comparaison pr\xe9" "c\xe9" "dant ce caract\xe8re",
-                                 " REGRESSION. The comparison preceding this character"},
-                                {" concerne A LA FOIS des Groupes et des Occasions,", " concerns Groups AND Occasions,"},
-                                {" ce qui est interdit en cas de r\xe9gression.", " which is not permitted in regressions."}});
-      N = shape.type == 1 ? shape.op : shape.gp;
-      if (prefix.degree < 0) prefix.degree = N - 1;
-      if (prefix.kind == -2 && prefix.degree == N - 1)
-        return regressionError({{" REGRESSION. La r\xe9siduelle de la r\xe9gression sur la",
-                                 " REGRESSION. The residual of the regression on the"},
-                                {" comparaison pr\xe9" "c\xe9" "dente est VIDE.", " preceding comparison is EMPTY."}});
-      if (prefix.degree >= N) {
-        std::vector<std::string> lines = around(Heading::Comparison, f, pos, D);
-        lines.emplace_back(Tr({" REGRESSION. La r\xe9gression demand\xe9" "e sur la comparaison",
-                               " REGRESSION. The degree of the regression requested on"}));
-        lines.push_back(engineLanguage == EngineLanguage::French
-                            ? " pr\xe9" "c\xe9" "dente est de degr\xe9 >=" + i4(N) + " (nombre de parties)."
-                            : " the preceding comparison is >=" + i4(N) + " (number of parts).");
-        LogError(lines);
-        err = 1;
-        return;
-      }
-      if (nabs < record.abscissaUsed + N) {
-        std::vector<std::string> lines = around(Heading::Comparison, f, pos, D);
-        const bool fr = engineLanguage == EngineLanguage::French;
-        lines.emplace_back(fr ? " REGRESSION. Le nombre de coefficients en abscisse (RAB)"
-                              : " REGRESSION. The number of x-axis coefficients (XCO)");
-        lines.push_back((fr ? " entr\xe9s (" : " entered (") + i4(nabs) + (fr ? ") est <" : ") is <") +
-                        i4(record.abscissaUsed + N) +
-                        (fr ? " (nombre de parties de la comparaison)." : " (number of parts in the comparison)."));
-        lines.emplace_back(fr ? " Coefficients entr\xe9s:" : " These coefficients are:");
-        std::vector<fio::Value> values(abscissae, abscissae + std::max(nabs, 0));
-        for (std::string& line : fio::FormatRecords(fio::Format("(5(1X,G14.7))"), values)) lines.push_back(std::move(line));
-        LogError(lines);
-        err = 1;
-        return;
-      }
-      zeroDegree = prefix.degree == 0;
+    t.u = gidx + (term == 1 ? 0 : K);
+    t.v = oidx + (term == 1 ? 0 : T);
+    partWeights.assign(static_cast<std::size_t>(t.n), 0.0);
+    CLSPRT(map, t.n, K, T, gw, ow, shape, partWeights.data(), t.u, t.v);
+    t.gdf = std::max(1, shape.gp - 1);
+    t.odf = std::max(1, shape.op - 1);
+    t.df = std::max(1, t.n - 1);
+    return true;
+  }
+
+  // A regression's side, its degree and its abscissae.
+  bool CheckRegression(Term& t) {
+    if (!t.regression()) return true;
+    Prefix& prefix = t.prefix;
+    if (shape.type == 3 || shape.type == 4)
+      return regressionError({{" REGRESSION. La comparaison pr\xe9" "c\xe9" "dant ce caract\xe8re",
+                               " REGRESSION. The comparison preceding this character"},
+                              {" concerne A LA FOIS des Groupes et des Occasions,", " concerns Groups AND Occasions,"},
+                              {" ce qui est interdit en cas de r\xe9gression.", " which is not permitted in regressions."}});
+    t.N = shape.type == 1 ? shape.op : shape.gp;
+    const int32_t N = t.N;
+    if (prefix.degree < 0) prefix.degree = N - 1;
+    if (prefix.kind == -2 && prefix.degree == N - 1)
+      return regressionError({{" REGRESSION. La r\xe9siduelle de la r\xe9gression sur la",
+                               " REGRESSION. The residual of the regression on the"},
+                              {" comparaison pr\xe9" "c\xe9" "dente est VIDE.", " preceding comparison is EMPTY."}});
+    if (prefix.degree >= N) {
+      std::vector<std::string> lines = around(Heading::Comparison, f, pos, D);
+      lines.emplace_back(Tr({" REGRESSION. La r\xe9gression demand\xe9" "e sur la comparaison",
+                             " REGRESSION. The degree of the regression requested on"}));
+      lines.push_back(engineLanguage == EngineLanguage::French
+                          ? " pr\xe9" "c\xe9" "dente est de degr\xe9 >=" + i4(N) + " (nombre de parties)."
+                          : " the preceding comparison is >=" + i4(N) + " (number of parts).");
+      LogError(lines);
+      err = 1;
+      return false;
     }
-    int32_t equal = 1;
+    if (nabs < record.abscissaUsed + N) {
+      std::vector<std::string> lines = around(Heading::Comparison, f, pos, D);
+      const bool fr = engineLanguage == EngineLanguage::French;
+      lines.emplace_back(fr ? " REGRESSION. Le nombre de coefficients en abscisse (RAB)"
+                            : " REGRESSION. The number of x-axis coefficients (XCO)");
+      lines.push_back((fr ? " entr\xe9s (" : " entered (") + i4(nabs) + (fr ? ") est <" : ") is <") +
+                      i4(record.abscissaUsed + N) +
+                      (fr ? " (nombre de parties de la comparaison)." : " (number of parts in the comparison)."));
+      lines.emplace_back(fr ? " Coefficients entr\xe9s:" : " These coefficients are:");
+      std::vector<fio::Value> values(abscissae, abscissae + std::max(nabs, 0));
+      for (std::string& line : fio::FormatRecords(fio::Format("(5(1X,G14.7))"), values)) lines.push_back(std::move(line));
+      LogError(lines);
+      err = 1;
+      return false;
+    }
+    zeroDegree = prefix.degree == 0;
+    return true;
+  }
+
+  // A general term stands alone with one degree of freedom; a product term
+  // must fit in the columns left, and has its side's weights prepared.
+  bool CheckRoom(Term& t) {
     if (shape.type == 4) {
       if (next == '.' || term > 1) {
         LogError({kMessageStart,
                   Tr({" *** ERREUR. Actuellement les INTERACTIONS ne sont pas", " *** ERROR. INTERACTIONS are not currently authorized"}),
                   Tr({" autoris\xe9" "es pour des comparaisons de type QUELCONQUE.", " when the comparison is the GENERAL type."})});
         err = 1;
-        return;
+        return false;
       }
-      if (n > 2) {
+      if (t.n > 2) {
         const bool fr = engineLanguage == EngineLanguage::French;
         LogError({kMessageStart, Tr({" *** ERREUR.", " *** ERROR."}),
                   Tr({" En cas de type QUELCONQUE, 1 seul dl autoris\xe9.", " When type is GENERAL, only 1 df is authorized."}),
-                  fr ? " Ici le type quelconque a" + i4(n - 1) + " dl." : " Here, general type with " + i4(n - 1) + " df's."});
+                  fr ? " Ici le type quelconque a" + i4(t.n - 1) + " dl." : " Here, general type with " + i4(t.n - 1) + " df's."});
         err = 1;
-        return;
+        return false;
       }
-    } else {
-      // In 64 bits: counts near the 32-bit limit would wrap before the comparison.
-      if (std::int64_t{gdf} + L - 1 > capG || std::int64_t{odf} + M - 1 > capO)
-        return whole({{" Pas assez de place pour stocker les contrastes:", " Not enough room to store contrast vectors:"},
-                      {" risque de destruction de tableaux. Arr\xeat.", " arrays may be destroyed. Execution stopped."}});
-      if (shape.type != 1) ++termsG;
-      if (shape.type != 2) ++termsO;
-      if (shape.type == 2)
-        equal = prepareWeights({u, ag.data() + 1, K, shape.gp, shape.g0, shape.rows, eqsize, runst.gpond}, regression,
-                               record.interaction != 0, gpw.data());
-      else if (shape.type == 1)
-        equal = prepareWeights({v, tarvo::at.data() + 1, T, shape.op, shape.t0, shape.cells, eqwgt, runst.opond},
-                               regression, record.interaction != 0, opw.data());
+      return true;
     }
-    if (regression) {
+    // In 64 bits: counts near the 32-bit limit would wrap before the comparison.
+    if (std::int64_t{t.gdf} + L - 1 > capG || std::int64_t{t.odf} + M - 1 > capO)
+      return whole({{" Pas assez de place pour stocker les contrastes:", " Not enough room to store contrast vectors:"},
+                    {" risque de destruction de tableaux. Arr\xeat.", " arrays may be destroyed. Execution stopped."}});
+    if (shape.type != 1) ++termsG;
+    if (shape.type != 2) ++termsO;
+    if (shape.type == 2)
+      t.equal = prepareWeights({t.u, ag.data() + 1, K, shape.gp, shape.g0, shape.rows, eqsize, runst.gpond},
+                               t.regression(), record.interaction != 0, gpw.data());
+    else if (shape.type == 1)
+      t.equal = prepareWeights({t.v, tarvo::at.data() + 1, T, shape.op, shape.t0, shape.cells, eqwgt, runst.opond},
+                               t.regression(), record.interaction != 0, opw.data());
+    return true;
+  }
+
+  // The term's columns from column L of the group side and M of the occasion side.
+  void BuildColumns(Term& t) {
+    Prefix& prefix = t.prefix;
+    if (t.regression()) {
       int32_t components = 0, status = 0;
       const double* x = abscissae + record.abscissaUsed;
       if (shape.type == 1) {
-        ZepReg(prefix.degree, prefix.kind, prefix.intercept, prefix.proportional, T, capO - M + 1, K, N, x, v, u,
+        ZepReg(prefix.degree, prefix.kind, prefix.intercept, prefix.proportional, T, capO - M + 1, K, t.N, x, t.v, t.u,
                opw.data(), columnsFrom(ocoef, T, M), columnsFrom(gcoef, K, L), components, status);
-        odf = components;
+        t.odf = components;
       } else {
-        ZepReg(prefix.degree, prefix.kind, prefix.intercept, prefix.proportional, K, capG - L + 1, T, N, x, u, v,
+        ZepReg(prefix.degree, prefix.kind, prefix.intercept, prefix.proportional, K, capG - L + 1, T, t.N, x, t.u, t.v,
                gpw.data(), columnsFrom(gcoef, K, L), columnsFrom(ocoef, T, M), components, status);
-        gdf = components;
+        t.gdf = components;
       }
-      df = components;
-      record.abscissaUsed += N;
+      t.df = components;
+      record.abscissaUsed += t.N;
       record.regressionStatus = status;
-    } else {
-      if (prefix.helmert != 0 && n != 2) {
-        std::vector<std::string> lines{std::string(kMessageStart), std::string(Tr(kHeadings[static_cast<int>(Heading::Helmert)])),
-                                       "  " + f.span(termStart, std::min({D, termStart + kShownFormula - 1}))};
-        warn(lines, {{" l'option HELMERT est ignor\xe9" "e car la comparaison impliqu\xe9" "e a plusieurs dl.",
-                      " HELMERT option is ignored because the comparison involved has more than 1 df."}});
-        prefix.helmert = 0;
-      }
-      GETUVW(prefix.helmert, equal, shape.type, K, T, shape.gp, shape.op, u, v, map, gw, ow, gpw.data(), opw.data(),
-             gcoef, L, ocoef, M);
+      return;
     }
-    int32_t type = shape.type;
-    if (term > 1) {
-      if (zeroDegree)
-        return regressionError({{" INTERACTION. Une interaction ne doit pas comporter", " INTERACTION. An interaction must not have any"},
-                                {" de terme de REGRESSION de degr\xe9 ZERO.", " REGRESSION term whose degree is ZERO."}});
-      int32_t ok = 0, full = 0;
-      // Incomplete (a combination of points without a cell) or redundant (a
-      // cell of this term outside the comparison so far).
-      IdxPro(gidx, gidx + K, K, record.groupPoints, shape.gp, groupsUsed, ok, full);
-      if (ok == 0 || full == 0) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
-      IdxPro(oidx, oidx + T, T, record.occasionPoints, shape.op, occasionsUsed, ok, full);
-      if (ok == 0 || full == 0) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
-      if (type != record.type) type = 3;
-      KronCol(gcoef, columnsFrom(gcoef, K, L), K, cmpst.ncgrp, gdf);
-      KronCol(ocoef, columnsFrom(ocoef, T, M), T, cmpst.ncocc, odf);
+    if (prefix.helmert != 0 && t.n != 2) {
+      std::vector<std::string> lines{std::string(kMessageStart), std::string(Tr(kHeadings[static_cast<int>(Heading::Helmert)])),
+                                     "  " + f.span(t.start, std::min({D, t.start + kShownFormula - 1}))};
+      warn(lines, {{" l'option HELMERT est ignor\xe9" "e car la comparaison impliqu\xe9" "e a plusieurs dl.",
+                    " HELMERT option is ignored because the comparison involved has more than 1 df."}});
+      prefix.helmert = 0;
     }
-    if (prefix.intercept != 0) record.regressionKind = 0;
+    GETUVW(prefix.helmert, t.equal, shape.type, K, T, shape.gp, shape.op, t.u, t.v, map, gw, ow, gpw.data(), opw.data(),
+           gcoef, L, ocoef, M);
+  }
+
+  // A later term crossed with the terms before it.
+  bool Cross(const Term& t, int32_t& type) {
+    if (zeroDegree)
+      return regressionError({{" INTERACTION. Une interaction ne doit pas comporter", " INTERACTION. An interaction must not have any"},
+                              {" de terme de REGRESSION de degr\xe9 ZERO.", " REGRESSION term whose degree is ZERO."}});
+    int32_t ok = 0, full = 0;
+    // Incomplete (a combination of points without a cell) or redundant (a
+    // cell of this term outside the comparison so far).
+    IdxPro(gidx, gidx + K, K, record.groupPoints, shape.gp, groupsUsed, ok, full);
+    if (ok == 0 || full == 0) return badCrossing();
+    IdxPro(oidx, oidx + T, T, record.occasionPoints, shape.op, occasionsUsed, ok, full);
+    if (ok == 0 || full == 0) return badCrossing();
+    if (type != record.type) type = 3;
+    KronCol(gcoef, columnsFrom(gcoef, K, L), K, cmpst.ncgrp, t.gdf);
+    KronCol(ocoef, columnsFrom(ocoef, T, M), T, cmpst.ncocc, t.odf);
+    return true;
+  }
+
+  void Record(const Term& t, int32_t type) {
+    if (t.prefix.intercept != 0) record.regressionKind = 0;
     record.type = type;
-    record.degree = prefix.degree;
-    record.partProduct *= n;
-    record.dfProduct *= df;
-    cmpst.ncgrp *= gdf;
-    cmpst.ncocc *= odf;
+    record.degree = t.prefix.degree;
+    record.partProduct *= t.n;
+    record.dfProduct *= t.df;
+    cmpst.ncgrp *= t.gdf;
+    cmpst.ncocc *= t.odf;
     record.groupPoints *= shape.gp;
     record.occasionPoints *= shape.op;
-    if (n > 1) ++record.multiPartTerms;
+    if (t.n > 1) ++record.multiPartTerms;
     L = cmpst.ncgrp + 1;
     M = cmpst.ncocc + 1;
     firstGroup = std::min(firstGroup, shape.g0);
     firstOccasion = std::min(firstOccasion, shape.t0);
     term = 2;
     ++terms;
-    if (next == '.') {
-      ++pos;
-      continue;
-    }
-    if (next != kBlank)
-      return regressionError({kIllegalAtEnd});
-    break;
   }
-  if (record.multiPartTerms == 0) record.multiPartTerms = 1;
-  if (record.multiPartTerms > 1) record.regressionStatus = 0;
 
-  if (record.interaction != 0) {
+  // The columns of an interaction reworked side by side.
+  bool ReworkInteraction() {
+    if (record.interaction == 0) return true;
     int32_t error = 0;
     if (cmpst.ncocc > 1 && (record.type == 1 || record.type == 3))
       ZepOVW(ocoef, oidx, tarvo::at.data() + 1, T, cmpst.ncocc, record.occasionPoints, shape.cells, firstOccasion,
@@ -656,22 +734,37 @@ void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, int3
     if (error == 0 && cmpst.ncgrp > 1 && (record.type == 2 || record.type == 3))
       ZepOVW(gcoef, gidx, ag.data() + 1, K, cmpst.ncgrp, record.groupPoints, shape.rows, firstGroup, termsG, eqsize,
              eqsize != 0 || runst.gpond == 2 ? 1 : 0, error);
-    if (error == 2) return whole({kCrossing[0], kCrossing[1], kCrossing[2], kCrossing[3]});
+    if (error == 2) return badCrossing();
     if (error != 0) {
       err = 1;
-      return;
+      return false;
     }
+    return true;
   }
 
   // The final weighting of the columns.
-  const bool crossed = terms > 1;
-  const int32_t inUseG = crossed ? groupsUsed : shape.rows, inUseO = crossed ? occasionsUsed : shape.cells;
-  const int32_t poolG = (record.type == 2 || record.type == 3) && inUseG > record.groupPoints ? 1 : 0;
-  const int32_t poolO = (record.type == 1 || record.type == 3) && inUseO > record.occasionPoints ? 1 : 0;
-  const std::vector<double> gsize = pooledWeights(gidx, gw, K, record.groupPoints, firstGroup);
-  const std::vector<double> osize = pooledWeights(oidx, ow, T, record.occasionPoints, firstOccasion);
-  Rescal(record.type, K, T, cmpst.ncgrp, cmpst.ncocc, gw, ow, firstGroup, firstOccasion, poolG, poolO, gidx, oidx,
-         gsize.data(), osize.data(), gcoef, ocoef, map, partWeights.data());
+  void Weight() {
+    const bool crossed = terms > 1;
+    const int32_t inUseG = crossed ? groupsUsed : shape.rows, inUseO = crossed ? occasionsUsed : shape.cells;
+    const int32_t poolG = (record.type == 2 || record.type == 3) && inUseG > record.groupPoints ? 1 : 0;
+    const int32_t poolO = (record.type == 1 || record.type == 3) && inUseO > record.occasionPoints ? 1 : 0;
+    const std::vector<double> gsize = pooledWeights(gidx, gw, K, record.groupPoints, firstGroup);
+    const std::vector<double> osize = pooledWeights(oidx, ow, T, record.occasionPoints, firstOccasion);
+    Rescal(record.type, K, T, cmpst.ncgrp, cmpst.ncocc, gw, ow, firstGroup, firstOccasion, poolG, poolO, gidx, oidx,
+           gsize.data(), osize.data(), gcoef, ocoef, map, partWeights.data());
+  }
+};
+
+}  // namespace
+
+void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, int32_t eqsize, int32_t eqwgt,
+            int32_t capG, int32_t capO, const int32_t* base, const double* abscissae, int32_t nabs,
+            FormulaRecord& record, int32_t* gidx, int32_t* oidx, int32_t* map, double* gcoef, double* ocoef,
+            int32_t& err) {
+  FormulaReading reading(formula, length, baseComplete, eqsize, eqwgt, capG, capO, base, abscissae, nabs, record, gidx,
+                         oidx, map, gcoef, ocoef, err);
+  if (!reading.ReadTerms() || !reading.ReworkInteraction()) return;
+  reading.Weight();
 }
 
 }  // namespace tarvo
