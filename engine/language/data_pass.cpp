@@ -31,6 +31,26 @@ namespace {
 
 constexpr int32_t kFreeWithTexts = 0;  // free format, some objects hold texts
 constexpr std::size_t kFieldLength = 32;
+constexpr std::size_t kFormatShown = 72;
+
+// A save format whose descriptors do not suit the objects saved (A for a
+// number, F for a text) or that cannot be read: said in words, and the save
+// stops there, as the derived protocol's does; the data stage goes on.
+void refuseSaveFormat(std::string_view format) {
+  const std::string shown = " " + std::string(format.substr(0, kFormatShown));
+  const std::vector<std::string> lines{
+      std::string(kMessageStart),
+      std::string(Tr({" *** ERREUR. Le FORMAT ne peut pas \xe9" "crire les objets sauvegard\xe9s:",
+                      " *** ERROR. The FORMAT cannot write the objects saved:"})),
+      shown,
+      std::string(Tr({" Un objet texte (ALPHA, LABEL) s'\xe9" "crit avec A, un nombre avec F, E, D ou G.",
+                      " A text object (ALPHA, LABEL) is written with A, a number with F, E, D or G."})),
+      std::string(Tr({" ==> La sauvegarde est arr\xea" "t\xe9" "e.", " ==> The save is stopped."}))};
+  NEWPAG(static_cast<int32_t>(lines.size()), 0);
+  for (const std::string& line : lines) WriteRecord(lstunt, line);
+  lstctl.linesUsed += static_cast<int32_t>(lines.size());
+  LogError(lines);
+}
 constexpr double kTextHeader = 100000.0;
 constexpr int32_t kHandOverUnit = unit_numbers::kScratch[0];
 constexpr int32_t kListingLineRoom = 24000;
@@ -118,7 +138,8 @@ class DataPass {
   void prepare();
   void prepareListing();
   Reading readSubject(long long& record);
-  void saveSubject(int32_t rank);
+  // false when the subject could not be saved (reported)
+  bool saveSubject(int32_t rank);
   void listSubject(int32_t rank);
   bool isMissing(int32_t k, double x) const;
   void warnUnreadable(int32_t rank, long long record);
@@ -295,7 +316,7 @@ Reading DataPass::readSubject(long long& record) {
   }
 }
 
-void DataPass::saveSubject(int32_t rank) {
+bool DataPass::saveSubject(int32_t rank) {
   auto& save = fio::units()[svdunt];
   for (int32_t j = 1; j <= nobsav_; ++j) saved_[at(j - 1)] = valsuj_[at(vsav[at(j)])];
   const std::span<const double> values(saved_.data(), at(nobsav_));
@@ -329,7 +350,13 @@ void DataPass::saveSubject(int32_t rank) {
         else
           values_.emplace_back(x);
       }
-      save.write(*saveFormat_, values_);
+      try {
+        save.write(*saveFormat_, values_);
+      } catch (const fio::IoError& e) {
+        if (e.kind() != fio::IoErrorKind::Format) throw;
+        refuseSaveFormat(saveFormat_->text());
+        return false;
+      }
       break;
     case kOwnDataFile:
       save.writeUnformatted({rank, values});
@@ -342,6 +369,7 @@ void DataPass::saveSubject(int32_t rank) {
       save.writeUnformatted({std::span<const float>(savedSingle_.data(), at(nobsav_))});
       break;
   }
+  return true;
 }
 
 void DataPass::listSubject(int32_t rank) {
@@ -391,6 +419,7 @@ void DataPass::run(int32_t& nonaut, int32_t& nmanq, int32_t& nsauv) {
   handOver.rewind();
   pbrec.ngarde = 0;
   int32_t errors = 0;
+  bool saving = savmod_ > kNoSave;
   int32_t lastRead = 0;
   const int32_t subjects = pbrec.nsujet;
 
@@ -405,9 +434,9 @@ void DataPass::run(int32_t& nonaut, int32_t& nmanq, int32_t& nsauv) {
     if (datcnt.labobj == 0) valsuj_[at(labelIndex_)] = RankLabel(rank);
     if (trflag != 0) GmpTrx(valsuj_, lastob, rank, errors);
     const double status = valsuj_[at(nobj_ + 1)];
-    if (savmod_ > kNoSave && status >= 0) {
-      saveSubject(rank);
-      ++nsauv;
+    if (saving && status >= 0) {
+      saving = saveSubject(rank);
+      if (saving) ++nsauv;
     }
     if (!(status > 0)) continue;
     if (lisdon != 0) listSubject(rank);

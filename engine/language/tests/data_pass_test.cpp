@@ -311,6 +311,44 @@ TEST_F(DataPass, EditFormatAndBinaryData) {
   EXPECT_TRUE(Has(last.listing, CountBlock(2, 1, 0, 1, 0))) << last.listing;
 }
 
+TEST_F(DataPass, EditFormatSave) {
+  Put("data.don", "L1 1 2.5\r\nL2 2 3.5\r\n");
+  // The label under A, the numbers under F.
+  Kept("$PROB OBJETS=3; FICHIER=data.don; $OBJETS NOMS=L,X,Y; LABEL=L;\r\n"
+       "$SAUV FICHIER=s.don; FORMAT='(A8,2F5.1)'; OBJETS=L,X,Y;$/\r\n$STOP$/\r\n");
+  EXPECT_EQ(last.status, 0) << last.log;
+  EXPECT_EQ(Read("s.don"), "L1        1.0  2.5\r\nL2        2.0  3.5\r\n");
+
+  // A number under A: the save stops in words, in the build's language, and
+  // the subjects still reach the analysis.
+  struct Case {
+    EngineLanguage language;
+    std::string program, message;
+  } cases[] = {
+      {EngineLanguage::French,
+       "$PROB OBJETS=3; FICHIER=data.don; $OBJETS NOMS=L,X,Y; LABEL=L;\r\n"
+       "$SAUV FICHIER=a8.don; FORMAT='(A8,(T9,4G15.7))'; OBJETS=X,Y;$/\r\n$STOP$/\r\n",
+       " \r\n*** ERREUR. Le FORMAT ne peut pas \xe9" "crire les objets sauvegard\xe9s:\r\n(A8,(T9,4G15.7))\r\n"
+       "Un objet texte (ALPHA, LABEL) s'\xe9" "crit avec A, un nombre avec F, E, D ou G.\r\n"
+       "==> La sauvegarde est arr\xea" "t\xe9" "e.\r\n"},
+      {EngineLanguage::English,
+       "$PROB OBJECTS=3; FILE=data.don; $OBJECTS NAMES=L,X,Y; LABEL=L;\r\n"
+       "$SAVE FILE=a8.don; FORMAT='(A8,(T9,4G15.7))'; OBJECTS=X,Y;$/\r\n$STOP$/\r\n",
+       " \r\n*** ERROR. The FORMAT cannot write the objects saved:\r\n(A8,(T9,4G15.7))\r\n"
+       "A text object (ALPHA, LABEL) is written with A, a number with F, E, D or G.\r\n"
+       "==> The save is stopped.\r\n"},
+  };
+  for (const Case& c : cases) {
+    const auto kept = Kept(c.program, c.language);
+    EXPECT_EQ(last.status, 0) << last.log;
+    ASSERT_EQ(kept.size(), 1u) << last.log;
+    EXPECT_EQ(kept[0].size(), 2u);
+    EXPECT_TRUE(Has(last.log, "{\r\n" + c.message + "}\r\n")) << last.log;
+    EXPECT_TRUE(Has(last.listing, c.message)) << last.listing;
+    EXPECT_EQ(Read("a8.don"), "");
+  }
+}
+
 TEST_F(DataPass, UnreadableRecordsEndTheReadingWithAWarning) {
   struct Case {
     const char* file;
