@@ -59,28 +59,21 @@ void AfficheMessage6(const std::string& path) {
   AfficheMessageFichier(6, 0, "", path);
 }
 
-// The whole character of a UTF-8 text that begins at byte at.
-std::string CaractereA(const std::string& text, size_t at) {
-  size_t end = at + 1;
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-  return text.substr(at, end - at);
-}
-
 }  // namespace
 
 bool RefuseHorsPageMoteur(const std::string& commands) {
   const bool fr = Langue == 0;
   std::string ou;
   std::string lettre;
-  if (const size_t at = vb::FirstOutsideWindows1252(commands); at != std::string::npos) {
-    const auto ligne = std::count(commands.begin(), commands.begin() + std::ptrdiff_t(at), '\n') + 1;
-    lettre = CaractereA(commands, at);
+  if (const vb::CharacterAt hors = vb::FirstOutsideWindows1252(commands); hors.at != std::string::npos) {
+    const auto ligne = std::count(commands.begin(), commands.begin() + std::ptrdiff_t(hors.at), '\n') + 1;
+    lettre = hors.character;
     ou = (fr ? "ligne " : "line ") + std::to_string(ligne) + (fr ? " des commandes" : " of the commands");
   } else {
     const std::string dossier = vb::WorkingFolder();
-    const size_t d = vb::FirstOutsideWindows1252(dossier);
-    if (d == std::string::npos) return false;
-    lettre = CaractereA(dossier, d);
+    const vb::CharacterAt d = vb::FirstOutsideWindows1252(dossier);
+    if (d.at == std::string::npos) return false;
+    lettre = d.character;
     ou = (fr ? "dossier de travail " : "working folder ") + dossier;
   }
   tk::SetMousePointer(tk::vbDefault);

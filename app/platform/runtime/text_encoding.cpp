@@ -102,14 +102,14 @@ std::string ToWindows1252(std::string_view utf8) {
   return out;
 }
 
-size_t FirstOutsideWindows1252(std::string_view utf8) {
+CharacterAt FirstOutsideWindows1252(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     char32_t c;
     const size_t length = DecodeOne(utf8, i, c);
-    if (length != 0 && Windows1252Code(c) < 0) return i;
+    if (length != 0 && Windows1252Code(c) < 0) return {i, utf8.substr(i, length)};
     i += length == 0 ? 1 : length;
   }
-  return std::string_view::npos;
+  return {};
 }
 
 bool IsValidUtf8(std::string_view bytes) {

@@ -13,6 +13,24 @@ TEST(TextEncoding, Windows1252RoundTrip) {
   EXPECT_EQ(vb::ToWindows1252("αβ ≤"), "?? ?");
 }
 
+TEST(TextEncoding, FirstCharacterOutsideWindows1252) {
+  // Characters of two, three and four bytes; an invalid byte and the page's
+  // own characters are passed over.
+  struct Case {
+    std::string_view text;
+    size_t at;
+    std::string_view character;
+  } cases[] = {{"é€œ", std::string_view::npos, ""},
+               {"ab\xFFΩx", 3, "Ω"},
+               {"é≤", 2, "≤"},
+               {"€ 😀", 4, "😀"}};
+  for (const Case& c : cases) {
+    const vb::CharacterAt found = vb::FirstOutsideWindows1252(c.text);
+    EXPECT_EQ(found.at, c.at) << c.text;
+    EXPECT_EQ(found.character, c.character) << c.text;
+  }
+}
+
 TEST(TextEncoding, FileTextIsUtf8WhenValidElseWindows1252) {
   EXPECT_EQ(vb::DecodeFileText("caf\xC3\xA9"), "café");
   EXPECT_EQ(vb::DecodeFileText("caf\xE9"), "café");
