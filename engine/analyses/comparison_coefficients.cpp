@@ -148,9 +148,10 @@ void PNTWGT(const int32_t* x, const double* sizes, int32_t cells, int32_t points
     if (count[p - 1] > 0) weights[p - 1] = double(count[p - 1]) * count[p - 1] / inverse[p - 1];
 }
 
-void GETUVW(int32_t helmert, int32_t equal, int32_t type, int32_t K, int32_t T, int32_t gp, int32_t op,
-            const int32_t* u, const int32_t* v, const int32_t* map, const double* gw, const double* ow,
-            const double* gpw, const double* opw, double* gc, int32_t L, double* oc, int32_t M) {
+void GETUVW(int32_t helmert, int32_t equal, const PartShape& shape, int32_t K, int32_t T, const int32_t* u,
+            const int32_t* v, const int32_t* map, const double* gw, const double* ow, const double* gpw,
+            const double* opw, double* gc, double* oc) {
+  const int32_t type = shape.type, gp = shape.gp, op = shape.op;
   if (type < 1 || type > 4) throw RunStop(kInternalErrorStop);
   double table[3] = {0.0, 1.0, -1.0};
   if (helmert != 0) {
@@ -166,13 +167,12 @@ void GETUVW(int32_t helmert, int32_t equal, int32_t type, int32_t K, int32_t T, 
   auto lookUp = [](const double* entries, int32_t p) { return p >= 0 && p <= 2 ? entries[p] : 0.0; };
   auto column = [](double* base, int32_t rows, int32_t j) { return base + static_cast<std::size_t>(j - 1) * rows; };
   // Columns of a basis over the points of one side, read through its point index.
-  auto basis = [&](int32_t points, int32_t rows, const int32_t* index, const double* weights, double* out,
-                   int32_t from) {
+  auto basis = [&](int32_t points, int32_t rows, const int32_t* index, const double* weights, double* out) {
     const int32_t columns = std::max(1, points - 1);
     std::vector<double> b(static_cast<std::size_t>(std::max(points, 2)) * columns, 0.0);
     BasCon(points, std::max(points, 2), equal, weights, b.data());
     for (int32_t j = 1; j <= columns; ++j) {
-      double* c = column(out, rows, from + j - 1);
+      double* c = column(out, rows, j);
       for (int32_t i = 1; i <= rows; ++i) {
         const int32_t p = index[i - 1];
         c[i - 1] = p >= 1 && p <= points ? b[static_cast<std::size_t>(j - 1) * std::max(points, 2) + p - 1] : 0.0;
@@ -181,41 +181,41 @@ void GETUVW(int32_t helmert, int32_t equal, int32_t type, int32_t K, int32_t T, 
   };
   switch (type) {
     case 1: {
-      double* c = column(oc, T, M);
+      double* c = oc;
       if (helmert != 0)
         for (int32_t t = 1; t <= T; ++t) c[t - 1] = lookUp(table, v[t - 1]);
       else
-        basis(op, T, v, opw, oc, M);
-      double* g = column(gc, K, L);
+        basis(op, T, v, opw, oc);
+      double* g = gc;
       for (int32_t k = 1; k <= K; ++k) g[k - 1] = lookUp(plain, u[k - 1]);
       break;
     }
     case 2: {
-      double* g = column(gc, K, L);
+      double* g = gc;
       if (helmert != 0)
         for (int32_t k = 1; k <= K; ++k) g[k - 1] = lookUp(table, u[k - 1]);
       else
-        basis(gp, K, u, gpw, gc, L);
-      double* c = column(oc, T, M);
+        basis(gp, K, u, gpw, gc);
+      double* c = oc;
       for (int32_t t = 1; t <= T; ++t) c[t - 1] = lookUp(plain, v[t - 1]);
       break;
     }
     case 3: {
-      double* c = column(oc, T, M);
+      double* c = oc;
       for (int32_t t = 1; t <= T; ++t) c[t - 1] = lookUp(table, v[t - 1]);
       double G1 = 0.0, G2 = 0.0;
       for (int32_t k = 1; k <= K; ++k) {
         if (u[k - 1] == 1) G1 += gw[k - 1];
         if (u[k - 1] == 2) G2 += gw[k - 1];
       }
-      double* g = column(gc, K, L);
+      double* g = gc;
       for (int32_t k = 1; k <= K; ++k)
         g[k - 1] = u[k - 1] == 1 ? G1 / (G1 + G2) : u[k - 1] == 2 ? -G2 / (G1 + G2) : 0.0;
       break;
     }
     default:
       for (int32_t k = 1; k <= K; ++k) {
-        double* c = column(oc, T, M + k - 1);
+        double* c = column(oc, T, k);
         for (int32_t t = 1; t <= T; ++t) c[t - 1] = lookUp(table, map[cell(k, t, T)]);
       }
   }

@@ -31,11 +31,10 @@ void CLSPRT(const std::int32_t* map, std::int32_t n, std::int32_t K, std::int32_
 void PNTWGT(const std::int32_t* x, const double* sizes, std::int32_t cells, std::int32_t points,
             std::int32_t first, std::int32_t sum, double* weights);
 
-// The term's columns, from column L of the group side and M of the occasion
-// side (gc: K rows, oc: T rows).
-void GETUVW(std::int32_t helmert, std::int32_t equal, std::int32_t type, std::int32_t K, std::int32_t T,
-            std::int32_t gp, std::int32_t op, const std::int32_t* u, const std::int32_t* v,
-            const std::int32_t* map, const double* gw, const double* ow, const double* gpw,
-            const double* opw, double* gc, std::int32_t L, double* oc, std::int32_t M);
+// The term's columns of the shape CLSPRT gave its map, into the first free
+// column of each side and on (gc: K rows, oc: T rows).
+void GETUVW(std::int32_t helmert, std::int32_t equal, const PartShape& shape, std::int32_t K, std::int32_t T,
+            const std::int32_t* u, const std::int32_t* v, const std::int32_t* map, const double* gw, const double* ow,
+            const double* gpw, const double* opw, double* gc, double* oc);
 
 }  // namespace tarvo

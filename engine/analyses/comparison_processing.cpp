@@ -206,10 +206,12 @@ void warningBox() {
 
 // The work storage of one comparison.
 struct Work {
-  int32_t capG = 0, capO = 0;
+  int32_t K = 0, T = 0, capG = 0, capO = 0;
   std::vector<double> G, O;  // K x capG, T x capO (0-based)
   std::vector<int32_t> gidx, oidx, map;
-  void allocate(int32_t K, int32_t T, int32_t cg, int32_t co) {
+  void allocate(int32_t k, int32_t t, int32_t cg, int32_t co) {
+    K = k;
+    T = t;
     capG = cg;
     capO = co;
     AllocateArray(G, std::int64_t{K} * cg, 0.0, "ZepFor");
@@ -219,6 +221,11 @@ struct Work {
     gidx.assign(ix(2 * std::int64_t{K}), 0);
     oidx.assign(ix(2 * std::int64_t{T}), 0);
     map.assign(ix(std::int64_t{K} * T), 0);
+  }
+  // The columns after the first usedG of the group side and usedO of the occasion side.
+  FormulaColumns from(int32_t usedG = 0, int32_t usedO = 0) {
+    return {capG - usedG, capO - usedO,        gidx.data(), oidx.data(), map.data(),
+            G.data() + ix(std::int64_t{usedG} * K), O.data() + ix(std::int64_t{usedO} * T)};
   }
 };
 
@@ -345,9 +352,7 @@ struct FormulaLine {
     if (!expand(comparison, frmbuf, n)) return false;
     wk.allocate(K, T, std::max(K, 2), std::max({T, 2, K}));
     int32_t failed = 0;
-    RDFORM(frmbuf, n, allCells, dirst.eqsize, dirst.eqwgt, wk.capG, wk.capO, mask, dirst.rabsc.data() + 1,
-           dirst.nrabs, listed.record, wk.gidx.data(), wk.oidx.data(), wk.map.data(), wk.G.data(), wk.O.data(),
-           failed);
+    RDFORM(frmbuf, n, allCells, mask, dirst, wk.from(), listed.record, failed);
     if (failed != 0) return false;
     listed.type = listed.record.type;
     listed.df = listed.record.dfProduct;
@@ -440,10 +445,10 @@ struct FormulaLine {
       for (std::int64_t c = 0; c < cells; ++c) mask[c] = held[ix(c)] == p ? 1 : 0;
       FormulaRecord record;
       int32_t fail = 0;
-      double* G = wk.G.data() + ix(std::int64_t{ncgrp} * K);
-      double* O = wk.O.data() + ix(std::int64_t{ncocc} * T);
-      RDFORM(frmbuf, m, allSet(mask, cells) ? 1 : 0, dirst.eqsize, dirst.eqwgt, wk.capG - ncgrp, wk.capO - ncocc, mask,
-             dirst.rabsc.data() + 1, dirst.nrabs, record, wk.gidx.data(), wk.oidx.data(), wk.map.data(), G, O, fail);
+      const FormulaColumns columns = wk.from(ncgrp, ncocc);
+      const double* G = columns.gcoef;
+      const double* O = columns.ocoef;
+      RDFORM(frmbuf, m, allSet(mask, cells) ? 1 : 0, mask, dirst, columns, record, fail);
       if (fail != 0) return false;
       if (record.type == 4) {
         LogError({kMessageStart, Tr({" *** ERREUR. Une des composantes intra n'est pas de type PRODUIT.",

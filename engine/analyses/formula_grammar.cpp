@@ -488,11 +488,11 @@ struct FormulaReading {
   int32_t termsG = 0, termsO = 0, firstGroup = 0, firstOccasion = 0, groupsUsed = 0, occasionsUsed = 0;
   PartShape shape;
 
-  FormulaReading(std::string_view formula, int32_t length, int32_t complete, int32_t eqs, int32_t eqw, int32_t cg,
-                 int32_t co, const int32_t* b, const double* x, int32_t nx, FormulaRecord& r, int32_t* gi, int32_t* oi,
-                 int32_t* m, double* gc, double* oc, int32_t& e)
-      : f{formula, length}, baseComplete(complete), eqsize(eqs), eqwgt(eqw), capG(cg), capO(co), base(b),
-        abscissae(x), nabs(nx), record(r), gidx(gi), oidx(oi), map(m), gcoef(gc), ocoef(oc), err(e) {
+  FormulaReading(std::string_view formula, int32_t length, int32_t complete, const int32_t* b,
+                 const DirectorState& director, const FormulaColumns& c, FormulaRecord& r, int32_t& e)
+      : f{formula, length}, baseComplete(complete), eqsize(director.eqsize), eqwgt(director.eqwgt), capG(c.capG),
+        capO(c.capO), base(b), abscissae(director.rabsc.data() + 1), nabs(director.nrabs), record(r), gidx(c.gidx),
+        oidx(c.oidx), map(c.map), gcoef(c.gcoef), ocoef(c.ocoef), err(e) {
     record = FormulaRecord{};
     cmpst.ncgrp = cmpst.ncocc = 1;
     err = 0;
@@ -683,8 +683,8 @@ struct FormulaReading {
                     " HELMERT option is ignored because the comparison involved has more than 1 df."}});
       prefix.helmert = 0;
     }
-    GETUVW(prefix.helmert, t.equal, shape.type, K, T, shape.gp, shape.op, t.u, t.v, map, gw, ow, gpw.data(), opw.data(),
-           gcoef, L, ocoef, M);
+    GETUVW(prefix.helmert, t.equal, shape, K, T, t.u, t.v, map, gw, ow, gpw.data(), opw.data(), columnsFrom(gcoef, K, L),
+           columnsFrom(ocoef, T, M));
   }
 
   // A later term crossed with the terms before it.
@@ -757,12 +757,9 @@ struct FormulaReading {
 
 }  // namespace
 
-void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, int32_t eqsize, int32_t eqwgt,
-            int32_t capG, int32_t capO, const int32_t* base, const double* abscissae, int32_t nabs,
-            FormulaRecord& record, int32_t* gidx, int32_t* oidx, int32_t* map, double* gcoef, double* ocoef,
-            int32_t& err) {
-  FormulaReading reading(formula, length, baseComplete, eqsize, eqwgt, capG, capO, base, abscissae, nabs, record, gidx,
-                         oidx, map, gcoef, ocoef, err);
+void RDFORM(std::string_view formula, int32_t length, int32_t baseComplete, const int32_t* base,
+            const DirectorState& director, const FormulaColumns& columns, FormulaRecord& record, int32_t& err) {
+  FormulaReading reading(formula, length, baseComplete, base, director, columns, record, err);
   if (!reading.ReadTerms() || !reading.ReworkInteraction()) return;
   reading.Weight();
 }

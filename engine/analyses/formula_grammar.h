@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/analyses/analysis_state.h"
+
 namespace tarvo {
 
 // What a formula is, as RDFORM reads it.
@@ -29,15 +31,25 @@ struct FormulaRecord {
   std::int32_t partProduct = 1;
 };
 
+// Where a reading puts its columns: the comparison's work storage from the
+// first free column of each side. gidx (K x 2) and oidx (T x 2): column 1 the
+// comparison's point index, column 2 the term's. map: K x T work. gcoef
+// (K x capG) and ocoef (T x capO) receive the columns.
+struct FormulaColumns {
+  std::int32_t capG = 0, capO = 0;
+  std::int32_t* gidx = nullptr;
+  std::int32_t* oidx = nullptr;
+  std::int32_t* map = nullptr;
+  double* gcoef = nullptr;
+  double* ocoef = nullptr;
+};
+
 // One formula into its record and columns. base: the cells the comparison
-// may use (baseComplete: all of them). gidx (K x 2) and oidx (T x 2): column
-// 1 the comparison's point index, column 2 the term's. map: K x T work.
-// gcoef (K x capG) and ocoef (T x capO) receive the columns; cmpst.ncgrp and
-// cmpst.ncocc their counts. err = 1: the formula is rejected (diagnosed).
-void RDFORM(std::string_view formula, std::int32_t length, std::int32_t baseComplete, std::int32_t eqsize,
-            std::int32_t eqwgt, std::int32_t capG, std::int32_t capO, const std::int32_t* base,
-            const double* abscissae, std::int32_t nabs, FormulaRecord& record, std::int32_t* gidx,
-            std::int32_t* oidx, std::int32_t* map, double* gcoef, double* ocoef, std::int32_t& err);
+// may use (baseComplete: all of them). The director gives the equal sizes and
+// weights flags and the regression abscissae; cmpst.ncgrp and cmpst.ncocc
+// receive the counts of columns. err = 1: the formula is rejected (diagnosed).
+void RDFORM(std::string_view formula, std::int32_t length, std::int32_t baseComplete, const std::int32_t* base,
+            const DirectorState& director, const FormulaColumns& columns, FormulaRecord& record, std::int32_t& err);
 
 // A partition read from position into map (parts of them); position is left
 // on the character that stopped it, next its code (a blank at the end).

@@ -82,9 +82,14 @@ class FormulaDesign : public ListingFixture {
     std::vector<double> g(ix(K * capG), 0.0), o(ix(T * capO), 0.0);
     std::string text = formula;
     text.resize(1024, ' ');
-    RDFORM(text, static_cast<std::int32_t>(formula.size()), complete, eqsize, eqwgt, capG, capO, base.data(),
-           abscissae.data(), static_cast<std::int32_t>(abscissae.size()), r.record, r.gidx.data(), r.oidx.data(),
-           r.map.data(), g.data(), o.data(), r.err);
+    DirectorState director;
+    director.eqsize = eqsize;
+    director.eqwgt = eqwgt;
+    director.rabsc.assign(1, 0.0);
+    director.rabsc.insert(director.rabsc.end(), abscissae.begin(), abscissae.end());
+    director.nrabs = static_cast<std::int32_t>(abscissae.size());
+    RDFORM(text, static_cast<std::int32_t>(formula.size()), complete, base.data(), director,
+           {capG, capO, r.gidx.data(), r.oidx.data(), r.map.data(), g.data(), o.data()}, r.record, r.err);
     r.ncgrp = cmpst.ncgrp;
     r.ncocc = cmpst.ncocc;
     r.v.assign(g.begin(), g.begin() + std::min<std::int64_t>(std::int64_t{K} * r.ncgrp, std::ssize(g)));
