@@ -27,7 +27,15 @@
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_distributions.h"
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/birnbaum_saunders.h"
+#include "app/distributions/families/chi_square.h"
+#include "app/distributions/families/error_law.h"
+#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/logit_normal.h"
+#include "app/distributions/families/lognormal.h"
+#include "app/distributions/families/phi_square.h"
+#include "app/distributions/families/weibull.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/evaluation/pvalue_distributions.h"
 #include "app/distributions/families/family_moments.h"
@@ -164,7 +172,15 @@ const Registre& LeRegistre() {
              FamillesBibliotheque(),
              FamillesBessel(),
              FamillesNonCentrees(),
-             FamillesNormalesTransformees(),
+             FamillesBirnbaumSaunders(),
+             FamillesErreur(),
+             FamillesGamma(),
+             FamillesInverseGaussiennes(),
+             FamillesKhiDeux(),
+             FamillesLogitNormales(),
+             FamillesLognormales(),
+             FamillesPhiDeux(),
+             FamillesWeibull(),
              FamillesPValeurs(),
              FamillesBetaSpeciales(),
          }) {

@@ -12,7 +12,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/special/trapped_evaluation.h"
