@@ -34,7 +34,9 @@
 #include "app/distributions/families/inverse_gaussian.h"
 #include "app/distributions/families/logit_normal.h"
 #include "app/distributions/families/lognormal.h"
+#include "app/distributions/families/normal.h"
 #include "app/distributions/families/phi_square.h"
+#include "app/distributions/families/student.h"
 #include "app/distributions/families/weibull.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/evaluation/pvalue_distributions.h"
@@ -169,7 +171,6 @@ const Registre& LeRegistre() {
              FamillesElementaires(),
              FamillesSommesFinies(),
              FamillesImplication(),
-             FamillesBibliotheque(),
              FamillesBessel(),
              FamillesNonCentrees(),
              FamillesBirnbaumSaunders(),
@@ -177,11 +178,13 @@ const Registre& LeRegistre() {
              FamillesGamma(),
              FamillesInverseGaussiennes(),
              FamillesKhiDeux(),
+             FamillesNormales(),
              FamillesLogitNormales(),
              FamillesLognormales(),
              FamillesPhiDeux(),
              FamillesWeibull(),
              FamillesPValeurs(),
+             FamillesStudent(),
              FamillesBetaSpeciales(),
          }) {
       for (const Famille& f : familles) {
