@@ -228,6 +228,7 @@ std::span<const Famille> FamillesBetaMBinomiales() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) { return "¤b{M-Bin #(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")"; },
        .noms = {"Bêta - M-Binomiale", "M-Binomial Beta"},
@@ -243,6 +244,7 @@ std::span<const Famille> FamillesBetaMBinomiales() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return std::string("¤b{M-") + MotsDeNotation().binNeg + "#(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")";

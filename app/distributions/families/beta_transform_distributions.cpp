@@ -206,6 +206,7 @@ std::span<const Famille> FamillesBetaTransformees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤b{II #(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Type II", "Beta - Type II"},
        .moments = MomentsBetII,
@@ -238,6 +239,7 @@ std::span<const Famille> FamillesBetaTransformees() {
              if (r.s > 0) r.fixe(kBorneInfinie);
              else r.v(r.pos + r.s);
            },
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤b}-1#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Inverse", "Beta - Inverse"},
        .moments = MomentsBetInv,
@@ -253,6 +255,7 @@ std::span<const Famille> FamillesBetaTransformees() {
            },
        .borneInf = BorneInfSelonNonCentre,
        .borneSup = BorneSupSelonNonCentre,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤b}" + v.s[5] + "#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Puissance", "Beta - Power"},
        .moments = MomentsBetP,

@@ -66,6 +66,7 @@ std::span<const Famille> FamillesBirnbaumSaunders() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "BS(" + v.f[5] + ")"; },
        .noms = {"Birnbaum-Saunders", "Birnbaum-Saunders"},
        .moments = MomentsBS,

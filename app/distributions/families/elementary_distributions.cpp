@@ -172,6 +172,7 @@ std::span<const Famille> FamillesElementaires() {
        .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
        .noms = {"Gompertz", "Gompertz"},
        .versMoments = VersMomentsGom,

@@ -123,6 +123,7 @@ std::span<const Famille> FamillesGamma() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Expon#(" + v.f[1] + ")"; },
        .noms = {"Exponentielle", "Exponential"},
        .versMoments = VersMomentsExp,
@@ -135,6 +136,7 @@ std::span<const Famille> FamillesGamma() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              if (v.variable != "¤l") return "Gamma#(" + v.f[2] + ")";
@@ -152,6 +154,7 @@ std::span<const Famille> FamillesGamma() {
        .densite = kDensiteErl,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Erlang#(" + v.s[2] + ")"; },
        .noms = {"Gamma - Erlang", "Gamma - Erlang"},
        .moments = MomentsGamma,
@@ -164,6 +167,7 @@ std::span<const Famille> FamillesGamma() {
        .densite = kDensiteErl,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "#Gamma#}" + v.s[5] + "#(" + v.f[2] + ")"; },
        .noms = {"Gamma - Puissance", "Gamma - Power"},
        .moments = MomentsGamma,
@@ -181,6 +185,7 @@ std::span<const Famille> FamillesGamma() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Log-Gamma#(" + v.s[2] + "," + v.f[5] + ")"; },
        .noms = {"Log-Gamma - Standard", "LogGamma - Standard"},
        .moments = Momentslg,

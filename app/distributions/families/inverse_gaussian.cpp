@@ -68,6 +68,7 @@ std::span<const Famille> FamillesInverseGaussiennes() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "InvGauss#(" + v.f[5] + ")"; },
        .noms = {"Inverse Gaussienne", "InverseGaussian"},
        .moments = MomentsIG,

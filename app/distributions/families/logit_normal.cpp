@@ -52,6 +52,7 @@ std::span<const Famille> FamillesLogitNormales() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation&) { return std::string("Logit#"); },
        .noms = {"Logit-normale - Standard", "Logit normal - Standard"},
        .moments = SansMoments,

@@ -62,6 +62,7 @@ std::span<const Famille> FamillesLognormales() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "LogN#(" + v.f[5] + ")"; },
        .noms = {"Lognormale - Standard", "Lognormal - Standard"},
        .moments = MomentsLno,

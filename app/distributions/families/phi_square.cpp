@@ -66,6 +66,7 @@ std::span<const Famille> FamillesPhiDeux() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤j#{" + v.s[2]; },
        .noms = {"Phi - Standard", "Phi - Standard"},
        .versMoments = VersMomentsphi,
@@ -75,6 +76,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .densite = kDensitephinv,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤j#@-1{" + v.s[2]; },
        .noms = {"Phi - Inverse", "Phi - Inverse"},
        .versMoments = VersMomentsphinv,
@@ -90,6 +92,7 @@ std::span<const Famille> FamillesPhiDeux() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[2]; },
        .noms = {"Phi-deux - Standard", "Phi-square - Standard"},
        .versMoments = VersMomentsPh2,
@@ -105,6 +108,7 @@ std::span<const Famille> FamillesPhiDeux() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤j#@-2{" + v.s[2]; },
        .noms = {"Phi-deux - Inverse", "Phi-square - Inverse"},
        .versMoments = VersMomentsph2Inv,
@@ -119,6 +123,7 @@ std::span<const Famille> FamillesPhiDeux() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupInfinie,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().valeurExtreme) + "{II #(" + v.s[2] + ")";

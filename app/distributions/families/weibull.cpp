@@ -44,6 +44,7 @@ std::span<const Famille> FamillesWeibull() {
        .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .arguments = [](double, double, double, double, double c) { return c > 0; },
        .notation = [](ValeursNotation& v) { return "Weibull#(" + v.f[5] + ")"; },
        .noms = {.commun = "Weibull"},
@@ -52,6 +53,7 @@ std::span<const Famille> FamillesWeibull() {
       {.code = CodeWBi,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .noms = {.commun = "Weibull - Bi"}},
   };
   return kFamilles;
