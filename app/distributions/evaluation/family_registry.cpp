@@ -149,6 +149,7 @@ std::span<const Famille> FamillesSansLoi() {
 struct Registre {
   std::unordered_map<std::string_view, const Famille*> parCode;
   const Famille* burr[13] = {};
+  std::vector<const Famille*> lois;
 };
 
 const Registre& LeRegistre() {
@@ -188,12 +189,15 @@ const Registre& LeRegistre() {
              FamillesBetaSpeciales(),
          }) {
       for (const Famille& f : familles) {
-        if (f.typeBurr != 0)
+        if (f.typeBurr != 0) {
           r.burr[f.typeBurr] = &f;
-        else
+        } else {
           r.parCode.emplace(f.code, &f);
+          if (!f.code.empty()) r.lois.push_back(&f);
+        }
       }
     }
+    for (const Famille& f : MethodesPValeurs()) r.parCode.emplace(f.code, &f);
     return r;
   }();
   return registre;
@@ -239,3 +243,5 @@ const Famille* TrouveFamilleNommee(std::string_view code) {
     if (code == CodeBurrUsuel(i)) return LeRegistre().burr[i];
   return nullptr;
 }
+
+const std::vector<const Famille*>& LoisEnregistrees() { return LeRegistre().lois; }
