@@ -32,6 +32,7 @@
 #include "app/distributions/families/error_law.h"
 #include "app/distributions/families/gamma.h"
 #include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/logistic.h"
 #include "app/distributions/families/logit_normal.h"
 #include "app/distributions/families/lognormal.h"
 #include "app/distributions/families/normal.h"
@@ -180,6 +181,7 @@ const Registre& LeRegistre() {
              FamillesInverseGaussiennes(),
              FamillesKhiDeux(),
              FamillesNormales(),
+             FamillesLogistiques(),
              FamillesLogitNormales(),
              FamillesLognormales(),
              FamillesPhiDeux(),

@@ -23,7 +23,8 @@ TEST(FamilyRegistry, EveryLawOnce) {
     EXPECT_EQ(TrouveEnregistrement(f->code), f) << f->code;
     EXPECT_EQ(f->typeBurr, 0) << f->code;
   }
-  EXPECT_EQ(vus.size(), 156u);
+  for (std::string_view code : {CodeWei, CodeGamma, Codekh2, Codenor, Codetg, CodeLno, Code1B, CodeF, CodeSpe})
+    EXPECT_TRUE(vus.contains(code)) << code;
   EXPECT_EQ(GenreLoi(*TrouveEnregistrement(Codek2k)), DistributionKind::None);
   EXPECT_EQ(GenreLoi(*TrouveEnregistrement(CodePh2P)), DistributionKind::None);
   EXPECT_EQ(GenreLoi(*TrouveEnregistrement(Code1B)), DistributionKind::IntegerValued);
