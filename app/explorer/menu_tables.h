@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // How the first item of a family is captioned.
@@ -21,11 +22,11 @@ enum class PremierElement {
 struct FamilleMenu {
   int numero;
   int langue;  // -1 both languages, 0 French only, 1 English only
-  // The family's code or word; "" is the logistic family.
-  std::string code;
+  // The family's code constant or word; "" is the logistic family.
+  std::string_view code;
   PremierElement premier;
   // Codes of the items from index 2 (or 1 when premier is Code); "-" a separator.
-  std::vector<std::string> elements;
+  std::vector<std::string_view> elements;
   // The index of the first code of `elements` (2 unless the family skips one).
   int indexSuivant = 2;
 };
@@ -46,4 +47,4 @@ struct RaccourciMenu {
 RaccourciMenu RaccourciSpecial(int index, int langue);
 
 // The codes of the sampling simulator's five parent distributions, in menu order.
-std::vector<std::string> CodesMenuEchantillonnage(int langue);
+std::vector<std::string_view> CodesMenuEchantillonnage(int langue);

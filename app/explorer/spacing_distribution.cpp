@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/beta_moment_fit.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/special/special_functions.h"
@@ -48,7 +49,7 @@ Exacts CalculeExacts(int32_t n) {
 
 double QuantileGamma(double p, double forme, double echelle) {
   int16_t err = 0;
-  const double q = QuantileDistribution(0, "Gamma", 0, 0, 0, p, 0, forme, 0, 0, 0, 0, echelle, kPrecision, err);
+  const double q = QuantileDistribution(0, std::string(CodeGamma), 0, 0, 0, p, 0, forme, 0, 0, 0, 0, echelle, kPrecision, err);
   if (err != 0) throw std::runtime_error("gamma quantile");
   return q;
 }

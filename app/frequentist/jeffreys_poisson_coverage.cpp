@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/frequentist/coverage_common.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/bench/bench_libraries.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/codes/distribution_codes.h"
@@ -83,12 +84,12 @@ void QuantileRecherche(benchmark::State& state, std::string code, Loi l) {
   state.counters["flag"] = err;
 }
 
-// Registered before main: the code table is constant data, the Burr codes
+// Registered before main: the registry is built on first use, the Burr codes
 // (filled at start-up) are spelled out.
 const bool kEnregistres = [] {
   std::vector<std::string> codes;
-  for (const auto& c : DistributionCodes)
-    if (c.evaluation == Evaluation::Yes) codes.emplace_back(c.code);
+  for (const Famille* f : LoisEnregistrees())
+    if (f->repartition) codes.emplace_back(f->code);
   for (int i = 1; i <= 12; ++i) codes.push_back("Bu" + std::to_string(i));
   for (const auto& code : codes) {
     benchmark::RegisterBenchmark(("Densite/" + code).c_str(), Courbe, code, int16_t{1})

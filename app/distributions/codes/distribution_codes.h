@@ -178,16 +178,6 @@ std::string CodeBurrUsuel(int type);
 // A code whose first character is "1" names an integer-valued distribution.
 bool IsIntegerValuedCode(std::string_view code);
 
+// What a law's values are: reals, integers, or none (a heading of the
+// Distributions menu).
 enum class DistributionKind { Continuous, IntegerValued, None };
-// Whether the distribution function by code evaluates the code: it does, the
-// code is recognised and always fails, or it is handled elsewhere only.
-enum class Evaluation { Yes, Fails, No };
-
-struct DistributionCode {
-  std::string_view code;
-  DistributionKind kind;
-  Evaluation evaluation;
-};
-
-// Every code but the Burr codes, in the order of the code table.
-extern const std::array<DistributionCode, 157> DistributionCodes;

@@ -74,6 +74,10 @@ struct ComposanteBorne {
 // Carries one component into the lower or the upper bound of the support.
 using RegleBorne = void (*)(const ComposanteBorne& r);
 
+// True when the law takes no negative value at the first two parameters of
+// its first component.
+using RegleNonNegative = bool (*)(double P1, double P2);
+
 struct ValeursNotation;  // notation_values.h
 
 // The notation of one component, before its location and scale; a law may
@@ -118,6 +122,9 @@ struct Famille {
   bool quantileSansEchelleNulle = false;
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;
+  // Not nullptr and true: a two-sided transformation of the law needs no pass
+  // below 0 (the density curves).
+  RegleNonNegative nonNegative = nullptr;
   LigneArguments arguments = nullptr;  // nullptr: the rows take every value
   LigneNotation notation = nullptr;    // nullptr: no notation of its own
   bool variableP = false;            // the notation names the variable p (the p-value laws)

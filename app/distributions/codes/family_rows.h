@@ -27,6 +27,9 @@ inline double Moyenne(double a, double b, int16_t& err) {
   return (a + b) / 2;
 }
 
+// The sign rule of the laws that take no negative value at any parameter.
+inline bool NonNegativeToujours(double, double) { return true; }
+
 // The density rows of the codes without a density of their own: the curve
 // fails, stays at 0, or has no ordinate at any point.
 inline double DensiteEchec(ComposanteDensite&, double, int16_t& e) {

@@ -8,7 +8,7 @@
 
 #include "app/distributions/families/beta_transform_distributions.h"
 #include "app/distributions/special/distribution_hooks.h"
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"

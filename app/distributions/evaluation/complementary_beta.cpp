@@ -80,6 +80,7 @@ std::span<const Famille> FamillesBetaComplementaire() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Complémentaire", "Complementary Beta"},
        .moments = MomentsBetC,

@@ -197,6 +197,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"}},
       {.code = CodeBinNegC,
@@ -257,6 +258,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupInfinie,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
        .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"}},
       {.code = CodeHGC,
@@ -283,6 +285,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfHypergeometriqueFiduciaire,
        .borneSup = BorneSupHypergeometriqueFiduciaireMarques,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"}},
       {.code = CodeHGncC,
@@ -312,6 +315,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfHypergeometriqueFiduciaire,
        .borneSup = BorneSupHypergeometriqueFiduciaire,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return "Hyp-nc-F#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + "," + v.s[4] + " | " + v.s[5] + ")";

@@ -27,7 +27,18 @@
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_distributions.h"
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/birnbaum_saunders.h"
+#include "app/distributions/families/chi_square.h"
+#include "app/distributions/families/error_law.h"
+#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/logistic.h"
+#include "app/distributions/families/logit_normal.h"
+#include "app/distributions/families/lognormal.h"
+#include "app/distributions/families/normal.h"
+#include "app/distributions/families/phi_square.h"
+#include "app/distributions/families/student.h"
+#include "app/distributions/families/weibull.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/evaluation/pvalue_distributions.h"
 #include "app/distributions/families/family_moments.h"
@@ -139,6 +150,7 @@ std::span<const Famille> FamillesSansLoi() {
 struct Registre {
   std::unordered_map<std::string_view, const Famille*> parCode;
   const Famille* burr[13] = {};
+  std::vector<const Famille*> lois;
 };
 
 const Registre& LeRegistre() {
@@ -161,20 +173,33 @@ const Registre& LeRegistre() {
              FamillesElementaires(),
              FamillesSommesFinies(),
              FamillesImplication(),
-             FamillesBibliotheque(),
              FamillesBessel(),
              FamillesNonCentrees(),
-             FamillesNormalesTransformees(),
+             FamillesBirnbaumSaunders(),
+             FamillesErreur(),
+             FamillesGamma(),
+             FamillesInverseGaussiennes(),
+             FamillesKhiDeux(),
+             FamillesNormales(),
+             FamillesLogistiques(),
+             FamillesLogitNormales(),
+             FamillesLognormales(),
+             FamillesPhiDeux(),
+             FamillesWeibull(),
              FamillesPValeurs(),
+             FamillesStudent(),
              FamillesBetaSpeciales(),
          }) {
       for (const Famille& f : familles) {
-        if (f.typeBurr != 0)
+        if (f.typeBurr != 0) {
           r.burr[f.typeBurr] = &f;
-        else
+        } else {
           r.parCode.emplace(f.code, &f);
+          if (!f.code.empty()) r.lois.push_back(&f);
+        }
       }
     }
+    for (const Famille& f : MethodesPValeurs()) r.parCode.emplace(f.code, &f);
     return r;
   }();
   return registre;
@@ -220,3 +245,5 @@ const Famille* TrouveFamilleNommee(std::string_view code) {
     if (code == CodeBurrUsuel(i)) return LeRegistre().burr[i];
   return nullptr;
 }
+
+const std::vector<const Famille*>& LoisEnregistrees() { return LeRegistre().lois; }

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_record.h"
 
 // The record of a code, or nullptr for a code that names no law here.
@@ -21,3 +23,14 @@ const Famille* TrouveEnregistrement(std::string_view code);
 // TrouveEnregistrement, where a Burr type is also known by its usual code
 // before the codes are filled (the names and the notations).
 const Famille* TrouveFamilleNommee(std::string_view code);
+
+// Every law's record under its code, in the order of the registry: neither
+// the Burr types (whose codes are filled at start-up) nor the p-value methods.
+const std::vector<const Famille*>& LoisEnregistrees();
+
+// The kind of a law, from its record: a heading has no values, and a code
+// starting with "1" names an integer-valued law.
+inline DistributionKind GenreLoi(const Famille& famille) {
+  if (famille.sansEvaluation) return DistributionKind::None;
+  return IsIntegerValuedCode(famille.code) ? DistributionKind::IntegerValued : DistributionKind::Continuous;
+}

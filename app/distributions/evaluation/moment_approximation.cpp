@@ -197,6 +197,7 @@ std::span<const Famille> FamillesBessel() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              const double w = v.a[5];

@@ -686,6 +686,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
        .noms = {"Bêta - Non-centrée", "Beta - Noncentral"},
        .moments = MomentsBetaNonCentree,
@@ -698,6 +699,7 @@ std::span<const Famille> FamillesNonCentrees() {
        .densite = DensiteEchec,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
@@ -716,6 +718,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
        .noms = {.commun = "F"},
        .versMoments = VersMomentsF,
@@ -735,6 +738,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"F - Non-centrée", "F - Noncentral "},
        .moments = MomentsFnc,
@@ -768,6 +772,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
@@ -806,6 +811,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
        .moments = Momentski2nc,
@@ -822,6 +828,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .tirage = TirageL},
       {.code = CodeL2,
        .repartition =
@@ -836,6 +843,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Lambda-deux", "Lambda-square"},
        .moments = MomentsL2,
@@ -870,6 +878,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
        .versMoments = VersMomentsph2nc,
@@ -885,6 +894,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .tirage = Tiragepsi},
       {.code = Codeps2,
        .repartition =
@@ -897,6 +907,7 @@ std::span<const Famille> FamillesNonCentrees() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Psi-deux", "Psi-square"},
        .moments = Momentsps2,

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/burr_kappa_densities.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/density_dispatch.h"
 #include "app/distributions/families/density_integration.h"
@@ -27,28 +26,11 @@ constexpr int16_t kMessageSansDensite = 10005;
 constexpr int16_t kTitreSansDensite = 22;
 constexpr int32_t kMaxPoints = kMaxPointsOrdonnees;
 
-// The codes whose family takes no negative value: with a non-negative
-// transformation location, a two-sided form needs no pass at -u below 0.
-bool FamilleNonNegative(const std::string& code, double c, double d, double P1, double P2) {
+// With a non-negative transformation location, a two-sided form of a law that
+// takes no negative value needs no pass at -u below 0.
+bool FamilleNonNegative(const Famille* famille, double c, double d, double P1, double P2) {
   if (c * d < 0) return false;
-  static const std::string_view kCodes[] = {
-      CodeBess1, CodeBet,  CodeBetC,  CodeBetMB, CodeBetMBN, CodeBnc,  CodeBdnc,   CodeBetII,  CodeBetInv, CodeBetP,
-      CodeBinCF, CodePoiCF, CodeHGF,  CodeHGncF, CodeBS,     CodeF,    CodeFnc,    CodeExp,    CodeGamma,  CodeErl,
-      CodePg,    Codelg,   CodeGom,   Codekhi,   CodeRay,    CodeMax,  Codekhinv,  Codekh2,    Codekh2Inv, Codeki2nc,
-      CodeK2,    CodeL,    CodeL2,    Codephi,   Codephinv,  CodePh2,  Codeph2Inv, Codeph2nc,  Codepsi,    Codeps2,
-      Codetri,   CodeUni,  CodeLgt,   Codednor,  CodeLno,    Codepar1, Codepar2,   CodeIG,     CodeFP,     CodeWei,
-      CodeVal2,  CodeVal3, CodeWBi,   CodeLG};
-  for (auto k : kCodes)
-    if (code == k) return true;
-  for (int type : {1, 3, 4, 10, 11, 12})
-    if (code == CodesBurr[type]) return true;
-  if (code == Codekap) {
-    double bas = 0, haut = 0;
-    int16_t basInfini = 0, hautInfini = 0;
-    BornesKappa(P1, P2, bas, basInfini, haut, hautInfini);
-    return bas >= 0;
-  }
-  return false;
+  return famille && famille->nonNegative && famille->nonNegative(P1, P2);
 }
 
 int32_t Arrondi(double y) { return vb::CLng(y); }
@@ -350,7 +332,7 @@ class Ordonnees : public Arguments {
     LigneDensite ligne = nullptr;
     bool ligneCherchee = false;
     const bool deuxCotes = GenreDe(transfo) == GenreTransformation::DeuxCotes;
-    const bool nonNegative = FamilleNonNegative(code, c, d, P[0]->at(1), P[1]->at(1));
+    const bool nonNegative = FamilleNonNegative(TrouveFamille(code), c, d, P[0]->at(1), P[1]->at(1));
     if (composantes.size() < poids.size()) composantes.resize(poids.size());
     if (poids.size() == 2 && transfo.empty() && tronc == 0) return DensiteUneComposante(a);
     double x = x1;

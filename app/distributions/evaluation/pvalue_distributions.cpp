@@ -197,8 +197,15 @@ std::span<const Famille> FamillesPValeurs() {
        .variableP = true,
        .noms = {"p - prédictive test F", "p-value - predictive F test"},
        .tirage = TiragepFK},
-      // The p-value methods of the frequentist procedures, registered by their
-      // own library: only their support is known here.
+      {.code = CodeGN, .borneInf = BorneInfUnite, .borneSup = BorneSupDemiDroite},
+  };
+  return kFamilles;
+}
+
+// The p-value methods of the frequentist procedures, registered by their own
+// library: only their support is known here.
+std::span<const Famille> MethodesPValeurs() {
+  static const Famille kMethodes[] = {
       {.code = "KOOP", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
       {.code = "ODDSCORE", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
       {.code = "ORE", .borneInf = BorneInfFixeeZero, .borneSup = BorneSupInfinie, .sansEvaluation = true},
@@ -214,7 +221,6 @@ std::span<const Famille> FamillesPValeurs() {
       {.code = "EXACT2", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
       {.code = "MID", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
       {.code = "HM", .borneInf = BorneInfFixeeMoinsUn, .borneSup = BorneSupFixeeUn, .sansEvaluation = true},
-      {.code = CodeGN, .borneInf = BorneInfUnite, .borneSup = BorneSupDemiDroite},
   };
-  return kFamilles;
+  return kMethodes;
 }

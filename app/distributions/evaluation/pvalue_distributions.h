@@ -21,3 +21,5 @@ double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, 
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesPValeurs();
+// The records of the p-value methods, which only the support sees.
+std::span<const Famille> MethodesPValeurs();

@@ -88,6 +88,7 @@ std::span<const Famille> FamillesBeta() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta", "Beta"},
        .moments = MomentsBet,

@@ -163,6 +163,9 @@ double DensiteBetaMBinomialeOrdre2(double x, double a, double b, double n, int16
 double DensiteBetaMBinomialeOrdre3(double x, double a, double b, double n, int16_t& err) {
   return Imbrique(x, a, b, n, err, DensiteBetaMBinomialeOrdre2);
 }
+
+namespace {
+
 double DensiteBetaMBinomialeOrdre4(double x, double a, double b, double n, int16_t& err) {
   return Imbrique(x, a, b, n, err, DensiteBetaMBinomialeOrdre3);
 }
@@ -184,6 +187,8 @@ double DensiteBetaMBinomialeOrdre9(double x, double a, double b, double n, int16
 double DensiteBetaMBinomialeOrdre10(double x, double a, double b, double n, int16_t& err) {
   return Imbrique(x, a, b, n, err, DensiteBetaMBinomialeOrdre9);
 }
+
+}  // namespace
 
 double DensiteBetaMBinomialeNegative(double x, double a, double b, double t, int16_t& /*never written*/) {
   const double failure = (a >= 2.0 && b != 0.0) ? 0.0 : -1.0;
@@ -228,6 +233,7 @@ std::span<const Famille> FamillesBetaMBinomiales() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) { return "¤b{M-Bin #(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")"; },
        .noms = {"Bêta - M-Binomiale", "M-Binomial Beta"},
@@ -243,6 +249,7 @@ std::span<const Famille> FamillesBetaMBinomiales() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return std::string("¤b{M-") + MotsDeNotation().binNeg + "#(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")";

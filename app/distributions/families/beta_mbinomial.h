@@ -20,16 +20,10 @@ double RepartitionBetaMBinomialeNegative(double x, double a, double b, double n,
 // [1e-14, 1 - 1e-14] and on a trapped error.
 double DensiteBetaMBinomiale(double x, double a, double b, double n, int16_t& err);
 // Order k: the running maximum over i = 0 .. [n] of order k - 1 at
-// (a + i, b + n - i, n) while it grows.
+// (a + i, b + n - i, n) while it grows; the orders 4 to 10 only the density
+// rows of this file take.
 double DensiteBetaMBinomialeOrdre2(double x, double a, double b, double n, int16_t& err);
 double DensiteBetaMBinomialeOrdre3(double x, double a, double b, double n, int16_t& err);
-double DensiteBetaMBinomialeOrdre4(double x, double a, double b, double n, int16_t& err);
-double DensiteBetaMBinomialeOrdre5(double x, double a, double b, double n, int16_t& err);
-double DensiteBetaMBinomialeOrdre6(double x, double a, double b, double n, int16_t& err);
-double DensiteBetaMBinomialeOrdre7(double x, double a, double b, double n, int16_t& err);
-double DensiteBetaMBinomialeOrdre8(double x, double a, double b, double n, int16_t& err);
-double DensiteBetaMBinomialeOrdre9(double x, double a, double b, double n, int16_t& err);
-double DensiteBetaMBinomialeOrdre10(double x, double a, double b, double n, int16_t& err);
 // Not normalised; the cell index stays 0 when none is found up to 100000. Never
 // writes err; outside the open interval, or on a trapped error, 0 when a >= 2 and
 // b != 0, -1 otherwise.

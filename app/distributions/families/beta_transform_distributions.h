@@ -1,7 +1,6 @@
 // Distribution functions of monotone transforms of a Beta variable (power,
-// inverse, second kind, generalized logistic) through I_x(a, b), and of the
-// J-Beta law by Simpson integration of its density over a normaliser kept in
-// CacheRepartition.
+// inverse, second kind) through I_x(a, b), and of the J-Beta law by Simpson
+// integration of its density over a normaliser kept in CacheRepartition.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +12,6 @@
 double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t& err);
 double RepartitionBetaInverse(double x, double a, double b, int16_t& err);  // traps nothing
 double RepartitionBetaTypeII(double x, double a, double b, int16_t& err);   // traps nothing
-// X = ln(V / (1 - V)), V following Beta(a, b).
-double RepartitionLogistique(double x, double a, double b, int16_t& err);
 // The integral of the J-Beta density from 0 to x over its integral on [0, 1],
 // never above 1. The normaliser is reused for equal P1 .. P5 when tolerance is 0;
 // tolerance comes back raised to at least 1e-6, and err 22 when an integration

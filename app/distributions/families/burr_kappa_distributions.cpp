@@ -210,6 +210,13 @@ void BorneKappa(const ComposanteBorne& r) {
   else r.v((basDeV ? lo : hi) * r.s + r.pos);
 }
 
+bool KappaNonNegative(double h, double k) {
+  double bas = 0, haut = 0;
+  int16_t basInfini = 0, hautInfini = 0;
+  BornesKappa(h, k, bas, basInfini, haut, hautInfini);
+  return bas >= 0;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -231,6 +238,7 @@ std::span<const Famille> FamillesBurrKappa() {
            },
        .borneInf = BorneKappa,
        .borneSup = BorneKappa,
+       .nonNegative = KappaNonNegative,
        .notation = [](ValeursNotation& v) { return "#Kappa#(" + v.f[1] + ";" + v.f[2] + ")"; },
        .noms = {.francais = "Kappa", .commun = "Kappa"},
        .versMoments = VersMomentskap,
@@ -239,6 +247,7 @@ std::span<const Famille> FamillesBurrKappa() {
       FamilleUniforme({.typeBurr = 1,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation&) { return std::string("Burr{I"); },
        .noms = {"Burr - Type I", "Burr - Type I"},
        .moments = MomentsUniforme,
@@ -279,6 +288,7 @@ std::span<const Famille> FamillesBurrKappa() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{III #("); },
        .noms = {"Burr - Type III", "Burr - Type III"},
        .moments = SansMoments,
@@ -299,6 +309,7 @@ std::span<const Famille> FamillesBurrKappa() {
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos : r.s * r.a + r.pos); },
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.s * r.a + r.pos : r.pos); },
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{IV #("); },
        .noms = {"Burr - Type IV", "Burr - Type IV"},
        .moments = SansMoments,
@@ -419,6 +430,7 @@ std::span<const Famille> FamillesBurrKappa() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{X #("); },
        .noms = {"Burr - Type X", "Burr - Type X"},
        .moments = SansMoments,
@@ -440,6 +452,7 @@ std::span<const Famille> FamillesBurrKappa() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return NotationBurrUnParametre(v, "Burr{XI #("); },
        .noms = {"Burr - Type XI", "Burr - Type XI"},
        .moments = SansMoments,
@@ -460,6 +473,7 @@ std::span<const Famille> FamillesBurrKappa() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{XII #("); },
        .noms = {"Burr - Type XII", "Burr - Type XII"},
        .moments = MomentsBurr12,

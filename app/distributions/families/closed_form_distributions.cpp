@@ -273,6 +273,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) { return std::string(MotsDeNotation().puissance) + "#(" + v.f[5] + ")"; },
        .noms = {"Fonction puissance", "Power function"},
@@ -332,6 +333,7 @@ std::span<const Famille> FamillesFormeExplicite() {
                else r.fixe(kBorneInfinie);
              }
            },
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().lambdaGeneralisee) + "#(" + v.s[1] + "," + v.s[2] + ")";
@@ -355,6 +357,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? 1 : -kBorneInfinie); },
        .borneSup = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? kBorneInfinie : -1); },
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              v.prefixe.clear();  // the law starts at 1 whatever its location
@@ -379,6 +382,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Par#{II#(" + v.f[1] + ")"; },
        .noms = {.commun = "Pareto - Type II"},
        .moments = Momentspar2,
@@ -399,6 +403,7 @@ std::span<const Famille> FamillesFormeExplicite() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
        .noms = {"Triangulaire", "Triangular"},
        .moments = Momentstri,
@@ -406,6 +411,7 @@ std::span<const Famille> FamillesFormeExplicite() {
       FamilleUniforme({.code = CodeUni,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation&) { return std::string("Uni#[0,1]"); },
        .noms = {"Uniforme", "Uniform"},
        .moments = MomentsUniforme,
@@ -454,6 +460,7 @@ std::span<const Famille> FamillesFormeExplicite() {
              if (r.s > 0) r.v(r.pos);
              else r.fixe(kBorneInfinie);
            },
+       .nonNegative = NonNegativeToujours,
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().valeurExtreme) + "{III #(" + v.s[2] + ")";

@@ -14,8 +14,10 @@ double Integrande(double x, double P1, double P2, double P4, double P5, double P
   return DensiteJBeta(x, P1, P2, ParametreJBeta, P4, P5, P6, err);
 }
 
-}  // namespace
-
+// Refines the trapezoid estimate over [a, b] to level n (n = 1: the two ends;
+// n >= 2: 2^(n-2) new midpoints). The count of points is a 16-bit integer, so
+// from level 17 on the step is abandoned, as after any arithmetic error: the
+// estimate stays as it was. Gives whether the estimate was refined.
 bool EtapeTrapeze(const std::string& /*kind*/, double a, double b, double& estimate, int16_t n, double P1, double P2,
                   double /*P3*/, double P4, double P5, double P6, int16_t& err) {
   try {
@@ -33,6 +35,8 @@ bool EtapeTrapeze(const std::string& /*kind*/, double a, double b, double& estim
     return false;  // the estimate stays as it was
   }
 }
+
+}  // namespace
 
 double IntegreDensiteSimpson(const std::string& kind, double a, double b, double P1, double P2, double P3, double P4,
                              double P5, double P6, int16_t levels, double& tolerance, int16_t& err) {

@@ -6,13 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// Refines the trapezoid estimate over [a, b] to level n (n = 1: the two ends;
-// n >= 2: 2^(n-2) new midpoints). The count of points is a 16-bit integer, so
-// from level 17 on the step is abandoned, as after any arithmetic error: the
-// estimate stays as it was. Gives whether the estimate was refined.
-bool EtapeTrapeze(const std::string& kind, double a, double b, double& estimate, int16_t n, double P1, double P2,
-                  double P3, double P4, double P5, double P6, int16_t& err);
-
 // Stops when a Simpson value from a refined estimate changes by less than
 // tolerance·|previous| (or two in a row are 0). tolerance is first raised to 1e-6 in the caller's variable;
 // levels < 1, or the last level reached, give the flag 22 (with 0, or the last

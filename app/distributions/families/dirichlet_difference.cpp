@@ -31,8 +31,9 @@ double Passe(const Somme& w, double T, int32_t n) {
   return 0.5 - s / kPi;
 }
 
-}  // namespace
-
+// T, the upper end of the integration in p = t/(1 + t): the first step of 0.01
+// where the integrand's magnitude drops below 1e-5, at most 1; 1e-20 (an empty
+// range) when the integrand vanishes at both ends.
 void BorneIntegrationDirichlet(double c1, double c2, double c3, double s1, double s2, double s3, double& T,
                                int16_t& err) {
   const Somme w{{c1, c2, c3}, {s1, s2, s3}};
@@ -50,6 +51,8 @@ void BorneIntegrationDirichlet(double c1, double c2, double c3, double s1, doubl
   }
   T = std::min(p, 1.0);
 }
+
+}  // namespace
 
 double RepartitionDifferenceDirichlet(const std::string& /*kind: "DirDif" is the only one*/, double x, double P1,
                                       double P2, double P3, double P4, double P5) {

@@ -12,7 +12,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -172,6 +172,7 @@ std::span<const Famille> FamillesElementaires() {
        .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
        .noms = {"Gompertz", "Gompertz"},
        .versMoments = VersMomentsGom,

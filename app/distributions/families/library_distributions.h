@@ -4,9 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-
-#include "app/distributions/codes/family_record.h"
 
 // Φ(x); err -1 for a library failure.
 double RepartitionNormale(double x, int16_t& err);
@@ -19,6 +16,3 @@ double RepartitionKhiDeux(double x, double df, int16_t& err);
 double RepartitionKhiDeuxComplement(double x, double df, int16_t& err);
 // Φ⁻¹(p).
 double QuantileNormale(double p, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesBibliotheque();

@@ -15,7 +15,12 @@
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/elementary_distributions.h"
 #include "app/distributions/families/library_distributions.h"
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/birnbaum_saunders.h"
+#include "app/distributions/families/error_law.h"
+#include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/logit_normal.h"
+#include "app/distributions/families/lognormal.h"
 #include "built_libraries.h"
 
 namespace {

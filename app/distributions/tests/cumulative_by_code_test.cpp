@@ -1,3 +1,4 @@
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
 
 #include <gtest/gtest.h>
@@ -304,26 +305,26 @@ TEST_F(CumulativeByCode, TwentyTransformations) {
 TEST_F(CumulativeByCode, EveryCodeGivesAProbabilityOrFails) {
   const double mauvais[] = {std::nan(""), INFINITY, -INFINITY, 0, -1, 1e300};
   int valides = 0;
-  for (const auto& d : DistributionCodes) {
-    if (d.evaluation != Evaluation::Yes) continue;
+  for (const Famille* d : LoisEnregistrees()) {
+    if (!FamilleEvaluee(d)) continue;
     for (int arg = -1; arg <= 7; ++arg) {
       for (double m : mauvais) {
-        Appel f = Composante(std::string(d.code), 2, 3, 4, 5, 1);
-        if (d.code == Code1EL || d.code == CodeEL) f.p1 = {0, 1, 2, 3};
+        Appel f = Composante(std::string(d->code), 2, 3, 4, 5, 1);
+        if (d->code == Code1EL || d->code == CodeEL) f.p1 = {0, 1, 2, 3};
         double x = 0.5;
         std::vector<double>* p[] = {&f.p1, &f.p2, &f.p3, &f.p4, &f.p5, &f.p6, &f.p7};
         if (arg >= 0 && arg < 7) (*p[arg])[1] = m;
         else if (arg == 7) x = m;
         const double v = f(x);
         if (f.erreur == 0) {
-          EXPECT_TRUE(std::isfinite(v)) << d.code << " arg " << arg << " " << m;
+          EXPECT_TRUE(std::isfinite(v)) << d->code << " arg " << arg << " " << m;
           if (arg == -1) {
-            EXPECT_GE(v, 0) << d.code;
-            EXPECT_LE(v, 1 + 1e-12) << d.code;
+            EXPECT_GE(v, 0) << d->code;
+            EXPECT_LE(v, 1 + 1e-12) << d->code;
             ++valides;
           }
         } else {
-          EXPECT_EQ(f.erreur, -1) << d.code;
+          EXPECT_EQ(f.erreur, -1) << d->code;
         }
       }
     }

@@ -13,6 +13,7 @@
 #include "app/distributions/families/beta_binomial_distributions.h"
 #include "app/distributions/families/beta_mbinomial.h"
 #include "app/distributions/families/beta_transform_distributions.h"
+#include "app/distributions/families/logistic.h"
 #include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "app/distributions/families/counting_distributions.h"
 #include "app/distributions/families/discrete_probabilities.h"

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "built_libraries.h"
 #include "testing/temporary_folder.h"
@@ -238,7 +239,7 @@ TEST_F(DistributionProbe, ProbabilitiesAreTheSteps) {
 TEST_F(DistributionProbe, HostileValues) {
   InitialiseCodesDistributions();
   std::vector<std::string> codes;
-  for (const auto& c : DistributionCodes) codes.emplace_back(c.code);
+  for (const Famille* f : LoisEnregistrees()) codes.emplace_back(f->code);
   for (int i = 1; i <= 12; ++i) codes.push_back(CodesBurr[i]);
   std::vector<std::string> lignes;
   const std::array<double, 7> base = {2, 5, 3, 1, 0.5, 0, 1};

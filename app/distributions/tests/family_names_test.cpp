@@ -1,3 +1,4 @@
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/family_names.h"
 
 #include <gtest/gtest.h>
@@ -217,10 +218,10 @@ TEST(FamilyNames, EnglishListOnly) {
 }
 
 TEST(FamilyNames, EveryCodeHasACaption) {
-  for (const DistributionCode& c : DistributionCodes) {
+  for (const Famille* c : LoisEnregistrees()) {
     for (int16_t language : {0, 1}) {
       Langue = language;
-      EXPECT_FALSE(DistributionMenuCaption(std::string(c.code)).empty()) << c.code;
+      EXPECT_FALSE(DistributionMenuCaption(std::string(c->code)).empty()) << c->code;
     }
   }
 }

@@ -1,5 +1,4 @@
-// The registry holds a record for every code that the evaluations serve, and
-// the records agree with the code table.
+// The registry holds one record for every code that the evaluations serve.
 #include "app/distributions/evaluation/family_registry.h"
 
 #include <gtest/gtest.h>
@@ -13,19 +12,26 @@
 
 namespace {
 
-// A code evaluated by the distribution function (or recognised and always
-// failing) has a distribution-function row; a code handled elsewhere has none.
-// The normal ratios and "GN" are evaluated codes without a row: their
-// distribution function is not available, and the evaluation fails for them.
-TEST(FamilyRegistry, DistributionFunctionRowsFollowTheCodeTable) {
+// Each law's record is listed once under its code and found by it; the
+// headings of the Distributions menu have no values, and the integer-valued
+// laws are the codes starting with "1".
+TEST(FamilyRegistry, EveryLawOnce) {
   InitialiseCodesDistributions();
-  const std::set<std::string_view> sansLigne = {CodenorR, CodenorRdll, CodeGN};
-  for (const auto& c : DistributionCodes) {
-    const Famille* f = TrouveFamille(c.code);
-    const bool ligne = f && f->repartition;
-    EXPECT_EQ(ligne, c.evaluation != Evaluation::No && !sansLigne.contains(c.code)) << c.code;
-    if (f) { EXPECT_EQ(f->code, c.code); }
+  std::set<std::string_view> vus;
+  for (const Famille* f : LoisEnregistrees()) {
+    EXPECT_TRUE(vus.insert(f->code).second) << f->code;
+    EXPECT_EQ(TrouveEnregistrement(f->code), f) << f->code;
+    EXPECT_EQ(f->typeBurr, 0) << f->code;
   }
+  for (std::string_view code : {CodeWei, CodeGamma, Codekh2, Codenor, Codetg, CodeLno, Code1B, CodeF, CodeSpe})
+    EXPECT_TRUE(vus.contains(code)) << code;
+  EXPECT_EQ(GenreLoi(*TrouveEnregistrement(Codek2k)), DistributionKind::None);
+  EXPECT_EQ(GenreLoi(*TrouveEnregistrement(CodePh2P)), DistributionKind::None);
+  EXPECT_EQ(GenreLoi(*TrouveEnregistrement(Code1B)), DistributionKind::IntegerValued);
+  EXPECT_EQ(GenreLoi(*TrouveEnregistrement(CodeBinC)), DistributionKind::Continuous);
+  // The p-value methods have a record for their support, and are no law.
+  ASSERT_NE(TrouveEnregistrement("EXACT2"), nullptr);
+  EXPECT_FALSE(vus.contains("EXACT2"));
   for (int i = 1; i <= 12; ++i) {
     const Famille* f = TrouveFamille(CodesBurr[i]);
     ASSERT_NE(f, nullptr) << CodesBurr[i];
@@ -61,16 +67,16 @@ TEST(FamilyRegistry, MomentRewritingsReachARow) {
       {2, 3, 4, 5, 0.5, 0, 1},   {0, 0, 1, 1, 0, 0, 1},  {1, 0, 1, 1, 0, 0, 1},  {-1, 0, 1, 1, 0, 0, 1},
       {1e-15, 2, 3, 1, 1, 0, 1}, {3, 40, 2e7, 2, 1, 0, 1}, {3, 2e7, 40, 2, 1, 0, 1},
   };
-  for (const auto& c : DistributionCodes) {
-    const Famille* f = TrouveFamille(c.code);
+  for (const Famille* enregistrement : LoisEnregistrees()) {
+    const Famille* f = FamilleEvaluee(enregistrement);
     if (!f || !f->versMoments) continue;
     for (const ParametresMoments& jeu : jeux) {
       ParametresMoments p = jeu;
       EtatMoments L;
       const std::string_view servi = f->versMoments(p, 4, L);
       const Famille* cible = TrouveFamille(servi);
-      ASSERT_NE(cible, nullptr) << c.code << " -> " << servi;
-      EXPECT_NE(cible->moments, nullptr) << c.code << " -> " << servi;
+      ASSERT_NE(cible, nullptr) << f->code << " -> " << servi;
+      EXPECT_NE(cible->moments, nullptr) << f->code << " -> " << servi;
     }
   }
   // The loop above saw the rewritings: Weibull's moments are a gamma power's.

@@ -1,3 +1,4 @@
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
 
 #include <gtest/gtest.h>
@@ -301,21 +302,21 @@ TEST_F(QuantileByCode, BoundsHoldTheExtremeQuantiles) {
 // Every code × a bad value in each parameter and in p: a number with its flag.
 TEST_F(QuantileByCode, HostileArguments) {
   const double mauvais[] = {std::nan(""), INFINITY, -INFINITY, 0, -1, 1e300};
-  for (const auto& d : DistributionCodes) {
-    if (d.evaluation != Evaluation::Yes || IsIntegerValuedCode(d.code)) continue;
+  for (const Famille* d : LoisEnregistrees()) {
+    if (!FamilleEvaluee(d) || IsIntegerValuedCode(d->code)) continue;
     for (int arg = 0; arg <= 7; ++arg) {
       for (double m : mauvais) {
-        Quantile q = De(std::string(d.code), 2, 3, 1);
+        Quantile q = De(std::string(d->code), 2, 3, 1);
         q.p3[1] = 4;
         q.p4[1] = 5;
-        if (d.code == CodeEL) q.p1 = {0, 1, 2, 3};
+        if (d->code == CodeEL) q.p1 = {0, 1, 2, 3};
         double p = 0.3;
         std::vector<double>* v[] = {&q.p1, &q.p2, &q.p3, &q.p4, &q.p5, &q.p6, &q.p7};
         if (arg < 7) (*v[arg])[1] = m;
         else p = m;
         const double x = q.Q(p);
         if (q.erreur != -1) {
-          EXPECT_FALSE(std::isnan(x)) << d.code << " arg " << arg << " " << m;
+          EXPECT_FALSE(std::isnan(x)) << d->code << " arg " << arg << " " << m;
         }
       }
     }

@@ -14,7 +14,7 @@
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/library_calls.h"
-#include "app/distributions/families/normal_transforms.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/sfcore_library.h"

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/discrete_quantile.h"
 #include "app/distributions/evaluation/distribution_moments.h"
@@ -154,7 +155,7 @@ class Calcul {
     grilleVisible_ = w_.CadreGrille.Visible() && w_.WindowState() != tk::vbMinimized;
     // The call kind; each new calculation starts from the normal curve size.
     if (appel_ == 23) {
-      bandes_ = w_.CodeDistributionCourante() == "EL";
+      bandes_ = w_.CodeDistributionCourante() == CodeEL;
       appel_ = 0;
     }
     if (appel_ == -9) {
@@ -299,12 +300,12 @@ class Calcul {
     std::vector<double> donnees;
     if (w_.LitParametresDistribution(code_, transfo_, r_, p[1], p[2], p[3], p[4], p[5], donnees) != 0) throw Retour{};
     // These laws are known only through their draws.
-    for (const char* c : {"S", "BetS2$", "F1", "F2", "F3", "F4", "F5"})
+    for (std::string_view c : {CodeS, CodeBetS2Dollar, CodeF1, CodeF2, CodeF3, CodeF4, CodeF5})
       if (code_ == c && w_.CaseTirer.Value() != tk::vbChecked) w_.CaseTirer.SetValue(tk::vbChecked);
     DescriptionFenetre& d = w_.DistributionFenetre;
     d.PoidsMelange = {0, 1};
     d.ValeursParam1 = {0, p[1]};
-    if (code_ == "1EL" || code_ == "EL") {
+    if (code_ == Code1EL || code_ == CodeEL) {
       d.ValeursParam1.assign(1, 0.0);
       d.ValeursParam1.insert(d.ValeursParam1.end(), donnees.begin(), donnees.end());
     }

@@ -66,7 +66,7 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
     d.SetTag("");
     return;
   }
-  IntituleMenuFamille(d, fam.code);
+  IntituleMenuFamille(d, std::string(fam.code));
   MenuItems& items = Elements(f, fam.numero);
   tk::Menu& first = items(1);
   first.SetVisible(true);
@@ -100,8 +100,8 @@ void ConstruitFamille(frmMdi& f, const FamilleMenu& fam) {
     default: break;
   }
   int i = fam.indexSuivant;
-  for (const std::string& code : fam.elements) {
-    EtapeSansErreur([&] { Nomme(Element(items, i), code); });
+  for (std::string_view code : fam.elements) {
+    EtapeSansErreur([&] { Nomme(Element(items, i), std::string(code)); });
     last = i++;
   }
   // What the language's menu does not hold goes, so a rebuild equals a fresh build.
@@ -128,14 +128,15 @@ void ConstruitMenuDistributions() {
   for (int k : NumerosFamillesMenu())
     if (!built.count(k) && f.MenuD.Exists(k)) f.MenuD(k).SetVisible(false);
 
-  const std::vector<std::string> codes = CodesMenuEchantillonnage(Langue);
+  const std::vector<std::string_view> codes = CodesMenuEchantillonnage(Langue);
   for (int i = 1; i <= 5; ++i)
     EtapeSansErreur([&] {
       tk::Menu& m = f.MenuListeDistributionsEch.Exists(i) ? f.MenuListeDistributionsEch(i)
                                                           : f.MenuListeDistributionsEch.Load(i);
       m.SetVisible(true);
-      m.SetCaption(DistributionMenuCaption(codes[size_t(i - 1)]));
-      m.SetTag(codes[size_t(i - 1)]);
+      const std::string code(codes[size_t(i - 1)]);
+      m.SetCaption(DistributionMenuCaption(code));
+      m.SetTag(code);
       m.Click = [&m] { RemetParentEchantillonnage(m); };
     });
 }

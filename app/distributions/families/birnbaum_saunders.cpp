@@ -1,0 +1,76 @@
+#include "app/distributions/families/birnbaum_saunders.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionBirnbaumSaunders(double x, double a, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 0.0;
+    const double r = vb::Sqr(x);
+    return RepartitionNormale(vb::Divide(r - 1.0 / r, a), err);
+  });
+}
+
+double QuantileBirnbaumSaunders(double p, double a, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    const double w = a * QuantileNormale(p, err);
+    const double s = w + vb::Sqr(vb::Checked(w * w) + 4.0);
+    return s * s / 4.0;
+  });
+}
+
+namespace {
+
+void MomentsBS(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6, p7 = parametres.p7;
+  L.Mediane(p6 + p7);
+  L.Central(p5 * p5 / 2 + 1, p5 * p5 * (1.25 * p5 * p5 + 1), 0, 0, 2);
+}
+
+double TirageBS(TirageFamille& t) {
+  const double w = t.P[5] * t.Z() / 2;
+  const double e = std::sqrt(w * w + 1) + w;
+  return e * e;
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBirnbaumSaunders() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBS,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBirnbaumSaunders(c.z, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBirnbaumSaunders(v, c.P5, e);
+           },
+       .quantile =
+           [](double p, double, double, double c, double& q, int16_t& Erreur) {
+             q = QuantileBirnbaumSaunders(p, c, Erreur);
+             return true;
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "BS(" + v.f[5] + ")"; },
+       .noms = {"Birnbaum-Saunders", "Birnbaum-Saunders"},
+       .moments = MomentsBS,
+       .tirage = TirageBS},
+  };
+  return kFamilles;
+}

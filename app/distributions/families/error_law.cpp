@@ -1,0 +1,68 @@
+#include "app/distributions/families/error_law.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/closed_form_distributions.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/support/number_display.h"
+
+double RepartitionErreur(double x, double q, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (q < 0.0) {
+      err = -1;
+      return -1.0;
+    }
+    if (q <= 1e-14) return RepartitionUniforme(x, err);
+    if (q == 1.0) return RepartitionNormale(x, err);
+    if (q == 2.0) return RepartitionLaplace(x / 2.0, err);
+    const double h = q / 2.0;
+    return RepartitionGammaPuissanceDouble(vb::Divide(x, vb::Power(2.0, h)), h, h, err);
+  });
+}
+
+namespace {
+
+std::string_view VersMomentsFE(ParametresMoments& p, int16_t decimales, EtatMoments& L) {
+  const double h = p.p1 / 2;
+  p.p2 = h;
+  p.p5 = h;
+  p.p7 = std::pow(2.0, h) * p.p7;
+  L.texteMode = FormateNombre(p.p6, static_cast<int16_t>(-decimales));
+  return CodeDGP;
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesErreur() {
+  static const Famille kFamilles[] = {
+      {.code = CodeFE,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionErreur(c.z, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteErreur(v, c.P5, e);
+           },
+       .borneInf = BorneInfSelonNonCentre,
+       .borneSup = BorneSupSelonNonCentre,
+       .notation =
+           [](ValeursNotation& v) { return std::string(MotsDeNotation().fErreur) + "#(" + v.f[5] + ")"; },
+       .noms = {"Erreur", "Error"},
+       .versMoments = VersMomentsFE},
+  };
+  return kFamilles;
+}

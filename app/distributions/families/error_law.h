@@ -1,0 +1,14 @@
+// The error law, a double power of a gamma variable: the normal law at q = 1,
+// Laplace's at q = 2. A run-time error gives -1 with the flag -1.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// Density proportional to exp(-|x|^(2/q) / 2).
+double RepartitionErreur(double x, double q, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesErreur();

@@ -1,0 +1,195 @@
+#include "app/distributions/families/gamma.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+double GammaPuissance(ComposanteDensite& c, double v, int16_t& e, bool toujoursUn) {
+  // The copy, not the caller's NonCentre array, takes the shape 1.
+  const double puissance = toujoursUn || c.P5 == 0 ? 1 : c.P5;
+  return DensiteGammaPuissance(v, c.P2, puissance, e);
+}
+
+const LigneRepartition kRepartitionGamma = [](ComposanteRepartition& c, int16_t& e) {
+  return RepartitionGammaPuissance(c.z, c.P2, 1, e);
+};
+
+const LigneDensite kDensiteErl = [](ComposanteDensite& c, double v, int16_t& e) {
+  return GammaPuissance(c, v, e, false);
+};
+
+std::string_view VersMomentsGamma(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) p.p5 = 1;
+  return CodeGamma;
+}
+
+std::string_view VersMomentsExp(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p1 = 1;
+  return VersGamma(p, p.p7, 1, 1);
+}
+
+void MomentsDGP(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6;
+  L.Mediane(p6);
+  if (p5 != 0) L.Central(0, vb::Divide(GammaParLn(3 * p5), GammaParLn(p5)), 0, 0, 3);
+  else L.Central(0, 1.0 / 3, 0, 0, 2);
+}
+
+void MomentsGamma(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  if (p5 == 1) L.Cumulants(p2, p2, 2 * p2, 6 * p2);
+  else
+    for (int i = 1; i <= 4; ++i) L.Brut(i, vb::Exp(LogRapportGammaStrict(p2, i * p5)));
+}
+
+void Momentslg(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  for (int i = 1; i <= 4; ++i) L.Brut(i, vb::Exp(-p2 * vb::Log(1 + i * p5)));
+}
+
+double Signe(double x) { return x > 0 ? 1.0 : (x < 0 ? -1.0 : 0.0); }
+
+double TirageExp(TirageFamille& t) { return vb::Log(vb::Divide(1, t.U())); }
+
+double TirageGamma(TirageFamille& t) { return t.G(t.P[2]); }
+
+double TiragePg(TirageFamille& t) { return vb::Power(t.G(t.P[2]), t.P[5]); }
+
+double Tiragelg(TirageFamille& t) { return vb::Exp(-t.P[5] * t.G(t.P[2])); }
+
+double TirageDGP(TirageFamille& t) {
+  if (t.P[5] == 0) return 2 * t.U() - 1;
+  const double s = vb::Power(t.G(t.P[2]), t.P[5]);
+  return Signe(t.U() - 0.5) * s;
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesGamma() {
+  static const Famille kFamilles[] = {
+      {.code = CodeGams,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double y = vb::Checked(c.z * c.P2);
+             const double a = RepartitionGammaPuissance(y, c.P1 + 1, 1, e);
+             if (e == -1) return a;
+             return Moyenne(a, RepartitionGammaPuissance(y, std::max(c.P1, 0.25), 1, e), e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite},
+      {.code = CodeDGP,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGammaPuissanceDouble(c.z, c.P2, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteGammaPuissanceDouble(v, c.P2, c.P5, e);
+           },
+       .borneInf = BorneInfSelonNonCentre,
+       .borneSup = BorneSupSelonNonCentre,
+       .notation = [](ValeursNotation& v) { return "Double-Gamma#}" + v.s[5] + "#(" + v.s[2] + ")"; },
+       .noms = {"Gamma-puissance  - Double", "Power-Gamma - Double"},
+       .moments = MomentsDGP,
+       .tirage = TirageDGP},
+      {.code = CodeExp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGammaPuissance(c.z, 1, 1, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteExponentielle(v, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             q = -vb::Log(1 - p);
+             return true;
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "Expon#(" + v.f[1] + ")"; },
+       .noms = {"Exponentielle", "Exponential"},
+       .versMoments = VersMomentsExp,
+       .tirage = TirageExp},
+      {.code = CodeGamma,
+       .repartition = kRepartitionGamma,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return GammaPuissance(c, v, e, true);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation =
+           [](ValeursNotation& v) {
+             if (v.variable != "¤l") return "Gamma#(" + v.f[2] + ")";
+             // A precision is written Gamma(a)/a, its scale carrying the factor a.
+             v.D = v.d == 1.0 || v.d == 0.0 ? std::string() : v.fixe(v.d * v.a[2]);
+             const std::string n = "Gamma#(" + v.s[2] + ")/" + v.s[2];
+             return v.d != 1.0 ? "[" + n + "]" : n;
+           },
+       .noms = {.commun = "Gamma"},
+       .versMoments = VersMomentsGamma,
+       .moments = MomentsGamma,
+       .tirage = TirageGamma},
+      {.code = CodeErl,
+       .repartition = kRepartitionGamma,
+       .densite = kDensiteErl,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "Erlang#(" + v.s[2] + ")"; },
+       .noms = {"Gamma - Erlang", "Gamma - Erlang"},
+       .moments = MomentsGamma,
+       .tirage = TirageGamma},
+      {.code = CodePg,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGammaPuissance(c.z, c.P2, c.P5, e);
+           },
+       .densite = kDensiteErl,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "#Gamma#}" + v.s[5] + "#(" + v.f[2] + ")"; },
+       .noms = {"Gamma - Puissance", "Gamma - Power"},
+       .moments = MomentsGamma,
+       .tirage = TiragePg},
+      {.code = Codelg,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 0.0;
+             if (c.z >= 1) return 1.0;
+             return Complement(RepartitionGammaPuissance(vb::Divide(-std::log(c.z), c.P5), c.P2, 1, e));
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogGamma(v, c.P2, c.P5, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "Log-Gamma#(" + v.s[2] + "," + v.f[5] + ")"; },
+       .noms = {"Log-Gamma - Standard", "LogGamma - Standard"},
+       .moments = Momentslg,
+       .tirage = Tiragelg},
+  };
+  return kFamilles;
+}

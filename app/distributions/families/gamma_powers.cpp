@@ -1,0 +1,59 @@
+#include "app/distributions/families/gamma_powers.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+// P(χ²_df <= y) for a positive power, else P(χ²_df > y), each tail from the
+// library directly, so that a small value keeps its digits. A failed
+// chi-square stays the failure -1.
+double QueueKhiDeux(double y, double df, double power, int16_t& err) {
+  const double chi = power > 0.0 ? RepartitionKhiDeux(y, df, err) : RepartitionKhiDeuxComplement(y, df, err);
+  return err == -1 ? -1.0 : chi;
+}
+
+}  // namespace
+
+double RepartitionGammaPuissance(double x, double shape, double power, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 0.0;
+    // 2x exactly at the power 1: through its logarithm it took an error of
+    // |ln x| roundings, which a huge shape turns into 1e-8 of the value.
+    double y = 2.0 * x;
+    if (power != 1.0 || !std::isfinite(y)) {
+      y = std::exp(std::min(std::log(2.0) + vb::Divide(vb::Log(x), power), kBorneExpSup));
+    }
+    return QueueKhiDeux(y, 2.0 * shape, power, err);
+  });
+}
+
+double RepartitionGammaPuissanceDouble(double x, double shape, double power, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x == 0.0) return 0.5;
+    if (power != 0.0) {
+      const double sign = x > 0.0 ? 1.0 : -1.0;
+      const double f = RepartitionGammaPuissance(std::fabs(x), shape, power, err);
+      return f == -1.0 ? -1.0 : 0.5 + sign * f / 2.0;
+    }
+    if (x <= -1.0) return 0.0;
+    if (x >= 1.0) return 1.0;
+    return (x + 1.0) / 2.0;
+  });
+}
+
+double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 0.0;
+    // The ratio itself at the powers 1 and -1 (see RepartitionGammaPuissance).
+    double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
+    if (!(y > 0.0 && std::isfinite(y))) {
+      y = std::exp(std::min(vb::Divide(vb::Log(x) - vb::Log(scale), power), kBorneExpSup));
+    }
+    return QueueKhiDeux(y, df, power, err);
+  });
+}

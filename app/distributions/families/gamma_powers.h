@@ -1,0 +1,13 @@
+// The distribution functions of powers of a standard gamma or a chi-square
+// variable, which the gamma, chi-square, phi-square, Weibull and error laws
+// share. A run-time error gives -1 with the flag -1.
+#pragma once
+
+#include <cstdint>
+
+// X^(1/power) standard gamma with that shape; power < 0 the inverse form.
+double RepartitionGammaPuissance(double x, double shape, double power, int16_t& err);
+// Symmetric about 0; power 0 is the uniform law on [-1, 1].
+double RepartitionGammaPuissanceDouble(double x, double shape, double power, int16_t& err);
+// X = scale · (χ² with df degrees of freedom)^power.
+double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err);

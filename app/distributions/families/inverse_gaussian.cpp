@@ -1,0 +1,78 @@
+#include "app/distributions/families/inverse_gaussian.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 0.0;
+    const double s = vb::Sqr(1.0 / x);
+    const double ratio = vb::Divide(x, mu);
+    int16_t errA = 0, errB = 0;
+    const double A = RepartitionNormale((ratio - 1.0) * s, errA);
+    const double B = RepartitionNormale(-(ratio + 1.0) * s, errB);
+    if (errA != 0 || errB != 0) {
+      err = -1;
+      return -1.0;
+    }
+    const double b = 2.0 / mu;
+    if (b < kBorneExpSup) return A + vb::Exp(b) * B;
+    // e^b overflows: the product is formed in logarithms.
+    if (B == 0.0) return A;
+    return A + vb::Exp(std::log(B) + b);
+  });
+}
+
+namespace {
+
+void MomentsIG(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6, p7 = parametres.p7;
+  const double mu = p5;
+  L.Mode((std::sqrt(1 + 2.25 * mu * mu) - 1.5 * mu) * mu * p7 + p6, true);
+  L.Cumulants(mu, vb::Exp(3 * vb::Log(mu)), vb::Exp(std::log(3.0) + 5 * vb::Log(mu)),
+              vb::Exp(std::log(15.0) + 7 * vb::Log(mu)));
+}
+
+double TirageIG(TirageFamille& t) {
+  const double m = t.P[5];
+  const double y = 2 * m * t.G(0.5);
+  const double x = m + (y - vb::Sqr(y * (y + 4))) * m / 2;
+  return t.U() < vb::Divide(m, m + x) ? x : vb::Divide(m * m, x);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesInverseGaussiennes() {
+  static const Famille kFamilles[] = {
+      {.code = CodeIG,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionInverseGaussienne(c.z, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteInverseGaussienne(v, c.P5, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "InvGauss#(" + v.f[5] + ")"; },
+       .noms = {"Inverse Gaussienne", "InverseGaussian"},
+       .moments = MomentsIG,
+       .tirage = TirageIG},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,11 @@
+// The normal law, whose distribution function and quantile are calls of the
+// distribution-functions library (library_distributions.h), and the inverse
+// normal heading "Ino".
+#pragma once
+
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesNormales();

@@ -1,0 +1,105 @@
+#include "app/distributions/families/student.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/distributions/special/special_numerics.h"
+#include "app/support/numeric_constants.h"
+
+namespace {
+
+void Momentstg(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
+  const double nu = p2;
+  L.Mediane(p6);
+  L.Mode(p6);
+  const double s = std::sqrt(nu / (nu + 2));
+  L.aInflexion = true, L.inflexion1 = p6 - p7 * s, L.inflexion2 = p6 + p7 * s;
+  L.forme = FormeMoments::Centree;
+  L.moyenne = 0;
+  if (nu > 1) L.f[1] = 0;
+  L.variance = vb::Exp(vb::Log(nu) - vb::Log(nu - 2));
+  L.mu3 = 0;
+  L.f[2] = L.f[3] = 0;
+  L.mu4 = vb::Exp(std::log(3.0) + 2 * vb::Log(nu) - vb::Log(nu - 2) - vb::Log(nu - 4));
+  L.f[4] = 0;
+}
+
+void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Central(1.5707963267949, 0, 0, 0, 1);
+  L.f[2] = L.f[3] = -2;
+}
+
+double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPi); }
+
+double Tiragetg(TirageFamille& t) {
+  if (t.P[2] == 1) return std::tan((t.U() - 0.5) * kPi);
+  const double c = t.RacineKhiReduit(t.P[2]);
+  return vb::Divide(t.Z(), c);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesStudent() {
+  static const Famille kFamilles[] = {
+      {.code = Codetg,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(c.z, c.P2, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteStudent(v, c.P2, e);
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](ValeursNotation& v) { return "t#{" + v.s[2]; },
+       .noms = {"t", "t"},
+       .moments = Momentstg,
+       .tirage = Tiragetg},
+      {.code = Codecau,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(c.z, 1, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite&, double v, int16_t& e) {
+             return DensiteStudent(v, 1, e);
+           },
+       .quantile =
+           [](double p, double, double, double, double& q, int16_t&) {
+             if (!(p > 0 && p < 1)) return false;
+             q = std::tan(std::numbers::pi * (p - 0.5));
+             return true;
+           },
+       .quantileSansEchelleNulle = true,
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },
+       .noms = {"t - Cauchy", "t - Cauchy"},
+       .moments = SansMoments,
+       .tirage = Tiragecau},
+      {.code = Codeb,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionAngleStudent(c.v, c.P2, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = [](const ComposanteBorne& r) { r.v(kPi); },
+       .notation = [](ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
+       .noms = {"Berger_Hsu", "Berger_Hsu"},
+       .moments = Momentsb},
+  };
+  return kFamilles;
+}

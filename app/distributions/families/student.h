@@ -1,0 +1,10 @@
+// Student's t law, Cauchy's (t with one degree of freedom) and the angle law
+// of Berger and Hsu built on t.
+#pragma once
+
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesStudent();

@@ -1,0 +1,60 @@
+#include "app/distributions/families/weibull.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+std::string_view VersMomentsWei(ParametresMoments& p, int16_t, EtatMoments&) { return VersGamma(p, p.p7, 1, 1 / p.p5); }
+
+double TirageWei(TirageFamille& t) { return vb::Power(t.G(1), vb::Divide(1, t.P[5])); }
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesWeibull() {
+  static const Famille kFamilles[] = {
+      {.code = CodeWei,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGammaPuissance(c.z, 1, vb::Divide(1, c.P5), e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteGammaPuissance(v, 1, vb::Divide(1, c.P5), e);
+           },
+       .quantile =
+           [](double p, double, double, double c, double& q, int16_t&) {
+             if (!(c > 0)) return false;
+             // ln(1 - p) would keep only the digits of 1 - p at small p.
+             q = vb::Power(vb::Checked(-std::log1p(-p)), vb::Divide(1.0, c));
+             return true;
+           },
+       .quantileSansEchelleNulle = true,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double, double, double, double c) { return c > 0; },
+       .notation = [](ValeursNotation& v) { return "Weibull#(" + v.f[5] + ")"; },
+       .noms = {.commun = "Weibull"},
+       .versMoments = VersMomentsWei,
+       .tirage = TirageWei},
+      {.code = CodeWBi,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .noms = {.commun = "Weibull - Bi"}},
+  };
+  return kFamilles;
+}
