@@ -147,8 +147,8 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
     DessineTexteEnrichi(0, 0, large, 8.25f, 6.0f, "", etiq(3));
     if (NombreTirages == 1)
       for (int k = 0; k <= 2; ++k) etiq(k).SetVisible(true);
-    AfficheListeStats(0, MoyObs_, EtyObs_, M3_, ThM1_, ThM2_, ThM3_, ErreurthM1_, ErreurthM2_, ErreurthM3_,
-                      NumCourbe_, tcentre_, Varegales_, XM2_, XM21_, XM22_, CDexact_);
+    AfficheListeStats(0, {MoyObs_, EtyObs_, M3_, ThM1_, ThM2_, ThM3_, ErreurthM1_, ErreurthM2_, ErreurthM3_, NumCourbe_,
+                          tcentre_, Varegales_, XM2_, XM21_, XM22_, CDexact_});
     Mini = Mini_;
     Maxi = Maxi_;
     CadreOptions(1).SetEnabled(NombreTirages > 1);
@@ -242,9 +242,12 @@ void EchantillonsDensite::AfficheListeStats(int16_t CDensite, double MoyOb, doub
                                             int16_t ErreurtM3, int16_t NumCourb, int16_t Ctcentr,
                                             int16_t CVaregale, double VPar, double VPar1, double VPar2,
                                             const std::string& Cexac) {
-  if (CDensite == 0)
-    statistiques_ = {MoyOb,     EtyOb,     M,        TM1,     TM2,       TM3,  ErreurtM1, ErreurtM2, ErreurtM3,
-                     NumCourb, Ctcentr, CVaregale, VPar, VPar1, VPar2, Cexac};
+  AfficheListeStats(CDensite, {MoyOb, EtyOb, M, TM1, TM2, TM3, ErreurtM1, ErreurtM2, ErreurtM3, NumCourb, Ctcentr,
+                               CVaregale, VPar, VPar1, VPar2, Cexac});
+}
+
+void EchantillonsDensite::AfficheListeStats(int16_t CDensite, const StatistiquesListe& valeurs) {
+  if (CDensite == 0) statistiques_ = valeurs;
   ListeStatistiques();
 }
 
@@ -275,5 +278,5 @@ void EchantillonsDensite::Decimales_Change() {
   } else if (v > 8) {
     Decimales.SetText("8");
   }
-  AfficheListeStats(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "");
+  AfficheListeStats(1, StatistiquesListe{});
 }

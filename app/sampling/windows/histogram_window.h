@@ -53,7 +53,9 @@ class EchantillonsDensite : public tarvo::tk::Form {
                                      int16_t ErreurthM1_, int16_t ErreurthM2_, int16_t ErreurthM3_,
                                      int16_t NumCourbe_, int16_t tcentre_, int16_t Varegales_, double XM2_,
                                      double XM21_, double XM22_, const std::string& CDexact_);
-  // CDensite 0 remembers the other values; any other value lists those remembered.
+  // CDensite 0 remembers the values; any other value lists those remembered.
+  void AfficheListeStats(int16_t CDensite, const StatistiquesListe& valeurs);
+  // The same with the values one by one.
   void AfficheListeStats(int16_t CDensite, double MoyOb, double EtyOb, double M, double TM1, double TM2,
                          double TM3, int16_t ErreurtM1, int16_t ErreurtM2, int16_t ErreurtM3, int16_t NumCourb,
                          int16_t Ctcentr, int16_t CVaregale, double VPar, double VPar1, double VPar2,
