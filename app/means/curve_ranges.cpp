@@ -21,14 +21,13 @@ constexpr double kPlafondDessin = 1E10;
 int16_t Support(const DistributionTracee& t, double& inf, double& sup) {
   double r = 1;
   int16_t infinieInf = 0, infinieSup = 0;
-  return BornesDistribution(t.Code, 0, "", r, 0, 0, 0, t.Poids, t.P1, t.P2, t.P3, t.P4, t.P5, t.P6, t.P7,
-                            t.Position, t.Echelle, inf, infinieInf, sup, infinieSup);
+  return BornesDistribution(t.Code, 0, "", r, 0, 0, 0, t.Composantes(), t.Position, t.Echelle, inf, infinieInf, sup,
+                            infinieSup);
 }
 
 MomentsTraces Moments(const DistributionTracee& t, int16_t decimales) {
   SortiesMoments s;
-  MomentsMelange(t.Code, "", 0, t.Poids, t.P1, t.P2, t.P3, t.P4, t.P5, t.P6, t.P7, t.Position, t.Echelle, decimales,
-                 s);
+  MomentsMelange(t.Code, "", 0, t.Composantes(), t.Position, t.Echelle, decimales, s);
   return {s.moyenne, s.variance, s.drapeauMoyenne, s.drapeauVariance};
 }
 
@@ -37,17 +36,16 @@ int16_t Etendue(const DistributionTracee& t, const MomentsTraces& m, double inf,
                 double& upper, double& mediane) {
   int16_t drapeauMoyenne = m.DrapeauMoyenne, drapeauMediane = 0, f1 = 0, f3 = 0;
   double marque = 0, q1 = 0, q3 = 0;
-  return CalculeBornesEtQuartiles(t.Code, "", 1, t.Poids, t.P1, t.P2, t.P3, t.P4, t.P5, t.P6, t.P7, t.Position,
-                                  t.Echelle, lower, upper, 0, 0, 0, 0, 0, inf, sup, drapeauMoyenne,
-                                  m.DrapeauVariance, m.Moyenne, m.Variance, kPrecisionEtendue, marque, mediane,
-                                  drapeauMediane, q1, f1, q3, f3);
+  return CalculeBornesEtQuartiles(t.Code, "", 1, t.Composantes(), t.Position, t.Echelle, lower, upper, 0, 0, 0, 0, 0,
+                                  inf, sup, drapeauMoyenne, m.DrapeauVariance, m.Moyenne, m.Variance, kPrecisionEtendue,
+                                  marque, mediane, drapeauMediane, q1, f1, q3, f3);
 }
 
 double Mediane(const DistributionTracee& t) {
   int32_t pas = 0;
   int16_t erreur = 0;
-  return CalculeQuantile(pas, t.Code, 0, "", 1, 0, 0, 0, 0, 0, 0.5, t.Poids, t.P1, t.P2, t.P3, t.P4, t.P5, t.P6,
-                         t.P7, t.Position, t.Echelle, kPrecisionMediane, erreur);
+  return CalculeQuantile(pas, t.Code, 0, "", 1, 0, 0, 0, 0, 0, 0.5, t.Composantes(), t.Position, t.Echelle,
+                         kPrecisionMediane, erreur);
 }
 
 // "psi" under curve 1 without its noncentrality and location; "phi" under

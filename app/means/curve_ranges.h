@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
 #include "app/means/final_distribution.h"
 
 // One distribution as the services take it: no transformation, no
@@ -19,6 +20,7 @@ struct DistributionTracee {
   std::string Code;
   std::vector<double> Poids, P1, P2, P3, P4, P5, P6, P7;
   double Position = 0, Echelle = 1;
+  ComposantesLoi Composantes() const { return {Poids, P1, P2, P3, P4, P5, P6, P7}; }
 };
 DistributionTracee Tableaux(const std::string& code, const Descripteur& d, double position = 0, double echelle = 1);
 

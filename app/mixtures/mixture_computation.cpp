@@ -298,14 +298,14 @@ class Calcul {
   double Quantile(const LoiMelange& l, double p, bool& trouve) const {
     int32_t pas = 0;
     int16_t err = 0;
-    const double v = CalculeQuantile(pas, l.code, 0, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, p, l.W, l.A, l.B,
-                                     l.P3, l.P4, l.P5, l.M, l.S, 0, 1, precision_, err);
+    const double v = CalculeQuantile(pas, l.code, 0, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, p, l.Composantes(),
+                                     0, 1, precision_, err);
     trouve = err == 0;
     return v;
   }
 
   void Moments(const LoiMelange& l, SortiesMoments& s) const {
-    MomentsMelange(l.code, "", 0, l.W, l.A, l.B, l.P3, l.P4, l.P5, l.M, l.S, 0, 1, e_.Decimales, s);
+    MomentsMelange(l.code, "", 0, l.Composantes(), 0, 1, e_.Decimales, s);
   }
 
   void Ajoute(std::string ligne) { r_.lignes.push_back(std::move(ligne)); }
@@ -383,10 +383,9 @@ class Calcul {
   bool Bornes(const LoiMelange& l, double& bas, double& haut, double& marque) {
     int16_t fm = r_.drapeauMoyenne, fmed = 0, f1 = 0, f3 = 0;
     double med = 0, q1 = 0, q3 = 0;
-    return CalculeBornesEtQuartiles(l.code, "", 0, l.W, l.A, l.B, l.P3, l.P4, l.P5, l.M, l.S, 0, 1, bas, haut, 0, 0,
-                                    0, r_.supportMin, r_.supportMax, r_.supportMin, r_.supportMax, fm,
-                                    r_.drapeauVariance, r_.moyenne, r_.variance, precision_, marque, med, fmed, q1,
-                                    f1, q3, f3) == 0;
+    return CalculeBornesEtQuartiles(l.code, "", 0, l.Composantes(), 0, 1, bas, haut, 0, 0, 0, r_.supportMin,
+                                    r_.supportMax, r_.supportMin, r_.supportMax, fm, r_.drapeauVariance, r_.moyenne,
+                                    r_.variance, precision_, marque, med, fmed, q1, f1, q3, f3) == 0;
   }
 
   void Etendue() {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
+
 // Colours by role, 0x00BBGGRR: the prior in the system window-text colour.
 inline constexpr int32_t kCouleurInitiale = int32_t(0x80000008);
 inline constexpr int32_t kCouleurFinale = (75 << 16) | (37 << 8) | 177;
@@ -20,6 +22,7 @@ inline constexpr int32_t kCouleurReference = (221 << 16) | (85 << 8) | 74;
 struct LoiMelange {
   std::string code;
   std::vector<double> W, A, B, P3, P4, P5, M, S;
+  ComposantesLoi Composantes() const { return {W, A, B, P3, P4, P5, M, S}; }
   // K components, every value 0.
   void Dimensionne(int K);
   int K() const { return int(W.size()) - 1; }

@@ -29,14 +29,7 @@ struct Loi {
   const std::string& code;
   const std::string& transfo;
   double r;
-  const std::vector<double>& poids;
-  const std::vector<double>& p1;
-  const std::vector<double>& p2;
-  const std::vector<double>& p3;
-  const std::vector<double>& p4;
-  const std::vector<double>& p5;
-  const std::vector<double>& position;
-  const std::vector<double>& echelle;
+  const ComposantesLoi& composantes;
   double cTrans, dTrans;
   int16_t CTronc;
   double ProbaD, ProbaDE, D, E;
@@ -50,8 +43,7 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
     int32_t pas = 0;
     err = 0;
     return CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
-                              loi.poids, loi.p1, loi.p2, loi.p3, loi.p4, loi.p5, loi.position, loi.echelle, loi.cTrans,
-                              loi.dTrans, precision, err);
+                              loi.composantes, loi.cTrans, loi.dTrans, precision, err);
   };
   float k = 3.5F;  // single precision, as its steps of 0.1 accumulate
   double Fl = 0;
@@ -110,15 +102,12 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
 }  // namespace
 
 int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string& Transfo, double r,
-                                 const std::vector<double>& Poids, const std::vector<double>& Param1,
-                                 const std::vector<double>& Param2, const std::vector<double>& Param3,
-                                 const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                                 const std::vector<double>& Position, const std::vector<double>& Echelle,
-                                 double TransPosition, double TransEchelle, double& lower, double& upper,
-                                 int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double O,
-                                 double P, int16_t& meanFlag, int16_t varianceFlag, double mean, double variance,
-                                 double Precision, double& marked, double& median, int16_t& medianFlag,
+                                 const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                                 double& lower, double& upper, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                                 double E, double O, double P, int16_t& meanFlag, int16_t varianceFlag, double mean,
+                                 double variance, double Precision, double& marked, double& median, int16_t& medianFlag,
                                  double& q1, int16_t& q1Flag, double& q3, int16_t& q3Flag) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   if (TdisDonne == CodeEL || TdisDonne == Code1EL) {
     lower = O;
     upper = P;
@@ -126,8 +115,7 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
   }
   try {
     const std::string Tdis = TdisDonne == CodeBetJ ? std::string(CodeBet) : TdisDonne;
-    const Loi loi{Tdis,      Transfo,  r,        Poids,         Param1,        Param2, Param3, Param4, NonCentre,
-                  Position,  Echelle,  TransPosition, TransEchelle, CTronc, ProbaD, ProbaDE, D,      E};
+    const Loi loi{Tdis, Transfo, r, Composantes, TransPosition, TransEchelle, CTronc, ProbaD, ProbaDE, D, E};
     const double sd = variance > 0 ? std::sqrt(variance) : 0;
     const bool entier = !Tdis.empty() && Tdis[0] == '1';
     bool basDeplace = false, hautDeplace = false, tirageUtilisable = false, casBeta = false;
@@ -155,9 +143,8 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
       int32_t pas = integre ? 400 : 0;
       auto Q = [&](double p, double precision, int16_t& err) {
         err = 0;
-        return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Poids, Param1, Param2,
-                               Param3, Param4, NonCentre, Position, Echelle, TransPosition, TransEchelle, precision,
-                               err);
+        return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Composantes, TransPosition,
+                               TransEchelle, precision, err);
       };
       const bool fini = std::abs(P - O) < 1e100;
       const double delta = std::abs(P - O) / 10000;
@@ -193,9 +180,8 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
           double moyenneTirage = 0, ecartTirage = 0;
           int16_t arret = 0, etat = 0;
           std::string liste;
-          TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Poids, Param1, Param2, Param3, Param4, NonCentre,
-                          Position, Echelle, TransPosition, TransEchelle, 0, 0, D, E, n, 200, kNomTirageEtendue, O,
-                          P, moyenneTirage, ecartTirage, arret, etat, liste);
+          TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Composantes, TransPosition, TransEchelle, 0, 0, D, E, n,
+                          200, kNomTirageEtendue, O, P, moyenneTirage, ecartTirage, arret, etat, liste);
           tirageUtilisable = arret == 0 && etat == 0;
           const double pq = Parmi(Tdis, {CodenorR, CodenorRdll}) ? 0.01 : 0.001;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
@@ -265,4 +251,20 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     return 0;
   }
   return -1;
+}
+
+int16_t CalculeBornesEtQuartiles(const std::string& Tdis, const std::string& Transfo, double r,
+                                 const std::vector<double>& Poids, const std::vector<double>& Param1,
+                                 const std::vector<double>& Param2, const std::vector<double>& Param3,
+                                 const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                                 const std::vector<double>& Position, const std::vector<double>& Echelle,
+                                 double TransPosition, double TransEchelle, double& lower, double& upper,
+                                 int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double O, double P,
+                                 int16_t& meanFlag, int16_t varianceFlag, double mean, double variance,
+                                 double Precision, double& marked, double& median, int16_t& medianFlag, double& q1,
+                                 int16_t& q1Flag, double& q3, int16_t& q3Flag) {
+  return CalculeBornesEtQuartiles(
+      Tdis, Transfo, r, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
+      TransEchelle, lower, upper, CTronc, ProbaD, ProbaDE, D, E, O, P, meanFlag, varianceFlag, mean, variance,
+      Precision, marked, median, medianFlag, q1, q1Flag, q3, q3Flag);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
+
 // The stop request: 0 go on, 1 stop and keep what was drawn, -1 cancel.
 extern int16_t ArretTirage;
 
@@ -45,6 +47,12 @@ double BorneSurV(const std::string& Transfo, double x, double ValTransPuissance,
 // from the caller, -1 after a failure, the one-value routine's -1 or -2 after
 // a failed draw (no statistics; the file's count is the values written). When
 // N <= 1000 each continuous value is appended to listing as a line.
+void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
+                     double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
+                     double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N, int16_t C,
+                     const std::string& name, double Minabscisse, double Maxabscisse, double& mean, double& sd,
+                     int16_t& status, int16_t& err, std::string& listing);
+// The same with the component vectors one by one.
 void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
                      double ValTransPuissance, const std::vector<double>& Poids, const std::vector<double>& Param1,
                      const std::vector<double>& Param2, const std::vector<double>& Param3,

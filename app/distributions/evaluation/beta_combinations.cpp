@@ -51,6 +51,11 @@ void PlaceAncre(std::vector<double>& g, int32_t n, double anchor, bool dehors, d
   }
 }
 
+double RepartitionCombinaisonIntegree(double x, const std::string& code, double a1, double b1, double location1,
+                                      double scale1, const std::string& code2, double a2, double b2, double location2,
+                                      double scale2, double mean2, double spread2, double anchor, double lower,
+                                      double upper, int32_t n, double& lowerSum, double& upperSum, int16_t& err);
+
 }  // namespace
 
 int64_t NombreCombinaisonsBetas() { return combinaisons; }
@@ -93,6 +98,10 @@ double RepartitionCombinaisonBetas(int32_t n, const std::string& mode, const std
   }
 }
 
+namespace {
+
+// F(x) = E[F1(h(x, X2))] for X1 = Beta(a1, b1) and X2 = code2 (a2, b2): the mean
+// of the lower and upper sums, which go to lowerSum and upperSum.
 double RepartitionCombinaisonIntegree(double x, const std::string& code, double a1, double b1, double location1,
                                       double scale1, const std::string& code2, double a2, double b2,
                                       double location2, double scale2, double mean2, double spread2, double anchor,
@@ -151,6 +160,8 @@ double RepartitionCombinaisonIntegree(double x, const std::string& code, double 
     return -1;
   }
 }
+
+}  // namespace
 
 double QuantileParRecherche(int32_t n, const std::string& mode, const std::string& code, double p,
                             int16_t& lowerOpen, double lower, int16_t& upperOpen, double upper, double mean,
@@ -274,6 +285,11 @@ double QuantileParRecherche(int32_t n, const std::string& mode, const std::strin
   return 1e300;
 }
 
+namespace {
+
+// The density of location + scale·B, B ~ Beta(a, b); -1 when there is none
+// (refused parameters, outside the support, infinite, underflow). Never
+// writes err.
 double DensiteBetaEchelle(double x, double a, double b, double location, double scale, int16_t&) {
   if (!(a > 0) || !(b > 0) || !(scale > 0)) return -1;
   try {
@@ -290,11 +306,14 @@ double DensiteBetaEchelle(double x, double a, double b, double location, double 
   }
 }
 
+// The density at x of c·Q, Q of the Psi-square law; traps nothing.
 double IntegrandeDensitePsiDeux(double x, double c, double nu1, double nu2, double noncentrality, double tolerance,
                                 int16_t& err) {
   return vb::Divide(DensitePsiDeux(vb::Divide(x, c), nu1, nu2, noncentrality, tolerance, err), c);
 }
 
+// The integral over X2 ~ code2 (a2, b2, p5, p7) of the conditional density of
+// the code at x, X1 being Beta(a1, b1); c is the anchor of the grid.
 double IntegreDensiteCombinaison(double x, const std::string& code, double a1, double b1, const std::string& code2,
                                  double a2, double b2, double p5, double p7, double c, double lower, double upper,
                                  int16_t n, double tol, int16_t& err) {
@@ -343,6 +362,8 @@ double IntegreDensiteCombinaison(double x, const std::string& code, double a1, d
     return -1;
   }
 }
+
+}  // namespace
 
 double DensiteCombinaisonBetas(const std::string& code, double x, double P1, double P2, double P3, double P4,
                                int16_t& err) {

@@ -21,14 +21,6 @@ double RepartitionCombinaisonBetas(int32_t n, const std::string& mode, const std
                                    const std::string& nonLu, double x, double P1, double P2, double P3, double P4,
                                    double location, double scale, double precision, int16_t& err);
 
-// F(x) = E[F1(h(x, X2))] for X1 = Beta(a1, b1) and X2 = code2 (a2, b2): the mean
-// of the lower and upper sums, which go to lowerSum and upperSum.
-double RepartitionCombinaisonIntegree(double x, const std::string& code, double a1, double b1, double location1,
-                                      double scale1, const std::string& code2, double a2, double b2,
-                                      double location2, double scale2, double mean2, double spread2, double anchor,
-                                      double lower, double upper, int32_t n, double& lowerSum, double& upperSum,
-                                      int16_t& err);
-
 // The p-quantile of the single law that RepartitionCombinaisonBetas gives on
 // its empty-mode path. An open side (bound beyond ±1e100) sets its flag to -1.
 // Failure: 1e300 with err -1.
@@ -40,21 +32,6 @@ double QuantileParRecherche(int32_t n, const std::string& mode, const std::strin
 // The density of the combination of the code; -1 when err is not 0 afterwards.
 double DensiteCombinaisonBetas(const std::string& code, double x, double P1, double P2, double P3, double P4,
                                int16_t& err);
-
-// The integral over X2 ~ code2 (a2, b2, p5, p7) of the conditional density of
-// the code at x, X1 being Beta(a1, b1); c is the anchor of the grid.
-double IntegreDensiteCombinaison(double x, const std::string& code, double a1, double b1, const std::string& code2,
-                                 double a2, double b2, double p5, double p7, double c, double lower, double upper,
-                                 int16_t n, double tol, int16_t& err);
-
-// The density of location + scale·B, B ~ Beta(a, b); -1 when there is none
-// (refused parameters, outside the support, infinite, underflow). Never
-// writes err.
-double DensiteBetaEchelle(double x, double a, double b, double location, double scale, int16_t& err);
-
-// The density at x of c·Q, Q of the Psi-square law; traps nothing.
-double IntegrandeDensitePsiDeux(double x, double c, double nu1, double nu2, double noncentrality, double tolerance,
-                                int16_t& err);
 
 // 0 with the real roots r1 <= r2 (for a > 0), -1 when there are none; a
 // discriminant within 1e-14 of 0 gives the double root.

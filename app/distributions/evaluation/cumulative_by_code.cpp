@@ -153,6 +153,14 @@ LoiParCode TrouveLoi(const std::string& Tdis) {
 
 double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
                           double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                          double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur) {
+  return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                            x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+}
+
+double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                          double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
                           double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
                           const std::vector<double>& Param1, const std::vector<double>& Param2,
                           const std::vector<double>& Param3, const std::vector<double>& Param4,
@@ -160,7 +168,7 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
                           const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
                           double Precision, int16_t& Erreur) {
   return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                            x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle,
+                            x, ModeIntervalle, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle},
                             TransPosition, TransEchelle, Precision, Erreur);
 }
 
@@ -168,12 +176,9 @@ namespace {
 
 double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas, const std::string& Tdis,
                    const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE,
-                   double D, double E, double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
-                   const std::vector<double>& Param1, const std::vector<double>& Param2,
-                   const std::vector<double>& Param3, const std::vector<double>& Param4,
-                   const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                   const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Precision,
-                   int16_t& Erreur) {
+                   double D, double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
+                   double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   Commence(NombrePas, Tdis, Erreur);
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
   // Every comparison with a NaN point is false: it would pass for a point below the support.
@@ -308,14 +313,10 @@ bool CasSimple(const LoiParCode& loi, const std::string& Tdis, const std::string
 double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
                           const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
                           double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const std::vector<double>& Poids, const std::vector<double>& Param1,
-                          const std::vector<double>& Param2, const std::vector<double>& Param3,
-                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur) {
+                          const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                          double Precision, int16_t& Erreur) {
   return Repartition(loi, nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
-                     ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, TransPosition,
-                     TransEchelle, Precision, Erreur);
+                     ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
 }
 
 double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis, double x,
@@ -334,14 +335,11 @@ double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombreP
 double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
                            const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
                            int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                           int16_t ModeIntervalle, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                           const std::vector<double>& Param2, const std::vector<double>& Param3,
-                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                           const std::vector<double>& Position, const std::vector<double>& Echelle,
-                           double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+                           int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                           double TransEchelle, double Precision, int16_t& Erreur) {
   const double S = Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
-                               E, x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
-                               Echelle, TransPosition, TransEchelle, Precision, Erreur);
+                               E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+  const std::vector<double>& Poids = Composantes.Poids;
   // Told once the component is made: until then each point prepares it.
   using Forme = ComposantesPreparees::Forme;
   if (preparees.forme == Forme::Inconnue) {

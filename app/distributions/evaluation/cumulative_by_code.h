@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/distributions/codes/family_record.h"
+#include "app/distributions/evaluation/law_components.h"
 
 // The p-value function of a two-sample test: P1, P2 the successes and P3, P4
 // the sizes of the two samples, z the hypothesised value of the compared
@@ -32,6 +33,11 @@ LoiParCode TrouveLoi(const std::string& Tdis);
 // or -1; with -1 the value carries no meaning.
 double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
                           double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                          double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                          double TransEchelle, double Precision, int16_t& Erreur);
+// The same with the component vectors one by one.
+double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                          double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
                           double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
                           const std::vector<double>& Param1, const std::vector<double>& Param2,
                           const std::vector<double>& Param3, const std::vector<double>& Param4,
@@ -43,11 +49,8 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
 double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
                           const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
                           double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const std::vector<double>& Poids, const std::vector<double>& Param1,
-                          const std::vector<double>& Param2, const std::vector<double>& Param3,
-                          const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                          const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur);
+                          const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                          double Precision, int16_t& Erreur);
 
 // A component's record, made at its first point and copied at every later
 // one.
@@ -73,11 +76,8 @@ double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombreP
 double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
                            const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
                            int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                           int16_t ModeIntervalle, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                           const std::vector<double>& Param2, const std::vector<double>& Param3,
-                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                           const std::vector<double>& Position, const std::vector<double>& Echelle,
-                           double TransPosition, double TransEchelle, double Precision, int16_t& Erreur);
+                           int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                           double TransEchelle, double Precision, int16_t& Erreur);
 
 // The same again, for a curve or a search that calls it with one code and the
 // same arguments but x at every point: preparees starts empty and keeps the
@@ -85,17 +85,12 @@ double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparee
 inline double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
                                  const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
                                  int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                                 int16_t ModeIntervalle, const std::vector<double>& Poids,
-                                 const std::vector<double>& Param1, const std::vector<double>& Param2,
-                                 const std::vector<double>& Param3, const std::vector<double>& Param4,
-                                 const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                                 const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                                 double Precision, int16_t& Erreur) {
+                                 int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                                 double TransEchelle, double Precision, int16_t& Erreur) {
   if (preparees.forme == ComposantesPreparees::Forme::Simple) [[likely]]
     return RepartitionSimple(preparees, NombrePas, Tdis, x, Precision, TransEchelle, Erreur);
   return RepartitionPreparee(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                             x, ModeIntervalle, Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle,
-                             TransPosition, TransEchelle, Precision, Erreur);
+                             x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
 }
 
 // How many times the distribution function by code has run: the cost measure

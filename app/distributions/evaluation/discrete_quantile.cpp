@@ -26,6 +26,8 @@ struct Recherche {
   LigneDensite ligne = nullptr;
   ComposanteDensite composante{};
 
+  ComposantesLoi Composantes() const { return {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}; }
+
   void PrepareLigne() {
     if (tronc != 0 || d == 0 || poids.size() != 2 || !(poids[1] > 0) || !IsIntegerValuedCode(code)) return;
     for (const auto* v : P)
@@ -45,8 +47,7 @@ struct Recherche {
 
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
-    return CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1], *P[2],
-                              *P[3], *P[4], *P[5], *P[6], c, d, a, err);
+    return CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, Composantes(), c, d, a, err);
   }
 
   // P(X = x); false when the ordinate routine failed.
@@ -75,9 +76,9 @@ struct Recherche {
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
     q = 0;
-    return CalculeOrdonnees(courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, poids, *P[0],
-                            *P[1], *P[2], *P[3], *P[4], *P[5], *P[6], c, d, x, q, min, max, 0, maxOrd, integrale,
-                            moyenne, variance, moment3, trop, nonConvergence, stockees) != 0;
+    return CalculeOrdonnees(courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, Composantes(), c,
+                            d, x, q, min, max, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
+                            stockees) != 0;
   }
 };
 
@@ -132,13 +133,10 @@ double Depart(const Recherche& s, double p) {
 }  // namespace
 
 double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
-                              double MinEntier, double MaxEntier, double D, double E, const std::vector<double>& Poids,
-                              const std::vector<double>& Param1, const std::vector<double>& Param2,
-                              const std::vector<double>& Param3, const std::vector<double>& Param4,
-                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                              double Precision, int16_t& Erreur) {
+                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
+                              double MaxEntier, double D, double E, const ComposantesLoi& Composantes,
+                              double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
               std::min(Precision / 10, 1e-5)};
@@ -241,4 +239,17 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
   } catch (const std::exception&) {
     return echec();
   }
+}
+
+double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
+                              double MaxEntier, double D, double E, const std::vector<double>& Poids,
+                              const std::vector<double>& Param1, const std::vector<double>& Param2,
+                              const std::vector<double>& Param3, const std::vector<double>& Param4,
+                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                              double Precision, int16_t& Erreur) {
+  return CalculeQuantileDiscret(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
+                                MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle},
+                                TransPosition, TransEchelle, Precision, Erreur);
 }

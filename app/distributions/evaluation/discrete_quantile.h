@@ -9,9 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
+
 // Gives k2 (EntierSup) with k1 = EntierInf the integer below it, ProbaInf =
 // F(k1) and ProbaSup = F(k2) (0 when k2 = k1). MinEntier … MaxEntier is the
 // support searched. Erreur -1 with the result 0 on failure.
+double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
+                              double MaxEntier, double D, double E, const ComposantesLoi& Composantes,
+                              double TransPosition, double TransEchelle, double Precision, int16_t& Erreur);
+// The same with the component vectors one by one.
 double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
                               const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
                               double MinEntier, double MaxEntier, double D, double E, const std::vector<double>& Poids,

@@ -17,10 +17,9 @@ bool Refuse(const std::string& transformation, int16_t troncature) {
 }
 
 int16_t Melange(const std::string& code, const std::string& transformation, int16_t troncature,
-                const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
-                const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
-                const std::vector<double>& P6, const std::vector<double>& P7, double c, double d, int16_t decimales,
-                SortiesMoments& s, bool avecTextes) {
+                const ComposantesLoi& composantes, double c, double d, int16_t decimales, SortiesMoments& s,
+                bool avecTextes) {
+  const auto& [poids, P1, P2, P3, P4, P5, P6, P7] = composantes;
   s.textes[46].clear();
   const size_t m = poids.size() - 1;
   if (m == 1 && P7[1] != 0 && d == 1) {
@@ -152,20 +151,21 @@ bool LitValeur(const std::string& t, double& v) {
 }  // namespace
 
 int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
+                       const ComposantesLoi& composantes, double c, double d, int16_t decimales, SortiesMoments& s) {
+  return Melange(code, transformation, troncature, composantes, c, d, decimales, s, true);
+}
+
+int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
                        const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
                        const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
                        const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
                        int16_t decimales, SortiesMoments& s) {
-  return Melange(code, transformation, troncature, poids, P1, P2, P3, P4, P5, P6, P7, c, d, decimales, s, true);
+  return Melange(code, transformation, troncature, {poids, P1, P2, P3, P4, P5, P6, P7}, c, d, decimales, s, true);
 }
 
 int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
-                              const std::vector<double>& poids, const std::vector<double>& P1,
-                              const std::vector<double>& P2, const std::vector<double>& P3,
-                              const std::vector<double>& P4, const std::vector<double>& P5,
-                              const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
-                              SortiesMoments& s) {
-  return Melange(code, transformation, troncature, poids, P1, P2, P3, P4, P5, P6, P7, c, d, 0, s, false);
+                              const ComposantesLoi& composantes, double c, double d, SortiesMoments& s) {
+  return Melange(code, transformation, troncature, composantes, c, d, 0, s, false);
 }
 
 int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,

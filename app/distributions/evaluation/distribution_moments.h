@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
 #include "app/distributions/evaluation/raw_moments.h"
 
 // Arrays are indexed from 1 (element 0 unused), one element per component;
 // weights are used as given and a component whose weight is not above 0 is
 // skipped. c and d are the location and scale of the reported c + d·X. 0 on
 // success, -1 on refusal or failure.
+int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
+                       const ComposantesLoi& composantes, double c, double d, int16_t decimales, SortiesMoments& s);
+// The same with the component vectors one by one.
 int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
                        const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
                        const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
@@ -21,11 +25,7 @@ int16_t MomentsMelange(const std::string& code, const std::string& transformatio
 // The same numbers without the texts, for the searches that only start from
 // the mean and the variance: forming the texts costs more than the moments.
 int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
-                              const std::vector<double>& poids, const std::vector<double>& P1,
-                              const std::vector<double>& P2, const std::vector<double>& P3,
-                              const std::vector<double>& P4, const std::vector<double>& P5,
-                              const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
-                              SortiesMoments& s);
+                              const ComposantesLoi& composantes, double c, double d, SortiesMoments& s);
 
 // One distribution, the Doubles only (no text is formed).
 int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,

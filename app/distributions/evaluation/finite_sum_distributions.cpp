@@ -49,6 +49,8 @@ double QueueBinomiale(double k, double p, int32_t n, int16_t& err) {
   return RepartitionBeta(p, k, n - k + 1.0, err);
 }
 
+double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t s, int16_t& err);
+
 }  // namespace
 
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
@@ -157,6 +159,8 @@ double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, i
   });
 }
 
+namespace {
+
 double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t s, int16_t& err) {
   const int64_t last = int64_t{N} - r - s;
   if (x < 0) return 0.0;
@@ -166,6 +170,8 @@ double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t 
   if (r != 0) return (RepartitionBetaBinomiale(x, r, r + 1.0, n, err) + RepartitionBetaBinomiale(x, r + 1.0, r, n, err)) / 2.0;
   return 0.5;  // half the mass at each end
 }
+
+}  // namespace
 
 double RepartitionZipf(double x, double s, double n, int16_t& err) {
   if (x < 0.0) return 0.0;

@@ -17,7 +17,6 @@ double RepartitionHypergeometriqueNonCentree(double x, double N, double r, doubl
 // P(X < x) + P(X = x) / 2.
 double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
 double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err);
-double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t s, int16_t& err);
 // Reads the flag: one that is not 0 on entry gives -1.
 double RepartitionZipf(double x, double s, double n, int16_t& err);
 // The step function k/m of a sample v(1 .. m) sorted increasingly (element 0 unused).

@@ -108,6 +108,10 @@ double ErreurCouverture(double lambda, double, double alpha, int16_t m, const st
   return Erreur(lambda, alpha, m, Niveaux(a, std::min<int>(m, static_cast<int>(a.size()) - 1), m));
 }
 
+namespace {
+
+// Merges the 2n limits into s in ascending order with the counts h and g;
+// true (and nothing merged) when the limits are not admissible.
 bool FusionneBornes(int16_t n, std::vector<double>& L, std::vector<double>& U, std::vector<double>& s,
                     std::vector<int16_t>& h, std::vector<int16_t>& g) {
   if (L[1] > U[1]) return true;
@@ -141,6 +145,8 @@ void EcartsBornes(int16_t n, const std::vector<double>& s, std::vector<double>& 
   for (int i = 2; i <= 2 * n; ++i) d[i] = s[i] - s[i - 1];
   d[2 * n + 1] = 1 - s[2 * n];
 }
+
+}  // namespace
 
 double ProbabiliteBandeNoe(int16_t n, std::vector<double>& L, std::vector<double>& U) {
   if (n < 1 || static_cast<int>(L.size()) < n + 2 || static_cast<int>(U.size()) < n + 2) return 0;

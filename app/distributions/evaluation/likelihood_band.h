@@ -28,11 +28,6 @@ double RacineBrentCouverture(double one, double alpha, int16_t m, const std::vec
 // have elements 1 .. n + 1 (n + 1 receives sentinels). 0 for limits that are
 // not admissible.
 double ProbabiliteBandeNoe(int16_t n, std::vector<double>& L, std::vector<double>& U);
-// Merges the 2n limits into s in ascending order with the counts h and g;
-// true (and nothing merged) when the limits are not admissible.
-bool FusionneBornes(int16_t n, std::vector<double>& L, std::vector<double>& U, std::vector<double>& s,
-                    std::vector<int16_t>& h, std::vector<int16_t>& g);
-void EcartsBornes(int16_t n, const std::vector<double>& s, std::vector<double>& d);
 
 struct BandeConfiance {
   std::vector<double> lambda, L, U;  // elements 1 .. n

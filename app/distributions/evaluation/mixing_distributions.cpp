@@ -47,6 +47,10 @@ double QueueNormale(double h) {
 const std::vector<double>& NoeudsMelange() { return Melange().y; }
 int64_t NombreTablesMelange() { return Melange().constructions; }
 
+namespace {
+
+// The worker, with the mixing law's code ("Gamma" or "Bet"), its parameters
+// P1, P2, P5, P7 and mode, n intervals a quarter.
 double IntegreRepartitionMelange(double x, const std::string& code, double q, double nu, double nu2, double m,
                                  double s, const std::string& mixingCode, double P1, double P2, double P5, double P7,
                                  double mode, int32_t n, double h, double& lower, double& upper, int16_t& err) {
@@ -176,6 +180,8 @@ double IntegreRepartitionMelange(double x, const std::string& code, double q, do
     return -1;
   }
 }
+
+}  // namespace
 
 double RepartitionParMelange(const std::string& code, double x, double q, double nu, double nu2, double, double m,
                              double s, double h, int16_t& err) {

@@ -16,12 +16,6 @@
 double RepartitionParMelange(const std::string& code, double x, double q, double nu, double nu2, double nonLu,
                              double m, double s, double h, int16_t& err);
 
-// The worker, with the mixing law's code ("Gamma" or "Bet"), its parameters
-// P1, P2, P5, P7 and mode, n intervals a quarter.
-double IntegreRepartitionMelange(double x, const std::string& code, double q, double nu, double nu2, double m,
-                                 double s, const std::string& mixingCode, double P1, double P2, double P5, double P7,
-                                 double mode, int32_t n, double h, double& lower, double& upper, int16_t& err);
-
 // The nodes y(0 .. 4n) of the kept table and the number of tables built.
 const std::vector<double>& NoeudsMelange();
 int64_t NombreTablesMelange();

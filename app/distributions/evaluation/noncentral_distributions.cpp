@@ -82,11 +82,12 @@ void Marque22(int16_t& err) {
 
 double Complement(double v, bool echange) { return echange ? 1 - v : v; }
 
-}  // namespace
-
+// An accuracy >= 1 or <= 1e-14 becomes 1e-13.
 void BornePrecision(double& precision) {
   if (precision >= 1 || precision <= 1e-14) precision = 1e-13;
 }
+
+}  // namespace
 
 double RepartitionBetaNonCentree(double x, double a, double& b, double lambda, double& precision, int16_t& err) {
   if (x <= 4.94e-324) return 0;

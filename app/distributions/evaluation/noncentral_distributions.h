@@ -12,9 +12,6 @@
 
 #include "app/distributions/codes/family_record.h"
 
-// An accuracy >= 1 or <= 1e-14 becomes 1e-13.
-void BornePrecision(double& precision);
-
 // b >= 1e10 becomes 1e10 and the accuracy is clamped, both in the caller's
 // variables.
 double RepartitionBetaNonCentree(double x, double a, double& b, double lambda, double& precision, int16_t& err);

@@ -138,8 +138,8 @@ class Ordonnees : public Arguments {
 
   double F(double x, int16_t& err) {
     int32_t pas = pasRepartition;
-    return CalculeRepartition(loi, preparees, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, *P[0], *P[1],
-                              *P[2], *P[3], *P[4], *P[5], *P[6], c, d, 1e-5, err);
+    return CalculeRepartition(loi, preparees, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
+                              {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}, c, d, 1e-5, err);
   }
 
   // Kinds 2 to 5 and the cells; false when an evaluation failed.
@@ -455,15 +455,13 @@ class Ordonnees : public Arguments {
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                          int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const std::vector<double>& Poids,
-                         const std::vector<double>& Param1, const std::vector<double>& Param2,
-                         const std::vector<double>& Param3, const std::vector<double>& Param4,
-                         const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                         const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
-                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
-                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
+                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
+                         double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
+                         double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
+                         double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
+                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
+                         double* MomentCentre4) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
               ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
@@ -540,4 +538,24 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
     vb::Close(1);
     return 0;
   }
+}
+
+int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
+                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
+                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const std::vector<double>& Poids,
+                         const std::vector<double>& Param1, const std::vector<double>& Param2,
+                         const std::vector<double>& Param3, const std::vector<double>& Param4,
+                         const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                         const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
+                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
+                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
+                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
+  return CalculeOrdonnees(NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc,
+                          ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
+                          {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
+                          TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse, Maxabscisse, MaxOrdonneeDepart,
+                          MaxOrdonnee, IntegraleCourbe, Moyenne, Variance, MomentCentre3, TropDePoints, NonConvergence,
+                          CourbesStockees, MomentCentre4);
 }

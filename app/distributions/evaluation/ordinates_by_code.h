@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/law_components.h"
 #include "app/distributions/evaluation/ordinate_surface.h"
 
 // The most points one call computes, whatever its target (the moments too).
@@ -23,6 +24,16 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // Arrays are indexed from 1, m is the upper bound of Poids. Gives -1 when the
 // curve was computed, 0 when it failed. MomentCentre4, when given, takes the
 // fourth central moment of the moments target beside the other three.
+int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
+                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
+                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
+                         double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
+                         double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
+                         double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
+                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
+                         double* MomentCentre4 = nullptr);
+// The same with the component vectors one by one.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                          int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,

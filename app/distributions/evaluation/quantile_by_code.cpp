@@ -43,10 +43,8 @@ bool DemandeRefusee(const std::string& Tdis, double p, double Precision) {
 
 // Every weighted component has parameters of its law, as the distribution
 // function asks: the closed form and the ends of the range answer without it.
-bool ComposantesAdmises(const Famille* famille, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                        const std::vector<double>& Param2, const std::vector<double>& Param3,
-                        const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                        const std::vector<double>& Position, const std::vector<double>& Echelle) {
+bool ComposantesAdmises(const Famille* famille, const ComposantesLoi& Composantes) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   if (!famille) return true;
   for (size_t i = 1; i < Poids.size(); ++i) {
     if (!(Poids[i] > 0)) continue;
@@ -91,13 +89,9 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
 // (eps, 1) and [L, U] the bounds; kept out of CalculeQuantile so that a closed
 // form does not set up its state.
 [[gnu::noinline]] double QuantileCherche(int32_t& NombrePas, const std::string& Tdis, const std::string& tPasse,
-                                         double r, int16_t mode, int16_t CTronc, double ProbaD, double ProbaDE, double D,
-                                         double E, double p, double eps, double L, int16_t Linf, double U, int16_t Uinf,
-                                         double d, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                                         const std::vector<double>& Param2, const std::vector<double>& Param3,
-                                         const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                                         const std::vector<double>& Position, const std::vector<double>& Echelle,
-                                         int16_t& Erreur) {
+                                         double r, int16_t mode, int16_t CTronc, double ProbaD, double ProbaDE,
+                                         double D, double E, double p, double eps, double L, int16_t Linf, double U,
+                                         int16_t Uinf, double d, const ComposantesLoi& Composantes, int16_t& Erreur) {
   // Looked up at the first point that needs it.
   LoiParCode loi;
   bool loiCherchee = false;
@@ -109,8 +103,8 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
       loi = TrouveLoi(Tdis);
       loiCherchee = true;
     }
-    return CalculeRepartition(loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Poids, Param1, Param2, Param3,
-                              Param4, NonCentre, Position, Echelle, 0, 1, eps, Erreur);
+    return CalculeRepartition(loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Composantes, 0, 1,
+                              eps, Erreur);
   };
   auto Fsur = [&](double x) {
     const double v = F(x);
@@ -136,8 +130,7 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
     }
   } else {
     SortiesMoments s;
-    MomentsMelangeValeurs(Tdis, tPasse, CTronc, Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
-                          Echelle, 0, 1, s);
+    MomentsMelangeValeurs(Tdis, tPasse, CTronc, Composantes, 0, 1, s);
     const bool moyenneDisponible = s.drapeauMoyenne == 0;
     varianceDisponible = s.drapeauVariance == 0;
     mu = s.moyenne;
@@ -245,11 +238,9 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
 
 double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
                        double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                       double Proba, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                       const std::vector<double>& Param2, const std::vector<double>& Param3,
-                       const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                       const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                       double TransEchelle, double Precision, int16_t& Erreur) {
+                       double Proba, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                       double Precision, int16_t& Erreur) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   try {
     const double d = TransEchelle;
     double p = Proba;
@@ -268,13 +259,11 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     int16_t Linf, Uinf;
     double rBornes = r;
     const Famille* enregistrement = TrouveEnregistrement(Tdis);
-    if (BornesDistribution(enregistrement, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Poids, Param1, Param2, Param3, Param4,
-                           NonCentre, Position, Echelle, 0, 1, L, Linf, U, Uinf) != 0)
+    if (BornesDistribution(enregistrement, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Composantes, 0, 1, L, Linf, U,
+                           Uinf) != 0)
       throw EchecQuantile{};
     Erreur = 0;
-    if (!ComposantesAdmises(FamilleEvaluee(enregistrement), Poids, Param1, Param2, Param3, Param4, NonCentre, Position,
-                            Echelle))
-      throw EchecQuantile{};
+    if (!ComposantesAdmises(FamilleEvaluee(enregistrement), Composantes)) throw EchecQuantile{};
     int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
     if (DemandeRefusee(Tdis, p, Precision)) throw EchecQuantile{};
@@ -301,7 +290,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       if (Uinf) Erreur = -1;
     } else {
       v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, L, Linf, U, Uinf, d,
-                          Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle, Erreur);
+                          Composantes, Erreur);
     }
     return enX(v);
   } catch (const EchecQuantile&) {
@@ -309,6 +298,18 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
   }
   Erreur = -1;
   return 0;
+}
+
+double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
+                       double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                       double Proba, const std::vector<double>& Poids, const std::vector<double>& Param1,
+                       const std::vector<double>& Param2, const std::vector<double>& Param3,
+                       const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                       const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
+                       double TransEchelle, double Precision, int16_t& Erreur) {
+  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
+                         Proba, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
+                         TransEchelle, Precision, Erreur);
 }
 
 double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
@@ -341,6 +342,6 @@ double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t 
   }
   // The search, or no closed form at these parameters: the whole routine
   // answers, from the bounds on.
-  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, Proba, a[0], a[1], a[2],
-                         a[3], a[4], a[5], a[6], a[7], 0, 1, Precision, Erreur);
+  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, Proba,
+                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur);
 }

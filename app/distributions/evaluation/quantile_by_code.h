@@ -8,8 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
+
 // Erreur: 0, -1 (result 0, or an infinite support bound returned at p = 0 or
 // 1), 22 (accepted within 1e-6 in probability under a coarse accuracy).
+double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
+                       double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                       double Proba, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                       double Precision, int16_t& Erreur);
+// The same with the component vectors one by one.
 double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
                        double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
                        double Proba, const std::vector<double>& Poids, const std::vector<double>& Param1,

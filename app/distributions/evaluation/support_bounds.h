@@ -8,10 +8,16 @@
 #include <vector>
 
 #include "app/distributions/codes/family_record.h"
+#include "app/distributions/evaluation/law_components.h"
 
 // 0, or -1 after a run-time error or when the transformation cannot map the
 // support; the flags (-1 for a bound at or beyond ±1e50) are set in every
 // case. "X=sqr(|V|)" writes 0.5 into ValTransPuissance.
+int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
+                           double& ValTransPuissance, int16_t CTronc, double D, double E,
+                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                           double& BorneInf, int16_t& BorneInfInfinie, double& BorneSup, int16_t& BorneSupInfinie);
+// The same with the component vectors one by one.
 int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
                            double& ValTransPuissance, int16_t CTronc, double D, double E,
                            const std::vector<double>& Poids, const std::vector<double>& Param1,
@@ -25,12 +31,8 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
 // the code; nullptr for a code without bounds rules).
 int16_t BornesDistribution(const Famille* famille, int16_t ModeIntervalle, const std::string& Transfo,
                            double& ValTransPuissance, int16_t CTronc, double D, double E,
-                           const std::vector<double>& Poids, const std::vector<double>& Param1,
-                           const std::vector<double>& Param2, const std::vector<double>& Param3,
-                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                           const std::vector<double>& Position, const std::vector<double>& Echelle,
-                           double TransPosition, double TransEchelle, double& BorneInf, int16_t& BorneInfInfinie,
-                           double& BorneSup, int16_t& BorneSupInfinie);
+                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                           double& BorneInf, int16_t& BorneInfInfinie, double& BorneSup, int16_t& BorneSupInfinie);
 
 // The lower and the upper pass of the law's rules over one component r (its
 // pass and bound are set here), into L and U; a run-time error propagates.

@@ -107,7 +107,8 @@ TEST(MomentsMelangeValeurs, TheNumbersWithoutAnyText) {
     SCOPED_TRACE(c.code);
     SortiesMoments s;
     const Melange& m = c.m;
-    EXPECT_EQ(MomentsMelangeValeurs(c.code, "", 0, m.poids, m.p1, m.p2, m.p3, m.p4, m.p5, m.p6, m.p7, 0, 1, s), c.retour);
+    EXPECT_EQ(MomentsMelangeValeurs(c.code, "", 0, {m.poids, m.p1, m.p2, m.p3, m.p4, m.p5, m.p6, m.p7}, 0, 1, s),
+              c.retour);
     EXPECT_EQ(s.drapeauMoyenne, 0);
     EXPECT_NEAR(s.moyenne, c.moyenne, 1e-14);
     EXPECT_EQ(s.drapeauVariance, c.drapeauVariance);

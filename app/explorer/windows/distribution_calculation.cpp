@@ -124,11 +124,9 @@ class Calcul {
     int32_t pas = 0;
     int16_t err = 0;
     const DescriptionFenetre& d = D();
-    const double v = CalculeRepartition(
-        pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0, tronque ? conservee_ : 0, tr_.bas,
-        tr_.haut, x, int16_t(symetrique ? -1 : 0), d.PoidsMelange, d.ValeursParam1, d.ValeursParam2, d.ValeursParam3,
-        d.ValeursParam4, d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, transPosition_, transEchelle_, precision,
-        err);
+    const double v = CalculeRepartition(pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0,
+                                        tronque ? conservee_ : 0, tr_.bas, tr_.haut, x, int16_t(symetrique ? -1 : 0),
+                                        d.Composantes(), transPosition_, transEchelle_, precision, err);
     return {v, err};
   }
 
@@ -144,11 +142,10 @@ class Calcul {
     TableCourbesStockees stockees;
     approximation = 0;
     return CalculeOrdonnees(numero, cible, genre, code_, t, r, tronc, pD, pDE, dd, ee, inf_, sup_, surface,
-                            d.PoidsMelange, d.ValeursParam1, d.ValeursParam2, d.ValeursParam3, d.ValeursParam4,
-                            d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, transPosition_, transEchelle_, x,
-                            valeur, plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
-                            plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale,
-                            moyenne, variance, mu3, trop, approximation, stockees, mu4) != 0;
+                            d.Composantes(), transPosition_, transEchelle_, x, valeur,
+                            plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
+                            plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
+                            variance, mu3, trop, approximation, stockees, mu4) != 0;
   }
 
   void Etapes() {
@@ -324,9 +321,8 @@ class Calcul {
   void Moments() {
     const DescriptionFenetre& d = D();
     m_ = SortiesMoments{};
-    MomentsMelange(code_, transfo_, Tronc(), d.PoidsMelange, d.ValeursParam1, d.ValeursParam2, d.ValeursParam3,
-                   d.ValeursParam4, d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, transPosition_,
-                   transEchelle_, w_.DecimalesDistribution, m_);
+    MomentsMelange(code_, transfo_, Tronc(), d.Composantes(), transPosition_, transEchelle_, w_.DecimalesDistribution,
+                   m_);
     moyenne_ = m_.moyenne;
     variance_ = m_.variance;
     mu3_ = m_.mu3;
@@ -375,9 +371,7 @@ class Calcul {
     const DescriptionFenetre& d = D();
     double r = r_, bas = 0, haut = 0;
     int16_t f1 = 0, f2 = 0;
-    BornesDistribution(code_, 0, "", r, 0, -kBorneInfinie, kBorneInfinie, d.PoidsMelange, d.ValeursParam1, d.ValeursParam2,
-                       d.ValeursParam3, d.ValeursParam4, d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, 0, 1,
-                       bas, f1, haut, f2);
+    BornesDistribution(code_, 0, "", r, 0, -kBorneInfinie, kBorneInfinie, d.Composantes(), 0, 1, bas, f1, haut, f2);
     const int refus = RefusTransformation(transfo_, bas, haut);
     if (refus == 0) return;
     tk::SetMousePointer(tk::vbDefault);
@@ -392,9 +386,8 @@ class Calcul {
     // An uncut side keeps the law's own end: an integer-valued law's uncut
     // side holds the 32-bit clamp, which is no bound of its support.
     const double bas = tr_.gauche ? tr_.bas : -kBorneInfinie, haut = tr_.droite ? tr_.haut : kBorneInfinie;
-    if (BornesDistribution(code_, 0, transfo_, r_, Tronc(), bas, haut, d.PoidsMelange, d.ValeursParam1,
-                           d.ValeursParam2, d.ValeursParam3, d.ValeursParam4, d.ValeursParam5, d.ValeursPosition,
-                           d.ValeursEchelle, transPosition_, transEchelle_, inf_, infInfinie_, sup_, supInfinie_) != 0)
+    if (BornesDistribution(code_, 0, transfo_, r_, Tronc(), bas, haut, d.Composantes(), transPosition_, transEchelle_,
+                           inf_, infInfinie_, sup_, supInfinie_) != 0)
       throw Echec{};
     const bool droiteAvant = tr_.droite;
     const TroncatureSupport abandon = AppliqueSupport(tr_, inf_, sup_);
@@ -492,13 +485,10 @@ class Calcul {
       const DescriptionFenetre& d = D();
       int16_t fMoyenne = moyenneIndefinie_ ? -1 : 0, fMediane = -1, fQ1 = -1, fQ3 = -1;
       double marquee = 0, mediane = 0, q1 = 0, q3 = 0, bas = e.AbscisseMin, haut = e.AbscisseMax;
-      e.EchecBornes =
-          CalculeBornesEtQuartiles(code_, transfo_, r_, d.PoidsMelange, d.ValeursParam1, d.ValeursParam2,
-                                   d.ValeursParam3, d.ValeursParam4, d.ValeursParam5, d.ValeursPosition,
-                                   d.ValeursEchelle, transPosition_, transEchelle_, bas, haut, Tronc(), Fg_,
-                                   conservee_, tr_.bas, tr_.haut, inf_, sup_, fMoyenne,
-                                   int16_t(varianceIndefinie_ ? -1 : 0), moyenne_, variance_, tau_, marquee, mediane,
-                                   fMediane, q1, fQ1, q3, fQ3) != 0;
+      e.EchecBornes = CalculeBornesEtQuartiles(code_, transfo_, r_, d.Composantes(), transPosition_, transEchelle_, bas,
+                                               haut, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, inf_, sup_, fMoyenne,
+                                               int16_t(varianceIndefinie_ ? -1 : 0), moyenne_, variance_, tau_, marquee,
+                                               mediane, fMediane, q1, fQ1, q3, fQ3) != 0;
       e.AbscisseMin = bas;
       e.AbscisseMax = haut;
       e.MedianeTrouvee = mediane;
@@ -597,13 +587,11 @@ class Calcul {
     std::vector<double> ordonnees;
     std::string liste;
     TraceTirages(kind, w_, w_.Courbe, w_.DecimalesDistribution, w_.DecimalesLimite, resultatCourbe, resultatTirage,
-                 ordonnees, 0, w_.MessageCourbe, w_.Message(0), code_, transfo_, r_, d.PoidsMelange, d.ValeursParam1,
-                 d.ValeursParam2, d.ValeursParam3, d.ValeursParam4, d.ValeursParam5, d.ValeursPosition,
-                 d.ValeursEchelle, transPosition_, transEchelle_, e.Mediane, int16_t(tr_.gauche ? -1 : 0),
-                 int16_t(tr_.droite ? -1 : 0), probaD, probaDE, bas, haut, inf_, sup_, moyenne, variance,
-                 moyenneTirage, ecartTirage, e.AbscisseMin, e.AbscisseMax, classes, pasClasse, NomTirage(), ordMax,
-                 w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux, disponible, N, liste, w_.TirageCourant,
-                 w_.CourbesStockees);
+                 ordonnees, 0, w_.MessageCourbe, w_.Message(0), code_, transfo_, r_, d.Composantes(), transPosition_,
+                 transEchelle_, e.Mediane, int16_t(tr_.gauche ? -1 : 0), int16_t(tr_.droite ? -1 : 0), probaD, probaDE,
+                 bas, haut, inf_, sup_, moyenne, variance, moyenneTirage, ecartTirage, e.AbscisseMin, e.AbscisseMax,
+                 classes, pasClasse, NomTirage(), ordMax, w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux,
+                 disponible, N, liste, w_.TirageCourant, w_.CourbesStockees);
     w_.TirageDisponible = disponible;
     const int k = w_.TypeCourbe;
     if (k == 1 || k == 4 || k == 5) w_.OrdonneesMax[size_t(k)] = ordMax;
@@ -930,9 +918,7 @@ class Calcul {
       // cannot cross an unbounded one within its count of steps.
       const double bas = PlusGrand(-2147483648.0, inf_), haut = PlusPetit(2147483647.0, sup_);
       CalculeQuantileDiscret(p, k1, k2, e.F1, e.F2, code_, Tronc(), Fg_, conservee_, bas, haut, tr_.bas, tr_.haut,
-                             d.PoidsMelange, d.ValeursParam1, d.ValeursParam2, d.ValeursParam3, d.ValeursParam4,
-                             d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, transPosition_, transEchelle_,
-                             tau_, err);
+                             d.Composantes(), transPosition_, transEchelle_, tau_, err);
       // Strict statements (X < x, X >= x) are answered at the upper integer.
       e.L = kind == 3 || kind == 4 ? k2 : k1;
       if (k2 <= k1) e.F2 = 0;
@@ -944,9 +930,7 @@ class Calcul {
       int32_t pas = 0;
       err = 0;
       return CalculeQuantile(pas, code_, mode, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, p,
-                             d.PoidsMelange, d.ValeursParam1, d.ValeursParam2, d.ValeursParam3, d.ValeursParam4,
-                             d.ValeursParam5, d.ValeursPosition, d.ValeursEchelle, transPosition_, transEchelle_,
-                             precision, err);
+                             d.Composantes(), transPosition_, transEchelle_, precision, err);
     };
     e.L = quantile(tau_);
     if (err != 0 && w_.DecimalesProbabilite > 4) {

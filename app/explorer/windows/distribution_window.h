@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/law_components.h"
 #include "app/explorer/parameter_rules.h"
 #include "app/mainwindow/distribution_handover.h"
 #include "app/platform/toolkit/control_array.h"
@@ -54,6 +55,11 @@ struct EtatCourbeDistribution {
 struct DescriptionFenetre {
   std::vector<double> PoidsMelange, ValeursParam1, ValeursParam2, ValeursParam3, ValeursParam4, ValeursParam5,
       ValeursPosition, ValeursEchelle;
+  // The vectors as the evaluation by code takes them.
+  ComposantesLoi Composantes() const {
+    return {PoidsMelange,  ValeursParam1, ValeursParam2,   ValeursParam3,
+            ValeursParam4, ValeursParam5, ValeursPosition, ValeursEchelle};
+  }
 };
 
 class Orvique : public tarvo::tk::Form, public ChoixDistribution {

@@ -265,11 +265,10 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   TableCourbesStockees stockees;
   int32_t n = t.N;
   TraceTirages(genre, *this, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, t.TirageTrace, ordonnees, 0,
-               MessageCourbe(j), MessageCourbe(j), d.Code, "", 1, d.Poids, d.P1, d.P2, d.P3, d.P4, d.P5, d.P6, d.P7,
-               d.Position, d.Echelle, ValeurCentrale(p), 0, 0, probaD, probaDE, D, E, BorneInf[p], BorneSup[p],
-               moyenne, variance, moyenneTirage, ecartTirage, AbscisseMin[p], AbscisseMax[p], classes, pas,
-               "Quilvar", maxOrdonnee, 0, t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees,
-               stockees);
+               MessageCourbe(j), MessageCourbe(j), d.Code, "", 1, d.Composantes(), d.Position, d.Echelle,
+               ValeurCentrale(p), 0, 0, probaD, probaDE, D, E, BorneInf[p], BorneSup[p], moyenne, variance,
+               moyenneTirage, ecartTirage, AbscisseMin[p], AbscisseMax[p], classes, pas, "Quilvar", maxOrdonnee, 0,
+               t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees);
 }
 
 void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe& c, TraceEnCours& t) {

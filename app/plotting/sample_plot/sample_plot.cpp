@@ -57,18 +57,15 @@ void ActiveFenetres(tk::Form& fenetre, bool on) {
 void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
                   int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const std::string& Tdis,
-                  const std::string& Transfo, double ValTransPuissance, const std::vector<double>& Poids,
-                  const std::vector<double>& Param1, const std::vector<double>& Param2,
-                  const std::vector<double>& Param3, const std::vector<double>& Param4,
-                  const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                  const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Centre,
-                  int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D,
-                  double& E, double DisMinimum, double DisMaximum, double& Moyenne, double& Variance,
-                  double& MoyenneTirage, double& EcartTypeTirage, double Minabscisse, double Maxabscisse,
-                  int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee,
-                  int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible,
-                  int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
-                  TableCourbesStockees& CourbesStockees) {
+                  const std::string& Transfo, double ValTransPuissance, const ComposantesLoi& Composantes,
+                  double TransPosition, double TransEchelle, double Centre, int16_t TronqueGauche,
+                  int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                  double DisMaximum, double& Moyenne, double& Variance, double& MoyenneTirage, double& EcartTypeTirage,
+                  double Minabscisse, double Maxabscisse, int16_t& NombreClasses, double& PasClasse,
+                  const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage,
+                  int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste,
+                  std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees) {
+  const std::vector<double>& Param1 = Composantes.Param1;
   const Textes& t = kTextes[Langue == 0 ? 0 : 1];
   const bool entier = !Tdis.empty() && Tdis[0] == '1';
   const int16_t kind = DensRepartition;
@@ -104,11 +101,10 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       double r = ValTransPuissance, ordonneeUnique = 0, integrale = 0, moment3 = 0;
       int16_t trop = 0, nonConvergence = 0;
       SurfaceFeuille surface(Feuille);
-      existe = CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
-                                DisMinimum, DisMaximum, surface, Poids, Param1, Param2, Param3, Param4, NonCentre,
-                                Position, Echelle, TransPosition, TransEchelle, 0, ordonneeUnique, Minabscisse,
-                                Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3, trop, nonConvergence,
-                                CourbesStockees) != 0;
+      existe = CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E, DisMinimum,
+                                DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0, ordonneeUnique,
+                                Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3, trop,
+                                nonConvergence, CourbesStockees) != 0;
     }
     if (M > 0 && existe) {
       if (kind == 1 || kind == 4 || kind == 5) {
@@ -148,10 +144,9 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
         FenetresPrincipales.Calc->Feuille().Unload();
       int16_t etat = 0;
       try {
-        TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Poids, Param1, Param2, Param3, Param4,
-                        NonCentre, Position, Echelle, TransPosition, TransEchelle, TronqueGauche, TronqueDroite, D,
-                        E, NombreTirages, k, NomTirage, Minabscisse, Maxabscisse, MoyenneTirage, EcartTypeTirage,
-                        arret, etat, Liste);
+        TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle,
+                        TronqueGauche, TronqueDroite, D, E, NombreTirages, k, NomTirage, Minabscisse, Maxabscisse,
+                        MoyenneTirage, EcartTypeTirage, arret, etat, Liste);
       } catch (const std::exception&) {
         if (progression.Loaded()) progression.Unload();
         ActiveFenetres(Fenetre, true);
@@ -246,4 +241,27 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
   } catch (const std::exception&) {
     // A run-time error ends the drawing without a message.
   }
+}
+
+void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
+                  int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
+                  int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const std::string& Tdis,
+                  const std::string& Transfo, double ValTransPuissance, const std::vector<double>& Poids,
+                  const std::vector<double>& Param1, const std::vector<double>& Param2,
+                  const std::vector<double>& Param3, const std::vector<double>& Param4,
+                  const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                  const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Centre,
+                  int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
+                  double DisMinimum, double DisMaximum, double& Moyenne, double& Variance, double& MoyenneTirage,
+                  double& EcartTypeTirage, double Minabscisse, double Maxabscisse, int16_t& NombreClasses,
+                  double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees,
+                  int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages,
+                  std::string& Liste, std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees) {
+  TraceTirages(DensRepartition, Fenetre, Feuille, DecDistri, Declim, ResultatCourbe, ResultatTirage, Ordonnees, Couleur,
+               ControleCache, Message, Tdis, Transfo, ValTransPuissance,
+               {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition, TransEchelle,
+               Centre, TronqueGauche, TronqueDroite, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Moyenne, Variance,
+               MoyenneTirage, EcartTypeTirage, Minabscisse, Maxabscisse, NombreClasses, PasClasse, NomTirage,
+               MaxOrdonnee, DepuisStockees, MontreTirage, NouveauxTirages, TirageDisponible, NombreTirages, Liste,
+               Comptes, CourbesStockees);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/law_components.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/picture_box.h"
@@ -27,6 +28,18 @@ extern int32_t NombreDernierTirage;
 // is drawn when MontreTirage is set and no sample is available or its size
 // changed; Comptes, TirageDisponible and NombreTirages keep the last one. The
 // two arguments that no step reads are left out.
+void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille, int16_t DecDistri,
+                  int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
+                  int32_t Couleur, tarvo::tk::Control& ControleCache, tarvo::tk::Label& Message,
+                  const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                  const ComposantesLoi& Composantes, double TransPosition, double TransEchelle, double Centre,
+                  int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
+                  double DisMinimum, double DisMaximum, double& Moyenne, double& Variance, double& MoyenneTirage,
+                  double& EcartTypeTirage, double Minabscisse, double Maxabscisse, int16_t& NombreClasses,
+                  double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees,
+                  int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages,
+                  std::string& Liste, std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees);
+// The same with the component vectors one by one.
 void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille,
                   int16_t DecDistri, int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage,
                   std::vector<double>& Ordonnees, int32_t Couleur, tarvo::tk::Control& ControleCache,

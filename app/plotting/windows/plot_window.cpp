@@ -389,15 +389,13 @@ std::vector<double> Copie(const std::vector<double>& source, size_t c) {
 
 int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
                                    int16_t DensRepartition, const std::string& Tdis_, const std::string&, double,
-                                   const std::vector<double>& XPoids_, const std::vector<double>& XP_,
-                                   const std::vector<double>& XQ_, const std::vector<double>& xr_,
-                                   const std::vector<double>& XS_, const std::vector<double>& Xd_,
-                                   const std::vector<double>& Xe_, const std::vector<double>& Xa_, double D_,
-                                   double E_, double XAxeSup_, double DisCentre_, double DisMinimum_,
-                                   double DisMaximum_, double Minabscisse_, double Maxabscisse_, int16_t TypeInt_,
-                                   double Limite1_, double Limite2_, double, int16_t DecDistri_, int16_t Declim_,
-                                   int16_t DecProba_, const std::string& M0, const std::string& M1,
-                                   const std::string& M2, const std::string& M3, const std::string&) {
+                                   const ComposantesLoi& Composantes, double D_, double E_, double XAxeSup_,
+                                   double DisCentre_, double DisMinimum_, double DisMaximum_, double Minabscisse_,
+                                   double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_, double,
+                                   int16_t DecDistri_, int16_t Declim_, int16_t DecProba_, const std::string& M0,
+                                   const std::string& M1, const std::string& M2, const std::string& M3,
+                                   const std::string&) {
+  const auto& [XPoids_, XP_, XQ_, xr_, XS_, Xa_, Xd_, Xe_] = Composantes;
   try {
     DisDiscrete = !Tdis_.empty() && Tdis_[0] == '1' ? -1 : 0;
     CVarnoud = CVarnoud_;
@@ -459,6 +457,21 @@ int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, i
     tk::SetMousePointer(tk::vbDefault);
     return -1;
   }
+}
+
+int16_t Densite::InitialiseDensite(
+    tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_, int16_t DensRepartition, const std::string& Tdis_,
+    const std::string& Transfo, double ValTransPuissance, const std::vector<double>& XPoids_,
+    const std::vector<double>& XP_, const std::vector<double>& XQ_, const std::vector<double>& xr_,
+    const std::vector<double>& XS_, const std::vector<double>& Xd_, const std::vector<double>& Xe_,
+    const std::vector<double>& Xa_, double D_, double E_, double XAxeSup_, double DisCentre_, double DisMinimum_,
+    double DisMaximum_, double Minabscisse_, double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_,
+    double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_, const std::string& M0,
+    const std::string& M1, const std::string& M2, const std::string& M3, const std::string& M4) {
+  return InitialiseDensite(Feuille, EcranImprimante, CVarnoud_, DensRepartition, Tdis_, Transfo, ValTransPuissance,
+                           {XPoids_, XP_, XQ_, xr_, XS_, Xa_, Xd_, Xe_}, D_, E_, XAxeSup_, DisCentre_, DisMinimum_,
+                           DisMaximum_, Minabscisse_, Maxabscisse_, TypeInt_, Limite1_, Limite2_, MaxOrdonnee_,
+                           DecDistri_, Declim_, DecProba_, M0, M1, M2, M3, M4);
 }
 
 int16_t Densite::InitialiseDensiteVarnoud(tk::Form& Feuille, int16_t EcranImprimante, int16_t DensRepartition,

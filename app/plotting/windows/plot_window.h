@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
@@ -37,6 +38,17 @@ class Densite : public tarvo::tk::Form, public ContratDensite {
   // Lists the curve file Fichier, or one chosen first when it is empty; a
   // cancelled choice sets ChoixCourbeAnnule to -1.
   void InitFichier(const std::string& Fichier) override;
+  // The component vectors are the curve's law; D_ and E_ its location and
+  // scale.
+  int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
+                            int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
+                            double ValTransPuissance, const ComposantesLoi& Composantes, double D_, double E_,
+                            double XAxeSup_, double DisCentre_, double DisMinimum_, double DisMaximum_,
+                            double Minabscisse_, double Maxabscisse_, int16_t TypeInt_, double Limite1_,
+                            double Limite2_, double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_,
+                            int16_t DecProba_, const std::string& M0, const std::string& M1, const std::string& M2,
+                            const std::string& M3, const std::string& M4);
+  // The same with the vectors one by one, the noncentrality (Xa_) last.
   int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
                             int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
                             double ValTransPuissance, const std::vector<double>& XPoids_,

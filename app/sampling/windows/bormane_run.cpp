@@ -21,12 +21,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-int16_t Vrai(bool b) { return b ? -1 : 0; }
-
-}  // namespace
-
 void Bormane::BoutonTirer_Click() {
   DescriptionTirage d;
   for (int16_t k = 1; k <= 2; ++k) {
@@ -138,11 +132,7 @@ void Bormane::LitResultatsSimulation(const std::string& coordinatesPath, int16_t
     const std::string QA1 =
         TitreTirages(s.N, Langue, avec[1] ? &enonces[1] : nullptr, avec[2] ? &enonces[2] : nullptr);
 
-    FeuilleEchantillonsDensite().initialiseEchantillonsDensite(
-        *this, s.N, QA1, KK, s.Minimum, s.Maximum, mode, Vrai(th.CPasTheo), th.DisLabel, th.loi.p[1], th.loi.p[2],
-        th.loi.p[3], th.loi.p[5], th.loi.location, th.loi.scale, NombreDecimales, s.Moyenne, s.EcartType,
-        s.Asymetrie, th.ThM1, th.ThM2, th.ThM3, th.ErreurthM1, th.ErreurthM2, th.ErreurthM3, NumCourbe,
-        Vrai(th.tcentre), Vrai(th.Varegales), th.XM2, th.XM21, th.XM22, th.CDexact);
+    FeuilleEchantillonsDensite().initialiseEchantillonsDensite(*this, s, th, QA1, KK, mode, NombreDecimales, NumCourbe);
     CourbesPoints = TableCourbes();
   } catch (...) {
     EtapeSansErreur([] {

@@ -112,13 +112,19 @@ void EchantillonsDensite::Charge() {
   EtapeSansErreur([this] { Dessine.SetEnabled(false); });
 }
 
-void EchantillonsDensite::initialiseEchantillonsDensite(
-    AppelantEchantillons& Feuille_, int32_t NombreTirages, const std::string& QA1, const std::string& KK,
-    double Mini_, double Maxi_, double Mode, int16_t CPasTheo, const std::string& DisLabel, double P, double Q,
-    double R, double A, double D, double E, int16_t DecDistri, double MoyObs_, double EtyObs_, double M3_,
-    double ThM1_, double ThM2_, double ThM3_, int16_t ErreurthM1_, int16_t ErreurthM2_, int16_t ErreurthM3_,
-    int16_t NumCourbe_, int16_t tcentre_, int16_t Varegales_, double XM2_, double XM21_, double XM22_,
-    const std::string& CDexact_) {
+void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, const SimulationLue& s,
+                                                        const Theorie& th, const std::string& QA1,
+                                                        const std::string& KK, double Mode, int16_t DecDistri,
+                                                        int16_t NumCourbe_) {
+  const auto drapeau = [](bool b) { return int16_t(b ? -1 : 0); };
+  const int32_t NombreTirages = s.N;
+  const double Mini_ = s.Minimum, Maxi_ = s.Maximum, MoyObs_ = s.Moyenne, EtyObs_ = s.EcartType, M3_ = s.Asymetrie;
+  const int16_t CPasTheo = drapeau(th.CPasTheo), tcentre_ = drapeau(th.tcentre), Varegales_ = drapeau(th.Varegales);
+  const std::string &DisLabel = th.DisLabel, &CDexact_ = th.CDexact;
+  const double P = th.loi.p[1], Q = th.loi.p[2], R = th.loi.p[3], A = th.loi.p[5], D = th.loi.location,
+               E = th.loi.scale;
+  const double ThM1_ = th.ThM1, ThM2_ = th.ThM2, ThM3_ = th.ThM3, XM2_ = th.XM2, XM21_ = th.XM21, XM22_ = th.XM22;
+  const int16_t ErreurthM1_ = th.ErreurthM1, ErreurthM2_ = th.ErreurthM2, ErreurthM3_ = th.ErreurthM3;
   try {
     Decimales.SetText(std::to_string(DecDistri));
     float limite = 50000;
@@ -141,8 +147,8 @@ void EchantillonsDensite::initialiseEchantillonsDensite(
     DessineTexteEnrichi(0, 0, large, 8.25f, 6.0f, "", etiq(3));
     if (NombreTirages == 1)
       for (int k = 0; k <= 2; ++k) etiq(k).SetVisible(true);
-    AfficheListeStats(0, MoyObs_, EtyObs_, M3_, ThM1_, ThM2_, ThM3_, ErreurthM1_, ErreurthM2_, ErreurthM3_,
-                      NumCourbe_, tcentre_, Varegales_, XM2_, XM21_, XM22_, CDexact_);
+    AfficheListeStats(0, {MoyObs_, EtyObs_, M3_, ThM1_, ThM2_, ThM3_, ErreurthM1_, ErreurthM2_, ErreurthM3_, NumCourbe_,
+                          tcentre_, Varegales_, XM2_, XM21_, XM22_, CDexact_});
     Mini = Mini_;
     Maxi = Maxi_;
     CadreOptions(1).SetEnabled(NombreTirages > 1);
@@ -194,14 +200,54 @@ void EchantillonsDensite::initialiseEchantillonsDensite(
   AfficheFeuille(*this, 1);
 }
 
+void EchantillonsDensite::initialiseEchantillonsDensite(
+    AppelantEchantillons& Feuille_, int32_t NombreTirages, const std::string& QA1, const std::string& KK, double Mini_,
+    double Maxi_, double Mode, int16_t CPasTheo, const std::string& DisLabel, double P, double Q, double R, double A,
+    double D, double E, int16_t DecDistri, double MoyObs_, double EtyObs_, double M3_, double ThM1_, double ThM2_,
+    double ThM3_, int16_t ErreurthM1_, int16_t ErreurthM2_, int16_t ErreurthM3_, int16_t NumCourbe_, int16_t tcentre_,
+    int16_t Varegales_, double XM2_, double XM21_, double XM22_, const std::string& CDexact_) {
+  SimulationLue s;
+  s.N = NombreTirages;
+  s.Minimum = Mini_;
+  s.Maximum = Maxi_;
+  s.Moyenne = MoyObs_;
+  s.EcartType = EtyObs_;
+  s.Asymetrie = M3_;
+  Theorie th;
+  th.loi.p[1] = P;
+  th.loi.p[2] = Q;
+  th.loi.p[3] = R;
+  th.loi.p[5] = A;
+  th.loi.location = D;
+  th.loi.scale = E;
+  th.DisLabel = DisLabel;
+  th.CDexact = CDexact_;
+  th.XM2 = XM2_;
+  th.XM21 = XM21_;
+  th.XM22 = XM22_;
+  th.CPasTheo = CPasTheo != 0;
+  th.tcentre = tcentre_ != 0;
+  th.Varegales = Varegales_ != 0;
+  th.ThM1 = ThM1_;
+  th.ThM2 = ThM2_;
+  th.ThM3 = ThM3_;
+  th.ErreurthM1 = ErreurthM1_;
+  th.ErreurthM2 = ErreurthM2_;
+  th.ErreurthM3 = ErreurthM3_;
+  initialiseEchantillonsDensite(Feuille_, s, th, QA1, KK, Mode, DecDistri, NumCourbe_);
+}
+
 void EchantillonsDensite::AfficheListeStats(int16_t CDensite, double MoyOb, double EtyOb, double M, double TM1,
                                             double TM2, double TM3, int16_t ErreurtM1, int16_t ErreurtM2,
                                             int16_t ErreurtM3, int16_t NumCourb, int16_t Ctcentr,
                                             int16_t CVaregale, double VPar, double VPar1, double VPar2,
                                             const std::string& Cexac) {
-  if (CDensite == 0)
-    statistiques_ = {MoyOb,     EtyOb,     M,        TM1,     TM2,       TM3,  ErreurtM1, ErreurtM2, ErreurtM3,
-                     NumCourb, Ctcentr, CVaregale, VPar, VPar1, VPar2, Cexac};
+  AfficheListeStats(CDensite, {MoyOb, EtyOb, M, TM1, TM2, TM3, ErreurtM1, ErreurtM2, ErreurtM3, NumCourb, Ctcentr,
+                               CVaregale, VPar, VPar1, VPar2, Cexac});
+}
+
+void EchantillonsDensite::AfficheListeStats(int16_t CDensite, const StatistiquesListe& valeurs) {
+  if (CDensite == 0) statistiques_ = valeurs;
   ListeStatistiques();
 }
 
@@ -232,5 +278,5 @@ void EchantillonsDensite::Decimales_Change() {
   } else if (v > 8) {
     Decimales.SetText("8");
   }
-  AfficheListeStats(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "");
+  AfficheListeStats(1, StatistiquesListe{});
 }

@@ -17,6 +17,8 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
+#include "app/sampling/sampling_theory.h"
+#include "app/sampling/simulation_reading.h"
 #include "app/sampling/statistics_list.h"
 
 class LiaisonEchantillons;
@@ -37,7 +39,12 @@ class EchantillonsDensite : public tarvo::tk::Form {
   ~EchantillonsDensite() override;
 
   // Shows the simulated distribution of the table CourbesPoints; returns when
-  // the user has closed the window.
+  // the user has closed the window. s is the sample read, th its theoretical
+  // law with its moments; Mode the largest ordinate.
+  void initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, const SimulationLue& s, const Theorie& th,
+                                     const std::string& QA1, const std::string& KK, double Mode, int16_t DecDistri,
+                                     int16_t NumCourbe_);
+  // The same with every value on its own (the flags 0 or -1).
   void initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, int32_t NombreTirages, const std::string& QA1,
                                      const std::string& KK, double Mini_, double Maxi_, double Mode,
                                      int16_t CPasTheo, const std::string& DisLabel, double P, double Q, double R,
@@ -46,7 +53,9 @@ class EchantillonsDensite : public tarvo::tk::Form {
                                      int16_t ErreurthM1_, int16_t ErreurthM2_, int16_t ErreurthM3_,
                                      int16_t NumCourbe_, int16_t tcentre_, int16_t Varegales_, double XM2_,
                                      double XM21_, double XM22_, const std::string& CDexact_);
-  // CDensite 0 remembers the other values; any other value lists those remembered.
+  // CDensite 0 remembers the values; any other value lists those remembered.
+  void AfficheListeStats(int16_t CDensite, const StatistiquesListe& valeurs);
+  // The same with the values one by one.
   void AfficheListeStats(int16_t CDensite, double MoyOb, double EtyOb, double M, double TM1, double TM2,
                          double TM3, int16_t ErreurtM1, int16_t ErreurtM2, int16_t ErreurtM3, int16_t NumCourb,
                          int16_t Ctcentr, int16_t CVaregale, double VPar, double VPar1, double VPar2,

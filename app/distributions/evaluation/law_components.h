@@ -1,0 +1,20 @@
+// The component vectors of a distribution given by its code: the weights and
+// the seven parameters of its components, each indexed from 1 (element 0
+// unused), the upper bound of Poids being the number of components.
+#pragma once
+
+#include <vector>
+
+// A view on vectors its caller keeps: passed whole through the evaluation by
+// code, so that a call per point copies nothing. Built in place from the
+// caller's vectors; it must not outlive them.
+struct ComposantesLoi {
+  const std::vector<double>& Poids;
+  const std::vector<double>& Param1;
+  const std::vector<double>& Param2;
+  const std::vector<double>& Param3;
+  const std::vector<double>& Param4;
+  const std::vector<double>& NonCentre;
+  const std::vector<double>& Position;
+  const std::vector<double>& Echelle;
+};
