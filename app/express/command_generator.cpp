@@ -90,6 +90,254 @@ std::string Formules(std::string f) {
 
 int16_t Drapeau(int value) { return value == 1 ? -1 : 0; }
 
+// One generation's working values, from the window's pages to the lines.
+struct ProgrammeExpress {
+  int16_t nV = 0, nC = 0, nObj = 0, nAdd = 0;
+  int total = 0;
+  std::string occasions, titre, manquant, minimum, maximum;
+  // Objects from 1: their names and category lines.
+  std::vector<std::string> noms, categories;
+  std::string listeNoms, listeAlpha, objetLabel, objetFrequence, manquants, minimums, maximums;
+  int16_t nGFacteurs = 0;
+  std::string lignesNoms, objetsGFacteurs, lettresG, labelsGroupes, lignesCategories;
+  int16_t nOFacteurs = 0;
+  std::string nomsO, lettresO, lignesStructure;
+  std::string utiles, labelsOccasions, V, formules, description;
+  std::vector<std::string> lignes;
+
+  void Commande(int keyword, const std::string& value) { lignes.push_back(FormeLigneCommande(Mot(keyword), value)); }
+  void Option(int keyword, int16_t flag) { lignes.push_back(FormeLigneOption(Mot(keyword), flag)); }
+};
+
+// The counts, the title, the occasions text and the three defaults.
+void LitValeursExpress(ControlesExpress& w, ProgrammeExpress& g) {
+  g.nV = Nombre(w.TxtVariables(1));
+  g.nC = Nombre(w.TxtVariables(2));
+  g.occasions = w.TxtOccasions();
+  g.titre = Titre(w.TxtTitre());
+  g.nObj = Nombre(w.TxtObjets(1));
+  g.nAdd = Nombre(w.TxtObjets(2));
+  g.manquant = Defaut(w.OptionManquant(1), w.TexteDefautManquant(0), w.TexteDefautManquant(1));
+  g.minimum = Defaut(w.OptionMinimum(1), w.TexteDefautMinimum(0), w.TexteDefautMinimum(1));
+  g.maximum = Defaut(w.OptionMaximum(1), w.TexteDefautMaximum(0), w.TexteDefautMaximum(1));
+  g.total = std::max(0, int(g.nObj)) + std::max(0, int(g.nAdd));
+  g.noms.assign(size_t(g.total) + 1, "");
+  g.categories.assign(size_t(g.total) + 1, "");
+}
+
+// A row's missing, minimum and maximum cells, or their defaults.
+void AjouteValeursObjet(ControlesExpress& w, ProgrammeExpress& g, int grid, int row) {
+  const std::pair<std::string*, const std::string*> columns[] = {
+      {&g.manquants, &g.manquant}, {&g.minimums, &g.minimum}, {&g.maximums, &g.maximum}};
+  for (int c = 0; c < 3; ++c) {
+    std::string v = TrimLeft(w.Grille(grid, row, 4 + c));
+    *columns[c].first += (v.empty() ? *columns[c].second : v) + ",";
+  }
+}
+
+// The objects of the data file with their marks and category lines, then
+// the added objects.
+void LitObjetsExpress(ControlesExpress& w, ProgrammeExpress& g) {
+  for (int i = 1; i <= g.nObj; ++i) {
+    std::string& nom = g.noms[size_t(i)];
+    nom = TrimLeft(w.Grille(1, i, 1));
+    if (nom.empty()) nom = "X" + std::to_string(i);
+    g.listeNoms += nom + ",";
+    const std::string marque = w.Grille(1, i, 0);
+    std::string motCle = Mot(motcle::kCodes);
+    if (marque.starts_with("L")) {
+      g.objetLabel = nom;
+      g.listeAlpha += nom + ",";
+      motCle = Mot(motcle::kTextes);
+    } else if (marque.starts_with("F")) {
+      g.objetFrequence = nom;
+      motCle = Mot(motcle::kFrequence);
+    } else if (marque.starts_with("$")) {
+      g.listeAlpha += nom + ",";
+      motCle = Mot(motcle::kTextes);
+    }
+    std::string codes = TrimLeft(w.Grille(1, i, 3));
+    if (!codes.empty()) {
+      if (motCle == Mot(motcle::kCodes)) AppliqueBornes(motCle, codes);
+      g.categories[size_t(i)] = motCle + "(" + nom + ")=" + codes + ";";
+    }
+    AjouteValeursObjet(w, g, 1, i);
+  }
+  for (int i = 1; i <= g.nAdd; ++i) {
+    std::string& nom = g.noms[size_t(g.nObj + i)];
+    nom = TrimLeft(w.Grille(2, i, 1));
+    if (nom.empty()) nom = "X" + std::to_string(g.nObj + i);
+    g.listeNoms += nom + ",";
+    AjouteValeursObjet(w, g, 2, i);
+  }
+}
+
+// The group factors: their category and name lines, objects and letters;
+// then every object's category line joined.
+void LitFacteursGroupes(ControlesExpress& w, ProgrammeExpress& g) {
+  for (int t = 1; t <= 8; ++t) {
+    const std::string r = Trim(w.TxtRangG(t)), L = Trim(w.TxtLG(t));
+    std::string C = SansBlancs(w.TxtCodesG(t));
+    if (r.empty() || L.empty() || C.empty()) continue;
+    ++g.nGFacteurs;
+    const int R = Nombre(r);
+    std::string motCle = Mot(motcle::kCodes);
+    if (R < w.GrilleRows(1) && w.Grille(1, R, 0).starts_with("$"))
+      motCle = Mot(motcle::kTextes);
+    else
+      AppliqueBornes(motCle, C);
+    if (R >= 1 && R <= g.total) {
+      const std::string& nom = g.noms[size_t(R)];
+      g.categories[size_t(R)] = motCle + "(" + nom + ")=" + C + ";";
+      const std::string labels = RemplaceTexte(Trim(w.TxtLabelsG(t)), "  ", " ");
+      if (!labels.empty())
+        g.lignesNoms += "    " + Mot(motcle::kNoms) + "(" + nom + ")" + " = " + labels + ";" + SautLigne;
+      g.objetsGFacteurs += nom + ",";
+    }
+    g.lettresG += L + ",";
+  }
+  g.lignesNoms = SansDernierSaut(g.lignesNoms);
+  g.objetsGFacteurs = EnleveFin(g.objetsGFacteurs, ",");
+  g.lettresG = EnleveFin(g.lettresG, ",");
+  g.labelsGroupes =
+      w.CaseLabelsGroupes() == 1 && g.nGFacteurs > 0 ? NettoieListeVirgules(w.TxtLabelsGroupes()) : std::string();
+  for (int i = 1; i <= g.total; ++i)
+    if (!g.categories[size_t(i)].empty()) g.lignesCategories += "    " + g.categories[size_t(i)] + SautLigne;
+  g.lignesCategories = SansDernierSaut(g.lignesCategories);
+}
+
+// The occasion factors: their names, letters and structure lines.
+void LitFacteursOccasions(ControlesExpress& w, ProgrammeExpress& g) {
+  for (int v = 1; v <= 8; ++v) {
+    const std::string L = Trim(w.TxtLO(v)), S = SansBlancs(w.TxtOStructure(v));
+    if (L.empty() || S.empty()) continue;
+    ++g.nOFacteurs;
+    std::string nom = L;
+    if (w.CaseONoms() != 0) {
+      nom = Trim(w.TxtNomsOccasions(v));
+      if (nom.empty()) nom = L;
+    }
+    g.nomsO += nom + ",";
+    g.lettresO += L + ",";
+    g.lignesStructure += "    " + Mot(motcle::kOstructure) + "(" + nom + ")" + " = " + S + ";" + SautLigne;
+  }
+  g.lignesStructure = SansDernierSaut(g.lignesStructure);
+}
+
+// The occasion labels, the variable names, the formulas and the description.
+void LitPlanExpress(ControlesExpress& w, ProgrammeExpress& g) {
+  g.labelsOccasions = SansBlancs(Trim(w.TxtLabelsOccasions()));
+
+  std::string& V = g.V;
+  V = SansBlancs(Trim(w.TxtNomsVariables(1)));
+  if (V.empty()) {
+    if (g.nV == 1)
+      V = "variable";
+    else
+      for (int k = 1; k <= g.nV; ++k) V += "var" + std::to_string(k) + ",";
+  }
+  if (g.nC != 0) {
+    std::string W = SansBlancs(Trim(w.TxtNomsVariables(2)));
+    if (W.empty())
+      for (int k = 1; k <= g.nC; ++k) W += ",covar" + std::to_string(k);
+    V += "," + W;
+  }
+
+  g.formules = Formules(w.TxtFormules());
+
+  std::string& description = g.description;
+  description = w.ChoixCoeffTag(0) + "," + w.ChoixStatTag(0) + "," + w.ChoixCorrelTag(0) + "," +
+                w.ChoixCovarTag(0) + "," + w.ChoixSCPTag(0);
+  description = RemplaceTexte(description, ",,", ",");
+  EnleveDebut(description, ",");
+  if (description.empty()) description = FormateLibelle(Mot(motcle::kRien), -1);
+}
+
+// $PROBLEME, $OBJETS, $CATEGORIES, and the optional $SAUVEGARDE and
+// $TRANSFORMATIONS.
+void EcritDonneesExpress(ControlesExpress& w, ProgrammeExpress& g) {
+  g.lignes.push_back(Mot(kParagrapheProbleme));
+  g.lignes.push_back((g.titre == "''" ? "    #" : "") + FormeLigneCommande(Mot(motcle::kTitre), g.titre));
+  g.Commande(motcle::kFichier, CheminEntreApostrophes(w.TxtFichier()));
+  g.Commande(motcle::kObjets, std::to_string(g.nObj));
+  g.Commande(motcle::kAdd, std::to_string(g.nAdd));
+  g.Option(motcle::kDonnees, Drapeau(w.CaseDonnees()));
+  g.Option(motcle::kBref, w.CaseBref() == 0 ? -1 : 0);
+  g.lignes.push_back(Mot(kParagrapheObjets));
+  g.Commande(motcle::kNoms, g.listeNoms);
+  if (!g.listeAlpha.empty()) g.Commande(motcle::kAlpha, g.listeAlpha);
+  if (!g.objetLabel.empty()) g.Commande(motcle::kLabel, g.objetLabel);
+  if (!g.objetFrequence.empty()) g.Commande(motcle::kFrequence, g.objetFrequence);
+  g.Commande(motcle::kManquant, g.manquants);
+  g.Commande(motcle::kMinimum, g.minimums);
+  g.Commande(motcle::kMaximum, g.maximums);
+  g.Option(motcle::kComplets, w.CaseComplets() == 0 ? -1 : 0);
+  g.lignes.push_back(Mot(kParagrapheCategories));
+  if (!g.lignesNoms.empty()) g.lignes.push_back(g.lignesNoms);
+  if (!g.lignesCategories.empty()) g.lignes.push_back(g.lignesCategories);
+  if (w.CaseSauvegarde(1) == 1 && !Trim(w.TexteFichierSauvegarde(1)).empty() &&
+      !Trim(w.TexteObjetsSauvegarde()).empty()) {
+    g.lignes.push_back(Mot(kParagrapheSauvegarde));
+    g.Commande(motcle::kFichier, CheminEntreApostrophes(Trim(w.TexteFichierSauvegarde(1))));
+    g.Commande(motcle::kObjets, Trim(w.TexteObjetsSauvegarde()));
+  }
+  if (w.CaseTransformations(1) == 1 && !Trim(w.TexteTransformations()).empty()) {
+    g.lignes.push_back(Mot(kParagrapheTransformations));
+    g.lignes.push_back(RemplaceTexte(Trim(w.TexteTransformations()), "\t", "    "));
+  }
+}
+
+// $PLAN, with the counts it writes back into the window.
+void EcritPlanExpress(ControlesExpress& w, ProgrammeExpress& g) {
+  g.lignes.push_back("$/");
+  g.lignes.push_back(Mot(kParagraphePlan));
+  g.Commande(motcle::kUtiles, g.utiles);
+  g.Commande(motcle::kOccasions, g.occasions);
+  if (!g.labelsOccasions.empty()) g.Commande(motcle::kOlabels, g.labelsOccasions);
+  if (!Trim(w.TxtOPoids()).empty() && w.CasePoidsOccasions() == 1) g.Commande(motcle::kOpoids, w.TxtOPoids());
+  g.Commande(motcle::kGfacteurs, std::to_string(g.nGFacteurs));
+  if (!g.labelsGroupes.empty()) g.Commande(motcle::kGlabels, g.labelsGroupes);
+  if (!g.lettresG.empty()) g.Commande(motcle::kGsymboles, g.lettresG);
+  if (g.nOFacteurs > 0) {
+    g.Commande(motcle::kOfacteurs, std::to_string(g.nOFacteurs));
+    g.Commande(motcle::kOnoms, g.nomsO);
+    g.Commande(motcle::kOsymboles, g.lettresO);
+    g.lignes.push_back(g.lignesStructure);
+  }
+  if (Nombre(w.TxtVariables(1)) == 0) w.SetTxtVariables(1, "1");
+  g.Commande(motcle::kDependantes, w.TxtVariables(1));
+  g.Commande(motcle::kCovariables, w.TxtVariables(2));
+  g.Commande(motcle::kVnoms, g.V);
+  g.Option(motcle::kStatistiques, Drapeau(w.CaseStatistiques()));
+  if (vb::Val(w.TxtGMaximum()) < 500) w.SetTxtGMaximum("500");
+  g.Commande(motcle::kGmaximum, w.TxtGMaximum());
+}
+
+// $COMPARAISONS, written when there are formulas.
+void EcritComparaisonsExpress(ControlesExpress& w, ProgrammeExpress& g) {
+  if (g.formules.empty()) return;
+  g.lignes.push_back("$/");
+  g.lignes.push_back(Mot(kParagrapheComparaisons));
+  g.Commande(motcle::kFormules, g.formules);
+  if (!Trim(w.TxtRAbscisses()).empty()) g.Commande(motcle::kRabscisses, w.TxtRAbscisses());
+  g.Option(motcle::kPartition, Drapeau(w.CasePartition()));
+  g.Option(motcle::kTable, Drapeau(w.CaseTable()));
+  g.Commande(motcle::kDescription, g.description);
+  g.Option(motcle::kProtocole, Drapeau(w.CaseProtocole()));
+  g.Option(motcle::kDiscriminante, Drapeau(w.CaseDiscriminante()));
+  g.Option(motcle::kUnivarie, Drapeau(w.CaseUnivarie()));
+  g.Option(motcle::kMultivarie, Drapeau(w.CaseMultivarie()));
+  g.Option(motcle::kSpecifique, Drapeau(w.CaseSpecifique()));
+  g.Option(motcle::kAnova, Drapeau(w.CaseAnova()));
+  if (Trim(w.TxtGarantie()).empty()) w.SetTxtGarantie("0");
+  g.Commande(motcle::kGarantie, w.TxtGarantie());
+  if (!Trim(w.TxtHypotheses()).empty() && w.CaseHypotheses() == 1) g.Commande(motcle::kHypotheses, w.TxtHypotheses());
+  g.Option(motcle::kFrequentiste, Drapeau(w.CaseFrequentiste()));
+  if (!Trim(w.TxtLimites()).empty() && w.CaseLimites() == 1) g.Commande(motcle::kLimites, w.TxtLimites());
+  if (w.CaseSauvegarde(1) == 1 && !Trim(w.TexteFichierSauvegarde(2)).empty())
+    g.Commande(motcle::kPfichier, CheminEntreApostrophes(Trim(w.TexteFichierSauvegarde(2))));
+}
+
 }  // namespace
 
 std::string FormeLigneOption(const std::string& keyword, int16_t flag) {
@@ -106,108 +354,11 @@ std::string GenereCommandesExpress(ControlesExpress& w, int16_t Verifie) {
     w.InitGeneralites(1);
     return {};
   }
-
-  const int16_t nV = Nombre(w.TxtVariables(1)), nC = Nombre(w.TxtVariables(2));
-  const std::string occasions = w.TxtOccasions();
-  const std::string titre = Titre(w.TxtTitre());
-  const int16_t nObj = Nombre(w.TxtObjets(1)), nAdd = Nombre(w.TxtObjets(2));
-  const std::string manquant = Defaut(w.OptionManquant(1), w.TexteDefautManquant(0), w.TexteDefautManquant(1));
-  const std::string minimum = Defaut(w.OptionMinimum(1), w.TexteDefautMinimum(0), w.TexteDefautMinimum(1));
-  const std::string maximum = Defaut(w.OptionMaximum(1), w.TexteDefautMaximum(0), w.TexteDefautMaximum(1));
-
-  const int total = std::max(0, int(nObj)) + std::max(0, int(nAdd));
-  std::vector<std::string> noms(size_t(total) + 1), categories(size_t(total) + 1);
-  std::string listeNoms, listeAlpha, objetLabel, objetFrequence, manquants, minimums, maximums;
-  auto ajouteValeurs = [&](int grid, int row) {
-    const std::pair<std::string*, const std::string*> columns[] = {
-        {&manquants, &manquant}, {&minimums, &minimum}, {&maximums, &maximum}};
-    for (int c = 0; c < 3; ++c) {
-      std::string v = TrimLeft(w.Grille(grid, row, 4 + c));
-      *columns[c].first += (v.empty() ? *columns[c].second : v) + ",";
-    }
-  };
-
-  for (int i = 1; i <= nObj; ++i) {
-    std::string& nom = noms[size_t(i)];
-    nom = TrimLeft(w.Grille(1, i, 1));
-    if (nom.empty()) nom = "X" + std::to_string(i);
-    listeNoms += nom + ",";
-    const std::string marque = w.Grille(1, i, 0);
-    std::string motCle = Mot(motcle::kCodes);
-    if (marque.starts_with("L")) {
-      objetLabel = nom;
-      listeAlpha += nom + ",";
-      motCle = Mot(motcle::kTextes);
-    } else if (marque.starts_with("F")) {
-      objetFrequence = nom;
-      motCle = Mot(motcle::kFrequence);
-    } else if (marque.starts_with("$")) {
-      listeAlpha += nom + ",";
-      motCle = Mot(motcle::kTextes);
-    }
-    std::string codes = TrimLeft(w.Grille(1, i, 3));
-    if (!codes.empty()) {
-      if (motCle == Mot(motcle::kCodes)) AppliqueBornes(motCle, codes);
-      categories[size_t(i)] = motCle + "(" + nom + ")=" + codes + ";";
-    }
-    ajouteValeurs(1, i);
-  }
-  for (int i = 1; i <= nAdd; ++i) {
-    std::string& nom = noms[size_t(nObj + i)];
-    nom = TrimLeft(w.Grille(2, i, 1));
-    if (nom.empty()) nom = "X" + std::to_string(nObj + i);
-    listeNoms += nom + ",";
-    ajouteValeurs(2, i);
-  }
-
-  int16_t nGFacteurs = 0;
-  std::string lignesNoms, objetsGFacteurs, lettresG;
-  for (int t = 1; t <= 8; ++t) {
-    const std::string r = Trim(w.TxtRangG(t)), L = Trim(w.TxtLG(t));
-    std::string C = SansBlancs(w.TxtCodesG(t));
-    if (r.empty() || L.empty() || C.empty()) continue;
-    ++nGFacteurs;
-    const int R = Nombre(r);
-    std::string motCle = Mot(motcle::kCodes);
-    if (R < w.GrilleRows(1) && w.Grille(1, R, 0).starts_with("$"))
-      motCle = Mot(motcle::kTextes);
-    else
-      AppliqueBornes(motCle, C);
-    if (R >= 1 && R <= total) {
-      const std::string& nom = noms[size_t(R)];
-      categories[size_t(R)] = motCle + "(" + nom + ")=" + C + ";";
-      const std::string labels = RemplaceTexte(Trim(w.TxtLabelsG(t)), "  ", " ");
-      if (!labels.empty()) lignesNoms += "    " + Mot(motcle::kNoms) + "(" + nom + ")" + " = " + labels + ";" + SautLigne;
-      objetsGFacteurs += nom + ",";
-    }
-    lettresG += L + ",";
-  }
-  lignesNoms = SansDernierSaut(lignesNoms);
-  objetsGFacteurs = EnleveFin(objetsGFacteurs, ",");
-  lettresG = EnleveFin(lettresG, ",");
-  const std::string labelsGroupes =
-      w.CaseLabelsGroupes() == 1 && nGFacteurs > 0 ? NettoieListeVirgules(w.TxtLabelsGroupes()) : std::string();
-  std::string lignesCategories;
-  for (int i = 1; i <= total; ++i)
-    if (!categories[size_t(i)].empty()) lignesCategories += "    " + categories[size_t(i)] + SautLigne;
-  lignesCategories = SansDernierSaut(lignesCategories);
-
-  int16_t nOFacteurs = 0;
-  std::string nomsO, lettresO, lignesStructure;
-  for (int v = 1; v <= 8; ++v) {
-    const std::string L = Trim(w.TxtLO(v)), S = SansBlancs(w.TxtOStructure(v));
-    if (L.empty() || S.empty()) continue;
-    ++nOFacteurs;
-    std::string nom = L;
-    if (w.CaseONoms() != 0) {
-      nom = Trim(w.TxtNomsOccasions(v));
-      if (nom.empty()) nom = L;
-    }
-    nomsO += nom + ",";
-    lettresO += L + ",";
-    lignesStructure += "    " + Mot(motcle::kOstructure) + "(" + nom + ")" + " = " + S + ";" + SautLigne;
-  }
-  lignesStructure = SansDernierSaut(lignesStructure);
+  ProgrammeExpress g;
+  LitValeursExpress(w, g);
+  LitObjetsExpress(w, g);
+  LitFacteursGroupes(w, g);
+  LitFacteursOccasions(w, g);
 
   const std::string Q = EnleveFin(SansBlancs(w.TxtRangsOccasions()), ",");
   if (Verifie != 0 && Q.empty()) {
@@ -215,116 +366,17 @@ std::string GenereCommandesExpress(ControlesExpress& w, int16_t Verifie) {
     w.InitVoirOccasions();
     return {};
   }
-  std::string utiles = objetsGFacteurs + "," + RangsEnNoms(Q, noms);
-  EnleveDebut(utiles, ",");
+  g.utiles = g.objetsGFacteurs + "," + RangsEnNoms(Q, g.noms);
+  EnleveDebut(g.utiles, ",");
+  LitPlanExpress(w, g);
 
-  const std::string labelsOccasions = SansBlancs(Trim(w.TxtLabelsOccasions()));
-
-  std::string V = SansBlancs(Trim(w.TxtNomsVariables(1)));
-  if (V.empty()) {
-    if (nV == 1)
-      V = "variable";
-    else
-      for (int k = 1; k <= nV; ++k) V += "var" + std::to_string(k) + ",";
-  }
-  if (nC != 0) {
-    std::string W = SansBlancs(Trim(w.TxtNomsVariables(2)));
-    if (W.empty())
-      for (int k = 1; k <= nC; ++k) W += ",covar" + std::to_string(k);
-    V += "," + W;
-  }
-
-  const std::string formules = Formules(w.TxtFormules());
-
-  std::string description = w.ChoixCoeffTag(0) + "," + w.ChoixStatTag(0) + "," + w.ChoixCorrelTag(0) + "," +
-                            w.ChoixCovarTag(0) + "," + w.ChoixSCPTag(0);
-  description = RemplaceTexte(description, ",,", ",");
-  EnleveDebut(description, ",");
-  if (description.empty()) description = FormateLibelle(Mot(motcle::kRien), -1);
-
-  std::vector<std::string> lignes;
-  auto commande = [&](int keyword, const std::string& value) {
-    lignes.push_back(FormeLigneCommande(Mot(keyword), value));
-  };
-  auto option = [&](int keyword, int16_t flag) { lignes.push_back(FormeLigneOption(Mot(keyword), flag)); };
-
-  lignes.push_back(Mot(kParagrapheProbleme));
-  lignes.push_back((titre == "''" ? "    #" : "") + FormeLigneCommande(Mot(motcle::kTitre), titre));
-  commande(motcle::kFichier, CheminEntreApostrophes(w.TxtFichier()));
-  commande(motcle::kObjets, std::to_string(nObj));
-  commande(motcle::kAdd, std::to_string(nAdd));
-  option(motcle::kDonnees, Drapeau(w.CaseDonnees()));
-  option(motcle::kBref, w.CaseBref() == 0 ? -1 : 0);
-  lignes.push_back(Mot(kParagrapheObjets));
-  commande(motcle::kNoms, listeNoms);
-  if (!listeAlpha.empty()) commande(motcle::kAlpha, listeAlpha);
-  if (!objetLabel.empty()) commande(motcle::kLabel, objetLabel);
-  if (!objetFrequence.empty()) commande(motcle::kFrequence, objetFrequence);
-  commande(motcle::kManquant, manquants);
-  commande(motcle::kMinimum, minimums);
-  commande(motcle::kMaximum, maximums);
-  option(motcle::kComplets, w.CaseComplets() == 0 ? -1 : 0);
-  lignes.push_back(Mot(kParagrapheCategories));
-  if (!lignesNoms.empty()) lignes.push_back(lignesNoms);
-  if (!lignesCategories.empty()) lignes.push_back(lignesCategories);
-  if (w.CaseSauvegarde(1) == 1 && !Trim(w.TexteFichierSauvegarde(1)).empty() &&
-      !Trim(w.TexteObjetsSauvegarde()).empty()) {
-    lignes.push_back(Mot(kParagrapheSauvegarde));
-    commande(motcle::kFichier, CheminEntreApostrophes(Trim(w.TexteFichierSauvegarde(1))));
-    commande(motcle::kObjets, Trim(w.TexteObjetsSauvegarde()));
-  }
-  if (w.CaseTransformations(1) == 1 && !Trim(w.TexteTransformations()).empty()) {
-    lignes.push_back(Mot(kParagrapheTransformations));
-    lignes.push_back(RemplaceTexte(Trim(w.TexteTransformations()), "\t", "    "));
-  }
-  lignes.push_back("$/");
-  lignes.push_back(Mot(kParagraphePlan));
-  commande(motcle::kUtiles, utiles);
-  commande(motcle::kOccasions, occasions);
-  if (!labelsOccasions.empty()) commande(motcle::kOlabels, labelsOccasions);
-  if (!Trim(w.TxtOPoids()).empty() && w.CasePoidsOccasions() == 1) commande(motcle::kOpoids, w.TxtOPoids());
-  commande(motcle::kGfacteurs, std::to_string(nGFacteurs));
-  if (!labelsGroupes.empty()) commande(motcle::kGlabels, labelsGroupes);
-  if (!lettresG.empty()) commande(motcle::kGsymboles, lettresG);
-  if (nOFacteurs > 0) {
-    commande(motcle::kOfacteurs, std::to_string(nOFacteurs));
-    commande(motcle::kOnoms, nomsO);
-    commande(motcle::kOsymboles, lettresO);
-    lignes.push_back(lignesStructure);
-  }
-  if (Nombre(w.TxtVariables(1)) == 0) w.SetTxtVariables(1, "1");
-  commande(motcle::kDependantes, w.TxtVariables(1));
-  commande(motcle::kCovariables, w.TxtVariables(2));
-  commande(motcle::kVnoms, V);
-  option(motcle::kStatistiques, Drapeau(w.CaseStatistiques()));
-  if (vb::Val(w.TxtGMaximum()) < 500) w.SetTxtGMaximum("500");
-  commande(motcle::kGmaximum, w.TxtGMaximum());
-  if (!formules.empty()) {
-    lignes.push_back("$/");
-    lignes.push_back(Mot(kParagrapheComparaisons));
-    commande(motcle::kFormules, formules);
-    if (!Trim(w.TxtRAbscisses()).empty()) commande(motcle::kRabscisses, w.TxtRAbscisses());
-    option(motcle::kPartition, Drapeau(w.CasePartition()));
-    option(motcle::kTable, Drapeau(w.CaseTable()));
-    commande(motcle::kDescription, description);
-    option(motcle::kProtocole, Drapeau(w.CaseProtocole()));
-    option(motcle::kDiscriminante, Drapeau(w.CaseDiscriminante()));
-    option(motcle::kUnivarie, Drapeau(w.CaseUnivarie()));
-    option(motcle::kMultivarie, Drapeau(w.CaseMultivarie()));
-    option(motcle::kSpecifique, Drapeau(w.CaseSpecifique()));
-    option(motcle::kAnova, Drapeau(w.CaseAnova()));
-    if (Trim(w.TxtGarantie()).empty()) w.SetTxtGarantie("0");
-    commande(motcle::kGarantie, w.TxtGarantie());
-    if (!Trim(w.TxtHypotheses()).empty() && w.CaseHypotheses() == 1) commande(motcle::kHypotheses, w.TxtHypotheses());
-    option(motcle::kFrequentiste, Drapeau(w.CaseFrequentiste()));
-    if (!Trim(w.TxtLimites()).empty() && w.CaseLimites() == 1) commande(motcle::kLimites, w.TxtLimites());
-    if (w.CaseSauvegarde(1) == 1 && !Trim(w.TexteFichierSauvegarde(2)).empty())
-      commande(motcle::kPfichier, CheminEntreApostrophes(Trim(w.TexteFichierSauvegarde(2))));
-  }
-  lignes.push_back("$/");
-  lignes.push_back(Mot(kParagrapheStop) + "$/");
+  EcritDonneesExpress(w, g);
+  EcritPlanExpress(w, g);
+  EcritComparaisonsExpress(w, g);
+  g.lignes.push_back("$/");
+  g.lignes.push_back(Mot(kParagrapheStop) + "$/");
 
   std::string texte;
-  for (size_t i = 0; i < lignes.size(); ++i) texte += (i ? SautLigne : "") + lignes[i];
+  for (size_t i = 0; i < g.lignes.size(); ++i) texte += (i ? SautLigne : "") + g.lignes[i];
   return CoupeLignesLongues(texte);
 }

@@ -187,6 +187,16 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   void Design() override;
 
  private:
+  // The steps of the design, in its order.
+  void DesigneStructure();
+  void DesigneColonnes();
+  void DesigneLigneCovariances();
+  void DesigneConditions();
+  void DesigneDecimales();
+  void DesigneResultats();
+  void DesigneBoutons();
+  void DesigneCovariances();
+  void DesigneDonnees();
   void LieEvenements();
   void Charge();
   void Decharge();

@@ -15,10 +15,21 @@ void kgroupes::Design() {
   SetKeyPreview(true);
   Move(0, 0, 11355, 7140);
   SetCaption("k groupes");
-
-  // The main panel.
   GrandCadre.Move(0, 0, 11235, 6700);
   GrandCadre.SetBorderStyle(0);
+  DesigneStructure();
+  DesigneColonnes();
+  DesigneLigneCovariances();
+  DesigneConditions();
+  DesigneDecimales();
+  DesigneResultats();
+  DesigneBoutons();
+  DesigneCovariances();
+  DesigneDonnees();
+}
+
+// The main panel: the structure and the count of groups or occasions.
+void kgroupes::DesigneStructure() {
   Place(cadreGroupes.Load(0), GrandCadre, 60, 60, 1300, 3350);
   Place(CadreOccasions, cadreGroupes(0), 60, 180, 1180, 700);
   Place(Occasions.Load(0), CadreOccasions, 100, 180, 1000, 240);
@@ -31,7 +42,10 @@ void kgroupes::Design() {
     NombredeGroupes(i).SetCaption("&" + std::to_string(i));
   }
   Place(EtiStructure, GrandCadre, 120, 3450, 1200, kBoite);
+}
 
+// The entry columns: sizes, means, standard deviations and coefficients.
+void kgroupes::DesigneColonnes() {
   Place(Panel3D2, GrandCadre, 1420, 60, 450, 2910);
   Place(Cadre1.Load(1), GrandCadre, 1900, 60, 1150, 2910);
   Place(Cadre1.Load(2), GrandCadre, 3100, 60, 1550, 2910);
@@ -53,7 +67,10 @@ void kgroupes::Design() {
     Place(sg.Load(i), Cadresg, 60, RangeeEntree(i), 1430, kBoite);
     Place(vg.Load(i), Cadrevg, 60, RangeeEntree(i), 980, kBoite);
   }
+}
 
+// Below the columns: the covariances or the weighting in one place, and q.
+void kgroupes::DesigneLigneCovariances() {
   Place(Cadre1.Load(4), GrandCadre, 1900, 3030, 4350, 620);
   Cadre1(4).SetBorderStyle(0);
   Place(CadreCov, Cadre1(4), 0, 0, 4350, 620);
@@ -69,7 +86,10 @@ void kgroupes::Design() {
   Place(Cadredl, Cadredlq, 0, 0, 1700, 620);
   Cadredl.SetCaption("degr&és de liberté q");
   Place(dlq, Cadredl, 60, 260, 1580, kBoite);
+}
 
+// The null hypothesis, the comparison type and the conditions.
+void kgroupes::DesigneConditions() {
   Place(CadreHypo, GrandCadre, 7500, 60, 3650, 620);
   Place(EtiH, CadreHypo, 100, 260, 1900, 240);
   EtiH.SetCaption("&Hypothèse nulle");
@@ -99,7 +119,10 @@ void kgroupes::Design() {
   Egalite(1).SetValue(true);
   Circularite(1).SetValue(true);
   CaseSpecifique.SetValue(tk::vbChecked);
+}
 
+// The decimals, the operation icons and the hidden initial boxes.
+void kgroupes::DesigneDecimales() {
   Place(EtiDeci, GrandCadre, 7500, 3080, 1000, 240);
   EtiDeci.SetCaption("déciMales");
   Place(Decimales, GrandCadre, 8550, 3030, 400, kBoite);
@@ -114,7 +137,10 @@ void kgroupes::Design() {
     Place(InitGO.Load(k), GrandCadre, 0, 0, 300, kBoite);
     InitGO(k).SetVisible(false);
   }
+}
 
+// The results frame and the list of coefficients.
+void kgroupes::DesigneResultats() {
   Place(CadreResultats, GrandCadre, 60, 3780, 7400, 2150);
   Place(EtiEffet, CadreResultats, 100, 300, 2000, 240);
   Place(GrandeurEffet, CadreResultats, 2150, 270, 1300, kBoite);
@@ -134,7 +160,10 @@ void kgroupes::Design() {
   Place(AgranditCoefficients, ImagecadreListeCoefficients, 3200, 60, 350, 310);
   AgranditCoefficients.SetCaption("+");
   ImagecadreListeCoefficients.SetVisible(false);
+}
 
+// The command strip of the main panel.
+void kgroupes::DesigneBoutons() {
   Place(ImageCadreBoutons, GrandCadre, 60, 6050, 11100, 500);
   ImageCadreBoutons.SetBorderStyle(0);
   struct Bouton {
@@ -151,8 +180,10 @@ void kgroupes::Design() {
     b.bouton->SetCaption(b.texte);
     x += 1530;
   }
+}
 
-  // The covariance panel.
+// The covariance panel.
+void kgroupes::DesigneCovariances() {
   GrandCadreCovariances.Move(0, 0, 11235, 6700);
   GrandCadreCovariances.SetBorderStyle(0);
   for (int b = 1; b <= 2; ++b) {
@@ -179,9 +210,11 @@ void kgroupes::Design() {
   Place(BoutonOK, GrandCadreCovariances, 7000, 5900, 1450, 380);
   Place(BoutonAide.Load(1), GrandCadreCovariances, 8550, 5900, 1450, 380);
   GrandCadreCovariances.SetVisible(false);
+}
 
-  // The raw-data panel: the group boxes on the left, the counts and the
-  // commands in the right column.
+// The raw-data panel: the group boxes on the left, the counts and the
+// commands in the right column.
+void kgroupes::DesigneDonnees() {
   GrandCadreData.Move(0, 0, 11235, 6700);
   GrandCadreData.SetBorderStyle(0);
   Place(EtiGroupes, GrandCadreData, 460, 0, 7435, kBoite);

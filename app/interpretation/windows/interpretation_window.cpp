@@ -147,6 +147,29 @@ void PIF::Decharge() {
 
 // ---- The set-up ----
 
+// The arguments of one set-up, as the means window passes them.
+struct PIF::EntreePIF {
+  EntreeQuilvar& Feuille;
+  tk::PictureBox &LaCourbe, &LaCourbe2;
+  int16_t& UnEcart;
+  std::string &Titre, &TitreEcart, &DisLabel, &DisLabelEcart, &DisTag, &DisTagEcart;
+  int16_t& CDistri;
+  tk::Colour& Fond;
+  int16_t &Initiale, &xCorrel, &FRepartition;
+  double& F;
+  int16_t& VoirS;
+  double& EtyS;
+  int16_t &CPrediction, &CFrequentistes, &AutoCalculeEnonce;
+  double &R, &VR;
+  std::string& Tdis;
+  std::span<double> XPoids, XP, XQ, xr, XS, Xa, Xd, Xe;
+  double &D, &E, &EffetObs, &Centre, &CentreEcart;
+  double &DisMinimum, &DisMaximum, &DisMinimumE, &DisMaximumE;
+  double &Minabscisse, &Maxabscisse, &MinabscisseE, &MaxabscisseE;
+  Tableau<double> &Coordonnees, &Coordonnees2;
+  int16_t& dec;
+};
+
 void PIF::InitialisePIF(EntreeQuilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnEcart, tk::PictureBox& LaCourbe2,
                         std::string& Titre, std::string& TitreEcart, std::string& DisLabel,
                         std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart, int16_t& CDistri,
@@ -160,214 +183,40 @@ void PIF::InitialisePIF(EntreeQuilvar& Feuille, tk::PictureBox& LaCourbe, int16_
                         double& DisMinimumE, double& DisMaximumE, double& Minabscisse, double& Maxabscisse,
                         double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
                         Tableau<double>& Coordonnees2, int16_t& dec) {
+  EntreePIF a{.Feuille = Feuille, .LaCourbe = LaCourbe, .LaCourbe2 = LaCourbe2, .UnEcart = UnEcart, .Titre = Titre,
+              .TitreEcart = TitreEcart, .DisLabel = DisLabel, .DisLabelEcart = DisLabelEcart, .DisTag = DisTag,
+              .DisTagEcart = DisTagEcart, .CDistri = CDistri, .Fond = Fond, .Initiale = Initiale,
+              .xCorrel = xCorrel, .FRepartition = FRepartition, .F = F, .VoirS = VoirS, .EtyS = EtyS,
+              .CPrediction = CPrediction, .CFrequentistes = CFrequentistes, .AutoCalculeEnonce = AutoCalculeEnonce,
+              .R = R, .VR = VR, .Tdis = Tdis, .XPoids = XPoids, .XP = XP, .XQ = XQ, .xr = xr, .XS = XS, .Xa = Xa,
+              .Xd = Xd, .Xe = Xe, .D = D, .E = E, .EffetObs = EffetObs, .Centre = Centre,
+              .CentreEcart = CentreEcart, .DisMinimum = DisMinimum, .DisMaximum = DisMaximum,
+              .DisMinimumE = DisMinimumE, .DisMaximumE = DisMaximumE, .Minabscisse = Minabscisse,
+              .Maxabscisse = Maxabscisse, .MinabscisseE = MinabscisseE, .MaxabscisseE = MaxabscisseE,
+              .Coordonnees = Coordonnees, .Coordonnees2 = Coordonnees2, .dec = dec};
+  MetEnPlace(a);
+}
+
+void PIF::MetEnPlace(EntreePIF& a) {
   try {
-    TypesIntervalle = {};
-    Limites1 = {};
-    Limites2 = {};
-    MinimaDistri = {};
-    MaximaDistri = {};
-    CourbeEcartPresente = false;
-    ModeCorrelation = xCorrel;
-
-    if (!Loaded()) Load();
-    if (ExisteFenetreMdi()) {
-      SetTop(FenetreMdi().Top() + 250);
-      SetLeft(FenetreMdi().Left() + 200);
-    }
-    CadreListe.SetVisible(false);
-    ListeResultats.Clear();
-
-    // The curve frames take the caller's sizes and are stacked, frame 3 on
-    // top, each below the gap of its option.
-    const int g = CadreCourbe(3).Top();
-    const int h = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Height(), l = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Width();
-    SetHeight(3 * g + 3 * h + Height() - ScaleHeight());
-    for (int k = 1; k <= 3; ++k) {
-      CadreCourbe(k).SetHeight(h);
-      CadreCourbe(k).SetWidth(l);
-      Courbe(k).SetHeight(LaCourbe.Height());
-      Courbe(k).SetWidth(Feuille.Lit(ChampQuilvar::Courbe, 1).Width());
-      Message(k).SetTop(Feuille.Lit(ChampQuilvar::Message, 1).Top());
-      Message(k).SetWidth(Feuille.Lit(ChampQuilvar::Message, 1).Width());
-    }
-    SetWidth(CadreCourbe(1).Left() + l + Width() - ScaleWidth());
-    SetIcon(Feuille.FeuilleQuilvar().Icon());
-    BoutonCalcule.SetCaption(Feuille.Legende(ChampQuilvar::BoutonCalcule));
-    EtiDeci.SetCaption(Feuille.Legende(ChampQuilvar::EtiDeci));
-    EtiDeci.ZOrder(0);
-    CadreCourbe(1).SetTop(g + CadreCourbe(3).Height() + g);
-    CadreCourbe(2).SetTop(CadreCourbe(1).Top() + CadreCourbe(1).Height() + g);
-    CaseOptionNegligeable.SetTop(g + CadreCourbe(3).Height());
-    CaseOptionNotable.SetTop(CadreCourbe(1).Top() + CadreCourbe(1).Height());
-    CadreBoutonscourbe(1).SetTop(CadreCourbe(1).Top());
-    CadreBoutonscourbe(2).SetTop(CadreCourbe(2).Top());
-    IntEnonce(1).SetTop(CaseOptionNegligeable.Top());
-    IntEnonce(2).SetTop(CaseOptionNotable.Top());
-    for (int k = 1; k <= 3; ++k)
-      IntEnonce(k).SetLeft(CadreCourbe(k).Left() + CadreCourbe(k).Width() - IntEnonce(k).Width() - 50);
-    CadreBoutons.SetTop(ScaleHeight() - CadreBoutons.Height() - 75);
-    CadreOperations.SetTop(CadreBoutonscourbe(1).Top() +
-                           (CadreBoutonscourbe(2).Top() - CadreBoutonscourbe(1).Top() - CadreOperations.Height()) / 2);
-    if (ExisteFenetreMdi()) {
-      operation.SetPicture(FenetreMdi().operation(0).Picture());
-      operation.SetDragIcon(FenetreMdi().operation(0).DragIcon());
-    }
-
-    if (xCorrel == 0) DisLabelEcart = DisLabel;
-    ModeRepartition = FRepartition;
-    ModeDistribution = CDistri;
-    AvecEcart = UnEcart != 0;
-    EtiquetteParametre = DisLabel;
-    EtiquetteEcart = DisLabelEcart;
-    EffetObserve = EffetObs;
-    EcartTypeS = EtyS;
-    DecimalesDistribution = dec;
-
-    const size_t n = XPoids.size();
-    for (auto* m : {&MelangePoids, &MelangeP, &MelangeQ, &MelangeR, &MelangeS, &MelangeA, &MelangeD, &MelangeE})
-      m->assign(n + 1, 0.0);
-    MelangeAEcart = {};
-    MelangeQEcart = {};
-    for (size_t i = 1; i <= n; ++i) {
-      MelangePoids[i] = XPoids[i - 1];
-      MelangeP[i] = XP[i - 1];
-      MelangeQ[i] = XQ[i - 1];
-      MelangeR[i] = xr[i - 1];
-      MelangeS[i] = XS[i - 1];
-      MelangeA[i] = Xa[i - 1];
-      MelangeD[i] = Xd[i - 1];
-      MelangeE[i] = Xe[i - 1];
-      MelangeAEcart.at(i) = Xa[i - 1];
-      MelangeQEcart.at(i) = XQ[i - 1];
-    }
-    for (int i = 1; i <= 2; ++i) {
-      CodesDistri[size_t(i)] = Tdis;
-      DistriD[size_t(i)] = D;
-      DistriE[size_t(i)] = E;
-      CentresDistri[size_t(i)] = Centre;
-      MinimaDistri[size_t(i)] = DisMinimum;
-      MaximaDistri[size_t(i)] = DisMaximum;
-    }
-    StatistiqueF = F;
-    ParametreR = R;
-    ParametreVR = VR;
-
-    if (Initiale != 0)
-      SetCaption(Feuille.Legende(ChampQuilvar::EtiFinale));
+    OuvrePIF(a.xCorrel);
+    DimensionneCadres(a);
+    PrendValeurs(a);
+    if (a.Initiale != 0)
+      SetCaption(a.Feuille.Legende(ChampQuilvar::EtiFinale));
     else
       SetCaption(Langue == 1 ? "fiducial Bayesian distribution" : "distribution fiducio-bayésienne");
-    if (E == 0) {
+    if (a.E == 0) {
       DechargeFeuille(*this);
       return;
     }
     tk::SetMousePointer(tk::vbHourglass);
-
-    CaseFrequentistes.SetVisible(Tdis != CodeR && CPrediction == 0 && CFrequentistes != 0);
-    // The box of the procedures goes with their option, which a prediction hides too.
-    if (!CaseFrequentistes.Visible()) CadreFrequentistes.SetVisible(false);
-    if (CPrediction != 0 || ModeDistribution == 2) {
-      CaseTest.SetVisible(false);
-      CaseTest.SetValue(tk::vbUnchecked);
-    }
-    if (ModeDistribution == 3) Fonction(1).SetValue(true);
-
-    for (int k = 1; k <= 2; ++k) {
-      Distribution(k).SetAutoRedraw(true);
-      EtiDis(k).SetAutoRedraw(true);
-      Distribution(k).Cls();
-      Distribution(k).SetTag("");
-    }
-    for (int k = 1; k <= 4; ++k) Freq(k).SetAutoRedraw(true);
-    for (int k = 1; k <= 2; ++k) test1(k).SetAutoRedraw(true);
-    for (int k = 1; k <= 3; ++k) Courbe(k).SetAutoRedraw(true);
-    EtiDis(1).Cls();
-    if (VR == 1 || UnEcart == 0) {
-      Dessine(EtiDis(2), Titre, 20000);
-      Dessine(Distribution(2), DisTag, 20000);
-    }
-
-    CaseOptionNegligeable.SetValue(tk::vbChecked);
-    CaseOptionNegligeable_Click();
-    CaseOptionNotable.SetValue(tk::vbChecked);
-    CaseOptionNotable_Click();
-    CaseOptionNegligeable.SetVisible(true);
-    CaseOptionNotable.SetVisible(true);
-    Courbe(1).SetTag("o");
-    Courbe(2).SetTag("o");
-    CaseOptionIntervalle.SetValue(tk::vbChecked);
-    CaseOptionIntervalle_Click();
-    CaseOptionNegligeable.SetCaption(CaseOptionNegligeable.Tag());
-    CaseOptionNotable.SetCaption(CaseOptionNotable.Tag());
-    for (int k = 1; k <= 2; ++k) IntEnonce(k).SetForeColor(tk::kWindowText);
-    CaseOptionNegligeable.SetForeColor(tk::kWindowText);
-    CaseOptionNotable.SetForeColor(tk::kWindowText);
-
-    for (int k = 1; k <= 4; ++k) Freq(k).Cls();
-    CaseExprimer.SetValue(tk::vbUnchecked);
-    CaseExprimer.SetVisible(xCorrel == 0);
-    CadreExprimer.SetVisible(false);
-    Fonction(2).SetVisible(ModeDistribution != 3 && VoirS != 0);
-    const std::string u = DisLabel == "¤s}2#" ? "}2#" : DisLabel == "s}2#" ? "@2{0#" : "";
-    Dessine(EtiFonction(0), "s" + u + "=" + FormateNombre(EtyS, dec), 2150);
-    EtiFonction(1).Cls();
-    EtiFonction(2).Cls();
-
-    for (int k = 1; k <= 3; ++k) {
-      MinAbscisses[size_t(k)] = Minabscisse;
-      MaxAbscisses[size_t(k)] = Maxabscisse;
-    }
-    const int m = Coordonnees.UBound();
-    OrdonneesCourbes.resize(size_t(std::max(m, 0) + 1), std::array<double, 4>{});
-    for (int i = 1; i <= m; ++i) OrdonneesCourbes[size_t(i)][1] = Coordonnees(i);
-
-    auto ecart = [&](const std::string& code) {
-      PrepareEcart(code, LaCourbe, LaCourbe2, DisMinimumE, DisMaximumE, MinabscisseE, MaxabscisseE, CentreEcart,
-                   Coordonnees2, TitreEcart, DisTagEcart);
-    };
-    if (ModeDistribution == 2) {
-      test1(1).Cls();
-      test1(2).Cls();
-      Etoiles.SetCaption("");
-    } else {
-      AfficheTest();
-    }
-    if (ModeDistribution == 1 || ModeDistribution == 3) {
-      if (UnEcart != 0) {
-        if (ModeDistribution == 3) MelangeQEcart[1] = XP[0];
-        ecart(ModeDistribution == 1 ? "psi" : "phi");
-      } else if (VR > 1) {
-        EtiquetteEcart = EtiquetteParametre;
-        RetireNegligeableNotable();
-      }
-    }
-
-    for (int k = 1; k <= 3; ++k) {
-      IntEnonce(k).SetCaption("");
-      if (!(k == 3 && CourbeEcartPresente)) {
-        Courbe(k).SetBackColor(Fond);
-        CadreCourbe(k).SetBackColor(Fond);
-        Dis(k).SetBackColor(Fond);
-        Message(k).SetBackColor(Fond);
-        CopieCourbe(Courbe(k), LaCourbe);
-      }
-      Message(k).SetTag(Feuille.Lit(ChampQuilvar::Message, CDistri).Tag());
-    }
-    const bool anglais = Langue == 1;
-    CaseOptionIntervalle.SetCaption(CourbeEcartPresente ? (anglais ? "de&Viation" : "éca&Rt")
-                                                        : (anglais ? "inter&Val" : "inter&Valle"));
-    BoutonCalcule.SetTag("");
-    IntEnonce(1).SetTag("n");
-    IntEnonce(2).SetTag("n");
-    if (Initiale != 0) CaseTest.SetCaption(std::string("\"") + (anglais ? "Baye&Sian test" : "te&St bayésien") + "\"");
-    if (D == 0 && ModeCorrelation > 0) {
-      CaseTest.SetCaption(RemplaceTexte(CaseTest.Caption(), "usuel ", ""));
-      CaseTest.SetCaption(RemplaceTexte(CaseTest.Caption(), "usual ", ""));
-    }
-    const int k = Courbe(2).Visible() ? 2 : 1;
-    Enonces.SetBackColor(Courbe(k).BackColor());
-    CadreEnonces.SetBackColor(Courbe(k).BackColor());
-    ListeResultats.SetBackColor(Courbe(k).BackColor());
-    if (AutoCalculeEnonce != 0) CalculeEnonces();
+    PrepareOptions(a);
+    PrepareCourbes(a);
+    PrepareModes(a);
+    PrepareFonds(a);
+    PrepareLegendes(a);
+    if (a.AutoCalculeEnonce != 0) CalculeEnonces();
     tk::SetMousePointer(tk::vbDefault);
   } catch (const std::exception& e) {
     tk::SetMousePointer(tk::vbDefault);
@@ -375,29 +224,249 @@ void PIF::InitialisePIF(EntreeQuilvar& Feuille, tk::PictureBox& LaCourbe, int16_
   }
 }
 
-void PIF::PrepareEcart(const std::string& code, tk::PictureBox& LaCourbe, tk::PictureBox& LaCourbe2,
-                       double DisMinimumE, double DisMaximumE, double MinabscisseE, double MaxabscisseE,
-                       double CentreEcart, Tableau<double>& Coordonnees2, const std::string& TitreEcart,
-                       const std::string& DisTagEcart) {
+// The kept results cleared, the window loaded and placed, its list emptied.
+void PIF::OuvrePIF(int16_t xCorrel) {
+  TypesIntervalle = {};
+  Limites1 = {};
+  Limites2 = {};
+  MinimaDistri = {};
+  MaximaDistri = {};
+  CourbeEcartPresente = false;
+  ModeCorrelation = xCorrel;
+
+  if (!Loaded()) Load();
+  if (ExisteFenetreMdi()) {
+    SetTop(FenetreMdi().Top() + 250);
+    SetLeft(FenetreMdi().Left() + 200);
+  }
+  CadreListe.SetVisible(false);
+  ListeResultats.Clear();
+}
+
+// The curve frames take the caller's sizes and are stacked, frame 3 on top,
+// each below the gap of its option.
+void PIF::DimensionneCadres(EntreePIF& a) {
+  EntreeQuilvar& Feuille = a.Feuille;
+  const int g = CadreCourbe(3).Top();
+  const int h = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Height(), l = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Width();
+  SetHeight(3 * g + 3 * h + Height() - ScaleHeight());
+  for (int k = 1; k <= 3; ++k) {
+    CadreCourbe(k).SetHeight(h);
+    CadreCourbe(k).SetWidth(l);
+    Courbe(k).SetHeight(a.LaCourbe.Height());
+    Courbe(k).SetWidth(Feuille.Lit(ChampQuilvar::Courbe, 1).Width());
+    Message(k).SetTop(Feuille.Lit(ChampQuilvar::Message, 1).Top());
+    Message(k).SetWidth(Feuille.Lit(ChampQuilvar::Message, 1).Width());
+  }
+  SetWidth(CadreCourbe(1).Left() + l + Width() - ScaleWidth());
+  SetIcon(Feuille.FeuilleQuilvar().Icon());
+  BoutonCalcule.SetCaption(Feuille.Legende(ChampQuilvar::BoutonCalcule));
+  EtiDeci.SetCaption(Feuille.Legende(ChampQuilvar::EtiDeci));
+  EtiDeci.ZOrder(0);
+  CadreCourbe(1).SetTop(g + CadreCourbe(3).Height() + g);
+  CadreCourbe(2).SetTop(CadreCourbe(1).Top() + CadreCourbe(1).Height() + g);
+  CaseOptionNegligeable.SetTop(g + CadreCourbe(3).Height());
+  CaseOptionNotable.SetTop(CadreCourbe(1).Top() + CadreCourbe(1).Height());
+  CadreBoutonscourbe(1).SetTop(CadreCourbe(1).Top());
+  CadreBoutonscourbe(2).SetTop(CadreCourbe(2).Top());
+  IntEnonce(1).SetTop(CaseOptionNegligeable.Top());
+  IntEnonce(2).SetTop(CaseOptionNotable.Top());
+  for (int k = 1; k <= 3; ++k)
+    IntEnonce(k).SetLeft(CadreCourbe(k).Left() + CadreCourbe(k).Width() - IntEnonce(k).Width() - 50);
+  CadreBoutons.SetTop(ScaleHeight() - CadreBoutons.Height() - 75);
+  CadreOperations.SetTop(CadreBoutonscourbe(1).Top() +
+                         (CadreBoutonscourbe(2).Top() - CadreBoutonscourbe(1).Top() - CadreOperations.Height()) / 2);
+  if (ExisteFenetreMdi()) {
+    operation.SetPicture(FenetreMdi().operation(0).Picture());
+    operation.SetDragIcon(FenetreMdi().operation(0).DragIcon());
+  }
+}
+
+// The distribution's values and mixture copied into the window's own.
+void PIF::PrendValeurs(EntreePIF& a) {
+  if (a.xCorrel == 0) a.DisLabelEcart = a.DisLabel;
+  ModeRepartition = a.FRepartition;
+  ModeDistribution = a.CDistri;
+  AvecEcart = a.UnEcart != 0;
+  EtiquetteParametre = a.DisLabel;
+  EtiquetteEcart = a.DisLabelEcart;
+  EffetObserve = a.EffetObs;
+  EcartTypeS = a.EtyS;
+  DecimalesDistribution = a.dec;
+
+  const size_t n = a.XPoids.size();
+  for (auto* m : {&MelangePoids, &MelangeP, &MelangeQ, &MelangeR, &MelangeS, &MelangeA, &MelangeD, &MelangeE})
+    m->assign(n + 1, 0.0);
+  MelangeAEcart = {};
+  MelangeQEcart = {};
+  for (size_t i = 1; i <= n; ++i) {
+    MelangePoids[i] = a.XPoids[i - 1];
+    MelangeP[i] = a.XP[i - 1];
+    MelangeQ[i] = a.XQ[i - 1];
+    MelangeR[i] = a.xr[i - 1];
+    MelangeS[i] = a.XS[i - 1];
+    MelangeA[i] = a.Xa[i - 1];
+    MelangeD[i] = a.Xd[i - 1];
+    MelangeE[i] = a.Xe[i - 1];
+    MelangeAEcart.at(i) = a.Xa[i - 1];
+    MelangeQEcart.at(i) = a.XQ[i - 1];
+  }
+  for (int i = 1; i <= 2; ++i) {
+    CodesDistri[size_t(i)] = a.Tdis;
+    DistriD[size_t(i)] = a.D;
+    DistriE[size_t(i)] = a.E;
+    CentresDistri[size_t(i)] = a.Centre;
+    MinimaDistri[size_t(i)] = a.DisMinimum;
+    MaximaDistri[size_t(i)] = a.DisMaximum;
+  }
+  StatistiqueF = a.F;
+  ParametreR = a.R;
+  ParametreVR = a.VR;
+}
+
+// The frequentist procedures, the test and the function of the parameter,
+// as the distribution allows them.
+void PIF::PrepareOptions(EntreePIF& a) {
+  CaseFrequentistes.SetVisible(a.Tdis != CodeR && a.CPrediction == 0 && a.CFrequentistes != 0);
+  // The box of the procedures goes with their option, which a prediction hides too.
+  if (!CaseFrequentistes.Visible()) CadreFrequentistes.SetVisible(false);
+  if (a.CPrediction != 0 || ModeDistribution == 2) {
+    CaseTest.SetVisible(false);
+    CaseTest.SetValue(tk::vbUnchecked);
+  }
+  if (ModeDistribution == 3) Fonction(1).SetValue(true);
+}
+
+// The pictures cleared and kept, the titles, the three curves' options and
+// the function's inputs; then the abscissa ranges and the curve's ordinates.
+void PIF::PrepareCourbes(EntreePIF& a) {
+  for (int k = 1; k <= 2; ++k) {
+    Distribution(k).SetAutoRedraw(true);
+    EtiDis(k).SetAutoRedraw(true);
+    Distribution(k).Cls();
+    Distribution(k).SetTag("");
+  }
+  for (int k = 1; k <= 4; ++k) Freq(k).SetAutoRedraw(true);
+  for (int k = 1; k <= 2; ++k) test1(k).SetAutoRedraw(true);
+  for (int k = 1; k <= 3; ++k) Courbe(k).SetAutoRedraw(true);
+  EtiDis(1).Cls();
+  if (a.VR == 1 || a.UnEcart == 0) {
+    Dessine(EtiDis(2), a.Titre, 20000);
+    Dessine(Distribution(2), a.DisTag, 20000);
+  }
+
+  CaseOptionNegligeable.SetValue(tk::vbChecked);
+  CaseOptionNegligeable_Click();
+  CaseOptionNotable.SetValue(tk::vbChecked);
+  CaseOptionNotable_Click();
+  CaseOptionNegligeable.SetVisible(true);
+  CaseOptionNotable.SetVisible(true);
+  Courbe(1).SetTag("o");
+  Courbe(2).SetTag("o");
+  CaseOptionIntervalle.SetValue(tk::vbChecked);
+  CaseOptionIntervalle_Click();
+  CaseOptionNegligeable.SetCaption(CaseOptionNegligeable.Tag());
+  CaseOptionNotable.SetCaption(CaseOptionNotable.Tag());
+  for (int k = 1; k <= 2; ++k) IntEnonce(k).SetForeColor(tk::kWindowText);
+  CaseOptionNegligeable.SetForeColor(tk::kWindowText);
+  CaseOptionNotable.SetForeColor(tk::kWindowText);
+
+  for (int k = 1; k <= 4; ++k) Freq(k).Cls();
+  CaseExprimer.SetValue(tk::vbUnchecked);
+  CaseExprimer.SetVisible(a.xCorrel == 0);
+  CadreExprimer.SetVisible(false);
+  Fonction(2).SetVisible(ModeDistribution != 3 && a.VoirS != 0);
+  const std::string u = a.DisLabel == "¤s}2#" ? "}2#" : a.DisLabel == "s}2#" ? "@2{0#" : "";
+  Dessine(EtiFonction(0), "s" + u + "=" + FormateNombre(a.EtyS, a.dec), 2150);
+  EtiFonction(1).Cls();
+  EtiFonction(2).Cls();
+
+  for (int k = 1; k <= 3; ++k) {
+    MinAbscisses[size_t(k)] = a.Minabscisse;
+    MaxAbscisses[size_t(k)] = a.Maxabscisse;
+  }
+  const int m = a.Coordonnees.UBound();
+  OrdonneesCourbes.resize(size_t(std::max(m, 0) + 1), std::array<double, 4>{});
+  for (int i = 1; i <= m; ++i) OrdonneesCourbes[size_t(i)][1] = a.Coordonnees(i);
+}
+
+// By mode: the significance test, and the deviation's distribution on
+// curve 3 or the interval curve alone.
+void PIF::PrepareModes(EntreePIF& a) {
+  if (ModeDistribution == 2) {
+    test1(1).Cls();
+    test1(2).Cls();
+    Etoiles.SetCaption("");
+  } else {
+    AfficheTest();
+  }
+  if (ModeDistribution == 1 || ModeDistribution == 3) {
+    if (a.UnEcart != 0) {
+      if (ModeDistribution == 3) MelangeQEcart[1] = a.XP[0];
+      PrepareEcart(ModeDistribution == 1 ? "psi" : "phi", a);
+    } else if (a.VR > 1) {
+      EtiquetteEcart = EtiquetteParametre;
+      RetireNegligeableNotable();
+    }
+  }
+}
+
+// The curves take the caller's picture and background, but for the
+// deviation's curve 3.
+void PIF::PrepareFonds(EntreePIF& a) {
+  for (int k = 1; k <= 3; ++k) {
+    IntEnonce(k).SetCaption("");
+    if (!(k == 3 && CourbeEcartPresente)) {
+      Courbe(k).SetBackColor(a.Fond);
+      CadreCourbe(k).SetBackColor(a.Fond);
+      Dis(k).SetBackColor(a.Fond);
+      Message(k).SetBackColor(a.Fond);
+      CopieCourbe(Courbe(k), a.LaCourbe);
+    }
+    Message(k).SetTag(a.Feuille.Lit(ChampQuilvar::Message, a.CDistri).Tag());
+  }
+}
+
+// The captions and marks left for the computation, and the statements'
+// background.
+void PIF::PrepareLegendes(EntreePIF& a) {
+  const bool anglais = Langue == 1;
+  CaseOptionIntervalle.SetCaption(CourbeEcartPresente ? (anglais ? "de&Viation" : "éca&Rt")
+                                                      : (anglais ? "inter&Val" : "inter&Valle"));
+  BoutonCalcule.SetTag("");
+  IntEnonce(1).SetTag("n");
+  IntEnonce(2).SetTag("n");
+  if (a.Initiale != 0) CaseTest.SetCaption(std::string("\"") + (anglais ? "Baye&Sian test" : "te&St bayésien") + "\"");
+  if (a.D == 0 && ModeCorrelation > 0) {
+    CaseTest.SetCaption(RemplaceTexte(CaseTest.Caption(), "usuel ", ""));
+    CaseTest.SetCaption(RemplaceTexte(CaseTest.Caption(), "usual ", ""));
+  }
+  const int k = Courbe(2).Visible() ? 2 : 1;
+  Enonces.SetBackColor(Courbe(k).BackColor());
+  CadreEnonces.SetBackColor(Courbe(k).BackColor());
+  ListeResultats.SetBackColor(Courbe(k).BackColor());
+}
+
+void PIF::PrepareEcart(const std::string& code, EntreePIF& a) {
   CodesDistri[2] = code;
   MelangeAEcart[1] = 0;
-  MinimaDistri[2] = DisMinimumE;
-  MaximaDistri[2] = DisMaximumE;
-  MinAbscisses[3] = MinabscisseE;
-  MaxAbscisses[3] = MaxabscisseE;
-  CentresDistri[2] = CentreEcart;
+  MinimaDistri[2] = a.DisMinimumE;
+  MaximaDistri[2] = a.DisMaximumE;
+  MinAbscisses[3] = a.MinabscisseE;
+  MaxAbscisses[3] = a.MaxabscisseE;
+  CentresDistri[2] = a.CentreEcart;
   CourbeEcartPresente = true;
   Courbe(3).SetTag("");
-  Courbe(3).SetPicture(LaCourbe2.Image());
-  Courbe(3).SetScaleLeft(LaCourbe2.ScaleLeft());
-  Courbe(3).SetScaleWidth(LaCourbe2.ScaleWidth());
-  Courbe(3).SetScaleTop(LaCourbe2.ScaleTop());
-  Courbe(3).SetScaleHeight(LaCourbe.ScaleHeight());
-  for (int i = 1; i <= Coordonnees2.UBound() && size_t(i) < OrdonneesCourbes.size(); ++i)
-    OrdonneesCourbes[size_t(i)][2] = Coordonnees2(i);
+  Courbe(3).SetPicture(a.LaCourbe2.Image());
+  Courbe(3).SetScaleLeft(a.LaCourbe2.ScaleLeft());
+  Courbe(3).SetScaleWidth(a.LaCourbe2.ScaleWidth());
+  Courbe(3).SetScaleTop(a.LaCourbe2.ScaleTop());
+  Courbe(3).SetScaleHeight(a.LaCourbe.ScaleHeight());
+  for (int i = 1; i <= a.Coordonnees2.UBound() && size_t(i) < OrdonneesCourbes.size(); ++i)
+    OrdonneesCourbes[size_t(i)][2] = a.Coordonnees2(i);
   if (ParametreVR > 1) RetireNegligeableNotable();
-  Dessine(EtiDis(1), TitreEcart, 20000);
-  Dessine(Distribution(1), DisTagEcart, 20000);
+  Dessine(EtiDis(1), a.TitreEcart, 20000);
+  Dessine(Distribution(1), a.DisTagEcart, 20000);
 }
 
 void PIF::RetireNegligeableNotable() {

@@ -185,11 +185,19 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   // Depth of the decimals change rules running.
   int changeDecimales_ = 0;
   void Decharge();
+  // The steps of the set-up, in its order; EntreePIF holds its arguments.
+  struct EntreePIF;
+  void MetEnPlace(EntreePIF& a);
+  void OuvrePIF(int16_t xCorrel);
+  void DimensionneCadres(EntreePIF& a);
+  void PrendValeurs(EntreePIF& a);
+  void PrepareOptions(EntreePIF& a);
+  void PrepareCourbes(EntreePIF& a);
+  void PrepareModes(EntreePIF& a);
+  void PrepareFonds(EntreePIF& a);
+  void PrepareLegendes(EntreePIF& a);
   // Curve 3 becomes the distribution of the deviation of the given code.
-  void PrepareEcart(const std::string& code, tarvo::tk::PictureBox& LaCourbe, tarvo::tk::PictureBox& LaCourbe2,
-                    double DisMinimumE, double DisMaximumE, double MinabscisseE, double MaxabscisseE,
-                    double CentreEcart, Tableau<double>& Coordonnees2, const std::string& TitreEcart,
-                    const std::string& DisTagEcart);
+  void PrepareEcart(const std::string& code, EntreePIF& a);
   // Only the interval curve stays.
   void RetireNegligeableNotable();
   // The significance-test panel of the distribution.

@@ -373,6 +373,26 @@ class Quilvar : public tarvo::tk::Form,
   // The layout's rule for the effect-choice frames: CadreDelta is offered
   // outside mode 7, CadreDeltaCal outside mode 6.
   bool ChoixEffetOffert(int16_t ModeExclu);
+  // The steps of the layout, in its order; MiseEnPage holds one run's
+  // design quantities and conditions.
+  struct MiseEnPage;
+  void OuvreMiseEnPage();
+  void LitPlan(MiseEnPage& m);
+  void CadresCorrelation();
+  void CadresPlusieursVariables(MiseEnPage& m);
+  void CadresPlusieursDegres(MiseEnPage& m);
+  void CadresUnDegre(MiseEnPage& m);
+  void CadresTestUnDegre(MiseEnPage& m);
+  void CadresVariancesEgales(MiseEnPage& m);
+  void LignesValeurs(const MiseEnPage& m);
+  void CadresEffetEtDispersion(const MiseEnPage& m);
+  void CadresPredictive(const MiseEnPage& m);
+  void LignesPlan(const MiseEnPage& m);
+  // The symbols of the effect-choice options: OptionDelta's, OptionDeltaCal's.
+  void DessineSymbolesEffet(const std::string& d1, const std::string& d2, const std::string& c1, const std::string& c2);
+  void CacheDistributions();
+  // Shown when both the data and the initial distribution are asked for.
+  void DistributionsSelonCases();
   // With a known variance, the one s of both columns.
   void CopieEcartConnu();
   // q of the test conversions: infinite with a known variance, else Don(3)

@@ -28,11 +28,48 @@ bool Quilvar::ChoixEffetOffert(int16_t ModeExclu) {
          !(DeltaRestreint || ModeEntree == ModeExclu || (CasePredictive.Visible() && CasePredictive.Checked()));
 }
 
+// The conditions of one layout run, recomputed from the controls each time.
+struct Quilvar::MiseEnPage {
+  // The design quantities as read, then v and R as the circularity makes them.
+  double v = 0, w = 0, R = 0, C = 0;
+  bool VoirCircularite = false, VoirVariablesC = false, VoirEgalite = false, VoirTest = false,
+       VoirPredictive = false, VoirVariance = false, VoirLigneb = false;
+  std::string TexteDl;
+  int16_t mode = 0;
+  bool mode67 = false;
+};
+
 void Quilvar::AfficheCadres() {
   if (SaisieModifiee == 0) return;
-  auto E = [](auto&& step) { EtapeSansErreur(step); };
-  E([this] { VideResultats(); });
-  E([this] {
+  MiseEnPage m;
+  m.mode = ModeEntree;
+  m.mode67 = m.mode == 6 || m.mode == 7;
+  OuvreMiseEnPage();
+  LitPlan(m);
+  if (ModeCorrelation != 0) {
+    CadresCorrelation();
+  } else {
+    EtapeSansErreur([this] {
+      Dis(3).SetBackColor(kVertPale);
+      CadreCourbe(3).SetBackColor(kVertPale);
+      Message(3).SetBackColor(kVertPale);
+      Courbe(3).SetBackColor(kVertClair);
+    });
+    if (m.R > 1) CadresPlusieursVariables(m);
+    else if (m.v > 1) CadresPlusieursDegres(m);
+    else CadresUnDegre(m);
+    LignesValeurs(m);
+  }
+  CadresEffetEtDispersion(m);
+  CadresPredictive(m);
+  LignesPlan(m);
+}
+
+// The results cleared, the data or correlation frame shown, the kept
+// coordinates and sample dropped.
+void Quilvar::OuvreMiseEnPage() {
+  EtapeSansErreur([this] { VideResultats(); });
+  EtapeSansErreur([this] {
     CadreEcran.SetVisible(ModeCorrelation != -1);
     CadreCorrel.SetVisible(ModeCorrelation != 0);
   });
@@ -41,35 +78,32 @@ void Quilvar::AfficheCadres() {
   TirageDisponible = 0;
   CourbesDisponibles[2] = false;
   CourbesDisponibles[3] = false;
-
-  bool VoirCircularite = false, VoirVariablesC = false, VoirEgalite = false, VoirTest = false,
-       VoirPredictive = false, VoirVariance = false, VoirLigneb = false;
   DeltaRestreint = false;
-  std::string TexteDl;
-  const int16_t mode = ModeEntree;
-  const bool mode67 = mode == 6 || mode == 7;
+}
 
-  double v = 0, w = 0, R = 0, C = 0;
+// The design read from its boxes: circularity, the C= row and its reset.
+void Quilvar::LitPlan(MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
   E([&] {
-    v = Grandeur(Dl1(1));
-    w = Grandeur(Dl1(2));
-    R = Grandeur(Variables(1));
-    C = Grandeur(Variables(2));
+    m.v = Grandeur(Dl1(1));
+    m.w = Grandeur(Dl1(2));
+    m.R = Grandeur(Variables(1));
+    m.C = Grandeur(Variables(2));
   });
   E([&] {
-    if (w > 1) {
-      VoirCircularite = true;
+    if (m.w > 1) {
+      m.VoirCircularite = true;
       OptionEgalite(1).SetValue(true);
     }
   });
   E([&] {
-    if (OptionCircularite(1).Value()) v *= Grandeur(Dl1(2));
-    else R *= Grandeur(Dl1(2));
+    if (OptionCircularite(1).Value()) m.v *= Grandeur(Dl1(2));
+    else m.R *= Grandeur(Dl1(2));
   });
   E([&] {
-    if (v * R == 1) {
-      VoirVariablesC = true;
-      if (C == 0) VoirEgalite = true;
+    if (m.v * m.R == 1) {
+      m.VoirVariablesC = true;
+      if (m.C == 0) m.VoirEgalite = true;
       else OptionEgalite(1).SetValue(true);
     } else {
       Variables(2).SetTag("0");
@@ -81,228 +115,248 @@ void Quilvar::AfficheCadres() {
     CaseEchelle.SetVisible(false);
     Caseb.SetVisible(false);
   });
+}
 
-  if (ModeCorrelation != 0) {
+void Quilvar::CadresCorrelation() {
+  EtapeSansErreur([this] {
+    Dis(3).SetBackColor(kBlanc);
+    CadreCourbe(3).SetBackColor(kBlanc);
+    Message(3).SetBackColor(kBlanc);
+    Courbe(3).SetBackColor(kGrisClair);
+  });
+  CacheDistributions();
+}
+
+void Quilvar::DessineSymbolesEffet(const std::string& d1, const std::string& d2, const std::string& c1,
+                                   const std::string& c2) {
+  EtapeSansErreur([&] { DessineSymbole(ImageDelta(1), d1); });
+  EtapeSansErreur([&] { DessineSymbole(ImageDelta(2), d2); });
+  EtapeSansErreur([&] { DessineSymbole(ImageDeltaCal(1), c1); });
+  EtapeSansErreur([&] { DessineSymbole(ImageDeltaCal(2), c2); });
+}
+
+void Quilvar::CacheDistributions() {
+  EtapeSansErreur([this] {
+    CaseDistribution(0).SetVisible(false);
+    CaseDistribution(1).SetVisible(false);
+  });
+}
+
+void Quilvar::DistributionsSelonCases() {
+  EtapeSansErreur([this] {
+    const bool voir = CaseDonnees.Checked() && CaseInitiale.Checked();
+    CaseDistribution(0).SetVisible(voir);
+    CaseDistribution(1).SetVisible(voir);
+  });
+}
+
+// Case A: several variables.
+void Quilvar::CadresPlusieursVariables(MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  CourbesDisponibles[3] = true;
+  SuffixeEffet = LibelleEffet;
+  E([this] { EtiEff.SetCaption(SuffixeEffet + MotGrandeur); });
+  m.TexteDl = "q";
+  m.VoirLigneb = true;
+  E([this] {
+    EtiEty.SetVisible(false);
+    Don(2).SetVisible(false);
+    Fin(2).SetVisible(false);
+    CaseInitiale.SetVisible(false);
+  });
+  CacheDistributions();
+  E([this] {
+    EtiValeursAjustees.SetVisible(false);
+    EtiApprox.SetVisible(false);
+  });
+  DessineSymbolesEffet("¤l|S", "¤z|S", "¤l|¤S", "¤z|¤S");
+  E([&] { DeltaRestreint = (OptionCircularite(1).Value() && m.w > 1) || (m.v > 1 && m.R > 1); });
+}
+
+// Case B: one variable, several degrees of freedom.
+void Quilvar::CadresPlusieursDegres(MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  E([this] { EtiEff.SetCaption(LibelleEffet + MotGrandeur); });
+  DessineSymbolesEffet("¤l", "¤z", "¤l/¤s", "¤z/¤s");
+  if (m.C == 0) {
+    E([&] { CaseInitiale.SetVisible(!m.mode67); });
+    CacheDistributions();
+    E([this] { CaseInitiale_Click(); });
     E([this] {
-      Dis(3).SetBackColor(kBlanc);
-      CadreCourbe(3).SetBackColor(kBlanc);
-      Message(3).SetBackColor(kBlanc);
-      Courbe(3).SetBackColor(kGrisClair);
+      Init(1).SetText("0");
+      Init(1).SetBackColor(tk::kButtonFace);
+    });
+  }
+  E([this] {
+    EtiValeursAjustees.SetVisible(false);
+    EtiApprox.SetVisible(false);
+  });
+  if (m.mode67) {
+    m.VoirVariance = true;
+    m.VoirTest = true;
+    E([this] {
+      OptionAfficheTest(0).SetVisible(false);
+      if (OptionAfficheTest(0).Value()) {
+        OptionAfficheTest(1).SetValue(true);
+        OptionAfficheTest_Click(1);
+      }
     });
     E([this] {
-      CaseDistribution(0).SetVisible(false);
-      CaseDistribution(1).SetVisible(false);
+      Don(2).SetVisible(false);
+      Don(0).SetVisible(true);
+      EtiEty.SetVisible(false);
+    });
+    m.TexteDl = "q=" + AbregeDegresLiberte + "2";
+    m.VoirLigneb = m.mode == 7;
+    if (m.mode == 7) {
+      SuffixeEffet = IntituleEffet;
+      E([this] { EtiEff.SetCaption(SuffixeEffet + MotGrandeur); });
+    }
+    E([&] {
+      CaseEchelle.SetVisible(m.mode == 6);
+      Caseb.SetVisible(m.mode == 7);
+    });
+  } else {
+    CourbesDisponibles[2] = true;
+    CourbesDisponibles[3] = true;
+    E([this] {
+      EtiEty.SetVisible(true);
+      Don(2).SetVisible(true);
+      Fin(2).SetVisible(true);
+    });
+    m.VoirVariance = true;
+    m.TexteDl = "q";
+    m.VoirLigneb = true;
+  }
+}
+
+// Case C: one variable, one degree of freedom.
+void Quilvar::CadresUnDegre(MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  E([this] { EtiEff.SetCaption(LibelleEffet + " " + NotationObservee); });
+  DessineSymbolesEffet(NotationVraie, "¤z=" + NotationDifference, NotationVraie + "/¤s",
+                "¤z/¤s=" + NotationDifference + "/¤s");
+  bool inegales = false;
+  E([&] { inegales = OptionEgalite(2).Value(); });
+  if (!inegales && !m.mode67) {
+    CadresVariancesEgales(m);
+    return;
+  }
+  E([this] {
+    EtiEty.SetVisible(false);
+    Fin(2).SetVisible(false);
+  });
+  if (m.mode67) {
+    CadresTestUnDegre(m);
+  } else {
+    // C1b: variances not equal.
+    E([this] {
+      Don(2).SetVisible(false);
+      CaseInitiale.SetVisible(false);
+    });
+    CacheDistributions();
+    E([this] { EtiApprox.SetVisible(true); });
+    m.TexteDl = "q";
+  }
+}
+
+// C1a: the effect-and-scale modes, whose value rows hold the test.
+void Quilvar::CadresTestUnDegre(MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  CacheDistributions();
+  m.VoirPredictive = m.VoirVariance = m.VoirTest = true;
+  E([this] { OptionAfficheTest(0).SetVisible(true); });
+  E([this] {
+    Don(2).SetVisible(false);
+    Don(0).SetVisible(true);
+  });
+  if (m.mode == 6) {
+    E([this] { CaseEchelle.SetVisible(true); });
+    E([this] { OptionPrediction(1).SetValue(true); });
+    E([this] {
+      if (CasePredictive.Checked()) CourbesDisponibles[3] = true;
+    });
+    E([&] {
+      if (!CaseOptionVariance.Checked()) {
+        CaseInitiale.SetVisible(false);
+      } else {
+        CaseInitiale.SetVisible(ModeEclair == 0);
+        CaseInitiale_Click();
+        DistributionsSelonCases();
+      }
     });
   } else {
     E([this] {
-      Dis(3).SetBackColor(kVertPale);
-      CadreCourbe(3).SetBackColor(kVertPale);
-      Message(3).SetBackColor(kVertPale);
-      Courbe(3).SetBackColor(kVertClair);
+      Caseb.SetVisible(true);
+      CaseInitiale.SetVisible(false);
     });
-    auto symboles = [&](const std::string& d1, const std::string& d2, const std::string& c1, const std::string& c2) {
-      E([&] { DessineSymbole(ImageDelta(1), d1); });
-      E([&] { DessineSymbole(ImageDelta(2), d2); });
-      E([&] { DessineSymbole(ImageDeltaCal(1), c1); });
-      E([&] { DessineSymbole(ImageDeltaCal(2), c2); });
-    };
-    auto cacheDistributions = [&] {
-      E([this] {
-        CaseDistribution(0).SetVisible(false);
-        CaseDistribution(1).SetVisible(false);
-      });
-    };
-    auto distributionsSelonCases = [&] {
-      E([this] {
-        const bool voir = CaseDonnees.Checked() && CaseInitiale.Checked();
-        CaseDistribution(0).SetVisible(voir);
-        CaseDistribution(1).SetVisible(voir);
-      });
-    };
-    if (R > 1) {
-      // Case A: several variables.
-      CourbesDisponibles[3] = true;
-      SuffixeEffet = LibelleEffet;
-      E([this] { EtiEff.SetCaption(SuffixeEffet + MotGrandeur); });
-      TexteDl = "q";
-      VoirLigneb = true;
-      E([this] {
-        EtiEty.SetVisible(false);
-        Don(2).SetVisible(false);
-        Fin(2).SetVisible(false);
-        CaseInitiale.SetVisible(false);
-      });
-      cacheDistributions();
-      E([this] {
-        EtiValeursAjustees.SetVisible(false);
-        EtiApprox.SetVisible(false);
-      });
-      symboles("¤l|S", "¤z|S", "¤l|¤S", "¤z|¤S");
-      E([&] { DeltaRestreint = (OptionCircularite(1).Value() && w > 1) || (v > 1 && R > 1); });
-    } else if (v > 1) {
-      // Case B: one variable, several degrees of freedom.
-      E([this] { EtiEff.SetCaption(LibelleEffet + MotGrandeur); });
-      symboles("¤l", "¤z", "¤l/¤s", "¤z/¤s");
-      if (C == 0) {
-        E([&] { CaseInitiale.SetVisible(!mode67); });
-        cacheDistributions();
-        E([this] { CaseInitiale_Click(); });
-        E([this] {
-          Init(1).SetText("0");
-          Init(1).SetBackColor(tk::kButtonFace);
-        });
-      }
-      E([this] {
-        EtiValeursAjustees.SetVisible(false);
-        EtiApprox.SetVisible(false);
-      });
-      if (mode67) {
-        VoirVariance = true;
-        VoirTest = true;
-        E([this] {
-          OptionAfficheTest(0).SetVisible(false);
-          if (OptionAfficheTest(0).Value()) {
-            OptionAfficheTest(1).SetValue(true);
-            OptionAfficheTest_Click(1);
-          }
-        });
-        E([this] {
-          Don(2).SetVisible(false);
-          Don(0).SetVisible(true);
-          EtiEty.SetVisible(false);
-        });
-        TexteDl = "q=" + AbregeDegresLiberte + "2";
-        VoirLigneb = mode == 7;
-        if (mode == 7) {
-          SuffixeEffet = IntituleEffet;
-          E([this] { EtiEff.SetCaption(SuffixeEffet + MotGrandeur); });
-        }
-        E([&] {
-          CaseEchelle.SetVisible(mode == 6);
-          Caseb.SetVisible(mode == 7);
-        });
-      } else {
-        CourbesDisponibles[2] = true;
-        CourbesDisponibles[3] = true;
-        E([this] {
-          EtiEty.SetVisible(true);
-          Don(2).SetVisible(true);
-          Fin(2).SetVisible(true);
-        });
-        VoirVariance = true;
-        TexteDl = "q";
-        VoirLigneb = true;
-      }
-    } else {
-      // Case C: one variable, one degree of freedom.
-      E([this] { EtiEff.SetCaption(LibelleEffet + " " + NotationObservee); });
-      symboles(NotationVraie, "¤z=" + NotationDifference, NotationVraie + "/¤s",
-               "¤z/¤s=" + NotationDifference + "/¤s");
-      bool inegales = false;
-      E([&] { inegales = OptionEgalite(2).Value(); });
-      if (inegales || mode67) {
-        E([this] {
-          EtiEty.SetVisible(false);
-          Fin(2).SetVisible(false);
-        });
-        if (mode67) {
-          // C1a.
-          cacheDistributions();
-          VoirPredictive = VoirVariance = VoirTest = true;
-          E([this] { OptionAfficheTest(0).SetVisible(true); });
-          E([this] {
-            Don(2).SetVisible(false);
-            Don(0).SetVisible(true);
-          });
-          if (mode == 6) {
-            E([this] { CaseEchelle.SetVisible(true); });
-            E([this] { OptionPrediction(1).SetValue(true); });
-            E([this] {
-              if (CasePredictive.Checked()) CourbesDisponibles[3] = true;
-            });
-            E([&] {
-              if (!CaseOptionVariance.Checked()) {
-                CaseInitiale.SetVisible(false);
-              } else {
-                CaseInitiale.SetVisible(ModeEclair == 0);
-                CaseInitiale_Click();
-                distributionsSelonCases();
-              }
-            });
-          } else {
-            E([this] {
-              Caseb.SetVisible(true);
-              CaseInitiale.SetVisible(false);
-            });
-          }
-          E([this] { EtiApprox.SetVisible(false); });
-          TexteDl = "q=" + AbregeDegresLiberte + "2";
-          E([this] { CadreConditions(2).SetVisible(false); });
-          VoirLigneb = mode == 7;
-          if (mode == 7) E([this] { EtiEff.SetCaption(IntituleEffet + " " + NotationObserveeStandardisee); });
-          E([&] {
-            if (mode == 6 && CaseEchelle.Checked()) {
-              CaseEchelle_Click();
-            } else if (mode == 7 && Caseb.Checked()) {
-              Caseb_Click();
-            } else {
-              CaseTest.SetValue(tk::vbChecked);
-              CaseTest_Click();
-            }
-          });
-        } else {
-          // C1b.
-          E([this] {
-            Don(2).SetVisible(false);
-            CaseInitiale.SetVisible(false);
-          });
-          cacheDistributions();
-          E([this] { EtiApprox.SetVisible(true); });
-          TexteDl = "q";
-        }
-      } else {
-        // C2.
-        VoirVariance = true;
-        CourbesDisponibles[2] = true;
-        CourbesDisponibles[3] = true;
-        E([this] {
-          EtiApprox.SetVisible(false);
-          EtiEty.SetVisible(true);
-          Don(2).SetVisible(true);
-          Fin(2).SetVisible(true);
-        });
-        TexteDl = "q";
-        VoirLigneb = true;
-        if (C == 0) {
-          E([this] { EtiValeursAjustees.SetVisible(false); });
-          E([this] { CaseInitiale.SetVisible(OptionEclair(0).Value()); });
-          distributionsSelonCases();
-          VoirPredictive = true;
-          E([this] { CasePredictive.SetVisible(true); });
-          E([this] { Init(1).SetBackColor(tk::kWindowBackground); });
-          E([this] { CaseInitiale_Click(); });
-          E([this] { CasePredictive_Click(); });
-        } else {
-          E([this] {
-            EtiValeursAjustees.SetVisible(true);
-            CaseInitiale.SetVisible(false);
-          });
-          cacheDistributions();
-        }
-      }
-    }
-    E([&] {
-      EtiTest.SetVisible(VoirTest);
-      if (!VoirTest) {
-        Don(0).SetVisible(false);
-        Don(4).SetEnabled(true);
-        Don(4).SetBackColor(tk::kWindowBackground);
-      }
-    });
-    if (!mode67) E([this] { Don(2).SetBackColor(tk::kWindowBackground); });
   }
+  E([this] { EtiApprox.SetVisible(false); });
+  m.TexteDl = "q=" + AbregeDegresLiberte + "2";
+  E([this] { CadreConditions(2).SetVisible(false); });
+  m.VoirLigneb = m.mode == 7;
+  if (m.mode == 7) E([this] { EtiEff.SetCaption(IntituleEffet + " " + NotationObserveeStandardisee); });
+  E([&] {
+    if (m.mode == 6 && CaseEchelle.Checked()) {
+      CaseEchelle_Click();
+    } else if (m.mode == 7 && Caseb.Checked()) {
+      Caseb_Click();
+    } else {
+      CaseTest.SetValue(tk::vbChecked);
+      CaseTest_Click();
+    }
+  });
+}
 
-  // Closing steps.
+// C2: variances equal, outside the effect-and-scale modes.
+void Quilvar::CadresVariancesEgales(MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  m.VoirVariance = true;
+  CourbesDisponibles[2] = true;
+  CourbesDisponibles[3] = true;
+  E([this] {
+    EtiApprox.SetVisible(false);
+    EtiEty.SetVisible(true);
+    Don(2).SetVisible(true);
+    Fin(2).SetVisible(true);
+  });
+  m.TexteDl = "q";
+  m.VoirLigneb = true;
+  if (m.C == 0) {
+    E([this] { EtiValeursAjustees.SetVisible(false); });
+    E([this] { CaseInitiale.SetVisible(OptionEclair(0).Value()); });
+    DistributionsSelonCases();
+    m.VoirPredictive = true;
+    E([this] { CasePredictive.SetVisible(true); });
+    E([this] { Init(1).SetBackColor(tk::kWindowBackground); });
+    E([this] { CaseInitiale_Click(); });
+    E([this] { CasePredictive_Click(); });
+  } else {
+    E([this] {
+      EtiValeursAjustees.SetVisible(true);
+      CaseInitiale.SetVisible(false);
+    });
+    CacheDistributions();
+  }
+}
+
+// The test row and the dispersion box's colour, after the cases.
+void Quilvar::LignesValeurs(const MiseEnPage& m) {
+  EtapeSansErreur([&] {
+    EtiTest.SetVisible(m.VoirTest);
+    if (!m.VoirTest) {
+      Don(0).SetVisible(false);
+      Don(4).SetEnabled(true);
+      Don(4).SetBackColor(tk::kWindowBackground);
+    }
+  });
+  if (!m.mode67) EtapeSansErreur([this] { Don(2).SetBackColor(tk::kWindowBackground); });
+}
+
+// The effect-choice frames, the known variance, the degrees of freedom and
+// the dispersion symbols.
+void Quilvar::CadresEffetEtDispersion(const MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
   E([this] { CadreDelta.SetVisible(ChoixEffetOffert(7)); });
   E([this] { CadreDeltaCal.SetVisible(ChoixEffetOffert(6)); });
   E([this] {
@@ -317,13 +371,12 @@ void Quilvar::AfficheCadres() {
       OptionDeltaCal_Click(1);
     }
   });
-  E([&] { CadreVariance.SetVisible(VoirVariance); });
+  E([&] { CadreVariance.SetVisible(m.VoirVariance); });
   E([&] {
-    CadreSigma.SetVisible(ModeCorrelation == 0 && !mode67 && VoirVariance && !CaseOptionVariance.Checked());
+    CadreSigma.SetVisible(ModeCorrelation == 0 && !m.mode67 && m.VoirVariance && !CaseOptionVariance.Checked());
   });
-  bool VoirDl = true;
   E([&] {
-    VoirDl = !CaseOptionVariance.Checked() || !VoirVariance;
+    const bool VoirDl = !CaseOptionVariance.Checked() || !m.VoirVariance;
     Etidl.SetVisible(VoirDl);
     Don(3).SetVisible(VoirDl);
     Fin(3).SetVisible(VoirDl);
@@ -342,55 +395,66 @@ void Quilvar::AfficheCadres() {
     DessineSymbole(ImageEchelle(1), P + L + "}2");
     DessineSymbole(ImageEchelle(2), P + "1/" + L + "}2");
   });
-  if (mode == 7 || mode == 11) {
+  if (m.mode == 7 || m.mode == 11) {
     CourbesDisponibles[1] = false;
     CourbesDisponibles[3] = true;
   }
-  E([&] { CasePredictive.SetVisible(VoirPredictive); });
+}
+
+// The predictive check box and its frames, the link to the sample-size
+// window, the degrees-of-freedom caption and the initial distribution.
+void Quilvar::CadresPredictive(const MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  E([&] { CasePredictive.SetVisible(m.VoirPredictive); });
   E([&] {
-    BoutonVarnoud.SetVisible(OptionEclair(0).Value() && ModeEclair == 0 && VoirPredictive);
+    BoutonVarnoud.SetVisible(OptionEclair(0).Value() && ModeEclair == 0 && m.VoirPredictive);
     BoutonVarnoud.ZOrder(0);
   });
-  E([&] { Etidl.SetCaption(LibelleDegresLiberte + TexteDl); });
+  E([&] { Etidl.SetCaption(LibelleDegresLiberte + m.TexteDl); });
   E([this] {
     if (!CaseInitiale.Visible()) CadreInitiale.SetVisible(false);
   });
   E([&] {
-    if (!VoirPredictive) {
+    if (!m.VoirPredictive) {
       CasePredictive.SetValue(tk::vbUnchecked);
       CasePredictive_Click();
       CadrePredictive.SetVisible(false);
     }
   });
   E([&] {
-    CadreOptionPrediction.SetVisible(CasePredictive.Checked() && VoirPredictive);
-    OptionPrediction(0).SetVisible(mode != 6);
-    OptionPrediction(2).SetVisible(mode != 7);
-    OptionPrediction(3).SetVisible(mode != 7);
-    ListeProba.SetVisible(mode != 7);
+    CadreOptionPrediction.SetVisible(CasePredictive.Checked() && m.VoirPredictive);
+    OptionPrediction(0).SetVisible(m.mode != 6);
+    OptionPrediction(2).SetVisible(m.mode != 7);
+    OptionPrediction(3).SetVisible(m.mode != 7);
+    ListeProba.SetVisible(m.mode != 7);
   });
   E([&] {
-    if (CasePredictive.Checked() && VoirPredictive) CasePredictive_Click();
+    if (CasePredictive.Checked() && m.VoirPredictive) CasePredictive_Click();
+  });
+}
+
+// The b or scale row, the C= row, the condition frames and the options button.
+void Quilvar::LignesPlan(const MiseEnPage& m) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  E([&] {
+    Etib.SetVisible(m.VoirLigneb);
+    EtiEchelle.SetVisible(!m.VoirLigneb);
+    GroupeAfficheb.SetVisible(m.VoirLigneb);
+    GroupeAfficheEchelle.SetVisible(!m.VoirLigneb);
   });
   E([&] {
-    Etib.SetVisible(VoirLigneb);
-    EtiEchelle.SetVisible(!VoirLigneb);
-    GroupeAfficheb.SetVisible(VoirLigneb);
-    GroupeAfficheEchelle.SetVisible(!VoirLigneb);
+    Variables(2).SetEnabled(m.VoirVariablesC);
+    Variables(2).SetVisible(m.VoirVariablesC);
+    AscVariables(2).SetEnabled(m.VoirVariablesC);
+    AscVariables(2).SetVisible(m.VoirVariablesC);
+    EtiVar(2).SetVisible(m.VoirVariablesC);
+    EtiC.SetVisible(m.VoirVariablesC);
   });
   E([&] {
-    Variables(2).SetEnabled(VoirVariablesC);
-    Variables(2).SetVisible(VoirVariablesC);
-    AscVariables(2).SetEnabled(VoirVariablesC);
-    AscVariables(2).SetVisible(VoirVariablesC);
-    EtiVar(2).SetVisible(VoirVariablesC);
-    EtiC.SetVisible(VoirVariablesC);
+    CadreConditions(1).SetVisible(m.VoirCircularite);
+    CadreConditions(2).SetVisible(m.mode != 1 && m.VoirEgalite);
   });
-  E([&] {
-    CadreConditions(1).SetVisible(VoirCircularite);
-    CadreConditions(2).SetVisible(mode != 1 && VoirEgalite);
-  });
-  E([&] { BoutonOptions.SetVisible(R == 1 && C == 0 && (mode == 6 || mode == 7 || mode == 8)); });
+  E([&] { BoutonOptions.SetVisible(m.R == 1 && m.C == 0 && (m.mode == 6 || m.mode == 7 || m.mode == 8)); });
   // The form options and the test switch belong to their rows, so they are
   // seen only with them (the complete mode has no test row).
   E([this] {

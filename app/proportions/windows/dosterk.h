@@ -279,7 +279,23 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   // Selects a model button, or runs its handler when it is already selected.
   void AppliqueModele(int16_t m);
   void CouleurCourbe(tarvo::tk::Colour c);
+  // The steps of the posterior analysis, in its order; CalculPosterieur holds
+  // one computation's description and statement. A step that stops throws.
+  struct CalculPosterieur;
   void EtapesCalcul(std::string& CEnonceProba);
+  void EffaceCalcul();
+  void DecritPosterieure(CalculPosterieur& c);
+  void MomentsPosterieure(CalculPosterieur& c);
+  void LegendePosterieure(CalculPosterieur& c);
+  void LitEnonce(CalculPosterieur& c);
+  void ProbabiliteDeLimite(CalculPosterieur& c);
+  void LimiteDeProbabilite(CalculPosterieur& c);
+  void MarqueIntervalleEnonce(const CalculPosterieur& c);
+  void MontreEnonce(const CalculPosterieur& c, std::string& CEnonceProba);
+  // The posterior's distribution function and quantile; their error flags
+  // gather in c.err.
+  double RepartitionPosterieure(CalculPosterieur& c, double v);
+  double QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mode);
   void AfficheNomDis(const std::string& code, const std::string& transfo, double paramTransfo, double facteur);
   // The curve's range, then its drawing with the caption and the axis labels;
   // false when the range is empty.

@@ -63,9 +63,46 @@ void Dosterk::calcul(std::string& CEnonceProba) {
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
 }
 
+// One computation's description of the posterior and its statement.
+struct Dosterk::CalculPosterieur {
+  DescriptionCourbe d;
+  std::vector<std::string> lignes;
+  int16_t K = 0, colonne = 1, integrer = 0;
+  int32_t points = 0;
+  bool melangeListe = false;
+  // The statement: its type and its kind.
+  int16_t s = 0;
+  bool limiteDonnee = false, superieur = false, deuxLimites = false, absolu = false, difference = false;
+  // The limit and probability read, the probability worked with, and the
+  // limits and probability found.
+  double x = 0, p = 0, pp = 0, x1 = 0, x2 = 0, P = 0;
+  int16_t err = 0;
+  // The curve's frame as the statement found it.
+  bool courbe = false;
+};
+
 void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
+  EffaceCalcul();
+  CalculPosterieur c;
+  DecritPosterieure(c);
+  MomentsPosterieure(c);
+  LegendePosterieure(c);
+  LitEnonce(c);
+  // An empty range leaves nothing to compute the statement on.
+  if (!PlaceEtTraceCourbe(c.d, c.melangeListe)) {
+    ListeIntervalles(c.p);
+    EtapeSansErreur([this] { Message(3).SetCaption(CalculImpossible); });
+    throw Arret{};
+  }
+  if (c.limiteDonnee) ProbabiliteDeLimite(c);
+  else LimiteDeProbabilite(c);
+  c.courbe = CadreCourbe.Visible();
+  MarqueIntervalleEnonce(c);
+  MontreEnonce(c, CEnonceProba);
+}
+
+void Dosterk::EffaceCalcul() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
-  const bool anglais = Langue == 1;
   E([this] { Message(3).SetCaption(""); });
   E([this] { MessageSimule.SetVisible(false); });
   tk::SetMousePointer(tk::vbHourglass);
@@ -77,9 +114,11 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
     Proba(1).SetCaption("");
     Proba(2).SetCaption("");
   });
+}
 
-  // The posterior of the parameter of interest.
-  const double precision = std::min(0.00001, std::pow(10.0, -(DecimalesProba + 1)));
+// The posterior of the parameter of interest, into the description arrays.
+void Dosterk::DecritPosterieure(CalculPosterieur& c) {
+  c.d.precision = std::min(0.00001, std::pow(10.0, -(DecimalesProba + 1)));
   Description fenetre(*this);
   EtatDescription etat;
   etat.UnGroupe = PlanCourant == 1;
@@ -91,46 +130,41 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
   etat.TitreMelange = TitreMelange;
   etat.TitreMelangeBetaII = TitreMelangeBetaII;
   etat.DecimalesDistribution = DecimalesDistribution;
-  std::vector<std::string> lignes;
-  std::string code, transfo;
-  double paramTransfo = 0, facteur = 1;
-  int16_t K = 0, colonne = 1, integrer = 0;
-  if (DecritFinale(fenetre, etat, Finale, lignes, code, transfo, paramTransfo, facteur, K, colonne, integrer) != 0) {
-    E([this] { BoutonPredi.SetTag("n"); });
-    E([this] { Message(3).SetCaption(CalculImpossible); });
+  DescriptionCourbe& d = c.d;
+  if (DecritFinale(fenetre, etat, Finale, c.lignes, d.code, d.transfo, d.paramTransfo, d.facteur, c.K, c.colonne,
+                   c.integrer) != 0) {
+    EtapeSansErreur([this] { BoutonPredi.SetTag("n"); });
+    EtapeSansErreur([this] { Message(3).SetCaption(CalculImpossible); });
     throw Arret{};
   }
   for (int g = 1; g <= 2; ++g) MelangeGroupe[g] = etat.MelangeGroupe[g];
-  int32_t points = integrer ? std::max(90, 80 * PointsIntegre.Value()) : 0;
+  c.points = c.integrer ? std::max(90, 80 * PointsIntegre.Value()) : 0;
   for (auto* a : {&PoidsDis, &Param1Dis, &Param2Dis, &Param3Dis, &Param4Dis, &Param5Dis, &PositionDis, &EchelleDis})
-    a->assign(size_t(K) + 1, 0.0);
-  for (int k = 1; k <= K; ++k) {
-    PoidsDis[k] = Finale.PoidsFinale(k, colonne);
-    Param1Dis[k] = Finale.Param1Finale(k, colonne);
-    Param2Dis[k] = Finale.Param2Finale(k, colonne);
-    Param3Dis[k] = Finale.Param3Finale(k, colonne);
-    Param4Dis[k] = Finale.Param4Finale(k, colonne);
-    PositionDis[k] = Finale.PositionFinale(k, colonne);
-    EchelleDis[k] = Finale.EchelleFinale(k, colonne);
+    a->assign(size_t(c.K) + 1, 0.0);
+  for (int k = 1; k <= c.K; ++k) {
+    PoidsDis[k] = Finale.PoidsFinale(k, c.colonne);
+    Param1Dis[k] = Finale.Param1Finale(k, c.colonne);
+    Param2Dis[k] = Finale.Param2Finale(k, c.colonne);
+    Param3Dis[k] = Finale.Param3Finale(k, c.colonne);
+    Param4Dis[k] = Finale.Param4Finale(k, c.colonne);
+    PositionDis[k] = Finale.PositionFinale(k, c.colonne);
+    EchelleDis[k] = Finale.EchelleFinale(k, c.colonne);
   }
   ValeursCourbe[1] = Param1Dis[1];
   ValeursCourbe[2] = Param2Dis[1];
   ValeursCourbe[3] = Param3Dis[1];
   ValeursCourbe[4] = Param4Dis[1];
   ValeursCourbe[5] = 0;
-  ValeursCourbe[6] = facteur;
+  ValeursCourbe[6] = d.facteur;
+}
 
-  // Moments; without a closed form, those of the window's sample.
-  DescriptionCourbe d;
-  d.code = code;
-  d.transfo = transfo;
-  d.paramTransfo = paramTransfo;
-  d.facteur = facteur;
-  d.precision = precision;
-  E([&] {
+// Moments; without a closed form, those of the window's sample.
+void Dosterk::MomentsPosterieure(CalculPosterieur& c) {
+  DescriptionCourbe& d = c.d;
+  EtapeSansErreur([&] {
     SortiesMoments m;
-    const int16_t r = MomentsMelange(code, transfo, 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
-                                     Param5Dis, PositionDis, EchelleDis, 0, facteur, DecimalesDistribution, m);
+    const int16_t r = MomentsMelange(d.code, d.transfo, 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
+                                     Param5Dis, PositionDis, EchelleDis, 0, d.facteur, DecimalesDistribution, m);
     d.moyenneDisponible = r == 0 && m.drapeauMoyenne == 0;
     d.ecartDisponible = r == 0 && m.drapeauVariance == 0 && m.variance > 0;
     d.moyenne = m.moyenne;
@@ -152,172 +186,180 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
     Ety.SetText(texteEcart);
     CadreMoments.SetVisible(true);
   });
-  // The caption of the distribution, or the list of a mixture's components.
-  const bool melangeListe = MelangeGroupe[colonne] == -1;
-  if (melangeListe) {
-    E([&] {
+}
+
+// The caption of the distribution, or the list of a mixture's components.
+void Dosterk::LegendePosterieure(CalculPosterieur& c) {
+  c.melangeListe = MelangeGroupe[c.colonne] == -1;
+  if (c.melangeListe) {
+    EtapeSansErreur([&] {
       ListeBetasFinale.Clear();
-      for (const std::string& l : lignes) ListeBetasFinale.AddItem(l);
+      for (const std::string& l : c.lignes) ListeBetasFinale.AddItem(l);
       ListeBetasFinale.SetListIndex(0);
       NomDis.SetVisible(false);
       ListeBetasFinale.SetVisible(true);
     });
   } else {
-    E([&] { AfficheNomDis(code, transfo, paramTransfo, facteur); });
+    const DescriptionCourbe& d = c.d;
+    EtapeSansErreur([&] { AfficheNomDis(d.code, d.transfo, d.paramTransfo, d.facteur); });
   }
+}
 
-  // The statement's inputs and the support.
-  const int16_t s = TypeEnonce;
-  const bool limiteDonnee = OptionLimite(0).Value();
-  const bool superieur = s == 1 || s == 5 || s == 7;
-  const bool deuxLimites = s == 4 || s == 5;
-  const bool absolu = s == 6 || s == 7;
-  const bool difference = PlanCourant == 2 && (ParametreDeuxGroupes == 5 || ParametreDeuxGroupes == 11);
-  double x = LitNombre(Limite(1)), p = 0;
-  if (limiteDonnee) {
-    E([this] { Probabilite.SetText(""); });
+// The statement's inputs and the support.
+void Dosterk::LitEnonce(CalculPosterieur& c) {
+  c.s = TypeEnonce;
+  c.limiteDonnee = OptionLimite(0).Value();
+  c.superieur = c.s == 1 || c.s == 5 || c.s == 7;
+  c.deuxLimites = c.s == 4 || c.s == 5;
+  c.absolu = c.s == 6 || c.s == 7;
+  c.difference = PlanCourant == 2 && (ParametreDeuxGroupes == 5 || ParametreDeuxGroupes == 11);
+  c.x = LitNombre(Limite(1));
+  if (c.limiteDonnee) {
+    EtapeSansErreur([this] { Probabilite.SetText(""); });
   } else {
-    E([this] { Limite(1).SetText(""); });
-    p = LitNombre(Probabilite);
+    EtapeSansErreur([this] { Limite(1).SetText(""); });
+    c.p = LitNombre(Probabilite);
   }
-  const double pp = superieur ? 1 - p : p;
-  double Inf = 0, Sup = 0;
-  BornesSupport(code, transfo, facteur, PositionDis.size() > 1 ? PositionDis[1] : 0,
-                EchelleDis.size() > 1 ? EchelleDis[1] : 0, Inf, Sup);
-  d.Inf = Inf;
-  d.Sup = Sup;
+  c.pp = c.superieur ? 1 - c.p : c.p;
+  DescriptionCourbe& d = c.d;
+  BornesSupport(d.code, d.transfo, d.facteur, PositionDis.size() > 1 ? PositionDis[1] : 0,
+                EchelleDis.size() > 1 ? EchelleDis[1] : 0, d.Inf, d.Sup);
+  c.x1 = c.x2 = c.x;
+}
 
-  // The curve; an empty range leaves nothing to compute the statement on.
-  if (!PlaceEtTraceCourbe(d, melangeListe)) {
-    ListeIntervalles(p);
+double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
+  const DescriptionCourbe& d = c.d;
+  int16_t e = 0;
+  const double r = CalculeRepartition(c.points, d.code, d.transfo, d.paramTransfo, 0, 0, 0, d.Inf, d.Sup, v, 0,
+                                      PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
+                                      EchelleDis, 0, d.facteur, d.precision, e);
+  c.err |= e;
+  return r;
+}
+
+double Dosterk::QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mode) {
+  const DescriptionCourbe& d = c.d;
+  int16_t e = 0;
+  const double r = CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, d.Inf, d.Sup, prob,
+                                   PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
+                                   EchelleDis, 0, d.facteur, d.precision, e);
+  c.err |= e;
+  return r;
+}
+
+// The limit given: the limits clamped into the support, the probability
+// computed and shown.
+void Dosterk::ProbabiliteDeLimite(CalculPosterieur& c) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  if (Trim(Limite(1).Text()).empty()) throw Arret{};
+  auto borne = [&](int i, double& v) {
+    const double b = std::clamp(v, c.d.Inf, c.d.Sup);
+    if (b != v) E([&] { Limite(i).SetText(FormateNombre(b, DecimalesLimite)); });
+    v = b;
+  };
+  double& x = c.x;
+  borne(1, x);
+  c.x1 = c.x2 = x;
+  if (c.deuxLimites) {
+    c.x2 = LitNombre(Limite(2));
+    borne(2, c.x2);
+    if (c.x2 < c.x1) std::swap(c.x1, c.x2);
+  } else if (c.absolu) {
+    if (c.difference) {
+      if (std::fabs(x) == 1 || x == 0) throw Arret{};
+      c.x1 = -std::fabs(x);
+      c.x2 = std::fabs(x);
+    } else {
+      if (x == 0 || x == 1) throw Arret{};
+      c.x1 = std::min(x, 1 / x);
+      c.x2 = std::max(x, 1 / x);
+    }
+  }
+  if (c.deuxLimites || c.absolu) c.P = std::fabs(RepartitionPosterieure(c, c.x2) - RepartitionPosterieure(c, c.x1));
+  else c.P = RepartitionPosterieure(c, x);
+  if (c.err == 3) {
+    E([&] { Message(3).SetCaption(Langue == 1 ? "unwarranted precision" : "précision non garantie"); });
+  } else if (c.err != 0) {
     E([this] { Message(3).SetCaption(CalculImpossible); });
+    E([this] { Probabilite.SetText(""); });
+    DonneFocus(Limite(1));
     throw Arret{};
   }
+  if (c.superieur) c.P = 1 - c.P;
+  E([&] { Probabilite.SetText(FormateNombre(c.P, DecimalesProba)); });
+  DonneFocus(Limite(1));
+}
 
-  auto F = [&](double v, int16_t& err) {
-    int16_t e = 0;
-    const double r = CalculeRepartition(points, code, transfo, paramTransfo, 0, 0, 0, Inf, Sup, v, 0, PoidsDis,
-                                        Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
-                                        EchelleDis, 0, facteur, precision, e);
-    err |= e;
-    return r;
-  };
-  auto Q = [&](double prob, int16_t mode, int16_t& err) {
-    int16_t e = 0;
-    const double r = CalculeQuantile(points, code, mode, transfo, paramTransfo, 0, 0, 0, Inf, Sup, prob, PoidsDis,
-                                     Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis,
-                                     0, facteur, precision, e);
-    err |= e;
-    return r;
-  };
-
-  double x1 = x, x2 = x, P = 0;
-  int16_t err = 0;
-  if (limiteDonnee) {
-    if (Trim(Limite(1).Text()).empty()) throw Arret{};
-    auto borne = [&](int i, double& v) {
-      const double c = std::clamp(v, Inf, Sup);
-      if (c != v) E([&] { Limite(i).SetText(FormateNombre(c, DecimalesLimite)); });
-      v = c;
-    };
-    borne(1, x);
-    x1 = x2 = x;
-    if (deuxLimites) {
-      x2 = LitNombre(Limite(2));
-      borne(2, x2);
-      if (x2 < x1) std::swap(x1, x2);
-    } else if (absolu) {
-      if (difference) {
-        if (std::fabs(x) == 1 || x == 0) throw Arret{};
-        x1 = -std::fabs(x);
-        x2 = std::fabs(x);
-      } else {
-        if (x == 0 || x == 1) throw Arret{};
-        x1 = std::min(x, 1 / x);
-        x2 = std::max(x, 1 / x);
-      }
-    }
-    if (deuxLimites || absolu) P = std::fabs(F(x2, err) - F(x1, err));
-    else P = F(x, err);
-    if (err == 3) {
-      E([&] { Message(3).SetCaption(anglais ? "unwarranted precision" : "précision non garantie"); });
-    } else if (err != 0) {
-      E([this] { Message(3).SetCaption(CalculImpossible); });
-      E([this] { Probabilite.SetText(""); });
-      DonneFocus(Limite(1));
-      throw Arret{};
-    }
-    if (superieur) P = 1 - P;
-    E([&] { Probabilite.SetText(FormateNombre(P, DecimalesProba)); });
-    DonneFocus(Limite(1));
+// The probability given: the limits computed and shown, with the
+// frequentist lists.
+void Dosterk::LimiteDeProbabilite(CalculPosterieur& c) {
+  auto E = [](auto&& step) { EtapeSansErreur(step); };
+  const int16_t m = c.absolu ? (c.difference ? -1 : 1) : 0;
+  double& x = c.x;
+  if (c.deuxLimites) {
+    const double a = (1 - c.pp) / 2;
+    c.x1 = QuantilePosterieur(c, a, 0);
+    c.x2 = QuantilePosterieur(c, 1 - a, 0);
   } else {
-    const int16_t m = absolu ? (difference ? -1 : 1) : 0;
-    if (deuxLimites) {
-      const double a = (1 - pp) / 2;
-      x1 = Q(a, 0, err);
-      x2 = Q(1 - a, 0, err);
-    } else {
-      x = Q(pp, m, err);
-      x1 = x2 = x;
-      if (m == -1) {
-        x1 = -x;
-      } else if (m == 1) {
-        if (x == 0 && err == 0) throw Arret{};
-        x1 = std::min(x, 1 / x);
-        x2 = std::max(x, 1 / x);
-      }
+    x = QuantilePosterieur(c, c.pp, m);
+    c.x1 = c.x2 = x;
+    if (m == -1) {
+      c.x1 = -x;
+    } else if (m == 1) {
+      if (x == 0 && c.err == 0) throw Arret{};
+      c.x1 = std::min(x, 1 / x);
+      c.x2 = std::max(x, 1 / x);
     }
-    ListeIntervalles(p);
-    auto montre = [&] {
-      E([&] { Limite(1).SetText(FormateNombre(deuxLimites ? x1 : x, DecimalesLimite)); });
-      if (deuxLimites) E([&] { Limite(2).SetText(FormateNombre(x2, DecimalesLimite)); });
-      else if (m == -1) E([&] { Limite(2).SetText(FormateNombre(-x, DecimalesLimite)); });
-      else if (m == 1) E([&] { Limite(2).SetText(FormateNombre(1 / x, DecimalesLimite)); });
-    };
-    montre();
-    if (err != 0) {
-      E([this] { Message(3).SetCaption(CalculImpossible); });
-      DonneFocus(Probabilite);
-      throw Arret{};
-    }
-    P = LitNombre(Probabilite);
+  }
+  ListeIntervalles(c.p);
+  E([&] { Limite(1).SetText(FormateNombre(c.deuxLimites ? c.x1 : x, DecimalesLimite)); });
+  if (c.deuxLimites) E([&] { Limite(2).SetText(FormateNombre(c.x2, DecimalesLimite)); });
+  else if (m == -1) E([&] { Limite(2).SetText(FormateNombre(-x, DecimalesLimite)); });
+  else if (m == 1) E([&] { Limite(2).SetText(FormateNombre(1 / x, DecimalesLimite)); });
+  if (c.err != 0) {
+    E([this] { Message(3).SetCaption(CalculImpossible); });
     DonneFocus(Probabilite);
+    throw Arret{};
   }
+  c.P = LitNombre(Probabilite);
+  DonneFocus(Probabilite);
+}
 
-  // The statement's interval under the curve.
-  const bool courbe = CadreCourbe.Visible();
-  if (P != 0 && courbe) {
-    E([&] {
-      if (s == 0) MarqueEnonce(MinAbscisse, x1, false);
-      else if (s == 1) MarqueEnonce(x1, MaxAbscisse, false);
-      else MarqueEnonce(x1, x2, s == 5 || s == 7);
-    });
-  }
+// The statement's interval under the curve.
+void Dosterk::MarqueIntervalleEnonce(const CalculPosterieur& c) {
+  if (c.P == 0 || !c.courbe) return;
+  EtapeSansErreur([&] {
+    if (c.s == 0) MarqueEnonce(MinAbscisse, c.x1, false);
+    else if (c.s == 1) MarqueEnonce(c.x1, MaxAbscisse, false);
+    else MarqueEnonce(c.x1, c.x2, c.s == 5 || c.s == 7);
+  });
+}
 
-  // The statement text, on the curve or in its place while the curve is hidden.
+// The statement text, on the curve or in its place while the curve is hidden.
+void Dosterk::MontreEnonce(const CalculPosterieur& c, std::string& CEnonceProba) {
   std::string legende;
   if (PlanCourant == 1) legende = OptionInf(std::clamp<int16_t>(ParametreUnGroupe, 1, 3)).Caption();
   else legende = OptionInfG(ParametreDeuxGroupes).Caption();
   const std::string L = LibelleEnonce(PlanCourant == 1, ModeleCourant, ParametreDeuxGroupes, legende);
-  const TexteEnonce t = ComposeEnonce(s, L, x1, x2, FormateNombre(P, DecimalesProba), difference, DecimalesLimite,
-                                      anglais);
+  const TexteEnonce t = ComposeEnonce(c.s, L, c.x1, c.x2, FormateNombre(c.P, DecimalesProba), c.difference,
+                                      DecimalesLimite, Langue == 1);
   CEnonceProba = t.texte;
-  if (courbe) {
-    E([&] {
+  if (c.courbe) {
+    EtapeSansErreur([&] {
       Courbe.SetCurrentX(0);
       Courbe.SetCurrentY(Courbe.ScaleTop() + 0.01 * Courbe.ScaleHeight());
       afficheEnonceProba(t.texte);
       Courbe.SetTag(t.prefixe);
     });
   } else {
-    E([&] {
+    EtapeSansErreur([&] {
       float largeur = 20000;
       DessineTexteEnrichi(0, -1, largeur, 8.25f, 6.0f, t.texte, EnonceProba);
       EnonceProba.SetVisible(true);
       CadreEnonce.SetVisible(true);
     });
   }
-  E([this] { CadreBoutonscourbe.ZOrder(0); });
+  EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
 }
 
 void Dosterk::ListeIntervalles(double p) {
