@@ -5,8 +5,10 @@
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plotting_state.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/distribution_caption.h"
 #include "app/proportions/posterior_analysis.h"
 #include "app/proportions/posterior_curve.h"
@@ -66,6 +68,16 @@ void Dosterk::calcul(std::string& CEnonceProba) {
 void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   const bool anglais = Langue == 1;
+  // At large counts the frequentist list is the long part: it comes first,
+  // so that a stop leaves the window as it was.
+  std::optional<std::string> intervalles;
+  if (!OptionLimite(0).Value()) {
+    intervalles = TexteIntervalles(LitNombre(Probabilite));
+    if (!intervalles) {
+      BoutonPredi.SetTag("n");
+      throw Arret{};
+    }
+  }
   E([this] { Message(3).SetCaption(""); });
   E([this] { MessageSimule.SetVisible(false); });
   tk::SetMousePointer(tk::vbHourglass);
@@ -189,7 +201,8 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
 
   // The curve; an empty range leaves nothing to compute the statement on.
   if (!PlaceEtTraceCourbe(d, melangeListe)) {
-    ListeIntervalles(p);
+    if (!intervalles) intervalles = TexteIntervalles(p);
+    if (intervalles) ListeIntervalles(*intervalles);
     E([this] { Message(3).SetCaption(CalculImpossible); });
     throw Arret{};
   }
@@ -267,7 +280,7 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
         x2 = std::max(x, 1 / x);
       }
     }
-    ListeIntervalles(p);
+    ListeIntervalles(*intervalles);
     auto montre = [&] {
       E([&] { Limite(1).SetText(FormateNombre(deuxLimites ? x1 : x, DecimalesLimite)); });
       if (deuxLimites) E([&] { Limite(2).SetText(FormateNombre(x2, DecimalesLimite)); });
@@ -320,20 +333,33 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
   E([this] { CadreBoutonscourbe.ZOrder(0); });
 }
 
-void Dosterk::ListeIntervalles(double p) {
+std::optional<std::string> Dosterk::TexteIntervalles(double p) {
+  ChoixIntervalles choix;
+  choix.unGroupe = PlanCourant == 1;
+  choix.modele = ModeleCourant;
+  choix.parametre = choix.unGroupe ? ParametreUnGroupe : ParametreDeuxGroupes;
+  // The counts as the description leaves their boxes.
+  std::array<double, 4> d{};
+  for (int i = 0; i < 4; ++i) d[size_t(i)] = LitNombre(NormaliseBoiteNombre(valeurD(i + 1).Text()));
+  SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
+  std::string texte;
   try {
-    ChoixIntervalles choix;
-    choix.unGroupe = PlanCourant == 1;
-    choix.modele = ModeleCourant;
-    choix.parametre = choix.unGroupe ? ParametreUnGroupe : ParametreDeuxGroupes;
-    std::array<double, 4> d{};
-    for (int i = 0; i < 4; ++i) d[size_t(i)] = LitNombre(valeurD(i + 1));
+    texte = ListeIntervallesFrequentistes(choix, TypeEnonce, p, d, DecimalesLimite, DecimalesProba, Langue == 1,
+                                          suivi.Fonction());
+  } catch (const vb::RuntimeError&) {
+    // A list that cannot be computed is not shown; the results go on.
+    texte.clear();
+  }
+  if (suivi.Arrete()) return std::nullopt;
+  return texte;
+}
+
+void Dosterk::ListeIntervalles(const std::string& texte) {
+  try {
     ListeResultats.AddItem(Langue == 1 ? "confidence intervals " : "Intervalles de confiance ");
-    std::string texte = ListeIntervallesFrequentistes(choix, TypeEnonce, p, d, DecimalesLimite, DecimalesProba,
-                                                      Langue == 1);
     if (texte.empty()) return;
-    std::string separateur = SautLigne;
-    RemplitListe(ListeResultats, texte, separateur, 0, 0, 0);
+    std::string lignes = texte, separateur = SautLigne;
+    RemplitListe(ListeResultats, lignes, separateur, 0, 0, 0);
     ListeResultats.SetListIndex(0);
     CadreListe.SetVisible(true);
     CadreListe.ZOrder(0);
