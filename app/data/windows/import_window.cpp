@@ -231,15 +231,20 @@ void KDVDataBase::Ouvrir() {
     Grille.Clear();
     for (int i = 1; i <= fields; ++i) Grille.SetTextMatrix(0, i, "F" + std::to_string(i));
     // Only the cells that exist are written; the others stay empty, so a
-    // sparse sheet costs its cells.
+    // sparse sheet costs its cells. The hidden grid is told of them once.
     {
       SuiviCalcul suivi(Langue == 0 ? "Lecture de la table" : "Reading the table");
       const auto goOn = suivi.Fonction();
       const auto& cells = table->Cells();
+      Grille.SetRedraw(false);
       for (size_t k = 0; k < cells.size(); ++k) {
-        if (k % 4096 == 0 && !goOn(double(k) / double(cells.size()))) throw tarvo::data::WorkbookCancelled();
+        if (k % 4096 == 0 && !goOn(double(k) / double(cells.size()))) {
+          Grille.SetRedraw(true);
+          throw tarvo::data::WorkbookCancelled();
+        }
         Grille.SetTextMatrix(cells[k].record + 1, cells[k].field + 1, TexteCellule(*table, cells[k]));
       }
+      Grille.SetRedraw(true);
     }
 
     for (int i = 1; i < Grille.Cols(); ++i) {
