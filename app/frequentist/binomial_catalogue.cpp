@@ -306,10 +306,12 @@ void ListeMethodesBinomiale(std::vector<std::string>& labels) {
   }
 }
 
-std::string ListeIntervallesBinomiale(double x, double m, double alpha, int16_t sidedness, int16_t decimals) {
+std::string ListeIntervallesBinomiale(double x, double m, double alpha, int16_t sidedness, int16_t decimals,
+                                      const Avancement& avancement) {
   std::string result;
   try {
     for (int16_t k = 1; k <= kNombreMethodes; ++k) {
+      if (!Poursuivre(avancement, double(k - 1) / double(kNombreMethodes))) return "";
       std::string label;
       double lower = 0, upper = 0;
       int16_t errLower = 0, errUpper = 0;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // x successes and m failures. Returns 0, or -1 when a run-time failure was
 // trapped (n = 0, a number outside 1 .. 33, ...) with the label empty. A failed
 // limit has its flag -1, and a failed lower limit reads -1. flag != 0 gives the
@@ -19,4 +21,5 @@ int16_t IntervalleBinomiale(int16_t flag, int16_t method, double x, double m, do
 void ListeMethodesBinomiale(std::vector<std::string>& labels);
 
 // One line per method for the proportions window.
-std::string ListeIntervallesBinomiale(double x, double m, double alpha, int16_t sidedness, int16_t decimals);
+std::string ListeIntervallesBinomiale(double x, double m, double alpha, int16_t sidedness, int16_t decimals,
+                                      const Avancement& avancement = {});

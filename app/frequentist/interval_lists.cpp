@@ -22,11 +22,13 @@ void ListeMethodesDeuxProportions(CatalogueDeuxProportions* catalogue, std::vect
   }
 }
 
-std::string ListeIntervallesDeuxProportions(CatalogueDeuxProportions* catalogue, double a, double b, double c,
-                                            double d, double alpha, int16_t side, int16_t decimals) {
+std::string ListeIntervallesDeuxProportions(CatalogueDeuxProportions* catalogue, double a, double b, double c, double d,
+                                            double alpha, int16_t side, int16_t decimals,
+                                            const Avancement& avancement) {
   std::string result;
   try {
     for (int16_t k = 1; k <= 30; ++k) {
+      if (!Poursuivre(avancement, double(k - 1) / 30.0)) return "";
       std::string label;
       double lower = 0, upper = 0;
       int16_t errLower = 0, errUpper = 0;

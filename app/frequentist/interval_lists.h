@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // Set to 0.5 by the binomial and hypergeometric catalogues at every call.
 extern double ParametreU;
 
@@ -31,5 +33,6 @@ using CatalogueDeuxProportions = int16_t(int16_t method, double alpha, int16_t s
 void ListeMethodesDeuxProportions(CatalogueDeuxProportions* catalogue, std::vector<std::string>& labels);
 // One line per method with a label; lower "0" for side 0, upper "inf" for side
 // 1 or from 1e50 on.
-std::string ListeIntervallesDeuxProportions(CatalogueDeuxProportions* catalogue, double a, double b, double c,
-                                            double d, double alpha, int16_t side, int16_t decimals);
+std::string ListeIntervallesDeuxProportions(CatalogueDeuxProportions* catalogue, double a, double b, double c, double d,
+                                            double alpha, int16_t side, int16_t decimals,
+                                            const Avancement& avancement = {});

@@ -87,11 +87,12 @@ int16_t IntervalleBinomialeNegative(int16_t flag, int16_t method, double s, doub
   }
 }
 
-std::string ListeIntervallesBinomialeNegative(double s, double a, double alpha, int16_t sidedness,
-                                              int16_t decimals) {
+std::string ListeIntervallesBinomialeNegative(double s, double a, double alpha, int16_t sidedness, int16_t decimals,
+                                              const Avancement& avancement) {
   std::string result, label;
   try {
     for (int16_t k = 1; k <= 40; ++k) {
+      if (!Poursuivre(avancement, double(k - 1) / 40.0)) return "";
       double lower = 0, upper = 0;
       int16_t errLower = 0, errUpper = 0;
       const int16_t r = IntervalleBinomialeNegative(0, k, s, a, alpha, sidedness, label, lower, upper, errLower,

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/platform/runtime/progress.h"
+
 // Returns 0, or -1 for s = 0 (nothing written) and for a trapped run-time
 // failure (a number outside 1 .. 30 included). Limits not computed stay -2; a
 // number without a method has both flags -1. flag != 0 gives the zero-count
@@ -14,4 +16,5 @@ int16_t IntervalleBinomialeNegative(int16_t flag, int16_t method, double s, doub
                                     int16_t sidedness, std::string& label, double& lower, double& upper,
                                     int16_t& errLower, int16_t& errUpper);
 
-std::string ListeIntervallesBinomialeNegative(double s, double a, double alpha, int16_t sidedness, int16_t decimals);
+std::string ListeIntervallesBinomialeNegative(double s, double a, double alpha, int16_t sidedness, int16_t decimals,
+                                              const Avancement& avancement = {});

@@ -183,6 +183,6 @@ void ListeMethodesOddsRatio(std::vector<std::string>& labels) {
 }
 
 std::string ListeIntervallesOddsRatio(double a, double b, double c, double d, double alpha, int16_t side,
-                                      int16_t decimals) {
-  return ListeIntervallesDeuxProportions(IntervalleOddsRatio, a, b, c, d, alpha, side, decimals);
+                                      int16_t decimals, const Avancement& avancement) {
+  return ListeIntervallesDeuxProportions(IntervalleOddsRatio, a, b, c, d, alpha, side, decimals, avancement);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // α per limit; unbounded limits are 1e300. Returns 0, or -1 on a trapped
 // run-time failure (a group of size 0). With flag != 0 the Bayes method only
 // evaluates its posterior at value and writes no limit.
@@ -16,4 +18,4 @@ int16_t IntervalleOddsRatio(int16_t method, double alpha, int16_t side, double a
                             int16_t& errLower, int16_t& errUpper);
 void ListeMethodesOddsRatio(std::vector<std::string>& labels);
 std::string ListeIntervallesOddsRatio(double a, double b, double c, double d, double alpha, int16_t side,
-                                      int16_t decimals);
+                                      int16_t decimals, const Avancement& avancement = {});

@@ -160,11 +160,12 @@ int16_t IntervallePoisson(int16_t countFlag, int16_t zeroLabelFlag, int16_t meth
   }
 }
 
-std::string ListeIntervallesPoisson(int16_t countFlag, double x, double t, double alpha, int16_t side,
-                                    int16_t decimals) {
+std::string ListeIntervallesPoisson(int16_t countFlag, double x, double t, double alpha, int16_t side, int16_t decimals,
+                                    const Avancement& avancement) {
   std::string result;
   try {
     for (int16_t k = 1; k <= kNombreNumeros; ++k) {
+      if (!Poursuivre(avancement, double(k - 1) / double(kNombreNumeros))) return "";
       std::string label;
       double lower, upper;
       int16_t errLower, errUpper;

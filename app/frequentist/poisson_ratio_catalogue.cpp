@@ -248,10 +248,11 @@ void ListeMethodesRapportPoisson(std::vector<std::string>& labels) {
 }
 
 std::string ListeIntervallesRapportPoisson(double x1, double t1, double x2, double t2, double alpha, int16_t side,
-                                           int16_t decimals) {
+                                           int16_t decimals, const Avancement& avancement) {
   std::string result;
   try {
     for (int16_t k = 1; k <= kNombreNumeros; ++k) {
+      if (!Poursuivre(avancement, double(k - 1) / double(kNombreNumeros))) return "";
       int16_t indicator = 0, errLower = 0, errUpper = 0;
       double reference = 0, lower = 0, upper = 0;
       std::string label;

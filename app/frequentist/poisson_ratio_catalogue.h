@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // One limit of τ by method code ("B", "CP", "CPE", "CPM", "W", "AC", "SK",
 // "LL", "AS", "ASC", "LO", "LOC", "SO", "AN", "BSC"). zeroFlag != 0 applies the
 // zero-count corrections. A failure sets err to -1 and returns 0; another code
@@ -23,7 +25,7 @@ int16_t IntervalleRapportPoisson(int16_t& indicator, double& referenceRatio, int
 // labels(1 .. 30).
 void ListeMethodesRapportPoisson(std::vector<std::string>& labels);
 std::string ListeIntervallesRapportPoisson(double x1, double t1, double x2, double t2, double alpha, int16_t side,
-                                           int16_t decimals);
+                                           int16_t decimals, const Avancement& avancement = {});
 
 // One limit of π by the same codes but "BSC"; the corrected logit also fails
 // at p̂ = 0 or 1. A failure sets err to -1 and returns 0.

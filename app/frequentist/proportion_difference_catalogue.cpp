@@ -206,10 +206,13 @@ void ListeMethodesDifferenceBinomiales(std::vector<std::string>& labels) {
 }
 
 std::string ListeIntervallesDifferenceBinomiales(double a, double b, double c, double d, double alpha, int16_t side,
-                                                 double /*unused*/, int16_t decimals) {
+                                                 double /*unused*/, int16_t decimals, const Avancement& avancement) {
   std::string result;
   try {
     for (int16_t k = 1; k <= kNombreNumeros; ++k) {
+      const double part = double(k - 1) / double(kNombreNumeros);
+      if (!Poursuivre(avancement, part)) return "";
+      const SuiviPValeursExactes suivi(avancement, part);
       std::string label;
       double lower = 0, upper = 0, probability;
       int16_t errLower = 0, errUpper = 0;

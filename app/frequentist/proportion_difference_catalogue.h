@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // Returns 0, or -1 on a trapped run-time failure (a group of size 0) with both
 // flags -1. A single failed limit becomes the end of the range (-1 or 1) with
 // its flag cleared; probability is set to -1. flag and value are not read.
@@ -17,4 +19,4 @@ int16_t IntervalleDifferenceBinomiales(int16_t method, double alpha, int16_t sid
 void ListeMethodesDifferenceBinomiales(std::vector<std::string>& labels);
 // Methods 1 to 31; unused is not read.
 std::string ListeIntervallesDifferenceBinomiales(double a, double b, double c, double d, double alpha, int16_t side,
-                                                 double unused, int16_t decimals);
+                                                 double unused, int16_t decimals, const Avancement& avancement = {});

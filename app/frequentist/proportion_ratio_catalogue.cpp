@@ -45,6 +45,6 @@ void ListeMethodesRapportBinomiales(std::vector<std::string>& labels) {
 }
 
 std::string ListeIntervallesRapportBinomiales(double a, double b, double c, double d, double alpha, int16_t side,
-                                              int16_t decimals) {
-  return ListeIntervallesDeuxProportions(IntervalleRapportBinomiales, a, b, c, d, alpha, side, decimals);
+                                              int16_t decimals, const Avancement& avancement) {
+  return ListeIntervallesDeuxProportions(IntervalleRapportBinomiales, a, b, c, d, alpha, side, decimals, avancement);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // Returns 0, or -1 on a trapped run-time failure (a group of size 0). flag and
 // value are not read.
 int16_t IntervalleRapportBinomiales(int16_t method, double alpha, int16_t side, double a, double b, double c,
@@ -15,4 +17,4 @@ int16_t IntervalleRapportBinomiales(int16_t method, double alpha, int16_t side, 
                                     double& upper, int16_t& errLower, int16_t& errUpper);
 void ListeMethodesRapportBinomiales(std::vector<std::string>& labels);
 std::string ListeIntervallesRapportBinomiales(double a, double b, double c, double d, double alpha, int16_t side,
-                                              int16_t decimals);
+                                              int16_t decimals, const Avancement& avancement = {});

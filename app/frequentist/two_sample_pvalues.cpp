@@ -176,9 +176,28 @@ double EstimationRestreinteDifference(double x1, double x2, double n1, double n2
   return -1;
 }
 
+namespace {
+
+const Avancement* suiviExact = nullptr;
+double partExacte = 0;
+
+}  // namespace
+
+SuiviPValeursExactes::SuiviPValeursExactes(const Avancement& avancement, double share)
+    : precedent_(suiviExact), partPrecedente_(partExacte) {
+  suiviExact = &avancement;
+  partExacte = share;
+}
+
+SuiviPValeursExactes::~SuiviPValeursExactes() {
+  suiviExact = precedent_;
+  partExacte = partPrecedente_;
+}
+
 double PValeurExacteDifference(const std::string& code, double delta, int32_t x1, int32_t x2, int32_t n1, int32_t n2,
                                int16_t& err) {
   return Piege(err, [&] {
+    if (suiviExact && !Poursuivre(*suiviExact, partExacte)) vb::Raise(5);
     if (delta == -1) return 0.0;
     if (delta == 1) return 1.0;
     const double p1 = EstimationRestreinteDifference(x1, x2, n1, n2, delta);
@@ -193,8 +212,10 @@ double PValeurExacteDifference(const std::string& code, double delta, int32_t x1
     if (e == -1 || P0 < 0 || F0 < 0) vb::Raise(5);
     const double ecart = static_cast<double>(x1) / n1 - static_cast<double>(x2) / n2;
     double w = 0.5;
-    if (code == "EXACT1") w = x1 == n1 && ecart == 1 ? 0 : 1;
-    else if (code == "EXACT2") w = x1 == 0 && ecart == -1 ? 1 : 0;
+    if (code == "EXACT1")
+      w = x1 == n1 && ecart == 1 ? 0 : 1;
+    else if (code == "EXACT2")
+      w = x1 == 0 && ecart == -1 ? 1 : 0;
     if (F0 > 0.5) {
       // The smaller side directly, 1 - F0 - w P0 = P(T > t) + (1 - w) P0, with
       // P(T > t) = P(-T <= -t - 1), -T being the same difference with the

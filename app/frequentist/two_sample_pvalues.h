@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/platform/runtime/progress.h"
+
 // "SCO1", "SCO2", "SCO1C", "HM", "TPF", "EXACT1", "EXACT2", "MID" at the
 // difference Δ; any other code gives 0.
 double PValeurDifferenceBinomiales(const std::string& code, double delta, double x1, double x2, double n1, double n2,
@@ -35,6 +37,22 @@ double PValeurOddsRatio(const std::string& code, double psi, double x1, double x
 // law. 0 for ψ <= 0, 1 for ψ >= 1e100; -1 when it cannot be evaluated (a
 // table whose margins leave no variance).
 double PValeurOddsRatioCorrigee(double psi, double x1, double x2, double n1, double n2);
+// While one lives, each exact p-value of the difference (a sum over a group's
+// size, what makes the exact and mid-p limits long at large sizes) first asks
+// the follower at `share` and fails once it was told to stop: a search the
+// user stops ends at its next evaluation.
+class SuiviPValeursExactes {
+ public:
+  SuiviPValeursExactes(const Avancement& avancement, double share);
+  ~SuiviPValeursExactes();
+  SuiviPValeursExactes(const SuiviPValeursExactes&) = delete;
+  SuiviPValeursExactes& operator=(const SuiviPValeursExactes&) = delete;
+
+ private:
+  const Avancement* precedent_;
+  double partPrecedente_;
+};
+
 // The p-quantile of a p-value function: the catalogues' limits at α and 1 - α.
 double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
                                int16_t& err);

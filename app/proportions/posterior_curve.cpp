@@ -57,7 +57,7 @@ std::string TableTexteCourbe(double Min, double Max, const std::vector<double>& 
 
 std::string ListeIntervallesFrequentistes(const ChoixIntervalles& choix, int16_t s, double p,
                                           const std::array<double, 4>& d, int16_t DecimalesLimite,
-                                          int16_t DecimalesProba, bool anglais) {
+                                          int16_t DecimalesProba, bool anglais, const Avancement& avancement) {
   const bool deuxLimites = s == 4 || s == 5;
   const double niveau = p != 0 ? p : 0.95;
   const double queue = deuxLimites ? (1 - niveau) / 2 : 1 - niveau;
@@ -66,30 +66,48 @@ std::string ListeIntervallesFrequentistes(const ChoixIntervalles& choix, int16_t
   std::string lignes;
   bool liste = true;
   if (choix.unGroupe) {
-    if (choix.modele == 0 && k == 1) lignes = ListeIntervallesBinomiale(d[0], d[1], queue, s, dl);
-    else if (choix.modele == 1 && k == 1) lignes = ListeIntervallesBinomialeNegative(d[0], d[1], queue, s, dl);
-    else if (choix.modele == 2) lignes = ListeIntervallesPoisson(k == 2 ? -1 : 0, d[0], d[1], queue, s, dl);
+    if (choix.modele == 0 && k == 1)
+      lignes = ListeIntervallesBinomiale(d[0], d[1], queue, s, dl, avancement);
+    else if (choix.modele == 1 && k == 1)
+      lignes = ListeIntervallesBinomialeNegative(d[0], d[1], queue, s, dl, avancement);
+    else if (choix.modele == 2)
+      lignes = ListeIntervallesPoisson(k == 2 ? -1 : 0, d[0], d[1], queue, s, dl, avancement);
     else liste = false;
   } else if (choix.modele == 0) {
     switch (k) {
-      case 1: lignes = ListeIntervallesBinomiale(d[0], d[1], queue, s, dl); break;
-      case 2: lignes = ListeIntervallesBinomiale(d[2], d[3], queue, s, dl); break;
-      case 5: lignes = ListeIntervallesDifferenceBinomiales(d[0], d[1], d[2], d[3], queue, s, 0, dl); break;
-      case 6: lignes = ListeIntervallesRapportBinomiales(d[0], d[1], d[2], d[3], queue, s, dl); break;
-      case 7: lignes = ListeIntervallesOddsRatio(d[0], d[1], d[2], d[3], queue, s, dl); break;
+      case 1:
+        lignes = ListeIntervallesBinomiale(d[0], d[1], queue, s, dl, avancement);
+        break;
+      case 2:
+        lignes = ListeIntervallesBinomiale(d[2], d[3], queue, s, dl, avancement);
+        break;
+      case 5:
+        lignes = ListeIntervallesDifferenceBinomiales(d[0], d[1], d[2], d[3], queue, s, 0, dl, avancement);
+        break;
+      case 6:
+        lignes = ListeIntervallesRapportBinomiales(d[0], d[1], d[2], d[3], queue, s, dl, avancement);
+        break;
+      case 7:
+        lignes = ListeIntervallesOddsRatio(d[0], d[1], d[2], d[3], queue, s, dl, avancement);
+        break;
       default: liste = false;
     }
   } else if (choix.modele == 1) {
-    if (k == 1) lignes = ListeIntervallesBinomialeNegative(d[0], d[1], queue, s, dl);
-    else if (k == 2) lignes = ListeIntervallesBinomialeNegative(d[2], d[3], queue, s, dl);
+    if (k == 1)
+      lignes = ListeIntervallesBinomialeNegative(d[0], d[1], queue, s, dl, avancement);
+    else if (k == 2)
+      lignes = ListeIntervallesBinomialeNegative(d[2], d[3], queue, s, dl, avancement);
     else liste = false;
   } else {
-    if (k == 1) lignes = ListeIntervallesPoisson(0, d[0], d[1], queue, s, dl);
-    else if (k == 2) lignes = ListeIntervallesPoisson(0, d[2], d[3], queue, s, dl);
-    else if (k == 6) lignes = ListeIntervallesRapportPoisson(d[0], d[1], d[2], d[3], queue, s, dl);
+    if (k == 1)
+      lignes = ListeIntervallesPoisson(0, d[0], d[1], queue, s, dl, avancement);
+    else if (k == 2)
+      lignes = ListeIntervallesPoisson(0, d[2], d[3], queue, s, dl, avancement);
+    else if (k == 6)
+      lignes = ListeIntervallesRapportPoisson(d[0], d[1], d[2], d[3], queue, s, dl, avancement);
     else liste = false;
   }
-  if (!liste) return "";
+  if (!liste || !Poursuivre(avancement, 1)) return "";
   std::string entete;
   if (deuxLimites) entete = anglais ? "two-sided " : "bilatéraux ";
   else if (s == 0) entete = anglais ? "one-sided (upper limit) " : "unilatéraux (limite supérieure) ";

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // The range from the code when the search fails or comes out empty, with the
 // mean m and the standard deviation s; other codes leave Min and Max alone.
 void EtendueRepli(const std::string& code, double m, double s, double Inf, double& Min, double& Max);
@@ -37,8 +39,9 @@ struct ChoixIntervalles {
 };
 // The lines of the list for statement s (InfSup index) at probability p
 // (0: level 0.95) with the counts d1..d4: the heading with the level, then
-// one line per method; empty when the choice has no list. Texts in the
-// interface language.
+// one line per method; empty when the choice has no list, and when the
+// follower, told before each method, stopped it. Texts in the interface
+// language.
 std::string ListeIntervallesFrequentistes(const ChoixIntervalles& choix, int16_t s, double p,
                                           const std::array<double, 4>& d, int16_t DecimalesLimite,
-                                          int16_t DecimalesProba, bool anglais);
+                                          int16_t DecimalesProba, bool anglais, const Avancement& avancement = {});

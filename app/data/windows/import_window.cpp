@@ -1,6 +1,7 @@
 #include "app/data/windows/import_window.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/data/data_format.h"
 #include "app/data/windows/conversion.h"
@@ -231,15 +232,20 @@ void KDVDataBase::Ouvrir() {
     Grille.Clear();
     for (int i = 1; i <= fields; ++i) Grille.SetTextMatrix(0, i, "F" + std::to_string(i));
     // Only the cells that exist are written; the others stay empty, so a
-    // sparse sheet costs its cells.
+    // sparse sheet costs its cells. The hidden grid is told of them once.
     {
       SuiviCalcul suivi(Langue == 0 ? "Lecture de la table" : "Reading the table");
       const auto goOn = suivi.Fonction();
       const auto& cells = table->Cells();
+      Grille.SetRedraw(false);
       for (size_t k = 0; k < cells.size(); ++k) {
-        if (k % 4096 == 0 && !goOn(double(k) / double(cells.size()))) throw tarvo::data::WorkbookCancelled();
+        if (k % 4096 == 0 && !goOn(double(k) / double(cells.size()))) {
+          Grille.SetRedraw(true);
+          throw tarvo::data::WorkbookCancelled();
+        }
         Grille.SetTextMatrix(cells[k].record + 1, cells[k].field + 1, TexteCellule(*table, cells[k]));
       }
+      Grille.SetRedraw(true);
     }
 
     for (int i = 1; i < Grille.Cols(); ++i) {
@@ -356,13 +362,15 @@ void KDVDataBase::OK_Click() {
     options.choixObjets = CaseChoixObjets.Value() == tk::vbChecked;
     for (int i = 0; i < Liste.ListCount(); ++i) options.objetsCoches.push_back(Liste.Selected(i));
     options.supprimeNonNumeriques = CaseObjetsNonNum.Value() == tk::vbChecked;
-    std::optional<std::string> text;
-    {
-      SuiviCalcul suivi(Langue == 0 ? "Conversion de la table" : "Converting the table");
-      text = tarvo::data::ConvertitTable(*table, options, suivi.Fonction());
-    }
+    // One progress window for the conversion (its first half) and the
+    // loading of the text into the preview (the second).
+    std::optional<SuiviCalcul> suivi(std::in_place, Langue == 0 ? "Conversion de la table" : "Converting the table");
+    const Avancement avance = suivi->Fonction();
+    const std::optional<std::string> text =
+        tarvo::data::ConvertitTable(*table, options, [&](double share) { return avance(share / 2); });
     // Nothing is written for an import without a record, and the user is told.
     if (!text || text->empty()) {
+      suivi.reset();
       tk::SetMousePointer(tk::vbDefault);
       tk::MsgBox(std::string(Langue == 0 ? "aucun enregistrement à importer : " : "no record to import: ") +
                      listeTables.Text(),
@@ -373,7 +381,11 @@ void KDVDataBase::OK_Click() {
       for (int i = 0; i < Liste.ListCount() && i < int(options.objetsCoches.size()); ++i)
         Liste.SetSelected(i, options.objetsCoches[size_t(i)]);
     if (!EcritTexteDonnees(FichierTemporaire, *text)) throw std::runtime_error("not written");
-    if (ChargeFichierTexte(Texte, FichierTemporaire) != -1) throw std::runtime_error("not loaded");
+    const int16_t charge =
+        ChargeFichierTexte(Texte, FichierTemporaire, [&](double share) { return avance(0.5 + share / 2); });
+    suivi.reset();
+    // Stopped while loading too: the preview stays hidden and Ok disabled.
+    if (charge != -1) throw std::runtime_error("not loaded");
     Texte.SetVisible(true);
     BoutonEnregistrer.SetEnabled(true);
   } catch (const tarvo::data::WorkbookCancelled&) {

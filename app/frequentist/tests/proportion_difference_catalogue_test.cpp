@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -157,3 +159,38 @@ TEST_F(ProportionDifferenceCatalogue, DifferenceRoutines) {
 }
 
 }  // namespace
+
+// The list tells its follower before each method and, through the exact
+// p-values, during the exact limits' searches: a follower that lets it run
+// changes nothing, one that stops it inside the exact search ends the list
+// at that search's next evaluation, with no text.
+TEST_F(ProportionDifferenceCatalogue, TheListStopsInsideTheExactSearch) {
+  const std::string entiere = ListeIntervallesDifferenceBinomiales(300, 700, 400, 600, 0.025, 4, 0, 4);
+  std::vector<double> parts;
+  EXPECT_EQ(ListeIntervallesDifferenceBinomiales(300, 700, 400, 600, 0.025, 4, 0, 4,
+                                                 [&](double share) {
+                                                   parts.push_back(share);
+                                                   return true;
+                                                 }),
+            entiere);
+  ASSERT_FALSE(parts.empty());
+  EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+  EXPECT_GE(parts.front(), 0.0);
+  EXPECT_LT(parts.back(), 1.0);
+  // Only the searches of the exact methods ask again at the same share.
+  std::map<double, int> fois;
+  double arret = -1;
+  int apresArret = 0;
+  const std::string arretee =
+      ListeIntervallesDifferenceBinomiales(300, 700, 400, 600, 0.025, 4, 0, 4, [&](double share) {
+        if (arret >= 0) {
+          ++apresArret;
+          return false;
+        }
+        if (++fois[share] == 3) arret = share;
+        return arret < 0;
+      });
+  EXPECT_GT(arret, 0.0);
+  EXPECT_EQ(arretee, "");
+  EXPECT_LE(apresArret, 4);
+}

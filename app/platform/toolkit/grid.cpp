@@ -29,6 +29,7 @@ struct Grid::State {
   std::vector<char> mergeCol;
   Colour backFixed = kButtonFace, foreFixed = kButtonText;
   std::string format;
+  bool redraw = true;
 };
 
 namespace {
@@ -572,8 +573,20 @@ std::string Grid::TextMatrix(int r, int c) const {
 void Grid::SetTextMatrix(int r, int c, const std::string& text) {
   checkRow(r);
   checkCol(c);
-  state().cells[r][c].text = text;
+  State& s = state();
+  s.cells[r][c].text = text;
+  if (!s.redraw) return;
   view()->model_->cellChanged(r, c);
+  changed();
+}
+
+bool Grid::Redraw() const { return state().redraw; }
+void Grid::SetRedraw(bool on) {
+  State& s = state();
+  if (s.redraw == on) return;
+  s.redraw = on;
+  if (!on) return;
+  view()->model_->allChanged();
   changed();
 }
 std::string Grid::Text() const {

@@ -114,6 +114,11 @@ class Grid : public Control {
   int CellWidth() const;
   int CellHeight() const;
 
+  // Off, the grid is not told of each text set, so that a large table fills
+  // at the cost of its texts; set on again, it shows them all at once.
+  bool Redraw() const;
+  void SetRedraw(bool on);
+
   // The first row and column shown below and right of the fixed ones.
   int TopRow() const;
   int LeftCol() const;

@@ -64,20 +64,18 @@ void RichTextBox::connectWidget() {
 
 QTextEdit* RichTextBox::edit() const { return static_cast<QTextEdit*>(widget()); }
 
-std::string RichTextBox::Text() const {
-  QString t = edit()->toPlainText();
-  t.replace('\n', "\r\n");
-  return S(t);
-}
+std::string RichTextBox::Text() const { return CrLfText(edit()->toPlainText()); }
 
 void RichTextBox::SetText(const std::string& text) {
   QTextEdit* e = edit();
-  e->setPlainText(EditorText(text));
-  QTextCursor c(e->document());
-  c.select(QTextCursor::Document);
+  // The text comes in with the box's font as its one format, set as the
+  // format of the insertion: set on the whole document afterwards, it took
+  // seconds for a large table.
+  e->moveCursor(QTextCursor::Start);
   QTextCharFormat f;
   f.setFont(e->font());
-  c.setCharFormat(f);
+  e->setCurrentCharFormat(f);
+  e->setPlainText(EditorText(text));
   e->moveCursor(QTextCursor::Start);
 }
 

@@ -44,11 +44,31 @@ int EditorPosition(const QString& t, int offset) {
   return pos;
 }
 
+// Both conversions run in one pass over the bytes: QString's replace moves
+// the tail of the text at each block of matches, seconds for a large table.
 QString EditorText(const std::string& text) {
-  QString t = Q(text);
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t;
+  std::string t;
+  t.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      t += text[i];
+      continue;
+    }
+    t += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return Q(t);
+}
+
+std::string CrLfText(const QString& editorText) {
+  const std::string t = S(editorText);
+  std::string out;
+  out.reserve(t.size() + size_t(std::count(t.begin(), t.end(), '\n')));
+  for (const char c : t) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
 }
 
 }  // namespace tarvo::tk

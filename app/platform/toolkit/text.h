@@ -21,5 +21,7 @@ int CrLfOffset(const QString& editorText, int position);
 int EditorPosition(const QString& editorText, int offset);
 // A CR LF (or lone CR) text as an editor holds it, lines ended by "\n".
 QString EditorText(const std::string& text);
+// An editor's text with its lines ended by CR LF, as the windows read it.
+std::string CrLfText(const QString& editorText);
 
 }  // namespace tarvo::tk

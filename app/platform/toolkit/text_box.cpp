@@ -69,9 +69,7 @@ void TextBox::changed() {
 
 std::string TextBox::Text() const {
   if (!isMultiLine()) return S(line()->text());
-  QString t = area()->toPlainText();
-  t.replace('\n', "\r\n");
-  return S(t);
+  return CrLfText(area()->toPlainText());
 }
 
 void TextBox::SetText(const std::string& text) {

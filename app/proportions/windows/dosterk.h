@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -309,8 +310,11 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   void CentreEnHaut(const std::string& texte, double y);
   // Marks the statement's interval [a, b], or its outside, on the axis.
   void MarqueEnonce(double a, double b, bool exterieur);
-  // The frequentist lists of the posterior analysis.
-  void ListeIntervalles(double p);
+  // The frequentist list of the posterior analysis at probability p, under
+  // the progress window; none when the user stopped it.
+  std::optional<std::string> TexteIntervalles(double p);
+  // Shows the list's heading and its text.
+  void ListeIntervalles(const std::string& texte);
   void EtapesImpli();
   void LieEvenementsEnonce();
   void LieEvenementsCourbe();

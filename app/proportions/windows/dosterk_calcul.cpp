@@ -1,12 +1,15 @@
 // The posterior analysis of one group and two independent groups: the
 // description, moments, the statement's limit or probability and its text.
 #include <cmath>
+#include <optional>
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plotting_state.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/distribution_caption.h"
 #include "app/proportions/posterior_analysis.h"
 #include "app/proportions/posterior_curve.h"
@@ -79,18 +82,30 @@ struct Dosterk::CalculPosterieur {
   int16_t err = 0;
   // The curve's frame as the statement found it.
   bool courbe = false;
+  // The frequentist list, worked out before anything is cleared.
+  std::optional<std::string> intervalles;
 };
 
 void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
-  EffaceCalcul();
   CalculPosterieur c;
+  // At large counts the frequentist list is the long part: it comes first,
+  // so that a stop leaves the window as it was.
+  if (!OptionLimite(0).Value()) {
+    c.intervalles = TexteIntervalles(LitNombre(Probabilite));
+    if (!c.intervalles) {
+      BoutonPredi.SetTag("n");
+      throw Arret{};
+    }
+  }
+  EffaceCalcul();
   DecritPosterieure(c);
   MomentsPosterieure(c);
   LegendePosterieure(c);
   LitEnonce(c);
   // An empty range leaves nothing to compute the statement on.
   if (!PlaceEtTraceCourbe(c.d, c.melangeListe)) {
-    ListeIntervalles(c.p);
+    if (!c.intervalles) c.intervalles = TexteIntervalles(c.p);
+    if (c.intervalles) ListeIntervalles(*c.intervalles);
     EtapeSansErreur([this] { Message(3).SetCaption(CalculImpossible); });
     throw Arret{};
   }
@@ -311,7 +326,7 @@ void Dosterk::LimiteDeProbabilite(CalculPosterieur& c) {
       c.x2 = std::max(x, 1 / x);
     }
   }
-  ListeIntervalles(c.p);
+  ListeIntervalles(*c.intervalles);
   E([&] { Limite(1).SetText(FormateNombre(c.deuxLimites ? c.x1 : x, DecimalesLimite)); });
   if (c.deuxLimites) E([&] { Limite(2).SetText(FormateNombre(c.x2, DecimalesLimite)); });
   else if (m == -1) E([&] { Limite(2).SetText(FormateNombre(-x, DecimalesLimite)); });
@@ -362,20 +377,33 @@ void Dosterk::MontreEnonce(const CalculPosterieur& c, std::string& CEnonceProba)
   EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
 }
 
-void Dosterk::ListeIntervalles(double p) {
+std::optional<std::string> Dosterk::TexteIntervalles(double p) {
+  ChoixIntervalles choix;
+  choix.unGroupe = PlanCourant == 1;
+  choix.modele = ModeleCourant;
+  choix.parametre = choix.unGroupe ? ParametreUnGroupe : ParametreDeuxGroupes;
+  // The counts as the description leaves their boxes.
+  std::array<double, 4> d{};
+  for (int i = 0; i < 4; ++i) d[size_t(i)] = LitNombre(NormaliseBoiteNombre(valeurD(i + 1).Text()));
+  SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
+  std::string texte;
   try {
-    ChoixIntervalles choix;
-    choix.unGroupe = PlanCourant == 1;
-    choix.modele = ModeleCourant;
-    choix.parametre = choix.unGroupe ? ParametreUnGroupe : ParametreDeuxGroupes;
-    std::array<double, 4> d{};
-    for (int i = 0; i < 4; ++i) d[size_t(i)] = LitNombre(valeurD(i + 1));
+    texte = ListeIntervallesFrequentistes(choix, TypeEnonce, p, d, DecimalesLimite, DecimalesProba, Langue == 1,
+                                          suivi.Fonction());
+  } catch (const vb::RuntimeError&) {
+    // A list that cannot be computed is not shown; the results go on.
+    texte.clear();
+  }
+  if (suivi.Arrete()) return std::nullopt;
+  return texte;
+}
+
+void Dosterk::ListeIntervalles(const std::string& texte) {
+  try {
     ListeResultats.AddItem(Langue == 1 ? "confidence intervals " : "Intervalles de confiance ");
-    std::string texte = ListeIntervallesFrequentistes(choix, TypeEnonce, p, d, DecimalesLimite, DecimalesProba,
-                                                      Langue == 1);
     if (texte.empty()) return;
-    std::string separateur = SautLigne;
-    RemplitListe(ListeResultats, texte, separateur, 0, 0, 0);
+    std::string lignes = texte, separateur = SautLigne;
+    RemplitListe(ListeResultats, lignes, separateur, 0, 0, 0);
     ListeResultats.SetListIndex(0);
     CadreListe.SetVisible(true);
     CadreListe.ZOrder(0);

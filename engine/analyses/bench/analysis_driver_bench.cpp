@@ -3,7 +3,9 @@
 // default options and a Bayes-results file, the subject records read once per
 // comparison. OneWay: 4 groups and one measure, the group effect with ANOVA,
 // where the data stage (reading and converting the values, the hand-over
-// file) carries most of the cost.
+// file) carries most of the cost. RepeatedMeasures: the subjects of
+// Comparisons (4 groups, 6 occasions), the group, occasion and interaction
+// effects with ANOVA in one comparison.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -20,13 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder(int subjects) {
-  static const BenchFolder runs("tarvo_bench_driver");
-  static fs::path folder;
-  folder = runs / std::to_string(subjects);
-  if (fs::exists(folder / "prog.zep")) return folder;
-  fs::create_directories(folder);
-  std::ofstream data(folder / "data.don", std::ios::binary);
+// The subjects of a design of 4 groups and 6 occasions: the group, then the
+// six measures.
+void WriteOccasions(const fs::path& file, int subjects) {
+  std::ofstream data(file, std::ios::binary);
   for (int i = 1; i <= subjects; ++i) {
     const int g = (i - 1) % 4 + 1;
     std::string line = std::to_string(g);
@@ -37,6 +36,15 @@ const fs::path& Folder(int subjects) {
     }
     data << line << "\r\n";
   }
+}
+
+const fs::path& Folder(int subjects) {
+  static const BenchFolder runs("tarvo_bench_driver");
+  static fs::path folder;
+  folder = runs / std::to_string(subjects);
+  if (fs::exists(folder / "prog.zep")) return folder;
+  fs::create_directories(folder);
+  WriteOccasions(folder / "data.don", subjects);
   std::ofstream(folder / "prog.zep", std::ios::binary)
       << "$PROB OBJETS=7; FICHIER=data.don; BREF;\r\n$OBJETS NOMS=GRP,Y1,Y2,Y3,Y4,Y5,Y6;$/\r\n"
       << "$PLAN GFAC=1; DEP=1; OCCA=6; GSYM=A; OSYM=B;$/\r\n$BAYES FICHIER=r.bay;\r\n"
@@ -89,5 +97,33 @@ void BM_OneWay(benchmark::State& state) {
 }
 
 BENCHMARK(BM_OneWay)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+const fs::path& RepeatedFolder(int subjects) {
+  static const BenchFolder runs("tarvo_bench_repeated");
+  static fs::path folder;
+  folder = runs / std::to_string(subjects);
+  if (fs::exists(folder / "prog.zep")) return folder;
+  fs::create_directories(folder);
+  WriteOccasions(folder / "data.don", subjects);
+  std::ofstream(folder / "prog.zep", std::ios::binary)
+      << "$PROB OBJETS=7; FICHIER=data.don; BREF;\r\n$OBJETS NOMS=GRP,Y1,Y2,Y3,Y4,Y5,Y6;$/\r\n"
+      << "$PLAN GFAC=1; DEP=1; OCCA=6; GSYM=A; OSYM=B;$/\r\n"
+      << "$COMP ANOVA; FORMULES = A ? B ? A.B;$/\r\n$STOP$/\r\n";
+  return folder;
+}
+
+void BM_RepeatedMeasures(benchmark::State& state) {
+  const fs::path previous = fs::current_path();
+  fs::current_path(RepeatedFolder(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    std::int32_t status = -1;
+    tarvo::RunEngine(tarvo::EngineLanguage::French, "prog.zep", "prog.lst", "prog.log", status, &tarvo::ZepStage());
+    if (status != 0) state.SkipWithError("the run did not end normally");
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  fs::current_path(previous);
+}
+
+BENCHMARK(BM_RepeatedMeasures)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

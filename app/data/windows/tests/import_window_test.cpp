@@ -364,6 +364,25 @@ TEST_F(ImportTest, TheReadingAndTheConversionStopFromTheProgressWindow) {
     EXPECT_FALSE(w.Texte.Visible());
     EXPECT_FALSE(w.BoutonEnregistrer.Enabled());
     EXPECT_TRUE(w.Enabled());
+    // Stopped in its second half, the loading of the text into the preview.
+    w.BoutonImporter.Click();
+    QTimer tard;
+    tard.setInterval(0);
+    QObject::connect(&tard, &QTimer::timeout, [&] {
+      if (!FenetreTirages().Loaded() || FenetreTirages().BarrePr.Value() < 50) return;
+      tard.stop();
+      FenetreTirages().BoutonStopper.Click();
+    });
+    const auto deuxieme = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+    tard.start();
+    w.OK.Click();
+    tard.stop();
+    SuiviCalcul::DefinitDelais(deuxieme);
+    EXPECT_TRUE(Boites().empty());
+    EXPECT_FALSE(FenetreTirages().Loaded());
+    EXPECT_FALSE(w.Texte.Visible());
+    EXPECT_EQ(w.Texte.Text(), "");
+    EXPECT_FALSE(w.BoutonEnregistrer.Enabled());
     w.BoutonImporter.Click();
     w.OK.Click();
     EXPECT_TRUE(w.Texte.Visible());

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -58,6 +59,30 @@ void Click(Grid& g, int r, int c) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, v->viewport()->mapToGlobal(at), Qt::LeftButton,
                       Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(v->viewport(), &release);
+}
+
+// Redraw off, texts are stored and read back but the view is told nothing;
+// on again, it is told once of the whole grid.
+TEST(Grid, RedrawOffTellsTheViewOnceWhenItComesBackOn) {
+  GridForm f;
+  f.Show();
+  f.Grille.SetRows(3);
+  f.Grille.SetCols(3);
+  QSignalSpy told(ViewOf(f.Grille)->model(), &QAbstractItemModel::dataChanged);
+  f.Grille.SetRedraw(false);
+  EXPECT_FALSE(f.Grille.Redraw());
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) f.Grille.SetTextMatrix(r, c, std::to_string(10 * r + c));
+  EXPECT_EQ(f.Grille.TextMatrix(2, 1), "21");
+  EXPECT_EQ(told.count(), 0);
+  f.Grille.SetRedraw(true);
+  ASSERT_EQ(told.count(), 1);
+  EXPECT_EQ(told[0][0].value<QModelIndex>(), ViewOf(f.Grille)->model()->index(0, 0));
+  EXPECT_EQ(told[0][1].value<QModelIndex>(), ViewOf(f.Grille)->model()->index(2, 2));
+  EXPECT_EQ(ViewOf(f.Grille)->model()->data(ViewOf(f.Grille)->model()->index(2, 1)).toString(), "21");
+  f.Grille.SetTextMatrix(0, 0, "x");
+  EXPECT_EQ(told.count(), 2);
+  f.Unload();
 }
 
 TEST(Grid, AddItemInsertsATabSeparatedRowAndRemoveItemTakesItOut) {

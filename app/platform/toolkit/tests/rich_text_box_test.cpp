@@ -65,6 +65,31 @@ TEST(RichTextBox, SelectionFormatsAreSetAndReadBackThroughRtf) {
   g.Unload();
 }
 
+// A new text drops the formats of the old one and takes the box's font in
+// every line, as in a new box: a bold selection at the start does not carry over.
+TEST(RichTextBox, NewTextTakesTheBoxsFontAndNoOldFormat) {
+  TextForm f, g;
+  f.Texte.SetText("gras");
+  f.Texte.SetSelStart(0);
+  f.Texte.SetSelLength(4);
+  f.Texte.SetSelBold(true);
+  f.Texte.SetSelFontSize(14);
+  f.Texte.SetText("un\r\ndeux");
+  g.Texte.SetText("un\r\ndeux");
+  for (int at : {0, 1, 5}) {
+    for (TextForm* t : {&f, &g}) {
+      t->Texte.SetSelStart(at);
+      t->Texte.SetSelLength(1);
+    }
+    EXPECT_FALSE(f.Texte.SelBold()) << at;
+    EXPECT_EQ(f.Texte.SelFontName(), g.Texte.SelFontName()) << at;
+    EXPECT_DOUBLE_EQ(f.Texte.SelFontSize(), f.Texte.FontSize()) << at;
+  }
+  EXPECT_EQ(f.Texte.TextRTF(), g.Texte.TextRTF());
+  f.Unload();
+  g.Unload();
+}
+
 TEST(RichTextBox, LoadsAndSavesRtfAndPlainFiles) {
   TextForm f;
   f.Texte.LoadFile(TARVO_TEST_DATA_DIR "/sample.rtf");

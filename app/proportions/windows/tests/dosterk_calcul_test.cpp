@@ -1,10 +1,16 @@
+#include <QAbstractButton>
 #include <QDir>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <chrono>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "app/plotting/plotting_state.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/number_display.h"
 #include "testing/picture_folder.h"
@@ -111,6 +117,49 @@ TEST_F(DosterkCalcul, TwoGroupsDifferenceAndPoissonRatio) {
   w.Limite(1).SetText("1");
   Calcule();
   EXPECT_EQ(w.Probabilite.Text(), "0.93");  // 0.9260567
+}
+
+// The interval list at large counts (the exact limits of a difference sum
+// over a group's size) runs under the progress window; stopped by its Stop
+// button, it leaves the window as the last complete calculation left it,
+// with no new list and no new limits, and the windows enabled.
+TEST_F(DosterkCalcul, AStoppedIntervalListLeavesTheWindowAsItWas) {
+  Dosterk& w = *w_;
+  w.OptionPlan(2).SetValue(true);
+  Comptes({"300", "700", "400", "600"});
+  w.OptionInfG(5).SetValue(true);
+  w.InfSup(4).SetValue(true);
+  w.OptionLimite(1).SetValue(true);
+  w.Probabilite.SetText("0.95");
+  Calcule();
+  auto liste = [&w] {
+    std::vector<std::string> l;
+    for (int i = 0; i < w.ListeResultats.ListCount(); ++i) l.push_back(w.ListeResultats.List(i));
+    return l;
+  };
+  const std::vector<std::string> avant = liste();
+  ASSERT_GT(avant.size(), 20u);
+  EXPECT_EQ(avant[1], "two-sided 0.95");
+  const std::string limite1 = w.Limite(1).Text(), limite2 = w.Limite(2).Text();
+  ASSERT_FALSE(limite1.empty());
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  w.Probabilite.SetText("0.90");
+  QMetaObject::invokeMethod(qobject_cast<QAbstractButton*>(FenetreTirages().BoutonStopper.widget()), "click",
+                            Qt::QueuedConnection);
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(liste(), avant);
+  EXPECT_EQ(w.Limite(1).Text(), limite1);
+  EXPECT_EQ(w.Limite(2).Text(), limite2);
+  EXPECT_TRUE(w.CadreListe.Visible());
+  EXPECT_FALSE(FenetreTirages().Loaded());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_TRUE(f_.Enabled());
+  EXPECT_EQ(ArretTirage, 0);
+  // Not stopped, the calculation runs to its end.
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(liste()[1], "two-sided 0.90");
+  EXPECT_NE(w.Limite(1).Text(), limite1);
+  SuiviCalcul::DefinitDelais(delais);
 }
 
 // Counts (3, 7) and (5, 5) under the prior 1: d = phi1 - phi2 of Beta(4, 8) and Beta(6, 6).
