@@ -36,9 +36,10 @@ double PrecisionRecherche(const std::string& Tdis, double Precision) {
 }
 
 // p outside [0, 1], or a search accuracy of 1 or more: refused even where a
-// closed form would answer.
+// closed form would answer. Only "imp" can ask for that accuracy (the others
+// search at 1e-5 at most), so a closed form pays no division here.
 bool DemandeRefusee(const std::string& Tdis, double p, double Precision) {
-  return !(p >= 0 && p <= 1) || PrecisionRecherche(Tdis, Precision) >= 1;
+  return !(p >= 0 && p <= 1) || (Tdis == Codeimp && Precision >= 1);
 }
 
 // Every weighted component has parameters of its law, as the distribution

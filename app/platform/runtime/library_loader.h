@@ -31,9 +31,11 @@ class Library {
   Library& operator=(const Library&) = delete;
   ~Library() = default;  // never unloaded: libraries keep state for the whole run
 
+  // Inline once resolved: the distribution routines call a library at every
+  // point of a curve.
   template <class Fn>
   Fn* routine() {
-    return reinterpret_cast<Fn*>(resolve());
+    return reinterpret_cast<Fn*>(routine_ ? routine_ : resolve());
   }
 
   std::string path() const;
