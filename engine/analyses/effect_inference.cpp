@@ -35,9 +35,7 @@ constexpr std::string_view kPooledMark = "  ", kUnequalMark = " A";
 struct Result {
   double effect = 0, scale = 0, statistic = 0, df2 = 0, p = -1;
   std::string calibrated{kNoCalibrated}, statisticText{kNoStatistic}, pText{kNoProbability};
-  // EFFLIM's results.
-  double probability = -1, distance = 0, numerator = 1, upper = 0, lower = 0;
-  int32_t beyond = 0;
+  EffectLimits limits;
   bool bounds = false;
 };
 
@@ -167,13 +165,13 @@ class Inference {
     const std::string_view notable = Tr({"notable     ? ", "notable    ? "});
     if (freqTest_) {
       const std::string skip = fr_ ? "12X" : "13X";
-      const std::string_view question = r.beyond == 0 ? negligible : notable;
+      const std::string_view question = r.limits.beyond == 0 ? negligible : notable;
       if (in_.oneDf == 1)
         out_.write("(8X,A8,A14," + skip + ",F11.4,F8.2,F8.4,A)",
-                   {"(Freq.) ", question, std::sqrt(r.distance), r.df2, r.probability, mark});
+                   {"(Freq.) ", question, std::sqrt(r.limits.distance), r.df2, r.limits.probability, mark});
       else
         out_.write("(8X,A8,A14," + skip + ",F11.4,2F8.2,F8.4,A)",
-                   {"(Freq.) ", question, r.distance, r.numerator, r.df2, r.probability, mark});
+                   {"(Freq.) ", question, r.limits.distance, r.limits.numerator, r.df2, r.limits.probability, mark});
     } else if (freqLimits_) {
       const std::string lead = in_.oneDf == 1 ? "(8X" : "(16X";
       const auto line = [&](std::string_view question, std::string_view comparator, double bound) {
@@ -183,15 +181,13 @@ class Inference {
                    {"(Freq.) ", question, Tr({" |effet vrai|", " |true effect|"}), comparator, value,
                     Tr({"  pour", "  for "}), G_, mark});
       };
-      line(negligible, " < ", std::max(0.0, r.upper));
-      line(notable, " > ", std::max(0.0, r.lower));
+      line(negligible, " < ", std::max(0.0, r.limits.upper));
+      line(notable, " > ", std::max(0.0, r.limits.lower));
     }
   }
   void limitsOf(Result& r, int32_t i, double df1) const {
     if (!freq_) return;
-    int32_t inverse = 0, error = 0;
-    EFFLIM(r.effect, r.scale, df1, r.df2, freqTest_ ? 1 : 0, in_.xlim[i], G_, r.probability, r.distance, r.numerator,
-           r.beyond, r.upper, r.lower, inverse, error);
+    EFFLIM(r.effect, r.scale, df1, r.df2, freqTest_ ? 1 : 0, in_.xlim[i], G_, r.limits);
     r.bounds = true;
   }
   std::string distribution(std::int32_t fisher, std::int32_t pooled, const Result& r, double s, double df) const {

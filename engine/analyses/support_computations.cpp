@@ -14,8 +14,8 @@ namespace tarvo {
 using std::int32_t;
 
 void EFFLIM(double effect, double scale, double df1, double df2, int32_t mode, double limit, double guarantee,
-            double& probability, double& distance, double& numerator, int32_t& beyond, double& upper,
-            double& lower, int32_t& inverse, int32_t& error) {
+            EffectLimits& limits) {
+  auto& [probability, distance, numerator, upper, lower, beyond, inverse, error] = limits;
   error = 0;
   inverse = 0;
   const double b = std::fabs(effect);

@@ -7,12 +7,18 @@
 
 namespace tarvo {
 
+// What EFFLIM finds of an effect; a call writes only the fields of its mode
+// and inverse and error.
+struct EffectLimits {
+  double probability = -1, distance = 0, numerator = 1, upper = 0, lower = 0;
+  std::int32_t beyond = 0, inverse = 0, error = 0;
+};
+
 // mode != 0: the probability that the effect lies beyond limit (-1 when it
 // cannot be computed). mode 0: the limits of the effect for guarantee
 // (upper, lower; -1 when a quantile cannot be computed).
 void EFFLIM(double effect, double scale, double df1, double df2, std::int32_t mode, double limit,
-            double guarantee, double& probability, double& distance, double& numerator, std::int32_t& beyond,
-            double& upper, double& lower, std::int32_t& inverse, std::int32_t& error);
+            double guarantee, EffectLimits& limits);
 
 // The blocks * (blocks + 1) / 2 circularity coefficients of the blocks of
 // order `order` of a packed matrix (lower triangle by rows), block row by

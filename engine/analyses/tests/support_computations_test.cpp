@@ -24,31 +24,25 @@ TEST(EffectLimits, ProbabilitiesAndLimits) {
       {0.0, 1.0, 1.0, 1.0, 1.0, 0.25, 1.0, 0},  // x = 0.5, I = 0.5, halved
   };
   for (const Case& c : cases) {
-    double probability = 0, distance = 0, numerator = 0, upper = 0, lower = 0;
-    std::int32_t beyond = -1, inverse = -1, error = -1;
-    tarvo::EFFLIM(c.effect, c.scale, c.df1, c.df2, 1, c.limit, 0.0, probability, distance, numerator, beyond, upper,
-                  lower, inverse, error);
-    EXPECT_EQ(error, 0);
-    EXPECT_NEAR(probability, c.probability, 1e-14) << c.effect;
-    EXPECT_DOUBLE_EQ(distance, c.distance);
-    EXPECT_EQ(beyond, c.beyond);
-    EXPECT_EQ(numerator, c.beyond == 0 ? 1.0 : c.df1);
+    tarvo::EffectLimits r{.beyond = -1, .inverse = -1, .error = -1};
+    tarvo::EFFLIM(c.effect, c.scale, c.df1, c.df2, 1, c.limit, 0.0, r);
+    EXPECT_EQ(r.error, 0);
+    EXPECT_NEAR(r.probability, c.probability, 1e-14) << c.effect;
+    EXPECT_DOUBLE_EQ(r.distance, c.distance);
+    EXPECT_EQ(r.beyond, c.beyond);
+    EXPECT_EQ(r.numerator, c.beyond == 0 ? 1.0 : c.df1);
   }
-  double probability = 0, distance = 0, numerator = 0, upper = 0, lower = 0;
-  std::int32_t beyond = 0, inverse = -1, error = -1;
-  tarvo::EFFLIM(-1.5, 2.0, 2.0, 2.0, 0, 0.0, 0.5, probability, distance, numerator, beyond, upper, lower, inverse,
-                error);
-  EXPECT_EQ(error, 0);
-  EXPECT_EQ(upper, 1.5);
-  EXPECT_NEAR(lower, 1.5 - 2.0 * std::sqrt(1.0), 1e-8);  // the median of F(2, 2) is 1
-  tarvo::EFFLIM(1.0, 1.0, 2.0, 2.0, 0, 0.0, 0.75, probability, distance, numerator, beyond, upper, lower, inverse,
-                error);
-  EXPECT_EQ(error, 0);
-  EXPECT_NEAR(upper, 1.0 + std::sqrt((2.0 / 3.0) / 2.0), 1e-8);  // q1 = 2/3
-  EXPECT_NEAR(lower, 1.0 - std::sqrt(3.0), 1e-8);               // F quantile 3
-  tarvo::EFFLIM(1.0, 1.0, 2.0, 2.0, 0, 0.0, 0.25, probability, distance, numerator, beyond, upper, lower, inverse,
-                error);
-  EXPECT_NEAR(upper, 1.0 - std::sqrt((2.0 / 3.0) / 2.0), 1e-8);
+  tarvo::EffectLimits r{.inverse = -1, .error = -1};
+  tarvo::EFFLIM(-1.5, 2.0, 2.0, 2.0, 0, 0.0, 0.5, r);
+  EXPECT_EQ(r.error, 0);
+  EXPECT_EQ(r.upper, 1.5);
+  EXPECT_NEAR(r.lower, 1.5 - 2.0 * std::sqrt(1.0), 1e-8);  // the median of F(2, 2) is 1
+  tarvo::EFFLIM(1.0, 1.0, 2.0, 2.0, 0, 0.0, 0.75, r);
+  EXPECT_EQ(r.error, 0);
+  EXPECT_NEAR(r.upper, 1.0 + std::sqrt((2.0 / 3.0) / 2.0), 1e-8);  // q1 = 2/3
+  EXPECT_NEAR(r.lower, 1.0 - std::sqrt(3.0), 1e-8);               // F quantile 3
+  tarvo::EFFLIM(1.0, 1.0, 2.0, 2.0, 0, 0.0, 0.25, r);
+  EXPECT_NEAR(r.upper, 1.0 - std::sqrt((2.0 / 3.0) / 2.0), 1e-8);
 }
 
 TEST(Circularity, Blocks) {
