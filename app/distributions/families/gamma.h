@@ -1,5 +1,6 @@
 // The gamma laws: gamma, Erlang, power and double power gamma, log-gamma, the
-// exponential law, and the mean of two gamma laws at a count ("Gams").
+// exponential law, and the mean of the gamma laws of shapes P1 + 1 and P1 (at
+// least 1/4) ("Gams").
 #pragma once
 
 #include <cstdint>
