@@ -79,6 +79,8 @@ struct Dosterk::CalculPosterieur {
   // The limit and probability read, the probability worked with, and the
   // limits and probability found.
   double x = 0, p = 0, pp = 0, x1 = 0, x2 = 0, P = 0;
+  // The support as the code gives it: the curve's drawing narrows d's.
+  double Inf = 0, Sup = 0;
   int16_t err = 0;
   // The curve's frame as the statement found it.
   bool courbe = false;
@@ -238,14 +240,16 @@ void Dosterk::LitEnonce(CalculPosterieur& c) {
   c.pp = c.superieur ? 1 - c.p : c.p;
   DescriptionCourbe& d = c.d;
   BornesSupport(d.code, d.transfo, d.facteur, PositionDis.size() > 1 ? PositionDis[1] : 0,
-                EchelleDis.size() > 1 ? EchelleDis[1] : 0, d.Inf, d.Sup);
+                EchelleDis.size() > 1 ? EchelleDis[1] : 0, c.Inf, c.Sup);
+  d.Inf = c.Inf;
+  d.Sup = c.Sup;
   c.x1 = c.x2 = c.x;
 }
 
 double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
   const DescriptionCourbe& d = c.d;
   int16_t e = 0;
-  const double r = CalculeRepartition(c.points, d.code, d.transfo, d.paramTransfo, 0, 0, 0, d.Inf, d.Sup, v, 0,
+  const double r = CalculeRepartition(c.points, d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, v, 0,
                                       PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
                                       EchelleDis, 0, d.facteur, d.precision, e);
   c.err |= e;
@@ -255,7 +259,7 @@ double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
 double Dosterk::QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mode) {
   const DescriptionCourbe& d = c.d;
   int16_t e = 0;
-  const double r = CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, d.Inf, d.Sup, prob,
+  const double r = CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, prob,
                                    PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
                                    EchelleDis, 0, d.facteur, d.precision, e);
   c.err |= e;
@@ -268,7 +272,7 @@ void Dosterk::ProbabiliteDeLimite(CalculPosterieur& c) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   if (Trim(Limite(1).Text()).empty()) throw Arret{};
   auto borne = [&](int i, double& v) {
-    const double b = std::clamp(v, c.d.Inf, c.d.Sup);
+    const double b = std::clamp(v, c.Inf, c.Sup);
     if (b != v) E([&] { Limite(i).SetText(FormateNombre(b, DecimalesLimite)); });
     v = b;
   };
