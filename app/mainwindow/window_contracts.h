@@ -82,12 +82,34 @@ class ContratMelange {
   virtual void initialiseMelange(int16_t entree, int16_t Nd) = 0;
 };
 
-// The single plot window Densite with its curve-memory file.
+// The single plot window Densite with its curve-memory file, as the menus and
+// the windows that plot a distribution in it call it.
 class ContratDensite {
  public:
   virtual ~ContratDensite() = default;
   // "" a new file. A cancelled list of curves sets ChoixCourbeAnnule.
   virtual void InitFichier(const std::string& Fichier) = 0;
+  // One distribution of the calling window Feuille, by its code Tdis_ and
+  // mixture arrays, drawn and shown; -1 when nothing could be drawn.
+  virtual int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
+                                    int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
+                                    double ValTransPuissance, const std::vector<double>& XPoids_,
+                                    const std::vector<double>& XP_, const std::vector<double>& XQ_,
+                                    const std::vector<double>& xr_, const std::vector<double>& XS_,
+                                    const std::vector<double>& Xd_, const std::vector<double>& Xe_,
+                                    const std::vector<double>& Xa_, double D_, double E_, double XAxeSup_,
+                                    double DisCentre_, double DisMinimum_, double DisMaximum_, double Minabscisse_,
+                                    double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_,
+                                    double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_,
+                                    const std::string& M0, const std::string& M1, const std::string& M2,
+                                    const std::string& M3, const std::string& M4) = 0;
+  // The predictive probabilities of the sample-size window Feuille, set up
+  // but not shown; -1 when nothing could be drawn.
+  virtual int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, int16_t EcranImprimante,
+                                           int16_t DensRepartition, int16_t Redessine, const std::string& QA,
+                                           double XAxeSup_, double Centre, double Minabscisse_, double Maxabscisse_,
+                                           double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_,
+                                           int16_t DecProba_) = 0;
 };
 
 // The means window's controls that an output window writes a run's
