@@ -46,6 +46,17 @@ class ContratExpress {
   virtual void ExecuterExpress() = 0;
 };
 
+// What the database import asks of the Zadovud window that requested it (a
+// form named "FExpress"); the Zadovud window implements it.
+class FenetreExpressImport {
+ public:
+  virtual ~FenetreExpressImport() = default;
+  // Choisir 0 takes Fichier as the window's data file; ChercheNombreObjets not
+  // 0 then counts its objects.
+  virtual void OuvrirFichierDonneesExpress(const std::string& Fichier, int16_t Choisir,
+                                           int16_t ChercheNombreObjets) = 0;
+};
+
 // The command window FComZEP (kind "C").
 class ContratCommandes {
  public:
@@ -274,6 +285,24 @@ class ContratMelangeProp {
 // The mixture-prior window to call; empty while none is registered.
 extern std::function<ContratMelangeProp*()> FenetreMelangeProp;
 
+// The axis-bounds dialog OrviqueOptions of the distribution window, as the
+// coverage window calls it. The program registers the dialog; without one the
+// coverage window's options button opens nothing.
+class ContratOptionsAxes {
+ public:
+  virtual ~ContratOptionsAxes() = default;
+  // Shows the dialog modally for the window F and returns once it has closed.
+  // FRepartition -1 is ordinate mode, 1 to 5 the curve kind shown.
+  virtual void initialiseLDOptions(tarvo::tk::Form& F, double XMin, double XMax, double XMinOrd, double XMaxOrd,
+                                   int16_t FRepartition, int16_t Discrete) = 0;
+};
+// The dialog to call; empty while none is registered.
+extern std::function<ContratOptionsAxes*()> FenetreOptionsAxes;
+// The dialog's results, read by the caller once it has closed.
+extern double AbscisseMinOption, AbscisseMaxOption, OrdonneeMinOption, OrdonneeMaxOption;
+// -1: cancelled (or equal bounds); the caller changes nothing and sets it back to 0.
+extern int16_t AnnulationOptions;
+
 // The integer dialog DialogueEntier of the command editor.
 class ContratDialogueEntier {
  public:
@@ -289,6 +318,8 @@ struct FenetresUniques {
   std::function<tarvo::tk::Form&()> SortieSimple;
   // A new plot window (the form implements ContratDensite).
   std::function<tarvo::tk::Form&()> Densite;
+  // The legend editor of the plot windows, which a closing plot unloads.
+  std::function<tarvo::tk::Form&()> Etiquettes;
   std::function<tarvo::tk::Form&()> DialogueEntier;
   // The print options dialog Impression (its Tag the file to print).
   std::function<tarvo::tk::Form&()> Impression;
