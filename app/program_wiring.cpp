@@ -5,6 +5,7 @@
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/example_chooser.h"
+#include "app/explorer/windows/axis_options_dialog.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/express/windows/express_window.h"
@@ -45,6 +46,7 @@ void InstalleProgramme() {
   InstalleFenetresCouvertures();
   InstalleFenetresMelange();
   FenetreMelangeProp = []() -> ContratMelangeProp* { return &FeuilleMelangeProp(); };
+  FenetreOptionsAxes = []() -> ContratOptionsAxes* { return &OrviqueOptions(); };
   InstalleKaduni();
   InstalleFenetresEffectifs();
   InstalleFenetresEchantillons();

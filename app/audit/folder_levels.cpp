@@ -1,8 +1,9 @@
 // The folder audit: the graph of the program's folders drawn from the
 // #include lines of their sources (tests and benchmarks left out), printed by
 // level, a folder's level one above the highest folder it includes. Two
-// graphs: the top-level folders of app/, and the same with the distribution
-// library split into its subfolders. Every folder that sits on a cycle is
+// graphs: the top-level folders of app/ (a subsystem's windows/ folder a node
+// of its own), and the same with the distribution library split into its
+// subfolders. Every folder that sits on a cycle is
 // listed with each of its includes that closes one; the audit then fails.
 // The library's subfolders are its levels, in the order of kLevels: the
 // audit also fails on an include from one of them to a later one, on a
@@ -62,11 +63,20 @@ void EachInclude(const fs::path& app, const std::function<void(const fs::path&, 
   }
 }
 
-// The node of a path relative to app/ in each graph, empty when it has none.
-std::string TopFolder(const fs::path& p) {
-  auto it = p.begin();
+// The subsystem of a path relative to app/, empty for a file at app's top.
+std::string Subsystem(const fs::path& p) {
   if (std::distance(p.begin(), p.end()) < 2) return {};
-  return it->string();
+  return p.begin()->string();
+}
+
+// The node of a path relative to app/ in each graph, empty when it has none:
+// its subsystem, or the subsystem's windows/ folder, which stands above the
+// subsystem's computing files (the shared windows of support/ above the
+// computing folders whose results they present).
+std::string TopFolder(const fs::path& p) {
+  const std::string subsystem = Subsystem(p);
+  if (std::distance(p.begin(), p.end()) < 3 || std::next(p.begin())->string() != "windows") return subsystem;
+  return subsystem + "/windows";
 }
 
 // The distribution library's levels, lowest first; each includes only from
@@ -111,7 +121,8 @@ bool CheckLevels(const Graph& g, const std::vector<std::string>& atTop) {
   return ok;
 }
 
-// The shared window helpers every window uses.
+// The shared window layer: the helpers and panels that the windows of
+// several subsystems use.
 constexpr const char* kSharedWindows = "support";
 // Folders whose files all present something on screen: the toolkit, the
 // frame, the output windows, the plotters, and the audits that open every window.
@@ -121,24 +132,8 @@ constexpr const char* kPresentation[] = {"platform", "mainwindow", "output", "pl
 // audit fails on any other crossing, and on one of these once its source no
 // longer includes that header, so the list only shrinks.
 constexpr const char* kCrossingsToMend[][2] = {
-    {"planning/windows/varnoud_calcul.cpp", "plotting/windows/plot_window.h"},
-    {"output/output_grids.cpp", "means/windows/significance_panel.h"},
-    {"express/windows/express_editor_page.cpp", "data/windows/conversion.h"},
-    {"express/windows/express_run.cpp", "commands/windows/engine_bridge.h"},
-    {"express/windows/express_captions.cpp", "data/windows/data_window.h"},
-    {"express/windows/express_window.h", "data/windows/database_access.h"},
-    {"express/windows/express_data_page.cpp", "commands/windows/data_file_reading.h"},
-    {"express/windows/express_data_page.cpp", "data/windows/conversion.h"},
-    {"coverage/windows/faustel.cpp", "explorer/windows/axis_options_dialog.h"},
-    {"coverage/windows/faustel_calcul.cpp", "explorer/windows/axis_options_dialog.h"},
     {"coverage/windows/poisson_strate.h", "mixtures/windows/mixture_captions.h"},
     {"coverage/windows/poisson_strate.h", "mixtures/windows/mixture_form.h"},
-    {"groups/windows/regression_window_compute.cpp", "means/windows/significance_panel.h"},
-    {"groups/windows/group_window_comparison.cpp", "means/windows/significance_panel.h"},
-    {"sampling/windows/histogram_window_readout.cpp", "plotting/windows/legend_editor.h"},
-    {"interpretation/windows/interpretation_window_curves.cpp", "plotting/windows/plot_window.h"},
-    {"interpretation/windows/interpretation_window_statements.cpp", "means/windows/significance_panel.h"},
-    {"interpretation/windows/interpretation_window.cpp", "means/windows/significance_panel.h"},
 };
 
 bool InWindows(const fs::path& p) {
@@ -151,7 +146,7 @@ bool CheckIncludes(const fs::path& app, const std::vector<std::pair<fs::path, fs
   std::set<std::pair<std::string, std::string>> toMend, met;
   for (const auto& c : kCrossingsToMend) toMend.insert({c[0], c[1]});
   for (const auto& [source, included] : includes) {
-    const std::string from = TopFolder(source), to = TopFolder(included);
+    const std::string from = Subsystem(source), to = Subsystem(included);
     if (from.empty() || from == "audit") continue;
     const std::string line = "app/" + source.string() + " includes app/" + included.string();
     const bool presentation = std::find(std::begin(kPresentation), std::end(kPresentation), from) !=

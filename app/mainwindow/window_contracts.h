@@ -46,6 +46,17 @@ class ContratExpress {
   virtual void ExecuterExpress() = 0;
 };
 
+// What the database import asks of the Zadovud window that requested it (a
+// form named "FExpress"); the Zadovud window implements it.
+class FenetreExpressImport {
+ public:
+  virtual ~FenetreExpressImport() = default;
+  // Choisir 0 takes Fichier as the window's data file; ChercheNombreObjets not
+  // 0 then counts its objects.
+  virtual void OuvrirFichierDonneesExpress(const std::string& Fichier, int16_t Choisir,
+                                           int16_t ChercheNombreObjets) = 0;
+};
+
 // The command window FComZEP (kind "C").
 class ContratCommandes {
  public:
@@ -82,12 +93,34 @@ class ContratMelange {
   virtual void initialiseMelange(int16_t entree, int16_t Nd) = 0;
 };
 
-// The single plot window Densite with its curve-memory file.
+// The single plot window Densite with its curve-memory file, as the menus and
+// the windows that plot a distribution in it call it.
 class ContratDensite {
  public:
   virtual ~ContratDensite() = default;
   // "" a new file. A cancelled list of curves sets ChoixCourbeAnnule.
   virtual void InitFichier(const std::string& Fichier) = 0;
+  // One distribution of the calling window Feuille, by its code Tdis_ and
+  // mixture arrays, drawn and shown; -1 when nothing could be drawn.
+  virtual int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
+                                    int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
+                                    double ValTransPuissance, const std::vector<double>& XPoids_,
+                                    const std::vector<double>& XP_, const std::vector<double>& XQ_,
+                                    const std::vector<double>& xr_, const std::vector<double>& XS_,
+                                    const std::vector<double>& Xd_, const std::vector<double>& Xe_,
+                                    const std::vector<double>& Xa_, double D_, double E_, double XAxeSup_,
+                                    double DisCentre_, double DisMinimum_, double DisMaximum_, double Minabscisse_,
+                                    double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_,
+                                    double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_,
+                                    const std::string& M0, const std::string& M1, const std::string& M2,
+                                    const std::string& M3, const std::string& M4) = 0;
+  // The predictive probabilities of the sample-size window Feuille, set up
+  // but not shown; -1 when nothing could be drawn.
+  virtual int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, int16_t EcranImprimante,
+                                           int16_t DensRepartition, int16_t Redessine, const std::string& QA,
+                                           double XAxeSup_, double Centre, double Minabscisse_, double Maxabscisse_,
+                                           double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_,
+                                           int16_t DecProba_) = 0;
 };
 
 // The means window's controls that an output window writes a run's
@@ -252,6 +285,24 @@ class ContratMelangeProp {
 // The mixture-prior window to call; empty while none is registered.
 extern std::function<ContratMelangeProp*()> FenetreMelangeProp;
 
+// The axis-bounds dialog OrviqueOptions of the distribution window, as the
+// coverage window calls it. The program registers the dialog; without one the
+// coverage window's options button opens nothing.
+class ContratOptionsAxes {
+ public:
+  virtual ~ContratOptionsAxes() = default;
+  // Shows the dialog modally for the window F and returns once it has closed.
+  // FRepartition -1 is ordinate mode, 1 to 5 the curve kind shown.
+  virtual void initialiseLDOptions(tarvo::tk::Form& F, double XMin, double XMax, double XMinOrd, double XMaxOrd,
+                                   int16_t FRepartition, int16_t Discrete) = 0;
+};
+// The dialog to call; empty while none is registered.
+extern std::function<ContratOptionsAxes*()> FenetreOptionsAxes;
+// The dialog's results, read by the caller once it has closed.
+extern double AbscisseMinOption, AbscisseMaxOption, OrdonneeMinOption, OrdonneeMaxOption;
+// -1: cancelled (or equal bounds); the caller changes nothing and sets it back to 0.
+extern int16_t AnnulationOptions;
+
 // The integer dialog DialogueEntier of the command editor.
 class ContratDialogueEntier {
  public:
@@ -267,6 +318,8 @@ struct FenetresUniques {
   std::function<tarvo::tk::Form&()> SortieSimple;
   // A new plot window (the form implements ContratDensite).
   std::function<tarvo::tk::Form&()> Densite;
+  // The legend editor of the plot windows, which a closing plot unloads.
+  std::function<tarvo::tk::Form&()> Etiquettes;
   std::function<tarvo::tk::Form&()> DialogueEntier;
   // The print options dialog Impression (its Tag the file to print).
   std::function<tarvo::tk::Form&()> Impression;

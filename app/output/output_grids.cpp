@@ -5,7 +5,6 @@
 
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
-#include "app/means/windows/significance_panel.h"
 #include "app/output/grid_options.h"
 #include "app/output/output_window.h"
 #include "app/output/result_grids.h"
@@ -16,6 +15,7 @@
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/significance_panel.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"

@@ -27,6 +27,7 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/tab_strip.h"
 #include "app/tests/program_fixture.h"
+#include "testing/help_links.h"
 
 namespace tk = tarvo::tk;
 
@@ -185,7 +186,6 @@ TEST_F(HelpWindows, EveryWindowKindOpensAPageOfItsOwnWithF1) {
 TEST(HelpWindowPages, EveryWindowPageTeachesAndLinksInsideTheFolder) {
   std::vector<int32_t> ids = ContextesAideFenetres();
   ids.push_back(0);
-  static const QRegularExpression lien(R"(href\s*=\s*"([^"#]*)(#[^"]*)?")");
   for (int langue : {0, 1}) {
     const QDir dossier(Dossier(langue));
     for (int32_t id : ids) {
@@ -196,13 +196,8 @@ TEST(HelpWindowPages, EveryWindowPageTeachesAndLinksInsideTheFolder) {
       if (id != 0) {
         EXPECT_TRUE(html.contains(R"(href="index.html")")) << langue << " " << nom.toStdString();
       }
-      for (auto it = lien.globalMatch(html); it.hasNext();) {
-        const QString cible = it.next().captured(1);
-        if (cible.isEmpty()) continue;
-        EXPECT_FALSE(cible.contains('/') || cible.contains(':')) << nom.toStdString() << " -> " << cible.toStdString();
-        EXPECT_TRUE(QFile::exists(dossier.filePath(cible))) << langue << " " << nom.toStdString() << " -> "
-                                                             << cible.toStdString();
-      }
+      const testing_help::HelpLinks liens = testing_help::CheckHelpLinks(dossier.filePath(nom).toStdString());
+      EXPECT_TRUE(liens.broken.empty()) << testing_help::Lines(liens.broken);
     }
   }
 }

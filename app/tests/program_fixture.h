@@ -13,9 +13,9 @@
 #include <sstream>
 #include <string>
 
-#include "app/commands/windows/engine_bridge.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/sfcore_library.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/window_model.h"

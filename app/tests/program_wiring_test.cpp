@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "app/commands/windows/data_file_reading.h"
-#include "app/commands/windows/engine_bridge.h"
 #include "app/coverage/windows/faustel.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/database_access.h"
@@ -16,6 +14,7 @@
 #include "app/explorer/spacing_search.h"
 #include "app/explorer/spacing_test_texts.h"
 #include "app/mainwindow/command_line.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
@@ -26,6 +25,7 @@
 #include "app/program_wiring.h"
 #include "app/proportions/conditional_limits.h"
 #include "app/support/window_hooks.h"
+#include "app/support/windows/data_file_reading.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/tests/program_fixture.h"
 
@@ -62,6 +62,7 @@ TEST_F(ProgramWiring, EveryHookIsFilled) {
       {"FenetresSeules.Kaduni", bool(FenetresSeules.Kaduni)},
       {"FenetresSeules.SortieSimple", bool(FenetresSeules.SortieSimple)},
       {"FenetresSeules.Densite", bool(FenetresSeules.Densite)},
+      {"FenetresSeules.Etiquettes", bool(FenetresSeules.Etiquettes)},
       {"FenetresSeules.DialogueEntier", bool(FenetresSeules.DialogueEntier)},
       {"FenetresSeules.Impression", bool(FenetresSeules.Impression)},
       {"FenetresSeules.Melange", bool(FenetresSeules.Melange)},
@@ -76,6 +77,7 @@ TEST_F(ProgramWiring, EveryHookIsFilled) {
       {"InitialiseFaustel", bool(InitialiseFaustel)},
       {"FenetreInterpretation", bool(FenetreInterpretation)},
       {"FenetreMelangeProp", bool(FenetreMelangeProp)},
+      {"FenetreOptionsAxes", bool(FenetreOptionsAxes)},
       {"QuestionProportions", bool(QuestionProportions)},
       {"DechargeDialoguesArguments", bool(DechargeDialoguesArguments)},
       {"VueDonneesDialogue", bool(VueDonneesDialogue)},

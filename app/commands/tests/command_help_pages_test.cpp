@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -18,6 +17,8 @@
 
 #include "app/commands/command_lists.h"
 #include "app/texts/interface_words.h"
+#include "testing/file_bytes.h"
+#include "testing/help_links.h"
 
 namespace fs = std::filesystem;
 
@@ -25,12 +26,7 @@ namespace {
 
 const fs::path kAide = fs::path(TARVO_BIN_DIR) / "aide";
 
-std::string Read(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
+using testing_files::ReadBytes;
 
 std::string Unescape(std::string s) {
   const std::pair<const char*, const char*> entities[] = {
@@ -76,7 +72,7 @@ void UseKeywords(int16_t code) {
 // The page of a command: its help id's, unless a window's page holds that id.
 fs::path CommandPage(const Language& l, int32_t id, const std::string& title) {
   const fs::path own = kAide / l.folder / (std::to_string(id) + ".html");
-  return Title(Read(own)) == title ? own : kAide / l.folder / ("c" + std::to_string(id) + ".html");
+  return Title(ReadBytes(own)) == title ? own : kAide / l.folder / ("c" + std::to_string(id) + ".html");
 }
 
 std::vector<fs::path> GeneratedPages(const Language& l) {
@@ -97,7 +93,7 @@ TEST(CommandHelpPages, EveryParagraphAndCommandHasATeachingPage) {
     size_t commandPages = 0;
     for (int p = 0; p < kNombreParagraphesListe; ++p) {
       const std::string paragraph = NomParagrapheListe(p);
-      const std::string page = Read(kAide / l.folder / (std::to_string(AideParagraphe(p)) + ".html"));
+      const std::string page = ReadBytes(kAide / l.folder / (std::to_string(AideParagraphe(p)) + ".html"));
       ASSERT_FALSE(page.empty()) << l.folder << " " << paragraph;
       EXPECT_NE(page.find(l.sections[0]), std::string::npos) << paragraph;
       EXPECT_NE(page.find("<pre class=\"guide\""), std::string::npos) << l.folder << " " << paragraph;
@@ -107,7 +103,7 @@ TEST(CommandHelpPages, EveryParagraphAndCommandHasATeachingPage) {
       for (size_t i = 0; i < commands.size(); ++i) {
         const std::string title = commands[i] + " (" + paragraph + ")";
         const fs::path file = CommandPage(l, BaseAideCommandes(p) + int32_t(i), title);
-        const std::string text = Read(file);
+        const std::string text = ReadBytes(file);
         ASSERT_EQ(Title(text), title) << file;
         ++commandPages;
         for (const char* section : l.sections) EXPECT_NE(text.find(section), std::string::npos) << file << " " << section;
@@ -133,11 +129,11 @@ TEST(CommandHelpPages, GuideExamplesStandInTheirPrograms) {
     size_t examples = 0;
     std::set<std::string> programs;
     for (const fs::path& file : GeneratedPages(l)) {
-      const std::string page = Read(file);
+      const std::string page = ReadBytes(file);
       for (std::sregex_iterator m(page.begin(), page.end(), example), end; m != end; ++m) {
         const std::string program = Unescape((*m)[1].str());
         std::vector<std::string> lines;
-        std::istringstream in(Read(fs::path(TARVO_BIN_DIR) / l.guide / program));
+        std::istringstream in(ReadBytes(fs::path(TARVO_BIN_DIR) / l.guide / program));
         for (std::string line; std::getline(in, line);) {
           const size_t a = line.find_first_not_of(" \t\r"), b = line.find_last_not_of(" \t\r");
           lines.push_back(a == std::string::npos ? "" : line.substr(a, b - a + 1));
@@ -163,19 +159,12 @@ TEST(CommandHelpPages, GuideExamplesStandInTheirPrograms) {
 
 // Every link of the command pages reaches a page beside them, and its anchor.
 TEST(CommandHelpPages, LinksResolve) {
-  const std::regex link("href=\"([^\"#]*)(#([^\"]*))?\"");
   for (const Language& l : kLanguages) {
     size_t links = 0;
     for (const fs::path& file : GeneratedPages(l)) {
-      const std::string page = Read(file);
-      for (std::sregex_iterator m(page.begin(), page.end(), link), end; m != end; ++m, ++links) {
-        const fs::path target = file.parent_path() / (*m)[1].str();
-        ASSERT_TRUE(fs::is_regular_file(target)) << file << " -> " << (*m)[1].str();
-        if ((*m)[3].matched) {
-          EXPECT_NE(Read(target).find("<a name=\"" + (*m)[3].str() + "\">"), std::string::npos)
-              << file << " -> " << (*m)[0].str();
-        }
-      }
+      const testing_help::HelpLinks checked = testing_help::CheckHelpLinks(file);
+      links += checked.count;
+      EXPECT_TRUE(checked.broken.empty()) << testing_help::Lines(checked.broken);
     }
     EXPECT_GT(links, 62u * 3) << l.folder;
   }
@@ -197,9 +186,9 @@ TEST(CommandHelpPages, KeywordsOfTheProseLinkToTheirPages) {
       {"fr", "1103.html", "<a href=\"1105.html\">DEPENDANTES</a>"},
   };
   for (const Case& c : cases)
-    EXPECT_NE(Read(kAide / c.folder / c.page).find(c.link), std::string::npos) << c.folder << "/" << c.page << " " << c.link;
+    EXPECT_NE(ReadBytes(kAide / c.folder / c.page).find(c.link), std::string::npos) << c.folder << "/" << c.page << " " << c.link;
   // Never a link to the page itself.
-  EXPECT_EQ(Read(kAide / "fr" / "1121.html").find("href=\"1121.html\""), std::string::npos);
+  EXPECT_EQ(ReadBytes(kAide / "fr" / "1121.html").find("href=\"1121.html\""), std::string::npos);
 }
 
 }  // namespace

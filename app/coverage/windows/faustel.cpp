@@ -6,7 +6,6 @@
 #include "app/coverage/coverage_inputs.h"
 #include "app/coverage/windows/la_coherence.h"
 #include "app/distributions/evaluation/curve_points.h"
-#include "app/explorer/windows/axis_options_dialog.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"

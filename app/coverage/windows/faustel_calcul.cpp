@@ -6,7 +6,6 @@
 #include "app/coverage/windows/faustel.h"
 #include "app/coverage/windows/la_coherence.h"
 #include "app/distributions/evaluation/curve_points.h"
-#include "app/explorer/windows/axis_options_dialog.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
@@ -166,8 +165,11 @@ void Faustel::TraceCourbe() {
   }
 }
 
+std::function<ContratOptionsAxes*()> FenetreOptionsAxes;
+
 void Faustel::BoutonOptions_Click() {
-  OrviqueOptions().initialiseLDOptions(*this, 0, 0, OrdonneeBasseTracee, OrdonneeHauteTracee, -1, 0);
+  if (!FenetreOptionsAxes) return;
+  FenetreOptionsAxes()->initialiseLDOptions(*this, 0, 0, OrdonneeBasseTracee, OrdonneeHauteTracee, -1, 0);
   if (AnnulationOptions != 0) {
     AnnulationOptions = 0;
     return;

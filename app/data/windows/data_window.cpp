@@ -5,7 +5,6 @@
 
 #include "app/data/data_conversion.h"
 #include "app/data/data_format.h"
-#include "app/data/windows/conversion.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
@@ -17,6 +16,7 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/conversion_panel.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"

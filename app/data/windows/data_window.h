@@ -72,23 +72,3 @@ class KDVData : public tarvo::tk::Form, public ContratDonnees {
 
 // Makes the data windows of the window model's table FenetresDonnees.
 void InstalleFenetresDonnees();
-
-// English captions of the conversion panel; the data window and the Zadovud
-// builder carry the same panel under the same control names.
-template <class F>
-void TextesConversion(F& form) {
-  const char* options[] = {" comma ", " non numerical ", " heading "};
-  for (int i = 0; i < 3; ++i) form.cadreOptions(i).SetCaption(options[i]);
-  form.OptionVirgule(0).SetCaption("&No converting");
-  form.OptionVirgule(1).SetCaption("convert into &Point");
-  form.OptionVirgule(2).SetCaption("convert into spac&E");
-  form.OptionCaractere(0).SetCaption("no conver&Ting");
-  form.OptionCaractere(1).SetCaption("&Delete");
-  form.OptionCaractere(2).SetCaption("convert into sp&Ace");
-  form.OptionCaractere(3).SetCaption("convert into &Zero");
-  form.CaseEntete.SetCaption("de&Lete");
-  form.EtiLignes.SetCaption("lines");
-  form.BoutonConvertir(1).SetCaption("con&Vert");
-  form.BoutonConvertir(0).SetCaption("&Cancel convert");
-  form.BoutonFermerConversion.SetCaption("&Close");
-}

@@ -12,17 +12,6 @@
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/lists.h"
 
-// What the import asks of the Zadovud window that requested it (a form named
-// "FExpress"); the Zadovud window implements it.
-class FenetreExpressImport {
- public:
-  virtual ~FenetreExpressImport() = default;
-  // Choisir 0 takes Fichier as the window's data file; ChercheNombreObjets not
-  // 0 then counts its objects.
-  virtual void OuvrirFichierDonneesExpress(const std::string& Fichier, int16_t Choisir,
-                                           int16_t ChercheNombreObjets) = 0;
-};
-
 // The main window's opener of data files (file, isNew), which the main
 // window's menu module plugs in; left empty, a saved import opens nowhere.
 struct SeamsImport {

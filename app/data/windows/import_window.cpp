@@ -4,12 +4,12 @@
 #include <optional>
 
 #include "app/data/data_format.h"
-#include "app/data/windows/conversion.h"
 #include "app/data/windows/database_access.h"
 #include "app/data/workbook/table_conversion.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
@@ -19,6 +19,7 @@
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/conversion_panel.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"

@@ -6,11 +6,11 @@
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/evaluation/moment_approximation.h"
-#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "engine/numlib/probability/saddle_point_terms.h"
 
 using vb::Divide;
 using vb::Log;
@@ -144,10 +144,7 @@ double DensiteKhiDeuxNonCentree(double x, double nu, double lambda, int16_t& err
   // once its geometric rest is negligible.
   const double root = 0.5 * (std::sqrt((h - 1) * (h - 1) + 4 * c * y) - (h + 1));
   const double peak = c == 0 ? 0.0 : std::fmax(0.0, std::ceil(root));
-  const auto logTerm = [](double a, double m) {
-    if (a == 0) return -m;
-    return -(ResteStirling(a) + Deviance(a, m)) - 0.5 * std::log(2 * M_PI * a);
-  };
+  const auto logTerm = [](double a, double m) { return tarvo::probability::LogPoissonTerm(a, m, LnGamma); };
   const double a = h - 1 + peak;
   const double logD = a >= 0 ? logTerm(a, y) : logTerm(h, y) + std::log(h / y);
   const double logPeak = (c == 0 ? 0.0 : logTerm(peak, c)) + logD;

@@ -7,38 +7,11 @@
 
 namespace {
 
-constexpr double kLnRacineDeuxPi = 0.918938533204672741780329736406;
 constexpr double kLnDeuxPi = 1.83787706640934548356065947281;
 
 }  // namespace
 
-double ResteStirling(double n) {
-  // Below 15 the series has not converged; the log-gamma difference loses
-  // only a few units in the last place there.
-  if (n <= 15.0) return LnGamma(n + 1.0) - (n + 0.5) * std::log(n) + n - kLnRacineDeuxPi;
-  constexpr double S0 = 1.0 / 12, S1 = 1.0 / 360, S2 = 1.0 / 1260, S3 = 1.0 / 1680, S4 = 1.0 / 1188;
-  const double nn = n * n;
-  if (n > 500) return (S0 - S1 / nn) / n;
-  if (n > 80) return (S0 - (S1 - S2 / nn) / nn) / n;
-  if (n > 35) return (S0 - (S1 - (S2 - S3 / nn) / nn) / nn) / n;
-  return (S0 - (S1 - (S2 - (S3 - S4 / nn) / nn) / nn) / nn) / n;
-}
-
-double Deviance(double x, double M) {
-  if (std::fabs(x - M) < 0.1 * (x + M)) {
-    // x ln(x/M) + M - x = (x - M) v + 2x sum_j v^(2j+1)/(2j+1), v = (x - M)/(x + M)
-    const double v = (x - M) / (x + M);
-    double s = (x - M) * v, ej = 2.0 * x * v;
-    for (int j = 1; j < 1000; ++j) {
-      ej *= v * v;
-      const double s1 = s + ej / (2 * j + 1);
-      if (s1 == s) return s1;
-      s = s1;
-    }
-    return s;
-  }
-  return x * std::log(x / M) + M - x;
-}
+double ResteStirling(double n) { return tarvo::probability::StirlingRemainder(n, LnGamma); }
 
 double LnProbabiliteBinomiale(double k, double n, double p) {
   const double q = 1.0 - p;

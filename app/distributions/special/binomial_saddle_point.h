@@ -5,10 +5,12 @@
 // the probability holds near 1e-15 at counts of a million and more.
 #pragma once
 
-// ln n! - ln(sqrt(2 pi n) (n/e)^n), for n > 0.
+#include "engine/numlib/probability/saddle_point_terms.h"
+
+// ln n! - ln(sqrt(2 pi n) (n/e)^n), for n > 0, with the program's log-gamma below 15.
 double ResteStirling(double n);
 // x ln(x/M) + M - x, for x >= 0 and M > 0, without the cancellation near x = M.
-double Deviance(double x, double M);
+using tarvo::probability::Deviance;
 // ln of C(n, k) p^k (1 - p)^(n - k), for 0 <= k <= n and 0 <= p <= 1.
 double LnProbabiliteBinomiale(double k, double n, double p);
 // ln of C(K, k) C(N - K, n - k) / C(N, n), for k inside the support; for

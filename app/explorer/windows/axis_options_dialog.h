@@ -2,13 +2,14 @@
 // abscissa mode it offers automatic or custom bounds of the horizontal axis
 // and, for the curves without a natural upper bound, a custom maximum of the
 // vertical axis; in ordinate mode the two bounds of the vertical axis. The
-// choice is handed back through the shared results below.
+// choice is handed back through the shared results of its contract.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -16,19 +17,14 @@
 #include "app/platform/toolkit/tab_strip.h"
 #include "app/platform/toolkit/text_box.h"
 
-// The results, read by the caller once the dialog has closed.
-extern double AbscisseMinOption, AbscisseMaxOption, OrdonneeMinOption, OrdonneeMaxOption;
-// -1: cancelled (or equal bounds); the caller changes nothing and sets it back to 0.
-extern int16_t AnnulationOptions;
-
-class OrviqueOptionsForm : public tarvo::tk::Form {
+class OrviqueOptionsForm : public tarvo::tk::Form, public ContratOptionsAxes {
  public:
   OrviqueOptionsForm();
 
   // Shows the dialog modally for the window F and returns once it has closed.
   // FRepartition -1 is ordinate mode, 1 to 5 the curve kind shown.
   void initialiseLDOptions(tarvo::tk::Form& F, double XMin, double XMax, double XMinOrd, double XMaxOrd,
-                           int16_t FRepartition, int16_t Discrete);
+                           int16_t FRepartition, int16_t Discrete) override;
 
   int16_t FRepartition = 1;
   int16_t Discrete = 0;

@@ -2,10 +2,8 @@
 // raw view, the object counts and the sorted values of an object.
 #include <cmath>
 
-#include "app/commands/windows/data_file_reading.h"
 #include "app/data/data_conversion.h"
 #include "app/data/data_format.h"
-#include "app/data/windows/conversion.h"
 #include "app/express/data_page.h"
 #include "app/express/windows/express_window.h"
 #include "app/platform/runtime/number_text.h"
@@ -16,6 +14,8 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
+#include "app/support/windows/conversion_panel.h"
+#include "app/support/windows/data_file_reading.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"

@@ -7,12 +7,12 @@
 
 #include "app/data/data_conversion.h"
 #include "app/data/data_format.h"
-#include "app/data/windows/conversion.h"
 #include "app/express/windows/express_window.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/conversion_panel.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"

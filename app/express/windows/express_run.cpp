@@ -1,8 +1,8 @@
 // Running the analysis of a Zadovud window: its output window closed first,
 // the page shown committed, the program generated and written to the
 // exchange file, and the engine run through the bridge.
-#include "app/commands/windows/engine_bridge.h"
 #include "app/express/windows/express_window.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"

@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "app/data/windows/database_access.h"
 #include "app/express/express_controls.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/window_contracts.h"

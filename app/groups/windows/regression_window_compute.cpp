@@ -7,11 +7,11 @@
 #include "app/groups/windows/group_window.h"
 #include "app/groups/windows/regression_window.h"
 #include "app/mainwindow/window_contracts.h"
-#include "app/means/windows/significance_panel.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/significance_panel.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 

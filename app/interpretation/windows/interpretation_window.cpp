@@ -14,9 +14,9 @@
 #include "app/support/text_helpers.h"
 #include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/significance_panel.h"
 #include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
-#include "app/means/windows/significance_panel.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;

@@ -5,8 +5,8 @@
 #include "app/support/curve_readout.h"
 #include "app/interpretation/curve_ordinates.h"
 #include "app/interpretation/windows/interpretation_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/application.h"
-#include "app/plotting/windows/plot_window.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -42,6 +42,8 @@ void PIF::Courbe_MouseMove(int Index, double X) {
 }
 
 void PIF::OuvreCourbe(int k) {
+  // Without a plot window (the window tested on its own) a click opens nothing.
+  if (!FenetresSeules.Densite) return;
   try {
     if (Lim(1).Value())
       DonneFocus(Limite(1));
@@ -79,7 +81,8 @@ void PIF::OuvreCourbe(int k) {
     }
 
     const size_t c = size_t(k);
-    FeuilleDensite().InitialiseDensite(
+    ContratDensite& densite = Contrat<ContratDensite>(FenetresSeules.Densite());
+    densite.InitialiseDensite(
         *this, 0, 0, ModeRepartition, CodesDistri.at(a), "", 0, MelangePoids, MelangeP, xq, MelangeR, MelangeS, xd,
         MelangeE, xa, 0, 1, 0, CentresDistri.at(a), MinimaDistri[1], MaximaDistri[1], MinAbscisses.at(c),
         MaxAbscisses.at(c), TypesIntervalle.at(c), Limites1.at(c), Limites2.at(c), 0, DecimalesDistribution,

@@ -270,6 +270,22 @@ TEST_F(Menus, CancellingTheCurveListLeavesNoPlotWindowAndTheEntriesUnchanged) {
       Note({"InitFichier", file});
       ChoixCourbeAnnule = -1;
     }
+    // The menus never plot a distribution.
+    int16_t InitialiseDensite(tk::Form&, int16_t, int16_t, int16_t, const std::string&, const std::string&, double,
+                              const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
+                              const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
+                              const std::vector<double>&, const std::vector<double>&, double, double, double, double,
+                              double, double, double, double, int16_t, double, double, double, int16_t, int16_t,
+                              int16_t, const std::string&, const std::string&, const std::string&,
+                              const std::string&, const std::string&) override {
+      ADD_FAILURE() << "InitialiseDensite";
+      return -1;
+    }
+    int16_t InitialiseDensiteVarnoud(tk::Form&, int16_t, int16_t, int16_t, const std::string&, double, double, double,
+                                     double, double, int16_t, int16_t, int16_t) override {
+      ADD_FAILURE() << "InitialiseDensiteVarnoud";
+      return -1;
+    }
   };
   Densite plot;
   FenetresSeules.Densite = [&plot]() -> tk::Form& { return plot; };

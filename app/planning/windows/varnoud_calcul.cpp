@@ -5,13 +5,13 @@
 
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/planning/group_sizes.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/planning/windows/varnoud.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/curve_plotter.h"
-#include "app/plotting/windows/plot_window.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
@@ -159,11 +159,12 @@ void Varnoud::calculP(const DonneesPredictives& d, int16_t CDensite) {
                                      reserve);
     ImageCadreCourbe.SetVisible(r != 0);
     BoutonLoupe.ZOrder(0);
-    if (CDensite != 0) {
-      Densite& fenetre = FeuilleDensite();
-      const int16_t e = fenetre.InitialiseDensiteVarnoud(*this, 0, 0, 0, EtiqProbaPredictive.Caption(),
-                                                         ProbabiliteCible, 0, PremierEffectif, DernierEffectif, 1,
-                                                         0, DecimalesProbabilites, DecimalesProbabilites);
+    // Without a plot window (the window tested on its own) the curve stays in the frame only.
+    if (CDensite != 0 && FenetresSeules.Densite) {
+      tk::Form& fenetre = FenetresSeules.Densite();
+      const int16_t e = Contrat<ContratDensite>(fenetre).InitialiseDensiteVarnoud(
+          *this, 0, 0, 0, EtiqProbaPredictive.Caption(), ProbabiliteCible, 0, PremierEffectif, DernierEffectif, 1, 0,
+          DecimalesProbabilites, DecimalesProbabilites);
       if (e == -1) {
         AfficheMessageNumero(4, 400);
         DechargeFeuille(fenetre);

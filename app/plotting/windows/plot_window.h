@@ -60,11 +60,11 @@ class Densite : public tarvo::tk::Form, public ContratDensite {
                             double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_,
                             double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_,
                             const std::string& M0, const std::string& M1, const std::string& M2,
-                            const std::string& M3, const std::string& M4);
+                            const std::string& M3, const std::string& M4) override;
   int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t DensRepartition,
                                    int16_t Redessine, const std::string& QA, double XAxeSup_, double Centre,
                                    double Minabscisse_, double Maxabscisse_, double MaxOrdonnee_,
-                                   int16_t DecDistri_, int16_t Declim_, int16_t DecProba_);
+                                   int16_t DecDistri_, int16_t Declim_, int16_t DecProba_) override;
 
   // Handlers that other windows and the tests run.
   void Dessine_Click();

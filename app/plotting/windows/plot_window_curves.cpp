@@ -30,6 +30,7 @@ std::string MemoireCourbes() {
 
 void InstalleDensite() {
   FenetresSeules.Densite = []() -> tk::Form& { return FeuilleDensite(); };
+  FenetresSeules.Etiquettes = []() -> tk::Form& { return FeuilleEtiquettes(); };
 }
 
 void Densite::BrancheCourbes() {

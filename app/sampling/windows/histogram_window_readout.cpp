@@ -2,7 +2,7 @@
 // decimals it hands back to the simulator window at unload.
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/help_contexts.h"
-#include "app/plotting/windows/legend_editor.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/sampling/histogram_classes.h"
 #include "app/sampling/windows/histogram_window.h"
 #include "app/support/windows/key_filters.h"
@@ -30,7 +30,8 @@ void EchantillonsDensite::Touche(int& keyCode, int shift) {
 void EchantillonsDensite::Fermer_Click() {
   RetientReglages();
   EtapeSansErreur([] {
-    Etiquettes& editeur = FeuilleEtiquettes();
+    if (!FenetresSeules.Etiquettes) return;
+    tarvo::tk::Form& editeur = FenetresSeules.Etiquettes();
     if (editeur.Loaded()) DechargeFeuille(editeur);
   });
   // The print options window comes with the printed plots; nothing of it is loaded before.

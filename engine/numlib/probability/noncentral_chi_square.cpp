@@ -17,6 +17,7 @@
 #include "engine/numlib/probability/chi_square_normal.h"
 #include "engine/numlib/probability/incomplete_gamma_expansion.h"
 #include "engine/numlib/probability/probability_common.h"
+#include "engine/numlib/probability/saddle_point_terms.h"
 
 namespace tarvo {
 
@@ -24,7 +25,6 @@ namespace probability {
 
 namespace {
 
-constexpr double kLnSqrtTwoPi = 0.918938533204672741780329736406;
 // The terms left out at either end, relative to the sum.
 constexpr double kRestShare = 1e-17;
 // The rounding of one step of the recurrences, relative to the sum, and that
@@ -42,39 +42,11 @@ constexpr double kLnRescale = -345.38776394910684;
 // The logarithm of the smallest positive double.
 constexpr double kLnSmallest = -744.44007192138126;
 
-// ln a! - ln(sqrt(2 pi a) (a/e)^a).
-double StirlingRest(double a) {
-  if (a <= 15.0) return std::lgamma(a + 1.0) - (a + 0.5) * std::log(a) + a - kLnSqrtTwoPi;
-  constexpr double S0 = 1.0 / 12, S1 = 1.0 / 360, S2 = 1.0 / 1260, S3 = 1.0 / 1680, S4 = 1.0 / 1188;
-  const double aa = a * a;
-  if (a > 500) return (S0 - S1 / aa) / a;
-  if (a > 80) return (S0 - (S1 - S2 / aa) / aa) / a;
-  if (a > 35) return (S0 - (S1 - (S2 - S3 / aa) / aa) / aa) / a;
-  return (S0 - (S1 - (S2 - (S3 - S4 / aa) / aa) / aa) / aa) / a;
-}
-
-// a ln(a/m) + m - a, without the cancellation near a = m.
-double Deviance(double a, double m) {
-  if (std::fabs(a - m) < 0.1 * (a + m)) {
-    // (a - m) v + 2a sum_i v^(2i+1)/(2i+1), v = (a - m)/(a + m)
-    const double v = (a - m) / (a + m);
-    double s = (a - m) * v, e = 2.0 * a * v;
-    for (int i = 1; i < 1000; ++i) {
-      e *= v * v;
-      const double next = s + e / (2 * i + 1);
-      if (next == s) break;
-      s = next;
-    }
-    return s;
-  }
-  return a * std::log(a / m) + m - a;
-}
-
-// ln(m^a e^-m / Gamma(a + 1)) for a >= 0 and m > 0: a Poisson weight at a
-// whole a, the step D between chi-square tails at a = h + j.
+// ln(m^a e^-m / Gamma(a + 1)) for a >= 0 and m > 0, with the C library's
+// log-gamma: a Poisson weight at a whole a, the step D between chi-square
+// tails at a = h + j.
 double LogPoissonTerm(double a, double m) {
-  if (a == 0.0) return -m;
-  return -(StirlingRest(a) + Deviance(a, m)) - 0.5 * std::log(2.0 * M_PI * a);
+  return probability::LogPoissonTerm(a, m, [](double x) { return std::lgamma(x); });
 }
 
 // ln P(a, y) or, when upper, ln Q(a, y), each with its relative accuracy;

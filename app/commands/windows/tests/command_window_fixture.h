@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/commands/windows/command_window.h"
-#include "app/commands/windows/engine_bridge.h"
 #include "app/commands/windows/number_dialog.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/dialogs.h"

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "app/commands/command_lists.h"
-#include "app/commands/windows/engine_bridge.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/options.h"

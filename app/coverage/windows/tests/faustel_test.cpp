@@ -99,6 +99,7 @@ class FaustelFenetre : public MainWindowTest {
     FenetresCouvertures.Recree();
   }
   void TearDown() override {
+    FenetreOptionsAxes = nullptr;
     MainWindowTest::TearDown();
     FenetresCouvertures.Recree();
     FenetresCouvertures.Fabrique = nullptr;
@@ -389,6 +390,8 @@ TEST_F(FaustelFenetre, CoherenceTableOfItsOwnPerWindow) {
 }
 
 TEST_F(FaustelFenetre, OrdinateBoundsBitmapAndClipboard) {
+  // The dialog as the program registers it.
+  FenetreOptionsAxes = []() -> ContratOptionsAxes* { return &OrviqueOptions(); };
   Faustel& w = Ouvre(1);
   Grille(w);
   w.BoutonCouverture_Click();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/data/data_conversion.h"
-#include "app/data/windows/conversion.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/tests/fixture.h"
+#include "app/support/windows/conversion_panel.h"
 
 namespace tk = tarvo::tk;
 

@@ -11,6 +11,7 @@
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/tests/fixture.h"
 #include "app/mainwindow/main_window.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/start_dialog.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"

@@ -1,8 +1,8 @@
 #include <filesystem>
 
-#include "app/commands/windows/engine_bridge.h"
 #include "app/data/example_data.h"
 #include "app/express/windows/tests/run_fixture.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
 #include "app/platform/runtime/paths.h"

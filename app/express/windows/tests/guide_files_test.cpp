@@ -8,8 +8,8 @@
 #include <regex>
 #include <sstream>
 
-#include "app/commands/windows/engine_bridge.h"
 #include "app/express/windows/tests/run_fixture.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
 #include "app/platform/runtime/paths.h"

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/commands/windows/engine_bridge.h"
 #include "app/express/windows/tests/fixture.h"
+#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
 #include "app/support/file_kinds.h"

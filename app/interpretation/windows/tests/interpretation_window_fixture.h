@@ -9,12 +9,14 @@
 
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/means/windows/tests/means_window_fixture.h"
+#include "app/plotting/windows/plot_window.h"
 
 class Interpretation : public MeansWindowTest {
  protected:
   void SetUp() override {
     MeansWindowTest::SetUp();
     InstalleFenetreInterpretation();
+    InstalleDensite();
     PIF& f = FenetrePIF();
     f.ListeProbabilites.clear();
     f.ProbabiliteChoisie.clear();
@@ -27,6 +29,7 @@ class Interpretation : public MeansWindowTest {
   void TearDown() override {
     if (FenetrePIF().Loaded()) FenetrePIF().Unload();
     FenetreInterpretation = nullptr;
+    FenetresSeules.Densite = nullptr;
     MeansWindowTest::TearDown();
   }
   Quilvar& Calcule() {

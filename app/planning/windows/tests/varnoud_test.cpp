@@ -32,6 +32,7 @@ class VarnoudTest : public MainWindowTest {
     ASSERT_TRUE(BibliothequesConstruites());
     InitialiseCodesDistributions();
     InstalleFenetresEffectifs();
+    InstalleDensite();
     Demarre(f_);
     FenetresEffectifs.Recree();
     tkt::Clear();
@@ -42,6 +43,7 @@ class VarnoudTest : public MainWindowTest {
     MainWindowTest::TearDown();
     FenetresEffectifs.Fabrique = nullptr;
     FenetresMoyennes.Fabrique = nullptr;
+    FenetresSeules.Densite = nullptr;
   }
   // Through the main window's "new" item.
   Varnoud& Ouvre() {

@@ -18,6 +18,7 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/tests/fixture.h"
+#include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -443,6 +444,8 @@ TEST_F(HistogramWindow, LayoutMinimumMaximumAndSizeBoxes) {
 }
 
 TEST_F(HistogramWindow, ReadoutKeysAndClosing) {
+  // The legend editor as the program registers it, which the closing unloads.
+  FenetresSeules.Etiquettes = []() -> tarvo::tk::Form& { return FeuilleEtiquettes(); };
   Arguments a;
   std::string texte, bulle;
   int contexte = 0;
@@ -489,6 +492,7 @@ TEST_F(HistogramWindow, ReadoutKeysAndClosing) {
   EXPECT_TRUE(hachure);
   EXPECT_EQ(appelant_.decimales.Text(), "6");
   EXPECT_EQ(FeuilleEchantillonsDensite().HauteurRetenue, "3.0");
+  FenetresSeules.Etiquettes = nullptr;
 }
 
 TEST_F(HistogramWindow, CaptionsInBothLanguages) {

@@ -1,4 +1,4 @@
-#include "app/means/windows/significance_panel.h"
+#include "app/support/windows/significance_panel.h"
 
 #include <QDir>
 #include <QPainter>
