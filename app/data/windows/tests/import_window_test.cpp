@@ -87,18 +87,24 @@ class ImportTest : public DataWindowTest {
   }
 
   // Runs ImporteBaseDonnees; during runs while the import window is shown,
-  // which then closes unless during closed it.
+  // which then closes unless during closed it. The window is waited for:
+  // a slow reading lets events through under its progress window before
+  // the import window exists.
   bool Importe(tk::Form& feuille, std::string& file, const std::function<void(KDVDataBase&)>& during = {}) {
     bool shown = false;
-    QTimer::singleShot(0, [&] {
+    QTimer attente;
+    attente.setInterval(0);
+    QObject::connect(&attente, &QTimer::timeout, [&] {
       KDVDataBase& w = FenetreImport();
       if (!w.Loaded() || !w.Visible()) return;
+      attente.stop();
       shown = true;
       if (during) during(w);
       if (w.Loaded()) w.Unload();
     });
+    attente.start();
     ImporteBaseDonnees(feuille, 3, file);
-    tk::DoEvents();  // a timer the import never reached goes now
+    attente.stop();
     return shown;
   }
   bool Importe(tk::Form& feuille, const std::string& path, const std::function<void(KDVDataBase&)>& during = {}) {
