@@ -52,15 +52,20 @@ const fs::path& Folder(int subjects) {
   return folder;
 }
 
-void BM_Comparisons(benchmark::State& state) {
+// Runs the program prepared in folder once per iteration.
+void RunsIn(benchmark::State& state, const fs::path& folder) {
   const fs::path previous = fs::current_path();
-  fs::current_path(Folder(static_cast<int>(state.range(0))));
+  fs::current_path(folder);
   for (auto _ : state) {
     std::int32_t status = -1;
     tarvo::RunEngine(tarvo::EngineLanguage::French, "prog.zep", "prog.lst", "prog.log", status, &tarvo::ZepStage());
     if (status != 0) state.SkipWithError("the run did not end normally");
   }
   fs::current_path(previous);
+}
+
+void BM_Comparisons(benchmark::State& state) {
+  RunsIn(state, Folder(static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(BM_Comparisons)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -85,15 +90,8 @@ const fs::path& OneWayFolder(int subjects) {
 }
 
 void BM_OneWay(benchmark::State& state) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(OneWayFolder(static_cast<int>(state.range(0))));
-  for (auto _ : state) {
-    std::int32_t status = -1;
-    tarvo::RunEngine(tarvo::EngineLanguage::French, "prog.zep", "prog.lst", "prog.log", status, &tarvo::ZepStage());
-    if (status != 0) state.SkipWithError("the run did not end normally");
-  }
+  RunsIn(state, OneWayFolder(static_cast<int>(state.range(0))));
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  fs::current_path(previous);
 }
 
 BENCHMARK(BM_OneWay)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -113,15 +111,8 @@ const fs::path& RepeatedFolder(int subjects) {
 }
 
 void BM_RepeatedMeasures(benchmark::State& state) {
-  const fs::path previous = fs::current_path();
-  fs::current_path(RepeatedFolder(static_cast<int>(state.range(0))));
-  for (auto _ : state) {
-    std::int32_t status = -1;
-    tarvo::RunEngine(tarvo::EngineLanguage::French, "prog.zep", "prog.lst", "prog.log", status, &tarvo::ZepStage());
-    if (status != 0) state.SkipWithError("the run did not end normally");
-  }
+  RunsIn(state, RepeatedFolder(static_cast<int>(state.range(0))));
   state.SetItemsProcessed(state.iterations() * state.range(0));
-  fs::current_path(previous);
 }
 
 BENCHMARK(BM_RepeatedMeasures)->Arg(1000000)->Unit(benchmark::kMillisecond);
