@@ -54,11 +54,6 @@ bool EnCodePage(const std::string& text, std::string& out) {
   return vb::FromWindows1252(out) == text;
 }
 
-void AfficheMessage6(const std::string& path) {
-  tk::SetMousePointer(tk::vbDefault);
-  AfficheMessageFichier(6, 0, "", path);
-}
-
 }  // namespace
 
 bool RefuseHorsPageMoteur(const std::string& commands) {

@@ -16,15 +16,14 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-const char* const kGuide = "\u00A4";
-
-// "introuvable" or "inutilisable", titled with the file's path.
 void AfficheMessage6(const std::string& file) {
   tk::SetMousePointer(tk::vbDefault);
   AfficheMessageFichier(6, 0, "", file);
 }
+
+namespace {
+
+const char* const kGuide = "\u00A4";
 
 // Every run-time error of an opener's body (a window that cannot be created,
 // an opening method that fails) ends in message 6 for the file as it stood.

@@ -12,6 +12,10 @@
 // name. False for a regular file, a missing one and "" or "¤".
 bool RefuseSiPasFichier(const std::string& file);
 
+// Message 6 ("introuvable" or "inutilisable") titled with the file's path,
+// the arrow pointer back.
+void AfficheMessage6(const std::string& file);
+
 // file: a path, "" (ask the user) or "¤" (ask among the guide's files).
 // nouvelle: -1 asks for a new window and a new document; it becomes -1 when
 // the user names a file that does not exist.

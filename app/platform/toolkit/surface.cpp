@@ -49,12 +49,7 @@ Qt::BrushStyle BrushStyle(int fillStyle) {
 
 QColor Resolve(Colour c, Colour fore) { return ToQColor(c == kForeColor ? fore : c); }
 
-QStringList Lines(const std::string& text) {
-  QString t = Q(text);
-  t.replace("\r\n", "\n");
-  t.replace('\r', '\n');
-  return t.split('\n');
-}
+QStringList Lines(const std::string& text) { return EditorText(text).split('\n'); }
 
 }  // namespace
 
