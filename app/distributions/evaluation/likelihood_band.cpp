@@ -91,16 +91,6 @@ double CritereDivergence(double p, double lambda, double x, int16_t, const std::
   return Divergence(p, lambda, RepartitionEmpiriqueBande(x, a, err));
 }
 
-double RacineBrentDivergence(double lambda, double x, int16_t n, const std::vector<double>& a, double x1, double x2,
-                             double tol) {
-  return RacineBrent([&](double p) { return CritereDivergence(p, lambda, x, n, a); }, x1, x2, tol);
-}
-
-double RacineBrentCouverture(double one, double alpha, int16_t m, const std::vector<double>& a, double x1, double x2,
-                             double tol) {
-  return RacineBrent([&](double lambda) { return ErreurCouverture(lambda, one, alpha, m, a); }, x1, x2, tol);
-}
-
 double ErreurCouverture(double lambda, double, double alpha, int16_t m, const std::vector<double>& a) {
   // The band of a sample of size m, its levels (i - 1)/m: over the whole
   // sample, as once written, the levels were (i - 1)/n, the coverage was not

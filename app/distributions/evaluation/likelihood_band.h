@@ -18,12 +18,6 @@ double CritereDivergence(double p, double lambda, double x, int16_t n, const std
 // not read. A failed limit search raises EchecBande.
 double ErreurCouverture(double lambda, double one, double alpha, int16_t m, const std::vector<double>& a);
 
-// Brent's root finder over the two criteria, trial point first.
-double RacineBrentDivergence(double lambda, double x, int16_t n, const std::vector<double>& a, double x1, double x2,
-                             double tol);
-double RacineBrentCouverture(double one, double alpha, int16_t m, const std::vector<double>& a, double x1, double x2,
-                             double tol);
-
 // P(L(i) <= u(i) <= U(i), i = 1 .. n) for n uniform order statistics; L and U
 // have elements 1 .. n + 1 (n + 1 receives sentinels). 0 for limits that are
 // not admissible.
