@@ -59,6 +59,8 @@ DistributionTracee Derivee(int j, const DistributionTracee& finale) {
   return t;
 }
 
+DistributionTracee Tableaux(const std::string& code, const Descripteur& d, double position = 0, double echelle = 1);
+
 // The first elements of d with the second parameter capped, for the drawing.
 DistributionTracee Plafonnee(const std::string& code, const Descripteur& d, bool poidsUn) {
   Descripteur p = d;
@@ -68,6 +70,8 @@ DistributionTracee Plafonnee(const std::string& code, const Descripteur& d, bool
 }
 
 }  // namespace
+
+namespace {
 
 DistributionTracee Tableaux(const std::string& code, const Descripteur& d, double position, double echelle) {
   DistributionTracee t;
@@ -85,6 +89,8 @@ DistributionTracee Tableaux(const std::string& code, const Descripteur& d, doubl
   t.Echelle = echelle;
   return t;
 }
+
+}  // namespace
 
 double ValeurMarquee(double mediane) {
   // A negative median (a correlation) is marked where it lies.

@@ -22,7 +22,6 @@ struct DistributionTracee {
   double Position = 0, Echelle = 1;
   ComposantesLoi Composantes() const { return {Poids, P1, P2, P3, P4, P5, P6, P7}; }
 };
-DistributionTracee Tableaux(const std::string& code, const Descripteur& d, double position = 0, double echelle = 1);
 
 // What the plotter keeps per picture (element 0 unused).
 struct PlagesCourbes {

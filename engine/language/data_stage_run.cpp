@@ -152,6 +152,9 @@ void WriteSaveReport(int32_t savmod, int32_t nsauv) {
 
 }  // namespace
 
+namespace {
+
+// The problem summary on unit; paging = 1 reserves its lines with NEWPAG.
 void GmpSum(int32_t unit, int32_t paging) {
   auto& out = fio::units()[unit];
   const int32_t width = lstctl.width - 1;
@@ -220,6 +223,8 @@ void GmpSum(int32_t unit, int32_t paging) {
   std::vector<ObjectName> names(unom.begin() + 1, unom.begin() + 1 + datcnt.nused);
   WriteNumberedNames(unit, numbers, names, paging);
 }
+
+}  // namespace
 
 void GmpRun(int32_t& err) {
   err = 0;

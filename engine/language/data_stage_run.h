@@ -11,7 +11,4 @@ namespace tarvo {
 // in the log); the problem loop then ends the run.
 void GmpRun(std::int32_t& err);
 
-// The problem summary on unit; paging = 1 reserves its lines with NEWPAG.
-void GmpSum(std::int32_t unit, std::int32_t paging);
-
 }  // namespace tarvo

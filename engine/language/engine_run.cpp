@@ -84,11 +84,17 @@ void DATTIT() {
   pagtit.replace(7, 8, date, 8);
 }
 
+namespace {
+
+// Problem clock: with write set, one record on unit with text and the
+// seconds since the last reading; every call makes a new reference.
 void CHRONO(int32_t unit, int32_t write, std::string_view text) {
   const double now = engineClock().seconds;
   if (write != 0) fio::units()[unit].write("(1X,A,F10.3,' sec.')", {text, now - clockReference});
   clockReference = now;
 }
+
+}  // namespace
 
 void GmpFin() {
   FreeObjectTable();
@@ -110,6 +116,9 @@ void ZepFin(std::initializer_list<int32_t> closing) {
   for (int32_t unit : closing) units.close(unit);
 }
 
+namespace {
+
+// The problem loop.
 void ZepRun(AnalysisStage* stage) {
   CHRONO(0, 0, "");
   CHRONO(0, 0, "");
@@ -161,6 +170,8 @@ void ZepRun(AnalysisStage* stage) {
     if (analysis != 0) return;
   }
 }
+
+}  // namespace
 
 void RunEngine(EngineLanguage language, std::string_view commandFile, std::string_view listingFile,
                std::string_view logFile, int32_t& status, AnalysisStage* stage) {

@@ -16,14 +16,8 @@ namespace tarvo {
 void RunEngine(EngineLanguage language, std::string_view commandFile, std::string_view listingFile,
                std::string_view logFile, std::int32_t& status, AnalysisStage* stage);
 
-// The problem loop.
-void ZepRun(AnalysisStage* stage);
-
 // The date in columns 8 to 15 of the run title, as dd/mm/yy.
 void DATTIT();
-// Problem clock: with write set, one record on unit with text and the
-// seconds since the last reading; every call makes a new reference.
-void CHRONO(std::int32_t unit, std::int32_t write, std::string_view text);
 
 // End of the data stage and of the analysis stage.
 void GmpFin();

@@ -82,6 +82,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string a70(std::string_view text) { return fio::FormatText("(A70)", {text}); }
 
+void FORNUM(std::string_view text, std::span<const std::int32_t> marks, std::int32_t first, std::int32_t& next,
+            double& value, std::int32_t& err);
+
 class Scanner {
  public:
   Scanner(std::string_view text, std::span<const int32_t> marks, const CompilerNames& names, ScannedFormula& formula)
@@ -306,6 +309,10 @@ void FORLEX(std::string_view text, std::span<const int32_t> marks, char endSign,
   err = scanner.run(endSign) ? 0 : 1;
 }
 
+namespace {
+
+// The number that starts at position first of text (1-based): next is the
+// position after it. err = 1 after the message in the log.
 void FORNUM(std::string_view text, std::span<const int32_t> marks, int32_t first, int32_t& next, double& value,
             int32_t& err) {
   err = 0;
@@ -351,5 +358,7 @@ void FORNUM(std::string_view text, std::span<const int32_t> marks, int32_t first
   LogError({Tr({" **** ERREUR de lecture de nombre double pr\xe9" "cision:", " **** ERROR when reading double precision number:"}),
             "  " + a70(fromZone)});
 }
+
+}  // namespace
 
 }  // namespace tarvo

@@ -55,9 +55,4 @@ struct ScannedFormula {
 void FORLEX(std::string_view text, std::span<const std::int32_t> marks, char endSign, const CompilerNames& names,
             ScannedFormula& formula, std::int32_t& err);
 
-// The number that starts at position first of text (1-based): next is the
-// position after it. err = 1 after the message in the log.
-void FORNUM(std::string_view text, std::span<const std::int32_t> marks, std::int32_t first, std::int32_t& next,
-            double& value, std::int32_t& err);
-
 }  // namespace tarvo

@@ -68,6 +68,10 @@ bool reference(int32_t first, int32_t last, std::string_view d1,
 
 }  // namespace
 
+namespace {
+
+// One item in first .. last, followed by delimiter: its indices are from,
+// from + step, ... up to to. Names are compared on their first L characters.
 void ITEMIX(const KeywordEntry& keyword, int32_t first, int32_t last, char delimiter, const NameList& names,
             int32_t L, int32_t& from, int32_t& to, int32_t& step, int32_t& err) {
   from = 0;
@@ -97,6 +101,12 @@ void ITEMIX(const KeywordEntry& keyword, int32_t first, int32_t last, char delim
   }
 }
 
+}  // namespace
+
+namespace {
+
+// The items between opening (which must hold open) and closing, expanded
+// into vector(0 .. count-1), at most capacity of them.
 void INDMIX(const KeywordEntry& keyword, const NameList& names, int32_t opening, int32_t closing, char open,
             char close, std::span<int32_t> vector, int32_t capacity, int32_t& count, int32_t& err) {
   err = 0;
@@ -133,6 +143,8 @@ void INDMIX(const KeywordEntry& keyword, const NameList& names, int32_t opening,
     start = end + 1;
   }
 }
+
+}  // namespace
 
 void INDVEY(const KeywordEntry& keyword, const NameList& names, int32_t position, int32_t last, int32_t& count,
             int32_t& vpos, std::span<int32_t> vector, int32_t capacity, int32_t& err) {

@@ -25,18 +25,6 @@ struct NameList {
   }
 };
 
-// One item in first .. last, followed by delimiter: its indices are from,
-// from + step, ... up to to. Names are compared on their first L characters.
-void ITEMIX(const KeywordEntry& keyword, std::int32_t first, std::int32_t last, char delimiter,
-            const NameList& names, std::int32_t L, std::int32_t& from, std::int32_t& to, std::int32_t& step,
-            std::int32_t& err);
-
-// The items between opening (which must hold open) and closing, expanded
-// into vector(0 .. count-1), at most capacity of them.
-void INDMIX(const KeywordEntry& keyword, const NameList& names, std::int32_t opening, std::int32_t closing,
-            char open, char close, std::span<std::int32_t> vector, std::int32_t capacity, std::int32_t& count,
-            std::int32_t& err);
-
 // The index list that may stand in parentheses at position (the character
 // after the keyword); vpos the "=" that starts the value (0 after an error
 // of the parentheses).

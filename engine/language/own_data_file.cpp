@@ -213,6 +213,12 @@ bool allocate(std::vector<T>& array, int32_t n, const T& fill) {
 
 }  // namespace
 
+namespace {
+
+// Checks the header records on the data unit: isold = 1 for the older layout;
+// nobjf, labf and freqf from record 3, and nobjin and the table's lengths
+// (tabsiz) as the file gives them. err = 1, with its message in the log,
+// when the file cannot be used.
 void GmpVer(int32_t& isold, int32_t& nobjf, int32_t& labf, int32_t& freqf, int32_t& err) {
   err = 0;
   isold = nobjf = labf = freqf = 0;
@@ -279,6 +285,8 @@ void GmpVer(int32_t& isold, int32_t& nobjf, int32_t& labf, int32_t& freqf, int32
   }
 }
 
+}  // namespace
+
 void GmpEcr() {
   fio::Unit& save = fio::units()[svdunt];
   if (savall != 0)
@@ -287,6 +295,12 @@ void GmpEcr() {
     writeSubset(save);
 }
 
+namespace {
+
+// Reads the object table of the file's nobjf objects and ncat category
+// positions from the data unit into the arrays, each given from its first
+// element. A record shorter than announced, or an array with too little room,
+// is IoError Data.
 void GmpLec(int32_t nobjf, int32_t ncat, std::span<double> xmis, std::span<double> xmin, std::span<double> xmax,
             std::span<int32_t> lval, std::span<int32_t> lnom, std::span<int32_t> valpha, std::span<double> vals,
             std::span<ObjectName> names, std::span<ObjectName> noms) {
@@ -305,6 +319,8 @@ void GmpLec(int32_t nobjf, int32_t ncat, std::span<double> xmis, std::span<doubl
     data.readUnformatted({bytesOf(noms.first(c))});
   }
 }
+
+}  // namespace
 
 void ReadOwnObjectTable(int32_t& oldn, int32_t& err) {
   err = 0;

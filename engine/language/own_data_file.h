@@ -27,26 +27,10 @@ extern std::string pgmhdr;
 // The older layout that is still read.
 inline constexpr std::string_view kOlderDataFileVersion = "PGMF1.0 ";
 
-// Checks the header records on the data unit: isold = 1 for the older layout;
-// nobjf, labf and freqf from record 3, and nobjin and the table's lengths
-// (tabsiz) as the file gives them. err = 1, with its message in the log,
-// when the file cannot be used.
-void GmpVer(std::int32_t& isold, std::int32_t& nobjf, std::int32_t& labf, std::int32_t& freqf,
-            std::int32_t& err);
-
 // Writes the header records and the object table to the save unit: every
 // object, or the save list when SAUVEGARDE OBJETS gave one (objects and
 // categories renumbered in its order).
 void GmpEcr();
-
-// Reads the object table of the file's nobjf objects and ncat category
-// positions from the data unit into the arrays, each given from its first
-// element. A record shorter than announced, or an array with too little room,
-// is IoError Data.
-void GmpLec(std::int32_t nobjf, std::int32_t ncat, std::span<double> xmis, std::span<double> xmin,
-            std::span<double> xmax, std::span<std::int32_t> lval, std::span<std::int32_t> lnom,
-            std::span<std::int32_t> valpha, std::span<double> vals, std::span<ObjectName> names,
-            std::span<ObjectName> noms);
 
 // The object-table step of the director for a problem on its own data file:
 // oldn = the objects of the table read from the file (or kept with the file

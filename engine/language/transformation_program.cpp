@@ -198,6 +198,9 @@ void FORCMP(std::string_view text, std::span<const int32_t> marks, char endSign,
   }
 }
 
+namespace {
+
+// The value of instruction i's formula for a subject; values(1 .. lastob).
 double FOREVL(int32_t i, std::span<double> values, int32_t lastob, int32_t subject, int32_t& errors) {
   for (int32_t k = 1; k <= trprog.nvaf[at(i)]; ++k) {
     const auto& ref = trprog.adrv[at(i)][at(k)];
@@ -207,6 +210,8 @@ double FOREVL(int32_t i, std::span<double> values, int32_t lastob, int32_t subje
   for (int32_t r = trprog.nope[at(i)]; r >= 1; --r) value = applyRecord(i, r, values, lastob, {subject, i, errors});
   return value;
 }
+
+}  // namespace
 
 void GmpTrx(std::span<double> values, int32_t lastob, int32_t subject, int32_t& errors) {
   int32_t conditions = 0;

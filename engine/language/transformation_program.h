@@ -46,10 +46,6 @@ std::int32_t GmpTcn(std::string_view text, std::span<const std::int32_t> marks);
 void FORCMP(std::string_view text, std::span<const std::int32_t> marks, char endSign, const CompilerNames& names,
             std::int32_t i, std::int32_t& err);
 
-// The value of instruction i's formula for a subject; values(1 .. lastob).
-double FOREVL(std::int32_t i, std::span<double> values, std::int32_t lastob, std::int32_t subject,
-              std::int32_t& errors);
-
 // Runs the program for one subject; errors is the run's error count.
 void GmpTrx(std::span<double> values, std::int32_t lastob, std::int32_t subject, std::int32_t& errors);
 

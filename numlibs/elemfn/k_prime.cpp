@@ -217,12 +217,17 @@ Outcome Series(double x, double nu1, double nu2, double delta, double eps, std::
 
 }  // namespace
 
+namespace {
+
+// The series of KpDis alone, without the fallback and the clamp to [0, 1].
 void KpSer(const double& x, const double& nu1, const double& nu2, const double& delta,
            const double& eps, const std::int32_t& nmax, std::int32_t& ierr, double& value) {
   const Outcome o = Series(x, nu1, nu2, delta, eps, nmax);
   ierr = o.ierr;
   value = o.value;
 }
+
+}  // namespace
 
 double KpDis(const double& x, const double& nu1, const double& nu2, const double& delta,
              const double& eps, const std::int32_t& nmax, std::int32_t& ierr) {

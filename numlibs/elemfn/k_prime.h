@@ -14,8 +14,4 @@ namespace tarvo {
 double KpDis(const double& x, const double& nu1, const double& nu2, const double& delta,
              const double& eps, const std::int32_t& nmax, std::int32_t& ierr);
 
-// The series of KpDis alone, without the fallback and the clamp to [0, 1].
-void KpSer(const double& x, const double& nu1, const double& nu2, const double& delta,
-           const double& eps, const std::int32_t& nmax, std::int32_t& ierr, double& value);
-
 }  // namespace tarvo

@@ -22,6 +22,10 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return out;
 }
 
+namespace {
+
+// "\" turned into "/", repeated separators and "." steps removed, ".." resolved
+// where it can be; two paths name the same file only when these are equal.
 std::string NormalisePath(std::string_view path) {
   std::string slashes(path);
   for (char& c : slashes) {
@@ -32,6 +36,8 @@ std::string NormalisePath(std::string_view path) {
   if (normal.size() > 1 && normal.back() == '/') normal.pop_back();
   return normal;
 }
+
+}  // namespace
 
 bool SamePath(std::string_view a, std::string_view b) { return NormalisePath(a) == NormalisePath(b); }
 

@@ -12,9 +12,6 @@ bool IsPathSeparator(char c);
 size_t LastSeparator(std::string_view path);
 // folder + name with one "/" between them; name alone when folder is empty.
 std::string JoinPath(std::string_view folder, std::string_view name);
-// "\" turned into "/", repeated separators and "." steps removed, ".." resolved
-// where it can be; two paths name the same file only when these are equal.
-std::string NormalisePath(std::string_view path);
 bool SamePath(std::string_view a, std::string_view b);
 
 // The per-user working folder, with a trailing "/": $TARVO_WORKDIR when set,

@@ -80,6 +80,8 @@ CaptionPlace PlaceIndicated(const QAbstractButton& b, const QFont& font, const Q
 
 QRect ButtonContents(const QPushButton& b);
 
+QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width);
+
 CaptionPlace PlaceButton(const QPushButton& b, const QFontMetrics& fm, const QString& text) {
   const int room = ButtonCaptionRoom(b);
   const QString lines = WrapCaption(text, fm, std::max(1, room));
@@ -142,6 +144,10 @@ CaptionPlace PlaceCaption(const QWidget& w, const QFont& font, const QString& te
   return {};
 }
 
+namespace {
+
+// The designed font when the text fits w, else the same face at the largest
+// size down to 7 points that fits, else the designed font with the text elided.
 FittedCaption FitCaption(const QWidget& w, const QFont& design, const QString& text) {
   const CaptionPlace designed = PlaceCaption(w, design, text);
   if (designed.whole) return {design, text, true};
@@ -156,6 +162,8 @@ FittedCaption FitCaption(const QWidget& w, const QFont& design, const QString& t
   if (l && l->wordWrap()) return {design, text, false};
   return {design, Elided(w, QFontMetrics(design), text, designed.room), false};
 }
+
+}  // namespace
 
 namespace {
 
@@ -238,6 +246,10 @@ int ButtonCaptionRoom(const QPushButton& b) {
   return ButtonContents(b).width() - (b.icon().isNull() ? 0 : b.iconSize().width() + 4);
 }
 
+namespace {
+
+// A caption that is wider than `width` broken at blanks onto more lines, as
+// Windows buttons do; explicit line breaks stay.
 QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {
   auto shown = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
   QStringList out;
@@ -261,5 +273,7 @@ QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {
   }
   return out.join('\n');
 }
+
+}  // namespace
 
 }  // namespace tarvo::tk

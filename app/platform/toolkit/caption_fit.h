@@ -33,10 +33,6 @@ struct FittedCaption {
   bool whole = true;
 };
 
-// The designed font when the text fits w, else the same face at the largest
-// size down to 7 points that fits, else the designed font with the text elided.
-FittedCaption FitCaption(const QWidget& w, const QFont& design, const QString& text);
-
 // Shows `text`, a control's whole caption, in its widget (label, button, check
 // box, option button or frame) fitted as FitCaption says. `design` is the
 // control's font; `accelerators`: "&" marks an access key, as buttons show it;
@@ -61,8 +57,5 @@ bool ShowsPath(const QWidget& w);
 
 // The pixels across that a command button leaves for its caption.
 int ButtonCaptionRoom(const QPushButton& b);
-// A caption that is wider than `width` broken at blanks onto more lines, as
-// Windows buttons do; explicit line breaks stay.
-QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width);
 
 }  // namespace tarvo::tk

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMimeData>
 
 #include "app/platform/toolkit/text.h"
 
@@ -17,10 +16,5 @@ void SetText(const std::string& text) { QGuiApplication::clipboard()->setText(Q(
 QImage GetData() { return QGuiApplication::clipboard()->image(); }
 
 void SetData(const QImage& picture) { QGuiApplication::clipboard()->setImage(picture); }
-
-bool HasText() {
-  const QMimeData* m = QGuiApplication::clipboard()->mimeData();
-  return m && m->hasText();
-}
 
 }  // namespace tarvo::tk::Clipboard

@@ -11,7 +11,5 @@ std::string GetText();
 void SetText(const std::string& text);
 QImage GetData();
 void SetData(const QImage& picture);
-// True when the clipboard holds text.
-bool HasText();
 
 }  // namespace tarvo::tk::Clipboard

@@ -40,6 +40,9 @@ int VirtualKey(const QKeyEvent& e) {
   }
 }
 
+namespace {
+
+// The Qt key of a virtual key code.
 Qt::Key QtKey(int vk) {
   if (vk >= 'A' && vk <= 'Z') return Qt::Key(Qt::Key_A + (vk - 'A'));
   if (vk >= '0' && vk <= '9') return Qt::Key(Qt::Key_0 + (vk - '0'));
@@ -64,10 +67,14 @@ Qt::Key QtKey(int vk) {
   }
 }
 
+}  // namespace
+
 int ShiftMask(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
          (m & Qt::AltModifier ? 4 : 0);
 }
+
+namespace {
 
 Qt::KeyboardModifiers Modifiers(int mask) {
   Qt::KeyboardModifiers m;
@@ -76,6 +83,8 @@ Qt::KeyboardModifiers Modifiers(int mask) {
   if (mask & 4) m |= Qt::AltModifier;
   return m;
 }
+
+}  // namespace
 
 namespace {
 

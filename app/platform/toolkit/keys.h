@@ -18,11 +18,8 @@ enum KeyCode : int {
 
 // The virtual key code of a Qt key event, 0 when it has none.
 int VirtualKey(const QKeyEvent& e);
-// The Qt key of a virtual key code.
-Qt::Key QtKey(int virtualKey);
 // 1 Shift, 2 Ctrl, 4 Alt.
 int ShiftMask(Qt::KeyboardModifiers m);
-Qt::KeyboardModifiers Modifiers(int shiftMask);
 
 // Sends keystrokes to the focused control, after the current event: letters
 // stand for themselves, "+" Shift, "^" Ctrl, "%" Alt, a group in parentheses

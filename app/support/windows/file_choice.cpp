@@ -99,6 +99,11 @@ bool MemoriseDossier(const std::string& path, int16_t kind) {
   return true;
 }
 
+namespace {
+std::string MontreDialogueFichier(std::string folder, std::string file, int16_t kind, const std::string& action,
+                                  const std::string& title, const std::string& filter, int16_t resetIndex);
+}  // namespace
+
 std::string ChoisitFichier(const std::string& folder, const std::string& file, int16_t kind, std::string action,
                            const std::string& object) {
   const std::string verb = Lookup(kVerbs, action);
@@ -143,6 +148,9 @@ std::string ChoisitFichier(const std::string& folder, const std::string& file, i
   return path;
 }
 
+namespace {
+
+// Shows the dialog with the filter ("|*.don|*.don" entries); the chosen path or "".
 std::string MontreDialogueFichier(std::string folder, std::string file, int16_t kind, const std::string& action,
                                   const std::string& title, const std::string& filter, int16_t resetIndex) {
   int16_t dummyIndex = 1;
@@ -198,3 +206,5 @@ std::string MontreDialogueFichier(std::string folder, std::string file, int16_t 
   if (KnownKind(kind)) Remembered(FichierGenre, kind) = path;
   return path;
 }
+
+}  // namespace

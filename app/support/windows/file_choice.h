@@ -16,9 +16,6 @@ extern std::array<std::string, 3> DernieresExtensions;
 // "IE" save, "G" add to, "I", "EI" import, "O" open, "V" display, "X" run.
 std::string ChoisitFichier(const std::string& folder, const std::string& file, int16_t kind, std::string action,
                            const std::string& object);
-// Shows the dialog with the filter ("|*.don|*.don" entries); the chosen path or "".
-std::string MontreDialogueFichier(std::string folder, std::string file, int16_t kind, const std::string& action,
-                                  const std::string& title, const std::string& filter, int16_t resetIndex);
 // True when the file exists, kind is not 0 and the path names a folder; then
 // remembers that folder for the kind.
 bool MemoriseDossier(const std::string& path, int16_t kind);
