@@ -1,5 +1,5 @@
-// The difference of two paired proportions: the Dirichlet difference of the
-// discordant cells, through the beta law at 0.
+// The difference of two paired proportions, a difference of two cells of a
+// Dirichlet law.
 #pragma once
 
 #include <cstdint>
