@@ -10,8 +10,6 @@
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/beta_mbinomial.h"
 #include "app/distributions/families/beta_transform_distributions.h"
-#include "app/distributions/families/burr_kappa_distributions.h"
-#include "app/distributions/families/closed_form_distributions.h"
 #include "app/distributions/evaluation/complementary_beta.h"
 #include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
@@ -19,7 +17,6 @@
 #include "app/distributions/evaluation/derived_densities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/elementary_distributions.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/evaluation/finite_sum_distributions.h"
 #include "app/distributions/evaluation/implication_distribution.h"
@@ -28,17 +25,30 @@
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_distributions.h"
 #include "app/distributions/families/birnbaum_saunders.h"
+#include "app/distributions/families/burr.h"
 #include "app/distributions/families/chi_square.h"
+#include "app/distributions/families/continuous_logarithmic.h"
 #include "app/distributions/families/error_law.h"
+#include "app/distributions/families/extreme_value.h"
 #include "app/distributions/families/gamma.h"
+#include "app/distributions/families/generalized_lambda.h"
+#include "app/distributions/families/gompertz.h"
 #include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/kappa.h"
+#include "app/distributions/families/laplace.h"
 #include "app/distributions/families/logistic.h"
 #include "app/distributions/families/logit_normal.h"
 #include "app/distributions/families/lognormal.h"
 #include "app/distributions/families/normal.h"
+#include "app/distributions/families/paired_proportions_difference.h"
+#include "app/distributions/families/pareto.h"
 #include "app/distributions/families/phi_square.h"
+#include "app/distributions/families/power_function.h"
 #include "app/distributions/families/student.h"
+#include "app/distributions/families/triangular.h"
+#include "app/distributions/families/uniform.h"
 #include "app/distributions/families/weibull.h"
+#include "app/distributions/families/wilks_u.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/evaluation/pvalue_distributions.h"
 #include "app/distributions/families/family_moments.h"
@@ -163,14 +173,24 @@ const Registre& LeRegistre() {
              FamillesBeta(),
              FamillesBetaMBinomiales(),
              FamillesBetaTransformees(),
-             FamillesBurrKappa(),
-             FamillesFormeExplicite(),
+             FamillesKappa(),
+             FamillesBurr(),
+             FamillesFonctionPuissance(),
+             FamillesLaplace(),
+             FamillesLambdaGeneralisee(),
+             FamillesPareto(),
+             FamillesTriangulaire(),
+             FamillesUniforme(),
+             FamillesValeurExtreme(),
              FamillesBetaComplementaire(),
              FamillesContinuesFiduciaires(),
              FamillesCorrelation(),
              FamillesComptage(),
              FamillesDerivees(),
-             FamillesElementaires(),
+             FamillesDifferenceAppariee(),
+             FamillesGompertz(),
+             FamillesLogarithmiqueContinue(),
+             FamillesUWilks(),
              FamillesSommesFinies(),
              FamillesImplication(),
              FamillesBessel(),

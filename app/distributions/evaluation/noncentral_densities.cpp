@@ -5,6 +5,7 @@
 
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/density_cache.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/special/special_functions.h"

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/closed_form_distributions.h"
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/density_integration.h"
 #include "app/distributions/families/distribution_cache.h"
@@ -17,6 +16,7 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/uniform.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 

@@ -9,6 +9,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
@@ -28,6 +29,21 @@ double QuantileBirnbaumSaunders(double p, double a, int16_t& err) {
     const double w = a * QuantileNormale(p, err);
     const double s = w + vb::Sqr(vb::Checked(w * w) + 4.0);
     return s * s / 4.0;
+  });
+}
+
+double DensiteBirnbaumSaunders(double x, double a, int16_t& err) {
+  if (x < 0.0) return -1.0;
+  if (x < 1e-14) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double r = vb::Sqr(x), ri = vb::Sqr(1.0 / x);
+    // The normal density never fails: a flag the caller had already set is
+    // not this point's failure.
+    int16_t normal = 0;
+    const double f = DensiteNormale(vb::Divide(r - ri, a), normal);
+    if (f <= 0.0) return 0.0;
+    const double e = vb::Log(r + ri) - std::log(2.0) - vb::Log(a) - vb::Log(x) + vb::Log(f);
+    return ExpSousBorne(e, 0.0);
   });
 }
 

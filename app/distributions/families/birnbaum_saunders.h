@@ -9,6 +9,7 @@
 
 double RepartitionBirnbaumSaunders(double x, double a, int16_t& err);
 double QuantileBirnbaumSaunders(double p, double a, int16_t& err);
+double DensiteBirnbaumSaunders(double x, double a, int16_t& err);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBirnbaumSaunders();

@@ -8,12 +8,14 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/closed_form_distributions.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/laplace.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/uniform.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/support/number_display.h"
@@ -29,6 +31,21 @@ double RepartitionErreur(double x, double q, int16_t& err) {
     if (q == 2.0) return RepartitionLaplace(x / 2.0, err);
     const double h = q / 2.0;
     return RepartitionGammaPuissanceDouble(vb::Divide(x, vb::Power(2.0, h)), h, h, err);
+  });
+}
+
+double DensiteErreur(double x, double q, int16_t& err) {
+  if (!(std::fabs(q) > 1e-14)) {
+    if (std::isnan(q)) {
+      err = -1;
+      return -1.0;
+    }
+    return DensiteUniforme(x);
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    const double h = q / 2.0;
+    const double e = -0.5 * vb::Power(std::fabs(x), 1.0 / h) - (h + 1.0) * std::log(2.0) - LnGamma(h + 1.0);
+    return ExpSousBorne(e, -1.0);
   });
 }
 

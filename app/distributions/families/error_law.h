@@ -9,6 +9,8 @@
 
 // Density proportional to exp(-|x|^(2/q) / 2).
 double RepartitionErreur(double x, double q, int16_t& err);
+// The uniform density at q = 0; a NaN q is refused with the flag -1.
+double DensiteErreur(double x, double q, int16_t& err);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesErreur();

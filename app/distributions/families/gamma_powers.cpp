@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -56,4 +58,29 @@ double RepartitionPuissanceKhiDeux(double x, double df, double power, double sca
     }
     return QueueKhiDeux(y, df, power, err);
   });
+}
+
+double DensitePuissanceKhiDeux(double x, double nu, double c, double s, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    const double k = vb::Divide(vb::Power(0.5, c), s);
+    const double f = DensiteGammaPuissance(k * x, nu / 2.0, c, err);
+    return f < 0.0 ? -1.0 : k * f;
+  });
+}
+
+double DensiteKhiDeuxEchelle(double x, double q, double r, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    const double k = vb::Divide(0.5, r);
+    return Echelonne(k, DensiteGammaPuissance(k * x, q / 2.0, 1.0, err));
+  });
+}
+
+double DensiteKhiDeuxReduite(double x, double q, int16_t& err) {
+  const double k = q / 2.0;
+  return SousPiege(err, -1, -1.0, [&] { return Echelonne(k, DensiteGammaPuissance(k * x, q / 2.0, 1.0, err)); });
+}
+
+double DensiteGammaPuissanceDouble(double x, double a, double c, int16_t& err) {
+  if (c == 0.0) return std::fabs(x) <= 1.0 ? 0.5 : -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Echelonne(0.5, DensiteGammaPuissance(std::fabs(x), a, c, err)); });
 }

@@ -1,6 +1,6 @@
-// The distribution functions of powers of a standard gamma or a chi-square
-// variable, which the gamma, chi-square, phi-square, Weibull and error laws
-// share. A run-time error gives -1 with the flag -1.
+// The distribution functions and densities of powers of a standard gamma or a
+// chi-square variable, which the gamma, chi-square, phi-square, Weibull and
+// error laws share. A run-time error gives -1 with the flag -1.
 #pragma once
 
 #include <cstdint>
@@ -11,3 +11,12 @@ double RepartitionGammaPuissance(double x, double shape, double power, int16_t& 
 double RepartitionGammaPuissanceDouble(double x, double shape, double power, int16_t& err);
 // X = scale · (χ² with df degrees of freedom)^power.
 double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err);
+
+// The densities, with the rules of continuous_densities.h.
+// Y = s·X^c, X chi-square with nu degrees of freedom.
+double DensitePuissanceKhiDeux(double x, double nu, double c, double s, int16_t& err);
+// Y = r·X and Y = X/q, X chi-square with q degrees of freedom.
+double DensiteKhiDeuxEchelle(double x, double q, double r, int16_t& err);
+double DensiteKhiDeuxReduite(double x, double q, int16_t& err);
+// Symmetric about 0; c = 0 is the uniform law on [-1, 1].
+double DensiteGammaPuissanceDouble(double x, double a, double c, int16_t& err);

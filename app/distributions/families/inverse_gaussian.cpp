@@ -8,7 +8,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
@@ -32,6 +32,15 @@ double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
     // e^b overflows: the product is formed in logarithms.
     if (B == 0.0) return A;
     return A + vb::Exp(std::log(B) + b);
+  });
+}
+
+double DensiteInverseGaussienne(double x, double m, int16_t& err) {
+  if (x <= 0.0) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double d = vb::Divide(x - m, m);
+    const double e = -kLnRacineDeuxPi - 1.5 * vb::Log(x) - d * d * 0.5 / x;
+    return ExpSousBorne(e, -1.0);
   });
 }
 

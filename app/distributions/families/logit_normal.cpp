@@ -8,9 +8,9 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/lognormal.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -20,6 +20,15 @@ double RepartitionLogitNormale(double x, double mu, double sigma, int16_t& err) 
     if (x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
     return RepartitionNormale(vb::Divide(vb::Log(x) - vb::Log(1.0 - x) - mu, sigma), err);
+  });
+}
+
+double DensiteLogitNormale(double x, double m, double s, int16_t& err) {
+  if (x < 0.0 || x >= 1.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double em = vb::Exp(m);
+    const double inner = DensiteLognormale(vb::Divide(x, (1.0 - x) * em), s, err);
+    return inner == -1.0 ? -1.0 : vb::Divide(inner, (1.0 - x) * (1.0 - x) * em);
   });
 }
 

@@ -7,6 +7,8 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionLogitNormale(double x, double mu, double sigma, int16_t& err);
+// -1 outside [0, 1).
+double DensiteLogitNormale(double x, double m, double s, int16_t& err);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesLogitNormales();

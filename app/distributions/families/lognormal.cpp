@@ -22,6 +22,12 @@ double RepartitionLognormale(double x, double sigma, int16_t& err) {
   });
 }
 
+double DensiteLognormale(double x, double s, int16_t& err) {
+  if (x == 0.0) return 0.0;
+  if (x < 0.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return vb::Divide(DensiteNormale(vb::Divide(vb::Log(x), s), err), x * s); });
+}
+
 namespace {
 
 void MomentsLno(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {

@@ -8,6 +8,8 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionLognormale(double x, double sigma, int16_t& err);
+// 0 at 0, -1 below.
+double DensiteLognormale(double x, double s, int16_t& err);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesLognormales();

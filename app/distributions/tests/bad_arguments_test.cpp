@@ -9,18 +9,26 @@
 #include <limits>
 #include <vector>
 
-#include "app/distributions/families/burr_kappa_densities.h"
-#include "app/distributions/families/burr_kappa_distributions.h"
-#include "app/distributions/families/closed_form_distributions.h"
-#include "app/distributions/families/continuous_densities.h"
-#include "app/distributions/families/elementary_distributions.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/birnbaum_saunders.h"
+#include "app/distributions/families/burr.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/continuous_logarithmic.h"
 #include "app/distributions/families/error_law.h"
+#include "app/distributions/families/extreme_value.h"
 #include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/generalized_lambda.h"
+#include "app/distributions/families/gompertz.h"
 #include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/kappa.h"
+#include "app/distributions/families/laplace.h"
+#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/logit_normal.h"
 #include "app/distributions/families/lognormal.h"
+#include "app/distributions/families/pareto.h"
+#include "app/distributions/families/power_function.h"
+#include "app/distributions/families/triangular.h"
+#include "app/distributions/families/uniform.h"
+#include "app/distributions/families/wilks_u.h"
 #include "built_libraries.h"
 
 namespace {

@@ -6,7 +6,13 @@
 #include <functional>
 #include <vector>
 
-#include "app/distributions/families/burr_kappa_densities.h"
+#include "app/distributions/families/birnbaum_saunders.h"
+#include "app/distributions/families/burr.h"
+#include "app/distributions/families/generalized_lambda.h"
+#include "app/distributions/families/kappa.h"
+#include "app/distributions/families/lognormal.h"
+#include "app/distributions/families/pareto.h"
+#include "app/distributions/families/triangular.h"
 #include "built_libraries.h"
 
 namespace {
@@ -17,8 +23,6 @@ struct Row {
   double value, tolerance;
   int16_t flag;  // after a call that started at 0
 };
-
-const double kE = std::exp(1.0);
 
 TEST(Densities, EdgeRows) {
   REQUIERT_BIBLIOTHEQUES();
@@ -35,15 +39,9 @@ TEST(Densities, EdgeRows) {
       {"Pg infinite", [](int16_t& e) { return DensiteGammaPuissance(1e-14, 0.5, 1, e); }, -1, 0, 0},
       {"Pg below", [](int16_t& e) { return DensiteGammaPuissance(-1, 2, 1, e); }, -1, 0, 0},
       {"Exp 0", [](int16_t& e) { return DensiteExponentielle(0, e); }, 1, 0, 0},
-      {"Val1 0", [](int16_t& e) { return DensiteValeurExtremeTypeI(0, e); }, 0.36787944117144233, 1e-16, 0},
-      {"Val1 800", [](int16_t& e) { return DensiteValeurExtremeTypeI(800, e); }, 0, 0, 0},
-      {"Val1 -800", [](int16_t& e) { return DensiteValeurExtremeTypeI(-800, e); }, 0, 0, 0},
       {"lo 0", [](int16_t& e) { return DensiteLogistique(0, 1, 1, e); }, 0.25, 1e-16, 0},
       {"lo 800", [](int16_t& e) { return DensiteLogistique(800, 1, 1, e); }, -1, 0, 0},
       {"lo4 0", [](int16_t& e) { return DensiteLogistique(0, 2, 2, e); }, 6.0 / 16, 1e-15, 0},
-      {"LG 0", [](int16_t& e) { return DensiteLambdaGeneralisee(0, 0, 0, e); }, 0.25, 1e-16, 0},
-      // Below the support (-1/λ3 = -0.5) there is no density, whatever the shapes.
-      {"LG below", [](int16_t& e) { return DensiteLambdaGeneralisee(-3, 2, 2, e); }, -1, 0, 0},
       {"Bet 0.5", [](int16_t& e) { return DensiteBeta(0.5, 2, 2, e); }, 1.5, 1e-14, 0},
       {"Bet 0 2 2", [](int16_t& e) { return DensiteBeta(0, 2, 2, e); }, 0, 0, 0},
       {"Bet 0 .5 .5", [](int16_t& e) { return DensiteBeta(0, 0.5, 0.5, e); }, -1, 0, 0},
@@ -61,22 +59,6 @@ TEST(Densities, EdgeRows) {
       {"BetII 0 .5 2", [](int16_t& e) { return DensiteBetaTypeII(0, 0.5, 2, e); }, -1, 0, 0},
       {"BetII below", [](int16_t& e) { return DensiteBetaTypeII(-0.5, 2, 2, e); }, -1, 0, 0},
       {"BetP", [](int16_t& e) { return DensiteBetaPuissance(0.25, 2, 2, 0.5, e); }, 0.5 * 6 * 0.0625 * 0.9375, 1e-14, 0},
-      {"FP 0 1", [](int16_t& e) { return DensiteFonctionPuissance(0, 1, e); }, 1, 0, 0},
-      {"FP 0 2", [](int16_t& e) { return DensiteFonctionPuissance(0, 2, e); }, 0, 0, 0},
-      {"FP 1 2", [](int16_t& e) { return DensiteFonctionPuissance(1, 2, e); }, -1, 0, 0},
-      {"tri 0 0", [](int16_t& e) { return DensiteTriangulaire(0, 0, e); }, 2, 0, 0},
-      {"tri 1 1", [](int16_t& e) { return DensiteTriangulaire(1, 1, e); }, 2, 0, 0},
-      {"tri 0 .5", [](int16_t& e) { return DensiteTriangulaire(0, 0.5, e); }, 0, 0, 0},
-      {"tri .25 .5", [](int16_t& e) { return DensiteTriangulaire(0.25, 0.5, e); }, 1, 0, 0},
-      {"tri beyond", [](int16_t& e) { return DensiteTriangulaire(1.00000000000002, 0.5, e); }, -1, 0, 0},
-      {"LQ e", [](int16_t& e) { return DensiteLogarithmiqueContinue(kE, 1, kE, e); }, 1, 1e-15, 0},
-      {"par1 1", [](int16_t& e) { return DensiteParetoTypeI(1, 2, e); }, -1, 0, 0},
-      {"par1 2", [](int16_t& e) { return DensiteParetoTypeI(2, 2, e); }, 0.25, 1e-15, 0},
-      {"par2 0", [](int16_t& e) { return DensiteParetoTypeII(0, 2, e); }, -1, 0, 0},
-      {"FE .5", [](int16_t& e) { return DensiteErreur(0.5, 0, e); }, 1, 0, 0},
-      {"FE -.5", [](int16_t& e) { return DensiteErreur(-0.5, 0, e); }, -1, 0, 0},
-      {"FE q=1", [](int16_t& e) { return DensiteErreur(0.6, 1, e) - DensiteNormale(0.6, e); }, 0, 1e-15, 0},
-      {"BS 1 1", [](int16_t& e) { return DensiteBirnbaumSaunders(1, 1, e); }, 0.3989422804014326, 1e-15, 0},
       {"1EL", [&](int16_t& e) { return DensiteEmpirique(123, {0, 5, 6, 7, 8}, e); }, 0.25, 0, 0},
       {"EL 1.5", [&](int16_t& e) { return DensiteEmpiriqueLissee(1.5, data, e); }, 1.0 / 3, 1e-16, 0},
       {"EL 2", [&](int16_t& e) { return DensiteEmpiriqueLissee(2, data, e); }, 1.0 / 3, 1e-16, 0},
@@ -85,25 +67,6 @@ TEST(Densities, EdgeRows) {
       {"EL 9", [&](int16_t& e) { return DensiteEmpiriqueLissee(9, data, e); }, 0, 0, 0},
       {"EL NaN", [&](int16_t& e) { return DensiteEmpiriqueLissee(std::nan(""), data, e); }, 0, 0, 0},
       {"EL ties", [&](int16_t& e) { return DensiteEmpiriqueLissee(1, {0, 1, 1, 2}, e); }, -1, 0, 0},
-      {"DGP 2 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(2, 1, 0, e); }, -1, 0, 0},
-      {"DGP .5 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(0.5, 1, 0, e); }, 0.5, 0, 0},
-      // A -1 of the inner gamma-power density stays -1 (not -0.5, -0.25 ...).
-      {"DGP inner", [](int16_t& e) { return DensiteGammaPuissanceDouble(1e-14, 0.5, 1, e); }, -1, 0, 0},
-      {"kh2 scaled inner", [](int16_t& e) { return DensiteKhiDeuxEchelle(1e-14, 1, 2, e); }, -1, 0, 0},
-      {"kh2 reduced inner", [](int16_t& e) { return DensiteKhiDeuxReduite(1e-14, 1, e); }, -1, 0, 0},
-      {"kh2 scaled", [](int16_t& e) { return DensiteKhiDeuxEchelle(2, 2, 1, e); }, 0.5 * std::exp(-1.0), 1e-16, 0},
-      {"kh2 reduced", [](int16_t& e) { return DensiteKhiDeuxReduite(1, 2, e); }, std::exp(-1.0), 1e-16, 0},
-      {"Bu12 0", [](int16_t& e) { return DensiteBurrTypeXII(0, 2, 3, e); }, -1, 0, 0},
-      {"Bu12 1", [](int16_t& e) { return DensiteBurrTypeXII(1, 1, 1, e); }, 0.25, 1e-16, 0},
-      {"Bu2 0", [](int16_t& e) { return DensiteBurrTypeII(0, 1, e); }, 0.25, 1e-16, 0},
-      {"Bu2 800", [](int16_t& e) { return DensiteBurrTypeII(800, 1, e); }, -1, 0, 0},
-      {"Bu4 c", [](int16_t& e) { return DensiteBurrTypeIV(2, 2, 1, e); }, -1, 0, 0},
-      {"Bu5 end", [](int16_t& e) { return DensiteBurrTypeV(1.5707963267949, 1, 1, e); }, -1, 0, 0},
-      {"Bu9 200", [](int16_t& e) { return DensiteBurrTypeIX(200, 1, 1, e); }, -1, 0, 0},
-      {"Bu11 .5", [](int16_t& e) { return DensiteBurrTypeXI(0.5, 1, e); }, 2, 1e-14, 0},
-      {"Bu6 far", [](int16_t& e) { return DensiteBurrTypeVI(800, 2, 1.5, e); }, 0, 0, 0},
-      {"kap 0", [](int16_t& e) { return DensiteKappa(0, 0, 0, e); }, 0.36787944117144233, 1e-16, 0},
-      {"kap upper", [](int16_t& e) { return DensiteKappa(5, 0.3, 0.2, e); }, -1, 0, 0},
   };
   for (const Row& r : rows) {
     int16_t err = 0;
@@ -140,32 +103,5 @@ TEST(Densities, FlagAccumulatesOnlyOverFailures) {
   EXPECT_EQ(err, 0);
 }
 
-TEST(BornesKappa, SupportEnds) {
-  double lower = 0, upper = 0;
-  int16_t lowerInfinite = 3, upperInfinite = 3;
-  EXPECT_EQ(BornesKappa(0.5, 0, lower, lowerInfinite, upper, upperInfinite), 0);
-  EXPECT_EQ(lower, std::log(0.5));
-  EXPECT_EQ(upper, 1e308);
-  EXPECT_EQ(lowerInfinite, 3);
-  EXPECT_EQ(upperInfinite, -1);
-  lowerInfinite = upperInfinite = 3;
-  BornesKappa(-1, -0.5, lower, lowerInfinite, upper, upperInfinite);
-  EXPECT_EQ(lower, -2.0);
-  EXPECT_EQ(upper, 1e308);
-  EXPECT_EQ(lowerInfinite, 3);
-  lowerInfinite = upperInfinite = 3;
-  BornesKappa(0.3, 0.2, lower, lowerInfinite, upper, upperInfinite);
-  EXPECT_NEAR(lower, (1 - std::pow(0.3, -0.2)) / 0.2, 1e-15);
-  EXPECT_EQ(upper, 5.0);
-  EXPECT_EQ(lowerInfinite + upperInfinite, 6);
-  BornesKappa(0, 0, lower, lowerInfinite, upper, upperInfinite);
-  EXPECT_EQ(lower, -1e308);
-  EXPECT_EQ(lowerInfinite, -1);
-  lowerInfinite = upperInfinite = 3;
-  BornesKappa(1e-300, 5, lower, lowerInfinite, upper, upperInfinite);  // h^-k overflows
-  EXPECT_EQ(lower, -1e308);
-  EXPECT_EQ(upper, 1e308);
-  EXPECT_EQ(lowerInfinite + upperInfinite, -2);
-}
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/elementary_distributions.h"
 #include "app/distributions/special/guarded_functions.h"
 #include "built_libraries.h"
 
@@ -54,15 +53,6 @@ TEST(RepartitionDifferenceDirichlet, CoarsePassAwayFromTheTarget) {
   start = evaluations();  // within 0.01 of the target: coarse, then fine
   EXPECT_EQ(RepartitionDifferenceDirichlet("DirDif", 0.2, 1, 2, 3, 1, fine), fine);
   EXPECT_EQ(evaluations() - start, bound + 101 + 10001);
-}
-
-TEST(RepartitionDifferenceAppariee, ZeroThroughTheBeta) {
-  REQUIERT_BIBLIOTHEQUES();
-  int16_t err = -1;
-  int16_t betaErr = 0;
-  EXPECT_EQ(RepartitionDifferenceAppariee(0.0, 1, 2, 3, 1, 0, err), RepartitionBeta(0.5, 2, 3, betaErr));
-  EXPECT_EQ(err, 0);
-  EXPECT_NEAR(RepartitionDifferenceAppariee(0.2, 1, 2, 3, 1, 0, err), 0.868928, 1e-5);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/library_distributions.h"
 #include "built_libraries.h"
 
@@ -20,6 +22,27 @@ TEST(ErrorLaw, ClosedFormsAndRefusal) {
   EXPECT_EQ(err, 0);
   EXPECT_EQ(RepartitionErreur(0.5, -1.0, err), -1.0);
   EXPECT_EQ(err, -1);
+}
+
+// q = 0 is the uniform law, q = 1 the normal law.
+struct LigneDensiteErreur {
+  const char* name;
+  std::function<double(int16_t&)> call;
+  double value, tolerance;
+};
+
+TEST(ErrorLaw, DensityEdges) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneDensiteErreur rows[] = {
+      {"FE .5", [](int16_t& e) { return DensiteErreur(0.5, 0, e); }, 1, 0},
+      {"FE -.5", [](int16_t& e) { return DensiteErreur(-0.5, 0, e); }, -1, 0},
+      {"FE q=1", [](int16_t& e) { return DensiteErreur(0.6, 1, e) - DensiteNormale(0.6, e); }, 0, 1e-15},
+  };
+  for (const LigneDensiteErreur& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
 }
 
 }  // namespace

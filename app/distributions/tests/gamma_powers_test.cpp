@@ -97,4 +97,31 @@ TEST(GammaPowers, EdgeRows) {
   }
 }
 
+// Closed forms: c = 0 is the uniform law on [-1, 1]; with 2 degrees of freedom
+// the scaled and the reduced chi-square densities are exponential ones.
+struct LigneDensitePuissance {
+  const char* name;
+  std::function<double(int16_t&)> call;
+  double value, tolerance;
+};
+
+TEST(GammaPowers, DensityEdges) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneDensitePuissance rows[] = {
+      {"DGP 2 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(2, 1, 0, e); }, -1, 0},
+      {"DGP .5 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(0.5, 1, 0, e); }, 0.5, 0},
+      // A -1 of the inner gamma-power density stays -1 (not -0.5, -0.25 ...).
+      {"DGP inner", [](int16_t& e) { return DensiteGammaPuissanceDouble(1e-14, 0.5, 1, e); }, -1, 0},
+      {"kh2 scaled inner", [](int16_t& e) { return DensiteKhiDeuxEchelle(1e-14, 1, 2, e); }, -1, 0},
+      {"kh2 reduced inner", [](int16_t& e) { return DensiteKhiDeuxReduite(1e-14, 1, e); }, -1, 0},
+      {"kh2 scaled", [](int16_t& e) { return DensiteKhiDeuxEchelle(2, 2, 1, e); }, 0.5 * std::exp(-1.0), 1e-16},
+      {"kh2 reduced", [](int16_t& e) { return DensiteKhiDeuxReduite(1, 2, e); }, std::exp(-1.0), 1e-16},
+  };
+  for (const LigneDensitePuissance& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/evaluation/correlation_densities.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
 #include "app/distributions/evaluation/distribution_moments.h"

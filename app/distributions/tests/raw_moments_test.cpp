@@ -7,6 +7,10 @@
 
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/laplace.h"
+#include "app/distributions/families/lognormal.h"
+#include "app/distributions/families/triangular.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "built_libraries.h"

@@ -1,4 +1,4 @@
-#include "app/distributions/families/burr_kappa_distributions.h"
+#include "app/distributions/families/burr.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-struct Row {
+struct LigneBurr {
   const char* name;
   std::function<double(int16_t&)> call;
   double value, tolerance;
@@ -15,7 +15,7 @@ struct Row {
 
 TEST(BurrDistributions, EdgeRows) {
   const double c = 2.5, k = 1.7;
-  const Row rows[] = {
+  const LigneBurr rows[] = {
       {"XII(1)", [&](int16_t& e) { return RepartitionBurrTypeXII(1.0, c, k, e); }, 1 - std::pow(2.0, -k), 1e-15},
       {"III(1)", [&](int16_t& e) { return RepartitionBurrTypeIII(1.0, c, k, e); }, std::pow(2.0, -k), 1e-15},
       {"IV(c)", [&](int16_t& e) { return RepartitionBurrTypeIV(c, c, k, e); }, 1.0, 0},
@@ -35,15 +35,27 @@ TEST(BurrDistributions, EdgeRows) {
       // Closed forms evaluated in MPFR at 512 bits.
       {"XII", [](int16_t& e) { return RepartitionBurrTypeXII(1.7, 2.5, 1.3, e); }, 0.8687343305290971, 1e-12},
       {"III", [](int16_t& e) { return RepartitionBurrTypeIII(0.8, 3.0, 0.6, e); }, 0.52219282695190505, 1e-12},
-      {"kap", [](int16_t& e) { return RepartitionKappa(0.5, 0.3, 0.2, e); }, 0.5220845678001047, 1e-12},
-      {"kap", [](int16_t& e) { return RepartitionKappa(-1.0, -0.4, -0.2, e); }, 0.136073558005122, 1e-12},
-      {"kap k=0", [](int16_t& e) { return RepartitionKappa(1.2, 0.5, 0.0, e); }, 0.72148527641015103, 1e-12},
-      {"kap h=0", [](int16_t& e) { return RepartitionKappa(0.7, 0.0, 0.3, e); }, 0.63395215585004683, 1e-12},
-      {"kap Gumbel", [](int16_t& e) { return RepartitionKappa(0.0, 0.0, 0.0, e); }, std::exp(-1.0), 1e-15},
-      {"kap above", [](int16_t& e) { return RepartitionKappa(6.0, 0.3, 0.2, e); }, 1.0, 0},
-      {"Qkap Gumbel", [](int16_t& e) { return QuantileKappa(std::exp(-1.0), 0.0, 0.0, e); }, 0.0, 1e-15},
   };
-  for (const Row& r : rows) {
+  for (const LigneBurr& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
+}
+
+TEST(BurrDensities, EdgeRows) {
+  const LigneBurr rows[] = {
+      {"Bu12 0", [](int16_t& e) { return DensiteBurrTypeXII(0, 2, 3, e); }, -1, 0},
+      {"Bu12 1", [](int16_t& e) { return DensiteBurrTypeXII(1, 1, 1, e); }, 0.25, 1e-16},
+      {"Bu2 0", [](int16_t& e) { return DensiteBurrTypeII(0, 1, e); }, 0.25, 1e-16},
+      {"Bu2 800", [](int16_t& e) { return DensiteBurrTypeII(800, 1, e); }, -1, 0},
+      {"Bu4 c", [](int16_t& e) { return DensiteBurrTypeIV(2, 2, 1, e); }, -1, 0},
+      {"Bu5 end", [](int16_t& e) { return DensiteBurrTypeV(1.5707963267949, 1, 1, e); }, -1, 0},
+      {"Bu9 200", [](int16_t& e) { return DensiteBurrTypeIX(200, 1, 1, e); }, -1, 0},
+      {"Bu11 .5", [](int16_t& e) { return DensiteBurrTypeXI(0.5, 1, e); }, 2, 1e-14},
+      {"Bu6 far", [](int16_t& e) { return DensiteBurrTypeVI(800, 2, 1.5, e); }, 0, 0},
+  };
+  for (const LigneBurr& r : rows) {
     int16_t err = 0;
     EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
     EXPECT_EQ(err, 0) << r.name;
@@ -60,15 +72,8 @@ TEST(BurrDistributions, OverflowIsTrapped) {
   EXPECT_EQ(err, -1);
 }
 
-TEST(Quantiles, InvertTheirDistributionFunctions) {
+TEST(QuantileBurrTypeXI, InvertsTheDistributionFunction) {
   for (double p : {0.002, 0.2, 0.5, 0.85, 0.999}) {
-    for (const auto& hk : {std::pair{0.3, 0.2}, std::pair{-0.4, -0.2}, std::pair{0.5, 0.0}, std::pair{0.0, 0.3},
-                           std::pair{0.0, 0.0}}) {
-      int16_t err = 0;
-      const double x = QuantileKappa(p, hk.first, hk.second, err);
-      EXPECT_NEAR(RepartitionKappa(x, hk.first, hk.second, err), p, 1e-9) << p << " " << hk.first;
-      EXPECT_EQ(err, 0);
-    }
     double tolerance = 1e-10;
     int16_t err = 0;
     const double x = QuantileBurrTypeXI(p, 1.7, tolerance, err);

@@ -1,6 +1,7 @@
-// Distribution functions of the Burr types II to XII and of the four-parameter
-// kappa law in standard form, the kappa quantile and the Burr type XI quantile.
-// A run-time error (an overflowing power or exponential) gives -1 with the flag -1.
+// Burr's system of distributions, types I to XII, in standard form (type I is
+// the uniform law). A run-time error (an overflowing power or exponential)
+// gives -1 with the flag -1; a density is -1 outside the support with the
+// flag untouched.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +23,18 @@ double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err);
 // x with F(x) = p by the bracketing search on [0, 1]; the tolerance may be
 // rewritten to p/10.
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err);
-double RepartitionKappa(double x, double h, double k, int16_t& err);
-double QuantileKappa(double p, double h, double k, int16_t& err);
+
+double DensiteBurrTypeII(double x, double k, int16_t& err);
+double DensiteBurrTypeIII(double x, double c, double k, int16_t& err);
+double DensiteBurrTypeIV(double x, double c, double k, int16_t& err);
+double DensiteBurrTypeV(double x, double c, double k, int16_t& err);
+double DensiteBurrTypeVI(double x, double c, double k, int16_t& err);
+double DensiteBurrTypeVII(double x, double k, int16_t& err);
+double DensiteBurrTypeVIII(double x, double k, int16_t& err);
+double DensiteBurrTypeIX(double x, double c, double k, int16_t& err);
+double DensiteBurrTypeX(double x, double k, int16_t& err);
+double DensiteBurrTypeXI(double x, double k, int16_t& err);
+double DensiteBurrTypeXII(double x, double c, double k, int16_t& err);
 
 // The records of this file's laws, for the registry.
-std::span<const Famille> FamillesBurrKappa();
+std::span<const Famille> FamillesBurr();

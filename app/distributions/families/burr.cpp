@@ -1,22 +1,23 @@
-#include "app/distributions/families/burr_kappa_distributions.h"
+#include "app/distributions/families/burr.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/distributions/special/bracket_search.h"
-#include "app/distributions/families/burr_kappa_densities.h"
-#include "app/distributions/families/closed_form_distributions.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/uniform.h"
+#include "app/distributions/special/bracket_search.h"
+#include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
+using vb::Divide;
 using vb::Exp;
 using vb::Power;
 
@@ -88,27 +89,100 @@ double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err) {
                                    [&](double x) { return RepartitionBurrTypeXI(x, r, err); });
 }
 
-double RepartitionKappa(double x, double h, double k, int16_t& err) {
+namespace {
+
+bool DansBornesExp(double v) { return kBorneExpInf < v && v < kBorneExpSup; }
+
+}  // namespace
+
+double DensiteBurrTypeII(double x, double k, int16_t& err) {
+  if (!DansBornesExp(x)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    double lower = 0.0, upper = 0.0;
-    int16_t lowerInfinite = 0, upperInfinite = 0;
-    BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-    if (x <= lower) return 0.0;
-    if (x >= upper) return 1.0;
-    if (h != 0.0 && k != 0.0) return Power(1.0 - h * Power(1.0 - k * x, 1.0 / k), 1.0 / h);
-    if (h != 0.0) return Power(1.0 - h * Exp(-x), 1.0 / h);
-    if (k != 0.0) return Exp(-Power(1.0 - k * x, 1.0 / k));
-    return Exp(-Exp(-x));
+    const double e = Divide(1.0, Exp(x));
+    return k * e * Power(1.0 + e, -(k + 1.0));
   });
 }
 
-double QuantileKappa(double p, double h, double k, int16_t& err) {
+double DensiteBurrTypeIII(double x, double c, double k, int16_t& err) {
+  if (!(x > 0.0)) return -1.0;
+  return SousPiege(err, -1, -1.0,
+                   [&] { return c * k * Power(x, -(c + 1.0)) * Power(1.0 + Power(x, -c), -(k + 1.0)); });
+}
+
+double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
+  if (!(x > 0.0 && x < c)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    if (h != 0.0 && k != 0.0) return (1.0 - Power((1.0 - Power(p, h)) / h, k)) / k;
-    if (h != 0.0) return vb::Log(vb::Divide(h, 1.0 - Power(p, h)));
-    if (k != 0.0) return (1.0 - Power(-vb::Log(p), k)) / k;
-    return -vb::Log(-vb::Log(p));
+    const double u = (c - x) / x;
+    const double inv = Divide(1.0, c);
+    return k / (x * x) * Power(u, inv - 1.0) * Power(1.0 + Power(u, inv), -(k + 1.0));
   });
+}
+
+double DensiteBurrTypeV(double x, double c, double k, int16_t& err) {
+  if (!(x > -kDemiPi && x < kDemiPi)) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double t = std::tan(x);
+    const double e = Exp(-t);
+    return (1.0 + t * t) * c * k * e * Power(1.0 + c * e, -(k + 1.0));
+  });
+}
+
+double DensiteBurrTypeVI(double x, double c, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    // Beyond the exponential's range sinh and cosh come back as 0, and so does
+    // the density: their flag is not read.
+    int16_t ignored = 0;
+    const double s = SinusHyperbolique(x, ignored);
+    const double ch = CosinusHyperbolique(x, ignored);
+    const double e = Exp(-k * s);
+    return k * k * c * ch * e * Power(1.0 + c * e, -(k + 1.0));
+  });
+}
+
+double DensiteBurrTypeVII(double x, double k, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    const double t = TangenteHyperbolique(x, err);
+    const double ch = CosinusHyperbolique(x, err);
+    return Divide(k / 2.0 * Power((1.0 + t) / 2.0, k - 1.0), ch * ch);
+  });
+}
+
+double DensiteBurrTypeVIII(double x, double k, int16_t& err) {
+  if (!DansBornesExp(x)) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double e = Exp(x);
+    return 2.0 / kPi * k * e / (1.0 + Exp(2.0 * x)) * Power(2.0 / kPi * std::atan(e), k - 1.0);
+  });
+}
+
+double DensiteBurrTypeIX(double x, double c, double k, int16_t& err) {
+  if (!(x > -200.0 && x < 200.0)) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double e = Exp(x);
+    const double d = c * (Power(1.0 + e, k) - 1.0) + 2.0;
+    return Divide(2.0 * c * k * e * Power(1.0 + e, k - 1.0), d * d);
+  });
+}
+
+double DensiteBurrTypeX(double x, double k, int16_t& err) {
+  if (!(x > 0.0)) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double e = std::exp(-x * x);
+    return 2.0 * k * x * e * Power(1.0 - e, k - 1.0);
+  });
+}
+
+double DensiteBurrTypeXI(double x, double k, int16_t& err) {
+  if (!(x > 0.0 && x < 1.0)) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    return k * (1.0 - std::cos(kDeuxPi * x)) * Power(x - (0.5 / kPi) * std::sin(kDeuxPi * x), k - 1.0);
+  });
+}
+
+double DensiteBurrTypeXII(double x, double c, double k, int16_t& err) {
+  if (!(x > 0.0)) return -1.0;
+  return SousPiege(err, -1, -1.0,
+                   [&] { return c * k * Power(x, c - 1.0) * Power(1.0 + Power(x, c), -(k + 1.0)); });
 }
 
 namespace {
@@ -122,44 +196,11 @@ std::string NotationBurrDeuxParametres(const ValeursNotation& v, const char* tet
   return tete + v.f[1] + ";" + v.f[2] + ")";
 }
 
-std::string_view VersMomentskap(ParametresMoments& p, int16_t, EtatMoments&) {
-  if (p.p1 == 0 && p.p2 == 0) return CodeVal1;
-  if (p.p1 == 1 && p.p2 == 0) {
-    p.p1 = 1;
-    return VersGamma(p, p.p7, 1, 1);
-  }
-  if (p.p1 == -1 && p.p2 == 0) return Codelo;
-  return Codekap;
-}
-
 void MomentsBurr12(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2;
   L.forme = FormeMoments::Brute;
   if (p1 * p2 > 1) L.Brut(1, p2 * FonctionBeta(1 + vb::Divide(1, p1), p2 - vb::Divide(1, p1)));
   if (p1 * p2 > 2) L.Brut(2, p2 * FonctionBeta(1 + vb::Divide(2, p1), p2 - vb::Divide(2, p1)));
-}
-
-void Momentskap(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  const double p1 = parametres.p1, p2 = parametres.p2;
-  if (p1 != 0) {
-    const double k = p2;
-    double r[5] = {1, 0, 0, 0, 0};
-    L.forme = FormeMoments::Brute;
-    for (int j = 1; j <= 4; ++j) {
-      int16_t f = 0;
-      r[j] = MomentKappa(1, vb::Divide(1, p1), j * k, f);
-      if (f != 0) break;
-      double s = 0, binom = 1;
-      for (int i = 0; i <= j; ++i) {
-        s += binom * r[i] * (i % 2 ? -1 : 1);
-        binom = binom * (j - i) / (i + 1);
-      }
-      L.Brut(j, vb::Divide(s, std::pow(k, j)));
-    }
-  } else {
-    const double k = p2, g1 = GammaParLn(k + 1), g2 = GammaParLn(2 * k + 1);
-    L.Central(vb::Divide(1 - g1, k), vb::Divide(g2 - g1 * g1, k * k), 0, 0, 2);
-  }
 }
 
 double TirageBurr2(TirageFamille& t) { return -vb::Log(t.BurrBase()); }
@@ -197,53 +238,11 @@ double TirageBurr12(TirageFamille& t) {
   return vb::Power(vb::Power(1 - t.U(), vb::Divide(-1, t.P[2])) - 1, vb::Divide(1, t.P[1]));
 }
 
-double Tiragekap(TirageFamille& t) { return QuantileKappa(t.U(), t.P[1], t.P[2], t.err); }
-
-// Either bound of the kappa support: the lower bound of X comes from the
-// lower end of V when the scale is positive, from the upper end otherwise.
-void BorneKappa(const ComposanteBorne& r) {
-  double lo, hi;
-  int16_t loInf = 0, hiInf = 0;  // BornesKappa sets only the flags of infinite ends
-  BornesKappa(r.a, r.b, lo, loInf, hi, hiInf);
-  const bool basDeV = (r.s > 0) == r.inferieure;
-  if (basDeV ? loInf : hiInf) r.fixe(r.inferieure ? -kBorneInfinie : kBorneInfinie);
-  else r.v((basDeV ? lo : hi) * r.s + r.pos);
-}
-
-bool KappaNonNegative(double h, double k) {
-  double bas = 0, haut = 0;
-  int16_t basInfini = 0, hautInfini = 0;
-  BornesKappa(h, k, bas, basInfini, haut, hautInfini);
-  return bas >= 0;
-}
-
 }  // namespace
 
 // The records of the laws of this file.
-std::span<const Famille> FamillesBurrKappa() {
+std::span<const Famille> FamillesBurr() {
   static const Famille kFamilles[] = {
-      {.code = Codekap,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionKappa(c.z, c.P1, c.P2, e);
-           },
-       .densite =
-           [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteKappa(v, c.P1, c.P2, e);
-           },
-       .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
-             q = QuantileKappa(p, a, b, Erreur);
-             return true;
-           },
-       .borneInf = BorneKappa,
-       .borneSup = BorneKappa,
-       .nonNegative = KappaNonNegative,
-       .notation = [](ValeursNotation& v) { return "#Kappa#(" + v.f[1] + ";" + v.f[2] + ")"; },
-       .noms = {.francais = "Kappa", .commun = "Kappa"},
-       .versMoments = VersMomentskap,
-       .moments = Momentskap,
-       .tirage = Tiragekap},
       FamilleUniforme({.typeBurr = 1,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,

@@ -1,0 +1,84 @@
+#include "app/distributions/families/continuous_logarithmic.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/bracket_search.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+namespace {
+double FonctionG(double y) { return y * (1.0 - vb::Log(y)); }
+}  // namespace
+
+double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= a) return 0.0;
+    if (x >= b) return 1.0;
+    const double a1 = a == 0.0 ? 1e-300 : a;
+    const double ga = FonctionG(a1);
+    return vb::Divide(ga - FonctionG(x), ga - FonctionG(b));
+  });
+}
+
+double QuantileLogarithmiqueContinue(double p, double a, double b, double& tolerance, int16_t& err) {
+  return RechercheQuantileEncadree(p, a, b, tolerance, err,
+                                   [&](double x) { return RepartitionLogarithmiqueContinue(x, a, b, err); });
+}
+
+double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
+  if (!(a <= x && x <= b) || (a == 0.0 && x <= 0.0)) return -1.0;
+  if (a == 0.0) a = 1e-300;
+  return SousPiege(err, -1, -1.0,
+                   [&] { return vb::Divide(vb::Log(x), (vb::Log(b) - 1.0) * b - (vb::Log(a) - 1.0) * a); });
+}
+
+namespace {
+
+double TirageLQ(TirageFamille& t) {
+  double tolerance = 1e-8;
+  return QuantileLogarithmiqueContinue(t.U(), t.P[1], t.P[2], tolerance, t.err);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesLogarithmiqueContinue() {
+  static const Famille kFamilles[] = {
+      {.code = CodeLQ,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogarithmiqueContinue(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e);
+           },
+       .quantile =
+           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+             double tolerance = 1e-10;
+             q = QuantileLogarithmiqueContinue(p, a, b, tolerance, Erreur);
+             return true;
+           },
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             *r.B = std::min(*r.B, r.a);
+             r.v(r.s > 0 ? r.pos + r.a : r.pos + r.a + r.s * r.b);
+           },
+       .borneSup =
+           [](const ComposanteBorne& r) {
+             *r.B = std::max(*r.B, r.b);
+             r.v(r.s > 0 ? r.pos + r.s : r.pos);
+           },
+       .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
+       .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},
+       .moments = SansMoments,
+       .tirage = TirageLQ},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,17 @@
+// The continuous logarithmic law: density proportional to -ln x on [a, b].
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// A run-time error gives -1 with the flag -1.
+double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err);
+// Its inverse by the bracketing search: a at p <= 0, b at p >= 1; the
+// tolerance may be rewritten to p/10.
+double QuantileLogarithmiqueContinue(double p, double a, double b, double& tolerance, int16_t& err);
+double DensiteLogarithmiqueContinue(double x, double a, double b, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesLogarithmiqueContinue();

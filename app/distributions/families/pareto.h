@@ -1,0 +1,16 @@
+// The Pareto laws of types I (on x > 1) and II (the Lomax law, on x > 0).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// Fail with the flag 1; the failure value is -1.
+double RepartitionParetoTypeI(double x, double a, int16_t& err);
+double RepartitionParetoTypeII(double x, double a, int16_t& err);
+double DensiteParetoTypeI(double x, double a, int16_t& err);   // never writes err
+double DensiteParetoTypeII(double x, double a, int16_t& err);  // never writes err
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesPareto();

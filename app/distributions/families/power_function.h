@@ -1,0 +1,14 @@
+// The power function law on [0, 1]: F(x) = x^a.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// Fails with the flag -1; the failure value is -1.
+double RepartitionFonctionPuissance(double x, double a, int16_t& err);
+double DensiteFonctionPuissance(double x, double a, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesFonctionPuissance();

@@ -1,0 +1,82 @@
+#include "app/distributions/families/triangular.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionTriangulaire(double x, double c, int16_t& err) {
+  return SousPiege(err, 1, -1.0, [&] {
+    if (x <= 0.0) return 0.0;
+    if (x >= 1.0) return 1.0;
+    if (x <= c) return vb::Divide(x * x, c);
+    return 1.0 - vb::Divide((1.0 - x) * (1.0 - x), 1.0 - c);
+  });
+}
+
+double DensiteTriangulaire(double x, double c, int16_t& err) {
+  if (x < -1e-14 || x > 1.00000000000001) return -1.0;
+  if (c == 0.0 && x == 0.0) return 2.0;
+  if (c == 1.0 && x == 1.0) return 2.0;
+  if (c != 0.0 && c != 1.0 && (std::fabs(x) < 1e-14 || std::fabs(x - 1.0) < 1e-14)) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x > c && c != 1.0) return 2.0 * vb::Divide(1.0 - x, 1.0 - c);
+    if (x <= c && c != 0.0) return 2.0 * vb::Divide(x, c);
+    return -1.0;
+  });
+}
+
+namespace {
+
+void Momentstri(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p5 = parametres.p5, p6 = parametres.p6, p7 = parametres.p7;
+  const double t = p5;
+  L.Mediane(t >= 0.5 ? p6 + p7 * std::sqrt(t / 2) : p6 + p7 * (1 - std::sqrt((1 - t) / 2)));
+  L.Mode(t * p7 + p6);
+  L.Brut(1, (t + 1) / 3);
+  L.Brut(2, (t * t + t + 1) / 6);
+  L.Brut(3, (t * t * t + t * t + t + 1) / 10);
+  L.Brut(4, (std::pow(t, 4) + t * t * t + t * t + t + 1) / 15);
+}
+
+double Tiragetri(TirageFamille& t) {
+  const double u = t.U();
+  return u <= t.P[5] ? vb::Sqr(u * t.P[5]) : 1 - vb::Sqr((1 - u) * (1 - t.P[5]));
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesTriangulaire() {
+  static const Famille kFamilles[] = {
+      {.code = Codetri,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionTriangulaire(c.z, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteTriangulaire(v, c.P5, e);
+           },
+       .quantile =
+           [](double p, double, double, double c, double& q, int16_t&) {
+             q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * (1 - p)) : vb::Sqr(p * c));
+             return true;
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
+       .noms = {"Triangulaire", "Triangular"},
+       .moments = Momentstri,
+       .tirage = Tiragetri},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,77 @@
+#include "app/distributions/families/wilks_u.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionUWilks(double x, double p, double q, double n, double /*accuracy*/, int16_t& err) {
+  return SousPiege(err, 1, -1.0, [&] {
+    const double A = p * q;
+    const double m = (p + q + n - 1.0) - (p + q + 1.0) / 2.0;
+    const double t = vb::Sqr(vb::Divide(A * A - 4.0, p * p + q * q - 5.0));
+    const double lambda = (A - 2.0) / 4.0;
+    const double nu = t * m - 2.0 * lambda;
+    const double z = (vb::Power(x, vb::Divide(-1.0, t)) - 1.0) * nu;
+    const double y = vb::Divide(z, z + nu);
+    const double beta = RepartitionBeta(y, A / 2.0, nu / 2.0, err);
+    return err == -1 ? -1.0 : 1.0 - beta;  // not the complement of a failed value
+  });
+}
+
+namespace {
+
+bool Entier(double x) { return x == std::floor(x); }
+
+void MomentsU(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t& resultat) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
+  double P, Q;
+  const bool e1 = Entier(p1), e2 = Entier(p2);
+  if (e1 && e2) P = std::max(p1, p2), Q = std::min(p1, p2);
+  else if (!e1 && e2) P = p1, Q = p2;
+  else if (e1 && !e2) P = p2, Q = p1;
+  else {
+    resultat = -1;
+    return;
+  }
+  double m[4] = {0, 0, 0, 0};
+  int n = 0;
+  for (int16_t i = 1; i <= 3; ++i) {
+    int16_t f = 0;
+    m[i] = MomentUWilks(i, P, Q, p3, f);
+    if (f != 0) break;
+    n = i;
+  }
+  L.forme = FormeMoments::Centree;
+  if (n >= 1) L.moyenne = m[1], L.f[1] = 0;
+  if (n >= 2) L.variance = m[2] - m[1] * m[1], L.f[2] = 0;
+  if (n >= 3) L.mu3 = 2 * m[1] * m[1] * m[1] + m[3] - 3 * m[1] * m[2], L.f[3] = 0;
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesUWilks() {
+  static const Famille kFamilles[] = {
+      {.code = CodeU,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, c.acc, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation = [](ValeursNotation& v) { return "U#(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")"; },
+       .noms = {.commun = "U"},
+       .moments = MomentsU},
+  };
+  return kFamilles;
+}

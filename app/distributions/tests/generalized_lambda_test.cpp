@@ -1,0 +1,60 @@
+#include "app/distributions/families/generalized_lambda.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "app/distributions/families/distribution_cache.h"
+
+namespace {
+
+struct LigneLambda {
+  const char* name;
+  std::function<double(int16_t&)> call;
+  double value;
+};
+
+// Closed forms: Q(0) = -1/λ1 and Q(1) = 1/λ2; λ1 = λ2 = 0 is the logistic law,
+// whose density at 0 is 1/4.
+TEST(GeneralizedLambda, QuantileEndsAndDensity) {
+  const LigneLambda rows[] = {
+      {"Q 1", [](int16_t& e) { return QuantileLambdaGeneralisee(1.0, 0.5, 0.5, e); }, 2.0},
+      {"Q 0", [](int16_t& e) { return QuantileLambdaGeneralisee(0.0, 0.5, 0.5, e); }, -2.0},
+      {"Q logistic", [](int16_t& e) { return QuantileLambdaGeneralisee(0.8, 0.0, 0.0, e); }, std::log(4.0)},
+      {"f 0", [](int16_t& e) { return DensiteLambdaGeneralisee(0, 0, 0, e); }, 0.25},
+      // Below the support (-1/λ3 = -0.5) there is no density, whatever the shapes.
+      {"f below", [](int16_t& e) { return DensiteLambdaGeneralisee(-3, 2, 2, e); }, -1},
+  };
+  for (const LigneLambda& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, 1e-15) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
+  int16_t err = 0;
+  EXPECT_EQ(QuantileLambdaGeneralisee(0.0, 0.0, 0.5, err), 0.0);  // ln 0
+  EXPECT_EQ(err, -1);
+}
+
+TEST(RepartitionLambdaGeneralisee, BoundsCacheAndInversion) {
+  int16_t err = 7;
+  // λ1 = λ2 = 0 is the logistic law: infinite bounds, and 0.5 at once at 0.
+  EXPECT_EQ(RepartitionLambdaGeneralisee(0.0, 0.0, 0.0, err), 0.5);
+  EXPECT_EQ(err, 0);
+  EXPECT_EQ(CacheRepartition.lambdaGeneralisee.inferieure, -1e308);
+  EXPECT_EQ(CacheRepartition.lambdaGeneralisee.superieure, 1e308);
+  EXPECT_NEAR(RepartitionLambdaGeneralisee(std::log(4.0), 0.0, 0.0, err), 0.8, 1e-9);
+
+  EXPECT_EQ(RepartitionLambdaGeneralisee(-2.0, 0.5, 0.25, err), 0.0);  // at -1/λ1
+  EXPECT_EQ(CacheRepartition.lambdaGeneralisee.inferieure, -2.0);
+  EXPECT_EQ(CacheRepartition.lambdaGeneralisee.superieure, 4.0);
+  EXPECT_EQ(RepartitionLambdaGeneralisee(4.5, 0.5, 0.25, err), 1.0);
+  for (double p : {0.001, 0.3, 0.5, 0.77, 0.999}) {
+    int16_t qerr = 0;
+    const double x = QuantileLambdaGeneralisee(p, 0.5, 0.25, qerr);
+    EXPECT_NEAR(RepartitionLambdaGeneralisee(x, 0.5, 0.25, err), p, 1e-9) << p;
+    EXPECT_EQ(err, 0);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "app/distributions/families/kappa.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+struct LigneKappa {
+  const char* name;
+  std::function<double(int16_t&)> call;
+  double value, tolerance;
+};
+
+TEST(Kappa, EdgeRows) {
+  const LigneKappa rows[] = {
+      // Closed forms evaluated in MPFR at 512 bits.
+      {"kap", [](int16_t& e) { return RepartitionKappa(0.5, 0.3, 0.2, e); }, 0.5220845678001047, 1e-12},
+      {"kap", [](int16_t& e) { return RepartitionKappa(-1.0, -0.4, -0.2, e); }, 0.136073558005122, 1e-12},
+      {"kap k=0", [](int16_t& e) { return RepartitionKappa(1.2, 0.5, 0.0, e); }, 0.72148527641015103, 1e-12},
+      {"kap h=0", [](int16_t& e) { return RepartitionKappa(0.7, 0.0, 0.3, e); }, 0.63395215585004683, 1e-12},
+      {"kap Gumbel", [](int16_t& e) { return RepartitionKappa(0.0, 0.0, 0.0, e); }, std::exp(-1.0), 1e-15},
+      {"kap above", [](int16_t& e) { return RepartitionKappa(6.0, 0.3, 0.2, e); }, 1.0, 0},
+      {"Qkap Gumbel", [](int16_t& e) { return QuantileKappa(std::exp(-1.0), 0.0, 0.0, e); }, 0.0, 1e-15},
+      {"kap 0", [](int16_t& e) { return DensiteKappa(0, 0, 0, e); }, 0.36787944117144233, 1e-16},
+      {"kap upper", [](int16_t& e) { return DensiteKappa(5, 0.3, 0.2, e); }, -1, 0},
+  };
+  for (const LigneKappa& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
+}
+
+TEST(QuantileKappa, InvertsTheDistributionFunction) {
+  for (double p : {0.002, 0.2, 0.5, 0.85, 0.999}) {
+    for (const auto& hk : {std::pair{0.3, 0.2}, std::pair{-0.4, -0.2}, std::pair{0.5, 0.0}, std::pair{0.0, 0.3},
+                           std::pair{0.0, 0.0}}) {
+      int16_t err = 0;
+      const double x = QuantileKappa(p, hk.first, hk.second, err);
+      EXPECT_NEAR(RepartitionKappa(x, hk.first, hk.second, err), p, 1e-9) << p << " " << hk.first;
+      EXPECT_EQ(err, 0);
+    }
+  }
+}
+
+TEST(BornesKappa, SupportEnds) {
+  double lower = 0, upper = 0;
+  int16_t lowerInfinite = 3, upperInfinite = 3;
+  EXPECT_EQ(BornesKappa(0.5, 0, lower, lowerInfinite, upper, upperInfinite), 0);
+  EXPECT_EQ(lower, std::log(0.5));
+  EXPECT_EQ(upper, 1e308);
+  EXPECT_EQ(lowerInfinite, 3);
+  EXPECT_EQ(upperInfinite, -1);
+  lowerInfinite = upperInfinite = 3;
+  BornesKappa(-1, -0.5, lower, lowerInfinite, upper, upperInfinite);
+  EXPECT_EQ(lower, -2.0);
+  EXPECT_EQ(upper, 1e308);
+  EXPECT_EQ(lowerInfinite, 3);
+  lowerInfinite = upperInfinite = 3;
+  BornesKappa(0.3, 0.2, lower, lowerInfinite, upper, upperInfinite);
+  EXPECT_NEAR(lower, (1 - std::pow(0.3, -0.2)) / 0.2, 1e-15);
+  EXPECT_EQ(upper, 5.0);
+  EXPECT_EQ(lowerInfinite + upperInfinite, 6);
+  BornesKappa(0, 0, lower, lowerInfinite, upper, upperInfinite);
+  EXPECT_EQ(lower, -1e308);
+  EXPECT_EQ(lowerInfinite, -1);
+  lowerInfinite = upperInfinite = 3;
+  BornesKappa(1e-300, 5, lower, lowerInfinite, upper, upperInfinite);  // h^-k overflows
+  EXPECT_EQ(lower, -1e308);
+  EXPECT_EQ(upper, 1e308);
+  EXPECT_EQ(lowerInfinite + upperInfinite, -2);
+}
+
+}  // namespace
