@@ -6,7 +6,9 @@
 
 #include "engine/numlib/probability/chi_square_normal.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/numlib/probability/incomplete_gamma_expansion.h"
@@ -61,6 +63,14 @@ double ErfChebyshev(double t) {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
+
+// 2^-ilogb(v), exactly: from the exponent's bits where v and the power are
+// normal, which spares the fraction two library calls a rescale.
+double PowerOfTwoBelow(double v) {
+  const int biased = static_cast<int>((std::bit_cast<std::uint64_t>(v) >> 52) & 0x7ff);
+  if (biased < 1 || biased > 2045) return std::ldexp(1.0, -std::ilogb(v));
+  return std::bit_cast<double>(static_cast<std::uint64_t>(2046 - biased) << 52);
+}
 
 // ln Gamma(a) of the last shape asked: a curve or a search asks for one shape
 // at every point.
@@ -174,8 +184,7 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, bool upp
     // fraction is taken with b_i/s and a_i/s^2, s the power of two at or below w
     // (>= 1 here), whose value is the fraction's times s: exactly the same
     // arithmetic, with the b_i and a_i near 1 so that no step overflows.
-    const int scaleExponent = std::ilogb(w);
-    const double overS = std::ldexp(1.0, -scaleExponent);  // products by it are exact
+    const double overS = PowerOfTwoBelow(w);  // products by it are exact
     double b = (w + 1.0 - a) * overS;
     const double two = 2.0 * overS;
     double aPrev = 1.0, aCur = b, bPrev = 0.0, bCur = 1.0;
@@ -191,7 +200,7 @@ double ChiSquare(double x, double nu, double numax, std::int32_t& ierr, bool upp
       const double size = std::fabs(aCur);
       // A convergent that is exactly 0 is left as it is: the next one is not.
       if (size > kConvergentRescale || (size < 1.0 / kConvergentRescale && size > 0.0)) {
-        const double scale = std::ldexp(1.0, -std::ilogb(size));  // exact
+        const double scale = PowerOfTwoBelow(size);  // exact
         aPrev *= scale;
         aCur *= scale;
         bPrev *= scale;

@@ -400,6 +400,50 @@ double RecGammaOnePlusSum(double a, double b) {
   return 1.0 + GAM1(apb);
 }
 
+// The factors of x^a y^b / B(a, b) that depend on the shapes alone when
+// min(a, b) < 1, as BPSER and PowerRatioSmall form them: a curve or a search
+// asks for one pair at every point, so the last pair's are kept. They are
+// symmetric in the shapes (products and the sum a + b commute, and the sum
+// rounded once is its exact value rounded), and one ratio asks for them in
+// both orders.
+struct SmallShapeTerms {
+  double a0 = std::numeric_limits<double>::quiet_NaN(), b0 = 0.0;
+  double u = 0.0;    // b0 >= 8: GAMLN1(a0) + ALGDIV(a0, b0); 1 < b0 < 8: GAMLN1(a0) + ln c
+  double c = 0.0;    // b0 <= 1: (1 + GAM1(a)) (1 + GAM1(b)) / Gamma(1 + a + b)^-1
+  double g1 = 0.0;   // 1 < b0 < 8: 1 + GAM1(b0 - 1), b0 reduced below 2
+  double rec = 0.0;  // 1 < b0 < 8: RecGammaOnePlusSum(a0, b0 - 1)
+};
+
+const SmallShapeTerms& SmallShapes(double a, double b) {
+  thread_local SmallShapeTerms t;
+  const double a0 = std::min(a, b);
+  double b0 = std::max(a, b);
+  if (a0 == t.a0 && b0 == t.b0) return t;
+  t.a0 = a0;
+  t.b0 = b0;
+  if (b0 >= 8.0) {
+    t.u = GAMLN1(a0) + ALGDIV(a0, b0);
+  } else if (b0 <= 1.0) {
+    t.c = (1.0 + GAM1(a0)) * (1.0 + GAM1(b0)) / RecGammaOnePlusSum(a0, b0);
+  } else {
+    double u = GAMLN1(a0);
+    const int n = static_cast<int>(b0 - 1.0);
+    if (n >= 1) {
+      double c = 1.0;
+      for (int i = 1; i <= n; ++i) {
+        b0 = b0 - 1.0;
+        c = c * (b0 / (a0 + b0));
+      }
+      u = std::log(c) + u;
+    }
+    t.u = u;
+    b0 = b0 - 1.0;
+    t.g1 = 1.0 + GAM1(b0);
+    t.rec = RecGammaOnePlusSum(a0, b0);
+  }
+  return t;
+}
+
 // The factor shared by BRCOMP and BRCMP1 when min(a, b) < 8: x^a y^b / B(a, b)
 // with exp(z) computed by scale(z), which adds exp(mu) for BRCMP1.
 template <typename Scale>
@@ -421,31 +465,17 @@ double PowerRatioSmall(double a, double b, double x, double y, Scale scale) {
     z = z - BETALN(a, b);
     return scale(z);
   }
-  double b0 = std::max(a, b);
-  if (b0 >= 8.0) {
-    const double u = GAMLN1(a0) + ALGDIV(a0, b0);
-    return a0 * scale(z - u);
-  }
+  const double b0 = std::max(a, b);
+  const SmallShapeTerms& s = SmallShapes(a, b);
+  if (b0 >= 8.0) return a0 * scale(z - s.u);
   if (b0 <= 1.0) {
     double result = scale(z);
     if (result == 0.0) return 0.0;
-    const double c = (1.0 + GAM1(a)) * (1.0 + GAM1(b)) / RecGammaOnePlusSum(a, b);
-    return result * (a0 * c) / (1.0 + a0 / b0);
+    return result * (a0 * s.c) / (1.0 + a0 / b0);
   }
   // 1 < b0 < 8
-  double u = GAMLN1(a0);
-  const int n = static_cast<int>(b0 - 1.0);
-  if (n >= 1) {
-    double c = 1.0;
-    for (int i = 1; i <= n; ++i) {
-      b0 = b0 - 1.0;
-      c = c * (b0 / (a0 + b0));
-    }
-    u = std::log(c) + u;
-  }
-  z = z - u;
-  b0 = b0 - 1.0;
-  return a0 * scale(z) * (1.0 + GAM1(b0)) / RecGammaOnePlusSum(a0, b0);
+  z = z - s.u;
+  return a0 * scale(z) * s.g1 / s.rec;
 }
 
 // The case a, b >= 8: returns the exponent -(a u + b v) and sets the prefactor.
@@ -541,30 +571,18 @@ double BPSER(const double& a, const double& b, const double& x, const double& ep
     const double z = a * std::log(x) - BETALN(a, b);
     result = std::exp(z) / a;
   } else {
-    double b0 = std::max(a, b);
+    const double b0 = std::max(a, b);
+    const SmallShapeTerms& s = SmallShapes(a, b);
     if (b0 >= 8.0) {
-      const double u = GAMLN1(a0) + ALGDIV(a0, b0);
-      const double z = a * std::log(x) - u;
+      const double z = a * std::log(x) - s.u;
       result = (a0 / a) * std::exp(z);
     } else if (b0 > 1.0) {
-      double u = GAMLN1(a0);
-      const int m = static_cast<int>(b0 - 1.0);
-      if (m >= 1) {
-        double c = 1.0;
-        for (int i = 1; i <= m; ++i) {
-          b0 = b0 - 1.0;
-          c = c * (b0 / (a0 + b0));
-        }
-        u = std::log(c) + u;
-      }
-      const double z = a * std::log(x) - u;
-      b0 = b0 - 1.0;
-      result = std::exp(z) * (a0 / a) * (1.0 + GAM1(b0)) / RecGammaOnePlusSum(a0, b0);
+      const double z = a * std::log(x) - s.u;
+      result = std::exp(z) * (a0 / a) * s.g1 / s.rec;
     } else {
       result = std::pow(x, a);
       if (result == 0.0) return 0.0;
-      const double c = (1.0 + GAM1(a)) * (1.0 + GAM1(b)) / RecGammaOnePlusSum(a, b);
-      result = result * c * (b / (a + b));
+      result = result * s.c * (b / (a + b));
     }
   }
   if (result == 0.0 || a <= 0.1 * eps) return result;
@@ -754,12 +772,43 @@ void GRAT1(const double& a, const double& x, const double& r, double& p, double&
   p = 0.5 + (0.5 - q);
 }
 
-void BGRAT(const double& a, const double& b, const double& x, const double& y, double& w,
-           const double& eps, std::int32_t& ierr) {
+namespace {
+
+// What BGRAT takes from its shapes alone, for the last pair asked: the factors
+// of r and u, and the coefficients d_n of the expansion (which depend on b
+// only), as many as a point has needed so far.
+struct BgratTerms {
+  double a = std::numeric_limits<double>::quiet_NaN(), b = 0.0;
+  double bm1 = 0.0, nu = 0.0;
+  double gammaFactor = 0.0;  // b (1 + GAM1(b))
+  double lnScale = 0.0;      // ALGDIV(b, a) + b ln nu
+  double v = 0.0;
+  int known = 0;
   double c[30];
   double d[30];
-  const double bm1 = (b - 0.5) - 0.5;
-  const double nu = a + 0.5 * bm1;
+};
+
+BgratTerms& BgratShapes(double a, double b) {
+  thread_local BgratTerms t;
+  if (a == t.a && b == t.b) return t;
+  if (b != t.b) t.known = 0;
+  t.a = a;
+  t.b = b;
+  t.bm1 = (b - 0.5) - 0.5;
+  t.nu = a + 0.5 * t.bm1;
+  t.gammaFactor = b * (1.0 + GAM1(b));
+  t.lnScale = ALGDIV(b, a) + b * std::log(t.nu);
+  t.v = 0.25 * (1.0 / t.nu) * (1.0 / t.nu);
+  return t;
+}
+
+}  // namespace
+
+void BGRAT(const double& a, const double& b, const double& x, const double& y, double& w,
+           const double& eps, std::int32_t& ierr) {
+  BgratTerms& shapes = BgratShapes(a, b);
+  const double bm1 = shapes.bm1;
+  const double nu = shapes.nu;
   const double lnx = y > 0.375 ? std::log(x) : ALNREL(-y);
   const double z = -nu * lnx;
   if (b * z == 0.0) {
@@ -767,9 +816,9 @@ void BGRAT(const double& a, const double& b, const double& x, const double& y, d
     return;
   }
   // r = exp(-z) z^b / Gamma(b)
-  double r = b * (1.0 + GAM1(b)) * std::exp(b * std::log(z));
+  double r = shapes.gammaFactor * std::exp(b * std::log(z));
   r = r * std::exp(a * lnx) * std::exp(0.5 * bm1 * lnx);
-  double u = ALGDIV(b, a) + b * std::log(nu);
+  double u = shapes.lnScale;
   u = r * std::exp(-u);
   if (u == 0.0) {
     ierr = 1;
@@ -778,30 +827,34 @@ void BGRAT(const double& a, const double& b, const double& x, const double& y, d
   double p, q;
   GRAT1(b, z, r, p, q, eps);
 
-  const double v = 0.25 * (1.0 / nu) * (1.0 / nu);
+  const double v = shapes.v;
   const double t2 = 0.25 * lnx * lnx;
   const double l = w / u;
   double j = q / r;
   double sum = j;
   double t = 1.0;
-  double cn = 1.0;
+  double* const c = shapes.c;
+  double* const d = shapes.d;
   double n2 = 0.0;
   for (int n = 1; n <= 30; ++n) {
     const double bp2n = b + n2;
     j = (bp2n * (bp2n + 1.0) * j + (z + bp2n + 1.0) * t) * v;
     n2 = n2 + 2.0;
     t = t * t2;
-    cn = cn / (n2 * (n2 + 1.0));
-    c[n - 1] = cn;
-    double s = 0.0;
-    if (n > 1) {
-      double coef = b - n;
-      for (int i = 1; i <= n - 1; ++i) {
-        s = s + coef * c[i - 1] * d[n - i - 1];
-        coef = coef + b;
+    if (n > shapes.known) {
+      const double cn = (n == 1 ? 1.0 : c[n - 2]) / (n2 * (n2 + 1.0));
+      c[n - 1] = cn;
+      double s = 0.0;
+      if (n > 1) {
+        double coef = b - n;
+        for (int i = 1; i <= n - 1; ++i) {
+          s = s + coef * c[i - 1] * d[n - i - 1];
+          coef = coef + b;
+        }
       }
+      d[n - 1] = bm1 * cn + s / n;
+      shapes.known = n;
     }
-    d[n - 1] = bm1 * cn + s / n;
     const double dj = d[n - 1] * j;
     sum = sum + dj;
     if (sum <= 0.0) {

@@ -13,9 +13,6 @@ namespace tarvo::probability {
 
 namespace {
 
-constexpr double kLargeShape = 500.0;
-constexpr double kLambdaSpan = 0.5;
-
 // d[k][n], the coefficient of eta^n in C_k(eta): exact rationals from
 // C_0 = 1/(lambda - 1) - 1/eta and C_k = C_(k-1)'(eta)/eta + (-1)^k g_k/(lambda - 1),
 // g_k the coefficients of Stirling's series of Gamma(a) e^a a^-a sqrt(a/(2 pi)),
@@ -73,8 +70,6 @@ double HalfEtaSquared(double mu) {
 }
 
 }  // namespace
-
-bool UniformGammaExpansionServes(double a, double x) { return a > kLargeShape && std::fabs(x - a) <= kLambdaSpan * a; }
 
 double UniformGammaRatio(double a, double x, bool upper) {
   const double mu = (x - a) / a;

@@ -42,8 +42,8 @@ TEST(BetaIx, AgreesWithHighPrecisionValuesAcrossAllRegions) {
 }
 
 // A value does not depend on the shapes evaluated before it: the grid run
-// backwards, and each case again after another pair of shapes, gives the same
-// bits.
+// backwards, and each case again after another pair of shapes (the other
+// shape changed, each alone, or both swapped), gives the same bits.
 TEST(BetaIx, ValueIndependentOfThePreviousShapes) {
   std::vector<double> forward;
   for (const Reference& r : kReferences) {
@@ -55,6 +55,8 @@ TEST(BetaIx, ValueIndependentOfThePreviousShapes) {
     std::int32_t ierr = 0;
     EXPECT_EQ(BetaIx(r.x, r.a, r.b, ierr), forward[i]) << r.x << " " << r.a << " " << r.b;
     BetaIx(0.5, r.a, r.b + 1.0, ierr);
+    EXPECT_EQ(BetaIx(r.x, r.a, r.b, ierr), forward[i]) << r.x << " " << r.a << " " << r.b;
+    BetaIx(0.5, r.a + 1.0, r.b, ierr);
     EXPECT_EQ(BetaIx(r.x, r.a, r.b, ierr), forward[i]) << r.x << " " << r.a << " " << r.b;
     BetaIx(0.5, r.b, r.a, ierr);
     EXPECT_EQ(BetaIx(r.x, r.a, r.b, ierr), forward[i]) << r.x << " " << r.a << " " << r.b;
