@@ -254,6 +254,11 @@ class GridView : public QTableView {
   void sync() {
     if (!dirty_) return;
     dirty_ = false;
+    // A header that updates works out the place of every section again at
+    // each one hidden or resized: scrolling far down a table of 100,000 rows
+    // took seconds.
+    horizontalHeader()->setUpdatesEnabled(false);
+    verticalHeader()->setUpdatesEnabled(false);
     for (int c = 0; c < s.cols; ++c) {
       bool hidden = s.widths[c] == 0 || (c >= s.fixedCols && c < s.leftCol);
       if (!hidden) horizontalHeader()->resizeSection(c, colPx(c));
@@ -269,6 +274,8 @@ class GridView : public QTableView {
       if (r < hiddenFrom_ || r >= hiddenTo_) setRowHidden(r, true);
     hiddenFrom_ = from;
     hiddenTo_ = to;
+    horizontalHeader()->setUpdatesEnabled(true);
+    verticalHeader()->setUpdatesEnabled(true);
     merge();
     current();
     ranges();
