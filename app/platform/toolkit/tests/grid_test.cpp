@@ -349,6 +349,7 @@ TEST(Grid, ACellSourceServesItsTextsUntilTheGridIsGivenItsOwn) {
   EXPECT_LT(source.asked, 10000);
   QTableView* v = ViewOf(g);
   EXPECT_EQ(v->model()->index(50001, 3).data().toString(), "50001:3");
+  EXPECT_EQ(v->verticalScrollBar()->value(), 49999);
   EXPECT_EQ(g.TextMatrix(99999, 9), "99999:9");
 
   g.SetTextMatrix(2, 1, "own");
