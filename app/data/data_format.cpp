@@ -177,7 +177,29 @@ bool EncodableWindows1252(std::string_view utf8) {
   return vb::IsValidUtf8(utf8) && vb::FromWindows1252(vb::ToWindows1252(utf8)) == utf8;
 }
 
+namespace {
+
+bool EstAscii(std::string_view text) {
+  unsigned char bits = 0;
+  for (const char c : text) bits |= static_cast<unsigned char>(c);
+  return bits < 0x80;
+}
+
+bool SautsCrLf(std::string_view text) {
+  for (size_t k = text.find('\n'); k != std::string_view::npos; k = text.find('\n', k + 1))
+    if (k == 0 || text[k - 1] != '\r') return false;
+  return true;
+}
+
+}  // namespace
+
 bool EcritTexteDonnees(const std::string& path, std::string_view text) {
+  // Plain ASCII with CR LF breaks, as a converted table is, is already the
+  // file's bytes: a text of millions of characters goes out without copies.
+  if (EstAscii(text) && SautsCrLf(text)) {
+    vb::ReplaceFileBytes(path, text);
+    return true;
+  }
   if (!EncodableWindows1252(text)) return false;
   vb::ReplaceFileBytes(path, vb::ToWindows1252(FinsDeLigneCrLf(text)));
   return true;

@@ -28,7 +28,6 @@
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
-using tarvo::data::WorkbookCell;
 using tarvo::data::WorkbookSheet;
 using tarvo::data::WorkbookValue;
 
@@ -42,13 +41,29 @@ const WorkbookSheet* TableDeLEntree(const std::string& entry) {
 }
 
 // A cell as the grid shows it: other kinds and empty cells show nothing.
-std::string TexteCellule(const WorkbookSheet& table, const WorkbookCell& cell) {
-  switch (cell.kind) {
-    case WorkbookValue::Real: return vb::CStr(cell.Number());
-    case WorkbookValue::Text: return std::string(table.Text(cell));
+std::string TexteCellule(const WorkbookValue& value) {
+  switch (value.kind) {
+    case WorkbookValue::Real: return vb::CStr(value.number);
+    case WorkbookValue::Text: return value.text;
     default: return {};
   }
 }
+
+// The grid's texts read from the table as the grid shows them: row 0 the
+// field names, then one row per record, column 0 for labels. A string per
+// cell would cost the grid some 50 bytes for each of millions of cells.
+class TexteTable : public tk::GridCellSource {
+ public:
+  explicit TexteTable(const WorkbookSheet& table) : table_(table) {}
+  std::string CellText(int r, int c) const override {
+    if (c == 0) return {};
+    if (r == 0) return "F" + std::to_string(c);
+    return TexteCellule(table_.Value(r - 1, c - 1));
+  }
+
+ private:
+  const WorkbookSheet& table_;
+};
 
 const std::string& ExtensionDonnees() { return ExtensionGenre[3]; }
 
@@ -61,7 +76,12 @@ KDVDataBase& FenetreImport() {
 
 KDVDataBase::KDVDataBase() : Form("KDVDataBase", tk::FormKind::Dialog) {
   LoadEvent = [this] { Charge(); };
-  UnloadEvent = [](int&) { FermeBase(); };
+  UnloadEvent = [this](int&) {
+    // The grid lets go of the table before the workbook closes.
+    EtapeSansErreur([this] { Grille.Clear(); });
+    TexteGrille.reset();
+    FermeBase();
+  };
   Resize = [this] { Dispose(); };
   listeTables.Click = [this] { listeTables_Click(); };
   listeTables.DblClick = [this] { Ouvrir(); };
@@ -224,30 +244,15 @@ void KDVDataBase::Ouvrir() {
       return;
     }
     // Row 0 the field names, then one row per record; column 0 for labels.
-    const int fields = table->FieldCount();
-    const int records = table->RecordCount();
-    Grille.SetRows(records + 1);
-    Grille.SetCols(fields + 1);
+    // The source comes first, emptying the grid as Clear does: counts set
+    // before it would lay a cell for each of the table's cells.
+    auto texte = std::make_unique<TexteTable>(*table);
+    Grille.SetCellSource(texte.get());
+    TexteGrille = std::move(texte);
+    Grille.SetRows(table->RecordCount() + 1);
+    Grille.SetCols(table->FieldCount() + 1);
     Grille.SetFixedRows(1);
     Grille.SetFixedCols(1);
-    Grille.Clear();
-    for (int i = 1; i <= fields; ++i) Grille.SetTextMatrix(0, i, "F" + std::to_string(i));
-    // Only the cells that exist are written; the others stay empty, so a
-    // sparse sheet costs its cells. The hidden grid is told of them once.
-    {
-      SuiviCalcul suivi(Langue == 0 ? "Lecture de la table" : "Reading the table");
-      const auto goOn = suivi.Fonction();
-      const auto& cells = table->Cells();
-      Grille.SetRedraw(false);
-      for (size_t k = 0; k < cells.size(); ++k) {
-        if (k % 4096 == 0 && !goOn(double(k) / double(cells.size()))) {
-          Grille.SetRedraw(true);
-          throw tarvo::data::WorkbookCancelled();
-        }
-        Grille.SetTextMatrix(cells[k].record + 1, cells[k].field + 1, TexteCellule(*table, cells[k]));
-      }
-      Grille.SetRedraw(true);
-    }
 
     for (int i = 1; i < Grille.Cols(); ++i) {
       const std::string name = Grille.TextMatrix(0, i);
@@ -265,8 +270,7 @@ void KDVDataBase::Ouvrir() {
     BoutonImporter.SetEnabled(true);
     tk::SetMousePointer(tk::vbDefault);
   } catch (...) {
-    // A table that cannot be shown leaves the grid hidden, without a message
-    // (a stop in the progress window too).
+    // A table that cannot be shown leaves the grid hidden, without a message.
     tk::SetMousePointer(tk::vbDefault);
   }
 }
@@ -367,7 +371,7 @@ void KDVDataBase::OK_Click() {
     // loading of the text into the preview (the second).
     std::optional<SuiviCalcul> suivi(std::in_place, Langue == 0 ? "Conversion de la table" : "Converting the table");
     const Avancement avance = suivi->Fonction();
-    const std::optional<std::string> text =
+    std::optional<std::string> text =
         tarvo::data::ConvertitTable(*table, options, [&](double share) { return avance(share / 2); });
     // Nothing is written for an import without a record, and the user is told.
     if (!text || text->empty()) {
@@ -382,6 +386,9 @@ void KDVDataBase::OK_Click() {
       for (int i = 0; i < Liste.ListCount() && i < int(options.objetsCoches.size()); ++i)
         Liste.SetSelected(i, options.objetsCoches[size_t(i)]);
     if (!EcritTexteDonnees(FichierTemporaire, *text)) throw std::runtime_error("not written");
+    // Written, the text is read back by the preview: two copies of a large
+    // table need not be held at once.
+    text.reset();
     const int16_t charge =
         ChargeFichierTexte(Texte, FichierTemporaire, [&](double share) { return avance(0.5 + share / 2); });
     suivi.reset();

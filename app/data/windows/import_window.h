@@ -4,6 +4,7 @@
 // that asked for it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/platform/toolkit/control_array.h"
@@ -68,6 +69,9 @@ class KDVDataBase : public tarvo::tk::Form {
   void BoutonEnregistrer_Click();
   // The table could not be served to the grid: the message, then the window closes.
   void ErreurDonnees(const std::string& description);
+
+  // The texts of the table that the grid shows.
+  std::unique_ptr<tarvo::tk::GridCellSource> TexteGrille;
 };
 
 // The one import window of the program.

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/text.h"
@@ -21,7 +22,9 @@ struct Grid::State {
   int topRow = 0, leftCol = 0;
   int mouseRow = 0, mouseCol = 0;
   int merge = flexMergeNever;
-  std::vector<std::vector<Cell>> cells;  // by row, then column
+  std::vector<std::vector<Cell>> cells;  // by row, then column; none with a source
+  const GridCellSource* source = nullptr;
+  std::unordered_map<uint64_t, Cell> held;  // with a source: the cells given a text or a property
   std::vector<int> heights;              // twips, -1 for the font's height
   std::vector<char> mergeRow;
   std::vector<int> widths;               // twips
@@ -30,6 +33,26 @@ struct Grid::State {
   Colour backFixed = kButtonFace, foreFixed = kButtonText;
   std::string format;
   bool redraw = true;
+
+  static uint64_t key(int r, int c) { return uint64_t(uint32_t(r)) << 32 | uint32_t(c); }
+  // The grid's own cell, or nullptr where a source has it all.
+  const Cell* find(int r, int c) const {
+    if (!source) return &cells[r][c];
+    auto it = held.find(key(r, c));
+    return it == held.end() ? nullptr : &it->second;
+  }
+  Cell& hold(int r, int c) { return source ? held[key(r, c)] : cells[r][c]; }
+  std::string text(int r, int c) const {
+    const Cell* cell = find(r, c);
+    if (!source || (cell && cell->textSet)) return cell->text;
+    return source->CellText(r, c);
+  }
+  // With a source, the held cells of the rows or columns that go.
+  void dropHeld(bool rows, int from) {
+    std::erase_if(held, [&](const auto& entry) {
+      return int(rows ? entry.first >> 32 : entry.first & 0xffffffffu) >= from;
+    });
+  }
 };
 
 namespace {
@@ -67,23 +90,23 @@ class GridModel : public QAbstractTableModel {
   int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : s_.cols; }
   QVariant data(const QModelIndex& i, int role) const override {
     if (!i.isValid() || i.row() >= s_.rows || i.column() >= s_.cols) return {};
-    const Grid::Cell& cell = s_.cells[i.row()][i.column()];
+    const Grid::Cell* cell = s_.find(i.row(), i.column());
     bool fixed = i.row() < s_.fixedRows || i.column() < s_.fixedCols;
     switch (role) {
-      case Qt::DisplayRole: return Q(cell.text);
+      case Qt::DisplayRole: return Q(s_.text(i.row(), i.column()));
       case Qt::BackgroundRole:
-        if (cell.back) return QBrush(ToQColor(cell.back));
+        if (cell && cell->back) return QBrush(ToQColor(cell->back));
         if (fixed) return QBrush(ToQColor(s_.backFixed));
         return {};
       case Qt::ForegroundRole:
-        if (cell.fore) return QBrush(ToQColor(cell.fore));
+        if (cell && cell->fore) return QBrush(ToQColor(cell->fore));
         if (fixed) return QBrush(ToQColor(s_.foreFixed));
         return {};
       case Qt::TextAlignmentRole: {
-        int a = cell.alignment;
+        int a = cell ? cell->alignment : -1;
         if (a < 0 && fixed) a = s_.fixedAlignment[i.column()];
         if (a < 0) a = s_.colAlignment[i.column()];
-        return QVariant::fromValue(ToQtAlignment(a, cell.text));
+        return QVariant::fromValue(ToQtAlignment(a, s_.text(i.row(), i.column())));
       }
       default: return {};
     }
@@ -145,14 +168,17 @@ class GridView : public QTableView {
   void setRows(int n) {
     if (n > s.rows) {
       model_->beginInsertRows({}, s.rows, n - 1);
-      s.cells.resize(n, std::vector<Grid::Cell>(s.cols));
+      if (!s.source) s.cells.resize(n, std::vector<Grid::Cell>(s.cols));
       s.heights.resize(n, -1);
       s.mergeRow.resize(n, 0);
       s.rows = n;
       model_->endInsertRows();
     } else if (n < s.rows) {
       model_->beginRemoveRows({}, n, s.rows - 1);
-      s.cells.resize(n);
+      if (s.source)
+        s.dropHeld(true, n);
+      else
+        s.cells.resize(n);
       s.heights.resize(n);
       s.mergeRow.resize(n);
       s.rows = n;
@@ -174,6 +200,7 @@ class GridView : public QTableView {
       model_->endInsertColumns();
     } else if (n < s.cols) {
       model_->beginRemoveColumns({}, n, s.cols - 1);
+      if (s.source) s.dropHeld(false, n);
       for (auto& r : s.cells) r.resize(n);
       s.widths.resize(n);
       s.colAlignment.resize(n);
@@ -227,6 +254,11 @@ class GridView : public QTableView {
   void sync() {
     if (!dirty_) return;
     dirty_ = false;
+    // A header that updates works out the place of every section again at
+    // each one hidden or resized: scrolling far down a table of 100,000 rows
+    // took seconds.
+    horizontalHeader()->setUpdatesEnabled(false);
+    verticalHeader()->setUpdatesEnabled(false);
     for (int c = 0; c < s.cols; ++c) {
       bool hidden = s.widths[c] == 0 || (c >= s.fixedCols && c < s.leftCol);
       if (!hidden) horizontalHeader()->resizeSection(c, colPx(c));
@@ -242,6 +274,8 @@ class GridView : public QTableView {
       if (r < hiddenFrom_ || r >= hiddenTo_) setRowHidden(r, true);
     hiddenFrom_ = from;
     hiddenTo_ = to;
+    horizontalHeader()->setUpdatesEnabled(true);
+    verticalHeader()->setUpdatesEnabled(true);
     merge();
     current();
     ranges();
@@ -264,7 +298,7 @@ class GridView : public QTableView {
           continue;
         }
         int e = c + 1;
-        while (e < to && shown(e) && s.cells[r][e].text == s.cells[r][c].text) ++e;
+        while (e < to && shown(e) && s.text(r, e) == s.text(r, c)) ++e;
         if (e - c > 1) {
           setSpan(r, c, 1, e - c);
           for (int k = c; k < e; ++k) across[r][k] = 1;
@@ -285,7 +319,7 @@ class GridView : public QTableView {
           continue;
         }
         int e = r + 1;
-        while (e < to && !across[e][c] && s.cells[e][c].text == s.cells[r][c].text) ++e;
+        while (e < to && !across[e][c] && s.text(e, c) == s.text(r, c)) ++e;
         if (e - r > 1) setSpan(r, c, e - r, 1);
         r = e;
       }
@@ -568,13 +602,15 @@ void Grid::SetColSel(int c) {
 std::string Grid::TextMatrix(int r, int c) const {
   checkRow(r);
   checkCol(c);
-  return state().cells[r][c].text;
+  return state().text(r, c);
 }
 void Grid::SetTextMatrix(int r, int c, const std::string& text) {
   checkRow(r);
   checkCol(c);
   State& s = state();
-  s.cells[r][c].text = text;
+  Cell& cell = s.hold(r, c);
+  cell.text = text;
+  cell.textSet = true;
   if (!s.redraw) return;
   view()->model_->cellChanged(r, c);
   changed();
@@ -592,7 +628,7 @@ void Grid::SetRedraw(bool on) {
 std::string Grid::Text() const {
   const State& s = state();
   if (!s.rows || !s.cols) return {};
-  return s.cells[s.row][s.col].text;
+  return s.text(s.row, s.col);
 }
 void Grid::SetText(const std::string& text) {
   const State& s = state();
@@ -646,7 +682,8 @@ void Grid::SetFixedAlignment(int c, int alignment) {
 int Grid::CellAlignment() const {
   const State& s = state();
   if (!s.rows || !s.cols) RaiseError(381);
-  int a = s.cells[s.row][s.col].alignment;
+  const Cell* cell = s.find(s.row, s.col);
+  int a = cell ? cell->alignment : -1;
   if (a < 0 && (s.row < s.fixedRows || s.col < s.fixedCols)) return FixedAlignment(s.col);
   return a < 0 ? s.colAlignment[s.col] : a;
 }
@@ -654,29 +691,31 @@ void Grid::SetCellAlignment(int alignment) {
   State& s = state();
   if (!s.rows || !s.cols) RaiseError(381);
   if (alignment < 0 || alignment > 9) RaiseError(380);
-  s.cells[s.row][s.col].alignment = alignment;
+  s.hold(s.row, s.col).alignment = alignment;
   view()->model_->cellChanged(s.row, s.col);
 }
 Colour Grid::CellBackColor() const {
   const State& s = state();
   if (!s.rows || !s.cols) RaiseError(381);
-  return s.cells[s.row][s.col].back;
+  const Cell* cell = s.find(s.row, s.col);
+  return cell ? cell->back : 0;
 }
 Colour Grid::CellForeColor() const {
   const State& s = state();
   if (!s.rows || !s.cols) RaiseError(381);
-  return s.cells[s.row][s.col].fore;
+  const Cell* cell = s.find(s.row, s.col);
+  return cell ? cell->fore : 0;
 }
 void Grid::SetCellBackColor(Colour c) {
   State& s = state();
   if (!s.rows || !s.cols) RaiseError(381);
-  s.cells[s.row][s.col].back = c;
+  s.hold(s.row, s.col).back = c;
   view()->model_->cellChanged(s.row, s.col);
 }
 void Grid::SetCellForeColor(Colour c) {
   State& s = state();
   if (!s.rows || !s.cols) RaiseError(381);
-  s.cells[s.row][s.col].fore = c;
+  s.hold(s.row, s.col).fore = c;
   view()->model_->cellChanged(s.row, s.col);
 }
 Colour Grid::BackColorFixed() const { return state().backFixed; }
@@ -746,6 +785,7 @@ void Grid::SetFormatString(const std::string& format) {
 
 void Grid::AddItem(const std::string& item, int index) {
   State& s = state();
+  if (s.source) RaiseError(5);
   if (index == -1) index = s.rows;
   if (index < 0 || index > s.rows) RaiseError(381);
   view()->insertRow(index);
@@ -761,14 +801,21 @@ void Grid::AddItem(const std::string& item, int index) {
 }
 
 void Grid::RemoveItem(int index) {
+  if (state().source) RaiseError(5);
   checkRow(index);
   view()->removeRow(index);
 }
 
-void Grid::Clear() {
+void Grid::Clear() { SetCellSource(nullptr); }
+
+void Grid::SetCellSource(const GridCellSource* source) {
   State& s = state();
-  for (auto& row : s.cells)
-    for (Cell& cell : row) cell = Cell{};
+  s.held.clear();
+  s.source = source;
+  if (source)
+    std::vector<std::vector<Cell>>().swap(s.cells);
+  else
+    s.cells.assign(size_t(s.rows), std::vector<Cell>(size_t(s.cols)));
   view()->model_->allChanged();
   changed();
 }
@@ -777,6 +824,7 @@ void Grid::SetSort(int mode) {
   if (mode != flexSortNone && mode != flexSortGenericAscending) RaiseError(380);
   if (mode == flexSortNone) return;
   State& s = state();
+  if (s.source) RaiseError(5);
   int first = std::min(s.row, s.rowSel), last = std::max(s.row, s.rowSel);
   if (first == last) {
     first = s.fixedRows;

@@ -25,6 +25,16 @@ enum GridAlignment {
 enum GridMerge { flexMergeNever = 0, flexMergeFree = 1 };
 enum GridSort { flexSortNone = 0, flexSortGenericAscending = 1 };
 
+// Texts that a grid reads where they already lie instead of holding a string
+// per cell: asked only for the cells shown or read, so a table of millions
+// of cells costs the grid nothing per cell.
+class GridCellSource {
+ public:
+  virtual ~GridCellSource() = default;
+  // The text of the grid's cell at row r, column c.
+  virtual std::string CellText(int r, int c) const = 0;
+};
+
 class Grid : public Control {
  public:
   using Control::Control;
@@ -97,8 +107,16 @@ class Grid : public Control {
   // A row of tab-separated texts at index (at the end for -1).
   void AddItem(const std::string& item, int index = -1);
   void RemoveItem(int index);
-  // Empties every cell, texts and cell properties; counts and widths stay.
+  // Empties every cell, texts and cell properties, and lets a cell source
+  // go; counts and widths stay.
   void Clear();
+
+  // With a source, a cell shows the source's text until a text is set on the
+  // grid; only the cells given a text or a property cost memory. The source
+  // must outlive its use (nullptr lets it go; either empties the grid's own
+  // cells as Clear does). The rows are then the source's: AddItem, RemoveItem
+  // and Sort raise error 5.
+  void SetCellSource(const GridCellSource* source);
 
   // Orders rows Row..RowSel (every row below the fixed ones when they are the
   // same) by the current column: numbers by value before texts.
@@ -134,6 +152,7 @@ class Grid : public Control {
     std::string text;
     Colour back = 0, fore = 0;
     int alignment = -1;
+    bool textSet = false;  // with a source: the text is the grid's own
   };
   struct State;
 

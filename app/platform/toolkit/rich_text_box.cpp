@@ -66,7 +66,9 @@ QTextEdit* RichTextBox::edit() const { return static_cast<QTextEdit*>(widget());
 
 std::string RichTextBox::Text() const { return CrLfText(edit()->toPlainText()); }
 
-void RichTextBox::SetText(const std::string& text) {
+void RichTextBox::SetText(const std::string& text) { setEditorText(EditorText(text)); }
+
+void RichTextBox::setEditorText(const QString& text) {
   QTextEdit* e = edit();
   // The text comes in with the box's font as its one format, set as the
   // format of the insertion: set on the whole document afterwards, it took
@@ -75,7 +77,7 @@ void RichTextBox::SetText(const std::string& text) {
   QTextCharFormat f;
   f.setFont(e->font());
   e->setCurrentCharFormat(f);
-  e->setPlainText(EditorText(text));
+  e->setPlainText(text);
   e->moveCursor(QTextCursor::Start);
 }
 
@@ -270,7 +272,7 @@ int RichTextBox::Find(const std::string& text, int start, int end, int options) 
 bool RichTextBox::LoadFile(const std::string& path, int type, const LoadProgress& progress) {
   // The reading takes the first half of the progress, the rest is the box's.
   bool stopped = false;
-  const std::string bytes = vb::ReadFileBytes(path, SIZE_MAX, [&](double share) {
+  std::string bytes = vb::ReadFileBytes(path, SIZE_MAX, [&](double share) {
     stopped = progress && !progress(share / 2);
     return !stopped;
   });
@@ -279,9 +281,13 @@ bool RichTextBox::LoadFile(const std::string& path, int type, const LoadProgress
     if (!bytes.starts_with("{\\rtf")) RaiseError(5);
     fill(ReadRtf(QByteArray::fromStdString(bytes)));
   } else {
-    const std::string text = vb::DecodeFileText(bytes);
+    std::string text = vb::DecodeFileText(bytes);
+    // Each form of a large text goes once the next is made.
+    std::string().swap(bytes);
     if (progress && !progress(0.5)) return false;
-    SetText(text);
+    const QString editorText = EditorText(text);
+    std::string().swap(text);
+    setEditorText(editorText);
   }
   if (progress) progress(1);
   return true;

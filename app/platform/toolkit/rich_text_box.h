@@ -9,6 +9,7 @@
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/rtf.h"
 
+class QString;
 class QTextEdit;
 class QTextCharFormat;
 
@@ -90,6 +91,8 @@ class RichTextBox : public Control {
   void mergeSel(const QTextCharFormat& f);
   std::vector<RtfRun> runs(int from, int to) const;
   void fill(const RtfDocument& doc);
+  // The text in the editor's form (LF breaks), plain, in the box's font.
+  void setEditorText(const QString& text);
   bool locked_ = false;
 };
 

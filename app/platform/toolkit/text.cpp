@@ -46,17 +46,18 @@ int EditorPosition(const QString& t, int offset) {
 
 // Both conversions run in one pass over the bytes: QString's replace moves
 // the tail of the text at each block of matches, seconds for a large table.
+// Both copy the runs between line breaks whole: texts of a table run to
+// tens of megabytes.
 QString EditorText(const std::string& text) {
   std::string t;
   t.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r') {
-      t += text[i];
-      continue;
-    }
+  size_t from = 0;
+  for (size_t cr = text.find('\r'); cr != std::string::npos; cr = text.find('\r', from)) {
+    t.append(text, from, cr - from);
     t += '\n';
-    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    from = cr + 1 < text.size() && text[cr + 1] == '\n' ? cr + 2 : cr + 1;
   }
+  t.append(text, from);
   return Q(t);
 }
 
@@ -64,10 +65,13 @@ std::string CrLfText(const QString& editorText) {
   const std::string t = S(editorText);
   std::string out;
   out.reserve(t.size() + size_t(std::count(t.begin(), t.end(), '\n')));
-  for (const char c : t) {
-    if (c == '\n') out += '\r';
-    out += c;
+  size_t from = 0;
+  for (size_t lf = t.find('\n'); lf != std::string::npos; lf = t.find('\n', from)) {
+    out.append(t, from, lf - from);
+    out += "\r\n";
+    from = lf + 1;
   }
+  out.append(t, from);
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +29,18 @@ std::string WithoutEndOfFile(const std::string& text) { return RemplaceTexte(tex
 void RemoveEndOfFile(tk::RichTextBox& box) {
   const std::string text = box.Text();
   if (text.find(kEndOfFile) != std::string::npos) box.SetText(WithoutEndOfFile(text));
+}
+
+// Whether a plain-text file holds a mark, read by chunks from the file: the
+// box's text, tens of megabytes for a large table, is then read back only
+// for a file that has one (or that cannot be read again to tell).
+bool HoldsEndOfFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return true;
+  char chunk[1 << 16];
+  while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+    if (std::memchr(chunk, kEndOfFile[0], size_t(in.gcount()))) return true;
+  return !in.eof();
 }
 
 bool BeginsAsRtf(const std::string& path) { return vb::ReadFileBytes(path, 5).starts_with("{\\rtf"); }
@@ -64,16 +77,14 @@ int16_t ChargeFichierTexte(tk::RichTextBox& box, const std::string& path,
   } catch (const vb::RuntimeError&) {
     FichierRTF = 0;  // an unreadable RTF text is read as plain text
   }
-  const int16_t loaded = ChargeTexteBrut(box, path, progress);
-  if (loaded == -1) RemoveEndOfFile(box);
-  return loaded;
+  return ChargeTexteBrut(box, path, progress);
 }
 
 int16_t ChargeTexteBrut(tk::RichTextBox& box, const std::string& path, const tk::RichTextBox::LoadProgress& progress) {
   if (RefuseTropGrand(path)) return 1;
   try {
     if (!box.LoadFile(path, tk::rtfText, progress)) return 1;
-    RemoveEndOfFile(box);
+    if (HoldsEndOfFile(path)) RemoveEndOfFile(box);
     return -1;
   } catch (const vb::RuntimeError&) {
     return ChargeTexteParLignes(box, path);

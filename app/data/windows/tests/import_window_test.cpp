@@ -361,6 +361,9 @@ TEST_F(ImportTest, TheReadingAndTheConversionStopFromTheProgressWindow) {
 
   const bool shown = Importe(principale_, path, [&](KDVDataBase& w) {
     Choisit(w.listeTables, "grande");
+    // The last record as the grid reads it from the table (19999 % 97 = 17).
+    EXPECT_EQ(w.Grille.TextMatrix(20000, 10), "17.25");
+    EXPECT_EQ(w.Grille.TextMatrix(20000, 0), "s19999");
     w.BoutonImporter.Click();
     const auto tout = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
     stop();

@@ -321,6 +321,66 @@ TEST(Grid, ScrollingKeepsTheFixedRowsInPlace) {
   f.Unload();
 }
 
+// The texts of a table that the grid reads where they lie, counting the cells asked for.
+class CountingSource : public GridCellSource {
+ public:
+  std::string CellText(int r, int c) const override {
+    ++asked;
+    return std::to_string(r) + ":" + std::to_string(c);
+  }
+  mutable long asked = 0;
+};
+
+// A grid of a million cells over a source asks only for the cells it shows or
+// is read for; texts and properties set on it win over the source's and go with it.
+TEST(Grid, ACellSourceServesItsTextsUntilTheGridIsGivenItsOwn) {
+  GridForm f;
+  Grid& g = f.Grille;
+  CountingSource source;
+  g.SetCellSource(&source);
+  g.SetRows(100000);
+  g.SetCols(10);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  f.Show();
+  g.SetTopRow(50000);
+  DoEvents();
+  EXPECT_GT(source.asked, 0);
+  EXPECT_LT(source.asked, 10000);
+  QTableView* v = ViewOf(g);
+  EXPECT_EQ(v->model()->index(50001, 3).data().toString(), "50001:3");
+  EXPECT_EQ(v->verticalScrollBar()->value(), 49999);
+  EXPECT_EQ(g.TextMatrix(99999, 9), "99999:9");
+
+  g.SetTextMatrix(2, 1, "own");
+  g.SetTextMatrix(3, 1, "");
+  g.SetRow(4);
+  g.SetCol(1);
+  g.SetCellAlignment(flexAlignCenterCenter);
+  g.SetCellBackColor(0xFF);
+  EXPECT_EQ(Column(g, 1)[2], "own");
+  EXPECT_EQ(Column(g, 1)[3], "");
+  EXPECT_EQ(g.Text(), "4:1");  // a property alone leaves the source's text
+  EXPECT_EQ(g.CellAlignment(), flexAlignCenterCenter);
+  EXPECT_EQ(g.CellBackColor(), 0xFFu);
+  // Rows that go take their own texts with them; grown again, they are the source's.
+  g.SetRows(3);
+  g.SetRows(5);
+  EXPECT_EQ(g.TextMatrix(2, 1), "own");
+  EXPECT_EQ(g.TextMatrix(3, 1), "3:1");
+  // The source orders the rows.
+  EXPECT_THROW(g.AddItem("x"), vb::RuntimeError);
+  EXPECT_THROW(g.RemoveItem(2), vb::RuntimeError);
+  EXPECT_THROW(g.SetSort(flexSortGenericAscending), vb::RuntimeError);
+  // Cleared, the grid holds empty cells of its own again.
+  g.Clear();
+  EXPECT_EQ(g.TextMatrix(2, 1), "");
+  EXPECT_EQ(g.TextMatrix(4, 3), "");
+  g.AddItem("a\tb");
+  EXPECT_EQ(g.TextMatrix(5, 1), "b");
+  f.Unload();
+}
+
 // A grid with merged headings and coloured cells, saved for a person to look at.
 TEST(Grid, PictureOfMergedAndColouredCells) {
   GridForm f;
