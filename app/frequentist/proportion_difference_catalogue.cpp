@@ -74,6 +74,8 @@ struct Calcul {
   double& upper;
   int16_t& errLower;
   int16_t& errUpper;
+  // Asked during the inverted tests' searches.
+  const Avancement& avancement;
 
   double dh() const { return p1 - p2; }
   void Centre(double centre, double h) {
@@ -89,8 +91,8 @@ struct Calcul {
   }
   // An inverted test on the counts (x1, x2) of the sizes (m1, m2).
   void Test(const char* codeLower, const char* codeUpper, double x1, double x2, double m1, double m2, bool both) {
-    if (both || bas) lower = QuantileFonctionPValeur(codeLower, x1, x2, m1, m2, alpha, errLower);
-    if (both || haut) upper = QuantileFonctionPValeur(codeUpper, x1, x2, m1, m2, 1 - alpha, errUpper);
+    if (both || bas) lower = QuantileFonctionPValeur(codeLower, x1, x2, m1, m2, alpha, errLower, avancement);
+    if (both || haut) upper = QuantileFonctionPValeur(codeUpper, x1, x2, m1, m2, 1 - alpha, errUpper, avancement);
   }
   // The limits of a routine with one flag: only the asked sides are copied.
   void Copie(double l, double h, int16_t err) {
@@ -167,7 +169,8 @@ void Calcul::Execute(std::string_view code) {
 
 int16_t IntervalleDifferenceBinomiales(int16_t method, double alpha, int16_t side, double a, double b, double c,
                                        double d, int16_t /*flag*/, double /*value*/, std::string& label, double& lower,
-                                       double& upper, double& probability, int16_t& errLower, int16_t& errUpper) {
+                                       double& upper, double& probability, int16_t& errLower, int16_t& errUpper,
+                                       const Avancement& avancement) {
   errLower = errUpper = 0;
   probability = -1;
   FixeMotInfini();
@@ -181,7 +184,7 @@ int16_t IntervalleDifferenceBinomiales(int16_t method, double alpha, int16_t sid
     const Methode& methode = kMethodes[method];
     if (!methode.code.empty()) label = Libelle(methode);
     Calcul calcul{alpha, a, b, c, d, n1, n2, n1 + n2, z, z * z, p1, p2, zErr, DemandeInferieure(side),
-                  DemandeSuperieure(side), lower, upper, errLower, errUpper};
+                  DemandeSuperieure(side), lower, upper, errLower, errUpper, avancement};
     calcul.Execute(methode.code);
     // A single failed limit gives way to the end of the range.
     if ((errLower & errUpper) == 0) {
@@ -212,18 +215,21 @@ std::string ListeIntervallesDifferenceBinomiales(double a, double b, double c, d
     for (int16_t k = 1; k <= kNombreNumeros; ++k) {
       const double part = double(k - 1) / double(kNombreNumeros);
       if (!Poursuivre(avancement, part)) return "";
-      const SuiviPValeursExactes suivi(avancement, part);
+      // The searches report the share of the method they serve.
+      const Avancement suiviMethode = [&avancement, part](double) { return Poursuivre(avancement, part); };
       std::string label;
       double lower = 0, upper = 0, probability;
       int16_t errLower = 0, errUpper = 0;
       const int16_t r = IntervalleDifferenceBinomiales(k, alpha, side, a, b, c, d, 0, 0, label, lower, upper,
-                                                       probability, errLower, errUpper);
+                                                       probability, errLower, errUpper, suiviMethode);
       if (label.empty()) continue;
       const std::string bas = DemandeInferieure(side) ? FormateNombre(lower, decimals) : "-1";
       const std::string haut =
           !DemandeSuperieure(side) || std::fabs(upper - 1) <= 1e-14 ? "1" : FormateNombre(upper, decimals);
       result += LigneIntervalle(r != 0 || errLower != 0 || errUpper != 0, bas, haut, label);
     }
+    // A search stopped in the last method failed its limit: no list either.
+    if (!Poursuivre(avancement, 1)) return "";
   } catch (const std::exception&) {
     return "";
   }

@@ -176,28 +176,9 @@ double EstimationRestreinteDifference(double x1, double x2, double n1, double n2
   return -1;
 }
 
-namespace {
-
-const Avancement* suiviExact = nullptr;
-double partExacte = 0;
-
-}  // namespace
-
-SuiviPValeursExactes::SuiviPValeursExactes(const Avancement& avancement, double share)
-    : precedent_(suiviExact), partPrecedente_(partExacte) {
-  suiviExact = &avancement;
-  partExacte = share;
-}
-
-SuiviPValeursExactes::~SuiviPValeursExactes() {
-  suiviExact = precedent_;
-  partExacte = partPrecedente_;
-}
-
 double PValeurExacteDifference(const std::string& code, double delta, int32_t x1, int32_t x2, int32_t n1, int32_t n2,
                                int16_t& err) {
   return Piege(err, [&] {
-    if (suiviExact && !Poursuivre(*suiviExact, partExacte)) vb::Raise(5);
     if (delta == -1) return 0.0;
     if (delta == 1) return 1.0;
     const double p1 = EstimationRestreinteDifference(x1, x2, n1, n2, delta);
@@ -345,8 +326,8 @@ double PValeurOddsRatioCorrigee(double psi, double x1, double x2, double n1, dou
 }
 
 double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
-                               int16_t& err) {
-  return QuantileDistribution(0, code, 0, -1, 1, p, P1, P2, P3, P4, 0, 0, 1, 1e-5, err);
+                               int16_t& err, const Avancement& avancement) {
+  return QuantileDistribution(0, code, 0, -1, 1, p, P1, P2, P3, P4, 0, 0, 1, 1e-5, err, avancement);
 }
 
 void EnregistreFonctionsPValeur() {

@@ -37,25 +37,12 @@ double PValeurOddsRatio(const std::string& code, double psi, double x1, double x
 // law. 0 for ψ <= 0, 1 for ψ >= 1e100; -1 when it cannot be evaluated (a
 // table whose margins leave no variance).
 double PValeurOddsRatioCorrigee(double psi, double x1, double x2, double n1, double n2);
-// While one lives, each exact p-value of the difference (a sum over a group's
-// size, what makes the exact and mid-p limits long at large sizes) first asks
-// the follower at `share` and fails once it was told to stop: a search the
-// user stops ends at its next evaluation.
-class SuiviPValeursExactes {
- public:
-  SuiviPValeursExactes(const Avancement& avancement, double share);
-  ~SuiviPValeursExactes();
-  SuiviPValeursExactes(const SuiviPValeursExactes&) = delete;
-  SuiviPValeursExactes& operator=(const SuiviPValeursExactes&) = delete;
-
- private:
-  const Avancement* precedent_;
-  double partPrecedente_;
-};
-
 // The p-quantile of a p-value function: the catalogues' limits at α and 1 - α.
+// The search asks the follower before each p-value (an exact one sums over a
+// group's size, what makes the exact and mid-p limits long at large sizes)
+// and fails once told to stop.
 double QuantileFonctionPValeur(const std::string& code, double P1, double P2, double P3, double P4, double p,
-                               int16_t& err);
+                               int16_t& err, const Avancement& avancement = {});
 
 // Gives the evaluation by code the test codes above; "ORB", having no p-value
 // function, fails there. Runs at start-up.

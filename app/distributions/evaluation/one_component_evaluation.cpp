@@ -67,9 +67,9 @@ double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, 
 
 double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                             double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                            double Precision, int16_t& Erreur) {
+                            double Precision, int16_t& Erreur, const Avancement& avancement) {
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  return QuantileUnComposant(NombrePas, Tdis, ModeIntervalle, D, E, p, a.tableaux(), Precision, Erreur);
+  return QuantileUnComposant(NombrePas, Tdis, ModeIntervalle, D, E, p, a.tableaux(), Precision, Erreur, avancement);
 }
 
 double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,

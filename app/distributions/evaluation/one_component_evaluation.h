@@ -5,13 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "app/platform/runtime/progress.h"
+
 double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
                                double P1, double P2, double P3, double P4, double P5, double P6, double P7,
                                double Precision, int16_t& Erreur);
 
+// A search (no closed form) stops as CalculeQuantile's does.
 double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                             double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                            double Precision, int16_t& Erreur);
+                            double Precision, int16_t& Erreur, const Avancement& avancement = {});
 
 // k2, the smallest integer of MinEntier … MaxEntier with F(k2) >= p, for the
 // first five parameters of an integer-valued code.

@@ -92,7 +92,8 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
 [[gnu::noinline]] double QuantileCherche(int32_t& NombrePas, const std::string& Tdis, const std::string& tPasse,
                                          double r, int16_t mode, int16_t CTronc, double ProbaD, double ProbaDE,
                                          double D, double E, double p, double eps, double L, int16_t Linf, double U,
-                                         int16_t Uinf, double d, const ComposantesLoi& Composantes, int16_t& Erreur) {
+                                         int16_t Uinf, double d, const ComposantesLoi& Composantes, int16_t& Erreur,
+                                         const Avancement& avancement) {
   // Looked up at the first point that needs it.
   LoiParCode loi;
   bool loiCherchee = false;
@@ -100,6 +101,7 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
   auto F = [&](double x) {
     if (x <= -1e300) return 0.0;
     if (x >= 1e300) return 1.0;
+    if (!Poursuivre(avancement, 0)) throw EchecQuantile{};
     if (!loiCherchee) {
       loi = TrouveLoi(Tdis);
       loiCherchee = true;
@@ -240,7 +242,7 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
 double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
                        double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
                        double Proba, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                       double Precision, int16_t& Erreur) {
+                       double Precision, int16_t& Erreur, const Avancement& avancement) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   try {
     const double d = TransEchelle;
@@ -291,7 +293,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       if (Uinf) Erreur = -1;
     } else {
       v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, L, Linf, U, Uinf, d,
-                          Composantes, Erreur);
+                          Composantes, Erreur, avancement);
     }
     return enX(v);
   } catch (const EchecQuantile&) {
@@ -315,7 +317,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
 
 double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                            double Proba, const std::array<std::vector<double>, 8>& a, double Precision,
-                           int16_t& Erreur) {
+                           int16_t& Erreur, const Avancement& avancement) {
   const Famille* loi = FamilleEvaluee(TrouveEnregistrement(Tdis));
   if (ModeIntervalle != -1 && loi && loi->quantile) {
     try {
@@ -344,5 +346,5 @@ double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t 
   // The search, or no closed form at these parameters: the whole routine
   // answers, from the bounds on.
   return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, Proba,
-                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur);
+                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur, avancement);
 }

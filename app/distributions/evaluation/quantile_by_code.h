@@ -9,13 +9,17 @@
 #include <vector>
 
 #include "app/distributions/evaluation/law_components.h"
+#include "app/platform/runtime/progress.h"
 
 // Erreur: 0, -1 (result 0, or an infinite support bound returned at p = 0 or
-// 1), 22 (accepted within 1e-6 in probability under a coarse accuracy).
+// 1), 22 (accepted within 1e-6 in probability under a coarse accuracy). The
+// search asks the follower before each evaluation of the distribution
+// function (at share 0: it cannot tell how far it got, a caller that can
+// answers for it) and fails with -1 once told to stop.
 double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
                        double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
                        double Proba, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                       double Precision, int16_t& Erreur);
+                       double Precision, int16_t& Erreur, const Avancement& avancement = {});
 // The same with the component vectors one by one.
 double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
                        double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
@@ -31,7 +35,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
 // the bounds or the search being set up.
 double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                            double Proba, const std::array<std::vector<double>, 8>& a, double Precision,
-                           int16_t& Erreur);
+                           int16_t& Erreur, const Avancement& avancement = {});
 
 // The normal quantile of the rational approximation 26.2.23 of Abramowitz and
 // Stegun (|error| < 4.5e-4); p = 0 or 1 is the run-time error 11.

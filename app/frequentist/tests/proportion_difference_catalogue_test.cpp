@@ -160,37 +160,38 @@ TEST_F(ProportionDifferenceCatalogue, DifferenceRoutines) {
 
 }  // namespace
 
-// The list tells its follower before each method and, through the exact
-// p-values, during the exact limits' searches: a follower that lets it run
-// changes nothing, one that stops it inside the exact search ends the list
-// at that search's next evaluation, with no text.
-TEST_F(ProportionDifferenceCatalogue, TheListStopsInsideTheExactSearch) {
+// The list tells its follower before each method and, during the inverted
+// tests' searches, before each p-value at that method's share: a follower
+// that lets it run changes nothing; one that stops it inside a search, the
+// exact one or the last method's, ends the list with no text.
+TEST_F(ProportionDifferenceCatalogue, TheListStopsInsideASearch) {
   const std::string entiere = ListeIntervallesDifferenceBinomiales(300, 700, 400, 600, 0.025, 4, 0, 4);
-  std::vector<double> parts;
+  std::map<double, int> fois;
   EXPECT_EQ(ListeIntervallesDifferenceBinomiales(300, 700, 400, 600, 0.025, 4, 0, 4,
                                                  [&](double share) {
-                                                   parts.push_back(share);
+                                                   ++fois[share];
                                                    return true;
                                                  }),
             entiere);
-  ASSERT_FALSE(parts.empty());
-  EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
-  EXPECT_GE(parts.front(), 0.0);
-  EXPECT_LT(parts.back(), 1.0);
-  // Only the searches of the exact methods ask again at the same share.
-  std::map<double, int> fois;
-  double arret = -1;
-  int apresArret = 0;
-  const std::string arretee =
-      ListeIntervallesDifferenceBinomiales(300, 700, 400, 600, 0.025, 4, 0, 4, [&](double share) {
-        if (arret >= 0) {
-          ++apresArret;
-          return false;
-        }
-        if (++fois[share] == 3) arret = share;
-        return arret < 0;
-      });
-  EXPECT_GT(arret, 0.0);
-  EXPECT_EQ(arretee, "");
-  EXPECT_LE(apresArret, 4);
+  const double exacte = 18.0 / 31, derniere = 30.0 / 31;
+  // A method without a search is asked once; the searches many times.
+  EXPECT_EQ(fois[0.0], 1);
+  EXPECT_GT(fois[exacte], 10);
+  EXPECT_GT(fois[derniere], 2);
+  for (double partArret : {exacte, derniere}) {
+    int asked = 0, apresArret = 0;
+    bool arrete = false;
+    const std::string arretee =
+        ListeIntervallesDifferenceBinomiales(300, 700, 400, 600, 0.025, 4, 0, 4, [&](double share) {
+          if (arrete) {
+            ++apresArret;
+            return false;
+          }
+          if (share == partArret && ++asked == 3) arrete = true;
+          return !arrete;
+        });
+    EXPECT_TRUE(arrete) << partArret;
+    EXPECT_EQ(arretee, "") << partArret;
+    EXPECT_LE(apresArret, 3) << partArret;
+  }
 }

@@ -318,4 +318,26 @@ TEST_F(TwoSamplePValues, QuantileLimits) {
     }
 }
 
+// The search asks its follower before each p-value: one that lets it run
+// gives the same limit, one that stops it at its n-th question fails it there.
+TEST_F(TwoSamplePValues, TheQuantileSearchAsksItsFollower) {
+  const Donnees d{12, 5, 20, 31};
+  for (const char* code : {"SCO1", "EXACT1", "MID"}) {
+    int16_t err = 0;
+    const double seule = QuantileFonctionPValeur(code, d.x1, d.x2, d.n1, d.n2, 0.025, err);
+    int questions = 0;
+    const double suivie = QuantileFonctionPValeur(code, d.x1, d.x2, d.n1, d.n2, 0.025, err, [&](double) {
+      ++questions;
+      return true;
+    });
+    EXPECT_EQ(suivie, seule) << code;
+    EXPECT_EQ(err, 0) << code;
+    ASSERT_GT(questions, 3) << code;
+    int restantes = 3;
+    QuantileFonctionPValeur(code, d.x1, d.x2, d.n1, d.n2, 0.025, err, [&](double) { return --restantes > 0; });
+    EXPECT_EQ(err, -1) << code;
+    EXPECT_EQ(restantes, 0) << code;
+  }
+}
+
 }  // namespace

@@ -287,8 +287,10 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   void EffaceCalcul();
   void DecritPosterieure(CalculPosterieur& c);
   void MomentsPosterieure(CalculPosterieur& c);
+  void MontreMoments(const CalculPosterieur& c);
   void LegendePosterieure(CalculPosterieur& c);
   void LitEnonce(CalculPosterieur& c);
+  void EffaceEnonce(const CalculPosterieur& c);
   void ProbabiliteDeLimite(CalculPosterieur& c);
   void LimiteDeProbabilite(CalculPosterieur& c);
   void MarqueIntervalleEnonce(const CalculPosterieur& c);
@@ -298,10 +300,10 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   double RepartitionPosterieure(CalculPosterieur& c, double v);
   double QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mode);
   void AfficheNomDis(const std::string& code, const std::string& transfo, double paramTransfo, double facteur);
-  // The curve's range, then its drawing with the caption and the axis labels;
-  // false when the range is empty.
-  bool PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe);
+  // The curve's range; then, over a range that is not empty, its drawing with
+  // the caption and the axis labels.
   void RechercheEtendue(DescriptionCourbe& d);
+  void PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe);
   // Draws the curve, with the sample when asked, or keeps the stored one;
   // moments: the sample's mean and deviation may stand for the posterior's.
   void TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool moments);

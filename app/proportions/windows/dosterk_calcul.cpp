@@ -86,6 +86,10 @@ struct Dosterk::CalculPosterieur {
   bool courbe = false;
   // The frequentist list, worked out before anything is cleared.
   std::optional<std::string> intervalles;
+  // The moments' texts, shown once the window is cleared; the sample's
+  // moments stood for the posterior's.
+  std::optional<std::pair<std::string, std::string>> moments;
+  bool momentsSimules = false;
 };
 
 void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
@@ -99,18 +103,32 @@ void Dosterk::EtapesCalcul(std::string& CEnonceProba) {
       throw Arret{};
     }
   }
-  EffaceCalcul();
+  tk::SetMousePointer(tk::vbHourglass);
   DecritPosterieure(c);
   MomentsPosterieure(c);
-  LegendePosterieure(c);
   LitEnonce(c);
-  // An empty range leaves nothing to compute the statement on.
-  if (!PlaceEtTraceCourbe(c.d, c.melangeListe)) {
-    if (!c.intervalles) c.intervalles = TexteIntervalles(c.p);
-    if (c.intervalles) ListeIntervalles(*c.intervalles);
+  RechercheEtendue(c.d);
+  // An empty range leaves nothing to compute the statement on, only the list,
+  // which the limit-given mode works out here: still before anything is
+  // cleared, so that a stop leaves the window as it was.
+  const bool etendueVide = !(MaxAbscisse - MinAbscisse > 0);
+  if (etendueVide && !c.intervalles) {
+    c.intervalles = TexteIntervalles(c.p);
+    if (!c.intervalles) {
+      BoutonPredi.SetTag("n");
+      throw Arret{};
+    }
+  }
+  EffaceCalcul();
+  MontreMoments(c);
+  LegendePosterieure(c);
+  EffaceEnonce(c);
+  if (etendueVide) {
+    ListeIntervalles(*c.intervalles);
     EtapeSansErreur([this] { Message(3).SetCaption(CalculImpossible); });
     throw Arret{};
   }
+  PlaceEtTraceCourbe(c.d, c.melangeListe);
   if (c.limiteDonnee) ProbabiliteDeLimite(c);
   else LimiteDeProbabilite(c);
   c.courbe = CadreCourbe.Visible();
@@ -150,6 +168,7 @@ void Dosterk::DecritPosterieure(CalculPosterieur& c) {
   DescriptionCourbe& d = c.d;
   if (DecritFinale(fenetre, etat, Finale, c.lignes, d.code, d.transfo, d.paramTransfo, d.facteur, c.K, c.colonne,
                    c.integrer) != 0) {
+    EffaceCalcul();
     EtapeSansErreur([this] { BoutonPredi.SetTag("n"); });
     EtapeSansErreur([this] { Message(3).SetCaption(CalculImpossible); });
     throw Arret{};
@@ -196,11 +215,19 @@ void Dosterk::MomentsPosterieure(CalculPosterieur& c) {
         d.moyenneDisponible = d.ecartDisponible = true;
         texteMoyenne = FormateNombre(mt, DecimalesDistribution);
         texteEcart = FormateNombre(et, DecimalesDistribution);
-        MessageSimule.SetVisible(true);
+        c.momentsSimules = true;
       }
     }
-    Moy.SetText(texteMoyenne);
-    Ety.SetText(texteEcart);
+    c.moments.emplace(texteMoyenne, texteEcart);
+  });
+}
+
+void Dosterk::MontreMoments(const CalculPosterieur& c) {
+  if (!c.moments) return;
+  EtapeSansErreur([&] {
+    if (c.momentsSimules) MessageSimule.SetVisible(true);
+    Moy.SetText(c.moments->first);
+    Ety.SetText(c.moments->second);
     CadreMoments.SetVisible(true);
   });
 }
@@ -231,12 +258,7 @@ void Dosterk::LitEnonce(CalculPosterieur& c) {
   c.absolu = c.s == 6 || c.s == 7;
   c.difference = PlanCourant == 2 && (ParametreDeuxGroupes == 5 || ParametreDeuxGroupes == 11);
   c.x = LitNombre(Limite(1));
-  if (c.limiteDonnee) {
-    EtapeSansErreur([this] { Probabilite.SetText(""); });
-  } else {
-    EtapeSansErreur([this] { Limite(1).SetText(""); });
-    c.p = LitNombre(Probabilite);
-  }
+  if (!c.limiteDonnee) c.p = LitNombre(Probabilite);
   c.pp = c.superieur ? 1 - c.p : c.p;
   DescriptionCourbe& d = c.d;
   BornesSupport(d.code, d.transfo, d.facteur, PositionDis.size() > 1 ? PositionDis[1] : 0,
@@ -244,6 +266,12 @@ void Dosterk::LitEnonce(CalculPosterieur& c) {
   d.Inf = c.Inf;
   d.Sup = c.Sup;
   c.x1 = c.x2 = c.x;
+}
+
+// The box of the value to be found.
+void Dosterk::EffaceEnonce(const CalculPosterieur& c) {
+  if (c.limiteDonnee) EtapeSansErreur([this] { Probabilite.SetText(""); });
+  else EtapeSansErreur([this] { Limite(1).SetText(""); });
 }
 
 double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {

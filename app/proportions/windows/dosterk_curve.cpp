@@ -83,10 +83,8 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
   }
 }
 
-bool Dosterk::PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe) {
+void Dosterk::PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe) {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
-  RechercheEtendue(d);
-  if (!(MaxAbscisse - MinAbscisse > 0)) return false;
   E([this] {
     MinAbs.SetTag(vb::CStr(MinAbscisse));
     MaxAbs.SetTag(vb::CStr(MaxAbscisse));
@@ -94,14 +92,13 @@ bool Dosterk::PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe) {
   const std::string gauche = LibelleExtremite(MinAbscisse, d.Inf, DecimalesLimite);
   const std::string droite = LibelleExtremite(MaxAbscisse, d.Sup, DecimalesLimite);
   TraceCourbe(d, DernierNombreTirages, true);
-  if (!CadreCourbe.Visible()) return true;
+  if (!CadreCourbe.Visible()) return;
   // The caption takes the line below the statement's, which begins at 2 % of the height.
   if (!melangeListe)
     E([this] {
       CentreEnHaut(NomDis.Tag(), Courbe.ScaleTop() + 0.02 * Courbe.ScaleHeight() + 1.25 * HauteurLigneEnTete(Courbe));
     });
   E([&] { EcritBornesAxe(Courbe, gauche, droite, MinAbscisse, MaxAbscisse, CentreAbscisse, DecimalesLimite); });
-  return true;
 }
 
 void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool moments) {

@@ -13,6 +13,7 @@
 #include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
 #include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
@@ -159,6 +160,46 @@ TEST_F(DosterkCalcul, AStoppedIntervalListLeavesTheWindowAsItWas) {
   w.BoutonCalcule.Click();
   EXPECT_EQ(liste()[1], "two-sided 0.90");
   EXPECT_NE(w.Limite(1).Text(), limite1);
+  SuiviCalcul::DefinitDelais(delais);
+}
+
+// With the limit given, the list is worked out only when the curve's range
+// is empty (here the range kept from the last curve, made empty); stopped by
+// its Stop button, that list leaves the window as the last complete
+// calculation left it: its probability, its moments, no message, no list.
+TEST_F(DosterkCalcul, AStoppedListOverAnEmptyRangeLeavesTheWindowAsItWas) {
+  Dosterk& w = *w_;
+  w.OptionPlan(2).SetValue(true);
+  Comptes({"300", "700", "400", "600"});
+  w.OptionInfG(5).SetValue(true);
+  w.OptionLimite(0).SetValue(true);
+  w.Limite(1).SetText("-0.05");
+  Calcule();
+  const std::string probabilite = w.Probabilite.Text(), moyenne = w.Moy.Text();
+  ASSERT_FALSE(probabilite.empty());
+  ASSERT_TRUE(w.CadreCourbe.Visible());
+  ASSERT_EQ(w.NouvelleCourbe, 0);
+  EXPECT_FALSE(w.CadreListe.Visible());
+  w.MinAbs.SetTag(w.MaxAbs.Tag());
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  QMetaObject::invokeMethod(qobject_cast<QAbstractButton*>(FenetreTirages().BoutonStopper.widget()), "click",
+                            Qt::QueuedConnection);
+  w.BoutonCalcule.Click();
+  EXPECT_EQ(w.Probabilite.Text(), probabilite);
+  EXPECT_EQ(w.Moy.Text(), moyenne);
+  EXPECT_EQ(w.Message(3).Caption(), "");
+  EXPECT_FALSE(w.CadreListe.Visible());
+  EXPECT_EQ(w.ListeResultats.ListCount(), 0);
+  EXPECT_TRUE(w.CadreCourbe.Visible());
+  EXPECT_FALSE(FenetreTirages().Loaded());
+  EXPECT_TRUE(w.Enabled());
+  EXPECT_TRUE(f_.Enabled());
+  // Not stopped, the list is shown with the calculation's failure.
+  w.BoutonCalcule.Click();
+  EXPECT_TRUE(w.CadreListe.Visible());
+  EXPECT_GT(w.ListeResultats.ListCount(), 20);
+  EXPECT_EQ(w.Message(3).Caption(), CalculImpossible);
+  EXPECT_EQ(w.Probabilite.Text(), "");
   SuiviCalcul::DefinitDelais(delais);
 }
 
