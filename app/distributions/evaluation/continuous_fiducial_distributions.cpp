@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/distributions/families/beta_binomial_distributions.h"
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/binomial.h"
 #include "app/distributions/evaluation/beta_combinations.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/beta_mbinomial.h"
@@ -15,7 +16,6 @@
 #include "app/distributions/evaluation/complementary_beta.h"
 #include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
-#include "app/distributions/families/counting_distributions.h"
 #include "app/distributions/evaluation/derived_densities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
@@ -24,8 +24,10 @@
 #include "app/distributions/evaluation/finite_sum_distributions.h"
 #include "app/distributions/evaluation/implication_distribution.h"
 #include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/logarithmic_series.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/evaluation/noncentral_distributions.h"
 #include "app/distributions/families/birnbaum_saunders.h"
 #include "app/distributions/families/chi_square.h"
@@ -40,6 +42,8 @@
 #include "app/distributions/families/student.h"
 #include "app/distributions/families/weibull.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/point_mass.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/evaluation/pvalue_distributions.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/special_beta_densities.h"
@@ -168,7 +172,11 @@ const Registre& LeRegistre() {
              FamillesBetaComplementaire(),
              FamillesContinuesFiduciaires(),
              FamillesCorrelation(),
-             FamillesComptage(),
+             FamillesBinomiales(),
+             FamillesBinomialesNegatives(),
+             FamillesSerieLogarithmique(),
+             FamillesPonctuelles(),
+             FamillesPoisson(),
              FamillesDerivees(),
              FamillesElementaires(),
              FamillesSommesFinies(),

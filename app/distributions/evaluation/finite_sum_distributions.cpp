@@ -10,7 +10,6 @@
 #include "app/distributions/families/beta_binomial_distributions.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/continuous_densities.h"
-#include "app/distributions/families/counting_distributions.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/codes/distribution_codes.h"

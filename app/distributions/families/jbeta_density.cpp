@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/binomial.h"
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/special_functions.h"

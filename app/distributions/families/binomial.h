@@ -1,0 +1,19 @@
+// The binomial law and the Bernoulli law, its one-trial case. The distribution
+// function is a closed form over I_x(a, b).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "app/distributions/codes/family_record.h"
+
+double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err);
+// The step function: 1 - p on [0, 1).
+double RepartitionBernoulli(double x, double p, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBinomiales();
+
+// The moment row that laws of other families share.
+void MomentsBinomiale(const ParametresMoments&, EtatMoments&, const std::vector<double>&, int16_t&);
