@@ -28,7 +28,9 @@
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/negative_binomial.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_beta.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/families/birnbaum_saunders.h"
 #include "app/distributions/families/chi_square.h"
 #include "app/distributions/families/error_law.h"
@@ -182,7 +184,9 @@ const Registre& LeRegistre() {
              FamillesSommesFinies(),
              FamillesImplication(),
              FamillesBessel(),
-             FamillesNonCentrees(),
+             FamillesBetaNonCentrees(),
+             FamillesKhiDeuxNonCentrees(),
+             FamillesStudentNonCentrees(),
              FamillesBirnbaumSaunders(),
              FamillesErreur(),
              FamillesGamma(),

@@ -12,7 +12,9 @@
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_beta.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
