@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/families/poisson.h"

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/evaluation/beta_combinations.h"
 #include "app/distributions/families/beta_distribution.h"
@@ -22,6 +22,7 @@
 #include "app/distributions/families/elementary_distributions.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/evaluation/implication_distribution.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/logarithmic_series.h"
@@ -165,6 +166,7 @@ const Registre& LeRegistre() {
     for (auto familles : {
              FamillesSansLoi(),
              FamillesBetaBinomiales(),
+             FamillesHypergeometriques(),
              FamillesCombinaisonsBetas(),
              FamillesBeta(),
              FamillesBetaMBinomiales(),

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_binomial.h"
+#include "app/distributions/families/hypergeometric.h"
+#include "app/distributions/families/play_the_winner.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/discrete_probabilities.h"

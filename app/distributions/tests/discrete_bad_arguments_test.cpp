@@ -10,7 +10,8 @@
 #include <limits>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_binomial.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/beta_mbinomial.h"
 #include "app/distributions/families/beta_transform_distributions.h"
 #include "app/distributions/families/logistic.h"

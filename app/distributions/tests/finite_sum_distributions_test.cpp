@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
