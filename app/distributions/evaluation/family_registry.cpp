@@ -16,7 +16,7 @@
 #include "app/distributions/evaluation/complementary_beta.h"
 #include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
-#include "app/distributions/evaluation/derived_densities.h"
+#include "app/distributions/evaluation/dirichlet_combinations.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/elementary_distributions.h"
@@ -32,6 +32,7 @@
 #include "app/distributions/evaluation/noncentral_beta.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_student.h"
+#include "app/distributions/evaluation/normal_ratio.h"
 #include "app/distributions/families/birnbaum_saunders.h"
 #include "app/distributions/families/chi_square.h"
 #include "app/distributions/families/error_law.h"
@@ -181,7 +182,8 @@ const Registre& LeRegistre() {
              FamillesSerieLogarithmique(),
              FamillesPonctuelles(),
              FamillesPoisson(),
-             FamillesDerivees(),
+             FamillesCombinaisonsDirichlet(),
+             FamillesRapportNormales(),
              FamillesElementaires(),
              FamillesSommesFinies(),
              FamillesImplication(),
