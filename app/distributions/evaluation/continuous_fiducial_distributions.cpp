@@ -11,7 +11,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/evaluation/fiducial_densities.h"
-#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/rounding.h"

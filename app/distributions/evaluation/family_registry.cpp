@@ -21,7 +21,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/elementary_distributions.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/evaluation/empirical_distribution.h"
 #include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/evaluation/implication_distribution.h"
 #include "app/distributions/families/library_distributions.h"
@@ -43,8 +43,10 @@
 #include "app/distributions/families/lognormal.h"
 #include "app/distributions/families/normal.h"
 #include "app/distributions/families/phi_square.h"
+#include "app/distributions/families/play_the_winner.h"
 #include "app/distributions/families/student.h"
 #include "app/distributions/families/weibull.h"
+#include "app/distributions/families/zipf.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/point_mass.h"
 #include "app/distributions/families/poisson.h"
@@ -185,7 +187,9 @@ const Registre& LeRegistre() {
              FamillesCombinaisonsDirichlet(),
              FamillesRapportNormales(),
              FamillesElementaires(),
-             FamillesSommesFinies(),
+             FamillesEmpiriques(),
+             FamillesZipf(),
+             FamillesPlayTheWinner(),
              FamillesImplication(),
              FamillesBessel(),
              FamillesBetaNonCentrees(),

@@ -11,11 +11,24 @@
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/random_generator.h"
+#include "app/distributions/special/rounding.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 
 namespace {
+
+// VB's Mod: the remainder takes the sign of the dividend.
+bool Multiple(double d, double n) { return std::fmod(d, n) == 0.0; }
+
+// P(X >= k) for X binomial (n, p) from its own side, I_p(k, n - k + 1): as 1
+// minus the distribution function a small upper tail lost its digits.
+double QueueBinomiale(double k, double p, int32_t n, int16_t& err) {
+  if (k <= 0.0) return 1.0;
+  if (k > n) return 0.0;
+  return RepartitionBeta(p, k, n - k + 1.0, err);
+}
 
 bool Probabilite(double p) { return p >= 0.0 && p <= 1.0; }
 
@@ -35,6 +48,45 @@ double RepartitionBernoulli(double x, double p, int16_t& err) {
   if (x < 0.0) return 0.0;
   if (x >= 1.0) return 1.0;
   return 1.0 - p;
+}
+
+double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
+  const bool egaux = n1 == n2;
+  const double M = egaux ? n1 : ArrondiPair(n1 * n2);
+  if (x < -M) return 0.0;
+  if (x >= M) return 1.0;
+  // A trapped error also sets the flag, and so does a failing term: -1 alone, or
+  // a sum that took a -1 in, would pass for a probability with a clear flag.
+  return SousPiege(err, -1, -1.0, [&] {
+    if (std::isnan(x)) vb::Raise(vb::err::InvalidArgument);
+    const double m1 = vb::CLng(n1);
+    const int32_t m2 = vb::CLng(n2);
+    double F = 0.0;
+    bool failed = false;
+    auto terme = [&](double P, double T) {
+      if (P == -1.0 || T == -1.0) failed = true;
+      return P * T;
+    };
+    for (double i = 0.0; i <= m1; i += 1.0) {
+      double T = 1.0;  // P(X2 >= the count that keeps the difference at most x)
+      if (egaux) {
+        const double d = ArrondiPair(i - x);
+        if (d > m1) break;
+        if (d != 0.0) T = QueueBinomiale(d, p2, m2, err);
+      } else {
+        const double d = ArrondiPair(ArrondiPair(i * n2) - x);
+        if (d > M) break;
+        if (d != 0.0) {
+          double q = std::floor(vb::Divide(d, n1));
+          if (Multiple(d, m1)) q -= 1.0;
+          T = QueueBinomiale(q + 1.0, p2, m2, err);
+        }
+      }
+      F += terme(DensiteBinomiale(i, p1, n1, err), T);
+    }
+    if (failed) vb::Raise(vb::err::InvalidArgument);
+    return F;
+  });
 }
 
 namespace {

@@ -18,10 +18,18 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 
 using vb::Divide;
 
 namespace {
+
+// A term that failed (-1, its flag set) fails the sum: added in, it would give
+// a "probability" below 0.
+double Terme(double P) {
+  if (P == -1.0) vb::Raise(vb::err::InvalidArgument);
+  return P;
+}
 
 // A sum of probabilities rounded above 1 is 1: a plotted ordinate above 1 is dropped.
 double AuPlusUn(double sum) { return std::min(1.0, sum); }
@@ -117,6 +125,39 @@ double RepartitionHypergeometriqueNegative(double x, double N, double r, double 
 
 double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err) {
   return RepartitionBetaBinomiale(x - r, r, s, N - r - s, err);
+}
+
+double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  if (!(psi > 0.0) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
+  if (psi == 1.0) return RepartitionHypergeometrique(x, N, r, s, err);
+  const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
+  if (x < lo) return 0.0;
+  if (x >= hi) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    double F = 0.0;
+    for (double k = lo; k <= x; k += 1.0) F += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
+    return F;
+  });
+}
+
+double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  if (!(psi > 0.0) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    if (psi == 1.0)
+      return Terme(RepartitionHypergeometrique(x - 1.0, N, r, s, err)) + Terme(DensiteHypergeometrique(x, N, r, s, err)) * 0.5;
+    const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
+    if (x < lo) return 0.0;
+    if (x > hi) return 1.0;
+    double F = 0.0;
+    for (double k = lo; k <= x - 1.0; k += 1.0) F += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
+    return F + Terme(DensiteHypergeometriqueNonCentree(x, N, r, s, psi, err)) * 0.5;
+  });
 }
 
 namespace {
@@ -251,6 +292,22 @@ std::span<const Famille> FamillesHypergeometriques() {
              int16_t propre = 0;
              x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
            }},
+      {.code = Code1HGNC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteHypergeometriqueNonCentree(x, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .borneInf = BorneInfHypergeometrique,
+       .borneSup = BorneSupHypergeometrique,
+       .notation =
+           [](ValeursNotation& v) {
+             return "Hyp-nc#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + "|" + v.f[5] + ")";
+           },
+       .noms = {"Hypergéométrique - Non-centrée", "Hypergeometric - Noncentral"}},
   };
   return kFamilles;
 }

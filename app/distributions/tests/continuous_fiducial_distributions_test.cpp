@@ -9,7 +9,7 @@
 #include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/families/poisson.h"
 #include "app/distributions/families/discrete_probabilities.h"
-#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "built_libraries.h"
 
 namespace {

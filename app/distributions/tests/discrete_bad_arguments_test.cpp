@@ -22,7 +22,8 @@
 #include "app/distributions/families/logarithmic_series.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/fiducial_densities.h"
-#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/families/play_the_winner.h"
+#include "app/distributions/families/zipf.h"
 #include "app/distributions/families/jbeta_density.h"
 #include "built_libraries.h"
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
@@ -98,6 +99,46 @@ TEST(Hypergeometrique, StepsAreTheProbabilities) {
        [](double x, int16_t& e) { return DensiteHypergeometriqueNegativeAlternative(x, 20, 3, 7, e); }, 3, 13},
   };
   VerifiePas(pairs);
+}
+
+TEST(HypergeometriqueNonCentree, AgainstFisherWeights) {
+  REQUIERT_BIBLIOTHEQUES();
+  // N = 20, r = 7, s = 9, ψ = 2.5: weights C(s, k) C(N - s, r - k) ψ^k on k = 0 .. 7.
+  const int N = 20, r = 7, s = 9;
+  const long double psi = 2.5L;
+  std::vector<long double> w;
+  long double total = 0.0L;
+  for (int k = 0; k <= 7; ++k) {
+    long double a = 1.0L, b = 1.0L;
+    for (int i = 1; i <= k; ++i) a = a * (s - k + i) / i;
+    for (int i = 1; i <= r - k; ++i) b = b * (N - s - (r - k) + i) / i;
+    w.push_back(a * b * std::pow(psi, k));
+    total += w.back();
+  }
+  long double F = 0.0L;
+  for (int k = 0; k <= 7; ++k) {
+    int16_t err = 0;
+    const long double P = w[k] / total;
+    EXPECT_NEAR(RepartitionMidPHypergeometriqueNonCentree(k, N, r, s, 2.5, err), static_cast<double>(F + P / 2), 1e-13);
+    F += P;
+    EXPECT_NEAR(RepartitionHypergeometriqueNonCentree(k, N, r, s, 2.5, err), static_cast<double>(F), 1e-13) << k;
+    EXPECT_EQ(err, 0);
+  }
+  int16_t err = 0;
+  // At min(r, s) the mid-p form is 1 - P/2, below 1.
+  EXPECT_NEAR(RepartitionMidPHypergeometriqueNonCentree(7, N, r, s, 2.5, err),
+              static_cast<double>(1.0L - w[7] / total / 2), 1e-13);
+  EXPECT_EQ(RepartitionMidPHypergeometriqueNonCentree(7.5, N, r, s, 2.5, err), 1.0);
+  for (double x : {0.0, 2.0, 5.0})
+    EXPECT_EQ(RepartitionHypergeometriqueNonCentree(x, N, r, s, 1.0, err), RepartitionHypergeometrique(x, N, r, s, err));
+  for (double psi0 : {0.0, -1.0}) {
+    err = 0;
+    EXPECT_EQ(RepartitionHypergeometriqueNonCentree(2, N, r, s, psi0, err), -1.0);
+    EXPECT_EQ(err, -1);
+    err = 0;
+    EXPECT_EQ(RepartitionMidPHypergeometriqueNonCentree(2, N, r, s, psi0, err), -1.0);
+    EXPECT_EQ(err, -1);
+  }
 }
 
 }  // namespace
