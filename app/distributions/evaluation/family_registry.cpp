@@ -38,6 +38,7 @@
 #include "app/distributions/families/error_law.h"
 #include "app/distributions/families/gamma.h"
 #include "app/distributions/families/inverse_gaussian.h"
+#include "app/distributions/families/jbeta.h"
 #include "app/distributions/families/logistic.h"
 #include "app/distributions/families/logit_normal.h"
 #include "app/distributions/families/lognormal.h"
@@ -174,6 +175,7 @@ const Registre& LeRegistre() {
              FamillesBeta(),
              FamillesBetaMBinomiales(),
              FamillesBetaTransformees(),
+             FamillesJBeta(),
              FamillesBurrKappa(),
              FamillesFormeExplicite(),
              FamillesBetaComplementaire(),

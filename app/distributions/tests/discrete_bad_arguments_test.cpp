@@ -24,7 +24,7 @@
 #include "app/distributions/evaluation/fiducial_densities.h"
 #include "app/distributions/families/play_the_winner.h"
 #include "app/distributions/families/zipf.h"
-#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/families/jbeta.h"
 #include "built_libraries.h"
 
 namespace {
