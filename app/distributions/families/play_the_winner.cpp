@@ -13,9 +13,8 @@
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
-#include "app/distributions/special/trapped_evaluation.h"
-
 #include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"

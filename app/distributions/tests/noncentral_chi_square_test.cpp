@@ -135,7 +135,6 @@ TEST(KhiDeuxNonCentree, EdgeRows) {
   EXPECT_EQ(err, 0);
 }
 
-
 // The noncentral chi-square by code 10 at noncentralities that its moment tails
 // and its cut near 0 once decided or refused; x on the scale of chi-square / nu.
 // References: the Poisson mixture of central chi-square tails summed in mpmath
