@@ -27,7 +27,7 @@
 
 #include "app/coverage/windows/poisson_strate.h"
 #include "app/data/windows/import_window.h"
-#include "app/distributions/evaluation/derived_densities.h"
+#include "app/distributions/evaluation/normal_ratio.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/special/sfcore_library.h"

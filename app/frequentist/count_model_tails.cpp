@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <exception>
 
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/distributions/evaluation/quantile_routines.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/frequentist/interval_lists.h"

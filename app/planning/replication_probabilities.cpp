@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "app/distributions/families/library_distributions.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 
 namespace {

@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "app/distributions/special/elemfn_library.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_beta.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/special/sfcore_library.h"
 
 namespace {

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/evaluation/fiducial_densities.h"
-#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/rounding.h"

@@ -12,7 +12,8 @@
 #include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/platform/runtime/checked_math.h"
 

@@ -5,7 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_binomial.h"
+#include "app/distributions/families/binomial.h"
 #include "app/distributions/evaluation/beta_combinations.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/beta_mbinomial.h"
@@ -13,17 +14,22 @@
 #include "app/distributions/evaluation/complementary_beta.h"
 #include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
-#include "app/distributions/families/counting_distributions.h"
-#include "app/distributions/evaluation/derived_densities.h"
+#include "app/distributions/evaluation/dirichlet_combinations.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/evaluation/empirical_distribution.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/evaluation/implication_distribution.h"
 #include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/logarithmic_series.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/evaluation/noncentral_beta.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_student.h"
+#include "app/distributions/evaluation/normal_ratio.h"
 #include "app/distributions/families/birnbaum_saunders.h"
 #include "app/distributions/families/burr.h"
 #include "app/distributions/families/chi_square.h"
@@ -36,6 +42,7 @@
 #include "app/distributions/families/inverse_gaussian.h"
 #include "app/distributions/families/kappa.h"
 #include "app/distributions/families/laplace.h"
+#include "app/distributions/families/jbeta.h"
 #include "app/distributions/families/logistic.h"
 #include "app/distributions/families/logit_normal.h"
 #include "app/distributions/families/lognormal.h"
@@ -44,12 +51,16 @@
 #include "app/distributions/families/pareto.h"
 #include "app/distributions/families/phi_square.h"
 #include "app/distributions/families/power_function.h"
+#include "app/distributions/families/play_the_winner.h"
 #include "app/distributions/families/student.h"
 #include "app/distributions/families/triangular.h"
 #include "app/distributions/families/uniform.h"
 #include "app/distributions/families/weibull.h"
 #include "app/distributions/families/wilks_u.h"
+#include "app/distributions/families/zipf.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/point_mass.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/evaluation/pvalue_distributions.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/special_beta_densities.h"
@@ -169,10 +180,12 @@ const Registre& LeRegistre() {
     for (auto familles : {
              FamillesSansLoi(),
              FamillesBetaBinomiales(),
+             FamillesHypergeometriques(),
              FamillesCombinaisonsBetas(),
              FamillesBeta(),
              FamillesBetaMBinomiales(),
              FamillesBetaTransformees(),
+             FamillesJBeta(),
              FamillesKappa(),
              FamillesBurr(),
              FamillesFonctionPuissance(),
@@ -185,16 +198,25 @@ const Registre& LeRegistre() {
              FamillesBetaComplementaire(),
              FamillesContinuesFiduciaires(),
              FamillesCorrelation(),
-             FamillesComptage(),
-             FamillesDerivees(),
              FamillesDifferenceAppariee(),
              FamillesGompertz(),
              FamillesLogarithmiqueContinue(),
              FamillesUWilks(),
-             FamillesSommesFinies(),
+             FamillesBinomiales(),
+             FamillesBinomialesNegatives(),
+             FamillesSerieLogarithmique(),
+             FamillesPonctuelles(),
+             FamillesPoisson(),
+             FamillesCombinaisonsDirichlet(),
+             FamillesRapportNormales(),
+             FamillesEmpiriques(),
+             FamillesZipf(),
+             FamillesPlayTheWinner(),
              FamillesImplication(),
              FamillesBessel(),
-             FamillesNonCentrees(),
+             FamillesBetaNonCentrees(),
+             FamillesKhiDeuxNonCentrees(),
+             FamillesStudentNonCentrees(),
              FamillesBirnbaumSaunders(),
              FamillesErreur(),
              FamillesGamma(),

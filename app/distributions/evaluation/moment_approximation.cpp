@@ -12,7 +12,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/platform/runtime/checked_math.h"
 

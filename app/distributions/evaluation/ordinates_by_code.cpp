@@ -11,7 +11,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/guarded_functions.h"
-#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/families/jbeta.h"
 #include "app/distributions/evaluation/variable_transformations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/file_numbers.h"

@@ -5,14 +5,17 @@
 #include <vector>
 
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/evaluation/derived_densities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
+#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_beta.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
@@ -37,7 +40,62 @@ double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi) {
   }
 }
 
+// q, the null density d at q and g(q/s) under the trap of the p-value
+// densities.
+template <class Quantile, class Nulle, class Loi>
+double DensitePValeur(double p, double s, int16_t& err, Quantile&& quantile, Nulle&& nulle, Loi&& loi) {
+  if (!(p > 0 && p < 1)) return -1;
+  try {
+    const double q = quantile();
+    if (err == -1) return -1;
+    const double d = nulle(q);
+    if (d < 0) return -1;
+    const double g = loi(vb::Divide(q, s));
+    if (g < 0) return -1;
+    return vb::Checked(vb::Divide(g, d * s));
+  } catch (const std::exception&) {
+    err = 0;
+    return -1;
+  }
+}
+
 }  // namespace
+
+double DensitePValeurTEchantillonnage(double p, double delta, double nu, double s, double loc, double scale,
+                                      double dfa, double var, int16_t& err) {
+  return DensitePValeur(
+      p, s, err, [&] { return QuantileStudent(1 - p, nu, err); }, [&](double q) { return DensiteStudent(q, nu, err); },
+      [&](double t) { return DensiteStudentNonCentree(t, delta, nu, loc, scale, dfa, var, err); });
+}
+
+double DensitePValeurTPredictive(double p, double delta, double nu1, double nu2, double s, double loc, double scale,
+                                 double dfa, double var, int16_t& err) {
+  return DensitePValeur(
+      p, s, err, [&] { return QuantileStudent(1 - p, nu2, err); }, [&](double q) { return DensiteStudent(q, nu2, err); },
+      [&](double t) { return DensiteKPrime(t, delta, nu1, nu2, loc, scale, dfa, var, err); });
+}
+
+double DensitePValeurFEchantillonnage(double p, double lambda, double nu1, double nu2, double s, double loc,
+                                      double scale, double dfa, int16_t& err) {
+  return DensitePValeur(
+      p, s, err, [&] { return QuantilePsiDeux(1 - p, nu1, nu2, 1e-8, err); },
+      [&](double q) { return DensitePsiDeux(q, nu1, nu2, 0, 1e-9, err); },
+      [&](double t) {
+        double n2 = nu2;
+        return DensiteFNonCentree(t, nu1, n2, lambda, loc, scale, dfa, err);
+      });
+}
+
+double DensitePValeurFPredictive(double p, double theta, double nu1, double nu2, double nu3, double s, double loc,
+                                 double scale, double dfa, int16_t& err) {
+  return DensitePValeur(
+      p, s, err, [&] { return QuantilePsiDeux(1 - p, nu1, nu3, 1e-9, err); },
+      [&](double q) { return DensitePsiDeux(q, nu1, nu3, 0, 1e-9, err); },
+      [&](double t) {
+        double n2 = nu2, n3 = nu3;
+        return DensiteKDeux(t, nu1, n2, n3, theta, loc, scale, dfa, err);
+      });
+}
 
 double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
   return PValeur(

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/binomial.h"
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"

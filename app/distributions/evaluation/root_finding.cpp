@@ -6,7 +6,7 @@
 
 #include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/families/library_distributions.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {

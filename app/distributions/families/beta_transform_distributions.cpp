@@ -7,12 +7,9 @@
 
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/continuous_densities.h"
-#include "app/distributions/families/density_integration.h"
-#include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/families/jbeta_density.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/family_moments.h"
@@ -40,25 +37,6 @@ double RepartitionBetaTypeII(double x, double a, double b, int16_t& err) {
   return RepartitionBeta(x / (1.0 + x), a, b, err);
 }
 
-double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, double P5, int16_t levels,
-                        double& tolerance, int16_t& err) {
-  if (x <= 5e-324) return 0.0;
-  if (x >= 1.0) return 1.0;
-  return SousPiege(err, -1, 0.0, [&] {
-    auto& g = CacheRepartition.jBeta;
-    auto integrale = [&](double upper) {
-      ++g.integrations;
-      return IntegreDensiteSimpson("BetaJ", 0.0, upper, P1, P2, 0.0, P3, P4, P5, levels, tolerance, err);
-    };
-    const double p[5] = {P1, P2, P3, P4, P5};
-    if (!(std::equal(p, p + 5, g.p) && tolerance == 0.0)) {
-      g.normalisation = integrale(1.0);
-      std::copy(p, p + 5, g.p);
-    }
-    return std::min(1.0, vb::Divide(integrale(x), g.normalisation));
-  });
-}
-
 namespace {
 
 void MomentsBetII(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
@@ -84,16 +62,6 @@ void MomentsBetInv(const ParametresMoments& parametres, EtatMoments& L, const st
   L.Brut(4, vb::Divide((s - 3) * L.m[3], p1 - 4));
 }
 
-void MomentsBetJ(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4, p5 = parametres.p5;
-  L.forme = FormeMoments::Brute;
-  for (int16_t i = 1; i <= 4; ++i) {
-    int16_t f = 0;
-    const double v = MomentsJBeta(i, p1, p2, ParametreJBeta, p3, p4, p5, 20, 1e-5, f);
-    if (f == 0) L.Brut(i, v);
-  }
-}
-
 void MomentsBetP(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) { L.Ordres(-2); }
 
 double TirageBetII(TirageFamille& t) {
@@ -105,18 +73,6 @@ double TirageBetII(TirageFamille& t) {
 double TirageBetInv(TirageFamille& t) { return vb::Divide(1, t.B(t.P[1], t.P[2])); }
 
 double TirageBetP(TirageFamille& t) { return vb::Exp(t.P[5] * vb::Log(t.B(t.P[1], t.P[2]))); }
-
-double TirageBetJ(TirageFamille& t) {
-  const double M = vb::Power(vb::Divide(t.P[4], t.P[3]) + 1, ParametreJBeta);
-  for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
-    const double b = t.B(t.P[1], t.P[2]);
-    int16_t propreJ = 0, propreB = 0;
-    const double fJ = DensiteJBeta(b, t.P[1], t.P[2], ParametreJBeta, t.P[3], t.P[4], t.P[5], propreJ);
-    const double fB = DensiteBeta(b, t.P[1], t.P[2], propreB);
-    if (t.U() * M * fB < fJ) return b;
-  }
-  throw TirageAbandonne();
-}
 
 }  // namespace
 
@@ -188,25 +144,6 @@ std::span<const Famille> FamillesBetaTransformees() {
        .noms = {"Bêta - Puissance", "Beta - Power"},
        .moments = MomentsBetP,
        .tirage = TirageBetP},
-      {.code = CodeBetJ,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             double tolerance = c.acc;
-             return RepartitionJBeta(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, 20, tolerance, e);
-           },
-       .densite =
-           [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
-           },
-       .borneInf = BorneInfUnite,
-       .borneSup = BorneSupUnite,
-       .notation =
-           [](ValeursNotation& v) {
-             return "J-¤b#(" + v.f[1] + "," + v.f[2] + "," + v.f[3] + "," + v.f[4] + "," + v.f[5] + ")";
-           },
-       .noms = {"J-Bêta", "J-Beta"},
-       .moments = MomentsBetJ,
-       .tirage = TirageBetJ},
   };
   return kFamilles;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/families/jbeta.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/play_the_winner.h"
 #include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/special/gauss_hypergeometric.h"

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/play_the_winner.h"
 #include "app/distributions/families/density_integration.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/special/random_generator.h"

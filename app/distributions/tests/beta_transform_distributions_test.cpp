@@ -7,8 +7,6 @@
 #include <functional>
 
 #include "app/distributions/families/continuous_densities.h"
-#include "app/distributions/families/distribution_cache.h"
-#include "app/distributions/families/jbeta_density.h"
 #include "built_libraries.h"
 
 namespace {
@@ -53,28 +51,6 @@ TEST(BetaTransforms, DistributionFunctionsAreTheIntegralsOfTheirDensities) {
   };
   for (const Row& r : rows) EXPECT_NEAR(Simpson(r.f, r.lo, r.x, 2000), r.F, 1e-8) << r.name;
   EXPECT_EQ(err, 0);
-}
-
-TEST(JBetaDistribution, EndsNeedNoIntegrationAndTheNormaliserIsKept) {
-  REQUIERT_BIBLIOTHEQUES();
-  ParametreJBeta = 0.0;  // the Beta law: F is I_x(2, 3)
-  auto& g = CacheRepartition.jBeta;
-  const int64_t before = g.integrations;
-  double tolerance = 0.0;
-  int16_t err = 0;
-  EXPECT_EQ(RepartitionJBeta(0, 2, 3, 6, 2, 2, 20, tolerance, err), 0.0);
-  EXPECT_EQ(RepartitionJBeta(1, 2, 3, 6, 2, 2, 20, tolerance, err), 1.0);
-  EXPECT_EQ(g.integrations, before);
-  EXPECT_NEAR(RepartitionJBeta(0.3, 2, 3, 6, 2, 2, 20, tolerance, err), I23(0.3), 1e-6);
-  EXPECT_EQ(g.integrations, before + 2);
-  EXPECT_GE(tolerance, 1e-6);
-  tolerance = 0.0;
-  EXPECT_NEAR(RepartitionJBeta(0.6, 2, 3, 6, 2, 2, 20, tolerance, err), I23(0.6), 1e-6);
-  EXPECT_EQ(g.integrations, before + 3);  // the kept normaliser
-  EXPECT_EQ(err, 0);
-  // A tolerance left raised integrates the normaliser again.
-  RepartitionJBeta(0.6, 2, 3, 6, 2, 2, 20, tolerance, err);
-  EXPECT_EQ(g.integrations, before + 5);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/families/discrete_probabilities.h"
-#include "app/distributions/evaluation/finite_sum_distributions.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "built_libraries.h"
 
 namespace {

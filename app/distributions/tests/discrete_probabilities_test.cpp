@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/play_the_winner.h"
 #include "app/distributions/families/density_cache.h"
 #include "built_libraries.h"
 

@@ -12,7 +12,9 @@
 #include "app/distributions/evaluation/correlation_distributions.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/moment_approximation.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_beta.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "built_libraries.h"
 
 namespace {

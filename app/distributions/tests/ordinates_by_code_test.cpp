@@ -12,7 +12,7 @@
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/distribution_hooks.h"
-#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/families/jbeta.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"
 #include "testing/temporary_folder.h"

@@ -5,6 +5,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
+#include "simpson_sum.h"
 
 namespace {
 
@@ -89,6 +90,51 @@ TEST_F(PValeurs, FailuresGiveMinusOne) {
     EXPECT_EQ(c.f(err), -1) << c.what;
     EXPECT_EQ(err, -1) << c.what;
   }
+}
+
+// loc, scale, dfa, var that keep the noncentral densities on their series.
+constexpr double L0 = 0, S0 = 0, D1 = 1, V0 = 0;
+
+TEST_F(PValeurs, DensitiesAreUniformUnderTheNullHypothesis) {
+  for (double p : {0.02, 0.4, 0.9}) {
+    int16_t err = 0;
+    EXPECT_NEAR(DensitePValeurTEchantillonnage(p, 0, 7, 1, L0, S0, D1, V0, err), 1, 1e-7) << p;
+    EXPECT_NEAR(DensitePValeurTPredictive(p, 0, 5, 7, 1, L0, S0, D1, V0, err), 1, 1e-7) << p;
+    EXPECT_NEAR(DensitePValeurFEchantillonnage(p, 0, 3, 12, 1, L0, S0, D1, err), 1, 1e-6) << p;
+    EXPECT_NEAR(DensitePValeurFPredictive(p, 0, 3, 8, 12, 1, L0, S0, D1, err), 1, 1e-6) << p;
+    EXPECT_EQ(err, 0);
+  }
+  for (double p : {0.0, 1.0}) {
+    int16_t err = 5;
+    EXPECT_EQ(DensitePValeurTEchantillonnage(p, 1, 7, 1, L0, S0, D1, V0, err), -1);
+    EXPECT_EQ(DensitePValeurFPredictive(p, 1, 3, 8, 12, 1, L0, S0, D1, err), -1);
+    EXPECT_EQ(err, 5);
+  }
+}
+
+TEST_F(PValeurs, DensitiesIntegrateToTheirIncrements) {
+  // Only the t form: the noncentral F density and the Psi-square distribution
+  // function read λ on different scales (they agree at λ = 0 only).
+  const double a = 0.05, b = 0.6;
+  int16_t err = 0;
+  const double t = SommeSimpson([&](double p) { return DensitePValeurTEchantillonnage(p, 1.2, 7, 1.1, L0, S0, D1, V0, err); },
+                           a, b, 2000);
+  const double Ft = RepartitionPValeurTConditionnelle(b, 7, 1.1, 1.2, 1e-12, err) -
+                    RepartitionPValeurTConditionnelle(a, 7, 1.1, 1.2, 1e-12, err);
+  EXPECT_NEAR(t, Ft, 5e-6);  // both sides carry the Student quantile's search error
+  EXPECT_EQ(err, 0);
+}
+
+// Mended: an inner -1 (here the quantile's, for ν = 0) is passed on rather
+// than entering the quotient.
+TEST_F(PValeurs, DensityInnerFailureIsMinusOne) {
+  int16_t err = 0;
+  EXPECT_EQ(DensitePValeurTEchantillonnage(0.3, 1, 0, 1, L0, S0, D1, V0, err), -1);
+  err = 0;
+  EXPECT_EQ(DensitePValeurFEchantillonnage(0.3, 1, 0, 12, 1, L0, S0, D1, err), -1);
+  err = 4;
+  EXPECT_EQ(DensitePValeurTEchantillonnage(0.3, 1, 7, 0, L0, S0, D1, V0, err), -1);  // s = 0: run-time error
+  EXPECT_EQ(err, 0);
 }
 
 }  // namespace

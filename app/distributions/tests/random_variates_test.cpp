@@ -9,7 +9,9 @@
 
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/beta_moment_fit.h"
-#include "app/distributions/families/counting_distributions.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/draws/family_draws.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/special/elemfn_library.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/distributions/special/distribution_hooks.h"
-#include "app/distributions/evaluation/noncentral_distributions.h"
+#include "app/distributions/evaluation/noncentral_student.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"
 

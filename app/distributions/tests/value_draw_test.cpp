@@ -10,7 +10,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/draws/family_draws.h"
-#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/families/jbeta.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/families/random_variates.h"

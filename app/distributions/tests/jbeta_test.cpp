@@ -1,4 +1,4 @@
-#include "app/distributions/families/jbeta_density.h"
+#include "app/distributions/families/jbeta.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/density_cache.h"
+#include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/families/density_integration.h"
 #include "built_libraries.h"
 
@@ -96,6 +97,31 @@ TEST(DensityIntegration, LevelsToleranceAndTheAbandonedSteps) {
   err = 0;
   EXPECT_EQ(IntegreDensiteSimpson("BetaJ", 0, 1, 0.5, 2, 0, 6, 2, 2, 17, tolerance, err), at20);
   EXPECT_EQ(err, 22);
+}
+
+// I_x(2, 3) = 6x²(1-x)² + 4x³(1-x) + x⁴ (the binomial form of the Beta function with integer shapes).
+double IBeta23(double x) { return 6 * x * x * (1 - x) * (1 - x) + 4 * x * x * x * (1 - x) + x * x * x * x; }
+
+TEST(JBetaDistribution, EndsNeedNoIntegrationAndTheNormaliserIsKept) {
+  REQUIERT_BIBLIOTHEQUES();
+  ParametreJBeta = 0.0;  // the Beta law: F is I_x(2, 3)
+  auto& g = CacheRepartition.jBeta;
+  const int64_t before = g.integrations;
+  double tolerance = 0.0;
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionJBeta(0, 2, 3, 6, 2, 2, 20, tolerance, err), 0.0);
+  EXPECT_EQ(RepartitionJBeta(1, 2, 3, 6, 2, 2, 20, tolerance, err), 1.0);
+  EXPECT_EQ(g.integrations, before);
+  EXPECT_NEAR(RepartitionJBeta(0.3, 2, 3, 6, 2, 2, 20, tolerance, err), IBeta23(0.3), 1e-6);
+  EXPECT_EQ(g.integrations, before + 2);
+  EXPECT_GE(tolerance, 1e-6);
+  tolerance = 0.0;
+  EXPECT_NEAR(RepartitionJBeta(0.6, 2, 3, 6, 2, 2, 20, tolerance, err), IBeta23(0.6), 1e-6);
+  EXPECT_EQ(g.integrations, before + 3);  // the kept normaliser
+  EXPECT_EQ(err, 0);
+  // A tolerance left raised integrates the normaliser again.
+  RepartitionJBeta(0.6, 2, 3, 6, 2, 2, 20, tolerance, err);
+  EXPECT_EQ(g.integrations, before + 5);
 }
 
 }  // namespace

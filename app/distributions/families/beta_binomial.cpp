@@ -1,25 +1,23 @@
-#include "app/distributions/families/beta_binomial_distributions.h"
+#include "app/distributions/families/beta_binomial.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
-#include "app/distributions/families/random_variates.h"
-#include "app/distributions/special/binomial_saddle_point.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/special/gauss_hypergeometric.h"
+#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/gauss_hypergeometric.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
-#include "app/platform/runtime/runtime_error.h"
 
 using vb::Divide;
 
@@ -29,43 +27,6 @@ constexpr double kPresqueUn = 0.99999999999999;
 
 // A sum of probabilities rounded above 1 is 1: a plotted ordinate above 1 is dropped.
 double AuPlusUn(double sum) { return std::min(1.0, sum); }
-
-// Whole counts of a proper population: 0 < K < N and 0 <= n <= N.
-bool ComptesEntiers(double N, double n, double K) {
-  return N == std::floor(N) && n == std::floor(n) && K == std::floor(K) && N > 0.0 && n >= 0.0 && n <= N &&
-         K > 0.0 && K < N;
-}
-
-// ln of the smallest normal double: a term below it has lost its digits.
-constexpr double kLnPlusPetitNormal = -708.3964185322641;
-
-// The sum from the lower end of the support, one term per unit, for the real
-// counts of the continuous and fiducial forms (whose terms, through the gamma
-// function, need not add up to 1 and so have no complement to take).
-double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) {
-  const double lnP = LnProbabiliteHypergeometrique(lower, N, n, K);
-  double P = vb::Exp(lnP);
-  double sum = P;
-  if (x == lower) return P;
-  // P(lower) underflows long before the counts are large, and every term
-  // after it with it: then the sum starts at its last term, in logarithms,
-  // and goes down to lower.
-  if (lnP < kLnPlusPetitNormal && lower == std::floor(lower)) {
-    const double t = ArrondiPair(x - 1.0) + 1.0;
-    P = vb::Exp(LnProbabiliteHypergeometrique(t, N, n, K));
-    sum = P;
-    for (double i = t; i > lower; i -= 1.0) {
-      P = vb::Checked(P * i * Divide(N - K - n + i, (n - i + 1.0) * (K - i + 1.0)));
-      sum += P;
-    }
-    return AuPlusUn(sum);
-  }
-  for (double i = ArrondiPair(lower); i <= ArrondiPair(x - 1.0); i += 1.0) {
-    P = vb::Checked(P * Divide(n - i, i + N + 1.0 - K - n) * (K - i) / (i + 1.0));
-    sum += P;
-  }
-  return AuPlusUn(sum);
-}
 
 using DensiteGeneralisee = double (*)(double, double, double, double, double, int16_t&);
 
@@ -230,93 +191,13 @@ double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, 
   });
 }
 
-double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err) {
-  // Beyond 2^53 the counts are no longer whole in a double and the ratios of
-  // successive probabilities lose their meaning.
-  constexpr double kPlusGrandEntierExact = 9007199254740992.0;
-  if (std::isnan(x) || !(std::fabs(N) <= kPlusGrandEntierExact && std::fabs(n) <= kPlusGrandEntierExact &&
-                         std::fabs(K) <= kPlusGrandEntierExact)) {
-    err = -1;  // no bound to sum to
-    return -1.0;
-  }
-  return SousPiege(err, -1, -1.0, [&] {
-    const double lower = std::max(0.0, std::floor(K) + n - N);
-    const double upper = std::min(std::floor(K) + 1.0, n);
-    if (x < lower) return 0.0;
-    if (x >= upper) return 1.0;
-    if (K == 0.0 && N > 0.0 && n > 0.0) return 1.0;  // all the mass at 0, and x >= 0 here
-    if (K == N) {
-      if (N <= 0.0 || n <= 0.0) return 0.0;
-      return x == n ? 1.0 : 0.0;
-    }
-    if (!ComptesEntiers(N, n, K)) return SommeDepuisLaBorne(x, N, n, K, lower);
-    // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
-    const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
-    const double top = std::min(std::floor(K), n);
-    if (t >= top) return 1.0;
-    // Each tail is summed from t away from the mode, where the terms fall, and
-    // started in logarithms: P(lower) underflows long before the counts are large.
-    const double mode = std::clamp(std::floor((n + 1.0) * (K + 1.0) / (N + 2.0)), lower, top);
-    const bool gauche = t <= mode;
-    double i = gauche ? t : t + 1.0;
-    double P = vb::Exp(LnProbabiliteHypergeometrique(i, N, n, K));
-    double sum = P;
-    if (gauche) {
-      for (; i > lower && P > 1e-17 * sum; i -= 1.0) {
-        P *= i * (N - K - n + i) / ((n - i + 1.0) * (K - i + 1.0));
-        sum += P;
-      }
-      return AuPlusUn(sum);
-    }
-    for (; i < top && P > 1e-17 * sum; i += 1.0) {
-      P *= (n - i) * (K - i) / ((i + 1.0) * (N - K - n + i + 1.0));
-      sum += P;
-    }
-    return std::max(0.0, 1.0 - sum);
-  });
-}
-
-double RepartitionHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err) {
-  return RepartitionBetaBinomiale(x, r, s - r + 1.0, N - s, err);
-}
-
-double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err) {
-  return RepartitionBetaBinomiale(x - r, r, s, N - r - s, err);
-}
-
-double PoidsPlayTheWinner(int32_t a, int32_t b, int32_t c, int32_t d) {
-  const int64_t bd = int64_t{b} - d;
-  if (int64_t{b} + d == 0 && (a == 0 || c == 0)) return 1.0;
-  double w = 0.0;
-  if ((bd == 0 || bd == 1) && int64_t{a} + b != 0) w = static_cast<double>(b) / (static_cast<double>(a) + b);
-  if ((-bd == 0 || -bd == 1) && int64_t{c} + d != 0) w += static_cast<double>(d) / (static_cast<double>(c) + d);
-  return w;
-}
-
-int32_t LongPlayTheWinner(int64_t v) {
-  if (v > INT32_MAX || v < INT32_MIN) vb::Raise(vb::err::Overflow);
-  return static_cast<int32_t>(v);
-}
-
-double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s) {
-  const int32_t c = LongPlayTheWinner(int64_t{N} - i - r - s);
-  const double e = LnGamma(LongPlayTheWinner(int64_t{i} + r + 1)) - LnGamma(LongPlayTheWinner(int64_t{i} + 1)) +
-                   LnGamma(LongPlayTheWinner(int64_t{N} - i - r + 1)) - LnGamma(LongPlayTheWinner(int64_t{c} + 1));
-  return vb::Checked(vb::Power(q, i) * vb::Exp(e) * PoidsPlayTheWinner(i, r, c, s));
-}
-
 namespace {
 
 void BorneParametreC(const ComposanteBorne& r) { r.v(r.c); }
-void BorneSupHypergeometriqueNegative(const ComposanteBorne& r) { r.v(r.a - r.c); }
 
 // The negative beta-binomial laws have no family name: their captions open
 // with the parenthesis.
 std::string NotationBetaBinNeg(ValeursNotation& v) { return "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")"; }
-
-std::string NotationHypNeg(ValeursNotation& v) {
-  return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")";
-}
 
 // The generalized beta-binomial laws, after their type.
 std::string NotationBetaBinGeneralisee(const ValeursNotation& v, const char* tete) {
@@ -370,40 +251,6 @@ void Moments1BBN1(const ParametresMoments& p, EtatMoments& L, const std::vector<
 
 void Moments1BBN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
   MomentsBetaBinomialeNegative(Code1BBN2, p, L, d, r);
-}
-
-void Moments1HG(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
-  const double N = p1, n = p2, K = p3;
-  const double v = (1 - vb::Divide(K, N)) * vb::Divide(K, N) * n * vb::Divide(N - n, N - 1);
-  const double s = vb::Sqr(v);
-  L.Central(vb::Divide(n * K, N), v, vb::Divide(std::pow(v, 1.5) * (N - 2 * n) * (1 - 2 * K / N), s * (N - 2)), 0, 3);
-}
-
-void Moments1HGNa(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
-  const double m1 = vb::Divide(p1 * p2, p2 + p3);
-  const double m2 = m1 * (vb::Divide((p1 + 1) * (p2 + 1), p2 + p3 + 1) - 1);
-  const double R3 = vb::Divide((p1 + 2) * (p1 + 1) * (p2 + 2) * (p2 + 1) * m1, (p2 + p3 + 2) * (p2 + p3 + 1));
-  L.Brut(1, m1), L.Brut(2, m2), L.Brut(3, R3 - 3 * m2 - 2 * m1);
-}
-
-void MomentsHypergeometriqueNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
-                                     const std::vector<double>&, int16_t&) {
-  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
-  const double mo = vb::Divide(p1 - p3, vb::Divide(p3 - p2 + 1, p2) + 1) + (code == Code1HGN2 ? p2 : 0);
-  L.Central(mo,
-            vb::Exp(vb::Log(p1 - p3) + vb::Log(p2) + vb::Log(p3 - p2 + 1) + vb::Log(p1 + 1) - 2 * vb::Log(p3 + 1) -
-                    vb::Log(p3 + 2)),
-            0, 0, 2);
-}
-
-void Moments1HGN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
-  MomentsHypergeometriqueNegative(Code1HGN1, p, L, d, r);
-}
-
-void Moments1HGN2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
-  MomentsHypergeometriqueNegative(Code1HGN2, p, L, d, r);
 }
 
 }  // namespace
@@ -498,91 +345,6 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .notation = NotationBetaBinNeg,
        .noms = {"Bêta - Binomiale-Négative 2 [n]", "Beta - Negative-Binomial 2 [n]"},
        .moments = Moments1BBN2},
-      {.code = Code1HG,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionHypergeometrique(c.z, c.P1, c.P2, c.P3, e);
-           },
-       .densite =
-           [](ComposanteDensite& c, double x, int16_t& e) {
-             return DensiteHypergeometrique(x, c.P1, c.P2, c.P3, e);
-           },
-       .borneInf = BorneInfHypergeometrique,
-       .borneSup = BorneSupHypergeometrique,
-       // A sample and a count of marked units within the population.
-       .arguments = [](double N, double n, double K, double, double) { return n >= 0 && n <= N && K >= 0 && K <= N; },
-       .notation = [](ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
-       .noms = {"Hypergéométrique", "Hypergeometric"},
-       .moments = Moments1HG,
-       .tirageEntier =
-           [](int32_t& x, double N, double n, double K, double, int32_t& seed, int16_t&) {
-             double succes = 0;
-             const int32_t tirages = VersLong(n);
-             for (int32_t i = 1; i <= tirages; ++i) {
-               if (TireUniforme(seed) < vb::Divide(K - succes, N - i + 1)) succes += 1;
-             }
-             x = VersLong(succes);
-           }},
-      {.code = Code1HGNa,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
-           },
-       .densite =
-           [](ComposanteDensite& c, double x, int16_t& e) {
-             return DensiteHypergeometriqueNegativeAlternative(x, c.P1, c.P2, c.P3, e);
-           },
-       .borneInf = BorneParametreB,
-       .borneSup = BorneSupHypergeometriqueNegative,
-       .notation =
-           [](ValeursNotation& v) {
-             return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
-           },
-       .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"},
-       .moments = Moments1HGNa,
-       .tirageEntier =
-           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
-             int16_t propre = 0;
-             x = VersLong(TireBetaBinomiale(a, b, N - a - b, seed, propre) + a);
-           }},
-      {.code = Code1HGN1,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
-           },
-       .densite =
-           [](ComposanteDensite& c, double x, int16_t& e) {
-             return DensiteHypergeometriqueNegative(x, c.P1, c.P2, c.P3, e);
-           },
-       .borneInf = BorneZero,
-       .borneSup = BorneSupHypergeometriqueNegative,
-       .notation = NotationHypNeg,
-       .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"},
-       .moments = Moments1HGN1,
-       .tirageEntier =
-           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
-             int16_t propre = 0;
-             x = TireBetaBinomiale(a, b - a + 1, N - b, seed, propre);
-           }},
-      {.code = Code1HGN2,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
-           },
-       .densite =
-           [](ComposanteDensite& c, double x, int16_t& e) {
-             return DensiteHypergeometriqueNegative(x - c.P2, c.P1, c.P2, c.P3, e);
-           },
-       .borneInf = BorneParametreB,
-       .borneSup = [](const ComposanteBorne& r) { r.v(r.a + r.b - r.c); },
-       .notation = NotationHypNeg,
-       .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"},
-       .moments = Moments1HGN2,
-       .tirageEntier =
-           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
-             int16_t propre = 0;
-             x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
-           }},
   };
   return kFamilles;
 }

@@ -1,105 +1,29 @@
-#include "app/distributions/evaluation/derived_densities.h"
+#include "app/distributions/evaluation/dirichlet_combinations.h"
 
 #include <array>
 #include <cmath>
 #include <exception>
-#include <memory>
-#include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/special/distribution_hooks.h"
-#include "app/distributions/families/draw_rows.h"
-#include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/evaluation/fixed_code_quantiles.h"
-#include "app/distributions/special/gauss_hypergeometric.h"
-#include "app/distributions/special/library_calls.h"
-#include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/gauss_hypergeometric.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
-#include "app/platform/runtime/library_loader.h"
 
 namespace {
 
-constexpr int kTermesSerie = 5000;
-
-struct Echec : std::runtime_error {
-  Echec() : std::runtime_error("derived density") {}
-};
-
-// q, the null density d at q and g(q/s) under the trap of the p-value
-// densities.
-template <class Quantile, class Nulle, class Loi>
-double DensitePValeur(double p, double s, int16_t& err, Quantile&& quantile, Nulle&& nulle, Loi&& loi) {
-  if (!(p > 0 && p < 1)) return -1;
-  try {
-    const double q = quantile();
-    if (err == -1) return -1;
-    const double d = nulle(q);
-    if (d < 0) return -1;
-    const double g = loi(vb::Divide(q, s));
-    if (g < 0) return -1;
-    return vb::Checked(vb::Divide(g, d * s));
-  } catch (const std::exception&) {
-    err = 0;
-    return -1;
-  }
-}
-
 double Exponentielle(double E) { return E >= kBorneExpInf ? std::exp(E) : -1; }
 
-using NratcalcRoutine = int(const double*, const double*, const double*, const double*, const double*,
-                            const double*, double*, int32_t*);
-
-std::unique_ptr<tarvo::Library>& Nratcalc() {
-  static std::unique_ptr<tarvo::Library> library = std::make_unique<tarvo::Library>("libnratcalc.so", "nratcalc");
-  return library;
-}
-
 }  // namespace
-
-double DensitePValeurTEchantillonnage(double p, double delta, double nu, double s, double loc, double scale,
-                                      double dfa, double var, int16_t& err) {
-  return DensitePValeur(
-      p, s, err, [&] { return QuantileStudent(1 - p, nu, err); }, [&](double q) { return DensiteStudent(q, nu, err); },
-      [&](double t) { return DensiteStudentNonCentree(t, delta, nu, loc, scale, dfa, var, err); });
-}
-
-double DensitePValeurTPredictive(double p, double delta, double nu1, double nu2, double s, double loc, double scale,
-                                 double dfa, double var, int16_t& err) {
-  return DensitePValeur(
-      p, s, err, [&] { return QuantileStudent(1 - p, nu2, err); }, [&](double q) { return DensiteStudent(q, nu2, err); },
-      [&](double t) { return DensiteKPrime(t, delta, nu1, nu2, loc, scale, dfa, var, err); });
-}
-
-double DensitePValeurFEchantillonnage(double p, double lambda, double nu1, double nu2, double s, double loc,
-                                      double scale, double dfa, int16_t& err) {
-  return DensitePValeur(
-      p, s, err, [&] { return QuantilePsiDeux(1 - p, nu1, nu2, 1e-8, err); },
-      [&](double q) { return DensitePsiDeux(q, nu1, nu2, 0, 1e-9, err); },
-      [&](double t) {
-        double n2 = nu2;
-        return DensiteFNonCentree(t, nu1, n2, lambda, loc, scale, dfa, err);
-      });
-}
-
-double DensitePValeurFPredictive(double p, double theta, double nu1, double nu2, double nu3, double s, double loc,
-                                 double scale, double dfa, int16_t& err) {
-  return DensitePValeur(
-      p, s, err, [&] { return QuantilePsiDeux(1 - p, nu1, nu3, 1e-9, err); },
-      [&](double q) { return DensitePsiDeux(q, nu1, nu3, 0, 1e-9, err); },
-      [&](double t) {
-        double n2 = nu2, n3 = nu3;
-        return DensiteKDeux(t, nu1, n2, n3, theta, loc, scale, dfa, err);
-      });
-}
 
 double DensiteProduitBetas(double x, double a1, double b1, double a2, double b2) {
   try {
@@ -135,72 +59,7 @@ double DensiteRapportApparie(double x, double a, double b, double c, double d) {
   }
 }
 
-std::optional<double> DensiteRapportNormales(double x, double muX, double muY, double sigmaX, double sigmaY,
-                                             double rho) {
-  try {
-    const double k = vb::Divide(sigmaY, sigmaX);
-    const double a = vb::Divide(muX, sigmaX), b = vb::Divide(muY, sigmaY);
-    const double z = vb::Checked(k * x);
-    const double u = vb::Checked(z * z + 1 - 2 * rho * z);
-    const double v = vb::Checked((z * a + b) - (z * b + a) * rho);
-    const double unMoinsRho2 = 1 - rho * rho;
-    const double w = vb::Divide(v * v, vb::Checked(2 * unMoinsRho2 * u));
-    const double B = std::floor(w + 0.5);
-    if (B > 1e9) throw Echec();
-    // w = 0 (both means 0, or the point where v vanishes): the single term j = 0.
-    const double puissance = B == 0 ? 0 : B * vb::Log(w);
-    const double TB = vb::Exp(vb::Checked(-0.5 * std::log(kPi) - LnGamma(B + 0.5) + 0.5 * vb::Log(unMoinsRho2) -
-                                          vb::Divide(a * a + b * b - 2 * rho * a * b, 2 * unMoinsRho2) + puissance -
-                                          vb::Log(u)));
-    double J = TB, T = TB;
-    int termes = 0;
-    for (double j = B + 1;; ++j) {
-      T = T * w / (j - 0.5);
-      J += T;
-      if (T < 1e-8) break;
-      if (++termes >= kTermesSerie) throw Echec();
-    }
-    T = TB;
-    termes = 0;
-    for (double j = B - 1; j >= 0; --j) {
-      T = T * (j + 0.5) / w;
-      J += T;
-      if (T < 1e-8) break;
-      if (++termes >= kTermesSerie) throw Echec();
-    }
-    return vb::Checked(k * J);
-  } catch (const std::exception&) {
-    return -1.0;
-  }
-}
-
-void SetNratcalcFolder(const std::string& folder) {
-  Nratcalc() = std::make_unique<tarvo::Library>("libnratcalc.so", "nratcalc", folder);
-}
-
-std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, double sigmaX, double sigmaY,
-                                                double rho, int16_t& err) {
-  NratcalcRoutine* routine;
-  try {
-    routine = Nratcalc()->routine<NratcalcRoutine>();
-  } catch (const tarvo::LibraryError& e) {
-    AfficheMessageSimple(e.what());
-    return -1.0;
-  }
-  CompteAppel(BibliothequeNumerique::Nratcalc, 0);
-  double resultat = 0;
-  int32_t statut = 0;
-  routine(&x, &a, &b, &sigmaX, &sigmaY, &rho, &resultat, &statut);
-  err = static_cast<int16_t>(statut);
-  if (statut != 0) return std::nullopt;
-  return resultat;
-}
-
 namespace {
-
-std::string NotationRapportNormales(ValeursNotation& v) {
-  return "N(" + v.s[1] + "," + v.s[2] + "}2#) / N(" + v.s[3] + "," + v.s[4] + "}2#) ¤r=" + v.s[5];
-}
 
 // The laws of two Dirichlet components, after the name of the combination.
 std::string NotationDirichlet(const ValeursNotation& v, const char* tete) {
@@ -266,20 +125,6 @@ double RapportDirichlet(TirageFamille& t, double& b1, double& b2) {
   return vb::Divide(b2 * (1 - b1), b1);
 }
 
-double TiragenorR(TirageFamille& t) {
-  const double m1 = vb::Divide(t.P[1], t.P[2]), m2 = vb::Divide(t.P[3], t.P[4]);
-  const double rapport = vb::Divide(t.P[2], t.P[4]);
-  if (t.P[5] != 0) {
-    const double z1 = t.Z();
-    const double e = z1 + m2;
-    const double z2 = t.Z();
-    return rapport * (vb::Divide(z1 * t.P[5] + m1, e) + vb::Divide(z2 * vb::Sqr(1 - t.P[5] * t.P[5]), std::abs(e)));
-  }
-  const double z1 = t.Z();
-  const double z2 = t.Z();
-  return rapport * vb::Divide(z1 + m1, z2 + m2);
-}
-
 double Tiragebbp(TirageFamille& t) {
   return DeuxBetas(t, [](double b1, double b2) { return b1 * b2; });
 }
@@ -343,7 +188,7 @@ double Tiragebopd(TirageFamille& t) {
 }  // namespace
 
 // The records of the laws of this file.
-std::span<const Famille> FamillesDerivees() {
+std::span<const Famille> FamillesCombinaisonsDirichlet() {
   static const Famille kFamilles[] = {
       {.code = Codebbp,
        .densite =
@@ -441,26 +286,6 @@ std::span<const Famille> FamillesDerivees() {
            [](ValeursNotation& v) { return NotationDirichlet(v, "Dirichlet Rapport (1-2)/½(1+2) & #("); },
        .noms = {"Dirichlet: différence relative (1-2)/½(1+2)", "Dirichlet: Relative difference (1-2)/½(1+2)"},
        .tirage = TirageDdr12},
-      {.code = CodenorR,
-       .densite =
-           [](ComposanteDensite& c, double v, int16_t&) {
-             return DensiteRapportNormales(v, c.P1, c.P3, c.P2, c.P4, c.P5).value_or(-1);
-           },
-       .borneInf = BorneInfInfinie,
-       .borneSup = BorneSupInfinie,
-       .notation = NotationRapportNormales,
-       .noms = {"Normale/Normale - Standard", "Normal/Normal - Standard"},
-       .tirage = TiragenorR},
-      {.code = CodenorRdll,
-       .densite =
-           [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteRapportNormalesDll(v, c.P1, c.P3, c.P2, c.P4, c.P5, e).value_or(-1);
-           },
-       .borneInf = BorneInfInfinie,
-       .borneSup = BorneSupInfinie,
-       .notation = NotationRapportNormales,
-       .noms = {"Normale/Normale - dll", "Normal/Normal - Standard dll"},
-       .tirage = TiragenorR},
   };
   return kFamilles;
 }

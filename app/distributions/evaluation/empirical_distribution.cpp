@@ -1,0 +1,119 @@
+#include "app/distributions/evaluation/empirical_distribution.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/quantile_by_code.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/platform/runtime/checked_math.h"
+
+double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err) {
+  if (v.size() < 2) {
+    err = -1;  // no v(1): a subscript error, trapped
+    return -1.0;
+  }
+  if (x < v[1]) return 0.0;
+  if (x >= v.back()) return 1.0;
+  const auto k = std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1);
+  return static_cast<double>(k) / static_cast<double>(v.size() - 1);
+}
+
+double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err) {
+  if (v.size() < 3) {
+    err = -1;  // no gap to spread mass over
+    return -1.0;
+  }
+  if (x <= v[1]) return 0.0;
+  if (x >= v.back()) return 1.0;
+  // v(k) <= x < v(k+1): k - 1 whole gaps below, then the share of this one.
+  const auto k = std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1);
+  const double bas = v[static_cast<size_t>(k)], haut = v[static_cast<size_t>(k) + 1];
+  return (static_cast<double>(k - 1) + (x - bas) / (haut - bas)) / static_cast<double>(v.size() - 2);
+}
+
+namespace {
+
+// The empirical laws run from the first to the last of their values.
+void BorneInfEmpirique(const ComposanteBorne& r) { r.fixe(r.param1->at(1)); }
+void BorneSupEmpirique(const ComposanteBorne& r) { r.fixe(r.param1->back()); }
+
+void MomentsEmpirique(std::string_view code, const ParametresMoments&, EtatMoments& L,
+                      const std::vector<double>& donnees, int16_t&) {
+  const int64_t n = static_cast<int64_t>(donnees.size()) - 1;
+  double s1 = 0, s2 = 0;
+  if (code == Code1EL) {
+    for (int64_t i = 1; i <= n; ++i) s1 += donnees[i], s2 += donnees[i] * donnees[i];
+    L.Brut(1, vb::Divide(s1, static_cast<double>(n)));
+    L.Brut(2, vb::Divide(s2, static_cast<double>(n)));
+  } else {
+    for (int64_t i = 2; i <= n; ++i) {
+      const double a = donnees[i - 1], b = donnees[i];
+      s1 += (a + b) / 2;
+      s2 += vb::Divide(b * b * b - a * a * a, 3 * (b - a));
+    }
+    L.Brut(1, vb::Divide(s1, static_cast<double>(n - 1)));
+    L.Brut(2, vb::Divide(s2, static_cast<double>(n - 1)));
+  }
+}
+
+void Moments1EL(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsEmpirique(Code1EL, p, L, d, r);
+}
+
+void MomentsEL(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
+  MomentsEmpirique(CodeEL, p, L, d, r);
+}
+
+double TirageEL(TirageFamille& t) {
+  const double u = t.U();
+  int32_t pas = 0;
+  int16_t propre = 0;
+  const std::vector<double> un{0, 1}, zero{0, 0};
+  return CalculeQuantile(pas, std::string(CodeEL), 0, "", 1, 0, 0, 0, 0, 0, u, un, t.param1, zero, zero, zero, zero,
+                         zero, un, 0, 1, 1e-6, propre);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesEmpiriques() {
+  static const Famille kFamilles[] = {
+      {.code = CodeEL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionEmpiriqueLissee(c.z, *c.param1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteEmpiriqueLissee(v, *c.param1, e);
+           },
+       .borneInf = BorneInfEmpirique,
+       .borneSup = BorneSupEmpirique,
+       .notation = [](ValeursNotation&) { return std::string("Distribution empirique lissée"); },
+       .noms = {.commun = "Empirique lissée"},
+       .moments = MomentsEL,
+       .tirage = TirageEL},
+      {.code = Code1EL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionEmpirique(c.z, *c.param1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteEmpirique(x, *c.param1, e);
+           },
+       .borneInf = BorneInfEmpirique,
+       .borneSup = BorneSupEmpirique,
+       .notation = [](ValeursNotation&) { return std::string("Distribution empirique"); },
+       .noms = {.commun = "Empirique"},
+       .moments = Moments1EL},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,19 @@
+// The empirical law of a sorted sample and its smoothed form; a draw goes
+// through the quantile by code.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "app/distributions/codes/family_record.h"
+
+// The step function k/m of a sample v(1 .. m) sorted increasingly (element 0 unused).
+double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err);
+// The smoothed law of the same sample: mass 1/(m - 1) spread evenly over each
+// gap between neighbours, as its density and moments have it; a tie is a
+// gap of no width, so a jump.
+double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesEmpiriques();

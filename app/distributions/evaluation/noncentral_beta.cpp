@@ -1,0 +1,204 @@
+#include "app/distributions/evaluation/noncentral_beta.h"
+
+#include <cmath>
+#include <exception>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/evaluation/noncentral_cascade.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+using namespace noncentrees;
+using vb::Divide;
+
+double RepartitionBetaNonCentree(double x, double a, double& b, double lambda, double& precision, int16_t& err) {
+  if (x <= 4.94e-324) return 0;
+  if (x + 4.94e-324 >= 1) return 1;
+  if (b >= 1e10) b = 1e10;
+  BornePrecision(precision);
+  if (a <= 0 || b <= 0 || lambda < 0) {
+    err = -1;
+    return -1;
+  }
+  try {
+    if (auto q = Queues(MomentsDe("Bnc", a, b, 0, 0, lambda), x, 20, 20, true)) return *q;
+    if (lambda < 1e-14) return RepartitionBeta(x, a, b, err);
+    return vb::Checked(Bibliotheque(2, err, x, a, b, lambda, precision));
+  } catch (const std::exception&) {
+    const double y = (x / (1 - x)) * (b / a);
+    return Repli(y, "Fnc", 2 * a, 2 * b, 0, 0, lambda, err);
+  }
+}
+
+double RepartitionFNonCentree(double x, double nu1, double nu2, double lambda, double& precision, int16_t& err) {
+  double y = 0, a = nu1 / 2, b = nu2 / 2;
+  try {
+    y = vb::Checked(Divide(nu1 * x, nu1 * x + nu2));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+  return RepartitionBetaNonCentree(y, a, b, lambda, precision, err);
+}
+
+double RepartitionBetaDoublementNonCentree(double x, double a, double b, double lambda1, double lambda2,
+                                           double precision, int16_t& err) {
+  if (x < 1e-14) return 0;
+  if (x > 0.99999999999999) return 1;
+  try {
+    const double y = vb::Checked((x / (1 - x)) * Divide(b, a));
+    return vb::Checked(Bibliotheque(15, err, y, 2 * a, 2 * b, lambda1, lambda2, precision));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double RepartitionFDoublementNonCentree(double x, double nu1, double nu2, double lambda1, double lambda2,
+                                        double precision, int16_t& err) {
+  try {
+    return vb::Checked(Bibliotheque(15, err, x, nu1, nu2, lambda1, lambda2, precision));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+namespace {
+
+void MomentsBetaNonCentree(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  L.Ordres(-2);
+  L.variance = 1;
+  L.gardeValeurs = true;
+}
+
+void MomentsFnc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double n1 = p1, n2 = p2, l = p5;
+  L.forme = FormeMoments::Brute;
+  const double m1 = vb::Divide(n2, n2 - 2) * vb::Divide(n1 + l, n1);
+  L.m[1] = vb::Checked(m1);
+  if (n2 > 2) L.f[1] = 0;
+  L.Brut(2, vb::Divide(n2, n2 - 4) * vb::Divide(1, n1) * vb::Divide(1, n1) *
+                (2 * (n1 + 2) * l + l * l + (n1 + 2) * n1) * vb::Divide(n2, n2 - 2));
+  L.Brut(3, vb::Divide(n2, n2 - 6) * vb::Divide(n2, n2 - 4) *
+                (l * l * l + 3 * l * l * (n1 + 4) + 3 * l * (n1 + 4) * (n1 + 2) + (n1 + 4) * (n1 + 2) * n1) *
+                std::pow(vb::Divide(1, n1), 3) * vb::Divide(n2, n2 - 2));
+}
+
+double TirageFnc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double d = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double TirageFdnc(TirageFamille& t) {
+  t.RefuseSi((t.P[1] < 1 && t.P[5] != 0) || (t.P[2] < 1 && t.P[4] != 0));
+  const double d = vb::Divide(t.NC(t.P[2], t.P[4]), t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double TirageBnc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double g = t.G(t.P[2]);
+  const double h = t.NH(t.P[1], t.P[5]);
+  return vb::Divide(h, h + g);
+}
+
+double TirageBdnc(TirageFamille& t) {
+  t.RefuseSi((t.P[1] < 1 && t.P[5] != 0) || (t.P[2] < 1 && t.P[4] != 0));
+  const double g = t.NH(t.P[2], t.P[4]);
+  const double h = t.NH(t.P[1], t.P[5]);
+  return vb::Divide(h, h + g);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBetaNonCentrees() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500)
+               return RepartitionApprochee(vb::Checked(vb::Divide(c.z, 1 - c.z) * vb::Divide(c.P2, c.P1)), "Fnc",
+                                           2 * c.P1, 2 * c.P2, 0, 0, c.P5, 0.001, e);
+             double b = c.P2, precision = c.acc;
+             return RepartitionBetaNonCentree(c.z, c.P1, b, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaNonCentree(v, c.P1, c.P2, c.P5, c.A1, c.A2, c.A3, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
+       .noms = {"Bêta - Non-centrée", "Beta - Noncentral"},
+       .moments = MomentsBetaNonCentree,
+       .tirage = TirageBnc},
+      {.code = CodeBdnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
+           },
+       .densite = DensiteEchec,
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .nonNegative = NonNegativeToujours,
+       .notation =
+           [](ValeursNotation& v) {
+             return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
+           },
+       .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"},
+       .moments = MomentsBetaNonCentree,
+       .tirage = TirageBdnc},
+      {.code = CodeFnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
+             if (c.z <= 0) return 0.0;
+             double precision = c.acc;
+             return RepartitionFNonCentree(c.z, c.P1, c.P2, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2;
+             return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"F - Non-centrée", "F - Noncentral "},
+       .moments = MomentsFnc,
+       .tirage = TirageFnc},
+      {.code = CodeFdnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
+           },
+       .densite = DensiteSansOrdonnee,
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .notation =
+           [](ValeursNotation& v) {
+             return "F@\"#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")";
+           },
+       .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "},
+       .moments = SansMoments,
+       .tirage = TirageFdnc},
+  };
+  return kFamilles;
+}

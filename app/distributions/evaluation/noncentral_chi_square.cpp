@@ -1,0 +1,420 @@
+#include "app/distributions/evaluation/noncentral_chi_square.h"
+
+#include <array>
+#include <cmath>
+#include <exception>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/evaluation/noncentral_beta.h"
+#include "app/distributions/evaluation/noncentral_cascade.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+using namespace noncentrees;
+using vb::Divide;
+
+double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho, double& precision, int16_t& err) {
+  if (n2 >= 1e10) n2 = 1e10;
+  if (n3 >= 1e10) n3 = 1e10;
+  BornePrecision(precision);
+  if (rho < 0 || n1 <= 0 || n2 <= 0 || n3 <= 0) {
+    err = -1;
+    return 0;
+  }
+  if (x < 1e-14) return 0;
+  try {
+    if (n2 >= 1e10 && n3 >= 1e10) return RepartitionPsiDeux(x, n1, 1e100, rho, precision, err);
+    const Moments k2 = MomentsDe("K2", n1, n2, n3, 0, rho);
+    if (auto q = Queues(k2, x, 20, 200, true)) return *q;
+    const double y = vb::Checked(Divide(n1 * x, n1 * x + n3));
+    if (std::fabs(y - 1) < 1e-14) return 1;
+    if (rho < 1e-14) {
+      const double v = RepartitionBeta(y, n1 / 2, n3 / 2, err);
+      if (rho != 0) Marque22(err);
+      return v;
+    }
+    const bool limiteF = n2 < 1e10 && MemeAsymetrie(MomentsDe("Fnc", n1, n3, 0, 0, rho), k2, 1e-8);
+    if (n2 >= 1e10 || limiteF) {
+      const double v = RepartitionFNonCentree(x, n1, n3, rho, precision, err);
+      if (limiteF) Marque22(err);
+      return v;
+    }
+    const bool limiteL = n3 < 1e10 && MemeAsymetrie(MomentsDe("L2", n1, n2, 0, 0, rho), k2, 1e-8);
+    if (n3 >= 1e10 || limiteL) {
+      const double v = RepartitionLambdaDeux(x, n1, n2, rho, precision, err);
+      if (limiteL) Marque22(err);
+      return v;
+    }
+    return vb::Checked(Bibliotheque(4, err, x, n1, n2, n3, rho, precision));
+  } catch (const std::exception&) {
+    return Repli(x, "K2", n1, n2, n3, 0, rho, err);
+  }
+}
+
+double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err) {
+  err = 0;
+  if (x <= 0) return 0;
+  bool echange = false;
+  if (delta < 1e-14 && df1 > df2) {
+    std::swap(df1, df2);
+    x = 1 / x;
+    echange = true;
+  }
+  if (df2 >= 1e10) df2 = 1e10;
+  BornePrecision(precision);
+  if (delta < 0 || df1 <= 0 || (df1 > 1e6 && delta > 0) || df2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  try {
+    // The central law is the incomplete beta ratio, exact in both tails: the
+    // moments' exits would make a lower tail of 1e-12 after the exchange a 0.
+    if (delta >= 1e-14) {
+      if (auto q = Queues(MomentsDe("ps2", df1, df2, 0, 0, delta), x, 20, 200, true)) return Complement(*q, echange);
+    } else if (std::isinf(x * df1)) {
+      return Complement(1, echange);  // u is 1 where x df1 overflows
+    }
+    // The central law's own lower tail, with its parameters as given: after the
+    // exchange, 1 minus the exchanged ratio near 1 lost its digits.
+    const auto directe = [&] {
+      return echange ? RepartitionBeta(vb::Checked(Divide(df2, x * df1 + df2)), df2 / 2, df1 / 2, err)
+                     : RepartitionBeta(vb::Checked(Divide(x * df1, x * df1 + df2)), df1 / 2, df2 / 2, err);
+    };
+    const double u = vb::Checked(Divide(x * df1, x * df1 + df2 + delta));
+    if (u <= 1e-16 || !(u + 1e-16 > u)) {
+      // The central ratio holds its digits at any u: below 1e-16 the value is
+      // of the order of u^(df1/2), no 0.
+      if (delta < 1e-14) {
+        const double v = directe();
+        return err != 0 ? -1 : v;
+      }
+      return Complement(u <= 1e-16 ? 0 : 1, echange);
+    }
+    if (df2 > 1e9) {
+      const double v = RepartitionKhiDeuxNonCentree(x, df1, delta, precision, err);
+      err = 22;
+      return v;
+    }
+    if (delta < 1e-14) {
+      const double v = RepartitionBeta(vb::Checked(Divide(x * df1, x * df1 + df2)), df1 / 2, df2 / 2, err);
+      if (err != 0) return -1;
+      if (echange && v > 0.5) {
+        const double w = directe();
+        return err != 0 ? -1 : w;
+      }
+      return Complement(v, echange);
+    }
+    return vb::Checked(Bibliotheque(12, err, x, df1, df2, delta, precision));
+  } catch (const std::exception&) {
+    return Repli(x, "ps2", df1, df2, 0, 0, delta, err);
+  }
+}
+
+double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double precision, int16_t& err) {
+  if (P2 >= 1e10) P2 = 1e10;
+  BornePrecision(precision);
+  if (P5 < 0 || P1 <= 0 || P1 > 1e6 || P2 <= 0) {
+    err = -1;
+    return 0;
+  }
+  if (x < 1e-14) return 0;
+  try {
+    const Moments l2 = MomentsDe("L2", P1, P2, 0, 0, P5);
+    if (auto q = Queues(l2, x, 20, 200, true)) return *q;
+    if (P5 < 1e-14) {
+      const double v = RepartitionKhiDeux(x * P1, P1, err);
+      if (P5 != 0) Marque22(err);
+      return v;
+    }
+    if (P2 >= 1e10) return RepartitionPsiDeux(x, P1, 1e100, P5, precision, err);
+    if (MemeAsymetrie(l2, MomentsDe("ps2", P1, 1e100, 0, 0, P5), 1e-10)) {
+      const double v = RepartitionPsiDeux(x, P1, 1e100, P5, precision, err);
+      Marque22(err);
+      return v;
+    }
+    return vb::Checked(Bibliotheque(7, err, x, P1, P2, P5, precision));
+  } catch (const std::exception&) {
+    return Repli(x, "L2", P1, P2, 0, 0, P5, err);
+  }
+}
+
+double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err) {
+  BornePrecision(precision);
+  if (lambda < 0 || nu <= 0) {
+    err = -1;
+    return 0;
+  }
+  // Below one degree of freedom the law near 0 grows like x^(nu/2), and the
+  // library keeps the relative digits of both tails far beyond ten standard
+  // deviations: neither a cut near 0 nor the moment tails would hold them.
+  if (x <= 0) return 0;
+  if (x == HUGE_VAL) return 1;
+  try {
+    if (lambda < 1e-14) {
+      const double v = RepartitionKhiDeux(nu * x, nu, err);
+      if (lambda != 0) Marque22(err);
+      return v;
+    }
+    return vb::Checked(Bibliotheque(10, err, x, nu, lambda, precision, 0));
+  } catch (const std::exception&) {
+    return Repli(nu * x, "ki2nc", nu, 1, 0, 0, lambda, err);
+  }
+}
+
+namespace {
+
+std::string_view VersMomentsph2nc(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p7 = p.p7 / p.p1;
+  return Codeki2nc;
+}
+
+std::string_view VersMomentsF(ParametresMoments& p, int16_t, EtatMoments&) {
+  p.p5 = 0;
+  return Codeps2;
+}
+
+void MomentsK2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  const double T = p3 - 2, A = T + p2, B = T + p1, d = p5;
+  const double mo = vb::Divide((p1 + d) * p3, p1 * T);
+  const double va =
+      vb::Divide(p3 * 2 * p3, p1 * p1 * T * T * (T - 2)) * (vb::Divide(d * d * A, p2) + 2 * d * B + B * p1);
+  const double m3 = vb::Divide(8 * p3 * p3 * p3, p1 * p1 * p1 * T * T * T * (T - 2) * (T - 4)) *
+                    (vb::Divide(d * d * d * A * (A + p2), p2 * p2) + vb::Divide(3 * d * d * (A + p2) * B, p2) +
+                     3 * d * B * (B + p1) + B * p1 * (B + p1));
+  L.Central(mo, va, m3, 0, 3);
+}
+
+void Momentski2nc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p5 = parametres.p5;
+  L.Central(p1 + p5, 2 * (p1 + 2 * p5), 8 * (p1 + 3 * p5), 0, 3);
+}
+
+void MomentsL2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double A = vb::Divide(p5, p1), B = vb::Divide(p5, p2), C = 2 * A + 1;
+  L.Central(A + 1, (A * B + C) * 2 / p1, vb::Divide(8, p1 * p1) * (A + A * B * B + 3 * A * B + C), 0, 3);
+}
+
+void Momentsps2(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
+  const double A = vb::Divide(p5, p1), T = p2 - 2, Q = vb::Divide(p2, T);
+  L.forme = FormeMoments::Centree;
+  std::array<int16_t, 5> ex{};
+  ExistenceMoments(p2, 2, 4, 6, 8, ex[1], ex[2], ex[3], ex[4]);
+  if (ex[1] != 0) return;
+  L.moyenne = vb::Checked(A + Q);
+  L.f[1] = 0;
+  if (ex[2] != 0) return;
+  const double o = vb::Divide((T + p1) * Q * Q, T - 2);
+  L.variance = vb::Checked((2 * A * Q + o) * 2 / p1);
+  L.f[2] = 0;
+  if (ex[3] != 0) return;
+  L.mu3 = vb::Checked(vb::Divide(8, p1 * p1) * (vb::Divide((2 * p1 + T) * o * Q, p2 - 6) + 3 * A * o));
+  L.f[3] = 0;
+}
+
+double TirageF(TirageFamille& t) {
+  const double d = t.KhiDeuxReduit(t.P[2]);
+  const double n = t.KhiDeuxReduit(t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double Tirageki2nc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  return t.NC(t.P[1], t.P[5]);
+}
+
+double Tirageph2nc(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  return vb::Divide(t.NC(t.P[1], t.P[5]), t.P[1]);
+}
+
+double TirageK2(TirageFamille& t) {
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);  // after the first deviate
+  const double d = t.KhiDeuxReduit(t.P[3]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Divide(n, d);
+}
+
+double TirageL2(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  return vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+}
+
+double TirageL(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  return vb::Sqr(vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]));
+}
+
+double Tirageps2(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Divide(n, c);
+}
+
+double Tiragepsi(TirageFamille& t) {
+  t.RefuseSi(t.P[1] < 1 && t.P[5] != 0);
+  const double c = t.KhiDeuxReduit(t.P[2]);
+  const double n = vb::Divide(t.NC(t.P[1], c * t.P[5]), t.P[1]);
+  return vb::Sqr(vb::Divide(n, c));
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesKhiDeuxNonCentrees() {
+  static const Famille kFamilles[] = {
+      {.code = CodeF,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPsiDeux(c.z, c.P1, c.P2, 0, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePsiDeux(v, c.P1, c.P2, 0, kPrecisionDensite, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
+       .noms = {.commun = "F"},
+       .versMoments = VersMomentsF,
+       .tirage = TirageF},
+      {.code = CodeK2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, c.P5, 0.001, e);
+             double n2 = c.P2, n3 = c.P3, precision = c.acc;
+             return RepartitionKDeux(c.z, c.P1, n2, n3, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2, nu3 = c.P3;
+             return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation =
+           [](ValeursNotation& v) {
+             return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
+           },
+       .noms = {"K-deux", "K-square"},
+       .moments = MomentsK2,
+       .tirage = TirageK2},
+      {.code = Codeki2nc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double precision = c.acc;
+             return RepartitionKhiDeuxNonCentree(vb::Divide(c.z, c.P1), c.P1, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return Facteur(DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e),
+                            vb::Divide(1, c.P1));
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
+       .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
+       .moments = Momentski2nc,
+       .tirage = Tirageki2nc},
+      {.code = CodeL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLambdaDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2;
+             return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .tirage = TirageL},
+      {.code = CodeL2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
+             return RepartitionLambdaDeux(c.z, c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             double nu2 = c.P2;
+             return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"Lambda-deux", "Lambda-square"},
+       .moments = MomentsL2,
+       .tirage = TirageL2},
+      {.code = Codeph2nc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double precision = c.acc;
+             return RepartitionKhiDeuxNonCentree(c.z, c.P1, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePsiDeux(v, c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
+       .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
+       .versMoments = VersMomentsph2nc,
+       .tirage = Tirageph2nc},
+      {.code = Codepsi,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPsiDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return Facteur(DensitePsiDeux(vb::Checked(v * v), c.P1, c.P2, c.P5, kPrecisionDensite, e), 2 * v);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .tirage = Tiragepsi},
+      {.code = Codeps2,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPsiDeux(c.z, c.P1, c.P2, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensitePsiDeux(v, c.P1, c.P2, c.P5, kPrecisionDensite, e);
+           },
+       .borneInf = BorneInfDemiDroite,
+       .borneSup = BorneSupDemiDroite,
+       .nonNegative = NonNegativeToujours,
+       .notation = [](ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"Psi-deux", "Psi-square"},
+       .moments = Momentsps2,
+       .tirage = Tirageps2},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,26 @@
+// Distribution functions of the noncentral chi-square and of its ratios to
+// central chi-squares: Psi-square (and the central F through it), Lambda-square
+// and K-square. Each is one call of the distribution-functions library after
+// the cheaper exits of the noncentral cascade (tails from the moments, exact
+// reductions, limits recognised by the skewness), with the moment-matched
+// approximation after a run-time error.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+// n2 and n3 >= 1e10 become 1e10 and the accuracy is clamped in the caller's
+// variables; invalid parameters give 0 with err -1.
+double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho, double& precision, int16_t& err);
+
+// Sets err to 0 first; invalid parameters give -1 with err -1.
+double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err);
+// Invalid parameters give 0 with err -1 (also for the one below).
+double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double precision, int16_t& err);
+// P(χ'²(ν, λ)/ν <= x); the clamped accuracy is written back.
+double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesKhiDeuxNonCentrees();

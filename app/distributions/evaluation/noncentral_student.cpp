@@ -1,0 +1,335 @@
+#include "app/distributions/evaluation/noncentral_student.h"
+
+#include <cmath>
+#include <exception>
+#include <string_view>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/evaluation/noncentral_cascade.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+using namespace noncentrees;
+
+double RepartitionStudentDoublementNonCentree(double x, double nu, double delta, double lambda, double precision,
+                                              int16_t& err) {
+  try {
+    return vb::Checked(Bibliotheque(16, err, x, nu, delta, lambda, precision));
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
+
+double RepartitionKPrimeApprochee(double x, double nu1, double nu2, double delta, double tolerance, int16_t& err) {
+  if (nu1 < nu2) return RepartitionApprochee(x, "Kp", 0, nu1, nu2, 0, delta, tolerance, err);
+  return 1 - RepartitionApprochee(delta, "Kp", 0, nu2, nu1, 0, x, tolerance, err);
+}
+
+double RepartitionKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err) {
+  if (nu1 >= 1e10 && nu2 < 1e10) return RepartitionStudentNonCentree(x, nu2, delta, precision, err);
+  if (nu1 >= 1e10 && nu2 >= 1e10) return RepartitionNormale(x - delta, err);
+  if (nu1 < 1e10 && nu2 >= 1e10) return RepartitionLambdaPrime(x, nu1, delta, precision, err);
+  BornePrecision(precision);
+  if (nu1 <= 0 || nu2 <= 0) {
+    err = -1;
+    return -1;
+  }
+  auto approximation = [&] {
+    int16_t propre = 0;
+    const double v = RepartitionKPrimeApprochee(x, nu1, nu2, delta, 0.001, propre);
+    if (propre == -1) {
+      err = -1;
+      return -1.0;
+    }
+    err = 22;
+    return v;
+  };
+  try {
+    if (std::fabs(x) < 1e-14) {
+      int16_t propre = 0;
+      double h = RepartitionStudent(-std::fabs(delta), nu1, 0, propre);
+      if (propre == -1) return approximation();
+      if (delta < 0) h = 1 - h;
+      if (h < 0) {
+        if (h >= -precision) return 0;
+        err = -1;
+        return approximation();
+      }
+      if (h > 1) {
+        if (h <= 1 + precision) return 1;
+        err = -1;
+        return approximation();
+      }
+      return h;
+    }
+    if (std::fabs(delta) < 1e-14) {
+      const double v = RepartitionStudent(x - delta, nu2, 0, err);
+      if (delta != 0) Marque22(err);
+      return v;
+    }
+    // No normal law of the moments where the skewness is small: it is off by
+    // about |skewness|/15 (1e-5 at 1e-4), far beyond the accuracy asked, and
+    // the evaluation by code clears its mark 22; the series is exact there
+    // and quick.
+    if (auto q = Queues(MomentsDe("Kp", 0, nu1, nu2, 0, delta), x, 20, 20, false)) return *q;
+    ElemfnResult r = AppelleElemfn(5, kLimiteIterations, x, nu1, nu2, delta, precision, 0);
+    double v = r.value;
+    // A stalled sum (status -1) is a success, as everywhere else: only a
+    // failing call is retried, or the retry would replace an accurate value.
+    if (r.status > 0) {
+      r = AppelleElemfn(5, kLimiteIterations, delta, nu2, nu1, x, precision, 0);
+      v = 1 - r.value;
+      if (r.status > 0) {
+        r = AppelleElemfn(5, kLimiteIterations, x, nu1, nu2, delta, 1e-6, 0);
+        v = r.value;
+      }
+    }
+    err = r.status > 0 ? -1 : 0;
+    return vb::Checked(v);
+  } catch (const std::exception&) {
+    return approximation();
+  }
+}
+
+double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
+  if (x < -1e50) return 0;
+  if (x > 1e50) return 1;
+  BornePrecision(precision);
+  // The series stops within half its accuracy of its sum: asked for a tenth
+  // of the accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into
+  // both tails. Where it cannot carry that accuracy (its rounding charge), the
+  // accuracy asked serves.
+  const int16_t entree = err;
+  double serie = precision / 10;
+  double d = RepartitionLambdaPrime(delta, nu, x, serie, err);
+  if (err == -1 && serie != precision) {
+    err = entree;
+    d = RepartitionLambdaPrime(delta, nu, x, precision, err);
+  }
+  return err < 0 ? 0 : 1 - d;
+}
+
+double RepartitionLambdaPrime(double x, double df, double t, double& precision, int16_t& err) {
+  if (df >= 1e10) return RepartitionNormale(x - t, err);
+  BornePrecision(precision);
+  if (df <= 0) {
+    err = -1;
+    return 0;
+  }
+  auto approximation = [&] { return Repli(x, "Lp", 0, df, 0, 0, t, err); };
+  try {
+    if (std::fabs(x) < 1e-14) {
+      int16_t propre = 0;
+      double f = RepartitionStudent(-std::fabs(t), df, 0, propre);
+      if (propre != 0) return approximation();
+      if (t < 0) f = 1 - f;
+      if (f < 0) return f >= -precision ? 0 : approximation();
+      if (f > 1) return f <= 1 + precision ? 1 : approximation();
+      return f;
+    }
+    if (std::fabs(t) < 1e-14) {
+      const double v = RepartitionNormale(x - t, err);
+      if (t != 0) Marque22(err);
+      return v;
+    }
+    // No normal law of the moments for a small skewness (see the K-prime):
+    // the noncentral t, the K-prime's limit and the p-value laws come here.
+    if (auto q = Queues(MomentsDe("Lp", 0, df, 0, 0, t), x, 20, 20, false)) return *q;
+    return vb::Checked(Bibliotheque(8, err, x, df, t, precision, 0));
+  } catch (const std::exception&) {
+    return approximation();
+  }
+}
+
+namespace {
+
+std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) return Codetg;
+  return Codetnc;
+}
+
+std::string_view VersMomentsKp(ParametresMoments& p, int16_t, EtatMoments&) {
+  if (p.p5 == 0) {
+    p.p2 = p.p3;
+    return Codetg;
+  }
+  if (std::fabs(p.p5) <= 100 && p.p3 > 1e7 && p.p3 > p.p2) return CodeLp;
+  if (std::fabs(p.p5) <= 100 && p.p2 > 1e7 && p.p2 > p.p3) {
+    p.p2 = p.p3;
+    return Codetnc;
+  }
+  return CodeKp;
+}
+
+void MomentsKp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p3 = parametres.p3, p5 = parametres.p5;
+  const double n1 = p2, n2 = p3, d = p5;
+  if (n1 == n2) L.Mediane(p5);
+  const double c = vb::Exp((vb::Log(n2) - vb::Log(n1)) / 2 + LogRapportGammaStrict(n2 / 2, -0.5) +
+                           LogRapportGammaStrict(n1 / 2, 0.5));
+  const double m1 = c * d, r = vb::Divide(n2, n2 - 2);
+  const double m2 = r * (d * d + 1);
+  const double m3 = vb::Divide(n2, n2 - 3) * (d * d * vb::Divide(n1 + 1, n1) + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+}
+
+void MomentsLp(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5, p6 = parametres.p6;
+  const double nu = p2, l = p5;
+  int16_t f = 0;
+  const double g = LogRapportGamma(nu / 2, 0.5, f);
+  if (f == -1) vb::Raise(vb::err::InvalidArgument);
+  double c, w;
+  if (f == 9) {
+    c = 1 - 1 / (4 * nu) + 1 / (32 * nu * nu) + 5 / (128 * std::pow(nu, 3)) - 21 / (2048 * std::pow(nu, 4)) -
+        399 / (8192 * std::pow(nu, 5)) + 869 / (65536 * std::pow(nu, 6));
+    w = 0;
+  } else {
+    c = vb::Exp((std::log(2.0) - vb::Log(nu)) / 2 + g);
+    w = 2 * c * c - 2 + vb::Divide(1, nu);
+  }
+  const bool normale = l == 0 || (std::fabs(l) <= 100 && nu > 1e7);
+  if (normale) {
+    L.Mediane(l + p6);
+    L.Mode(l + p6);
+  }
+  const double mo = c * l;
+  L.Central(mo, l * l + 1 - mo * mo, w * l * l * mo, 3, normale ? 4 : 3);
+  const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
+  if ((g1 < 0) != (l < 0) && g1 != 0 && l != 0) {
+    if (std::fabs(g1) >= 1e-8) L.f[3] = -1;
+    else L.mu3 = 0;
+  }
+}
+
+void Momentstnc(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p2 = parametres.p2, p5 = parametres.p5;
+  const double nu = p2, d = p5;
+  int16_t f = 0;
+  const double c = vb::Exp(0.5 * vb::Log(nu / 2) + LogRapportGamma(nu / 2, -0.5, f));
+  const double m1 = c * d, r = vb::Divide(nu, nu - 2);
+  const double m2 = r * (d * d + 1), m3 = vb::Divide(nu, nu - 3) * (d * d + 3) * m1;
+  L.Central(m1, d * (r - c * c) * d + r, 2 * m1 * m1 * m1 + m3 - 3 * m1 * m2, 0, 3);
+  const double g1 = vb::Divide(L.mu3, std::pow(L.variance, 1.5));
+  if ((g1 < 0) != (d < 0) && g1 != 0 && std::fabs(g1) < 1e-6) L.mu3 = 0;
+}
+
+double Tiragetnc(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[2]);
+  return vb::Divide(t.Z() + t.P[5], c);
+}
+
+double TirageKp(TirageFamille& t) {
+  const double c = t.RacineKhiReduit(t.P[3]);
+  const double s = t.RacineKhiReduit(t.P[2]);
+  const double z = t.Z();
+  return vb::Divide(t.P[5] * s + z, c);
+}
+
+double TirageLp(TirageFamille& t) {
+  const double s = t.RacineKhiReduit(t.P[2]);
+  return t.P[5] * s + t.Z();
+}
+
+double Tiragetdnc(TirageFamille& t) {
+  t.RefuseSi(t.P[2] < 1 && t.P[4] != 0);
+  const double d = vb::Divide(t.NC(t.P[2], t.P[4]), t.P[2]);
+  const double z = t.Z();
+  return vb::Divide(z + t.P[5], vb::Sqr(d));
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesStudentNonCentrees() {
+  static const Famille kFamilles[] = {
+      {.code = CodeKp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e);
+             return RepartitionKPrime(c.z, c.P2, c.P3, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](ValeursNotation& v) { return "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
+       .noms = {.commun = "K-prime"},
+       .versMoments = VersMomentsKp,
+       .moments = MomentsKp,
+       .tirage = TirageKp},
+      {.code = CodeLp,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, c.P5, 0.001, e);
+             double precision = c.acc;
+             return RepartitionLambdaPrime(c.z, c.P2, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](ValeursNotation& v) { return "¤L#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {.commun = "Lambda-prime"},
+       .moments = MomentsLp,
+       .tirage = TirageLp},
+      {.code = Codetnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return Complement(RepartitionApprochee(c.P5, "Lp", 0, c.P2, 0, 0, c.z, 0.001, e));
+             double precision = c.acc;
+             return RepartitionStudentNonCentree(c.z, c.P2, c.P5, precision, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteStudentNonCentree(v, c.P5, c.P2, c.A1, c.A2, c.A3, c.var, e);
+           },
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](ValeursNotation& v) { return "t#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
+       .noms = {"t - Non-centrée", "t - Noncentral"},
+       .versMoments = VersMomentstnc,
+       .moments = Momentstnc,
+       .tirage = Tiragetnc},
+      {.code = Codetdnc,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
+           },
+       .densite = DensiteSansOrdonnee,
+       .borneInf = BorneInfInfinie,
+       .borneSup = BorneSupInfinie,
+       .notation = [](ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
+       .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "},
+       .moments = SansMoments,
+       .tirage = Tiragetdnc},
+      {.code = CodeAL,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double p1 = c.acc, p2 = c.acc;
+             const double droite = RepartitionStudentNonCentree(c.z, c.P2, c.P5, p1, e);
+             if (e == -1 || droite < 0) return -1.0;
+             const double gauche = RepartitionStudentNonCentree(-c.z, c.P2, c.P5, p2, e);
+             if (e == -1 || gauche < 0) return -1.0;
+             return 1 - droite - gauche;
+           }},
+  };
+  return kFamilles;
+}

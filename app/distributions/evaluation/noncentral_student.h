@@ -1,0 +1,22 @@
+// Distribution functions of the noncentral and doubly noncentral t laws, of
+// Lambda-prime (through which the noncentral t is computed) and of K-prime,
+// which holds both as limits. Each is one call of the distribution-functions
+// library after the cheaper exits of the noncentral cascade, with the
+// moment-matched approximation after a run-time error.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+double RepartitionStudentDoublementNonCentree(double x, double nu, double delta, double lambda, double precision,
+                                              int16_t& err);
+double RepartitionKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err);
+double RepartitionKPrimeApprochee(double x, double nu1, double nu2, double delta, double tolerance, int16_t& err);
+double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err);
+// Invalid parameters give 0 with err -1; the clamped accuracy is written back.
+double RepartitionLambdaPrime(double x, double df, double t, double& precision, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesStudentNonCentrees();

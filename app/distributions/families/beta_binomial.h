@@ -1,0 +1,20 @@
+// The beta-binomial law with its three generalized types, and the
+// beta-negative-binomial in trials and in failures. Their distribution
+// functions are summed one term per unit of x, and no sum exceeds 1.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t& err);
+double RepartitionBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err);
+double RepartitionBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double g, int16_t& err);
+// g != 0 is refused (-1, err -1), as its probability is.
+double RepartitionBetaBinomialeGeneraliseeType3(double x, double a, double b, double n, double g, int16_t& err);
+double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, double s, int16_t& err);
+double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesBetaBinomiales();

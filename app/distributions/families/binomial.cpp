@@ -1,0 +1,150 @@
+#include "app/distributions/families/binomial.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/random_generator.h"
+#include "app/distributions/special/rounding.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+
+namespace {
+
+// VB's Mod: the remainder takes the sign of the dividend.
+bool Multiple(double d, double n) { return std::fmod(d, n) == 0.0; }
+
+// P(X >= k) for X binomial (n, p) from its own side, I_p(k, n - k + 1): as 1
+// minus the distribution function a small upper tail lost its digits.
+double QueueBinomiale(double k, double p, int32_t n, int16_t& err) {
+  if (k <= 0.0) return 1.0;
+  if (k > n) return 0.0;
+  return RepartitionBeta(p, k, n - k + 1.0, err);
+}
+
+bool Probabilite(double p) { return p >= 0.0 && p <= 1.0; }
+
+}  // namespace
+
+double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  if (x >= static_cast<double>(n)) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(1.0 - p, n - x, x + 1.0, err); });
+}
+
+double RepartitionBernoulli(double x, double p, int16_t& err) {
+  if (!Probabilite(p) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
+  if (x < 0.0) return 0.0;
+  if (x >= 1.0) return 1.0;
+  return 1.0 - p;
+}
+
+double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
+  const bool egaux = n1 == n2;
+  const double M = egaux ? n1 : ArrondiPair(n1 * n2);
+  if (x < -M) return 0.0;
+  if (x >= M) return 1.0;
+  // A trapped error also sets the flag, and so does a failing term: -1 alone, or
+  // a sum that took a -1 in, would pass for a probability with a clear flag.
+  return SousPiege(err, -1, -1.0, [&] {
+    if (std::isnan(x)) vb::Raise(vb::err::InvalidArgument);
+    const double m1 = vb::CLng(n1);
+    const int32_t m2 = vb::CLng(n2);
+    double F = 0.0;
+    bool failed = false;
+    auto terme = [&](double P, double T) {
+      if (P == -1.0 || T == -1.0) failed = true;
+      return P * T;
+    };
+    for (double i = 0.0; i <= m1; i += 1.0) {
+      double T = 1.0;  // P(X2 >= the count that keeps the difference at most x)
+      if (egaux) {
+        const double d = ArrondiPair(i - x);
+        if (d > m1) break;
+        if (d != 0.0) T = QueueBinomiale(d, p2, m2, err);
+      } else {
+        const double d = ArrondiPair(ArrondiPair(i * n2) - x);
+        if (d > M) break;
+        if (d != 0.0) {
+          double q = std::floor(vb::Divide(d, n1));
+          if (Multiple(d, m1)) q -= 1.0;
+          T = QueueBinomiale(q + 1.0, p2, m2, err);
+        }
+      }
+      F += terme(DensiteBinomiale(i, p1, n1, err), T);
+    }
+    if (failed) vb::Raise(vb::err::InvalidArgument);
+    return F;
+  });
+}
+
+namespace {
+
+void Moments1Ber(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Brut(1, p1);
+  L.Brut(2, p1);
+  if (p1 != 0 && p1 != 1) L.Brut(3, p1), L.Brut(4, p1);
+}
+
+}  // namespace
+
+void MomentsBinomiale(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  const double q = 1 - p1, v = p2 * p1 * q;
+  L.Central(p2 * p1, v, v * (q - p1), v * (1 - 6 * p1 * q) + 3 * v * v, 4);
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesBinomiales() {
+  static const Famille kFamilles[] = {
+      {.code = Code1Ber,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBernoulli(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBernoulli(x, c.P1, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneUn,
+       .notation = [](ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
+       .noms = {"Bernoulli", "Bernoulli"},
+       .moments = Moments1Ber,
+       .tirageEntier =
+           [](int32_t& x, double p, double, double, double, int32_t& seed, int16_t&) {
+             x = TireUniforme(seed) > p ? 0 : 1;
+           }},
+      {.code = Code1B,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBinomiale(c.z, c.P1, vb::CLng(c.P2), e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteBinomiale(x, c.P1, c.P2, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneParametreB,
+       .notation = [](ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .noms = {"Binomiale", "Binomial"},
+       .moments = MomentsBinomiale,
+       .tirageEntier =
+           [](int32_t& x, double p, double n, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomiale(p, VersLong(n), seed, err);
+           }},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,19 @@
+// The hypergeometric law, the negative hypergeometric laws (beta-binomial laws
+// of whole parameters) and the noncentral (Fisher) hypergeometric law with its
+// mid-p form. The distribution functions are summed one term per unit of x.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "app/distributions/codes/family_record.h"
+
+double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err);
+double RepartitionHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err);
+double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err);
+double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
+// P(X < x) + P(X = x) / 2.
+double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
+
+// The records of this file's laws, for the registry.
+std::span<const Famille> FamillesHypergeometriques();

@@ -1,0 +1,160 @@
+#include "app/distributions/families/jbeta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_cache.h"
+#include "app/distributions/families/density_integration.h"
+#include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/rounding.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+
+double ParametreJBeta = 0.0;
+
+namespace {
+
+// e·ln y, taken as 0 for e = 0: the kernel's end x = 0 with a = 1 (x = 1 with
+// b = 1) has a finite value, as the Beta density has there.
+double ExposantLog(double e, double y) { return e == 0.0 ? 0.0 : e * vb::Log(y); }
+
+double NormalisationJBeta(double a, double b, double m, double rho, double s) {
+  const int16_t last = vb::CInt(s);  // a 16-bit count, as the loop's counter was
+  double sum = 0.0;
+  for (int i = 0; i <= last; ++i)
+    sum += vb::Exp(LnGamma(m + 1.0) - LnGamma(i + 1.0) - LnGamma(m - i + 1.0) + LnBeta(a + i, b + m - i));
+  return vb::Checked(vb::Exp(LnBeta(a, b)) + rho * sum);
+}
+
+// The kept Z of the c = 1 and c = -0.5 forms, rebuilt when a parameter differs.
+double NormalisationGardee(double a, double b, double c, double m, double r, double s, double rho) {
+  auto& g = CacheDensite.jBeta;
+  if (!(g.a == a && g.b == b && g.c == c && g.m == m && g.r == r && g.s == s)) {
+    const double N = NormalisationJBeta(a, b, m, rho, s);  // formed before the key changes
+    g.a = a;
+    g.b = b;
+    g.c = c;
+    g.m = m;
+    g.r = r;
+    g.s = s;
+    g.normalisation = N;
+    ++g.constructions;
+  }
+  return g.normalisation;
+}
+
+}  // namespace
+
+double DensiteJBeta(double x, double a, double b, double c, double m, double r, double s, int16_t& err) {
+  if (!(a > 0.0 && b > 0.0 && m > 0.0 && r > 0.0 && s >= 0.0)) {
+    err = -1;
+    return -1.0;
+  }
+  int16_t ignored = 0;  // a failure leaves the flag alone
+  return SousPiege(ignored, -1, -1.0, [&] {
+    const double L0 = MoinsLnBeta(a, b);
+    const double rho = r / m;
+    if (std::fabs(x) <= 1e-13 && a != 1.0) return a < 1.0 ? -1.0 : 0.0;
+    if (std::fabs(x - 1.0) < 1e-13 && b != 1.0) return b < 1.0 ? -1.0 : 0.0;
+    const double noyau = ExposantLog(a - 1.0, x) + ExposantLog(b - 1.0, 1.0 - x);
+    auto binomiale = [&] {
+      int16_t own = 0;  // its value is not looked at
+      return RepartitionBinomiale(s, x, vb::CLng(m), own);
+    };
+    double L, divisor = 1.0;
+    if (c == 0.0) {
+      L = noyau + L0;
+    } else if (c == 1.0 || c == -0.5) {
+      L = noyau + vb::Log(binomiale() * rho + 1.0);
+      divisor = NormalisationGardee(a, b, c, m, r, s, rho);
+      if (c == -0.5) return (vb::Exp(L) / divisor + vb::Exp(L0 + noyau)) * 0.5;
+    } else {
+      L = noyau + L0 + c * vb::Log(binomiale() * rho + 1.0);
+    }
+    if (L < kBorneExpInf) return -1.0;
+    return vb::Divide(vb::Exp(L), divisor);
+  });
+}
+
+double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, double P5, int16_t levels,
+                        double& tolerance, int16_t& err) {
+  if (x <= 5e-324) return 0.0;
+  if (x >= 1.0) return 1.0;
+  return SousPiege(err, -1, 0.0, [&] {
+    auto& g = CacheRepartition.jBeta;
+    auto integrale = [&](double upper) {
+      ++g.integrations;
+      return IntegreDensiteSimpson("BetaJ", 0.0, upper, P1, P2, 0.0, P3, P4, P5, levels, tolerance, err);
+    };
+    const double p[5] = {P1, P2, P3, P4, P5};
+    if (!(std::equal(p, p + 5, g.p) && tolerance == 0.0)) {
+      g.normalisation = integrale(1.0);
+      std::copy(p, p + 5, g.p);
+    }
+    return std::min(1.0, vb::Divide(integrale(x), g.normalisation));
+  });
+}
+
+namespace {
+
+void MomentsBetJ(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4, p5 = parametres.p5;
+  L.forme = FormeMoments::Brute;
+  for (int16_t i = 1; i <= 4; ++i) {
+    int16_t f = 0;
+    const double v = MomentsJBeta(i, p1, p2, ParametreJBeta, p3, p4, p5, 20, 1e-5, f);
+    if (f == 0) L.Brut(i, v);
+  }
+}
+
+double TirageBetJ(TirageFamille& t) {
+  const double M = vb::Power(vb::Divide(t.P[4], t.P[3]) + 1, ParametreJBeta);
+  for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
+    const double b = t.B(t.P[1], t.P[2]);
+    int16_t propreJ = 0, propreB = 0;
+    const double fJ = DensiteJBeta(b, t.P[1], t.P[2], ParametreJBeta, t.P[3], t.P[4], t.P[5], propreJ);
+    const double fB = DensiteBeta(b, t.P[1], t.P[2], propreB);
+    if (t.U() * M * fB < fJ) return b;
+  }
+  throw TirageAbandonne();
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesJBeta() {
+  static const Famille kFamilles[] = {
+      {.code = CodeBetJ,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             double tolerance = c.acc;
+             return RepartitionJBeta(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, 20, tolerance, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
+           },
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupUnite,
+       .notation =
+           [](ValeursNotation& v) {
+             return "J-¤b#(" + v.f[1] + "," + v.f[2] + "," + v.f[3] + "," + v.f[4] + "," + v.f[5] + ")";
+           },
+       .noms = {"J-Bêta", "J-Beta"},
+       .moments = MomentsBetJ,
+       .tirage = TirageBetJ},
+  };
+  return kFamilles;
+}

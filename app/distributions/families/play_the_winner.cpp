@@ -1,0 +1,136 @@
+#include "app/distributions/families/play_the_winner.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/beta_binomial.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+
+double PoidsPlayTheWinner(int32_t a, int32_t b, int32_t c, int32_t d) {
+  const int64_t bd = int64_t{b} - d;
+  if (int64_t{b} + d == 0 && (a == 0 || c == 0)) return 1.0;
+  double w = 0.0;
+  if ((bd == 0 || bd == 1) && int64_t{a} + b != 0) w = static_cast<double>(b) / (static_cast<double>(a) + b);
+  if ((-bd == 0 || -bd == 1) && int64_t{c} + d != 0) w += static_cast<double>(d) / (static_cast<double>(c) + d);
+  return w;
+}
+
+int32_t LongPlayTheWinner(int64_t v) {
+  if (v > INT32_MAX || v < INT32_MIN) vb::Raise(vb::err::Overflow);
+  return static_cast<int32_t>(v);
+}
+
+double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s) {
+  const int32_t c = LongPlayTheWinner(int64_t{N} - i - r - s);
+  const double e = LnGamma(LongPlayTheWinner(int64_t{i} + r + 1)) - LnGamma(LongPlayTheWinner(int64_t{i} + 1)) +
+                   LnGamma(LongPlayTheWinner(int64_t{N} - i - r + 1)) - LnGamma(LongPlayTheWinner(int64_t{c} + 1));
+  return vb::Checked(vb::Power(q, i) * vb::Exp(e) * PoidsPlayTheWinner(i, r, c, s));
+}
+
+namespace {
+
+double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t s, int16_t& err) {
+  const int64_t last = int64_t{N} - r - s;
+  if (x < 0) return 0.0;
+  if (x >= last) return 1.0;
+  const double n = static_cast<double>(last);
+  if (r != s) return RepartitionBetaBinomiale(x, std::max(r, s), std::min(r, s) + 1.0, n, err);
+  if (r != 0) return (RepartitionBetaBinomiale(x, r, r + 1.0, n, err) + RepartitionBetaBinomiale(x, r + 1.0, r, n, err)) / 2.0;
+  return 0.5;  // half the mass at each end
+}
+
+}  // namespace
+
+double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err) {
+  if (theta == 1.0) {
+    int16_t own = 0;  // its failures show only as the value -1
+    return RepartitionPlayTheWinnerThetaUn(x, N, r, s, own);
+  }
+  if (!(theta >= 0.0)) {
+    err = -1;  // odds below 0 give terms of either sign: no law
+    return -1.0;
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    const int32_t last = LongPlayTheWinner(int64_t{N} - r - s);
+    if (x < 0) return 0.0;
+    if (x >= last) return 1.0;
+    auto& g = CacheRepartition.playTheWinner;
+    double C = 0.0;
+    if (g.theta == theta && g.N == N && g.r == r && g.s == s) {
+      for (int32_t i = 0; i <= x; ++i) C += TermePlayTheWinner(i, theta, N, r, s);
+      return vb::Divide(C, g.normalisation);
+    }
+    double Cx = 0.0;
+    for (int32_t i = 0; i <= last; ++i) {
+      C += TermePlayTheWinner(i, theta, N, r, s);
+      if (i == x) Cx = C;
+    }
+    g.theta = theta;
+    g.N = N;
+    g.r = r;
+    g.s = s;
+    g.normalisation = C;
+    ++g.constructions;
+    return vb::Divide(Cx, C);
+  });
+}
+
+namespace {
+
+void Moments1PTWC(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
+  int16_t f = 0;
+  std::array<double, 5> m{};
+  MomentsPlayTheWinner(p1, vb::CLng(p2), vb::CLng(p3), vb::CLng(p4), m, f);
+  L.forme = FormeMoments::Brute;
+  if (f == 0)
+    for (int i = 1; i <= 4; ++i) L.Brut(i, m[i]);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesPlayTheWinner() {
+  static const Famille kFamilles[] = {
+      {.code = Code1PTWC,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPlayTheWinner(vb::CLng(c.z), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensitePlayTheWinner(vb::CLng(x), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.b - r.c - r.e); },
+       .notation =
+           [](ValeursNotation& v) {
+             return "PTWC(" + v.f[1] + ";" + v.s[2] + "|" + v.s[3] + "," + v.s[4] + ")";
+           },
+       .noms = {.anglais = "Play-the-winner - Conditional", .commun = "Play-the-winner - Conditionnelle"},
+       .moments = Moments1PTWC,
+       .tirageEntier =
+           [](int32_t& x, double rapport, double N, double r, double s, int32_t& seed, int16_t& err) {
+             // The general law (a ratio other than 1) has no draw.
+             if (rapport != 1) {
+               err = -2;
+               return;
+             }
+             x = TirePlayTheWinnerRapportUn(VersLong(N), VersLong(r), VersLong(s), seed, err);
+           }},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,49 @@
+#include "app/distributions/families/poisson.h"
+
+#include <vector>
+
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/trapped_evaluation.h"
+
+double RepartitionPoisson(double x, double lambda, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  // P(χ²_(2x+2) > 2λ) directly: as 1 minus the other tail a small lower tail
+  // of the count lost every digit.
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionKhiDeuxComplement(2.0 * lambda, 2.0 * (x + 1.0), err); });
+}
+
+void MomentsPoisson(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1;
+  L.Cumulants(p1, p1, p1, p1);
+}
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesPoisson() {
+  static const Famille kFamilles[] = {
+      {.code = Code1P,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionPoisson(c.z, c.P1, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensitePoisson(x, c.P1, e);
+           },
+       .borneInf = BorneZero,
+       .borneSup = BorneSupInfinie,
+       .notation = [](ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
+       .noms = {.commun = "Poisson"},
+       .moments = MomentsPoisson,
+       .tirageEntier =
+           [](int32_t& x, double mu, double, double, double, int32_t& seed, int16_t& err) {
+             x = TirePoisson(mu, seed, err);
+           }},
+  };
+  return kFamilles;
+}

@@ -1,0 +1,83 @@
+#include "app/distributions/families/zipf.h"
+
+#include <array>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/special_functions.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
+
+double RepartitionZipf(double x, double s, double n, int16_t& err) {
+  if (x < 0.0) return 0.0;
+  if (x > n) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    auto& g = CacheRepartition.zipf;
+    if (!(g.s == s && g.n == n)) {
+      int16_t own = 0;
+      const double H = NombreHarmoniqueGeneralise(vb::CLng(n), s, own);
+      if (own == 0) {
+        g.s = s;
+        g.n = n;
+        g.harmonique = H;
+        ++g.constructions;
+      } else {
+        err = own;
+      }
+    }
+    if (err == 0) {
+      const double Hx = NombreHarmoniqueGeneralise(vb::CLng(x), s, err);
+      if (err == 0) return vb::Divide(Hx, g.harmonique);
+    }
+    err = -1;
+    return -1.0;
+  });
+}
+
+namespace {
+
+void Moments1Zi(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  const double p1 = parametres.p1, p2 = parametres.p2;
+  std::array<double, 5> E{};
+  std::array<int16_t, 5> fE{};
+  fE = {0, -1, -1, -1, -1};
+  MomentsZipf(p1, p2, E, fE);
+  L.forme = FormeMoments::Brute;
+  for (int i = 1; i <= 4; ++i)
+    if (fE[i] == 0) L.Brut(i, E[i]);
+}
+
+}  // namespace
+
+// The records of the laws of this file.
+std::span<const Famille> FamillesZipf() {
+  static const Famille kFamilles[] = {
+      {.code = Code1Zi,
+       .repartition =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return c.z < 1 ? 0.0 : RepartitionZipf(c.z, c.P1, c.P2, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double x, int16_t& e) {
+             return DensiteZipf(x, c.P1, c.P2, e);
+           },
+       .borneInf = BorneUn,
+       .borneSup = BorneParametreB,
+       .notation = [](ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
+       .noms = {.commun = "Zipf"},
+       .moments = Moments1Zi,
+       .tirageEntier =
+           [](int32_t& x, double s, double n, double, double, int32_t& seed, int16_t& err) {
+             x = TireZipf(VersLong(n), s, seed, err);
+           }},
+  };
+  return kFamilles;
+}

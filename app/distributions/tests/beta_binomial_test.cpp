@@ -1,0 +1,101 @@
+#include "app/distributions/families/beta_binomial.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "app/distributions/families/discrete_probabilities.h"
+#include "built_libraries.h"
+#include "discrete_steps.h"
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(BetaBinomiale, StepsAreTheProbabilities) {
+  REQUIERT_BIBLIOTHEQUES();
+  const PasDiscrets pairs[] = {
+      {"1BB", [](double x, int16_t& e) { return RepartitionBetaBinomiale(x, 2.5, 1.5, 30, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomiale(x, 2.5, 1.5, 30, e); }, 0, 30},
+      {"1BB1", [](double x, int16_t& e) { return RepartitionBetaBinomialeGeneraliseeType1(x, 2, 3, 9, 0.4, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeGeneraliseeType1(x, 2, 3, 9, 0.4, e); }, 0, 9},
+      {"1BB2", [](double x, int16_t& e) { return RepartitionBetaBinomialeGeneraliseeType2(x, 2, 3, 9, 0.4, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeGeneraliseeType2(x, 2, 3, 9, 0.4, e); }, 0, 9},
+      {"1BBN2", [](double x, int16_t& e) { return RepartitionBetaBinomialeNegativeEssais(x, 6, 2, 3, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeNegativeEssais(x, 6, 2, 3, e); }, 3, 200},
+      {"1BBN1", [](double x, int16_t& e) { return RepartitionBetaBinomialeNegative(x, 6, 2, 3, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeNegative(x, 6, 2, 3, e); }, 0, 200},
+  };
+  VerifiePas(pairs);
+}
+
+TEST(BetaBinomiale, MendedRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionBetaBinomialeGeneraliseeType3(2, 1, 1, 4, 0.5, err), -1.0);
+  EXPECT_EQ(err, -1);
+  err = 0;
+  EXPECT_NEAR(RepartitionBetaBinomialeGeneraliseeType3(2, 1, 1, 4, 0, err), 0.6, 1e-14);
+  // Refused shapes even below s.
+  EXPECT_EQ(RepartitionBetaBinomialeNegativeEssais(1, 0, 2, 3, err), -1.0);
+  EXPECT_EQ(err, -1);
+}
+
+TEST(BetaBinomiale, FarOutAndUnboundedSumsReturnAtOnce) {
+  REQUIERT_BIBLIOTHEQUES();
+  // Beta-negative-binomial F in failures, (x; a, b, s): MPFR at 200 bits as
+  // 1 - sum_{j<s} C(x+s, j) B(j+a, x+s-j+b) / B(a, b) (at least s successes in the
+  // first x + s trials); at x = 1000 the direct MPFR sum of the law agrees to 20 digits.
+  struct Row {
+    double x, a, b, s, F;
+  };
+  const Row rows[] = {
+      {1000, 0.5, 2, 3, 0.92141855950318559669},
+      {300000, 0.5, 2, 3, 0.9954493604057026846},
+      {1e12, 0.5, 2, 3, 0.9999975074867721717},
+      {1e12, 0.1, 1, 1, 0.9399738244575703379},
+      {1e12, 2, 3, 4, 1.0},
+  };
+  for (const Row& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(RepartitionBetaBinomialeNegative(r.x, r.a, r.b, r.s, err), r.F, 1e-13) << r.x << " " << r.a;
+    EXPECT_NEAR(RepartitionBetaBinomialeNegativeEssais(r.x + r.s, r.a, r.b, r.s, err), r.F, 1e-13) << r.x;
+    EXPECT_EQ(err, 0);
+  }
+  int16_t err = 0;
+  // 1e12 - 7 failures with s = 7 (MPFR as above).
+  EXPECT_NEAR(RepartitionBetaBinomialeNegativeEssais(1e12, 0.5, 2, 7, err), 0.99999610155352959915, 1e-13);
+  // A fractional s has no urn: the sum ends once its falling terms stop counting.
+  EXPECT_NEAR(RepartitionBetaBinomialeNegative(1e12, 3, 2, 2.5, err), 1.0, 1e-11);
+  EXPECT_EQ(RepartitionBetaBinomialeNegative(kInf, 0.5, 2, 3, err), 1.0);
+  EXPECT_EQ(RepartitionBetaBinomialeNegativeEssais(kInf, 0.5, 2, 3, err), 1.0);
+  EXPECT_EQ(RepartitionBetaBinomiale(kInf, 2, 3, 10, err), 1.0);
+  EXPECT_EQ(err, 0);
+}
+
+TEST(BetaBinomiale, NoBoundToSumToIsRefused) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double nan = std::nan("");
+  const std::function<double(int16_t&)> calls[] = {
+      [&](int16_t& e) { return RepartitionBetaBinomiale(nan, 2, 3, 10, e); },
+      [&](int16_t& e) { return RepartitionBetaBinomiale(1e12, 2, 3, kInf, e); },
+      [&](int16_t& e) { return RepartitionBetaBinomialeGeneraliseeType1(nan, 2, 3, 9, 0.4, e); },
+      [&](int16_t& e) { return RepartitionBetaBinomialeGeneraliseeType2(1e12, 2, 3, nan, 0.4, e); },
+      [&](int16_t& e) { return RepartitionBetaBinomialeGeneraliseeType2(1e12, 2, 3, kInf, 0.4, e); },
+      [&](int16_t& e) { return RepartitionBetaBinomialeNegative(nan, 6, 2, 3, e); },
+      [&](int16_t& e) { return RepartitionBetaBinomialeNegativeEssais(nan, 6, 2, 3, e); },
+      // a failed first probability is not summed on to x
+      [&](int16_t& e) { return RepartitionBetaBinomialeNegative(1e12, nan, 2, 3, e); },
+  };
+  int row = 0;
+  for (const auto& call : calls) {
+    int16_t err = 0;
+    EXPECT_EQ(call(err), -1.0) << row;
+    EXPECT_EQ(err, -1) << row;
+    ++row;
+  }
+}
+
+}  // namespace
