@@ -14,6 +14,10 @@
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
 
+using repartition_par_code::Ajoute;
+using repartition_par_code::Commence;
+using repartition_par_code::Probabilite;
+
 namespace {
 
 std::map<std::string, FonctionPValeurMethode, std::less<>>& MethodesPValeur() {
@@ -64,30 +68,6 @@ const ComposantePreparee& Preparee(std::vector<ComposantePreparee>& preparees, c
   return p;
 }
 
-// S plus the weighted F of one component at v, or S with -1 in err. A
-// component whose family gives a negative value (its failure value, with or
-// without the flag) fails, so that the final absolute value cannot turn a
-// failure into a probability. What the components share comes by value: a
-// copy of a record just written would stall every point. The row works on a
-// copy of the component's record, so that what it writes into it never
-// reaches the next point.
-double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee& p, double poids, double v, bool entier,
-              double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
-  ComposanteRepartition c = p.modele;
-  c.acc = acc;
-  c.transEchelle = transEchelle;
-  c.nombrePas = &nombrePas;
-  c.v = v;
-  c.z = entier ? v : TransformationAffine(v, p.decalage, p.facteur);
-  double F = ligne(c, err);
-  if (err == -1 || !(F >= 0)) {
-    err = -1;
-    return S;
-  }
-  if (!entier && c.P7 < 0) F = 1 - F;
-  return vb::Checked(S + F * poids);
-}
-
 // One pass over the components at v: the weighted sum, or -1 in err at the
 // first component that fails.
 double Passe(const Famille& famille, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
@@ -109,28 +89,11 @@ double Passe(const Famille& famille, const Melange& m, ComposantesPreparees* pre
   return S;
 }
 
-int64_t Evaluations = 0;
-
-// What every evaluation does first.
-void Commence(int32_t& NombrePas, const std::string& Tdis, int16_t& Erreur) {
-  ++Evaluations;
-  if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
-  Erreur = 0;
-}
-
-// The value returned for the sum S.
-double Probabilite(double S, int16_t& Erreur) {
-  if (Erreur > 0) Erreur = 0;
-  S = vb::Checked(std::fabs(S));
-  // Families that take a parameter outside its range can return a "probability"
-  // far above 1 with a clear flag; rounding above 1 is kept at 1.
-  if (S > 1 + 1e-6) vb::Raise(6);
-  return std::min(S, 1.0);
-}
-
 }  // namespace
 
-int64_t EvaluationsRepartition() { return Evaluations; }
+int64_t repartition_par_code::evaluations = 0;
+
+int64_t EvaluationsRepartition() { return repartition_par_code::evaluations; }
 
 void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction) {
   MethodesPValeur()[std::string(code)] = fonction;
@@ -317,19 +280,6 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           double Precision, int16_t& Erreur) {
   return Repartition(loi, nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
                      ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
-}
-
-double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis, double x,
-                         double Precision, double TransEchelle, int16_t& Erreur) {
-  Commence(NombrePas, Tdis, Erreur);
-  try {
-    const double S = Ajoute(0, preparees.ligne, preparees.composantes[1], preparees.poids, x, false, Precision,
-                            TransEchelle, NombrePas, Erreur);
-    return Probabilite(S, Erreur);
-  } catch (const std::exception&) {
-    Erreur = -1;
-    return 0;
-  }
 }
 
 double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,

@@ -3,13 +3,20 @@
 // p-value function of a two-sample test named by its method code.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_record.h"
 #include "app/distributions/evaluation/law_components.h"
+#include "app/distributions/special/guarded_functions.h"
+#include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/runtime_error.h"
 
 // The p-value function of a two-sample test: P1, P2 the successes and P3, P4
 // the sizes of the two samples, z the hypothesised value of the compared
@@ -70,9 +77,69 @@ struct ComposantesPreparees {
   double poids = 0;
 };
 
+namespace repartition_par_code {
+
+// How many times the distribution function by code has run.
+extern int64_t evaluations;
+
+// What every evaluation does first.
+inline void Commence(int32_t& NombrePas, const std::string& Tdis, int16_t& Erreur) {
+  ++evaluations;
+  if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
+  Erreur = 0;
+}
+
+// S plus the weighted F of one component at v, or S with -1 in err. A
+// component whose family gives a negative value (its failure value, with or
+// without the flag) fails, so that the final absolute value cannot turn a
+// failure into a probability. What the components share comes by value: a
+// copy of a record just written would stall every point. The row works on a
+// copy of the component's record, so that what it writes into it never
+// reaches the next point.
+inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee& p, double poids, double v,
+                     bool entier, double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
+  ComposanteRepartition c = p.modele;
+  c.acc = acc;
+  c.transEchelle = transEchelle;
+  c.nombrePas = &nombrePas;
+  c.v = v;
+  c.z = entier ? v : TransformationAffine(v, p.decalage, p.facteur);
+  double F = ligne(c, err);
+  if (err == -1 || !(F >= 0)) {
+    err = -1;
+    return S;
+  }
+  if (!entier && c.P7 < 0) F = 1 - F;
+  return vb::Checked(S + F * poids);
+}
+
+// The value returned for the sum S.
+inline double Probabilite(double S, int16_t& Erreur) {
+  if (Erreur > 0) Erreur = 0;
+  S = vb::Checked(std::fabs(S));
+  // Families that take a parameter outside its range can return a "probability"
+  // far above 1 with a clear flag; rounding above 1 is kept at 1.
+  if (S > 1 + 1e-6) vb::Raise(6);
+  return std::min(S, 1.0);
+}
+
+}  // namespace repartition_par_code
+
 // The two ways of the call below: a point of a call told plain, and any other.
-double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis, double x,
-                         double Precision, double TransEchelle, int16_t& Erreur);
+// Inline, so that a curve or a search runs a plain point in its own loop.
+inline double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis,
+                                double x, double Precision, double TransEchelle, int16_t& Erreur) {
+  using namespace repartition_par_code;
+  Commence(NombrePas, Tdis, Erreur);
+  try {
+    const double S = Ajoute(0, preparees.ligne, preparees.composantes[1], preparees.poids, x, false, Precision,
+                            TransEchelle, NombrePas, Erreur);
+    return Probabilite(S, Erreur);
+  } catch (const std::exception&) {
+    Erreur = -1;
+    return 0;
+  }
+}
 double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
                            const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
                            int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,

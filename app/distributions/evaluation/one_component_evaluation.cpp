@@ -30,7 +30,6 @@ class ArraysUnComposant {
   ArraysUnComposant& operator=(const ArraysUnComposant&) = delete;
 
   const std::vector<double>& operator[](size_t i) const { return (*jeu_)[i]; }
-  const std::array<std::vector<double>, 8>& tableaux() const { return *jeu_; }
 
  private:
   struct Jeu : std::array<std::vector<double>, 8> {
@@ -68,8 +67,13 @@ double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, 
 double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                             double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
                             double Precision, int16_t& Erreur, const Avancement& avancement) {
+  double q = 0;
+  if (QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision, q, Erreur)) return q;
+  // The search, or no closed form at these parameters: the whole routine
+  // answers, from the bounds on.
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  return QuantileUnComposant(NombrePas, Tdis, ModeIntervalle, D, E, p, a.tableaux(), Precision, Erreur, avancement);
+  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, p,
+                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur, avancement);
 }
 
 double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,

@@ -147,9 +147,16 @@ class Ordonnees : public Arguments {
     const bool garde = genre == 5 || (genre == 4 && entier);
     if (garde) survie.assign(static_cast<size_t>(n) + 1, 0);
     const bool listeEmpirique = code == Code1EL;
+    // Once the first point has told the call plain, the others need none of
+    // the general steps.
+    const bool peutEtreSimple = cible != 22 && !listeEmpirique && tronc == 0;
     double x = x1;
     int16_t err = 0;
     for (int32_t i = 1; i <= n; ++i, x += h) {
+      if (peutEtreSimple && preparees.forme == ComposantesPreparees::Forme::Simple) {
+        if (!PointsSimples(i, x, err, garde)) return false;
+        break;
+      }
       double& o = CourbesPoints(i, k);
       if (cible == 22) {
         int16_t e1 = 0, e2 = 0;
@@ -188,6 +195,43 @@ class Ordonnees : public Arguments {
       if (garde) survie[static_cast<size_t>(i)] = o;
     }
     if (genre == 2 || genre == 3) M = 1;
+    return true;
+  }
+
+  // The points from i on, each the plain case (no truncation, no cells, no
+  // empirical list): the steps of PasseCumulative with what the call fixes
+  // read once. False when an evaluation failed.
+  bool PointsSimples(int32_t i, double x, int16_t err, bool garde) {
+    const double bas = disMin - h, haut = disMax + h, pas = h, echelle = d;
+    const int32_t dernier = n;
+    const int16_t g = genre;
+    const bool logarithme = g == 4 && !entier;
+    for (; i <= dernier; ++i, x += pas) {
+      double o = -1;
+      if (x >= bas && x <= haut) {
+        int32_t nombrePas = pasRepartition;
+        o = RepartitionSimple(preparees, nombrePas, code, x, 1e-5, echelle, err);
+        if (o > 1) o = -1;
+        if (i == dernier && err == -1) {
+          err = 0;
+          o = 1;
+        }
+        if (err == 22) nonConvergence = -1;
+        if (g >= 3 && o >= 0 && err == 0) o = 1 - o;
+      }
+      if (err == -1) {
+        CourbesPoints(i, k) = o;
+        return false;
+      }
+      if (logarithme) {
+        if (o > 0) o = -std::log(o);
+        else if (o == 0) o = -1;
+        if (o > 10000) o = -1;
+        M = std::max(M, o);
+      }
+      CourbesPoints(i, k) = o;
+      if (garde) survie[static_cast<size_t>(i)] = o;
+    }
     return true;
   }
 

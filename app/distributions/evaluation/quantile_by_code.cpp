@@ -315,36 +315,43 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
                          TransEchelle, Precision, Erreur);
 }
 
-double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
-                           double Proba, const std::array<std::vector<double>, 8>& a, double Precision,
-                           int16_t& Erreur, const Avancement& avancement) {
+namespace {
+
+// The first two parameters as the support rules read them (a sample's list, a
+// special beta's bounds), in arrays of one component; kept per thread, so
+// that a closed form allocates nothing.
+struct ParametresRegles {
+  std::vector<double> P1{0, 0}, P2{0, 0};
+};
+
+}  // namespace
+
+bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba, double P1, double P2,
+                         double P3, double P4, double P5, double P6, double P7, double Precision, double& q,
+                         int16_t& Erreur) {
   const Famille* loi = FamilleEvaluee(TrouveEnregistrement(Tdis));
-  if (ModeIntervalle != -1 && loi && loi->quantile) {
-    try {
-      // Without a transformation or a truncation the bounds serve the search
-      // alone: here they can only fail.
-      double L = kBorneInfinie, U = -kBorneInfinie;
-      ReglesUnComposant(*loi,
-                        {a[1][1], a[2][1], a[3][1], a[4][1], a[5][1], a[6][1], a[7][1], ModeIntervalle, &a[1], &a[2],
-                         true, &L},
-                        L, U);
-      Erreur = 0;
-      if (DemandeRefusee(Tdis, Proba, Precision) ||
-          !ComposanteAdmise(*loi, a[1][1], a[2][1], a[3][1], a[4][1], a[5][1], a[6][1], a[7][1]))
-        throw EchecQuantile{};
-      int16_t nonDisponible = 0;
-      const double q = QuantileExplicite(Proba, nonDisponible, loi, a[1][1], a[2][1], a[5][1], a[7][1], Erreur);
-      if (nonDisponible == 0) return SurComposant(q, a[7][1], a[6][1]);
-    } catch (const EchecQuantile&) {
-      Erreur = -1;
-      return 0;
-    } catch (const std::exception&) {
-      Erreur = -1;
-      return 0;
-    }
+  if (ModeIntervalle == -1 || !loi || !loi->quantile) return false;
+  try {
+    // Without a transformation or a truncation the bounds serve the search
+    // alone: here they can only fail.
+    thread_local ParametresRegles listes;
+    listes.P1[1] = P1;
+    listes.P2[1] = P2;
+    double L = kBorneInfinie, U = -kBorneInfinie;
+    ReglesUnComposant(*loi, {P1, P2, P3, P4, P5, P6, P7, ModeIntervalle, &listes.P1, &listes.P2, true, &L}, L, U);
+    Erreur = 0;
+    if (DemandeRefusee(Tdis, Proba, Precision) || !ComposanteAdmise(*loi, P1, P2, P3, P4, P5, P6, P7))
+      throw EchecQuantile{};
+    int16_t nonDisponible = 0;
+    const double v = QuantileExplicite(Proba, nonDisponible, loi, P1, P2, P5, P7, Erreur);
+    if (nonDisponible != 0) return false;
+    q = SurComposant(v, P7, P6);
+  } catch (const EchecQuantile&) {
+    Erreur = -1;
+    q = 0;
+  } catch (const std::exception&) {
+    Erreur = -1;
+    q = 0;
   }
-  // The search, or no closed form at these parameters: the whole routine
-  // answers, from the bounds on.
-  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, Proba,
-                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur, avancement);
+  return true;
 }

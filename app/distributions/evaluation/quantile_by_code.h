@@ -3,7 +3,6 @@
 // code, solved for the untransformed variable and mapped back.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,12 +29,12 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
                        double TransEchelle, double Precision, int16_t& Erreur);
 
 // CalculeQuantile of one plain component (no transformation, no truncation)
-// whose eight arrays (the weight, then P1 ... P7) hold two entries each: a
-// closed form answers once the support rules have run, without the rest of
-// the bounds or the search being set up.
-double QuantileUnComposant(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
-                           double Proba, const std::array<std::vector<double>, 8>& a, double Precision,
-                           int16_t& Erreur, const Avancement& avancement = {});
+// of parameters P1 ... P7, where its law has a closed form: true with the
+// answer in q once the support rules have run (0 with Erreur -1 for a request
+// refused), false when the whole routine must answer, with nothing written.
+bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba, double P1, double P2,
+                         double P3, double P4, double P5, double P6, double P7, double Precision, double& q,
+                         int16_t& Erreur);
 
 // The normal quantile of the rational approximation 26.2.23 of Abramowitz and
 // Stegun (|error| < 4.5e-4); p = 0 or 1 is the run-time error 11.

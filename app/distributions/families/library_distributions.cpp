@@ -19,15 +19,20 @@ double Appel(int16_t& err, Echec echec, int32_t code, double x1, double x2 = 0, 
   return v;
 }
 
-bool StatutPositif(int32_t s) { return s > 0; }
-bool StatutUn(int32_t s) { return s == 1; }
+// The failures of a status, as types so that the test is inlined in each call.
+struct StatutPositif {
+  bool operator()(int32_t s) const { return s > 0; }
+};
+struct StatutUn {
+  bool operator()(int32_t s) const { return s == 1; }
+};
 
 }  // namespace
 
-double RepartitionNormale(double x, int16_t& err) { return Appel(err, StatutPositif, 9, x); }
+double RepartitionNormale(double x, int16_t& err) { return Appel(err, StatutPositif{}, 9, x); }
 
 double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) {
-  return Appel(err, StatutPositif, 18, t, df, 1e10);
+  return Appel(err, StatutPositif{}, 18, t, df, 1e10);
 }
 
 namespace {
@@ -40,11 +45,11 @@ constexpr double kSansApproximationNormale = 1e308;
 }  // namespace
 
 double RepartitionKhiDeux(double x, double df, int16_t& err) {
-  return Appel(err, StatutUn, 3, x, df, kSansApproximationNormale);
+  return Appel(err, StatutUn{}, 3, x, df, kSansApproximationNormale);
 }
 
 double RepartitionKhiDeuxComplement(double x, double df, int16_t& err) {
-  return Appel(err, StatutUn, 19, x, df, kSansApproximationNormale);
+  return Appel(err, StatutUn{}, 19, x, df, kSansApproximationNormale);
 }
 
-double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif, 13, p); }
+double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif{}, 13, p); }

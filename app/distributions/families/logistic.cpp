@@ -15,21 +15,32 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
+namespace {
+
+// The simple law (a = b = 1), the row of its code with nothing of the general
+// law around it. Each tail from its own side: V = e^x/(1 + e^x) below 0,
+// 1 - V = e^-x/(1 + e^-x) above, where V itself rounds to 1 and drops the
+// upper tail's digits.
+double RepartitionLogistiqueSimple(double x, int16_t& err) {
+  if (std::fabs(x) < 1e-14) return 0.5;
+  return SousPiege(err, -1, -1.0, [&] {
+    // Below -30 the value is no 0 but e^x, down to the last double.
+    if (x < kBorneExpInf) return 0.0;
+    if (x > 100.0) return 1.0;
+    if (x < 0.0) {
+      const double e = vb::Exp(x);
+      return e / (1.0 + e);
+    }
+    return 1.0 / (1.0 + vb::Exp(-x));
+  });
+}
+
+}  // namespace
+
 double RepartitionLogistique(double x, double a, double b, int16_t& err) {
+  if (a == 1.0 && b == 1.0) return RepartitionLogistiqueSimple(x, err);
   if (std::fabs(x) < 1e-14 && a == b) return 0.5;
   return SousPiege(err, -1, -1.0, [&] {
-    // Each tail from its own side: V = e^x/(1 + e^x) below 0, 1 - V = e^-x/(1 + e^-x)
-    // above, where V itself rounds to 1 and drops the upper tail's digits.
-    if (a == 1.0 && b == 1.0) {
-      // Below -30 the value is no 0 but e^x, down to the last double.
-      if (x < kBorneExpInf) return 0.0;
-      if (x > 100.0) return 1.0;
-      if (x < 0.0) {
-        const double e = vb::Exp(x);
-        return e / (1.0 + e);
-      }
-      return 1.0 / (1.0 + vb::Exp(-x));
-    }
     if (x < kBorneExpInf) return 0.0;
     if (x > kBorneExpSup) return 1.0;
     if (x > 0.0) {
@@ -97,7 +108,7 @@ std::span<const Famille> FamillesLogistiques() {
       {.code = Codelo,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionLogistique(c.z, 1, 1, e);
+             return RepartitionLogistiqueSimple(c.z, e);
            },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {

@@ -3,14 +3,9 @@
 #include <memory>
 
 #include "app/distributions/special/distribution_hooks.h"
-#include "app/distributions/special/library_calls.h"
 #include "app/platform/runtime/library_loader.h"
 
 namespace {
-
-using ElemfnRoutine = int32_t(const int32_t* code, double* result, int32_t* ierr, const int32_t* nmax,
-                              const double* x1, const double* x2, const double* x3, const double* x4,
-                              const double* x5, const double* x6);
 
 std::unique_ptr<tarvo::Library>& Elemfn() {
   static std::unique_ptr<tarvo::Library> library = std::make_unique<tarvo::Library>("libelemfn.so", "elemfn");
@@ -19,22 +14,20 @@ std::unique_ptr<tarvo::Library>& Elemfn() {
 
 }  // namespace
 
-// A library already loaded stays loaded: only later calls go to the new folder.
-void SetElemfnFolder(const std::string& folder) {
-  Elemfn() = std::make_unique<tarvo::Library>("libelemfn.so", "elemfn", folder);
-}
+elemfn_appel::Routine* elemfn_appel::resolue = nullptr;
 
-ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2, double x3, double x4, double x5,
-                           double x6) {
-  ElemfnResult r;
-  ElemfnRoutine* routine;
+elemfn_appel::Routine* elemfn_appel::Resout() {
   try {
-    routine = Elemfn()->routine<ElemfnRoutine>();
+    resolue = Elemfn()->routine<Routine>();
   } catch (const tarvo::LibraryError& e) {
     AfficheMessageSimple(e.what());
     throw;
   }
-  CompteAppel(BibliothequeNumerique::Elemfn, code);
-  routine(&code, &r.value, &r.status, &limit, &x1, &x2, &x3, &x4, &x5, &x6);
-  return r;
+  return resolue;
+}
+
+// A library already loaded stays loaded: only later calls go to the new folder.
+void SetElemfnFolder(const std::string& folder) {
+  Elemfn() = std::make_unique<tarvo::Library>("libelemfn.so", "elemfn", folder);
+  elemfn_appel::resolue = nullptr;
 }

@@ -5,16 +5,38 @@
 #include <cstdint>
 #include <string>
 
+#include "app/distributions/special/library_calls.h"
+
 struct ElemfnResult {
   double value = 0.0;
   int32_t status = 0;  // 0 success; above 0 the value was not computed as asked
 };
 
+namespace elemfn_appel {
+
+using Routine = int32_t(const int32_t* code, double* result, int32_t* ierr, const int32_t* nmax, const double* x1,
+                        const double* x2, const double* x3, const double* x4, const double* x5, const double* x6);
+// The routine once resolved, nullptr before the first call and after a change
+// of folder.
+extern Routine* resolue;
+// Loads the library and resolves the routine.
+Routine* Resout();
+
+}  // namespace elemfn_appel
+
 // One computation of the library by its code; unused x arguments are 0. A
 // missing library or routine raises tarvo::LibraryError (naming the file) after
-// it has been shown as a plain message (AfficheMessageSimple).
-ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2 = 0, double x3 = 0, double x4 = 0,
-                           double x5 = 0, double x6 = 0);
+// it has been shown as a plain message (AfficheMessageSimple). Inline: the
+// distribution functions call it at every point of a curve.
+inline ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2 = 0, double x3 = 0,
+                                  double x4 = 0, double x5 = 0, double x6 = 0) {
+  using namespace elemfn_appel;
+  Routine* routine = resolue ? resolue : Resout();
+  CompteAppel(BibliothequeNumerique::Elemfn, code);
+  ElemfnResult r;
+  routine(&code, &r.value, &r.status, &limit, &x1, &x2, &x3, &x4, &x5, &x6);
+  return r;
+}
 
 // The folder to load from in place of the program's own (tests).
 void SetElemfnFolder(const std::string& folder);
