@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <limits>
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/codes/distribution_codes.h"
@@ -12,6 +14,18 @@
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
+
+// The counting laws whose search has a start near the quantile.
+enum class Compte { Autre, Poisson, BinomialeNegative, BinomialeNegativeEssais, Binomiale, Hypergeometrique };
+
+Compte CompteDe(const std::string& code) {
+  if (code == Code1P) return Compte::Poisson;
+  if (code == Code1BN1) return Compte::BinomialeNegative;
+  if (code == Code1BN2) return Compte::BinomialeNegativeEssais;
+  if (code == Code1B) return Compte::Binomiale;
+  if (code == Code1HG) return Compte::Hypergeometrique;
+  return Compte::Autre;
+}
 
 struct Recherche {
   const std::string& code;
@@ -25,6 +39,15 @@ struct Recherche {
   // from its density row, as the ordinate routine gives them at one point.
   LigneDensite ligne = nullptr;
   ComposanteDensite composante{};
+  Compte compte = CompteDe(code);
+
+  // One component, untruncated, with neither position nor scale.
+  bool SimpleComposante() const {
+    if (poids.size() != 2 || tronc != 0 || c != 0 || d != 1) return false;
+    for (const auto* v : P)
+      if (v->size() < 2) return false;
+    return (*P[5])[1] == 0 && (*P[6])[1] == 1;
+  }
 
   ComposantesLoi Composantes() const { return {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}; }
 
@@ -90,31 +113,28 @@ struct Recherche {
 // truncation, a transform).
 double Depart(const Recherche& s, double p) {
   const double aucun = std::nan("");
-  if (s.poids.size() != 2 || s.tronc != 0 || s.c != 0 || s.d != 1) return aucun;
-  for (const auto* v : s.P)
-    if (v->size() < 2) return aucun;
-  if ((*s.P[5])[1] != 0 || (*s.P[6])[1] != 1) return aucun;
+  if (!s.SimpleComposante()) return aucun;
   const double a = (*s.P[0])[1], b = (*s.P[1])[1];
   double moyenne = 0, ecart = 0, asymetrie = 0;
-  if (s.code == Code1P) {
+  if (s.compte == Compte::Poisson) {
     if (!(a > 0 && a < 1e15)) return aucun;
     moyenne = a;
     ecart = std::sqrt(a);
     asymetrie = 1 / ecart;
-  } else if (s.code == Code1BN1 || s.code == Code1BN2) {
+  } else if (s.compte == Compte::BinomialeNegative || s.compte == Compte::BinomialeNegativeEssais) {
     // Failures before the b-th success of probability a (trials for 1BN2).
     if (!(a > 0 && a < 1 && b > 0 && b < 1e15)) return aucun;
     const double v = b * (1 - a);
-    moyenne = v / a + (s.code == Code1BN2 ? b : 0);
+    moyenne = v / a + (s.compte == Compte::BinomialeNegativeEssais ? b : 0);
     ecart = std::sqrt(v) / a;
     asymetrie = (2 - a) / std::sqrt(v);
-  } else if (s.code == Code1B) {
+  } else if (s.compte == Compte::Binomiale) {
     // Successes in b trials of probability a.
     if (!(a > 0 && a < 1 && b >= 1 && b < 1e15)) return aucun;
     moyenne = b * a;
     ecart = std::sqrt(moyenne * (1 - a));
     asymetrie = (1 - 2 * a) / ecart;
-  } else if (s.code == Code1HG) {
+  } else if (s.compte == Compte::Hypergeometrique) {
     // Marked units in a sample of b from a population of a with c marked.
     const double N = a, n = b, K = (*s.P[2])[1];
     if (!(N > 2 && N < 1e15 && n > 0 && n < N && K > 0 && K < N)) return aucun;
@@ -128,6 +148,80 @@ double Depart(const Recherche& s, double p) {
   const double z = QuantileNormaleApproche(p);
   const double k = std::ceil(moyenne + ecart * (z + asymetrie * (z * z - 1) / 6) - 0.5);
   return std::isfinite(k) ? k : aucun;
+}
+
+// The quantile of a binomial, Poisson or hypergeometric law of few values,
+// summing its probabilities up from the bottom of the support by the ratio of
+// neighbours. Those sums are within a relative 1e-11 of the exact ones (at most
+// kTermes terms of a few roundings each, from a first term whose exponent is
+// under 700), and the distribution function and single-value probabilities
+// that the search compares with p are far closer still; so where p lies
+// clear of the sums on both sides of an integer, by the margin, every
+// comparison of the search, wherever it steps, points to that integer, which
+// is its answer. NaN where it is not taken: p within the margin of a sum,
+// another law or form, a support not searched from its bottom, an answer at
+// the top of the range searched.
+double QuantileParSomme(const Recherche& s, double p) {
+  constexpr int kTermes = 1000;
+  constexpr double kRelatif = 1e-11, kAbsolu = 1e-13, kPlusPetitPremier = 1e-290;
+  const double aucun = std::nan("");
+  if (!s.SimpleComposante() || s.poids[1] != 1) return aucun;
+  const auto entier = [](double v) { return v == std::floor(v); };
+  if (!entier(s.min) || !entier(s.max)) return aucun;
+  const double a = (*s.P[0])[1], b = (*s.P[1])[1], K = (*s.P[2])[1];
+  double bas = 0, haut = std::numeric_limits<double>::infinity(), premier = 0;
+  switch (s.compte) {
+    case Compte::Binomiale: {
+      // The count is a 32-bit integer in the distribution function.
+      if (!(a > 0 && a < 1 && b >= 1 && b <= INT32_MAX && entier(b))) return aucun;
+      const double exposant = b * std::log1p(-a);
+      if (!(exposant > -690)) return aucun;
+      premier = std::exp(exposant);
+      haut = b;
+      break;
+    }
+    case Compte::Poisson:
+      if (!(a > 0 && a < 690)) return aucun;
+      premier = std::exp(-a);
+      break;
+    case Compte::Hypergeometrique: {
+      const double N = a, n = b;
+      if (!(N > 0 && N <= 1e15 && n > 0 && n < N && K > 0 && K < N && entier(N) && entier(n) && entier(K)))
+        return aucun;
+      bas = std::max(0.0, n + K - N);
+      haut = std::min(n, K);
+      // P(bas) is C(N − K, n)/C(N, n) at bas = 0 and C(K, N − n)/C(N, N − n) above.
+      const double A = bas == 0 ? N - K : K, facteurs = bas == 0 ? n : N - n;
+      if (facteurs > kTermes) return aucun;
+      premier = 1;
+      for (double i = 0; i < facteurs && premier >= kPlusPetitPremier; i += 1) premier *= (A - i) / (N - i);
+      break;
+    }
+    default:
+      return aucun;
+  }
+  if (s.min != bas || !(premier >= kPlusPetitPremier)) return aucun;
+  const double rapport = s.compte == Compte::Binomiale ? a / (1 - a) : 0;
+  double k = bas, P = premier, S = premier, precedente = 0;
+  for (int i = 0; S < p; ++i) {
+    if (i == kTermes || k >= haut) return aucun;
+    switch (s.compte) {
+      case Compte::Binomiale:
+        P *= (b - k) / (k + 1) * rapport;
+        break;
+      case Compte::Poisson:
+        P *= a / (k + 1);
+        break;
+      default:
+        P *= (K - k) * (b - k) / ((k + 1) * (a - K - b + k + 1));
+    }
+    precedente = S;
+    S += P;
+    k += 1;
+  }
+  const double marge = kRelatif * S + kAbsolu;
+  if (!(S - p > marge) || (k > bas && !(p - precedente > marge)) || !(k < s.max)) return aucun;
+  return k;
 }
 
 }  // namespace
@@ -150,7 +244,6 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
     if (!(p >= 0 && p <= 1) || !(s.a < 1)) return echec();
     if (p <= s.a || (p >= 1 - s.a && s.a > 1e-13)) s.a = 1e-13;
     Erreur = 0;
-    s.PrepareLigne();
     double q = 0;
     // The last distribution-function value of the search, which the bounds' values take again.
     double kConnu = std::nan(""), Fconnu = 0;
@@ -161,6 +254,22 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
       k1 = MaxEntier - 1;
       k2 = MaxEntier;
     } else {
+      // Where the sums settle the answer only the distribution function at its
+      // two integers is left to take; a failure there leaves it to the search.
+      if (const double k = QuantileParSomme(s, p); !std::isnan(k)) {
+        const double avant = k > MinEntier ? k - 1 : k;
+        int16_t erreurAvant = 0, erreurK = 0;
+        const double Favant = s.F(avant, erreurAvant);
+        const double Fk = k > avant ? s.F(k, erreurK) : 0;
+        if (erreurAvant == 0 && erreurK == 0) {
+          k1 = avant;
+          k2 = k;
+          ProbaInf = Favant;
+          ProbaSup = Fk;
+          return k2;
+        }
+      }
+      s.PrepareLigne();
       // A failed single-value probability is a failure of the search, not a
       // value to search on.
       if (!s.Probabilite(MinEntier, q)) return echec();

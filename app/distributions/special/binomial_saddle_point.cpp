@@ -9,9 +9,28 @@ namespace {
 
 constexpr double kLnDeuxPi = 1.83787706640934548356065947281;
 
+// The remainders at the whole counts 1 … 15, each a difference of log-gamma
+// values through the library: taken by the same expression at the first count
+// that asks for it, then read.
+struct RestesEntiers {
+  double valeur[16];
+  bool rempli[16];
+};
+
 }  // namespace
 
-double ResteStirling(double n) { return tarvo::probability::StirlingRemainder(n, LnGamma); }
+double ResteStirling(double n) {
+  if (n >= 1.0 && n <= 15.0 && n == std::floor(n)) {
+    thread_local RestesEntiers restes{};
+    const int i = static_cast<int>(n);
+    if (!restes.rempli[i]) {
+      restes.valeur[i] = tarvo::probability::StirlingRemainder(n, LnGamma);
+      restes.rempli[i] = true;
+    }
+    return restes.valeur[i];
+  }
+  return tarvo::probability::StirlingRemainder(n, LnGamma);
+}
 
 double LnProbabiliteBinomiale(double k, double n, double p) {
   const double q = 1.0 - p;

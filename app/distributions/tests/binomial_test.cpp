@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/special/binomial_saddle_point.h"
+#include "app/distributions/special/special_functions.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
 
@@ -87,6 +89,23 @@ TEST(DifferenceBinomiales, LowerTailKeepsItsDigits) {
   EXPECT_NEAR(RepartitionDifferenceBinomiales(-12, 0.9, 20, 0.1, 20, err) / 3.401745422413348e-25, 1.0, 1e-12);
   EXPECT_NEAR(RepartitionDifferenceBinomiales(-250, 0.9, 20, 0.1, 25, err) / 4.904697888272952e-25, 1.0, 1e-12);
   EXPECT_EQ(err, 0);
+}
+
+// ln n! − ln(√(2πn) (n/e)^n) from mpmath at 40 digits, to the few units in the
+// last place of ln n! that the difference loses. The whole counts up to 15 are
+// kept after their first use: every read, first or later, is the bit of the
+// expression itself.
+TEST(PointSelle, StirlingRemainderAtWholeCounts) {
+  REQUIERT_BIBLIOTHEQUES();
+  const std::pair<double, double> cas[] = {
+      {1, 0.08106146679532725822}, {2, 0.041340695955409294094}, {7, 0.011896709945891770095},
+      {15, 0.005554733551962801371}};
+  for (const auto& [n, reste] : cas) EXPECT_NEAR(ResteStirling(n), reste, 1e-14) << n;
+  for (int passe = 0; passe < 2; ++passe) {
+    for (double n : {1.0, 2.0, 3.0, 7.0, 14.0, 15.0, 0.5, 7.5, 15.5, 16.0, 40.0}) {
+      EXPECT_EQ(ResteStirling(n), tarvo::probability::StirlingRemainder(n, LnGamma)) << n;
+    }
+  }
 }
 
 }  // namespace

@@ -225,6 +225,54 @@ TEST_F(DiscreteQuantile, BinomialAndHypergeometricFromTheirStart) {
   }
 }
 
+// Laws of a few values over a dense table of p, both tails and the ends:
+// references from whole counts, C(10, k) over 2^10 and C(12, k)·C(18, 10 − k)
+// over C(30, 10), exact in doubles; p within 1e-9 of a step is left out. The
+// bounds returned are the distribution function's own values at k1 and k2.
+TEST_F(DiscreteQuantile, FewValuesOverADenseTable) {
+  struct Loi {
+    const char* code;
+    double a, b, c;
+    std::vector<double> comptes;  // the whole counts of the probabilities, in order
+  };
+  const auto choix = [](double n, double k) {
+    double r = 1;
+    for (double i = 1; i <= k; ++i) r = r * (n - k + i) / i;
+    return r;
+  };
+  Loi binomiale{"1B", 0.5, 10, 0, {}}, hypergeometrique{"1HG", 30, 10, 12, {}};
+  for (double k = 0; k <= 10; ++k) {
+    binomiale.comptes.push_back(choix(10, k));
+    hypergeometrique.comptes.push_back(choix(12, k) * choix(18, 10 - k));
+  }
+  std::vector<double> ps = {1e-11, 1e-9, 1e-7, 1e-5, 1 - 1e-5, 1 - 1e-7, 1 - 1e-9, 1 - 1e-11};
+  for (int i = 0; i < 4000; ++i) ps.push_back((i + 0.5) / 4000);
+  for (const Loi* l : {&binomiale, &hypergeometrique}) {
+    double total = 0;
+    for (double c : l->comptes) total += c;
+    Recherche r;
+    r.code = l->code;
+    r.p1[1] = l->a;
+    r.p2[1] = l->b;
+    r.p3[1] = l->c;
+    for (double p : ps) {
+      double somme = 0;
+      int k = -1;
+      while (somme < p * total) somme += l->comptes[++k];
+      if (std::fabs(somme - p * total) < 1e-9 * total || std::fabs(somme - l->comptes[k] - p * total) < 1e-9 * total)
+        continue;
+      const std::string cas = r.code + " p=" + std::to_string(p);
+      ASSERT_EQ(r(p), k) << cas;
+      EXPECT_EQ(r.erreur, 0) << cas;
+      EXPECT_EQ(r.k1, k > 0 ? k - 1 : 0) << cas;
+      int16_t e = 0;
+      EXPECT_EQ(r.inf, RepartitionDistribution(r.code, 0, 0, 0, r.k1, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10, e)) << cas;
+      EXPECT_EQ(r.sup, k > 0 ? RepartitionDistribution(r.code, 0, 0, 0, k, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10, e) : 0)
+          << cas;
+    }
+  }
+}
+
 TEST_F(DiscreteQuantile, OneComponentWrapper) {
   double inf = 0, sup = 0;
   int16_t erreur = 99;
