@@ -54,6 +54,12 @@ double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err) {
 
 double RepartitionBurrTypeVII(double x, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
+    // Left of 0, (1 + tanh x)/2 is e^2x/(1 + e^2x): 1 + tanh x would cancel
+    // the whole tail. Past e^-x's overflow the tangent's failure stands.
+    if (x < 0.0 && x > -kBorneExpSup) {
+      const double e = std::exp(2.0 * x);
+      return Power(e / (1.0 + e), k);
+    }
     const double t = TangenteHyperbolique(x, err);
     return Power((1.0 + t) / 2.0, k);
   });
@@ -64,24 +70,48 @@ double RepartitionBurrTypeVIII(double x, double k, int16_t& err) {
 }
 
 double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0,
-                   [&] { return 1.0 - vb::Divide(2.0, c * (Power(1.0 + Exp(x), k) - 1.0) + 2.0); });
+  return SousPiege(err, -1, -1.0, [&] {
+    // (1 + e^x)^k - 1 through expm1 and log1p, and F = cm / (cm + 2) where it
+    // is the smaller tail: far left m is about k e^x, not 0.
+    const double cm = c * vb::Checked(std::expm1(k * std::log1p(Exp(x))));
+    return cm < 2.0 ? vb::Divide(cm, cm + 2.0) : 1.0 - vb::Divide(2.0, cm + 2.0);
+  });
 }
 
 double RepartitionBurrTypeX(double x, double r, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(1.0 - std::exp(-x * x), r); });
+  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(-std::expm1(-x * x), r); });
 }
+
+namespace {
+
+// y - sin y; below 1 by its series y^3/3! - y^5/5! + …, where the difference
+// would cancel the digits of a small y.
+double MoinsSinus(double y) {
+  if (y >= 1.0) return y - std::sin(y);
+  const double y2 = y * y;
+  double terme = y * y2 / 6.0, somme = 0.0;
+  for (int n = 2; terme > 1e-17 * somme; n += 2) {
+    somme += terme;
+    terme *= -y2 / ((2 * n) * (2 * n + 1));
+    somme += terme;
+    terme *= -y2 / ((2 * n + 2) * (2 * n + 3));
+  }
+  return somme;
+}
+
+}  // namespace
 
 double RepartitionBurrTypeXI(double x, double r, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     if (x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
-    return Power(x - (0.5 / kPi) * std::sin(kDeuxPi * x), r);
+    return Power(MoinsSinus(kDeuxPi * x) / kDeuxPi, r);
   });
 }
 
 double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : 1.0 - Power(1.0 + Power(x, c), -k); });
+  // 1 - (1 + x^c)^-k through expm1 and log1p: a small x keeps its small F.
+  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : -std::expm1(-k * std::log1p(Power(x, c))); });
 }
 
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err) {

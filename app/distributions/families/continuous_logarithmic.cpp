@@ -1,6 +1,7 @@
 #include "app/distributions/families/continuous_logarithmic.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -13,7 +14,26 @@
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
-double FonctionG(double y) { return y * (1.0 - vb::Log(y)); }
+
+// The integral of ln y from u to v, v ln v - u ln u - (v - u). For v near u
+// it is d ln u + u h(d/u) with h(t) = (1 + t) log1p(t) - t summed as
+// t^2/2 - t^3/6 + … = Σ (-t)^n/(n(n - 1)): the plain form would cancel the
+// digits of a small d.
+double IntegraleLog(double u, double v) {
+  const double d = v - u;
+  if (d < 0.1 * u) {
+    const double t = d / u;
+    double puissance = t * t, h = 0.0;
+    for (int n = 2; n < 40; ++n, puissance *= -t) {
+      const double terme = puissance / (n * (n - 1.0));
+      h += terme;
+      if (std::fabs(terme) < 1e-17 * h) break;
+    }
+    return d * vb::Log(u) + u * h;
+  }
+  return v * vb::Log(v) - u * vb::Log(u) - d;
+}
+
 }  // namespace
 
 double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
@@ -21,8 +41,10 @@ double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& e
     if (x <= a) return 0.0;
     if (x >= b) return 1.0;
     const double a1 = a == 0.0 ? 1e-300 : a;
-    const double ga = FonctionG(a1);
-    return vb::Divide(ga - FonctionG(x), ga - FonctionG(b));
+    const double total = IntegraleLog(a1, b);
+    const double F = vb::Divide(IntegraleLog(a1, x), total);
+    // Above the median the upper tail is the one computed.
+    return F <= 0.5 ? F : 1.0 - vb::Divide(IntegraleLog(x, b), total);
   });
 }
 

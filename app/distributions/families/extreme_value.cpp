@@ -18,6 +18,12 @@ double RepartitionValeurExtremeTypeI(double x, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] { return x < -kBorneExpSup ? 0.0 : std::exp(-vb::Exp(-x)); });
 }
 
+double RepartitionGumbel(double x, int16_t& err) {
+  // -expm1(-e^x) rather than 1 - exp(-e^x): the left tail e^x is not lost to
+  // the subtraction.
+  return SousPiege(err, -1, -1.0, [&] { return x > kBorneExpSup ? 1.0 : -std::expm1(-vb::Exp(x)); });
+}
+
 double RepartitionValeurExtremeTypeIII(double x, double a, int16_t& err) {
   // exp of a large negative number underflows to 0, which is the value.
   return SousPiege(err, -1, -1.0, [&] { return x >= 0.0 ? 1.0 : std::exp(-vb::Power(-x, a)); });
@@ -115,7 +121,7 @@ std::span<const Famille> FamillesValeurExtreme() {
       {.code = CodeGum,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return Complement(RepartitionValeurExtremeTypeI(-c.z, e));
+             return RepartitionGumbel(c.z, e);
            },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {

@@ -10,6 +10,8 @@
 
 // Fail with the flag -1; the failure value is -1.
 double RepartitionValeurExtremeTypeI(double x, int16_t& err);
+// The smallest value's law, 1 - F_I(-x) = 1 - exp(-e^x).
+double RepartitionGumbel(double x, int16_t& err);
 double RepartitionValeurExtremeTypeIII(double x, double a, int16_t& err);
 double DensiteValeurExtremeTypeI(double x, int16_t& err);
 

@@ -66,7 +66,9 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
       p = (lo + hi) / 2.0;
       q = QuantileLambdaGeneralisee(p, lambda1, lambda2, qerr);
     }
-    if (std::fabs(q - x) / x < 1e-9) return p;  // a relative test for large x
+    // A relative test for large |x|: the halvings end where Q's own rounding
+    // keeps q from x; a negative x must not pass it by its sign.
+    if (std::fabs(q - x) < 1e-9 * std::fabs(x)) return p;
     err = -1;
     return -1.0;
   });
@@ -112,10 +114,7 @@ void MomentsLG(const ParametresMoments& parametres, EtatMoments& L, const std::v
                   vb::Divide(4, b * b * b * a) * FonctionBeta(a + 1, 3 * b + 1));
 }
 
-double TirageLG(TirageFamille& t) {
-  int16_t propre = 0;
-  return QuantileLambdaGeneralisee(t.U(), t.P[1], t.P[2], propre);
-}
+double TirageLG(TirageFamille& t) { return QuantileLambdaGeneralisee(t.U(), t.P[1], t.P[2], t.err); }
 
 }  // namespace
 

@@ -23,9 +23,10 @@ double RepartitionGompertz(double x, double c, int16_t& err) {
     if (x < 0.0) return 0.0;
     if (c > 1e14) return RepartitionGammaPuissance(x * c, 1.0, 1.0, err);
     if (x >= kBorneExpSup) return 1.0;
-    const double t = -(vb::Exp(x) - 1.0) * c;
+    // 1 - exp(-c (e^x - 1)) through expm1: a small x keeps its small F.
+    const double t = -std::expm1(x) * c;
     if (t <= kBorneExpInf || t >= kBorneExpSup) return 1.0;
-    return 1.0 - vb::Exp(t);
+    return -std::expm1(t);
   });
 }
 

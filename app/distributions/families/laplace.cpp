@@ -15,8 +15,8 @@
 double RepartitionLaplace(double x, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     if (std::fabs(x) < 1e-14) return 0.5;
-    if (x < -30.0) return 0.0;
     if (x > 100.0) return 1.0;
+    // Each side is its own small tail; e^x / 2 underflows to 0 by itself.
     if (x >= 0.0) return 1.0 - vb::Exp(-x) / 2.0;
     return vb::Exp(x) / 2.0;
   });

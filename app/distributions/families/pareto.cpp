@@ -1,5 +1,6 @@
 #include "app/distributions/families/pareto.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,12 @@
 #include "app/platform/runtime/checked_math.h"
 
 double RepartitionParetoTypeI(double x, double a, int16_t& err) {
-  return SousPiege(err, 1, -1.0, [&] { return x <= 1.0 ? 0.0 : 1.0 - vb::Exp(-a * vb::Log(x)); });
+  // 1 - x^-a through expm1, so that x just above 1 keeps its small F.
+  return SousPiege(err, 1, -1.0, [&] { return x <= 1.0 ? 0.0 : -std::expm1(-a * vb::Log(x)); });
 }
 
 double RepartitionParetoTypeII(double x, double a, int16_t& err) {
-  return SousPiege(err, 1, -1.0, [&] { return x <= 0.0 ? 0.0 : 1.0 - vb::Exp(-a * vb::Log(1.0 + x)); });
+  return SousPiege(err, 1, -1.0, [&] { return x <= 0.0 ? 0.0 : -std::expm1(-a * std::log1p(x)); });
 }
 
 double DensiteParetoTypeI(double x, double a, int16_t& /*never written*/) {

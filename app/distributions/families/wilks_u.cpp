@@ -24,7 +24,12 @@ double RepartitionUWilks(double x, double p, double q, double n, double /*accura
     const double z = (vb::Power(x, vb::Divide(-1.0, t)) - 1.0) * nu;
     const double y = vb::Divide(z, z + nu);
     const double beta = RepartitionBeta(y, A / 2.0, nu / 2.0, err);
-    return err == -1 ? -1.0 : 1.0 - beta;  // not the complement of a failed value
+    if (err == -1) return -1.0;  // not the complement of a failed value
+    if (beta <= 0.5) return 1.0 - beta;
+    // F is the smaller tail: the beta of 1 - y = nu/(z + nu) with the shapes
+    // swapped gives it directly, where 1 - beta would cancel its digits.
+    const double F = RepartitionBeta(vb::Divide(nu, z + nu), nu / 2.0, A / 2.0, err);
+    return err == -1 ? -1.0 : F;
   });
 }
 

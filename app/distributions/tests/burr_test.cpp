@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "tail_rows.h"
+
 namespace {
 
 struct LigneBurr {
@@ -94,6 +96,41 @@ TEST(QuantileBurrTypeXI, EndsAndTolerance) {
   tolerance = 0.5;
   EXPECT_EQ(QuantileBurrTypeXI(1e-101, 2.0, tolerance, err), -1.0);
   EXPECT_EQ(err, -1);
+}
+
+// The smaller tail from the closed forms in mpmath at 60 digits, in their
+// expm1 and log1p forms where the plain one cancels; type XI with the
+// program's 3.14159265358979 for pi.
+TEST(BurrDistributions, BothTails) {
+  const LigneQueue rows[] = {
+      {"VII -20", [](int16_t& e) { return RepartitionBurrTypeVII(-20.0, 1.0, e); }, false, 4.248354255291589e-18},
+      {"VII -300", [](int16_t& e) { return RepartitionBurrTypeVII(-300.0, 0.5, e); }, false,
+       5.1482002224120138e-131},
+      {"VII -1", [](int16_t& e) { return RepartitionBurrTypeVII(-1.0, 2.0, e); }, false, 0.014209336618611039},
+      {"VII 15", [](int16_t& e) { return RepartitionBurrTypeVII(15.0, 1.5, e); }, true, 1.403643445325862e-13},
+      {"IX -40", [](int16_t& e) { return RepartitionBurrTypeIX(-40.0, 1.0, 2.0, e); }, false, 4.248354255291589e-18},
+      {"IX -700", [](int16_t& e) { return RepartitionBurrTypeIX(-700.0, 3.0, 0.5, e); }, false,
+       7.3947574078198281e-305},
+      {"IX -5", [](int16_t& e) { return RepartitionBurrTypeIX(-5.0, 2.0, 1.5, e); }, false, 1.0022459756602038e-2},
+      {"IX 20", [](int16_t& e) { return RepartitionBurrTypeIX(20.0, 1.0, 2.0, e); }, true, 8.496708475557135e-18},
+      {"X 1e-9", [](int16_t& e) { return RepartitionBurrTypeX(1e-9, 1.0, e); }, false, 1.0000000000000001e-18},
+      {"X 1e-100", [](int16_t& e) { return RepartitionBurrTypeX(1e-100, 0.5, e); }, false, 1e-100},
+      {"X 0.01", [](int16_t& e) { return RepartitionBurrTypeX(0.01, 3.0, e); }, false, 9.9985001249925016e-13},
+      {"X 5", [](int16_t& e) { return RepartitionBurrTypeX(5.0, 2.0, e); }, true, 2.7775887729735166e-11},
+      {"XI 1e-9", [](int16_t& e) { return RepartitionBurrTypeXI(1e-9, 1.0, e); }, false, 6.5797362673928934e-27},
+      {"XI 1e-3", [](int16_t& e) { return RepartitionBurrTypeXI(1e-3, 2.0, e); }, false, 4.3292758435140279e-17},
+      {"XI 0.1", [](int16_t& e) { return RepartitionBurrTypeXI(0.1, 0.5, e); }, false, 8.031856336573809e-2},
+      {"XI 0.2", [](int16_t& e) { return RepartitionBurrTypeXI(0.2, 1.0, e); }, false, 4.863465427186852e-2},
+      {"XI 0.999", [](int16_t& e) { return RepartitionBurrTypeXI(0.999, 1.0, e); }, true, 6.5797222510589956e-9},
+      {"XII 1e-17", [](int16_t& e) { return RepartitionBurrTypeXII(1e-17, 1.0, 1.0, e); }, false,
+       1.0000000000000001e-17},
+      {"XII 1e-6", [](int16_t& e) { return RepartitionBurrTypeXII(1e-6, 2.0, 3.0, e); }, false,
+       2.9999999999939997e-12},
+      {"XII 1e-100", [](int16_t& e) { return RepartitionBurrTypeXII(1e-100, 3.0, 0.5, e); }, false,
+       5.0000000000000003e-301},
+      {"XII 1e3", [](int16_t& e) { return RepartitionBurrTypeXII(1e3, 2.0, 2.0, e); }, true, 9.99998000003e-13},
+  };
+  VerifieQueues(rows);
 }
 
 }  // namespace

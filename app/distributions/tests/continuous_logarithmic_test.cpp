@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "tail_rows.h"
+
 namespace {
 
 TEST(RepartitionLogarithmiqueContinue, FormulaAndZeroLowerEnd) {
@@ -17,6 +19,26 @@ TEST(RepartitionLogarithmiqueContinue, FormulaAndZeroLowerEnd) {
   EXPECT_NEAR(RepartitionLogarithmiqueContinue(0.2, 0.0, 0.5, err),
               0.2 * (1 - std::log(0.2)) / (0.5 * (1 - std::log(0.5))), 1e-15);
   EXPECT_EQ(err, 0);
+}
+
+// The smaller tail from v ln v - u ln u - (v - u), the integral of ln y, in
+// mpmath at 80 digits: I(a, x)/I(a, b) below, I(x, b)/I(a, b) above (a = 0 taken
+// as 1e-300).
+TEST(RepartitionLogarithmiqueContinue, BothTails) {
+  const double e = std::exp(1.0);
+  const LigneQueue rows[] = {
+      {"0.5+1e-12", [](int16_t& r) { return RepartitionLogarithmiqueContinue(0.5 + 1e-12, 0.5, 1.0, r); }, false,
+       4.5176827654107375e-12},
+      {"1-1e-6", [](int16_t& r) { return RepartitionLogarithmiqueContinue(1 - 1e-6, 0.5, 1.0, r); }, true,
+       3.2588924397560136e-12},
+      {"1+1e-9", [&](int16_t& r) { return RepartitionLogarithmiqueContinue(1 + 1e-9, 1.0, e, r); }, false,
+       5.0000008257370779e-19},
+      {"e-1e-9", [&](int16_t& r) { return RepartitionLogarithmiqueContinue(e - 1e-9, 1.0, e, r); }, true,
+       1.0000000825564313e-9},
+      {"1e-200", [](int16_t& r) { return RepartitionLogarithmiqueContinue(1e-200, 0.0, 0.5, r); }, false,
+       5.4515877166234253e-198},
+  };
+  VerifieQueues(rows);
 }
 
 TEST(QuantileLogarithmiqueContinue, SearchEndsAndTolerance) {

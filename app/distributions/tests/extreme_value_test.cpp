@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "tail_rows.h"
+
 namespace {
 
 struct LigneValeurExtreme {
@@ -29,6 +31,24 @@ TEST(ExtremeValue, DistributionFunctionsAndDensity) {
     EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
     EXPECT_EQ(err, 0) << r.name;
   }
+}
+
+// The smaller tail from the closed forms in mpmath at 50 digits: type I
+// exp(-e^-x) below and -expm1(-e^-x) above; Gumbel -expm1(-e^x) below and
+// exp(-e^x) above.
+TEST(ValeurExtreme, BothTails) {
+  const LigneQueue rows[] = {
+      {"I -3.5", [](int16_t& e) { return RepartitionValeurExtremeTypeI(-3.5, e); }, false, 4.1508969201090363e-15},
+      {"I 30", [](int16_t& e) { return RepartitionValeurExtremeTypeI(30.0, e); }, true, 9.3576229688397368e-14},
+      {"Gum -40", [](int16_t& e) { return RepartitionGumbel(-40.0, e); }, false, 4.248354255291589e-18},
+      {"Gum -700", [](int16_t& e) { return RepartitionGumbel(-700.0, e); }, false, 9.8596765437597709e-305},
+      {"Gum -2", [](int16_t& e) { return RepartitionGumbel(-2.0, e); }, false, 0.12657698150688336},
+      {"Gum 3.5", [](int16_t& e) { return RepartitionGumbel(3.5, e); }, true, 4.1508969201090363e-15},
+  };
+  VerifieQueues(rows);
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionGumbel(800.0, err), 1.0);  // past e^x's overflow
+  EXPECT_EQ(err, 0);
 }
 
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/families/draw_rows.h"
 
 namespace {
 
@@ -55,6 +59,48 @@ TEST(RepartitionLambdaGeneralisee, BoundsCacheAndInversion) {
     EXPECT_NEAR(RepartitionLambdaGeneralisee(x, 0.5, 0.25, err), p, 1e-9) << p;
     EXPECT_EQ(err, 0);
   }
+}
+
+// F(Q(p)) = p in both tails, the left ones at negative x: the heavy left tail
+// of λ1 = -0.5 ends its halvings on the relative test, |Q(p) - x| < 1e-9 |x|;
+// Q'(p) = p^(λ1 - 1) + (1 - p)^(λ2 - 1).
+TEST(RepartitionLambdaGeneralisee, InvertsTheQuantileInBothTails) {
+  struct Ligne {
+    double p, lambda1, lambda2;
+  };
+  const Ligne rows[] = {{1e-12, 0.0, 0.0},   {1 - 1e-6, 0.0, 0.0},   {1e-6, 0.5, 0.25}, {1 - 1e-9, 0.5, 0.25},
+                        {1e-15, -0.2, 0.1}, {1 - 1e-12, -0.2, 0.1}, {1e-20, -0.5, -0.5}};
+  for (const Ligne& r : rows) {
+    int16_t err = 0;
+    const double x = QuantileLambdaGeneralisee(r.p, r.lambda1, r.lambda2, err);
+    ASSERT_EQ(err, 0);
+    const double F = RepartitionLambdaGeneralisee(x, r.lambda1, r.lambda2, err);
+    EXPECT_EQ(err, 0) << r.p << " " << r.lambda1;
+    // The halvings stop within 1e-9 of x (1e-9 |x| past 1): p within that over Q'(p).
+    const double pente = std::pow(r.p, r.lambda1 - 1) + std::pow(1 - r.p, r.lambda2 - 1);
+    EXPECT_NEAR(F, r.p, 1e-9 * std::max(1.0, std::fabs(x)) / pente + 2.3e-16) << r.p << " " << r.lambda1;
+  }
+}
+
+// Far out in either heavy tail p reaches 0 or 1 with Q(p) nowhere near x: the
+// inversion fails on both sides, a negative x no less than a positive one.
+TEST(RepartitionLambdaGeneralisee, UnreachedTailFailsOnBothSides) {
+  for (double x : {-1e300, 1e300}) {
+    int16_t err = 0;
+    EXPECT_EQ(RepartitionLambdaGeneralisee(x, -0.5, -0.5, err), -1.0) << x;
+    EXPECT_EQ(err, -1) << x;
+  }
+}
+
+// With shapes of -2000 every Q(u) overflows: the draw reports it in its flag.
+TEST(GeneralizedLambda, DrawReportsAFailedQuantile) {
+  double P[8] = {0, -2000, -2000, 0, 0, 0, 0, 0};
+  const std::vector<double> param1;
+  int32_t seed = 12345;
+  int16_t err = 0;
+  TirageFamille t{P, param1, seed, err};
+  FamillesLambdaGeneralisee()[0].tirage(t);
+  EXPECT_EQ(err, -1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "tail_rows.h"
+
 namespace {
 
 struct LignePareto {
@@ -31,6 +33,23 @@ TEST(Pareto, DistributionFunctionsAndDensities) {
   int16_t err = 0;
   EXPECT_EQ(RepartitionParetoTypeII(1.0, std::numeric_limits<double>::quiet_NaN(), err), -1.0);
   EXPECT_EQ(err, 1);  // the Pareto laws fail with 1
+}
+
+// The smaller tail from the closed forms in mpmath at 60 digits: x^-a and
+// (1 + x)^-a above, -expm1(-a ln x) and -expm1(-a log1p x) below.
+TEST(Pareto, BothTails) {
+  const LigneQueue rows[] = {
+      {"I 1+1e-10", [](int16_t& e) { return RepartitionParetoTypeI(1.0000000001, 2.0, e); }, false,
+       2.0000001651807419e-10},
+      {"I 1+1e-15", [](int16_t& e) { return RepartitionParetoTypeI(1.000000000000001, 3.0, e); }, false,
+       3.3306690738754622e-15},
+      {"I 1e5", [](int16_t& e) { return RepartitionParetoTypeI(1e5, 3.0, e); }, true, 1e-15},
+      {"II 1e-10", [](int16_t& e) { return RepartitionParetoTypeII(1e-10, 2.0, e); }, false, 1.9999999997000001e-10},
+      {"II 1e-20", [](int16_t& e) { return RepartitionParetoTypeII(1e-20, 0.5, e); }, false, 4.9999999999999997e-21},
+      {"II 1e-300", [](int16_t& e) { return RepartitionParetoTypeII(1e-300, 1.0, e); }, false, 1e-300},
+      {"II 1e4", [](int16_t& e) { return RepartitionParetoTypeII(1e4, 2.0, e); }, true, 9.998000299960005e-9},
+  };
+  VerifieQueues(rows);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "app/distributions/families/beta_distribution.h"
 #include "built_libraries.h"
+#include "tail_rows.h"
 
 namespace {
 
@@ -24,6 +25,19 @@ TEST(RepartitionUWilks, FormulaAndFailure) {
   // q = 0 asks the beta for a zero shape: its failure stays -1, not 1 - (-1).
   EXPECT_EQ(RepartitionUWilks(x, 2, 0, n, 0, err), -1.0);
   EXPECT_EQ(err, -1);
+}
+
+// The smaller tail at p = 2, q = 3, n = 10 from the regularized incomplete beta
+// in mpmath at 50 digits: I_{nu/(z+nu)}(nu/2, A/2) below, I_{z/(z+nu)}(A/2, nu/2) above.
+TEST(RepartitionUWilks, BothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneQueue rows[] = {
+      {"0.4", [](int16_t& e) { return RepartitionUWilks(0.4, 2, 3, 10, 0, e); }, false, 0.12395864223701912},
+      {"0.05", [](int16_t& e) { return RepartitionUWilks(0.05, 2, 3, 10, 0, e); }, false, 1.3099120084375792e-5},
+      {"1e-3", [](int16_t& e) { return RepartitionUWilks(1e-3, 2, 3, 10, 0, e); }, false, 6.2260266807797951e-14},
+      {"0.999", [](int16_t& e) { return RepartitionUWilks(0.999, 2, 3, 10, 0, e); }, true, 2.7427883628322319e-8},
+  };
+  VerifieQueues(rows);
 }
 
 }  // namespace
