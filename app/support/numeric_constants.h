@@ -1,5 +1,5 @@
-// The numbers the system computes with under one name each: π and its
-// multiples to the 15 digits the system writes, the bounds of the
+// The numbers the system computes with under one name each: π, its
+// multiples and ln √(2π) to the 15 digits the system writes, the bounds of the
 // exponential, and 1e308, which stands for an infinite bound of a support,
 // an interval or a result.
 #pragma once
@@ -7,6 +7,9 @@
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kDemiPi = 1.5707963267949;
 inline constexpr double kDeuxPi = 6.28318530717958;
+// ln √(2π) to the 15 digits the densities were written with (2 ulp above the
+// rounded value): their last digits rest on it.
+inline constexpr double kLnRacineDeuxPi = 0.918938533204673;
 // e^x is 0 below kBorneExpInf (the log of the smallest double) and overflows
 // from kBorneExpSup.
 inline constexpr double kBorneExpInf = -744.440071921381;

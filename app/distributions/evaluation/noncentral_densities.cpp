@@ -11,6 +11,7 @@
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/support/numeric_constants.h"
 #include "engine/numlib/probability/saddle_point_terms.h"
 
 using vb::Divide;
@@ -19,7 +20,6 @@ using vb::Log;
 namespace {
 
 constexpr double kLnRacinePi = 0.5723649429247;
-constexpr double kLnRacineDeuxPi = 0.918938533204673;
 
 double Eb(double e) { return e >= kBorneExpInf ? std::exp(e) : 0.0; }
 

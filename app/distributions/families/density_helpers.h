@@ -7,8 +7,6 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/support/numeric_constants.h"
 
-inline constexpr double kLnRacineDeuxPi = 0.918938533204673;
-
 // exp(e) at or above the underflow bound, otherwise the routine's own value.
 inline double ExpSousBorne(double e, double below) { return e >= kBorneExpInf ? std::exp(e) : below; }
 
