@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/mainwindow/help_contexts.h"
-#include "app/mixtures/windows/mixture_captions.h"
-#include "app/mixtures/windows/mixture_form.h"
 #include "app/mainwindow/window_contracts.h"
+#include "app/mixtures/windows/mixture_captions.h"
+#include "app/plotting/windows/mixture_form.h"
 
 class MelangeProp : public FenetreMelange, public ContratMelangeProp, public FenetreTextesMelange {
  public:
