@@ -121,30 +121,21 @@ bool CheckLevels(const Graph& g, const std::vector<std::string>& atTop) {
   return ok;
 }
 
-// The shared window layer: the helpers and panels that the windows of
-// several subsystems use.
-constexpr const char* kSharedWindows = "support";
+// The shared window layers, open to the windows of every subsystem: the
+// helpers and panels of support/ below the frame, and the forms that windows
+// of several subsystems derive from, beside the plot windows above it.
+constexpr const char* kSharedWindows[] = {"support", "plotting"};
 // Folders whose files all present something on screen: the toolkit, the
 // frame, the output windows, the plotters, and the audits that open every window.
 constexpr const char* kPresentation[] = {"platform", "mainwindow", "output", "plotting", "audit"};
-
-// Crossings still to be moved behind a contract, source then header. The
-// audit fails on any other crossing, and on one of these once its source no
-// longer includes that header, so the list only shrinks.
-constexpr const char* kCrossingsToMend[][2] = {
-    {"coverage/windows/poisson_strate.h", "mixtures/windows/mixture_captions.h"},
-    {"coverage/windows/poisson_strate.h", "mixtures/windows/mixture_form.h"},
-};
 
 bool InWindows(const fs::path& p) {
   return std::any_of(p.begin(), p.end(), [](const fs::path& part) { return part == "windows"; });
 }
 
 // Prints the includes that break the two rules; true when none does.
-bool CheckIncludes(const fs::path& app, const std::vector<std::pair<fs::path, fs::path>>& includes) {
+bool CheckIncludes(const std::vector<std::pair<fs::path, fs::path>>& includes) {
   bool ok = true;
-  std::set<std::pair<std::string, std::string>> toMend, met;
-  for (const auto& c : kCrossingsToMend) toMend.insert({c[0], c[1]});
   for (const auto& [source, included] : includes) {
     const std::string from = Subsystem(source), to = Subsystem(included);
     if (from.empty() || from == "audit") continue;
@@ -160,22 +151,13 @@ bool CheckIncludes(const fs::path& app, const std::vector<std::pair<fs::path, fs
         ok = false;
       }
     }
-    if (InWindows(included) && from != to && to != kSharedWindows) {
-      const std::pair<std::string, std::string> crossing{source.string(), included.string()};
-      if (toMend.count(crossing)) {
-        met.insert(crossing);
-        continue;
-      }
+    const bool shared = std::find(std::begin(kSharedWindows), std::end(kSharedWindows), to) !=
+                        std::end(kSharedWindows);
+    if (InWindows(included) && from != to && !shared) {
       std::printf("  window header of another subsystem: %s\n", line.c_str());
       ok = false;
     }
   }
-  for (const auto& crossing : toMend)
-    if (!met.count(crossing) && fs::exists(app / crossing.first)) {
-      std::printf("  crossing to mend no longer met, to strike from the list: app/%s includes app/%s\n",
-                  crossing.first.c_str(), crossing.second.c_str());
-      ok = false;
-    }
   return ok;
 }
 
@@ -292,6 +274,6 @@ int main(int argc, char** argv) {
   const bool libraryAcyclic = Report(library);
   const bool levelsKept = CheckLevels(library, atTop);
   std::printf("Includes of window headers and of the toolkit:\n");
-  const bool includesKept = CheckIncludes(app, includes);
+  const bool includesKept = CheckIncludes(includes);
   return topAcyclic && libraryAcyclic && levelsKept && includesKept ? 0 : 1;
 }

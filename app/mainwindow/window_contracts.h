@@ -263,23 +263,46 @@ class AppelantMelangeProp {
   virtual tarvo::tk::Control* ControleAppelant(const std::string& nom, int index) = 0;
 };
 
+// What the mixture-prior window receives and gives back: the settings of one
+// call, which the caller gives afresh each time, then the rows of the prior
+// and the mixture choices, which stay with the caller from one call to the
+// next and which the window writes back on OK.
+struct EchangeMelangeProp {
+  struct Reglages {
+    // 0 beta rows with binomial sampling, 1 with negative binomial, 2 gamma rows with Poisson.
+    int16_t LeModele = 0;
+    std::array<int16_t, 3> Voirparam{};
+    int16_t VoirCadreNonCentre = 0, VoirCadrePos = 0, AutoriserPos = 0, AutoriserEch = 0;
+    // The window's caption and the captions of the parameter columns.
+    std::string CM{}, QParametres{}, QNonCentre{}, QPosition{}, QEchelle{};
+    // The constraints of parameter columns 1 to 3.
+    std::array<int16_t, 3> CPositifP{}, CEntierP{};
+    std::array<double, 3> CMinimumP{}, CMaximumP{};
+    int16_t CPositifNonCentre = 0;
+    double CMinimumNonCentre = 0, CMaximumNonCentre = 0;
+    // The number of rows.
+    int16_t Nd = 0;
+    // The data row's counts, written back with CChangeDonnees set when they
+    // were changed and the change accepted.
+    std::string A{}, B{};
+    int16_t CChangeDonnees = 0;
+    // Set on OK only.
+    int16_t COKMel = 0;
+  };
+  Reglages Appel;
+  // The mixture box, the rows, the ticked and the chosen rows, the chosen option.
+  int16_t CLaCaseMelange = 0;
+  Tableau<std::string> Param1M, Param2M, Param3M, NonCentreM, PositionM, EchelleM, PoidsM;
+  Tableau<int16_t> CaseM, ChoixM;
+  int16_t OptionD = 0;
+};
+
 class ContratMelangeProp {
  public:
   virtual ~ContratMelangeProp() = default;
-  // Sets the window up from Feuille and the in-out table, shows it modally
-  // and returns when it closes; COKMel is set on OK only, and CChangeDonnees
-  // when the counts A and B were changed and accepted there.
-  virtual void initialiseMelangeProp(
-      AppelantMelangeProp& Feuille, int16_t& LeModele, std::array<int16_t, 3>& Voirparam, int16_t& VoirCadreNonCentre,
-      int16_t& VoirCadrePos, int16_t& AutoriserPos, int16_t& AutoriserEch, std::string& CM, std::string& QParametres,
-      std::string& QNonCentre, std::string& QPosition, std::string& QEchelle, std::array<int16_t, 3>& CPositifP,
-      std::array<int16_t, 3>& CEntierP, std::array<double, 3>& CMinimumP, std::array<double, 3>& CMaximumP,
-      int16_t& CPositifNonCentre, double& CMinimumNonCentre, double& CMaximumNonCentre, int16_t& Nd,
-      int16_t& CLaCaseMelange, Tableau<std::string>& Param1M, Tableau<std::string>& Param2M,
-      Tableau<std::string>& Param3M, Tableau<std::string>& NonCentreM, Tableau<std::string>& PositionM,
-      Tableau<std::string>& EchelleM, Tableau<std::string>& PoidsM, Tableau<int16_t>& CaseM,
-      Tableau<int16_t>& ChoixM, int16_t& OptionD, int16_t& COKMel, std::string& A, std::string& B,
-      int16_t& CChangeDonnees) = 0;
+  // Sets the window up from Feuille and the exchange, shows it modally and
+  // returns when it closes.
+  virtual void initialiseMelangeProp(AppelantMelangeProp& Feuille, EchangeMelangeProp& Echange) = 0;
 };
 
 // The mixture-prior window to call; empty while none is registered.

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/mainwindow/help_contexts.h"
-#include "app/mixtures/windows/mixture_captions.h"
-#include "app/mixtures/windows/mixture_form.h"
 #include "app/platform/toolkit/rich_text_box.h"
+#include "app/plotting/windows/mixture_form.h"
+#include "app/support/windows/control_captions.h"
 
 // The controls of its caller that the window reads by name: Courbe,
 // Etiqmoments(1..2), EtiDecimales and Decimales(0) of a proportions window;

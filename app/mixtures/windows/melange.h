@@ -12,8 +12,8 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mixtures/windows/mixture_captions.h"
-#include "app/mixtures/windows/mixture_form.h"
 #include "app/mixtures/windows/sampling_deviation_dialog.h"
+#include "app/plotting/windows/mixture_form.h"
 
 class Melange : public FenetreMelange, public ContratMelange, public FenetreTextesMelange, public AppelantMelangeMoyenne {
  public:

@@ -98,24 +98,17 @@ void MelangeProp::Charge() {
   LigneParam1 = LigneParam2 = LigneParam3 = 0;
 }
 
-void MelangeProp::initialiseMelangeProp(
-    AppelantMelangeProp& Feuille, int16_t& LeModele, std::array<int16_t, 3>& Voirparam, int16_t&, int16_t&,
-    int16_t& AutoriserPos, int16_t& AutoriserEch, std::string& CM, std::string&, std::string&, std::string&,
-    std::string&, std::array<int16_t, 3>& CPositifP, std::array<int16_t, 3>& CEntierP, std::array<double, 3>& CMinimumP,
-    std::array<double, 3>& CMaximumP, int16_t&, double&, double&, int16_t& Nd, int16_t& CLaCaseMelange,
-    Tableau<std::string>& Param1M, Tableau<std::string>& Param2M, Tableau<std::string>& Param3M,
-    Tableau<std::string>& NonCentreM, Tableau<std::string>& PositionM, Tableau<std::string>& EchelleM,
-    Tableau<std::string>& PoidsM, Tableau<int16_t>& CaseM, Tableau<int16_t>& ChoixM, int16_t& OptionD, int16_t& COKMel,
-    std::string& A, std::string& B, int16_t& CChangeDonnees) {
+void MelangeProp::initialiseMelangeProp(AppelantMelangeProp& Feuille, EchangeMelangeProp& Echange) {
+  const int16_t Nd = Echange.Appel.Nd;
   tk::SetMousePointer(tk::vbHourglass);
   EnInitialisation = -1;
   try {
     if (TypeRepartition == 0) TypeRepartition = 1;
     OptionRepartition(TypeRepartition).SetValue(true);
-    CChangeDonnees = 0;
+    Echange.Appel.CChangeDonnees = 0;
     OKMel = 0;
-    DonneeA = A;
-    DonneeB = B;
+    DonneeA = Echange.Appel.A;
+    DonneeB = Echange.Appel.B;
 
     const tk::Colour fond = DeLAppelant(Feuille, "Courbe").BackColor();
     Courbe.SetBackColor(fond);
@@ -130,11 +123,11 @@ void MelangeProp::initialiseMelangeProp(
       NombreDecimales = EntierDuTexte(d->Text());
     }
     Decimales.SetText(std::to_string(NombreDecimales));
-    SetCaption(CM);
+    SetCaption(Echange.Appel.CM);
 
     std::string suffixe;
-    if (LeModele >= 0 && LeModele <= 2) {
-      const Modele& m = kModeles[LeModele];
+    if (Echange.Appel.LeModele >= 0 && Echange.Appel.LeModele <= 2) {
+      const Modele& m = kModeles[Echange.Appel.LeModele];
       Famille = m.famille;
       CodeInitiale = m.code;
       suffixe = m.suffixe;
@@ -145,7 +138,7 @@ void MelangeProp::initialiseMelangeProp(
     if (CodeInitiale == "Bet") {
       EtiqParametre(1).SetCaption("1");
       EtiqParametre(2).SetCaption("0");
-      Voirparam[2] = -1;
+      Echange.Appel.Voirparam[2] = -1;
       EtiqPositionEchelle.SetCaption(Anglais() ? "sum" : "somme");
     } else if (CodeInitiale == "Gamma") {
       EtiqParametre(1).SetCaption("n");
@@ -161,15 +154,15 @@ void MelangeProp::initialiseMelangeProp(
     EntierP.assign(size_t(Nd) + 1, 0);
     MinimumP.assign(size_t(Nd) + 1, 0.0);
     MaximumP.assign(size_t(Nd) + 1, 0.0);
-    for (size_t k = 1; k <= CPositifP.size(); ++k) {
+    for (size_t k = 1; k <= Echange.Appel.CPositifP.size(); ++k) {
       if (k > size_t(Nd)) vb::Raise(vb::err::Subscript);
-      PositifP[k] = CPositifP[k - 1];
-      EntierP[k] = CEntierP[k - 1];
-      MinimumP[k] = CMinimumP[k - 1];
-      MaximumP[k] = CMaximumP[k - 1];
+      PositifP[k] = Echange.Appel.CPositifP[k - 1];
+      EntierP[k] = Echange.Appel.CEntierP[k - 1];
+      MinimumP[k] = Echange.Appel.CMinimumP[k - 1];
+      MaximumP[k] = Echange.Appel.CMaximumP[k - 1];
     }
-    AutorisePos = AutoriserPos;
-    AutoriseEch = AutoriserEch;
+    AutorisePos = Echange.Appel.AutoriserPos;
+    AutoriseEch = Echange.Appel.AutoriserEch;
     Trait(1).SetVisible(false);
     Param3(1).SetVisible(true);
 
@@ -209,24 +202,24 @@ void MelangeProp::initialiseMelangeProp(
     CadreOperations.SetTop(CadreDistributions.Height() - 25 - CadreOperations.Height());
 
     for (int k = 1; k <= Nd; ++k) Poids(k).SetText("1");
-    Param1(Nd + 1).SetText(A);
-    Param2(Nd + 1).SetText(B);
+    Param1(Nd + 1).SetText(Echange.Appel.A);
+    Param2(Nd + 1).SetText(Echange.Appel.B);
     for (int k = 1; k <= Nd; ++k) {
-      if (CaseM(k) != 0) CaseDistribution(k).SetValue(tk::vbChecked);
-      Param1(k).SetText(Param1M(k));
-      Param2(k).SetText(Param2M(k));
-      Param3(k).SetText(Param3M(k));
-      Poids(k).SetText(PoidsM(k));
+      if (Echange.CaseM(k) != 0) CaseDistribution(k).SetValue(tk::vbChecked);
+      Param1(k).SetText(Echange.Param1M(k));
+      Param2(k).SetText(Echange.Param2M(k));
+      Param3(k).SetText(Echange.Param3M(k));
+      Poids(k).SetText(Echange.PoidsM(k));
     }
     EnInitialisation = 0;
     ResultatsAffiches = 0;
     for (int k = 1; k <= Nd; ++k) {
-      Param1(k).SetVisible(Voirparam[0] != 0);
-      Param2(k).SetVisible(Voirparam[1] != 0);
-      Param3(k).SetVisible(Voirparam[2] != 0);
+      Param1(k).SetVisible(Echange.Appel.Voirparam[0] != 0);
+      Param2(k).SetVisible(Echange.Appel.Voirparam[1] != 0);
+      Param3(k).SetVisible(Echange.Appel.Voirparam[2] != 0);
     }
-    if (OptionD == 0) OptionD = 1;
-    OptionDistribution(OptionD).SetValue(true);
+    if (Echange.OptionD == 0) Echange.OptionD = 1;
+    OptionDistribution(Echange.OptionD).SetValue(true);
     const int mode = SauveMelange != 0 ? 1 : 0;
     CaseMelange(mode).SetValue(true);
     CaseMelange_Click(mode);
@@ -236,31 +229,31 @@ void MelangeProp::initialiseMelangeProp(
     AfficheFeuille(*this, 1);
 
     TypeFinale = 0;
-    COKMel = 0;
+    Echange.Appel.COKMel = 0;
     if (OKMel != 0) {
       if (ChangeDonnees != 0 && DemandeConfirmation(201, 201, "", "", 36) == 6) {
-        CChangeDonnees = -1;
-        A = DonneeA;
-        B = DonneeB;
+        Echange.Appel.CChangeDonnees = -1;
+        Echange.Appel.A = DonneeA;
+        Echange.Appel.B = DonneeB;
       }
       for (int k = 1; k <= Nd; ++k) {
         const size_t i = size_t(k);
-        CaseM(k) = SauveCochees.at(i);
-        ChoixM(k) = SauveChoisies.at(i);
-        Param1M(k) = SauveParam1.at(i);
-        Param2M(k) = SauveParam2.at(i);
-        Param3M(k) = SauveParam3.at(i);
-        PoidsM(k) = SauvePoids.at(i);
-        NonCentreM(k) = PositionM(k) = EchelleM(k) = "";
+        Echange.CaseM(k) = SauveCochees.at(i);
+        Echange.ChoixM(k) = SauveChoisies.at(i);
+        Echange.Param1M(k) = SauveParam1.at(i);
+        Echange.Param2M(k) = SauveParam2.at(i);
+        Echange.Param3M(k) = SauveParam3.at(i);
+        Echange.PoidsM(k) = SauvePoids.at(i);
+        Echange.NonCentreM(k) = Echange.PositionM(k) = Echange.EchelleM(k) = "";
       }
-      CLaCaseMelange = SauveMelange;
-      COKMel = -1;
-      OptionD = ChoixDistribution;
+      Echange.CLaCaseMelange = SauveMelange;
+      Echange.Appel.COKMel = -1;
+      Echange.OptionD = ChoixDistribution;
     }
     DechargeFeuille(*this);
     tk::SetMousePointer(tk::vbDefault);
   } catch (...) {
-    // A caller's array, count or control that does not fit: nothing is shown.
+    // Echange.Appel.A caller's array, count or control that does not fit: nothing is shown.
     tk::SetMousePointer(tk::vbDefault);
     DechargeFeuille(*this);
   }

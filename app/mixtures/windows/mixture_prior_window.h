@@ -11,24 +11,15 @@
 #include <vector>
 
 #include "app/mainwindow/help_contexts.h"
-#include "app/mixtures/windows/mixture_captions.h"
-#include "app/mixtures/windows/mixture_form.h"
 #include "app/mainwindow/window_contracts.h"
+#include "app/mixtures/windows/mixture_captions.h"
+#include "app/plotting/windows/mixture_form.h"
 
 class MelangeProp : public FenetreMelange, public ContratMelangeProp, public FenetreTextesMelange {
  public:
   MelangeProp();
 
-  void initialiseMelangeProp(
-      AppelantMelangeProp& Feuille, int16_t& LeModele, std::array<int16_t, 3>& Voirparam, int16_t& VoirCadreNonCentre,
-      int16_t& VoirCadrePos, int16_t& AutoriserPos, int16_t& AutoriserEch, std::string& CM, std::string& QParametres,
-      std::string& QNonCentre, std::string& QPosition, std::string& QEchelle, std::array<int16_t, 3>& CPositifP,
-      std::array<int16_t, 3>& CEntierP, std::array<double, 3>& CMinimumP, std::array<double, 3>& CMaximumP,
-      int16_t& CPositifNonCentre, double& CMinimumNonCentre, double& CMaximumNonCentre, int16_t& Nd,
-      int16_t& CLaCaseMelange, Tableau<std::string>& Param1M, Tableau<std::string>& Param2M,
-      Tableau<std::string>& Param3M, Tableau<std::string>& NonCentreM, Tableau<std::string>& PositionM,
-      Tableau<std::string>& EchelleM, Tableau<std::string>& PoidsM, Tableau<int16_t>& CaseM, Tableau<int16_t>& ChoixM,
-      int16_t& OptionD, int16_t& COKMel, std::string& A, std::string& B, int16_t& CChangeDonnees) override;
+  void initialiseMelangeProp(AppelantMelangeProp& Feuille, EchangeMelangeProp& Echange) override;
   void calcul() {}
   void CouleursTextes() override;
   void VideResultats() override;

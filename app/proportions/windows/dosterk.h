@@ -141,10 +141,12 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   // The value tip last shown.
   std::string DerniereAstuce;
   std::string TitreMelange, TitreMelangeBetaII;
-  Tableau<std::string> Param1Melange, Param2Melange, Param3Melange, ParamSupMelange, NonCentreMelange,
-      PositionMelange, EchelleMelange, PoidsMelange;
-  Tableau<int16_t> ChoixMelange, CasesMelange;
-  int16_t OptionMelange = 0, EtatCaseMelange = 0, MelangeValide = 0, GroupeMelange = 0;
+  // The exchange with the mixture-prior window: its ten rows, mixture choice
+  // and option survive from one opening to the next.
+  EchangeMelangeProp EchangeMelange;
+  // Never filled: the conversion's column beside the three parameters.
+  Tableau<std::string> ParamSupMelange;
+  int16_t GroupeMelange = 0;
   std::array<int16_t, 3> MelangeGroupe{};
   MelangeApriori Apriori;   // PoidsApriori, PApriori, QApriori, AApriori
   DescriptionFinale Finale;  // PoidsFinale ... EchelleFinale

@@ -37,12 +37,12 @@ tk::Control* Dosterk::ControleAppelant(const std::string& nom, int index) {
 int16_t Dosterk::ConvertitMelange(int16_t& derniere) {
   int16_t K = 0;
   derniere = 0;
-  const std::vector<std::string> p1 = Vecteur(Param1Melange), p2 = Vecteur(Param2Melange),
-                                 p3 = Vecteur(Param3Melange), sup = Vecteur(ParamSupMelange),
-                                 nc = Vecteur(NonCentreMelange), pos = Vecteur(PositionMelange),
-                                 dernier = Vecteur(ModeleCourant == 2 ? Param1Melange : EchelleMelange),
-                                 poids = Vecteur(PoidsMelange);
-  ConvertitComposantesMelange(kLignes, K, derniere, bof, Vecteur(ChoixMelange), poids,
+  const EchangeMelangeProp& e = EchangeMelange;
+  const std::vector<std::string> p1 = Vecteur(e.Param1M), p2 = Vecteur(e.Param2M), p3 = Vecteur(e.Param3M),
+                                 sup = Vecteur(ParamSupMelange), nc = Vecteur(e.NonCentreM), pos = Vecteur(e.PositionM),
+                                 dernier = Vecteur(ModeleCourant == 2 ? e.Param1M : e.EchelleM),
+                                 poids = Vecteur(e.PoidsM);
+  ConvertitComposantesMelange(kLignes, K, derniere, bof, Vecteur(e.ChoixM), poids,
                               {&p1, &p2, &p3, &sup, &nc, &pos, &dernier}, PoidsDis,
                               {&Param1Dis, &Param2Dis, &Param3Dis, &Param4Dis, &Param5Dis, &PositionDis, &EchelleDis});
   return K;
@@ -77,31 +77,28 @@ void Dosterk::BoutonApriori_Click(int g) {
   GroupeMelange = int16_t(g);
   for (auto* a : {&PoidsDis, &Param1Dis, &Param2Dis, &Param3Dis, &Param4Dis, &Param5Dis, &PositionDis, &EchelleDis})
     a->assign(2, 0.0);
-  for (auto* t : {&Param1Melange, &Param2Melange, &Param3Melange, &ParamSupMelange, &NonCentreMelange,
-                  &PositionMelange, &EchelleMelange, &PoidsMelange})
+  EchangeMelangeProp& e = EchangeMelange;
+  for (auto* t : {&e.Param1M, &e.Param2M, &e.Param3M, &ParamSupMelange, &e.NonCentreM, &e.PositionM, &e.EchelleM,
+                  &e.PoidsM})
     t->RedimensionneEnGardant(1, kLignes);
-  ChoixMelange.RedimensionneEnGardant(1, kLignes);
-  CasesMelange.RedimensionneEnGardant(1, kLignes);
-
-  int16_t modele = ModeleCourant, cache = 0, cadrePos = 0, pos = 0, ech = 0, positifNC = 0, Nd = kLignes,
-          changeDonnees = 0;
-  std::array<int16_t, 3> voir{-1, -1, -1}, positifs{}, entiers{};
-  std::array<double, 3> minimums{0, 0, 0}, maximums{1e100, 1e100, 0};
-  double minNC = 0, maxNC = 0;
-  std::string titre = Caption() + " - " + TitreMelange, q1 = CadreValeur(1).Caption(), q2 = CadreValeur(2).Caption(),
-              qPos, qEch, A = valeurD(1).Text(), B = valeurD(2).Text();
-  MelangeValide = 0;
-  fenetre->initialiseMelangeProp(*this, modele, voir, cache, cadrePos, pos, ech, titre, q1, q2, qPos, qEch, positifs,
-                                 entiers, minimums, maximums, positifNC, minNC, maxNC, Nd, EtatCaseMelange,
-                                 Param1Melange, Param2Melange, Param3Melange, NonCentreMelange, PositionMelange,
-                                 EchelleMelange, PoidsMelange, CasesMelange, ChoixMelange, OptionMelange,
-                                 MelangeValide, A, B, changeDonnees);
-  if (changeDonnees) {
-    EtapeSansErreur([&] { valeurD(1).SetText(A); });
-    EtapeSansErreur([&] { valeurD(2).SetText(B); });
+  e.ChoixM.RedimensionneEnGardant(1, kLignes);
+  e.CaseM.RedimensionneEnGardant(1, kLignes);
+  e.Appel = {.LeModele = ModeleCourant,
+             .Voirparam = {-1, -1, -1},
+             .CM = Caption() + " - " + TitreMelange,
+             .QParametres = CadreValeur(1).Caption(),
+             .QNonCentre = CadreValeur(2).Caption(),
+             .CMaximumP = {1e100, 1e100, 0},
+             .Nd = kLignes,
+             .A = valeurD(1).Text(),
+             .B = valeurD(2).Text()};
+  fenetre->initialiseMelangeProp(*this, e);
+  if (e.Appel.CChangeDonnees) {
+    EtapeSansErreur([&] { valeurD(1).SetText(e.Appel.A); });
+    EtapeSansErreur([&] { valeurD(2).SetText(e.Appel.B); });
   }
   int16_t derniere = 0;
-  if (MelangeValide) {
+  if (e.Appel.COKMel) {
     EffaceResultats(-1);
     NouvelleCourbe = -1;
     const int16_t K = ConvertitMelange(derniere);
@@ -111,8 +108,8 @@ void Dosterk::BoutonApriori_Click(int g) {
       // The window holds a gamma row as (n, S): the boxes read (shape, rate).
       const bool gamma = ModeleCourant == 2;
       EtapeSansErreur([&] {
-        valeurI(i).SetText(gamma ? Param2Melange(derniere) : Param1Melange(derniere));
-        valeurI(i + 1).SetText(gamma ? Param1Melange(derniere) : Param2Melange(derniere));
+        valeurI(i).SetText(gamma ? e.Param2M(derniere) : e.Param1M(derniere));
+        valeurI(i + 1).SetText(gamma ? e.Param1M(derniere) : e.Param2M(derniere));
         valeurI(i).SetVisible(true);
         valeurI(i + 1).SetVisible(true);
       });

@@ -398,6 +398,30 @@ TEST_F(MeansCurves, CorrelationCurveAlone) {
   EXPECT_EQ(Compte(loupe, 0x800000), 0);
 }
 
+// The replication box ticked in correlation mode, where its frame is hidden,
+// asks for a replication-only run, which in this mode draws the correlation
+// curve. With n 3 and r 0 the law of rho is uniform on (-1, 1): rho·√2/√(1 − rho²)
+// is then Student's t with 2 degrees of freedom, whose density carried back
+// to rho is 1/2 (closed form).
+TEST_F(MeansCurves, ReplicationBoxInCorrelationModeDrawsTheUniformCurve) {
+  Quilvar& w = Ouvre();
+  w.Entree(11).Click();
+  w.CaseReplique.SetValue(tk::vbChecked);
+  ASSERT_TRUE(w.CadreCourbe(3).Visible());
+  EXPECT_EQ(w.CodesFinales[3], "R");
+  EXPECT_EQ(w.AbscisseMin[3], -1);
+  EXPECT_EQ(w.AbscisseMax[3], 1);
+  ASSERT_GT(w.TableCourbes.size(), 3u);
+  int points = 0;
+  for (size_t i = 1; i < w.TableCourbes[3].size(); ++i) {
+    const double y = w.TableCourbes[3][i];
+    if (y < 0) continue;  // the two ends, where the law has no value
+    EXPECT_NEAR(y, 0.5, 1e-9) << i;
+    ++points;
+  }
+  EXPECT_GT(points, 200);
+}
+
 // Pictures to look at: the three curves, the superimposed distributions and
 // the enlarged view with its heading, in both languages.
 TEST_F(MeansCurves, SavesPicturesOfDrawnWindows) {

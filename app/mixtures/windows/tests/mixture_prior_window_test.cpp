@@ -55,24 +55,16 @@ class Appelant : public tk::Form, public AppelantMelangeProp {
   }
 };
 
-// The arguments as the proportions window passes them, for ten rows.
-struct Appel {
-  int16_t LeModele = 0;
-  std::array<int16_t, 3> Voirparam{-1, -1, 0};
-  int16_t VoirNC = 0, VoirPos = 0, AutoriserPos = 0, AutoriserEch = 0;
-  std::string CM = "'Dosterk 1' - a priori", Q1 = "p", Q2 = "q", Q3, Q4;
-  std::array<int16_t, 3> Positifs{}, Entiers{};
-  std::array<double, 3> Minimums{}, Maximums{1e100, 1e100, 0};
-  int16_t PositifNC = 0;
-  double MinNC = 0, MaxNC = 0;
-  int16_t Nd = 10, CLaCaseMelange = 0;
-  Tableau<std::string> P1, P2, P3, NC, Pos, Ech, Poids;
-  Tableau<int16_t> CaseM, ChoixM;
-  int16_t OptionD = 0, COKMel = 0;
-  std::string A, B;
-  int16_t CChangeDonnees = 0;
-  Appel() {
-    for (auto* t : {&P1, &P2, &P3, &NC, &Pos, &Ech, &Poids}) t->Redimensionne(1, 10);
+// The exchange as the proportions window fills it, for ten rows.
+struct Echange : EchangeMelangeProp {
+  Echange() {
+    Appel = {.Voirparam = {-1, -1, 0},
+             .CM = "'Dosterk 1' - a priori",
+             .QParametres = "p",
+             .QNonCentre = "q",
+             .CMaximumP = {1e100, 1e100, 0},
+             .Nd = 10};
+    for (auto* t : {&Param1M, &Param2M, &Param3M, &NonCentreM, &PositionM, &EchelleM, &PoidsM}) t->Redimensionne(1, 10);
     CaseM.Redimensionne(1, 10);
     ChoixM.Redimensionne(1, 10);
   }
@@ -115,9 +107,9 @@ class FenetreProp : public MainWindowTest {
     MainWindowTest::TearDown();
   }
 
-  // Opens the window with the call's arguments; pendant runs while it is
+  // Opens the window with the exchange a; pendant runs while it is
   // shown, and a window left open is then cancelled so that no test waits.
-  void Ouvre(Appel& a, const std::function<void(MelangeProp&)>& pendant = {}, AppelantMelangeProp* F = nullptr) {
+  void Ouvre(Echange& a, const std::function<void(MelangeProp&)>& pendant = {}, AppelantMelangeProp* F = nullptr) {
     MelangeProp& w = *w_;
     // Owns the queued step, so an opening that shows no window leaves nothing for a later test.
     QObject garde;
@@ -125,10 +117,7 @@ class FenetreProp : public MainWindowTest {
       if (pendant) pendant(w);
       if (w.Loaded()) w.Abandon_Click();
     });
-    w.initialiseMelangeProp(F ? *F : appelant_, a.LeModele, a.Voirparam, a.VoirNC, a.VoirPos, a.AutoriserPos,
-                            a.AutoriserEch, a.CM, a.Q1, a.Q2, a.Q3, a.Q4, a.Positifs, a.Entiers, a.Minimums, a.Maximums,
-                            a.PositifNC, a.MinNC, a.MaxNC, a.Nd, a.CLaCaseMelange, a.P1, a.P2, a.P3, a.NC, a.Pos, a.Ech,
-                            a.Poids, a.CaseM, a.ChoixM, a.OptionD, a.COKMel, a.A, a.B, a.CChangeDonnees);
+    w.initialiseMelangeProp(F ? *F : appelant_, a);
   }
   static std::vector<std::string> Lignes(MelangeProp& w) {
     std::vector<std::string> l;
@@ -145,7 +134,7 @@ class FenetreProp : public MainWindowTest {
 };
 
 TEST_F(FenetreProp, FirstOpeningFromEmptyArrays) {
-  Appel a;
+  Echange a;
   bool vu = false;
   Ouvre(a, [&](MelangeProp& w) {
     vu = true;
@@ -183,8 +172,8 @@ TEST_F(FenetreProp, FirstOpeningFromEmptyArrays) {
   });
   EXPECT_TRUE(vu);
   EXPECT_EQ(a.OptionD, 1);
-  EXPECT_EQ(a.Voirparam[2], -1);
-  EXPECT_EQ(a.COKMel, 0);
+  EXPECT_EQ(a.Appel.Voirparam[2], -1);
+  EXPECT_EQ(a.Appel.COKMel, 0);
   EXPECT_FALSE(w_->Loaded());
 }
 
@@ -198,20 +187,20 @@ TEST_F(FenetreProp, PredictiveCaptionAndColumnsByModel) {
         Cas{0, 2, "prédicti&Ve n =", "S (somme)", "S/n (moyenne)"}, Cas{1, 0, "predicti&Ve n =", "0", "sum"},
         Cas{1, 1, "predicti&Ve s =", "0", "sum"}, Cas{1, 2, "predicti&Ve n =", "S (sum)", "S/n (mean)"}}) {
     Langue = c.langue;
-    Appel a;
-    a.LeModele = c.modele;
+    Echange a;
+    a.Appel.LeModele = c.modele;
     Ouvre(a, [&](MelangeProp& w) {
       EXPECT_EQ(w.OptionFinale(1).Caption(), c.prediction);
       EXPECT_EQ(w.EtiqParametre(2).Caption(), c.colonne2);
       EXPECT_EQ(w.EtiqPositionEchelle.Caption(), c.troisieme);
     });
     // Only the beta families show the third column through the caller's array.
-    EXPECT_EQ(a.Voirparam[2], c.modele == 2 ? 0 : -1);
+    EXPECT_EQ(a.Appel.Voirparam[2], c.modele == 2 ? 0 : -1);
   }
 }
 
 TEST_F(FenetreProp, DecimalsComeFromTheCallerOnlyAtTheFirstOpening) {
-  Appel a;
+  Echange a;
   Ouvre(a);
   appelant_.Decimales(0).SetText("2");
   Ouvre(a, [](MelangeProp& w) {
@@ -229,7 +218,7 @@ TEST_F(FenetreProp, DecimalsComeFromTheCallerOnlyAtTheFirstOpening) {
 }
 
 TEST_F(FenetreProp, WeightBoxesAndNormalising) {
-  Appel a;
+  Echange a;
   Ouvre(a, [](MelangeProp& w) {
     w.CaseMelange(1).SetValue(true);
     for (const auto& [tape, lu] :
@@ -255,7 +244,7 @@ TEST_F(FenetreProp, WeightBoxesAndNormalising) {
 }
 
 TEST_F(FenetreProp, ThirdColumnFollowsTheEditedRow) {
-  Appel a;
+  Echange a;
   Ouvre(a, [](MelangeProp& w) {
     struct Cas {
       const char *somme, *b;
@@ -273,7 +262,7 @@ TEST_F(FenetreProp, ThirdColumnFollowsTheEditedRow) {
     Tape(w, 3, 3, "");
     EXPECT_EQ(w.Param2(3).Text(), "3");
   });
-  a.LeModele = 2;
+  a.Appel.LeModele = 2;
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 3, "4");
     Tape(w, 2, 3, "10");
@@ -290,10 +279,10 @@ TEST_F(FenetreProp, ThirdColumnFollowsTheEditedRow) {
 }
 
 TEST_F(FenetreProp, LeavingABoxAppliesTheColumnConstraints) {
-  Appel a;
-  a.Entiers = {0, -1, 0};
-  a.Positifs = {-1, 0, 0};
-  a.Minimums = {0, 0, 2};
+  Echange a;
+  a.Appel.CEntierP = {0, -1, 0};
+  a.Appel.CPositifP = {-1, 0, 0};
+  a.Appel.CMinimumP = {0, 0, 2};
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 1, "1E+101");
     EXPECT_EQ(LitNombre(w.Param1(1)), 1e100);
@@ -319,7 +308,7 @@ TEST_F(FenetreProp, LeavingABoxAppliesTheColumnConstraints) {
 }
 
 TEST_F(FenetreProp, OperationIconDroppedOnABox) {
-  Appel a;
+  Echange a;
   Ouvre(a, [](MelangeProp& w) {
     w.operation(3).Click();
     EXPECT_EQ(TypeOperation, 3);
@@ -331,7 +320,7 @@ TEST_F(FenetreProp, OperationIconDroppedOnABox) {
 }
 
 TEST_F(FenetreProp, BetaPriorAndPosterior) {
-  Appel a;
+  Echange a;
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 1, "1");
     Tape(w, 2, 1, "1");
@@ -354,8 +343,8 @@ TEST_F(FenetreProp, BetaPriorAndPosterior) {
 }
 
 TEST_F(FenetreProp, NegativeBinomialAndPoissonResults) {
-  Appel a;
-  a.LeModele = 1;
+  Echange a;
+  a.Appel.LeModele = 1;
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 1, "1");
     Tape(w, 2, 1, "1");
@@ -366,7 +355,7 @@ TEST_F(FenetreProp, NegativeBinomialAndPoissonResults) {
     // The reference posterior Beta(4, 6.5): mean 4/10.5.
     EXPECT_TRUE(Liste(w, "      moyenne p 0.380952"));
   });
-  a.LeModele = 2;
+  a.Appel.LeModele = 2;
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 1, "2");
     Tape(w, 2, 1, "3");
@@ -385,7 +374,7 @@ TEST_F(FenetreProp, NegativeBinomialAndPoissonResults) {
 }
 
 TEST_F(FenetreProp, NothingToDraw) {
-  Appel a;
+  Echange a;
   Ouvre(a, [](MelangeProp& w) {
     // Two rows, one weighing 0: the end step with nothing listed.
     w.CaseMelange(1).SetValue(true);
@@ -424,7 +413,7 @@ TEST_F(FenetreProp, NothingToDraw) {
     EXPECT_EQ(w.ResultatsAffiches, 0);
   });
   // A predictive without a mean leaves Moy empty: Beta(0.5, 1), s = 2.
-  a.LeModele = 1;
+  a.Appel.LeModele = 1;
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 1, "0.5");
     Tape(w, 2, 1, "1");
@@ -437,7 +426,7 @@ TEST_F(FenetreProp, NothingToDraw) {
 }
 
 TEST_F(FenetreProp, RowsInUseAreEnabledAndColoured) {
-  Appel a;
+  Echange a;
   Ouvre(a, [](MelangeProp& w) {
     w.CaseMelange(1).SetValue(true);
     w.CaseDistribution(1).SetValue(tk::vbChecked);
@@ -457,10 +446,10 @@ TEST_F(FenetreProp, RowsInUseAreEnabledAndColoured) {
 }
 
 TEST_F(FenetreProp, OkHandsTheRowsBack) {
-  Appel a;
-  a.A = "7";
-  a.B = "3";
-  for (int k = 1; k <= 10; ++k) a.NC(k) = a.Pos(k) = a.Ech(k) = "x";
+  Echange a;
+  a.Appel.A = "7";
+  a.Appel.B = "3";
+  for (int k = 1; k <= 10; ++k) a.NonCentreM(k) = a.PositionM(k) = a.EchelleM(k) = "x";
   Ouvre(a, [](MelangeProp& w) {
     EXPECT_EQ(w.Param1(11).Text(), "7");
     w.CaseMelange(1).SetValue(true);
@@ -473,26 +462,26 @@ TEST_F(FenetreProp, OkHandsTheRowsBack) {
     w.BoutonGo.Click();
   });
   EXPECT_TRUE(tkt::Shown().empty());
-  EXPECT_EQ(a.COKMel, -1);
-  EXPECT_EQ(a.CChangeDonnees, 0);
+  EXPECT_EQ(a.Appel.COKMel, -1);
+  EXPECT_EQ(a.Appel.CChangeDonnees, 0);
   EXPECT_EQ(a.CLaCaseMelange, 1);
   EXPECT_EQ(a.OptionD, 4);
   EXPECT_EQ(a.CaseM(2), -1);
   EXPECT_EQ(a.ChoixM(2), -1);
   EXPECT_EQ(a.ChoixM(4), 0);
-  EXPECT_EQ(a.P1(2), "2");
-  EXPECT_EQ(a.P2(2), "3");
-  EXPECT_EQ(a.P3(2), "5");
-  EXPECT_EQ(a.Poids(2), ".5");
-  EXPECT_EQ(a.Poids(1), "");  // the "1" of the set-up gave way to the empty text
-  for (int k = 1; k <= 10; ++k) EXPECT_EQ(a.NC(k) + a.Pos(k) + a.Ech(k), "") << k;
+  EXPECT_EQ(a.Param1M(2), "2");
+  EXPECT_EQ(a.Param2M(2), "3");
+  EXPECT_EQ(a.Param3M(2), "5");
+  EXPECT_EQ(a.PoidsM(2), ".5");
+  EXPECT_EQ(a.PoidsM(1), "");  // the "1" of the set-up gave way to the empty text
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(a.NonCentreM(k) + a.PositionM(k) + a.EchelleM(k), "") << k;
   EXPECT_EQ(w_->TypeFinale, 0);
 
   // The next opening, from another caller, starts in mixture mode with the data.
   Appelant autre;
-  Appel b;
-  b.A = "1";
-  b.B = "1";
+  Echange b;
+  b.Appel.A = "1";
+  b.Appel.B = "1";
   Ouvre(
       b,
       [](MelangeProp& w) {
@@ -508,9 +497,9 @@ TEST_F(FenetreProp, OkHandsTheRowsBack) {
 
 TEST_F(FenetreProp, ChangedDataAskBeforeTheyGoBack) {
   for (int reponse : {6, 7}) {
-    Appel a;
-    a.A = "7";
-    a.B = "3";
+    Echange a;
+    a.Appel.A = "7";
+    a.Appel.B = "3";
     tkt::Clear();
     tkt::QueueMessageAnswer(reponse);
     Ouvre(a, [](MelangeProp& w) {
@@ -523,21 +512,21 @@ TEST_F(FenetreProp, ChangedDataAskBeforeTheyGoBack) {
     ASSERT_EQ(tkt::Shown().size(), 1u);
     EXPECT_EQ(tkt::Shown()[0].text, "mettre à jour les données?");
     EXPECT_EQ(tkt::Shown()[0].title, "les données ont été modifiées");
-    EXPECT_EQ(a.COKMel, -1);
-    EXPECT_EQ(a.P1(1), "1");
-    EXPECT_EQ(a.CChangeDonnees, reponse == 6 ? -1 : 0);
-    EXPECT_EQ(a.A, reponse == 6 ? "8" : "7");
-    EXPECT_EQ(a.B, "3");
+    EXPECT_EQ(a.Appel.COKMel, -1);
+    EXPECT_EQ(a.Param1M(1), "1");
+    EXPECT_EQ(a.Appel.CChangeDonnees, reponse == 6 ? -1 : 0);
+    EXPECT_EQ(a.Appel.A, reponse == 6 ? "8" : "7");
+    EXPECT_EQ(a.Appel.B, "3");
   }
 }
 
 TEST_F(FenetreProp, CancelAndTheTitleBarHandNothingBack) {
-  Appel a;
+  Echange a;
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 1, "2");
     w.BoutonGo.Click();
   });
-  ASSERT_EQ(a.COKMel, -1);
+  ASSERT_EQ(a.Appel.COKMel, -1);
   for (bool barre : {false, true}) {
     Ouvre(a, [barre](MelangeProp& w) {
       EXPECT_EQ(w.Param1(1).Text(), "2");
@@ -548,8 +537,8 @@ TEST_F(FenetreProp, CancelAndTheTitleBarHandNothingBack) {
       else
         w.Abandon.Click();
     });
-    EXPECT_EQ(a.COKMel, 0) << barre;
-    EXPECT_EQ(a.P1(1), "2");
+    EXPECT_EQ(a.Appel.COKMel, 0) << barre;
+    EXPECT_EQ(a.Param1M(1), "2");
     EXPECT_EQ(a.CLaCaseMelange, 0);
   }
 }
@@ -597,9 +586,9 @@ TEST_F(FenetrePropDosterk, TwoComponentPriorComesBack) {
     if (m.Loaded()) m.Abandon_Click();
   });
   d.BoutonApriori(1).Click();
-  EXPECT_EQ(d.MelangeValide, -1);
+  EXPECT_EQ(d.EchangeMelange.Appel.COKMel, -1);
   EXPECT_EQ(d.MelangeGroupe[1], -1);
-  EXPECT_EQ(d.Param1Melange(2), "10");
+  EXPECT_EQ(d.EchangeMelange.Param1M(2), "10");
   ASSERT_EQ(d.Apriori.PoidsApriori.K(), 2);
   EXPECT_EQ(d.Apriori.PApriori(1, 1), 2);
   EXPECT_EQ(d.Apriori.QApriori(2, 1), 10);
@@ -611,9 +600,9 @@ TEST_F(FenetreProp, SavesPicturesToLookAt) {
   QDir().mkpath(DossierImages());
   for (int16_t langue : {0, 1}) {
     Langue = langue;
-    Appel a;
-    a.A = "7";
-    a.B = "3";
+    Echange a;
+    a.Appel.A = "7";
+    a.Appel.B = "3";
     Ouvre(a, [langue](MelangeProp& w) {
       w.CaseMelange(1).SetValue(true);
       for (int k : {1, 2}) {

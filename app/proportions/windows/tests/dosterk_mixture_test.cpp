@@ -22,35 +22,27 @@ struct FausseFenetre : ContratMelangeProp {
   int16_t modele = -1, nd = 0;
   std::array<double, 3> maximums{};
 
-  void initialiseMelangeProp(AppelantMelangeProp&, int16_t& LeModele, std::array<int16_t, 3>&, int16_t&, int16_t&,
-                             int16_t&, int16_t&, std::string& CM, std::string& QParametres, std::string& QNonCentre,
-                             std::string&, std::string&, std::array<int16_t, 3>&, std::array<int16_t, 3>&,
-                             std::array<double, 3>&, std::array<double, 3>& CMaximumP, int16_t&, double&, double&,
-                             int16_t& Nd, int16_t&, Tableau<std::string>& Param1M, Tableau<std::string>& Param2M,
-                             Tableau<std::string>&, Tableau<std::string>&, Tableau<std::string>&,
-                             Tableau<std::string>&, Tableau<std::string>& PoidsM, Tableau<int16_t>& CaseM,
-                             Tableau<int16_t>& ChoixM, int16_t&, int16_t& COKMel, std::string& a, std::string& b,
-                             int16_t& CChangeDonnees) override {
+  void initialiseMelangeProp(AppelantMelangeProp&, EchangeMelangeProp& e) override {
     ++appels;
-    legende = CM;
-    q1 = QParametres;
-    q2 = QNonCentre;
-    modele = LeModele;
-    nd = Nd;
-    maximums = CMaximumP;
+    legende = e.Appel.CM;
+    q1 = e.Appel.QParametres;
+    q2 = e.Appel.QNonCentre;
+    modele = e.Appel.LeModele;
+    nd = e.Appel.Nd;
+    maximums = e.Appel.CMaximumP;
     if (!ok) return;
-    for (int k = 1; k <= 10; ++k) ChoixM(k) = CaseM(k) = 0;
+    for (int k = 1; k <= 10; ++k) e.ChoixM(k) = e.CaseM(k) = 0;
     for (const Ligne& l : lignes) {
-      ChoixM(l.rang) = CaseM(l.rang) = 1;
-      Param1M(l.rang) = l.p1;
-      Param2M(l.rang) = l.p2;
-      PoidsM(l.rang) = l.poids;
+      e.ChoixM(l.rang) = e.CaseM(l.rang) = 1;
+      e.Param1M(l.rang) = l.p1;
+      e.Param2M(l.rang) = l.p2;
+      e.PoidsM(l.rang) = l.poids;
     }
-    COKMel = -1;
+    e.Appel.COKMel = -1;
     if (!A.empty()) {
-      a = A;
-      b = B;
-      CChangeDonnees = -1;
+      e.Appel.A = A;
+      e.Appel.B = B;
+      e.Appel.CChangeDonnees = -1;
     }
   }
 };
@@ -143,7 +135,7 @@ TEST_F(DosterkMelange, CountsChangedThereAndACancelledWindow) {
   EXPECT_EQ(fausse_.appels, 2);
   EXPECT_EQ(w.MelangeGroupe[1], 0);
   EXPECT_EQ(w.valeurI(1).Text(), "1/2");
-  EXPECT_EQ(w.Param1Melange(1), "1");
+  EXPECT_EQ(w.EchangeMelange.Param1M(1), "1");
   // No mixture window registered: the button opens nothing.
   FenetreMelangeProp = nullptr;
   w.EtiMelange(1).Click();

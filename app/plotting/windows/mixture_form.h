@@ -1,9 +1,11 @@
-// What the mixture windows share: the decimals box with its scroll bar, the
-// future observations with their spinner, the function options, the prior
-// and reference check boxes, the compute button, the operation icons, the
-// keys, and the curve panel (picture, exports with their tick, pointer
-// read-out, enlarged results list). Each window derives from it, places the
-// controls in its design and gives the routines that the handlers call.
+// What the mixture windows and the Poisson strata window share, kept beside
+// the plot windows so that the windows of both subsystems derive from it: the
+// decimals box with its scroll bar, the future observations with their
+// spinner, the function options, the prior and reference check boxes, the
+// compute button, the operation icons, the keys, and the curve panel
+// (picture, exports with their tick, pointer read-out, enlarged results
+// list). Each window derives from it, places the controls in its design and
+// gives the routines that the handlers call.
 #pragma once
 
 #include <cstdint>

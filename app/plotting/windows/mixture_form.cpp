@@ -1,4 +1,4 @@
-#include "app/mixtures/windows/mixture_form.h"
+#include "app/plotting/windows/mixture_form.h"
 
 #include <cmath>
 #include <vector>

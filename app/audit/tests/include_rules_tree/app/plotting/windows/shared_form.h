@@ -1,0 +1,2 @@
+// A form that the windows of several subsystems derive from, open to every window.
+#pragma once
