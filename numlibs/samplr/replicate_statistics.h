@@ -38,7 +38,7 @@ ReplicateSummary get2(DeviateState& g, std::int32_t& seed, std::int32_t code, co
                       const std::int32_t n[2], float* sample, std::int32_t draws, float* values, float r,
                       const StopRequest& stop = {});
 
-// About a millisecond of normal deviates: the request costs nothing beside them
+// Under two milliseconds of normal deviates: the request costs nothing beside them
 // and a stop is answered well within the progress window's pace.
 constexpr std::int32_t kDeviatesBetweenRequests = 1 << 15;
 

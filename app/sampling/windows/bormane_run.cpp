@@ -75,7 +75,7 @@ void Bormane::LanceSimulation(const std::string& parameterPath, int16_t statisti
     AfficheMessageNumero(2, 2, "", "'Bormane'");
     return;
   }
-  // A run the user stopped leaves the window and the last histogram's table as they were.
+  // A run the user stopped leaves the window as it was, with no message: a stop is no fault.
   if (coordonnees.empty()) return;
   LitResultatsSimulation(coordonnees, statistic);
 }
