@@ -89,21 +89,22 @@ function(tarvo_bench name)
   set_property(GLOBAL APPEND PROPERTY TARVO_BENCHMARKS ${name})
 endfunction()
 
-# A numerical library: build/bin/lib<name>.so exporting one routine, its code in an
+# A numerical library: build/bin/lib<name>.so exporting its entry routines, its code in an
 # object library <name>_core that the tests link directly.
 #   tarvo_numlib(elemfn EXPORT elemfn SOURCES a.cpp b.cpp LIBS engine_probability
 #                TESTS tests/a_test.cpp TEST_LIBS tarvo_loader)
 function(tarvo_numlib name)
-  cmake_parse_arguments(L "" "EXPORT" "SOURCES;LIBS;TESTS;TEST_LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "" "EXPORT;SOURCES;LIBS;TESTS;TEST_LIBS" ${ARGN})
   add_library(${name}_core OBJECT ${L_SOURCES})
   target_include_directories(${name}_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name}_core PUBLIC ${L_LIBS})
   set_target_properties(${name}_core PROPERTIES CXX_VISIBILITY_PRESET hidden)
   add_library(${name} SHARED $<TARGET_OBJECTS:${name}_core>)
   target_link_libraries(${name} PRIVATE ${L_LIBS})
-  # Only the one routine leaves the library; template instances stay inside.
+  # Only the entry routines leave the library; template instances stay inside.
+  list(JOIN L_EXPORT "; " exported)
   set(version_script ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
-  file(WRITE ${version_script} "{ global: ${L_EXPORT}; local: *; };\n")
+  file(WRITE ${version_script} "{ global: ${exported}; local: *; };\n")
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden
     LINK_DEPENDS ${version_script})
   target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--version-script=${version_script})

@@ -6,11 +6,14 @@
 
 #include <string>
 
+#include "app/platform/runtime/progress.h"
+
 // Deletes the two output files by their full paths, then runs the library on
-// the parameter file; the path of the coordinates file. The library's status
-// is not looked at: a failed run leaves no coordinates to read. A missing
-// library or routine raises tarvo::LibraryError.
-std::string LanceSamplr(const std::string& parameterPath);
+// the parameter file, followed by avancement when the library takes a
+// follower; the path of the coordinates file, empty when avancement stopped
+// the run. No other status is looked at: a failed run leaves no coordinates
+// to read. A missing library or routine raises tarvo::LibraryError.
+std::string LanceSamplr(const std::string& parameterPath, const Avancement& avancement = {});
 
 // The folder to load from in place of the program's own (tests).
 void SetSamplrFolder(const std::string& folder);

@@ -1,5 +1,6 @@
 #include "numlibs/samplr/replicate_statistics.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvo::samplr {
@@ -22,14 +23,26 @@ Sums SumUp(const float* x, std::int32_t n) {
 
 float SingleSqrt(double v) { return static_cast<float>(std::sqrt(v)); }
 
-// One replicate loop: draw() fills the sample and returns its statistic.
+// One replicate loop: draw() fills a sample of sampleSize values and returns
+// its statistic. The stop request is counted down, never timed, per draw.
 template <class Draw>
-ReplicateSummary Replicates(std::int32_t draws, float* values, Draw draw) {
+ReplicateSummary Replicates(std::int32_t draws, float* values, std::int64_t sampleSize, const StopRequest& stop,
+                            Draw draw) {
   ReplicateSummary r;
   float total = 0;
   r.minimum = 1e30f;
   r.maximum = -1e30f;
+  const std::int64_t perRequest = kDeviatesBetweenRequests / std::max<std::int64_t>(sampleSize, 1);
+  const auto between = static_cast<std::int32_t>(std::max<std::int64_t>(perRequest, 1));
+  std::int32_t countdown = between;
   for (std::int32_t t = 0; t < draws; ++t) {
+    if (stop && --countdown == 0) {
+      countdown = between;
+      if (stop(static_cast<double>(t) / draws)) {
+        r.stopped = true;
+        return r;
+      }
+    }
     const float v = draw();
     values[t] = v;
     total += v;
@@ -84,17 +97,18 @@ float TwoSampleStatistic(std::int32_t code, const float* x, std::int32_t n1, con
 }
 
 ReplicateSummary get1(DeviateState& g, std::int32_t& seed, std::int32_t code, const Parent& parent, std::int32_t n,
-                      float* sample, std::int32_t draws, float* values, float r) {
+                      float* sample, std::int32_t draws, float* values, float r, const StopRequest& stop) {
   const float oneOverNm1 = static_cast<float>(1.0 / (n - 1.0));
-  return Replicates(draws, values, [&] {
+  return Replicates(draws, values, n, stop, [&] {
     getran(g, parent, n, sample, seed);
     return OneSampleStatistic(code, sample, n, r, oneOverNm1);
   });
 }
 
 ReplicateSummary get2(DeviateState& g, std::int32_t& seed, std::int32_t code, const Parent parents[2],
-                      const std::int32_t n[2], float* sample, std::int32_t draws, float* values, float r) {
-  return Replicates(draws, values, [&] {
+                      const std::int32_t n[2], float* sample, std::int32_t draws, float* values, float r,
+                      const StopRequest& stop) {
+  return Replicates(draws, values, std::int64_t{n[0]} + n[1], stop, [&] {
     getran(g, parents[0], n[0], sample, seed);
     getran(g, parents[1], n[1], sample + n[0], seed);
     return TwoSampleStatistic(code, sample, n[0], sample + n[0], n[1], r);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "numlibs/samplr/random_deviates.h"
 
@@ -21,14 +22,25 @@ struct ReplicateSummary {
   float mean = 0;
   float minimum = 0;
   float maximum = 0;
+  bool stopped = false;  // the draws ended early: the other fields mean nothing
 };
+
+// Asked with the share of the draws done; true stops the draws.
+using StopRequest = std::function<bool(double share)>;
 
 // Draws `draws` samples of parent 1 (get1) or of both parents (get2) into the
 // sample buffer, stores each statistic in values[0..draws) and sums them up.
+// A stop request, when given, is asked about every kDeviatesBetweenRequests
+// deviates drawn (at least once a sample).
 ReplicateSummary get1(DeviateState& g, std::int32_t& seed, std::int32_t code, const Parent& parent, std::int32_t n,
-                      float* sample, std::int32_t draws, float* values, float r);
+                      float* sample, std::int32_t draws, float* values, float r, const StopRequest& stop = {});
 ReplicateSummary get2(DeviateState& g, std::int32_t& seed, std::int32_t code, const Parent parents[2],
-                      const std::int32_t n[2], float* sample, std::int32_t draws, float* values, float r);
+                      const std::int32_t n[2], float* sample, std::int32_t draws, float* values, float r,
+                      const StopRequest& stop = {});
+
+// Under two milliseconds of normal deviates: the request costs nothing beside them
+// and a stop is answered well within the progress window's pace.
+constexpr std::int32_t kDeviatesBetweenRequests = 1 << 15;
 
 struct Moments {
   float standardDeviation = 0;

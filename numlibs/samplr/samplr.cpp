@@ -179,11 +179,18 @@ class Run {
     }
     if (s_.statistic == kMean || s_.statistic == kStudentT) lst_->writeList({"hyp. nulle =", s_.reference});
 
+    StopRequest stop;
+    if (const Follower f = s_.follower; f.routine)
+      stop = [f](double share) { return f.routine(share, f.context) != 0; };
     const ReplicateSummary r =
         two ? get2(s_.generators, s_.seed, s_.statistic, s_.parents, s_.sizes, sample.get(), s_.draws, values.get(),
-                   s_.reference)
+                   s_.reference, stop)
             : get1(s_.generators, s_.seed, s_.statistic, s_.parents[0], s_.sizes[0], sample.get(), s_.draws,
-                   values.get(), s_.reference);
+                   values.get(), s_.reference, stop);
+    if (r.stopped) {
+      lst_->write("(/A)", {" Simulation arretee avant la fin des tirages."});
+      throw RunEnd{kStopped};
+    }
     const Moments mo = getmo(s_.draws, values.get(), r.mean);
 
     ReplicateDescription d;
@@ -222,10 +229,17 @@ std::string PathArgument(const char* text, std::int32_t length) {
   return std::string(end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1));
 }
 
+SimulatorState& LibraryState() {
+  // The generators, the last run's values and the follower live as long as the library.
+  static SimulatorState state;
+  return state;
+}
+
 }  // namespace
 
 std::int32_t RunSimulation(SimulatorState& state, const std::string& parameterFile, const std::string& listingFile,
                            const std::string& coordinatesFile) {
+  const SimulatorState before = state;
   fio::Units units;
   std::int32_t ierr = 0;
   try {
@@ -242,6 +256,15 @@ std::int32_t RunSimulation(SimulatorState& state, const std::string& parameterFi
   } catch (const fio::IoError&) {
     if (ierr == 0) ierr = kUnwritableResults;
   }
+  if (ierr == kStopped) {
+    // The reference and the rest of what this run read must not outlive a run
+    // that gave nothing; the generators' draws are spent all the same.
+    const DeviateState generators = state.generators;
+    const std::int32_t seed = state.seed;
+    state = before;
+    state.generators = generators;
+    state.seed = seed;
+  }
   return ierr;
 }
 
@@ -252,11 +275,16 @@ extern "C" __attribute__((visibility("default"))) void samplr(const char* parame
                                                               std::int32_t parameterLength,
                                                               std::int32_t listingLength,
                                                               std::int32_t coordinatesLength) {
-  // The generators and the last run's values live as long as the library.
-  static tarvo::samplr::SimulatorState state;
   const std::int32_t status = tarvo::samplr::RunSimulation(
-      state, tarvo::samplr::PathArgument(parameterFile, parameterLength),
+      tarvo::samplr::LibraryState(), tarvo::samplr::PathArgument(parameterFile, parameterLength),
       tarvo::samplr::PathArgument(listingFile, listingLength),
       tarvo::samplr::PathArgument(coordinatesFile, coordinatesLength));
   if (ierr) *ierr = status;
+}
+
+// The follower of the runs to come, until another is given; a null routine
+// runs them unfollowed.
+extern "C" __attribute__((visibility("default"))) void samplr_follower(tarvo::samplr::FollowerRoutine* follower,
+                                                                       void* context) {
+  tarvo::samplr::LibraryState().follower = {follower, context};
 }

@@ -13,6 +13,15 @@ enum : std::int32_t {
   kNoStorage = 1,          // working storage could not be obtained
   kUnreadableParameters = 3,  // the parameter file is missing, ends early or holds no number where one is due
   kUnwritableResults = 4,  // the listing or the coordinates file cannot be opened or written
+  kStopped = 5,            // the follower asked the run to stop: no coordinates, the listing says so
+};
+
+// What the program may hand the library to follow its runs (samplr_follower):
+// asked with the share of the draws done, it returns nonzero to stop the run.
+using FollowerRoutine = std::int32_t(double share, void* context);
+struct Follower {
+  FollowerRoutine* routine = nullptr;
+  void* context = nullptr;
 };
 
 // What lasts from one run to the next while the library stays loaded.
@@ -27,10 +36,12 @@ struct SimulatorState {
   std::int32_t sizes[2] = {0, 0};
   std::int32_t draws = 0;
   float reference = 0.0f;
+  Follower follower;
 };
 
 // Reads the parameter file, simulates and writes the listing and the
-// coordinates file; returns ierr.
+// coordinates file; returns ierr. A run that its follower stops leaves the
+// state as it was before it, but for the generators, which went on.
 std::int32_t RunSimulation(SimulatorState& state, const std::string& parameterFile, const std::string& listingFile,
                            const std::string& coordinatesFile);
 

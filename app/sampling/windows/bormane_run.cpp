@@ -8,6 +8,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/sampling/histogram_captions.h"
 #include "app/sampling/parameter_file.h"
 #include "app/sampling/sampling_theory.h"
@@ -15,6 +16,7 @@
 #include "app/sampling/simulation_reading.h"
 #include "app/sampling/windows/bormane.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
@@ -64,14 +66,17 @@ void Bormane::BoutonTirer_Click() {
 void Bormane::LanceSimulation(const std::string& parameterPath, int16_t statistic) {
   std::string coordonnees;
   try {
+    SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
     tk::SetMousePointer(tk::vbHourglass);
-    coordonnees = LanceSamplr(parameterPath);
+    coordonnees = LanceSamplr(parameterPath, suivi.Fonction());
     tk::SetMousePointer(tk::vbDefault);
   } catch (...) {
     tk::SetMousePointer(tk::vbDefault);
     AfficheMessageNumero(2, 2, "", "'Bormane'");
     return;
   }
+  // A run the user stopped leaves the window as it was, with no message: a stop is no fault.
+  if (coordonnees.empty()) return;
   LitResultatsSimulation(coordonnees, statistic);
 }
 

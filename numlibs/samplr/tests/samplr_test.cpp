@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/platform/runtime/library_loader.h"
+#include "numlibs/samplr/simulation_run.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -19,10 +20,29 @@ namespace fs = std::filesystem;
 using SamplrFn = void(const char*, const char*, const char*, std::int32_t*, std::int32_t, std::int32_t,
                       std::int32_t);
 
+using FollowerFn = void(tarvo::samplr::FollowerRoutine*, void*);
+
 tarvo::Library& Samplr() {
   static tarvo::Library lib("libsamplr.so", "samplr", TARVO_BIN_DIR);
   return lib;
 }
+
+tarvo::Library& SamplrFollower() {
+  static tarvo::Library lib("libsamplr.so", "samplr_follower", TARVO_BIN_DIR);
+  return lib;
+}
+
+// A follower that notes the shares it is asked about and stops at the
+// stopAt-th question (never when 0).
+struct Questions {
+  int stopAt = 0;
+  std::vector<double> shares;
+  static std::int32_t Ask(double share, void* context) {
+    Questions& q = *static_cast<Questions*>(context);
+    q.shares.push_back(share);
+    return q.stopAt != 0 && static_cast<int>(q.shares.size()) >= q.stopAt;
+  }
+};
 
 class SamplrTest : public ::testing::Test {
  protected:
@@ -207,6 +227,67 @@ TEST_F(SamplrTest, RefusedValuesEndTheRunWithoutResults) {
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(fs::file_size(coordinates_), 0u);
   }
+}
+
+// Uniform parents draw no spare normal deviate: the same seed gives the same
+// run whatever ran before.
+TEST_F(SamplrTest, AFollowerSeesTheDrawsAndStopsThem) {
+  // 30 values a sample: a question every 32768 / 30 = 1092 draws, 18 in 20000.
+  writeParameters({"-321", "1", "1", "0 1", "1", "30 ", "20000"});
+  ASSERT_EQ(run(), 0);
+  const std::string listing = text(listing_), coordinates = text(coordinates_);
+
+  FollowerFn* follow = SamplrFollower().routine<FollowerFn>();
+  Questions followed;
+  follow(&Questions::Ask, &followed);
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(text(listing_), listing);
+  EXPECT_EQ(text(coordinates_), coordinates);
+  ASSERT_EQ(followed.shares.size(), 18u);
+  EXPECT_EQ(followed.shares.front(), 1091 / 20000.0);
+  EXPECT_EQ(followed.shares.back(), 19655 / 20000.0);
+
+  Questions stopping{3, {}};
+  follow(&Questions::Ask, &stopping);
+  EXPECT_EQ(run(), tarvo::samplr::kStopped);
+  EXPECT_EQ(stopping.shares.size(), 3u);
+  // The listing says so where the histogram would begin; no coordinates.
+  const std::string stopped = text(listing_);
+  const std::string ending = "\r\nSimulation arretee avant la fin des tirages.\r\n";
+  ASSERT_GE(stopped.size(), ending.size());
+  EXPECT_EQ(stopped.substr(stopped.size() - ending.size()), ending);
+  EXPECT_EQ(stopped.find("Moy="), std::string::npos);
+  EXPECT_EQ(listing.rfind(stopped.substr(0, stopped.size() - ending.size()), 0), 0u);
+  EXPECT_EQ(fs::file_size(coordinates_), 0u);
+
+  // Unfollowed again, the next run is the first one over.
+  follow(nullptr, nullptr);
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(text(coordinates_), coordinates);
+  EXPECT_EQ(stopping.shares.size(), 3u);
+}
+
+// A stopped run leaves the reference and the values it read as the last
+// complete run left them; only the generators went on.
+TEST_F(SamplrTest, AStoppedRunLeavesTheStateOfTheLastCompleteOne) {
+  tarvo::samplr::SimulatorState state;
+  writeParameters({"-5", "1", "3", "0 1", "4", ".95", "10 ", "5000"});
+  ASSERT_EQ(tarvo::samplr::RunSimulation(state, parameters_, listing_, coordinates_), 0);
+  const tarvo::samplr::SimulatorState complete = state;
+  Questions stopping{1, {}};
+  state.follower = {&Questions::Ask, &stopping};
+  writeParameters({"-6", "2", "1", "0 1", "1", "2 4", "1", "40 50", "5000"});
+  ASSERT_EQ(tarvo::samplr::RunSimulation(state, parameters_, listing_, coordinates_), tarvo::samplr::kStopped);
+  EXPECT_EQ(state.reference, complete.reference);
+  EXPECT_EQ(state.statistic, complete.statistic);
+  EXPECT_EQ(state.populations, complete.populations);
+  EXPECT_EQ(state.parents[0].code, complete.parents[0].code);
+  EXPECT_EQ(state.sizes[0], complete.sizes[0]);
+  EXPECT_EQ(state.sizes[1], complete.sizes[1]);
+  EXPECT_EQ(state.draws, complete.draws);
+  EXPECT_EQ(state.realParameter, complete.realParameter);
+  EXPECT_EQ(state.follower.routine, &Questions::Ask);
+  EXPECT_NE(state.seed, complete.seed);
 }
 
 }  // namespace

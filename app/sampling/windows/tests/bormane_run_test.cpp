@@ -1,13 +1,16 @@
 // Runs of the simulator window: the parameter file given to a stand-in
-// library, the refusals, the reading of hand-written coordinates and a real
-// run of the simulator library.
+// library, the refusals, the reading of hand-written coordinates, a real run
+// of the simulator library and a real run stopped from its progress window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +29,8 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/sampling/samplr_library.h"
 #include "app/sampling/windows/bormane.h"
 #include "app/sampling/windows/tests/simulator_window_fixture.h"
@@ -388,6 +393,84 @@ TEST_F(BormaneRun, RealRunOfMeansOfFiveStandardNormals) {
   // The histogram window's decimals come back.
   EXPECT_EQ(w.Decimales.Text(), "5");
   EXPECT_EQ(w.NombreDecimales, 5);
+}
+
+// Ten million means of 30 values (some twenty seconds) stopped by the Stop
+// button of the progress window: the window shows after 300 ms with the
+// windows behind it disabled, the run ends at once, and the simulator window
+// is left as the last complete run left it, with no message; the next run
+// goes to its end.
+TEST_F(BormaneRun, ARealRunStoppedFromItsProgressWindow) {
+  using Horloge = std::chrono::steady_clock;
+  using Ms = std::chrono::duration<double, std::milli>;
+  SetSamplrFolder(TARVO_BIN_DIR);
+  for (int16_t langue : {0, 1}) {
+    Bormane& w = Ouvre(langue);
+    Efface();
+    w.NombreEntier(1).SetText("30");
+    ASSERT_TRUE(Tire(w).ouverte);
+    const double moyenne = w.MoyenneSimulee;
+    w.ListeTirages.SetText("10000000");
+    const std::string tirages = w.ListeTirages.Text(), taille = w.NombreEntier(1).Text();
+
+    struct Observe {
+      Horloge::time_point montre, clic;
+      bool desactivees = false, histogramme = false;
+      std::string boutons;
+    } o;
+    QTimer sonde;
+    sonde.setInterval(10);
+    QObject::connect(&sonde, &QTimer::timeout, [&] {
+      if (FeuilleEchantillonsDensite().Loaded()) {
+        o.histogramme = true;
+        FeuilleEchantillonsDensite().Fermer_Click();
+      }
+      Tirages& p = FenetreTirages();
+      if (o.montre != Horloge::time_point() || !p.Loaded() || !p.Visible()) return;
+      o.montre = Horloge::now();
+      o.desactivees = !w.Enabled() && !f_.Enabled();
+      o.boutons = p.BoutonStopper.Caption() + " " + p.BoutonAnnuler.Caption();
+      QDir().mkpath(DossierImages());
+      f_.outer()->grab().save(QString(DossierImages()) + "/bormane_stop_" + QString::number(langue) + ".png");
+      p.outer()->grab().save(QString(DossierImages()) + "/bormane_stop_progress_" + QString::number(langue) +
+                             ".png");
+      auto* stop = qobject_cast<QAbstractButton*>(p.BoutonStopper.widget());
+      QObject::connect(stop, &QAbstractButton::clicked, [&o] { o.clic = Horloge::now(); });
+      QMetaObject::invokeMethod(stop, "click", Qt::QueuedConnection);
+    });
+    sonde.start();
+    tkt::Clear();
+    const Horloge::time_point debut = Horloge::now();
+    w.BoutonTirer_Click();
+    const Horloge::time_point fin = Horloge::now();
+    sonde.stop();
+
+    ASSERT_NE(o.montre, Horloge::time_point()) << langue;
+    ASSERT_NE(o.clic, Horloge::time_point()) << langue;
+    const double avantFenetre = Ms(o.montre - debut).count(), apresClic = Ms(fin - o.clic).count();
+    std::printf("progress window after %.0f ms, run ended %.1f ms after the click\n", avantFenetre, apresClic);
+    EXPECT_GE(avantFenetre, 300) << langue;
+    EXPECT_LT(apresClic, 200) << langue;
+    EXPECT_TRUE(o.desactivees) << langue;
+    EXPECT_EQ(o.boutons, langue == 0 ? "&Stopper &Annuler" : "&Stop &Cancel");
+    EXPECT_FALSE(o.histogramme) << langue;
+    EXPECT_FALSE(FenetreTirages().Loaded()) << langue;
+    EXPECT_TRUE(w.Enabled()) << langue;
+    EXPECT_TRUE(f_.Enabled()) << langue;
+    EXPECT_EQ(ArretTirage, 0) << langue;
+    EXPECT_EQ(tk::MousePointer(), tk::vbDefault) << langue;
+    EXPECT_TRUE(MessagesMontres().empty()) << langue;
+    EXPECT_EQ(w.ListeTirages.Text(), tirages) << langue;
+    EXPECT_EQ(w.NombreEntier(1).Text(), taille) << langue;
+    EXPECT_EQ(w.MoyenneSimulee, moyenne) << langue;
+    EXPECT_EQ(CourbesPoints.Points(), 0) << langue;
+    EXPECT_FALSE(fs::exists(vb::WorkingFile("!SAMPLR.COO")) && fs::file_size(vb::WorkingFile("!SAMPLR.COO")) > 0);
+
+    w.ListeTirages.SetText("10000");
+    EXPECT_TRUE(Tire(w).ouverte) << langue;
+    EXPECT_TRUE(MessagesMontres().empty()) << langue;
+    w.BoutonFermer.Click();
+  }
 }
 
 }  // namespace
