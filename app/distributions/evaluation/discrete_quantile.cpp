@@ -49,6 +49,15 @@ struct Recherche {
     return (*P[5])[1] == 0 && (*P[6])[1] == 1;
   }
 
+  // Neither the components nor the whole moved or scaled: the integers
+  // searched are the law's own values, where its distribution function steps.
+  bool ValeursPropres() const {
+    if (c != 0 || d != 1 || P[5]->size() < poids.size() || P[6]->size() < poids.size()) return false;
+    for (size_t i = 1; i < poids.size(); ++i)
+      if ((*P[5])[i] != 0 || (*P[6])[i] != 1) return false;
+    return true;
+  }
+
   ComposantesLoi Composantes() const { return {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}; }
 
   void PrepareLigne() {
@@ -245,6 +254,7 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
     if (p <= s.a || (p >= 1 - s.a && s.a > 1e-13)) s.a = 1e-13;
     Erreur = 0;
     double q = 0;
+    const bool propres = s.ValeursPropres();
     // The last distribution-function value of the search, which the bounds' values take again.
     double kConnu = std::nan(""), Fconnu = 0;
     int16_t erreurConnue = 0;
@@ -292,6 +302,14 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
           double pas = avecDepart ? 1 : 0;
           int sens = 0;
           bool trouve = false;
+          // Next to an end of the range the sums can point past it by a
+          // rounding, where the search would try m again until it gives up:
+          // there the law's own F at the end settles it when it covers p.
+          const auto FinCouvre = [&](double fin) {
+            int16_t e = 0;
+            const double Ffin = s.F(fin, e);
+            return e >= 0 && Ffin >= p;
+          };
           for (int iteration = 1; iteration <= 1000 && !trouve; ++iteration) {
             int16_t err = 0;
             const double F = s.F(m, err);
@@ -302,7 +320,10 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
             int vers = 0;
             if (F >= p) {
               if (!s.Probabilite(m, q)) return echec();
-              if (F - q >= p) {
+              if (F - q >= p && propres && m == MinEntier + 1 && FinCouvre(MinEntier)) {
+                k1 = k2 = MinEntier;
+                trouve = true;
+              } else if (F - q >= p) {
                 hi = std::max(lo, m - 1);
                 vers = -1;
               } else {
@@ -312,7 +333,7 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
               }
             } else {
               if (!s.Probabilite(m + 1, q)) return echec();
-              if (F + q >= p) {
+              if (F + q >= p || (propres && m == MaxEntier - 1 && FinCouvre(MaxEntier))) {
                 k1 = m;
                 k2 = m + 1;
                 trouve = true;
@@ -342,8 +363,33 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
       return s.F(k, Erreur);
     };
     ProbaInf = FBorne(k1);
-    ProbaSup = 0;
-    if (k2 > k1) ProbaSup = FBorne(k2);
+    double Fk2 = k2 > k1 ? FBorne(k2) : ProbaInf;
+    // The search compares p with sums of the distribution function and
+    // single-value probabilities, whose roundings can put p, at a step or a few
+    // ulps off it, on the other side of the distribution function's own value:
+    // the answer is moved to the smallest k with F(k) >= p for the values
+    // returned. The ends settled by the accuracy alone stay as they are, and so
+    // does a moved or scaled law, whose steps are not at the integers. A walk
+    // longer than the search's own bound is a failure, as the search's is.
+    if (!(p <= s.a || p >= 1 - s.a) && propres) {
+      int pas = 0;
+      while (Erreur >= 0 && k2 > k1 && k1 >= MinEntier && ProbaInf >= p) {
+        if (++pas > 1000) return echec();
+        k2 = k1;
+        Fk2 = ProbaInf;
+        if (k2 == MinEntier) break;
+        k1 = k2 - 1;
+        ProbaInf = s.F(k1, Erreur);
+      }
+      while (Erreur >= 0 && k2 < MaxEntier && Fk2 < p) {
+        if (++pas > 1000) return echec();
+        k1 = k2;
+        ProbaInf = Fk2;
+        k2 = k1 + 1;
+        Fk2 = s.F(k2, Erreur);
+      }
+    }
+    ProbaSup = k2 > k1 ? Fk2 : 0;
     return k2;
   } catch (const std::exception&) {
     return echec();

@@ -273,6 +273,75 @@ TEST_F(DiscreteQuantile, FewValuesOverADenseTable) {
   }
 }
 
+// p on a step: the distribution function's own F(k) and the double below it
+// answer k, with k1 = k − 1 and F(k) itself returned, at the bottom of the
+// support (k1 = k2 = the bottom, upper value 0), inside it and where the
+// probability of the top decides. The search sums single-value probabilities
+// that round apart from F(k) by an ulp or so. References: F(k) from exact
+// rational sums (Python fractions; the Poisson terms with e^-4 by mpmath at 50
+// digits), rounded to double; F(k) as computed lies within a few ulps of it,
+// and F(k − 1), F(k + 1) lie far off. 1BN1 counts failures before the b-th
+// success of probability a; 1HG is (population, sample, marked units).
+TEST_F(DiscreteQuantile, PAtAStepAnswersItsInteger) {
+  struct Cas {
+    const char* code;
+    double a, b, c, max, k, exact;
+  };
+  const Cas cas[] = {
+      {"1B", 0.5, 10, 0, 10, 0, 0.0009765625},  // 1/1024
+      {"1B", 0.5, 10, 0, 10, 4, 0.376953125},   // 386/1024
+      {"1B", 0.5, 10, 0, 10, 9, 0.9990234375},  // 1023/1024
+      {"1B", 0.3, 20, 0, 20, 0, 0.00079792266297612},
+      {"1B", 0.3, 20, 0, 20, 4, 0.23750777887760163},
+      {"1B", 0.3, 20, 0, 20, 15, 0.9999944497469218},
+      {"1P", 4, 0, 0, 1e9, 0, 0.01831563888873418},
+      {"1P", 4, 0, 0, 1e9, 3, 0.43347012036670896},
+      {"1P", 4, 0, 0, 1e9, 9, 0.9918677572030662},
+      {"1BN1", 0.5, 2, 0, 1e9, 0, 0.25},
+      {"1BN1", 0.5, 2, 0, 1e9, 1, 0.5},
+      {"1BN1", 0.5, 2, 0, 1e9, 5, 0.9375},
+      {"1BN1", 0.2, 4, 0, 1e9, 0, 0.0016},
+      {"1BN1", 0.2, 4, 0, 1e9, 10, 0.30181011636224},
+      {"1BN1", 0.2, 4, 0, 1e9, 30, 0.929993995602396},
+      {"1HG", 100, 50, 3, 3, 0, 0.12121212121212122},  // 4/33
+      {"1HG", 100, 50, 3, 3, 1, 0.5},
+      {"1HG", 100, 50, 3, 3, 2, 0.8787878787878788},  // 29/33
+      {"1HG", 30, 10, 12, 10, 0, 0.0014564146498179482},
+      {"1HG", 30, 10, 12, 10, 3, 0.3500249875062469},
+      {"1HG", 30, 10, 12, 10, 8, 0.9998660010654014},
+  };
+  for (const Cas& t : cas) {
+    int16_t e = 0;
+    const auto F = [&](double k) {
+      return RepartitionDistribution(t.code, 0, 0, 0, k, t.a, t.b, t.c, 0, 0, 0, 1, 1e-10, e);
+    };
+    const double Fk = F(t.k);
+    const std::string loi = std::string(t.code) + " " + std::to_string(t.a) + " " + std::to_string(t.b) + " k=" +
+                            std::to_string(t.k);
+    ASSERT_NEAR(Fk, t.exact, 1e-14 * t.exact) << loi;
+    for (double p : {Fk, std::nextafter(Fk, 0.0)}) {
+      Recherche r;
+      r.code = t.code;
+      r.p1[1] = t.a;
+      r.p2[1] = t.b;
+      r.p3[1] = t.c;
+      r.max = t.max;
+      const std::string cas = loi + " p=" + std::to_string(p) + (p == Fk ? "" : " less an ulp");
+      EXPECT_EQ(r(p), t.k) << cas;
+      EXPECT_EQ(r.erreur, 0) << cas;
+      if (t.k > 0) {
+        EXPECT_EQ(r.k1, t.k - 1) << cas;
+        EXPECT_EQ(r.inf, F(t.k - 1)) << cas;
+        EXPECT_EQ(r.sup, Fk) << cas;
+      } else {
+        EXPECT_EQ(r.k1, 0) << cas;
+        EXPECT_EQ(r.inf, Fk) << cas;
+        EXPECT_EQ(r.sup, 0) << cas;
+      }
+    }
+  }
+}
+
 TEST_F(DiscreteQuantile, OneComponentWrapper) {
   double inf = 0, sup = 0;
   int16_t erreur = 99;
