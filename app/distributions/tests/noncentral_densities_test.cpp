@@ -16,6 +16,7 @@
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "built_libraries.h"
+#include "finite_values.h"
 
 namespace {
 
@@ -278,35 +279,26 @@ TEST(NoncentralDensities, DistributionFunctionsAreIntegralsOfTheDensities) {
 
 TEST(NoncentralDensities, BadArgumentsGiveNumbers) {
   REQUIERT_BIBLIOTHEQUES();
-  const double inf = std::numeric_limits<double>::infinity();
-  const double mauvais[] = {std::nan(""), inf, -inf, -1, 0, 1e300};
-  const double bons[] = {0.6, 3, 5, 7, 2};
-  for (int arg = 0; arg < 5; ++arg) {
-    for (double v : mauvais) {
-      double a[5];
-      for (int i = 0; i < 5; ++i) a[i] = i == arg ? v : bons[i];
-      SCOPED_TRACE(testing::Message() << "argument " << arg << " = " << v);
-      double n2 = a[2], n3 = a[3];
-      int16_t err = 0;
-      const double valeurs[] = {
-          DensiteApprochee(a[0], a[1], a[2], a[3], a[4], 0, err),
-          DensitePsiDeux(a[0], a[1], a[2], a[4], 1e-4, err),
-          DensiteFNonCentree(a[0], a[1], n2, a[4], 0, 1, 3, err),
-          DensiteBetaNonCentree(a[0], a[1], a[2], a[4], 0, 1, 3, err),
-          DensiteKDeux(a[0], a[1], n2, n3, a[4], 0, 1, 3, err),
-          DensiteLambdaDeux(a[0], a[1], n2, a[4], 0, 1, 3, err),
-          DensiteLambdaPrime(a[0], a[4], a[1], 0, 0, 0, err),
-          DensiteKPrime(a[0], a[4], a[1], a[2], 0, 0, 0, 1, err),
-          DensiteStudentNonCentree(a[0], a[4], a[1], 0, 0, 0, 0, err),
-          DensiteCorrelationSimple(a[0], a[1], a[2], a[4] / 10, 0, 0, 0, 1, err),
-          DensiteCorrelationCarreMultiple(a[0], a[1], a[2] * 4, a[4] / 10, err),
-          DensiteCorrelationMultiple(a[0], a[1], a[2] * 4, a[4] / 10, err),
-          DensiteBesselType1(a[0], a[1], a[4] / 10, 1, 2, 3, err),
-          DensiteBesselType2(a[0], a[1], a[4] / 10, 1, 2, 3, err),
-      };
-      for (double x : valeurs) EXPECT_TRUE(std::isfinite(x));
-    }
-  }
+  VerifieValeursFinies([](const double (&a)[5]) {
+    double n2 = a[2], n3 = a[3];
+    int16_t err = 0;
+    return std::vector<double>{
+        DensiteApprochee(a[0], a[1], a[2], a[3], a[4], 0, err),
+        DensitePsiDeux(a[0], a[1], a[2], a[4], 1e-4, err),
+        DensiteFNonCentree(a[0], a[1], n2, a[4], 0, 1, 3, err),
+        DensiteBetaNonCentree(a[0], a[1], a[2], a[4], 0, 1, 3, err),
+        DensiteKDeux(a[0], a[1], n2, n3, a[4], 0, 1, 3, err),
+        DensiteLambdaDeux(a[0], a[1], n2, a[4], 0, 1, 3, err),
+        DensiteLambdaPrime(a[0], a[4], a[1], 0, 0, 0, err),
+        DensiteKPrime(a[0], a[4], a[1], a[2], 0, 0, 0, 1, err),
+        DensiteStudentNonCentree(a[0], a[4], a[1], 0, 0, 0, 0, err),
+        DensiteCorrelationSimple(a[0], a[1], a[2], a[4] / 10, 0, 0, 0, 1, err),
+        DensiteCorrelationCarreMultiple(a[0], a[1], a[2] * 4, a[4] / 10, err),
+        DensiteCorrelationMultiple(a[0], a[1], a[2] * 4, a[4] / 10, err),
+        DensiteBesselType1(a[0], a[1], a[4] / 10, 1, 2, 3, err),
+        DensiteBesselType2(a[0], a[1], a[4] / 10, 1, 2, 3, err),
+    };
+  });
 }
 
 }  // namespace
