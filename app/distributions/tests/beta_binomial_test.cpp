@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
 

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/continuous_densities.h"
 #include "built_libraries.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "built_libraries.h"

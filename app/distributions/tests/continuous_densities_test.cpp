@@ -1,4 +1,10 @@
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/evaluation/empirical_distribution.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/beta_transform_distributions.h"
+#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/logistic.h"
+#include "app/distributions/families/normal.h"
+#include "app/distributions/families/student.h"
 
 #include <gtest/gtest.h>
 

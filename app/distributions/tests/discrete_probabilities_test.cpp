@@ -1,4 +1,12 @@
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/beta_binomial.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/hypergeometric.h"
+#include "app/distributions/families/logarithmic_series.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/play_the_winner.h"
+#include "app/distributions/families/point_mass.h"
+#include "app/distributions/families/poisson.h"
+#include "app/distributions/families/zipf.h"
 
 #include <gtest/gtest.h>
 

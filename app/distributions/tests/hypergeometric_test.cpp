@@ -7,7 +7,6 @@
 #include <limits>
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <limits>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
 

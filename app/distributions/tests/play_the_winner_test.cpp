@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
 
