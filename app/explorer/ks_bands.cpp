@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <exception>
 
+#include "app/distributions/evaluation/fixed_code_quantiles.h"
+#include "app/distributions/evaluation/quantile_routines.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/families/poisson.h"
-#include "app/distributions/families/discrete_probabilities.h"
-#include "app/distributions/evaluation/fixed_code_quantiles.h"
-#include "app/distributions/evaluation/quantile_routines.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"

@@ -1,6 +1,6 @@
 #include "app/frequentist/coverage_common.h"
 
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/poisson.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/beta_binomial.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"

@@ -4,9 +4,12 @@
 #include <exception>
 #include <functional>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/hypergeometric.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/frequentist/binomial_catalogue.h"
 #include "app/frequentist/hypergeometric_catalogue.h"
 #include "app/frequentist/negative_binomial_catalogue.h"

@@ -3,8 +3,9 @@
 #include <exception>
 #include <functional>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/frequentist/odds_ratio_catalogue.h"
 #include "app/frequentist/poisson_ratio_catalogue.h"
 #include "app/frequentist/proportion_difference_catalogue.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/binomial.h"
 #include "app/frequentist/coverage_common.h"
 #include "app/frequentist/odds_ratio_catalogue.h"
 #include "app/frequentist/proportion_difference_catalogue.h"

@@ -5,12 +5,11 @@
 #include <exception>
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/hypergeometric.h"
-#include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/families/library_distributions.h"
-#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/special/hyperbolic_functions.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"

@@ -4,16 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/families/binomial.h"
-#include "app/distributions/families/negative_binomial.h"
-#include "app/distributions/families/poisson.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/evaluation/fiducial_densities.h"
-#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/evaluation/fiducial_densities.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/poisson.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/special/gamma_bessel.h"
-#include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 

@@ -9,10 +9,13 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/runtime_error.h"
+
+using vb::Divide;
 
 double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err) {
   if (v.size() < 2) {
@@ -36,6 +39,32 @@ double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_
   const auto k = std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1);
   const double bas = v[static_cast<size_t>(k)], haut = v[static_cast<size_t>(k) + 1];
   return (static_cast<double>(k - 1) + (x - bas) / (haut - bas)) / static_cast<double>(v.size() - 2);
+}
+
+namespace {
+
+double Donnee(const std::vector<double>& data, int64_t i) {
+  if (i < 1 || i >= static_cast<int64_t>(data.size())) vb::Raise(vb::err::Subscript);
+  return data[static_cast<size_t>(i)];
+}
+
+}  // namespace
+
+double DensiteEmpirique(double /*x*/, const std::vector<double>& data, int16_t& /*never written*/) {
+  const double n = data.empty() ? 0.0 : static_cast<double>(data.size() - 1);
+  return SousPiegeSansDrapeau([&] { return Divide(1.0, n); });
+}
+
+double DensiteEmpiriqueLissee(double x, const std::vector<double>& data, int16_t& /*never written*/) {
+  return SousPiegeSansDrapeau([&] {
+    const int64_t n = data.empty() ? 0 : static_cast<int64_t>(data.size()) - 1;
+    // Written so that a NaN point, too, lies outside the data.
+    if (!(x >= Donnee(data, 1) - 1e-13 && x <= Donnee(data, n) + 1e-13)) return 0.0;
+    int64_t i = 2;
+    while (i <= n - 1 && x > Donnee(data, i)) ++i;
+    const int64_t j = std::min(i, n);
+    return Divide(1.0, (n - 1.0) * (Donnee(data, j) - Donnee(data, j - 1)));
+  });
 }
 
 namespace {

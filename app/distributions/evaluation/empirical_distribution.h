@@ -15,5 +15,9 @@ double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err
 // gap of no width, so a jump.
 double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err);
 
+// data(1 .. n), element 0 unused; the smoothed form expects it sorted.
+double DensiteEmpirique(double x, const std::vector<double>& data, int16_t& err);
+double DensiteEmpiriqueLissee(double x, const std::vector<double>& data, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesEmpiriques();

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/continuous_densities.h"
-#include "app/distributions/families/density_cache.h"
-#include "app/distributions/families/gamma_powers.h"
-#include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/codes/family_rows.h"
+#include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/families/density_cache.h"
+#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/normal.h"
+#include "app/distributions/families/student.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/runtime_error.h"

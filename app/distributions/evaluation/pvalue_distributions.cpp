@@ -4,18 +4,18 @@
 #include <exception>
 #include <vector>
 
-#include "app/distributions/codes/notation_values.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/codes/notation_values.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
-#include "app/distributions/evaluation/noncentral_densities.h"
-#include "app/distributions/families/library_distributions.h"
-#include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_beta.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/evaluation/noncentral_student.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/student.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {

@@ -6,11 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/distributions/families/binomial.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/binomial.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/gauss_hypergeometric.h"
@@ -18,6 +17,10 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
+
+using vb::Log;
+using vb::Exp;
 
 using vb::Divide;
 
@@ -188,6 +191,70 @@ double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, 
     const double P = DensiteBetaBinomialeNegative(0.0, a, b, s, err);
     if (x == 0.0 || P == -1.0) return P;  // a failed start is not summed on
     return SommeBetaBinomialeNegative(P, a, b, s, s, x + s - 1.0);
+  });
+}
+
+namespace {
+
+double LogBetaBinomiale(double x, double a, double b, double n) {
+  return LnGamma(n + 1.0) - LnGamma(x + 1.0) - LnGamma(n - x + 1.0) + MoinsLnBeta(a, b) + LnGamma(x + a) +
+         LnGamma(b + n - x) - LnGamma(a + b + n);
+}
+
+}  // namespace
+
+double DensiteBetaBinomiale(double x, double a, double b, double n, int16_t& err) {
+  if (x < 0.0 || x > n) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Exp(LogBetaBinomiale(x, a, b, n)); });
+}
+
+double LogDensiteBetaBinomiale(double x, double a, double b, double n, int16_t& err) {
+  if (x < 0.0 || x > n) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return LogBetaBinomiale(x, a, b, n); });
+}
+
+double DensiteBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double t, int16_t& err) {
+  if (x < 0.0 || x > n) return -1.0;
+  if (t == 0.0) return DensiteBetaBinomiale(x, a, b, n, err);
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t series = 0;
+    const double F = Hypergeometrique2F1Polynome(vb::CLng(x - n), vb::CLng(x + a), vb::CLng(x + a + b), 1.0 - t, series);
+    if (series != 0) vb::Raise(vb::err::InvalidArgument);
+    return F * Exp(LnGamma(n + 1.0) - LnGamma(x + 1.0) - LnGamma(n - x + 1.0) + LnGamma(a + b) - LnGamma(a) +
+                   LnGamma(x + a) - LnGamma(x + a + b) + x * Log(1.0 - t));
+  });
+}
+
+double DensiteBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double t, int16_t& err) {
+  if (x < 0.0 || x > n) return -1.0;
+  if (t == 0.0) return DensiteBetaBinomiale(x, a, b, n, err);
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t status = 0;
+    const double F = Hypergeometrique2F1(n, x + a, a + b + n, t, status);
+    if (status != 0) vb::Raise(vb::err::InvalidArgument);
+    return F * Exp(LnGamma(n + 1.0) - LnGamma(x + 1.0) - LnGamma(n - x + 1.0) + MoinsLnBeta(a, b) +
+                   LnGamma(x + a) + LnGamma(n - x + b) - LnGamma(a + b + n) + x * Log(1.0 - t));
+  });
+}
+
+double DensiteBetaBinomialeGeneraliseeType3(int32_t x, double a, double b, double n, double t, int16_t& err) {
+  if (x < 0 || x > n) return -1.0;
+  if (t == 0.0) return DensiteBetaBinomiale(x, a, b, n, err);
+  err = -1;  // no law of this type is defined for t != 0
+  return -1.0;
+}
+
+double DensiteBetaBinomialeNegative(double x, double a, double b, double r, int16_t& err) {
+  if (x < 0.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    return Exp(LnGamma(x + r) - LnGamma(r) - LnGamma(x + 1.0) + MoinsLnBeta(a, b) + LnBeta(a + r, b + x));
+  });
+}
+
+double DensiteBetaBinomialeNegativeEssais(double n, double a, double b, double r, int16_t& err) {
+  if (n < r) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    return Exp(LnGamma(n) - LnGamma(r) - LnGamma(n - r + 1.0) + MoinsLnBeta(a, b) + LnBeta(a + r, b + n - r));
   });
 }
 

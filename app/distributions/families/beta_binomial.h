@@ -16,5 +16,14 @@ double RepartitionBetaBinomialeGeneraliseeType3(double x, double a, double b, do
 double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, double s, int16_t& err);
 double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, int16_t& err);
 
+double DensiteBetaBinomiale(double x, double a, double b, double n, int16_t& err);
+double LogDensiteBetaBinomiale(double x, double a, double b, double n, int16_t& err);
+double DensiteBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double t, int16_t& err);
+double DensiteBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double t, int16_t& err);
+// No law is defined for t != 0: refused (-1, err -1).
+double DensiteBetaBinomialeGeneraliseeType3(int32_t x, double a, double b, double n, double t, int16_t& err);
+double DensiteBetaBinomialeNegative(double x, double a, double b, double r, int16_t& err);
+double DensiteBetaBinomialeNegativeEssais(double n, double a, double b, double r, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBetaBinomiales();

@@ -5,16 +5,18 @@
 #include <exception>
 #include <vector>
 
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/families/draw_rows.h"
-#include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/families/moment_rows.h"
-#include "app/distributions/families/family_moments.h"
-#include "app/platform/runtime/checked_math.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/density_helpers.h"
+#include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/elemfn_library.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/special_numerics.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 
 double RepartitionBeta(double x, double a, double b, int16_t& err) {
   try {
@@ -46,6 +48,28 @@ double RepartitionMelangeBeta(double x, int16_t n, const std::vector<double>& we
   }
   if (n >= 1) err = failed ? -1 : 0;
   return std::isfinite(sum) ? sum : -1.0;  // a fault inside the sum
+}
+
+double DensiteBeta(double x, double a, double b, int16_t& err) {
+  if (a <= 0.0 && b <= 0.0) {
+    err = -1;
+    return -1.0;
+  }
+  if (std::fabs(x) < 1e-13) {
+    if (a < 1.0) return -1.0;
+    if (a > 1.0) return 0.0;
+  }
+  if (std::fabs(x - 1.0) < 1e-13) {
+    if (b < 1.0) return -1.0;
+    if (b > 1.0) return 0.0;
+  }
+  if (x < 0.0 || x > 1.0) return -1.0;
+  if (a == 0.0 || b == 0.0) return x > 0.0 && x < 1.0 ? 0.0 : -1.0;
+  return SousPiegeSansDrapeau([&] {
+    // At x = 0 with a = 1 (x = 1 with b = 1) the log term is 0, not ln 0.
+    const double d = MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) + TermeLog(b - 1.0, 1.0 - x);
+    return ExpSousBorne(d, -1.0);
+  });
 }
 
 namespace {

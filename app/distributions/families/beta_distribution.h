@@ -17,5 +17,7 @@ double RepartitionBeta(double x, double a, double b, int16_t& err);
 double RepartitionMelangeBeta(double x, int16_t n, const std::vector<double>& weights, const std::vector<double>& a,
                               const std::vector<double>& b, int16_t& err);
 
+double DensiteBeta(double x, double a, double b, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBeta();

@@ -5,17 +5,21 @@
 #include <string_view>
 #include <vector>
 
-#include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/density_helpers.h"
+#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
+#include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/uniform.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+
+using vb::Divide;
+using vb::Log;
 
 double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t& err) {
   if (x <= 0.0) return 0.0;
@@ -35,6 +39,34 @@ double RepartitionBetaInverse(double x, double a, double b, int16_t& err) {
 double RepartitionBetaTypeII(double x, double a, double b, int16_t& err) {
   if (x <= 0.0) return 0.0;
   return RepartitionBeta(x / (1.0 + x), a, b, err);
+}
+
+double DensiteBetaTypeII(double x, double a, double b, int16_t& /*never written*/) {
+  if (std::fabs(x) <= 1e-12 && a > 1.0) return 0.0;
+  // As for the beta density, a = 1 makes the log term 0 at x = 0: the density is b.
+  return SousPiegeSansDrapeau(
+      [&] { return vb::Exp(MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) - (a + b) * Log(1.0 + x)); });
+}
+
+double DensiteBetaInverse(double x, double a, double b, int16_t& err) {
+  if (x == 0.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Echelonne(1.0 / (x * x), DensiteBeta(1.0 / x, a, b, err)); });
+}
+
+double DensiteBetaPuissance(double x, double a, double b, double s, int16_t& err) {
+  if (std::fabs(s) <= 1e-14) return DensiteUniforme(x);
+  if (x == 0.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double y = vb::Exp(Divide(Log(x), s));
+    // Only this call's refusal counts, not a flag the caller had already set.
+    int16_t beta = 0;
+    const double f = DensiteBeta(y, a, b, beta);
+    if (beta != 0) {
+      err = beta;
+      return 0.0;
+    }
+    return vb::Exp(Log(std::fabs(1.0 / s)) + Log(f) + (1.0 / s - 1.0) * Log(x));
+  });
 }
 
 namespace {

@@ -11,5 +11,9 @@
 double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t& err);
 double RepartitionBetaInverse(double x, double a, double b, int16_t& err);  // traps nothing
 double RepartitionBetaTypeII(double x, double a, double b, int16_t& err);   // traps nothing
+double DensiteBetaTypeII(double x, double a, double b, int16_t& err);  // never writes err
+double DensiteBetaInverse(double x, double a, double b, int16_t& err);
+double DensiteBetaPuissance(double x, double a, double b, double s, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBetaTransformees();

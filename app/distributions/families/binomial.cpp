@@ -3,19 +3,24 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
+
+using vb::Divide;
+using vb::Log;
+using vb::Exp;
 
 namespace {
 
@@ -87,6 +92,62 @@ double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2
     if (failed) vb::Raise(vb::err::InvalidArgument);
     return F;
   });
+}
+
+namespace {
+
+double LogBinomiale(double x, double p, double n) {
+  return LnGamma(n + 1.0) - LnGamma(x + 1.0) - LnGamma(n - x + 1.0) + x * Log(p) + (n - x) * Log(1.0 - p);
+}
+
+}  // namespace
+
+double DensiteBinomiale(double x, double p, double n, int16_t& err) {
+  if (x < 0.0 || x > n) return -1.0;
+  if (p == 0.0) return x == 0.0 ? 1.0 : 0.0;
+  if (p == 1.0) return x == n ? 1.0 : 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return Exp(LogBinomiale(x, p, n)); });
+}
+
+double LogDensiteBinomiale(double x, double p, double n, int16_t& err) {
+  err = 0;
+  if (p < 0.0 || p > 1.0 || x < 0.0 || x > n) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return LogBinomiale(x, p, n); });
+}
+
+double DensiteDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    double sum = 0.0;
+    const double last = vb::CLng(n1);  // a 32-bit count: an unbounded n1 is an overflow, not a sum for ever
+    for (double i = 0.0; i <= last; i += 1.0) {
+      double j;
+      if (n1 == n2) {
+        j = ArrondiPair(i - x);
+      } else {
+        const double d = Divide(ArrondiPair(i * n2) - x, n1);
+        j = ArrondiPair(d);
+        if (!(std::fabs(j - d) < 1e-14)) continue;
+      }
+      if (j < 0.0 || j > n2) continue;
+      const double P1 = DensiteBinomiale(i, p1, n1, err), P2 = DensiteBinomiale(j, p2, n2, err);
+      // Both points lie in their supports: a -1 is a failure, not a factor.
+      if (P1 == -1.0 || P2 == -1.0) vb::Raise(vb::err::InvalidArgument);
+      sum += P1 * P2;
+    }
+    return sum;
+  });
+}
+
+double DensiteBernoulli(double x, double p, int16_t& /*err*/) {
+  if (x == 0.0) return 1.0 - p;
+  if (x == 1.0) return p;
+  return -1.0;
+}
+
+double DensiteBinomialeContinue(double x, double p, double n, int16_t& err) {
+  if (p == 0.0) return 0.0;
+  if (x < -1.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Etalement(x, n, [&](double k) { return DensiteBinomiale(k, p, n, err); }); });
 }
 
 namespace {

@@ -15,6 +15,16 @@ double RepartitionBernoulli(double x, double p, int16_t& err);
 // F of n2·X1 - n1·X2 (X1 - X2 when n1 = n2); a failure gives -1 with the flag -1.
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err);
 
+double DensiteBinomiale(double x, double p, double n, int16_t& err);
+// Clears err first.
+double LogDensiteBinomiale(double x, double p, double n, int16_t& err);
+// P(n2·X1 - n1·X2 = x), or P(X1 - X2 = x) when n1 = n2.
+double DensiteDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err);
+double DensiteBernoulli(double x, double p, int16_t& err);
+// The discrete law spread linearly between the integers; one step past the last
+// support point the probability is taken as 0.
+double DensiteBinomialeContinue(double x, double p, double n, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBinomiales();
 

@@ -9,12 +9,46 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+
+using vb::Log;
+
+double DensiteGammaPuissance(double x, double a, double c, int16_t& err) {
+  if (x < 0.0) return -1.0;
+  if (std::fabs(x) <= 1e-13 && a < c) return -1.0;  // infinite density at 0
+  return SousPiege(err, -1, -1.0, [&] {
+    const double base = -Log(std::fabs(c)) - LnGamma(a);
+    double e;
+    if (x == 0.0) {
+      if (a != c) return 0.0;
+      e = base;
+    } else {
+      const double lx = Log(x);
+      e = base + (a / c - 1.0) * lx - vb::Exp(lx / c);
+    }
+    return ExpSousBorne(e, 0.0);
+  });
+}
+
+double DensiteExponentielle(double x, int16_t& err) { return DensiteGammaPuissance(x, 1.0, 1.0, err); }
+
+double DensiteLogGamma(double x, double a, double b, int16_t& err) {
+  if (x < 0.0 || x > 1.0) return -1.0;
+  const bool uniforme = a == 1.0 && b == 1.0;
+  if (std::fabs(x) <= 1e-13) return uniforme ? 1.0 : (b >= 1.0 ? -1.0 : 0.0);
+  if (std::fabs(x - 1.0) <= 1e-13) return uniforme ? 1.0 : 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double lx = Log(x);
+    const double e = -a * Log(b) - LnGamma(a) + (a - 1.0) * Log(-lx) + (1.0 / b - 1.0) * lx;
+    return ExpSousBorne(e, -1.0);
+  });
+}
 
 namespace {
 

@@ -8,5 +8,10 @@
 
 #include "app/distributions/codes/family_record.h"
 
+// Y = G^c, G standard gamma of shape a.
+double DensiteGammaPuissance(double x, double a, double c, int16_t& err);
+double DensiteExponentielle(double x, int16_t& err);
+double DensiteLogGamma(double x, double a, double b, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesGamma();

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/density_helpers.h"
+#include "app/distributions/families/gamma.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"

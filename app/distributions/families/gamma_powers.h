@@ -12,7 +12,7 @@ double RepartitionGammaPuissanceDouble(double x, double shape, double power, int
 // X = scale · (χ² with df degrees of freedom)^power.
 double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err);
 
-// The densities, with the rules of continuous_densities.h.
+// The densities, with the rules of density_helpers.h.
 // Y = s·X^c, X chi-square with nu degrees of freedom.
 double DensitePuissanceKhiDeux(double x, double nu, double c, double s, int16_t& err);
 // Y = r·X and Y = X/q, X chi-square with q degrees of freedom.

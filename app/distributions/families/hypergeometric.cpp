@@ -9,16 +9,20 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/beta_binomial.h"
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/density_cache.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
+
+using vb::Log;
+using vb::Exp;
 
 using vb::Divide;
 
@@ -157,6 +161,73 @@ double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, d
     double F = 0.0;
     for (double k = lo; k <= x - 1.0; k += 1.0) F += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
     return F + Terme(DensiteHypergeometriqueNonCentree(x, N, r, s, psi, err)) * 0.5;
+  });
+}
+
+namespace {
+
+double TermeHypergeometriqueNonCentre(double k, double N, double n, double m, double lnPsi) {
+  return Exp(LogCombinaisons(vb::CLng(N - m), vb::CLng(n - k)) + LogCombinaisons(vb::CLng(m), vb::CLng(k)) +
+             k * lnPsi);
+}
+
+}  // namespace
+
+double DensiteHypergeometrique(double x, double N, double n, double m, int16_t& err) {
+  if (x < std::max(0.0, n + m - N) || x > std::min(n, m)) return 0.0;
+  if (m == 0.0) {
+    if (N <= 0.0 || n <= 0.0) return 0.0;
+    return x == 0.0 ? 1.0 : 0.0;
+  }
+  if (m == N) {
+    if (N <= 0.0 || n <= 0.0) return 0.0;
+    return x == n ? 1.0 : 0.0;
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    // Not as a sum of log-gamma values: they cancel to a few digits at large counts.
+    return Exp(LnProbabiliteHypergeometrique(x, N, n, m));
+  });
+}
+
+double DensiteHypergeometriqueNonCentree(double x, double N, double n, double m, double psi, int16_t& err) {
+  if (psi == 1.0) return DensiteHypergeometrique(x, N, n, m, err);
+  const double lower = std::max(0.0, n + m - N), upper = std::min(n, m);
+  if (x < lower || x > upper) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double lnPsi = Log(psi);
+    auto& g = CacheDensite.hypergeometriqueNonCentree;
+    if (!(g.psi == psi && g.N == N && g.n == n && g.m == m)) {
+      double sum = 0.0;
+      for (double k = lower; k <= upper; k += 1.0) sum += TermeHypergeometriqueNonCentre(k, N, n, m, lnPsi);
+      g.psi = psi;
+      g.N = N;
+      g.n = n;
+      g.m = m;
+      g.somme = sum;
+      ++g.constructions;
+    }
+    return Divide(TermeHypergeometriqueNonCentre(ArrondiPair(x), N, n, m, lnPsi), g.somme);
+  });
+}
+
+double DensiteHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err) {
+  return DensiteBetaBinomiale(x, r, s - r + 1.0, N - s, err);
+}
+
+double DensiteHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err) {
+  return DensiteBetaBinomiale(x - r, r, s, N - r - s, err);
+}
+
+double DensiteHypergeometriqueContinue(double x, double N, double n, double m, double psi, int16_t& err) {
+  const double lower = std::max(0.0, n + m - N), upper = std::min(n, m);
+  if (x < lower - 1.0 || x > upper) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    double b = -1.0, c = 0.0;
+    if (x >= 0.0) {
+      b = std::floor(x);
+      c = DensiteHypergeometriqueNonCentree(b, N, n, m, psi, err);
+    }
+    return c + (x - b) * (DensiteHypergeometriqueNonCentree(b + 1.0, N, n, m, psi, err) - c);
   });
 }
 

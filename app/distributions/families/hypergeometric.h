@@ -15,5 +15,14 @@ double RepartitionHypergeometriqueNonCentree(double x, double N, double r, doubl
 // P(X < x) + P(X = x) / 2.
 double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
 
+// Outside the support 0, not -1.
+double DensiteHypergeometrique(double x, double N, double n, double m, int16_t& err);
+// The normalising sum is kept for the last (ψ, N, n, m).
+double DensiteHypergeometriqueNonCentree(double x, double N, double n, double m, double psi, int16_t& err);
+double DensiteHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err);
+double DensiteHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err);
+// Spread linearly between the integers from one below the support.
+double DensiteHypergeometriqueContinue(double x, double N, double n, double m, double psi, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesHypergeometriques();

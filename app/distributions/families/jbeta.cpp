@@ -9,7 +9,6 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/binomial.h"
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/families/density_integration.h"
 #include "app/distributions/families/distribution_cache.h"

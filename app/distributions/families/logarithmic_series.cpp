@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
@@ -11,6 +10,9 @@
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+
+using vb::Divide;
+using vb::Log;
 
 namespace {
 
@@ -39,6 +41,11 @@ double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {
     }
     return sum >= kPresqueUn ? 1.0 : sum;
   });
+}
+
+double DensiteSerieLogarithmique(double x, double theta, int16_t& err) {
+  if (x < 1.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Divide(-vb::Power(theta, x), x * Log(1.0 - theta)); });
 }
 
 namespace {

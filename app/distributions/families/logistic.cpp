@@ -1,5 +1,6 @@
 #include "app/distributions/families/logistic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -9,11 +10,14 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+
+using vb::Log;
 
 namespace {
 
@@ -50,6 +54,23 @@ double RepartitionLogistique(double x, double a, double b, int16_t& err) {
     }
     const double e = vb::Exp(x);
     return RepartitionBeta(e / (e + 1.0), a, b, err);
+  });
+}
+
+double DensiteLogistique(double x, double a, double b, int16_t& err) {
+  if (a == 1.0 && b == 1.0) {
+    if (x > -kBorneExpInf) return -1.0;
+    return SousPiege(err, -1, -1.0, [&] {
+      const double e = -x - 2.0 * Log(1.0 + vb::Exp(-x));
+      return ExpSousBorne(e, -1.0);
+    });
+  }
+  return SousPiege(err, -1, -1.0, [&] {
+    const double u = std::min(std::max(x, -kBorneExpSup), -kBorneExpInf);
+    const double e = MoinsLnBeta(a, b) - b * x - (a + b) * Log(1.0 + vb::Exp(-u));
+    if (e < kBorneExpInf) return 0.0;
+    if (e > kBorneExpSup) return -1.0;
+    return std::exp(e);
   });
 }
 

@@ -10,5 +10,7 @@
 // X = ln(V / (1 - V)), V following Beta(a, b).
 double RepartitionLogistique(double x, double a, double b, int16_t& err);
 
+double DensiteLogistique(double x, double a, double b, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesLogistiques();

@@ -5,17 +5,23 @@
 #include <string_view>
 #include <vector>
 
-#include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/random_generator.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+
+using vb::Divide;
+using vb::Log;
+using vb::Exp;
 
 namespace {
 
@@ -58,6 +64,60 @@ double RepartitionGeometrique(double x, double p, int16_t& err) {
   }
   if (x < 0.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] { return 1.0 - vb::Power(1.0 - p, x + 1.0); });
+}
+
+double DensiteBinomialeNegativeParBinomiale(double x, double p, double r, int16_t& err) {
+  if (x < 0.0) return -1.0;
+  if (x == 0.0 && r == 0.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Divide(r, x + r) * DensiteBinomiale(x, p, x + r, err); });
+}
+
+double DensiteBinomialeNegative(double x, double p, double r, int16_t& err) {
+  if (x < 0.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    return Exp(LnGamma(x + r) - LnGamma(x + 1.0) - LnGamma(r) + r * Log(p) + x * Log(1.0 - p));
+  });
+}
+
+double DensiteBinomialeNegativeEssais(double n, double p, double r, int16_t& err) {
+  return DensiteBinomialeNegative(n - r, p, r, err);
+}
+
+double DensiteBinomialeNegativeMinimale(double x, double p, double c, int16_t& err) {
+  if (x < 0.0 || x > c - 1.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double coefficient = Exp(LogCombinaisons(vb::CLng(x + c - 1.0), vb::CLng(c - 1.0)));
+    return coefficient * (vb::Power(1.0 - p, c) * vb::Power(p, x) + vb::Power(1.0 - p, x) * vb::Power(p, c));
+  });
+}
+
+double DensiteBinomialeNegativeMaximale(double x, double p, double c, int16_t& err) {
+  // The later side reaches c at trial n >= 2c, so n - c >= c: below c the
+  // formula gives the minimum's probabilities, and the law would sum to 2.
+  if (x < c || x > 1e100) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double L = LogCombinaisons(vb::CLng(x + c - 1.0), vb::CLng(c - 1.0));
+    return Exp(L + c * Log(1.0 - p) + x * Log(p)) + Exp(L + c * Log(p) + x * Log(1.0 - p));
+  });
+}
+
+double DensiteBinomialeNegativeMaximaleDecalee(double x, double p, double c, int16_t& err) {
+  if (x < 0.0 || x > 1e100) return -1.0;
+  return DensiteBinomialeNegativeMaximale(x + c, p, c, err);
+}
+
+double DensiteGeometrique(double x, double p, int16_t& /*never written*/) {
+  if (x < 0.0) return -1.0;
+  int16_t ignored = 0;
+  return SousPiege(ignored, -1, -1.0, [&] { return p * vb::Power(1.0 - p, x); });
+}
+
+double DensiteBinomialeNegativeContinue(double x, double p, double r, int16_t& err) {
+  if (p == 0.0) return 0.0;
+  if (x < -1.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    return Etalement(x, kBorneInfinie, [&](double k) { return DensiteBinomialeNegative(k, p, r, err); });
+  });
 }
 
 namespace {

@@ -17,6 +17,17 @@ double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_
 double RepartitionBinomialeNegativeMinimale(double x, double p, double r, int16_t& err);
 double RepartitionGeometrique(double x, double p, int16_t& err);
 
+double DensiteBinomialeNegativeParBinomiale(double x, double p, double r, int16_t& err);
+double DensiteBinomialeNegative(double x, double p, double r, int16_t& err);
+double DensiteBinomialeNegativeEssais(double n, double p, double r, int16_t& err);
+double DensiteBinomialeNegativeMinimale(double x, double p, double c, int16_t& err);
+// x counts n - c from c on (x >= c), as the distribution function does.
+double DensiteBinomialeNegativeMaximale(double x, double p, double c, int16_t& err);
+double DensiteBinomialeNegativeMaximaleDecalee(double x, double p, double c, int16_t& err);
+double DensiteGeometrique(double x, double p, int16_t& err);  // never writes err
+// Spread linearly between the integers, as the binomial one is.
+double DensiteBinomialeNegativeContinue(double x, double p, double r, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBinomialesNegatives();
 

@@ -6,11 +6,16 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/platform/runtime/checked_math.h"
+
+double DensiteNormale(double x, int16_t& /*never written*/) {
+  const double e = -kLnRacineDeuxPi - x * x / 2.0;
+  return ExpSousBorne(e, 0.0);  // also 0 when x² overflows or x is NaN
+}
 
 namespace {
 

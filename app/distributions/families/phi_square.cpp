@@ -8,7 +8,6 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"

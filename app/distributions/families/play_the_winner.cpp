@@ -8,7 +8,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/beta_binomial.h"
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/density_cache.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
@@ -18,6 +18,8 @@
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
+
+using vb::Divide;
 
 double PoidsPlayTheWinner(int32_t a, int32_t b, int32_t c, int32_t d) {
   const int64_t bd = int64_t{b} - d;
@@ -86,6 +88,37 @@ double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, i
     ++g.constructions;
     return vb::Divide(Cx, C);
   });
+}
+
+double DensitePlayTheWinner(int32_t x, double q, int32_t N, int32_t s, int32_t t, int16_t& err) {
+  if (q == 1.0) return DensitePlayTheWinnerRapportUn(x, N, s, t, err);
+  return SousPiege(err, -1, -1.0, [&] {
+    const int32_t last = LongPlayTheWinner(int64_t{N} - s - t);
+    if (x < 0 || x > last) return -1.0;
+    auto& g = CacheDensite.playTheWinner;
+    // A stored sum of 0 is the zero-filled group of start-up (q = N = s = t = 0
+    // would find it "built" and divide by it), never a law's sum: rebuilt.
+    if (!(g.q == q && g.N == N && g.s == s && g.t == t) || g.somme == 0.0) {
+      double sum = 0.0;
+      for (int32_t i = 0; i <= last; ++i) sum += TermePlayTheWinner(i, q, N, s, t);
+      g.q = q;
+      g.N = N;
+      g.s = s;
+      g.t = t;
+      g.somme = sum;
+      ++g.constructions;
+    }
+    return Divide(TermePlayTheWinner(x, q, N, s, t), g.somme);
+  });
+}
+
+double DensitePlayTheWinnerRapportUn(int32_t x, int32_t N, int32_t s, int32_t t, int16_t& err) {
+  const int64_t last = int64_t{N} - s - t;
+  if (x < 0 || x > last) return -1.0;
+  const double n = static_cast<double>(last);
+  if (s != t) return DensiteBetaBinomiale(x, std::max(s, t), std::min(s, t) + 1.0, n, err);
+  if (s != 0) return (DensiteBetaBinomiale(x, s, s + 1.0, n, err) + DensiteBetaBinomiale(x, s + 1.0, s, n, err)) * 0.5;
+  return x == 0 || x == N ? 0.5 : 0.0;
 }
 
 namespace {

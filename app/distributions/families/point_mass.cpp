@@ -1,15 +1,17 @@
 #include "app/distributions/families/point_mass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/moment_rows.h"
 
 double RepartitionPonctuelle(double x, double a) { return x >= a - 1e-14 ? 1.0 : 0.0; }
+
+double DensitePonctuelle(double x, double a, double tolerance) { return std::fabs(x - a) < tolerance ? 1.0 : -1.0; }
 
 namespace {
 

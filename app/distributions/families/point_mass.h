@@ -7,5 +7,7 @@
 
 double RepartitionPonctuelle(double x, double a);
 
+double DensitePonctuelle(double x, double a, double tolerance);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesPonctuelles();

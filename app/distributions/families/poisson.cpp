@@ -2,14 +2,19 @@
 
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/density_helpers.h"
+#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
+
+using vb::Log;
+using vb::Exp;
 
 double RepartitionPoisson(double x, double lambda, int16_t& err) {
   if (x < 0.0) return 0.0;
@@ -21,6 +26,19 @@ double RepartitionPoisson(double x, double lambda, int16_t& err) {
 void MomentsPoisson(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1;
   L.Cumulants(p1, p1, p1, p1);
+}
+
+double DensitePoisson(double x, double lambda, int16_t& err) {
+  if (x < 0.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] { return Exp(x * Log(lambda) - lambda - LnGamma(x + 1.0)); });
+}
+
+double DensitePoissonContinue(double x, double lambda, int16_t& err) {
+  if (lambda == 0.0) return 0.0;
+  if (x < -1.0) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    return Etalement(x, kBorneInfinie, [&](double k) { return DensitePoisson(k, lambda, err); });
+  });
 }
 
 // The records of the laws of this file.

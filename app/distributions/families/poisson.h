@@ -9,6 +9,10 @@
 
 double RepartitionPoisson(double x, double lambda, int16_t& err);
 
+double DensitePoisson(double x, double lambda, int16_t& err);
+// Spread linearly between the integers, as the binomial one is.
+double DensitePoissonContinue(double x, double lambda, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesPoisson();
 

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
+#include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/beta_binomial.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/draw_rows.h"
 #include "app/distributions/special/simpson_rule.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"

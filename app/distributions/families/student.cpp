@@ -1,5 +1,6 @@
 #include "app/distributions/families/student.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -8,13 +9,34 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/platform/runtime/checked_math.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/special_numerics.h"
+#include "app/distributions/special/trapped_evaluation.h"
+#include "app/platform/runtime/checked_math.h"
 #include "app/support/numeric_constants.h"
+
+using vb::Divide;
+using vb::Log;
+
+namespace {
+
+constexpr double kLnRacinePi = 0.5723649429247;
+
+}  // namespace
+
+double DensiteStudent(double x, double nu, int16_t& err) {
+  if (std::fabs(x) > 1e100) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double v = std::min(nu, 1e10);
+    const double e = -kLnRacinePi - Log(vb::Sqr(v)) + LnGamma(v / 2.0 + 0.5) - LnGamma(v / 2.0) -
+                     (v / 2.0 + 0.5) * Log(1.0 + Divide(x * x, v));
+    return ExpSousBorne(e, -1.0);
+  });
+}
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
@@ -15,6 +14,8 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+
+using vb::Divide;
 
 double RepartitionZipf(double x, double s, double n, int16_t& err) {
   if (x < 0.0) return 0.0;
@@ -39,6 +40,16 @@ double RepartitionZipf(double x, double s, double n, int16_t& err) {
     }
     err = -1;
     return -1.0;
+  });
+}
+
+double DensiteZipf(double x, double s, double n, int16_t err) {
+  if (x < 0.0 || x > n) return -1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t harmonic = 0;
+    const double H = NombreHarmoniqueGeneralise(vb::CLng(n), s, harmonic);
+    if (harmonic != 0) return -1.0;
+    return Divide(vb::Power(x, -s), H);
   });
 }
 

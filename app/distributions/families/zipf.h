@@ -10,5 +10,7 @@
 // Reads the flag: one that is not 0 on entry gives -1.
 double RepartitionZipf(double x, double s, double n, int16_t& err);
 
+double DensiteZipf(double x, double s, double n, int16_t err);  // the flag is taken by value
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesZipf();

@@ -6,9 +6,9 @@
 #include <functional>
 #include <limits>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -96,6 +96,38 @@ TEST(BetaBinomiale, NoBoundToSumToIsRefused) {
     EXPECT_EQ(err, -1) << row;
     ++row;
   }
+}
+
+TEST(BetaBinomiale, ProbabilityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"BB3 t=0", [](int16_t& e) { return DensiteBetaBinomialeGeneraliseeType3(2, 1, 1, 4, 0, e); }, 0.2, 1e-14, 0},
+      // No type 3 law exists for t != 0: refused rather than 0 everywhere.
+      {"BB3 t=.5", [](int16_t& e) { return DensiteBetaBinomialeGeneraliseeType3(2, 1, 1, 4, 0.5, e); }, -1, 0, -1},
+      // ln Γ(0) appears twice and cancels: group 5 of the special betas.
+      {"LBB k=0", [](int16_t& e) { return LogDensiteBetaBinomiale(0, 0, 18, 17, e); }, 0, 0, 0},
+  };
+  VerifieLignes(rows);
+}
+
+// a = 2, b = 3: C(n,k) B(k+2, n-k+3)/B(2,3) with B(i,j) = (i-1)!(j-1)!/(i+j-1)!;
+// the generalized types sum to 1.
+TEST(BetaBinomiale, ProbabilitiesAgainstDirectProductsAndSumToOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  auto B = [](int i, int j) { return std::exp(std::lgamma((long double)i) + std::lgamma((long double)j) - std::lgamma((long double)i + j)); };
+  for (int k : {0, 5, 49}) {
+    const long double bb = CombinaisonsLongues(50, k) * B(k + 2, 50 - k + 3) / B(2, 3);
+    EXPECT_NEAR(DensiteBetaBinomiale(k, 2, 3, 50, err) / bb, 1.0, 1e-12) << k;
+  }
+  double type1 = 0, type2 = 0;
+  for (int k = 0; k <= 9; ++k) {
+    type1 += DensiteBetaBinomialeGeneraliseeType1(k, 2, 3, 9, 0.4, err);
+    type2 += DensiteBetaBinomialeGeneraliseeType2(k, 2, 3, 9, 0.4, err);
+  }
+  EXPECT_NEAR(type1, 1.0, 1e-13);
+  EXPECT_NEAR(type2, 1.0, 1e-13);
+  EXPECT_EQ(err, 0);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/distributions/special/elemfn_library.h"
+#include "built_libraries.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -36,6 +38,23 @@ TEST(RepartitionBeta, ThroughTheLibrary) {
   int16_t err = 0;
   RepartitionBeta(0.5, -1, 2, err);  // a shape <= 0: the library reports a failure
   EXPECT_EQ(err, -1);
+}
+
+// Closed forms: 6x(1 - x) for (2, 2), b(1 - x)^(b - 1) for a = 1.
+TEST(Beta, DensityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"Bet 0.5", [](int16_t& e) { return DensiteBeta(0.5, 2, 2, e); }, 1.5, 1e-14, 0},
+      {"Bet 0 2 2", [](int16_t& e) { return DensiteBeta(0, 2, 2, e); }, 0, 0, 0},
+      {"Bet 0 .5 .5", [](int16_t& e) { return DensiteBeta(0, 0.5, 0.5, e); }, -1, 0, 0},
+      {"Bet 1.5", [](int16_t& e) { return DensiteBeta(1.5, 2, 2, e); }, -1, 0, 0},
+      {"Bet a=0", [](int16_t& e) { return DensiteBeta(0.3, 0, 2, e); }, 0, 0, 0},
+      {"Bet refused", [](int16_t& e) { return DensiteBeta(0.3, 0, 0, e); }, -1, 0, -1},
+      // At x = 0 with a = 1 the term (a - 1)·ln x is 0: the density is b.
+      {"Bet 0 1 2", [](int16_t& e) { return DensiteBeta(0, 1, 2, e); }, 2, 1e-14, 0},
+      {"Bet 1 3 1", [](int16_t& e) { return DensiteBeta(1, 3, 1, e); }, 3, 1e-14, 0},
+  };
+  VerifieLignes(rows);
 }
 
 }  // namespace

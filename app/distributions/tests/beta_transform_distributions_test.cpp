@@ -6,8 +6,8 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/continuous_densities.h"
 #include "built_libraries.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -51,6 +51,22 @@ TEST(BetaTransforms, DistributionFunctionsAreTheIntegralsOfTheirDensities) {
   };
   for (const Row& r : rows) EXPECT_NEAR(Simpson(r.f, r.lo, r.x, 2000), r.F, 1e-8) << r.name;
   EXPECT_EQ(err, 0);
+}
+
+// Closed forms through the beta (2, 2) density 6y(1 - y).
+TEST(BetaTransforms, DensityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      // The inverse beta keeps the beta routine's -1 rather than scaling it.
+      {"BetInv 0.5", [](int16_t& e) { return DensiteBetaInverse(0.5, 2, 2, e); }, -1, 0, 0},
+      {"BetInv 2", [](int16_t& e) { return DensiteBetaInverse(2, 2, 2, e); }, 0.375, 1e-15, 0},
+      {"BetII 1", [](int16_t& e) { return DensiteBetaTypeII(1, 2, 2, e); }, 6.0 / 16, 1e-15, 0},
+      {"BetII 0 1 2", [](int16_t& e) { return DensiteBetaTypeII(0, 1, 2, e); }, 2, 1e-14, 0},
+      {"BetII 0 .5 2", [](int16_t& e) { return DensiteBetaTypeII(0, 0.5, 2, e); }, -1, 0, 0},
+      {"BetII below", [](int16_t& e) { return DensiteBetaTypeII(-0.5, 2, 2, e); }, -1, 0, 0},
+      {"BetP", [](int16_t& e) { return DensiteBetaPuissance(0.25, 2, 2, 0.5, e); }, 0.5 * 6 * 0.0625 * 0.9375, 1e-14, 0},
+  };
+  VerifieLignes(rows);
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <utility>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -106,6 +106,67 @@ TEST(PointSelle, StirlingRemainderAtWholeCounts) {
       EXPECT_EQ(ResteStirling(n), tarvo::probability::StirlingRemainder(n, LnGamma)) << n;
     }
   }
+}
+
+TEST(Binomiale, ProbabilityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"B 2 .5 4", [](int16_t& e) { return DensiteBinomiale(2, 0.5, 4, e); }, 0.375, 1e-15, 0},
+      {"B p=0", [](int16_t& e) { return DensiteBinomiale(0, 0, 5, e) + 10 * DensiteBinomiale(3, 0, 5, e); }, 1, 0, 0},
+      {"B p=1", [](int16_t& e) { return DensiteBinomiale(5, 1, 5, e); }, 1, 0, 0},
+      {"B beyond", [](int16_t& e) { return DensiteBinomiale(6, 0.5, 5, e); }, -1, 0, 0},
+      {"B p>1", [](int16_t& e) { return DensiteBinomiale(2, 1.5, 5, e); }, -1, 0, -1},
+      {"Ber 1", [](int16_t& e) { return DensiteBernoulli(1, 0.3, e); }, 0.3, 0, 0},
+      {"Ber 0", [](int16_t& e) { return DensiteBernoulli(0, 0.3, e); }, 0.7, 0, 0},
+      {"Ber .5", [](int16_t& e) { return DensiteBernoulli(0.5, 0.3, e); }, -1, 0, 0},
+      {"DB", [](int16_t& e) { return DensiteDifferenceBinomiales(0, 0.5, 1, 0.5, 1, e); }, 0.5, 1e-15, 0},
+      {"BinC .5", [](int16_t& e) { return DensiteBinomialeContinue(0.5, 0.5, 1, e); }, 0.5, 1e-15, 0},
+      {"BinC -.5", [](int16_t& e) { return DensiteBinomialeContinue(-0.5, 0.5, 2, e); }, 0.125, 1e-15, 0},
+      {"BinC -1.5", [](int16_t& e) { return DensiteBinomialeContinue(-1.5, 0.5, 2, e); }, -1, 0, 0},
+      {"BinC p=0", [](int16_t& e) { return DensiteBinomialeContinue(0.3, 0, 2, e); }, 0, 0, 0},
+      // Between n and n + 1 the spread falls from P(n) to 0.
+      {"BinC 2.25", [](int16_t& e) { return DensiteBinomialeContinue(2.25, 0.5, 2, e); }, 0.1875, 1e-15, 0},
+      {"BinC 3.5", [](int16_t& e) { return DensiteBinomialeContinue(3.5, 0.5, 2, e); }, -1, 0, 0},
+      {"LB clears", [](int16_t& e) { e = -1; return LogDensiteBinomiale(1, 0.5, 2, e); }, std::log(0.5), 1e-15, 0},
+  };
+  VerifieLignes(rows);
+}
+
+// Exact probabilities in long double, written from the definitions.
+TEST(Binomiale, ProbabilitiesAgainstDirectProducts) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  for (int n : {7, 60, 300}) {
+    for (double p : {0.13, 0.5}) {
+      for (int k : {0, n / 3, n}) {
+        const long double ref = CombinaisonsLongues(n, k) * std::pow((long double)p, k) * std::pow(1.0L - p, n - k);
+        if (ref < 1e-300L) continue;
+        EXPECT_NEAR(DensiteBinomiale(k, p, n, err) / ref, 1.0, 1e-12) << n << " " << k;
+      }
+    }
+  }
+  EXPECT_EQ(err, 0);
+}
+
+// The difference of two binomials by brute-force convolution.
+TEST(DifferenceBinomiales, ProbabilitiesAgainstConvolutionAndSumToOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  for (double x : {-6.0, 0.0, 3.0, 10.0}) {
+    long double ref = 0;
+    for (int i = 0; i <= 6; ++i)
+      for (int j = 0; j <= 9; ++j)
+        if (9 * i - 6 * j == x) ref += CombinaisonsLongues(6, i) * std::pow(0.4L, i) * std::pow(0.6L, 6 - i) * CombinaisonsLongues(9, j) * std::pow(0.7L, j) * std::pow(0.3L, 9 - j);
+    if (ref == 0) {
+      EXPECT_EQ(DensiteDifferenceBinomiales(x, 0.4, 6, 0.7, 9, err), 0.0) << x;
+    } else {
+      EXPECT_NEAR(DensiteDifferenceBinomiales(x, 0.4, 6, 0.7, 9, err) / ref, 1.0, 1e-12) << x;
+    }
+  }
+  double sum = 0;
+  for (int k = 0; k <= 16; ++k) sum += DensiteDifferenceBinomiales(k - 8, 0.3, 8, 0.6, 8, err);
+  EXPECT_NEAR(sum, 1.0, 1e-13);
+  EXPECT_EQ(err, 0);
 }
 
 }  // namespace

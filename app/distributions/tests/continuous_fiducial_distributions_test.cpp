@@ -6,10 +6,9 @@
 #include <functional>
 
 #include "app/distributions/families/binomial.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/families/poisson.h"
-#include "app/distributions/families/discrete_probabilities.h"
-#include "app/distributions/families/hypergeometric.h"
 #include "built_libraries.h"
 
 namespace {

@@ -10,21 +10,20 @@
 #include <limits>
 #include <vector>
 
+#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
+#include "app/distributions/evaluation/fiducial_densities.h"
 #include "app/distributions/families/beta_binomial.h"
-#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/beta_mbinomial.h"
 #include "app/distributions/families/beta_transform_distributions.h"
-#include "app/distributions/families/logistic.h"
-#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
 #include "app/distributions/families/binomial.h"
-#include "app/distributions/families/negative_binomial.h"
-#include "app/distributions/families/poisson.h"
-#include "app/distributions/families/logarithmic_series.h"
-#include "app/distributions/families/discrete_probabilities.h"
-#include "app/distributions/evaluation/fiducial_densities.h"
-#include "app/distributions/families/play_the_winner.h"
-#include "app/distributions/families/zipf.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/jbeta.h"
+#include "app/distributions/families/logarithmic_series.h"
+#include "app/distributions/families/logistic.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/play_the_winner.h"
+#include "app/distributions/families/poisson.h"
+#include "app/distributions/families/zipf.h"
 #include "built_libraries.h"
 
 namespace {

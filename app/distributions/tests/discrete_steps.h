@@ -1,5 +1,6 @@
 // The steps of a discrete distribution function against its probabilities:
-// F(k) - F(k - 1) = p(k) over the support, and F reaches 1.
+// F(k) - F(k - 1) = p(k) over the support, and F reaches 1; and the exact
+// binomial coefficients the probabilities are checked against.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,4 +29,12 @@ inline void VerifiePas(std::span<const PasDiscrets> pairs) {
     EXPECT_NEAR(previous, 1.0, 1e-8) << c.name;  // the unbounded tails beyond the last k
     EXPECT_EQ(err, 0) << c.name;
   }
+}
+
+// C(n, k) by the product formula in long double, 0 outside 0 <= k <= n.
+inline long double CombinaisonsLongues(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  long double c = 1;
+  for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+  return c;
 }

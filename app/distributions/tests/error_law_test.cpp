@@ -5,8 +5,8 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/continuous_densities.h"
 #include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/normal.h"
 #include "built_libraries.h"
 
 namespace {

@@ -7,9 +7,10 @@
 #include <limits>
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/families/density_cache.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -139,6 +140,46 @@ TEST(HypergeometriqueNonCentree, AgainstFisherWeights) {
     EXPECT_EQ(RepartitionMidPHypergeometriqueNonCentree(2, N, r, s, psi0, err), -1.0);
     EXPECT_EQ(err, -1);
   }
+}
+
+TEST(Hypergeometrique, ProbabilityRowsAndSumsToOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"HG 1", [](int16_t& e) { return DensiteHypergeometrique(1, 10, 3, 4, e); }, 0.5, 1e-14, 0},
+      {"HG 5", [](int16_t& e) { return DensiteHypergeometrique(5, 10, 3, 4, e); }, 0, 0, 0},
+      {"HGNC 5", [](int16_t& e) { return DensiteHypergeometriqueNonCentree(5, 10, 3, 4, 2, e); }, -1, 0, 0},
+      {"HGNC ψ<0", [](int16_t& e) { return DensiteHypergeometriqueNonCentree(1, 10, 3, 4, -2, e); }, -1, 0, -1},
+  };
+  VerifieLignes(rows);
+  int16_t err = 0;
+  double hg = 0, negative = 0;
+  for (int k = 0; k <= 8; ++k) hg += DensiteHypergeometrique(k, 30, 8, 11, err);
+  for (int k = 0; k <= 13; ++k) negative += DensiteHypergeometriqueNegative(k, 20, 3, 7, err);
+  EXPECT_NEAR(hg, 1.0, 1e-13);
+  EXPECT_NEAR(negative, 1.0, 1e-13);
+  EXPECT_EQ(err, 0);
+}
+
+TEST(HypergeometriqueNonCentree, SumIsKeptPerParameterSet) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  const auto& g = CacheDensite.hypergeometriqueNonCentree;
+  const int64_t before = g.constructions;  // other tests may have built it first
+  // Fisher's law: weights C(m, k) C(N - m, n - k) ψ^k.
+  long double w[5], total = 0;
+  for (int k = 0; k <= 4; ++k) total += w[k] = CombinaisonsLongues(6, k) * CombinaisonsLongues(14, 4 - k) * std::pow(2.5L, k);
+  double sum = 0;
+  for (int k = 0; k <= 4; ++k) {
+    const double p = DensiteHypergeometriqueNonCentree(k, 20, 4, 6, 2.5, err);
+    EXPECT_NEAR(p / (w[k] / total), 1.0, 1e-12) << k;
+    sum += p;
+  }
+  EXPECT_NEAR(sum, 1.0, 1e-14);
+  EXPECT_EQ(g.constructions, before + 1);
+  DensiteHypergeometriqueNonCentree(1, 20, 4, 6, 3.0, err);
+  DensiteHypergeometriqueNonCentree(1, 20, 4, 6, 2.5, err);
+  EXPECT_EQ(g.constructions, before + 3);
+  EXPECT_EQ(err, 0);
 }
 
 }  // namespace

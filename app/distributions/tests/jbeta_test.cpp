@@ -5,10 +5,10 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/continuous_densities.h"
+#include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/density_cache.h"
-#include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/families/density_integration.h"
+#include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <limits>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -51,6 +51,15 @@ TEST(SerieLogarithmique, FarOutEndsWhereItsTermsNoLongerCount) {
   }
   EXPECT_NEAR(RepartitionSerieLogarithmique(std::numeric_limits<double>::infinity(), 0.9, err), 1.0, 1e-12);
   EXPECT_EQ(err, 0);
+}
+
+TEST(SerieLogarithmique, ProbabilityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"L 1 .5", [](int16_t& e) { return DensiteSerieLogarithmique(1, 0.5, e); }, 0.7213475204444817, 1e-15, 0},
+      {"L 0", [](int16_t& e) { return DensiteSerieLogarithmique(0, 0.5, e); }, -1, 0, 0},
+  };
+  VerifieLignes(rows);
 }
 
 }  // namespace

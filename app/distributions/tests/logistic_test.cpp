@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "built_libraries.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -46,6 +47,17 @@ TEST(Logistic, TailsKeepTheirDigits) {
   EXPECT_NEAR(RepartitionLogistique(36.8414, 1, 0.5, err), 0.99999999000019255862, 2e-16);
   EXPECT_NEAR(RepartitionLogistique(12, 2, 3, err), 0.99999999999999907221, 2e-16);
   EXPECT_EQ(err, 0);
+}
+
+// Closed forms: 1/4 at 0, and Γ(4)/Γ(2)² / 2⁴ for the type (2, 2).
+TEST(Logistic, DensityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"lo 0", [](int16_t& e) { return DensiteLogistique(0, 1, 1, e); }, 0.25, 1e-16, 0},
+      {"lo 800", [](int16_t& e) { return DensiteLogistique(800, 1, 1, e); }, -1, 0, 0},
+      {"lo4 0", [](int16_t& e) { return DensiteLogistique(0, 2, 2, e); }, 6.0 / 16, 1e-15, 0},
+  };
+  VerifieLignes(rows);
 }
 
 }  // namespace

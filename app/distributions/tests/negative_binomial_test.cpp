@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -58,6 +58,36 @@ TEST(BinomialeNegative, EdgeRows) {
   EXPECT_EQ(RepartitionBinomialeNegativeMaximale(1e100, 0.3, 6, err), 1.0);
   // Below c - 1 the difference of the two Beta terms is negative: 0.
   EXPECT_EQ(RepartitionBinomialeNegativeMaximale(2, 0.3, 6, err), 0.0);
+  EXPECT_EQ(err, 0);
+}
+
+TEST(BinomialeNegative, ProbabilityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"G", [](int16_t& e) { return DensiteGeometrique(2, 0.5, e); }, 0.125, 0, 0},
+      {"BN 0", [](int16_t& e) { return DensiteBinomialeNegative(0, 0.5, 2, e); }, 0.25, 1e-15, 0},
+      {"BN 1", [](int16_t& e) { return DensiteBinomialeNegative(1, 0.5, 2, e); }, 0.25, 1e-15, 0},
+      {"BN2", [](int16_t& e) { return DensiteBinomialeNegativeEssais(2, 0.5, 2, e); }, 0.25, 1e-15, 0},
+      {"BN p=1", [](int16_t& e) { return DensiteBinomialeNegative(1, 1, 2, e); }, -1, 0, -1},
+      {"BNparB", [](int16_t& e) { return DensiteBinomialeNegativeParBinomiale(0, 0.3, 0, e); }, 1, 0, 0},
+      {"BNMin 0", [](int16_t& e) { return DensiteBinomialeNegativeMinimale(0, 0.5, 2, e); }, 0.5, 1e-15, 0},
+      {"BNMin 1", [](int16_t& e) { return DensiteBinomialeNegativeMinimale(1, 0.5, 2, e); }, 0.5, 1e-15, 0},
+      {"BNMin 2", [](int16_t& e) { return DensiteBinomialeNegativeMinimale(2, 0.5, 2, e); }, -1, 0, 0},
+  };
+  VerifieLignes(rows);
+}
+
+// C(k + 4, k) 0.3^5 0.7^k (r = 5) in long double; the minimal law sums to 1.
+TEST(BinomialeNegative, ProbabilitiesAgainstDirectProductsAndSumToOne) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  for (int k : {0, 3, 40, 200}) {
+    const long double nb = CombinaisonsLongues(k + 4, k) * std::pow(0.3L, 5) * std::pow(0.7L, k);
+    EXPECT_NEAR(DensiteBinomialeNegative(k, 0.3, 5, err) / nb, 1.0, 1e-12) << k;
+  }
+  double sum = 0;
+  for (int k = 0; k <= 5; ++k) sum += DensiteBinomialeNegativeMinimale(k, 0.35, 6, err);
+  EXPECT_NEAR(sum, 1.0, 1e-13);
   EXPECT_EQ(err, 0);
 }
 

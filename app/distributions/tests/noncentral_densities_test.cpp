@@ -6,8 +6,6 @@
 #include <functional>
 #include <limits>
 
-#include "app/distributions/families/continuous_densities.h"
-#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/evaluation/correlation_densities.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
 #include "app/distributions/evaluation/distribution_moments.h"
@@ -15,6 +13,7 @@
 #include "app/distributions/evaluation/noncentral_beta.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_student.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "built_libraries.h"
 #include "finite_values.h"
 

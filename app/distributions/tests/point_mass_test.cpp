@@ -11,4 +11,9 @@ TEST(Ponctuelle, StepWithinRounding) {
   EXPECT_EQ(RepartitionPonctuelle(3 - 2e-14, 3), 0.0);
 }
 
+TEST(Ponctuelle, ProbabilityWithinItsTolerance) {
+  EXPECT_EQ(DensitePonctuelle(2, 2, 1e-9), 1.0);
+  EXPECT_EQ(DensitePonctuelle(2.1, 2, 0.05), -1.0);
+}
+
 }  // namespace

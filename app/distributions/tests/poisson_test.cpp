@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "built_libraries.h"
 #include "discrete_steps.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -48,6 +48,28 @@ TEST(Poisson, LargeMeans) {
     EXPECT_NEAR(RepartitionPoisson(c[0], c[1], err), c[2], 2e-15) << c[0] << " " << c[1];
     EXPECT_EQ(err, 0);
   }
+}
+
+TEST(Poisson, ProbabilityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"P 0 2", [](int16_t& e) { return DensitePoisson(0, 2, e); }, 0.1353352832366127, 1e-16, 0},
+      {"P -1", [](int16_t& e) { return DensitePoisson(-1, 2, e); }, -1, 0, 0},
+      {"P λ=0", [](int16_t& e) { return DensitePoisson(1, 0, e); }, -1, 0, -1},
+  };
+  VerifieLignes(rows);
+}
+
+// e^-30 30^k / k! as a product in long double.
+TEST(Poisson, ProbabilitiesAgainstDirectProducts) {
+  REQUIERT_BIBLIOTHEQUES();
+  int16_t err = 0;
+  for (int k : {0, 3, 40, 200}) {
+    long double pois = std::exp(-30.0L);
+    for (int i = 1; i <= k; ++i) pois *= 30.0L / i;
+    EXPECT_NEAR(DensitePoisson(k, 30, err) / pois, 1.0, 1e-12) << k;
+  }
+  EXPECT_EQ(err, 0);
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/continuous_densities.h"
-#include "app/distributions/families/discrete_probabilities.h"
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/noncentral_densities.h"
+#include "app/distributions/families/beta_binomial.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/inverse_gaussian.h"
 #include "app/distributions/families/laplace.h"
 #include "app/distributions/families/lognormal.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/play_the_winner.h"
+#include "app/distributions/families/poisson.h"
+#include "app/distributions/families/student.h"
 #include "app/distributions/families/triangular.h"
-#include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/evaluation/noncentral_densities.h"
 #include "built_libraries.h"
 
 namespace {

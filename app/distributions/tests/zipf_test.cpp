@@ -6,6 +6,7 @@
 
 #include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -29,6 +30,15 @@ TEST(Zipf, RoundsToEvenAndKeepsItsNormaliser) {
   err = -1;  // a flag set on entry gives the failure
   EXPECT_EQ(RepartitionZipf(3, 1.5, 10, err), -1.0);
   EXPECT_EQ(err, -1);
+}
+
+TEST(Zipf, ProbabilityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"Zi", [](int16_t& e) { return DensiteZipf(1, 1, 2, e); }, 2.0 / 3, 1e-15, 0},
+      {"Zi beyond", [](int16_t& e) { return DensiteZipf(3, 1, 2, e); }, -1, 0, 0},
+  };
+  VerifieLignes(rows);
 }
 
 }  // namespace

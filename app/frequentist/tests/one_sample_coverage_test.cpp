@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/binomial.h"
 #include "app/frequentist/binomial_catalogue.h"
 #include "app/frequentist/poisson_ratio_coverage_table.h"
 #include "app/frequentist/tests/coverage_fixture.h"

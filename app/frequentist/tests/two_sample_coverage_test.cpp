@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/families/discrete_probabilities.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/binomial.h"
 #include "app/frequentist/proportion_difference_catalogue.h"
 #include "app/frequentist/tests/coverage_fixture.h"
 

@@ -1,0 +1,23 @@
+#include "app/distributions/families/gamma.h"
+
+#include <gtest/gtest.h>
+
+#include "built_libraries.h"
+#include "value_rows.h"
+
+namespace {
+
+// Closed forms: G² of shape 2 has density 1/2 at 0, the exponential 1.
+TEST(GammaPuissance, DensityRows) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"Pg 0 2 2", [](int16_t& e) { return DensiteGammaPuissance(0, 2, 2, e); }, 0.5, 1e-15, 0},
+      {"Pg 0 3 2", [](int16_t& e) { return DensiteGammaPuissance(0, 3, 2, e); }, 0, 0, 0},
+      {"Pg infinite", [](int16_t& e) { return DensiteGammaPuissance(1e-14, 0.5, 1, e); }, -1, 0, 0},
+      {"Pg below", [](int16_t& e) { return DensiteGammaPuissance(-1, 2, 1, e); }, -1, 0, 0},
+      {"Exp 0", [](int16_t& e) { return DensiteExponentielle(0, e); }, 1, 0, 0},
+  };
+  VerifieLignes(rows);
+}
+
+}  // namespace
