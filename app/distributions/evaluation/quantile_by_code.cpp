@@ -115,6 +115,12 @@ struct LoiCherchee {
   // The steps of the stages made so far, one bit per stage.
   uint16_t pasPrets = 0;
   std::array<double, 12> pas{};
+  // The distribution function's look-up, made at the first point that needs
+  // it, and its component records.
+  uint64_t versionLoi = 0;
+  bool loiPrete = false;
+  LoiParCode loi;
+  ComposantesPreparees preparees;
 };
 
 bool MemesBits(const std::vector<double>& a, const std::vector<double>& b) {
@@ -155,6 +161,8 @@ class LoiDeProfondeur {
       l.enregistrement = nullptr;
       l.departPret = false;
       l.pasPrets = 0;
+      l.loiPrete = false;
+      l.preparees.composantes.clear();
     }
     return l;
   }
@@ -182,20 +190,30 @@ class LoiDeProfondeur {
                                          const Avancement& avancement) {
   const double L = cherchee.L, U = cherchee.U;
   const int16_t Linf = cherchee.Linf, Uinf = cherchee.Uinf;
-  // Looked up at the first point that needs it.
-  LoiParCode loi;
-  bool loiCherchee = false;
-  ComposantesPreparees preparees;
+  // The kept records point at this call's arrays, which hold the same values;
+  // the form is told again at the first point, as in a call of its own.
+  ComposantesPreparees& preparees = cherchee.preparees;
+  if (cherchee.loiPrete && cherchee.versionLoi != VersionMethodesPValeur()) {
+    cherchee.loiPrete = false;
+    preparees.composantes.clear();
+  }
+  preparees.forme = ComposantesPreparees::Forme::Inconnue;
+  for (ComposantePreparee& c : preparees.composantes) {
+    c.modele.poids = &Composantes.Poids;
+    c.modele.param1 = &Composantes.Param1;
+    c.modele.param2 = &Composantes.Param2;
+  }
   auto F = [&](double x) {
     if (x <= -1e300) return 0.0;
     if (x >= 1e300) return 1.0;
     if (!Poursuivre(avancement, 0)) throw EchecQuantile{};
-    if (!loiCherchee) {
-      loi = TrouveLoi(Tdis);
-      loiCherchee = true;
+    if (!cherchee.loiPrete) {
+      cherchee.versionLoi = VersionMethodesPValeur();
+      cherchee.loi = TrouveLoi(Tdis);
+      cherchee.loiPrete = true;
     }
-    return CalculeRepartition(loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Composantes, 0, 1,
-                              eps, Erreur);
+    return CalculeRepartition(cherchee.loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Composantes,
+                              0, 1, eps, Erreur);
   };
   auto Fsur = [&](double x) {
     const double v = F(x);
