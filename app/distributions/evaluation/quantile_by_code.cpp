@@ -449,10 +449,19 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
 
 namespace {
 
-// The first two parameters as the support rules read them (a sample's list, a
-// special beta's bounds), in arrays of one component; kept per thread, so
-// that a closed form allocates nothing.
-struct ParametresRegles {
+// What a closed form at one component asks whatever p, kept per thread for
+// the last code and parameters (a law's quantile may ask another's: then it
+// is found again): the law's record, whether its support rules fail and
+// whether it admits the parameters.
+struct ComposanteQuantile {
+  bool valide = false;
+  std::string code;
+  int16_t modeIntervalle = 0;
+  std::array<uint64_t, 7> parametres{};
+  const Famille* loi = nullptr;
+  bool reglesEchouent = false, admise = false;
+  // The first two parameters as the support rules read them (a sample's list,
+  // a special beta's bounds), in arrays of one component.
   std::vector<double> P1{0, 0}, P2{0, 0};
 };
 
@@ -461,19 +470,44 @@ struct ParametresRegles {
 bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba, double P1, double P2,
                          double P3, double P4, double P5, double P6, double P7, double Precision, double& q,
                          int16_t& Erreur) {
-  const Famille* loi = FamilleEvaluee(TrouveEnregistrement(Tdis));
+  thread_local ComposanteQuantile k;
+  const std::array<uint64_t, 7> parametres{std::bit_cast<uint64_t>(P1), std::bit_cast<uint64_t>(P2),
+                                           std::bit_cast<uint64_t>(P3), std::bit_cast<uint64_t>(P4),
+                                           std::bit_cast<uint64_t>(P5), std::bit_cast<uint64_t>(P6),
+                                           std::bit_cast<uint64_t>(P7)};
+  if (!k.valide || k.modeIntervalle != ModeIntervalle || k.parametres != parametres || k.code != Tdis) {
+    k.valide = false;
+    k.loi = FamilleEvaluee(TrouveEnregistrement(Tdis));
+    k.code = Tdis;
+    k.modeIntervalle = ModeIntervalle;
+    k.parametres = parametres;
+    if (ModeIntervalle != -1 && k.loi && k.loi->quantile) {
+      // Without a transformation or a truncation the bounds serve the search
+      // alone: here they can only fail.
+      k.P1[1] = P1;
+      k.P2[1] = P2;
+      double L = kBorneInfinie, U = -kBorneInfinie;
+      k.reglesEchouent = false;
+      try {
+        ReglesUnComposant(*k.loi, {P1, P2, P3, P4, P5, P6, P7, ModeIntervalle, &k.P1, &k.P2, true, &L}, L, U);
+      } catch (const std::exception&) {
+        k.reglesEchouent = true;
+      }
+      try {
+        k.admise = ComposanteAdmise(*k.loi, P1, P2, P3, P4, P5, P6, P7);
+      } catch (const std::exception&) {
+        k.admise = false;
+      }
+    }
+    k.valide = true;
+  }
+  const Famille* loi = k.loi;
   if (ModeIntervalle == -1 || !loi || !loi->quantile) return false;
+  const bool reglesEchouent = k.reglesEchouent, admise = k.admise;
   try {
-    // Without a transformation or a truncation the bounds serve the search
-    // alone: here they can only fail.
-    thread_local ParametresRegles listes;
-    listes.P1[1] = P1;
-    listes.P2[1] = P2;
-    double L = kBorneInfinie, U = -kBorneInfinie;
-    ReglesUnComposant(*loi, {P1, P2, P3, P4, P5, P6, P7, ModeIntervalle, &listes.P1, &listes.P2, true, &L}, L, U);
+    if (reglesEchouent) throw EchecQuantile{};
     Erreur = 0;
-    if (DemandeRefusee(Tdis, Proba, Precision) || !ComposanteAdmise(*loi, P1, P2, P3, P4, P5, P6, P7))
-      throw EchecQuantile{};
+    if (DemandeRefusee(Tdis, Proba, Precision) || !admise) throw EchecQuantile{};
     int16_t nonDisponible = 0;
     const double v = QuantileExplicite(Proba, nonDisponible, loi, P1, P2, P5, P7, Erreur);
     if (nonDisponible != 0) return false;
