@@ -100,6 +100,8 @@ void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonc
   ++VersionMethodes;
 }
 
+uint64_t VersionMethodesPValeur() { return VersionMethodes; }
+
 LoiParCode TrouveLoi(const std::string& Tdis) {
   LoiParCode loi;
   // The method of a code, if it is one (a method code is never looked up in the registry).

@@ -33,6 +33,9 @@ struct LoiParCode {
   const Famille* famille = nullptr;
 };
 LoiParCode TrouveLoi(const std::string& Tdis);
+// Counts the registrations of method codes: a look-up kept from before one is
+// stale.
+uint64_t VersionMethodesPValeur();
 
 // P(X <= x), or P(-x <= X <= x) (mode -1), P(1/x <= X <= x) (mode 1). The
 // arrays are indexed from 1 (element 0 unused); m is the upper bound of poids.

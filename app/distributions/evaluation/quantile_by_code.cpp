@@ -1,8 +1,12 @@
 #include "app/distributions/evaluation/quantile_by_code.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <exception>
+#include <memory>
 
 #include "app/distributions/evaluation/closed_form_quantiles.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
@@ -86,28 +90,130 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
   return v;
 }
 
+// What a search at one law shares whatever p, kept per thread for the last
+// law searched at each depth of nesting (a law's distribution function may
+// search another law's quantile), keyed by the code and every bit of the
+// arguments it depends on: the quantiles of one law in a row find its record,
+// its support, its moments and its steps once. Each value is computed by the
+// same expression as before, only not again.
+struct LoiCherchee {
+  // The key.
+  bool valide = false;
+  std::string code, transformation;
+  int16_t modeIntervalle = 0, troncature = 0;
+  std::array<uint64_t, 6> scalaires{};  // r, ProbaD, ProbaDE, D, E, the scale
+  std::array<std::vector<double>, 8> composantes;
+
+  // The record, the support and whether every component is admitted.
+  const Famille* enregistrement = nullptr;
+  int16_t statutBornes = 0, Linf = 0, Uinf = 0;
+  double L = 0, U = 0;
+  bool admises = false;
+  // The search's start: the mean, the step and whether the variance exists.
+  bool departPret = false, varianceDisponible = false;
+  double mu = 0, h = 0;
+  // The steps of the stages made so far, one bit per stage.
+  uint16_t pasPrets = 0;
+  std::array<double, 12> pas{};
+  // The distribution function's look-up, made at the first point that needs
+  // it, and its component records.
+  uint64_t versionLoi = 0;
+  bool loiPrete = false;
+  LoiParCode loi;
+  ComposantesPreparees preparees;
+};
+
+bool MemesBits(const std::vector<double>& a, const std::vector<double>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::bit_cast<uint64_t>(a[i]) != std::bit_cast<uint64_t>(b[i])) return false;
+  return true;
+}
+
+// The record kept for this depth, made anew unless the law and its arguments
+// are those of the last call at this depth.
+class LoiDeProfondeur {
+ public:
+  LoiDeProfondeur() : etat_(Etat()) {
+    if (etat_.profondeur == etat_.lois.size()) etat_.lois.push_back(std::make_unique<LoiCherchee>());
+    loi_ = etat_.lois[etat_.profondeur++].get();
+  }
+  ~LoiDeProfondeur() { --etat_.profondeur; }
+  LoiDeProfondeur(const LoiDeProfondeur&) = delete;
+  LoiDeProfondeur& operator=(const LoiDeProfondeur&) = delete;
+
+  LoiCherchee& Pour(const std::string& Tdis, const std::string& Transfo, int16_t ModeIntervalle, int16_t CTronc,
+                    const std::array<uint64_t, 6>& scalaires, const ComposantesLoi& c) {
+    LoiCherchee& l = *loi_;
+    const std::vector<double>* v[8] = {&c.Poids, &c.Param1, &c.Param2, &c.Param3,
+                                       &c.Param4, &c.NonCentre, &c.Position, &c.Echelle};
+    bool meme = l.valide && l.modeIntervalle == ModeIntervalle && l.troncature == CTronc &&
+                l.scalaires == scalaires && l.code == Tdis && l.transformation == Transfo;
+    for (size_t i = 0; meme && i < 8; ++i) meme = MemesBits(l.composantes[i], *v[i]);
+    if (!meme) {
+      l.valide = false;
+      l.code = Tdis;
+      l.transformation = Transfo;
+      l.modeIntervalle = ModeIntervalle;
+      l.troncature = CTronc;
+      l.scalaires = scalaires;
+      for (size_t i = 0; i < 8; ++i) l.composantes[i].assign(v[i]->begin(), v[i]->end());
+      l.enregistrement = nullptr;
+      l.departPret = false;
+      l.pasPrets = 0;
+      l.loiPrete = false;
+      l.preparees.composantes.clear();
+    }
+    return l;
+  }
+
+ private:
+  struct Lois {
+    std::vector<std::unique_ptr<LoiCherchee>> lois;
+    size_t profondeur = 0;
+  };
+  static Lois& Etat() {
+    thread_local Lois etat;
+    return etat;
+  }
+  Lois& etat_;
+  LoiCherchee* loi_;
+};
+
 // The bracketing search on the distribution function, for p strictly inside
 // (eps, 1) and [L, U] the bounds; kept out of CalculeQuantile so that a closed
 // form does not set up its state.
 [[gnu::noinline]] double QuantileCherche(int32_t& NombrePas, const std::string& Tdis, const std::string& tPasse,
                                          double r, int16_t mode, int16_t CTronc, double ProbaD, double ProbaDE,
-                                         double D, double E, double p, double eps, double L, int16_t Linf, double U,
-                                         int16_t Uinf, double d, const ComposantesLoi& Composantes, int16_t& Erreur,
+                                         double D, double E, double p, double eps, LoiCherchee& cherchee,
+                                         double d, const ComposantesLoi& Composantes, int16_t& Erreur,
                                          const Avancement& avancement) {
-  // Looked up at the first point that needs it.
-  LoiParCode loi;
-  bool loiCherchee = false;
-  ComposantesPreparees preparees;
+  const double L = cherchee.L, U = cherchee.U;
+  const int16_t Linf = cherchee.Linf, Uinf = cherchee.Uinf;
+  // The kept records point at this call's arrays, which hold the same values;
+  // the form is told again at the first point, as in a call of its own.
+  ComposantesPreparees& preparees = cherchee.preparees;
+  if (cherchee.loiPrete && cherchee.versionLoi != VersionMethodesPValeur()) {
+    cherchee.loiPrete = false;
+    preparees.composantes.clear();
+  }
+  preparees.forme = ComposantesPreparees::Forme::Inconnue;
+  for (ComposantePreparee& c : preparees.composantes) {
+    c.modele.poids = &Composantes.Poids;
+    c.modele.param1 = &Composantes.Param1;
+    c.modele.param2 = &Composantes.Param2;
+  }
   auto F = [&](double x) {
     if (x <= -1e300) return 0.0;
     if (x >= 1e300) return 1.0;
     if (!Poursuivre(avancement, 0)) throw EchecQuantile{};
-    if (!loiCherchee) {
-      loi = TrouveLoi(Tdis);
-      loiCherchee = true;
+    if (!cherchee.loiPrete) {
+      cherchee.versionLoi = VersionMethodesPValeur();
+      cherchee.loi = TrouveLoi(Tdis);
+      cherchee.loiPrete = true;
     }
-    return CalculeRepartition(loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Composantes, 0, 1,
-                              eps, Erreur);
+    return CalculeRepartition(cherchee.loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Composantes,
+                              0, 1, eps, Erreur);
   };
   auto Fsur = [&](double x) {
     const double v = F(x);
@@ -120,31 +226,39 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
     v = U;
     if (Uinf) Erreur = -1;
   }
-  double mu, h;
-  bool varianceDisponible;
-  if (Tdis == Codeimp) {
-    varianceDisponible = true;
-    if (ProbaDE != 0) {
-      mu = ProbaD;
-      h = ProbaDE;
+  if (!cherchee.departPret) {
+    double mu, h;
+    bool varianceDisponible;
+    if (Tdis == Codeimp) {
+      varianceDisponible = true;
+      if (ProbaDE != 0) {
+        mu = ProbaD;
+        h = ProbaDE;
+      } else {
+        mu = (L + U) / 2;
+        h = (U - L) / 10;
+      }
     } else {
-      mu = (L + U) / 2;
-      h = (U - L) / 10;
+      SortiesMoments s;
+      MomentsMelangeValeurs(Tdis, tPasse, CTronc, Composantes, 0, 1, s);
+      const bool moyenneDisponible = s.drapeauMoyenne == 0;
+      varianceDisponible = s.drapeauVariance == 0;
+      mu = s.moyenne;
+      h = 0;
+      if (varianceDisponible && s.variance != 0) h = vb::Sqr(s.variance);
+      if (h == 0 || !varianceDisponible) h = mu != 0 && moyenneDisponible ? std::fabs(mu) * std::fabs(d) : std::fabs(d);
+      if (!moyenneDisponible) {
+        h = std::fabs(d);
+        mu = !Linf && !Uinf ? (L + U) / 2 : std::fabs(h) * std::fabs(d);
+      }
     }
-  } else {
-    SortiesMoments s;
-    MomentsMelangeValeurs(Tdis, tPasse, CTronc, Composantes, 0, 1, s);
-    const bool moyenneDisponible = s.drapeauMoyenne == 0;
-    varianceDisponible = s.drapeauVariance == 0;
-    mu = s.moyenne;
-    h = 0;
-    if (varianceDisponible && s.variance != 0) h = vb::Sqr(s.variance);
-    if (h == 0 || !varianceDisponible) h = mu != 0 && moyenneDisponible ? std::fabs(mu) * std::fabs(d) : std::fabs(d);
-    if (!moyenneDisponible) {
-      h = std::fabs(d);
-      mu = !Linf && !Uinf ? (L + U) / 2 : std::fabs(h) * std::fabs(d);
-    }
+    cherchee.mu = mu;
+    cherchee.h = h;
+    cherchee.varianceDisponible = varianceDisponible;
+    cherchee.departPret = true;
   }
+  const double mu = cherchee.mu, h = cherchee.h;
+  const bool varianceDisponible = cherchee.varianceDisponible;
   double x0 = mu;
   if (varianceDisponible) x0 = vb::Checked(mu + h * QuantileNormaleApproche(p));
   x0 = std::clamp(x0, L, std::max(L, U));
@@ -161,7 +275,13 @@ double VersX(const std::string& t, double v, double r, double p0, double L) {
   }
   // The stage k steps by the larger of (10·h)^k and h·10^k: (10·h)^k alone
   // shrinks when h < 0.1 and the search could never bracket.
-  auto pasEtage = [h](int k) { return k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k)); };
+  auto pasEtage = [&cherchee, h](int k) {
+    if (!(cherchee.pasPrets & (1u << k))) {
+      cherchee.pas[k] = k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k));
+      cherchee.pasPrets |= static_cast<uint16_t>(1u << k);
+    }
+    return cherchee.pas[k];
+  };
   double xLo, FLo, xHi, FHi, x = 0, Fx = 0;
   bool resolu = false, affine = false;
   if (std::fabs(p - F0) <= eps) {
@@ -258,15 +378,27 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       if (Transfo == "X=1-V" || Transfo == "X=1/(1+V)") p = 1 - p;
       if (Transfo == "X=|V|^r" && r < 0) p = 1 - p;
     }
-    double L, U;
-    int16_t Linf, Uinf;
-    double rBornes = r;
-    const Famille* enregistrement = TrouveEnregistrement(Tdis);
-    if (BornesDistribution(enregistrement, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Composantes, 0, 1, L, Linf, U,
-                           Uinf) != 0)
-      throw EchecQuantile{};
+    LoiDeProfondeur profondeur;
+    LoiCherchee& cherchee =
+        profondeur.Pour(Tdis, Transfo, ModeIntervalle, CTronc,
+                        {std::bit_cast<uint64_t>(r), std::bit_cast<uint64_t>(ProbaD), std::bit_cast<uint64_t>(ProbaDE),
+                         std::bit_cast<uint64_t>(D), std::bit_cast<uint64_t>(E), std::bit_cast<uint64_t>(d)},
+                        Composantes);
+    if (!cherchee.valide) {
+      double rBornes = r;
+      const Famille* enregistrement = TrouveEnregistrement(Tdis);
+      cherchee.statutBornes = BornesDistribution(enregistrement, ModeIntervalle, tPasse, rBornes, CTronc, D, E, Composantes,
+                                                 0, 1, cherchee.L, cherchee.Linf, cherchee.U, cherchee.Uinf);
+      cherchee.admises = ComposantesAdmises(FamilleEvaluee(enregistrement), Composantes);
+      cherchee.enregistrement = enregistrement;
+      cherchee.valide = true;
+    }
+    const Famille* enregistrement = cherchee.enregistrement;
+    const double L = cherchee.L, U = cherchee.U;
+    const int16_t Linf = cherchee.Linf, Uinf = cherchee.Uinf;
+    if (cherchee.statutBornes != 0) throw EchecQuantile{};
     Erreur = 0;
-    if (!ComposantesAdmises(FamilleEvaluee(enregistrement), Composantes)) throw EchecQuantile{};
+    if (!cherchee.admises) throw EchecQuantile{};
     int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
     if (DemandeRefusee(Tdis, p, Precision)) throw EchecQuantile{};
@@ -292,8 +424,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       v = U;
       if (Uinf) Erreur = -1;
     } else {
-      v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, L, Linf, U, Uinf, d,
-                          Composantes, Erreur, avancement);
+      v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, cherchee, d, Composantes,
+                          Erreur, avancement);
     }
     return enX(v);
   } catch (const EchecQuantile&) {
@@ -317,10 +449,19 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
 
 namespace {
 
-// The first two parameters as the support rules read them (a sample's list, a
-// special beta's bounds), in arrays of one component; kept per thread, so
-// that a closed form allocates nothing.
-struct ParametresRegles {
+// What a closed form at one component asks whatever p, kept per thread for
+// the last code and parameters (a law's quantile may ask another's: then it
+// is found again): the law's record, whether its support rules fail and
+// whether it admits the parameters.
+struct ComposanteQuantile {
+  bool valide = false;
+  std::string code;
+  int16_t modeIntervalle = 0;
+  std::array<uint64_t, 7> parametres{};
+  const Famille* loi = nullptr;
+  bool reglesEchouent = false, admise = false;
+  // The first two parameters as the support rules read them (a sample's list,
+  // a special beta's bounds), in arrays of one component.
   std::vector<double> P1{0, 0}, P2{0, 0};
 };
 
@@ -329,19 +470,44 @@ struct ParametresRegles {
 bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba, double P1, double P2,
                          double P3, double P4, double P5, double P6, double P7, double Precision, double& q,
                          int16_t& Erreur) {
-  const Famille* loi = FamilleEvaluee(TrouveEnregistrement(Tdis));
+  thread_local ComposanteQuantile k;
+  const std::array<uint64_t, 7> parametres{std::bit_cast<uint64_t>(P1), std::bit_cast<uint64_t>(P2),
+                                           std::bit_cast<uint64_t>(P3), std::bit_cast<uint64_t>(P4),
+                                           std::bit_cast<uint64_t>(P5), std::bit_cast<uint64_t>(P6),
+                                           std::bit_cast<uint64_t>(P7)};
+  if (!k.valide || k.modeIntervalle != ModeIntervalle || k.parametres != parametres || k.code != Tdis) {
+    k.valide = false;
+    k.loi = FamilleEvaluee(TrouveEnregistrement(Tdis));
+    k.code = Tdis;
+    k.modeIntervalle = ModeIntervalle;
+    k.parametres = parametres;
+    if (ModeIntervalle != -1 && k.loi && k.loi->quantile) {
+      // Without a transformation or a truncation the bounds serve the search
+      // alone: here they can only fail.
+      k.P1[1] = P1;
+      k.P2[1] = P2;
+      double L = kBorneInfinie, U = -kBorneInfinie;
+      k.reglesEchouent = false;
+      try {
+        ReglesUnComposant(*k.loi, {P1, P2, P3, P4, P5, P6, P7, ModeIntervalle, &k.P1, &k.P2, true, &L}, L, U);
+      } catch (const std::exception&) {
+        k.reglesEchouent = true;
+      }
+      try {
+        k.admise = ComposanteAdmise(*k.loi, P1, P2, P3, P4, P5, P6, P7);
+      } catch (const std::exception&) {
+        k.admise = false;
+      }
+    }
+    k.valide = true;
+  }
+  const Famille* loi = k.loi;
   if (ModeIntervalle == -1 || !loi || !loi->quantile) return false;
+  const bool reglesEchouent = k.reglesEchouent, admise = k.admise;
   try {
-    // Without a transformation or a truncation the bounds serve the search
-    // alone: here they can only fail.
-    thread_local ParametresRegles listes;
-    listes.P1[1] = P1;
-    listes.P2[1] = P2;
-    double L = kBorneInfinie, U = -kBorneInfinie;
-    ReglesUnComposant(*loi, {P1, P2, P3, P4, P5, P6, P7, ModeIntervalle, &listes.P1, &listes.P2, true, &L}, L, U);
+    if (reglesEchouent) throw EchecQuantile{};
     Erreur = 0;
-    if (DemandeRefusee(Tdis, Proba, Precision) || !ComposanteAdmise(*loi, P1, P2, P3, P4, P5, P6, P7))
-      throw EchecQuantile{};
+    if (DemandeRefusee(Tdis, Proba, Precision) || !admise) throw EchecQuantile{};
     int16_t nonDisponible = 0;
     const double v = QuantileExplicite(Proba, nonDisponible, loi, P1, P2, P5, P7, Erreur);
     if (nonDisponible != 0) return false;

@@ -357,4 +357,27 @@ TEST_F(QuantileByCode, OneComponentClosedForms) {
   }
 }
 
+// The searches of one law in a row share its support and moments: a call at
+// other arguments, or after one that failed, must not take them from the last.
+// Values: the Beta(2, 3) quantiles at 0.5 and 0.9 by mpmath (findroot on
+// betainc at 30 digits), moved by location 10 and scale 2.
+TEST_F(QuantileByCode, SearchesInARowKeepNothingOfAnotherLaw) {
+  constexpr double kMediane = 0.38572756813238955, kQ90 = 0.67953941627818167;
+  struct Cas {
+    double a, p, P6, P7, attendu;
+    int16_t erreur;
+  };
+  const Cas cas[] = {
+      {2, 0.5, 0, 1, kMediane, 0},      {2, 0.5, 10, 2, 10 + 2 * kMediane, 0}, {2, 0.9, 10, 2, 10 + 2 * kQ90, 0},
+      {-1, 0.5, 10, 2, 0, -1},          {2, 0.9, 10, 2, 10 + 2 * kQ90, 0},     {2, 0.9, 0, 1, kQ90, 0},
+      {2, 0.5, 0, 1, kMediane, 0},
+  };
+  for (const Cas& c : cas) {
+    int16_t err = 9;
+    const double q = QuantileDistribution(0, "Bet", 0, 0, 0, c.p, c.a, 3, 0, 0, 0, c.P6, c.P7, 1e-10, err);
+    EXPECT_NEAR(q, c.attendu, 1e-10) << c.a << " " << c.p << " " << c.P6;
+    EXPECT_EQ(err, c.erreur) << c.a << " " << c.p << " " << c.P6;
+  }
+}
+
 }  // namespace
