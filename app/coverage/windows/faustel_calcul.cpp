@@ -33,8 +33,6 @@ namespace {
 
 int32_t EntierLong(const tk::TextBox& box) { return int32_t(vb::CLng(LitNombre(box))); }
 
-void SignaleErreur(int numero) { EtapeSansErreur([numero] { AfficheErreurExecution(numero); }); }
-
 }  // namespace
 
 double Faustel::Niveau() { return LitNombre(ListeConfiance.Text()); }
@@ -210,14 +208,7 @@ void Faustel::BoutonTexte_Click() {
 }
 
 void Faustel::BoutonBitmap_Click() {
-  const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
-  if (chemin.empty()) return;
-  const int erreur =
-      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Courbe.Image(), nouveau); });
-  if (erreur != 0) {
-    SignaleErreur(erreur);
-    return;
-  }
+  if (!EnregistreImageChoisie(Courbe.Image())) return;
   MontreCoche(BoutonBitmap);
 }
 

@@ -27,13 +27,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-// The run-time error of a failed export, shown once.
-void SignaleErreur(int numero) { EtapeSansErreur([numero] { AfficheErreurExecution(numero); }); }
-
-}  // namespace
-
 FenetreMelange::FenetreMelange(std::string name, tk::FormKind kind) : Form(std::move(name), kind) {
   LieEvenementsCommuns();
 }
@@ -340,14 +333,7 @@ void FenetreMelange::Chrono_Timer() {
 // The picture and the table go to a new file beside the chosen one, which
 // replaces it only when complete: a failed write leaves no partial file.
 void FenetreMelange::BoutonBitmap_Click() {
-  const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
-  if (chemin.empty()) return;
-  const int erreur =
-      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Courbe.Image(), nouveau); });
-  if (erreur != 0) {
-    SignaleErreur(erreur);
-    return;
-  }
+  if (!EnregistreImageChoisie(Courbe.Image())) return;
   MontreCoche(BoutonBitmap, true);
 }
 

@@ -2,11 +2,14 @@
 
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/surface.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"
+#include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
 
@@ -208,3 +211,13 @@ std::string MontreDialogueFichier(std::string folder, std::string file, int16_t 
 }
 
 }  // namespace
+
+bool EnregistreImageChoisie(const QImage& picture) {
+  const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
+  if (chemin.empty()) return false;
+  const int erreur = RemplaceFichierEntier(
+      chemin, [&picture](const std::string& nouveau) { tarvo::tk::SavePicture(picture, nouveau); });
+  if (erreur == 0) return true;
+  EtapeSansErreur([erreur] { AfficheErreurExecution(erreur); });
+  return false;
+}

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+class QImage;
+
 // The filter entry the dialog opens on, for kinds -2 to 18 at kind + 2; 0 is read as 1.
 extern std::array<int16_t, 21> IndicesFiltreGenre;
 // The lower-case extension, with its point, of the last file chosen for kinds 1, 2 and 3.
@@ -19,3 +21,8 @@ std::string ChoisitFichier(const std::string& folder, const std::string& file, i
 // True when the file exists, kind is not 0 and the path names a folder; then
 // remembers that folder for the kind.
 bool MemoriseDossier(const std::string& path, int16_t kind);
+
+// Asks for a picture file (kind 10) and saves picture there, written beside it
+// and then put in its place, so that a failed write leaves no partial file; a
+// failure shows its run-time error once. True when the picture was saved.
+bool EnregistreImageChoisie(const QImage& picture);
