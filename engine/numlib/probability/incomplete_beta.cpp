@@ -13,6 +13,30 @@ namespace tarvo {
 namespace incbeta {
 namespace {
 
+// The auxiliaries that only the driver calls, defined below in the order of
+// the algorithm.
+double FPSER(const double& a, const double& b, const double& x, const double& eps);
+double APSER(const double& a, const double& b, const double& x, const double& eps);
+double BPSER(const double& a, const double& b, const double& x, const double& eps);
+double BUP(const double& a, const double& b, const double& x, const double& y,
+           const std::int32_t& n, const double& eps);
+double BFRAC(const double& a, const double& b, const double& x, const double& y,
+             const double& lambda, const double& eps);
+void BGRAT(const double& a, const double& b, const double& x, const double& y,
+           double& w, const double& eps, std::int32_t& ierr);
+double BASYM(const double& a, const double& b, const double& lambda, const double& eps);
+double BRCOMP(const double& a, const double& b, const double& x, const double& y);
+double BRCMP1(const std::int32_t& mu, const double& a, const double& b,
+              const double& x, const double& y);
+double ALGDIV(const double& a, const double& b);
+double BCORR(const double& a, const double& b);
+double GSUMLN(const double& a, const double& b);
+double GAM1(const double& a);
+double ALNREL(const double& a);
+double RLOG1(const double& x);
+double REXP(const double& x);
+double ESUM(const std::int32_t& mu, const double& x);
+
 constexpr double kMachineEpsilon = 2.220446049250313e-16;
 constexpr double kExponentGuard = 706.893;
 
@@ -65,6 +89,8 @@ std::int32_t IPMPAR(const std::int32_t& i) {
 
 double EXPARG(const std::int32_t& l) { return l == 0 ? kExponentGuard : -kExponentGuard; }
 
+namespace {
+
 double ESUM(const std::int32_t& mu, const double& x) {
   if (x > 0.0) {
     if (mu <= 0) {
@@ -78,6 +104,7 @@ double ESUM(const std::int32_t& mu, const double& x) {
   return std::exp(static_cast<double>(mu)) * std::exp(x);
 }
 
+
 double REXP(const double& x) {
   static const double p1 = .914041914819518e-09, p2 = .238082361044469e-01;
   static const double q1 = -.499999999085958e+00, q2 = .107141568980644e+00,
@@ -89,6 +116,7 @@ double REXP(const double& x) {
   if (x <= 0.0) return (w - 0.5) - 0.5;
   return w * (0.5 + (0.5 - 1.0 / w));
 }
+
 
 double ALNREL(const double& a) {
   static const double p1 = -.129418923021993e+01, p2 = .405303492862024e+00,
@@ -103,6 +131,7 @@ double ALNREL(const double& a) {
   }
   return std::log(1.0 + a);  // one rounding of the exact sum
 }
+
 
 double RLOG1(const double& x) {
   static const double a = .566749439387324e-01;  // rlog(0.7)
@@ -132,6 +161,7 @@ double RLOG1(const double& x) {
   return 2.0 * t * (1.0 / (1.0 - r) - r * w) + w1;
 }
 
+
 double GAM1(const double& a) {
   static const double p[7] = {.577215664901533e+00,  -.409078193005776e+00, -.230975380857675e+00,
                               .597275330452234e-01,  .766968181649490e-02,  -.514889771323592e-02,
@@ -160,6 +190,8 @@ double GAM1(const double& a) {
   if (d > 0.0) return t * w / a;
   return a * ((w + 0.5) + 0.5);
 }
+
+}  // namespace
 
 double GAMLN1(const double& a) {
   static const double p0 = .577215664901533e+00, p1 = .844203922187225e+00,
@@ -264,6 +296,8 @@ double PSI(const double& xx) {
   return aug + std::log(x);
 }
 
+namespace {
+
 double GSUMLN(const double& a, const double& b) {
   const double x = SumRoundedOnce(a, b, 2.0);
   if (x <= 0.25) return GAMLN1(1.0 + x);
@@ -271,7 +305,6 @@ double GSUMLN(const double& a, const double& b) {
   return GAMLN1(x - 1.0) + std::log(x * (1.0 + x));
 }
 
-namespace {
 
 // Stirling-series coefficients shared by ALGDIV and BCORR.
 constexpr double kC0 = .833333333333333e-01, kC1 = -.277777777760991e-02, kC2 = .793650666825390e-03,
@@ -290,7 +323,6 @@ double DelDifference(double b, double c, double x) {
   return w * (c / b);
 }
 
-}  // namespace
 
 double ALGDIV(const double& a, const double& b) {
   double h, c, x, d;
@@ -312,6 +344,7 @@ double ALGDIV(const double& a, const double& b) {
   return (w - u) - v;
 }
 
+
 double BCORR(const double& a0, const double& b0) {
   const double a = std::min(a0, b0);
   const double b = std::max(a0, b0);
@@ -323,7 +356,6 @@ double BCORR(const double& a0, const double& b0) {
   return (((((kC5 * t + kC4) * t + kC3) * t + kC2) * t + kC1) * t + kC0) / a + w;
 }
 
-namespace {
 
 double LnBeta(double a, double b) {
   static const double e = .918938533204673;  // 0.5 ln(2 pi)
@@ -500,7 +532,6 @@ double PowerRatioLargeExponent(double a, double b, double x, double y, double& f
   return -(a * u + b * v);
 }
 
-}  // namespace
 
 double BRCOMP(const double& a, const double& b, const double& x, const double& y) {
   if (x == 0.0 || y == 0.0) return 0.0;
@@ -512,6 +543,7 @@ double BRCOMP(const double& a, const double& b, const double& x, const double& y
   return PowerRatioSmall(a, b, x, y, [](double z) { return std::exp(z); });
 }
 
+
 double BRCMP1(const std::int32_t& mu, const double& a, const double& b, const double& x,
               const double& y) {
   if (std::min(a, b) >= 8.0) {
@@ -521,6 +553,7 @@ double BRCMP1(const std::int32_t& mu, const double& a, const double& b, const do
   }
   return PowerRatioSmall(a, b, x, y, [mu](double z) { return ESUM(mu, z); });
 }
+
 
 double FPSER(const double& a, const double& b, const double& x, const double& eps) {
   double result = 1.0;
@@ -545,6 +578,7 @@ double FPSER(const double& a, const double& b, const double& x, const double& ep
   return result * (1.0 + a * s);
 }
 
+
 double APSER(const double& a, const double& b, const double& x, const double& eps) {
   static const double g = .577215664901533;  // Euler's constant
   const double bx = b * x;
@@ -562,6 +596,7 @@ double APSER(const double& a, const double& b, const double& x, const double& ep
   } while (std::fabs(aj) > tol);
   return -a * (c + s);
 }
+
 
 double BPSER(const double& a, const double& b, const double& x, const double& eps) {
   if (x == 0.0) return 0.0;
@@ -600,6 +635,7 @@ double BPSER(const double& a, const double& b, const double& x, const double& ep
   } while (std::fabs(w) > tol);
   return result * (1.0 + a * sum);
 }
+
 
 double BUP(const double& a, const double& b, const double& x, const double& y, const std::int32_t& n,
            const double& eps) {
@@ -644,6 +680,7 @@ double BUP(const double& a, const double& b, const double& x, const double& y, c
   }
   return result * w;
 }
+
 
 double BFRAC(const double& a, const double& b, const double& x, const double& y, const double& lambda,
              const double& eps) {
@@ -694,6 +731,8 @@ double BFRAC(const double& a, const double& b, const double& x, const double& y,
   }
   return factor * r;
 }
+
+}  // namespace
 
 void GRAT1(const double& a, const double& x, const double& r, double& p, double& q, const double& eps) {
   if (a * x == 0.0) {
@@ -802,7 +841,6 @@ BgratTerms& BgratShapes(double a, double b) {
   return t;
 }
 
-}  // namespace
 
 void BGRAT(const double& a, const double& b, const double& x, const double& y, double& w,
            const double& eps, std::int32_t& ierr) {
@@ -866,6 +904,7 @@ void BGRAT(const double& a, const double& b, const double& x, const double& y, d
   ierr = 0;
   w = w + u * sum;
 }
+
 
 double BASYM(const double& a, const double& b, const double& lambda, const double& eps) {
   static const double e0 = 1.12837916709551;   // 2/sqrt(pi)
@@ -944,6 +983,8 @@ double BASYM(const double& a, const double& b, const double& lambda, const doubl
   const double u = std::exp(-BCORR(a, b));
   return e0 * t * u * sum;
 }
+
+}  // namespace
 
 void BRATIO(const double& a, const double& b, const double& x, const double& y, double& w, double& w1,
             std::int32_t& ierr) {
