@@ -8,16 +8,9 @@
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
+#include "simpson_sum.h"
 
 namespace {
-
-// Composite Simpson over [lo, hi] in m intervals (m even).
-double Simpson(const std::function<double(double)>& f, double lo, double hi, int m) {
-  const double h = (hi - lo) / m;
-  double s = f(lo) + f(hi);
-  for (int i = 1; i < m; ++i) s += f(lo + i * h) * (i % 2 ? 4 : 2);
-  return s * h / 3;
-}
 
 TEST(BetaMBinomial, DistributionFunctionIsContinuousAcrossCellsAndKeepsItsTable) {
   REQUIERT_BIBLIOTHEQUES();
@@ -48,7 +41,7 @@ TEST(BetaMBinomial, DistributionFunctionIsContinuousAcrossCellsAndKeepsItsTable)
     int16_t e = 0;
     return DensiteBetaMBinomiale(x, a, b, n, e);
   };
-  const double I = Simpson(f, 1e-13, 1.0 / 6 - 1e-13, 2000) + Simpson(f, 1.0 / 6 + 1e-13, 0.3, 2000);
+  const double I = SommeSimpson(f, 1e-13, 1.0 / 6 - 1e-13, 2000) + SommeSimpson(f, 1.0 / 6 + 1e-13, 0.3, 2000);
   EXPECT_NEAR(RepartitionBetaMBinomiale(0.3, a, b, n, 0, err), I, 1e-10);
   // The negative form: 1 minus the partial mass, undivided; at n = 0 the one
   // cell has the weight B(a + 1, b + 1), so F = 1 - B(a + 1, b + 1)·I_x.
@@ -73,7 +66,7 @@ TEST(BetaMBinomial, DensityTableIsKeptAndIntegratesToOne) {
   const double a = 1.5, b = 2, n = 4;
   double total = 0;
   for (int k = 0; k <= 4; ++k) {
-    total += Simpson([&](double x) { return DensiteBetaMBinomiale(x, a, b, n, err); }, k / 5.0 + 1e-13,
+    total += SommeSimpson([&](double x) { return DensiteBetaMBinomiale(x, a, b, n, err); }, k / 5.0 + 1e-13,
                      (k + 1) / 5.0 - 1e-13, 2000);
   }
   EXPECT_NEAR(total, 1.0, 1e-9);

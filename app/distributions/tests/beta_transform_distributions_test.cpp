@@ -7,19 +7,13 @@
 #include <functional>
 
 #include "built_libraries.h"
+#include "simpson_sum.h"
 #include "value_rows.h"
 
 namespace {
 
 // I_x(2, 3) = 6x²(1-x)² + 4x³(1-x) + x⁴ (the binomial form of the Beta function with integer shapes).
 double I23(double x) { return 6 * x * x * (1 - x) * (1 - x) + 4 * x * x * x * (1 - x) + x * x * x * x; }
-
-double Simpson(const std::function<double(double)>& f, double lo, double hi, int m) {
-  const double h = (hi - lo) / m;
-  double s = f(lo) + f(hi);
-  for (int i = 1; i < m; ++i) s += f(lo + i * h) * (i % 2 ? 4 : 2);
-  return s * h / 3;
-}
 
 TEST(BetaTransforms, EdgeRowsAndClosedForms) {
   REQUIERT_BIBLIOTHEQUES();
@@ -49,7 +43,7 @@ TEST(BetaTransforms, DistributionFunctionsAreTheIntegralsOfTheirDensities) {
       {"BetInv", [&](double t) { return DensiteBetaInverse(t, 2, 3, err); }, 1, 3, RepartitionBetaInverse(3, 2, 3, err)},
       {"lo4", [&](double t) { return DensiteLogistique(t, 2, 3, err); }, -40, 0.7, RepartitionLogistique(0.7, 2, 3, err)},
   };
-  for (const Row& r : rows) EXPECT_NEAR(Simpson(r.f, r.lo, r.x, 2000), r.F, 1e-8) << r.name;
+  for (const Row& r : rows) EXPECT_NEAR(SommeSimpson(r.f, r.lo, r.x, 2000), r.F, 1e-8) << r.name;
   EXPECT_EQ(err, 0);
 }
 

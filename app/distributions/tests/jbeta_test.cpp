@@ -10,15 +10,9 @@
 #include "app/distributions/families/density_integration.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
+#include "simpson_sum.h"
 
 namespace {
-
-double Simpson(const std::function<double(double)>& f, double lo, double hi, int m) {
-  const double h = (hi - lo) / m;
-  double s = f(lo) + f(hi);
-  for (int i = 1; i < m; ++i) s += f(lo + i * h) * (i % 2 ? 4 : 2);
-  return s * h / 3;
-}
 
 // P(Bin(6, x) <= 2) by its three terms.
 double B62(double x) {
@@ -38,7 +32,7 @@ TEST(JBetaDensity, FormsOfTheExtraParameter) {
     const double w = 1 + B62(x) / 3;
     EXPECT_NEAR(DensiteJBeta(x, a, b, 2, m, r, s, err), beta * w * w, 1e-13) << x;
   }
-  EXPECT_NEAR(Simpson([&](double x) { return DensiteJBeta(x, a, b, 1, m, r, s, err); }, 0, 1, 2000), 1.0, 1e-12);
+  EXPECT_NEAR(SommeSimpson([&](double x) { return DensiteJBeta(x, a, b, 1, m, r, s, err); }, 0, 1, 2000), 1.0, 1e-12);
   EXPECT_EQ(err, 0);
   // The finite ends of a = 1 and b = 1: 1/B(1, 3) = 3 and 1/B(3, 1) = 3.
   EXPECT_NEAR(DensiteJBeta(0, 1, 3, 0, m, r, s, err), 3.0, 1e-14);
