@@ -12,6 +12,7 @@
 #include <xlsxwriter.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -69,33 +70,50 @@ class Roads : public ProgramTest {
     fs::current_path(fs::temp_directory_path());
   }
 
-  // Data > Open on a file of the three groups, a new command window with a
-  // one-way program on it, Run: the output window of the run.
-  Sortie& Lance(int langue = 0) {
+  // Data > Open on a data file, a new command window with the program that
+  // programme writes on the path of that file, Run: the output window of the run.
+  Sortie& LanceSur(int langue, const std::string& nom, const char* texte,
+                   const std::function<std::string(const std::string&)>& programme) {
     if (langue != Langue) main_->MenuLangue(langue).Click();
-    const bool fr = langue == 0;
-    const std::string donnees = Ecrit("groupes.don", kDonnees);
+    const std::string donnees = Ecrit(nom, texte);
     tkt::QueueFileAnswer({false, donnees, 1});
     main_->MenuOuvrirDonnees(1).Click();
     EXPECT_GT(NumeroDonnees, 0);
-    EXPECT_EQ(static_cast<KDVData&>(FenetresDonnees(NumeroDonnees)).Texte.Text(), kDonnees);
+    EXPECT_EQ(static_cast<KDVData&>(FenetresDonnees(NumeroDonnees)).Texte.Text(), texte);
     main_->menuListeCommandesZEP(0).Click();
     EXPECT_GT(NumeroCommandes, 0);
     auto& commandes = static_cast<FComZEP&>(FenetresCommandes(NumeroCommandes));
     // Quoted, its apostrophes doubled, as the file dialog of the window puts a path.
-    const std::string fichier = "'" + RemplaceTexte(donnees, "'", "''") + "'";
-    commandes.Editeur.SetText(
-        fr ? "$PROB OBJETS=2; FICHIER=" + fichier +
-                 ";\r\n$OBJETS NOMS=GRP,Y;$/\r\n$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULES = A1,A2;$/\r\n$STOP$/\r\n"
-           : "$PROB OBJECTS=2; FILE=" + fichier +
-                 ";\r\n$OBJECTS NAMES=GRP,Y;$/\r\n$DESIGN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULAS = A1,A2;$/\r\n$STOP$/\r\n");
+    commandes.Editeur.SetText(programme("'" + RemplaceTexte(donnees, "'", "''") + "'"));
     main_->MenuExecuterCommandes(0).Click();
     EXPECT_TRUE(EmplacementsSorties.Existe(NumeroSortie) && EmplacementsSorties(NumeroSortie) == "o")
         << ::testing::PrintToString(Messages());
     return static_cast<Sortie&>(FenetresSorties(NumeroSortie));
   }
-};
 
+  // The three groups and a one-way program on them.
+  Sortie& Lance(int langue = 0) {
+    const bool fr = langue == 0;
+    return LanceSur(langue, "groupes.don", kDonnees, [fr](const std::string& fichier) {
+      return fr ? "$PROB OBJETS=2; FICHIER=" + fichier +
+                      ";\r\n$OBJETS NOMS=GRP,Y;$/\r\n$PLAN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULES = A1,A2;$/\r\n$STOP$/\r\n"
+                : "$PROB OBJECTS=2; FILE=" + fichier +
+                      ";\r\n$OBJECTS NAMES=GRP,Y;$/\r\n$DESIGN GFAC=1; DEP=1; GSYM=A;$/\r\n$COMP FORMULAS = A1,A2;$/\r\n$STOP$/\r\n";
+    });
+  }
+
+  // "Bayes: compute" with the code selected in the listing: the means window it opens.
+  Quilvar& OuvreMoyennes(Sortie& sortie, const std::string& code) {
+    const std::string listing = sortie.Out.Text();
+    const size_t at = listing.find(code);
+    EXPECT_NE(at, std::string::npos) << listing;
+    sortie.Out.SetSelStart(int(at));
+    sortie.Out.SetSelLength(4);
+    main_->MenuBayes(2).Click();
+    EXPECT_TRUE(FenetresMoyennes.Cree(NumeroMoyennes));
+    return static_cast<Quilvar&>(FenetresMoyennes(NumeroMoyennes));
+  }
+};
 
 class RoadsInBothLanguages : public Roads, public ::testing::WithParamInterface<int> {};
 
@@ -120,13 +138,7 @@ TEST_P(RoadsInBothLanguages, FromACommandWindowThroughItsOutputToAMeansWindow) {
   sortie.Choix.SetSelectedTab(1);
 
   // "Bayes: compute" with @001 selected in the listing.
-  const size_t at = listing.find("@001");
-  ASSERT_NE(at, std::string::npos);
-  sortie.Out.SetSelStart(int(at));
-  sortie.Out.SetSelLength(4);
-  main_->MenuBayes(2).Click();
-  ASSERT_TRUE(FenetresMoyennes.Cree(NumeroMoyennes));
-  auto& moyennes = static_cast<Quilvar&>(FenetresMoyennes(NumeroMoyennes));
+  auto& moyennes = OuvreMoyennes(sortie, "@001");
   ASSERT_TRUE(moyennes.Loaded());
   EXPECT_EQ(moyennes.CaseDonnees.Value(), tk::vbChecked);
   EXPECT_EQ(moyennes.Dl1(1).Text(), "1");
@@ -146,6 +158,38 @@ TEST_P(RoadsInBothLanguages, FromACommandWindowThroughItsOutputToAMeansWindow) {
   EXPECT_NEAR(moyennes.Finale1.P[6] - e * kStudent095_7, -2.5258487, 1e-6);
   EXPECT_NEAR(moyennes.Finale1.P[6] + e * kStudent095_7, -0.7341513, 1e-6);
   Photo("means_window_" + langue);
+}
+
+// R's sleep, the two drugs as occasions of the same ten subjects, and the
+// first occasion alone: the mean 0.75 of drug 1 reaches the means window
+// with its sign, its scale s / sqrt(10) = 0.5657345 on 9 df, and the 90%
+// limits 0.75 -/+ e·t(0.95; 9) = -0.2870553, 1.7870553 of the listing
+// (t(0.95; 9) = 1.8331129326562372 from the regularised incomplete beta, mpmath).
+TEST_P(RoadsInBothLanguages, AOnePartComparisonReachesTheMeansWindowWithItsSign) {
+  const bool fr = GetParam() == 0;
+  Sortie& sortie = LanceSur(GetParam(), "sleep.don",
+                            "0.7 1.9\r\n-1.6 0.8\r\n-0.2 1.1\r\n-1.2 0.1\r\n-0.1 -0.1\r\n3.4 4.4\r\n3.7 5.5\r\n"
+                            "0.8 1.6\r\n0.0 4.6\r\n2.0 3.4\r\n",
+                            [fr](const std::string& fichier) {
+                              return fr ? "$PROB OBJETS=2; FICHIER=" + fichier +
+                                              ";\r\n$OBJETS NOMS=X1,X2;$/\r\n$PLAN DEP=1; OCCA=2; ONOMS=DROGUE;$/\r\n"
+                                              "$COMP FORMULES = D1;$/\r\n$STOP$/\r\n"
+                                        : "$PROB OBJECTS=2; FILE=" + fichier +
+                                              ";\r\n$OBJECTS NAMES=X1,X2;$/\r\n$DESIGN DEP=1; OCCA=2; ONAMES=DRUG;$/\r\n"
+                                              "$COMP FORMULAS = D1;$/\r\n$STOP$/\r\n";
+                            });
+  EXPECT_NE(sortie.Out.Text().find("      0.75000      0.41923      0.56573       1.3257    9.00  0.1088  "),
+            std::string::npos)
+      << sortie.Out.Text();
+  auto& moyennes = OuvreMoyennes(sortie, "@001");
+  ASSERT_TRUE(moyennes.Loaded());
+  EXPECT_EQ(LitNombre(moyennes.Don(1).Text()), 0.75);
+  EXPECT_EQ(LitNombre(moyennes.Don(3).Text()), 9);
+  EXPECT_NEAR(moyennes.Finale1.P[6], 0.75, 1e-12);
+  const double e = moyennes.Finale1.P[7];
+  EXPECT_NEAR(e, 0.56573452745573, 1e-9);
+  EXPECT_NEAR(moyennes.Finale1.P[6] - e * 1.8331129326562372, -0.2870553, 1e-6);
+  EXPECT_NEAR(moyennes.Finale1.P[6] + e * 1.8331129326562372, 1.7870553, 1e-6);
 }
 
 // A new means window, its "G / O" to the group window, "&Régression" on four

@@ -163,9 +163,11 @@ void BasCon(int32_t k, int32_t ld, int32_t helmert, const double* w, double* c) 
   auto C = [c, ld](int32_t i, int32_t j) -> double& {
     return c[(i - 1) + static_cast<std::size_t>(j - 1) * ld];
   };
+  // One point is compared with nothing: its single coefficient is +1, so
+  // that a one-part comparison keeps the sign of its mean.
   if (k <= 2) {
     C(1, 1) = 1.0;
-    C(k, 1) = -1.0;
+    if (k == 2) C(2, 1) = -1.0;
     return;
   }
   if (helmert != 0) {

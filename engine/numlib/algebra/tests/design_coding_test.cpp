@@ -158,6 +158,10 @@ TEST(BasCon, HelmertAndWeightedBases) {
     const Vec w{3.0, 5.0};
     tarvo::BasCon(2, 2, h, w.data(), two.data());
     EXPECT_EQ(two, (Vec{1.0, -1.0}));
+    // A single point: the column (1), the row below it left alone.
+    Vec one(2, -7.0);
+    tarvo::BasCon(1, 2, h, w.data(), one.data());
+    EXPECT_EQ(one, (Vec{1.0, -7.0}));
   }
 
   // Weighted basis: every column sums to zero; leading dimension respected.
