@@ -10,6 +10,7 @@
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/design_labels.h"
 #include "engine/analyses/listing_pages.h"
+#include "engine/language/edit_descriptor.h"
 #include "engine/language/listing.h"
 #include "engine/language/object_table.h"
 #include "engine/language/settings.h"
@@ -63,7 +64,8 @@ void ZepBst(int32_t unit, int32_t paginate, int32_t hasG) {
         items.emplace_back(text(categories[ix(f)]));
       }
     out.write(groupLine, items);
-    out.write(Tr({"(1X,A8/' Effectif =',I6)", "(1X,A8/' Count =',I6)"}), {text(labg[ix(k)]), n});
+    const std::string count = FittingInteger(n, 6);
+    out.write(std::string(Tr({"(1X,A8/' Effectif =',", "(1X,A8/' Count =',"})) + count + ")", {text(labg[ix(k)]), n});
 
     for (int32_t v = 1; v <= d.nvaria; ++v) {
       out.ask(4);
@@ -94,7 +96,6 @@ void ZepTab(int32_t unit, int32_t paginate, const char* columnLabels, const doub
   };
   // A block wider than 10 columns goes on in records of its own, under its columns.
   const fio::Format header("(10X,10(2X,A8,4X):/(10X,10(2X,A8,4X)))");
-  const fio::Format row("(1X,A8,1X,10G14.7:/(10X,10G14.7))");
   const int32_t c = (lstctl.width - 11) / 14;
   for (int32_t first = 1; first <= ncols; first += c) {
     const int32_t last = std::min(first + c - 1, ncols);
@@ -109,8 +110,16 @@ void ZepTab(int32_t unit, int32_t paginate, const char* columnLabels, const doub
     out.write(header, rules);
     out.rows(nrows, 1, [&](int32_t i) {
       std::vector<fio::Value> values{label(rowLabels, rowIndex[i - 1], rowLength)};
-      for (int32_t j = first; j <= last; ++j) values.emplace_back(x[ix(j - 1 + int64_t{i - 1} * ld)]);
-      out.write(row, values);
+      std::string row = "(1X,A8,1X";
+      // Ten values a record, each record after a blank.
+      for (int32_t start = first; start <= last; start += 10) {
+        std::vector<double> record;
+        for (int32_t j = start; j <= std::min(start + 9, last); ++j) record.push_back(x[ix(j - 1 + int64_t{i - 1} * ld)]);
+        if (start != first) row += ",/10X";
+        for (const std::string& descriptor : FittingGeneralRow(record, 14, 7)) row += "," + descriptor;
+        values.insert(values.end(), record.begin(), record.end());
+      }
+      out.write(fio::Format(row + ")"), values);
     });
   }
 }

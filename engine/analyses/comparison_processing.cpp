@@ -10,6 +10,7 @@
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/comparison_coefficients.h"
 #include "engine/analyses/formula_grammar.h"
+#include "engine/language/edit_descriptor.h"
 #include "engine/language/file_opening.h"
 #include "engine/language/keyword_readers.h"
 #include "engine/language/listing.h"
@@ -161,9 +162,17 @@ void describe(const Listed& c) {
                                        : "(' ... REGRESSION. Degree requested:',I4,1X,A)",
                                     {r.degree, RegressionLabel(r.intercept, r.proportional, r.regressionKind)}));
     lines.emplace_back(fr ? "     Coefficients utilis\xe9s:" : "     Coefficients used:");
-    std::vector<fio::Value> values(dirst.rabsc.begin() + 1, dirst.rabsc.begin() + 1 + std::max(r.abscissaUsed, 0));
-    const std::string format = "(1x," + std::to_string(k) + "g14.7)";
-    for (std::string& line : fio::FormatRecords(fio::Format(format), values)) lines.push_back(std::move(line));
+    const std::vector<double> used(dirst.rabsc.begin() + 1, dirst.rabsc.begin() + 1 + std::max(r.abscissaUsed, 0));
+    if (used.empty()) lines.push_back(fio::FormatText("(1x," + std::to_string(k) + "g14.7)", {}));
+    // k a line, each line after a blank, no value run into the one before.
+    for (std::size_t start = 0; start < used.size(); start += static_cast<std::size_t>(k)) {
+      const std::vector<double> line(used.begin() + static_cast<std::ptrdiff_t>(start),
+                                     used.begin() + static_cast<std::ptrdiff_t>(std::min(used.size(), start + k)));
+      std::string format = "(1X";
+      for (const std::string& descriptor : FittingGeneralRow(line, 14, 7)) format += "," + descriptor;
+      const std::vector<fio::Value> values(line.begin(), line.end());
+      for (std::string& record : fio::FormatRecords(fio::Format(format + ")"), values)) lines.push_back(std::move(record));
+    }
     NEWPAG((r.abscissaUsed - 1) / k + 7 + (nb ? 1 : 0), 0);
   } else {
     NEWPAG(3 + (nb ? 1 : 0), 0);

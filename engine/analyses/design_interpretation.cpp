@@ -9,6 +9,7 @@
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/design_labels.h"
 #include "engine/analyses/listing_pages.h"
+#include "engine/language/edit_descriptor.h"
 #include "engine/language/listing.h"
 #include "engine/language/object_table.h"
 #include "engine/language/settings.h"
@@ -37,14 +38,6 @@ const fio::Format& levelFormat() {
   static const fio::Format f("(1X,A8,'|',20(1X,A1,I3,'   |'))");
   return f;
 }
-const fio::Format& weightFormat() {
-  static const fio::Format f("(1X,A8,'|',20(F8.3,'|'))");
-  return f;
-}
-const fio::Format& sizeFormat() {
-  static const fio::Format f("(1X,A8,'|',20(F8.0,'|'))");
-  return f;
-}
 
 constexpr std::string_view kRule = "--------";
 constexpr std::string_view kBlankLabel = "        ";
@@ -58,6 +51,16 @@ class Table {
     std::vector<fio::Value> values{label};
     for (int32_t j = first; j <= last; ++j) cell(values, j);
     out_.write(format, values);
+  }
+  // Reals of d decimals in cells of 8, each in a form that fits its cell.
+  void realRow(std::string_view label, int32_t first, int32_t last, int32_t d, auto value) {
+    std::string format = "(1X,A8,'|'";
+    std::vector<fio::Value> values{label};
+    for (int32_t j = first; j <= last; ++j) {
+      values.emplace_back(value(j));
+      format += "," + FittingDescriptor('F', value(j), 8, d) + ",'|'";
+    }
+    out_.write(fio::Format(format + ")"), values);
   }
   void textRow(std::string_view label, int32_t first, int32_t last, auto name) {
     row(textFormat(), label, first, last, [&](std::vector<fio::Value>& v, int32_t j) { v.emplace_back(name(j)); });
@@ -148,8 +151,7 @@ void ZepInt(int32_t unit, int32_t paginate, const char* gsymb, const char* osymb
       blank();
       table.levelRow(kBlankLabel, 'o', first, last, [](int32_t t) { return t; });
       table.rule(first, last);
-      table.row(weightFormat(), Tr({"Poids   ", "Weight  "}), first, last,
-                [&](std::vector<fio::Value>& v, int32_t t) { v.emplace_back(at[ix(t)]); });
+      table.realRow(Tr({"Poids   ", "Weight  "}), first, last, 3, [&](int32_t t) { return at[ix(t)]; });
       table.textRow("O-label ", first, last, [&](int32_t t) { return text(labt[ix(t)]); });
       out.rows(d.nofact, 1, [&](int32_t k) {
         table.levelRow(text(nomt[ix(k)]), lower(osymb[k]), first, last,
@@ -165,8 +167,7 @@ void ZepInt(int32_t unit, int32_t paginate, const char* gsymb, const char* osymb
       blank();
       table.levelRow(kBlankLabel, 'g', first, last, [](int32_t k) { return k; });
       table.rule(first, last);
-      table.row(sizeFormat(), Tr({"Effectif", "Count   "}), first, last,
-                [&](std::vector<fio::Value>& v, int32_t k) { v.emplace_back(ag[ix(k)]); });
+      table.realRow(Tr({"Effectif", "Count   "}), first, last, 0, [&](int32_t k) { return ag[ix(k)]; });
       table.textRow("G-label ", first, last, [&](int32_t k) { return text(labg[ix(k)]); });
       std::vector<ObjectName> categories(ix(ngroup) + 1);
       out.rows(2 * d.ngfact, 2, [&](int32_t r) {

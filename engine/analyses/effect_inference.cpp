@@ -153,11 +153,12 @@ class Inference {
     }
   }
   void resultLine(const Result& r, std::string_view mark) const {
+    const std::string df2 = FittingDescriptor('F', r.df2, 8, 2);
     if (in_.oneDf == 1)
-      out_.write("(5X,G13.5,A13,G13.5,A9,F8.2,A8,A)",
+      out_.write("(5X,G13.5,A13,G13.5,A9," + df2 + ",A8,A)",
                  {r.effect, r.calibrated, r.scale, r.statisticText, r.df2, r.pText, mark});
     else
-      out_.write("(5X,G13.5,A13,G13.5,A9,2F8.2,A8,A)",
+      out_.write("(5X,G13.5,A13,G13.5,A9," + FittingDescriptor('F', in_.q, 8, 2) + "," + df2 + ",A8,A)",
                  {r.effect, r.calibrated, r.scale, r.statisticText, in_.q, r.df2, r.pText, mark});
   }
   void frequentist(const Result& r, std::string_view mark) const {
@@ -166,12 +167,16 @@ class Inference {
     if (freqTest_) {
       const std::string skip = fr_ ? "12X" : "13X";
       const std::string_view question = r.limits.beyond == 0 ? negligible : notable;
-      if (in_.oneDf == 1)
-        out_.write("(8X,A8,A14," + skip + ",F11.4,F8.2,F8.4,A)",
-                   {"(Freq.) ", question, std::sqrt(r.limits.distance), r.df2, r.limits.probability, mark});
-      else
-        out_.write("(8X,A8,A14," + skip + ",F11.4,2F8.2,F8.4,A)",
+      const std::string df2 = FittingDescriptor('F', r.df2, 8, 2);
+      if (in_.oneDf == 1) {
+        const double distance = std::sqrt(r.limits.distance);
+        out_.write("(8X,A8,A14," + skip + "," + FittingDescriptor('F', distance, 11, 4) + "," + df2 + ",F8.4,A)",
+                   {"(Freq.) ", question, distance, r.df2, r.limits.probability, mark});
+      } else {
+        out_.write("(8X,A8,A14," + skip + "," + FittingDescriptor('F', r.limits.distance, 11, 4) + "," +
+                       FittingDescriptor('F', r.limits.numerator, 8, 2) + "," + df2 + ",F8.4,A)",
                    {"(Freq.) ", question, r.limits.distance, r.limits.numerator, r.df2, r.limits.probability, mark});
+      }
     } else if (freqLimits_) {
       const std::string lead = in_.oneDf == 1 ? "(8X" : "(16X";
       const auto line = [&](std::string_view question, std::string_view comparator, double bound) {
@@ -229,7 +234,7 @@ class Inference {
         r.statistic = r.effect / r.scale;
         r.p = Student(r.statistic, dl_);
         r.calibrated = fio::FormatText("(G13.5)", {r.effect / s});
-        r.statisticText = fio::FormatText("(F9.4)", {r.statistic});
+        r.statisticText = FittingText('F', r.statistic, 9, 4);
         r.pText = fio::FormatText("(F8.4)", {r.p});
         limitsOf(r, i, 1.0);
       }
@@ -253,7 +258,7 @@ class Inference {
     if (solved) {
       u.statistic = u.effect / u.scale;
       u.p = Student(u.statistic, u.df2);
-      u.statisticText = fio::FormatText("(F9.4)", {u.statistic});
+      u.statisticText = FittingText('F', u.statistic, 9, 4);
       u.pText = fio::FormatText("(F8.4)", {u.p});
       limitsOf(u, i, 1.0);
     }
@@ -288,7 +293,7 @@ class Inference {
         r.statistic = F;
         r.p = error != 0 ? -1.0 : 1 - ratio;
         r.calibrated = fio::FormatText("(G13.5)", {E / s});
-        r.statisticText = fio::FormatText("(F9.4)", {F});
+        r.statisticText = FittingText('F', F, 9, 4);
         r.pText = fio::FormatText("(F8.4)", {r.p});
         limitsOf(r, i, in_.q);
       }
@@ -317,7 +322,7 @@ class Inference {
       const double x = in_.q * Fh / (m + in_.q * Fh);
       const double ratio = BetaIx(x, in_.q / 2, m / 2, error);
       u.p = error != 0 ? -1.0 : 1 - ratio;
-      u.statisticText = fio::FormatText("(F9.4)", {Fh});
+      u.statisticText = FittingText('F', Fh, 9, 4);
       u.pText = fio::FormatText("(F8.4)", {u.p});
     }
     if (product_) {

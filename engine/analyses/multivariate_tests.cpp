@@ -21,6 +21,7 @@
 #include "engine/analyses/bayes_results.h"
 #include "engine/analyses/effect_statements.h"
 #include "engine/analyses/listing_pages.h"
+#include "engine/language/edit_descriptor.h"
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
 #include "engine/numlib/algebra/matrix_printing.h"
@@ -181,7 +182,9 @@ void ZepCal(const CalInputs& in) {
       return;
     }
     heading({"          Echelle", "            Scale"});
-    Out().write("(22X,G13.5,F9.4,2F8.2,F9.4,A2)", {so, F, df1, df2, P, "  "});
+    Out().write("(22X,G13.5," + FittingDescriptor('F', F, 9, 4) + "," + FittingDescriptor('F', df1, 8, 2) + "," +
+                    FittingDescriptor('F', df2, 8, 2) + ",F9.4,A2)",
+                {so, F, df1, df2, P, "  "});
     statements(I);
     return;
   }
@@ -256,10 +259,13 @@ void ZepCal(const CalInputs& in) {
   NEWPAG(5 + 3 * (in.printCoefficients ? 1 : 0) + statementLines, 0);
   indicator(I);
   heading({"    Statistique  ", "    Statistic    "});
-  const std::string row = "(10X,A8,G13.6,F13.4,F8.2,F8.2,F9.4,A2)";
-  Out().write(row, {Tr({"Lb Wilks", "Wilks'L "}), wilks, F, df1, df2, P, mark});
-  Out().write(row, {"Trace   ", T, Ft, df1, df2t, Pt, " A"});
-  Out().write("(10X,A8,G13.6)", {Tr({"VP max. ", "Max. EV "}), theta});
+  const auto row = [](double statistic, double f, double d1, double d2) {
+    return "(10X,A8," + FittingDescriptor('G', statistic, 13, 6) + "," + FittingDescriptor('F', f, 13, 4) + "," +
+           FittingDescriptor('F', d1, 8, 2) + "," + FittingDescriptor('F', d2, 8, 2) + ",F9.4,A2)";
+  };
+  Out().write(row(wilks, F, df1, df2), {Tr({"Lb Wilks", "Wilks'L "}), wilks, F, df1, df2, P, mark});
+  Out().write(row(T, Ft, df1, df2t), {"Trace   ", T, Ft, df1, df2t, Pt, " A"});
+  Out().write("(10X,A8," + FittingDescriptor('G', theta, 13, 6) + ")", {Tr({"VP max. ", "Max. EV "}), theta});
   statements(I);
 }
 
@@ -450,7 +456,9 @@ class Tests {
     const std::string_view heading = Tr({" Rapport F     dl1     dl2    Proba", "   F Ratio     df1     df2    Proba"});
     Out().write("(34X,A)", {heading});
     Out().write("(34X,A)", {Dashes(heading)});
-    Out().write("(35X,F9.4,2F8.2,F9.4,A)", {F, df1, df2, FProbability(df1, df2, F), " A"});
+    Out().write("(35X," + FittingDescriptor('F', F, 9, 4) + "," + FittingDescriptor('F', df1, 8, 2) + "," +
+                    FittingDescriptor('F', df2, 8, 2) + ",F9.4,A)",
+                {F, df1, df2, FProbability(df1, df2, F), " A"});
   }
 
   const MultivariateCall& in_;

@@ -9,6 +9,7 @@
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/bayes_results.h"
 #include "engine/analyses/listing_pages.h"
+#include "engine/language/edit_descriptor.h"
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
 #include "engine/numlib/probability/incomplete_beta.h"
@@ -23,6 +24,14 @@ namespace {
 constexpr std::string_view kNotes[] = {"  ", " a", " A", " A"};
 constexpr std::string_view kAdjustedNote = " A";
 constexpr std::string_view kNoRatio = "     /  ";
+
+// A sum of squares in its 14 columns, leaving a blank after its exponent form
+// when the degrees of freedom that follow fill their 6.
+std::string SumOfSquares(double ss, int32_t df) {
+  const std::string own = FittingDescriptor('G', ss, 14, 7);
+  if (df < 100000 || fio::FormatText("(" + own + ")", {ss}).back() == ' ') return own;
+  return FittingDescriptor('G', ss, 13, 6) + ",1X";
+}
 
 struct Table {
   PagedListing out{lstunt, 1};
@@ -46,7 +55,7 @@ struct Table {
   }
   void adjusted(std::string_view which, double d1, double d2, double p) const {
     if (listed)
-      out.write("(10X,A,A,2F9.2,18X,F8.4,A)",
+      out.write("(10X,A,A," + FittingDescriptor('F', d1, 9, 2) + "," + FittingDescriptor('F', d2, 9, 2) + ",18X,F8.4,A)",
                 {Tr({"   dl modifi\xe9s ", "   adjusted df "}), which, d1, d2, p, kAdjustedNote});
   }
 };
@@ -89,13 +98,13 @@ void ANOTAB(int32_t records, int32_t k, const double* eps, int32_t scheffe, int3
     const double ssc = r.msc * r.dfc, ssa = r.msa * r.dfa;
     if (table.listed) {
       table.ask(3 + g + e, true);
-      const std::string ftext = r.msa > 0 ? fio::FormatText("(F8.2)", {r.f}) : std::string(kNoRatio);
+      const std::string ftext = r.msa > 0 ? FittingText('F', r.f, 8, 2) : std::string(kNoRatio);
       const std::string ptext = r.msa > 0 ? fio::FormatText("(F8.4)", {r.p}) : std::string(kNoRatio);
-      table.out.write("(A/2X,A8,A,G14.7,I6,G15.7,3A/10X,A,G14.7,I6,G15.7)",
-                      {" ", label, Tr({" Comparaison:", " Comparison: "}), ssc,
-                       static_cast<int32_t>(std::lround(r.dfc)), r.msc, ftext, ptext, note,
-                       Tr({" Adjointe   :", " Associated: "}), ssa, static_cast<int32_t>(std::lround(r.dfa)),
-                       r.msa});
+      const int32_t dfc = static_cast<int32_t>(std::lround(r.dfc)), dfa = static_cast<int32_t>(std::lround(r.dfa));
+      table.out.write("(A/2X,A8,A," + SumOfSquares(ssc, dfc) + ",I6,G15.7,3A/10X,A," + SumOfSquares(ssa, dfa) +
+                          ",I6,G15.7)",
+                      {" ", label, Tr({" Comparaison:", " Comparison: "}), ssc, dfc, r.msc, ftext, ptext, note,
+                       Tr({" Adjointe   :", " Associated: "}), ssa, dfa, r.msa});
     }
     const double anova[] = {ssc, r.dfc, r.msc, ssa, r.dfa, r.msa, r.f, r.p};
     WriteVarianceRecord("%anova ", label, anova, r.code);
@@ -122,7 +131,7 @@ void ANOTAB(int32_t records, int32_t k, const double* eps, int32_t scheffe, int3
     const double fs = ssc / (r.msa * among), df1s = static_cast<double>(among) * k;
     const double ps = FProbability(fs, df1s, r.dfa);
     if (table.listed)
-      table.out.write("(7X,A,6X,2I7,15X,F8.2,F8.4,A)",
+      table.out.write("(7X,A,6X,2I7,15X," + FittingDescriptor('F', fs, 8, 2) + ",F8.4,A)",
                       {Tr({"Scheff\xe9        :", "Scheffe       : "}), static_cast<int32_t>(std::lround(df1s)),
                        static_cast<int32_t>(std::lround(r.dfa)), fs, ps, note});
     const double sv[] = {df1s, r.dfa, fs, ps};

@@ -2,7 +2,9 @@
 // builds: one-part comparisons of groups (R's PlantGrowth), of occasions (R's
 // sleep, the two drugs as occasions of the same subjects) and the intercept of
 // a regression on a covariate (NIST StRD Norris), whose effects keep the sign
-// of the mean or of the coefficient they estimate.
+// of the mean or of the coefficient they estimate; the Norris slope and a
+// sample of 120000 subjects, whose statistics and degrees of freedom are too
+// wide for their listing fields, print in forms that fit behind a blank.
 //
 // Reference values, computed apart with mpmath at 40 digits: means, standard
 // deviations (n - 1) and s / sqrt(n) from the data; the pooled standard
@@ -115,6 +117,35 @@ TEST_P(PublishedData, TheInterceptOfARegressionOnACovariateKeepsItsSign) {
   EXPECT_TRUE(Has(run.listing, "\r\n     -0.26232     -0.29648      0.23282      -1.1267   34.00  0.1339  \r\n" +
                                Limits("-0.7354667", "0.21082050")))
       << run.listing;
+}
+
+// The slope: t = B1 / sd(B1) = 2331.6057859 and F = t² = 5436385.5408
+// (NIST's regression sum of squares 4255954.13232369 over the residual mean
+// square 26.6173985294224 / 34); its scale in exponent form no longer runs
+// into the t, and the F no longer overflows its 8 columns.
+TEST_P(PublishedData, TheStatisticsOfASteepSlopeFitTheirFields) {
+  const Run run = Analyse(kNorris, 3, "G,Y,X", "GFAC=1; DEP=1; COVA=1;", "G1", " ANOVA;");
+  EXPECT_TRUE(Has(run.listing, "\r\n       1.0021       1.1326      0.42980E-03 2331.606   34.00  0.0000  \r\n"))
+      << run.listing;
+  EXPECT_TRUE(Has(run.listing, std::string("\r\n Y       ") + (French() ? " Comparaison:" : " Comparison: ") +
+                                   "  4255954.         1   4255954.     .54E+07  0.0000  \r\n" +
+                                   (French() ? "          Adjointe   :" : "          Associated: ") +
+                                   "  26.61740        34  0.7828647    \r\n"));
+}
+
+// Two groups of 60000, 0 and 1 in turn in the first, 1 and 2 in the second:
+// the effect G1,G2 = -1 with s² = 60000 / (4 · 59999) on 119998 df, scale
+// s·sqrt(2 / 60000) = 0.0028867754, t = -346.40727, F = t² = 119998 exactly.
+TEST_P(PublishedData, DegreesOfFreedomOfALargeSampleFitTheirFields) {
+  std::string data;
+  for (int i = 0; i < 60000; ++i) data += "1 " + std::to_string(i % 2) + "\r\n2 " + std::to_string(1 + i % 2) + "\r\n";
+  const Run run = Analyse(data, 2, "G,Y", "GFAC=1; DEP=1;", "G1,G2", " ANOVA;");
+  EXPECT_TRUE(Has(run.listing, "\r\n      -1.0000      -2.0000      0.28868E-02 -346.407 119998.  0.0000  \r\n"))
+      << run.listing;
+  EXPECT_TRUE(Has(run.listing, std::string(French() ? " Comparaison:" : " Comparison: ") +
+                                   "  30000.00         1   30000.00     119998.  0.0000  \r\n" +
+                                   (French() ? "          Adjointe   :" : "          Associated: ") +
+                                   "  30000.00    119998  0.2500042    \r\n"));
 }
 
 }  // namespace

@@ -49,7 +49,6 @@ void printTable(int32_t unit, int32_t paging, int32_t rows, int32_t cols,
   const int32_t perBlock =
       std::clamp((lstctl.width - 11) / 14, int32_t{1}, kTableValuesPerLine);
   const fio::Format header("(10X,10(2X,A8,4X))");
-  const fio::Format row("(1X,A8,1X,10G14.7)");
   const std::string hyphens(8, '-');
   for (int32_t first = 1; first <= cols; first += perBlock) {
     const int32_t last = std::min(first + perBlock - 1, cols);
@@ -68,8 +67,12 @@ void printTable(int32_t unit, int32_t paging, int32_t rows, int32_t cols,
       const int32_t chunk = chunkRows(rows - i + 1, length);
       for (int32_t k = 0; k < chunk; ++k, ++i) {
         std::vector<fio::Value> items{rowLabel(i)};
-        for (int32_t j = first; j <= last; ++j) items.emplace_back(value(i, j));
-        out.write(row, items);
+        std::vector<double> values;
+        for (int32_t j = first; j <= last; ++j) values.push_back(value(i, j));
+        std::string row = "(1X,A8,1X";
+        for (const std::string& descriptor : FittingGeneralRow(values, 14, 7)) row += "," + descriptor;
+        items.insert(items.end(), values.begin(), values.end());
+        out.write(fio::Format(row + ")"), items);
       }
       lstctl.linesUsed += chunk;
       if (i <= rows && paging != 0) NEWPAG(0, 1);
@@ -117,16 +120,19 @@ void PrtSym(int32_t unit, int32_t paging, const double* s, int32_t n, const char
   out.write("(1X,A)", {std::string(std::min(shown, int32_t{50}), '=')});
   lstctl.linesUsed += 3;
 
-  std::string rowFormat;
+  // The field of the largest magnitude; a value that fills it, as the largest
+  // negative one does, goes behind a blank in one column less.
+  std::string field = "F9.4", narrower = field;
   if (corr == 0) {
     double largest = 0.0;
     for (int32_t k = 0; k < n * (n + 1) / 2; ++k) largest = std::max(largest, std::fabs(s[k]));
     const double tiny = largest > 1e-20 ? 1e-30 : DBL_MIN;
-    rowFormat = "(1X,A8,20" + EDITFE(9, -5, -largest, tiny) + ")";
-  } else {
-    rowFormat = "(1X,A8,20F9.4)";
+    field = EDITFE(9, -5, -largest, tiny);
+    narrower = "1X," + EDITFE(8, -5, -largest, tiny);
   }
-  const fio::Format row(rowFormat);
+  const auto descriptor = [&](double v) {
+    return fio::FormatText("(" + field + ")", {v}).front() == ' ' ? field : narrower;
+  };
   const fio::Format header("(9X,20(1X,A8))");
 
   const int32_t perBlock =
@@ -146,10 +152,13 @@ void PrtSym(int32_t unit, int32_t paging, const double* s, int32_t n, const char
       const int32_t chunk = chunkRows(n - r + 1, length);
       for (int32_t k = 0; k < chunk; ++k, ++r) {
         std::vector<fio::Value> items{label(labels, labelLength, r)};
-        for (int32_t c = first; c <= std::min(r, last); ++c)
-          items.emplace_back(corr == 0 ? S(c, r)
-                                       : DivDef(S(c, r), std::sqrt(S(r, r) * S(c, c)), 9.9999));
-        out.write(row, items);
+        std::string row = "(1X,A8";
+        for (int32_t c = first; c <= std::min(r, last); ++c) {
+          const double v = corr == 0 ? S(c, r) : DivDef(S(c, r), std::sqrt(S(r, r) * S(c, c)), 9.9999);
+          items.emplace_back(v);
+          row += "," + descriptor(v);
+        }
+        out.write(fio::Format(row + ")"), items);
       }
       lstctl.linesUsed += chunk;
       if (r <= n) {

@@ -30,7 +30,8 @@ std::string lines(std::initializer_list<std::string> records) {
 
 TEST_F(Printing, TableInTwoBlocksAtWidth79) {
   lstctl.width = 79;
-  // 2 x 5 by columns.
+  // 2 x 5 by columns; -1e-3 in E form fills its field of 14 and keeps 6 digits
+  // behind a blank.
   const std::vector<double> a{1.0, 1e10, 2.5, -1e-3, -3.0, 0.0, 1000.0, 123.456, 0.5, 7.0};
   tarvo::PrtMat(96, 0, a.data(), 2, 2, 5, kRowLabels.data(), kColLabels.data(), 8, 8);
   EXPECT_EQ(lstctl.linesUsed, 1 + 4 + 5);
@@ -38,7 +39,7 @@ TEST_F(Printing, TableInTwoBlocksAtWidth79) {
             lines({kNine + "  COLONNE1      COLONNE2      COLONNE3      COLONNE4",
                    kNine + "  --------      --------      --------      --------",
                    "LIGNE  1   1.000000      2.500000     -3.000000      1000.000    ",
-                   "LIGNE  2  0.1000000E+11-0.1000000E-02  0.000000      123.4560    ",
+                   "LIGNE  2  0.1000000E+11 -0.100000E-02  0.000000      123.4560    ",
                    "",
                    kNine + "  COLONNE5",
                    kNine + "  --------",
@@ -94,7 +95,9 @@ TEST_F(Printing, ElementsInTheFieldOfTheLargestMagnitude) {
   const std::string title(60, 'T');
   const std::vector<double> s{12345.678, -1.5, 0.25};  // f9.2 for -12345.678
   tarvo::PrtSym(96, 0, s.data(), 2, labels.data(), 0, title.data(), 60, 8, 60);
-  const std::vector<double> zero(3, 0.0);  // zero is below the threshold: fixed, 7 decimals
+  // Zero is below the threshold: fixed, 7 decimals, which fill the field: 6
+  // behind a blank, as every value that would run into the one before.
+  const std::vector<double> zero(3, 0.0);
   tarvo::PrtSym(96, 0, zero.data(), 2, labels.data(), 0, title.data(), -3, 8, 60);
   EXPECT_EQ(listing(), lines({"", title, std::string(50, '='),
                               "         A        B       ",
@@ -102,8 +105,8 @@ TEST_F(Printing, ElementsInTheFieldOfTheLargestMagnitude) {
                               "B           -1.50     0.25",
                               "", "", "",
                               "         A        B       ",
-                              "A       0.0000000",
-                              "B       0.00000000.0000000"}));
+                              "A        0.000000",
+                              "B        0.000000 0.000000"}));
 }
 
 TEST_F(Printing, SymmetricBlocksAndPagesRepeatTheHeader) {
