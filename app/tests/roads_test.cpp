@@ -181,6 +181,7 @@ TEST_P(RoadsInBothLanguages, AOnePartComparisonReachesTheMeansWindowWithItsSign)
   EXPECT_NE(sortie.Out.Text().find("      0.75000      0.41923      0.56573       1.3257    9.00  0.1088  "),
             std::string::npos)
       << sortie.Out.Text();
+  Photo(std::string("one_part_listing_") + (fr ? "fr" : "en"));
   auto& moyennes = OuvreMoyennes(sortie, "@001");
   ASSERT_TRUE(moyennes.Loaded());
   EXPECT_EQ(LitNombre(moyennes.Don(1).Text()), 0.75);
@@ -190,6 +191,7 @@ TEST_P(RoadsInBothLanguages, AOnePartComparisonReachesTheMeansWindowWithItsSign)
   EXPECT_NEAR(e, 0.56573452745573, 1e-9);
   EXPECT_NEAR(moyennes.Finale1.P[6] - e * 1.8331129326562372, -0.2870553, 1e-6);
   EXPECT_NEAR(moyennes.Finale1.P[6] + e * 1.8331129326562372, 1.7870553, 1e-6);
+  Photo(std::string("one_part_means_window_") + (fr ? "fr" : "en"));
 }
 
 // A new means window, its "G / O" to the group window, "&Régression" on four

@@ -50,7 +50,6 @@ std::string EDITFE(int32_t w, int32_t k, double x, double y) {
   return descriptor('e', w, w - e - 4);
 }
 
-
 std::string FittingDescriptor(char letter, double x, int32_t w, int32_t d) {
   const std::string own = named(letter, w, d);
   if (!std::isfinite(x) || w < 3) return own;
