@@ -96,6 +96,18 @@ TEST_P(PublishedData, OnePartComparisonsOfGroupsKeepTheSignOfTheirMean) {
   EXPECT_TRUE(Has(bayes, "\r\n@006   1   0   0   1   0   Y       \r\n      0.55260000000000D+01"));
 }
 
+// The intercept of the line through the three group means at abscissae 1,
+// 2, 3: 5.073 - 2 × 0.247 = 4.579, coefficients (4/3, 1/3, -2/3), scale
+// s·sqrt(21 / 90) = 0.30111855 on the pooled 27 df, limits
+// 3.9611557647..5.1968442353.
+TEST_P(PublishedData, TheInterceptOfARegressionOnTheGroupsKeepsItsSign) {
+  const Run run = Analyse(kPlantGrowth, 2, "G,Y", "GFAC=1; DEP=1;", French() ? "ORDG" : "INTG",
+                          French() ? " RABSCISSES=1,2,3;" : " XCOEFFICIENTS=1,2,3;");
+  EXPECT_TRUE(Has(run.listing, "\r\n       4.5790       7.3455      0.30112      15.2066   27.00  0.0000  \r\n" +
+                                   Limits("3.96115576", "5.19684424")))
+      << run.listing;
+}
+
 // The first occasion alone: the mean 0.75 of drug 1 on the subjects' 9 df,
 // limits -0.5297804135..2.0297804135 (t 1.3257101), as the Bayes file hands
 // it on to the means window.
