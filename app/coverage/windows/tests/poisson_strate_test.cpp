@@ -405,7 +405,7 @@ TEST_F(Strates, AStoppedSimulationLeavesTheWindowAsItWas) {
     ASSERT_EQ(rapport.rfind("Simulation : ", 0), 0u) << rapport;
     w.ListeTirages.SetText("100000000");
     for (Pression p : {Pression::Stop, Pression::Cancel, Pression::Escape}) {
-      PresseProgression(p);
+      PresseProgression(p, QString(DossierImages()) + "/strates_arret_" + NomPression(p) + ".png");
       const auto debut = std::chrono::steady_clock::now();
       w.BoutonSimuler.Click();
       EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10)) << NomPression(p);

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -19,17 +21,22 @@ inline const char* NomPression(Pression p) {
 }
 
 // Watches for the window from the next pass of the event loop on; the press
-// happens once, inside the computation's own letting through of events.
-inline void PresseProgression(Pression p) {
+// happens once, inside the computation's own letting through of events. With
+// a picture path, the screen is saved there first, as the user sees it then.
+inline void PresseProgression(Pression p, const QString& image = {}) {
   auto* veille = new QTimer();
   veille->setInterval(0);
-  QObject::connect(veille, &QTimer::timeout, veille, [veille, p] {
+  QObject::connect(veille, &QTimer::timeout, veille, [veille, p, image] {
     Tirages& f = FenetreTirages();
     if (!f.Loaded() || !f.Visible()) return;
     veille->stop();
     veille->deleteLater();
     QWidget* top = f.window()->window();
     QWindow* fenetre = top->windowHandle();
+    if (!image.isEmpty()) {
+      top->repaint();
+      QGuiApplication::primaryScreen()->grabWindow(0).save(image);
+    }
     if (p == Pression::Escape) {
       QTest::keyClick(fenetre, Qt::Key_Escape);
       return;
