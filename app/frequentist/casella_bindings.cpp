@@ -38,20 +38,21 @@ void FixeRoutineBlythStillCasella(std::function<Binci2Routine> routine) {
   Instance() = std::make_unique<Caches>(std::move(routine));
 }
 
-void LimitesBlythStillCasella(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status) {
-  Instance()->plain.Limits(n, x, level, lower, upper, status);
+void LimitesBlythStillCasella(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status,
+                              const Avancement& avancement) {
+  Instance()->plain.Limits(n, x, level, lower, upper, status, avancement);
 }
 
 void LimitesBlythStillCasellaCorrigees(int32_t n, int32_t x, double level, double& lower, double& upper,
-                                       int32_t& status) {
+                                       int32_t& status, const Avancement& avancement) {
   Caches& c = *Instance();
   auto found = c.upper.find({n, level});
   if (found == c.upper.end() || n == 0) {
-    if (!c.uncorrected.Load(n, x, level, lower, upper, status)) return;
+    if (!c.uncorrected.Load(n, x, level, lower, upper, status, avancement)) return;
     std::vector<double> corrected = c.uncorrected.upperLimits();
     for (int32_t m = n - 1; m >= n - 4 && m > 0; --m) {
       double scratchLower, scratchUpper;
-      if (!c.smaller.Load(m, x, level, scratchLower, scratchUpper, status)) return;
+      if (!c.smaller.Load(m, x, level, scratchLower, scratchUpper, status, avancement)) return;
       const std::vector<double>& smaller = c.smaller.upperLimits();
       for (int32_t i = 0; i <= m; ++i) corrected[i] = std::min(corrected[i], smaller[i]);
     }

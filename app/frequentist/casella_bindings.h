@@ -11,10 +11,12 @@
 
 // status 1 for n outside 1 .. 10000 or a failing library call, left alone on
 // success; a missing or short interval file raises its run-time error.
-void LimitesBlythStillCasella(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status);
+// avancement follows the library's computations: a stop gives status 1.
+void LimitesBlythStillCasella(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status,
+                              const Avancement& avancement = {});
 // lower = 1 - corrected upper(n - x), upper = corrected upper(x).
 void LimitesBlythStillCasellaCorrigees(int32_t n, int32_t x, double level, double& lower, double& upper,
-                                       int32_t& status);
+                                       int32_t& status, const Avancement& avancement = {});
 
 // The routine both bindings call, with empty caches (tests put a stand-in in).
 void FixeRoutineBlythStillCasella(std::function<Binci2Routine> routine);

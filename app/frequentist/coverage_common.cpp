@@ -19,6 +19,19 @@ void SuitCouverture(const Avancement& avancement, double share) {
   if (!Poursuivre(avancement, share)) throw ArretCouverture();
 }
 
+PasSuivi::PasSuivi(const Avancement& avancement, double share) {
+  SuitCouverture(avancement, share);
+  if (!avancement) return;
+  suivi_ = [this, &avancement, share](double) {
+    if (!arrete_) arrete_ = !avancement(share);
+    return !arrete_;
+  };
+}
+
+void PasSuivi::Fin() const {
+  if (arrete_) throw ArretCouverture();
+}
+
 // FormateNombreOuZero(v, 4, 8): a zero rate stays as wide as the others.
 static std::string TauxCouverture(double v) { return FormateNombreOuZero(v, 4, 8); }
 

@@ -37,6 +37,23 @@ struct ArretCouverture {};
 // Tells the follower the share done; throws ArretCouverture when it asks to stop.
 void SuitCouverture(const Avancement& avancement, double share);
 
+// One step of a study (a data pair) whose searches ask a follower: the step's
+// share goes to avancement before the step and at each question of its
+// searches; a stop heard inside makes the searches fail at once and Fin, once
+// the step is done, throw ArretCouverture without asking again.
+class PasSuivi {
+ public:
+  PasSuivi(const Avancement& avancement, double share);
+  PasSuivi(const PasSuivi&) = delete;
+  PasSuivi& operator=(const PasSuivi&) = delete;
+  const Avancement& Suivi() const { return suivi_; }
+  void Fin() const;
+
+ private:
+  bool arrete_ = false;
+  Avancement suivi_;
+};
+
 // "Erreur Intervalle bilatéral A | Limite inf - Limite sup" & middle & "A | Limite inf - Limite sup" in the
 // interface language; middle is " -> " or " === " before the coverage words.
 std::string EnteteCouverture(double alpha, const std::string& separateur);

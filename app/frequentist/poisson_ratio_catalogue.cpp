@@ -176,7 +176,8 @@ Appel AppelRapport(std::string_view method) {
 }  // namespace
 
 double LimiteRapportPoisson(int16_t& indicator, double& /*referenceRatio*/, const std::string& code, int16_t zeroFlag,
-                            double t1, double x1, double t2, double x2, double p, int16_t& err) {
+                            double t1, double x1, double t2, double x2, double p, int16_t& err,
+                            const Avancement& avancement) {
   indicator = 0;
   try {
     if (code == "BSC") {
@@ -184,7 +185,7 @@ double LimiteRapportPoisson(int16_t& indicator, double& /*referenceRatio*/, cons
       double pL = 0, pU = 0;
       int32_t status = 0;
       const double level = 1 - 2 * PlusPetit(p, 1 - p);
-      LimitesBlythStillCasellaCorrigees(vb::CInt(x1 + x2), vb::CInt(x1), level, pL, pU, status);
+      LimitesBlythStillCasellaCorrigees(vb::CInt(x1 + x2), vb::CInt(x1), level, pL, pU, status, avancement);
       err = static_cast<int16_t>(status);
       return VersRapport(rho, p < 0.5 ? pL : pU);
     }

@@ -13,9 +13,11 @@
 // One limit of τ by method code ("B", "CP", "CPE", "CPM", "W", "AC", "SK",
 // "LL", "AS", "ASC", "LO", "LOC", "SO", "AN", "BSC"). zeroFlag != 0 applies the
 // zero-count corrections. A failure sets err to -1 and returns 0; another code
-// returns 0. indicator is set to 0; referenceRatio is not read.
+// returns 0. indicator is set to 0; referenceRatio is not read. avancement
+// follows the Casella library's computation of "BSC" (a stop: err 1).
 double LimiteRapportPoisson(int16_t& indicator, double& referenceRatio, const std::string& code, int16_t zeroFlag,
-                            double t1, double x1, double t2, double x2, double p, int16_t& err);
+                            double t1, double x1, double t2, double x2, double p, int16_t& err,
+                            const Avancement& avancement = {});
 
 // The catalogue: 18 methods in the slots 1 to 30; α per limit. Returns 0, or -1
 // on a trapped run-time failure. Limits keep the caller's values until set.

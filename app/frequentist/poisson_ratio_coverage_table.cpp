@@ -70,9 +70,12 @@ std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, 
       if (Fbas < alpha) eL[size_t(slot)] += p;
       if (Fhaut > 1 - alpha) eU[size_t(slot)] += p;
     };
+    const double paires = double(p1.size()) * double(p2.size());
     for (size_t k = 0; k < p1.size(); ++k) {
-      SuitCouverture(avancement, double(k) / double(p1.size()));
       for (size_t l = 0; l < p2.size(); ++l) {
+        // Each new total count of a pair fills the Casella table of that count,
+        // five library calls: the first pairs of a fresh program take seconds.
+        const PasSuivi paire(avancement, (double(k) * double(p2.size()) + double(l)) / paires);
         const double p = p1[k] * p2[l], K = double(k), Lc = double(l);
         int16_t err = 0;  // not read
         auto F = [&](double a, double b) { return RepartitionBetaTypeII(x0, a, b, err); };
@@ -89,11 +92,14 @@ std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, 
           int16_t indicateur = 0, erreur = 0;
           double rapport = 0.0;
           const std::string code(kMethodes[m].code);
-          const double L = LimiteRapportPoisson(indicateur, rapport, code, -1, n1, K, n2, Lc, alpha, erreur);
-          const double U = LimiteRapportPoisson(indicateur, rapport, code, -1, n1, K, n2, Lc, 1 - alpha, erreur);
+          const double L =
+              LimiteRapportPoisson(indicateur, rapport, code, -1, n1, K, n2, Lc, alpha, erreur, paire.Suivi());
+          const double U =
+              LimiteRapportPoisson(indicateur, rapport, code, -1, n1, K, n2, Lc, 1 - alpha, erreur, paire.Suivi());
           if (L > tau) eL[m] += p;
           if (U < tau) eU[m] += p;
         }
+        paire.Fin();
       }
     }
     RetablitPointeurSouris();

@@ -74,7 +74,7 @@ struct Calcul {
   double& upper;
   int16_t& errLower;
   int16_t& errUpper;
-  // Asked during the inverted tests' searches.
+  // Asked during the searches of the posterior quantiles and the inverted tests.
   const Avancement& avancement;
 
   double dh() const { return p1 - p2; }
@@ -84,7 +84,8 @@ struct Calcul {
   }
   void Bayes(double A1, double B1, double A2, double B2) {
     auto Q = [&](double p, int16_t& err) {
-      return QuantileDistribution(400, std::string(Codebbd), 0, -1, 1, p, A1, B1, A2, B2, 0, 0, 1, 1e-8, err);
+      return QuantileDistribution(400, std::string(Codebbd), 0, -1, 1, p, A1, B1, A2, B2, 0, 0, 1, 1e-8, err,
+                                  avancement);
     };
     if (bas) lower = Q(alpha, errLower);
     if (haut) upper = Q(1 - alpha, errUpper);

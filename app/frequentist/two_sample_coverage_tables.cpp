@@ -20,9 +20,10 @@ namespace {
 
 enum class Table { Rapport, Difference, OddsRatio };
 
+// avancement: the follower of the searches inside one pair's interval.
 using Catalogue = std::function<int16_t(int16_t method, double alpha, double a, double b, double c, double d,
                                         double value, std::string& label, double& L, double& U, int16_t& e1,
-                                        int16_t& e2)>;
+                                        int16_t& e2, const Avancement& avancement)>;
 
 std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1, int32_t N2, double Phi1,
                             double Phi2, int16_t ReferenceFixe, double& Reference, double Alpha,
@@ -67,16 +68,21 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
       }
 
     double L = 0, U = 0;
+    const double paires = double(hi[0] - lo[0] + 1) * double(colonnes);
     for (int16_t m = 1; m <= 30; ++m) {
       double eL = 0, eU = 0, longueur = 0, pCouvre = 0, lCouvre = 0, pManque = 0, lManque = 0;
       std::string label, attention;
       bool abandon = false;
       for (int32_t x1 = lo[0]; x1 <= hi[0] && !abandon; ++x1) {
-        SuitCouverture(avancement, (m - 1 + double(x1 - lo[0]) / (hi[0] - lo[0] + 1)) / 30);
         for (int32_t x2 = lo[1]; x2 <= hi[1]; ++x2) {
-          const double p = jointe[size_t(x1 - lo[0]) * colonnes + size_t(x2 - lo[1])];
+          const size_t cellule = size_t(x1 - lo[0]) * colonnes + size_t(x2 - lo[1]);
+          // A pair of the slow methods takes a good part of a second at n = 100: the
+          // follower hears of each pair, and of each step of its searches.
+          const PasSuivi paire(avancement, (m - 1 + double(cellule) / paires) / 30);
+          const double p = jointe[cellule];
           int16_t e1 = 0, e2 = 0;
-          const int16_t r = catalogue(m, alpha, x1, N1 - x1, x2, N2 - x2, c, label, L, U, e1, e2);
+          const int16_t r = catalogue(m, alpha, x1, N1 - x1, x2, N2 - x2, c, label, L, U, e1, e2, paire.Suivi());
+          paire.Fin();
           if (label.empty()) {
             abandon = true;
             break;
@@ -127,7 +133,7 @@ std::string TableCouvertureRapportBinomiales(int32_t N1, int32_t N2, double Phi1
                                              int16_t ReferenceFixe, double& Reference, double Alpha,
                                              const Avancement& avancement) {
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
-                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2) {
+                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2, const Avancement&) {
     return IntervalleRapportBinomiales(m, alpha, 2, a, b, c, d, 0, value, label, L, U, e1, e2);
   };
   return TableCouverture(Table::Rapport, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
@@ -138,9 +144,11 @@ std::string TableCouvertureDifferenceBinomiales(int32_t N1, int32_t N2, double P
                                                 int16_t ReferenceFixe, double& Reference, double Alpha,
                                              const Avancement& avancement) {
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
-                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2) {
+                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2,
+                      const Avancement& suivi) {
     double probabilite = 0;
-    return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, value, label, L, U, probabilite, e1, e2);
+    return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, value, label, L, U, probabilite, e1, e2,
+                                          suivi);
   };
   return TableCouverture(Table::Difference, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
                          avancement);
@@ -151,7 +159,7 @@ std::string TableCouvertureOddsRatio(int32_t N1, int32_t N2, double Phi1, double
   // The flag 0, as the two other tables pass: with it set the Bayes method
   // would write no limits and its line would compare leftover values.
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
-                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2) {
+                      std::string& label, double& L, double& U, int16_t& e1, int16_t& e2, const Avancement&) {
     return IntervalleOddsRatio(m, alpha, 2, a, b, c, d, 0, value, label, L, U, e1, e2);
   };
   return TableCouverture(Table::OddsRatio, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,

@@ -29,7 +29,17 @@ bool WriteIntervalFile(const std::string& path, const tarvo::BinomialIntervals& 
   return std::fclose(f) == 0 && ok;
 }
 
+// The follower that binci2_follower gave, for every later call.
+tarvo::SuiviIntervalles suiviCalculs;
+
 }  // namespace
+
+// The follower of the calls to come, until another is given; a null routine
+// leaves them unfollowed. A stop from it ends the call with ierr 4 and no file.
+extern "C" __attribute__((visibility("default"))) void binci2_follower(tarvo::FollowerRoutine* follower,
+                                                                       void* context) {
+  suiviCalculs = {follower, context};
+}
 
 // ierr 3: the intervals were computed but the interval file could not be
 // written; callers read that file after a 0, so a stale one must not pass.
@@ -44,7 +54,7 @@ extern "C" __attribute__((visibility("default"))) int binci2(
 
   try {
     tarvo::BinomialIntervals limits;
-    const std::int32_t status = tarvo::RaffineCasella(*n, *level, *param, limits);
+    const std::int32_t status = tarvo::RaffineCasella(*n, *level, *param, limits, suiviCalculs);
     if (status != 0) {
       *ierr = status;
       return 0;

@@ -14,15 +14,24 @@ namespace tarvo {
 namespace {
 constexpr double kLogFloor = -706.893;  // binomial terms below it count as 0
 constexpr double kDefaultStep = 0.0001;
+// The share of the exact limits in the follower's count: each refinement of a
+// count costs up to 1 / step coverages of every count, each exact limit one
+// inverse beta.
+constexpr double kPartExactes = 0.05;
+
+bool Arrete(SuiviIntervalles suivi, double share) {
+  return suivi.routine != nullptr && suivi.routine(share, suivi.context) != 0;
+}
 }  // namespace
 
-std::int32_t LimitesCP(std::int32_t n, double level, BinomialIntervals& exact) {
+std::int32_t LimitesCP(std::int32_t n, double level, BinomialIntervals& exact, SuiviIntervalles suivi) {
   // n + 1 counts, and a loop to n, in 64 bits: n may be the largest 32-bit value.
   const std::size_t counts = static_cast<std::size_t>(n) + 1;
   exact.lower.assign(counts, -1);
   exact.upper.assign(counts, -1);
   const double alpha2 = (1 - level) * 0.5;
   for (std::int64_t x = 0; x <= n; ++x) {
+    if (Arrete(suivi, kPartExactes * static_cast<double>(x) / static_cast<double>(counts))) return kArreteParSuivi;
     std::int32_t e1 = 0, e2 = 0;
     double lo, hi;
     if (x == 0) {
@@ -64,8 +73,8 @@ double BinomialCoverage::CouvertureBin(double p, const BinomialIntervals& limits
 }
 
 std::int32_t RaffineCasella(std::int32_t n, double level, double param,
-                            BinomialIntervals& limits) {
-  const std::int32_t stageOne = LimitesCP(n, level, limits);
+                            BinomialIntervals& limits, SuiviIntervalles suivi) {
+  const std::int32_t stageOne = LimitesCP(n, level, limits, suivi);
   if (stageOne != 0) return stageOne;
 
   const double step = param * 0.5 > 0 ? param * 0.5 : kDefaultStep;
@@ -76,6 +85,7 @@ std::int32_t RaffineCasella(std::int32_t n, double level, double param,
 
   double cap = 1;
   for (std::int32_t x = n; x >= 1; --x) {
+    if (Arrete(suivi, kPartExactes + (1 - kPartExactes) * static_cast<double>(n - x) / n)) return kArreteParSuivi;
     // At most 1 / step raises before the cap stops them. A step lost in the
     // rounding of the limit (a param below about 4e-16) cannot raise it and
     // would be repeated for ever.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/distributions/families/beta_distribution.h"
@@ -29,6 +32,27 @@ struct Echec : std::runtime_error {
 };
 
 int64_t combinaisons = 0;
+
+// The integration points G and the weights W of the second law.
+struct GrilleSecondeLoi {
+  std::vector<double> G, W;
+};
+
+// The law and the bounds a set was computed with, compared bit by bit.
+struct CleGrille {
+  std::string code;
+  std::array<uint64_t, 9> bits{};
+  int32_t n = 0;
+  CleGrille(const std::string& c, const std::array<double, 9>& v, int32_t m) : code(c), n(m) {
+    for (size_t i = 0; i < v.size(); ++i) bits[i] = std::bit_cast<uint64_t>(v[i]);
+  }
+  bool operator<(const CleGrille& o) const { return std::tie(code, bits, n) < std::tie(o.code, o.bits, o.n); }
+};
+
+// Points kept at most (32 MB), some thousand sets of 1601 points: enough for
+// the laws of every count of a coverage table up to a few hundred trials; past
+// it the sets start again.
+constexpr size_t kPointsGardes = 2000000;
 
 // Fills the four segments between the anchors g(0), g(n), g(2n), g(3n), g(4n).
 void RemplitSegments(std::vector<double>& g, int32_t n) {
@@ -124,20 +148,41 @@ double RepartitionCombinaisonIntegree(double x, const std::string& code, double 
       return v;
     };
     const int32_t N = 4 * n;
-    std::vector<double> G(N + 1), W(N + 1), V(N + 1);
-    G[0] = Q2(1e-8, location2, scale2);
-    G[n] = Q2(0.1, location2, scale2);
-    G[2 * n] = anchor;
-    G[3 * n] = Q2(0.9, location2, scale2);
-    G[N] = Q2(0.99999999, location2, scale2);
-    PlaceAncre(G, n, anchor, anchor <= G[0] || anchor >= G[N], G[n], G[3 * n], [&] { return Q2(0.5, 0, 1); });
-    RemplitSegments(G, n);
-    double precedent = 0;
-    for (int32_t j = 1; j <= N; ++j) {
-      const double Fj = F(code2, G[j], a2, b2, location2, scale2);
-      W[j] = Fj - precedent;
-      precedent = Fj;
+    // The points and weights of X2 do not depend on x: a quantile search asks
+    // for F at a score of x with the same law, a coverage table for the same
+    // second law at every count of the first group, and each set costs some
+    // thousands of beta functions. They are kept per thread.
+    thread_local std::map<CleGrille, GrilleSecondeLoi> grilles;
+    thread_local size_t points = 0;
+    const CleGrille cle(code2, {a2, b2, location2, scale2, mean2, spread2, anchor, lower, upper}, n);
+    auto trouvee = grilles.find(cle);
+    if (trouvee == grilles.end()) {
+      GrilleSecondeLoi nouvelle;
+      std::vector<double>& G = nouvelle.G;
+      std::vector<double>& W = nouvelle.W;
+      G.assign(size_t(N) + 1, 0);
+      W.assign(size_t(N) + 1, 0);
+      G[0] = Q2(1e-8, location2, scale2);
+      G[n] = Q2(0.1, location2, scale2);
+      G[2 * n] = anchor;
+      G[3 * n] = Q2(0.9, location2, scale2);
+      G[N] = Q2(0.99999999, location2, scale2);
+      PlaceAncre(G, n, anchor, anchor <= G[0] || anchor >= G[N], G[n], G[3 * n], [&] { return Q2(0.5, 0, 1); });
+      RemplitSegments(G, n);
+      double precedent = 0;
+      for (int32_t j = 1; j <= N; ++j) {
+        const double Fj = F(code2, G[j], a2, b2, location2, scale2);
+        W[j] = Fj - precedent;
+        precedent = Fj;
+      }
+      if (points + size_t(N) + 1 > kPointsGardes) grilles.clear(), points = 0;
+      points += size_t(N) + 1;
+      trouvee = grilles.emplace(cle, std::move(nouvelle)).first;
     }
+    const GrilleSecondeLoi& grille = trouvee->second;
+    const std::vector<double>& G = grille.G;
+    const std::vector<double>& W = grille.W;
+    std::vector<double> V(size_t(N) + 1);
     for (int32_t j = 0; j <= N; ++j) {
       const double m = G[j];
       double t;

@@ -1,5 +1,6 @@
 #include "app/distributions/special/casella_limits.h"
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -12,23 +13,62 @@
 
 namespace {
 
-std::unique_ptr<tarvo::Library>& Binci2() {
-  static std::unique_ptr<tarvo::Library> library =
-      std::make_unique<tarvo::Library>("libbinci2.so", "binci2");
-  return library;
+using FollowerRoutine = int32_t(double share, void* context);
+using FollowerEntry = void(FollowerRoutine* follower, void* context);
+
+struct Bibliotheques {
+  std::unique_ptr<tarvo::Library> binci2, suivi;
+};
+
+Bibliotheques& Binci2() {
+  static Bibliotheques b{std::make_unique<tarvo::Library>("libbinci2.so", "binci2"),
+                         std::make_unique<tarvo::Library>("libbinci2.so", "binci2_follower")};
+  return b;
+}
+
+// What the library's follower carries back to the program's.
+struct Suivi {
+  const Avancement& avancement;
+  std::exception_ptr erreur;
+};
+
+// No exception may cross the library: one raised while the events are let
+// through stops the computation and is raised again once the library has returned.
+int32_t Demande(double share, void* context) {
+  Suivi& suivi = *static_cast<Suivi*>(context);
+  try {
+    return Poursuivre(suivi.avancement, share) ? 0 : 1;
+  } catch (...) {
+    suivi.erreur = std::current_exception();
+    return 1;
+  }
 }
 
 int LibraryBinci2(const int32_t* n, const int32_t* x, const double* level, const double* param,
                   double* lower, double* upper, int32_t* ierr, const char* file,
-                  int32_t length) {
+                  int32_t length, const Avancement& avancement) {
   Binci2Routine* routine;
   try {
-    routine = Binci2()->routine<Binci2Routine>();
+    routine = Binci2().binci2->routine<Binci2Routine>();
   } catch (const tarvo::LibraryError& e) {
     AfficheMessageSimple(e.what());
     throw;
   }
-  return routine(n, x, level, param, lower, upper, ierr, file, length);
+  FollowerEntry* entree = nullptr;
+  if (avancement) {
+    try {
+      entree = Binci2().suivi->routine<FollowerEntry>();
+    } catch (const tarvo::LibraryError&) {
+      // A library that predates the follower computes unfollowed.
+    }
+  }
+  if (!entree) return routine(n, x, level, param, lower, upper, ierr, file, length);
+  Suivi suivi{avancement, nullptr};
+  entree(&Demande, &suivi);
+  const int r = routine(n, x, level, param, lower, upper, ierr, file, length);
+  entree(nullptr, nullptr);
+  if (suivi.erreur) std::rethrow_exception(suivi.erreur);
+  return r;
 }
 
 // Closes a file number however the reading ends.
@@ -50,13 +90,22 @@ class OpenFile {
 
 // A library already loaded stays loaded: only later calls go to the new folder.
 void SetBinci2Folder(const std::string& folder) {
-  Binci2() = std::make_unique<tarvo::Library>("libbinci2.so", "binci2", folder);
+  Binci2() = Bibliotheques{std::make_unique<tarvo::Library>("libbinci2.so", "binci2", folder),
+                           std::make_unique<tarvo::Library>("libbinci2.so", "binci2_follower", folder)};
 }
 
 CasellaLimitsCache::CasellaLimitsCache(std::string fileName,
                                        std::function<Binci2Routine> routine)
-    : fileName_(std::move(fileName)), routine_(std::move(routine)) {
-  if (!routine_) routine_ = LibraryBinci2;
+    : fileName_(std::move(fileName)) {
+  if (!routine) {
+    routine_ = LibraryBinci2;
+    return;
+  }
+  routine_ = [routine = std::move(routine)](const int32_t* n, const int32_t* x, const double* level,
+                                            const double* param, double* lower, double* upper, int32_t* ierr,
+                                            const char* file, int32_t length, const Avancement&) {
+    return routine(n, x, level, param, lower, upper, ierr, file, length);
+  };
 }
 
 void CasellaLimitsCache::Read(const std::string& path, int32_t n) {
@@ -68,7 +117,7 @@ void CasellaLimitsCache::Read(const std::string& path, int32_t n) {
 }
 
 bool CasellaLimitsCache::Load(int32_t n, int32_t x, double level, double& lower, double& upper,
-                              int32_t& status) {
+                              int32_t& status, const Avancement& avancement) {
   if (n == 0 || n > kLargestN) {
     status = 1;
     return false;
@@ -78,7 +127,7 @@ bool CasellaLimitsCache::Load(int32_t n, int32_t x, double level, double& lower,
     const int32_t x0 = x;
     const double param = 0;
     routine_(&n, &x0, &level, &param, &lower, &upper, &status, path.data(),
-             static_cast<int32_t>(path.size()));
+             static_cast<int32_t>(path.size()), avancement);
     if (status != 0) {
       status = 1;
       return false;
@@ -91,8 +140,8 @@ bool CasellaLimitsCache::Load(int32_t n, int32_t x, double level, double& lower,
 }
 
 void CasellaLimitsCache::Limits(int32_t n, int32_t x, double level, double& lower,
-                                double& upper, int32_t& status) {
-  if (!Load(n, x, level, lower, upper, status)) return;
+                                double& upper, int32_t& status, const Avancement& avancement) {
+  if (!Load(n, x, level, lower, upper, status, avancement)) return;
   if (x < 0 || x > n_) vb::Raise(vb::err::Subscript);
   lower = lower_[x];
   upper = upper_[x];

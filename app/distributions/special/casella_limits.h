@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/progress.h"
+
 // The library's routine: n, x, level, param, lower, upper, ierr, file, file length.
 using Binci2Routine = int(const int32_t*, const int32_t*, const double*, const double*, double*,
                           double*, int32_t*, const char*, int32_t);
@@ -31,11 +33,15 @@ class CasellaLimitsCache {
   // interval file raises its run-time error and leaves the cache empty; an x
   // outside 0 .. n raises error 9. A library that cannot be loaded raises
   // tarvo::LibraryError once it has been reported.
-  void Limits(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status);
+  // avancement follows the library's computation, which takes seconds for
+  // some hundreds of trials: a stop ends it with status 1, the cache unchanged.
+  void Limits(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status,
+              const Avancement& avancement = {});
 
   // What Limits does short of the lookup of x: true when the cache then holds
   // n and level, whose pairs the two arrays give (indexed 0 .. n).
-  bool Load(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status);
+  bool Load(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status,
+            const Avancement& avancement = {});
   const std::vector<double>& lowerLimits() const { return lower_; }
   const std::vector<double>& upperLimits() const { return upper_; }
 
@@ -44,8 +50,12 @@ class CasellaLimitsCache {
  private:
   void Read(const std::string& path, int32_t n);
 
+  // The routine with the follower of the call (a stand-in ignores it).
+  using Appel = std::function<int(const int32_t*, const int32_t*, const double*, const double*, double*, double*,
+                                  int32_t*, const char*, int32_t, const Avancement&)>;
+
   std::string fileName_;
-  std::function<Binci2Routine> routine_;
+  Appel routine_;
   int32_t n_ = 0;  // 0: nothing cached
   double level_ = 0;
   std::vector<double> lower_, upper_;

@@ -3,8 +3,10 @@
 // Blyth-Still-Casella methods (Blaker's within 5 times its 101 catalogue
 // calls), one point of every method at n = 1000 under 2 s, the n grid 20 ..
 // 1020 of Blaker's method under 60 s, the two-sample grids at n1 = n2 = 30
-// under 5 s (ratio, Koopman) and 20 s (difference, mid-p), and the rate-ratio
-// table of about 1600 pairs under 5 s.
+// under 5 s (ratio, Koopman) and 20 s (difference, mid-p), the rate-ratio
+// table of about 1600 pairs under 5 s, and the table of every difference method
+// at one point for n1 = n2 = 10, 20, 40, whose time grows with the (n + 1)^2
+// pairs (the posterior quantiles of the four Bayes methods take nearly all of it).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -19,6 +21,7 @@
 #include "app/frequentist/one_sample_coverage.h"
 #include "app/frequentist/poisson_ratio_coverage_table.h"
 #include "app/frequentist/two_sample_coverage.h"
+#include "app/frequentist/two_sample_coverage_tables.h"
 #include "app/frequentist/two_sample_pvalues.h"
 #include "testing/bench_folder.h"
 
@@ -114,5 +117,17 @@ void TableRapportPoisson(benchmark::State& state) {
   }
 }
 BENCHMARK(TableRapportPoisson)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One point of every difference method at the window's proportions 0.5 and
+// 0.5, n1 = n2 = n: the coverage table the window shows first at n = 20.
+void TableDifferenceToutesMethodes(benchmark::State& state) {
+  Prepare();
+  const auto n = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    double reference = 0;
+    benchmark::DoNotOptimize(TableCouvertureDifferenceBinomiales(n, n, 0.5, 0.5, 0, reference, 0.025));
+  }
+}
+BENCHMARK(TableDifferenceToutesMethodes)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

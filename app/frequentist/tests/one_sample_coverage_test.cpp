@@ -306,9 +306,17 @@ TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
          double reference = 0;
          return TableCouvertureOddsRatio(10, 10, 0.5, 0.3, 0, reference, 0.025, a);
        }},
+      // From empty Casella caches, whose filling the follower hears inside the
+      // library: the stop then falls in the middle of a library call.
       {"poisson ratio table",
        [](CourbeCouverture&, const Avancement& a) {
+         FixeRoutineBlythStillCasella({});
          return TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0, a);
+       }},
+      {"difference table",
+       [](CourbeCouverture&, const Avancement& a) {
+         double reference = 0;
+         return TableCouvertureDifferenceBinomiales(6, 6, 0.5, 0.3, 0, reference, 0.025, a);
        }},
   };
   for (const Cas& c : cas) {

@@ -173,12 +173,14 @@ TEST_F(ProportionDifferenceCatalogue, TheListStopsInsideASearch) {
                                                    return true;
                                                  }),
             entiere);
-  const double exacte = 18.0 / 31, derniere = 30.0 / 31;
-  // A method without a search is asked once; the searches many times.
-  EXPECT_EQ(fois[0.0], 1);
+  const double exacte = 18.0 / 31, derniere = 30.0 / 31, wald = 7.0 / 31;
+  // A method without a search (Wald's) is asked once; the searches, the
+  // posterior quantiles of the Bayes methods among them, many times.
+  EXPECT_EQ(fois[wald], 1);
+  EXPECT_GT(fois[0.0], 10);
   EXPECT_GT(fois[exacte], 10);
   EXPECT_GT(fois[derniere], 2);
-  for (double partArret : {exacte, derniere}) {
+  for (double partArret : {0.0, exacte, derniere}) {
     int asked = 0, apresArret = 0;
     bool arrete = false;
     const std::string arretee =

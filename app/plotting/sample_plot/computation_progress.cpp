@@ -62,6 +62,9 @@ bool SuiviCalcul::Avance(double share) {
     const bool english = Langue == 1;
     window.BoutonStopper.SetCaption(english ? "&Stop" : "&Stopper");
     window.BoutonAnnuler.SetCaption(english ? "&Cancel" : "&Annuler");
+    // A modal caller blocks every window that does not belong to it: the
+    // window would show but hear neither its buttons nor Escape.
+    if (appelant_ && appelant_->Loaded()) window.SetOwner(appelant_);
     window.Show(0);
   }
   const double pourcent = std::clamp(100.0 * share, 0.0, 100.0);

@@ -125,3 +125,53 @@ TEST_F(Binci2Test, ReplacesAnEarlierFile) {
 }
 
 }  // namespace
+
+namespace {
+
+using FollowerEntry = void(std::int32_t (*)(double, void*), void*);
+
+struct Ecoute {
+  std::vector<double> parts;
+  size_t arretApres = SIZE_MAX;  // the call at which the follower says stop
+};
+
+std::int32_t Ecoute1(double share, void* context) {
+  Ecoute& e = *static_cast<Ecoute*>(context);
+  e.parts.push_back(share);
+  return e.parts.size() > e.arretApres ? 1 : 0;
+}
+
+// The follower hears rising shares below 1 and changes no limit; told to stop,
+// the call ends with ierr 4 and writes no interval file; a null follower
+// leaves the next calls unfollowed.
+TEST_F(Binci2Test, AFollowerHearsTheSharesAndStopsTheCall) {
+  tarvo::Library suivi("libbinci2.so", "binci2_follower", TARVO_BIN_DIR);
+  FollowerEntry* entree = suivi.routine<FollowerEntry>();
+  const std::string path = (folder_ / "!BSC.TMP").string();
+  const Result seul = Call(60, 17, 0.95, "");
+
+  Ecoute e;
+  entree(&Ecoute1, &e);
+  const Result suivie = Call(60, 17, 0.95, path);
+  ASSERT_EQ(suivie.ierr, 0);
+  EXPECT_EQ(suivie.lower, seul.lower);
+  EXPECT_EQ(suivie.upper, seul.upper);
+  ASSERT_GT(e.parts.size(), 60u);
+  EXPECT_EQ(e.parts.front(), 0);
+  EXPECT_LT(e.parts.back(), 1);
+  for (size_t i = 1; i < e.parts.size(); ++i) EXPECT_GE(e.parts[i], e.parts[i - 1]);
+
+  for (size_t arret : {size_t(0), size_t(30), size_t(100)}) {
+    fs::remove(path);
+    Ecoute s;
+    s.arretApres = arret;
+    entree(&Ecoute1, &s);
+    EXPECT_EQ(Call(60, 17, 0.95, path).ierr, 4) << arret;
+    EXPECT_EQ(s.parts.size(), arret + 1) << arret;
+    EXPECT_FALSE(fs::exists(path)) << arret;
+  }
+  entree(nullptr, nullptr);
+  EXPECT_EQ(Call(60, 17, 0.95, path).ierr, 0);
+}
+
+}  // namespace

@@ -31,6 +31,9 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
+#include "app/plotting/sample_plot/tests/progress_presses.h"
+#include "app/distributions/special/casella_limits.h"
+#include "app/frequentist/casella_bindings.h"
 #include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
@@ -328,6 +331,48 @@ TEST_F(FaustelFenetre, AStoppedStudyLeavesTheLastCompleteOne) {
     EXPECT_NE(w.Texte.Text(), texte) << nom;
     EXPECT_EQ(w.ResultatsCouverture.size(), 11u) << nom;
     routines_.points = 501;
+    w.Unload();
+  }
+  SuiviCalcul::DefinitDelais(delais);
+}
+
+// The tables of every method with the program's own routines, stopped by the
+// Stop or Cancel button or by Escape pressed as a user does: the difference
+// table at n1 = n2 = 20, and the Poisson rate-ratio table from empty Casella
+// tables, whose filling the library reports. The window stays as the click
+// found it, and usable.
+TEST_F(FaustelFenetre, StoppedTablesOfEveryMethodLeaveTheWindowAsItWas) {
+  SetBinci2Folder(TARVO_BIN_DIR);
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  struct Cas {
+    const char* nom;
+    int modele, plan;
+    const char *petit, *grand;
+  };
+  for (const Cas& c : {Cas{"difference", 1, 3, "4", "20"}, Cas{"poisson ratio", 3, 1, "2", "10"}}) {
+    Faustel& w = Ouvre(c.modele, false);
+    w.OptionInf(c.plan).SetValue(true);
+    w.Texteng(1).SetText(c.petit);
+    w.Texteng(2).SetText(c.petit);
+    w.BoutonCouverture_Click();
+    ASSERT_NE(w.Texte.Text().find(" | "), std::string::npos) << c.nom << w.Texte.Text();
+    // A new size clears the table: the window to keep is the one before the click.
+    w.Texteng(1).SetText(c.grand);
+    w.Texteng(2).SetText(c.grand);
+    const std::string texte = w.Texte.Text();
+    const std::string titre = w.Caption();
+    for (Pression p : {Pression::Stop, Pression::Cancel, Pression::Escape}) {
+      FixeRoutineBlythStillCasella({});
+      PresseProgression(p, QString(DossierImages()) + "/faustel_arret_" + c.nom + "_" + NomPression(p) + ".png");
+      w.BoutonCouverture_Click();
+      EXPECT_EQ(w.Texte.Text(), texte) << c.nom << " " << NomPression(p);
+      EXPECT_EQ(w.Caption(), titre) << c.nom << " " << NomPression(p);
+      EXPECT_EQ(w.Texteng(1).Text(), c.grand) << c.nom << " " << NomPression(p);
+      EXPECT_FALSE(FenetreTirages().Loaded()) << c.nom << " " << NomPression(p);
+      EXPECT_TRUE(w.Enabled()) << c.nom << " " << NomPression(p);
+      EXPECT_TRUE(f_.Enabled()) << c.nom << " " << NomPression(p);
+      EXPECT_EQ(ArretTirage, 0) << c.nom << " " << NomPression(p);
+    }
     w.Unload();
   }
   SuiviCalcul::DefinitDelais(delais);

@@ -17,6 +17,8 @@
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/tests/progress_presses.h"
 #include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
@@ -387,6 +389,34 @@ TEST_F(Strates, SimulatedCoverage) {
     EXPECT_EQ(w.Param0(2).Text(), "0.2");
     EXPECT_TRUE(w.OptionInf(5).Value());
   });
+}
+
+// A simulation of 10^8 draws stopped from its progress window, by its Stop
+// or Cancel button or by Escape pressed as a user does while the modal
+// window waits for it, leaves the last report and the window as they were.
+TEST_F(Strates, AStoppedSimulationLeavesTheWindowAsItWas) {
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  Ouvre(0, [](PoissonStrate& w) {
+    w.OptionInf(5).SetValue(true);
+    Ligne(w, 1, "2", "100", "3", "100");
+    w.ListeTirages.SetText("1000");
+    w.BoutonSimuler.Click();
+    const std::string rapport = w.Texte.Text();
+    ASSERT_EQ(rapport.rfind("Simulation : ", 0), 0u) << rapport;
+    w.ListeTirages.SetText("100000000");
+    for (Pression p : {Pression::Stop, Pression::Cancel, Pression::Escape}) {
+      PresseProgression(p, QString(DossierImages()) + "/strates_arret_" + NomPression(p) + ".png");
+      const auto debut = std::chrono::steady_clock::now();
+      w.BoutonSimuler.Click();
+      EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(10)) << NomPression(p);
+      EXPECT_EQ(w.Texte.Text(), rapport) << NomPression(p);
+      EXPECT_FALSE(FenetreTirages().Loaded()) << NomPression(p);
+      EXPECT_TRUE(w.Enabled()) << NomPression(p);
+      EXPECT_TRUE(w.IsModal()) << NomPression(p);
+      EXPECT_EQ(ArretTirage, 0) << NomPression(p);
+    }
+  });
+  SuiviCalcul::DefinitDelais(delais);
 }
 
 TEST_F(Strates, CaptionsInBothLanguages) {
