@@ -68,6 +68,8 @@ KDVData::KDVData() : Form("KDVData", tk::FormKind::MdiChild) {
 void KDVData::Design() {
   SetKeyPreview(true);
   Move(0, 0, 10000, 6000);
+  // A data file may run to hundreds of megabytes.
+  Texte.SetLargeTexts(true);
   Texte.Move(0, 0, 9900, 5500);
   Texte.SetFontName("Courier New");
   Texte.SetFontSize(8.25);

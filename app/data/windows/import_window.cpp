@@ -171,6 +171,8 @@ void KDVDataBase::Design() {
   Liste.SetStyle(1);
   Liste.SetVisible(false);
 
+  // The preview of a converted table, tens of megabytes for a large one.
+  Texte.SetLargeTexts(true);
   Texte.Move(0, 3200, 11300, 3300);
   Texte.SetVisible(false);
   Texte.SetScrollBars(3);
