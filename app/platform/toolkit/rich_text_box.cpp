@@ -63,6 +63,27 @@ decltype(auto) OnEditor(QWidget* w, F&& f) {
 // progress between them, so that a stop is heard during a large load.
 constexpr size_t kMorceau = size_t{1} << 20;
 
+// A box for large texts holds its lines by paragraphs of this many, the others
+// ended by line separators: a paragraph costs the editor hundreds of bytes
+// and its layout, a line separator one character, and the editor lays out
+// only the paragraphs shown. The text reads back with a break for each.
+constexpr int kLignesParParagraphe = 100;
+
+// Turns the line feeds of an editor's text into line separators but every
+// kLignesParParagraphe-th; lines counts them across the pieces of one text.
+void GroupeLignes(QString& text, int& lines) {
+  for (QChar& c : text) {
+    if (c != u'\n') continue;
+    if (++lines % kLignesParParagraphe != 0) c = QChar::LineSeparator;
+  }
+}
+
+// A selection's or a fragment's text with its line ends as "\n".
+QString AvecSauts(QString text) {
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
+}
+
 }  // namespace
 
 QWidget* RichTextBox::makeWidget(QWidget* parent) {
@@ -157,7 +178,7 @@ std::vector<RtfRun> RichTextBox::runs(int from, int to) const {
       QTextFragment frag = it.fragment();
       int a = std::max(from, frag.position()), z = std::min(to, frag.position() + frag.length());
       if (a >= z) continue;
-      QString text = frag.text().mid(a - frag.position(), z - a);
+      QString text = AvecSauts(frag.text().mid(a - frag.position(), z - a));
       RtfFormat f = FromCharFormat(frag.charFormat());
       if (!out.empty() && out.back().format == f) out.back().text += text;
       else out.push_back({text, f});
@@ -214,8 +235,9 @@ int RichTextBox::SelLength() const {
 }
 
 std::string RichTextBox::SelText() const {
-  QString t = textCursor().selectedText();
-  t.replace(QChar(0x2029), "\r\n");
+  QString t = AvecSauts(textCursor().selectedText());
+  t.replace(QChar(0x2029), u'\n');
+  t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   return S(t);
 }
 
@@ -361,10 +383,13 @@ bool RichTextBox::LoadFile(const std::string& path, int type, const LoadProgress
   // character, and the editor's form of the text is never made whole.
   return replaceDocument([&](QTextDocument& d) {
     QTextCursor c(&d);
+    int lines = 0;
     for (size_t from = 0; from < text.size();) {
       size_t end = from + kMorceau < text.size() ? text.find('\n', from + kMorceau) : std::string::npos;
       end = end == std::string::npos ? text.size() : end + 1;
-      c.insertText(EditorText(text.substr(from, end - from)), f);
+      QString piece = EditorText(text.substr(from, end - from));
+      if (large_) GroupeLignes(piece, lines);
+      c.insertText(piece, f);
       from = end;
       if (progress && !progress(0.5 + 0.5 * double(from) / double(text.size()))) return false;
     }

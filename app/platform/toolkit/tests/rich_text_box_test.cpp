@@ -160,7 +160,7 @@ TEST(RichTextBox, ALargeTextLoadsByPiecesAndAStopKeepsTheText) {
   QTemporaryDir dir;
   const std::string path = (dir.path() + "/grand.txt").toStdString();
   std::string text;
-  for (int i = 0; text.size() < 2600000; ++i) text += std::to_string(i) + " caf\xc3\xa9 1.5 2.25\r\n";
+  for (int i = 0; text.size() < 2200000; ++i) text += std::to_string(i) + " caf\xc3\xa9 1.5 2.25\r\n";
   {
     QFile out(QString::fromStdString(path));
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -187,12 +187,12 @@ TEST(RichTextBox, ALargeTextLoadsByPiecesAndAStopKeepsTheText) {
     EXPECT_EQ(f->changes, 1) << large;
     // Still a box to type in: the caret, the selection and its formats.
     f->Texte.SetSelStart(int(QString::fromStdString(text).size()) - 6);
-    f->Texte.SetSelLength(4);
-    EXPECT_EQ(f->Texte.SelText(), "2.25");
+    f->Texte.SetSelLength(6);
+    EXPECT_EQ(f->Texte.SelText(), "2.25\r\n");
     f->Texte.SetSelBold(true);
     EXPECT_TRUE(f->Texte.SelBold());
     f->Texte.SetSelText("9");
-    EXPECT_EQ(f->Texte.Text().substr(text.size() - 8), "5 9\r\n");
+    EXPECT_EQ(f->Texte.Text(), text.substr(0, text.size() - 6) + "9");
     f->Texte.Undo();
     EXPECT_EQ(f->Texte.Text(), text) << large;
     f->Unload();
