@@ -373,9 +373,11 @@ bool RichTextBox::LoadFile(const std::string& path, int type, const LoadProgress
     if (progress) progress(1);
     return true;
   }
-  std::string text = vb::DecodeFileText(bytes);
-  // Each form of a large text goes once the next is made.
-  std::string().swap(bytes);
+  // Decoded by pieces, as the whole file is (UTF-8 when it all is, else
+  // Windows-1252): no decoded copy of a large file is made whole.
+  const bool utf8 = vb::IsValidUtf8(bytes);
+  std::string_view text = bytes;
+  if (utf8 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (progress && !progress(0.5)) return false;
   QTextCharFormat f;
   f.setFont(widget()->font());
@@ -387,7 +389,8 @@ bool RichTextBox::LoadFile(const std::string& path, int type, const LoadProgress
     for (size_t from = 0; from < text.size();) {
       size_t end = from + kMorceau < text.size() ? text.find('\n', from + kMorceau) : std::string::npos;
       end = end == std::string::npos ? text.size() : end + 1;
-      QString piece = EditorText(text.substr(from, end - from));
+      const std::string_view raw = text.substr(from, end - from);
+      QString piece = EditorText(utf8 ? std::string(raw) : vb::FromWindows1252(raw));
       if (large_) GroupeLignes(piece, lines);
       c.insertText(piece, f);
       from = end;
