@@ -66,7 +66,8 @@ double Ouvre(const std::string& path) {
   w.Show();
   QApplication::processEvents();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const bool shown = w.Fichier == path && w.DonneesModifiees == 0 && w.Texte.Text().size() > 1000;
+  // Read back, a text of hundreds of megabytes would count its own copies.
+  const bool shown = w.Fichier == path && w.DonneesModifiees == 0 && w.Caption().find(path) != std::string::npos;
   w.Unload();
   return shown ? seconds : -1;
 }
