@@ -1,5 +1,5 @@
-// The output window opening an engine listing offscreen, shown as far as its
-// first page: listings of 1,000, 2,000 and 4,000 pages (about 1.2, 2.4 and
+// The output window opening an engine listing offscreen, timed until it
+// answers the user: listings of 1,000, 2,000 and 4,000 pages (about 1.2, 2.4 and
 // 4.9 MB) with the banner, a header, a title and an inference per page. The
 // time should grow as the listing does.
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "app/texts/interface_words.h"
 #include "engine/analyses/banner_marks.h"
 #include "testing/bench_folder.h"
+#include "testing/event_loop_answer.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void ListingOpening(benchmark::State& state) {
   auto& w = static_cast<Sortie&>(FenetresSorties(NumeroSortie));
   for (auto _ : state) {
     w.OuvreFichierVisualiser(path, "r.out", "V", path, false);
-    QApplication::processEvents();
+    AttendReponse();
   }
   state.counters["pages"] = double(w.VaPage.ListCount());
   state.counters["MB"] = double(w.Out.Text().size()) / 1e6;

@@ -1,5 +1,5 @@
-// A data file opened in the data window offscreen, shown as far as its first
-// lines, in a child process per round so that the peak memory is its own:
+// A data file opened in the data window offscreen, timed until the window
+// answers the user, in a child process per round so that the peak memory is its own:
 // 750,000, 1,500,000 and 3,000,000 rows of 10 numbers (about 54, 108 and
 // 216 MB). The time and the memory should grow as the file does.
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/texts/interface_words.h"
 #include "testing/bench_folder.h"
+#include "testing/event_loop_answer.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ double Ouvre(const std::string& path) {
   auto& w = static_cast<KDVData&>(FenetresDonnees(NumeroDonnees));
   w.OuvrirFichier(0, Dossier().string(), path);
   w.Show();
-  QApplication::processEvents();
+  AttendReponse();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   // Read back, a text of hundreds of megabytes would count its own copies.
   const bool shown = w.Fichier == path && w.DonneesModifiees == 0 && w.Caption().find(path) != std::string::npos;
