@@ -1,6 +1,7 @@
 #include "app/output/listing_text.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "app/platform/runtime/number_text.h"
 #include "engine/analyses/banner_marks.h"
@@ -42,10 +43,83 @@ Texte16 EspaceEntetes(std::u16string_view text) {
   return out;
 }
 
+namespace {
+
+// The text as the rewrites leave it, kept as the original with, at some of
+// its "Page" anchors, the rewritten text that stands for a run of the
+// original: a header is sought only where a "Page" stands, the only places
+// where one can begin, and only among the anchors whose first characters
+// agree with it, so that the rewriting of thousands of pages stays linear.
+class Reecriture {
+ public:
+  explicit Reecriture(std::u16string_view text) : text_(text) {
+    for (size_t p = text.find(kPage); p != text.npos; p = text.find(kPage, p + 1)) anchors_.push_back({p, 0, {}, false});
+    for (size_t i = 0; i < anchors_.size(); ++i) buckets_[key(i)].push_back(i);
+  }
+
+  void Replace(const Texte16& old, const Texte16& header) {
+    std::vector<size_t> candidates;
+    if (old.size() >= kCle) {
+      auto it = buckets_.find(old.substr(0, kCle));
+      if (it == buckets_.end()) return;
+      candidates = it->second;
+      std::sort(candidates.begin(), candidates.end());
+      candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    } else {
+      for (size_t i = 0; i < anchors_.size(); ++i) candidates.push_back(i);
+    }
+    // In order along the text; a match swallows the anchors it covers.
+    size_t end = 0;
+    for (size_t i : candidates) {
+      Anchor& a = anchors_[i];
+      if (a.dead || a.at < end || !matches(a, old)) continue;
+      if (old.size() <= a.texte.size()) {
+        a.texte = header + a.texte.substr(old.size());
+      } else {
+        a.longueur += old.size() - a.texte.size();
+        a.texte = header;
+      }
+      end = a.at + a.longueur;
+      for (size_t j = i + 1; j < anchors_.size() && anchors_[j].at < end; ++j) anchors_[j].dead = true;
+      buckets_[key(i)].push_back(i);
+    }
+  }
+
+  std::vector<Remplacement> Edits() const {
+    std::vector<Remplacement> edits;
+    for (const Anchor& a : anchors_)
+      if (!a.dead && (a.longueur > 0 || !a.texte.empty()))
+        edits.push_back({int32_t(a.at + 1), int32_t(a.longueur), a.texte});
+    return edits;
+  }
+
+ private:
+  static constexpr size_t kCle = 12;
+  struct Anchor {
+    size_t at;
+    size_t longueur = 0;  // of the original that texte stands for
+    Texte16 texte;
+    bool dead = false;
+  };
+  // The current text from anchor a, as far as n units.
+  Texte16 from(const Anchor& a, size_t n) const {
+    Texte16 t = a.texte.substr(0, n);
+    if (t.size() < n) t.append(text_.substr(std::min(text_.size(), a.at + a.longueur), n - t.size()));
+    return t;
+  }
+  Texte16 key(size_t i) const { return from(anchors_[i], kCle); }
+  bool matches(const Anchor& a, const Texte16& old) const { return from(a, old.size()) == old; }
+
+  std::u16string_view text_;
+  std::vector<Anchor> anchors_;
+  std::unordered_map<Texte16, std::vector<size_t>> buckets_;
+};
+
+}  // namespace
+
 std::vector<Remplacement> ReecritureEntetes(std::u16string_view text, std::u16string_view date) {
-  std::vector<Remplacement> edits;
   const Texte16 mark = Texte16(1, MarquePage(text)) + kPage;
-  Texte16 current(text);
+  Reecriture current(text);
   for (int32_t from = 1;;) {
     const int32_t s = Position(text, mark, from);
     if (s == 0) break;
@@ -58,21 +132,24 @@ std::vector<Remplacement> ReecritureEntetes(std::u16string_view text, std::u16st
     const size_t dash = h.find(u"- ");
     if (dash != h.npos) {
       const Texte16 header = h.substr(0, dash + 2) + u"ZEP  " + Texte16(date);
-      if (header != h) {
-        for (size_t at = 0; (at = current.find(h, at)) != current.npos; at += header.size()) {
-          edits.push_back({int32_t(at + 1), int32_t(h.size()), header});
-          current.replace(at, h.size(), header);
-        }
-      }
+      if (header != h) current.Replace(h, header);
     }
     from = p + 2;
   }
-  return edits;
+  return current.Edits();
 }
 
-Texte16 AppliqueRemplacements(Texte16 text, const std::vector<Remplacement>& edits) {
-  for (const Remplacement& e : edits) text.replace(size_t(e.debut - 1), size_t(e.longueur), e.texte);
-  return text;
+Texte16 AppliqueRemplacements(std::u16string_view text, const std::vector<Remplacement>& edits) {
+  Texte16 out;
+  out.reserve(text.size());
+  size_t from = 0;
+  for (const Remplacement& e : edits) {
+    out.append(text.substr(from, size_t(e.debut - 1) - from));
+    out += e.texte;
+    from = size_t(e.debut - 1 + e.longueur);
+  }
+  out.append(text.substr(std::min(from, text.size())));
+  return out;
 }
 
 MarquesListing MarqueListing(std::u16string_view text) {

@@ -10,8 +10,7 @@
 
 #include "app/output/text16.h"
 
-// A replacement in the text as it stands when it is made: count units from
-// position start become text.
+// A replacement of the text: count units from position start become text.
 struct Remplacement {
   int32_t debut;
   int32_t longueur;
@@ -24,11 +23,13 @@ bool ListingPagine(std::u16string_view text);
 // The text with two empty lines before each page-header line.
 Texte16 EspaceEntetes(std::u16string_view text);
 
-// The replacements that rewrite the page headers, in the order to make them:
-// each header's text after its first "- " becomes "ZEP  " and the date, every
-// occurrence of the old header in the current text replaced.
+// The replacements that rewrite the page headers: each header's text after
+// its first "- " becomes "ZEP  " and the date, every occurrence of the old
+// header in the text as the rewrites before have left it replaced. They are
+// given in positions of text, in order and apart, as AppliqueRemplacements
+// takes them.
 std::vector<Remplacement> ReecritureEntetes(std::u16string_view text, std::u16string_view date);
-Texte16 AppliqueRemplacements(Texte16 text, const std::vector<Remplacement>& edits);
+Texte16 AppliqueRemplacements(std::u16string_view text, const std::vector<Remplacement>& edits);
 
 // A range from position debut (from 1) through fin, inclusive.
 struct Plage {

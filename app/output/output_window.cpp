@@ -27,6 +27,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "app/support/list_helpers.h"
@@ -386,26 +387,29 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
   bool pages = false, distributions = false, grilles = false;
   if (!ChercheFichier(Fout).empty()) {
     try {
-      ChargeFichierTexte(Out, Fout);
-      EtapeSansErreur([this] {
-        Out.SetSelStart(0);
-        Out.SetSelLength(int(Utf16(Out.Text()).size()));
-        Out.SetSelColor(kNoir);
-        Out.SetSelStart(0);
-      });
-      if (ListingPagine(Utf16(Out.Text()))) {
-        EtapeSansErreur([this] {
-          const Texte16 t = Utf16(Out.Text());
-          for (size_t p = t.rfind(u"\fPage"); p != t.npos; p = p == 0 ? t.npos : t.rfind(u"\fPage", p - 1)) {
-            Out.SetSelStart(int(p));
-            Out.SetSelLength(0);
-            Out.SetSelText("\r\n\r\n");
-          }
-        });
-        ReecritEntetesPages();
-        MarquePages();
-        MarqueDistributions();
+      // A long listing shows the progress window, whose Stop leaves it empty.
+      SuiviCalcul suivi(Langue == 0 ? "Lecture des sorties" : "Reading the outputs", this);
+      const Avancement avance = suivi.Fonction();
+      if (ChargeFichierTexte(Out, Fout, [&](double share) { return avance(share / 2); }) != -1)
+        throw std::runtime_error("listing not loaded");
+      // The text is rewritten and marked as text, then given to the box with
+      // its colours in one edit: made in the box, each mark laid the whole
+      // listing out again.
+      Texte16 t = Utf16(Out.Text());
+      std::vector<tk::TextMark> marques{{0, int(t.size()), kNoir}};
+      const bool pagine = ListingPagine(t);
+      if (pagine) {
+        t = EspaceEntetes(t);
+        ReecritEntetesPages(t);
+        MarquePages(t, marques);
+        MarqueDistributions(t, marques);
       }
+      const std::string texte = pagine ? Utf8(t) : std::string();
+      if (!Out.SetMarkedText(pagine ? &texte : nullptr, marques, [&](double share) { return avance(0.5 + share / 2); })) {
+        EtapeSansErreur([this] { Out.SetText(""); });
+        throw std::runtime_error("listing stopped");
+      }
+      EtapeSansErreur([this] { Out.SetSelStart(0); });
       EtapeSansErreur([&] {
         if (VaPage.ListCount() > 0) {
           PageImposee = true;
@@ -582,44 +586,36 @@ int16_t Sortie::ChercheErreurLog(std::string& QAvertissements, std::string& QErr
   return int16_t(avertissements.nombre | erreurs.nombre);
 }
 
-void Sortie::ReecritEntetesPages() {
-  EtapeSansErreur([this] {
-    for (const Remplacement& e : ReecritureEntetes(Utf16(Out.Text()), Utf16(DateCourteSorties()))) {
-      Out.SetSelStart(e.debut - 1);
-      Out.SetSelLength(e.longueur);
-      Out.SetSelText(Utf8(e.texte));
-    }
-  });
+void Sortie::ReecritEntetesPages(Texte16& texte) {
+  EtapeSansErreur([&] { texte = AppliqueRemplacements(texte, ReecritureEntetes(texte, Utf16(DateCourteSorties()))); });
   PageImposee = false;
   DistributionImposee = false;
 }
 
-void Sortie::MarquePages() {
+namespace {
+
+// From debut through fin (positions from 1), as Colore marks it.
+tk::TextMark Marque(int32_t debut, int32_t fin, tk::Colour couleur, double plus = 0) {
+  return {debut - 1, fin - debut + 1, couleur, true, plus};
+}
+
+}  // namespace
+
+void Sortie::MarquePages(const Texte16& texte, std::vector<tk::TextMark>& marques) {
   MarquesListing m;
-  EtapeSansErreur([&] { m = MarqueListing(Utf16(Out.Text())); });
-  if (m.lettrage) Colore(m.lettrage->debut, m.lettrage->fin, tk::RGB(128, 0, 128), Out);
-  if (m.banniere) {
-    EtapeSansErreur([&] {
-      Out.SetSelStart(m.banniere->debut - 1);
-      Out.SetSelLength(m.banniere->fin - m.banniere->debut + 1);
-      Out.SetSelBold(true);
-      Out.SetSelColor(tk::RGB(0, 128, 0));
-      Out.SetSelFontSize(Out.SelFontSize() + 4);
-      Out.SetSelStart(1);
-    });
-  }
+  EtapeSansErreur([&] { m = MarqueListing(texte); });
+  if (m.lettrage) marques.push_back(Marque(m.lettrage->debut, m.lettrage->fin, tk::RGB(128, 0, 128)));
+  if (m.banniere) marques.push_back(Marque(m.banniere->debut, m.banniere->fin, tk::RGB(0, 128, 0), 4));
   for (const PageListing& page : m.pages) {
-    PageImposee = true;
-    DistributionImposee = true;
-    Colore(page.entete.debut, page.entete.fin, tk::RGB(0, 0, 128), Out);
+    marques.push_back(Marque(page.entete.debut, page.entete.fin, tk::RGB(0, 0, 128)));
     EtapeSansErreur([&] { VaPage.AddItem(Utf8(page.entree)); });
   }
   PageImposee = false;
   DistributionImposee = false;
 }
 
-void Sortie::MarqueDistributions() {
-  for (const Plage& p : MarquesInferences(Utf16(Out.Text()))) Colore(p.debut, p.fin, tk::RGB(0, 128, 0), Out);
+void Sortie::MarqueDistributions(const Texte16& texte, std::vector<tk::TextMark>& marques) {
+  for (const Plage& p : MarquesInferences(texte)) marques.push_back(Marque(p.debut, p.fin, tk::RGB(0, 128, 0)));
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/mainwindow/window_contracts.h"
+#include "app/output/text16.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -40,7 +41,6 @@ class Sortie : public tarvo::tk::Form, public ContratSortie {
                               const std::string& Genre, const std::string& EnTete, bool CExecution);
   // Marks the log's warnings and errors; the bitwise Or of their counts.
   int16_t ChercheErreurLog(std::string& QAvertissements, std::string& QErreurs);
-  void MarqueDistributions();
   void AgranditPages_Click();
   // Enregistrer non-zero: asked by a button. 6 yes, 7 no, 2 cancel, 0 saved or nothing asked.
   int16_t SauvegarderSorties(int16_t Enregistrer);
@@ -167,8 +167,11 @@ class Sortie : public tarvo::tk::Form, public ContratSortie {
   int16_t Numero() const;
 
   // Pages and navigation.
-  void ReecritEntetesPages();
-  void MarquePages();
+  // The listing's page headers rewritten, and the marks of its banner, its
+  // pages (listed in VaPage) and its inferences, made on its text.
+  void ReecritEntetesPages(Texte16& texte);
+  void MarquePages(const Texte16& texte, std::vector<tarvo::tk::TextMark>& marques);
+  void MarqueDistributions(const Texte16& texte, std::vector<tarvo::tk::TextMark>& marques);
   void VaPage_Click();
   void VaPage_KeyDown(int& keyCode, int shift);
   void Out_SelChange();

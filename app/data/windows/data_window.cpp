@@ -68,6 +68,8 @@ KDVData::KDVData() : Form("KDVData", tk::FormKind::MdiChild) {
 void KDVData::Design() {
   SetKeyPreview(true);
   Move(0, 0, 10000, 6000);
+  // A data file may run to hundreds of megabytes.
+  Texte.SetLargeTexts(true);
   Texte.Move(0, 0, 9900, 5500);
   Texte.SetFontName("Courier New");
   Texte.SetFontSize(8.25);
@@ -195,6 +197,7 @@ bool KDVData::AccepteRemplacement() {
 void KDVData::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire_, const std::string& Fichier_) {
   // An unsaved text is not replaced without the user's word.
   if (!AccepteRemplacement()) return;
+  const std::string dossierAvant = Repertoire, fichierAvant = Fichier;
   Repertoire = Repertoire_;
   Fichier = Fichier_;
   if (!CNouveau) {
@@ -203,6 +206,11 @@ void KDVData::OuvrirFichier(int16_t CNouveau, const std::string& Repertoire_, co
     const int16_t charge = ChargeFichierTexte(Texte, Fichier, suivi.Fonction());
     if (charge != -1) {
       if (charge == 0) AfficheMessageFichier(6, 0, "", Fichier);
+      // Stopped by the user, the window is as it was, its file's name too.
+      if (suivi.Arrete()) {
+        Repertoire = dossierAvant;
+        Fichier = fichierAvant;
+      }
       return;
     }
   }

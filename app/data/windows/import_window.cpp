@@ -77,8 +77,12 @@ KDVDataBase& FenetreImport() {
 KDVDataBase::KDVDataBase() : Form("KDVDataBase", tk::FormKind::Dialog) {
   LoadEvent = [this] { Charge(); };
   UnloadEvent = [this](int&) {
-    // The grid lets go of the table before the workbook closes.
-    EtapeSansErreur([this] { Grille.Clear(); });
+    // The grid lets go of the table before the workbook closes, without
+    // laying an empty cell for each of the table's first.
+    EtapeSansErreur([this] {
+      Grille.SetRows(0);
+      Grille.Clear();
+    });
     TexteGrille.reset();
     FermeBase();
   };
@@ -171,6 +175,8 @@ void KDVDataBase::Design() {
   Liste.SetStyle(1);
   Liste.SetVisible(false);
 
+  // The preview of a converted table, tens of megabytes for a large one.
+  Texte.SetLargeTexts(true);
   Texte.Move(0, 3200, 11300, 3300);
   Texte.SetVisible(false);
   Texte.SetScrollBars(3);
@@ -430,6 +436,12 @@ void KDVDataBase::BoutonEnregistrer_Click() {
         return;
       }
     }
+    // The preview goes before the data window loads the same text, so that a
+    // large table is not held twice; the temporary file stays for another save.
+    EtapeSansErreur([this] {
+      Texte.SetVisible(false);
+      Texte.SetText("");
+    });
     if (!Feuille) throw std::runtime_error("no asking window");
     if (!EstFenetreExpress(*Feuille)) {
       if (ServicesImport.OuvreFichierDonnees) ServicesImport.OuvreFichierDonnees(FichierCible, 0);

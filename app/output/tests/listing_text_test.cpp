@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/analyses/banner_marks.h"
 
 namespace {
@@ -31,6 +34,46 @@ TEST(ListingText, HeadersAreRewrittenToTheLineBreak) {
             "x\r\nPage   1 - ZEP  D\r\ny\r\n");
   // A header with no line break after it ends the rewriting.
   EXPECT_TRUE(ReecritureEntetes(u"\fPage   1 - ZEP", u"D").empty());
+}
+
+// The rewriting as the window once made it, one header after the other, each
+// replacing every occurrence of the old header in the text as it then stood.
+std::string RecritUnParUn(const std::string& text, const std::string& date) {
+  const char mark = text.find('\f') != std::string::npos ? '\f' : '\n';
+  std::string current = text;
+  for (size_t from = 0;;) {
+    const size_t s = text.find(std::string(1, mark) + "Page", from);
+    if (s == std::string::npos) break;
+    const size_t p = text.find("\r\n", s);
+    if (p == std::string::npos) break;
+    const std::string h = text.substr(s + 1, p - s - 1);
+    const size_t dash = h.find("- ");
+    if (dash != std::string::npos) {
+      const std::string header = h.substr(0, dash + 2) + "ZEP  " + date;
+      if (header != h)
+        for (size_t at = 0; (at = current.find(h, at)) != std::string::npos; at += header.size())
+          current.replace(at, h.size(), header);
+    }
+    from = p + 2;
+  }
+  return current;
+}
+
+// Headers met again (two runs, each from page 1), quoted in the body, short,
+// or one that the rewriting of another makes: the one-pass rewriting gives the
+// text that the header-by-header one gives.
+TEST(ListingText, HeadersRewrittenInOnePassAsOneByOne) {
+  const std::vector<std::string> texts = {
+      Entete(1) + "a\r\n" + Entete(2) + "b\r\n" + Entete(1) + "c\r\n" + Entete(2) + "d\r\n",
+      Entete(1) + "see Page   2 - ZEP    15/12/26 below\r\n" + Entete(2) + "x Page   1 - ZEP    15/12/26\r\n",
+      "\fPage 1 - a\r\nPage 1 - a and Page 1 - ab\r\n\fPage 1 - ab\r\n",
+      "\fPage 1 - ZEP  D9\r\n\fPage 1 - ZEP  D\r\nq\r\n",
+      "\fPage   1 - t\r\n\fPage   1 - t\r\nPagePage   1 - t\r\n",
+      Banniere() + "no header at all\r\n",
+  };
+  for (const std::string& text : texts)
+    EXPECT_EQ(Utf8(AppliqueRemplacements(Utf16(text), ReecritureEntetes(Utf16(text), u"D"))), RecritUnParUn(text, "D"))
+        << text;
 }
 
 TEST(ListingText, PagedListingsAndSpacing) {

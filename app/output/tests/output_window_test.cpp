@@ -5,6 +5,8 @@
 #include <QTimer>
 
 #include "app/output/tests/output_fixture.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/support/windows/main_window_seams.h"
 
@@ -259,4 +261,46 @@ TEST_F(OutputWindowTest, TheEnlargedListsGoToTheChosenEntry) {
   EXPECT_EQ(w.VaDistribution.Tag(), "n");
   EXPECT_EQ(w.VaDistribution.ListIndex(), 1);
   FenetresPrincipales.ListeGene = nullptr;
+}
+
+// A long listing shows the progress window while it loads; stopped there, in
+// either language, the listing stays empty and the window keeps the caption
+// and the file of the listing it showed; let run, it shows every page.
+TEST_F(OutputWindowTest, ALongListingStopsFromTheProgressWindow) {
+  std::string listing = Banniere();
+  for (int p = 1; p <= 2500; ++p) {
+    listing += Entete(p) + "Titre " + std::to_string(p) + "\r\n";
+    for (int k = 0; k < 20; ++k) listing += "  ligne de resultats " + std::to_string(k) + "   1.2345   6.789\r\n";
+  }
+  const std::string grand = Chemin("grand.out");
+  Ecrit(grand, listing);
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  for (int langue : {0, 1}) {
+    Langue = int16_t(langue);
+    Sortie& w = Ouvre(Sorties(Listing()));
+    const std::string caption = w.Caption();
+    QTimer tard;
+    tard.setInterval(0);
+    std::string titre;
+    QObject::connect(&tard, &QTimer::timeout, [&] {
+      if (!FenetreTirages().Loaded() || FenetreTirages().BarrePr.Value() <= 25) return;
+      tard.stop();
+      titre = FenetreTirages().Caption();
+      FenetreTirages().BoutonStopper.Click();
+    });
+    tard.start();
+    w.OuvreFichierVisualiser(grand, "grand.out", "V", grand, false);
+    tard.stop();
+    EXPECT_EQ(titre, langue ? "Reading the outputs" : "Lecture des sorties");
+    EXPECT_EQ(w.Out.Text(), "");
+    EXPECT_EQ(w.Caption(), caption);
+    EXPECT_EQ(w.FichierSortie, Chemin("r.out"));
+    EXPECT_FALSE(FenetreTirages().Loaded());
+    EXPECT_TRUE(w.Enabled());
+    w.OuvreFichierVisualiser(grand, "grand.out", "V", grand, false);
+    EXPECT_EQ(w.VaPage.ListCount(), 2500);
+    EXPECT_EQ(w.FichierSortie, grand);
+    w.Unload();
+  }
+  SuiviCalcul::DefinitDelais(delais);
 }

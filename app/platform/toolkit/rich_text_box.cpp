@@ -6,10 +6,16 @@
 #include <cerrno>
 #include <cstdio>
 #include <climits>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <algorithm>
+#include <memory>
 
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/file_replacement.h"
@@ -45,51 +51,134 @@ QTextCharFormat ToCharFormat(const RtfFormat& r, const QFont& base) {
   return f;
 }
 
+// Runs f on the box's editor as the class it is: the rich one, or the plain
+// one of a box for large texts.
+template <class F>
+decltype(auto) OnEditor(QWidget* w, F&& f) {
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) return f(plain);
+  return f(static_cast<QTextEdit*>(w));
+}
+
+// A text put in a document by pieces of about this many bytes, each with the
+// progress between them, so that a stop is heard during a large load.
+constexpr size_t kMorceau = size_t{1} << 20;
+
+// A box for large texts holds its lines by paragraphs of this many, the others
+// ended by line separators: a paragraph costs the editor hundreds of bytes
+// and its layout, a line separator one character, and the editor lays out
+// only the paragraphs shown. The text reads back with a break for each.
+constexpr int kLignesParParagraphe = 100;
+
+// Turns the line feeds of an editor's text into line separators but every
+// kLignesParParagraphe-th; lines counts them across the pieces of one text.
+void GroupeLignes(QString& text, int& lines) {
+  for (QChar& c : text) {
+    if (c != u'\n') continue;
+    if (++lines % kLignesParParagraphe != 0) c = QChar::LineSeparator;
+  }
+}
+
+// A selection's or a fragment's text with its line ends as "\n".
+QString AvecSauts(QString text) {
+  text.replace(QChar::LineSeparator, u'\n');
+  return text;
+}
+
 }  // namespace
 
 QWidget* RichTextBox::makeWidget(QWidget* parent) {
-  auto* e = new QTextEdit(parent);
-  e->setAcceptRichText(false);
-  e->setTabChangesFocus(false);
-  e->setReadOnly(locked_);
-  return e;
+  QWidget* w;
+  if (large_) {
+    w = new QPlainTextEdit(parent);
+  } else {
+    auto* rich = new QTextEdit(parent);
+    rich->setAcceptRichText(false);
+    w = rich;
+  }
+  OnEditor(w, [&](auto* e) {
+    e->setTabChangesFocus(false);
+    e->setReadOnly(locked_);
+  });
+  return w;
 }
 
 void RichTextBox::connectWidget() {
-  QTextEdit* e = edit();
-  QObject::connect(e->document(), &QTextDocument::contentsChanged, context(), [this] { Change(); });
-  QObject::connect(e, &QTextEdit::cursorPositionChanged, context(), [this] { SelChange(); });
-  QObject::connect(e, &QTextEdit::selectionChanged, context(), [this] { SelChange(); });
+  if (bars_ >= 0) SetScrollBars(bars_);
+  OnEditor(widget(), [&](auto* e) {
+    using Editor = std::remove_pointer_t<decltype(e)>;
+    QObject::connect(e->document(), &QTextDocument::contentsChanged, context(), [this] { Change(); });
+    QObject::connect(e, &Editor::cursorPositionChanged, context(), [this] { SelChange(); });
+    QObject::connect(e, &Editor::selectionChanged, context(), [this] { SelChange(); });
+  });
 }
 
-QTextEdit* RichTextBox::edit() const { return static_cast<QTextEdit*>(widget()); }
+void RichTextBox::SetLargeTexts(bool on) {
+  if (on == large_) return;
+  large_ = on;
+  if (created()) remake();
+}
 
-std::string RichTextBox::Text() const { return CrLfText(edit()->toPlainText()); }
+QTextDocument* RichTextBox::document() const {
+  return OnEditor(widget(), [](auto* e) { return e->document(); });
+}
+
+QTextCursor RichTextBox::textCursor() const {
+  return OnEditor(widget(), [](auto* e) { return e->textCursor(); });
+}
+
+void RichTextBox::setTextCursor(const QTextCursor& c) {
+  OnEditor(widget(), [&](auto* e) { e->setTextCursor(c); });
+}
+
+bool RichTextBox::replaceDocument(const std::function<bool(QTextDocument&)>& make) {
+  QWidget* w = widget();
+  auto doc = std::make_unique<QTextDocument>(w);
+  doc->setDefaultFont(w->font());
+  doc->setUndoRedoEnabled(false);
+  if (!make(*doc)) return false;
+  doc->setUndoRedoEnabled(true);
+  // The plain layout goes in last: it then counts the lines once.
+  if (large_) doc->setDocumentLayout(new QPlainTextDocumentLayout(doc.get()));
+  QPointer<QTextDocument> old = document();
+  QTextDocument* made = doc.release();
+  OnEditor(w, [&](auto* e) {
+    e->setDocument(made);
+    e->moveCursor(QTextCursor::Start);
+  });
+  QObject::connect(made, &QTextDocument::contentsChanged, context(), [this] { Change(); });
+  // The editor's first document is its own; one of ours goes with its successor.
+  if (old && old->parent() == w) delete old.data();
+  Change();
+  return true;
+}
+
+std::string RichTextBox::Text() const { return CrLfText(document()->toPlainText()); }
 
 void RichTextBox::SetText(const std::string& text) { setEditorText(EditorText(text)); }
 
 void RichTextBox::setEditorText(const QString& text) {
-  QTextEdit* e = edit();
   // The text comes in with the box's font as its one format, set as the
   // format of the insertion: set on the whole document afterwards, it took
   // seconds for a large table.
-  e->moveCursor(QTextCursor::Start);
-  QTextCharFormat f;
-  f.setFont(e->font());
-  e->setCurrentCharFormat(f);
-  e->setPlainText(text);
-  e->moveCursor(QTextCursor::Start);
+  OnEditor(widget(), [&](auto* e) {
+    e->moveCursor(QTextCursor::Start);
+    QTextCharFormat f;
+    f.setFont(e->font());
+    e->setCurrentCharFormat(f);
+    e->setPlainText(text);
+    e->moveCursor(QTextCursor::Start);
+  });
 }
 
 std::vector<RtfRun> RichTextBox::runs(int from, int to) const {
   std::vector<RtfRun> out;
-  QTextDocument* d = edit()->document();
+  QTextDocument* d = document();
   for (QTextBlock b = d->begin(); b.isValid(); b = b.next()) {
     for (auto it = b.begin(); !it.atEnd(); ++it) {
       QTextFragment frag = it.fragment();
       int a = std::max(from, frag.position()), z = std::min(to, frag.position() + frag.length());
       if (a >= z) continue;
-      QString text = frag.text().mid(a - frag.position(), z - a);
+      QString text = AvecSauts(frag.text().mid(a - frag.position(), z - a));
       RtfFormat f = FromCharFormat(frag.charFormat());
       if (!out.empty() && out.back().format == f) out.back().text += text;
       else out.push_back({text, f});
@@ -108,21 +197,21 @@ std::string RichTextBox::TextRTF() const {
 }
 
 void RichTextBox::fill(const RtfDocument& doc) {
-  QTextEdit* e = edit();
-  QTextDocument* d = e->document();
-  d->clear();
-  QTextCursor c(d);
-  c.beginEditBlock();
-  for (const RtfRun& r : doc.runs) {
-    QTextCharFormat f = ToCharFormat(r.format, e->font());
-    QStringList parts = r.text.split('\n');
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-      if (i > 0) c.insertBlock(QTextBlockFormat(), f);
-      if (!parts[i].isEmpty()) c.insertText(parts[i], f);
+  const QFont font = widget()->font();
+  replaceDocument([&](QTextDocument& d) {
+    QTextCursor c(&d);
+    c.beginEditBlock();
+    for (const RtfRun& r : doc.runs) {
+      QTextCharFormat f = ToCharFormat(r.format, font);
+      QStringList parts = r.text.split('\n');
+      for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) c.insertBlock(QTextBlockFormat(), f);
+        if (!parts[i].isEmpty()) c.insertText(parts[i], f);
+      }
     }
-  }
-  c.endEditBlock();
-  e->moveCursor(QTextCursor::Start);
+    c.endEditBlock();
+    return true;
+  });
 }
 
 void RichTextBox::SetTextRTF(const std::string& rtf) {
@@ -136,57 +225,58 @@ void RichTextBox::SetTextRTF(const std::string& rtf) {
 }
 
 int RichTextBox::SelStart() const {
-  return CrLfOffset(edit()->toPlainText(), edit()->textCursor().selectionStart());
+  return CrLfOffset(document()->toPlainText(), textCursor().selectionStart());
 }
 
 int RichTextBox::SelLength() const {
-  QString t = edit()->toPlainText();
-  QTextCursor c = edit()->textCursor();
+  QString t = document()->toPlainText();
+  QTextCursor c = textCursor();
   return CrLfOffset(t, c.selectionEnd()) - CrLfOffset(t, c.selectionStart());
 }
 
 std::string RichTextBox::SelText() const {
-  QString t = edit()->textCursor().selectedText();
-  t.replace(QChar(0x2029), "\r\n");
+  QString t = AvecSauts(textCursor().selectedText());
+  t.replace(QChar(0x2029), u'\n');
+  t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
   return S(t);
 }
 
 void RichTextBox::SetSelStart(int start) {
   if (start < 0) RaiseError(380);
-  QTextCursor c = edit()->textCursor();
-  c.setPosition(EditorPosition(edit()->toPlainText(), start));
-  edit()->setTextCursor(c);
+  QTextCursor c = textCursor();
+  c.setPosition(EditorPosition(document()->toPlainText(), start));
+  setTextCursor(c);
 }
 
 void RichTextBox::SetSelLength(int length) {
   if (length < 0) RaiseError(380);
-  QString t = edit()->toPlainText();
+  QString t = document()->toPlainText();
   int start = SelStart();
-  QTextCursor c = edit()->textCursor();
+  QTextCursor c = textCursor();
   c.setPosition(EditorPosition(t, start));
   c.setPosition(EditorPosition(t, start + length), QTextCursor::KeepAnchor);
-  edit()->setTextCursor(c);
+  setTextCursor(c);
 }
 
-void RichTextBox::SetSelText(const std::string& text) { edit()->textCursor().insertText(EditorText(text)); }
+void RichTextBox::SetSelText(const std::string& text) { textCursor().insertText(EditorText(text)); }
 
 std::string RichTextBox::SelRTF() const {
-  QTextCursor c = edit()->textCursor();
+  QTextCursor c = textCursor();
   return WriteRtf(runs(c.selectionStart(), c.selectionEnd()), FontName(), FontSize()).toStdString();
 }
 
 QTextCharFormat RichTextBox::selFormat() const {
-  QTextCursor c = edit()->textCursor();
+  QTextCursor c = textCursor();
   // The format of the first selected character: the one after the start.
-  QTextCursor at(edit()->document());
+  QTextCursor at(document());
   at.setPosition(c.hasSelection() ? c.selectionStart() + 1 : c.position());
   return c.hasSelection() ? at.charFormat() : c.charFormat();
 }
 
 void RichTextBox::mergeSel(const QTextCharFormat& f) {
-  QTextCursor c = edit()->textCursor();
+  QTextCursor c = textCursor();
   c.mergeCharFormat(f);
-  edit()->mergeCurrentCharFormat(f);
+  OnEditor(widget(), [&](auto* e) { e->mergeCurrentCharFormat(f); });
 }
 
 std::string RichTextBox::SelFontName() const { return FromCharFormat(selFormat()).font; }
@@ -246,7 +336,7 @@ void RichTextBox::SetSelColor(Colour c) {
 
 int RichTextBox::Find(const std::string& text, int start, int end, int options) {
   if (text.empty()) return -1;
-  QString t = edit()->toPlainText();
+  QString t = document()->toPlainText();
   // The search runs over the CR LF text, as the windows count offsets.
   QString crlf = t;
   crlf.replace('\n', "\r\n");
@@ -280,17 +370,95 @@ bool RichTextBox::LoadFile(const std::string& path, int type, const LoadProgress
   if (type == rtfRTF) {
     if (!bytes.starts_with("{\\rtf")) RaiseError(5);
     fill(ReadRtf(QByteArray::fromStdString(bytes)));
-  } else {
-    std::string text = vb::DecodeFileText(bytes);
-    // Each form of a large text goes once the next is made.
-    std::string().swap(bytes);
-    if (progress && !progress(0.5)) return false;
-    const QString editorText = EditorText(text);
-    std::string().swap(text);
-    setEditorText(editorText);
+    if (progress) progress(1);
+    return true;
   }
-  if (progress) progress(1);
-  return true;
+  // Decoded by pieces, as the whole file is (UTF-8 when it all is, else
+  // Windows-1252): no decoded copy of a large file is made whole.
+  const bool utf8 = vb::IsValidUtf8(bytes);
+  std::string_view text = bytes;
+  if (utf8 && text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+  if (progress && !progress(0.5)) return false;
+  QTextCharFormat f;
+  f.setFont(widget()->font());
+  // By pieces that end after a line feed: a CR LF pair is never cut, nor a
+  // character, and the editor's form of the text is never made whole.
+  return replaceDocument([&](QTextDocument& d) {
+    QTextCursor c(&d);
+    int lines = 0;
+    for (size_t from = 0; from < text.size();) {
+      size_t end = from + kMorceau < text.size() ? text.find('\n', from + kMorceau) : std::string::npos;
+      end = end == std::string::npos ? text.size() : end + 1;
+      const std::string_view raw = text.substr(from, end - from);
+      QString piece = EditorText(utf8 ? std::string(raw) : vb::FromWindows1252(raw));
+      if (large_) GroupeLignes(piece, lines);
+      c.insertText(piece, f);
+      from = end;
+      if (progress && !progress(0.5 + 0.5 * double(from) / double(text.size()))) return false;
+    }
+    return true;
+  });
+}
+
+bool RichTextBox::SetMarkedText(const std::string* text, const std::vector<TextMark>& marks,
+                                const LoadProgress& progress) {
+  const QFont font = widget()->font();
+  const QTextDocument* current = document();
+  return replaceDocument([&](QTextDocument& d) {
+    QTextCursor c(&d);
+    if (text) {
+      QTextCharFormat f;
+      f.setFont(font);
+      c.insertText(EditorText(*text), f);
+    } else {
+      // A copy keeps the formats of a loaded RTF text.
+      c.insertFragment(QTextDocumentFragment(current));
+    }
+    if (progress && !progress(0.5)) return false;
+    // Every end of a range in the editor's positions, found in one pass.
+    std::vector<int> offsets;
+    offsets.reserve(2 * marks.size());
+    for (const TextMark& m : marks) {
+      offsets.push_back(m.start);
+      offsets.push_back(m.start + m.length);
+    }
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    std::vector<int> positions(offsets.size());
+    const QString plain = d.toPlainText();
+    int pos = 0, count = 0;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+      while (pos < plain.size() && count < offsets[i]) count += plain[pos++] == '\n' ? 2 : 1;
+      positions[i] = pos;
+    }
+    const auto at = [&](int offset) {
+      return positions[size_t(std::lower_bound(offsets.begin(), offsets.end(), offset) - offsets.begin())];
+    };
+    c.beginEditBlock();
+    for (size_t i = 0; i < marks.size(); ++i) {
+      const TextMark& m = marks[i];
+      if (m.length <= 0) continue;
+      c.setPosition(at(m.start));
+      c.setPosition(at(m.start + m.length), QTextCursor::KeepAnchor);
+      QTextCharFormat f;
+      f.setForeground(ToQColor(m.colour));
+      if (m.bold) f.setFontWeight(QFont::Bold);
+      if (m.sizeUp != 0) {
+        QTextCursor first(&d);
+        first.setPosition(c.selectionStart() + 1);
+        const QTextCharFormat was = first.charFormat();
+        const double size = was.fontPointSize() > 0 ? was.fontPointSize() : was.font().pointSizeF();
+        f.setFontPointSize(size + m.sizeUp);
+      }
+      c.mergeCharFormat(f);
+      if (progress && i % 4096 == 4095 && !progress(0.5 + 0.5 * double(i) / double(marks.size()))) {
+        c.endEditBlock();
+        return false;
+      }
+    }
+    c.endEditBlock();
+    return true;
+  });
 }
 
 void RichTextBox::SaveFile(const std::string& path, int type) const {
@@ -303,18 +471,22 @@ void RichTextBox::SaveFile(const std::string& path, int type) const {
 
 void RichTextBox::SetLocked(bool on) {
   locked_ = on;
-  edit()->setReadOnly(on);
+  OnEditor(widget(), [&](auto* e) { e->setReadOnly(on); });
 }
 
 void RichTextBox::SetScrollBars(int bars) {
-  QTextEdit* e = edit();
-  e->setLineWrapMode(bars & 1 ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
-  e->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-  e->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  bars_ = bars;
+  OnEditor(widget(), [&](auto* e) {
+    using Editor = std::remove_pointer_t<decltype(e)>;
+    e->setLineWrapMode(bars & 1 ? Editor::NoWrap : Editor::WidgetWidth);
+    e->setHorizontalScrollBarPolicy(bars & 1 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    e->setVerticalScrollBarPolicy(bars & 2 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  });
 }
 
 void RichTextBox::SetRightMargin(int twips) {
-  QTextEdit* e = edit();
+  auto* e = qobject_cast<QTextEdit*>(widget());
+  if (!e) return;
   if (twips <= 0) {
     e->setLineWrapMode(QTextEdit::WidgetWidth);
     return;
@@ -323,6 +495,8 @@ void RichTextBox::SetRightMargin(int twips) {
   e->setLineWrapColumnOrWidth(twips / kTwipsPerPixel);
 }
 
-void RichTextBox::Undo() { edit()->undo(); }
+void RichTextBox::Undo() {
+  OnEditor(widget(), [](auto* e) { e->undo(); });
+}
 
 }  // namespace tarvo::tk

@@ -2,7 +2,15 @@
 
 #include <sys/stat.h>
 
+#include <QAbstractButton>
+#include <QTimer>
 #include <cerrno>
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/sampling_progress_window.h"
 
 #include "app/data/windows/tests/fixture.h"
 #include "app/platform/runtime/file_numbers.h"
@@ -222,4 +230,63 @@ TEST_F(DataWindowTest, AnRtfFileShowsFormattedAndSavesAsPlainText) {
   w.SauvegarderGData(annule);
   EXPECT_EQ(Lit(Chemin("r2.don")).substr(0, 8), "1 2\r\n3 4");
   EXPECT_EQ(Lit(Chemin("r2.don")).find('{'), std::string::npos);
+}
+
+// A large file stopped while its text goes into the box, by the progress
+// window's Stop, its Cancel or Escape, in either language: the window keeps
+// its text, caption, file name and changed mark, and is enabled again; the
+// file then opens whole when let run.
+TEST_F(DataWindowTest, AReadingStoppedFromTheProgressWindowLeavesTheWindowAsItWas) {
+  std::string grand;
+  for (int r = 0; grand.size() < 2200000; ++r) grand += std::to_string(r) + " 1.5 2.25 3.125 4 5 6 7 8 9\r\n";
+  Ecrit(Chemin("grand.don"), grand);
+  Ecrit(Chemin("petit.don"), "1 2\r\n");
+  const auto bouton = [](tk::CommandButton& b) {
+    QMetaObject::invokeMethod(qobject_cast<QAbstractButton*>(b.widget()), "click", Qt::QueuedConnection);
+  };
+  const std::vector<std::pair<const char*, std::function<void()>>> arrets = {
+      {"Stop", [&] { bouton(FenetreTirages().BoutonStopper); }},
+      {"Cancel", [&] { bouton(FenetreTirages().BoutonAnnuler); }},
+      {"Escape", [] {
+         QCoreApplication::postEvent(FenetreTirages().window(),
+                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+       }}};
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+  for (int langue : {0, 1}) {
+    for (const auto& [nom, arret] : arrets) {
+      Langue = int16_t(langue);
+      KDVData& w = Nouvelle();
+      w.OuvrirFichier(0, Dossier(), Chemin("petit.don"));
+      const std::string caption = w.Caption();
+      tk::testing::Clear();
+      // Once the reading is done and the text goes into the box.
+      QTimer tard;
+      tard.setInterval(0);
+      std::string titre;
+      QObject::connect(&tard, &QTimer::timeout, [&] {
+        if (!FenetreTirages().Loaded() || FenetreTirages().BarrePr.Value() <= 50) return;
+        tard.stop();
+        titre = FenetreTirages().Caption();
+        arret();
+      });
+      tard.start();
+      w.OuvrirFichier(0, Dossier(), Chemin("grand.don"));
+      tard.stop();
+      EXPECT_EQ(titre, langue ? "Reading the file" : "Lecture du fichier") << nom;
+      EXPECT_EQ(w.Texte.Text(), "1 2\r\n") << nom;
+      EXPECT_EQ(w.Caption(), caption) << nom;
+      EXPECT_EQ(w.Fichier, Chemin("petit.don")) << nom;
+      EXPECT_EQ(w.DonneesModifiees, 0) << nom;
+      EXPECT_TRUE(w.Enabled()) << nom;
+      EXPECT_FALSE(FenetreTirages().Loaded()) << nom;
+      EXPECT_TRUE(Boites().empty()) << nom;
+      w.Unload();
+    }
+  }
+  KDVData& w = Nouvelle();
+  w.OuvrirFichier(0, Dossier(), Chemin("grand.don"));
+  EXPECT_EQ(w.Texte.Text(), grand);
+  EXPECT_EQ(w.Fichier, Chemin("grand.don"));
+  EXPECT_EQ(w.DonneesModifiees, 0);
+  SuiviCalcul::DefinitDelais(delais);
 }

@@ -3,8 +3,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
 
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/form.h"
@@ -21,6 +26,13 @@ class TextForm : public Form {
   RichTextBox Texte{this, "Texte"};
   int changes = 0;
 };
+
+// A box of each kind: the rich editor, and the one for large texts.
+std::unique_ptr<TextForm> Boite(bool large) {
+  auto f = std::make_unique<TextForm>();
+  f->Texte.SetLargeTexts(large);
+  return f;
+}
 
 TEST(RichTextBox, TextHasCrLfLinesAndOffsetsCountThemAsTwo) {
   TextForm f;
@@ -139,6 +151,96 @@ TEST(RichTextBox, SavesThroughANewFileAndLoadsOnlyRegularFiles) {
     }
   }
   f.Unload();
+}
+
+// A plain text of several of the pieces a load is made of, with a character
+// of two bytes and CR LF breaks across their ends, loads whole in either kind
+// of box; stopped by its progress, the box keeps its text and says no change.
+TEST(RichTextBox, ALargeTextLoadsByPiecesAndAStopKeepsTheText) {
+  QTemporaryDir dir;
+  const std::string path = (dir.path() + "/grand.txt").toStdString();
+  std::string text;
+  for (int i = 0; text.size() < 2200000; ++i) text += std::to_string(i) + " caf\xc3\xa9 1.5 2.25\r\n";
+  {
+    QFile out(QString::fromStdString(path));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.data(), qint64(text.size()));
+  }
+  for (bool large : {false, true}) {
+    auto f = Boite(large);
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(f->Texte.widget()) != nullptr, large);
+    f->Texte.SetText("avant");
+    f->changes = 0;
+    std::vector<double> shares;
+    EXPECT_FALSE(f->Texte.LoadFile(path, rtfText, [&](double share) {
+      shares.push_back(share);
+      return share <= 0.5;
+    })) << large;
+    EXPECT_EQ(f->Texte.Text(), "avant") << large;
+    EXPECT_EQ(f->changes, 0) << large;
+    EXPECT_TRUE(f->Texte.LoadFile(path, rtfText, [&](double share) {
+      shares.push_back(share);
+      return true;
+    })) << large;
+    EXPECT_GE(std::count_if(shares.begin(), shares.end(), [](double s) { return s > 0.5 && s < 1; }), 2) << large;
+    EXPECT_EQ(f->Texte.Text(), text) << large;
+    EXPECT_EQ(f->changes, 1) << large;
+    // Still a box to type in: the caret, the selection and its formats.
+    f->Texte.SetSelStart(int(QString::fromStdString(text).size()) - 6);
+    f->Texte.SetSelLength(6);
+    EXPECT_EQ(f->Texte.SelText(), "2.25\r\n");
+    f->Texte.SetSelBold(true);
+    EXPECT_TRUE(f->Texte.SelBold());
+    f->Texte.SetSelText("9");
+    EXPECT_EQ(f->Texte.Text(), text.substr(0, text.size() - 6) + "9");
+    f->Texte.Undo();
+    EXPECT_EQ(f->Texte.Text(), text) << large;
+    f->Unload();
+  }
+}
+
+// Marks on a new text and on the text as loaded (whose RTF formats stay),
+// their offsets counting a line break as two, the size raised from the
+// range's first character.
+TEST(RichTextBox, MarkedTextsTakeTheirColoursInOneEdit) {
+  for (bool large : {false, true}) {
+    auto f = Boite(large);
+    f->Texte.SetText("old");
+    const std::string text = "ab\r\ncd\r\nef";
+    f->changes = 0;
+    EXPECT_TRUE(f->Texte.SetMarkedText(&text, {{0, 10, RGB(0, 0, 0)}, {4, 2, RGB(0, 0, 128), true},
+                                              {8, 2, RGB(0, 128, 0), true, 4}}));
+    EXPECT_EQ(f->changes, 1);
+    EXPECT_EQ(f->Texte.Text(), text);
+    const auto at = [&](int start) {
+      f->Texte.SetSelStart(start);
+      f->Texte.SetSelLength(1);
+    };
+    at(0);
+    EXPECT_EQ(f->Texte.SelColor(), RGB(0, 0, 0));
+    EXPECT_FALSE(f->Texte.SelBold());
+    at(4);
+    EXPECT_EQ(f->Texte.SelColor(), RGB(0, 0, 128));
+    EXPECT_TRUE(f->Texte.SelBold());
+    EXPECT_EQ(f->Texte.SelText(), "c");
+    at(8);
+    EXPECT_EQ(f->Texte.SelColor(), RGB(0, 128, 0));
+    EXPECT_DOUBLE_EQ(f->Texte.SelFontSize(), f->Texte.FontSize() + 4);
+    at(1);
+    EXPECT_FALSE(f->Texte.SelBold());
+
+    f->Texte.LoadFile(TARVO_TEST_DATA_DIR "/sample.rtf");
+    const std::string loaded = f->Texte.Text();
+    EXPECT_FALSE(f->Texte.SetMarkedText(nullptr, {{0, 3, RGB(255, 0, 0)}}, [](double) { return false; }));
+    EXPECT_TRUE(f->Texte.SetMarkedText(nullptr, {{0, 3, RGB(255, 0, 0)}}));
+    EXPECT_EQ(f->Texte.Text(), loaded);
+    at(0);
+    EXPECT_EQ(f->Texte.SelColor(), RGB(255, 0, 0));
+    EXPECT_EQ(f->Texte.Find("a priori"), 8);
+    EXPECT_TRUE(f->Texte.SelBold());
+    EXPECT_EQ(f->Texte.SelColor(), f->Texte.ForeColor());
+    f->Unload();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// For the benchmarks of windows: processes the pending events until the event
+// loop answers a posted call within 50 ms three times in a row, so that a
+// window that goes on laying its text out after it showed is timed until the
+// user can work in it; gives up after limit seconds.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
+
+inline void AttendReponse(double limit = 240) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  for (int prompt = 0; prompt < 3;) {
+    bool answered = false;
+    const auto asked = Clock::now();
+    QTimer::singleShot(0, [&] { answered = true; });
+    while (!answered) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    prompt = Clock::now() - asked < std::chrono::milliseconds(50) ? prompt + 1 : 0;
+    if (std::chrono::duration<double>(Clock::now() - start).count() > limit) return;
+  }
+}
