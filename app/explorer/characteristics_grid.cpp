@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
@@ -95,6 +96,32 @@ std::optional<PlageEntiere> PlageMomentsDiscrets(double inf, double sup, const F
   }
   if (echec || h - l + 1 > maxPoints) return std::nullopt;
   return PlageEntiere{l, h};
+}
+
+int16_t DecimalesSomme(double erreur, int16_t decimales) {
+  if (!(erreur > 0.5 * std::pow(10.0, -decimales))) return decimales;
+  return int16_t(std::clamp(std::floor(-std::log10(2 * erreur)), 0.0, double(decimales)));
+}
+
+ErreursMomentsSommes ErreursSommes(double moyenne, double variance, double masse, int32_t points) {
+  // Relative to the sums of |x|^k p, which (|m| + sd)^k stands for.
+  const double r = 4 * (std::abs(masse - 1) + points * std::numeric_limits<double>::epsilon());
+  const double a = std::abs(moyenne) + std::sqrt(std::max(variance, 0.0));
+  ErreursMomentsSommes e;
+  e.moyenne = r * a;
+  e.brut2 = r * a * a;
+  e.variance = 3 * r * a * a;
+  e.troisieme = 6 * r * a * a * a;
+  e.quatrieme = 14 * r * a * a * a * a;
+  return e;
+}
+
+double ErreursMomentsSommes::Asymetrie(double mu3, double v) const {
+  return troisieme / std::pow(v, 1.5) + 1.5 * std::abs(mu3) / std::pow(v, 2.5) * variance;
+}
+
+double ErreursMomentsSommes::Aplatissement(double mu4, double v) const {
+  return quatrieme / (v * v) + 2 * std::abs(mu4) / (v * v * v) * variance;
 }
 
 LignesQuartiles QuartilesGrille(bool q1Connu, double q1, const std::string& mediane, bool q3Connu, double q3,

@@ -42,6 +42,21 @@ std::string TexteAsymetrieSommee(double mu3, double variance, int decimales);
 // same rules: "/" when the variance is 0 or its square overflows.
 std::string TexteAplatissementSomme(double mu4, double variance, int decimales);
 
+// The decimals of a value whose absolute error is at most erreur: decimales,
+// or fewer where the error reaches them (0 at least).
+int16_t DecimalesSomme(double erreur, int16_t decimales);
+
+// Bounds on the absolute errors of moments summed over points values: each
+// probability's rounding, and the mass summed away from 1 (the probabilities'
+// own error, which weighs x^k in the k-th moment; at a Poisson of 20000 it
+// takes the variance's fourth decimal).
+struct ErreursMomentsSommes {
+  double moyenne = 0, variance = 0, brut2 = 0, troisieme = 0, quatrieme = 0;
+  double Asymetrie(double mu3, double variance) const;
+  double Aplatissement(double mu4, double variance) const;
+};
+ErreursMomentsSommes ErreursSommes(double moyenne, double variance, double masse, int32_t points);
+
 // The integers over which the moments of an integer-valued law on [inf, sup]
 // are summed: the whole support when it has at most maxPoints values, else the
 // values outside which each tail holds at most queue of the mass. F is the

@@ -27,6 +27,7 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
@@ -486,8 +487,12 @@ void frmMdi::MenuLangue_Click(int index) {
   if (index == Langue) return;
   const int16_t former = Langue;
   Langue = int16_t(index);
+  // The questions of the switch, and the closing windows' own, speak the
+  // chosen language, buttons included.
+  tk::SetDialogLanguage(Langue == 0);
   if (AutresFenetresChargees() && !ConfirmeFermetureFenetres()) {
     Langue = former;
+    tk::SetDialogLanguage(Langue == 0);
     return;
   }
   EtapeSansException([&] {

@@ -9,6 +9,7 @@
 #include "app/output/output_window.h"
 #include "app/output/result_grids.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
@@ -192,7 +193,9 @@ bool Sortie::ChargeFichierGrille(const std::string& Fout, int16_t Mode) {
         ctx.decimales = DecimalesSorties;
         ctx.langue = Langue;
         ctx.motEffet = MotEffet;
-        ctx.encreCadre = CadreGrille.ForeColor();
+        // The frame's text colour on the headers' blue, mapped to one that
+        // reads there: dark text on pure blue is about 2:1.
+        ctx.encreCadre = tk::ReadableOn(CadreGrille.ForeColor(), kBleuGrille);
         ctx.TestSignification = [this](double d, double e, double F, double q, double nu, int16_t variables) {
           const int16_t mode = 1, kind = 9, trace = 0, type = 0, decimales = 4;
           const double zero = 0;

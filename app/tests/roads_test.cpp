@@ -4,11 +4,15 @@
 // means window, a run of the Zadovud window, an import into a data window,
 // and the data that none of these may lose on the way.
 #include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <cmath>
+#include <map>
 #include <xlsxwriter.h>
 
 #include <filesystem>
@@ -32,6 +36,7 @@
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "app/tests/program_fixture.h"
+#include "testing/label_captions.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -437,6 +442,39 @@ TEST_F(Roads, CascadeKeepsTheChildWindowsReadable) {
     EXPECT_GT(form->ScaleWidth(), 4000) << form->Name();
   }
   Photo("cascade");
+}
+
+}  // namespace
+
+namespace {
+
+tk::Form& FenetreCourante(frmMdi& f) {
+  QMdiSubWindow* sub = f.mdiArea()->currentSubWindow();
+  tk::Form* w = sub ? tk::FormOf(sub->widget()) : nullptr;
+  if (!w) throw std::runtime_error("no window");
+  return *w;
+}
+
+// What the code wrote into a window's labels (a result, a total, a
+// replication probability) goes with the window: for every kind of window
+// that computes, one closed and opened again under its number shows the
+// labels of a fresh one.
+TEST_F(Roads, AWindowOpenedAgainShowsTheLabelsOfAFreshOne) {
+  for (const char* kind : {"B", "P", "F", "H", "L"}) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(OuvreNouvelleFenetre(kind, 0));
+    tk::Form& w = FenetreCourante(*main_);
+    const std::map<std::string, std::string> fraiches = LegendesFenetre(w);
+    ASSERT_FALSE(fraiches.empty());
+    for (QLabel* l : w.window()->findChildren<QLabel*>())
+      if (auto* label = dynamic_cast<tk::Label*>(tk::ControlOf(l))) label->SetCaption("Prep = 0.162");
+    ASSERT_TRUE(w.Unload());
+    ASSERT_TRUE(OuvreNouvelleFenetre(kind, 0));
+    tk::Form& encore = FenetreCourante(*main_);
+    EXPECT_EQ(&encore, &w);  // the same number, the same object
+    EXPECT_EQ(LegendesFenetre(encore), fraiches);
+    encore.Unload();
+  }
 }
 
 }  // namespace

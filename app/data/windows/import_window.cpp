@@ -297,8 +297,12 @@ void KDVDataBase::listeTables_Click() {
 }
 
 void KDVDataBase::BoutonImporter_Click() {
+  // The preview of an earlier conversion goes with its Ok: shown, it would
+  // cover the options of this one.
   EtapeSansErreur([this] {
     Texte.SetText("");
+    Texte.SetVisible(false);
+    BoutonEnregistrer.SetEnabled(false);
     AppliquePoliceFixe(Texte);
   });
   EtapeSansErreur([this] {
@@ -349,7 +353,47 @@ void KDVDataBase::NombreEntier_Change() {
   if (LitNombre(NombreEntier) > 0 && CaseEntete.Value() != tk::vbChecked) CaseEntete.SetValue(tk::vbChecked);
 }
 
+tarvo::data::OptionsConversion KDVDataBase::OptionsDeConversion() const {
+  tarvo::data::OptionsConversion options;
+  options.supprimeLignes = CaseEntete.Value() == tk::vbChecked;
+  options.nombreLignes = LitNombre(NombreEntier);
+  options.choixObjets = CaseChoixObjets.Value() == tk::vbChecked;
+  for (int i = 0; i < Liste.ListCount(); ++i) options.objetsCoches.push_back(Liste.Selected(i));
+  options.supprimeNonNumeriques = CaseObjetsNonNum.Value() == tk::vbChecked;
+  return options;
+}
+
+bool KDVDataBase::ConfirmeObjetsTextes() {
+  const WorkbookSheet* table = TableDeLEntree(listeTables.Text());
+  if (!table) return true;
+  const std::vector<tarvo::data::ObjetTexte> objets = tarvo::data::ObjetsTextes(*table, OptionsDeConversion());
+  if (objets.empty()) return true;
+  const bool fr = Langue == 0;
+  std::string texte = fr ? "Ces objets contiennent du texte et ne seront pas importés :"
+                         : "These objects hold text and will not be imported:";
+  // A box of a few dozen lines still fits the screen.
+  constexpr size_t kLignesMax = 25;
+  for (size_t k = 0; k < objets.size() && k < kLignesMax; ++k) {
+    const tarvo::data::ObjetTexte& o = objets[k];
+    const std::string objet = o.objet < Liste.ListCount() ? Liste.List(o.objet) : "¤" + std::to_string(o.objet + 1);
+    texte += SautLigne + objet + (fr ? " : \"" : ": \"") + o.texte + (fr ? "\" en s" : "\" at s") +
+             std::to_string(o.enregistrement);
+  }
+  if (objets.size() > kLignesMax)
+    texte += SautLigne + (fr ? "et " : "and ") + std::to_string(objets.size() - kLignesMax) +
+             (fr ? " autres" : " more");
+  texte += SautLigne + SautLigne +
+           (fr ? "Pour les garder, décochez \"supprimer objets non numériques\"." + SautLigne + "Importer sans eux ?"
+               : "To keep them, untick \"delete non numerical objects\"." + SautLigne + "Import without them?");
+  tk::SetMousePointer(tk::vbDefault);
+  return tk::MsgBox(texte, tk::vbOKCancel + tk::vbExclamation, TitreApplication()) == tk::vbOK;
+}
+
 void KDVDataBase::OK_Click() {
+  // Objects that hold text are named before they go, and the options stay
+  // on show for the user who keeps them: a column of numbers with one "NA"
+  // would otherwise vanish without a word.
+  if (!ConfirmeObjetsTextes()) return;
   tk::SetMousePointer(tk::vbHourglass);
   EtapeSansErreur([this] {
     const std::string base = EnleveExtension(FichierSource);
@@ -367,12 +411,7 @@ void KDVDataBase::OK_Click() {
   try {
     const WorkbookSheet* table = TableDeLEntree(listeTables.Text());
     if (!table || table->RecordCount() == 0) throw std::runtime_error("no records");
-    tarvo::data::OptionsConversion options;
-    options.supprimeLignes = CaseEntete.Value() == tk::vbChecked;
-    options.nombreLignes = LitNombre(NombreEntier);
-    options.choixObjets = CaseChoixObjets.Value() == tk::vbChecked;
-    for (int i = 0; i < Liste.ListCount(); ++i) options.objetsCoches.push_back(Liste.Selected(i));
-    options.supprimeNonNumeriques = CaseObjetsNonNum.Value() == tk::vbChecked;
+    tarvo::data::OptionsConversion options = OptionsDeConversion();
     // One progress window for the conversion (its first half) and the
     // loading of the text into the preview (the second).
     std::optional<SuiviCalcul> suivi(std::in_place, Langue == 0 ? "Conversion de la table" : "Converting the table");

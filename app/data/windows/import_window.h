@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/data/workbook/table_conversion.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -65,6 +66,11 @@ class KDVDataBase : public tarvo::tk::Form {
   void CaseChoixObjets_Click();
   void CaseEntete_Click();
   void NombreEntier_Change();
+  // The conversion's options as the controls hold them.
+  tarvo::data::OptionsConversion OptionsDeConversion() const;
+  // Names the objects that the conversion would leave out for their text and
+  // asks whether to go on; true when there are none.
+  bool ConfirmeObjetsTextes();
   void OK_Click();
   void BoutonEnregistrer_Click();
   // The table could not be served to the grid: the message, then the window closes.

@@ -1,5 +1,7 @@
 #include "app/data/workbook/table_conversion.h"
 
+#include <algorithm>
+
 #include "app/data/workbook/large_memory.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
@@ -61,6 +63,29 @@ size_t Characters(std::string_view s) {
   return n;
 }
 
+// The index of the last leading record that is not converted (-1 for none),
+// or nothing when every record would be skipped.
+std::optional<int32_t> LeadingRecords(const WorkbookSheet& table, const OptionsConversion& o) {
+  const int32_t R = table.RecordCount();
+  if (o.supprimeLignes) {
+    const int32_t leading = vb::CLng(o.nombreLignes - 1);
+    if (leading >= R - 1) return std::nullopt;
+    return leading;
+  }
+  if (R == 0) return -1;
+  // A first row of words and no number is the row of the sheet's field
+  // names: no record, and its words say nothing of the objects below.
+  bool words = false, number = false;
+  CellText c;
+  for (const WorkbookCell& cell : table.Cells()) {
+    if (cell.record != 0) break;
+    TextOfCell(table, cell, c);
+    words = words || c.word;
+    number = number || (!c.word && !c.missing && !c.text.empty());
+  }
+  return words && !number ? 0 : -1;
+}
+
 }  // namespace
 
 std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& o,
@@ -69,27 +94,9 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
   const int16_t F = int16_t(table.FieldCount());
   std::vector<char> skipped(size_t(R), 0), excluded(size_t(F), 0);
   std::vector<size_t> width(size_t(F), 0);
-  int32_t leading = -1;
-  if (o.supprimeLignes) {
-    leading = vb::CLng(o.nombreLignes - 1);
-    if (leading >= R - 1) return std::nullopt;
-    for (int32_t r = 0; r <= leading; ++r) skipped[size_t(r)] = 1;
-  } else if (R > 0) {
-    // A first row of words and no number is the row of the sheet's field
-    // names: no record, and its words say nothing of the objects below.
-    bool words = false, number = false;
-    CellText c;
-    for (const WorkbookCell& cell : table.Cells()) {
-      if (cell.record != 0) break;
-      TextOfCell(table, cell, c);
-      words = words || c.word;
-      number = number || (!c.word && !c.missing && !c.text.empty());
-    }
-    if (words && !number) {
-      leading = 0;
-      skipped[0] = 1;
-    }
-  }
+  const std::optional<int32_t> leading = LeadingRecords(table, o);
+  if (!leading) return std::nullopt;
+  for (int32_t r = 0; r <= *leading; ++r) skipped[size_t(r)] = 1;
   o.objetsCoches.resize(size_t(F), false);
   int s = 0;
   if (o.choixObjets) {
@@ -126,7 +133,7 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
       missing -= !c.missing;
       ++present[size_t(i)];
       // Rows of names at the top say nothing of the values below.
-      if (c.word && r > leading) excluded[size_t(i)] = 1;
+      if (c.word && r > *leading) excluded[size_t(i)] = 1;
     }
     if (missing == kept) skipped[size_t(r)] = 1;
   }
@@ -177,6 +184,30 @@ std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsCon
     k = end;
   }
   return out;
+}
+
+std::vector<ObjetTexte> ObjetsTextes(const WorkbookSheet& table, const OptionsConversion& o) {
+  std::vector<ObjetTexte> found;
+  const std::optional<int32_t> leading = LeadingRecords(table, o);
+  if (!o.supprimeNonNumeriques || !leading) return found;
+  const size_t F = size_t(table.FieldCount());
+  bool none = true;
+  for (bool t : o.objetsCoches) none = none && !t;
+  const auto converted = [&](size_t i) {
+    return !o.choixObjets || none || (i < o.objetsCoches.size() && o.objetsCoches[i]);
+  };
+  std::vector<char> seen(F, 0);
+  CellText c;
+  for (const WorkbookCell& cell : table.Cells()) {
+    const size_t i = size_t(cell.field);
+    if (cell.record <= *leading || i >= F || seen[i] || !converted(i)) continue;
+    TextOfCell(table, cell, c);
+    if (!c.word) continue;
+    seen[i] = 1;
+    found.push_back({int16_t(i), cell.record, std::string(table.Text(cell))});
+  }
+  std::sort(found.begin(), found.end(), [](const ObjetTexte& a, const ObjetTexte& b) { return a.objet < b.objet; });
+  return found;
 }
 
 }  // namespace tarvo::data

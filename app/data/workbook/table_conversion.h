@@ -32,4 +32,15 @@ struct OptionsConversion {
 std::optional<std::string> ConvertitTable(const WorkbookSheet& table, OptionsConversion& options,
                                           const WorkbookProgress& progress = {});
 
+// An object that the conversion leaves out for holding text: its first word
+// below the rows of names, and the record that holds it.
+struct ObjetTexte {
+  int16_t objet = 0;  // field index, from 0
+  int32_t enregistrement = 0;
+  std::string texte;
+};
+// Those objects, in order, for a conversion with these options: none unless
+// supprimeNonNumeriques, and only among the objects it converts.
+std::vector<ObjetTexte> ObjetsTextes(const WorkbookSheet& table, const OptionsConversion& options);
+
 }  // namespace tarvo::data

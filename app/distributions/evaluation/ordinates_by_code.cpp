@@ -67,7 +67,7 @@ class Ordonnees : public Arguments {
   double M = 0;
   int32_t iMax = 0;
   std::vector<double> survie;  // 1 - F of the points, kinds 4 and 5
-  double S2 = 0, S3 = 0, S4 = 0;
+  double S0 = 0, S2 = 0, S3 = 0, S4 = 0;
   const Famille* famille = nullptr;  // the law's record, looked up with its density row
 
   // Number of points and step; false for a target that has none.
@@ -451,6 +451,7 @@ class Ordonnees : public Arguments {
         o = somme;
         if (tronc != 0 && probaDE > 1e-14 && o != -1) o = vb::Divide(o, probaDE);
         if (cible == 10 && o != -1) {
+          S0 = vb::Checked(S0 + o);
           moyenne = vb::Checked(moyenne + x * o);
           S2 = vb::Checked(S2 + x * x * o);
           S3 = vb::Checked(S3 + x * x * x * o);
@@ -547,6 +548,8 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
       OrdonneeUnique = CourbesPoints(1, NumeroCourbe);
       return -1;
     }
+    // The mass summed tells how far the probabilities' own errors carry.
+    if (o.cible == 10) IntegraleCourbe = o.S0;
     Variance = vb::Checked(o.S2 - Moyenne * Moyenne);
     MomentCentre3 = vb::Checked(o.S3 - 3 * Moyenne * o.S2 + 2 * Moyenne * Moyenne * Moyenne);
     if (MomentCentre4) {

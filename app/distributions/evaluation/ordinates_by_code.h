@@ -23,7 +23,8 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // integer (what integer-valued codes take); 10 the moments; 22 the cells.
 // Arrays are indexed from 1, m is the upper bound of Poids. Gives -1 when the
 // curve was computed, 0 when it failed. MomentCentre4, when given, takes the
-// fourth central moment of the moments target beside the other three.
+// fourth central moment of the moments target beside the other three; that
+// target gives the summed probability in IntegraleCourbe.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                          int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,

@@ -158,3 +158,22 @@ TEST(PlageMomentsDiscrets, WholeSupportOrAsFarAsTheTailsCount) {
   const FonctionRepartitionEntiere echec = [](double) -> std::optional<double> { return std::nullopt; };
   EXPECT_FALSE(PlageMomentsDiscrets(0, 1E308, echec, 1E-14, 2500));
 }
+
+// A summed value keeps the decimals its error leaves sure: an error below
+// half a unit of the last decimal asked keeps them all, a larger one drops
+// those it reaches, never below none.
+TEST(CharacteristicsGrid, DecimalsOfASum) {
+  const struct {
+    double erreur;
+    int16_t decimales, attendu;
+  } cas[] = {{0, 8, 8}, {4E-9, 8, 8}, {6E-9, 8, 7}, {4.8E-5, 8, 4}, {0.3, 8, 0}, {1E6, 8, 0}, {1E-3, 2, 2}};
+  for (const auto& c : cas) EXPECT_EQ(DecimalesSomme(c.erreur, c.decimales), c.attendu) << c.erreur;
+  // A mass summed to 1 within rounding leaves a Poisson(3.7)'s sums their 8
+  // decimals; 1.7E-11 away, as at a Poisson of 20000, the variance of
+  // 20000 keeps none of its fourth decimal.
+  const ErreursMomentsSommes petite = ErreursSommes(3.7, 3.7, 1, 40);
+  EXPECT_EQ(DecimalesSomme(petite.variance, 8), 8);
+  const ErreursMomentsSommes grande = ErreursSommes(20000, 20000, 1 - 1.7E-11, 2400);
+  EXPECT_LT(DecimalesSomme(grande.variance, 8), 2);
+  EXPECT_GE(DecimalesSomme(grande.moyenne, 8), 5);
+}

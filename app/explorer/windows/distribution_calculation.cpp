@@ -54,6 +54,8 @@ struct Retour {};
 // The mass each tail may leave out of the summed moments: below what the
 // moments' decimals can show, the fourth's too, whose terms weigh x^4.
 constexpr double kQueueMoments = 1E-17;
+// The mass each tail may leave out of the first three moments alone.
+constexpr double kQueueTroisMoments = 1E-14;
 constexpr tk::Colour kBleuFonce = 0x800000;
 
 void AjouteResultats(tk::Form& fenetre, const std::string& texte) {
@@ -134,18 +136,22 @@ class Calcul {
   // screen curve, over the plotted range unless another one is given.
   bool Ordonnees(int16_t cible, int16_t genre, double x, double& valeur, double& maxOrdonnee, double& moyenne,
                  double& variance, double& mu3, int16_t& approximation, SurfaceOrdonnees& surface,
-                 std::optional<PlageEntiere> plage = std::nullopt, double* mu4 = nullptr) {
+                 std::optional<PlageEntiere> plage = std::nullopt, double* mu4 = nullptr,
+                 double* masse = nullptr) {
     int16_t numero = 1, tronc = Tronc(), trop = 0;
     std::string t = transfo_;
     double r = r_, pD = Fg_, pDE = conservee_, dd = tr_.bas, ee = tr_.haut, integrale = 0;
     const DescriptionFenetre& d = D();
     TableCourbesStockees stockees;
     approximation = 0;
-    return CalculeOrdonnees(numero, cible, genre, code_, t, r, tronc, pD, pDE, dd, ee, inf_, sup_, surface,
-                            d.Composantes(), transPosition_, transEchelle_, x, valeur,
-                            plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
-                            plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
-                            variance, mu3, trop, approximation, stockees, mu4) != 0;
+    const bool fait =
+        CalculeOrdonnees(numero, cible, genre, code_, t, r, tronc, pD, pDE, dd, ee, inf_, sup_, surface,
+                         d.Composantes(), transPosition_, transEchelle_, x, valeur,
+                         plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
+                         plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
+                         variance, mu3, trop, approximation, stockees, mu4) != 0;
+    if (masse) *masse = integrale;
+    return fait;
   }
 
   void Etapes() {
@@ -429,50 +435,67 @@ class Calcul {
     if (!Discret() || !(moyenneIndefinie_ || varianceIndefinie_ || troisiemeIndefini_ || quatriemeIndefini_)) return;
     // Over the whole support, or as far as its tails count: the plotted range
     // is that of the last curve drawn, maybe of another law.
-    const std::optional<PlageEntiere> plage = PlageMomentsDiscrets(
-        inf_, sup_,
-        [this](double x) -> std::optional<double> {
-          const ValeurRepartition v = F(x, false, true, 1E-14);
-          if (v.code < 0) return std::nullopt;
-          return v.F;
-        },
-        kQueueMoments, kMaxPointsOrdonnees);
+    const auto plageDe = [this](double queue) {
+      return PlageMomentsDiscrets(
+          inf_, sup_,
+          [this](double x) -> std::optional<double> {
+            const ValeurRepartition v = F(x, false, true, 1E-14);
+            if (v.code < 0) return std::nullopt;
+            return v.F;
+          },
+          queue, kMaxPointsOrdonnees);
+    };
+    // The fourth moments need thinner tails, so more points: where these
+    // pass the limit, the first three are still summed as before.
+    bool quatrieme = quatriemeIndefini_;
+    std::optional<PlageEntiere> plage = plageDe(quatrieme ? kQueueMoments : kQueueTroisMoments);
+    if (!plage && quatrieme) {
+      if (!(moyenneIndefinie_ || varianceIndefinie_ || troisiemeIndefini_)) return;
+      quatrieme = false;
+      plage = plageDe(kQueueTroisMoments);
+    }
     if (!plage) return;
-    double valeur = 0, maxOrd = 0, m = 0, v = 0, mu3 = 0, mu4 = 0;
+    double valeur = 0, maxOrd = 0, m = 0, v = 0, mu3 = 0, mu4 = 0, masse = 0;
     int16_t approximation = 0;
     SurfaceSansFenetre surface;
-    if (!Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, approximation, surface, plage, &mu4) || approximation != 0)
+    if (!Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, approximation, surface, plage, &mu4, &masse) ||
+        approximation != 0)
       return;
+    // Each text shows only the decimals its sum holds.
+    const ErreursMomentsSommes e = ErreursSommes(m, v, masse, int32_t(plage->haut - plage->bas + 1));
     const int16_t d = w_.DecimalesDistribution;
+    const auto texte = [d](double x, double erreur) { return TexteValeurGrille(x, DecimalesSomme(erreur, d)); };
     if (moyenneIndefinie_) {
       moyenne_ = m;
       moyenneIndefinie_ = false;
-      textes_.moyenne = textes_.brut[1] = textes_.cumulant[1] = TexteValeurGrille(m, d);
+      textes_.moyenne = textes_.brut[1] = textes_.cumulant[1] = texte(m, e.moyenne);
     }
     if (varianceIndefinie_) {
       if (v > 0) {
         variance_ = v;
         varianceIndefinie_ = false;
-        textes_.ecartType = TexteValeurGrille(std::sqrt(v), d);
-        textes_.centre[2] = textes_.cumulant[2] = TexteValeurGrille(v, d);
-        textes_.brut[2] = TexteValeurGrille(moyenne_ * moyenne_ + v, d);
+        textes_.ecartType = texte(std::sqrt(v), e.variance / (2 * std::sqrt(v)));
+        textes_.centre[2] = textes_.cumulant[2] = texte(v, e.variance);
+        textes_.brut[2] = texte(moyenne_ * moyenne_ + v, e.brut2);
       } else {
         textes_.ecartType = "/";
         variance_ = sup_ >= 1E10 ? 100 : (sup_ - inf_) / 10;
       }
     }
     if (troisiemeIndefini_) {
-      textes_.centre[3] = textes_.cumulant[3] = TexteValeurGrille(mu3, d);
-      textes_.brut[3] = TexteValeurGrille(moyenne_ * moyenne_ * moyenne_ + 3 * variance_ * moyenne_ + mu3, d);
-      textes_.asymetrie = TexteAsymetrieSommee(mu3, v, d);
+      textes_.centre[3] = textes_.cumulant[3] = texte(mu3, e.troisieme);
+      textes_.brut[3] = texte(moyenne_ * moyenne_ * moyenne_ + 3 * variance_ * moyenne_ + mu3, e.troisieme);
+      textes_.asymetrie = v > 0 ? TexteAsymetrieSommee(mu3, v, DecimalesSomme(e.Asymetrie(mu3, v), d))
+                                : TexteAsymetrieSommee(mu3, v, d);
     }
     // The sum that gives the third moment gives the fourth as well; the raw
     // moment is the sum's own, from its mean, variance and central moments.
-    if (quatriemeIndefini_) {
-      textes_.centre[4] = FormateNombre(mu4, d);
-      textes_.cumulant[4] = FormateNombre(mu4 - 3 * v * v, d);
-      textes_.brut[4] = FormateNombre(mu4 + 4 * m * mu3 + 6 * m * m * v + m * m * m * m, d);
-      textes_.aplatissement = TexteAplatissementSomme(mu4, v, d);
+    if (quatrieme) {
+      textes_.centre[4] = FormateNombre(mu4, DecimalesSomme(e.quatrieme, d));
+      textes_.cumulant[4] = FormateNombre(mu4 - 3 * v * v, DecimalesSomme(e.quatrieme + 6 * std::abs(v) * e.variance, d));
+      textes_.brut[4] = FormateNombre(mu4 + 4 * m * mu3 + 6 * m * m * v + m * m * m * m, DecimalesSomme(e.quatrieme, d));
+      textes_.aplatissement = v > 0 ? TexteAplatissementSomme(mu4, v, DecimalesSomme(e.Aplatissement(mu4, v), d))
+                                    : TexteAplatissementSomme(mu4, v, d);
     }
   }
 
@@ -707,7 +730,10 @@ class Calcul {
         g.SetCellBackColor(w_.CadreGrille.BackColor());
         g.SetCellForeColor(tk::kWindowBackground);
       } else {
+        // The grid takes its frame's light text colour, which would vanish
+        // on the boxes' light background.
         g.SetCellBackColor(w_.Position.BackColor());
+        g.SetCellForeColor(tk::kWindowText);
       }
     }
   }

@@ -168,9 +168,9 @@ void TextesPage7(FExpress& f) {
   EtapeSansErreur([&] { Bulle(f.TxtVariables(1), "nombre de variables", "number of dependent variables"); });
   Legende(f.CadreNombreCovariables, "covaria&Bles", "covaria&Bles");
   EtapeSansErreur([&] { Bulle(f.TxtVariables(2), "nombre de covariables", "number of covariables"); });
-  Legende(f.EtiNomsVariables, "noms", "names");
+  Legende(f.EtiNomsVariables, "noms des variables", "names of variables");
   EtapeSansErreur([&] { Bulle(f.TxtNomsVariables(1), "nom des variables", "name of variables"); });
-  Legende(f.EtiNomsCovariables, "noms", "names");
+  Legende(f.EtiNomsCovariables, "noms des covariables", "names of covariables");
   EtapeSansErreur([&] { Bulle(f.TxtNomsVariables(2), "nom des covariables", "names of covariables"); });
 }
 

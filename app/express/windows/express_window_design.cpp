@@ -361,9 +361,11 @@ void FExpress::DessinePage7() {
   for (int i = 1; i <= 2; ++i) {
     Place(CadreNomsVariables.Load(i), CadreOccasions, 2400, 60 + (i - 1) * 350, 9375, 330);
     SansBord(CadreNomsVariables(i));
-    Place(*etiquettes[i], CadreNomsVariables(i), 0, 30, 520, 255);
-    etiquettes[i]->SetCaption("noms");
-    Place(TxtNomsVariables.Load(i), CadreNomsVariables(i), 550, 0, 8800, 315);
+    // Each label says whose names its box holds: two boxes captioned alike
+    // had the variables' name typed into the covariables' box.
+    Place(*etiquettes[i], CadreNomsVariables(i), 0, 30, 1800, 255);
+    etiquettes[i]->SetCaption(i == 1 ? "noms des variables" : "noms des covariables");
+    Place(TxtNomsVariables.Load(i), CadreNomsVariables(i), 1830, 0, 7520, 315);
   }
   Place(EtiLabelsOccasions, CadreOccasions, 2400, 790, 520, 255);
   Place(CadreLabelsOccasions, CadreOccasions, 2950, 760, 8800, 420);

@@ -177,10 +177,15 @@ class Fille : public tk::Form {
   explicit Fille(std::string kind) : Form("KDVData", tk::FormKind::MdiChild), kind_(std::move(kind)) {
     LoadEvent = [this] { PrendNumeroFenetre(*this, kind_); };
     Activate = [this] { MiseAJourFenetreActive(*this, true); };
-    QueryUnload = [this](int& cancel, int) { cancel = refuse; };
+    QueryUnload = [this](int& cancel, int) {
+      // As a window with unsaved changes asks before it closes.
+      if (demande) tk::MsgBox(Langue == 0 ? "enregistrer ?" : "save?", tk::vbYesNoCancel + tk::vbQuestion);
+      cancel = refuse;
+    };
     UnloadEvent = [this](int&) { LibereNumeroFenetre(*this, kind_); };
   }
   int refuse = 0;
+  bool demande = false;
 
  private:
   std::string kind_;
@@ -221,6 +226,50 @@ TEST_F(MainWindowTest, LanguageSwitchAsksFirstWhenWindowsAreOpenAndKeepsAWindowT
   EXPECT_EQ(ChercheNumeroLibre("D"), 3);
   EmplacementsDonnees(1) = "";
   second.refuse = 0;
+  FenetresDonnees.Fabrique = nullptr;
+}
+
+// Both ways, the question of the switch and the closing windows' own speak
+// the language chosen, their buttons too; refused, the switch leaves the
+// boxes in the language kept.
+TEST_F(MainWindowTest, TheQuestionsOfALanguageSwitchSpeakOneLanguage) {
+  frmMdi f;
+  Demarre(f);
+  FenetresDonnees.Fabrique = [] { return std::make_unique<Fille>("D"); };
+  struct Cas {
+    int langue;
+    const char* texte;
+    std::vector<std::string> ouiNon, ouiNonAnnuler;
+  } cas[] = {{0, "continuer?", {"Oui", "Non"}, {"Oui", "Non", "Annuler"}},
+             {1, "continue?", {"Yes", "No"}, {"Yes", "No", "Cancel"}}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.langue);
+    ASSERT_TRUE(OuvreNouvelleFenetre("D", -1));
+    auto& fille = static_cast<Fille&>(FenetresDonnees(NumeroDonnees));
+    fille.demande = true;
+    fille.Show();
+    const int autre = 1 - c.langue;
+    // Refused: the boxes stay in the language kept.
+    tk::testing::Clear();
+    tk::testing::QueueMessageAnswer(tk::vbNo);
+    f.MenuLangue(c.langue).Click();
+    EXPECT_EQ(Langue, autre);
+    tk::MsgBox("?", tk::vbYesNo);
+    ASSERT_EQ(tk::testing::Shown().size(), 2u);
+    EXPECT_EQ(tk::testing::Shown()[0].buttons, c.ouiNon);
+    EXPECT_EQ(tk::testing::Shown()[1].buttons, cas[autre].ouiNon);
+    tk::testing::Clear();
+    tk::testing::QueueMessageAnswer(tk::vbYes);
+    tk::testing::QueueMessageAnswer(tk::vbNo);
+    f.MenuLangue(c.langue).Click();
+    EXPECT_EQ(Langue, c.langue);
+    ASSERT_EQ(tk::testing::Shown().size(), 2u);
+    EXPECT_EQ(tk::testing::Shown()[0].text, c.texte);
+    EXPECT_EQ(tk::testing::Shown()[0].buttons, c.ouiNon);
+    EXPECT_EQ(tk::testing::Shown()[1].text, c.langue == 0 ? "enregistrer ?" : "save?");
+    EXPECT_EQ(tk::testing::Shown()[1].buttons, c.ouiNonAnnuler);
+    EXPECT_FALSE(FenetresDonnees(1).Loaded());
+  }
   FenetresDonnees.Fabrique = nullptr;
 }
 

@@ -102,6 +102,37 @@ TEST_F(OutputGrids, ViewsAndTheBuildFromTheBayesFile) {
   EXPECT_TRUE(w.CadreMessages.Visible());
 }
 
+// The header rows on the grids' blue take a text colour that reads there
+// (4.5:1 at least), in the summary, the analysis of variance and the
+// Bayesian grid, in both languages.
+TEST_F(OutputGrids, HeaderRowsOnBlueRead) {
+  for (int langue : {0, 1}) {
+    Langue = int16_t(langue);
+    for (int onglet : {2, 3, 4}) {
+      SCOPED_TRACE(std::to_string(langue) + " " + std::to_string(onglet));
+      Sortie& w = Grilles(onglet);
+      const QColor texteGrille = w.Grille.widget()->palette().color(QPalette::Text);
+      int bleues = 0;
+      for (int r = 0; r < w.Grille.Rows(); ++r)
+        for (int c = 0; c < w.Grille.Cols(); ++c) {
+          w.Grille.SetRow(r);
+          w.Grille.SetCol(c);
+          if (w.Grille.CellBackColor() != kBleuGrille) continue;
+          ++bleues;
+          const tk::Colour encre = w.Grille.CellForeColor();
+          const QColor texte = encre ? tk::ToQColor(encre) : texteGrille;
+          EXPECT_GE(tk::ContrastRatio(texte, tk::ToQColor(kBleuGrille)), 4.5) << r << "," << c;
+        }
+      EXPECT_GT(bleues, 0);
+      const QString folder = QString(DossierImages()) + "/output";
+      QDir().mkpath(folder);
+      EXPECT_TRUE(w.window()->grab().save(folder + QString("/grid_headers_%1_%2.png").arg(langue).arg(onglet)));
+      w.Unload();
+    }
+  }
+  Langue = 0;
+}
+
 TEST_F(OutputGrids, ListingNamesAndUnreadableFiles) {
   Sortie& w = Grilles(2);
   // Capitals: the Bayes file of the same base name.

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 
 #include "app/platform/toolkit/errors.h"
 
@@ -37,5 +39,29 @@ QColor ToQColor(Colour c) {
 }
 
 Colour FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+namespace {
+
+double RelativeLuminance(const QColor& c) {
+  auto linear = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+Colour ReadableOn(Colour fore, Colour back) {
+  const QColor b = ToQColor(back);
+  if (ContrastRatio(ToQColor(fore), b) >= 4.5) return fore;
+  const Colour black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+  return ContrastRatio(ToQColor(black), b) >= ContrastRatio(ToQColor(white), b) ? black : white;
+}
 
 }  // namespace tarvo::tk

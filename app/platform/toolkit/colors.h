@@ -26,4 +26,11 @@ constexpr Colour kWindowFrame = Colour(0x80000006);
 QColor ToQColor(Colour c);
 Colour FromQColor(const QColor& c);
 
+// The contrast ratio of two colours, 1 to 21, by their relative luminances
+// (the measure of the accessibility guidelines; 4.5 reads as body text).
+double ContrastRatio(const QColor& a, const QColor& b);
+// fore where it reads on back at 4.5:1 or more, else black or white,
+// whichever reads better there.
+Colour ReadableOn(Colour fore, Colour back);
+
 }  // namespace tarvo::tk

@@ -130,6 +130,9 @@ class Control {
   void create(QWidget* parent, bool visible = true);
   Control* container() const { return container_; }
   void destroy();
+  // Called by the form as it unloads: what the control holds beside its
+  // widget and its design goes, so that the next Load shows it as designed.
+  virtual void forget() {}
 
  protected:
   virtual QWidget* makeWidget(QWidget* parent) = 0;

@@ -45,6 +45,9 @@ class Label : public Control {
   void SetBorderStyle(int style);
   void SetForeColor(Colour c) override;
   void SetBackColor(Colour c) override;
+  // A caption written by the code (a result, a total) does not outlive the
+  // form's Unload: the design gives the next Load its own.
+  void forget() override { caption_.clear(); }
 
   Event<> Click;
 

@@ -348,7 +348,10 @@ void Form::tearDown() {
   QWidget* outerWindow = outer();
   if (QEventLoop* loop = LoopOf(window_)) loop->quit();
   for (auto& [id, hook] : tearDowns_) hook();
-  for (Control* c : controls_) c->destroy();
+  for (Control* c : controls_) {
+    c->destroy();
+    c->forget();
+  }
   std::erase(LoadedList(), this);
   if (FrameForm() == this) FrameForm() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;

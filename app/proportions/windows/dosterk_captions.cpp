@@ -46,6 +46,7 @@ void TextesDosterk(Dosterk& F) {
   Legende(F.EtiDec(0), "distribution");
   Legende(F.EtiDec(1), "limit");
   Legende(F.EtiDec(2), "probability");
+  Legende(F.CadreDecimales, " decimals");
   Legende(F.BoutonCalcule, "&Compute");
   Legende(F.OptionLimite(1), "&Probability");
   Legende(F.OptionLimite(0), "&Limit");

@@ -267,6 +267,65 @@ TEST_F(ImportTest, LeadingLinesAndTheirBox) {
   EXPECT_TRUE(ouverts_.empty());
 }
 
+// A column of numbers with one "NA" and a column of factor labels, as R
+// writes airquality and ToothGrowth: the objects that the ticked box would
+// drop are named first, each with the text that drops it, and the user who
+// cancels stays in the options to untick it. A second press converts again.
+TEST_F(ImportTest, ObjectsDroppedForTheirTextAreNamedBeforeTheConversion) {
+  const std::string r = Chemin("r.xlsx");
+  EcritClasseur(r, {{"airquality",
+                     {{std::string("Ozone"), std::string("Temp"), std::string("supp")},
+                      {41.0, 67.0, std::string("VC")},
+                      {std::string("NA"), 72.0, std::string("OJ")},
+                      {12.0, 74.0, std::string("VC")}}}});
+  const char* attendu[] = {
+      "Ces objets contiennent du texte et ne seront pas importés :\r\n"
+      "¤1 = Ozone : \"NA\" en s2\r\n¤3 = supp : \"VC\" en s1\r\n\r\n"
+      "Pour les garder, décochez \"supprimer objets non numériques\".\r\nImporter sans eux ?",
+      "These objects hold text and will not be imported:\r\n"
+      "¤1 = Ozone: \"NA\" at s2\r\n¤3 = supp: \"VC\" at s1\r\n\r\n"
+      "To keep them, untick \"delete non numerical objects\".\r\nImport without them?"};
+  for (int langue : {0, 1}) {
+    SCOPED_TRACE(langue);
+    Langue = int16_t(langue);
+    EXPECT_TRUE(Importe(principale_, r, [&](KDVDataBase& w) {
+      w.BoutonImporter.Click();
+      ASSERT_EQ(w.CaseObjetsNonNum.Value(), tk::vbChecked);
+      tk::testing::Clear();
+      tk::testing::QueueMessageAnswer(tk::vbCancel);
+      w.OK.Click();
+      ASSERT_EQ(Boites(), std::vector<std::string>{TitreApplication() + "|" + attendu[langue]});
+      SaveImage(w, QString("import_named_objects_%1.png").arg(langue));
+      EXPECT_EQ(tk::testing::Shown()[0].style, tk::vbOKCancel + tk::vbExclamation);
+      // Cancelled: nothing converted, the options still on show.
+      EXPECT_TRUE(w.Cadre.Visible());
+      EXPECT_FALSE(w.Texte.Visible());
+      EXPECT_FALSE(w.BoutonEnregistrer.Enabled());
+      // Accepted: the numeric object alone.
+      tk::testing::Clear();
+      tk::testing::QueueMessageAnswer(tk::vbOK);
+      w.OK.Click();
+      EXPECT_EQ(Boites().size(), 1u);
+      EXPECT_EQ(w.Texte.Text(), "  67 \r\n  72 \r\n  74 \r\n");  // "Temp" counts for the width
+      EXPECT_TRUE(w.BoutonEnregistrer.Enabled());
+      // Pressed again, the window shows its options and Ok over no preview,
+      // and the box unticked keeps every object without a question.
+      w.BoutonImporter.Click();
+      EXPECT_TRUE(w.Cadre.Visible());
+      EXPECT_TRUE(w.OK.Visible());
+      EXPECT_FALSE(w.Texte.Visible());
+      EXPECT_FALSE(w.BoutonEnregistrer.Enabled());
+      SaveImage(w, QString("import_options_again_%1.png").arg(langue));
+      w.CaseObjetsNonNum.SetValue(tk::vbUnchecked);
+      tk::testing::Clear();
+      w.OK.Click();
+      EXPECT_TRUE(Boites().empty());
+      EXPECT_EQ(w.Texte.Text(), "   41   67   VC \r\n   NA   72   OJ \r\n   12   74   VC \r\n");
+      EXPECT_TRUE(w.BoutonEnregistrer.Enabled());
+    }));
+  }
+}
+
 TEST_F(ImportTest, AZadovudWindowGetsTheFileAndNoDataWindowOpens) {
   ExpressTest express;
   const std::string cible = Chemin("z.don");

@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QTimer>
 #include <QMdiSubWindow>
+#include <QImage>
+#include <QTableView>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -319,6 +321,100 @@ TEST_F(DistributionCalculation, StandardisingAndTheCharacteristics) {
   EXPECT_EQ(t.Grille.TextMatrix(ligne + 1, 2), "-0.775");
   EXPECT_EQ(t.Grille.TextMatrix(ligne + 1, 3), "0.775");
   EXPECT_EQ(t.Grille.TextMatrix(1, 1), "-infini");
+}
+
+// Whether a cell's text shows as drawn: some pixels inside the cell, off its
+// borders, stand out from its background as any text does.
+bool TexteDessine(tk::Grid& g, int r, int c) {
+  auto* view = qobject_cast<QTableView*>(g.widget());
+  if (!view) return false;
+  const QRect cell = view->visualRect(view->model()->index(r, c)).adjusted(2, 2, -2, -2);
+  const QImage image = view->viewport()->grab().toImage();
+  const QColor fond = image.pixelColor(cell.topLeft());
+  int marques = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x)
+      if (image.rect().contains(x, y) && tk::ContrastRatio(image.pixelColor(x, y), fond) >= 3) ++marques;
+  return marques >= 3;
+}
+
+// Every row of the characteristics grid reads on screen, the value rows
+// drawn on the boxes' background included, for a continuous law, a count
+// law and a truncated one, in both languages.
+TEST_F(DistributionCalculation, EveryRowOfTheGridIsDrawnReadably) {
+  f_.SetWindowState(tk::vbMaximized);
+  for (int langue : {0, 1}) {
+    f_.MenuLangue(langue).Click();
+    for (const char* code : {"nor", "1P", "1PT"}) {
+      SCOPED_TRACE(std::string(code) + " " + std::to_string(langue));
+      Orvique& w = Ouvre(code == std::string("1PT") ? "1P" : code);
+      if (code != std::string("nor")) w.Param(1).SetText("3.7");
+      if (code == std::string("1PT")) {
+        w.CaseTroncature.SetValue(tk::vbChecked);
+        w.CaseTronquer(1).SetValue(tk::vbChecked);
+        w.TexteTronquer(1).SetText("1");
+      }
+      Valeur(w, 1, "3");
+      w.BoutonGrillePlus.Click();
+      tk::DoEvents();
+      ASSERT_TRUE(w.Grille.Visible());
+      auto* view = qobject_cast<QTableView*>(w.Grille.widget());
+      ASSERT_TRUE(view);
+      int vues = 0;
+      for (int r = 0; r < w.Grille.Rows(); ++r)
+        for (int c = 0; c <= 4; ++c) {
+          const QRect cell = view->visualRect(view->model()->index(r, c));
+          if (Trim(w.Grille.TextMatrix(r, c)).empty() || !view->viewport()->rect().contains(cell)) continue;
+          ++vues;
+          EXPECT_TRUE(TexteDessine(w.Grille, r, c)) << r << "," << c << " " << w.Grille.TextMatrix(r, c);
+        }
+      // The minimum/maximum row and the moments' rows at least.
+      EXPECT_GE(vues, 20);
+      if (code == std::string("1PT")) {
+        const QString folder = QString(DossierImages()) + "/explorer";
+        QDir().mkpath(folder);
+        EXPECT_TRUE(f_.window()->grab().save(folder + "/orvique_grid_" + QString::number(langue) + ".png"));
+      }
+    }
+  }
+}
+
+// A text agrees with a value to its last shown digit, half a unit either way.
+bool AuDernierChiffre(const std::string& texte, double attendu) {
+  const size_t point = texte.find('.');
+  const int decimales = point == std::string::npos ? 0 : int(texte.size() - point - 1);
+  return std::abs(std::stod(texte) - attendu) <= 0.5 * std::pow(10.0, -decimales) * (1 + 1E-9);
+}
+
+// A Poisson truncated at 1 at large means: the sums still give the mean, the
+// standard deviation and the skewness (the fourth moments need more points
+// than a sum takes), each shown to the digits the sum holds, against the
+// closed forms of the law kept from 1 on: mean L/(1 - exp(-L)), variance
+// L(1 + L)/(1 - exp(-L)) - mean², skewness 1/sqrt(L) (exp(-L) is 0 in double
+// for these L, so mean L, sd sqrt(L)); the curve is drawn.
+TEST_F(DistributionCalculation, TruncatedPoissonAtLargeMeans) {
+  struct Cas {
+    double L;
+    const char* texte;
+  } cas[] = {{20000, "20000"}, {22500, "22500"}, {25000, "25000"}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.texte);
+    Orvique& w = Ouvre("1P");
+    w.Decimales(0).SetText("8");
+    w.Param(1).SetText(c.texte);
+    w.CaseTroncature.SetValue(tk::vbChecked);
+    w.CaseTronquer(1).SetValue(tk::vbChecked);
+    w.TexteTronquer(1).SetText("1");
+    Valeur(w, 1, c.texte);
+    ASSERT_NE(w.Moy.Text(), "/");
+    ASSERT_NE(w.Ety.Text(), "/");
+    EXPECT_TRUE(AuDernierChiffre(w.Moy.Text(), c.L)) << w.Moy.Text();
+    EXPECT_TRUE(AuDernierChiffre(w.Ety.Text(), std::sqrt(c.L))) << w.Ety.Text();
+    EXPECT_TRUE(AuDernierChiffre(w.Grille.TextMatrix(3, 3), 1 / std::sqrt(c.L))) << w.Grille.TextMatrix(3, 3);
+    // Some decimals all the same: the mean's sum holds more than its units.
+    EXPECT_NE(w.Moy.Text().find('.'), std::string::npos) << w.Moy.Text();
+    EXPECT_TRUE(w.CadreCourbe.Visible());
+  }
 }
 
 // The median of a symmetric law centred on 0, found by the search of the

@@ -1,4 +1,8 @@
+#include <QDir>
+
 #include "app/express/windows/tests/fixture.h"
+#include "app/platform/toolkit/application.h"
+#include "testing/picture_folder.h"
 
 namespace {
 
@@ -25,6 +29,9 @@ const Texte kTextes[] = {
     {[](FExpress& w) { return w.Cadre.Caption(); }, "occasions (pour chaque variable/covariable) et Ofacteurs",
      "occasions (for each variable/covariable) and Ofactors"},
     {[](FExpress& w) { return w.EtiCadreRangs.Caption(); }, "rangs des &Occasions", " ra&Nks of occasions"},
+    // The two names boxes of the occasions page, told apart by their labels.
+    {[](FExpress& w) { return w.EtiNomsVariables.Caption(); }, "noms des variables", "names of variables"},
+    {[](FExpress& w) { return w.EtiNomsCovariables.Caption(); }, "noms des covariables", "names of covariables"},
     {[](FExpress& w) { return w.CaseHypotheses.Caption(); }, "&Hypotheses", "&Hypotheses"},
     {[](FExpress& w) { return w.TxtHypotheses.ToolTipText(); },
      "liste des hypothèses nulles pour les tests (une par variable) séparées par une virgule",
@@ -63,6 +70,13 @@ TEST_F(ExpressTest, CaptionsAndTabTitlesInBothLanguages) {
     FExpress& w = Nouvelle();
     for (int p = 1; p <= 8; ++p) EXPECT_EQ(w.TitresOnglets[size_t(p)], titres[p - 1][langue]) << p;
     for (const Texte& t : kTextes) EXPECT_EQ(t.lit(w), langue == 0 ? t.french : t.english);
+    // The occasions page, to look at.
+    w.GrandCadre(7).SetVisible(true);
+    w.GrandCadre(7).ZOrder(0);
+    tarvo::tk::DoEvents();
+    QDir().mkpath(DossierImages());
+    EXPECT_TRUE(w.GrandCadre(7).widget()->grab().save(QString(DossierImages()) + "/express_occasions_" +
+                                                      QString::number(langue) + ".png"));
     w.Unload();
   }
 }

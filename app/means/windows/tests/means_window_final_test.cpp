@@ -16,6 +16,7 @@
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 #include "testing/picture_folder.h"
+#include "testing/label_captions.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -325,6 +326,56 @@ TEST_F(MeansFinal, ReplicationProbability) {
   w.FuturQ.SetText("0");
   w.CalculePrep(T);
   EXPECT_EQ(w.EtiPrep.Caption(), "");
+}
+
+// A computation shows what a fresh window shows for the same inputs: after
+// one with replication in the same window, in the window closed and opened
+// again, and in a second window beside the first. Complete mode, 1 degree of
+// freedom, predictive inference on.
+TEST_F(MeansFinal, AComputationShowsWhatAFreshWindowShows) {
+  for (int langue : {0, 1}) {
+    SCOPED_TRACE(langue);
+    f_.MenuLangue(langue).Click();
+    const auto calcule = [](Quilvar& w, const char* d, bool replique) {
+      w.Entree(8).Click();
+      Saisit(w, d, "2", "10", "0.5");
+      w.CasePredictive.SetValue(tk::vbChecked);
+      w.CaseReplique.SetValue(replique ? tk::vbChecked : tk::vbUnchecked);
+      // The future data are inputs the user sees: the same ones each time.
+      if (!replique) {
+        w.Futurb.SetText("1");
+        w.Futurb_LostFocus();
+        w.FuturQ.SetText("20");
+        w.FuturQ_LostFocus();
+      }
+      w.BoutonCalcule.Click();
+      return LegendesFenetre(w);
+    };
+    Quilvar& w = Ouvre();
+    const auto fraiche = calcule(w, "1.5", false);
+    EXPECT_EQ(w.EtiPrep.Caption(), "");
+    // With replication, then without it and with other data in the same window.
+    calcule(w, "2.5", true);
+    ASSERT_NE(w.EtiPrep.Caption(), "");
+    EXPECT_EQ(calcule(w, "1.5", false), fraiche);
+    // Closed with a replication probability shown, opened again.
+    calcule(w, "2.5", true);
+    ASSERT_NE(w.EtiPrep.Caption(), "");
+    ASSERT_TRUE(w.Unload());
+    Quilvar& encore = Ouvre();
+    EXPECT_EQ(&encore, &w);
+    EXPECT_EQ(calcule(encore, "1.5", false), fraiche);
+    QDir().mkpath(DossierImages());
+    EXPECT_TRUE(f_.window()->grab().save(QString(DossierImages()) + "/means_reopened_" + QString::number(langue) +
+                                         ".png"));
+    // A second window after the first.
+    calcule(encore, "2.5", true);
+    Quilvar& seconde = Ouvre();
+    EXPECT_NE(&seconde, &encore);
+    EXPECT_EQ(calcule(seconde, "1.5", false), fraiche);
+    seconde.Unload();
+    encore.Unload();
+  }
 }
 
 TEST_F(MeansFinal, ProbabilityListOnLeaving) {

@@ -21,5 +21,20 @@ TEST(Colours, WindowBackgroundTextReadsOnTheWindowFrame) {
   EXPECT_LT(ground, Luminance(ToQColor(kButtonFace)));
 }
 
+// Ratios by the guidelines' formula, worked by hand: black on white 21,
+// black on pure blue (0.0722 + 0.05) / 0.05 = 2.444, white on it
+// 1.05 / 0.1222 = 8.592. A colour that does not read on the blue is mapped
+// to the one of black and white that reads better; one that reads is kept.
+TEST(Colours, ContrastRatioAndAReadableTextColour) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21, 1E-9);
+  EXPECT_NEAR(ContrastRatio(QColor(0, 0, 255), Qt::black), 2.444, 1E-3);
+  EXPECT_NEAR(ContrastRatio(Qt::white, QColor(0, 0, 255)), 8.592, 1E-3);
+  const Colour bleu = RGB(0, 0, 255), blanc = RGB(255, 255, 255), jaune = RGB(255, 255, 0);
+  EXPECT_EQ(ReadableOn(RGB(0, 0, 0), bleu), blanc);
+  EXPECT_EQ(ReadableOn(jaune, bleu), jaune);
+  EXPECT_EQ(ReadableOn(blanc, RGB(255, 255, 255)), RGB(0, 0, 0));
+  EXPECT_GE(ContrastRatio(ToQColor(ReadableOn(kButtonText, bleu)), ToQColor(bleu)), 4.5);
+}
+
 }  // namespace
 }  // namespace tarvo::tk

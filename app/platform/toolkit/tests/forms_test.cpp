@@ -70,6 +70,7 @@ class EntryForm : public Form {
   ControlArray<TextBox> Entree{this, "Entree"};
   ControlArray<OptionButton> Choix{this, "Choix"};
   Label Etiquette{this, "Etiquette"};
+  Label Resultat{this, "Resultat"};
 
   std::vector<int> changes, clicks;
   int loads = 0;
@@ -276,10 +277,16 @@ TEST(Forms, QueryUnloadCanKeepTheFormAndVariablesSurviveUnload) {
   EXPECT_EQ(f.lastMode, vbFormCode);
   f.refuse = false;
   f.Entree(1).SetText("gone");
+  // A result written in a label undesigned, and a designed caption changed.
+  f.Resultat.SetCaption("Prep = 0.162");
+  f.Etiquette.SetCaption("changed");
   EXPECT_TRUE(f.Unload());
   EXPECT_FALSE(f.Loaded());
   // The next touch loads the form again as designed; its own members stay.
   EXPECT_EQ(f.Entree(1).Text(), "");
+  EXPECT_EQ(f.Resultat.Caption(), "");
+  EXPECT_EQ(f.Etiquette.Caption(), "&Valeur");
+  EXPECT_EQ(qobject_cast<QLabel*>(f.Resultat.widget())->text(), "");
   EXPECT_EQ(f.loads, 2);
   EXPECT_FALSE(f.changes.empty());
   f.Unload();

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <stdexcept>
@@ -5,6 +6,8 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/proportions/windows/dosterk.h"
+#include "testing/label_captions.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 
@@ -53,6 +56,60 @@ TEST_F(DosterkEntries, MarginsOfCountsAndRates) {
   // A zero number of observations keeps the rate shown.
   w.valeurD(4).SetText("0");
   EXPECT_EQ(w.Etiqng2.Caption(), "1.0000");
+}
+
+// The margins and results shown after a computation are a fresh window's
+// for the same inputs: after other inputs in the same window, in the window
+// closed and opened again, and in a second window beside the first; a window
+// opened again shows no margin of the one before. One group binomial, two
+// groups Poisson, in both languages.
+TEST_F(DosterkEntries, AComputationShowsWhatAFreshWindowShows) {
+  const auto ouvre = [this]() -> Dosterk& {
+    if (!OuvreNouvelleFenetre("P", 0)) throw std::runtime_error("not opened");
+    w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
+    return *w_;
+  };
+  struct Cas {
+    int plan, modele;
+    std::array<const char*, 4> comptes, autres;
+  } cas[] = {{1, 0, {"14", "6", "", ""}, {"3", "9", "", ""}}, {2, 2, {"14", "6", "9", "5"}, {"2", "8", "4", "6"}}};
+  for (int langue : {0, 1}) {
+    w_->QueryUnload = nullptr;
+    f_.MenuLangue(langue).Click();
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::to_string(langue) + " " + std::to_string(c.plan));
+      Dosterk& w = ouvre();
+      const auto vierge = LegendesFenetre(w);
+      const auto calcule = [&](Dosterk& f, const std::array<const char*, 4>& comptes) {
+        f.OptionPlan(c.plan).SetValue(true);
+        f.OptionModele(c.modele).SetValue(true);
+        for (int i = 0; i < 4; ++i) f.valeurD(i + 1).SetText(comptes[size_t(i)]);
+        f.BoutonCalcule.Click();
+        return LegendesFenetre(f);
+      };
+      const auto fraiche = calcule(w, c.comptes);
+      EXPECT_EQ(w.Etiqn.Caption(), c.plan == 1 ? "20" : "2.0909");
+      calcule(w, c.autres);
+      EXPECT_EQ(calcule(w, c.comptes), fraiche);
+      ASSERT_TRUE(w.Unload());
+      Dosterk& encore = ouvre();
+      EXPECT_EQ(&encore, &w);
+      EXPECT_EQ(LegendesFenetre(encore), vierge);
+      QDir().mkpath(DossierImages());
+      EXPECT_TRUE(f_.window()->grab().save(QString(DossierImages()) +
+                                           QString("/dosterk_reopened_%1_%2.png").arg(langue).arg(c.plan)));
+      EXPECT_EQ(calcule(encore, c.comptes), fraiche);
+      calcule(encore, c.autres);
+      Dosterk& seconde = ouvre();
+      EXPECT_NE(&seconde, &encore);
+      EXPECT_EQ(calcule(seconde, c.comptes), fraiche);
+      seconde.QueryUnload = nullptr;
+      seconde.Unload();
+      encore.QueryUnload = nullptr;
+      encore.Unload();
+      w_ = &encore;
+    }
+  }
 }
 
 TEST_F(DosterkEntries, PriorButtonsByDesignAndModel) {

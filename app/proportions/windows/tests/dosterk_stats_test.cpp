@@ -58,7 +58,7 @@ TEST_F(DosterkStatistiques, OpensFromTheButtonAndShowsTheTenStatistics) {
     EXPECT_TRUE(s.IsModal());
     EXPECT_EQ(s.Caption(), "Statistics");
     EXPECT_EQ(s.CadreStatistiques.Caption(), w_->BoutonCalcule.Caption());
-    EXPECT_EQ(s.EtiqDecimales.Caption(), w_->CadreDecimales.Caption());
+    EXPECT_EQ(s.EtiqDecimales.Caption(), " decimals");
     EXPECT_EQ(s.EtiValeur(1).Caption() + s.EtiValeur(3).Caption() + s.EtiValeur(0).Caption() +
                   s.EtiValeur(2).Caption() + s.EtiValeur(4).Caption(),
               "g1g210sum");

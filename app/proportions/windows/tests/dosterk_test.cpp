@@ -63,6 +63,7 @@ TEST_F(DosterkTest, NewWindowInFrench) {
   EXPECT_EQ(w.Decimales(0).Text(), "3");
   EXPECT_EQ(w.Decimales(1).Text(), "3");
   EXPECT_EQ(w.Decimales(2).Text(), "2");
+  EXPECT_EQ(w.CadreDecimales.Caption(), " décimales");
   EXPECT_EQ(w.ListeTirages.Text(), "10000");
   EXPECT_EQ(w.ListeTirages.ListCount(), 7);
   EXPECT_EQ(w.Message(0).Tag(), "p(x)");
@@ -85,6 +86,7 @@ TEST_F(DosterkTest, EnglishCaptionsHelpAndNumbering) {
   EXPECT_EQ(w1.OptionPlan(2).Caption(), "2 independent groups");
   EXPECT_EQ(w1.BoutonCalcule.Caption(), "&Compute");
   EXPECT_EQ(w1.OptionModele(1).Caption(), "negative binomial");
+  EXPECT_EQ(w1.CadreDecimales.Caption(), " decimals");
   int key = tk::vbKeyF1;
   w1.KeyDown(key, 0);
   EXPECT_EQ(w1.HelpContextID(), AideDosterk);
