@@ -106,6 +106,10 @@ std::span<const Famille> FamillesBeta() {
            [](ComposanteRepartition& c, int16_t& e) {
              return BetaSurSupport(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return BetaSurSupport(1 - c.z, c.P2, c.P1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBeta(v, c.P1, c.P2, e);

@@ -218,7 +218,13 @@ double DensiteBurrTypeXII(double x, double c, double k, int16_t& err) {
 namespace {
 
 // p^(-1/b) - 1, the kernel of the quantiles of Burr types II to VI.
-double NoyauBurr(double p, double b) { return vb::Power(p, vb::Divide(-1.0, b)) - 1; }
+double NoyauBurr(double p, double pc, double b) { return PuissanceMoinsUn(p, pc, b); }
+
+// ln(1 - y) from ln y, without cancelling at either end.
+double LnUnMoinsPuissance(double lny) {
+  const double y = std::exp(lny);
+  return y < 0.5 ? vb::Checked(std::log1p(-y)) : vb::Log(-std::expm1(lny));
+}
 
 // The Burr types, after their name: one shape, or two.
 std::string NotationBurrUnParametre(const ValeursNotation& v, const char* tete) { return tete + v.f[2] + ")"; }
@@ -291,8 +297,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeII(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
-             q = -vb::Log(NoyauBurr(p, b));
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             q = -vb::Log(NoyauBurr(p, pc, b));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -311,8 +317,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeIII(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Power(NoyauBurr(p, b), vb::Divide(-1.0, a));
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = vb::Power(NoyauBurr(p, pc, b), vb::Divide(-1.0, a));
              return true;
            },
        .borneInf = BorneInfDemiDroite,
@@ -332,8 +338,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeIV(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Divide(a, vb::Power(NoyauBurr(p, b), a) + 1);
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = vb::Divide(a, vb::Power(NoyauBurr(p, pc, b), a) + 1);
              return true;
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos : r.s * r.a + r.pos); },
@@ -353,8 +359,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeV(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, b), a)));
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)));
              return true;
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPi); },
@@ -373,8 +379,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeVI(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
-             q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, b), a)), b), Erreur);
+           [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {
+             q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)), b), Erreur);
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -393,8 +399,14 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeVII(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t& Erreur) {
-             q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
+           [](double p, double pc, double, double b, double, double& q, int16_t& Erreur) {
+             if (!EnQueue(p, pc)) {
+               q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
+               return true;
+             }
+             // atanh(2y - 1) = ln(y/(1 - y))/2, y = p^(1/b): 2y - 1 is -1 at small p.
+             const double lny = vb::Divide(LnProbabilite(p, pc), b);
+             q = (lny - LnUnMoinsPuissance(lny)) / 2;
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -413,8 +425,15 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeVIII(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
-             q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             if (!EnQueue(p, pc)) {
+               q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
+               return true;
+             }
+             // Near the pole, tan(yπ/2) = 1/tan((1 - y)π/2).
+             const double lny = vb::Divide(LnProbabilite(p, pc), b);
+             const double y = std::exp(lny);
+             q = y < 0.5 ? vb::Log(std::tan(y * kDemiPi)) : -vb::Log(std::tan(-std::expm1(lny) * kDemiPi));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -433,8 +452,10 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeIX(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Log(vb::Power(vb::Divide(vb::Divide(2 * p, 1 - p), a) + 1, vb::Divide(1.0, b)) - 1);
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             const double u = vb::Divide(vb::Divide(2 * p, pc), a);
+             if (!EnQueue(p, pc)) q = vb::Log(vb::Power(u + 1, vb::Divide(1.0, b)) - 1);
+             else q = vb::Log(vb::Checked(std::expm1(vb::Divide(vb::Checked(std::log1p(u)), b))));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -453,8 +474,9 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeX(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
-             q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             if (!EnQueue(p, pc)) q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
+             else q = vb::Sqr(-LnUnMoinsPuissance(vb::Divide(LnProbabilite(p, pc), b)));
              return true;
            },
        .borneInf = BorneInfDemiDroite,
@@ -474,7 +496,7 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeXI(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double, double, double b, double, double& q, int16_t& Erreur) {
              double tolerance = 1e-10;
              q = QuantileBurrTypeXI(p, b, tolerance, Erreur);
              return true;
@@ -496,8 +518,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeXII(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Power(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1, vb::Divide(1.0, a));
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = vb::Power(PuissanceMoinsUn(pc, p, b), vb::Divide(1.0, a));
              return true;
            },
        .borneInf = BorneInfDemiDroite,

@@ -61,6 +61,9 @@ double GammaPuissance(ComposanteDensite& c, double v, int16_t& e, bool toujoursU
 const LigneRepartition kRepartitionGamma = [](ComposanteRepartition& c, int16_t& e) {
   return RepartitionGammaPuissance(c.z, c.P2, 1, e);
 };
+const LigneRepartition kComplementGamma = [](ComposanteRepartition& c, int16_t& e) {
+  return ComplementGammaPuissance(c.z, c.P2, 1, e);
+};
 
 const LigneDensite kDensiteErl = [](ComposanteDensite& c, double v, int16_t& e) {
   return GammaPuissance(c, v, e, false);
@@ -146,13 +149,17 @@ std::span<const Famille> FamillesGamma() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, 1, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGammaPuissance(c.z, 1, 1, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteExponentielle(v, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = -vb::Log(1 - p);
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
+             q = -LnComplement(p, pc);
              return true;
            },
        .borneInf = BorneInfDemiDroite,
@@ -164,6 +171,7 @@ std::span<const Famille> FamillesGamma() {
        .tirage = TirageExp},
       {.code = CodeGamma,
        .repartition = kRepartitionGamma,
+       .complement = kComplementGamma,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return GammaPuissance(c, v, e, true);
@@ -185,6 +193,7 @@ std::span<const Famille> FamillesGamma() {
        .tirage = TirageGamma},
       {.code = CodeErl,
        .repartition = kRepartitionGamma,
+       .complement = kComplementGamma,
        .densite = kDensiteErl,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -197,6 +206,10 @@ std::span<const Famille> FamillesGamma() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, c.P2, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGammaPuissance(c.z, c.P2, c.P5, e);
            },
        .densite = kDensiteErl,
        .borneInf = BorneInfDemiDroite,
@@ -211,7 +224,13 @@ std::span<const Famille> FamillesGamma() {
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.z <= 0) return 0.0;
              if (c.z >= 1) return 1.0;
-             return Complement(RepartitionGammaPuissance(vb::Divide(-std::log(c.z), c.P5), c.P2, 1, e));
+             return ComplementGammaPuissance(vb::Divide(-std::log(c.z), c.P5), c.P2, 1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 1.0;
+             if (c.z >= 1) return 0.0;
+             return RepartitionGammaPuissance(vb::Divide(-std::log(c.z), c.P5), c.P2, 1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -176,7 +176,7 @@ std::span<const Famille> FamillesKappa() {
              return DensiteKappa(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
              q = QuantileKappa(p, a, b, Erreur);
              return true;
            },

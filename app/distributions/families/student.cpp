@@ -80,6 +80,10 @@ std::span<const Famille> FamillesStudent() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudent(c.z, c.P2, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(-c.z, c.P2, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudent(v, c.P2, e);
@@ -95,14 +99,20 @@ std::span<const Famille> FamillesStudent() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudent(c.z, 1, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(-c.z, 1, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteStudent(v, 1, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
              if (!(p > 0 && p < 1)) return false;
-             q = std::tan(std::numbers::pi * (p - 0.5));
+             // -cot(πp) from the smaller tail: tan near its pole keeps no digits.
+             if (!EnQueue(p, pc)) q = std::tan(std::numbers::pi * (p - 0.5));
+             else q = p < 0.5 ? -1 / std::tan(std::numbers::pi * p) : 1 / std::tan(std::numbers::pi * pc);
              return true;
            },
        .quantileSansEchelleNulle = true,
