@@ -13,6 +13,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/special_numerics.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -32,6 +33,14 @@ double DensiteStudent(double x, double nu, int16_t& err) {
   if (std::fabs(x) > 1e100) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double v = std::min(nu, 1e10);
+    if (v >= kGrandParametre) {
+      // With a = ν/2 and Stirling's remainders R: ln Γ(a + ½) - ln Γ(a) - ln √(πν)
+      // = a ln(1 + 1/(2a)) - ½ - ½ ln 2π + R(a + ½) - R(a), each term of order 1.
+      const double a = v / 2.0;
+      const double e = a * std::log1p(0.5 / a) - 0.5 - kLnRacineDeuxPi + ResteStirling(a + 0.5) - ResteStirling(a) -
+                       (a + 0.5) * std::log1p(x * x / v);
+      return ExpSousBorne(e, -1.0);
+    }
     const double e = -kLnRacinePi - Log(vb::Sqr(v)) + LnGamma(v / 2.0 + 0.5) - LnGamma(v / 2.0) -
                      (v / 2.0 + 0.5) * Log(1.0 + Divide(x * x, v));
     return ExpSousBorne(e, -1.0);

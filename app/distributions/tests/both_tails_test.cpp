@@ -13,7 +13,14 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/poisson.h"
+#include "app/distributions/families/student.h"
 #include "built_libraries.h"
+#include "value_rows.h"
 
 namespace {
 
@@ -131,6 +138,39 @@ TEST(DeuxQueues, PValueOfTheTTestAtSmallP) {
     const double v = F(r, e);
     Verifie(r, v, e, "F");
   }
+}
+
+// Densities at huge parameters in the saddle-point form, against the
+// log-gamma form in mpmath at 60 digits.
+TEST(DeuxQueues, DensitiesAtHugeParameters) {
+  auto relatif = [](double v, double r) { return r * v; };
+  const LigneValeur rows[] = {
+      {"gamma 1e15", [](int16_t& e) { return DensiteGammaPuissance(999999968377223.4, 1e15, 1, e); },
+       7.651786321288421e-9, relatif(7.651786321288421e-9, 1e-12), 0},
+      {"gamma 1e8", [](int16_t& e) { return DensiteGammaPuissance(100030000.0, 1e8, 1, e); }, 4.434507616922588e-7,
+       relatif(4.434507616922588e-7, 1e-12), 0},
+      {"gamma 1e13", [](int16_t& e) { return DensiteGammaPuissance(9999994000000.0, 1e13, 1, e); },
+       2.0853547533853978e-8, relatif(2.0853547533853978e-8, 1e-12), 0},
+      {"chi-square 1e12", [](int16_t& e) { return DensitePuissanceKhiDeux(1000001500000.0, 1e12, 1, 1, e); },
+       1.6073261661195545e-7, relatif(1.6073261661195545e-7, 1e-12), 0},
+      {"beta 1e10 2e10", [](int16_t& e) { return DensiteBeta(0.33334, 1e10, 2e10, e); }, 7297.8989763752768,
+       relatif(7297.8989763752768, 1e-10), 0},
+      {"t 1e10", [](int16_t& e) { return DensiteStudent(2.0, 1e10, e); }, 0.053990966522636471,
+       relatif(0.053990966522636471, 1e-12), 0},
+      {"t 1e5", [](int16_t& e) { return DensiteStudent(3.0, 1e5, e); }, 0.0044325353568058633,
+       relatif(0.0044325353568058633, 1e-12), 0},
+      {"t 5e3", [](int16_t& e) { return DensiteStudent(-40.0, 5e3, e); }, 1.2757728948629776e-302,
+       relatif(1.2757728948629776e-302, 1e-12), 0},
+      {"Poisson 1e9", [](int16_t& e) { return DensitePoisson(1000050000.0, 1e9, e); }, 3.6144327932709087e-6,
+       relatif(3.6144327932709087e-6, 1e-12), 0},
+      {"Poisson 1e5", [](int16_t& e) { return DensitePoisson(100300.0, 1e5, e); }, 0.00080356657110855651,
+       relatif(0.00080356657110855651, 1e-12), 0},
+      {"binomial 1e9", [](int16_t& e) { return DensiteBinomiale(300010000.0, 0.3, 1e9, e); }, 2.1696690344144855e-5,
+       relatif(2.1696690344144855e-5, 1e-11), 0},
+      {"binomial 1e6", [](int16_t& e) { return DensiteBinomiale(400500.0, 0.4, 1e6, e); }, 0.00048367141895521763,
+       relatif(0.00048367141895521763, 1e-12), 0},
+  };
+  VerifieLignes(rows);
 }
 
 }  // namespace
