@@ -373,17 +373,22 @@ class LoiDeProfondeur {
       if (serre()) break;
     }
     if (!resolu) {
-      // A bracket closed on a step of F, or on a law summed to an absolute
-      // accuracy, answers within 1e-6; in a tail by its nearer end.
-      if (queue && std::fabs(t - GLo) < std::fabs(t - Gx)) {
-        x = xLo;
-        Gx = GLo;
+      // A closed bracket answers within 1e-6 of p; in a tail within 1e-6 of
+      // the tail, or by its nearer end on a step of F larger than the tail
+      // (a tail that only the rounding of F reaches is refused).
+      bool admis = std::fabs(t - Gx) <= 1e-6;
+      if (queue) {
+        if (std::fabs(t - GLo) < std::fabs(t - Gx)) {
+          x = xLo;
+          Gx = GLo;
+        }
+        if (std::fabs(t - GHi) < std::fabs(t - Gx)) {
+          x = xHi;
+          Gx = GHi;
+        }
+        admis = std::fabs(t - Gx) <= 1e-6 * t || std::fabs(GHi - GLo) >= t;
       }
-      if (queue && std::fabs(t - GHi) < std::fabs(t - Gx)) {
-        x = xHi;
-        Gx = GHi;
-      }
-      if (!((serre() || std::fabs(xHi - xLo) < 1e-14) && std::fabs(t - Gx) <= 1e-6)) throw EchecQuantile{};
+      if (!((serre() || std::fabs(xHi - xLo) < 1e-14) && admis)) throw EchecQuantile{};
       v = x;
       if (eps > 1e-7) Erreur = 22;
     }

@@ -46,6 +46,12 @@ double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(1.0 - p, n - x, x + 1.0, err); });
 }
 
+double ComplementBinomiale(double x, double p, int32_t n, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  if (x >= static_cast<double>(n)) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, x + 1.0, n - x, err); });
+}
+
 double RepartitionBernoulli(double x, double p, int16_t& err) {
   if (!Probabilite(p) || std::isnan(x)) {
     err = -1;

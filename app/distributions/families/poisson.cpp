@@ -24,6 +24,11 @@ double RepartitionPoisson(double x, double lambda, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] { return RepartitionKhiDeuxComplement(2.0 * lambda, 2.0 * (x + 1.0), err); });
 }
 
+double ComplementPoisson(double x, double lambda, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionKhiDeux(2.0 * lambda, 2.0 * (x + 1.0), err); });
+}
+
 void MomentsPoisson(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1;
   L.Cumulants(p1, p1, p1, p1);

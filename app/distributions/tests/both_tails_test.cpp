@@ -16,6 +16,7 @@
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/gamma.h"
+#include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/poisson.h"
 #include "app/distributions/families/student.h"
@@ -169,6 +170,23 @@ TEST(DeuxQueues, DensitiesAtHugeParameters) {
        relatif(2.1696690344144855e-5, 1e-11), 0},
       {"binomial 1e6", [](int16_t& e) { return DensiteBinomiale(400500.0, 0.4, 1e6, e); }, 0.00048367141895521763,
        relatif(0.00048367141895521763, 1e-12), 0},
+  };
+  VerifieLignes(rows);
+}
+
+// The upper tails of the counting laws that the frequentist limits sum,
+// against sums of their terms in mpmath at 50 digits.
+TEST(DeuxQueues, UpperTailsOfTheCountingLaws) {
+  const LigneValeur rows[] = {
+      {"binomial 100, 0.1: P(X > 60)", [](int16_t& e) { return ComplementBinomiale(60, 0.1, 100, e); },
+       1.5912509968544471e-35, 1.5912509968544471e-35 * 1e-12, 0},
+      {"Poisson 2: P(X > 40)", [](int16_t& e) { return ComplementPoisson(40, 2, e); }, 9.3406285195991478e-39,
+       9.3406285195991478e-39 * 1e-12, 0},
+      {"negative binomial 5, q 0.01: P(X > 20)",
+       [](int16_t& e) { return ComplementBinomialeNegative(20, 0.01, 5, e); }, 1.2173885831260005e-38,
+       1.2173885831260005e-38 * 1e-12, 0},
+      {"binomial below its support", [](int16_t& e) { return ComplementBinomiale(-1, 0.1, 100, e); }, 1, 0, 0},
+      {"binomial at n", [](int16_t& e) { return ComplementBinomiale(100, 0.1, 100, e); }, 0, 0, 0},
   };
   VerifieLignes(rows);
 }
