@@ -144,6 +144,7 @@ TEST(DeuxQueues, PValueOfTheTTestAtSmallP) {
 // Densities at huge parameters in the saddle-point form, against the
 // log-gamma form in mpmath at 60 digits.
 TEST(DeuxQueues, DensitiesAtHugeParameters) {
+  REQUIERT_BIBLIOTHEQUES();
   auto relatif = [](double v, double r) { return r * v; };
   const LigneValeur rows[] = {
       {"gamma 1e15", [](int16_t& e) { return DensiteGammaPuissance(999999968377223.4, 1e15, 1, e); },
@@ -177,6 +178,7 @@ TEST(DeuxQueues, DensitiesAtHugeParameters) {
 // The upper tails of the counting laws that the frequentist limits sum,
 // against sums of their terms in mpmath at 50 digits.
 TEST(DeuxQueues, UpperTailsOfTheCountingLaws) {
+  REQUIERT_BIBLIOTHEQUES();
   const LigneValeur rows[] = {
       {"binomial 100, 0.1: P(X > 60)", [](int16_t& e) { return ComplementBinomiale(60, 0.1, 100, e); },
        1.5912509968544471e-35, 1.5912509968544471e-35 * 1e-12, 0},
