@@ -66,19 +66,19 @@ int16_t QueuesModele(const std::string& code, double theta, int32_t n, int32_t x
   double T1, T2;
   if (code == "bin") {
     T1 = RepartitionBinomiale(x, theta, n, err);
-    T2 = 1 - RepartitionBinomiale(k - 1.0, theta, n, err);
+    T2 = ComplementBinomiale(k - 1.0, theta, n, err);
   } else if (code == "poiU") {
     T1 = RepartitionPoisson(x, n * theta, err);
-    T2 = 1 - RepartitionPoisson(k - 1.0, n * theta, err);
+    T2 = ComplementPoisson(k - 1.0, n * theta, err);
   } else if (code == "bnL") {
     T1 = RepartitionBinomialeNegative(x, 1 - theta, n, err);
-    T2 = 1 - RepartitionBinomialeNegative(k - 1.0, 1 - theta, n, err);
+    T2 = ComplementBinomialeNegative(k - 1.0, theta, n, err);
   } else if (code == "bnU") {
-    T1 = 1 - RepartitionBinomialeNegative(-1.0 - x, theta, n, err);
+    T1 = ComplementBinomialeNegative(-1.0 - x, 1 - theta, n, err);
     T2 = RepartitionBinomialeNegative(-static_cast<double>(k), theta, n, err);
   } else if (code == "poiL") {
     const double mean = vb::Divide(n, theta);
-    T1 = 1 - RepartitionPoisson(-1.0 - x, mean, err);
+    T1 = ComplementPoisson(-1.0 - x, mean, err);
     T2 = RepartitionPoisson(-static_cast<double>(k), mean, err);
   } else {
     T1 = T2 = 0;

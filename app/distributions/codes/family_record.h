@@ -51,8 +51,9 @@ enum class AbsenceDensite {
 
 // The quantile q of the standard form at p, with a = P1, b = P2, c = P5; false
 // when the law has no closed form at these parameters (the search answers).
-// A run-time error inside means the same.
-using LigneQuantile = bool (*)(double p, double a, double b, double c, double& q, int16_t& err);
+// A run-time error inside means the same. pc is 1 - p, exact where it is the
+// smaller of the two (a reversed p keeps its digits there).
+using LigneQuantile = bool (*)(double p, double pc, double a, double b, double c, double& q, int16_t& err);
 
 // True when P1 … P5 are parameters of the law (a Weibull shape above 0, a
 // sample no larger than its population).
@@ -114,6 +115,9 @@ struct Famille {
                                            // for the heading of the logistic laws
   int16_t typeBurr = 0;                    // 1 … 12 for "Bu1" … "Bu12"
   LigneRepartition repartition = nullptr;  // nullptr: the distribution function by code fails
+  // P(V > z) computed directly, so that the upper tail keeps its digits;
+  // nullptr: 1 - F.
+  LigneRepartition complement = nullptr;
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched

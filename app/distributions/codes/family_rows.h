@@ -1,6 +1,7 @@
 // Helpers that the records of several families share.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "app/distributions/codes/family_record.h"
@@ -25,6 +26,24 @@ inline double Moyenne(double a, double b, int16_t& err) {
   if (err == -1) return 0;
   if (a < 0 || b < 0) return -1;
   return (a + b) / 2;
+}
+
+// The closed-form quantiles below this probability in either tail, where
+// 1 - p keeps too few digits, take their forms of the small tail.
+inline constexpr double kQueueQuantile = 1e-3;
+inline bool EnQueue(double p, double pc) { return p < kQueueQuantile || pc < kQueueQuantile; }
+// ln(1 - p) and ln p of a closed-form quantile, from pc = 1 - p or from p
+// where that one is the small tail.
+inline double LnComplement(double p, double pc) {
+  return p < kQueueQuantile ? vb::Checked(std::log1p(-p)) : vb::Log(pc);
+}
+inline double LnProbabilite(double p, double pc) {
+  return pc < kQueueQuantile ? vb::Checked(std::log1p(-pc)) : vb::Log(p);
+}
+// p^(-1/b) - 1, without cancelling near p = 1.
+inline double PuissanceMoinsUn(double p, double pc, double b) {
+  if (pc >= kQueueQuantile) return vb::Power(p, vb::Divide(-1.0, b)) - 1;
+  return vb::Checked(std::expm1(vb::Divide(-vb::Checked(std::log1p(-pc)), b)));
 }
 
 // The sign rule of the laws that take no negative value at any parameter.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "app/distributions/codes/family_record.h"
 #include "app/platform/runtime/checked_math.h"
@@ -18,11 +19,12 @@ double QuantileExplicite(double p, int16_t& NonDisponible, const std::string& Td
 // a closed form costs little more than the call.
 inline double QuantileExplicite(double p, int16_t& NonDisponible, const Famille* famille, double a, double b, double c,
                                 double s, int16_t& Erreur) {
-  if (s < 0) p = 1 - p;
+  double pc = 1 - p;
+  if (s < 0) std::swap(p, pc);
   try {
     double q = 0;
     if (!famille || !famille->quantile || (s == 0 && famille->quantileSansEchelleNulle) ||
-        !famille->quantile(p, a, b, c, q, Erreur)) {
+        !famille->quantile(p, pc, a, b, c, q, Erreur)) {
       NonDisponible = -1;
       return 0;
     }

@@ -74,7 +74,7 @@ std::span<const Famille> FamillesBetaComplementaire() {
              return DensiteBetaComplementaire(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
              q = RepartitionBeta(p, a, b, Erreur);
              return true;
            },

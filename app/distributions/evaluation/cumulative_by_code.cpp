@@ -54,6 +54,7 @@ ComposantePreparee Prepare(const Famille& famille, const Melange& m, size_t i, b
   if (!entier) {
     p.facteur = vb::DivideByScale(1.0, p.modele.P7);
     p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
+    p.complement = famille.complement;
   }
   p.prete = true;
   return p;
@@ -71,7 +72,7 @@ const ComposantePreparee& Preparee(std::vector<ComposantePreparee>& preparees, c
 // One pass over the components at v: the weighted sum, or -1 in err at the
 // first component that fails.
 double Passe(const Famille& famille, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
-             double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
+             double acc, double transEchelle, int32_t& nombrePas, int16_t& err, bool superieure = false) {
   const LigneRepartition ligne = famille.repartition;
   double S = 0;
   const size_t n = m.poids.size();
@@ -81,9 +82,10 @@ double Passe(const Famille& famille, const Melange& m, ComposantesPreparees* pre
     if (!(m.poids[i] > 0)) continue;
     if (liste)
       S = Ajoute(S, ligne, Preparee(*liste, famille, m, i, entier), m.poids[i], v, entier, acc, transEchelle,
-                 nombrePas, err);
+                 nombrePas, err, superieure);
     else
-      S = Ajoute(S, ligne, Prepare(famille, m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err);
+      S = Ajoute(S, ligne, Prepare(famille, m, i, entier), m.poids[i], v, entier, acc, transEchelle, nombrePas, err,
+                 superieure);
     if (err == -1) return S;
   }
   return S;
@@ -139,11 +141,27 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
 
 namespace {
 
+// A continuous law's components alone between x and the value: each gives
+// either tail of its own.
+bool QueuesDirectes(const LoiParCode& loi, const std::string& Tdis, const std::string& Transfo, int16_t CTronc,
+                    int16_t ModeIntervalle) {
+  return !loi.methode && !(!Tdis.empty() && Tdis[0] == '1') && Transfo.empty() && CTronc == 0 && ModeIntervalle == 0;
+}
+
 double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas, const std::string& Tdis,
                    const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE,
                    double D, double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
-                   double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+                   double TransPosition, double TransEchelle, double Precision, int16_t& Erreur,
+                   bool superieure = false) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  const bool directes = QueuesDirectes(loi, Tdis, Transfo, CTronc, ModeIntervalle);
+  if (superieure && !directes) {
+    const double F = Repartition(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE,
+                                 D, E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+    return Erreur < 0 ? F : 1 - F;
+  }
+  // A negative scale of X asks the other tail of each component.
+  const bool haut = directes && superieure != (TransEchelle < 0);
   Commence(NombrePas, Tdis, Erreur);
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
   // Every comparison with a NaN point is false: it would pass for a point below the support.
@@ -203,7 +221,8 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
       }
       // A method code's p-value function at the hypothesised value x.
       auto evalue = [&](double v, int16_t& err) -> double {
-        if (!methode) return Passe(*loi.famille, m, preparees, v, false, Precision, TransEchelle, NombrePas, err);
+        if (!methode)
+          return Passe(*loi.famille, m, preparees, v, false, Precision, TransEchelle, NombrePas, err, haut);
         const double x1 = Param1.at(1), x2 = Param2.at(1), n1 = Param3.at(1), n2 = Param4.at(1);
         if (x1 != x1 || x2 != x2 || n1 != n1 || n2 != n2) vb::Raise(vb::err::InvalidArgument);
         const double p = methode(Tdis, v, x1, x2, n1, n2, err);
@@ -252,7 +271,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
         if (t.puissanceNegative) P = 1 - P;
         S = P;
       }
-      if (Erreur >= 0 && TransEchelle < 0 && S >= 0) S = 1 - S;
+      if (!directes && Erreur >= 0 && TransEchelle < 0 && S >= 0) S = 1 - S;
       // Under truncation a two-sided value is already a difference of F.
       if (CTronc != 0) S = demandeIntervalle ? vb::Divide(S, ProbaDE) : vb::Divide(S - ProbaD, ProbaDE);
     }
@@ -284,13 +303,22 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                      ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
 }
 
+double CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                         double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                         double x, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                         double Precision, int16_t& Erreur) {
+  return Repartition(TrouveLoi(Tdis), nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
+                     E, x, 0, Composantes, TransPosition, TransEchelle, Precision, Erreur, true);
+}
+
 double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
                            const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
                            int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
                            int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                           double TransEchelle, double Precision, int16_t& Erreur) {
+                           double TransEchelle, double Precision, int16_t& Erreur, bool superieure) {
   const double S = Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
-                               E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+                               E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur,
+                               superieure);
   const std::vector<double>& Poids = Composantes.Poids;
   // Told once the component is made: until then each point prepares it.
   using Forme = ComposantesPreparees::Forme;

@@ -62,12 +62,20 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
                           double Precision, int16_t& Erreur);
 
+// P(X > x) (mode 0 only): the laws' complements where no transformation,
+// truncation or p-value method stands between, else 1 - F.
+double CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                         double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
+                         double x, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                         double Precision, int16_t& Erreur);
+
 // A component's record, made at its first point and copied at every later
 // one.
 struct ComposantePreparee {
   bool prete = false;
   ComposanteRepartition modele;
   double facteur = 0, decalage = 0;  // z = v·facteur + decalage
+  LigneRepartition complement = nullptr;  // the law's upper tail, when it has one
 };
 struct ComposantesPreparees {
   std::vector<ComposantePreparee> composantes;
@@ -98,21 +106,25 @@ inline void Commence(int32_t& NombrePas, const std::string& Tdis, int16_t& Erreu
 // failure into a probability. What the components share comes by value: a
 // copy of a record just written would stall every point. The row works on a
 // copy of the component's record, so that what it writes into it never
-// reaches the next point.
+// reaches the next point. superieure asks P(X > v); a negative scale asks the
+// other tail of the law, from its complement where it has one.
 inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee& p, double poids, double v,
-                     bool entier, double acc, double transEchelle, int32_t& nombrePas, int16_t& err) {
+                     bool entier, double acc, double transEchelle, int32_t& nombrePas, int16_t& err,
+                     bool superieure = false) {
   ComposanteRepartition c = p.modele;
   c.acc = acc;
   c.transEchelle = transEchelle;
   c.nombrePas = &nombrePas;
   c.v = v;
   c.z = entier ? v : TransformationAffine(v, p.decalage, p.facteur);
-  double F = ligne(c, err);
+  const bool haut = !entier && (c.P7 < 0) != superieure;
+  const bool direct = haut && p.complement;
+  double F = direct ? p.complement(c, err) : ligne(c, err);
   if (err == -1 || !(F >= 0)) {
     err = -1;
     return S;
   }
-  if (!entier && c.P7 < 0) F = 1 - F;
+  if (haut != direct) F = 1 - F;
   return vb::Checked(S + F * poids);
 }
 
@@ -131,12 +143,13 @@ inline double Probabilite(double S, int16_t& Erreur) {
 // The two ways of the call below: a point of a call told plain, and any other.
 // Inline, so that a curve or a search runs a plain point in its own loop.
 inline double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis,
-                                double x, double Precision, double TransEchelle, int16_t& Erreur) {
+                                double x, double Precision, double TransEchelle, int16_t& Erreur,
+                                bool superieure = false) {
   using namespace repartition_par_code;
   Commence(NombrePas, Tdis, Erreur);
   try {
     const double S = Ajoute(0, preparees.ligne, preparees.composantes[1], preparees.poids, x, false, Precision,
-                            TransEchelle, NombrePas, Erreur);
+                            TransEchelle, NombrePas, Erreur, superieure);
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {
     Erreur = -1;
@@ -147,7 +160,7 @@ double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparee
                            const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
                            int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
                            int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                           double TransEchelle, double Precision, int16_t& Erreur);
+                           double TransEchelle, double Precision, int16_t& Erreur, bool superieure = false);
 
 // The same again, for a curve or a search that calls it with one code and the
 // same arguments but x at every point: preparees starts empty and keeps the
@@ -156,11 +169,12 @@ inline double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& pr
                                  const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
                                  int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
                                  int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                                 double TransEchelle, double Precision, int16_t& Erreur) {
+                                 double TransEchelle, double Precision, int16_t& Erreur, bool superieure = false) {
   if (preparees.forme == ComposantesPreparees::Forme::Simple) [[likely]]
-    return RepartitionSimple(preparees, NombrePas, Tdis, x, Precision, TransEchelle, Erreur);
+    return RepartitionSimple(preparees, NombrePas, Tdis, x, Precision, TransEchelle, Erreur, superieure);
   return RepartitionPreparee(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                             x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+                             x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur,
+                             superieure);
 }
 
 // How many times the distribution function by code has run: the cost measure

@@ -101,14 +101,14 @@ double RepartitionKPrime(double x, double nu1, double nu2, double delta, double 
   }
 }
 
-double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
-  if (x < -1e50) return 0;
-  if (x > 1e50) return 1;
-  BornePrecision(precision);
-  // The series stops within half its accuracy of its sum: asked for a tenth
-  // of the accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into
-  // both tails. Where it cannot carry that accuracy (its rounding charge), the
-  // accuracy asked serves.
+namespace {
+
+// P(T > x) for T noncentral t at δ: the Lambda-prime law at δ. The series
+// stops within half its accuracy of its sum: asked for a tenth of the
+// accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into both
+// tails. Where it cannot carry that accuracy (its rounding charge), the
+// accuracy asked serves.
+double QueueStudentNonCentree(double x, double nu, double delta, double precision, int16_t& err) {
   const int16_t entree = err;
   double serie = precision / 10;
   double d = RepartitionLambdaPrime(delta, nu, x, serie, err);
@@ -116,7 +116,40 @@ double RepartitionStudentNonCentree(double x, double nu, double delta, double& p
     err = entree;
     d = RepartitionLambdaPrime(delta, nu, x, precision, err);
   }
-  return err < 0 ? 0 : 1 - d;
+  return d;
+}
+
+// Below it 1 - P(T > x) keeps too few digits: the lower tail is P(-T > -x),
+// -T noncentral at -δ.
+constexpr double kQueueInferieure = 1e-6;
+
+}  // namespace
+
+double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
+  if (x < -1e50) return 0;
+  if (x > 1e50) return 1;
+  BornePrecision(precision);
+  const int16_t entree = err;
+  const double d = QueueStudentNonCentree(x, nu, delta, precision, err);
+  if (err < 0) return 0;
+  const double F = 1 - d;
+  if (F < kQueueInferieure) {
+    int16_t propre = entree;
+    const double l = QueueStudentNonCentree(-x, nu, -delta, precision, propre);
+    if (propre >= 0 && l >= 0) {
+      err = propre;
+      return l;
+    }
+  }
+  return F;
+}
+
+double ComplementStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
+  if (x < -1e50) return 1;
+  if (x > 1e50) return 0;
+  BornePrecision(precision);
+  const double d = QueueStudentNonCentree(x, nu, delta, precision, err);
+  return err < 0 ? 0 : d;
 }
 
 double RepartitionLambdaPrime(double x, double df, double t, double& precision, int16_t& err) {
@@ -296,6 +329,13 @@ std::span<const Famille> FamillesStudentNonCentrees() {
                return Complement(RepartitionApprochee(c.P5, "Lp", 0, c.P2, 0, 0, c.z, 0.001, e));
              double precision = c.acc;
              return RepartitionStudentNonCentree(c.z, c.P2, c.P5, precision, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return RepartitionApprochee(c.P5, "Lp", 0, c.P2, 0, 0, c.z, 0.001, e);
+             double precision = c.acc;
+             return ComplementStudentNonCentree(c.z, c.P2, c.P5, precision, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

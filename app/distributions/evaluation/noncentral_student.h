@@ -15,6 +15,8 @@ double RepartitionStudentDoublementNonCentree(double x, double nu, double delta,
 double RepartitionKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err);
 double RepartitionKPrimeApprochee(double x, double nu1, double nu2, double delta, double tolerance, int16_t& err);
 double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err);
+// P(T > x), the same law's upper tail computed directly.
+double ComplementStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err);
 // Invalid parameters give 0 with err -1; the clamped accuracy is written back.
 double RepartitionLambdaPrime(double x, double df, double t, double& precision, int16_t& err);
 

@@ -21,10 +21,11 @@
 namespace {
 
 // statistique(e) gives the scaled statistic, loi(s, e) its distribution
-// function; both share a flag of their own. An inner failure is reported as
-// such: the complement of its -1 would read as a probability.
+// function, or its upper tail when superieure; both share a flag of their
+// own. An inner failure is reported as such: the complement of its -1 would
+// read as a probability.
 template <class Statistique, class Loi>
-double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi) {
+double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi, bool superieure = false) {
   if (p <= 0) return 0;
   if (p >= 1) return 1;
   try {
@@ -33,7 +34,7 @@ double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi) {
     if (e == -1) throw std::exception();
     const double F = loi(s, e);
     if (e == -1 || F < 0) throw std::exception();
-    return vb::Checked(1 - F);
+    return superieure ? F : vb::Checked(1 - F);
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -97,7 +98,24 @@ double DensitePValeurFPredictive(double p, double theta, double nu1, double nu2,
       });
 }
 
+namespace {
+
+// Below it, 1 - p and 1 - F keep too few of the digits of a small p-value.
+constexpr double kPetitP = 1e-3;
+
+}  // namespace
+
 double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
+  // The statistic from the lower quantile, by symmetry, and the upper tail of
+  // the noncentral t directly.
+  if (p < kPetitP)
+    return PValeur(
+        p, err, [&](int16_t& e) { return vb::Divide(-QuantileStudent(p, nu, e), c); },
+        [&](double s, int16_t& e) {
+          double precision = accuracy;
+          return ComplementStudentNonCentree(s, nu, delta, precision, e);
+        },
+        true);
   return PValeur(
       p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu, e), c); },
       [&](double s, int16_t& e) {

@@ -33,6 +33,9 @@ namespace {
 
 struct EchecQuantile {};
 
+// Below this probability in either tail the search stops in relative terms.
+constexpr double kQueue = 1e-3;
+
 // The search's accuracy in probability: the one asked for "imp", a hundredth
 // of it (at most 1e-5) for the others.
 double PrecisionRecherche(const std::string& Tdis, double Precision) {
@@ -203,9 +206,15 @@ class LoiDeProfondeur {
     c.modele.param1 = &Composantes.Param1;
     c.modele.param2 = &Composantes.Param2;
   }
-  auto F = [&](double x) {
-    if (x <= -1e300) return 0.0;
-    if (x >= 1e300) return 1.0;
+  // Deep in the upper tail the search works on the complement G = P(X > x)
+  // and its target t = 1 - p, elsewhere on G = F and t = p; in the tails it
+  // stops in relative terms, within eps·t/kQueue of t.
+  const bool superieure = 1 - p < kQueue;
+  const double t = superieure ? 1 - p : p;
+  const bool queue = t < kQueue;
+  auto G = [&](double x) {
+    if (x <= -1e300) return superieure ? 1.0 : 0.0;
+    if (x >= 1e300) return superieure ? 0.0 : 1.0;
     if (!Poursuivre(avancement, 0)) throw EchecQuantile{};
     if (!cherchee.loiPrete) {
       cherchee.versionLoi = VersionMethodesPValeur();
@@ -213,19 +222,20 @@ class LoiDeProfondeur {
       cherchee.loiPrete = true;
     }
     return CalculeRepartition(cherchee.loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Composantes,
-                              0, 1, eps, Erreur);
+                              0, 1, eps, Erreur, superieure);
   };
-  auto Fsur = [&](double x) {
-    const double v = F(x);
+  auto Gsur = [&](double x) {
+    const double v = G(x);
     if (Erreur < 0) throw EchecQuantile{};
     return v;
   };
+  // eps may be relaxed after the first point.
+  auto atteint = [&](double g) { return std::fabs(t - g) <= (queue ? eps * t / kQueue : eps); };
+  // x lies above the quantile.
+  auto audessus = [&](double g) { return superieure ? g < t : t < g; };
+  const double GL = superieure ? 1.0 : 0.0, GU = 1 - GL;
 
   double v = 0;
-  if (p >= 1 - eps) {
-    v = U;
-    if (Uinf) Erreur = -1;
-  }
   if (!cherchee.departPret) {
     double mu, h;
     bool varianceDisponible;
@@ -262,14 +272,14 @@ class LoiDeProfondeur {
   double x0 = mu;
   if (varianceDisponible) x0 = vb::Checked(mu + h * QuantileNormaleApproche(p));
   x0 = std::clamp(x0, L, std::max(L, U));
-  double F0;
-  if (x0 <= -1e300) F0 = 0;
-  else if (x0 >= 1e300) F0 = 1;
+  double G0;
+  if (x0 <= -1e300) G0 = GL;
+  else if (x0 >= 1e300) G0 = GU;
   else {
-    F0 = F(x0);
+    G0 = G(x0);
     if (Erreur < 0 && eps < 1e-8) {
       eps = 1e-8;
-      F0 = F(x0);
+      G0 = G(x0);
     }
     if (Erreur < 0) throw EchecQuantile{};
   }
@@ -282,43 +292,43 @@ class LoiDeProfondeur {
     }
     return cherchee.pas[k];
   };
-  double xLo, FLo, xHi, FHi, x = 0, Fx = 0;
+  double xLo, GLo, xHi, GHi, x = 0, Gx = 0;
   bool resolu = false, affine = false;
-  if (std::fabs(p - F0) <= eps) {
+  if (atteint(G0)) {
     v = x0;
     resolu = true;
-  } else if (p < F0) {
+  } else if (audessus(G0)) {
     xHi = x0;
-    FHi = F0;
+    GHi = G0;
     xLo = L;
-    FLo = 0;
+    GLo = GL;
     x = mu;
     for (int k = 0; !resolu && !affine; ++k) {
       if (k > 11) throw EchecQuantile{};
       const double pas = pasEtage(k);
       for (int i = 0; i < 101; ++i) {
         x = std::max(x - pas, L);
-        Fx = F(x);
+        Gx = G(x);
         if (Erreur < 0) {
           if (Linf) throw EchecQuantile{};
           xLo = L;
-          FLo = 0;
+          GLo = GL;
           affine = true;
           break;
         }
-        if (std::fabs(p - Fx) <= eps) { v = x; resolu = true; break; }
-        if (Fx <= p) { xLo = x; FLo = Fx; affine = true; break; }
+        if (atteint(Gx)) { v = x; resolu = true; break; }
+        if (!audessus(Gx)) { xLo = x; GLo = Gx; affine = true; break; }
       }
     }
   } else {
     xLo = x0;
-    FLo = F0;
+    GLo = G0;
     xHi = U;
-    FHi = U >= 1e300 ? 1 : Fsur(U);
-    if (std::fabs(p - FHi) <= eps) {
+    GHi = U >= 1e300 ? GU : Gsur(U);
+    if (atteint(GHi)) {
       v = U;
       resolu = true;
-    } else if (FHi >= p && !Uinf) {
+    } else if ((GHi == t || audessus(GHi)) && !Uinf) {
       affine = true;
     } else {
       x = mu;
@@ -327,29 +337,58 @@ class LoiDeProfondeur {
         const double pas = pasEtage(k);
         for (int i = 0; i < 101; ++i) {
           x = vb::Checked(x + pas);
-          Fx = Fsur(x);
-          if (std::fabs(p - Fx) <= eps) { v = x; resolu = true; break; }
-          if (Fx >= p) { xHi = x; FHi = Fx; affine = true; break; }
+          Gx = Gsur(x);
+          if (atteint(Gx)) { v = x; resolu = true; break; }
+          if (Gx == t || audessus(Gx)) { xHi = x; GHi = Gx; affine = true; break; }
         }
       }
     }
   }
   if (!resolu) {
     auto garde = [&](double xn) {
-      Fx = Fsur(xn);
+      Gx = Gsur(xn);
       x = xn;
-      if (std::fabs(p - Fx) <= eps) return true;
-      if (p < Fx) { xHi = x; FHi = Fx; }
-      else { xLo = x; FLo = Fx; }
+      if (atteint(Gx)) return true;
+      if (audessus(Gx)) { xHi = x; GHi = Gx; }
+      else { xLo = x; GLo = Gx; }
       return false;
     };
+    // In a tail, a bracket of one sign spanning decades (a quantile near 0 of
+    // a law on the half-line) halves in its logarithm, where halving x would
+    // take a step per bit.
+    auto milieu = [&] {
+      if (queue && xLo >= 0 && xHi > 4 * xLo) return xLo == 0 ? xHi / 1024 : std::sqrt(xLo) * std::sqrt(xHi);
+      if (queue && xHi <= 0 && xLo < 4 * xHi) return xHi == 0 ? xLo / 1024 : -std::sqrt(-xLo) * std::sqrt(-xHi);
+      return (xLo + xHi) / 2;
+    };
+    // 1e-14 wide; in a tail less below 1, or the last digits of a large x.
+    auto serre = [&] {
+      const double m = std::max(std::fabs(xLo), std::fabs(xHi)), l = std::fabs(xHi - xLo);
+      if (!queue) return l < 1e-14;
+      return l < 1e-14 * std::min(1.0, m) || l <= 4e-16 * m || l < 1e-300;
+    };
     for (int it = 0; it < 50 && !resolu; ++it) {
-      if (garde(xLo + (xHi - xLo) * vb::Divide(p - FLo, FHi - FLo))) { v = x; resolu = true; break; }
-      if (garde((xLo + xHi) / 2)) { v = x; resolu = true; break; }
-      if (std::fabs(xHi - xLo) < 1e-14) break;
+      if (garde(xLo + (xHi - xLo) * vb::Divide(t - GLo, GHi - GLo))) { v = x; resolu = true; break; }
+      if (garde(milieu())) { v = x; resolu = true; break; }
+      if (serre()) break;
     }
     if (!resolu) {
-      if (!(std::fabs(xHi - xLo) < 1e-14 && std::fabs(p - Fx) <= 1e-6)) throw EchecQuantile{};
+      // A closed bracket answers within 1e-6 of p; in a tail within 1e-6 of
+      // the tail, or by its nearer end on a step of F larger than the tail
+      // (a tail that only the rounding of F reaches is refused).
+      bool admis = std::fabs(t - Gx) <= 1e-6;
+      if (queue) {
+        if (std::fabs(t - GLo) < std::fabs(t - Gx)) {
+          x = xLo;
+          Gx = GLo;
+        }
+        if (std::fabs(t - GHi) < std::fabs(t - Gx)) {
+          x = xHi;
+          Gx = GHi;
+        }
+        admis = std::fabs(t - Gx) <= 1e-6 * t || std::fabs(GHi - GLo) >= t;
+      }
+      if (!((serre() || std::fabs(xHi - xLo) < 1e-14) && admis)) throw EchecQuantile{};
       v = x;
       if (eps > 1e-7) Erreur = 22;
     }
@@ -415,7 +454,8 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     double eps = PrecisionRecherche(Tdis, Precision);
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
     double v;
-    if (p <= eps) {
+    // The search answers every p inside (0, 1), in relative terms.
+    if (p <= 0) {
       v = L;
       if (Linf) Erreur = -1;
     } else if (p >= 1) {

@@ -12,6 +12,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/special_numerics.h"
@@ -66,6 +67,9 @@ double DensiteBeta(double x, double a, double b, int16_t& err) {
   if (x < 0.0 || x > 1.0) return -1.0;
   if (a == 0.0 || b == 0.0) return x > 0.0 && x < 1.0 ? 0.0 : -1.0;
   return SousPiegeSansDrapeau([&] {
+    // (a + b - 1)·C(a + b - 2, a - 1) x^(a-1) (1 - x)^(b-1), in its saddle-point form.
+    if ((a >= kGrandParametre || b >= kGrandParametre) && a >= 1.0 && b >= 1.0 && x > 0.0 && x < 1.0)
+      return ExpSousBorne(vb::Log(a + b - 1.0) + LnProbabiliteBinomiale(a - 1.0, a + b - 2.0, x), -1.0);
     // At x = 0 with a = 1 (x = 1 with b = 1) the log term is 0, not ln 0.
     const double d = MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) + TermeLog(b - 1.0, 1.0 - x);
     return ExpSousBorne(d, -1.0);
@@ -105,6 +109,10 @@ std::span<const Famille> FamillesBeta() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return BetaSurSupport(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return BetaSurSupport(1 - c.z, c.P2, c.P1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -10,6 +10,7 @@
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/special_functions.h"
@@ -43,6 +44,12 @@ double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err) {
   if (x < 0.0) return 0.0;
   if (x >= static_cast<double>(n)) return 1.0;
   return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(1.0 - p, n - x, x + 1.0, err); });
+}
+
+double ComplementBinomiale(double x, double p, int32_t n, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  if (x >= static_cast<double>(n)) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, x + 1.0, n - x, err); });
 }
 
 double RepartitionBernoulli(double x, double p, int16_t& err) {
@@ -106,7 +113,9 @@ double DensiteBinomiale(double x, double p, double n, int16_t& err) {
   if (x < 0.0 || x > n) return -1.0;
   if (p == 0.0) return x == 0.0 ? 1.0 : 0.0;
   if (p == 1.0) return x == n ? 1.0 : 0.0;
-  return SousPiege(err, -1, -1.0, [&] { return Exp(LogBinomiale(x, p, n)); });
+  return SousPiege(err, -1, -1.0, [&] {
+    return Exp(n >= kGrandParametre ? LnProbabiliteBinomiale(x, n, p) : LogBinomiale(x, p, n));
+  });
 }
 
 double LogDensiteBinomiale(double x, double p, double n, int16_t& err) {

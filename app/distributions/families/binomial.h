@@ -10,6 +10,8 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err);
+// P(X > x) at a whole x, the upper tail computed directly.
+double ComplementBinomiale(double x, double p, int32_t n, int16_t& err);
 // The step function: 1 - p on [0, 1).
 double RepartitionBernoulli(double x, double p, int16_t& err);
 // F of n2·X1 - n1·X2 (X1 - X2 when n1 = n2); a failure gives -1 with the flag -1.

@@ -76,7 +76,7 @@ std::span<const Famille> FamillesBirnbaumSaunders() {
              return DensiteBirnbaumSaunders(v, c.P5, e);
            },
        .quantile =
-           [](double p, double, double, double c, double& q, int16_t& Erreur) {
+           [](double p, double, double, double, double c, double& q, int16_t& Erreur) {
              q = QuantileBirnbaumSaunders(p, c, Erreur);
              return true;
            },

@@ -1,6 +1,7 @@
 #include "app/distributions/families/burr.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
@@ -123,11 +125,29 @@ namespace {
 
 bool DansBornesExp(double v) { return kBorneExpInf < v && v < kBorneExpSup; }
 
+// ln(1 + e^u), without overflow or loss at either end.
+double LnUnPlusExp(double u) { return u > 0.0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u)); }
+
+// ln cosh x for |x| within the exponential's range.
+double LnCosinusHyperbolique(double x) {
+  const double a = std::fabs(x);
+  return a + std::log1p(std::exp(-2.0 * a)) - std::numbers::ln2;
+}
+
+// Where a factor of a density's product form leaves the range of the doubles
+// or cancels, the density is taken from its logarithm; below this logarithm
+// the Burr VII product underflows.
+constexpr double kLnDensiteMinuscule = -600.0;
+
 }  // namespace
 
 double DensiteBurrTypeII(double x, double k, int16_t& err) {
   if (!DansBornesExp(x)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
+    if (k > 0.0) {
+      const double l = std::log(k) - x - (k + 1.0) * LnUnPlusExp(-x);
+      if (x < -30.0) return ExpSousBorne(l, 0.0);
+    }
     const double e = Divide(1.0, Exp(x));
     return k * e * Power(1.0 + e, -(k + 1.0));
   });
@@ -135,8 +155,14 @@ double DensiteBurrTypeII(double x, double k, int16_t& err) {
 
 double DensiteBurrTypeIII(double x, double c, double k, int16_t& err) {
   if (!(x > 0.0)) return -1.0;
-  return SousPiege(err, -1, -1.0,
-                   [&] { return c * k * Power(x, -(c + 1.0)) * Power(1.0 + Power(x, -c), -(k + 1.0)); });
+  return SousPiege(err, -1, -1.0, [&] {
+    if (c > 0.0 && k > 0.0) {
+      const double lx = std::log(x);
+      const double l = std::log(c * k) - (c + 1.0) * lx - (k + 1.0) * LnUnPlusExp(-c * lx);
+      if (x < 1e-3 || x > 1e3) return ExpSousBorne(l, 0.0);
+    }
+    return c * k * Power(x, -(c + 1.0)) * Power(1.0 + Power(x, -c), -(k + 1.0));
+  });
 }
 
 double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
@@ -152,6 +178,10 @@ double DensiteBurrTypeV(double x, double c, double k, int16_t& err) {
   if (!(x > -kDemiPi && x < kDemiPi)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double t = std::tan(x);
+    if (c > 0.0 && k > 0.0) {
+      const double l = std::log1p(t * t) + std::log(c * k) - t - (k + 1.0) * LnUnPlusExp(std::log(c) - t);
+      if (std::fabs(t) > 30.0) return ExpSousBorne(l, 0.0);
+    }
     const double e = Exp(-t);
     return (1.0 + t * t) * c * k * e * Power(1.0 + c * e, -(k + 1.0));
   });
@@ -161,6 +191,12 @@ double DensiteBurrTypeVI(double x, double c, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     // Beyond the exponential's range sinh and cosh come back as 0, and so does
     // the density: their flag is not read.
+    if (c > 0.0 && k > 0.0 && std::fabs(x) < 700.0) {
+      const double sh = std::sinh(x);
+      const double l = std::log(k * k * c) + LnCosinusHyperbolique(x) - k * sh -
+                       (k + 1.0) * LnUnPlusExp(std::log(c) - k * sh);
+      if (x < -4.0) return ExpSousBorne(l, 0.0);
+    }
     int16_t ignored = 0;
     const double s = SinusHyperbolique(x, ignored);
     const double ch = CosinusHyperbolique(x, ignored);
@@ -171,6 +207,12 @@ double DensiteBurrTypeVI(double x, double c, double k, int16_t& err) {
 
 double DensiteBurrTypeVII(double x, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
+    // (1 + tanh x)/2 = 1/(1 + e^-2x) cancels below x = -5: there, and where
+    // the product underflows, the density is taken from its logarithm.
+    if (k > 0.0 && std::fabs(x) < 700.0) {
+      const double l = std::log(k / 2.0) - (k - 1.0) * LnUnPlusExp(-2.0 * x) - 2.0 * LnCosinusHyperbolique(x);
+      if (x < -5.0 || l < kLnDensiteMinuscule) return ExpSousBorne(l, 0.0);
+    }
     const double t = TangenteHyperbolique(x, err);
     const double ch = CosinusHyperbolique(x, err);
     return Divide(k / 2.0 * Power((1.0 + t) / 2.0, k - 1.0), ch * ch);
@@ -197,6 +239,12 @@ double DensiteBurrTypeIX(double x, double c, double k, int16_t& err) {
 double DensiteBurrTypeX(double x, double k, int16_t& err) {
   if (!(x > 0.0)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
+    // 1 - e^(-x²) cancels below x = 1e-3.
+    if (k > 0.0) {
+      const double x2 = x * x;
+      const double l = std::log(2.0 * k * x) - x2 + (k - 1.0) * std::log(-std::expm1(-x2));
+      if (x < 1e-3 || x > 26.0) return ExpSousBorne(l, 0.0);
+    }
     const double e = std::exp(-x * x);
     return 2.0 * k * x * e * Power(1.0 - e, k - 1.0);
   });
@@ -218,7 +266,13 @@ double DensiteBurrTypeXII(double x, double c, double k, int16_t& err) {
 namespace {
 
 // p^(-1/b) - 1, the kernel of the quantiles of Burr types II to VI.
-double NoyauBurr(double p, double b) { return vb::Power(p, vb::Divide(-1.0, b)) - 1; }
+double NoyauBurr(double p, double pc, double b) { return PuissanceMoinsUn(p, pc, b); }
+
+// ln(1 - y) from ln y, without cancelling at either end.
+double LnUnMoinsPuissance(double lny) {
+  const double y = std::exp(lny);
+  return y < 0.5 ? vb::Checked(std::log1p(-y)) : vb::Log(-std::expm1(lny));
+}
 
 // The Burr types, after their name: one shape, or two.
 std::string NotationBurrUnParametre(const ValeursNotation& v, const char* tete) { return tete + v.f[2] + ")"; }
@@ -291,8 +345,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeII(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
-             q = -vb::Log(NoyauBurr(p, b));
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             q = -vb::Log(NoyauBurr(p, pc, b));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -311,8 +365,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeIII(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Power(NoyauBurr(p, b), vb::Divide(-1.0, a));
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = vb::Power(NoyauBurr(p, pc, b), vb::Divide(-1.0, a));
              return true;
            },
        .borneInf = BorneInfDemiDroite,
@@ -332,8 +386,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeIV(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Divide(a, vb::Power(NoyauBurr(p, b), a) + 1);
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = vb::Divide(a, vb::Power(NoyauBurr(p, pc, b), a) + 1);
              return true;
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos : r.s * r.a + r.pos); },
@@ -353,8 +407,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeV(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, b), a)));
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)));
              return true;
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPi); },
@@ -373,8 +427,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeVI(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
-             q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, b), a)), b), Erreur);
+           [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {
+             q = ArgumentSinusHyperbolique(vb::Divide(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)), b), Erreur);
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -393,8 +447,14 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeVII(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t& Erreur) {
-             q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
+           [](double p, double pc, double, double b, double, double& q, int16_t& Erreur) {
+             if (!EnQueue(p, pc)) {
+               q = ArgumentTangenteHyperbolique(2 * vb::Power(p, vb::Divide(1.0, b)) - 1, Erreur);
+               return true;
+             }
+             // atanh(2y - 1) = ln(y/(1 - y))/2, y = p^(1/b): 2y - 1 is -1 at small p.
+             const double lny = vb::Divide(LnProbabilite(p, pc), b);
+             q = (lny - LnUnMoinsPuissance(lny)) / 2;
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -413,8 +473,15 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeVIII(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
-             q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             if (!EnQueue(p, pc)) {
+               q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
+               return true;
+             }
+             // Near the pole, tan(yπ/2) = 1/tan((1 - y)π/2).
+             const double lny = vb::Divide(LnProbabilite(p, pc), b);
+             const double y = std::exp(lny);
+             q = y < 0.5 ? vb::Log(std::tan(y * kDemiPi)) : -vb::Log(std::tan(-std::expm1(lny) * kDemiPi));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -433,8 +500,10 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeIX(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Log(vb::Power(vb::Divide(vb::Divide(2 * p, 1 - p), a) + 1, vb::Divide(1.0, b)) - 1);
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             const double u = vb::Divide(vb::Divide(2 * p, pc), a);
+             if (!EnQueue(p, pc)) q = vb::Log(vb::Power(u + 1, vb::Divide(1.0, b)) - 1);
+             else q = vb::Log(vb::Checked(std::expm1(vb::Divide(vb::Checked(std::log1p(u)), b))));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -453,8 +522,9 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeX(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
-             q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             if (!EnQueue(p, pc)) q = vb::Sqr(-vb::Log(1 - vb::Power(p, vb::Divide(1.0, b))));
+             else q = vb::Sqr(-LnUnMoinsPuissance(vb::Divide(LnProbabilite(p, pc), b)));
              return true;
            },
        .borneInf = BorneInfDemiDroite,
@@ -474,7 +544,7 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeXI(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double, double, double b, double, double& q, int16_t& Erreur) {
              double tolerance = 1e-10;
              q = QuantileBurrTypeXI(p, b, tolerance, Erreur);
              return true;
@@ -496,8 +566,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeXII(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t&) {
-             q = vb::Power(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1, vb::Divide(1.0, a));
+           [](double p, double pc, double a, double b, double, double& q, int16_t&) {
+             q = vb::Power(PuissanceMoinsUn(pc, p, b), vb::Divide(1.0, a));
              return true;
            },
        .borneInf = BorneInfDemiDroite,

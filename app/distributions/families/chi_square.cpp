@@ -73,6 +73,10 @@ std::span<const Famille> FamillesKhiDeux() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, c.P2, 0.5, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, c.P2, 0.5, 1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, 1, e);
@@ -89,13 +93,17 @@ std::span<const Famille> FamillesKhiDeux() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, 2, 0.5, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, 2, 0.5, 1, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, 2, 0.5, 1, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = vb::Sqr(-2 * vb::Log(1 - p));
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
+             q = vb::Sqr(-2 * LnComplement(p, pc));
              return true;
            },
        .quantileSansEchelleNulle = true,
@@ -110,6 +118,10 @@ std::span<const Famille> FamillesKhiDeux() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, 3, 0.5, 1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, 3, 0.5, 1, e);
            },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
@@ -127,6 +139,10 @@ std::span<const Famille> FamillesKhiDeux() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, c.P2, -0.5, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, c.P2, -0.5, 1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -0.5, 1, e);
@@ -142,6 +158,10 @@ std::span<const Famille> FamillesKhiDeux() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, c.P2, 1, 1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, c.P2, 1, 1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -159,6 +179,10 @@ std::span<const Famille> FamillesKhiDeux() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, c.P2, -1, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, c.P2, -1, 1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, 1, e);
@@ -175,14 +199,18 @@ std::span<const Famille> FamillesKhiDeux() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, 1, 0.5, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, 1, 0.5, 1, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, 1, 0.5, 1, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t& Erreur) {
+           [](double p, double pc, double, double, double, double& q, int16_t& Erreur) {
              if (!(p < 1)) return false;
-             q = QuantileNormale((1 + p) / 2, Erreur);
+             q = QuantileDemiNormale(p, pc, Erreur);
              return true;
            },
        .quantileSansEchelleNulle = true,

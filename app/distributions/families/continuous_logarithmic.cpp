@@ -82,7 +82,7 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
              return DensiteLogarithmiqueContinue(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
              double tolerance = 1e-10;
              q = QuantileLogarithmiqueContinue(p, a, b, tolerance, Erreur);
              return true;

@@ -71,13 +71,17 @@ std::span<const Famille> FamillesValeurExtreme() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionValeurExtremeTypeI(c.z, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGumbel(-c.z, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteValeurExtremeTypeI(v, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = -vb::Log(-vb::Log(p));
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
+             q = -vb::Log(-LnProbabilite(p, pc));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -91,13 +95,17 @@ std::span<const Famille> FamillesValeurExtreme() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionValeurExtremeTypeIII(c.z, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return c.z >= 0 ? 0.0 : SousPiege(e, -1, -1.0, [&] { return -std::expm1(-vb::Power(-c.z, c.P2)); });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteGammaPuissance(-v, 1, vb::Divide(1, c.P2), e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
-             q = -vb::Power(-vb::Log(p), vb::Divide(1.0, b));
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             q = -vb::Power(-LnProbabilite(p, pc), vb::Divide(1.0, b));
              return true;
            },
        .borneInf =
@@ -123,13 +131,17 @@ std::span<const Famille> FamillesValeurExtreme() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGumbel(c.z, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionValeurExtremeTypeI(-c.z, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteValeurExtremeTypeI(-v, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = vb::Log(-vb::Log(1 - p));
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
+             q = vb::Log(-LnComplement(p, pc));
              return true;
            },
        .borneInf = BorneInfInfinie,

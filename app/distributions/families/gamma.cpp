@@ -13,6 +13,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -28,6 +29,9 @@ double DensiteGammaPuissance(double x, double a, double c, int16_t& err) {
     if (x == 0.0) {
       if (a != c) return 0.0;
       e = base;
+    } else if (c == 1.0 && a >= kGrandParametre) {
+      // x^(a-1) e^-x / Γ(a) = (a/x)·x^a e^-x / Γ(a + 1), in its saddle-point form.
+      e = Log(a / x) + LnProbabilitePoisson(a, x);
     } else {
       const double lx = Log(x);
       e = base + (a / c - 1.0) * lx - vb::Exp(lx / c);
@@ -60,6 +64,9 @@ double GammaPuissance(ComposanteDensite& c, double v, int16_t& e, bool toujoursU
 
 const LigneRepartition kRepartitionGamma = [](ComposanteRepartition& c, int16_t& e) {
   return RepartitionGammaPuissance(c.z, c.P2, 1, e);
+};
+const LigneRepartition kComplementGamma = [](ComposanteRepartition& c, int16_t& e) {
+  return ComplementGammaPuissance(c.z, c.P2, 1, e);
 };
 
 const LigneDensite kDensiteErl = [](ComposanteDensite& c, double v, int16_t& e) {
@@ -146,13 +153,17 @@ std::span<const Famille> FamillesGamma() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, 1, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGammaPuissance(c.z, 1, 1, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteExponentielle(v, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = -vb::Log(1 - p);
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
+             q = -LnComplement(p, pc);
              return true;
            },
        .borneInf = BorneInfDemiDroite,
@@ -164,6 +175,7 @@ std::span<const Famille> FamillesGamma() {
        .tirage = TirageExp},
       {.code = CodeGamma,
        .repartition = kRepartitionGamma,
+       .complement = kComplementGamma,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return GammaPuissance(c, v, e, true);
@@ -185,6 +197,7 @@ std::span<const Famille> FamillesGamma() {
        .tirage = TirageGamma},
       {.code = CodeErl,
        .repartition = kRepartitionGamma,
+       .complement = kComplementGamma,
        .densite = kDensiteErl,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -197,6 +210,10 @@ std::span<const Famille> FamillesGamma() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, c.P2, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGammaPuissance(c.z, c.P2, c.P5, e);
            },
        .densite = kDensiteErl,
        .borneInf = BorneInfDemiDroite,
@@ -211,7 +228,13 @@ std::span<const Famille> FamillesGamma() {
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.z <= 0) return 0.0;
              if (c.z >= 1) return 1.0;
-             return Complement(RepartitionGammaPuissance(vb::Divide(-std::log(c.z), c.P5), c.P2, 1, e));
+             return ComplementGammaPuissance(vb::Divide(-std::log(c.z), c.P5), c.P2, 1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 1.0;
+             if (c.z >= 1) return 0.0;
+             return RepartitionGammaPuissance(vb::Divide(-std::log(c.z), c.P5), c.P2, 1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

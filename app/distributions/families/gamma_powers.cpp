@@ -11,27 +11,48 @@
 
 namespace {
 
-// P(χ²_df <= y) for a positive power, else P(χ²_df > y), each tail from the
-// library directly, so that a small value keeps its digits. A failed
-// chi-square stays the failure -1.
-double QueueKhiDeux(double y, double df, double power, int16_t& err) {
-  const double chi = power > 0.0 ? RepartitionKhiDeux(y, df, err) : RepartitionKhiDeuxComplement(y, df, err);
+// P(χ²_df <= y) for a positive power, else P(χ²_df > y) (the other one for
+// the upper tail), each tail from the library directly, so that a small value
+// keeps its digits. A failed chi-square stays the failure -1.
+double QueueKhiDeux(double y, double df, double power, bool superieure, int16_t& err) {
+  const double chi = (power > 0.0) != superieure ? RepartitionKhiDeux(y, df, err)
+                                                 : RepartitionKhiDeuxComplement(y, df, err);
   return err == -1 ? -1.0 : chi;
 }
 
-}  // namespace
-
-double RepartitionGammaPuissance(double x, double shape, double power, int16_t& err) {
+double QueueGammaPuissance(double x, double shape, double power, bool superieure, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 0.0;
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
     // 2x exactly at the power 1: through its logarithm it took an error of
     // |ln x| roundings, which a huge shape turns into 1e-8 of the value.
     double y = 2.0 * x;
     if (power != 1.0 || !std::isfinite(y)) {
       y = std::exp(std::min(std::log(2.0) + vb::Divide(vb::Log(x), power), kBorneExpSup));
     }
-    return QueueKhiDeux(y, 2.0 * shape, power, err);
+    return QueueKhiDeux(y, 2.0 * shape, power, superieure, err);
   });
+}
+
+double QueuePuissanceKhiDeux(double x, double df, double power, double scale, bool superieure, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    // The ratio itself at the powers 1 and -1 (see QueueGammaPuissance).
+    double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
+    if (!(y > 0.0 && std::isfinite(y))) {
+      y = std::exp(std::min(vb::Divide(vb::Log(x) - vb::Log(scale), power), kBorneExpSup));
+    }
+    return QueueKhiDeux(y, df, power, superieure, err);
+  });
+}
+
+}  // namespace
+
+double RepartitionGammaPuissance(double x, double shape, double power, int16_t& err) {
+  return QueueGammaPuissance(x, shape, power, false, err);
+}
+
+double ComplementGammaPuissance(double x, double shape, double power, int16_t& err) {
+  return QueueGammaPuissance(x, shape, power, true, err);
 }
 
 double RepartitionGammaPuissanceDouble(double x, double shape, double power, int16_t& err) {
@@ -49,15 +70,11 @@ double RepartitionGammaPuissanceDouble(double x, double shape, double power, int
 }
 
 double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 0.0;
-    // The ratio itself at the powers 1 and -1 (see RepartitionGammaPuissance).
-    double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
-    if (!(y > 0.0 && std::isfinite(y))) {
-      y = std::exp(std::min(vb::Divide(vb::Log(x) - vb::Log(scale), power), kBorneExpSup));
-    }
-    return QueueKhiDeux(y, df, power, err);
-  });
+  return QueuePuissanceKhiDeux(x, df, power, scale, false, err);
+}
+
+double ComplementPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err) {
+  return QueuePuissanceKhiDeux(x, df, power, scale, true, err);
 }
 
 double DensitePuissanceKhiDeux(double x, double nu, double c, double s, int16_t& err) {

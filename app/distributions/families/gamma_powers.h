@@ -7,10 +7,13 @@
 
 // X^(1/power) standard gamma with that shape; power < 0 the inverse form.
 double RepartitionGammaPuissance(double x, double shape, double power, int16_t& err);
+// Its upper tail, computed directly.
+double ComplementGammaPuissance(double x, double shape, double power, int16_t& err);
 // Symmetric about 0; power 0 is the uniform law on [-1, 1].
 double RepartitionGammaPuissanceDouble(double x, double shape, double power, int16_t& err);
 // X = scale · (χ² with df degrees of freedom)^power.
 double RepartitionPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err);
+double ComplementPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err);
 
 // The densities, with the rules of density_helpers.h.
 // Y = s·X^c, X chi-square with nu degrees of freedom.

@@ -131,7 +131,7 @@ std::span<const Famille> FamillesLambdaGeneralisee() {
              return DensiteLambdaGeneralisee(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
              q = QuantileLambdaGeneralisee(p, a, b, Erreur);
              return true;
            },

@@ -76,9 +76,10 @@ std::span<const Famille> FamillesGompertz() {
              return DensiteGompertz(v, 1, c.P1, e);
            },
        .quantile =
-           [](double p, double a, double, double, double& q, int16_t&) {
+           [](double p, double pc, double a, double, double, double& q, int16_t&) {
              if (!(a > 0 && a <= 1e14)) return false;
-             q = vb::Log(1 - vb::Divide(vb::Log(1 - p), a));
+             if (!EnQueue(p, pc)) q = vb::Log(1 - vb::Divide(vb::Log(pc), a));
+             else q = vb::Checked(std::log1p(vb::Divide(-LnComplement(p, pc), a)));
              return true;
            },
        .quantileSansEchelleNulle = true,

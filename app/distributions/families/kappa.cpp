@@ -51,6 +51,13 @@ int16_t BornesKappa(double h, double k, double& lower, int16_t& lowerInfinite, d
   return 0;
 }
 
+namespace {
+
+// Below it the lower tail is taken in its cancellation-free form.
+constexpr double kPetiteQueue = 1e-3;
+
+}  // namespace
+
 double RepartitionKappa(double x, double h, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     double lower = 0.0, upper = 0.0;
@@ -58,8 +65,17 @@ double RepartitionKappa(double x, double h, double k, int16_t& err) {
     BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
     if (x <= lower) return 0.0;
     if (x >= upper) return 1.0;
-    if (h != 0.0 && k != 0.0) return Power(1.0 - h * Power(1.0 - k * x, 1.0 / k), 1.0 / h);
-    if (h != 0.0) return Power(1.0 - h * Exp(-x), 1.0 / h);
+    // Near the lower bound of h > 0, 1 - h·w cancels: -expm1(ln h + ln w).
+    if (h != 0.0 && k != 0.0) {
+      const double F = Power(1.0 - h * Power(1.0 - k * x, 1.0 / k), 1.0 / h);
+      if (!(h > 0.0 && F < kPetiteQueue)) return F;
+      return Power(-std::expm1(std::log(h) + std::log1p(-k * x) / k), 1.0 / h);
+    }
+    if (h != 0.0) {
+      const double F = Power(1.0 - h * Exp(-x), 1.0 / h);
+      if (!(h > 0.0 && F < kPetiteQueue)) return F;
+      return Power(-std::expm1(std::log(h) - x), 1.0 / h);
+    }
     if (k != 0.0) return Exp(-Power(1.0 - k * x, 1.0 / k));
     return Exp(-Exp(-x));
   });
@@ -176,7 +192,7 @@ std::span<const Famille> FamillesKappa() {
              return DensiteKappa(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
+           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
              q = QuantileKappa(p, a, b, Erreur);
              return true;
            },

@@ -51,13 +51,17 @@ std::span<const Famille> FamillesLaplace() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLaplace(c.z, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLaplace(-c.z, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteLaplace(v, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = p == 0.5 ? 0 : (p > 0.5 ? -vb::Log(2 * (1 - p)) : vb::Log(2 * p));
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
+             q = p == 0.5 ? 0 : (p > 0.5 ? -vb::Log(2 * pc) : vb::Log(2 * p));
              return true;
            },
        .borneInf = BorneInfInfinie,

@@ -1,5 +1,9 @@
 #include "app/distributions/families/library_distributions.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "app/distributions/codes/family_rows.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/trapped_evaluation.h"
 
@@ -53,3 +57,18 @@ double RepartitionKhiDeuxComplement(double x, double df, int16_t& err) {
 }
 
 double QuantileNormale(double p, int16_t& err) { return Appel(err, StatutPositif{}, 13, p); }
+
+double QuantileNormale(double p, double pc, int16_t& err) {
+  return pc < kQueueQuantile ? -QuantileNormale(pc, err) : QuantileNormale(p, err);
+}
+
+double QuantileDemiNormale(double p, double pc, int16_t& err) {
+  if (pc < kQueueQuantile) return -QuantileNormale(pc / 2, err);
+  // (1 + p)/2 keeps no digit of p below 1e-16: √2·erf⁻¹(p) by its series,
+  // whose next term is 7π²p⁴/480 of the value.
+  if (p < 1e-4) {
+    err = 0;
+    return std::sqrt(std::numbers::pi / 2) * p * (1 + std::numbers::pi * p * p / 12);
+  }
+  return QuantileNormale((1 + p) / 2, err);
+}

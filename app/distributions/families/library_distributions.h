@@ -16,3 +16,7 @@ double RepartitionKhiDeux(double x, double df, int16_t& err);
 double RepartitionKhiDeuxComplement(double x, double df, int16_t& err);
 // Φ⁻¹(p).
 double QuantileNormale(double p, int16_t& err);
+// Φ⁻¹(p) with pc = 1 - p, from the smaller of the two.
+double QuantileNormale(double p, double pc, int16_t& err);
+// The half-normal quantile Φ⁻¹((1 + p)/2), the same way.
+double QuantileDemiNormale(double p, double pc, int16_t& err);

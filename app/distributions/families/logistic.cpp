@@ -131,13 +131,17 @@ std::span<const Famille> FamillesLogistiques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLogistiqueSimple(c.z, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistiqueSimple(-c.z, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteLogistique(v, 1, 1, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
-             q = vb::Log(vb::Divide(p, 1 - p));
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
+             q = !EnQueue(p, pc) || p < 0.5 ? vb::Log(vb::Divide(p, pc)) : -vb::Log(vb::Divide(pc, p));
              return true;
            },
        .borneInf = BorneInfInfinie,
@@ -151,14 +155,18 @@ std::span<const Famille> FamillesLogistiques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLogistique(c.z, 1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(-c.z, c.P2, 1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, 1, c.P2, e);
            },
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
              if (!(b > 0)) return false;
-             q = vb::Log(vb::Power(1 - p, vb::Divide(-1.0, b)) - 1);
+             q = vb::Log(PuissanceMoinsUn(pc, p, b));
              return true;
            },
        .quantileSansEchelleNulle = true,
@@ -173,14 +181,18 @@ std::span<const Famille> FamillesLogistiques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLogistique(c.z, c.P1, 1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(-c.z, 1, c.P1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLogistique(v, c.P1, 1, e);
            },
        .quantile =
-           [](double p, double a, double, double, double& q, int16_t&) {
+           [](double p, double pc, double a, double, double, double& q, int16_t&) {
              if (!(a > 0)) return false;
-             q = -vb::Log(vb::Power(p, vb::Divide(-1.0, a)) - 1);
+             q = -vb::Log(PuissanceMoinsUn(p, pc, a));
              return true;
            },
        .quantileSansEchelleNulle = true,
@@ -194,6 +206,10 @@ std::span<const Famille> FamillesLogistiques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLogistique(c.z, c.P1, c.P1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(-c.z, c.P1, c.P1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -209,6 +225,10 @@ std::span<const Famille> FamillesLogistiques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLogistique(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionLogistique(-c.z, c.P2, c.P1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

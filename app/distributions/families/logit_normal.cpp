@@ -54,8 +54,8 @@ std::span<const Famille> FamillesLogitNormales() {
              return DensiteLogitNormale(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double a, double b, double, double& q, int16_t& Erreur) {
-             const double e = vb::Exp(vb::Checked(QuantileNormale(p, Erreur) * b + a));
+           [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {
+             const double e = vb::Exp(vb::Checked(QuantileNormale(p, pc, Erreur) * b + a));
              q = e / (e + 1);
              return true;
            },

@@ -62,8 +62,8 @@ std::span<const Famille> FamillesLognormales() {
              return DensiteLognormale(v, c.P5, e);
            },
        .quantile =
-           [](double p, double, double, double c, double& q, int16_t& Erreur) {
-             q = vb::Exp(vb::Checked(QuantileNormale(p, Erreur) * c));
+           [](double p, double pc, double, double, double c, double& q, int16_t& Erreur) {
+             q = vb::Exp(vb::Checked(QuantileNormale(p, pc, Erreur) * c));
              return true;
            },
        .borneInf = BorneInfDemiDroite,

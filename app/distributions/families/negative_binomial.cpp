@@ -34,6 +34,11 @@ double RepartitionBinomialeNegative(double x, double p, double s, int16_t& err) 
   return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, s, x + 1.0, err); });
 }
 
+double ComplementBinomialeNegative(double x, double q, double s, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(q, x + 1.0, s, err); });
+}
+
 double RepartitionBinomialeNegativeEssais(double x, double p, double s, int16_t& err) {
   const double y = x - s;
   if (y < 0.0) return 0.0;

@@ -11,6 +11,8 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionBinomialeNegative(double x, double p, double s, int16_t& err);
+// P(X > x) from q = 1 - p, so that a small q keeps its digits.
+double ComplementBinomialeNegative(double x, double q, double s, int16_t& err);
 double RepartitionBinomialeNegativeEssais(double x, double p, double s, int16_t& err);
 // 0 where the formula goes below 0 (outside the support).
 double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_t& err);

@@ -38,13 +38,17 @@ std::span<const Famille> FamillesNormales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionNormale(c.z, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionNormale(-c.z, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteNormale(v, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t& Erreur) {
-             q = QuantileNormale(p, Erreur);
+           [](double p, double pc, double, double, double, double& q, int16_t& Erreur) {
+             q = QuantileNormale(p, pc, Erreur);
              return true;
            },
        .borneInf = BorneInfInfinie,

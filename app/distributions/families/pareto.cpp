@@ -74,8 +74,9 @@ std::span<const Famille> FamillesPareto() {
              return DensiteParetoTypeI(v, c.P1, e);
            },
        .quantile =
-           [](double p, double a, double, double, double& q, int16_t&) {
-             q = vb::Power(1 - p, vb::Divide(-1.0, a));
+           [](double p, double pc, double a, double, double, double& q, int16_t&) {
+             if (!EnQueue(p, pc)) q = vb::Power(pc, vb::Divide(-1.0, a));
+             else q = vb::Exp(vb::Divide(-LnComplement(p, pc), a));
              return true;
            },
        .borneInf = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? 1 : -kBorneInfinie); },
@@ -99,8 +100,9 @@ std::span<const Famille> FamillesPareto() {
              return DensiteParetoTypeII(v, c.P1, e);
            },
        .quantile =
-           [](double p, double a, double, double, double& q, int16_t&) {
-             q = vb::Power(1 - p, vb::Divide(-1.0, a)) - 1;
+           [](double p, double pc, double a, double, double, double& q, int16_t&) {
+             if (!EnQueue(p, pc)) q = vb::Power(pc, vb::Divide(-1.0, a)) - 1;
+             else q = vb::Checked(std::expm1(vb::Divide(-LnComplement(p, pc), a)));
              return true;
            },
        .borneInf = BorneInfDemiDroite,

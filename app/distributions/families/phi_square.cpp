@@ -18,6 +18,9 @@ namespace {
 const LigneRepartition kRepartitionphinv = [](ComposanteRepartition& c, int16_t& e) {
   return RepartitionPuissanceKhiDeux(c.z, c.P2, -0.5, vb::Sqr(c.P2), e);
 };
+const LigneRepartition kComplementphinv = [](ComposanteRepartition& c, int16_t& e) {
+  return ComplementPuissanceKhiDeux(c.z, c.P2, -0.5, vb::Sqr(c.P2), e);
+};
 
 const LigneDensite kDensitephinv = [](ComposanteDensite& c, double v, int16_t& e) {
   return DensitePuissanceKhiDeux(v, c.P2, -0.5, vb::Sqr(c.P2), e);
@@ -59,6 +62,10 @@ std::span<const Famille> FamillesPhiDeux() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, c.P2, 0.5, vb::Divide(1, vb::Sqr(c.P2)), e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, c.P2, 0.5, vb::Divide(1, vb::Sqr(c.P2)), e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, 0.5, vb::Divide(1, vb::Sqr(c.P2)), e);
@@ -72,6 +79,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .tirage = Tiragephi},
       {.code = Codephinv,
        .repartition = kRepartitionphinv,
+       .complement = kComplementphinv,
        .densite = kDensitephinv,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -84,6 +92,10 @@ std::span<const Famille> FamillesPhiDeux() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, c.P2, 1, vb::Divide(1, c.P2), e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, c.P2, 1, vb::Divide(1, c.P2), e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -101,6 +113,10 @@ std::span<const Famille> FamillesPhiDeux() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPuissanceKhiDeux(c.z, c.P2, -1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPuissanceKhiDeux(c.z, c.P2, -1, c.P2, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePuissanceKhiDeux(v, c.P2, -1, c.P2, e);
@@ -116,7 +132,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .repartition = kRepartitionphinv,
        .densite = kDensitephinv,
        .quantile =
-           [](double p, double, double b, double, double& q, int16_t&) {
+           [](double p, double, double, double b, double, double& q, int16_t&) {
              q = vb::Power(-vb::Log(p), vb::Divide(-1.0, b));
              return true;
            },

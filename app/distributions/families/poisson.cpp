@@ -9,6 +9,7 @@
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
+#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -23,6 +24,11 @@ double RepartitionPoisson(double x, double lambda, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] { return RepartitionKhiDeuxComplement(2.0 * lambda, 2.0 * (x + 1.0), err); });
 }
 
+double ComplementPoisson(double x, double lambda, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return RepartitionKhiDeux(2.0 * lambda, 2.0 * (x + 1.0), err); });
+}
+
 void MomentsPoisson(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1;
   L.Cumulants(p1, p1, p1, p1);
@@ -30,7 +36,11 @@ void MomentsPoisson(const ParametresMoments& parametres, EtatMoments& L, const s
 
 double DensitePoisson(double x, double lambda, int16_t& err) {
   if (x < 0.0) return -1.0;
-  return SousPiege(err, -1, -1.0, [&] { return Exp(x * Log(lambda) - lambda - LnGamma(x + 1.0)); });
+  return SousPiege(err, -1, -1.0, [&] {
+    if ((x >= kGrandParametre || lambda >= kGrandParametre) && lambda > 0.0)
+      return Exp(LnProbabilitePoisson(x, lambda));
+    return Exp(x * Log(lambda) - lambda - LnGamma(x + 1.0));
+  });
 }
 
 double DensitePoissonContinue(double x, double lambda, int16_t& err) {

@@ -8,6 +8,8 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionPoisson(double x, double lambda, int16_t& err);
+// P(X > x), the upper tail computed directly.
+double ComplementPoisson(double x, double lambda, int16_t& err);
 
 double DensitePoisson(double x, double lambda, int16_t& err);
 // Spread linearly between the integers, as the binomial one is.

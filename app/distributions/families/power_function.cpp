@@ -55,7 +55,7 @@ std::span<const Famille> FamillesFonctionPuissance() {
              return DensiteFonctionPuissance(v, c.P5, e);
            },
        .quantile =
-           [](double p, double, double, double c, double& q, int16_t&) {
+           [](double p, double, double, double, double c, double& q, int16_t&) {
              q = vb::Power(p, vb::Divide(1.0, c));
              return true;
            },

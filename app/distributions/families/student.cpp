@@ -13,6 +13,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/special_numerics.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -32,6 +33,14 @@ double DensiteStudent(double x, double nu, int16_t& err) {
   if (std::fabs(x) > 1e100) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double v = std::min(nu, 1e10);
+    if (v >= kGrandParametre) {
+      // With a = ν/2 and Stirling's remainders R: ln Γ(a + ½) - ln Γ(a) - ln √(πν)
+      // = a ln(1 + 1/(2a)) - ½ - ½ ln 2π + R(a + ½) - R(a), each term of order 1.
+      const double a = v / 2.0;
+      const double e = a * std::log1p(0.5 / a) - 0.5 - kLnRacineDeuxPi + ResteStirling(a + 0.5) - ResteStirling(a) -
+                       (a + 0.5) * std::log1p(x * x / v);
+      return ExpSousBorne(e, -1.0);
+    }
     const double e = -kLnRacinePi - Log(vb::Sqr(v)) + LnGamma(v / 2.0 + 0.5) - LnGamma(v / 2.0) -
                      (v / 2.0 + 0.5) * Log(1.0 + Divide(x * x, v));
     return ExpSousBorne(e, -1.0);
@@ -80,6 +89,10 @@ std::span<const Famille> FamillesStudent() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudent(c.z, c.P2, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(-c.z, c.P2, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudent(v, c.P2, e);
@@ -95,14 +108,20 @@ std::span<const Famille> FamillesStudent() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudent(c.z, 1, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudent(-c.z, 1, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite&, double v, int16_t& e) {
              return DensiteStudent(v, 1, e);
            },
        .quantile =
-           [](double p, double, double, double, double& q, int16_t&) {
+           [](double p, double pc, double, double, double, double& q, int16_t&) {
              if (!(p > 0 && p < 1)) return false;
-             q = std::tan(std::numbers::pi * (p - 0.5));
+             // -cot(πp) from the smaller tail: tan near its pole keeps no digits.
+             if (!EnQueue(p, pc)) q = std::tan(std::numbers::pi * (p - 0.5));
+             else q = p < 0.5 ? -1 / std::tan(std::numbers::pi * p) : 1 / std::tan(std::numbers::pi * pc);
              return true;
            },
        .quantileSansEchelleNulle = true,

@@ -66,8 +66,8 @@ std::span<const Famille> FamillesTriangulaire() {
              return DensiteTriangulaire(v, c.P5, e);
            },
        .quantile =
-           [](double p, double, double, double c, double& q, int16_t&) {
-             q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * (1 - p)) : vb::Sqr(p * c));
+           [](double p, double pc, double, double, double c, double& q, int16_t&) {
+             q = p == c ? c : (p > c ? 1 - vb::Sqr((1 - c) * pc) : vb::Sqr(p * c));
              return true;
            },
        .borneInf = BorneInfUnite,

@@ -28,7 +28,7 @@ double TirageUni(TirageFamille& t) { return t.U(); }
 Famille FamilleUniforme(Famille famille) {
   famille.repartition = [](ComposanteRepartition& c, int16_t& e) { return RepartitionUniforme(c.z, e); };
   famille.densite = [](ComposanteDensite&, double v, int16_t&) { return DensiteUniforme(v); };
-  famille.quantile = [](double p, double, double, double, double& q, int16_t&) {
+  famille.quantile = [](double p, double, double, double, double, double& q, int16_t&) {
     q = p;
     return true;
   };

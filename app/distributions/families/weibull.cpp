@@ -30,15 +30,20 @@ std::span<const Famille> FamillesWeibull() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissance(c.z, 1, vb::Divide(1, c.P5), e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGammaPuissance(c.z, 1, vb::Divide(1, c.P5), e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteGammaPuissance(v, 1, vb::Divide(1, c.P5), e);
            },
        .quantile =
-           [](double p, double, double, double c, double& q, int16_t&) {
+           [](double p, double pc, double, double, double c, double& q, int16_t&) {
              if (!(c > 0)) return false;
              // ln(1 - p) would keep only the digits of 1 - p at small p.
-             q = vb::Power(vb::Checked(-std::log1p(-p)), vb::Divide(1.0, c));
+             const double l = pc < kQueueQuantile ? vb::Log(pc) : vb::Checked(std::log1p(-p));
+             q = vb::Power(-l, vb::Divide(1.0, c));
              return true;
            },
        .quantileSansEchelleNulle = true,

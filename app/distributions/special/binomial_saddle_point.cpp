@@ -32,6 +32,8 @@ double ResteStirling(double n) {
   return tarvo::probability::StirlingRemainder(n, LnGamma);
 }
 
+double LnProbabilitePoisson(double k, double m) { return tarvo::probability::LogPoissonTerm(k, m, LnGamma); }
+
 double LnProbabiliteBinomiale(double k, double n, double p) {
   const double q = 1.0 - p;
   if (p == 0.0) return k == 0.0 ? 0.0 : -std::numeric_limits<double>::infinity();

@@ -11,6 +11,11 @@
 double ResteStirling(double n);
 // x ln(x/M) + M - x, for x >= 0 and M > 0, without the cancellation near x = M.
 using tarvo::probability::Deviance;
+// ln(m^k e^-m / Γ(k + 1)), for k >= 0 and m > 0.
+double LnProbabilitePoisson(double k, double m);
+// Where a law's parameter is above it, its density takes the saddle-point form
+// (below, the difference of log-gamma values keeps 1e-12).
+inline constexpr double kGrandParametre = 1e3;
 // ln of C(n, k) p^k (1 - p)^(n - k), for 0 <= k <= n and 0 <= p <= 1.
 double LnProbabiliteBinomiale(double k, double n, double p);
 // ln of C(K, k) C(N - K, n - k) / C(N, n), for k inside the support; for

@@ -64,6 +64,39 @@ TEST(BurrDensities, EdgeRows) {
   }
 }
 
+// Far tails where the product forms underflowed or cancelled, against the
+// same forms in mpmath at 80 digits ((1 + tanh x)/2 as 1/(1 + e^-2x)).
+TEST(BurrDensities, FarTails) {
+  auto r = [](double v) { return v * 1e-12; };
+  const LigneBurr rows[] = {
+      {"Bu2 -575.646", [](int16_t& e) { return DensiteBurrTypeII(-575.646, 0.4, e); }, 4.0004372215118798e-101,
+       r(4.0004372215118798e-101)},
+      {"Bu2 -200", [](int16_t& e) { return DensiteBurrTypeII(-200, 3, e); }, 7.9511896590129324e-261,
+       r(7.9511896590129324e-261)},
+      {"Bu3 1e-40", [](int16_t& e) { return DensiteBurrTypeIII(1e-40, 2, 3, e); }, 5.9999999999999979e-200,
+       r(5.9999999999999979e-200)},
+      {"Bu5 -1.565", [](int16_t& e) { return DensiteBurrTypeV(-1.565, 2, 1.5, e); }, 6.4682769172068075e-109,
+       1e-10 * 6.4682769172068075e-109},
+      {"Bu6 -6", [](int16_t& e) { return DensiteBurrTypeVI(-6, 2, 1.5, e); }, 1.2555295800603884e-195,
+       1e-10 * 1.2555295800603884e-195},
+      {"Bu7 -17.2694", [](int16_t& e) { return DensiteBurrTypeVII(-17.2694, 2, e); }, 3.9998111637429863e-30,
+       r(3.9998111637429863e-30)},
+      {"Bu7 -100", [](int16_t& e) { return DensiteBurrTypeVII(-100, 2, e); }, 7.6606783868560228e-174,
+       r(7.6606783868560228e-174)},
+      {"Bu7 -8", [](int16_t& e) { return DensiteBurrTypeVII(-8, 0.5, e); }, 0.00033546257127550164,
+       r(0.00033546257127550164)},
+      {"Bu10 26", [](int16_t& e) { return DensiteBurrTypeX(26, 2, e); }, 2.7162114317354177e-292,
+       r(2.7162114317354177e-292)},
+      {"Bu10 1e-5", [](int16_t& e) { return DensiteBurrTypeX(1e-5, 3, e); }, 5.9999999988000025e-25,
+       r(5.9999999988000025e-25)},
+  };
+  for (const LigneBurr& l : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(l.call(err), l.value, l.tolerance) << l.name;
+    EXPECT_EQ(err, 0) << l.name;
+  }
+}
+
 TEST(BurrDistributions, OverflowIsTrapped) {
   int16_t err = 0;
   EXPECT_EQ(RepartitionBurrTypeIX(800.0, 1.0, 2.0, err), -1.0);

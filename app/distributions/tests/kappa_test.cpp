@@ -34,6 +34,26 @@ TEST(Kappa, EdgeRows) {
   }
 }
 
+// Just above the lower bound, where 1 - h·(1 - kx)^(1/k) cancels; mpmath at
+// 60 digits.
+TEST(Kappa, LowerTailNearTheBound) {
+  const LigneKappa rows[] = {
+      {"h 1, k -0.2 at 1e-30", [](int16_t& e) { return RepartitionKappa(1e-30, 1, -0.2, e); },
+       1.0000000000000001e-30, 1e-42},
+      {"h 1, k -0.2 at 1e-10", [](int16_t& e) { return RepartitionKappa(1e-10, 1, -0.2, e); },
+       9.9999999994000004e-11, 1e-22},
+      {"h 0.5, k 0.3 at -0.77", [](int16_t& e) { return RepartitionKappa(-0.77, 0.5, 0.3, e); },
+       1.5283938422559089e-7, 1e-18},
+      {"h 0.5, k 0 at -0.69", [](int16_t& e) { return RepartitionKappa(-0.69, 0.5, 0, e); },
+       9.8736306047011615e-6, 1e-17},
+  };
+  for (const LigneKappa& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, r.tolerance) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
+}
+
 TEST(QuantileKappa, InvertsTheDistributionFunction) {
   for (double p : {0.002, 0.2, 0.5, 0.85, 0.999}) {
     for (const auto& hk : {std::pair{0.3, 0.2}, std::pair{-0.4, -0.2}, std::pair{0.5, 0.0}, std::pair{0.0, 0.3},

@@ -164,7 +164,8 @@ TEST_F(OrdinatesByCode, PointCounts) {
   s.minX = 0;
   s.maxX = 4999;
   ASSERT_EQ(s(), -1);
-  EXPECT_NEAR(CourbesPoints(1001, 1), Poisson(2000, 2000), 1e-15);
+  // P(2000) at λ = 2000 from mpmath at 40 digits: the log-gamma form above keeps only 1e-12 of it.
+  EXPECT_NEAR(CourbesPoints(1001, 1), 0.0089202488959862411, 1e-17);
   // Target 10 over 20000 integers: flagged, and only 2500 points computed.
   Courbe m = Loi("1P", 3);
   m.cible = 10;

@@ -1,0 +1,196 @@
+// Both tails of the laws by code: a negative scale reads the upper tail from
+// the law's complement, the quantile search stops in relative terms deep in
+// either tail, and the closed-form quantiles keep the digits of a small p or
+// 1 - p. Every value is from mpmath at 50 to 120 digits (regularized
+// incomplete gamma and beta, ncdf, cot, erfinv, findroot on the logarithm of
+// the tail; the noncentral t by quad of Φ(t·√(u/ν) - δ) against the χ²_ν
+// density), for the double nearest each point and probability.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/binomial.h"
+#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/negative_binomial.h"
+#include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/poisson.h"
+#include "app/distributions/families/student.h"
+#include "built_libraries.h"
+#include "value_rows.h"
+
+namespace {
+
+struct Point {
+  const char* code;
+  std::array<double, 7> P;
+  double x;
+  double attendu;
+  double relatif;
+};
+
+double F(const Point& r, int16_t& e) {
+  return RepartitionDistribution(r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10,
+                                 e);
+}
+
+double Q(const Point& r, int16_t& e) {
+  return QuantileDistribution(0, r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10,
+                              e);
+}
+
+void Verifie(const Point& r, double v, int16_t e, const char* quoi) {
+  EXPECT_EQ(e, 0) << quoi << ' ' << r.code << " at " << r.x;
+  EXPECT_NEAR(v, r.attendu, r.relatif * std::fabs(r.attendu)) << quoi << ' ' << r.code << " at " << r.x;
+}
+
+// With the scale -1, F(x) = P(V >= -x): the upper tail of V, down to 1e-305.
+TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"nor", {0, 0, 0, 0, 0, 0, -1}, -6.3613409, 1.0000000156542236e-10, 1e-12},
+      {"nor", {0, 0, 0, 0, 0, 0, -1}, -20, 2.7536241186062337e-89, 1e-12},
+      {"nor", {0, 0, 0, 0, 0, 0, -1}, -37, 5.7255712225245768e-300, 1e-11},
+      {"tg", {0, 5, 0, 0, 0, 0, -1}, -100, 9.4800071123118137e-10, 1e-12},
+      {"tg", {0, 5, 0, 0, 0, 0, -1}, -1e4, 9.4901662287588064e-20, 1e-12},
+      {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e8, 3.1830988618379066e-9, 1e-12},
+      {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -100, 1.8976107553682284e-40, 1e-12},
+      {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -500, 8.9414146362243808e-213, 1e-12},
+      {"Gamma", {0, 0.5, 0, 0, 0, 0, -1}, -30, 9.4857375710738484e-15, 1e-12},
+      {"Exp", {0, 0, 0, 0, 0, 0, -1}, -600, 2.6503965530043108e-261, 1e-12},
+      {"kh2", {0, 10, 0, 0, 0, 0, -1}, -1000, 1.8702907209159497e-208, 1e-12},
+      {"Bet", {3, 4, 0, 0, 0, 0, -1}, -0.99999, 1.4999760001e-19, 1e-10},
+      {"lo", {0, 0, 0, 0, 0, 0, -1}, -40, 4.248354255291589e-18, 1e-12},
+      {"lo", {0, 0, 0, 0, 0, 0, -1}, -700, 9.8596765437597709e-305, 1e-12},
+      {"lo4", {2, 3, 0, 0, 0, 0, -1}, -40, 3.0670592295751643e-52, 1e-10},
+      {"La", {0, 0, 0, 0, 0, 0, -1}, -700, 4.9298382718798854e-305, 1e-12},
+      {"Gum", {0, 0, 0, 0, 0, 0, -1}, -3, 1.8921786948382926e-9, 1e-12},
+      {"Val1", {0, 0, 0, 0, 0, 0, -1}, -40, 4.248354255291589e-18, 1e-12},
+      {"Wei", {0, 0, 0, 0, 2, 0, -1}, -5, 1.3887943864964021e-11, 1e-12},
+      {"Wei", {0, 0, 0, 0, 0.5, 0, -1}, -1e4, 3.720075976020836e-44, 1e-11},
+      // The noncentral t (ν = 5, δ = 1) in both tails.
+      {"tnc", {0, 5, 0, 0, 1, 0, -1}, -60, 9.9864610849451019e-8, 1e-9},
+      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -50, 2.1863076813186966e-9, 1e-9},
+      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1000, 6.8520702564953462e-16, 1e-9},
+      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1e4, 6.852119639286334e-21, 1e-9},
+      // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
+      {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    Verifie(r, v, e, "F");
+  }
+}
+
+// The quantile deep in either tail, by the search or the closed form.
+TEST(DeuxQueues, QuantilesDeepInEitherTail) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();  // the Burr codes
+  const Point rows[] = {
+      // The search.
+      {"kh2", {0, 100, 0, 0, 0, 0, 1}, 1e-100, 0.39116223402411125, 1e-9},
+      {"Gamma", {0, 1e6, 0, 0, 0, 0, 1}, 1e-30, 988579.41024492642, 1e-12},
+      {"Gamma", {0, 0.3, 0, 0, 0, 0, 1}, 1e-12, 6.972699096409361e-41, 1e-9},
+      {"Gamma", {0, 3, 0, 0, 0, 0, 1}, 0.999999999999999, 41.338374259893286, 1e-11},
+      {"tg", {0, 5, 0, 0, 0, 0, 1}, 1e-12, -393.95695957760377, 1e-10},
+      {"tg", {0, 5, 0, 0, 0, 0, 1}, 0.999999999999, 393.95870264999018, 1e-10},
+      {"tg", {0, 1, 0, 0, 0, 0, 1}, 1e-10, -3183098861.8379066, 1e-9},
+      // The closed forms.
+      {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
+      {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},
+      {"Exp", {0, 0, 0, 0, 0, 0, 1}, 1e-20, 9.9999999999999995e-21, 1e-14},
+      {"Exp", {0, 0, 0, 0, 0, 0, 1}, 1e-10, 1.00000000005e-10, 1e-14},
+      {"Exp", {0, 0, 0, 0, 0, 0, -1}, 1e-20, -46.051701859880914, 1e-14},
+      {"Gum", {0, 0, 0, 0, 0, 0, 1}, 1e-20, -46.051701859880914, 1e-14},
+      {"Bu7", {0, 2, 0, 0, 0, 0, 1}, 1e-100, -57.564627324851142, 1e-14},
+      {"Bu10", {0, 2, 0, 0, 0, 0, 1}, 0.999999999999, 5.3220475776202014, 1e-12},
+      {"Bu12", {2, 3, 0, 0, 0, 0, 1}, 1e-18, 5.7735026918962579e-10, 1e-14},
+      {"nor", {0, 0, 0, 0, 0, 0, -1}, 1e-20, -9.2623400897984076, 1e-14},
+      {"dnor", {0, 0, 0, 0, 0, 0, 1}, 1e-10, 1.2533141373155003e-10, 1e-14},
+      {"Ray", {0, 0, 0, 0, 0, 0, 1}, 1e-20, 1.414213562373095e-10, 1e-14},
+      {"par2", {3, 0, 0, 0, 0, 0, 1}, 1e-20, 3.3333333333333332e-21, 1e-14},
+      {"lo", {0, 0, 0, 0, 0, 0, 1}, 1e-20, -46.051701859880914, 1e-14},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    const double v = Q(r, e);
+    Verifie(r, v, e, "Q");
+  }
+}
+
+// The p-value law of the t test at small p: the statistic from the lower
+// quantile and the noncentral t's upper tail directly; at δ = 0 and c = 1 it
+// is p itself.
+TEST(DeuxQueues, PValueOfTheTTestAtSmallP) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"pt", {0, 0, 50, 1.5, 2.5, 0, 1}, 1e-10, 0.0069499840234739568, 1e-9},
+      {"pt", {0, 0, 12, 1.5, 2.5, 0, 1}, 1e-6, 0.019707380411831084, 1e-9},
+      {"pt", {0, 0, 12, 1, 0, 0, 1}, 1e-10, 1e-10, 1e-9},
+      {"pt", {0, 0, 12, 1, 0, 0, 1}, 1e-30, 1e-30, 1e-9},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    Verifie(r, v, e, "F");
+  }
+}
+
+// Densities at huge parameters in the saddle-point form, against the
+// log-gamma form in mpmath at 60 digits.
+TEST(DeuxQueues, DensitiesAtHugeParameters) {
+  REQUIERT_BIBLIOTHEQUES();
+  auto relatif = [](double v, double r) { return r * v; };
+  const LigneValeur rows[] = {
+      {"gamma 1e15", [](int16_t& e) { return DensiteGammaPuissance(999999968377223.4, 1e15, 1, e); },
+       7.651786321288421e-9, relatif(7.651786321288421e-9, 1e-12), 0},
+      {"gamma 1e8", [](int16_t& e) { return DensiteGammaPuissance(100030000.0, 1e8, 1, e); }, 4.434507616922588e-7,
+       relatif(4.434507616922588e-7, 1e-12), 0},
+      {"gamma 1e13", [](int16_t& e) { return DensiteGammaPuissance(9999994000000.0, 1e13, 1, e); },
+       2.0853547533853978e-8, relatif(2.0853547533853978e-8, 1e-12), 0},
+      {"chi-square 1e12", [](int16_t& e) { return DensitePuissanceKhiDeux(1000001500000.0, 1e12, 1, 1, e); },
+       1.6073261661195545e-7, relatif(1.6073261661195545e-7, 1e-12), 0},
+      {"beta 1e10 2e10", [](int16_t& e) { return DensiteBeta(0.33334, 1e10, 2e10, e); }, 7297.8989763752768,
+       relatif(7297.8989763752768, 1e-10), 0},
+      {"t 1e10", [](int16_t& e) { return DensiteStudent(2.0, 1e10, e); }, 0.053990966522636471,
+       relatif(0.053990966522636471, 1e-12), 0},
+      {"t 1e5", [](int16_t& e) { return DensiteStudent(3.0, 1e5, e); }, 0.0044325353568058633,
+       relatif(0.0044325353568058633, 1e-12), 0},
+      {"t 5e3", [](int16_t& e) { return DensiteStudent(-40.0, 5e3, e); }, 1.2757728948629776e-302,
+       relatif(1.2757728948629776e-302, 1e-12), 0},
+      {"Poisson 1e9", [](int16_t& e) { return DensitePoisson(1000050000.0, 1e9, e); }, 3.6144327932709087e-6,
+       relatif(3.6144327932709087e-6, 1e-12), 0},
+      {"Poisson 1e5", [](int16_t& e) { return DensitePoisson(100300.0, 1e5, e); }, 0.00080356657110855651,
+       relatif(0.00080356657110855651, 1e-12), 0},
+      {"binomial 1e9", [](int16_t& e) { return DensiteBinomiale(300010000.0, 0.3, 1e9, e); }, 2.1696690344144855e-5,
+       relatif(2.1696690344144855e-5, 1e-11), 0},
+      {"binomial 1e6", [](int16_t& e) { return DensiteBinomiale(400500.0, 0.4, 1e6, e); }, 0.00048367141895521763,
+       relatif(0.00048367141895521763, 1e-12), 0},
+  };
+  VerifieLignes(rows);
+}
+
+// The upper tails of the counting laws that the frequentist limits sum,
+// against sums of their terms in mpmath at 50 digits.
+TEST(DeuxQueues, UpperTailsOfTheCountingLaws) {
+  REQUIERT_BIBLIOTHEQUES();
+  const LigneValeur rows[] = {
+      {"binomial 100, 0.1: P(X > 60)", [](int16_t& e) { return ComplementBinomiale(60, 0.1, 100, e); },
+       1.5912509968544471e-35, 1.5912509968544471e-35 * 1e-12, 0},
+      {"Poisson 2: P(X > 40)", [](int16_t& e) { return ComplementPoisson(40, 2, e); }, 9.3406285195991478e-39,
+       9.3406285195991478e-39 * 1e-12, 0},
+      {"negative binomial 5, q 0.01: P(X > 20)",
+       [](int16_t& e) { return ComplementBinomialeNegative(20, 0.01, 5, e); }, 1.2173885831260005e-38,
+       1.2173885831260005e-38 * 1e-12, 0},
+      {"binomial below its support", [](int16_t& e) { return ComplementBinomiale(-1, 0.1, 100, e); }, 1, 0, 0},
+      {"binomial at n", [](int16_t& e) { return ComplementBinomiale(100, 0.1, 100, e); }, 0, 0, 0},
+  };
+  VerifieLignes(rows);
+}
+
+}  // namespace
