@@ -4,7 +4,7 @@ JOBS  ?= $(shell nproc)
 PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-pdf-dev libgl-dev libmpfr-dev libgmp-dev \
            libgtest-dev libgmock-dev googletest xvfb xauth poppler-utils fonts-dejavu-core \
            libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev \
-           qt6-translations-l10n fonts-liberation2
+           qt6-translations-l10n fonts-liberation2 locales
 BENCH_PACKAGES = libbenchmark-dev libboost-dev
 SCREENSHOT_PACKAGES = imagemagick x11-utils
 

@@ -29,6 +29,35 @@ file(MAKE_DIRECTORY "${TARVO_TEST_TMPDIR}")
 set(TARVO_TEST_ENVIRONMENT ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
   ENVIRONMENT_MODIFICATION "TMPDIR=set:${TARVO_TEST_TMPDIR}")
 
+# The locales of French and German desktops, whose decimal point is a comma,
+# compiled into the build from the sources of Debian's "locales" package, so
+# that tests run under them with no change to the machine. A probe checks each
+# one under the environment its tests get; when it fails, they fail with it.
+set(TARVO_LOCALE_DIR ${CMAKE_BINARY_DIR}/locales)
+set(TARVO_TEST_LOCALES fr_FR.UTF-8 de_DE.UTF-8)
+find_program(TARVO_LOCALEDEF localedef REQUIRED)
+add_executable(locale_probe ${CMAKE_SOURCE_DIR}/testing/locale_probe.cpp)
+set_target_properties(locale_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_TEST_DIR})
+set(tarvo_compiled_locales)
+foreach(locale ${TARVO_TEST_LOCALES})
+  string(REGEX REPLACE "[.].*$" "" source ${locale})
+  add_custom_command(OUTPUT ${TARVO_LOCALE_DIR}/${locale}/LC_NUMERIC
+    COMMAND ${CMAKE_COMMAND} -DLOCALEDEF=${TARVO_LOCALEDEF} -DSOURCE=${source}
+      -DOUTPUT=${TARVO_LOCALE_DIR}/${locale} -P ${CMAKE_CURRENT_LIST_DIR}/compile_locale.cmake
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compile_locale.cmake
+    COMMENT "Compiling the locale ${locale} for the tests" VERBATIM)
+  list(APPEND tarvo_compiled_locales ${TARVO_LOCALE_DIR}/${locale}/LC_NUMERIC)
+  add_test(NAME locale_probe.${locale} COMMAND locale_probe)
+  set_tests_properties(locale_probe.${locale} PROPERTIES
+    ENVIRONMENT "LANG=${locale};LC_ALL=${locale};LOCPATH=${TARVO_LOCALE_DIR}" FIXTURES_SETUP locale_${locale})
+endforeach()
+add_custom_target(tarvo_test_locales ALL DEPENDS ${tarvo_compiled_locales})
+add_dependencies(locale_probe tarvo_test_locales)
+
+# The entry of the tests without a window: it takes the environment's locale.
+add_library(tarvo_test_main STATIC ${CMAKE_SOURCE_DIR}/testing/locale_test_main.cpp)
+target_link_libraries(tarvo_test_main PUBLIC GTest::gtest)
+
 # A gtest executable whose cases CTest runs one by one, headless.
 #   tarvo_test(name SOURCES a_test.cpp LIBS module [TIMEOUT seconds])
 function(tarvo_test name)
@@ -38,9 +67,11 @@ function(tarvo_test name)
   # time on the same GoogleTest and Qt templates.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_TEST_DIR}
     UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest tarvo_test_main)
+  add_dependencies(${name} tarvo_test_locales)
   target_compile_definitions(${name} PRIVATE
     TARVO_BIN_DIR="${TARVO_BIN_DIR}"
+    TARVO_LOCALE_DIR="${TARVO_LOCALE_DIR}"
     TARVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TARVO_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
   set(properties ${TARVO_TEST_ENVIRONMENT})
@@ -49,6 +80,28 @@ function(tarvo_test name)
   endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${properties})
   set_property(GLOBAL APPEND PROPERTY TARVO_SHARED_HEADER_TARGETS ${name})
+endfunction()
+
+# The cases of a tarvo_test executable run a second time under each locale
+# given, of those the build compiles, with the environment of a desktop set
+# to it (LANG and LC_ALL), each named "<locale>:<case>".
+#   tarvo_locale_tests(name fr_FR.UTF-8 de_DE.UTF-8)
+function(tarvo_locale_tests name)
+  foreach(locale ${ARGN})
+    set(list ${name}_${locale}_TESTS)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${locale}:" TEST_LIST ${list})
+    # The environment holds several variables: a list that the discovery's
+    # properties cannot carry, so it is set on the discovered cases here.
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_${locale}_environment.cmake)
+    file(WRITE ${script}
+      "if(${list})\n"
+      "  set_tests_properties(\${${list}} PROPERTIES\n"
+      "    ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;LANG=${locale};LC_ALL=${locale};LOCPATH=${TARVO_LOCALE_DIR}]==]\n"
+      "    ENVIRONMENT_MODIFICATION [==[TMPDIR=set:${TARVO_TEST_TMPDIR}]==]\n"
+      "    FIXTURES_REQUIRED locale_${locale})\n"
+      "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+  endforeach()
 endfunction()
 
 # Files that define helpers under the same names as a neighbour's are compiled

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <locale>
 #include <sstream>
 
 #include "app/support/numeric_helpers.h"
@@ -15,6 +16,8 @@ constexpr int kClasses = 800;
 bool LitComptesDoses(const std::string& resume, const std::string& tirages, int16_t CI, ComptesDoses& out) {
   if (CI < 0 || CI > 9) return false;
   std::ifstream r(resume);
+  // The simulator writes "." as the decimal point, whatever locale a host has made global.
+  r.imbue(std::locale::classic());
   double M = 0, moyennes[10], ecarts[10];
   if (!(r >> M)) return false;
   for (double& v : moyennes)
@@ -30,6 +33,7 @@ bool LitComptesDoses(const std::string& resume, const std::string& tirages, int1
   std::string ligne;
   for (int lus = 0; lus < M && std::getline(t, ligne); ++lus) {
     std::istringstream champs(ligne);
+    champs.imbue(std::locale::classic());
     double v = 0;
     int i = -2;  // the draw number comes first, then columns 0 .. 9
     while (i < CI && champs >> v) ++i;

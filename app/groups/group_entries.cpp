@@ -99,13 +99,10 @@ std::string DecimalesEnSortant(const std::string& text) { return LitNombre(text)
 
 std::string RaccourcitCovariance(const std::string& text) {
   if (Trim(text).size() < 20) return text;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.12E", LitNombre(text));
-  std::string s = buffer;
-  // The decimal mark of the C library follows the locale; the box takes a point.
-  std::replace(s.begin(), s.end(), ',', '.');
-  const size_t e = s.find('E');
+  const std::string s = vb::ScientificDigits(LitNombre(text), 12);
+  const size_t e = s.find('e');
   const int exposant = std::atoi(s.c_str() + e + 1);
+  char buffer[16];
   std::snprintf(buffer, sizeof buffer, "E%c%03d", exposant < 0 ? '-' : '+', std::abs(exposant));
   return s.substr(0, e) + buffer;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/platform/runtime/number_text.h"
@@ -20,12 +19,11 @@ struct Decimal15 {
 
 Decimal15 ToDecimal15(double x) {
   // 41 digits of the exact expansion tell the rounding at the sixteenth.
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.40e", std::fabs(x));
+  const std::string exact = vb::ScientificDigits(std::fabs(x), 40);
   std::string all;
-  all += buffer[0];
-  all.append(buffer + 2, 40);
-  Decimal15 d{all.substr(0, 15), std::atoi(buffer + 43)};
+  all += exact[0];
+  all.append(exact, 2, 40);
+  Decimal15 d{all.substr(0, 15), std::atoi(exact.c_str() + 43)};
   if (all[15] >= '5') {
     int i = 14;
     for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';

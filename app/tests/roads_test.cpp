@@ -37,6 +37,7 @@
 #include "app/support/windows/key_filters.h"
 #include "app/tests/program_fixture.h"
 #include "testing/label_captions.h"
+#include "testing/process_locale.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -318,6 +319,8 @@ TEST_F(Roads, ADiscardedDataTextIsNotOfferedForSavingAgain) {
 
 // An .xlsx of one sheet: a row of names, then the rows of numbers.
 void EcritClasseur(const std::string& path, const std::vector<std::vector<std::variant<double, std::string>>>& rows) {
+  // libxlsxwriter writes its numbers through printf, in the process's locale.
+  const ProcessLocale c("C");
   lxw_workbook* wb = workbook_new(path.c_str());
   lxw_worksheet* ws = workbook_add_worksheet(wb, "essai");
   for (size_t r = 0; r < rows.size(); ++r)

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/language/listing.h"
 #include "engine/runtime/format.h"
 
@@ -345,7 +346,7 @@ void FORNUM(std::string_view text, std::span<const int32_t> marks, int32_t first
   if (valid) {
     for (char& c : zone)
       if (c == 'D' || c == 'd') c = 'E';
-    value = std::strtod(zone.c_str(), nullptr);
+    value = vb::StrtodC(zone.c_str());
     return;
   }
   err = 1;

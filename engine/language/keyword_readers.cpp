@@ -2,10 +2,9 @@
 #include "engine/language/keyword_readers.h"
 
 #include <algorithm>
-#include <clocale>
 #include <cstdlib>
-#include <locale.h>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/language/listing.h"
 #include "engine/language/paragraph_text.h"
 
@@ -147,10 +146,9 @@ bool wellFormedNumber(std::string_view t) {
 
 // The decimal point is "." whatever locale the calling program has set.
 double toDouble(std::string text) {
-  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
   for (char& ch : text)
     if (ch == 'D' || ch == 'd') ch = 'E';
-  return strtod_l(text.c_str(), nullptr, c);
+  return vb::StrtodC(text.c_str());
 }
 
 void consume(int32_t k, int32_t t) {

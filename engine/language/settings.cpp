@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/language/file_opening.h"
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
@@ -94,7 +95,7 @@ void GmpIni(BannerRoutine banner, int32_t linelength, int32_t& err) {
   runValues.factorialLimit = 171;
   runValues.exponentLimit = 710;
   runValues.missingCode = std::pow(10.0, 306);
-  runValues.missingCodeRead = std::strtod("1E306", nullptr);
+  runValues.missingCodeRead = vb::StrtodC("1E306");
   runValues.largestInteger = 2147483647;
 
   lstctl.linesUsed = 1;

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/platform/runtime/number_text.h"
+
 namespace tarvo::fio {
 namespace {
 
@@ -16,20 +18,11 @@ std::string RightAlign(const std::string& s, int w) {
   return std::string(static_cast<std::size_t>(w) - s.size(), ' ') + s;
 }
 
-// printf's conversions round the exact binary value, halves to even, as the
-// Fortran runtimes do.
-std::string Printf(const char* conversion, int precision, double a) {
-  const int n = std::snprintf(nullptr, 0, conversion, precision, a);
-  std::string s(static_cast<std::size_t>(n) + 1, '\0');
-  std::snprintf(s.data(), s.size(), conversion, precision, a);
-  s.resize(static_cast<std::size_t>(n));
-  return s;
-}
-
 // a > 0 rounded to `digits` significant digits: the digits and the exponent e
 // with a = 0.DIGITS x 10^e.
 void Significant(double a, int digits, std::string& mantissa, int& e) {
-  const std::string s = Printf("%.*e", digits - 1, a);
+  // Rounded from the exact binary value, halves to even, as the Fortran runtimes do.
+  const std::string s = vb::ScientificDigits(a, digits - 1);
   const std::size_t ePos = s.find('e');
   mantissa.clear();
   for (std::size_t i = 0; i < ePos; ++i)
@@ -63,7 +56,7 @@ std::string EditInteger(std::int64_t v, int w, int minDigits) {
 
 std::string EditFixed(double x, int w, int d) {
   if (!std::isfinite(x)) return NonFinite(x, w);
-  std::string s = Printf("%.*f", d, std::fabs(x));
+  std::string s = vb::FixedDigits(std::fabs(x), d);
   if (d == 0) s += '.';
   if (std::signbit(x)) s.insert(0, 1, '-');
   if (static_cast<int>(s.size()) > w) {
@@ -114,12 +107,12 @@ std::string ListReal(double x, int digits) {
   if (std::isnan(x)) return "NaN";
   if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
   const std::string sign = x < 0 ? "-" : "";
-  if (x == 0) return Printf("%.*f", digits - 1, 0.0);
+  if (x == 0) return vb::FixedDigits(0.0, digits - 1);
   std::string mantissa;
   int e = 0;
   Significant(std::fabs(x), digits, mantissa, e);
   if (e >= 0 && e <= digits) {
-    const std::string fixed = Printf("%.*f", digits - e, std::fabs(x));
+    const std::string fixed = vb::FixedDigits(std::fabs(x), digits - e);
     return sign + fixed + (e == digits ? "." : "");
   }
   // One digit before the point, as 1P editing gives.
@@ -209,12 +202,12 @@ bool StoreReal(std::string_view field, int impliedDecimals, const Target& target
     float v = 0;
     const auto [end, error] = std::from_chars(text, last, v);
     // Beyond the range of floats: the C library's overflow and underflow.
-    if (error != std::errc() || end != last) v = std::strtof(text, nullptr);
+    if (error != std::errc() || end != last) v = vb::StrtofC(text);
     target.setReal(v);
   } else {
     double v = 0;
     const auto [end, error] = std::from_chars(text, last, v);
-    if (error != std::errc() || end != last) v = std::strtod(text, nullptr);
+    if (error != std::errc() || end != last) v = vb::StrtodC(text);
     target.setReal(v);
   }
   return true;

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "app/platform/runtime/number_text.h"
 #include "numlibs/binci2/casella_intervals.h"
 
 namespace {
@@ -17,6 +18,14 @@ std::string TrimmedPath(const char* file, std::int32_t length) {
   return end == std::string::npos ? std::string() : path.substr(0, end + 1);
 }
 
+// printf's "%.16E", its decimal point "." in any locale.
+std::string Exponent16(double x) {
+  std::string text = vb::ScientificDigits(x, 16);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  return text;
+}
+
 // One record per count, two numbers each preceded by blanks, with the 17
 // significant digits that carry a double; CR LF as every text file we write.
 bool WriteIntervalFile(const std::string& path, const tarvo::BinomialIntervals& limits) {
@@ -24,7 +33,7 @@ bool WriteIntervalFile(const std::string& path, const tarvo::BinomialIntervals& 
   if (f == nullptr) return false;
   bool ok = true;
   for (size_t k = 0; k < limits.lower.size() && ok; ++k) {
-    ok = std::fprintf(f, "  %.16E  %.16E\r\n", limits.lower[k], limits.upper[k]) > 0;
+    ok = std::fprintf(f, "  %s  %s\r\n", Exponent16(limits.lower[k]).c_str(), Exponent16(limits.upper[k]).c_str()) > 0;
   }
   return std::fclose(f) == 0 && ok;
 }

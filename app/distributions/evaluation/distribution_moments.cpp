@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/platform/runtime/checked_math.h"
+#include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
 #include "app/support/number_display.h"
 
@@ -144,7 +145,7 @@ int16_t Melange(const std::string& code, const std::string& transformation, int1
 bool LitValeur(const std::string& t, double& v) {
   if (t.empty()) return false;
   char* end = nullptr;
-  v = std::strtod(t.c_str(), &end);
+  v = vb::StrtodC(t.c_str(), &end);
   return end == t.c_str() + t.size() && std::isfinite(v);
 }
 

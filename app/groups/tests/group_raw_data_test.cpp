@@ -1,3 +1,4 @@
+#include "app/platform/runtime/number_text.h"
 #include "app/groups/group_raw_data.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 
 namespace {
 
-double Valeur(const std::optional<std::string>& s) { return std::strtod(s.value().c_str(), nullptr); }
+double Valeur(const std::optional<std::string>& s) { return vb::StrtodC(s.value().c_str()); }
 
 TEST(GroupRawData, BoxValues) {
   const struct {
@@ -52,7 +53,7 @@ TEST(GroupRawData, OverGroupsEqualAndSizeWeights) {
   EXPECT_EQ(r.covariances[0].first, 1);
   EXPECT_EQ(r.covariances[1].first, 2);
   EXPECT_EQ(r.covariances[2].first, 12);
-  EXPECT_NEAR(std::strtod(r.covariances[1].second.c_str(), nullptr), 5.1111111111111111, 1e-12);
+  EXPECT_NEAR(vb::StrtodC(r.covariances[1].second.c_str()), 5.1111111111111111, 1e-12);
   EXPECT_FALSE(r.fg[2].has_value());
 
   r = ReduitSurGroupes(textes, 2, 4, {1, 1}, true);
@@ -103,8 +104,8 @@ TEST(GroupRawData, ReactionTimesToOccasionMeans) {
   EXPECT_EQ(r.fg[0], "5");
   EXPECT_EQ(r.dlq, "4");
   ASSERT_EQ(r.covariances[0].first, 1);
-  EXPECT_NEAR(std::strtod(r.covariances[0].second.c_str(), nullptr), 160.3434326171875, 1e-6);
-  EXPECT_NEAR(std::strtod(r.covariances[1].second.c_str(), nullptr), 96.85732421875, 1e-6);
+  EXPECT_NEAR(vb::StrtodC(r.covariances[0].second.c_str()), 160.3434326171875, 1e-6);
+  EXPECT_NEAR(vb::StrtodC(r.covariances[1].second.c_str()), 96.85732421875, 1e-6);
   EXPECT_EQ(r.tcov, r.covariances[0].second + "...");
 }
 

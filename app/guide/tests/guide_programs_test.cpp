@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/process_locale.h"
 #include "testing/temporary_folder.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +57,10 @@ std::vector<std::vector<double>> Rows(const fs::path& file) {
 double Captured(const std::string& listing, const std::string& pattern) {
   std::smatch m;
   if (!std::regex_search(listing, m, std::regex(pattern)) || m.size() < 2) return std::nan("");
-  return std::stod(m[1].str());
+  const std::string text = m[1].str();
+  double v = std::nan("");
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
 }
 
 // F of the group effect: between and within sums of squares of values by group.
@@ -120,6 +125,17 @@ class GuidePrograms : public ::testing::Test {
     EXPECT_EQ(run.log.find(english ? "ERROR" : "ERREUR"), std::string::npos) << program << run.log;
     EXPECT_NE(run.listing.find(english ? "End of problem." : "Fin du probl\xe8me."), std::string::npos)
         << program << run.listing;
+  }
+
+  // Every file of the run's folder after it, the listing's date and the
+  // clock's seconds blanked.
+  std::map<std::string, std::string> Outputs() const {
+    static const std::regex clock(R"(\d\d/\d\d/\d\d|\d+\.\d{3} sec\.)");
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      if (entry.is_regular_file())
+        files[entry.path().filename().string()] = std::regex_replace(Read(entry.path()), clock, "");
+    return files;
   }
 
   TemporaryFolder temporary_{"tarvo-guide"};
@@ -291,4 +307,33 @@ TEST_F(GuidePrograms, DiscriminantAnalysisOfTwoGroups) {
   }
 }
 
+// Under the locales of French and German desktops, set in the engine's host
+// process, every GUIDE program writes the same listing, log, Bayes file and
+// saved data files as under "C": the engine's editing and reading take "."
+// whatever the host's locale.
+TEST_F(GuidePrograms, EveryProgramWritesTheSameFilesUnderADecimalCommaLocale) {
+  for (bool english : {false, true}) {
+    const fs::path guide = fs::path(TARVO_BIN_DIR) / (english ? "GUIDE English" : "GUIDE");
+    for (const auto& entry : fs::directory_iterator(guide)) {
+      if (entry.path().extension() != ".zep") continue;
+      const std::string program = entry.path().filename().string();
+      ExpectNormalEnd(Execute(english, program), english, program);
+      const auto expected = Outputs();
+      for (const char* name : ProcessLocale::kDecimalComma) {
+        ProcessLocale locale(name);
+        ASSERT_TRUE(locale.Taken()) << name << " is not compiled under " << TARVO_LOCALE_DIR;
+        Execute(english, program);
+        const auto files = Outputs();
+        ASSERT_EQ(files.size(), expected.size()) << program << " " << name;
+        for (const auto& [file, text] : expected) {
+          const auto found = files.find(file);
+          ASSERT_NE(found, files.end()) << program << " " << name << " " << file;
+          EXPECT_EQ(found->second, text) << program << " " << name << " " << file;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
+

@@ -1,7 +1,6 @@
 #include "app/mixtures/windows/mixture_prior_window.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -50,9 +49,7 @@ int16_t EntierDuTexte(const std::string& t) {
 
 // The integer part of |v| as plain digits, however large.
 std::string Chiffres(double v) {
-  char tampon[400];
-  std::snprintf(tampon, sizeof tampon, "%.0f", std::trunc(std::fabs(v)));
-  return tampon;
+  return vb::FixedDigits(std::trunc(std::fabs(v)), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/platform/runtime/number_text.h"
 #include "app/output/result_grids.h"
 #include "app/output/tests/grid_fixture.h"
 
@@ -30,7 +31,7 @@ TEST(AnovaGrid, ComparisonAndErrorRows) {
   ASSERT_EQ(erreur.size(), 10u);
   EXPECT_EQ(Cells(erreur.begin() + 3, erreur.end() - 1),
             (Cells{"Adjointe", "10", "25.6000", "2.5600", "F=2.4414", "1 , 10"}));
-  EXPECT_NEAR(std::stod(erreur[9].substr(2)), TestUsuel(2, 1, 2.44140625, 1, 10, 1), 5e-5);
+  EXPECT_NEAR(vb::StrtodC(erreur[9].substr(2).c_str()), TestUsuel(2, 1, 2.44140625, 1, 10, 1), 5e-5);
   EXPECT_EQ(g.enregistrements, (std::vector<int16_t>{0, 1, 1}));
   EXPECT_EQ(g.largeurs[1], 0);
   EXPECT_EQ(g.colonnes, 10);

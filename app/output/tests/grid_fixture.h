@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/number_text.h"
+
 namespace grille_test {
 
 // A D22.14 field as the engine writes it: 0.dddddddddddddd with D and a
@@ -19,11 +21,10 @@ inline std::string D22(double x) {
   } else {
     int e = int(std::floor(std::log10(std::fabs(x)))) + 1;
     double m = std::fabs(x) / std::pow(10.0, e);
-    char digits[32];
-    std::snprintf(digits, sizeof digits, "%.14f", m);
+    std::string digits = vb::FixedDigits(m, 14);
     if (digits[0] == '1') {  // rounded up to 1.0
       ++e;
-      std::snprintf(digits, sizeof digits, "%.14f", m / 10);
+      digits = vb::FixedDigits(m / 10, 14);
     }
     char exponent[16];
     std::snprintf(exponent, sizeof exponent, "D%c%02d", e < 0 ? '-' : '+', std::abs(e));

@@ -19,10 +19,25 @@ namespace {
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// strtod in the C locale, whatever the user's regional settings.
-double ParseCLocale(const std::string& text) {
-  static locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtod_l(text.c_str(), nullptr, c_locale);
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+  return c;
+}
+
+std::string Digits(double x, std::chars_format form, int decimals) {
+  // Room for the 309 digits of the largest double before the point, plus the decimals.
+  char buffer[400];
+  std::string text;
+  const int room = decimals + 330;
+  if (room <= static_cast<int>(sizeof buffer)) {
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, x, form, decimals);
+    text.assign(buffer, r.ptr);
+  } else {
+    text.resize(static_cast<size_t>(room));
+    const std::to_chars_result r = std::to_chars(text.data(), text.data() + text.size(), x, form, decimals);
+    text.resize(static_cast<size_t>(r.ptr - text.data()));
+  }
+  return text;
 }
 
 // x rounded to the nearest whole number, halves to the even neighbour.
@@ -70,7 +85,7 @@ double Val(std::string_view text) {
     number += exponent;
     if (!digits()) number.resize(before);  // "1E" is 1
   }
-  double value = ParseCLocale(number);
+  double value = StrtodC(number.c_str());
   if (std::isinf(value)) Raise(err::Overflow, "Val(\"" + std::string(text) + "\")");
   return value;
 }
@@ -180,5 +195,11 @@ int32_t CLng(double x) {
 
 double Int(double x) { return std::floor(x); }
 double Fix(double x) { return std::trunc(x); }
+
+std::string FixedDigits(double x, int decimals) { return Digits(x, std::chars_format::fixed, decimals); }
+std::string ScientificDigits(double x, int decimals) { return Digits(x, std::chars_format::scientific, decimals); }
+
+double StrtodC(const char* text, char** end) { return strtod_l(text, end, CLocale()); }
+float StrtofC(const char* text, char** end) { return strtof_l(text, end, CLocale()); }
 
 }  // namespace vb

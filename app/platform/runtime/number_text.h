@@ -33,4 +33,14 @@ int32_t CLng(double x);
 double Int(double x);
 double Fix(double x);
 
+// The text of printf's "%.*f" and "%.*e" of x (digits rounded from the exact
+// binary value, halves to even; "inf", "nan" as printf writes them), with "."
+// as the decimal point whatever locale the process or its host has set.
+std::string FixedDigits(double x, int decimals);
+std::string ScientificDigits(double x, int decimals);
+
+// strtod and strtof in the C locale: "." is the only decimal point.
+double StrtodC(const char* text, char** end = nullptr);
+float StrtofC(const char* text, char** end = nullptr);
+
 }  // namespace vb

@@ -1,8 +1,17 @@
 #include "app/platform/toolkit/program_application.h"
 
+#include <clocale>
+
 #include "app/platform/toolkit/errors.h"
 
 namespace tarvo::tk {
+
+ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt has just set the C library's locale from the environment: a French
+  // desktop's decimal comma would reach every C conversion of the process and
+  // of the libraries it loads. Qt's own texts and collation keep the user's.
+  std::setlocale(LC_NUMERIC, "C");
+}
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   try {

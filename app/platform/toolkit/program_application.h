@@ -1,6 +1,7 @@
 // The program's application object. Every event goes through it, so that a
 // fault escaping an event's handler is reported there, by the layer's error
-// report, and the program goes on.
+// report, and the program goes on. Numbers keep "." as their decimal point in
+// the process's C locale; the rest of the user's locale stays.
 #pragma once
 
 #include <QApplication>
@@ -9,7 +10,7 @@ namespace tarvo::tk {
 
 class ProgramApplication : public QApplication {
  public:
-  ProgramApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+  ProgramApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
 

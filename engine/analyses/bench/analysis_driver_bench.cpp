@@ -9,11 +9,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/analyses/analysis_stage.h"
 #include "engine/language/engine_run.h"
 #include "testing/bench_folder.h"
@@ -29,11 +29,8 @@ void WriteOccasions(const fs::path& file, int subjects) {
   for (int i = 1; i <= subjects; ++i) {
     const int g = (i - 1) % 4 + 1;
     std::string line = std::to_string(g);
-    for (int t = 1; t <= 6; ++t) {
-      char value[32];
-      std::snprintf(value, sizeof value, " %.2f", 10 + 0.15 * g * t + 0.4 * ((i * (t + 1) + 3 * t) % 7));
-      line += value;
-    }
+    for (int t = 1; t <= 6; ++t)
+      line += " " + vb::FixedDigits(10 + 0.15 * g * t + 0.4 * ((i * (t + 1) + 3 * t) % 7), 2);
     data << line << "\r\n";
   }
 }
@@ -79,9 +76,7 @@ const fs::path& OneWayFolder(int subjects) {
   std::ofstream data(folder / "data.don", std::ios::binary);
   for (int i = 1; i <= subjects; ++i) {
     const int g = (i - 1) % 4 + 1;
-    char line[48];
-    std::snprintf(line, sizeof line, "%d %.2f\r\n", g, 10 + 0.5 * g + 0.37 * ((i * 7 + 3) % 11));
-    data << line;
+    data << std::to_string(g) + " " + vb::FixedDigits(10 + 0.5 * g + 0.37 * ((i * 7 + 3) % 11), 2) + "\r\n";
   }
   std::ofstream(folder / "prog.zep", std::ios::binary)
       << "$PROB OBJETS=2; FICHIER=data.don; BREF;\r\n$OBJETS NOMS=GRP,Y;$/\r\n"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "app/platform/runtime/text_encoding.h"
@@ -77,9 +78,7 @@ std::string D3() {
     const int g = (i + 4) / 5;
     data += std::to_string(g);
     for (int t = 1; t <= 4; ++t) {
-      char value[32];
-      std::snprintf(value, sizeof value, " %.2f", 10 + 0.15 * g * t + 0.4 * ((i * (t + 1) + 3 * t) % 7));
-      data += value;
+      data += " " + vb::FixedDigits(10 + 0.15 * g * t + 0.4 * ((i * (t + 1) + 3 * t) % 7), 2);
     }
     data += "\r\n";
   }

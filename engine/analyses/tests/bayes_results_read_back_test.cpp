@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/analyses/bayes_results.h"
 #include "engine/analyses/tests/analysis_fixture.h"
 #include "engine/language/tests/run_fixture.h"
@@ -87,7 +88,7 @@ double Real(const std::string& line, std::size_t column) {
     field.insert(at, "e");
   }
   char* end = nullptr;
-  const double value = std::strtod(field.c_str(), &end);
+  const double value = vb::StrtodC(field.c_str(), &end);
   EXPECT_EQ(*end, '\0') << field;
   return value;
 }

@@ -2,6 +2,7 @@
 // uniroot, qchisq) for the comparison A1,A2 of groups 1 and 2 of D1
 // (4.1 5.3 6.0 4.8 / 6.2 7.1 5.9 6.8 7.4): effect -1.63, scale 0.47284851092682,
 // standard deviation 0.70488094232795 on 7 df; and the moment-matched F test.
+#include "app/platform/runtime/number_text.h"
 #include "engine/analyses/effect_statements.h"
 
 #include <cmath>
@@ -39,12 +40,12 @@ class EffectStatements : public tarvo::testing::ListingFixture {
   static std::vector<double> Numbers(const std::string& line) {
     std::vector<double> out;
     for (std::size_t i = 0; i < line.size(); ++i) {
-      double v = 0;
-      int used = 0;
-      if ((i == 0 || line[i - 1] == ' ' || line[i - 1] == '(') &&
-          std::sscanf(line.c_str() + i, "%lf%n", &v, &used) == 1 && used > 0) {
+      if (i > 0 && line[i - 1] != ' ' && line[i - 1] != '(') continue;
+      char* end = nullptr;
+      const double v = vb::StrtodC(line.c_str() + i, &end);
+      if (end > line.c_str() + i) {
         out.push_back(v);
-        i += static_cast<std::size_t>(used);
+        i = static_cast<std::size_t>(end - line.c_str());
       }
     }
     return out;

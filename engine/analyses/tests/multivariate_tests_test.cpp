@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/per_comparison_analysis.h"
@@ -49,8 +50,7 @@ std::string D3() {
     const int g = (i + 4) / 5;
     data += std::to_string(g);
     for (int t = 1; t <= 4; ++t) {
-      char value[32];
-      std::snprintf(value, sizeof value, " %.2f", 10 + 0.15 * g * t + 0.4 * ((i * (t + 1) + 3 * t) % 7));
+      const std::string value = " " + vb::FixedDigits(10 + 0.15 * g * t + 0.4 * ((i * (t + 1) + 3 * t) % 7), 2);
       data += value;
     }
     data += "\r\n";
@@ -135,8 +135,7 @@ TEST_F(MultivariateRun, CircularityAndUnequalCovariancesOfTwoVariables) {
     const int g = (i + 11) / 12;
     data += std::to_string(g);
     for (int t = 1; t <= 8; ++t) {
-      char value[32];
-      std::snprintf(value, sizeof value, " %.2f", 10 + 0.3 * g * (t % 4) + 0.5 * ((i * (t + 2) + 5 * t) % 9));
+      const std::string value = " " + vb::FixedDigits(10 + 0.3 * g * (t % 4) + 0.5 * ((i * (t + 2) + 5 * t) % 9), 2);
       data += value;
     }
     data += "\r\n";

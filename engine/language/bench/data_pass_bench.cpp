@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "app/platform/runtime/number_text.h"
 #include "engine/language/engine_run.h"
 #include "testing/bench_folder.h"
 
@@ -33,9 +34,7 @@ const fs::path& Folder() {
       std::string line;
       for (int o = 0; o < kObjects; ++o) {
         const double x = value(random);
-        char field[32];
-        std::snprintf(field, sizeof field, "%s%.3f", o ? " " : "", x);
-        line += field;
+        line += (o ? " " : "") + vb::FixedDigits(x, 3);
         std::memcpy(record + o * 8, &x, 8);
       }
       text << line << "\r\n";

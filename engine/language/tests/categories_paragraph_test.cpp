@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -55,8 +56,8 @@ class Categories : public tarvo::testing::ListingFixture {
         s += "," + std::string(text);
       } else {
         char number[32];
-        std::snprintf(number, sizeof number, "%g", v);
-        s += std::string(",") + number;
+        const std::to_chars_result r = std::to_chars(number, number + sizeof number, v, std::chars_format::general, 6);
+        s += "," + std::string(number, r.ptr);
       }
     }
     return s;

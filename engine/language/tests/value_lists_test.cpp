@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -122,7 +123,8 @@ TEST_F(Readers, RealAndTextLists) {
     std::string got;
     for (int32_t i = 0; i < lastSet; ++i) {
       char b[32];
-      if (c.type == 1) std::snprintf(b, sizeof b, "%g", reals[static_cast<std::size_t>(i)]);
+      if (c.type == 1)
+        *std::to_chars(b, b + sizeof b - 1, reals[static_cast<std::size_t>(i)], std::chars_format::general, 6).ptr = '\0';
       if (c.type == 3) std::snprintf(b, sizeof b, "%d", integers[static_cast<std::size_t>(i)]);
       std::string t = c.type == 5 ? texts.substr(static_cast<std::size_t>(i) * 8, 8) : std::string(b);
       t.erase(t.find_last_not_of(' ') + 1);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/data/workbook/workbook.h"
+#include "testing/process_locale.h"
 
 namespace tarvo::data::testing {
 
@@ -35,6 +36,8 @@ struct EveryKindTable {
 
   // Inline strings as a writer that streams its rows gives them, else shared.
   static bool Write(const std::string& path, bool inlineStrings) {
+    // libxlsxwriter writes its numbers through printf, in the process's locale.
+    const ProcessLocale c("C");
     lxw_workbook_options options = {};
     options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
     lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);

@@ -10,6 +10,7 @@
 #include "app/data/workbook/tests/biff8_writer.h"
 #include "app/data/workbook/tests/every_kind_table.h"
 #include "app/data/workbook/workbook.h"
+#include "testing/process_locale.h"
 #include "testing/temporary_folder.h"
 
 namespace tarvo::data {
@@ -22,6 +23,8 @@ class WorkbookTest : public ::testing::Test {
   // Sheets "b" then "a"; "b" holds every kind of cell, its last row far down.
   std::string Fixture(const std::string& name, bool inlineStrings) {
     std::string path = (dir_ / name).string();
+    // libxlsxwriter writes its numbers through printf, in the process's locale.
+    const ProcessLocale c("C");
     lxw_workbook_options options = {};
     options.constant_memory = inlineStrings ? LXW_TRUE : LXW_FALSE;
     lxw_workbook* wb = workbook_new_opt(path.c_str(), &options);

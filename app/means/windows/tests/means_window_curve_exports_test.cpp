@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/platform/runtime/number_text.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/means/windows/tests/means_window_fixture.h"
 #include "app/mainwindow/window_model.h"
@@ -53,7 +54,7 @@ TEST_F(MeansCurveExports, TextTableOfTheEnlargedView) {
   EXPECT_EQ(lignes[0].substr(0, 3), "-2 ");
   EXPECT_EQ(lignes[50], "0 0.398942 0.500000");
   EXPECT_EQ(lignes[51].substr(0, 5), "0.04 ");
-  EXPECT_NEAR(std::stod(lignes[50].substr(2, 8)), kDnorm0, 5e-7);
+  EXPECT_NEAR(vb::StrtodC(lignes[50].substr(2, 8).c_str()), kDnorm0, 5e-7);
   for (const std::string& l : lignes) EXPECT_EQ(std::count(l.begin(), l.end(), ' '), 2) << l;
   EXPECT_TRUE(w.BoutonOK(0).Visible());
   EXPECT_EQ(w.BoutonOK(0).Left(), w.BoutonTexte.Left());
