@@ -58,8 +58,14 @@ void OuvreFichierProgramme(const GenreProgramme& g, std::string& file, int16_t& 
       oldFolder = DossierGenre[pos];
       oldFile = FichierGenre[pos];
       if (file.empty() || file == kGuide) {
-        file = ChoisitFichier("", "", g.genre, "O", file.empty() ? g.objet : g.guide);
+        const bool guide = file == kGuide;
+        file = ChoisitFichier("", "", g.genre, "O", guide ? g.guide : g.objet);
         if (file.empty() || RefuseSiPasFichier(file)) return;
+        // A name typed in the examples' dialog names an example, never a new program.
+        if (guide && EstFichierAbsent(file)) {
+          AfficheMessage6(file);
+          return;
+        }
         if (!MemoriseDossier(file, g.genre)) nouvelle = -1;
       } else if (RefuseSiPasFichier(file)) {
         return;

@@ -59,6 +59,8 @@ void AfficheAide(int16_t mode, int32_t context) {
         const std::string folder = DossierPages(FichierAide);
         if (folder.empty()) return;
         if (context == 0) tk::Help().DisplayContents(folder);
+        else if (const SectionAide* section = SectionDAide(context))
+          tk::Help().DisplayContext(folder, section->page, section->ancre);
         else tk::Help().DisplayContext(folder, context);
         break;
       }

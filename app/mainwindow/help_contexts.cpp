@@ -28,7 +28,14 @@ const ValeurAide kValeurs[] = {
     {&AideBormane, 9000}, {&AideOrvique, 10000},
 };
 
+const SectionAide kSections[] = {{6000, "prediction"}, {6000, "statistiques"}, {6000, "limites"}};
+
 }  // namespace
+
+const SectionAide* SectionDAide(int32_t id) {
+  return id >= kAideDosterkPrediction && id <= kAideDosterkLimites ? &kSections[id - kAideDosterkPrediction]
+                                                                    : nullptr;
+}
 
 void InitialiseAides() {
   for (const ValeurAide& v : kValeurs) *v.global = v.valeur;

@@ -23,6 +23,17 @@ inline constexpr int16_t kAideMoyennes = 5000, kAideEchelle = 5001, kAideExemple
 // strata window, and the prior of a proportion or a rate built as a mixture.
 inline constexpr int16_t kAideCouvertureUnEchantillon = 8000, kAideCouvertureDeuxEchantillons = 8001,
                          kAideStratesPoisson = 8002, kAideMelangeProportion = 6001;
+// The companion windows of the proportions window: each opens its section of
+// the proportions window's page, an anchor of that page, not a page of its own.
+inline constexpr int16_t kAideDosterkPrediction = 6002, kAideDosterkStatistiques = 6003,
+                         kAideDosterkLimites = 6004;
+
+struct SectionAide {
+  int32_t page;
+  const char* ancre;
+};
+// The page and anchor of a section number; nullptr for a number that names a page.
+const SectionAide* SectionDAide(int32_t id);
 
 // Sets the numbers, then deletes a leftover temporary curve file of the working folder.
 void InitialiseAides();

@@ -172,7 +172,8 @@ TEST_F(HelpWindows, EveryWindowKindOpensAPageOfItsOwnWithF1) {
       EXPECT_GT(id, 0) << "langue " << langue << ", " << etat << ": F1 opens the contents";
       if (id <= 0) continue;
       ids.insert(id);
-      const QString page = Dossier(langue) + "/" + QString::number(id) + ".html";
+      const SectionAide* section = SectionDAide(id);
+      const QString page = Dossier(langue) + "/" + QString::number(section ? section->page : id) + ".html";
       EXPECT_TRUE(QFile::exists(page)) << "langue " << langue << ", " << etat << ": no page " << id;
     }
     // The two designs of the coverage window have a page each.
@@ -200,6 +201,56 @@ TEST(HelpWindowPages, EveryWindowPageTeachesAndLinksInsideTheFolder) {
       EXPECT_TRUE(liens.broken.empty()) << testing_help::Lines(liens.broken);
     }
   }
+}
+
+// The third step of the page of a means window opened from an output, done
+// as a user does it: the page names predictive inference, then the
+// replication box, by their captions, and the box is there only once
+// predictive inference is ticked.
+TEST_F(HelpWindows, TheReplicationStepOfTheMeansPageHappensAsWritten) {
+  for (int langue : {0, 1}) {
+    if (Langue != langue) main_->MenuLangue(langue).Click();
+    ASSERT_TRUE(OuvreNouvelleFenetre("B", 0));
+    tk::Form* f = FenetreActive(*main_);
+    ASSERT_NE(f, nullptr);
+    std::map<std::string, tk::Control*> parNom;
+    for (tk::Control* c : Controles(*f)) parNom[c->Name()] = c;
+    auto* predictive = dynamic_cast<tk::CheckBox*>(parNom["CasePredictive"]);
+    auto* replique = dynamic_cast<tk::CheckBox*>(parNom["CaseReplique"]);
+    tk::Control* cadre = parNom["CadrePredictive"];
+    ASSERT_TRUE(predictive && replique && cadre);
+    QFile fichier(Dossier(langue) + "/901.html");
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(fichier.readAll());
+    const auto legende = [](tk::CheckBox* c) { return "<b>" + QString::fromStdString(c->Caption()).remove('&') + "</b>"; };
+    const qsizetype p = page.indexOf(legende(predictive)), r = page.indexOf(legende(replique));
+    EXPECT_GE(p, 0) << langue;
+    EXPECT_GT(r, p) << langue;
+    EXPECT_FALSE(cadre->Visible() && replique->Visible()) << langue;
+    predictive->SetValue(tk::vbChecked);
+    EXPECT_TRUE(cadre->Visible() && replique->Visible()) << langue;
+    FermeTout();
+  }
+}
+
+// The companion windows of the proportions window open its page at their own
+// section, in both languages.
+TEST(HelpWindowPages, ASectionNumberOpensItsPageAtItsAnchor) {
+  FichierAide = kAide.toStdString();
+  const int16_t avant = Langue;
+  for (int16_t langue : {int16_t(0), int16_t(1)}) {
+    Langue = langue;
+    for (int id : {kAideDosterkPrediction, kAideDosterkStatistiques, kAideDosterkLimites}) {
+      const SectionAide* section = SectionDAide(id);
+      ASSERT_NE(section, nullptr) << id;
+      const QString page = Dossier(langue) + "/" + QString::number(section->page) + ".html";
+      EXPECT_TRUE(Lit(page).contains(QString(R"(<a name="%1">)").arg(section->ancre))) << langue << " " << id;
+      AfficheAide(1, id);
+      EXPECT_EQ(QString::fromStdString(tk::Help().CurrentPage()), page) << langue << " " << id;
+    }
+  }
+  EXPECT_EQ(SectionDAide(kAideMoyennes), nullptr);
+  Langue = avant;
 }
 
 // A newcomer finds each example of the GUIDE folder of the language on a window page.

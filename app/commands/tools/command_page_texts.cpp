@@ -67,8 +67,11 @@ const std::vector<TexteCommande>& TextesCommandes() {
        {nullptr, nullptr},
        {}},
       {0, kFichier, "FI", "FI",
-       {"FICHIER='nom'; un nom sans dossier désigne un fichier du dossier où s'exécute le programme.",
-        "FILE='name'; a name without a folder names a file of the folder the program runs in."},
+       {"FICHIER='nom'; un nom sans dossier désigne un fichier du dossier du programme exécuté: celui où la "
+        "fenêtre de commandes a enregistré son fichier .zep (celui du fichier .xpw pour Zadovud), non le dossier "
+        "de Tarvo.",
+        "FILE='name'; a name without a folder names a file of the folder of the program run: the one where the "
+        "command window saved its .zep file (that of the .xpw file for Zadovud), not Tarvo's folder."},
        {"Le fichier des données, lu depuis son début pour chaque problème. Le nom est mis en capitales, sauf si "
         "les noms gardent leur casse.",
         "The data file, read from its start for each problem. The name is put in capitals unless names keep "
@@ -230,8 +233,10 @@ const std::vector<TexteCommande>& TextesCommandes() {
       // $SAUVEGARDE
       {3, kFichier, "FI", "FI",
        {"FICHIER='nom';", "FILE='name';"},
-       {"Le fichier écrit, dans le dossier où s'exécute le programme quand le nom n'a pas de dossier.",
-        "The file written, in the folder the program runs in when the name has no folder."},
+       {"Le fichier écrit; un nom sans dossier le place dans le dossier du programme exécuté (celui de son "
+        "fichier .zep, ou du fichier .xpw pour Zadovud).",
+        "The file written; a name without a folder puts it in the folder of the program run (that of its .zep "
+        "file, or of the .xpw file for Zadovud)."},
        {nullptr, nullptr},
        {}},
       {3, kObjets, "OBJ", "OBJ",
@@ -438,9 +443,14 @@ const std::vector<TexteCommande>& TextesCommandes() {
         "parts equally, \"N:\" or \"P:\" by their counts; two letters (EN:) for the groups then the occasions. "
         "\"/ D1\" restricts the comparison to the cells of D1; an empty formula or \"/\" alone takes the previous "
         "comparison or condition again."},
-       {"Chaque formule est une comparaison analysée à part: son effet, son test, ses énoncés fiducio-bayésiens.",
+       {"Chaque formule est une comparaison analysée à part: son effet, son test, ses énoncés fiducio-bayésiens. "
+        "Dans l'exemple, D est le facteur des quatre doses: « LIND » est la tendance linéaire de D (régression "
+        "sur les RABSCISSES 1,2,4,8), « -LIND » le reste, les écarts des doses à cette droite; le listage donne "
+        "ces deux comparaisons l'une après l'autre.",
         "Each formula is one comparison analysed on its own: its effect, its test, its fiducial-Bayesian "
-        "statements."},
+        "statements. In the example, D is the factor of the four doses: \"LIND\" is the linear trend of D "
+        "(regression on the XCOEFFICIENTS 1,2,4,8), \"-LIND\" the rest, the deviations of the doses from that "
+        "line; the listing gives these two comparisons one after the other."},
        {nullptr, nullptr},
        {{"La comparaison précédant ce caractère est VIDE.", "The comparison preceding this character is EMPTY."},
         {"Le facteur … n'a que … modalités.", "Factor … has only … modalities."},

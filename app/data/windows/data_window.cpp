@@ -252,6 +252,8 @@ bool KDVData::Sauvegarde(int16_t& Annule) {
 void KDVData::initialiseExemples(const std::string& Titre) {
   EtapeSansErreur([&] { AfficheTitreFenetre("D", *this, Titre); });
   Fichier = Titre;
+  // The example's text as it came is no change of the user's: closing asks nothing.
+  if (!Titre.empty()) DonneesModifiees = 0;
 }
 
 void KDVData::InitialiseConversion() {

@@ -85,6 +85,19 @@ TEST_F(Openers, AnEmptyNameAsksAndLoadsIntoTheActiveZadovudWindowOrStartsANewDoc
   ASSERT_EQ(tk::testing::Shown().size(), 1u);
   EXPECT_EQ(tk::testing::Shown()[0].defaultText, DossierGenre[18]);
   EXPECT_EQ(dynamic_cast<FenetreTest&>(w).appels.size(), 3u);
+
+  // A name of the guide's dialog that is no example: the file is said to be
+  // missing, and no program is started under that name.
+  tk::testing::Clear();
+  const std::string noExample = work_.path().toStdString() + "/pas-un-exemple.xpw";
+  tk::testing::QueueFileAnswer({false, noExample, 1});
+  nouvelle = 0;
+  OuvreFichierExpress("\u00A4", nouvelle);
+  ASSERT_EQ(tk::testing::Shown().size(), 2u);
+  EXPECT_EQ(tk::testing::Shown()[1].title, noExample);
+  EXPECT_EQ(tk::testing::Shown()[1].text, "unobtainable");
+  EXPECT_EQ(dynamic_cast<FenetreTest&>(w).appels.size(), 3u);
+  EXPECT_EQ(FenetresExpress.UBound(), 1);
 }
 
 TEST_F(Openers, NewDataWindowsAreNamedInTheDataFolderInTheInterfaceLanguage) {

@@ -22,6 +22,9 @@ namespace testing {
 // The texts of the labels, then of the push buttons, of the file dialog that
 // the request shows, built as ShowFileDialog builds it but not shown.
 std::vector<std::string> FileDialogTexts(const FileDialogRequest& request);
+// The kind that the file dialog of the request shows in its list for the file
+// or folder at path, built as ShowFileDialog builds it but not shown.
+std::string FileDialogTypeName(const FileDialogRequest& request, const std::string& path);
 // The path that the file dialog of the request answers when the user types
 // typed as the file's name and accepts it, built as ShowFileDialog builds it
 // but not shown.

@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QDir>
@@ -165,6 +166,17 @@ QList<QRegularExpression> FilterPatterns(const QString& filter) {
   return out;
 }
 
+// The kinds of the files in the dialog's list. Qt names them from the MIME
+// database in the locale's language, English here, whatever the program speaks.
+class FrenchFileTypes : public QFileIconProvider {
+ public:
+  QString type(const QFileInfo& info) const override {
+    if (info.isDir()) return QStringLiteral("Dossier");
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? QStringLiteral("Fichier") : QStringLiteral("Fichier %1").arg(suffix.toUpper());
+  }
+};
+
 // Qt's dialog lists only the names that decode as UTF-8: a file named under
 // another locale would be out of reach. This one lists the other files of
 // its folder too, below Qt's list, and answers with such a name's bytes as
@@ -173,6 +185,9 @@ class FileDialog : public QFileDialog {
  public:
   FileDialog(QWidget* owner, const QString& title, const QString& folder) : QFileDialog(owner, title, folder) {
     setOption(QFileDialog::DontUseNativeDialog, true);
+    // One for the program: the model's gatherer thread may still read it as the dialog goes.
+    static FrenchFileTypes frenchTypes;
+    if (French()) setIconProvider(&frenchTypes);
     label_ = new QLabel(QString::fromUtf8(French() ? "Autres noms :" : "Other names:"), this);
     list_ = new QListWidget(this);
     list_->setObjectName("otherNamesList");
@@ -479,6 +494,13 @@ std::vector<std::string> FileDialogTexts(const FileDialogRequest& request) {
   for (QPushButton* b : d->findChildren<QPushButton*>())
     if (!b->text().isEmpty()) texts.push_back(S(b->text()));
   return texts;
+}
+
+std::string FileDialogTypeName(const FileDialogRequest& request, const std::string& path) {
+  QStringList filters;
+  std::unique_ptr<FileDialog> d = MakeFileDialog(request, filters);
+  const QAbstractFileIconProvider* provider = d->iconProvider();
+  return provider ? S(provider->type(QFileInfo(FromPath(path)))) : std::string();
 }
 
 std::string TypedFilePath(const FileDialogRequest& request, const std::string& typed) {

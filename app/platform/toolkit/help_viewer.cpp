@@ -277,6 +277,8 @@ class HelpViewer::Window : public QWidget {
     UpdateHistoryButtons();
   }
 
+  void ScrollToAnchor(const QString& anchor) { browser_->scrollToAnchor(anchor); }
+
   void GoTo(int position) {
     if (position < 0 || position >= int(history_.size())) return;
     position_ = position;
@@ -373,12 +375,14 @@ void HelpViewer::DisplayContents(const std::string& folder) {
   w.ShowWindow(HelpContentsTab);
 }
 
-void HelpViewer::DisplayContext(const std::string& folder, int id) {
+void HelpViewer::DisplayContext(const std::string& folder, int id, const std::string& anchor) {
   Window& w = ensure();
   w.Open(folder);
   const QString page = w.folder_ + "/" + QString::number(id) + ".html";
-  w.ShowPage(id != 0 && QFileInfo(page).isFile() ? page : w.folder_ + "/" + kContentsPage);
+  const bool found = id != 0 && QFileInfo(page).isFile();
+  w.ShowPage(found ? page : w.folder_ + "/" + kContentsPage);
   w.ShowWindow(HelpContentsTab);
+  if (found && !anchor.empty()) w.ScrollToAnchor(Q(anchor));
 }
 
 void HelpViewer::DisplayIndex(const std::string& folder) {

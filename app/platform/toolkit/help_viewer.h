@@ -40,8 +40,9 @@ class HelpViewer {
   void SetLabels(const HelpLabels& labels);
   // The contents page of the folder.
   void DisplayContents(const std::string& folder);
-  // The page of a context id; the contents when the folder has none.
-  void DisplayContext(const std::string& folder, int id);
+  // The page of a context id, scrolled to the anchor when one is given; the
+  // contents when the folder has no such page.
+  void DisplayContext(const std::string& folder, int id, const std::string& anchor = {});
   void DisplayIndex(const std::string& folder);
   // The search tab with the query in its box, run at once when asked.
   void DisplaySearch(const std::string& folder, const std::string& query, bool execute);

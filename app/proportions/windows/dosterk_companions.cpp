@@ -1,4 +1,5 @@
 // The buttons of the compute strip that open companion views of the data.
+#include "app/mainwindow/help_contexts.h"
 #include "app/proportions/observed_rates.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/proportions/windows/dosterk_stats.h"
@@ -25,7 +26,7 @@ void Dosterk::BoutonStats_Click() {
     if (PlanCourant == 1 || ModeleCourant == 2) {
       RemplitListeStats();
       int16_t choisi = 0;
-      AfficheListeAgrandie(ListeStats, FormateLibelle(BoutonStats.Caption(), 0), "o", choisi, 0);
+      AfficheListeAgrandie(ListeStats, FormateLibelle(BoutonStats.Caption(), 0), "o", choisi, kAideDosterkStatistiques);
       return;
     }
     FenetreStatistiques().Initialise(*this, PlanCourant);

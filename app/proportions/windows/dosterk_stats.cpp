@@ -18,8 +18,8 @@ DosterkStats& FenetreStatistiques() {
 }
 
 DosterkStats::DosterkStats() : Form("DosterkStats", tk::FormKind::Dialog) {
-  // F1: the page of the proportions window it belongs to.
-  SetHelpContextID(AideDosterk);
+  // F1: its section of the proportions window's page.
+  SetHelpContextID(kAideDosterkStatistiques);
   LieEvenements();
 }
 
@@ -161,6 +161,6 @@ void DosterkStats::LieEvenements() {
   BoutonFermer.Click = [this] { DechargeFeuille(*this); };
   AgranditListeResultats.Click = [this] {
     int16_t choisi = 0;
-    EtapeSansErreur([&] { AfficheListeAgrandie(ListeStats, ListeStats.List(0), "o", choisi, 0); });
+    EtapeSansErreur([&] { AfficheListeAgrandie(ListeStats, ListeStats.List(0), "o", choisi, kAideDosterkStatistiques); });
   };
 }

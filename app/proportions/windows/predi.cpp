@@ -37,8 +37,8 @@ Predi& FenetrePrediction() {
 }
 
 Predi::Predi() : Form("Predi", tk::FormKind::Dialog) {
-  // F1: the page of the proportions window it belongs to.
-  SetHelpContextID(AideDosterk);
+  // F1: its section of the proportions window's page.
+  SetHelpContextID(kAideDosterkPrediction);
   LieEvenements();
 }
 

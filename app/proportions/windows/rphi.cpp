@@ -41,8 +41,8 @@ Rphi& FenetreLimites() {
 }
 
 Rphi::Rphi() : Form("Rphi", tk::FormKind::MdiChild) {
-  // F1: the page of the proportions window it belongs to.
-  SetHelpContextID(AideDosterk);
+  // F1: its section of the proportions window's page.
+  SetHelpContextID(kAideDosterkLimites);
   LieEvenements();
 }
 

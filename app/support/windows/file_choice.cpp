@@ -47,7 +47,8 @@ constexpr Words kObjects[] = {
     {"DB", "/ importer un fichier de données au format ZEP", "/ import a file of data at ZEP format"},
     {"DAT", "un fichier de données au format ZEP", "a file of data at ZEP format"},
     {"DLM", "un fichier de données DLM", "a file of data DLM"},
-    {"XC", "enregistrer un fichier Excel au format ZEP", "save an Excel file at ZEP format"},
+    // The save verb comes with the action.
+    {"XC", "un fichier Excel au format ZEP", "an Excel file at ZEP format"},
     {"D1", "[Dbase IV]", "[Dbase IV]"},
     {"D2", "[Dbase III]", "[Dbase III]"},
     {"D9", "[texte]", "[text]"},

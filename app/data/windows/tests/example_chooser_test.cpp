@@ -78,9 +78,11 @@ TEST_F(ExampleChooser, ListsTheFourteenEntriesAndWritesTheChosenText) {
     w.initialiseExemples(title);
     EXPECT_EQ(w.Caption(), (langue ? "'Data 1' - " : "'Données 1' - ") + title);
     EXPECT_EQ(w.Fichier, title);
-    EXPECT_NE(w.DonneesModifiees, 0);  // an example is unsaved text
-    w.DonneesModifiees = 0;
+    // The example as it came is no change: closing asks nothing.
+    EXPECT_EQ(w.DonneesModifiees, 0);
+    tk::testing::Clear();
     w.Unload();
+    EXPECT_TRUE(Boites().empty());
   }
   Langue = 0;
   KDVData& w = Nouvelle();
@@ -103,6 +105,11 @@ TEST_F(ExampleChooser, ClosingTheChooserKeepsTheText) {
   EXPECT_EQ(w.Caption(), "'Données 2' - ");
   EXPECT_EQ(w.Fichier, "");
   EXPECT_EQ(w.Texte.Text(), "1 2");
+  // A text typed before the chooser was closed stays one to save.
+  w.Texte.SetText("1 2 3");
+  w.initialiseExemples("");
+  EXPECT_NE(w.DonneesModifiees, 0);
+  w.DonneesModifiees = 0;
 }
 
 TEST_F(ExampleChooser, AnUnsavedTextIsReplacedOnlyWhenTheUserSaysSo) {

@@ -65,6 +65,9 @@ TEST_F(Dialogs, TheBoxesSpeakFrenchAfterASwitchToFrenchAndEnglishAgainAfterTheSw
     EXPECT_EQ(shown[3].buttons, c.input) << c.french;
     const std::vector<std::string> texts = testing::FileDialogTexts(open);
     for (const std::string& t : c.fileTexts) EXPECT_TRUE(Holds(texts, t)) << t;
+    // The kinds of the list, which Qt names from the MIME database in English.
+    const std::string folder = testing::FileDialogTypeName(open, TARVO_BIN_DIR);
+    EXPECT_EQ(folder == "Dossier", c.french) << folder;
   }
 }
 

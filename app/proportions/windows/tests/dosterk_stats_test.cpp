@@ -1,15 +1,22 @@
 #include "app/proportions/windows/dosterk_stats.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QTimer>
 #include <functional>
 
+#include "app/mainwindow/help_contexts.h"
 #include "app/output/list_window.h"
+#include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/help_viewer.h"
+#include "app/platform/toolkit/keys.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/texts/interface_words.h"
 #include "testing/picture_folder.h"
+
+namespace tk = tarvo::tk;
 
 namespace {
 
@@ -56,6 +63,7 @@ using Neuf = std::array<std::string, 9>;
 TEST_F(DosterkStatistiques, OpensFromTheButtonAndShowsTheTenStatistics) {
   Ouvre(2, {"3", "5", "2", "7"}, [this](DosterkStats& s) {
     EXPECT_TRUE(s.IsModal());
+    EXPECT_EQ(s.HelpContextID(), kAideDosterkStatistiques);
     EXPECT_EQ(s.Caption(), "Statistics");
     EXPECT_EQ(s.CadreStatistiques.Caption(), w_->BoutonCalcule.Caption());
     EXPECT_EQ(s.EtiqDecimales.Caption(), " decimals");
@@ -199,13 +207,23 @@ TEST_F(DosterkStatistiques, OneGroupListsTheObservedRates) {
   InstalleListeGene();
   std::vector<std::string> lignes;
   std::string titre;
+  int aide = -1;
+  tk::SetContextHelpHandler([&](int id) { aide = id; });
   QTimer::singleShot(0, [&] {
     for (int i = 0; i < ListeGene().Liste.ListCount(); ++i) lignes.push_back(ListeGene().Liste.List(i));
     titre = ListeGene().Caption();
+    // F1 in the list: the statistics' section of the proportions page.
+    QApplication::setActiveWindow(ListeGene().window()->window());
+    ListeGene().Liste.SetFocus();
+    tk::DoEvents();
+    tk::SendKeys("{F1}");
+    tk::DoEvents();
     ListeGene().BoutonAnnuler.Click();
   });
   w_->BoutonStats.Click();
+  tk::SetContextHelpHandler(nullptr);
   FenetresPrincipales.ListeGene = nullptr;
+  EXPECT_EQ(aide, kAideDosterkStatistiques);
   EXPECT_FALSE(FenetreStatistiques().Loaded());
   EXPECT_NE(titre.find("statistics"), std::string::npos) << titre;
   EXPECT_EQ(lignes, (std::vector<std::string>{"f = 0.300", "f/(1-f) = 0.429", ""}));

@@ -65,8 +65,8 @@ TEST_F(FileChoice, TitlesByActionAndObject) {
     const char* title;
     const char* kind;
   } cases[] = {
-      {0, "IE", "XC", "enregistrer enregistrer un fichier Excel au format ZEP", "save"},
-      {1, "IE", "XC", "save save an Excel file at ZEP format", "save"},
+      {0, "IE", "XC", "enregistrer un fichier Excel au format ZEP", "save"},
+      {1, "IE", "XC", "save an Excel file at ZEP format", "save"},
       {0, "EI", "D9", "importer [texte]", "save"},
       {1, "V", "P", "display a file of outcomes", "open"},
       {0, "G", "U", "ajouter au fichierun fichier de courbes", "open"},
