@@ -5,6 +5,8 @@
 #include <new>
 #include <string>
 
+#include "engine/runtime/io_error.h"
+#include "engine/runtime/units.h"
 #include "numlibs/binci2/casella_intervals.h"
 
 namespace {
@@ -19,14 +21,22 @@ std::string TrimmedPath(const char* file, std::int32_t length) {
 
 // One record per count, two numbers each preceded by blanks, with the 17
 // significant digits that carry a double; CR LF as every text file we write.
+// The file goes through the engine's units, whose opener never follows a link
+// planted in its place.
 bool WriteIntervalFile(const std::string& path, const tarvo::BinomialIntervals& limits) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = true;
-  for (size_t k = 0; k < limits.lower.size() && ok; ++k) {
-    ok = std::fprintf(f, "  %.16E  %.16E\r\n", limits.lower[k], limits.upper[k]) > 0;
+  tarvo::fio::Units units;
+  try {
+    tarvo::fio::Unit& file = units.open(1, path, tarvo::fio::OpenStatus::Replace);
+    char record[64];
+    for (size_t k = 0; k < limits.lower.size(); ++k) {
+      std::snprintf(record, sizeof record, "  %.16E  %.16E", limits.lower[k], limits.upper[k]);
+      file.write("(A)", {record});
+    }
+    units.closeAll();
+  } catch (const tarvo::fio::IoError&) {
+    return false;
   }
-  return std::fclose(f) == 0 && ok;
+  return true;
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -95,11 +98,12 @@ TEST_F(FileOperations, FindsFilesByWildcard) {
 }
 
 TEST_F(FileOperations, ExistingFolderFallsBackToWorkingFolder) {
+  Langue = 0;
   std::string work = PathOf("work");
   setenv("TARVO_WORKDIR", work.c_str(), 1);
   EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/");
   EXPECT_EQ(ChercheDossierExistant(""), work + "/");
-  // The working folder's examples, once they hold a file; the English ones are not the fallback.
+  // The working folder's examples of the language of the moment, once they hold a file.
   EXPECT_EQ(DossierGuide(0), work + "/GUIDE");
   EXPECT_EQ(DossierGuide(1), work + "/GUIDE English");
   for (const char* guide : {"work/GUIDE English", "work/GUIDE"}) std::filesystem::create_directories(PathOf(guide));
@@ -107,6 +111,9 @@ TEST_F(FileOperations, ExistingFolderFallsBackToWorkingFolder) {
   EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/");
   Make("work/GUIDE/a.zep", "x");
   EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/GUIDE/");
+  Langue = 1;
+  EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/GUIDE English/");
+  Langue = 0;
   unsetenv("TARVO_WORKDIR");
 }
 
@@ -204,6 +211,27 @@ TEST_F(FileOperations, BackupCopy) {
   std::filesystem::create_directory(PathOf("HELP.txt"));
   Make("x.txt", "x");
   EXPECT_THROW(CopieDeSecours(PathOf("x.txt")), vb::RuntimeError);
+}
+
+// The backup copy on a file system mounted read-only names its cause, as
+// every save's failure does.
+TEST_F(FileOperations, ABackupCopyOnAReadOnlyDiskNamesTheCause) {
+  const std::string disque = PathOf("disque");
+  std::filesystem::create_directory(disque);
+  if (::mount("tmpfs", disque.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
+  Langue = 0;
+  InitialiseMotsDefaut();
+  Make("disque/ESSAI.DON", "data");
+  ASSERT_EQ(::mount("tmpfs", disque.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
+  try {
+    CopieDeSecours(PathOf("disque/ESSAI.DON"));
+    ADD_FAILURE() << "the copy was made";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.number(), vb::err::PermissionDenied);
+    EXPECT_EQ(e.cause(), vb::FileCause::ReadOnly);
+  }
+  ::umount2(disque.c_str(), MNT_DETACH);
 }
 
 TEST_F(FileOperations, ChangeCurrentFolder) {
