@@ -147,7 +147,7 @@ std::string DossierGuide(int langue) {
 
 std::string ChercheDossierExistant(std::string_view folder) {
   if (!folder.empty() && !ChercheFichier(folder).empty()) return std::string(folder);
-  const std::string guide = DossierGuide(Langue);
+  const std::string guide = DossierGuide(0);
   if (!guide.empty() && !ChercheFichier(guide + "/").empty()) return guide + "/";
   try {
     return vb::WorkingFolder();

@@ -98,12 +98,11 @@ TEST_F(FileOperations, FindsFilesByWildcard) {
 }
 
 TEST_F(FileOperations, ExistingFolderFallsBackToWorkingFolder) {
-  Langue = 0;
   std::string work = PathOf("work");
   setenv("TARVO_WORKDIR", work.c_str(), 1);
   EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/");
   EXPECT_EQ(ChercheDossierExistant(""), work + "/");
-  // The working folder's examples of the language of the moment, once they hold a file.
+  // The working folder's examples, once they hold a file; the English ones are not the fallback.
   EXPECT_EQ(DossierGuide(0), work + "/GUIDE");
   EXPECT_EQ(DossierGuide(1), work + "/GUIDE English");
   for (const char* guide : {"work/GUIDE English", "work/GUIDE"}) std::filesystem::create_directories(PathOf(guide));
@@ -111,9 +110,6 @@ TEST_F(FileOperations, ExistingFolderFallsBackToWorkingFolder) {
   EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/");
   Make("work/GUIDE/a.zep", "x");
   EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/GUIDE/");
-  Langue = 1;
-  EXPECT_EQ(ChercheDossierExistant(PathOf("empty/")), work + "/GUIDE English/");
-  Langue = 0;
   unsetenv("TARVO_WORKDIR");
 }
 
