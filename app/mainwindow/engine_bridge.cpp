@@ -141,8 +141,18 @@ void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile,
 
     // A run without Bayes results must leave no earlier run's file behind.
     SupprimeFichier(bayesTarget);
-    DeplaceFichier(bayes, bayesTarget);
     SupprimeFichier(logTarget);
+    if (status < 0) {
+      // The system refused a write of the run (a full disk ...): the listing
+      // and the Bayes results stop short, and are not shown as a run's whole.
+      SupprimeFichier(bayes);
+      SupprimeFichier(outputFile);
+      DeplaceFichier(log, logTarget);
+      tk::SetMousePointer(tk::vbDefault);
+      AfficheEchecFichier(5, outputFile, vb::CauseOfSystemError(-status));
+      return;
+    }
+    DeplaceFichier(bayes, bayesTarget);
     DeplaceFichier(log, logTarget);
 
     if (!EstFichierAbsent(outputFile)) {

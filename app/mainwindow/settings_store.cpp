@@ -88,11 +88,13 @@ void LitOptions() {
   // are installed beside the program.
   const std::string program = tarvo::ProgramFolder() + "/";
   const std::string guide = ChercheDossierExistant(DossierGuide(0) + "/");
+  // The command files of the examples are those of the language started in.
+  const std::string guideCommandes = ChercheDossierExistant(DossierGuide(Langue) + "/");
   for (int k = -1; k <= 16; ++k) {
     const size_t at = size_t(k + 1);
     EtapeSansErreur([&] {
       std::string folder = tk::GetSetting(kFichiers, "R" + std::to_string(k), "");
-      if (folder.empty()) folder = k == 13 ? ChercheDossierExistant(program + "DOC/") : guide;
+      if (folder.empty()) folder = k == 13 ? ChercheDossierExistant(program + "DOC/") : k == 6 ? guideCommandes : guide;
       // A folder remembered from when the examples were used beside the
       // program is their copy now: their runs would write there.
       for (int langue : {0, 1})

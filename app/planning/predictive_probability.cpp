@@ -130,3 +130,37 @@ double CalculeProbabilitePredictive(const DonneesPredictives& d, double n, doubl
     return -1;
   }
 }
+
+double ProbabiliteLimite(const DonneesPredictives& d, int16_t& erreur) {
+  try {
+    if (d.TypeEnonce == NegligeableFiducial && !d.standardise) throw Echec();
+    const bool negligeable = d.TypeEnonce == NegligeableFiducial || d.TypeEnonce == NegligeableFrequentiste;
+    if (d.b0 == 0) {
+      // A known effect: the statement holds or not.
+      const bool vrai = negligeable ? std::fabs(d.d0) < d.x : d.TypeEnonce == EnonceSuperieur ? d.d0 > d.x : d.d0 < d.x;
+      return vrai ? 1 : 0;
+    }
+    // The future limit tends to x itself and the future degrees of freedom
+    // to infinity: the laws of P taken at b1 = 0.
+    const double q1 = kDegresInfinis, b2 = d.b0;
+    if (d.standardise) {
+      if (negligeable) {
+        const double r = vb::Divide(d.d0, b2);
+        return F("K2", d.x * d.x, 0, d.q0, q1, r * r, 0, b2 * b2, d.precision, erreur);
+      }
+      const double P = d.q0 < kDegresInfinis
+                           ? F("Kp", d.d0, kBas, q1, d.q0, vb::Divide(d.x, b2), 0, b2, d.precision, erreur)
+                           : F("Lp", d.d0, kBas, q1, 0, vb::Divide(d.x, b2), 0, b2, d.precision, erreur);
+      return d.TypeEnonce == EnonceSuperieur ? P : 1 - P;
+    }
+    // The effect itself: a Student law of q0 degrees of freedom around d0
+    // with the scale b0·s0 (K-prime without noncentrality).
+    const double e2 = b2 * d.s0;
+    auto G = [&](double v) { return F("Kp", v, kBas, q1, d.q0, 0, d.d0, e2, 1e-10, erreur); };
+    if (negligeable) return d.x <= 0 ? 0 : G(d.x) - G(-d.x);
+    return d.TypeEnonce == EnonceSuperieur ? 1 - G(d.x) : G(d.x);
+  } catch (const std::exception&) {
+    erreur = -1;
+    return -1;
+  }
+}

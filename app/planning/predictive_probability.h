@@ -32,3 +32,9 @@ struct DonneesPredictives {
 // first call (-99 from the mixture integral means P = 0 and no failure).
 double CalculeProbabilitePredictive(const DonneesPredictives& d, double n, double& limite, int16_t& statut,
                                     int16_t& erreur, const QuestionIterations& continuer);
+
+// The limit of P as n grows without bound: the future experiment then tells
+// the effect exactly, so P tends to the present probability that the effect
+// satisfies the statement (a known effect gives 0 or 1). -1 on failure, with
+// erreur -1.
+double ProbabiliteLimite(const DonneesPredictives& d, int16_t& erreur);

@@ -200,6 +200,22 @@ bool EstNumerique(std::string_view text) {
 
 bool EstNombreValide(std::string_view text) { return EstNumerique(text); }
 
+bool NombreLisible(std::string_view text) {
+  // Each factor or term of "a/b" and "a*b" alone, as LitNombre reads them.
+  const size_t cut = text.find_first_of("/*");
+  if (cut != std::string_view::npos) {
+    if (!NombreLisible(text.substr(0, cut)) || !NombreLisible(text.substr(cut + 1))) return false;
+    const double a = ValeurTexte(text.substr(0, cut)), b = ValeurTexte(text.substr(cut + 1));
+    return std::isfinite(text[cut] == '/' ? a / b : a * b) && (text[cut] == '*' || b != 0);
+  }
+  if (!EstNumerique(text)) return false;
+  try {
+    return std::isfinite(vb::Val(RemplaceTexte(Trim(text), ",", ".")));
+  } catch (const vb::RuntimeError&) {
+    return false;  // beyond the range of a double
+  }
+}
+
 double PlusGrand(double a, double b) { return a >= b ? a : b; }
 double PlusPetit(double a, double b) { return a > b ? b : a; }
 

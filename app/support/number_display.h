@@ -33,6 +33,10 @@ double ValeurTexte(std::string_view text);
 double ConvertitFraction(std::string_view text);
 // A typed number: a quotient "a/b", else a product "a*b", else ValeurTexte; 0 on failure.
 double LitNombre(std::string_view text);
+// True when LitNombre reads the text as the number it spells: a whole number
+// (a product or quotient of two), finite, no divisor 0; false for an empty
+// text, letters, or a number beyond the range of a double ("1E309").
+bool NombreLisible(std::string_view text);
 template <ControlWithText C>
 double LitNombre(const C& control) {
   const std::string text = control.Text();

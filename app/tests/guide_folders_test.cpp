@@ -7,6 +7,7 @@
 #include "app/commands/windows/command_window.h"
 #include "app/data/windows/data_window.h"
 #include "app/mainwindow/working_folder_setup.h"
+#include "app/support/file_operations.h"
 #include "app/tests/program_fixture.h"
 
 namespace tkt = tarvo::tk::testing;
@@ -71,6 +72,26 @@ TEST_F(GuideFolders, TheExamplesOfEachLanguageOpenAndRunInTheWorkingFolder) {
   main_->MenuNouveauDonnees.Click();
   const auto& donnees = static_cast<KDVData&>(FenetresDonnees(NumeroDonnees));
   EXPECT_EQ(donnees.Fichier, french + "/sansnom" + std::to_string(NumeroDonnees) + ".don");
+}
+
+// "Open commands" opens in the examples of the language of the moment,
+// after the start (whose language switch reads the options again) and after
+// every switch, never in the other language's.
+TEST_F(GuideFolders, OpenCommandsOpensInTheExamplesOfTheLanguage) {
+  auto dossierOuvert = [&] {
+    tkt::Clear();
+    tkt::QueueFileAnswer({true, "", 1});
+    main_->MenuOuvrirCommandes.Click();
+    return tkt::Shown().empty() ? std::string() : tkt::Shown().front().defaultText;
+  };
+  for (int langue : {1, 0, 1}) {
+    if (langue != Langue) {
+      tkt::QueueMessageAnswer(tarvo::tk::vbYes);
+      main_->MenuLangue(langue).Click();
+    }
+    ASSERT_EQ(Langue, langue);
+    EXPECT_EQ(EnleveBarreFinale(dossierOuvert()), Guide(langue == 1 ? "GUIDE English" : "GUIDE")) << langue;
+  }
 }
 
 }  // namespace

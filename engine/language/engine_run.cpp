@@ -182,29 +182,37 @@ void RunEngine(EngineLanguage language, std::string_view commandFile, std::strin
 
   currentStage = stage;
   bool stopped = false;
+  // The first write the system refused (a full disk ...): the listing or the
+  // log stops short, and the caller must not take it for a whole run.
+  int32_t refusedWrite = 0;
+  auto failed = [&](const fio::IoError& e) {
+    stopped = true;
+    if (refusedWrite == 0 && e.kind() == fio::IoErrorKind::System) refusedWrite = e.systemError();
+  };
   try {
     ZepRun(stage);
   } catch (const RunStop&) {
     stopped = true;
-  } catch (const fio::IoError&) {  // a failed write to the listing or the log
-    stopped = true;
+  } catch (const fio::IoError& e) {  // a failed write to the listing or the log
+    failed(e);
   } catch (const std::bad_alloc&) {
     stopped = true;
   }
   try {
     GmpFin();
     ZepFin({unit_numbers::kClosedAtEnd});
-  } catch (const fio::IoError&) {
-    stopped = true;
+  } catch (const fio::IoError& e) {
+    failed(e);
   }
   // Nothing of this run stays open for the next call, whatever its stages kept.
   try {
     fio::units().closeAll();
-  } catch (const fio::IoError&) {
-    stopped = true;
+  } catch (const fio::IoError& e) {
+    failed(e);
   }
   currentStage = nullptr;
-  if (!stopped) status = 0;
+  if (refusedWrite != 0) status = -refusedWrite;
+  else if (!stopped) status = 0;
 }
 
 }  // namespace tarvo

@@ -11,8 +11,10 @@
 namespace tarvo {
 
 // Runs the command file, writing the listing and the log; status 0 when the
-// run came to its end, 1 when it could not start or was stopped. Nothing
-// stays open afterwards. stage may be null (no analysis stage).
+// run came to its end, 1 when it could not start or was stopped, and minus
+// the system's error number (errno) when a write of the run was refused (a
+// full disk ...), its files then cut short. Nothing stays open afterwards.
+// stage may be null (no analysis stage).
 void RunEngine(EngineLanguage language, std::string_view commandFile, std::string_view listingFile,
                std::string_view logFile, std::int32_t& status, AnalysisStage* stage);
 

@@ -18,12 +18,16 @@ enum class IoErrorKind {
 // What a Fortran program would catch with END=, ERR= or IOSTAT=.
 class IoError : public std::runtime_error {
  public:
-  IoError(IoErrorKind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
+  IoError(IoErrorKind kind, const std::string& what, int systemError = 0)
+      : std::runtime_error(what), kind_(kind), systemError_(systemError) {}
   IoErrorKind kind() const { return kind_; }
   bool endOfFile() const { return kind_ == IoErrorKind::EndOfFile; }
+  // The system's error number (errno) behind a System or Open failure; 0 when none.
+  int systemError() const { return systemError_; }
 
  private:
   IoErrorKind kind_;
+  int systemError_;
 };
 
 }  // namespace tarvo::fio

@@ -35,6 +35,12 @@ std::string Describe(int number, const std::filesystem::path& file) {
   return "unit " + std::to_string(number) + (file.empty() ? "" : " (" + file.string() + ")");
 }
 
+// The failure of a system call just made, with its error number for the caller to name.
+[[noreturn]] void Fail(IoErrorKind kind, const std::string& where) {
+  const int error = errno;
+  throw IoError(kind, where + ": " + std::strerror(error), error);
+}
+
 }  // namespace
 
 // The unit's records as a source for one read.
@@ -93,7 +99,7 @@ void Unit::close() {
   std::FILE* s = stream_;
   stream_ = nullptr;
   if (std::fclose(s) != 0 && writing_)
-    throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
+    Fail(IoErrorKind::System, Describe(number_, file_));
 }
 
 void Unit::write(std::string_view format, std::initializer_list<Value> values) {
@@ -217,7 +223,7 @@ void Unit::writeUnformatted(std::span<const Value> values) {
   bytes_.append(frame, 4);
   const bool written = fwrite_unlocked(bytes_.data(), 1, bytes_.size(), stream_) == bytes_.size();
   releaseLargeRecord();
-  if (!written) throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
+  if (!written) Fail(IoErrorKind::System, Describe(number_, file_));
 }
 
 void Unit::readUnformatted(std::initializer_list<Target> targets) {
@@ -251,7 +257,7 @@ void Unit::fetchUnformatted() {
   if (writing_) throw IoError(IoErrorKind::EndOfFile, where() + ": past the last record");
   unsigned char raw[4];
   const std::size_t got = fread_unlocked(raw, 1, 4, stream_);
-  if (got != 4 && std::ferror(stream_)) throw IoError(IoErrorKind::System, where() + ": " + std::strerror(errno));
+  if (got != 4 && std::ferror(stream_)) Fail(IoErrorKind::System, where());
   if (got == 0) throw IoError(IoErrorKind::EndOfFile, where() + ": past the last record");
   const std::uint32_t length = std::uint32_t{raw[0]} | std::uint32_t{raw[1]} << 8 | std::uint32_t{raw[2]} << 16 |
                                std::uint32_t{raw[3]} << 24;
@@ -267,7 +273,7 @@ void Unit::fetchUnformatted() {
   bytes_.resize(std::size_t{length} + 4);
   const std::size_t body = fread_unlocked(bytes_.data(), 1, bytes_.size(), stream_);
   if (body >= length && body < bytes_.size() && std::ferror(stream_))
-    throw IoError(IoErrorKind::System, where() + ": " + std::strerror(errno));
+    Fail(IoErrorKind::System, where());
   const auto* tail = reinterpret_cast<const unsigned char*>(bytes_.data() + length);
   if (body != bytes_.size() || (std::uint32_t{tail[0]} | std::uint32_t{tail[1]} << 8 | std::uint32_t{tail[2]} << 16 |
                                 std::uint32_t{tail[3]} << 24) != length)
@@ -317,7 +323,7 @@ bool Unit::nextRecord(std::string& record) {
   int c = getc_unlocked(stream_);
   if (c == EOF) {
     if (std::ferror(stream_))
-      throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
+      Fail(IoErrorKind::System, Describe(number_, file_));
     return false;
   }
   for (; c != EOF && c != '\n'; c = getc_unlocked(stream_)) record += static_cast<char>(c);
@@ -333,7 +339,7 @@ void Unit::prepareWrite() {
   const long at = std::ftell(stream_);
   if (at < 0 || std::fseek(stream_, at, SEEK_SET) != 0 || std::fflush(stream_) != 0 ||
       ::ftruncate(fileno(stream_), at) != 0)
-    throw IoError(IoErrorKind::System, Describe(number_, file_) + ": cannot write: " + std::strerror(errno));
+    Fail(IoErrorKind::System, Describe(number_, file_) + ": cannot write");
   writing_ = true;
 }
 
@@ -350,7 +356,7 @@ void Unit::putRecord(std::string_view record) {
   }
   line += "\r\n";
   if (std::fwrite(line.data(), 1, line.size(), stream_) != line.size())
-    throw IoError(IoErrorKind::System, Describe(number_, file_) + ": " + std::strerror(errno));
+    Fail(IoErrorKind::System, Describe(number_, file_));
 }
 
 Unit& Units::open(int number, const std::filesystem::path& given, OpenStatus status, Carriage carriage,
@@ -374,7 +380,7 @@ Unit& Units::open(int number, const std::filesystem::path& given, OpenStatus sta
   } else {
     stream = OpenWritable(file, O_CREAT | O_EXCL);
   }
-  if (!stream) throw IoError(IoErrorKind::Open, Describe(number, file) + ": " + std::strerror(errno));
+  if (!stream) Fail(IoErrorKind::Open, Describe(number, file));
   auto unit = std::make_unique<Unit>(number, file, stream, carriage, form);
   Unit& u = *unit;
   units_[number] = std::move(unit);
@@ -384,7 +390,7 @@ Unit& Units::open(int number, const std::filesystem::path& given, OpenStatus sta
 Unit& Units::openScratch(int number, Form form) {
   close(number);
   std::FILE* stream = std::tmpfile();
-  if (!stream) throw IoError(IoErrorKind::Open, Describe(number, {}) + ": no scratch file: " + std::strerror(errno));
+  if (!stream) Fail(IoErrorKind::Open, Describe(number, {}) + ": no scratch file");
   auto unit = std::make_unique<Unit>(number, std::filesystem::path(), stream, Carriage::None, form);
   Unit& u = *unit;
   units_[number] = std::move(unit);

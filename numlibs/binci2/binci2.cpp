@@ -1,11 +1,12 @@
 // Entry of the Casella interval library: the refined interval of one count,
 // and the intervals of every count written to the interval file.
 #include <cstdint>
-#include <cstdio>
 #include <new>
 #include <string>
 
 #include "app/platform/runtime/number_text.h"
+#include "engine/runtime/io_error.h"
+#include "engine/runtime/units.h"
 #include "numlibs/binci2/casella_intervals.h"
 
 namespace {
@@ -28,14 +29,20 @@ std::string Exponent16(double x) {
 
 // One record per count, two numbers each preceded by blanks, with the 17
 // significant digits that carry a double; CR LF as every text file we write.
+// The file goes through the engine's units, whose opener never follows a link
+// planted in its place.
 bool WriteIntervalFile(const std::string& path, const tarvo::BinomialIntervals& limits) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) return false;
-  bool ok = true;
-  for (size_t k = 0; k < limits.lower.size() && ok; ++k) {
-    ok = std::fprintf(f, "  %s  %s\r\n", Exponent16(limits.lower[k]).c_str(), Exponent16(limits.upper[k]).c_str()) > 0;
+  tarvo::fio::Units units;
+  try {
+    tarvo::fio::Unit& file = units.open(1, path, tarvo::fio::OpenStatus::Replace);
+    for (size_t k = 0; k < limits.lower.size(); ++k) {
+      file.write("(A)", {"  " + Exponent16(limits.lower[k]) + "  " + Exponent16(limits.upper[k])});
+    }
+    units.closeAll();
+  } catch (const tarvo::fio::IoError&) {
+    return false;
   }
-  return std::fclose(f) == 0 && ok;
+  return true;
 }
 
 // The follower that binci2_follower gave, for every later call.

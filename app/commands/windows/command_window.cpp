@@ -411,7 +411,11 @@ bool FComZEP::EcritProgramme(const std::string& path) {
     return true;
   } catch (const vb::RuntimeError& e) {
     vb::Close(1);
-    AfficheErreurExecution(e.number());
+    // The program's file, and why it could not be written (a link in its place ...).
+    if (e.number() >= 52 && e.number() <= 76)
+      AfficheEchecFichier(5, path, e.cause());
+    else
+      AfficheErreurExecution(e.number());
   } catch (const std::exception&) {
     vb::Close(1);
     // A failure without a number of its own.

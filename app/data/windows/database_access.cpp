@@ -96,8 +96,8 @@ void FermeBase() {
 
 void AfficheErreurBase(const std::string& description) {
   tk::SetMousePointer(tk::vbDefault);
-  tk::MsgBox("L'erreur suivante s'est produite:" + SautLigne + SautLigne + description + SautLigne, tk::vbOKOnly,
-             TitreApplication());
+  const std::string lead = Langue == 0 ? "L'erreur suivante s'est produite:" : "The following error occurred:";
+  tk::MsgBox(lead + SautLigne + SautLigne + description + SautLigne, tk::vbOKOnly, TitreApplication());
 }
 
 const WorkbookSheet* TableBase(const std::string& name) {

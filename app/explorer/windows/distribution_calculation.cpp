@@ -154,7 +154,32 @@ class Calcul {
     return fait;
   }
 
+  // A shown parameter, position, scale, limit or probability that is no
+  // number is refused where it was typed, before anything of the window
+  // changes: read as 0 it would be computed silently.
+  void RefuseNombresIllisibles() {
+    std::vector<std::pair<tk::TextBox*, std::string>> saisies;
+    for (int i = 1; i <= 7; ++i)
+      if (w_.Param.Exists(i) && w_.Param(i).Visible())
+        saisies.emplace_back(&w_.Param(i), w_.EtiParam.Exists(i) ? w_.EtiParam(i).Caption() : "");
+    if (w_.CadrePosition.Visible()) {
+      saisies.emplace_back(&w_.Position, w_.EtiqPosition.Exists(0) ? w_.EtiqPosition(0).Caption() : "");
+      saisies.emplace_back(&w_.Echelle, w_.EtiqEchelle.Exists(0) ? w_.EtiqEchelle(0).Caption() : "");
+    }
+    for (int i = 1; i <= 2; ++i)
+      if (w_.Limite.Exists(i) && w_.Limite(i).Visible()) saisies.emplace_back(&w_.Limite(i), "x");
+    if (w_.Prob.Visible()) saisies.emplace_back(&w_.Prob, "P");
+    for (const auto& [boite, champ] : saisies) {
+      // An empty box takes its default, as the reading of the parameters says.
+      if (Trim(boite->Text()).empty() || NombreLisible(boite->Text())) continue;
+      RefuseNombreIllisible(Trim(champ).empty() ? boite->Name() : RemplaceTexte(champ, "&", ""), boite->Text());
+      DonneFocus(*boite);
+      throw Retour{};
+    }
+  }
+
   void Etapes() {
+    RefuseNombresIllisibles();
     grilleVisible_ = w_.CadreGrille.Visible() && w_.WindowState() != tk::vbMinimized;
     // The call kind; each new calculation starts from the normal curve size.
     if (appel_ == 23) {

@@ -50,7 +50,11 @@ void FExpress::ExecuterExpress() {
     ExecuteMoteur("FEXPRESS", programme, listing, FichierExpress);
   } catch (const vb::RuntimeError& e) {
     vb::Close(1);
-    AfficheErreurExecution(e.number());
+    // The program's file, and why it could not be written (a link in its place ...).
+    if (e.number() >= 52 && e.number() <= 76)
+      AfficheEchecFichier(5, programme, e.cause());
+    else
+      AfficheErreurExecution(e.number());
     SupprimeFichier(programme);
   } catch (const std::exception&) {
     vb::Close(1);

@@ -411,6 +411,9 @@ class Quilvar : public tarvo::tk::Form,
   std::string TableTexteLoupe() const;
   // Message(Index) shown, the others of 1 to 3 hidden.
   void MontreMessage(int Index);
+  // True, after its message unless prep, when a shown effect box holds no
+  // number (an empty initial effect takes its default).
+  bool RefuseNombresIllisibles(bool prep);
   // One run of CalculeFinale inside its trap of run-time errors.
   int16_t ExecuteCalcul(int16_t& CLaCourbe, bool prep);
   int16_t CalculeCorrelation(int16_t& CLaCourbe);

@@ -20,6 +20,7 @@
 #include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
+#include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
 
@@ -110,7 +111,13 @@ void Quilvar::SortieEchec(int erreur) {
     ActiveSaisies(true);
   });
   tk::SetMousePointer(tk::vbDefault);
-  AfficheErreurExecution(erreur);
+  // A value the curves cannot take (an index or a number out of range) is a
+  // computation that failed, told as the final distribution's failure is,
+  // never by the run-time error's own text.
+  if (erreur == vb::err::OutOfMemory || erreur == 0)
+    AfficheErreurExecution(erreur);
+  else
+    EtapeSansErreur([this] { AfficheMessageNumero(0, 2, EtiFinale.Caption()); });
 }
 
 void Quilvar::PrepareTrace(int16_t& NumeroCourbe, TraceEnCours& t) {

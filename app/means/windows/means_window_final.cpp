@@ -24,8 +24,35 @@ double Entier(const tk::TextBox& box) { return std::nearbyint(std::fabs(vb::Val(
 
 }  // namespace
 
+bool Quilvar::RefuseNombresIllisibles(bool prep) {
+  if (ModeCorrelation != 0) return false;
+  struct Saisie {
+    tk::TextBox& boite;
+    tk::Label& champ;
+    bool videPermis;  // an empty initial box takes its default
+  };
+  const bool initiale = CaseInitiale.Visible() && CaseInitiale.Checked();
+  // The effects: the other boxes have their own corrections and messages
+  // (letters in q are 0 degrees of freedom, which is refused as such).
+  const Saisie saisies[] = {{Don(1), EtiEff, false}, {Init(1), EtiEff, true}};
+  for (const Saisie& s : saisies) {
+    if (!s.boite.Visible() || (s.videPermis && !initiale)) continue;
+    const std::string texte = s.boite.Text();
+    if (NombreLisible(texte) || (s.videPermis && Trim(texte).empty())) continue;
+    if (!prep) {
+      RefuseNombreIllisible(RemplaceTexte(s.champ.Caption(), "&", ""), texte);
+      DonneFocus(s.boite);
+    }
+    return true;
+  }
+  return false;
+}
+
 int16_t Quilvar::CalculeFinale(int16_t CLaCourbe, int16_t cPrep) {
   const bool prep = cPrep != 0;
+  // A value that is no number is refused where it was typed, before anything
+  // of the window changes: read as 0 it would be computed silently.
+  if (RefuseNombresIllisibles(prep)) return 0;
   try {
     return ExecuteCalcul(CLaCourbe, prep);
   } catch (const vb::RuntimeError&) {

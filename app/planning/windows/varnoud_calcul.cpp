@@ -191,7 +191,18 @@ void Varnoud::calculN(const DonneesPredictives& d) {
       LitNombre(TexteP), [&](double n, double& L, int16_t& s, int16_t& e) { return Probabilite(d, n, L, s, e); });
   switch (r.issue) {
     case ResultatRecherche::Echec: throw std::runtime_error("search");
-    case ResultatRecherche::AuDela: TexteEffectifn.SetText("n > 10000"); break;
+    case ResultatRecherche::AuDela: {
+      // A target at or above the limit of P is out of reach at any size,
+      // not merely beyond the largest one tried.
+      int16_t erreur = 0;
+      const double limite = ProbabiliteLimite(d, erreur);
+      if (erreur != -1 && limite >= 0 && std::fabs(LitNombre(TexteP)) >= limite)
+        TexteEffectifn.SetText((Langue == 0 ? "inaccessible : P tend vers " : "unreachable: P tends to ") +
+                               FormateNombre(limite, DecimalesProbabilites));
+      else
+        TexteEffectifn.SetText("n > 10000");
+      break;
+    }
     case ResultatRecherche::Trouve:
       TexteEffectifn.SetText("n = " + std::to_string(r.n) + "  (P=" + FormateNombre(r.P, DecimalesProbabilites) + ")");
       EcritIntervalle(2, TypeEnonce, r.limite, DecimalesLimites);

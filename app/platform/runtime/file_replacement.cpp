@@ -107,7 +107,7 @@ PathBeside::PathBeside(const std::string& target) {
   const std::string filename = fs::path(target).filename().string();
   RemoveStaleTemporaries(folder.string(), filename);
   folder_ = Pattern(folder, filename);
-  if (!::mkdtemp(folder_.data())) Raise(err::PathFileAccess, target);
+  if (!::mkdtemp(folder_.data())) RaiseSystemError(errno, target, false);
   path_ = folder_ + "/" + filename;
 }
 

@@ -30,7 +30,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::string& filena
 // stale ones of the same target are removed first, as CreateBeside does.
 class PathBeside {
  public:
-  explicit PathBeside(const std::string& target);  // raises 76 for a missing folder, 75 otherwise
+  explicit PathBeside(const std::string& target);  // raises 76 for a missing folder, else the system's error
   ~PathBeside();
   PathBeside(const PathBeside&) = delete;
   PathBeside& operator=(const PathBeside&) = delete;

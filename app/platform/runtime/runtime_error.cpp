@@ -65,6 +65,7 @@ FileCause CauseOfSystemError(int systemError) {
     case EROFS: return FileCause::ReadOnly;
     case ENOSPC:
     case EDQUOT: return FileCause::DiskFull;
+    case ELOOP: return FileCause::Link;
     default: return FileCause::Unknown;
   }
 }
@@ -82,7 +83,7 @@ void RaiseSystemError(int systemError, const std::string& path, bool reading) {
     case EMFILE:
     case ENFILE: Raise(err::TooManyFiles, path);
     case EIO: Raise(err::DeviceIO, path);
-    case ELOOP: Raise(err::PathFileAccess, path + " is a link");
+    case ELOOP: Raise(err::PathFileAccess, path + " is a link", cause);
     default: Raise(err::PathFileAccess, path);
   }
 }

@@ -34,7 +34,7 @@ constexpr int Picture = 480;
 
 // What a failed file step came from, as the system told it, for the windows
 // to name it beside the error's own text.
-enum class FileCause { Unknown, DiskFull, ReadOnly, PermissionDenied, NotFound, NotRegularFile };
+enum class FileCause { Unknown, DiskFull, ReadOnly, PermissionDenied, NotFound, NotRegularFile, Link };
 
 // The platform's text of a run-time error; "Application-defined or object-defined
 // error" for a number it does not know.
@@ -56,7 +56,8 @@ class RuntimeError : public std::runtime_error {
 // The error of a system call on the file at path that failed with
 // systemError (errno), with its cause: 53 (reading, in a folder that exists)
 // or 76 for a missing file or folder, 61 for a full disk, 70 for a denied
-// access or a read-only file system, 67 for too many open files, 75 otherwise.
+// access or a read-only file system, 67 for too many open files, 75 otherwise
+// (a link in the file's place, which is never followed, among them).
 [[noreturn]] void RaiseSystemError(int systemError, const std::string& path, bool reading);
 // The cause that a system error (errno) names; Unknown for the others.
 FileCause CauseOfSystemError(int systemError);

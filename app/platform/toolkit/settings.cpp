@@ -1,5 +1,6 @@
 #include "app/platform/toolkit/settings.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,19 @@ std::string& Folder() {
   return folder;
 }
 
+// Qt saves a settings file through "<name>.XXXXXX" beside it, renamed over it
+// once written: one left by a process killed in between is never taken up
+// again. A save lasts a moment, so one older than a minute is no save under way.
+void RemoveStaleSaveTemporaries(const QString& folder, const QString& name) {
+  const QDateTime now = QDateTime::currentDateTime();
+  for (const QFileInfo& f : QDir(folder).entryInfoList({name + ".??????"}, QDir::Files | QDir::Hidden)) {
+    struct stat info;
+    const QByteArray path = QFile::encodeName(f.absoluteFilePath());
+    if (::lstat(path.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (f.lastModified().secsTo(now) >= 60) ::unlink(path.constData());
+  }
+}
+
 // Qt's own settings (the file dialogs' history of folders) go into the
 // store's folder, and their file is made 0600 before Qt first writes it:
 // Qt keeps the mode of a file it rewrites.
@@ -28,6 +42,8 @@ void KeepQtSettingsIn(const QString& folder) {
   static QString placed;
   if (placed == folder) return;
   placed = folder;
+  RemoveStaleSaveTemporaries(folder, "QtProject.conf");
+  RemoveStaleSaveTemporaries(folder, "Tarvo.ini");
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
   const QByteArray file = QFile::encodeName(folder + "/QtProject.conf");
   const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -204,6 +207,27 @@ TEST_F(FileOperations, BackupCopy) {
   std::filesystem::create_directory(PathOf("HELP.txt"));
   Make("x.txt", "x");
   EXPECT_THROW(CopieDeSecours(PathOf("x.txt")), vb::RuntimeError);
+}
+
+// The backup copy on a file system mounted read-only names its cause, as
+// every save's failure does.
+TEST_F(FileOperations, ABackupCopyOnAReadOnlyDiskNamesTheCause) {
+  const std::string disque = PathOf("disque");
+  std::filesystem::create_directory(disque);
+  if (::mount("tmpfs", disque.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
+  Langue = 0;
+  InitialiseMotsDefaut();
+  Make("disque/ESSAI.DON", "data");
+  ASSERT_EQ(::mount("tmpfs", disque.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k"), 0) << std::strerror(errno);
+  try {
+    CopieDeSecours(PathOf("disque/ESSAI.DON"));
+    ADD_FAILURE() << "the copy was made";
+  } catch (const vb::RuntimeError& e) {
+    EXPECT_EQ(e.number(), vb::err::PermissionDenied);
+    EXPECT_EQ(e.cause(), vb::FileCause::ReadOnly);
+  }
+  ::umount2(disque.c_str(), MNT_DETACH);
 }
 
 TEST_F(FileOperations, ChangeCurrentFolder) {

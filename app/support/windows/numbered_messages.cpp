@@ -336,6 +336,7 @@ std::string TexteCauseFichier(vb::FileCause cause) {
       {vb::FileCause::PermissionDenied, "permission refusée", "permission denied"},
       {vb::FileCause::NotFound, "fichier ou dossier introuvable", "file or folder not found"},
       {vb::FileCause::NotRegularFile, "ce n'est pas un fichier ordinaire", "not a regular file"},
+      {vb::FileCause::Link, "un lien occupe la place du fichier", "a link stands in the file's place"},
   };
   for (const Cause& c : kCauses)
     if (c.cause == cause) return Langue == 0 ? c.french : c.english;
@@ -350,6 +351,16 @@ vb::FileCause CauseCapturee() {
   } catch (...) {
     return vb::FileCause::Unknown;  // no system error behind it: the message alone
   }
+}
+
+void RefuseNombreIllisible(const std::string& champ, const std::string& texte) {
+  tk::SetMousePointer(tk::vbDefault);
+  const std::string nom = Trim(champ);
+  tk::MsgBox(Langue == 0 ? "« " + nom + " » : « " + texte + " » n'est pas un nombre ; un nombre fini est attendu, "
+                               "de -1.7E308 à 1.7E308 (par exemple 0.5, -2 ou 1E-3)"
+                         : "\"" + nom + "\": \"" + texte + "\" is not a number; a finite number is expected, "
+                               "from -1.7E308 to 1.7E308 (for example 0.5, -2 or 1E-3)",
+             tk::vbExclamation, TitreMessageNumero(2));
 }
 
 void AfficheEchecFichier(int16_t message, const std::string& path, vb::FileCause cause) {

@@ -27,6 +27,10 @@ bool ConfirmeFermeture(const std::string& kind, const std::string& title);
 // error on a line of its own; 0 shows nothing.
 void AfficheErreurExecution(int errorNumber, vb::FileCause cause = vb::FileCause::Unknown);
 
+// Refuses a typed value that is no number (NombreLisible false), naming the
+// field by its caption and what it accepts, in the interface language.
+void RefuseNombreIllisible(const std::string& champ, const std::string& texte);
+
 // The cause of the failure being handled; called inside a catch block.
 vb::FileCause CauseCapturee();
 

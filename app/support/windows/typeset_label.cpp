@@ -1,6 +1,7 @@
 #include "app/support/windows/typeset_label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/support/label_markup.h"
 #include "app/support/number_display.h"
@@ -209,6 +210,10 @@ void EcritBornesAxe(tk::PictureBox& surface, const std::string& leftText, const 
     draw(rightText, 100000);
 
     if (value < minimum || value > maximum) return;
+    // A centre computed at zero comes back as rounding noise (-4.3E-16), which
+    // the exponent form would show as a value: far below any decimal of the
+    // axis, it is 0.
+    if (std::fabs(value) < 1e-12 * (maximum - minimum)) value = 0;
     const double w0 = surface.TextWidth("0");
     const std::string s = Trim(FormateNombre(value, decimals));
     const double ws = surface.TextWidth(s);

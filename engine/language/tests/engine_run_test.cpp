@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/language/data_stage_director.h"
@@ -77,6 +83,32 @@ TEST_F(EngineRun, FilesThatCannotBeOpenedLeaveNothingBehind) {
     EXPECT_FALSE(std::filesystem::exists("a.log"));
   }
   EXPECT_TRUE(NothingOpen());
+}
+
+// A listing or a log on a full disk (a file system of 8 KB of its own, filled
+// up): the run ends with the system's error, negated, in its status, and
+// nothing stays open.
+TEST_F(EngineRun, AWriteTheSystemRefusesEndsTheRunWithItsError) {
+  std::filesystem::create_directory("plein");
+  if (::mount("tmpfs", "plein", "tmpfs", 0, "size=8k") != 0)
+    GTEST_SKIP() << "no file system can be mounted here: " << std::strerror(errno);
+  {
+    std::ofstream remplissage("plein/remplissage", std::ios::binary);
+    const std::string bloc(1024, 'x');
+    while (remplissage.write(bloc.data(), std::streamsize(bloc.size())) && remplissage.flush()) {
+    }
+  }
+  Put("prog.zep", "$STOP$/\r\n");
+  const std::pair<std::string, std::string> files[] = {{"plein/a.lst", "a.log"}, {"a.lst", "plein/a.log"}};
+  for (const auto& [listing, log] : files) {
+    int32_t status = 0;
+    tarvo::RunEngine(EngineLanguage::English, "prog.zep", listing, log, status, nullptr);
+    EXPECT_EQ(status, -ENOSPC) << listing << " " << log;
+    EXPECT_TRUE(NothingOpen());
+  }
+  ::umount2("plein", MNT_DETACH);
+  // The next run writes as usual.
+  EXPECT_EQ(RunProgram("$STOP$/\r\n").status, 0);
 }
 
 TEST_F(EngineRun, ProgramWithCommAndProblemInBothLanguages) {

@@ -114,6 +114,22 @@ TEST_F(Binci2Test, FileThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(r.upper, 0);
 }
 
+// A link planted in the file's place is refused, never followed: the file it
+// points to stays as it was, and the call fails as for any file not written.
+TEST_F(Binci2Test, ALinkInTheFilesPlaceIsNotFollowed) {
+  const fs::path target = folder_ / "users-file.txt";
+  std::ofstream(target, std::ios::binary) << "kept\r\n";
+  const fs::path link = folder_ / "!BSC3.TMP";
+  fs::create_symlink(target, link);
+  const Result r = Call(10, 3, 0.95, link.string());
+  EXPECT_EQ(r.ierr, 3);
+  std::ifstream in(target, std::ios::binary);
+  std::stringstream kept;
+  kept << in.rdbuf();
+  EXPECT_EQ(kept.str(), "kept\r\n");
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
 TEST_F(Binci2Test, ReplacesAnEarlierFile) {
   const std::string path = (folder_ / "!BSC.TMP").string();
   ASSERT_EQ(Call(30, 2, 0.95, path).ierr, 0);

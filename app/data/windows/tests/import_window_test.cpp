@@ -59,7 +59,8 @@ class ExpressTest : public tk::Form, public FenetreExpressImport {
   std::vector<std::string> appels;
 };
 
-const std::string kErreur = "L'erreur suivante s'est produite:\r\n\r\n";
+// The refusal's first line in French and in English.
+const std::string kErreur[] = {"L'erreur suivante s'est produite:\r\n\r\n", "The following error occurred:\r\n\r\n"};
 
 }  // namespace
 
@@ -377,20 +378,24 @@ TEST_F(ImportTest, FilesThatCannotBeReadGiveTheErrorBoxAndNoWindow) {
   const std::string disparu = Chemin("disparu.xlsx");
   EcritClasseur(disparu, {{"x", {{1.0}}}});
   fs::remove(disparu);
+  for (const int16_t langue : {0, 1})
   for (const std::string& path : {disparu, Chemin("texte.xls"), Chemin("moitie.xlsx"), Chemin("dossier.xlsx")}) {
-    SCOPED_TRACE(path);
+    SCOPED_TRACE(path + " " + std::to_string(langue));
+    Langue = langue;
     tk::testing::Clear();
     EXPECT_FALSE(Importe(principale_, path));
     ASSERT_EQ(Boites().size(), 1u);
     const std::string box = Boites()[0];
-    EXPECT_EQ(box.rfind(TitreApplication() + "|" + kErreur, 0), 0u) << box;
-    EXPECT_GT(box.size(), TitreApplication().size() + 1 + kErreur.size() + 2);
+    const std::string& erreur = kErreur[langue];
+    EXPECT_EQ(box.rfind(TitreApplication() + "|" + erreur, 0), 0u) << box;
+    EXPECT_GT(box.size(), TitreApplication().size() + 1 + erreur.size() + 2);
     EXPECT_TRUE(box.ends_with("\r\n"));
     EXPECT_EQ(tk::testing::Shown()[0].style, tk::vbOKOnly);
     EXPECT_FALSE(FenetreImport().Loaded());
     EXPECT_EQ(NomBase, "");
     EXPECT_EQ(ConnexionBase, "");
   }
+  Langue = 0;
   // The next import works.
   tk::testing::Clear();
   EXPECT_TRUE(Importe(principale_, classeur_));

@@ -149,6 +149,34 @@ TEST_F(DistributionCalculation, StatementsFromValuesAndLimits) {
 }
 
 // Every calculation stores its parameters and transformation for the curve memory.
+// A parameter or a value that is no number is refused where it was typed,
+// naming its field, before anything of the window changes.
+TEST_F(DistributionCalculation, AValueThatIsNoNumberIsRefusedNamingItsField) {
+  for (int16_t langue : {1, 0}) {
+    Langue = langue;
+    Orvique& w = Ouvre("nor");
+    Valeur(w, 2, "1.96");
+    const std::string prob = w.Prob.Text();
+    // The normal law's scale.
+    ASSERT_TRUE(w.Echelle.Visible());
+    const std::string echelle = w.Echelle.Text();
+    w.Echelle.SetText("1E309");
+    tk::testing::Clear();
+    w.Calcule.Click();
+    ASSERT_EQ(Boites().size(), 1u);
+    const std::string suite = langue == 0 ? " » : « 1E309 » n'est pas un nombre ; un nombre fini est attendu"
+                                          : "\": \"1E309\" is not a number; a finite number is expected";
+    EXPECT_NE(Boites()[0].find(suite), std::string::npos) << Boites()[0];
+    EXPECT_EQ(w.Echelle.Text(), "1E309");
+    EXPECT_EQ(w.Prob.Text(), prob);
+    w.Echelle.SetText(echelle);
+    tk::testing::Clear();
+    Valeur(w, 2, "abc");
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_NE(Boites()[0].find(langue == 0 ? "|« x » : « abc »" : "|\"x\": \"abc\""), std::string::npos) << Boites()[0];
+  }
+}
+
 TEST_F(DistributionCalculation, DescribingValuesOfTheCurve) {
   ValeursCourbe.fill(-7);
   Orvique& b = Ouvre("Bet");

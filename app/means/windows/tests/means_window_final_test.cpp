@@ -13,6 +13,7 @@
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
 #include "testing/picture_folder.h"
@@ -60,6 +61,31 @@ TEST_F(MeansFinal, FiducialThroughTheWindow) {
   EXPECT_TRUE(w.BoutonFinaleInitiale.Visible());
   EXPECT_EQ(w.CalculeFinale(0, 0), -1);
   EXPECT_TRUE(tkt::Shown().empty());
+}
+
+// An effect that is no number (beyond the range of a double, empty, letters,
+// a zero divisor) is refused, naming its field and what it accepts, before
+// anything of the window changes.
+TEST_F(MeansFinal, AValueThatIsNoNumberIsRefusedNamingItsField) {
+  for (int langue : {1, 0}) {
+    if (langue == 0) Francais();
+    Quilvar& w = Complet("1.5", "2", "10", "0.5");
+    w.BoutonCalcule.Click();
+    for (const std::string texte : {"1E309", "", "abc", "1/0"}) {
+      w.Don(1).SetText(texte);
+      w.Don_LostFocus(1);
+      const std::string fins = Fins(w);
+      tkt::Clear();
+      w.BoutonCalcule.Click();
+      ASSERT_EQ(tkt::Shown().size(), 1u) << texte;
+      const std::string champ = Trim(RemplaceTexte(w.EtiEff.Caption(), "&", ""));
+      const std::string debut = langue == 0 ? "« " + champ + " » : « " + texte + " » n'est pas un nombre ; un nombre fini"
+                                            : "\"" + champ + "\": \"" + texte + "\" is not a number; a finite number";
+      EXPECT_EQ(tkt::Shown()[0].text.rfind(debut, 0), 0u) << tkt::Shown()[0].text;
+      EXPECT_EQ(Fins(w), fins) << texte;
+      EXPECT_EQ(w.Don(1).Text(), texte);
+    }
+  }
 }
 
 TEST_F(MeansFinal, FrenchTitles) {

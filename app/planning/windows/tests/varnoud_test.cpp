@@ -346,6 +346,44 @@ TEST_F(VarnoudTest, TableWithAFailedPointAndTheReadout) {
   }
 }
 
+// A target at or above the limit of P as n grows is out of reach at any
+// size. The limits, computed with mpmath: for the effect itself, Pr(T10 <
+// 0.5) = 0.686053 (d0 0.5, b0 1, s0 1, x 0); for the standardised effect of
+// case (B), the fiducial Pr(noncentral t(30, 0.2/0.3) <= 0.5/0.3) = 0.832546;
+// for case (A), Phi(1.8) - Phi(-2.2) = 0.950166.
+TEST_F(VarnoudTest, ATargetBeyondTheLimitOfPIsOutOfReachAtAnySize) {
+  for (int16_t langue : {0, 1}) {
+    Langue = langue;
+    const std::string hors = langue == 0 ? "inaccessible : P tend vers " : "unreachable: P tends to ";
+    Varnoud& w = Ouvre();
+    w.OptionEnonce(0).SetValue(true);
+    w.TexteX.SetText("0");
+    w.TexteInitiale(1).SetText("0.5");
+    w.TexteInitiale(2).SetText("1");
+    Quitte(w.TexteInitiale(2));
+    w.TexteInitiale(3).SetText("10");
+    w.TexteInitiale(4).SetText("1");
+    Quitte(w.TexteInitiale(4));
+    const std::pair<const char*, std::string> cibles[] = {{"0.90", hors + "0.686"}, {"1", hors + "0.686"}};
+    for (const auto& [cible, texte] : cibles) {
+      w.TexteP.SetText(cible);
+      w.BoutonCalcule(2).Click();
+      EXPECT_EQ(w.TexteEffectifn.Text(), texte) << cible;
+      EXPECT_EQ(w.TexteIntervalle(2).Text(), "");
+    }
+    // Below the limit a size is found.
+    w.TexteP.SetText("0.6");
+    w.BoutonCalcule(2).Click();
+    EXPECT_EQ(w.TexteEffectifn.Text().rfind("n = ", 0), 0u) << w.TexteEffectifn.Text();
+    Varnoud& v = Ouvre();
+    CasB(v, 0);
+    v.TexteP.SetText("0.95");
+    v.BoutonCalcule(2).Click();
+    EXPECT_EQ(v.TexteEffectifn.Text(), hors + "0.833");
+  }
+  Langue = 0;
+}
+
 // Values computed in R for these cases (see the planning tests for the
 // independent checks): (A) 0.5760735, n 59 for 0.80, 17 for 0.5, beyond
 // 10000 for 0.99; (B) L 0.7432845 and P 0.2944235, kind 1 L −0.326, P 0.0318904.
@@ -355,7 +393,7 @@ TEST_F(VarnoudTest, PredictiveProbabilitiesOfTheTwoCases) {
   w.BoutonCalcule(1).Click();
   EXPECT_EQ(w.TexteProbaP.Text(), "P = 0.576");
   const std::pair<const char*, const char*> cibles[] = {
-      {"0.80", "n = 59  (P=0.801)"}, {"0.5", "n = 17  (P=0.522)"}, {"0.99", "n > 10000"}};
+      {"0.80", "n = 59  (P=0.801)"}, {"0.5", "n = 17  (P=0.522)"}, {"0.99", "unreachable: P tends to 0.950"}};
   for (auto [cible, texte] : cibles) {
     w.TexteP.SetText(cible);
     w.BoutonCalcule(2).Click();

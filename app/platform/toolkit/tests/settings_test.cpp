@@ -1,4 +1,8 @@
 #include <sys/stat.h>
+#include <sys/time.h>
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +30,34 @@ TEST_F(Settings, AValueIsReadBackAfterTheStoreIsReopened) {
   EXPECT_EQ(GetSetting("Options", "F 1", "3"), "5");
   EXPECT_EQ(GetSetting("Fichiers", "R2"), "/home/x/données/");
   EXPECT_EQ(GetSetting("Options", "F 2", "3"), "3");
+}
+
+// What a process killed in the middle of a save left beside the store and
+// beside Qt's own settings goes at the next start; a save that may be under
+// way, a link and another name stay.
+TEST_F(Settings, StaleSaveTemporariesGoAtStart) {
+  const QString folder = dir_.path() + "/Tarvo";
+  QDir().mkpath(folder);
+  auto cree = [&](const QString& nom, bool ancien) {
+    const QString path = folder + "/" + nom;
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[General]\n");
+    f.close();
+    if (ancien) {
+      const struct timeval hier[2] = {{::time(nullptr) - 86400, 0}, {::time(nullptr) - 86400, 0}};
+      ::utimes(QFile::encodeName(path).constData(), hier);
+    }
+    return path;
+  };
+  const QString qt = cree("QtProject.conf.aB3xYz", true), magasin = cree("Tarvo.ini.Q9w8e7", true);
+  const QString recent = cree("QtProject.conf.Rr5tT6", false), autre = cree("QtProject.conf.old", true);
+  const QString cible = cree("cible", true), lien = folder + "/Tarvo.ini.LkLkLk";
+  ASSERT_TRUE(QFile::link(cible, lien));
+  EXPECT_EQ(GetSetting("Options", "L", "1"), "1");
+  EXPECT_FALSE(QFile::exists(qt));
+  EXPECT_FALSE(QFile::exists(magasin));
+  for (const QString& reste : {recent, autre, cible, lien}) EXPECT_TRUE(QFileInfo(reste).isFile()) << reste.toStdString();
 }
 
 TEST_F(Settings, KeysIgnoreCase) {

@@ -118,6 +118,11 @@ TEST_F(TypesetLabel, AxisEndsAndValue) {
   EXPECT_EQ(form.Image.Tag(), "x");
   EcritBornesAxe(form.Image, "¤m", "x", 0, 10, 5, 2);
   EXPECT_EQ(form.Image.Tag(), "5.00");
+  // A centre at zero that comes back as rounding noise is 0; a small value is itself.
+  EcritBornesAxe(form.Image, "¤m", "x", -3, 3, -4.2932E-16, 3);
+  EXPECT_EQ(form.Image.Tag(), "0");
+  EcritBornesAxe(form.Image, "¤m", "x", -3, 3, 4E-5, 3);
+  EXPECT_EQ(form.Image.Tag(), "4.0000E-05");
   const QImage& image = form.Image.Image();
   EXPECT_GT(DarkPixels(image, image.width() / 3), 0);
 }
