@@ -80,6 +80,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#{" + v.s[2]; },
        .noms = {"Khi - Standard", "Chi - Standard"},
        .versMoments = VersMomentskhi,
@@ -98,7 +99,6 @@ std::span<const Famille> FamillesKhiDeux() {
              q = vb::Sqr(-2 * vb::Log(1 - p));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -134,6 +134,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@-1{" + v.s[2]; },
        .noms = {"Khi - Inverse", "Chi - Inverse"},
        .versMoments = VersMomentskhinv,
@@ -150,6 +151,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[2]; },
        .noms = {"Khi-deux - Standard", "Chi-square - Standard"},
        .versMoments = VersMomentskh2,
@@ -166,6 +168,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@-2{" + v.s[2]; },
        .noms = {"Khi-deux - Inverse", "Chi-square - Inverse"},
        .versMoments = VersMomentskh2Inv,
@@ -185,7 +188,6 @@ std::span<const Famille> FamillesKhiDeux() {
              q = QuantileNormale((1 + p) / 2, Erreur);
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

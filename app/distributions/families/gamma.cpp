@@ -125,7 +125,8 @@ std::span<const Famille> FamillesGamma() {
              return Moyenne(a, RepartitionGammaPuissance(y, std::max(c.P1, 0.25), 1, e), e);
            },
        .borneInf = BorneInfDemiDroite,
-       .borneSup = BorneSupDemiDroite},
+       .borneSup = BorneSupDemiDroite,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P2 > 0; }},
       {.code = CodeDGP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -137,6 +138,7 @@ std::span<const Famille> FamillesGamma() {
            },
        .borneInf = BorneInfSelonNonCentre,
        .borneSup = BorneSupSelonNonCentre,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Double-Gamma#}" + v.s[5] + "#(" + v.s[2] + ")"; },
        .noms = {"Gamma-puissance  - Double", "Power-Gamma - Double"},
        .moments = MomentsDGP,
@@ -171,6 +173,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation =
            [](ValeursNotation& v) {
              if (v.variable != "¤l") return "Gamma#(" + v.f[2] + ")";
@@ -189,6 +192,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0 && NombreEntier(P2); },
        .notation = [](ValeursNotation& v) { return "Erlang#(" + v.s[2] + ")"; },
        .noms = {"Gamma - Erlang", "Gamma - Erlang"},
        .moments = MomentsGamma,
@@ -202,6 +206,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "#Gamma#}" + v.s[5] + "#(" + v.f[2] + ")"; },
        .noms = {"Gamma - Puissance", "Gamma - Power"},
        .moments = MomentsGamma,
@@ -220,6 +225,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double P5) { return P2 > 0 && P5 > 0; },
        .notation = [](ValeursNotation& v) { return "Log-Gamma#(" + v.s[2] + "," + v.f[5] + ")"; },
        .noms = {"Log-Gamma - Standard", "LogGamma - Standard"},
        .moments = Momentslg,

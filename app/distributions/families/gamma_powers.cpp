@@ -6,6 +6,7 @@
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/gamma.h"
 #include "app/distributions/families/library_distributions.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -54,7 +55,15 @@ double RepartitionPuissanceKhiDeux(double x, double df, double power, double sca
     // The ratio itself at the powers 1 and -1 (see RepartitionGammaPuissance).
     double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
     if (!(y > 0.0 && std::isfinite(y))) {
-      y = std::exp(std::min(vb::Divide(vb::Log(x) - vb::Log(scale), power), kBorneExpSup));
+      const double lny = vb::Divide(vb::Log(x) - vb::Log(scale), power);
+      // Where y would underflow (the half-normal at 1e-300 asks for 1e-600),
+      // the lower tail is the first term of its series, (y/2)^(df/2)/Γ(df/2 + 1),
+      // whose next term is y times smaller.
+      if (power > 0.0 && lny < -700.0) {
+        err = 0;
+        return std::exp(df / 2.0 * (lny - std::log(2.0)) - LnGamma(df / 2.0 + 1.0));
+      }
+      y = std::exp(std::min(lny, kBorneExpSup));
     }
     return QueueKhiDeux(y, df, power, err);
   });

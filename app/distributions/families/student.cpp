@@ -86,6 +86,7 @@ std::span<const Famille> FamillesStudent() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "t#{" + v.s[2]; },
        .noms = {"t", "t"},
        .moments = Momentstg,
@@ -105,7 +106,6 @@ std::span<const Famille> FamillesStudent() {
              q = std::tan(std::numbers::pi * (p - 0.5));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },
@@ -119,6 +119,7 @@ std::span<const Famille> FamillesStudent() {
            },
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(kPi); },
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
        .noms = {"Berger_Hsu", "Berger_Hsu"},
        .moments = Momentsb},

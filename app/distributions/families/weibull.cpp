@@ -41,7 +41,6 @@ std::span<const Famille> FamillesWeibull() {
              q = vb::Power(vb::Checked(-std::log1p(-p)), vb::Divide(1.0, c));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
