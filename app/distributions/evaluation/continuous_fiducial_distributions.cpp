@@ -204,8 +204,6 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
-       .arguments =
-           [](double P1, double P2, double P3, double, double) { return P1 >= 0 && P2 >= 0 && ProbabiliteAdmise(P3); },
        .notation = [](ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"}},
       {.code = CodeBinNegC,

@@ -159,7 +159,6 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos - r.s : r.pos + r.s); },
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos - r.s); },
-       .arguments = [](double, double P2, double, double, double P5) { return P2 > 2 && P5 >= -1 && P5 <= 1; },
        .notation = [](ValeursNotation& v) { return "r-K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
        .noms = {"Corrélation - R simple", "Correlation - Simple R"},
        .moments = MomentsR,
@@ -180,8 +179,6 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .arguments =
-           [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > P1 && P5 >= -1 && P5 <= 1; },
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R-K#{"); },
        .noms = {"Corrélation - R multiple", "Correlation - Multiple R"},
        .moments = SansMoments,
@@ -202,8 +199,6 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
-       .arguments =
-           [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > P1 && P5 >= -1 && P5 <= 1; },
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R}2-K#@2{"); },
        .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"},
        .moments = MomentsR2M,
