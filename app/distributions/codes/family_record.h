@@ -121,15 +121,12 @@ struct Famille {
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
-  // At a scale of 0 the closed form stands aside: the search then fails, as
-  // the distribution function does, where q·0 would answer a point.
-  bool quantileSansEchelleNulle = false;
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;
   // Not nullptr and true: a two-sided transformation of the law needs no pass
   // below 0 (the density curves).
   RegleNonNegative nonNegative = nullptr;
-  LigneArguments arguments = nullptr;  // nullptr: the rows take every value
+  LigneArguments arguments = nullptr;  // the law's domain; nullptr: the rows take every value
   LigneNotation notation = nullptr;    // nullptr: no notation of its own
   bool variableP = false;            // the notation names the variable p (the p-value laws)
   NomsFamille noms = {};
@@ -145,9 +142,9 @@ struct Famille {
 };
 
 // A component a law can be evaluated or drawn at: no parameter is NaN, and
-// the law has these parameters. The distribution function, the density, the
-// quantile and the draw by code each ask it, so that a value the law does not
-// have fails in all four alike.
+// the law has these parameters (its domain, the record's arguments). The
+// distribution function, the density, the quantile and the draw by code each
+// ask it, so that a value the law does not have fails in all four alike.
 inline bool ComposanteAdmise(const Famille& f, double P1, double P2, double P3, double P4, double P5, double P6,
                              double P7) {
   if (P1 != P1 || P2 != P2 || P3 != P3 || P4 != P4 || P5 != P5 || P6 != P6 || P7 != P7) return false;

@@ -12,6 +12,11 @@
 inline constexpr double kPrecisionDensite = 1e-5;
 inline constexpr double kInfiniDegres = 1e100;
 
+// The pieces of the laws' domains: a probability, and a count or a number of
+// degrees of freedom that must be whole.
+inline bool ProbabiliteAdmise(double p) { return p >= 0 && p <= 1; }
+inline bool NombreEntier(double x) { return std::isfinite(x) && x == std::floor(x); }
+
 // A private flag for the routines whose failures the evaluation does not
 // read; their failure value -1 still ends the pass.
 template <class F>

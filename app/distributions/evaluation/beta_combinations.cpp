@@ -518,6 +518,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            },
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
+       .arguments =
+           [](double P1, double P2, double P3, double P4, double) { return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0; },
        .notation = [](ValeursNotation& v) { return NotationDeuxBetas(v, " - "); },
        .noms = {"Bêta-Bêta: différence", "Beta-Beta: difference"},
        .moments = Momentsbbd,
@@ -533,6 +535,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .arguments =
+           [](double P1, double P2, double P3, double P4, double) { return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0; },
        .notation = [](ValeursNotation& v) { return NotationDeuxBetas(v, " / "); },
        .noms = {"Bêta/Bêta: rapport", "Beta/Beta: ratio"},
        .moments = Momentsbbr,
@@ -548,6 +552,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .arguments =
+           [](double P1, double P2, double P3, double P4, double) { return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0; },
        .notation =
            [](ValeursNotation& v) {
              return v.fixe(vb::Divide(v.a[1], v.a[2])) + "F{" + v.court(2 * v.a[1]) + "," + v.court(2 * v.a[2]) +

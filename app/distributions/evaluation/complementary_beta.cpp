@@ -81,6 +81,7 @@ std::span<const Famille> FamillesBetaComplementaire() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Complémentaire", "Complementary Beta"},
        .moments = MomentsBetC,

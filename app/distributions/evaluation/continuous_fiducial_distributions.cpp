@@ -102,6 +102,8 @@ double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) 
 
 double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
   if (x < 0.0) return 0.0;
+  // A probability: its whole law lies at or below 1.
+  if (x >= 1.0) return 1.0;
   return SousPiege(err, -1, -1.0, [&] { return RepartitionBinomialeNegativeContinue(b - c, x, a, err); });
 }
 
@@ -183,6 +185,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfComptageContinu,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? vb::Checked(r.s * r.b) + r.pos : r.pos - 1); },
+       .arguments =
+           [](double P1, double P2, double, double, double) {
+             return ProbabiliteAdmise(P1) && P2 >= 0 && NombreEntier(P2);
+           },
        .notation = [](ValeursNotation& v) { return "Bin-C#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {"Binomiale - Continue", "Binomial - Continuous"},
        .moments = MomentsBinomiale},
@@ -211,6 +217,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfComptageContinu,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegCourt) + "C#(" + v.f[1] + ";" + v.s[2] + ")";
@@ -227,7 +234,9 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
              return DensiteBinomialeNegativeFiduciaire(v, c.P1, c.P2, c.P3, e);
            },
        .borneInf = BorneInfUnite,
-       .borneSup = BorneSupInfinie,
+       .borneSup = BorneSupUnite,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 >= 0 && ProbabiliteAdmise(P3); },
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegCourt) + "F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")";
@@ -244,6 +253,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfComptageContinu,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double, double, double, double) { return P1 >= 0; },
        .notation = [](ValeursNotation& v) { return "Poi-C#(" + v.s[1] + ")"; },
        .noms = {.anglais = "Poisson - Continuous", .commun = "Poisson - Continue"},
        .moments = MomentsPoisson},
@@ -259,6 +269,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupInfinie,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && ProbabiliteAdmise(P2); },
        .notation = [](ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
        .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"}},
       {.code = CodeHGC,
@@ -272,6 +283,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfHypergeometriqueContinue,
        .borneSup = BorneSupHypergeometriqueContinue,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) { return P2 >= 0 && P2 <= P1 && P3 >= 0 && P3 <= P1; },
        .notation = [](ValeursNotation& v) { return "Hyp-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique - Continue", "Hypergeometric - Continuous"}},
       {.code = CodeHGF,
@@ -299,6 +312,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .borneInf = BorneInfHypergeometriqueContinue,
        .borneSup = BorneSupHypergeometriqueContinue,
+       .arguments =
+           [](double P1, double P2, double P3, double, double P5) {
+             return P2 >= 0 && P2 <= P1 && P3 >= 0 && P3 <= P1 && P5 >= 0;
+           },
        .notation =
            [](ValeursNotation& v) {
              return "Hyp-nc-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + " | " + v.f[5] + ")";

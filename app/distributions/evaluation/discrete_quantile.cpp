@@ -240,6 +240,28 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
                               double MaxEntier, double D, double E, const ComposantesLoi& Composantes,
                               double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  // The location and scale that the distribution function applies (one
+  // component's own, else those of the call). A law moved or scaled up takes
+  // the values c + d·k of its own integers k, where its distribution function
+  // steps: the search runs over k in the range of the law's own integers (the
+  // support bounds of an integer-valued law are its own), and the answer is
+  // the moved value. The truncation bounds count in steps of 1 and a negative
+  // scale is left as the distribution function leaves it.
+  double c = TransPosition, d = TransEchelle;
+  if (Poids.size() == 2 && Position.size() >= 2 && Echelle.size() >= 2 && Echelle[1] != 0 && TransEchelle == 1) {
+    c = Position[1];
+    d = Echelle[1];
+  }
+  if (CTronc == 0 && d > 0 && (c != 0 || d != 1) && std::isfinite(c) && std::isfinite(d)) {
+    const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
+    CalculeQuantileDiscret(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
+                           MinEntier, MaxEntier, D, E,
+                           {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
+    if (Erreur < 0) return 0;
+    EntierInf = vb::Checked(c + d * EntierInf);
+    EntierSup = vb::Checked(c + d * EntierSup);
+    return EntierSup;
+  }
   Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
               std::min(Precision / 10, 1e-5)};

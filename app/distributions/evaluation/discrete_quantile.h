@@ -13,7 +13,9 @@
 
 // Gives k2 (EntierSup) with k1 = EntierInf the integer below it, ProbaInf =
 // F(k1) and ProbaSup = F(k2) (0 when k2 = k1). MinEntier … MaxEntier is the
-// support searched. Erreur -1 with the result 0 on failure.
+// support searched, the law's own integers k; a law moved or scaled up by its
+// component or by the call answers its values c + d·k. Erreur -1 with the
+// result 0 on failure.
 double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
                               const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
                               double MaxEntier, double D, double E, const ComposantesLoi& Composantes,

@@ -198,6 +198,7 @@ std::span<const Famille> FamillesBessel() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation =
            [](ValeursNotation& v) {
              const double w = v.a[5];
@@ -220,6 +221,7 @@ std::span<const Famille> FamillesBessel() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation =
            [](ValeursNotation& v) {
              const double w = v.a[5];

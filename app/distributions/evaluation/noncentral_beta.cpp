@@ -144,6 +144,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
        .noms = {"Bêta - Non-centrée", "Beta - Noncentral"},
        .moments = MomentsBetaNonCentree,
@@ -157,6 +158,8 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments =
+           [](double P1, double P2, double, double P4, double P5) { return P1 > 0 && P2 > 0 && P4 >= 0 && P5 >= 0; },
        .notation =
            [](ValeursNotation& v) {
              return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
@@ -180,6 +183,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"F - Non-centrée", "F - Noncentral "},
        .moments = MomentsFnc,
@@ -192,6 +196,8 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .densite = DensiteSansOrdonnee,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
+       .arguments =
+           [](double P1, double P2, double, double P4, double P5) { return P1 > 0 && P2 > 0 && P4 >= 0 && P5 >= 0; },
        .notation =
            [](ValeursNotation& v) {
              return "F@\"#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")";

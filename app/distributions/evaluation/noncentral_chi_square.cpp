@@ -293,6 +293,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
        .noms = {.commun = "F"},
        .versMoments = VersMomentsF,
@@ -312,6 +313,8 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments =
+           [](double P1, double P2, double P3, double, double P5) { return P1 > 0 && P2 > 0 && P3 > 0 && P5 >= 0; },
        .notation =
            [](ValeursNotation& v) {
              return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
@@ -333,6 +336,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double, double, double, double P5) { return P1 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
        .moments = Momentski2nc,
@@ -350,6 +354,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .tirage = TirageL},
       {.code = CodeL2,
        .repartition =
@@ -365,6 +370,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Lambda-deux", "Lambda-square"},
        .moments = MomentsL2,
@@ -382,6 +388,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double, double, double, double P5) { return P1 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
        .versMoments = VersMomentsph2nc,
@@ -398,6 +405,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .tirage = Tiragepsi},
       {.code = Codeps2,
        .repartition =
@@ -411,6 +419,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Psi-deux", "Psi-square"},
        .moments = Momentsps2,

@@ -299,6 +299,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double P3, double, double) { return P2 > 0 && P3 > 0; },
        .notation = [](ValeursNotation& v) { return "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
        .noms = {.commun = "K-prime"},
        .versMoments = VersMomentsKp,
@@ -318,6 +319,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤L#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {.commun = "Lambda-prime"},
        .moments = MomentsLp,
@@ -343,6 +345,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "t#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"t - Non-centrée", "t - Noncentral"},
        .versMoments = VersMomentstnc,
@@ -356,6 +359,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
        .densite = DensiteSansOrdonnee,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double, double P4, double) { return P2 > 0 && P4 >= 0; },
        .notation = [](ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
        .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "},
        .moments = SansMoments,
@@ -369,7 +373,8 @@ std::span<const Famille> FamillesStudentNonCentrees() {
              const double gauche = RepartitionStudentNonCentree(-c.z, c.P2, c.P5, p2, e);
              if (e == -1 || gauche < 0) return -1.0;
              return 1 - droite - gauche;
-           }},
+           },
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; }},
   };
   return kFamilles;
 }

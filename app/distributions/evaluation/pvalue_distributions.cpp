@@ -212,6 +212,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .arguments = [](double, double, double P3, double, double) { return P3 > 0; },
        .notation = [](ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
        .variableP = true,
        .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"},
@@ -227,6 +228,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .arguments = [](double, double P2, double P3, double, double) { return P2 > 0 && P3 > 0; },
        .notation =
            [](ValeursNotation& v) {
              return "p-t[" + v.s[4] + "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";
@@ -248,6 +250,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .arguments = [](double P1, double, double P3, double, double) { return P1 > 0 && P3 > 0; },
        .notation =
            [](ValeursNotation& v) {
              return "p-F[" + v.s[4] + "F#@'{" + v.s[1] + "," + v.s[3] + "#(" + v.f[5] + ")]";
@@ -266,6 +269,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       .arguments = [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 > 0 && P3 > 0; },
        .notation =
            [](ValeursNotation& v) {
              return "p-F[" + v.s[4] + "K@2{" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")]";

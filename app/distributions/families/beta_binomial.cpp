@@ -336,6 +336,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) {
+             return P1 > 0 && P2 > 0 && P3 >= 0 && NombreEntier(P3);
+           },
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")";
@@ -353,6 +357,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) {
+             return P1 > 0 && P2 > 0 && P3 >= 0 && NombreEntier(P3);
+           },
        .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
        .moments = Moments1BB1},
@@ -367,6 +375,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) {
+             return P1 > 0 && P2 > 0 && P3 >= 0 && NombreEntier(P3);
+           },
        .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"},
        .moments = Moments1BB2},
@@ -381,6 +393,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) {
+             return P1 > 0 && P2 > 0 && P3 >= 0 && NombreEntier(P3);
+           },
        .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"},
        .moments = SansMoments},
@@ -395,6 +411,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 > 0 && P3 > 0; },
        .notation = NotationBetaBinNeg,
        .noms = {"Bêta - Binomiale-Négative 1 [n-s]", "Beta - Negative-Binomial 1 [n-s]"},
        .moments = Moments1BBN1},
@@ -409,6 +426,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneParametreC,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 > 0 && P3 > 0; },
        .notation = NotationBetaBinNeg,
        .noms = {"Bêta - Binomiale-Négative 2 [n]", "Beta - Negative-Binomial 2 [n]"},
        .moments = Moments1BBN2},

@@ -121,6 +121,7 @@ std::span<const Famille> FamillesBeta() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta", "Beta"},
        .moments = MomentsBet,
@@ -133,7 +134,8 @@ std::span<const Famille> FamillesBeta() {
              return Moyenne(a, BetaSurSupport(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
            },
        .borneInf = BorneInfUnite,
-       .borneSup = BorneSupUnite},
+       .borneSup = BorneSupUnite,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P2 >= 0; }},
       {.code = CodeBNMp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -142,7 +144,8 @@ std::span<const Famille> FamillesBeta() {
              return Moyenne(a, BetaSurSupport(c.z, c.P1, c.P2 + 1, e), e);
            },
        .borneInf = BorneInfUnite,
-       .borneSup = BorneSupUnite},
+       .borneSup = BorneSupUnite,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 >= 0; }},
       {.code = CodeBetMel,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

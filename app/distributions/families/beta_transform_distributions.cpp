@@ -123,6 +123,7 @@ std::span<const Famille> FamillesBetaTransformees() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b{II #(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Type II", "Beta - Type II"},
        .moments = MomentsBetII,
@@ -135,7 +136,8 @@ std::span<const Famille> FamillesBetaTransformees() {
              return Moyenne(a, RepartitionBetaTypeII(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
            },
        .borneInf = BorneInfDemiDroite,
-       .borneSup = BorneSupDemiDroite},
+       .borneSup = BorneSupDemiDroite,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P2 >= 0; }},
       {.code = CodeBetInv,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -156,6 +158,7 @@ std::span<const Famille> FamillesBetaTransformees() {
              else r.v(r.pos + r.s);
            },
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b}-1#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Inverse", "Beta - Inverse"},
        .moments = MomentsBetInv,
@@ -172,6 +175,7 @@ std::span<const Famille> FamillesBetaTransformees() {
        .borneInf = BorneInfSelonNonCentre,
        .borneSup = BorneSupSelonNonCentre,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b}" + v.s[5] + "#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Puissance", "Beta - Power"},
        .moments = MomentsBetP,

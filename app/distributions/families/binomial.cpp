@@ -190,6 +190,7 @@ std::span<const Famille> FamillesBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneUn,
+       .arguments = [](double P1, double, double, double, double) { return ProbabiliteAdmise(P1); },
        .notation = [](ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
        .noms = {"Bernoulli", "Bernoulli"},
        .moments = Moments1Ber,
@@ -208,6 +209,10 @@ std::span<const Famille> FamillesBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreB,
+       .arguments =
+           [](double P1, double P2, double, double, double) {
+             return ProbabiliteAdmise(P1) && P2 >= 0 && NombreEntier(P2);
+           },
        .notation = [](ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {"Binomiale", "Binomial"},
        .moments = MomentsBinomiale,

@@ -83,6 +83,7 @@ std::span<const Famille> FamillesBirnbaumSaunders() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double, double, double, double P5) { return P5 > 0; },
        .notation = [](ValeursNotation& v) { return "BS(" + v.f[5] + ")"; },
        .noms = {"Birnbaum-Saunders", "Birnbaum-Saunders"},
        .moments = MomentsBS,

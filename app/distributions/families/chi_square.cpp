@@ -84,6 +84,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#{" + v.s[2]; },
        .noms = {"Khi - Standard", "Chi - Standard"},
        .versMoments = VersMomentskhi,
@@ -106,7 +107,6 @@ std::span<const Famille> FamillesKhiDeux() {
              q = vb::Sqr(-2 * LnComplement(p, pc));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -150,6 +150,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@-1{" + v.s[2]; },
        .noms = {"Khi - Inverse", "Chi - Inverse"},
        .versMoments = VersMomentskhinv,
@@ -170,6 +171,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[2]; },
        .noms = {"Khi-deux - Standard", "Chi-square - Standard"},
        .versMoments = VersMomentskh2,
@@ -190,6 +192,7 @@ std::span<const Famille> FamillesKhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@-2{" + v.s[2]; },
        .noms = {"Khi-deux - Inverse", "Chi-square - Inverse"},
        .versMoments = VersMomentskh2Inv,
@@ -213,7 +216,6 @@ std::span<const Famille> FamillesKhiDeux() {
              q = QuantileDemiNormale(p, pc, Erreur);
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

@@ -97,6 +97,7 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
              *r.B = std::max(*r.B, r.b);
              r.v(r.s > 0 ? r.pos + r.s : r.pos);
            },
+       .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P1 < P2; },
        .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
        .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},
        .moments = SansMoments,

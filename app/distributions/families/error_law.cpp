@@ -76,6 +76,7 @@ std::span<const Famille> FamillesErreur() {
            },
        .borneInf = BorneInfSelonNonCentre,
        .borneSup = BorneSupSelonNonCentre,
+       .arguments = [](double, double, double, double, double P5) { return P5 >= 0; },
        .notation =
            [](ValeursNotation& v) { return std::string(MotsDeNotation().fErreur) + "#(" + v.f[5] + ")"; },
        .noms = {"Erreur", "Error"},

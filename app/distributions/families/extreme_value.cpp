@@ -119,6 +119,7 @@ std::span<const Famille> FamillesValeurExtreme() {
              else r.fixe(kBorneInfinie);
            },
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().valeurExtreme) + "{III #(" + v.s[2] + ")";

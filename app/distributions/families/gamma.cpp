@@ -132,7 +132,8 @@ std::span<const Famille> FamillesGamma() {
              return Moyenne(a, RepartitionGammaPuissance(y, std::max(c.P1, 0.25), 1, e), e);
            },
        .borneInf = BorneInfDemiDroite,
-       .borneSup = BorneSupDemiDroite},
+       .borneSup = BorneSupDemiDroite,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P2 > 0; }},
       {.code = CodeDGP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -144,6 +145,7 @@ std::span<const Famille> FamillesGamma() {
            },
        .borneInf = BorneInfSelonNonCentre,
        .borneSup = BorneSupSelonNonCentre,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Double-Gamma#}" + v.s[5] + "#(" + v.s[2] + ")"; },
        .noms = {"Gamma-puissance  - Double", "Power-Gamma - Double"},
        .moments = MomentsDGP,
@@ -183,6 +185,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation =
            [](ValeursNotation& v) {
              if (v.variable != "¤l") return "Gamma#(" + v.f[2] + ")";
@@ -202,6 +205,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0 && NombreEntier(P2); },
        .notation = [](ValeursNotation& v) { return "Erlang#(" + v.s[2] + ")"; },
        .noms = {"Gamma - Erlang", "Gamma - Erlang"},
        .moments = MomentsGamma,
@@ -219,6 +223,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "#Gamma#}" + v.s[5] + "#(" + v.f[2] + ")"; },
        .noms = {"Gamma - Puissance", "Gamma - Power"},
        .moments = MomentsGamma,
@@ -243,6 +248,7 @@ std::span<const Famille> FamillesGamma() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double P5) { return P2 > 0 && P5 > 0; },
        .notation = [](ValeursNotation& v) { return "Log-Gamma#(" + v.s[2] + "," + v.f[5] + ")"; },
        .noms = {"Log-Gamma - Standard", "LogGamma - Standard"},
        .moments = Momentslg,

@@ -6,6 +6,7 @@
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/gamma.h"
 #include "app/distributions/families/library_distributions.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -39,7 +40,16 @@ double QueuePuissanceKhiDeux(double x, double df, double power, double scale, bo
     // The ratio itself at the powers 1 and -1 (see QueueGammaPuissance).
     double y = power == 1.0 ? x / scale : (power == -1.0 ? scale / x : 0.0);
     if (!(y > 0.0 && std::isfinite(y))) {
-      y = std::exp(std::min(vb::Divide(vb::Log(x) - vb::Log(scale), power), kBorneExpSup));
+      const double lny = vb::Divide(vb::Log(x) - vb::Log(scale), power);
+      // Where y would underflow (the half-normal at 1e-300 asks for 1e-600),
+      // the lower tail is the first term of its series, (y/2)^(df/2)/Γ(df/2 + 1),
+      // whose next term is y times smaller.
+      if (power > 0.0 && lny < -700.0) {
+        err = 0;
+        const double bas = std::exp(df / 2.0 * (lny - std::log(2.0)) - LnGamma(df / 2.0 + 1.0));
+        return superieure ? 1.0 - bas : bas;
+      }
+      y = std::exp(std::min(lny, kBorneExpSup));
     }
     return QueueKhiDeux(y, df, power, superieure, err);
   });

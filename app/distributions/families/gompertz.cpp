@@ -52,8 +52,9 @@ std::string_view VersMomentsGom(ParametresMoments& p, int16_t, EtatMoments&) {
   return VersGamma(p, p.p7, 1, 1);
 }
 
+// The law has the one shape P1 of its distribution function and density.
 double TirageGom(TirageFamille& t) {
-  const double h = t.P[1] * t.P[2];
+  const double h = t.P[1];
   t.P[2] = h;
   t.P[1] = 1;
   const double e = std::exp(-h);
@@ -82,10 +83,10 @@ std::span<const Famille> FamillesGompertz() {
              else q = vb::Checked(std::log1p(vb::Divide(-LnComplement(p, pc), a)));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double, double, double, double) { return P1 > 0; },
        .notation = [](ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
        .noms = {"Gompertz", "Gompertz"},
        .versMoments = VersMomentsGom,

@@ -314,6 +314,10 @@ std::span<const Famille> FamillesHypergeometriques() {
            },
        .borneInf = BorneParametreB,
        .borneSup = BorneSupHypergeometriqueNegative,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) {
+             return NombreEntier(P1) && NombreEntier(P2) && NombreEntier(P3) && P1 >= 0 && P2 >= 0 && P3 >= 0;
+           },
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
@@ -336,6 +340,10 @@ std::span<const Famille> FamillesHypergeometriques() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupHypergeometriqueNegative,
+       .arguments =
+           [](double P1, double P2, double P3, double, double) {
+             return NombreEntier(P1) && NombreEntier(P2) && NombreEntier(P3) && P2 > 0 && P2 <= P3 && P3 <= P1;
+           },
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"},
        .moments = Moments1HGN1,
@@ -355,6 +363,10 @@ std::span<const Famille> FamillesHypergeometriques() {
            },
        .borneInf = BorneParametreB,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.a + r.b - r.c); },
+       .arguments =
+           [](double P1, double P2, double P3, double, double) {
+             return NombreEntier(P1) && NombreEntier(P2) && NombreEntier(P3) && P2 > 0 && P2 <= P3 && P3 <= P1;
+           },
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"},
        .moments = Moments1HGN2,
@@ -374,6 +386,11 @@ std::span<const Famille> FamillesHypergeometriques() {
            },
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
+       .arguments =
+           [](double P1, double P2, double P3, double, double P5) {
+             return NombreEntier(P1) && NombreEntier(P2) && NombreEntier(P3) && P2 >= 0 && P2 <= P1 && P3 >= 0 &&
+                    P3 <= P1 && P5 >= 0;
+           },
        .notation =
            [](ValeursNotation& v) {
              return "Hyp-nc#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + "|" + v.f[5] + ")";

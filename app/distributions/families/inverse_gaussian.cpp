@@ -78,6 +78,7 @@ std::span<const Famille> FamillesInverseGaussiennes() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double, double, double, double P5) { return P5 > 0; },
        .notation = [](ValeursNotation& v) { return "InvGauss#(" + v.f[5] + ")"; },
        .noms = {"Inverse Gaussienne", "InverseGaussian"},
        .moments = MomentsIG,

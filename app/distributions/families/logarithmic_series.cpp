@@ -74,6 +74,7 @@ std::span<const Famille> FamillesSerieLogarithmique() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double, double, double, double) { return P1 > 0 && P1 < 1; },
        .notation =
            [](ValeursNotation& v) { return std::string(MotsDeNotation().logarithmique) + "#(" + v.s[1] + ")"; },
        .noms = {"Série logarithmique", "Logarithmic series"},

@@ -169,9 +169,9 @@ std::span<const Famille> FamillesLogistiques() {
              q = vb::Log(PuissanceMoinsUn(pc, p, b));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Logist{ I #(" + v.s[2] + ")"; },
        .noms = {"Logistique - Type I (a=1)", "Logistic - Type I (a=1)"},
        .moments = Momentslo1,
@@ -195,9 +195,9 @@ std::span<const Famille> FamillesLogistiques() {
              q = -vb::Log(PuissanceMoinsUn(p, pc, a));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double, double, double, double) { return P1 > 0; },
        .notation = [](ValeursNotation& v) { return "Logist{ II #(" + v.s[1] + ")"; },
        .noms = {"Logistique - Type II (b=1)", "Logistic - Type II (b=1)"},
        .moments = Momentslo2,
@@ -217,6 +217,7 @@ std::span<const Famille> FamillesLogistiques() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double, double, double, double) { return P1 > 0; },
        .notation = [](ValeursNotation& v) { return "Logist{ III #(" + v.s[1] + ")"; },
        .noms = {"Logistique - Type III (a=b)", "Logistic - Type III (a=b)"},
        .moments = Momentslo3,
@@ -236,6 +237,7 @@ std::span<const Famille> FamillesLogistiques() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Logist{ IV #(" + v.s[1] + "," + v.s[2] + ")"; },
        .noms = {"Logistique - Générale (Type IV)", "Logistic - General (Type IV)"},
        .moments = Momentslo4,

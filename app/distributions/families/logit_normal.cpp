@@ -62,6 +62,7 @@ std::span<const Famille> FamillesLogitNormales() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation&) { return std::string("Logit#"); },
        .noms = {"Logit-normale - Standard", "Logit normal - Standard"},
        .moments = SansMoments,

@@ -69,6 +69,7 @@ std::span<const Famille> FamillesLognormales() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double, double, double, double P5) { return P5 > 0; },
        .notation = [](ValeursNotation& v) { return "LogN#(" + v.f[5] + ")"; },
        .noms = {"Lognormale - Standard", "Lognormal - Standard"},
        .moments = MomentsLno,

@@ -216,6 +216,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
        .notation = NotationBinNeg,
        .noms = {"Binomiale - Négative 1 [n-s]", "Binomial - Negative [n-a]"},
        .moments = Moments1BN1,
@@ -234,6 +235,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .borneInf = BorneParametreB,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
        .notation = NotationBinNeg,
        .noms = {"Binomiale - Négative 2 [n]", "Binomial - Negative [n]"},
        .moments = Moments1BN2,
@@ -252,6 +254,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
+       .arguments =
+           [](double P1, double P2, double, double, double) {
+             return ProbabiliteAdmise(P1) && P2 >= 0 && NombreEntier(P2);
+           },
        .notation = NotationBinNegMax,
        .noms = {"Binomiale - Négative maximale [n-2c]", "Binomial - Maximum negative [n-2c]"},
        .moments = Moments1BNMax1,
@@ -270,6 +276,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .borneInf = BorneParametreB,
        .borneSup = BorneSupInfinie,
+       .arguments =
+           [](double P1, double P2, double, double, double) {
+             return ProbabiliteAdmise(P1) && P2 >= 0 && NombreEntier(P2);
+           },
        .notation = NotationBinNegMax,
        .noms = {"Binomiale - Négative maximale [n-c]", "Binomial - Maximum negative [n-c]"},
        .moments = Moments1BNMax2,
@@ -288,6 +298,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(r.b - 1); },
+       .arguments =
+           [](double P1, double P2, double, double, double) {
+             return ProbabiliteAdmise(P1) && P2 >= 0 && NombreEntier(P2);
+           },
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegMin) + "(" + v.f[1] + ";" + v.s[2] + ")";
@@ -309,6 +323,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double, double, double, double) { return P1 > 0 && P1 <= 1; },
        .notation = [](ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
        .noms = {"Géométrique", "Geometric"},
        .moments = Moments1G,

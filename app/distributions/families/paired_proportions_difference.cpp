@@ -19,10 +19,12 @@ double RepartitionDifferenceAppariee(double x, double P1, double P2, double P3, 
 
 namespace {
 
+// The second cell's proportion less the third's, as the distribution function
+// has it (its value at 0 is I(0.5; P2, P3)).
 void Momentsbdpd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;
   const double S = p1 + p2 + p3 + p4, D = S * S * (S + 1);
-  L.Central(vb::Divide(p3 - p2, S),
+  L.Central(vb::Divide(p2 - p3, S),
             vb::Divide(p2 * (S - p2), D) + vb::Divide(p3 * (S - p3), D) + vb::Divide(2 * p2 * p3, D), 0, 0, 2);
 }
 
@@ -30,7 +32,7 @@ double Tiragebdpd(TirageFamille& t) {
   const double g1 = t.G(PlusGrand(0.01, t.P[1] + t.P[4]));
   const double g2 = t.G(t.P[2]);
   const double g3 = t.G(t.P[3]);
-  return vb::Divide(g3 - g2, g1 + g2 + g3);
+  return vb::Divide(g2 - g3, g1 + g2 + g3);
 }
 
 }  // namespace
@@ -46,6 +48,8 @@ std::span<const Famille> FamillesDifferenceAppariee() {
        .densite = DensiteEchec,
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
+       .arguments =
+           [](double P1, double P2, double P3, double P4, double) { return P1 >= 0 && P2 > 0 && P3 > 0 && P4 >= 0; },
        .moments = Momentsbdpd,
        .tirage = Tiragebdpd},
   };

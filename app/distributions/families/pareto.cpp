@@ -82,6 +82,7 @@ std::span<const Famille> FamillesPareto() {
        .borneInf = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? 1 : -kBorneInfinie); },
        .borneSup = [](const ComposanteBorne& r) { r.fixe(r.s > 0 ? kBorneInfinie : -1); },
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double, double, double, double) { return P1 > 0; },
        .notation =
            [](ValeursNotation& v) {
              v.prefixe.clear();  // the law starts at 1 whatever its location
@@ -108,6 +109,7 @@ std::span<const Famille> FamillesPareto() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double P1, double, double, double, double) { return P1 > 0; },
        .notation = [](ValeursNotation& v) { return "Par#{II#(" + v.f[1] + ")"; },
        .noms = {.commun = "Pareto - Type II"},
        .moments = Momentspar2,

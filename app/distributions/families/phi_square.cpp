@@ -42,8 +42,6 @@ std::string_view VersMomentsphi(ParametresMoments& p, int16_t, EtatMoments&) {
   return VersGamma(p, std::sqrt(2 / p.p2) * p.p7, p.p2 / 2, 0.5);
 }
 
-double TirageVal2(TirageFamille& t) { return vb::Power(-vb::Log(t.U()), vb::Divide(-1, t.P[2])); }
-
 double Tiragephi(TirageFamille& t) { return vb::Sqr(t.KhiDeuxReduit(t.P[2])); }
 
 double Tiragephinv(TirageFamille& t) { return vb::Sqr(vb::Divide(t.P[2] / 2, t.G(t.P[2] / 2))); }
@@ -73,6 +71,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#{" + v.s[2]; },
        .noms = {"Phi - Standard", "Phi - Standard"},
        .versMoments = VersMomentsphi,
@@ -84,6 +83,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@-1{" + v.s[2]; },
        .noms = {"Phi - Inverse", "Phi - Inverse"},
        .versMoments = VersMomentsphinv,
@@ -104,6 +104,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[2]; },
        .noms = {"Phi-deux - Standard", "Phi-square - Standard"},
        .versMoments = VersMomentsPh2,
@@ -124,28 +125,28 @@ std::span<const Famille> FamillesPhiDeux() {
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@-2{" + v.s[2]; },
        .noms = {"Phi-deux - Inverse", "Phi-square - Inverse"},
        .versMoments = VersMomentsph2Inv,
        .tirage = Tirageph2Inv},
+      // The extreme value law of type II that the program names after the
+      // inverse Phi law is that law in every operation: its quantile is searched
+      // as the inverse Phi's is, not taken from the Frechet law.
       {.code = CodeVal2,
        .repartition = kRepartitionphinv,
        .densite = kDensitephinv,
-       .quantile =
-           [](double p, double, double, double b, double, double& q, int16_t&) {
-             q = vb::Power(-vb::Log(p), vb::Divide(-1.0, b));
-             return true;
-           },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupInfinie,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation =
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().valeurExtreme) + "{II #(" + v.s[2] + ")";
            },
        .noms = {"Valeur extrême - Type II (phi-inverse)", "Extreme value - Type II (phi-inverse)"},
        .versMoments = VersMomentsphinv,
-       .tirage = TirageVal2},
+       .tirage = Tiragephinv},
       // The heading of the Distributions menu that groups the Phi-square and
       // Phi laws.
       {.code = CodePh2P, .noms = {"Phi-deux/Phi", "Phi-square/Phi"}, .sansEvaluation = true},

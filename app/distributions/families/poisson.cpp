@@ -65,6 +65,7 @@ std::span<const Famille> FamillesPoisson() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double P1, double, double, double, double) { return P1 >= 0; },
        .notation = [](ValeursNotation& v) { return "Poi#(" + v.s[1] + ")"; },
        .noms = {.commun = "Poisson"},
        .moments = MomentsPoisson,

@@ -23,7 +23,9 @@ double RepartitionFonctionPuissance(double x, double a, int16_t& err) {
 
 double DensiteFonctionPuissance(double x, double a, int16_t& err) {
   if (x < 0.0 || x > 1.0) return -1.0;
-  if (x < 1e-13) {
+  // Only the end itself: just above it a·x^(a-1) has its value (3e-40 at
+  // 1e-20 for a = 3), not the 0 of the end.
+  if (x == 0.0) {
     if (a < 1.0) return -1.0;
     return a == 1.0 ? 1.0 : 0.0;
   }
@@ -62,6 +64,7 @@ std::span<const Famille> FamillesFonctionPuissance() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double, double, double, double P5) { return P5 > 0; },
        .notation =
            [](ValeursNotation& v) { return std::string(MotsDeNotation().puissance) + "#(" + v.f[5] + ")"; },
        .noms = {"Fonction puissance", "Power function"},

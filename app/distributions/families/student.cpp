@@ -99,6 +99,7 @@ std::span<const Famille> FamillesStudent() {
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "t#{" + v.s[2]; },
        .noms = {"t", "t"},
        .moments = Momentstg,
@@ -124,7 +125,6 @@ std::span<const Famille> FamillesStudent() {
              else q = p < 0.5 ? -1 / std::tan(std::numbers::pi * p) : 1 / std::tan(std::numbers::pi * pc);
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .notation = [](ValeursNotation&) { return std::string("Cauchy (t#{1#)"); },
@@ -138,6 +138,7 @@ std::span<const Famille> FamillesStudent() {
            },
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(kPi); },
+       .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
        .noms = {"Berger_Hsu", "Berger_Hsu"},
        .moments = Momentsb},

@@ -73,6 +73,7 @@ std::span<const Famille> FamillesTriangulaire() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       .arguments = [](double, double, double, double, double P5) { return ProbabiliteAdmise(P5); },
        .notation = [](ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
        .noms = {"Triangulaire", "Triangular"},
        .moments = Momentstri,

@@ -46,7 +46,6 @@ std::span<const Famille> FamillesWeibull() {
              q = vb::Power(-l, vb::Divide(1.0, c));
              return true;
            },
-       .quantileSansEchelleNulle = true,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

@@ -82,6 +82,7 @@ std::span<const Famille> FamillesZipf() {
            },
        .borneInf = BorneUn,
        .borneSup = BorneParametreB,
+       .arguments = [](double, double P2, double, double, double) { return P2 >= 1 && NombreEntier(P2); },
        .notation = [](ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {.commun = "Zipf"},
        .moments = Moments1Zi,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "app/distributions/families/beta_distribution.h"
@@ -117,14 +118,15 @@ TEST_F(CombinaisonsBetas, FailuresLeaveThePrecisionTerms) {
 TEST_F(CombinaisonsBetas, ByCodeRetriesAFailingDifference) {
   auto parCode = [](double acc, int16_t& err) {
     int32_t pas = 0;
-    return CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0, {0, 1}, {0, 2}, {0, 3}, {0, 0},
-                              {0, 0}, {0, 0}, {0, 0}, {0, 1}, 0, 1, acc, err);
+    const double infini = std::numeric_limits<double>::infinity();
+    return CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0, {0, 1}, {0, 2}, {0, 3},
+                              {0, infini}, {0, infini}, {0, 0}, {0, 0}, {0, 1}, 0, 1, acc, err);
   };
   struct Case {
     double acc;
     int64_t essais;
   };
-  // P3 = P4 = 0 fails in the moments at every try. 100·1e-6 is just below
+  // Infinite shapes P3 and P4 fail in the moments at every try. 100·1e-6 is just below
   // 1e-4 in binary, so 1e-6 makes a fourth try at 1e-3.
   for (const Case& c : {Case{1e-3, 1}, Case{1e-6, 4}, Case{1e-8, 5}, Case{1e-12, 5}}) {
     const int64_t avant = NombreCombinaisonsBetas();

@@ -352,3 +352,37 @@ TEST_F(DiscreteQuantile, OneComponentWrapper) {
 }
 
 }  // namespace
+
+// A law moved or scaled, by its component or by the call, answers the values
+// c + d·k of its own integers k: for Poisson(4), F(2) = 0.2381, F(3) = 0.4335,
+// F(4) = 0.6288 and P(0) = 0.0183; for Bin(10, 0.3) the median is 3; the
+// Bernoulli law of 0.3 has F(0) = 0.7. The range searched is the law's own.
+TEST(DiscreteQuantileMoved, AnswersTheSupportPointOfTheMovedLaw) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Cas {
+    const char* code;
+    double P1, P2, min, max, position, echelle, c, d, p, k2, k1;
+  };
+  const Cas cas[] = {
+      {"1P", 4, 0, 0, 1e9, 0, 2, 0, 1, 0.3, 6, 4},     {"1P", 4, 0, 0, 1e9, 1, 3, 0, 1, 0.5, 13, 10},
+      {"1P", 4, 0, 0, 1e9, 5, 1, 0, 1, 0.01, 5, 5},    {"1P", 4, 0, 0, 1e9, 0, 0, 5, 2, 0.5, 13, 11},
+      {"1B", 0.3, 10, 0, 10, 5, 1, 0, 1, 0.5, 8, 7},   {"1Ber", 0.3, 0, 0, 1, 1.5, 2, 0, 1, 0.5, 1.5, 1.5},
+      {"1Ber", 0.3, 0, 0, 1, 1.5, 2, 0, 1, 0.8, 3.5, 1.5},
+  };
+  for (const Cas& c : cas) {
+    double k1 = -7, k2 = -7, inf = -7, sup = -7;
+    int16_t err = 99;
+    const double q = CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, c.min, c.max, c.min, c.max,
+                                            {0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position},
+                                            {0, c.echelle}, c.c, c.d, 1e-10, err);
+    EXPECT_EQ(q, c.k2) << c.code << " " << c.p;
+    EXPECT_EQ(k2, c.k2) << c.code << " " << c.p;
+    EXPECT_EQ(k1, c.k1) << c.code << " " << c.p;
+    EXPECT_EQ(err, 0) << c.code << " " << c.p;
+    if (k1 < k2) {
+      EXPECT_LT(inf, c.p) << c.code;
+    }
+    EXPECT_GE(k1 < k2 ? sup : inf, c.p) << c.code;
+  }
+}

@@ -55,6 +55,12 @@ TEST(GammaPowers, SmallTailsAndHugeShapesInRelativeTerms) {
        8.9414146362243807549e-213},
       {"kh2Inv", [](int16_t& e) { return RepartitionPuissanceKhiDeux(1.0 / 300.0, 10.0, -1.0, 1.0, e); },
        1.554674754380318106e-58},
+      // A power 1/2 whose y = (x/s)^2 underflows: the half-normal, the chi and
+      // the phi law at one degree of freedom (mpmath gammainc, 40 digits).
+      {"dnor 1e-300", [](int16_t& e) { return RepartitionPuissanceKhiDeux(1e-300, 1.0, 0.5, 1.0, e); },
+       7.9788456080286535588e-301},
+      {"khi 0.5 1e-300", [](int16_t& e) { return RepartitionPuissanceKhiDeux(1e-300, 0.5, 0.5, 1.0, e); },
+       9.27729608579000844e-151},
   };
   for (const GammaPowerRow& r : rows) {
     int16_t err = -1;

@@ -111,7 +111,7 @@ TEST_F(ValueDraw, RowsThatShareDeviates) {
   (void)c;
   EXPECT_DOUBLE_EQ(Premier("L", Avec({3, 2, 0, 0, 0})), std::sqrt(2 * g / 3));
   seed = Flux(-77);
-  EXPECT_DOUBLE_EQ(Premier("Gom", Avec({400, 2})), TireGamma(1, seed, err) / 800);
+  EXPECT_DOUBLE_EQ(Premier("Gom", Avec({800})), TireGamma(1, seed, err) / 800);
   seed = Flux(-77);
   EXPECT_DOUBLE_EQ(Premier("F1", Avec({0, 7})), TireBetaIntervalle(0, 1, 1, 7, seed, err) / 2);
   seed = Flux(-77);

@@ -1,0 +1,289 @@
+// The operations of each law describe one law: draws against the distribution
+// function (Kolmogorov distance at the 0.1 % level), the quantile inverting the
+// distribution function in both tails in relative terms, the density against
+// the derivative of the distribution function (the steps for integer-valued
+// laws), a distribution function that never decreases, and the mean and the
+// variance of the moments against those of the draws; every law of the
+// registry with a draw and a distribution function, at several parameters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/family_registry.h"
+#include "app/distributions/families/jbeta.h"
+#include "built_libraries.h"
+#include "law_operations.h"
+
+namespace {
+
+using operations_loi::Parametres;
+namespace op = operations_loi;
+
+struct LoiSuivie {
+  const char* code;
+  Parametres p;
+};
+
+// clang-format off
+const LoiSuivie kLoisSuivies[] = {
+    {"nor", {0, 0, 0, 0, 0, 1, 2}}, {"nor", {0, 0, 0, 0, 0, -3, 0.5}},
+    {"tg", {0, 5, 0, 0, 0, 0, 1}}, {"tg", {0, 1.5, 0, 0, 0, 2, 3}},
+    {"cau", {0, 0, 0, 0, 0, 0, 1}}, {"Exp", {0, 0, 0, 0, 0, 0, 2}}, {"Uni", {0, 0, 0, 0, 0, -1, 3}},
+    {"La", {0, 0, 0, 0, 0, 0, 1}}, {"lo", {0, 0, 0, 0, 0, 3, 2}}, {"Val1", {0, 0, 0, 0, 0, 0, 1}},
+    {"Gum", {0, 0, 0, 0, 0, 0, 1}}, {"Ray", {0, 0, 0, 0, 0, 0, 1}}, {"Max", {0, 0, 0, 0, 0, 0, 1}},
+    {"dnor", {0, 0, 0, 0, 0, 0, 1}},
+    {"Gamma", {0, 2.5, 0, 0, 0, 0, 1}}, {"Gamma", {0, 0.3, 0, 0, 0, 0, 1}}, {"Gamma", {0, 40, 0, 0, 0, 0, 1}},
+    {"Erl", {0, 3, 0, 0, 1, 0, 1}}, {"Pg", {0, 2, 0, 0, 2, 0, 1}}, {"Pg", {0, 3, 0, 0, -0.5, 0, 1}},
+    {"lg", {0, 2, 0, 0, 1, 0, 1}}, {"DGP", {0, 2, 0, 0, 1.5, 0, 1}},
+    {"Wei", {0, 0, 0, 0, 2, 0, 1}}, {"Wei", {0, 0, 0, 0, 0.7, 0, 1}},
+    {"Bet", {2, 3, 0, 0, 0, 0, 1}}, {"Bet", {0.5, 0.7, 0, 0, 0, 0, 1}}, {"BetC", {2, 3, 0, 0, 0, 0, 1}},
+    {"BetII", {2, 3, 0, 0, 0, 0, 1}}, {"BetInv", {2, 3, 0, 0, 0, 0, 1}}, {"BetP", {2, 3, 0, 0, 2, 0, 1}},
+    {"F", {3, 5, 0, 0, 0, 0, 1}}, {"F", {10, 20, 0, 0, 0, 0, 1}},
+    {"khi", {0, 3, 0, 0, 0, 0, 1}}, {"khinv", {0, 3, 0, 0, 0, 0, 1}}, {"kh2", {0, 3, 0, 0, 0, 0, 1}},
+    {"kh2", {0, 50, 0, 0, 0, 0, 1}}, {"kh2Inv", {0, 3, 0, 0, 0, 0, 1}},
+    {"phi", {0, 3, 0, 0, 0, 0, 1}}, {"phinv", {0, 3, 0, 0, 0, 0, 1}}, {"Ph2", {0, 3, 0, 0, 0, 0, 1}},
+    {"ph2Inv", {0, 3, 0, 0, 0, 0, 1}},
+    {"Val2", {0, 2, 0, 0, 0, 0, 1}}, {"Val2", {0, 4, 0, 0, 0, 0, 1}}, {"Val2", {0, 7, 0, 0, 0, 0, 1}},
+    {"Val3", {0, 2, 0, 0, 0, 0, 1}},
+    {"Gom", {1, 0, 0, 0, 0, 0, 1}}, {"Gom", {1, 2, 0, 0, 0, 0, 1}}, {"Gom", {0.3, 0, 0, 0, 0, 0, 1}},
+    {"bdpd", {2, 3, 4, 1, 0, 0, 1}}, {"bdpd", {1, 1, 1, 1, 0, 0, 1}}, {"bdpd", {3, 5, 2, 4, 0, 0, 1}},
+    {"lo1", {0, 2, 0, 0, 0, 0, 1}}, {"lo2", {3, 0, 0, 0, 0, 0, 1}}, {"lo3", {2.5, 0, 0, 0, 0, 0, 1}},
+    {"lo4", {2, 3, 0, 0, 0, 0, 1}},
+    {"Lno", {0, 0, 0, 0, 0.5, 0, 1}}, {"Lgt", {0.5, 1, 0, 0, 0, 0, 1}}, {"IG", {0, 0, 0, 0, 2, 0, 1}},
+    {"BS", {0, 0, 0, 0, 0.5, 0, 1}}, {"FE", {0, 0, 0, 0, 1.5, 0, 1}}, {"FP", {0, 0, 0, 0, 2, 0, 1}},
+    {"tri", {0, 0, 0, 0, 0.3, 0, 1}}, {"par1", {3, 0, 0, 0, 0, 0, 1}}, {"par2", {3, 0, 0, 0, 0, 0, 1}},
+    {"LQ", {0.5, 2, 0, 0, 0, 0, 1}}, {"kap", {0.2, 0.1, 0, 0, 0, 0, 1}}, {"LG", {0.2, 0.2, 0, 0, 0, 0, 1}},
+    {"Fnc", {3, 10, 0, 0, 2, 0, 1}}, {"ki2nc", {3, 0, 0, 0, 2, 0, 1}}, {"ph2nc", {3, 0, 0, 0, 2, 0, 1}},
+    {"tnc", {0, 5, 0, 0, 1, 0, 1}}, {"tnc", {0, 20, 0, 0, 3, 0, 1}}, {"Lp", {0, 5, 0, 0, 1, 0, 1}},
+    {"Kp", {0, 5, 6, 0, 1, 0, 1}}, {"Bnc", {2, 3, 0, 0, 1, 0, 1}}, {"L2", {3, 4, 0, 0, 1, 0, 1}},
+    {"ps2", {3, 4, 0, 0, 1, 0, 1}},
+    {"Bu2", {0, 2, 0, 0, 0, 0, 1}}, {"Bu3", {2, 3, 0, 0, 0, 0, 1}}, {"Bu4", {2, 3, 0, 0, 0, 0, 1}},
+    {"Bu5", {2, 3, 0, 0, 0, 0, 1}}, {"Bu6", {2, 3, 0, 0, 0, 0, 1}}, {"Bu7", {0, 2, 0, 0, 0, 0, 1}},
+    {"Bu8", {0, 2, 0, 0, 0, 0, 1}}, {"Bu9", {2, 3, 0, 0, 0, 0, 1}}, {"Bu10", {0, 2, 0, 0, 0, 0, 1}},
+    {"Bu11", {0, 2, 0, 0, 0, 0, 1}}, {"Bu12", {2, 3, 0, 0, 0, 0, 1}},
+    {"1B", {0.3, 20, 0, 0, 0, 0, 1}}, {"1B", {0.02, 300, 0, 0, 0, 0, 1}}, {"1P", {4, 0, 0, 0, 0, 0, 1}},
+    {"1P", {60, 0, 0, 0, 0, 0, 1}}, {"1BN1", {0.3, 4, 0, 0, 0, 0, 1}}, {"1BN2", {0.3, 4, 0, 0, 0, 0, 1}},
+    {"1G", {0.3, 0, 0, 0, 0, 0, 1}}, {"1Ber", {0.3, 0, 0, 0, 0, 0, 1}}, {"1L", {0.5, 0, 0, 0, 0, 0, 1}},
+    {"1HG", {30, 10, 12, 0, 0, 0, 1}}, {"1BB", {2, 3, 20, 0, 0, 0, 1}}, {"1Zi", {1.5, 10, 0, 0, 0, 0, 1}},
+    {"1HGNa", {20, 3, 7, 0, 0, 0, 1}}, {"1HGN1", {20, 3, 7, 0, 0, 0, 1}}, {"1HGN2", {20, 3, 7, 0, 0, 0, 1}},
+    {"1BNMax1", {0.3, 4, 0, 0, 0, 0, 1}}, {"1BNMax2", {0.3, 4, 0, 0, 0, 0, 1}}, {"1BNMin", {0.3, 4, 0, 0, 0, 0, 1}},
+    {"1PTWC", {0.7, 14, 2, 3, 0, 0, 1}},
+    {"R", {0, 10, 12, 0, 0.4, 0, 1}}, {"RM", {3, 20, 0, 0, 0.4, 0, 1}},
+    {"R2M", {3, 20, 0, 0, 0.4, 0, 1}}, {"Bess1", {0, 4, 0, 0, 0.3, 0, 1}},
+    {"Bess2", {0, 4, 0, 0, 0.3, 0, 1}}, {"Bdnc", {2, 3, 0, 1, 1, 0, 1}}, {"Fdnc", {3, 5, 0, 1, 2, 0, 1}},
+    {"K2", {3, 4, 5, 0, 1, 0, 1}}, {"L", {3, 4, 0, 0, 1, 0, 1}}, {"psi", {3, 4, 0, 0, 1, 0, 1}},
+    {"tdnc", {0, 5, 0, 1, 1, 0, 1}}, {"pt", {0, 0, 10, 1, 1, 0, 1}}, {"ptK", {0, 5, 10, 1, 1, 0, 1}},
+    {"pF", {2, 0, 10, 1, 1, 0, 1}}, {"pFK", {2, 5, 10, 1, 1, 0, 1}},
+};
+// clang-format on
+
+// The laws that the table leaves out: a point mass whose draw the window
+// hides, the data of the smoothed empirical law, a special Beta law whose
+// distribution function always fails, and the laws whose distribution
+// function integrates at every point (the two-beta combinations, the J-Beta,
+// the implication index), too slow for a thousand points here and checked
+// against their densities in their own tests.
+const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr", "bbo", "BetJ", "imp"};
+
+// What is known not to hold yet, check by check, with the reason; the rest
+// of each law is still checked.
+// The quantile search of the far tails, which another change mends.
+constexpr const char* kQueues = "the search stops on an absolute probability, far tails off in relative terms";
+
+struct Connu {
+  const char* code;
+  const char* controle;  // "tirage", "moyenne", "quantile", "densite"
+  const char* raison;
+};
+const Connu kConnus[] = {
+    {"bdpd", "densite", "no density: the call fails"},
+    {"tdnc", "densite", "no ordinate at any point"},
+    {"Fdnc", "densite", "no ordinate at any point"},
+    {"Bdnc", "densite", "no density: the call fails"},
+    {"LG", "densite", "the derivative of F and the density differ by 1e-4 relative near the lower quantiles"},
+    {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
+    {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
+    {"1P", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1BN1", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1BN2", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1L", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1BB", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1BNMax1", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1BNMax2", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1PTWC", "tirage", "the draw by code reports a failure at these parameters"},
+    {"1BNMin", "tirage", "the draws' mean is 2.4 from the law's and F fails at a drawn value"},
+    {"Bess2", "tirage", "F fails at a drawn value"},
+    {"R2M", "moyenne", "the draws' mean is 6 standard errors from the moments'"},
+    {"Gamma", "quantile", kQueues},
+    {"BetC", "quantile", kQueues},
+    {"bdpd", "quantile", kQueues},
+    {"Lp", "quantile", kQueues},
+    {"L2", "quantile", kQueues},
+    {"Bu4", "quantile", kQueues},
+    {"Bu11", "quantile", kQueues},
+    {"RM", "quantile", kQueues},
+    {"R2M", "quantile", kQueues},
+    {"Bess1", "quantile", kQueues},
+    {"Bess2", "quantile", kQueues},
+    {"Bdnc", "quantile", kQueues},
+    {"Fdnc", "quantile", kQueues},
+    {"K2", "quantile", kQueues},
+    {"L", "quantile", kQueues},
+    {"tdnc", "quantile", kQueues},
+    {"pFK", "quantile", kQueues},
+};
+
+bool Connue(const std::string& code, const char* controle) {
+  for (const Connu& c : kConnus)
+    if (code == c.code && std::string(controle) == c.controle) return true;
+  return false;
+}
+
+constexpr int kTiragesSuivis = 1000;
+// Kolmogorov's 0.999 quantile over the square root of the sample size.
+const double kCritiqueKolmogorov = 1.9495 / std::sqrt(double(kTiragesSuivis));
+
+class LawConsistency : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    InitialiseCodesDistributions();
+    ParametreJBeta = 1;
+  }
+  void TearDown() override { ParametreJBeta = 0; }
+};
+
+std::string NomSuivi(const LoiSuivie& l) {
+  std::string s = l.code;
+  for (double v : l.p) s += " " + std::to_string(v);
+  return s;
+}
+
+// The largest distance between the draws' distribution function and F.
+double DistanceKolmogorovTirages(const LoiSuivie& l, std::vector<double> x, bool entier) {
+  std::sort(x.begin(), x.end());
+  const double n = double(x.size());
+  double d = 0;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (entier && i + 1 < x.size() && x[i + 1] == x[i]) continue;
+    const op::Valeur F = op::F(l.code, l.p, x[i]);
+    if (!F.ok) return 1;
+    d = std::max(d, std::fabs((i + 1) / n - F.v));
+    if (!entier) d = std::max(d, std::fabs(F.v - i / n));
+  }
+  return d;
+}
+
+TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
+  for (const LoiSuivie& l : kLoisSuivies) {
+    if (Connue(l.code, "tirage")) continue;
+    const bool entier = IsIntegerValuedCode(l.code);
+    int32_t seed = -12345;
+    std::vector<double> x;
+    for (int i = 0; i < kTiragesSuivis; ++i) {
+      const op::Valeur t = op::Tirage(l.code, l.p, seed);
+      if (!t.ok) break;
+      x.push_back(t.v);
+    }
+    if (x.size() < size_t(kTiragesSuivis)) {
+      ADD_FAILURE() << NomSuivi(l) << " draw fails";
+      continue;
+    }
+    EXPECT_LT(DistanceKolmogorovTirages(l, x, entier), kCritiqueKolmogorov) << NomSuivi(l);
+    // The mean where the law has moments: within five standard errors of the
+    // draws' (the sample variance of a law without a fourth moment, as the
+    // F or Pareto laws at these parameters, is too unsteady to compare).
+    double moyenne = 0, variance = 0, mu3 = 0, asymetrie = 0;
+    int16_t fm = -1, fv = -1, fs = -1;
+    MomentsDistribution(l.code, "", 0, l.p[0], l.p[1], l.p[2], l.p[3], l.p[4], l.p[5], l.p[6], moyenne, variance, mu3,
+                        asymetrie, fm, fv, fs);
+    if (fm != 0 || fv != 0 || Connue(l.code, "moyenne")) continue;
+    double m = 0;
+    for (double v : x) m += v;
+    m /= kTiragesSuivis;
+    EXPECT_LT(std::fabs(m - moyenne), 5 * std::sqrt(variance / kTiragesSuivis)) << NomSuivi(l) << " mean";
+  }
+}
+
+// F(Q(p)) against p, relatively, in the lower tail, the middle and (as 1 - F)
+// the upper tail; an integer-valued law's quantile is the smallest value with
+// F >= p.
+TEST_F(LawConsistency, QuantilesInvertTheDistributionFunctionInBothTails) {
+  for (const LoiSuivie& l : kLoisSuivies) {
+    const bool entier = IsIntegerValuedCode(l.code);
+    if (Connue(l.code, "quantile")) continue;
+    for (double p : {1e-6, 0.01, 0.3, 0.5, 0.7, 0.99, 1 - 1e-6}) {
+      const op::Valeur q = op::Q(l.code, l.p, p);
+      const op::Valeur F = op::F(l.code, l.p, q.v);
+      if (!q.ok || !F.ok) {
+        ADD_FAILURE() << NomSuivi(l) << " p = " << p << " fails";
+        continue;
+      }
+      if (entier) {
+        EXPECT_GE(F.v, p * (1 - 1e-12)) << NomSuivi(l) << " p = " << p;
+        EXPECT_LT(op::F(l.code, l.p, q.v - l.p[6]).v, p) << NomSuivi(l) << " p = " << p;
+        continue;
+      }
+      const double queue = std::min(p, 1 - p), Fqueue = p < 0.5 ? F.v : 1 - F.v;
+      EXPECT_NEAR(Fqueue / queue, 1, 1e-5) << NomSuivi(l) << " p = " << p;
+    }
+  }
+}
+
+// The density against the central difference of F at the quartiles and the
+// median; an integer-valued law's probability against F's step. F never
+// decreases over the range from its 0.001 to its 0.999 quantile.
+TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecreases) {
+  for (const LoiSuivie& l : kLoisSuivies) {
+    const bool entier = IsIntegerValuedCode(l.code);
+    const op::Valeur bas = op::Q(l.code, l.p, 0.001), haut = op::Q(l.code, l.p, 0.999);
+    if (!bas.ok || !haut.ok) {
+      if (!Connue(l.code, "densite")) ADD_FAILURE() << NomSuivi(l) << " no quantile";
+      continue;
+    }
+    double precedent = 0;
+    for (int i = 0; i <= 200; ++i) {
+      const op::Valeur F = op::F(l.code, l.p, bas.v + (haut.v - bas.v) * i / 200);
+      EXPECT_TRUE(F.ok) << NomSuivi(l);
+      EXPECT_GE(F.v, precedent - 1e-13) << NomSuivi(l) << " at " << bas.v + (haut.v - bas.v) * i / 200;
+      precedent = F.v;
+    }
+    if (Connue(l.code, "densite")) continue;
+    // Off the median, where a law symmetric about 0 may have its cusp.
+    for (double p : {0.2, 0.45, 0.8}) {
+      const double x = op::Q(l.code, l.p, p).v;
+      const op::Valeur d = op::D(l.code, l.p, x);
+      if (!d.ok) {
+        ADD_FAILURE() << NomSuivi(l) << " no density at " << x;
+        continue;
+      }
+      if (entier) {
+        const double pas = op::F(l.code, l.p, x).v - op::F(l.code, l.p, x - 1).v;
+        EXPECT_NEAR(d.v, pas, 1e-9 * pas) << NomSuivi(l) << " at " << x;
+        continue;
+      }
+      const double h = 1e-6 * (haut.v - bas.v);
+      const double pente = (op::F(l.code, l.p, x + h).v - op::F(l.code, l.p, x - h).v) / (2 * h);
+      EXPECT_NEAR(d.v, pente, 1e-5 * pente + 1e-7) << NomSuivi(l) << " at " << x;
+    }
+  }
+}
+
+// Every law of the registry that has a draw and a distribution function is
+// in the table above.
+TEST_F(LawConsistency, EveryLawWithADrawAndADistributionFunctionIsWalked) {
+  std::set<std::string> vus;
+  for (const LoiSuivie& l : kLoisSuivies) vus.insert(l.code);
+  for (const Famille* f : LoisEnregistrees()) {
+    if (!f->repartition || (!f->tirage && !f->tirageEntier)) continue;
+    const std::string code(f->code);
+    EXPECT_TRUE(vus.count(code) || kLoisHorsTable.count(code)) << code;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,240 @@
+// Every law refuses the parameters it does not have, in its distribution
+// function, its density, its quantile and its draw alike: each parameter just
+// outside the law's domain, for every law of the registry. The domains are the
+// laws' own (shapes and degrees of freedom above 0, probabilities in [0, 1],
+// whole counts, a mode inside its range, a sample within its population).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/distributions/evaluation/family_registry.h"
+#include "app/distributions/families/jbeta.h"
+#include "built_libraries.h"
+#include "law_operations.h"
+
+namespace {
+
+using operations_loi::Parametres;
+
+struct HorsDomaine {
+  int i;  // 0 for P1 … 4 for P5
+  double v;
+};
+
+struct DomaineLoi {
+  const char* code;
+  Parametres admis;  // P1 … P7, inside the domain
+  std::vector<HorsDomaine> hors;
+};
+
+constexpr double kJusteHors = 1e-9;  // how far outside a bound
+
+// clang-format off
+const DomaineLoi kDomainesLois[] = {
+    {"Bess1", {0, 4, 0, 0, 0.3, 0, 1}, {{1, 0}, {1, -kJusteHors}}},
+    {"Bess2", {0, 4, 0, 0, 0.3, 0, 1}, {{1, 0}}},
+    {"Bet", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, -kJusteHors}}},
+    {"BetC", {2, 3, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, 0}}},
+    {"BetII", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"BetInv", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"BetP", {2, 3, 0, 0, 2, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Bnc", {2, 3, 0, 0, 1, 0, 1}, {{0, 0}, {1, 0}, {4, -kJusteHors}}},
+    {"Bdnc", {2, 3, 0, 1, 1, 0, 1}, {{0, 0}, {1, 0}, {3, -kJusteHors}, {4, -kJusteHors}}},
+    {"BMp", {2, 3, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, -kJusteHors}}},
+    {"BetIIs", {2, 3, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, -kJusteHors}}},
+    {"BNMp", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, -kJusteHors}}},
+    {"Gams", {2, 3, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, 0}}},
+    {"BinC", {0.3, 10, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {0, 1 + kJusteHors}, {1, -1}, {1, 10.5}}},
+    {"BinNegC", {0.3, 2, 0, 0, 0, 0, 1}, {{0, 0}, {0, 1 + kJusteHors}, {1, 0}}},
+    {"PoiC", {2.5, 0, 0, 0, 0, 0, 1}, {{0, -kJusteHors}}},
+    {"BinNegF", {2, 5, 0.5, 0, 0, 0, 1}, {{0, 0}, {1, -kJusteHors}, {2, 1 + kJusteHors}}},
+    {"PoiCF", {3, 0.5, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, -kJusteHors}, {1, 1 + kJusteHors}}},
+    {"HGC", {30, 10, 12, 0, 0, 0, 1}, {{1, -kJusteHors}, {1, 30 + kJusteHors}, {2, -kJusteHors}, {2, 30 + kJusteHors}}},
+    {"HGncC", {30, 10, 12, 0, 2, 0, 1}, {{1, 30 + kJusteHors}, {2, -kJusteHors}, {4, -kJusteHors}}},
+    {"BS", {0, 0, 0, 0, 0.5, 0, 1}, {{4, 0}, {4, -1}}},
+    {"IG", {0, 0, 0, 0, 2, 0, 1}, {{4, 0}, {4, -1}}},
+    {"Lno", {0, 0, 0, 0, 0.5, 0, 1}, {{4, 0}, {4, -0.5}}},
+    {"FE", {0, 0, 0, 0, 1.5, 0, 1}, {{4, -kJusteHors}}},
+    {"FP", {0, 0, 0, 0, 2, 0, 1}, {{4, 0}}},
+    {"Wei", {0, 0, 0, 0, 2, 0, 1}, {{4, 0}}},
+    {"tri", {0, 0, 0, 0, 0.3, 0, 1}, {{4, -kJusteHors}, {4, 1 + kJusteHors}}},
+    {"lg", {0, 2, 0, 0, 1, 0, 1}, {{1, 0}, {4, 0}}},
+    {"DGP", {0, 2, 0, 0, 1.5, 0, 1}, {{1, 0}}},
+    {"Pg", {0, 2, 0, 0, 2, 0, 1}, {{1, 0}}},
+    {"Gamma", {0, 2.5, 0, 0, 0, 0, 1}, {{1, 0}, {1, -kJusteHors}}},
+    {"Erl", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}, {1, 2.5}}},
+    {"Val2", {0, 4, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Val3", {0, 2, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Gom", {1.5, 0, 0, 0, 0, 0, 1}, {{0, 0}, {0, -1}}},
+    {"khi", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"khinv", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"kh2", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"kh2Inv", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"phi", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"phinv", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Ph2", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"ph2Inv", {0, 3, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"ki2nc", {3, 0, 0, 0, 2, 0, 1}, {{0, 0}, {4, -kJusteHors}}},
+    {"ph2nc", {3, 0, 0, 0, 2, 0, 1}, {{0, 0}, {4, -kJusteHors}}},
+    {"F", {3, 5, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Fnc", {3, 10, 0, 0, 2, 0, 1}, {{0, 0}, {1, 0}, {4, -2}, {4, -kJusteHors}}},
+    {"Fdnc", {3, 5, 0, 1, 2, 0, 1}, {{0, 0}, {1, 0}, {3, -kJusteHors}, {4, -kJusteHors}}},
+    {"psi", {3, 4, 0, 0, 1, 0, 1}, {{0, 0}, {1, 0}, {4, -kJusteHors}}},
+    {"ps2", {3, 4, 0, 0, 1, 0, 1}, {{0, 0}, {1, 0}, {4, -kJusteHors}}},
+    {"L", {3, 4, 0, 0, 1, 0, 1}, {{0, 0}, {1, 0}, {4, -kJusteHors}}},
+    {"L2", {3, 4, 0, 0, 1, 0, 1}, {{0, 0}, {1, 0}, {4, -kJusteHors}}},
+    {"Lp", {0, 5, 0, 0, 1, 0, 1}, {{1, 0}}},
+    {"tnc", {0, 5, 0, 0, 1, 0, 1}, {{1, 0}}},
+    {"tdnc", {0, 5, 0, 1, 1, 0, 1}, {{1, 0}, {3, -kJusteHors}}},
+    {"AL", {0, 5, 0, 0, 1, 0, 1}, {{1, 0}}},
+    {"b", {0, 5, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"K2", {3, 4, 5, 0, 1, 0, 1}, {{0, 0}, {1, 0}, {2, 0}, {4, -kJusteHors}}},
+    {"Kp", {0, 5, 6, 0, 1, 0, 1}, {{1, 0}, {2, 0}}},
+    {"tg", {0, 5, 0, 0, 0, 0, 1}, {{1, 0}, {1, -kJusteHors}}},
+    {"lo1", {0, 2, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"lo2", {3, 0, 0, 0, 0, 0, 1}, {{0, 0}}},
+    {"lo3", {2.5, 0, 0, 0, 0, 0, 1}, {{0, 0}}},
+    {"lo4", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"LQ", {0.5, 2, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, 0.5}}},
+    {"Lgt", {0.5, 1, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"par1", {3, 0, 0, 0, 0, 0, 1}, {{0, 0}}},
+    {"par2", {3, 0, 0, 0, 0, 0, 1}, {{0, 0}}},
+    {"U", {2, 3, 10, 0, 0, 0, 1}, {{0, 0}, {1, 0}, {2, 0}}},
+    {"pt", {0, 0, 10, 1, 1, 0, 1}, {{2, 0}}},
+    {"ptK", {0, 5, 10, 1, 1, 0, 1}, {{1, 0}, {2, 0}}},
+    {"pF", {2, 0, 10, 1, 1, 0, 1}, {{0, 0}, {2, 0}}},
+    {"pFK", {2, 5, 10, 1, 1, 0, 1}, {{0, 0}, {1, 0}, {2, 0}}},
+    {"bbd", {2, 3, 4, 5, 0, 0, 1}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+    {"bbr", {2, 3, 4, 5, 0, 0, 1}, {{0, 0}, {3, 0}}},
+    {"bbo", {2, 3, 4, 5, 0, 0, 1}, {{1, 0}, {2, 0}}},
+    {"bbp", {2, 3, 4, 5, 0, 0, 1}, {{0, 0}, {3, 0}}},
+    {"bdpd", {2, 3, 4, 1, 0, 0, 1}, {{0, -kJusteHors}, {1, 0}, {2, 0}, {3, -kJusteHors}}},
+    {"brpd", {2, 3, 4, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, 0}, {2, 0}}},
+    {"bopd", {2, 3, 4, 5, 0, 0, 1}, {{1, 0}, {3, -kJusteHors}}},
+    {"Dr", {2, 3, 4, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"DrS", {2, 3, 4, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Dp", {2, 3, 4, 0, 0, 0, 1}, {{0, 0}}},
+    {"Dd", {2, 3, 4, 0, 0, 0, 1}, {{1, 0}}},
+    {"Ddr1", {2, 3, 4, 0, 0, 0, 1}, {{0, 0}}},
+    {"Ddr2", {2, 3, 4, 0, 0, 0, 1}, {{1, 0}}},
+    {"Ddr12", {2, 3, 4, 0, 0, 0, 1}, {{0, 0}}},
+    {"Bu2", {0, 2, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Bu3", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Bu4", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Bu5", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Bu6", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Bu7", {0, 2, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Bu8", {0, 2, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Bu9", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
+    {"Bu10", {0, 2, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Bu11", {0, 2, 0, 0, 0, 0, 1}, {{1, 0}}},
+    {"Bu12", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, -3}}},
+    {"1Ber", {0.3, 0, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {0, 1 + kJusteHors}}},
+    {"1B", {0.3, 10, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {0, 1 + kJusteHors}, {1, -1}, {1, 10.5}}},
+    {"1BN1", {0.3, 4, 0, 0, 0, 0, 1}, {{0, 0}, {0, 1 + kJusteHors}, {1, 0}, {1, -4}}},
+    {"1BN2", {0.3, 4, 0, 0, 0, 0, 1}, {{0, 0}, {0, 1 + kJusteHors}, {1, 0}}},
+    {"1BNMax1", {0.3, 4, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {0, 1 + kJusteHors}, {1, -1}, {1, 2.5}}},
+    {"1BNMax2", {0.3, 4, 0, 0, 0, 0, 1}, {{0, 1 + kJusteHors}, {1, 2.5}}},
+    {"1BNMin", {0.3, 4, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, 2.5}}},
+    {"1G", {0.3, 0, 0, 0, 0, 0, 1}, {{0, 0}, {0, 1.5}}},
+    {"1P", {4, 0, 0, 0, 0, 0, 1}, {{0, -kJusteHors}}},
+    {"1L", {0.5, 0, 0, 0, 0, 0, 1}, {{0, 0}, {0, 1}}},
+    {"1Zi", {1.5, 10, 0, 0, 0, 0, 1}, {{1, 0}, {1, 2.5}}},
+    {"1BB", {2, 3, 20, 0, 0, 0, 1}, {{0, 0}, {1, 0}, {2, -1}, {2, 20.5}}},
+    {"1BB1", {2, 3, 9, 0, 0.4, 0, 1}, {{0, 0}, {1, 0}, {2, 9.5}}},
+    {"1BB2", {2, 3, 9, 0, 0.4, 0, 1}, {{0, 0}, {1, 0}, {2, -1}}},
+    {"1BB3", {2, 3, 9, 0, 0, 0, 1}, {{0, 0}, {2, 9.5}}},
+    {"1BBN1", {2, 3, 3, 0, 0, 0, 1}, {{0, 0}, {1, 0}, {2, 0}}},
+    {"1BBN2", {2, 3, 3, 0, 0, 0, 1}, {{0, 0}, {1, 0}, {2, 0}}},
+    {"1HG", {30, 10, 12, 0, 0, 0, 1}, {{1, -1}, {1, 31}, {2, -1}, {2, 31}}},
+    {"1HGNC", {20, 7, 9, 0, 2.5, 0, 1}, {{0, 20.5}, {1, 21}, {2, -1}, {4, -kJusteHors}}},
+    {"1HGNa", {20, 3, 7, 0, 0, 0, 1}, {{0, 20.5}, {1, -1}, {2, 7.5}}},
+    {"1HGN1", {20, 3, 7, 0, 0, 0, 1}, {{1, 0}, {1, 8}, {2, 21}, {2, 7.5}}},
+    {"1HGN2", {20, 3, 7, 0, 0, 0, 1}, {{1, 0}, {1, 3.5}, {2, 21}}},
+};
+// clang-format on
+
+// The laws that take every finite value of the parameters they read: no
+// parameter (the location and scale only), signed shapes or locations
+// ("kap", "LG", "Lgt"'s mean, "1Pt"), or data that the law holds whole ("EL",
+// "1EL", "BetMel"), and the laws whose domain another check already gives
+// (the J-Beta, the M-binomial Beta, the implication index, the normal ratios,
+// the play-the-winner law, the p-value functions of the odds ratio and the
+// heading codes), and the fiducial binomial and correlation laws, whose
+// callers give their parameters a use of their own.
+const std::set<std::string> kLoisSansDomaine = {
+    "nor", "dnor", "La", "lo", "cau", "Uni", "Bu1", "Exp", "Val1", "Gum", "Ray", "Max", "kap", "LG", "1Pt", "EL", "1EL",
+    "BetMel", "BetJ", "BetMB", "BetMBN", "imp", "norR", "norRdll", "1PTWC", "GN", "HGF", "HGncF", "BinCF", "R", "RM", "R2M", "S", "F1", "F2",
+    "F3", "F4", "F5", "Spe", "BetS$", "BetS1$", "BetS2$", "LnoM", "WBi", "Ino", "Mee", "tivolo"};
+
+class LawDomains : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REQUIERT_BIBLIOTHEQUES();
+    InitialiseCodesDistributions();
+    ParametreJBeta = 1;
+  }
+  void TearDown() override { ParametreJBeta = 0; }
+};
+
+// What the four operations answer at one set of parameters.
+struct ReponsesHors {
+  bool F, D, Q, tirage;
+};
+
+ReponsesHors EssaieHors(const std::string& code, const Parametres& p) {
+  namespace op = operations_loi;
+  int32_t seed = -31;
+  return {op::F(code, p, 0.5).ok, op::D(code, p, 0.5).ok || op::D(code, p, 1).ok || op::D(code, p, 2).ok,
+          op::Q(code, p, 0.5).ok, op::Tirage(code, p, seed).ok};
+}
+
+TEST_F(LawDomains, EveryParameterJustOutsideItsDomainIsRefusedByEveryOperation) {
+  for (const DomaineLoi& d : kDomainesLois) {
+    // Inside the domain the law answers (its distribution function, or its
+    // draw where the code has none); the slow searches and integrations are
+    // left to the tests of each law.
+    int32_t seed = -31;
+    EXPECT_TRUE(operations_loi::F(d.code, d.admis, 0.5).ok || operations_loi::Tirage(d.code, d.admis, seed).ok)
+        << d.code << " answers nothing inside its domain";
+    for (const HorsDomaine& h : d.hors) {
+      Parametres p = d.admis;
+      p[static_cast<size_t>(h.i)] = h.v;
+      const ReponsesHors r = EssaieHors(d.code, p);
+      const std::string cas = std::string(d.code) + " P" + std::to_string(h.i + 1) + " = " + std::to_string(h.v);
+      EXPECT_FALSE(r.F) << cas;
+      EXPECT_FALSE(r.D) << cas;
+      EXPECT_FALSE(r.Q) << cas;
+      EXPECT_FALSE(r.tirage) << cas;
+    }
+  }
+}
+
+// A continuous law at a scale of 0 has no distribution function; its quantile
+// fails with it, closed form or not, as its density does.
+TEST_F(LawDomains, ScaleZeroIsRefusedByTheQuantileAsByTheDistributionFunction) {
+  for (const char* code : {"nor", "Exp", "Uni", "tg", "Bet", "Gum", "La", "Val2"}) {
+    const Parametres p = {2, 3, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(operations_loi::F(code, p, 0.5).ok) << code;
+    EXPECT_FALSE(operations_loi::Q(code, p, 0.5).ok) << code;
+    EXPECT_FALSE(operations_loi::D(code, p, 0.5).ok) << code;
+  }
+}
+
+// Every law of the registry is either checked above or named as taking every
+// value of its parameters.
+TEST_F(LawDomains, EveryLawOfTheRegistryIsWalked) {
+  std::set<std::string> vus;
+  for (const DomaineLoi& d : kDomainesLois) vus.insert(d.code);
+  for (const Famille* f : LoisEnregistrees()) {
+    const std::string code(f->code);
+    if (!f->repartition && !f->densite && !f->tirage && !f->tirageEntier) continue;
+    EXPECT_TRUE(vus.count(code) || kLoisSansDomaine.count(code)) << code << " is walked by no domain test";
+    EXPECT_FALSE(vus.count(code) && kLoisSansDomaine.count(code)) << code;
+  }
+}
+
+}  // namespace

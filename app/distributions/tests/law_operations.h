@@ -1,0 +1,90 @@
+// The four operations of one law by code at seven parameter values P1 … P7
+// (one component of weight 1, no transformation): the distribution function,
+// the density or probability at one point, the quantile (the integer search
+// over the support for integer-valued codes) and one draw. Shared by the tests
+// that walk the registry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/draws/family_draws.h"
+#include "app/distributions/draws/value_draw.h"
+#include "app/distributions/evaluation/discrete_quantile.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/evaluation/raw_moments.h"
+#include "app/distributions/evaluation/support_bounds.h"
+
+namespace operations_loi {
+
+using Parametres = std::array<double, 7>;  // P1 … P7
+
+struct Valeur {
+  double v = 0;
+  bool ok = false;  // flag 0 (or 22) and a value
+};
+
+inline std::vector<double> Un(double v) { return {0, v}; }
+
+inline Valeur F(const std::string& code, const Parametres& p, double x, double precision = 1e-10) {
+  int16_t err = 0;
+  const double v = RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, err);
+  return {v, err == 0};
+}
+
+// The single-point ordinate, as the density curves compute it.
+inline Valeur D(const std::string& code, const Parametres& p, double x) {
+  int16_t numero = 1, genre = 1, tronc = 0, trop = 0, nonConvergence = 0;
+  double r = 1, pD = 0, pDE = 0, Dt = 0, E = 0, y = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
+         moment3 = 0;
+  TableCourbesStockees stockees;
+  SurfaceSansFenetre surface;
+  const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, Dt, E, -1e308, 1e308, surface,
+                                        {0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0,
+                                        1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
+                                        nonConvergence, stockees);
+  return {y, fait != 0 && y != -1};
+}
+
+inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10) {
+  int16_t err = 0;
+  if (!IsIntegerValuedCode(code)) {
+    const double v =
+        QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, err);
+    return {v, err == 0};
+  }
+  double r = 1, L = 0, U = 0;
+  int16_t Linf = 0, Uinf = 0;
+  if (BornesDistribution(code, 0, "", r, 0, 0, 0, {0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]),
+                         Un(p[6]), 0, 1, L, Linf, U, Uinf) != 0)
+    return {};
+  // An unbounded support is searched up to 1e9, as the distribution probe does.
+  L = std::max(L, -1e9);
+  U = std::min(U, 1e9);
+  double k1 = 0, k2 = 0, inf = 0, sup = 0;
+  const double v = CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, {0, 1}, Un(p[0]),
+                                          Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0, 1,
+                                          precision, err);
+  return {v, err == 0};
+}
+
+// One value of the law, location and scale applied.
+inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed) {
+  int16_t err = 0;
+  if (IsIntegerValuedCode(code)) {
+    int32_t k = 0;
+    TireDiscretParCode(k, code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
+    return {p[5] + p[6] * k, err == 0};
+  }
+  double v = 0;
+  static const std::vector<double> kAucuneDonnee{0, 0};
+  TireValeurDistribution(0, v, code, "", "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, 0, -1e308, 1e308,
+                         kAucuneDonnee, seed, err);
+  return {v, err == 0};
+}
+
+}  // namespace operations_loi
