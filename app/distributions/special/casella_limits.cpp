@@ -7,14 +7,12 @@
 #include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/library_follower.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
 
 namespace {
-
-using FollowerRoutine = int32_t(double share, void* context);
-using FollowerEntry = void(FollowerRoutine* follower, void* context);
 
 struct Bibliotheques {
   std::unique_ptr<tarvo::Library> binci2, suivi;
@@ -24,24 +22,6 @@ Bibliotheques& Binci2() {
   static Bibliotheques b{std::make_unique<tarvo::Library>("libbinci2.so", "binci2"),
                          std::make_unique<tarvo::Library>("libbinci2.so", "binci2_follower")};
   return b;
-}
-
-// What the library's follower carries back to the program's.
-struct Suivi {
-  const Avancement& avancement;
-  std::exception_ptr erreur;
-};
-
-// No exception may cross the library: one raised while the events are let
-// through stops the computation and is raised again once the library has returned.
-int32_t Demande(double share, void* context) {
-  Suivi& suivi = *static_cast<Suivi*>(context);
-  try {
-    return Poursuivre(suivi.avancement, share) ? 0 : 1;
-  } catch (...) {
-    suivi.erreur = std::current_exception();
-    return 1;
-  }
 }
 
 int LibraryBinci2(const int32_t* n, const int32_t* x, const double* level, const double* param,
@@ -54,20 +34,9 @@ int LibraryBinci2(const int32_t* n, const int32_t* x, const double* level, const
     AfficheMessageSimple(e.what());
     throw;
   }
-  FollowerEntry* entree = nullptr;
-  if (avancement) {
-    try {
-      entree = Binci2().suivi->routine<FollowerEntry>();
-    } catch (const tarvo::LibraryError&) {
-      // A library that predates the follower computes unfollowed.
-    }
-  }
-  if (!entree) return routine(n, x, level, param, lower, upper, ierr, file, length);
-  Suivi suivi{avancement, nullptr};
-  entree(&Demande, &suivi);
+  const tarvo::LibraryFollower suivi(*Binci2().suivi, avancement);
   const int r = routine(n, x, level, param, lower, upper, ierr, file, length);
-  entree(nullptr, nullptr);
-  if (suivi.erreur) std::rethrow_exception(suivi.erreur);
+  suivi.RaiseCaught();
   return r;
 }
 
