@@ -1,7 +1,6 @@
 #include "app/sampling/samplr_library.h"
 
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <memory>
 

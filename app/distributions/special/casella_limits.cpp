@@ -1,6 +1,5 @@
 #include "app/distributions/special/casella_limits.h"
 
-#include <exception>
 #include <memory>
 #include <utility>
 
