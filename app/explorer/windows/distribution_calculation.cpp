@@ -176,6 +176,13 @@ class Calcul {
       DonneFocus(*boite);
       throw Retour{};
     }
+    // A scale of 0 leaves no law to compute: refused as typed.
+    if (w_.CadrePosition.Visible() && !Trim(w_.Echelle.Text()).empty() && LitNombre(w_.Echelle) == 0) {
+      const std::string champ = w_.EtiqEchelle.Exists(0) ? w_.EtiqEchelle(0).Caption() : "";
+      RefuseEchelleNulle(Trim(champ).empty() ? w_.Echelle.Name() : RemplaceTexte(champ, "&", ""), w_.Echelle.Text());
+      DonneFocus(w_.Echelle);
+      throw Retour{};
+    }
   }
 
   void Etapes() {

@@ -9,6 +9,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/means/effect_notation.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
@@ -56,6 +57,8 @@ struct Quilvar::TraceEnCours {
   // The drawing services' two reports, curve drawn and sample drawn: each
   // keeps its value until a later drawing writes it again.
   int16_t CourbeTracee = 0, TirageTrace = 0;
+  // A panel whose curve had no ordinate: the computation failed.
+  bool SansOrdonnees = false;
 };
 
 void Quilvar::TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls) {
@@ -81,6 +84,11 @@ void Quilvar::TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls
         return;
       }
     }
+  }
+  // Told once, as the final distribution's failure is.
+  if (t.SansOrdonnees) {
+    SortieEchec(vb::err::Overflow);
+    return;
   }
   try {
     EcritEnteteLoupe(t);
@@ -276,6 +284,7 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
                ValeurCentrale(p), 0, 0, probaD, probaDE, D, E, BorneInf[p], BorneSup[p], moyenne, variance,
                moyenneTirage, ecartTirage, AbscisseMin[p], AbscisseMax[p], classes, pas, "Quilvar", maxOrdonnee, 0,
                t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees);
+  if (t.CourbeTracee == 0 && CourbesPoints.Points() < 1) t.SansOrdonnees = true;
 }
 
 void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe& c, TraceEnCours& t) {

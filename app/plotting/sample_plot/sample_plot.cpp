@@ -122,8 +122,14 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     }
     const int16_t style = Tdis == Code1Pt ? -7 : Tdis == CodeEL ? -2 : entier ? -1 : 0;
     const tk::Colour couleur = Couleur == 0 ? tk::RGB(74, 85, 221) : Couleur;
-    ResultatCourbe = Trace(DensRepartition, Feuille, style, 0, couleur, DisMinimum, DisMaximum, Minabscisse,
-                           Maxabscisse, Centre, DecDistri, Declim);
+    // No ordinate at all (a law or a range the computation could not take):
+    // nothing is drawn and the caller tells its own failure, not the
+    // plotter's index error.
+    if (CourbesPoints.Courbes() < 1 || CourbesPoints.Points() < 1)
+      ResultatCourbe = 0;
+    else
+      ResultatCourbe = Trace(DensRepartition, Feuille, style, 0, couleur, DisMinimum, DisMaximum, Minabscisse,
+                             Maxabscisse, Centre, DecDistri, Declim);
     if (ResultatCourbe != 0) CourbesPoints = TableCourbes();
 
     // The draws, or the last sample again.

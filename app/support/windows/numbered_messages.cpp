@@ -363,6 +363,16 @@ void RefuseNombreIllisible(const std::string& champ, const std::string& texte) {
              tk::vbExclamation, TitreMessageNumero(2));
 }
 
+void RefuseEchelleNulle(const std::string& champ, const std::string& texte) {
+  tk::SetMousePointer(tk::vbDefault);
+  const std::string nom = Trim(champ);
+  tk::MsgBox(Langue == 0 ? "« " + nom + " » : « " + texte + " » est hors du domaine de la loi ; une échelle non nulle "
+                               "est attendue (par exemple 1 ou 0.5)"
+                         : "\"" + nom + "\": \"" + texte + "\" is outside the law's domain; a nonzero scale is "
+                               "expected (for example 1 or 0.5)",
+             tk::vbExclamation, TitreMessageNumero(2));
+}
+
 void AfficheEchecFichier(int16_t message, const std::string& path, vb::FileCause cause) {
   const std::string why = TexteCauseFichier(cause);
   MontreMessageFichier(message, 0, "", path, why);

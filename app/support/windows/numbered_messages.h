@@ -30,6 +30,8 @@ void AfficheErreurExecution(int errorNumber, vb::FileCause cause = vb::FileCause
 // Refuses a typed value that is no number (NombreLisible false), naming the
 // field by its caption and what it accepts, in the interface language.
 void RefuseNombreIllisible(const std::string& champ, const std::string& texte);
+// Refuses a scale of 0 typed in the field champ, in the interface language.
+void RefuseEchelleNulle(const std::string& champ, const std::string& texte);
 
 // The cause of the failure being handled; called inside a catch block.
 vb::FileCause CauseCapturee();

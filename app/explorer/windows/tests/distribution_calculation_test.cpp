@@ -25,6 +25,7 @@
 #include "app/explorer/windows/axis_options_dialog.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
+#include "app/mainwindow/captions.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/window_model.h"
 #include "app/output/simple_results_window.h"
@@ -174,6 +175,41 @@ TEST_F(DistributionCalculation, AValueThatIsNoNumberIsRefusedNamingItsField) {
     Valeur(w, 2, "abc");
     ASSERT_EQ(Boites().size(), 1u);
     EXPECT_NE(Boites()[0].find(langue == 0 ? "|« x » : « abc »" : "|\"x\": \"abc\""), std::string::npos) << Boites()[0];
+  }
+}
+
+// A scale of 0 is refused where it was typed, naming the field, before
+// anything changes; a scale whose curve cannot be drawn (1E308 at 1E308)
+// gives the probability and the window's own failure for the curve, never
+// the plotter's index error.
+TEST_F(DistributionCalculation, AScaleTheLawCannotTake) {
+  for (int16_t langue : {1, 0}) {
+    Langue = langue;
+    Orvique& w = Ouvre("nor");
+    Valeur(w, 2, "1.96");
+    const std::string prob = w.Prob.Text();
+    const std::string titre = w.Caption();
+    tk::testing::Clear();
+    w.Echelle.SetText("0");
+    w.Calcule.Click();
+    ASSERT_EQ(Boites().size(), 1u);
+    const std::string suite = langue == 0 ? " » : « 0 » est hors du domaine de la loi ; une échelle non nulle"
+                                          : "\": \"0\" is outside the law's domain; a nonzero scale";
+    EXPECT_NE(Boites()[0].find(suite), std::string::npos) << Boites()[0];
+    EXPECT_EQ(w.Echelle.Text(), "0");
+    EXPECT_EQ(w.Prob.Text(), prob);
+    EXPECT_EQ(w.Caption(), titre);
+    EXPECT_TRUE(w.CadreCourbe.Visible());
+
+    tk::testing::Clear();
+    w.Echelle.SetText("1e308");
+    Valeur(w, 2, "1e308");
+    EXPECT_TRUE(Boites().empty()) << Boites()[0];
+    // 1 - pnorm(1) = 0.158655
+    EXPECT_EQ(w.Prob.Text(), "0.159");
+    EXPECT_FALSE(w.CadreCourbe.Visible());
+    EXPECT_TRUE(w.Message(2).Visible());
+    EXPECT_EQ(w.Message(2).Caption(), CalculImpossible);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
@@ -462,6 +463,25 @@ TEST_F(MeansFinal, SavesPicturesOfComputedWindows) {
     w.TexteHypoR.SetText("0.3");
     w.BoutonCalcule.Click();
     ASSERT_TRUE(w.client()->grab().toImage().save(tete + "_correlation.png"));
+    w.BoutonFermer(0).Click();
+  }
+}
+
+// An effect whose curves have no ordinate (1E308: the range overflows) is
+// the computation's failure, in either language, never the plotter's index
+// error.
+TEST_F(MeansFinal, CurvesWithoutOrdinatesAreTheComputationsFailure) {
+  for (int langue : {1, 0}) {
+    if (langue == 0) Francais();
+    Quilvar& w = Complet("1.5", "2", "10", "0.5");
+    w.BoutonCalcule.Click();
+    tkt::Clear();
+    Saisit(w, "1e308", "1", "10", "1");
+    w.BoutonCalcule.Click();
+    ASSERT_EQ(tkt::Shown().size(), 1u);
+    EXPECT_EQ(tkt::Shown()[0].title, TitreMessageNumero(2));
+    EXPECT_EQ(tkt::Shown()[0].text, w.EtiFinale.Caption());
+    EXPECT_TRUE(w.BoutonCalcule.Enabled());
     w.BoutonFermer(0).Click();
   }
 }
