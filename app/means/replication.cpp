@@ -2,6 +2,7 @@
 
 #include "app/distributions/families/library_distributions.h"
 #include "app/support/number_display.h"
+#include "app/texts/interface_words.h"
 
 std::string TexteReplication(bool VarianceConnue, double q, double T, int16_t Decimales) {
   int16_t erreur = 0;
@@ -13,5 +14,6 @@ std::string TexteReplication(bool VarianceConnue, double q, double T, int16_t De
   else
     return {};
   if (erreur != 0) return {};
-  return "Prep = " + FormateNombre(p, Decimales);
+  // The caption names the sign it is about: a negative effect gives a small value.
+  return (Langue == 0 ? "Prep(effet > 0) = " : "Prep(effect > 0) = ") + FormateNombre(p, Decimales);
 }

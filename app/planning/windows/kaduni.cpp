@@ -263,7 +263,9 @@ void Kaduni::MiseAJour() {
 void Kaduni::ChangeDecimales() {
   EtiDecimales.SetCaption(MotDecimales + std::to_string(NombreDecimales));
   const std::pair<tk::Label*, const char*> lignes[] = {
-      {&EtiPrep, " prep = "}, {&EtiPrept, " psrep = "}, {&EtiPreprep, " preprep = "}};
+      {&EtiPrep, Langue == 0 ? " prep(même signe) = " : " prep(same sign) = "},
+      {&EtiPrept, " psrep = "},
+      {&EtiPreprep, " preprep = "}};
   const double valeurs[] = {ValeurPrep, ValeurPsrep, ValeurPreprep};
   for (int k = 0; k < 3; ++k)
     if (valeurs[k] != 0) lignes[k].first->SetCaption(lignes[k].second + FormateNombre(valeurs[k], NombreDecimales));

@@ -327,17 +327,17 @@ TEST_F(MeansFinal, ReplicationProbability) {
   w.CasePredictive.SetValue(tk::vbChecked);
   w.BoutonCalcule.Click();
   EXPECT_EQ(w.CaseReplique.Value(), tk::vbChecked);
-  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.946");
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep(effect > 0) = 0.946");
   w.Decimales.SetText("5");
-  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.94623");
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep(effect > 0) = 0.94623");
   w.Decimales.SetText("3");
   w.Don(1).SetText("-2.5");
-  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.054");
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep(effect > 0) = 0.054");
   w.Don(1).SetText("2.5");
   w.CaseOptionVariance.SetValue(tk::vbChecked);
   w.CaseReplique.SetValue(tk::vbUnchecked);
   w.CaseReplique.SetValue(tk::vbChecked);
-  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.961");
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep(effect > 0) = 0.961");
   // Only an exact replication has a probability; q 0 has none.
   double T = 2.5 / std::sqrt(2.0);
   w.CaseOptionVariance.SetValue(tk::vbUnchecked);
@@ -348,7 +348,7 @@ TEST_F(MeansFinal, ReplicationProbability) {
   EXPECT_EQ(w.EtiPrep.Caption(), "");
   w.Futurb.SetText(b);
   w.CalculePrep(T);
-  EXPECT_EQ(w.EtiPrep.Caption(), "Prep = 0.946");
+  EXPECT_EQ(w.EtiPrep.Caption(), "Prep(effect > 0) = 0.946");
   w.Don(3).SetText("0");
   w.FuturQ.SetText("0");
   w.CalculePrep(T);

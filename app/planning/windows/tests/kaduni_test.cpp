@@ -72,7 +72,7 @@ TEST_F(KaduniTest, TAndItsDegreesOfFreedomGiveTheOtherFormsAndTheThreeProbabilit
   EXPECT_EQ(w.Textet(2).Text(), "6.25");
   EXPECT_NEAR(LitNombre(w.Textet(3)), kP2, 1e-12);
   EXPECT_NEAR(LitNombre(w.Textet(4)), kP1, 1e-12);
-  EXPECT_EQ(w.EtiPrep.Caption(), " prep = 0.954");
+  EXPECT_EQ(w.EtiPrep.Caption(), " prep(same sign) = 0.954");
   EXPECT_EQ(w.EtiPrept.Caption(), " psrep = 0.607");  // hidden, computed all the same
   EXPECT_EQ(w.EtiPreprep.Caption(), " preprep = 0.660");
   EXPECT_FALSE(w.EtiPrept.Visible());
@@ -84,7 +84,7 @@ TEST_F(KaduniTest, TAndItsDegreesOfFreedomGiveTheOtherFormsAndTheThreeProbabilit
   w.CasePreprep.SetValue(tk::vbChecked);
   EXPECT_TRUE(w.TexteGamma.Visible());
   w.Ascenseur.SetValue(5);
-  EXPECT_EQ(w.EtiPrep.Caption(), " prep = 0.95382");
+  EXPECT_EQ(w.EtiPrep.Caption(), " prep(same sign) = 0.95382");
   EXPECT_EQ(w.EtiPreprep.Caption(), " preprep = 0.66003");
   EXPECT_EQ(w.EtiDecimales.Caption(), "decimals 5");
   // q_12(0.97) = 2.07644062887301 (mpmath findroot).
@@ -133,7 +133,7 @@ TEST_F(KaduniTest, TestFormsMendedInPlace) {
   }
   // A negative t gives the same p-values and probabilities as its absolute value.
   EXPECT_NEAR(LitNombre(w.Textet(4)), kP1, 1e-12);
-  EXPECT_EQ(w.EtiPrep.Caption(), " prep = 0.954");
+  EXPECT_EQ(w.EtiPrep.Caption(), " prep(same sign) = 0.954");
   Tape(w.Textet(4), "0.7");
   EXPECT_NEAR(LitNombre(w.Textet(1)), 0, 1e-15);
 }
@@ -181,9 +181,9 @@ TEST_F(KaduniTest, CopyToTheClipboardInFrench) {
   EXPECT_TRUE(tkt::Shown().empty());
   Donnees(w, "20", 1, "2.5");
   w.BoutonOK.Click();
-  EXPECT_EQ(tk::Clipboard::GetText(), " prep = 0.954");
+  EXPECT_EQ(tk::Clipboard::GetText(), " prep(même signe) = 0.954");
   ASSERT_EQ(tkt::Shown().size(), 1u);
-  EXPECT_EQ(tkt::Shown()[0].text, " prep = 0.954 a été copié dans le presse-papier");
+  EXPECT_EQ(tkt::Shown()[0].text, " prep(même signe) = 0.954 a été copié dans le presse-papier");
 }
 
 TEST_F(KaduniTest, EnglishCaptionsAndSettingsKeptAcrossClosing) {
