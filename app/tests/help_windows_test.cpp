@@ -203,33 +203,198 @@ TEST(HelpWindowPages, EveryWindowPageTeachesAndLinksInsideTheFolder) {
   }
 }
 
-// The third step of the page of a means window opened from an output, done
-// as a user does it: the page names predictive inference, then the
-// replication box, by their captions, and the box is there only once
-// predictive inference is ticked.
-TEST_F(HelpWindows, TheReplicationStepOfTheMeansPageHappensAsWritten) {
+// The steps of each window page, done as a user does them in the window the
+// program opens for it: every control that a step names by its caption
+// (accelerator letters as capitals, the "&" dropped; the page may give only
+// the caption's beginning) is in the window, visible when the step comes,
+// and the page names them in the order the user meets them. A box the step
+// ticks, or an option it chooses, is set before the next step is looked at.
+enum class Geste {
+  Voit,   // visible when the step names it
+  Coche,  // visible, then ticked or chosen
+  Existe  // in the window, shown once the computation the step asks for is done
+};
+struct EtapeNommee {
+  const char* nom;
+  int index;
+  Geste geste;
+};
+struct PageEtapes {
+  int page;
+  const char* ouverture;  // a window kind's letter, "couverture" or "tuteur"
+  std::vector<EtapeNommee> etapes;
+};
+
+std::string Legende(tk::Control& c) {
+  std::string t;
+  if (auto* l = dynamic_cast<tk::Label*>(&c)) t = l->Caption();
+  else if (auto* f = dynamic_cast<tk::Frame*>(&c)) t = f->Caption();
+  else if (auto* b = dynamic_cast<tk::CommandButton*>(&c)) t = b->Caption();
+  else if (auto* k = dynamic_cast<tk::CheckBox*>(&c)) t = k->Caption();
+  else if (auto* o = dynamic_cast<tk::OptionButton*>(&c)) t = o->Caption();
+  QString q = QString::fromStdString(t).remove('&').simplified();
+  return q.toStdString();
+}
+
+// The texts in bold of the page's numbered steps, in their order.
+std::vector<std::string> GrasDesEtapes(const QString& html) {
+  std::vector<std::string> out;
+  static const QRegularExpression ol(R"(<ol>(.*?)</ol>)", QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression gras(R"(<b>(.*?)</b>)", QRegularExpression::DotMatchesEverythingOption);
+  for (auto m = ol.globalMatch(html); m.hasNext();) {
+    const QString etapes = m.next().captured(1);
+    for (auto g = gras.globalMatch(etapes); g.hasNext();) {
+      QTextDocument doc;
+      doc.setHtml(g.next().captured(1));
+      out.push_back(doc.toPlainText().simplified().toStdString());
+    }
+  }
+  return out;
+}
+
+const PageEtapes kPagesEtapes[] = {
+    {5000, "B",
+     {{"BoutonExemples", -1, Geste::Voit},
+      {"Entree", 1, Geste::Voit},
+      {"Entree", 2, Geste::Voit},
+      {"Entree", 6, Geste::Voit},
+      {"Entree", 7, Geste::Voit},
+      {"Entree", 8, Geste::Voit},
+      {"Entree", 11, Geste::Voit},
+      {"EtiEff", -1, Geste::Voit},
+      {"EtiEty", -1, Geste::Voit},
+      {"Etib", -1, Geste::Voit},
+      {"BoutonCalcule", -1, Geste::Voit},
+      {"CaseInitiale", -1, Geste::Voit},
+      {"CasePredictive", -1, Geste::Voit},
+      {"Enonces", -1, Geste::Existe}}},
+    {901, "B", {{"CasePredictive", -1, Geste::Coche}, {"CaseReplique", -1, Geste::Voit}}},
+    {5003, "B",
+     {{"BoutonExemples", -1, Geste::Voit},
+      {"Entree", 1, Geste::Voit},
+      {"Entree", 2, Geste::Voit},
+      {"Entree", 8, Geste::Voit},
+      {"BoutonCalcule", -1, Geste::Voit}}},
+    {5020, "B", {{"Entree", 11, Geste::Coche}, {"CadreHypo", -1, Geste::Voit}, {"BoutonCalcule", -1, Geste::Voit}}},
+    {6000, "P",
+     {{"EtiqModele", -1, Geste::Voit},
+      {"CaseDonnees", -1, Geste::Voit},
+      {"CadreLesDonnees", -1, Geste::Voit},
+      {"CadreLInitiale", -1, Geste::Voit},
+      {"CaseMelange", -1, Geste::Voit},
+      {"CadreEnonces", -1, Geste::Voit},
+      {"OptionLimite", 0, Geste::Voit},
+      {"OptionLimite", 1, Geste::Voit},
+      {"BoutonCalcule", -1, Geste::Voit},
+      {"BoutonPredi", -1, Geste::Voit},
+      {"BoutonStats", -1, Geste::Voit},
+      {"BoutonFigurer", -1, Geste::Existe}}},
+    {7000, "F",
+     {{"CadreParam1", -1, Geste::Voit},
+      {"VoirListe", -1, Geste::Voit},
+      {"Etiqg", -1, Geste::Voit},
+      {"CadreConclusion", 1, Geste::Voit},
+      {"Etiq", 1, Geste::Voit},
+      {"Etiq", 2, Geste::Voit},
+      {"Etiq", 3, Geste::Voit},
+      {"EtiIntervalle", 1, Geste::Voit},
+      {"EtiIntervalle", 2, Geste::Voit},
+      {"BoutonCalcule", 1, Geste::Voit},
+      {"cadreEffectif", -1, Geste::Voit},
+      {"CaseTable", -1, Geste::Voit},
+      {"BoutonCalcule", 2, Geste::Voit}}},
+    {310, "F",
+     {{"cadreEffectif", -1, Geste::Voit},
+      {"CaseTable", -1, Geste::Voit},
+      {"BoutonCalcule", 1, Geste::Voit},
+      {"BoutonCalcule", 2, Geste::Voit}}},
+    {10000, "L",
+     {{"Lim", 1, Geste::Voit},
+      {"Calcule", -1, Geste::Voit},
+      {"Lim", 2, Geste::Voit},
+      {"CadreGrille", -1, Geste::Existe},
+      {"CaseTransformation", -1, Geste::Voit},
+      {"CaseStandardiser", -1, Geste::Voit},
+      {"CaseTroncature", -1, Geste::Voit},
+      {"CaseTable", -1, Geste::Coche},
+      {"EtiqTable", 1, Geste::Voit},
+      {"EtiqTable", 2, Geste::Voit},
+      {"EtiqTable", 0, Geste::Voit},
+      {"CadreVoirCourbe", -1, Geste::Voit},
+      {"BoutonOptions", -1, Geste::Voit},
+      {"CaseTirer", -1, Geste::Voit}}},
+    {9000, "H",
+     {{"EtiEntier", 1, Geste::Voit},
+      {"CadreOptions", -1, Geste::Voit},
+      {"EtiEntier", 3, Geste::Voit},
+      {"BoutonTirer", -1, Geste::Voit}}},
+    {8000, "couverture",
+     {{"OptionModele", 1, Geste::Voit},
+      {"OptionInf", 0, Geste::Voit},
+      {"BoutonCouverture", -1, Geste::Voit},
+      {"CaseTable", -1, Geste::Coche},
+      {"CadreCTaux", -1, Geste::Voit},
+      {"CadreLim", -1, Geste::Voit},
+      {"BoutonCoherence", -1, Geste::Existe}}},
+    {8001, "couverture",
+     {{"OptionModele", 1, Geste::Voit},
+      {"OptionInf", 3, Geste::Coche},
+      {"OptionInf", 1, Geste::Voit},
+      {"OptionInf", 4, Geste::Voit},
+      {"BoutonCouverture", -1, Geste::Voit},
+      {"CaseTable", -1, Geste::Coche},
+      {"CadreCTaux", -1, Geste::Voit},
+      {"CadreLim", -1, Geste::Voit},
+      {"OptionInf", 2, Geste::Existe}}},
+    {5200, "Kaduni", {{"BoutonOK", -1, Geste::Voit}}},
+    {5500, "tuteur",
+     {{"CaseDonnees", -1, Geste::Voit},
+      {"BoutonCalcule", -1, Geste::Voit},
+      {"CaseMelange", 1, Geste::Voit},
+      {"OptionFinale", 1, Geste::Voit}}},
+};
+
+TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
   for (int langue : {0, 1}) {
     if (Langue != langue) main_->MenuLangue(langue).Click();
-    ASSERT_TRUE(OuvreNouvelleFenetre("B", 0));
-    tk::Form* f = FenetreActive(*main_);
-    ASSERT_NE(f, nullptr);
-    std::map<std::string, tk::Control*> parNom;
-    for (tk::Control* c : Controles(*f)) parNom[c->Name()] = c;
-    auto* predictive = dynamic_cast<tk::CheckBox*>(parNom["CasePredictive"]);
-    auto* replique = dynamic_cast<tk::CheckBox*>(parNom["CaseReplique"]);
-    tk::Control* cadre = parNom["CadrePredictive"];
-    ASSERT_TRUE(predictive && replique && cadre);
-    QFile fichier(Dossier(langue) + "/901.html");
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    const QString page = QString::fromUtf8(fichier.readAll());
-    const auto legende = [](tk::CheckBox* c) { return "<b>" + QString::fromStdString(c->Caption()).remove('&') + "</b>"; };
-    const qsizetype p = page.indexOf(legende(predictive)), r = page.indexOf(legende(replique));
-    EXPECT_GE(p, 0) << langue;
-    EXPECT_GT(r, p) << langue;
-    EXPECT_FALSE(cadre->Visible() && replique->Visible()) << langue;
-    predictive->SetValue(tk::vbChecked);
-    EXPECT_TRUE(cadre->Visible() && replique->Visible()) << langue;
-    FermeTout();
+    for (const PageEtapes& p : kPagesEtapes) {
+      const std::string ou = "langue " + std::to_string(langue) + ", page " + std::to_string(p.page);
+      const std::string ouverture = p.ouverture;
+      if (ouverture == "couverture") main_->MenuCouvertureModele(1).Click();
+      else if (ouverture == "tuteur") main_->MenuDidac(1).Click();
+      else if (ouverture == "Kaduni") main_->MenuKaduni.Click();
+      else ASSERT_TRUE(OuvreNouvelleFenetre(ouverture, 0)) << ou;
+      tk::Form* f = FenetreActive(*main_);
+      ASSERT_NE(f, nullptr) << ou;
+      const std::vector<std::string> gras = GrasDesEtapes(QString::fromStdString(Lit((Dossier(langue) + "/" + QString::number(p.page) + ".html").toStdString())));
+      ASSERT_FALSE(gras.empty()) << ou;
+      size_t depuis = 0;
+      for (const EtapeNommee& e : p.etapes) {
+        tk::Control* c = nullptr;
+        for (tk::Control* k : Controles(*f))
+          if (k->Name() == e.nom && k->Index() == e.index) c = k;
+        const std::string qui = ou + ", " + e.nom + "(" + std::to_string(e.index) + ")";
+        ASSERT_NE(c, nullptr) << qui;
+        const std::string legende = Legende(*c);
+        // The next bold text of the steps that the caption begins with.
+        size_t k = depuis;
+        while (k < gras.size() && !(!gras[k].empty() && legende.rfind(gras[k], 0) == 0)) ++k;
+        EXPECT_LT(k, gras.size()) << qui << ": the steps do not name \"" << legende << "\" after \""
+                                  << (depuis ? gras[depuis - 1] : std::string()) << "\"";
+        if (k < gras.size()) depuis = k + 1;
+        if (e.geste != Geste::Existe) {
+          EXPECT_TRUE(c->Visible()) << qui << " \"" << legende << "\" is hidden";
+        }
+        if (e.geste == Geste::Coche) {
+          if (auto* box = dynamic_cast<tk::CheckBox*>(c)) {
+            box->SetValue(tk::vbChecked);
+          } else if (auto* option = dynamic_cast<tk::OptionButton*>(c)) {
+            option->SetValue(true);
+          }
+        }
+      }
+      FermeTout();
+    }
   }
 }
 
