@@ -191,4 +191,54 @@ TEST(CommandHelpPages, KeywordsOfTheProseLinkToTheirPages) {
   EXPECT_EQ(ReadBytes(kAide / "fr" / "1121.html").find("href=\"1121.html\""), std::string::npos);
 }
 
+// Every command page shows what the engine of its language writes for its
+// example line, run on the program that holds the line: a part of the real
+// listing, or why the listing writes nothing of it. A few parts are checked
+// against what the line asks for (the grouped data's frequencies, the
+// guarantee of the limits, the title), which only a run writes.
+TEST(CommandHelpPages, EveryCommandPageShowsWhatItsExampleWrites) {
+  const char* headings[] = {"<h2>Ce qu'écrit le moteur</h2>", "<h2>What the engine writes</h2>"};
+  const std::regex output("<pre class=\"output\">([^<]+)</pre>");
+  for (const Language& l : kLanguages) {
+    size_t none = 0;
+    UseKeywords(l.code);
+    for (int p = 0; p < kNombreParagraphesListe; ++p) {
+      const std::vector<std::string> commands = CommandesParagraphe(p);
+      for (size_t i = 0; i < commands.size(); ++i) {
+        const fs::path file = CommandPage(l, BaseAideCommandes(p) + int32_t(i), commands[i] + " (" + NomParagrapheListe(p) + ")");
+        const std::string page = ReadBytes(file);
+        const size_t at = page.find(headings[l.code]);
+        ASSERT_NE(at, std::string::npos) << file;
+        std::smatch m;
+        const std::string section = page.substr(at, page.find("<h2>", at + 4) - at);
+        if (section.find("<p class=\"output-none\">") != std::string::npos) {
+          ++none;
+          continue;
+        }
+        ASSERT_TRUE(std::regex_search(section, m, output)) << file;
+        EXPECT_EQ(m[1].str().find("Page "), std::string::npos) << file << ": a page heading";
+      }
+    }
+    // BOUNDS under BRIEF, GMAXIMUM and NO TABLE write nothing of their own.
+    EXPECT_EQ(none, 3u) << l.folder;
+  }
+  struct Case {
+    const char* page;
+    const char* fr;
+    const char* en;
+  };
+  const Case cases[] = {
+      {"1024.html", "      1 1           3.000000      1.000000      12.00000",
+       "      1 1           3.000000      1.000000      12.00000"},
+      {"1136.html", "Pr(-2.9104254 <  effet vrai  < 0.62709210) = 0.9500",
+       "Pr(-2.9104254 &lt;  true effect  &lt; 0.62709210) = 0.9500"},
+      {"1001.html", "Lecture des donnees, transformations et sauvegarde",
+       "Trend of the doses and options of the comparisons"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NE(ReadBytes(kAide / "fr" / c.page).find(std::regex_replace(c.fr, std::regex("<"), "&lt;")), std::string::npos) << c.page;
+    EXPECT_NE(ReadBytes(kAide / "en" / c.page).find(c.en), std::string::npos) << c.page;
+  }
+}
+
 }  // namespace

@@ -152,7 +152,7 @@ const std::vector<TexteCommande>& TextesCommandes() {
         "écrit en lettres; un objet textuel sert de facteur par TEXTES du paragraphe $CATEGORIES.",
         "The objects whose value is a text (8 characters) rather than a number, for instance a subject code in "
         "letters; a text object serves as a factor through TEXTS of the $CATEGORIES paragraph."},
-       {"ALPHA=SUJET;", "ALPHA=SUBJECT;"},
+       {"ALPHA=ENFANT,SEXE,RECIT;", "ALPHA=CHILD,SEX,STORY;"},
        {}},
       {1, kLabel, "LAB", "LAB",
        {"LABEL=objet; un nom ou numéro d'objet.", "LABEL=object; an object name or number."},
@@ -221,7 +221,7 @@ const std::vector<TexteCommande>& TextesCommandes() {
        {"TEXTES(objet,…)=texte,texte,…;", "TEXTS(object,…)=text,text,…;"},
        {"Les textes admis d'un objet textuel (ALPHA) qui sert de facteur, chacun une modalité dans l'ordre donné.",
         "The texts admitted for a text object (ALPHA) that serves as a factor, each a level in the order given."},
-       {"TEXTES(SEXE)=F,M;", "TEXTS(SEX)=F,M;"},
+       {"TEXTES(SEXE)=F,G;", "TEXTS(SEX)=F,G;"},
        {kListeSansObjet, kNomsCodes}},
       {2, kNoms, "NOM", "NAM",
        {"NOMS(objet)=nom,nom,…; un nom par code, borne ou texte.",
@@ -648,4 +648,122 @@ const std::vector<Bilingue>& ReglesCommunes() {
        "A text is written within apostrophes ('text'), an apostrophe of the text doubled."},
   };
   return regles;
+}
+
+const std::vector<SortieExemple>& SortiesExemples() {
+  // The listing's own headings, French then English; "~" before a heading
+  // finds it anywhere in its line (its rule of dashes varies).
+  const Bilingue probleme = {"PROBLEME No.", "PROBLEM No."};
+  const Bilingue tableau = {"OBJETS    OBJETS    OBJETS", "INPUT     ADDED"};
+  const Bilingue utilises = {"OBJETS UTILISES:", "OBJECTS USED:"};
+  const Bilingue lus = {"NOMBRE DE SUJETS LUS", "NUMBER OF SUBJECTS READ"};
+  const Bilingue donnees = {"* * *  D O N N E E S", "* * *  D A T A"};
+  const Bilingue rangs = {"Rang Label", "Rank Label"};
+  const Bilingue codes = {"~CODES :", "~CODES :"};
+  const Bilingue correspondance = {"Correspondance OBJETS", "Correspondence OBJECTS"};
+  const Bilingue groupes = {"Structure des GROUPES:", "Structure of GROUPS:"};
+  const Bilingue occasions = {"Structure des OCCASIONS:", "Structure of OCCASIONS:"};
+  const Bilingue effet = {"~Effet   ...calibr", "~Effect   ...calibr."};
+  const Bilingue rien = {nullptr, nullptr};
+  static const std::vector<SortieExemple> sorties = {
+      {0, kTitre, probleme, 3, rien},
+      {0, kFichier, {"NOM DU FICHIER DE DONNEES", "DATA FILE NAME"}, 3, rien},
+      {0, kFormat, {"FORMAT DES DONNEES", "INPUT FORMAT"}, 3, rien},
+      {0, kObjets, tableau, 4, rien},
+      {0, kAdd, tableau, 4, rien},
+      {0, kBref, utilises, 2, rien},
+      {0, kDonnees, donnees, 9, rien},
+      {0, kSujets, lus, 5, rien},
+      {1, kNoms, utilises, 4, rien},
+      {1, kAlpha, donnees, 8, rien},
+      {1, kLabel, tableau, 4, rien},
+      {1, kFrequence, donnees, 9, rien},
+      {1, kUtiles, utilises, 2, rien},
+      {1, kManquant, lus, 5, rien},
+      {1, kMinimum, lus, 5, rien},
+      {1, kMaximum, lus, 5, rien},
+      {1, kComplets, lus, 5, rien},
+      {2, kCodes, codes, 5, rien},
+      {2, kBornes, {nullptr, nullptr}, 0,
+       {"Le listage n'en écrit rien ici: BREF retire du listage le dictionnaire des objets, où figurent les bornes.",
+        "The listing writes nothing of it here: BRIEF leaves out the dictionary of the objects, where the bounds "
+        "stand."}},
+      {2, kTextes, codes, 3, rien},
+      {2, kNoms, codes, 5, rien},
+      {3, kFichier, {"Nom du fichier de sauvegarde:", "Save file name:"}, 2, rien},
+      {3, kObjets, {"OBJETS SAUVES:", "OBJECTS SAVED:"}, 3, rien},
+      {3, kFormat, {"Format des donnees sauvegard", "Save data format:"}, 2, rien},
+      {4, kCreer, rangs, 7, rien},
+      {4, kIfThen, rangs, 7, rien},
+      {4, kIfThenElse, rangs, 7, rien},
+      {4, kBoucle, rangs, 7, rien},
+      {5, kUtiles, correspondance, 7, rien},
+      {5, kGfacteurs, groupes, 7, rien},
+      {5, kOccasions, correspondance, 7, rien},
+      {5, kOpoids, occasions, 6, rien},
+      {5, kDependantes, correspondance, 7, rien},
+      {5, kCovariables, {"COVARIABLES:", "COVARIABLES:"}, 9, rien},
+      {5, kVnoms, correspondance, 7, rien},
+      {5, kOfacteurs, occasions, 7, rien},
+      {5, kOnoms, occasions, 8, rien},
+      {5, kOstructure, occasions, 8, rien},
+      {5, kGsymboles, groupes, 7, rien},
+      {5, kOsymboles, occasions, 8, rien},
+      {5, kGlabels, groupes, 7, rien},
+      {5, kOlabels, correspondance, 7, rien},
+      {5, kStatistiques, {"***  STATISTIQUES DE BASE", "***  BASIC STATISTICS"}, 14, rien},
+      {5, kKalder, {"... Le fichier Kalder", "... Kalder file"}, 2, rien},
+      {5, kGmaximum, {nullptr, nullptr}, 0,
+       {"Le listage n'en écrit rien: la ligne ne fait que borner le nombre de groupes admis.",
+        "The listing writes nothing of it: the line only bounds the number of groups admitted."}},
+      {6, kFormules, {"--- Comparaison entrée par formule", "--- Comparison specified by formula"}, 2, rien},
+      {6, kRabscisses, {"... REGRESSION.", "... REGRESSION."}, 3, rien},
+      {6, kPartition, {"Moyennes des parties", "Part means"}, 10, rien},
+      {6, kTable, {nullptr, nullptr}, 0,
+       {"Le listage n'écrit pas le tableau des cases de la partition des observations, qu'il écrit sans cette "
+        "ligne.",
+        "The listing leaves out the table of the cells of the partition of the observations, which it writes "
+        "without this line."}},
+      {6, kDescription, {"Coefficients de dérivation sur les Groupes", "Coefficients of derivation for Groups"}, 5,
+       rien},
+      {6, kProtocole, {"Protocole dérivé", "Derived Protocol"}, 8, rien},
+      {6, kPfichier, {"Unité de sauvegarde \"Protocole dérivé\"", "\"Derived Protocol\" save unit"}, 4, rien},
+      {6, kPformat, {"Format de sauvegarde:", "Save format:"}, 2, rien},
+      {6, kUnivarie, {"***  ANALYSES POUR CHAQUE VARIABLE", "***  ANALYSIS FOR EACH VARIABLE"}, 14, rien},
+      {6, kMultivarie, {"***  ANALYSES SUR L'ENSEMBLE", "***  ANALYSIS ON WHOLE SET"}, 12, rien},
+      {6, kDiscriminante, {"***  ANALYSE DISCRIMINANTE", "***  DISCRIMINANT ANALYSIS"}, 10, rien},
+      {6, kSpecifique, {"... N.B. La comparaison ADJOINTE", "... Note. The ASSOCIATED comparison"}, 1, rien},
+      {6, kAnova, {"~TABLEAU ANOVA", "~ANOVA TABLE"}, 8, rien},
+      {6, kHypotheses, {"... Hypothèse nulle:", "... Null hypothesis:"}, 2, rien},
+      {6, kFrequentiste, effet, 9, rien},
+      {6, kGarantie, effet, 9, rien},
+      {6, kLimites, {"~Limite =", "~Limit ="}, 11, rien},
+  };
+  return sorties;
+}
+
+const std::vector<ProgrammeEcrit>& ProgrammesEcrits() {
+  static const std::vector<ProgrammeEcrit> programmes = {
+      {1, kAlpha,
+       {"$PROBLEME\n    TITRE='Les recits des enfants';\n    FICHIER='recits.don';\n    OBJETS=4;\n    DONNEES;\n"
+        "$OBJETS\n    NOMS=ENFANT,SEXE,RECIT,SCORE;\n    ALPHA=ENFANT,SEXE,RECIT;\n    LABEL=ENFANT;\n$/\n$STOP$/\n",
+        "$PROBLEM\n    TITLE='The children''s stories';\n    FILE='recits.don';\n    OBJECTS=4;\n    DATA;\n"
+        "$OBJECTS\n    NAMES=CHILD,SEX,STORY,SCORE;\n    ALPHA=CHILD,SEX,STORY;\n    LABEL=CHILD;\n$/\n$STOP$/\n"},
+       "recits.don", nullptr},
+      {1, kFrequence,
+       {"$PROBLEME\n    TITRE='Des donnees groupees';\n    FICHIER='groupees.don';\n    OBJETS=4;\n    DONNEES;\n"
+        "$OBJETS\n    NOMS=SUJET,GROUPE,X,N;\n    LABEL=SUJET;\n    FREQUENCE=N;\n$/\n$STOP$/\n",
+        "$PROBLEM\n    TITLE='Grouped data';\n    FILE='groupees.don';\n    OBJECTS=4;\n    DATA;\n"
+        "$OBJECTS\n    NAMES=SUBJECT,GROUP,X,N;\n    LABEL=SUBJECT;\n    FREQUENCY=N;\n$/\n$STOP$/\n"},
+       "groupees.don", "1 1 12 3\n2 1 15 2\n3 2 11 4\n4 2 17 1\n"},
+      {2, kTextes,
+       {"$PROBLEME\n    TITRE='Les recits des enfants';\n    FICHIER='recits.don';\n    OBJETS=4;\n"
+        "$OBJETS\n    NOMS=ENFANT,SEXE,RECIT,SCORE;\n    ALPHA=ENFANT,SEXE,RECIT;\n    LABEL=ENFANT;\n"
+        "$CATEGORIES\n    TEXTES(SEXE)=F,G;\n$/\n$STOP$/\n",
+        "$PROBLEM\n    TITLE='The children''s stories';\n    FILE='recits.don';\n    OBJECTS=4;\n"
+        "$OBJECTS\n    NAMES=CHILD,SEX,STORY,SCORE;\n    ALPHA=CHILD,SEX,STORY;\n    LABEL=CHILD;\n"
+        "$CATEGORIES\n    TEXTS(SEX)=F,G;\n$/\n$STOP$/\n"},
+       "recits.don", nullptr},
+  };
+  return programmes;
 }

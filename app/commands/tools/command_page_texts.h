@@ -36,3 +36,28 @@ const std::vector<TexteParagraphe>& TextesParagraphes();
 // The messages that every command reader may write, and the language rules.
 const std::vector<Bilingue>& MessagesCommuns();
 const std::vector<Bilingue>& ReglesCommunes();
+
+// Where the engine's listing shows what a command's example line produces:
+// from the first line that holds `debut` after the start of the example's
+// problem, `lignes` lines (page headings left out); or, when the line writes
+// nothing of its own in that program, `sans` says why.
+struct SortieExemple {
+  int paragraphe;
+  int motCle;
+  Bilingue debut;
+  int lignes;
+  Bilingue sans;
+};
+const std::vector<SortieExemple>& SortiesExemples();
+
+// The whole program, and the data file it reads, that run a line written for
+// its page (no GUIDE program uses the command). The data file is written
+// beside the program, unless the GUIDE folder has it (contenu null).
+struct ProgrammeEcrit {
+  int paragraphe;
+  int motCle;
+  Bilingue programme;
+  const char* donnees;
+  const char* contenu;
+};
+const std::vector<ProgrammeEcrit>& ProgrammesEcrits();

@@ -6,8 +6,16 @@
 // GUIDE programs of the language and the messages of the engine's log that
 // concern it. A keyword that has a page is a link to it wherever the prose
 // names it. A command whose id is already a window's page (the written pages'
-// folder holds it) gets its page under "c" and its id instead.
+// folder holds it) gets its page under "c" and its id instead. Each command
+// page shows what its example line produces: the program that holds the line
+// is run through the engine build of the page's language, on the GUIDE folder
+// of that language copied into a scratch folder, and the part of the listing
+// that the line writes is put on the page.
 //   command_reference <help folder> <written pages folder> <GUIDE sources folder>
+//                     <folder of the engines and GUIDE folders> <scratch folder>
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,12 +23,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/commands/command_lists.h"
+#include "app/commands/program_framing.h"
 #include "app/commands/tools/command_page_texts.h"
+#include "app/platform/runtime/text_encoding.h"
 #include "app/support/command_help.h"
 #include "app/texts/interface_words.h"
 
@@ -201,6 +212,14 @@ struct Mots {
   const char* communs;
   const char* aucun;
   const char* regles;
+  const char* sortie;
+  const char* moteur;
+  const char* programme;
+  const char* donneesGuide;
+  const char* donneesEcrites;
+  const char* pourPage;
+  const char* cetteLigne;
+  const char* ecritListage;
 };
 
 const Mots kFr = {"fr",
@@ -221,7 +240,15 @@ const Mots kFr = {"fr",
                   "Messages",
                   "Les messages que toute commande peut rencontrer sont sur la page du paragraphe",
                   "Le moteur n'a pas de message propre à cette commande.",
-                  "Règles du langage"};
+                  "Règles du langage",
+                  "Ce qu'écrit le moteur",
+                  "Le moteur français, lancé sur",
+                  "Le programme où la ligne est lancée:",
+                  "Il lit le fichier du dossier GUIDE",
+                  "Il lit le fichier",
+                  ", écrit pour cette page:",
+                  "ce programme",
+                  ", écrit dans le listage:"};
 const Mots kEn = {"en",
                   "Contents",
                   "The command language",
@@ -240,7 +267,15 @@ const Mots kEn = {"en",
                   "Messages",
                   "The messages that any command may meet are on the page of the paragraph",
                   "The engine has no message of its own for this command.",
-                  "Rules of the language"};
+                  "Rules of the language",
+                  "What the engine writes",
+                  "The English engine, run on",
+                  "The program in which the line is run:",
+                  "It reads the GUIDE folder's file",
+                  "It reads the file",
+                  ", written for this page:",
+                  "this program",
+                  ", writes in the listing:"};
 
 // What each paragraph is for, in list order.
 const std::array<const char*, kNombreParagraphesListe> kRoleFr = {
@@ -284,9 +319,183 @@ struct Langage {
   const Exemples& exemples;
   bool francais;
   fs::path ecrites;
+  struct Execution* execution;
 };
 
 const char* Texte(const Bilingue& b, bool francais) { return francais ? b.fr : b.en; }
+
+// ---- The engine's runs ----------------------------------------------------
+
+using Moteur = int (*)(const char*, const char*, const char*, std::int32_t*, std::int32_t, std::int32_t,
+                       std::int32_t);
+
+void ChoisitLangue(int langue) {
+  Langue = int16_t(langue);
+  LangueMotsCles = int16_t(langue);
+  InitialiseMotsCles();
+}
+
+// One engine build on a copy of its language's GUIDE folder; each program is
+// run once, its listing kept by name.
+struct Execution {
+  int langue = 0;
+  Moteur moteur = nullptr;
+  fs::path dossier;
+  std::map<std::string, std::vector<std::string>> listages;
+};
+
+bool Prepare(Execution& x, int langue, const fs::path& bin, const fs::path& brouillon) {
+  x.langue = langue;
+  const char* bibliotheque = langue == 0 ? "libZEPFR.so" : "libZEPEN.so";
+  void* handle = dlopen((bin / bibliotheque).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle) x.moteur = reinterpret_cast<Moteur>(dlsym(handle, langue == 0 ? "ZEPfr" : "ZEPus"));
+  if (!x.moteur) {
+    std::fprintf(stderr, "command_reference: cannot load %s\n", (bin / bibliotheque).c_str());
+    return false;
+  }
+  x.dossier = brouillon / (langue == 0 ? "fr" : "en");
+  std::error_code e;
+  fs::remove_all(x.dossier, e);
+  fs::create_directories(x.dossier, e);
+  fs::copy(bin / (langue == 0 ? "GUIDE" : "GUIDE English"), x.dossier, fs::copy_options::recursive, e);
+  if (e) std::fprintf(stderr, "command_reference: cannot copy the GUIDE folder: %s\n", e.message().c_str());
+  return !e;
+}
+
+std::string LitOctets(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+// The listing's lines (UTF-8, right-trimmed) of the program text in the
+// engine's code page, framed as the command window frames it.
+const std::vector<std::string>& Listage(Execution& x, const std::string& nom, const std::string& programme) {
+  if (auto k = x.listages.find(nom); k != x.listages.end()) return k->second;
+  ChoisitLangue(x.langue);
+  std::string colonnes = "80";
+  const std::string dossier = x.dossier.string() + "/";
+  const std::string cadre = CadreProgramme(programme, colonnes, dossier);
+  const std::string base = dossier + fs::path(nom).stem().string();
+  const std::string zep = base + ".run", lst = base + ".lst", log = base + ".log";
+  std::ofstream(zep, std::ios::binary) << cadre;
+  std::error_code e;
+  const fs::path avant = fs::current_path(e);
+  std::vector<std::string>& lignes = x.listages[nom];
+  if (chdir(x.dossier.c_str()) != 0) return lignes;
+  std::int32_t status = 0;
+  x.moteur(zep.c_str(), lst.c_str(), log.c_str(), &status, std::int32_t(zep.size()), std::int32_t(lst.size()),
+           std::int32_t(log.size()));
+  if (!avant.empty() && chdir(avant.c_str()) != 0) std::fprintf(stderr, "command_reference: cannot go back\n");
+  if (status != 0) std::fprintf(stderr, "command_reference: %s ended with status %d\n", nom.c_str(), int(status));
+  std::istringstream in(vb::FromWindows1252(LitOctets(lst)));
+  for (std::string l; std::getline(in, l);) {
+    const size_t fin = l.find_last_not_of(" \r");
+    lignes.push_back(fin == std::string::npos ? std::string() : l.substr(0, fin + 1));
+  }
+  return lignes;
+}
+
+// The lines that the marker heads, after the k-th heading of the problem
+// (data paragraphs) or of the design (design and comparisons) that holds the
+// example; page headings left out. Empty when the marker is not found.
+std::vector<std::string> Extrait(const std::vector<std::string>& listage, int paragraphe, int k, bool francais,
+                                 const std::string& marque, int nombre) {
+  const auto debut = [](const std::string& l) { return Trim(l); };
+  size_t i = 0;
+  for (int vus = 0; i < listage.size(); ++i) {
+    const std::string l = debut(listage[i]);
+    const bool titre = paragraphe <= 4
+                           ? l.starts_with(francais ? "PROBLEME No." : "PROBLEM No.") &&
+                                 l.find(francais ? "COMPARAISON" : "COMPARISON") == std::string::npos
+                           : l.find(francais ? "INTERPRETATION DU PLAN" : "DESIGN INTERPRETATION") != std::string::npos;
+    if (titre && ++vus == k) break;
+  }
+  if (i == listage.size()) return {};
+  const bool partout = marque.starts_with("~");
+  const std::string cherche = partout ? marque.substr(1) : marque;
+  for (; i < listage.size(); ++i) {
+    const std::string l = debut(listage[i]);
+    if (partout ? l.find(cherche) != std::string::npos : l.starts_with(cherche)) break;
+  }
+  static const std::regex entete("^Page +[0-9]+ - ");
+  std::vector<std::string> out;
+  for (; i < listage.size() && int(out.size()) < nombre; ++i)
+    if (!std::regex_search(listage[i], entete)) out.push_back(listage[i]);
+  while (!out.empty() && Trim(out.back()).empty()) out.pop_back();
+  return out;
+}
+
+const SortieExemple* SortieDe(int p, int motCle) {
+  for (const SortieExemple& s : SortiesExemples())
+    if (s.paragraphe == p && s.motCle == motCle) return &s;
+  return nullptr;
+}
+
+const ProgrammeEcrit* ProgrammeDe(int p, int motCle) {
+  for (const ProgrammeEcrit& e : ProgrammesEcrits())
+    if (e.paragraphe == p && e.motCle == motCle) return &e;
+  return nullptr;
+}
+
+std::string Pre(const std::string& classe, const std::string& texte) {
+  return "<pre class=\"" + classe + "\">" + Html(texte) + "</pre>\n";
+}
+
+// The section of a command's page that shows what the engine writes for its
+// example line; empty (and a word on the build's output) when the listing
+// does not show it.
+std::string SectionSortie(const Langage& g, int p, const TexteCommande& t, const Exemple& x) {
+  const Mots& m = g.m;
+  const SortieExemple* s = SortieDe(p, t.motCle);
+  const std::string titre = "<h2>" + std::string(m.sortie) + "</h2>\n";
+  if (s && Texte(s->sans, g.francais)) return titre + "<p class=\"output-none\">" + Texte(s->sans, g.francais) + "</p>\n";
+  const ProgrammeEcrit* ecrit = x.lignes.empty() ? ProgrammeDe(p, t.motCle) : nullptr;
+  std::string nom, programme, avant;
+  std::vector<std::string> lignes;
+  if (ecrit) {
+    nom = "page-" + std::to_string(p) + "-" + std::to_string(t.motCle) + ".zep";
+    for (const char* c = Texte(ecrit->programme, g.francais); *c; ++c)
+      programme += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+    if (ecrit->contenu) {
+      std::string donnees;
+      for (const char* c = ecrit->contenu; *c; ++c) donnees += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+      std::ofstream(g.execution->dossier / ecrit->donnees, std::ios::binary) << donnees;
+    }
+    avant = "<p>" + std::string(m.programme) + "</p>\n" + Pre("written", Texte(ecrit->programme, g.francais)) + "<p>" +
+            (ecrit->contenu ? m.donneesEcrites : m.donneesGuide) + " <b>" + Html(ecrit->donnees) + "</b>" +
+            (ecrit->contenu ? m.pourPage + std::string("</p>\n") + Pre("data", ecrit->contenu) : std::string(".</p>\n"));
+  } else if (!x.lignes.empty()) {
+    nom = x.fichier;
+    programme = LitOctets(g.execution->dossier / x.fichier);
+  }
+  if (s && !programme.empty()) {
+    // Which problem, or which design, holds the line.
+    int k = 0;
+    std::istringstream in(programme);
+    const std::string& cherche = ecrit ? std::string(Texte(t.exemple, g.francais)) : x.lignes.front();
+    for (std::string l; std::getline(in, l);) {
+      l = Trim(l);
+      if (l.starts_with("$")) {
+        const int ouvert = ParagrapheOuvert(l, g.ici);
+        if ((p <= 4 && ouvert == 0) || (p >= 5 && ouvert == 5)) ++k;
+      }
+      if (l == cherche) break;
+    }
+    lignes = Extrait(Listage(*g.execution, nom, programme), p, k, g.francais, Texte(s->debut, g.francais), s->lignes);
+  }
+  if (lignes.empty()) {
+    std::fprintf(stderr, "command_reference: %s: the listing of %s does not show what %s writes\n", m.lang,
+                 nom.c_str(), Texte(t.exemple, g.francais) ? Texte(t.exemple, g.francais) : t.courtFr);
+    return {};
+  }
+  std::string texte;
+  for (const std::string& l : lignes) texte += (texte.empty() ? "" : "\n") + l;
+  return titre + avant + "<p>" + m.moteur + " " + (ecrit ? std::string(m.cetteLigne) : "<b>" + Html(nom) + "</b>") +
+         m.ecritListage + "</p>\n" + Pre("output", texte);
+}
+
 
 std::string PageParagraphe(int p) { return std::to_string(AideParagraphe(p)) + ".html"; }
 
@@ -439,6 +648,7 @@ bool EcritLangue(const fs::path& dossier, const Langage& g) {
       else if (t && Texte(t->exemple, g.francais))
         c += "<p>" + std::string(m.ecrit) + "</p>\n<pre class=\"written\">" + Html(Texte(t->exemple, g.francais)) +
              "</pre>\n";
+      if (t) c += SectionSortie(g, p, *t, x);
       c += "<h2>" + std::string(m.messages) + "</h2>\n";
       c += t && !t->messages.empty() ? ListeMessages(t->messages, g.francais) : "<p>" + std::string(m.aucun) + "</p>\n";
       c += "<p>" + std::string(m.communs) + " <a href=\"" + page + "\">" + Html(nom) + "</a>.</p>\n<p>" + m.ligne +
@@ -462,21 +672,30 @@ std::string SansTexte(const Liste& l) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: command_reference <help folder> <written pages folder> <GUIDE sources folder>\n");
+  if (argc != 6) {
+    std::fprintf(stderr,
+                 "usage: command_reference <help folder> <written pages folder> <GUIDE sources folder> "
+                 "<folder of the engines and GUIDE folders> <scratch folder>\n");
     return 2;
   }
-  const fs::path aide = argv[1], ecrites = argv[2], guide = argv[3];
+  const fs::path aide = argv[1], ecrites = argv[2], guide = argv[3], bin = argv[4], brouillon = argv[5];
   const Liste fr = LitListes(0), en = LitListes(1);
   if (const std::string sans = SansTexte(fr) + SansTexte(en); !sans.empty()) {
     std::fprintf(stderr, "command_reference: commands without their texts:%s\n", sans.c_str());
     return 1;
   }
+  Execution xfr, xen;
+  if (!Prepare(xfr, 0, bin, brouillon) || !Prepare(xen, 1, bin, brouillon)) return 1;
   const Exemples exFr = ChercheExemples(LitProgrammes(guide / "fr"), fr);
   const Exemples exEn = ChercheExemples(LitProgrammes(guide / "en"), en);
-  const Langage lfr{kFr, fr, en, kRoleFr, exFr, true, ecrites / "fr"};
-  const Langage len{kEn, en, fr, kRoleEn, exEn, false, ecrites / "en"};
-  if (!EcritLangue(aide / "fr", lfr) || !EcritLangue(aide / "en", len)) {
+  const Langage lfr{kFr, fr, en, kRoleFr, exFr, true, ecrites / "fr", &xfr};
+  const Langage len{kEn, en, fr, kRoleEn, exEn, false, ecrites / "en", &xen};
+  // The pages' keywords are those of their own language.
+  ChoisitLangue(0);
+  const bool okFr = EcritLangue(aide / "fr", lfr);
+  ChoisitLangue(1);
+  const bool okEn = EcritLangue(aide / "en", len);
+  if (!okFr || !okEn) {
     std::fprintf(stderr, "command_reference: cannot write the pages under %s\n", argv[1]);
     return 1;
   }
