@@ -218,7 +218,7 @@ struct Mots {
   const char* donneesGuide;
   const char* donneesEcrites;
   const char* pourPage;
-  const char* cetteLigne;
+  const char* cetProgramme;
   const char* ecritListage;
 };
 
@@ -439,6 +439,13 @@ const ProgrammeEcrit* ProgrammeDe(int p, int motCle) {
   return nullptr;
 }
 
+// The text with the CR LF line ends of the files the engine reads.
+std::string CrLf(const char* texte) {
+  std::string out;
+  for (const char* c = texte; *c; ++c) out += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
+  return out;
+}
+
 std::string Pre(const std::string& classe, const std::string& texte) {
   return "<pre class=\"" + classe + "\">" + Html(texte) + "</pre>\n";
 }
@@ -450,22 +457,19 @@ std::string SectionSortie(const Langage& g, int p, const TexteCommande& t, const
   const Mots& m = g.m;
   const SortieExemple* s = SortieDe(p, t.motCle);
   const std::string titre = "<h2>" + std::string(m.sortie) + "</h2>\n";
-  if (s && Texte(s->sans, g.francais)) return titre + "<p class=\"output-none\">" + Texte(s->sans, g.francais) + "</p>\n";
+  if (s && Texte(s->sans, g.francais))
+    return titre + "<p class=\"output-none\">" + Texte(s->sans, g.francais) + "</p>\n";
   const ProgrammeEcrit* ecrit = x.lignes.empty() ? ProgrammeDe(p, t.motCle) : nullptr;
   std::string nom, programme, avant;
   std::vector<std::string> lignes;
   if (ecrit) {
     nom = "page-" + std::to_string(p) + "-" + std::to_string(t.motCle) + ".zep";
-    for (const char* c = Texte(ecrit->programme, g.francais); *c; ++c)
-      programme += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
-    if (ecrit->contenu) {
-      std::string donnees;
-      for (const char* c = ecrit->contenu; *c; ++c) donnees += *c == '\n' ? std::string("\r\n") : std::string(1, *c);
-      std::ofstream(g.execution->dossier / ecrit->donnees, std::ios::binary) << donnees;
-    }
+    programme = CrLf(Texte(ecrit->programme, g.francais));
+    if (ecrit->contenu) std::ofstream(g.execution->dossier / ecrit->donnees, std::ios::binary) << CrLf(ecrit->contenu);
     avant = "<p>" + std::string(m.programme) + "</p>\n" + Pre("written", Texte(ecrit->programme, g.francais)) + "<p>" +
             (ecrit->contenu ? m.donneesEcrites : m.donneesGuide) + " <b>" + Html(ecrit->donnees) + "</b>" +
-            (ecrit->contenu ? m.pourPage + std::string("</p>\n") + Pre("data", ecrit->contenu) : std::string(".</p>\n"));
+            (ecrit->contenu ? m.pourPage + std::string("</p>\n") + Pre("data", ecrit->contenu)
+                            : std::string(".</p>\n"));
   } else if (!x.lignes.empty()) {
     nom = x.fichier;
     programme = LitOctets(g.execution->dossier / x.fichier);
@@ -492,7 +496,7 @@ std::string SectionSortie(const Langage& g, int p, const TexteCommande& t, const
   }
   std::string texte;
   for (const std::string& l : lignes) texte += (texte.empty() ? "" : "\n") + l;
-  return titre + avant + "<p>" + m.moteur + " " + (ecrit ? std::string(m.cetteLigne) : "<b>" + Html(nom) + "</b>") +
+  return titre + avant + "<p>" + m.moteur + " " + (ecrit ? std::string(m.cetProgramme) : "<b>" + Html(nom) + "</b>") +
          m.ecritListage + "</p>\n" + Pre("output", texte);
 }
 
