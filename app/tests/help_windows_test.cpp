@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/express/windows/express_window.h"
+#include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
@@ -111,6 +112,28 @@ class HelpWindows : public ProgramTest {
       option->SetValue(true);
       Note(f, nom + " " + option->Name() + "(" + std::to_string(option->Index()) + ")");
     }
+  }
+  // The window a page is about, opened as its first step opens it.
+  tk::Form* OuvrePourPage(const std::string& ouverture, int langue) {
+    if (ouverture == "couverture") {
+      main_->MenuCouvertureModele(1).Click();
+    } else if (ouverture == "tuteur") {
+      main_->MenuDidac(1).Click();
+    } else if (ouverture == "Kaduni") {
+      main_->MenuKaduni.Click();
+    } else if (ouverture == "xpw") {
+      // The GUIDE example that the Zadovud pages walk through.
+      int16_t nouvelle = 0;
+      OuvreFichierExpress(std::string(TARVO_BIN_DIR) + (langue == 0 ? "/GUIDE/student-deux-groupes.xpw"
+                                                                     : "/GUIDE English/student-two-groups.xpw"),
+                          nouvelle);
+      tk::Form* f = &FenetresExpress(NumeroExpress);
+      f->Show(0);
+      return f;
+    } else if (!OuvreNouvelleFenetre(ouverture, 0)) {
+      return nullptr;
+    }
+    return FenetreActive(*main_);
   }
   void FermeTout() {
     for (tk::Form* form : tk::LoadedForms())
@@ -212,6 +235,7 @@ TEST(HelpWindowPages, EveryWindowPageTeachesAndLinksInsideTheFolder) {
 enum class Geste {
   Voit,   // visible when the step names it
   Coche,  // visible, then ticked or chosen
+  Clique, // visible, then clicked
   Existe  // in the window, shown once the computation the step asks for is done
 };
 struct EtapeNommee {
@@ -221,8 +245,9 @@ struct EtapeNommee {
 };
 struct PageEtapes {
   int page;
-  const char* ouverture;  // a window kind's letter, "couverture" or "tuteur"
+  const char* ouverture;  // a window kind's letter, "couverture", "tuteur", "Kaduni" or "xpw"
   std::vector<EtapeNommee> etapes;
+  bool derniereOnglet = false;  // the steps are on the window's last page
 };
 
 std::string Legende(tk::Control& c) {
@@ -275,7 +300,7 @@ const PageEtapes kPagesEtapes[] = {
       {"Entree", 2, Geste::Voit},
       {"Entree", 8, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit}}},
-    {5020, "B", {{"Entree", 11, Geste::Coche}, {"CadreHypo", -1, Geste::Voit}, {"BoutonCalcule", -1, Geste::Voit}}},
+    {5020, "B", {{"Entree", 11, Geste::Clique}, {"CadreHypo", -1, Geste::Voit}, {"BoutonCalcule", -1, Geste::Voit}}},
     {6000, "P",
      {{"EtiqModele", -1, Geste::Voit},
       {"CaseDonnees", -1, Geste::Voit},
@@ -347,6 +372,33 @@ const PageEtapes kPagesEtapes[] = {
       {"CadreLim", -1, Geste::Voit},
       {"OptionInf", 2, Geste::Existe}}},
     {5200, "Kaduni", {{"BoutonOK", -1, Geste::Voit}}},
+    {501, "xpw",
+     {{"CadreFichier", -1, Geste::Voit},
+      {"CadreTitre", -1, Geste::Voit},
+      {"CadreNombreObjets", -1, Geste::Voit},
+      {"EtiObjetsFichier", -1, Geste::Voit},
+      {"BoutonChoisirFichierDonnees", 1, Geste::Voit},
+      {"BoutonChoisirFichierDonnees", 2, Geste::Voit},
+      {"BoutonChoisirFichierDonnees", 3, Geste::Voit},
+      {"CaseTransformations", 0, Geste::Coche},
+      {"CaseSauvegarde", 0, Geste::Coche},
+      {"EtiObjetsAjoutes", -1, Geste::Voit}}},
+    {508, "xpw",
+     {{"CaseHypotheses", -1, Geste::Voit},
+      {"CaseLimites", -1, Geste::Voit},
+      {"EtiGarantie", -1, Geste::Voit},
+      {"CaseBref", -1, Geste::Voit},
+      {"CaseDonnees", -1, Geste::Voit},
+      {"CaseStatistiques", -1, Geste::Voit},
+      {"CasePartition", -1, Geste::Voit},
+      {"CaseProtocole", -1, Geste::Voit},
+      {"CaseUnivarie", -1, Geste::Voit},
+      {"CaseMultivarie", -1, Geste::Voit},
+      {"CaseAnova", -1, Geste::Voit},
+      {"CaseFrequentiste", -1, Geste::Voit},
+      {"CaseSpecifique", -1, Geste::Voit},
+      {"CaseDiscriminante", -1, Geste::Voit}},
+     true},
     {5500, "tuteur",
      {{"CaseDonnees", -1, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit},
@@ -359,13 +411,11 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
     if (Langue != langue) main_->MenuLangue(langue).Click();
     for (const PageEtapes& p : kPagesEtapes) {
       const std::string ou = "langue " + std::to_string(langue) + ", page " + std::to_string(p.page);
-      const std::string ouverture = p.ouverture;
-      if (ouverture == "couverture") main_->MenuCouvertureModele(1).Click();
-      else if (ouverture == "tuteur") main_->MenuDidac(1).Click();
-      else if (ouverture == "Kaduni") main_->MenuKaduni.Click();
-      else ASSERT_TRUE(OuvreNouvelleFenetre(ouverture, 0)) << ou;
-      tk::Form* f = FenetreActive(*main_);
+      tk::Form* f = OuvrePourPage(p.ouverture, langue);
       ASSERT_NE(f, nullptr) << ou;
+      if (p.derniereOnglet)
+        for (tk::Control* c : Controles(*f))
+          if (auto* tabs = dynamic_cast<tk::TabStrip*>(c)) tabs->SetSelectedTab(tabs->TabCount());
       const std::vector<std::string> gras = GrasDesEtapes(QString::fromStdString(Lit((Dossier(langue) + "/" + QString::number(p.page) + ".html").toStdString())));
       ASSERT_FALSE(gras.empty()) << ou;
       size_t depuis = 0;
@@ -383,7 +433,8 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
                                   << (depuis ? gras[depuis - 1] : std::string()) << "\"";
         if (k < gras.size()) depuis = k + 1;
         if (e.geste != Geste::Existe) {
-          EXPECT_TRUE(c->Visible()) << qui << " \"" << legende << "\" is hidden";
+          // Shown in the window, not only marked visible inside a hidden page or frame.
+          EXPECT_TRUE(c->Visible() && c->widget()->isVisibleTo(f->window())) << qui << " \"" << legende << "\" is hidden";
         }
         if (e.geste == Geste::Coche) {
           if (auto* box = dynamic_cast<tk::CheckBox*>(c)) {
@@ -392,8 +443,12 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
             option->SetValue(true);
           }
         }
+        if (auto* bouton = dynamic_cast<tk::CommandButton*>(c); bouton && e.geste == Geste::Clique) bouton->Click();
       }
+      // The Zadovud window asks to save the boxes ticked: no.
+      if (std::string(p.ouverture) == "xpw") tk::testing::QueueMessageAnswer(tk::vbNo);
       FermeTout();
+      EXPECT_EQ(tk::LoadedForms().size(), 1u) << ou << ": a window is still open";
     }
   }
 }
