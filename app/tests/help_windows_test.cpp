@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -248,6 +249,10 @@ struct PageEtapes {
   const char* ouverture;  // a window kind's letter, "couverture", "tuteur", "Kaduni" or "xpw"
   std::vector<EtapeNommee> etapes;
   bool derniereOnglet = false;  // the steps are on the window's last page
+  // The control of that window that opens the page's own window, by name.
+  const char* declencheur = nullptr;
+  int indexDeclencheur = -1;
+  const char* fenetre = nullptr;
 };
 
 std::string Legende(tk::Control& c) {
@@ -399,12 +404,59 @@ const PageEtapes kPagesEtapes[] = {
       {"CaseSpecifique", -1, Geste::Voit},
       {"CaseDiscriminante", -1, Geste::Voit}},
      true},
+    {5004, "B",
+     {{"TypeComparaison", 1, Geste::Voit},
+      {"TypeComparaison", 2, Geste::Voit},
+      {"TypeComparaison", 3, Geste::Voit},
+      {"TypeComparaison", 4, Geste::Voit},
+      {"BoutonGo", -1, Geste::Voit}},
+     false, "Entree", 2, "kgroupes"},
+    {6001, "P", {{"BoutonCalcule", -1, Geste::Voit}, {"BoutonGo", -1, Geste::Voit}}, false, "EtiMelange", 1,
+     "MelangeProp"},
     {5500, "tuteur",
      {{"CaseDonnees", -1, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit},
       {"CaseMelange", 1, Geste::Voit},
       {"OptionFinale", 1, Geste::Voit}}},
 };
+
+// What the user does to a control a step names.
+void Fait(tk::Control& c, Geste geste) {
+  if (geste == Geste::Coche) {
+    if (auto* box = dynamic_cast<tk::CheckBox*>(&c)) box->SetValue(tk::vbChecked);
+    if (auto* option = dynamic_cast<tk::OptionButton*>(&c)) option->SetValue(true);
+  }
+  if (auto* bouton = dynamic_cast<tk::CommandButton*>(&c); bouton && geste == Geste::Clique) bouton->Click();
+}
+
+tk::Control* Trouve(tk::Form& f, const char* nom, int index) {
+  for (tk::Control* k : Controles(f))
+    if (k->Name() == nom && k->Index() == index) return k;
+  return nullptr;
+}
+
+// The steps of the page followed in the window f.
+void Marche(tk::Form& f, const PageEtapes& p, const std::vector<std::string>& gras, const std::string& ou) {
+  size_t depuis = 0;
+  for (const EtapeNommee& e : p.etapes) {
+    tk::Control* c = Trouve(f, e.nom, e.index);
+    const std::string qui = ou + ", " + e.nom + "(" + std::to_string(e.index) + ")";
+    EXPECT_NE(c, nullptr) << qui;
+    if (!c) continue;
+    const std::string legende = Legende(*c);
+    // The next bold text of the steps that the caption begins with.
+    size_t k = depuis;
+    while (k < gras.size() && !(!gras[k].empty() && legende.rfind(gras[k], 0) == 0)) ++k;
+    EXPECT_LT(k, gras.size()) << qui << ": the steps do not name \"" << legende << "\" after \""
+                              << (depuis ? gras[depuis - 1] : std::string()) << "\"";
+    if (k < gras.size()) depuis = k + 1;
+    // Shown in the window, not only marked visible inside a hidden page or frame.
+    if (e.geste != Geste::Existe) {
+      EXPECT_TRUE(c->Visible() && c->widget()->isVisibleTo(f.window())) << qui << " \"" << legende << "\" is hidden";
+    }
+    Fait(*c, e.geste);
+  }
+}
 
 TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
   for (int langue : {0, 1}) {
@@ -416,34 +468,29 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
       if (p.derniereOnglet)
         for (tk::Control* c : Controles(*f))
           if (auto* tabs = dynamic_cast<tk::TabStrip*>(c)) tabs->SetSelectedTab(tabs->TabCount());
-      const std::vector<std::string> gras = GrasDesEtapes(QString::fromStdString(Lit((Dossier(langue) + "/" + QString::number(p.page) + ".html").toStdString())));
+      const QString page = Dossier(langue) + "/" + QString::number(p.page) + ".html";
+      const std::vector<std::string> gras = GrasDesEtapes(QString::fromStdString(Lit(page.toStdString())));
       ASSERT_FALSE(gras.empty()) << ou;
-      size_t depuis = 0;
-      for (const EtapeNommee& e : p.etapes) {
-        tk::Control* c = nullptr;
-        for (tk::Control* k : Controles(*f))
-          if (k->Name() == e.nom && k->Index() == e.index) c = k;
-        const std::string qui = ou + ", " + e.nom + "(" + std::to_string(e.index) + ")";
-        ASSERT_NE(c, nullptr) << qui;
-        const std::string legende = Legende(*c);
-        // The next bold text of the steps that the caption begins with.
-        size_t k = depuis;
-        while (k < gras.size() && !(!gras[k].empty() && legende.rfind(gras[k], 0) == 0)) ++k;
-        EXPECT_LT(k, gras.size()) << qui << ": the steps do not name \"" << legende << "\" after \""
-                                  << (depuis ? gras[depuis - 1] : std::string()) << "\"";
-        if (k < gras.size()) depuis = k + 1;
-        if (e.geste != Geste::Existe) {
-          // Shown in the window, not only marked visible inside a hidden page or frame.
-          EXPECT_TRUE(c->Visible() && c->widget()->isVisibleTo(f->window())) << qui << " \"" << legende << "\" is hidden";
-        }
-        if (e.geste == Geste::Coche) {
-          if (auto* box = dynamic_cast<tk::CheckBox*>(c)) {
-            box->SetValue(tk::vbChecked);
-          } else if (auto* option = dynamic_cast<tk::OptionButton*>(c)) {
-            option->SetValue(true);
-          }
-        }
-        if (auto* bouton = dynamic_cast<tk::CommandButton*>(c); bouton && e.geste == Geste::Clique) bouton->Click();
+      if (!p.declencheur) {
+        Marche(*f, p, gras, ou);
+      } else {
+        // The page's window is opened from the first one, modally or not: its
+        // steps are followed once it shows, then it is closed.
+        bool vu = false;
+        const auto marcheModale = [&] {
+          for (tk::Form* m : tk::LoadedForms())
+            if (!vu && m->Name() == p.fenetre && m->Visible()) {
+              vu = true;
+              Marche(*m, p, gras, ou);
+              m->Hide();
+            }
+        };
+        QTimer::singleShot(0, marcheModale);
+        tk::Control* d = Trouve(*f, p.declencheur, p.indexDeclencheur);
+        ASSERT_NE(d, nullptr) << ou << " " << p.declencheur;
+        for (const Geste g : {Geste::Coche, Geste::Clique}) Fait(*d, g);
+        if (!vu) marcheModale();
+        EXPECT_TRUE(vu) << ou << ": " << p.fenetre << " did not open";
       }
       // The Zadovud window asks to save the boxes ticked: no.
       if (std::string(p.ouverture) == "xpw") tk::testing::QueueMessageAnswer(tk::vbNo);
