@@ -34,8 +34,14 @@ class RunStoppedByFollower : public std::runtime_error {
 // shares are told.
 void FollowRun(std::uint64_t commandBytes);
 
-// Asks the follower, when there is one; on a stop, writes the stop's message
-// to the listing and the log and throws RunStoppedByFollower.
+// Asks the follower, when there is one; on a stop, or one heard before,
+// writes the stop's message to the listing and the log and throws
+// RunStoppedByFollower.
 void AskRunFollower();
+
+// Inside a long step (the data pass): asks the follower, so that the program
+// keeps answering; a stop ends the run here when mayStop, and otherwise (a
+// file half written) at the next AskRunFollower.
+void TellRunFollower(bool mayStop);
 
 }  // namespace tarvo

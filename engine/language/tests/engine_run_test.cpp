@@ -4,6 +4,7 @@
 
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -210,6 +211,35 @@ TEST_F(EngineRun, AFollowerHearsEachGroupAndItsStopKeepsTheListingSoFar) {
   const Run again = RunProgram(program);
   EXPECT_EQ(again.status, 0);
   EXPECT_EQ(again.listing, unfollowed.listing);
+}
+
+// In a long data pass the follower is asked every 4096 subjects: its stop
+// ends the run there, unless the problem saves its subjects, whose file is
+// then finished and the run stops at the next group.
+TEST_F(EngineRun, AStopHeardInTheDataPassWaitsForAFileBeingSaved) {
+  std::string data;
+  for (int i = 0; i < 10000; ++i) data += "1 2\r\n";
+  Put("data.don", data);
+  const std::string stopLine = "*** ARRET demand\xe9 par l'utilisateur : la suite du programme n'a pas \xe9t\xe9 lue.\r\n";
+  // Asks: before the PROB group, then at subjects 4096 and 8192; the third stops.
+  CountingFollower plain{3, {}};
+  tarvo::runFollower = {&CountingFollower::Ask, &plain};
+  const Run cut = RunProgram("$PROB OBJETS=2; FICHIER=data.don;$/\r\n$STOP$/\r\n");
+  EXPECT_EQ(cut.status, tarvo::kRunStoppedByFollower);
+  EXPECT_EQ(plain.shares.size(), 3u);
+  EXPECT_TRUE(cut.listing.ends_with(stopLine)) << cut.listing;
+  EXPECT_EQ(cut.listing.find("SUJETS LUS"), std::string::npos);  // the pass's counts never came
+
+  CountingFollower saving{3, {}};
+  tarvo::runFollower = {&CountingFollower::Ask, &saving};
+  const Run saved = RunProgram("$PROB OBJETS=2; FICHIER=data.don; $SAUV FICHIER=s.don;$/\r\n$STOP$/\r\n");
+  tarvo::runFollower = {};
+  EXPECT_EQ(saved.status, tarvo::kRunStoppedByFollower);
+  EXPECT_TRUE(saved.listing.ends_with(stopLine));
+  EXPECT_NE(saved.listing.find("SUJETS LUS"), std::string::npos) << saved.listing;
+  const std::string file = Read("s.don");
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 10000);  // every subject saved
+  EXPECT_TRUE(NothingOpen());
 }
 
 TEST_F(EngineRun, EveryRunStartsAfresh) {
