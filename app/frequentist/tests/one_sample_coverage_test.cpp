@@ -298,6 +298,12 @@ TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
          double reference = 0;
          return CouvertureRapportPoisson(L, c, 0.025, 5, 10, 10, 0.5, 2, 1, 0, reference, a);
        }},
+      // The searches of the exact limits of each pair ask too: the stop falls
+      // inside one of them.
+      {"difference point, exact limits",
+       [](CourbeCouverture& c, const Avancement& a) {
+         return CouvertureDifferenceBinomiales(c, 0.025, 19, 20, 20, 0.2, 0.2, 0.3, a);
+       }},
       {"binomial ratio grid",
        [](CourbeCouverture& c, const Avancement& a) {
          return CouvertureRapportBinomiales(c, 0.025, 1, 10, 10, 0.5, 2, 0.3, a);
