@@ -153,8 +153,9 @@ void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile,
       SuitExecutionMoteur(nom.empty() ? (fr ? "Exécution du programme" : "Running the program")
                                       : (fr ? "Exécution : " : "Running: ") + nom,
                           appelant, lance);
-    } else
+    } else {
       lance({});
+    }
 
     SupprimeFichier(vb::WorkingFile("ZEP.BIS"));
     SupprimeFichier(vb::WorkingFile("ZEP.FIG"));
