@@ -102,6 +102,7 @@ struct Calcul {
   int16_t& errLower;
   int16_t& errUpper;
   std::string label;
+  const Avancement& suivi;  // of the Casella library's computation
 
   bool bas() const { return DemandeInferieure(sidedness); }
   bool haut() const { return DemandeSuperieure(sidedness); }
@@ -200,7 +201,7 @@ void Calcul::Execute(std::string_view code) {
     if (haut()) upper = LimiteSuperieureBlakerBinomiale(1e-10, 2 * alpha, vb::CLng(x), vb::CLng(n), errUpper);
   } else if (code == "BSC") {
     int32_t status = 0;
-    LimitesBlythStillCasella(vb::CLng(n), vb::CLng(x), 1 - 2 * alpha, lower, upper, status);
+    LimitesBlythStillCasella(vb::CLng(n), vb::CLng(x), 1 - 2 * alpha, lower, upper, status, suivi);
     if (status != 0) errLower = errUpper = -1;
   } else if (code == "Lg") {
     if (x != 0 && m != 0) {
@@ -270,7 +271,8 @@ void Calcul::Execute(std::string_view code) {
 }  // namespace
 
 int16_t IntervalleBinomiale(int16_t flag, int16_t method, double x, double m, double alpha, int16_t sidedness,
-                            std::string& label, double& lower, double& upper, int16_t& errLower, int16_t& errUpper) {
+                            std::string& label, double& lower, double& upper, int16_t& errLower, int16_t& errUpper,
+                            const Avancement& avancement) {
   label.clear();
   ParametreU = 0.5;
   try {
@@ -278,7 +280,7 @@ int16_t IntervalleBinomiale(int16_t flag, int16_t method, double x, double m, do
     int16_t ignored = 0;
     const double z = QuantileNormale(1 - alpha, ignored);
     const double p = vb::Divide(x, n);
-    Calcul calcul{x, m, n, alpha, z, z * z, p, p * (1 - p), sidedness, lower, upper, errLower, errUpper, {}};
+    Calcul calcul{x, m, n, alpha, z, z * z, p, p * (1 - p), sidedness, lower, upper, errLower, errUpper, {}, avancement};
     errLower = errUpper = 0;
     lower = 0;
     upper = 1;
@@ -310,12 +312,21 @@ std::string ListeIntervallesBinomiale(double x, double m, double alpha, int16_t 
                                       const Avancement& avancement) {
   std::string result;
   try {
+    bool arrete = false;
     for (int16_t k = 1; k <= kNombreMethodes; ++k) {
       if (!Poursuivre(avancement, double(k - 1) / double(kNombreMethodes))) return "";
+      // The Casella library's own shares, within the method's.
+      const Avancement etape = [&](double share) {
+        if (!arrete) arrete = !Poursuivre(avancement, (k - 1 + share) / double(kNombreMethodes));
+        return !arrete;
+      };
       std::string label;
       double lower = 0, upper = 0;
       int16_t errLower = 0, errUpper = 0;
-      if (IntervalleBinomiale(0, k, x, m, alpha, sidedness, label, lower, upper, errLower, errUpper) != 0) continue;
+      const int16_t s =
+          IntervalleBinomiale(0, k, x, m, alpha, sidedness, label, lower, upper, errLower, errUpper, etape);
+      if (arrete) return "";
+      if (s != 0) continue;
       const std::string bas = !DemandeInferieure(sidedness) ? "0" : lower == 1 ? "1" : FormateNombre(lower, decimals);
       const std::string haut =
           !DemandeSuperieure(sidedness) || upper == 1 ? "1" : FormateNombre(upper, decimals);

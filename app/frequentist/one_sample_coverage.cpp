@@ -37,8 +37,9 @@ struct Modele {
   std::function<void(double phi, int32_t n, int32_t& xmin, int32_t& xmax)> bornes = {};
   std::function<double(double x, double phi, int32_t n, int16_t& err)> densite = {};
   std::function<int32_t(int32_t n)> tailleCache = {};
+  // suivi follows a library's computation of the limits (a stop fails them).
   std::function<void(int16_t method, int32_t x, int32_t n, std::string& label, double& L, double& U, int16_t& e1,
-                     int16_t& e2)>
+                     int16_t& e2, const Avancement& suivi)>
       intervalle = {};
   std::function<std::string(double point)> point = {};
 };
@@ -139,14 +140,15 @@ std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles,
         const double largeur = double(xmax - xmin + 1);
         int32_t evalues = 0;
         auto evalue = [&](int32_t x) {
-          SuitCouverture(avancement, ((k - 1) * H + (h - 1) + evalues++ / largeur) / (K * H));
+          const PasSuivi pas(avancement, ((k - 1) * H + (h - 1) + evalues++ / largeur) / (K * H));
           bool erreur = false;
           for (int16_t m = premiere; m <= derniere; ++m) {
             if (!cache.empty() && cache[0].Connu(x)) {
               cache[0].Lit(x, L, U);
             } else {
               int16_t e1 = 0, e2 = 0;
-              modele.intervalle(m, x, n, label, L, U, e1, e2);
+              modele.intervalle(m, x, n, label, L, U, e1, e2, pas.Suivi());
+              pas.Fin();
               if (!cache.empty()) cache[0].Garde(x, L, U);
               if (!modele.libelleSansErreur || (e1 == 0 && e2 == 0)) Libelles[size_t(m)] = label;
             }
@@ -226,7 +228,9 @@ std::string CouvertureBinomiale(int16_t Indicateur, std::vector<std::string>& Li
   modele.densite = [](double x, double phi, int32_t n, int16_t& err) { return DensiteBinomiale(x, phi, n, err); };
   modele.tailleCache = [](int32_t n) { return n; };
   modele.intervalle = [&](int16_t m, int32_t x, int32_t n, std::string& label, double& L, double& U, int16_t& e1,
-                          int16_t& e2) { IntervalleBinomiale(Indicateur, m, x, n - x, Alpha, 2, label, L, U, e1, e2); };
+                          int16_t& e2, const Avancement& suivi) {
+    IntervalleBinomiale(Indicateur, m, x, n - x, Alpha, 2, label, L, U, e1, e2, suivi);
+  };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
                     &ErreurMoyenne, 0, avancement);
@@ -251,7 +255,9 @@ std::string CouverturePoisson(int16_t Indicateur, std::vector<std::string>& Libe
     return err != 0 ? Arrondi(2 * n * lambdaCache) : Arrondi(C);
   };
   modele.intervalle = [&](int16_t m, int32_t x, int32_t n, std::string& label, double& L, double& U, int16_t& e1,
-                          int16_t& e2) { IntervallePoisson(0, Indicateur, m, x, n, Alpha, 2, label, L, U, e1, e2); };
+                          int16_t& e2, const Avancement&) {
+    IntervallePoisson(0, Indicateur, m, x, n, Alpha, 2, label, L, U, e1, e2);
+  };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
                     nullptr, 0, avancement);
@@ -279,7 +285,7 @@ std::string CouvertureBinomialeNegative(int16_t Indicateur, std::vector<std::str
     return err != 0 ? Arrondi(2 * n * Phi2) : Arrondi(C);
   };
   modele.intervalle = [&](int16_t m, int32_t x, int32_t n, std::string& label, double& L, double& U, int16_t& e1,
-                          int16_t& e2) {
+                          int16_t& e2, const Avancement&) {
     IntervalleBinomialeNegative(Indicateur, m, n, x, Alpha, 2, label, L, U, e1, e2);
   };
   modele.point = PointDecimal;
@@ -306,7 +312,7 @@ std::string CouvertureHypergeometrique(int16_t Indicateur, std::vector<std::stri
   };
   modele.tailleCache = [](int32_t n) { return n; };
   modele.intervalle = [&](int16_t m, int32_t x, int32_t n, std::string& label, double& L, double& U, int16_t& e1,
-                          int16_t& e2) {
+                          int16_t& e2, const Avancement&) {
     int32_t l = int32_t(L), u = int32_t(U);
     IntervalleHypergeometrique(Indicateur, m, x, N, n, Alpha, 2, label, l, u, e1, e2);
     L = l, U = u;

@@ -57,10 +57,11 @@ double QuantileCompte(double p, const std::string& code, double P1, double P2, d
   return QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10, err);
 }
 
-// Returns nonzero, or sets a flag, when the pair's interval failed.
+// Returns nonzero, or sets a flag, when the pair's interval failed; suivi
+// follows the searches of the interval (a stop fails them).
 using IntervalleDeuxBinomiales = std::function<int16_t(int16_t method, double alpha, double a, double b, double c,
                                                        double d, std::string& label, double& L, double& U,
-                                                       int16_t& e1, int16_t& e2)>;
+                                                       int16_t& e1, int16_t& e2, const Avancement& suivi)>;
 
 struct ModeleDeuxBinomiales {
   int points;
@@ -107,16 +108,23 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
         }
       }
       double eL = 0, eU = 0;
+      const double lignes1 = hi[0] - lo[0] + 1, colonnes = hi[1] - lo[1] + 1;
       for (int32_t x1 = lo[0]; x1 <= hi[0]; ++x1) {
-        SuitCouverture(avancement, (k - 1 + double(x1 - lo[0]) / (hi[0] - lo[0] + 1)) / P);
+        SuitCouverture(avancement, (k - 1 + (x1 - lo[0]) / lignes1) / P);
         for (int32_t x2 = lo[1]; x2 <= hi[1]; ++x2) {
           const double p = probas[0][size_t(x1 - lo[0])] * probas[1][size_t(x2 - lo[1])];
           if (p < 1e-6) continue;
           bool echec = false;
           if (table.Vide() || !table.Lit(x1, x2, L, U, echec)) {
+            // The exact and mid-p limits of one pair take a good part of a second
+            // at a few hundred trials: the follower hears of each pair and of
+            // each step of its searches.
+            const PasSuivi paire(avancement, (k - 1 + (x1 - lo[0] + (x2 - lo[1]) / colonnes) / lignes1) / P);
             int16_t e1 = 0, e2 = 0;
-            echec = modele.intervalle(Methode, Alpha, x1, N1 - x1, x2, N2 - x2, label, L, U, e1, e2) != 0 ||
+            echec = modele.intervalle(Methode, Alpha, x1, N1 - x1, x2, N2 - x2, label, L, U, e1, e2,
+                                      paire.Suivi()) != 0 ||
                     e1 != 0 || e2 != 0;
+            paire.Fin();
             if (!table.Vide()) table.Garde(x1, x2, L, U, echec);
           }
           if (echec) continue;
@@ -150,7 +158,7 @@ std::string CouvertureRapportBinomiales(CourbeCouverture& Courbe, double Alpha, 
   ModeleDeuxBinomiales modele{401, "tau -> ", "tau -> ",
                               [](double theta, double g2, double& phi1, double&) { phi1 = theta * g2; },
                               [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label,
-                                 double& L, double& U, int16_t& e1, int16_t& e2) {
+                                 double& L, double& U, int16_t& e1, int16_t& e2, const Avancement&) {
                                 return IntervalleRapportBinomiales(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U, e1,
                                                                    e2);
                               }};
@@ -163,10 +171,10 @@ std::string CouvertureDifferenceBinomiales(CourbeCouverture& Courbe, double Alph
   ModeleDeuxBinomiales modele{251, "delta -> ", "delta -> ",
                               [](double theta, double g2, double& phi1, double&) { phi1 = theta + g2; },
                               [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label,
-                                 double& L, double& U, int16_t& e1, int16_t& e2) {
+                                 double& L, double& U, int16_t& e1, int16_t& e2, const Avancement& suivi) {
                                 double probabilite = 0;
                                 return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U,
-                                                                      probabilite, e1, e2);
+                                                                      probabilite, e1, e2, suivi);
                               }};
   return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);
 }
@@ -179,7 +187,7 @@ std::string CouvertureOddsRatio(CourbeCouverture& Courbe, double Alpha, int16_t 
                                 phi2 = o2 / (1 + o2);
                               },
                               [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label,
-                                 double& L, double& U, int16_t& e1, int16_t& e2) {
+                                 double& L, double& U, int16_t& e1, int16_t& e2, const Avancement&) {
                                 return IntervalleOddsRatio(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U, e1, e2);
                               }};
   return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);

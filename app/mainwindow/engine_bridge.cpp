@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <new>
 
 #include "app/commands/program_framing.h"
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/options.h"
+#include "app/platform/runtime/library_follower.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -19,21 +21,27 @@
 #include "app/support/remembered_files.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
+#include "engine/language/run_follower.h"
 
 namespace tk = tarvo::tk;
 
 std::function<void()> DechargeDialoguesArguments;
+std::function<void(const std::string&, tk::Form*, const std::function<void(const Avancement&)>&)>
+    SuitExecutionMoteur;
 
 namespace {
 
 using EngineRoutine = int(const char*, const char*, const char*, int32_t*, int32_t, int32_t, int32_t);
 
 struct Moteurs {
-  std::unique_ptr<tarvo::Library> francais, anglais;
+  std::unique_ptr<tarvo::Library> francais, anglais, suiviFrancais, suiviAnglais;
   explicit Moteurs(const std::string& folder)
       : francais(std::make_unique<tarvo::Library>("libZEPFR.so", "ZEPfr", folder)),
-        anglais(std::make_unique<tarvo::Library>("libZEPEN.so", "ZEPus", folder)) {}
+        anglais(std::make_unique<tarvo::Library>("libZEPEN.so", "ZEPus", folder)),
+        suiviFrancais(std::make_unique<tarvo::Library>("libZEPFR.so", "ZEPfr_follower", folder)),
+        suiviAnglais(std::make_unique<tarvo::Library>("libZEPEN.so", "ZEPus_follower", folder)) {}
 };
 
 Moteurs& Bibliotheques() {
@@ -87,7 +95,7 @@ std::string PrepareCommandesMoteur(const std::string& commands) {
 }
 
 void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile, const std::string& outputFile,
-                   const std::string& titleFile) {
+                   const std::string& titleFile, tk::Form* appelant) {
   tk::SetMousePointer(tk::vbHourglass);
   int failure = 0;
   try {
@@ -123,7 +131,8 @@ void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile,
       }
     }
 
-    tarvo::Library& library = Langue == 0 ? *Bibliotheques().francais : *Bibliotheques().anglais;
+    const bool fr = Langue == 0;
+    tarvo::Library& library = fr ? *Bibliotheques().francais : *Bibliotheques().anglais;
     EngineRoutine* routine = nullptr;
     try {
       routine = library.routine<EngineRoutine>();
@@ -131,9 +140,22 @@ void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile,
       vb::Raise(NumeroErreurBibliotheque(library), library.path());
     }
     int32_t status = 0;
-    routine(engineCommands.data(), engineListing.data(), engineLog.data(), &status,
-            static_cast<int32_t>(engineCommands.size()), static_cast<int32_t>(engineListing.size()),
-            static_cast<int32_t>(engineLog.size()));
+    const auto lance = [&](const Avancement& avancement) {
+      const tarvo::LibraryFollower suivi(fr ? *Bibliotheques().suiviFrancais : *Bibliotheques().suiviAnglais,
+                                         avancement);
+      routine(engineCommands.data(), engineListing.data(), engineLog.data(), &status,
+              static_cast<int32_t>(engineCommands.size()), static_cast<int32_t>(engineListing.size()),
+              static_cast<int32_t>(engineLog.size()));
+      suivi.RaiseCaught();
+    };
+    if (SuitExecutionMoteur) {
+      const std::string nom = std::filesystem::path(titleFile).filename().string();
+      SuitExecutionMoteur(nom.empty() ? (fr ? "Exécution du programme" : "Running the program")
+                                      : (fr ? "Exécution : " : "Running: ") + nom,
+                          appelant, lance);
+    } else {
+      lance({});
+    }
 
     SupprimeFichier(vb::WorkingFile("ZEP.BIS"));
     SupprimeFichier(vb::WorkingFile("ZEP.FIG"));
@@ -164,6 +186,8 @@ void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile,
       AfficheMessage6(outputFile);
     }
     tk::SetMousePointer(tk::vbDefault);
+    // The listing ends with the engine's own line on the stop.
+    if (status == tarvo::kRunStoppedByFollower) AfficheBandeau(appelant ? appelant->Caption() : std::string(), "s");
     return;
   } catch (const vb::RuntimeError& e) {
     failure = e.number();

@@ -11,3 +11,9 @@ extern "C" __attribute__((visibility("default"))) int ZEPus(const char* commands
   return tarvo::ExportedRun(tarvo::EngineLanguage::English, tarvo::ZepStage(), commands, listing, log, status, commandsLength,
                             listingLength, logLength);
 }
+
+// The follower of the runs to come (run_follower.h), until another is given.
+extern "C" __attribute__((visibility("default"))) void ZEPus_follower(tarvo::RunFollowerRoutine* follower,
+                                                                      void* context) {
+  tarvo::runFollower = {follower, context};
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/language/listing.h"
+#include "engine/language/run_follower.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_stop.h"
@@ -424,6 +425,8 @@ void DataPass::run(int32_t& nonaut, int32_t& nmanq, int32_t& nsauv) {
   const int32_t subjects = pbrec.nsujet;
 
   for (int32_t rank = 1; rank <= subjects; ++rank) {
+    // A save file half written must not be left: its stop waits for the pass's end.
+    if (rank % 4096 == 0) TellRunFollower(savmod_ == kNoSave);
     long long record = 0;
     const Reading reading = readSubject(record);
     if (reading == Reading::Unreadable) warnUnreadable(rank, record);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/language/engine_run.h"
+#include "engine/language/run_follower.h"
 
 namespace tarvo {
 

@@ -12,6 +12,7 @@
 #include "engine/language/listing.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/run_follower.h"
 #include "engine/language/run_stop.h"
 #include "engine/language/save_paragraph.h"
 #include "engine/language/transformation_program.h"
@@ -181,7 +182,8 @@ void RunEngine(EngineLanguage language, std::string_view commandFile, std::strin
   if (!openRunFiles(std::string(commandFile), std::string(listingFile), std::string(logFile))) return;
 
   currentStage = stage;
-  bool stopped = false;
+  FollowRun(fio::units()[unit_numbers::kCommandFile].bytesLeft());
+  bool stopped = false, followerStopped = false;
   // The first write the system refused (a full disk ...): the listing or the
   // log stops short, and the caller must not take it for a whole run.
   int32_t refusedWrite = 0;
@@ -191,6 +193,8 @@ void RunEngine(EngineLanguage language, std::string_view commandFile, std::strin
   };
   try {
     ZepRun(stage);
+  } catch (const RunStoppedByFollower&) {
+    followerStopped = true;
   } catch (const RunStop&) {
     stopped = true;
   } catch (const fio::IoError& e) {  // a failed write to the listing or the log
@@ -212,6 +216,7 @@ void RunEngine(EngineLanguage language, std::string_view commandFile, std::strin
   }
   currentStage = nullptr;
   if (refusedWrite != 0) status = -refusedWrite;
+  else if (followerStopped) status = kRunStoppedByFollower;
   else if (!stopped) status = 0;
 }
 

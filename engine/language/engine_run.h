@@ -11,7 +11,8 @@
 namespace tarvo {
 
 // Runs the command file, writing the listing and the log; status 0 when the
-// run came to its end, 1 when it could not start or was stopped, and minus
+// run came to its end, 1 when it could not start or was stopped,
+// kRunStoppedByFollower when its follower stopped it (run_follower.h), and minus
 // the system's error number (errno) when a write of the run was refused (a
 // full disk ...), its files then cut short. Nothing stays open afterwards.
 // stage may be null (no analysis stage).

@@ -7,6 +7,7 @@
 
 #include "engine/language/listing.h"
 #include "engine/language/paragraph_text.h"
+#include "engine/language/run_follower.h"
 #include "engine/language/settings.h"
 #include "engine/runtime/units.h"
 
@@ -54,6 +55,8 @@ void echoLine(const char* line) {
 
 void RDPARA(char* line, int32_t first, int32_t echo, std::string_view endword, char parchar,
             int32_t& next, int32_t& nlines, int32_t& eof, int32_t& err) {
+  // Between two groups the run can stop with nothing half done.
+  AskRunFollower();
   next = nlines = eof = err = 0;
   const auto endlen = static_cast<int32_t>(endword.size());
   int32_t quoted = 0, pending = 0, matching = 0, candidate = 0, count = 0;

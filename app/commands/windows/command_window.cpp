@@ -20,6 +20,7 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/plotting/sample_plot/computation_progress.h"
 #include "app/support/command_help.h"
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
@@ -441,7 +442,8 @@ void FComZEP::ExecuterCommandesZEP() {
   const std::string programme = vb::WorkingFile("!ENTREES.ZEP");
   if (!EcritProgramme(programme)) return;
   AfficheBandeau(Caption(), "x");
-  ExecuteMoteur("FCOMZEP", programme, vb::WorkingFile("!SORTIES_C" + std::to_string(n) + ".out"), FichierActif);
+  ExecuteMoteur("FCOMZEP", programme, vb::WorkingFile("!SORTIES_C" + std::to_string(n) + ".out"), FichierActif,
+                this);
 }
 
 std::string FichierDonneesProgramme() {
@@ -451,5 +453,10 @@ std::string FichierDonneesProgramme() {
 
 void InstalleFenetresCommandes() {
   FenetresCommandes.Fabrique = [] { return std::make_unique<FComZEP>(); };
+  SuitExecutionMoteur = [](const std::string& caption, tk::Form* appelant,
+                           const std::function<void(const Avancement&)>& run) {
+    SuiviCalcul suivi(caption, appelant);
+    run(suivi.Fonction());
+  };
   InstalleDialoguesArguments();
 }

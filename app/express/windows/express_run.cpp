@@ -47,7 +47,7 @@ void FExpress::ExecuterExpress() {
     vb::Close(1);
     const std::string listing = vb::WorkingFile("!SORTIES_X" + std::to_string(n) + ExtensionGenre[2]);
     AfficheBandeau(Caption(), "x");
-    ExecuteMoteur("FEXPRESS", programme, listing, FichierExpress);
+    ExecuteMoteur("FEXPRESS", programme, listing, FichierExpress, this);
   } catch (const vb::RuntimeError& e) {
     vb::Close(1);
     // The program's file, and why it could not be written (a link in its place ...).

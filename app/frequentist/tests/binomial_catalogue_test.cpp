@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -67,6 +68,46 @@ TEST_F(BinomialCatalogue, BlythStillCasellaComesFromTheLibrary) {
   EXPECT_EQ(r.lower, l);
   EXPECT_EQ(r.upper, u);
   EXPECT_EQ(r.label, "Blyth-Still-Casella ('exact') ");
+}
+
+// The library's computation of the limits tells the follower between its
+// counts; its stop fails both limits and leaves the cache empty, so that the
+// next call computes them whole; the proportions window's list stopped
+// inside the library gives nothing.
+TEST_F(BinomialCatalogue, TheCasellaLibraryHearsTheFollowerOfTheMethod) {
+  FixeRoutineBlythStillCasella({});
+  std::vector<double> parts;
+  Resultat entier;
+  entier.code = IntervalleBinomiale(0, 16, 30, 90, 0.025, 2, entier.label, entier.lower, entier.upper,
+                                    entier.errLower, entier.errUpper, [&](double p) {
+                                      parts.push_back(p);
+                                      return true;
+                                    });
+  ASSERT_EQ(entier.code, 0);
+  EXPECT_EQ(entier.errLower + entier.errUpper, 0);
+  ASSERT_GE(parts.size(), 100u);  // one a count of 120 trials at least
+  EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
+  EXPECT_GE(parts.front(), 0);
+  EXPECT_LE(parts.back(), 1);
+
+  FixeRoutineBlythStillCasella({});
+  int appels = 0;
+  Resultat arrete;
+  arrete.code = IntervalleBinomiale(0, 16, 30, 90, 0.025, 2, arrete.label, arrete.lower, arrete.upper,
+                                    arrete.errLower, arrete.errUpper, [&](double) { return ++appels < 10; });
+  EXPECT_EQ(appels, 10);
+  EXPECT_EQ(arrete.errLower, -1);
+  EXPECT_EQ(arrete.errUpper, -1);
+  const Resultat ensuite = Intervalle(16, 30, 90);
+  EXPECT_EQ(ensuite.errLower + ensuite.errUpper, 0);
+  EXPECT_EQ(ensuite.lower, entier.lower);
+  EXPECT_EQ(ensuite.upper, entier.upper);
+
+  FixeRoutineBlythStillCasella({});
+  appels = 0;
+  // The 15 methods before it ask once each.
+  EXPECT_EQ(ListeIntervallesBinomiale(30, 90, 0.025, 2, 3, [&](double) { return ++appels < 30; }), "");
+  EXPECT_EQ(appels, 30);
 }
 
 // A stand-in library that writes one pair too few.

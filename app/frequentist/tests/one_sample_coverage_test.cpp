@@ -287,6 +287,7 @@ TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
        }},
       {"binomial point",
        [](CourbeCouverture& c, const Avancement& a) {
+         FixeRoutineBlythStillCasella({});
          std::vector<std::string> L;
          double reference = 0, erreur = 0;
          return CouvertureBinomiale(0, L, c, 0.025, 1, 30, 30, 0.3, 0.3, 0, reference, erreur, a);
@@ -296,6 +297,12 @@ TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
          std::vector<std::string> L;
          double reference = 0;
          return CouvertureRapportPoisson(L, c, 0.025, 5, 10, 10, 0.5, 2, 1, 0, reference, a);
+       }},
+      // The searches of the exact limits of each pair ask too: the stop falls
+      // inside one of them.
+      {"difference point, exact limits",
+       [](CourbeCouverture& c, const Avancement& a) {
+         return CouvertureDifferenceBinomiales(c, 0.025, 19, 20, 20, 0.2, 0.2, 0.3, a);
        }},
       {"binomial ratio grid",
        [](CourbeCouverture& c, const Avancement& a) {
@@ -308,6 +315,13 @@ TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
        }},
       // From empty Casella caches, whose filling the follower hears inside the
       // library: the stop then falls in the middle of a library call.
+      {"Blyth-Still-Casella grid",
+       [](CourbeCouverture& c, const Avancement& a) {
+         FixeRoutineBlythStillCasella({});
+         std::vector<std::string> L;
+         double reference = 0, erreur = 0;
+         return CouvertureBinomiale(0, L, c, 0.025, 16, 120, 120, 0.2, 0.4, 0, reference, erreur, a);
+       }},
       {"poisson ratio table",
        [](CourbeCouverture&, const Avancement& a) {
          FixeRoutineBlythStillCasella({});

@@ -53,6 +53,25 @@ TEST_F(TwoSampleCoverage, OnePointAndGridSizes) {
   VerifiePointeur();
 }
 
+// Each pair whose limits are searched tells the follower before it and at
+// each step of its searches, so that a stop is heard within a search: the
+// exact limits ask many times per pair, Wald's once.
+TEST_F(TwoSampleCoverage, TheFollowerHearsEveryPairAndTheStepsOfItsSearches) {
+  const auto asks = [](int16_t method) {
+    int n = 0;
+    CourbeCouverture courbe;
+    EXPECT_FALSE(CouvertureDifferenceBinomiales(courbe, 0.025, method, 20, 20, 0.2, 0.2, 0.3, [&](double) {
+                   ++n;
+                   return true;
+                 }).empty());
+    return n;
+  };
+  const int wald = asks(8), exact = asks(19);
+  // Wald's: once a row and once a pair of probability above 1e-6.
+  EXPECT_GT(wald, 100);
+  EXPECT_GT(exact, 10 * wald);
+}
+
 TEST_F(TwoSampleCoverage, ConditionalExactMethodsKeepTheirLevel) {
   CourbeCouverture courbe;
   CouvertureOddsRatio(courbe, 0.025, 5, 15, 15, 0.2, 5, 1);

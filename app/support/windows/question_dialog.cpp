@@ -145,6 +145,8 @@ void AfficheBandeau(const std::string& caption, const std::string& status) {
     text = french ? "exécution annulée" : "canceled";
   else if (status == "x")
     text = french ? "exécution..." : "running...";
+  else if (status == "s")
+    text = french ? "exécution arrêtée" : "run stopped";
   else if (status == "o")
     text = "OK";
   try {

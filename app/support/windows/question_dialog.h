@@ -55,5 +55,6 @@ class AfficheMessageForm : public tarvo::tk::Form {
 AfficheMessageForm& AfficheMessage();
 
 // Shows the banner with the caption and the text of the status: "a" cancelled,
-// "x" running, "o" OK, any other status as it is. Returns at once.
+// "x" running, "s" stopped by the user, "o" OK, any other status as it is.
+// Returns at once.
 void AfficheBandeau(const std::string& caption, const std::string& status);

@@ -4,16 +4,19 @@
 
 #include <sys/mount.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/language/data_stage_director.h"
 #include "engine/language/data_stage_run.h"
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/run_follower.h"
 #include "engine/language/run_stop.h"
 #include "engine/language/tests/run_fixture.h"
 
@@ -136,6 +139,106 @@ TEST_F(EngineRun, ProgramWithCommAndProblemInBothLanguages) {
   EXPECT_EQ(en.log, kTitle + read + "$COMM COLUMNS=256; PCOLUMNS=100;$/\r\n \r\n--- Analysis of COMM paragraph\r\n" +
                         read + "$PROBLEM OBJECTS=2; FILE=data.don; TITLE='Essai';$/\r\n \r\n"
                         "--- Analysis of PROB paragraph\r\n{\r\n" + noSubject + "}\r\n" + read + "$STOP$/\r\n");
+  EXPECT_TRUE(NothingOpen());
+}
+
+// A follower asked before each group: it hears the share of the command file
+// read, and its stop ends the run there with the listing written so far and
+// the stop's line, in the run's language.
+struct CountingFollower {
+  int stopAt = 0;  // the ask that stops; 0 never
+  std::vector<double> shares;
+  static int32_t Ask(double share, void* context) {
+    auto& self = *static_cast<CountingFollower*>(context);
+    self.shares.push_back(share);
+    return static_cast<int>(self.shares.size()) == self.stopAt ? 1 : 0;
+  }
+};
+
+TEST_F(EngineRun, AFollowerHearsEachGroupAndItsStopKeepsTheListingSoFar) {
+  const tarvo::testing::NoDataStage noDataStage;
+  Put("data.don", "1 2\r\n");
+  const std::string program =
+      "$COMM COLONNES=256; PCOLONNES=100;$/\r\n"
+      "$PROBLEME OBJETS=2; FICHIER=data.don; TITRE='Essai';$/\r\n"
+      "$STOP$/\r\n";
+  const Run unfollowed = RunProgram(program);
+
+  CountingFollower all;
+  tarvo::runFollower = {&CountingFollower::Ask, &all};
+  const Run followed = RunProgram(program);
+  EXPECT_EQ(followed.status, 0);
+  EXPECT_EQ(followed.listing, unfollowed.listing);
+  EXPECT_EQ(followed.log, unfollowed.log);
+  // Before the COMM, PROBLEME and STOP groups: nothing read, then the two
+  // first lines (38 and 56 of 103 bytes).
+  ASSERT_EQ(all.shares.size(), 3u);
+  EXPECT_DOUBLE_EQ(all.shares[0], 0.0);
+  EXPECT_DOUBLE_EQ(all.shares[1], 38.0 / 103.0);
+  EXPECT_DOUBLE_EQ(all.shares[2], 94.0 / 103.0);
+
+  const std::string fr = " \r\n*** ARRET demand\xe9 par l'utilisateur : la suite du programme n'a pas \xe9t\xe9 lue.\r\n";
+  const std::string en = " \r\n*** STOPPED by the user: the rest of the program was not read.\r\n";
+  const std::string noSubject = "*** No subject available for analysis...\r\n==> Going on to next problem.\r\n";
+  struct Case {
+    int stopAt;
+    EngineLanguage language;
+    std::string listing;
+  } cases[] = {
+      {1, EngineLanguage::French, PageHeader(1) + fr},
+      {3, EngineLanguage::French, PageHeader(1) + kNoSubject + PageHeader(2, 100) + fr},
+      {3, EngineLanguage::English, PageHeader(1) + noSubject + PageHeader(2, 100) + en},
+  };
+  for (const Case& c : cases) {
+    CountingFollower stopping{c.stopAt, {}};
+    tarvo::runFollower = {&CountingFollower::Ask, &stopping};
+    std::string commands = program;
+    if (c.language == EngineLanguage::English) {
+      commands = "$COMM COLUMNS=256; PCOLUMNS=100;$/\r\n$PROBLEM OBJECTS=2; FILE=data.don; TITLE='Essai';$/\r\n"
+                 "$STOP$/\r\n";
+    }
+    const Run run = RunProgram(commands, c.language);
+    EXPECT_EQ(run.status, tarvo::kRunStoppedByFollower) << c.stopAt;
+    EXPECT_EQ(run.listing, c.listing) << c.stopAt;
+    // The log ends with the same line between the error braces.
+    const std::string line = c.language == EngineLanguage::French ? fr : en;
+    EXPECT_TRUE(run.log.ends_with("{\r\n" + line + "}\r\n")) << run.log;
+    EXPECT_EQ(static_cast<int>(stopping.shares.size()), c.stopAt);
+    EXPECT_TRUE(NothingOpen());
+  }
+  // The next run, unfollowed, is whole again.
+  tarvo::runFollower = {};
+  const Run again = RunProgram(program);
+  EXPECT_EQ(again.status, 0);
+  EXPECT_EQ(again.listing, unfollowed.listing);
+}
+
+// In a long data pass the follower is asked every 4096 subjects: its stop
+// ends the run there, unless the problem saves its subjects, whose file is
+// then finished and the run stops at the next group.
+TEST_F(EngineRun, AStopHeardInTheDataPassWaitsForAFileBeingSaved) {
+  std::string data;
+  for (int i = 0; i < 10000; ++i) data += "1 2\r\n";
+  Put("data.don", data);
+  const std::string stopLine = "*** ARRET demand\xe9 par l'utilisateur : la suite du programme n'a pas \xe9t\xe9 lue.\r\n";
+  // Asks: before the PROB group, then at subjects 4096 and 8192; the third stops.
+  CountingFollower plain{3, {}};
+  tarvo::runFollower = {&CountingFollower::Ask, &plain};
+  const Run cut = RunProgram("$PROB OBJETS=2; FICHIER=data.don;$/\r\n$STOP$/\r\n");
+  EXPECT_EQ(cut.status, tarvo::kRunStoppedByFollower);
+  EXPECT_EQ(plain.shares.size(), 3u);
+  EXPECT_TRUE(cut.listing.ends_with(stopLine)) << cut.listing;
+  EXPECT_EQ(cut.listing.find("SUJETS LUS"), std::string::npos);  // the pass's counts never came
+
+  CountingFollower saving{3, {}};
+  tarvo::runFollower = {&CountingFollower::Ask, &saving};
+  const Run saved = RunProgram("$PROB OBJETS=2; FICHIER=data.don; $SAUV FICHIER=s.don;$/\r\n$STOP$/\r\n");
+  tarvo::runFollower = {};
+  EXPECT_EQ(saved.status, tarvo::kRunStoppedByFollower);
+  EXPECT_TRUE(saved.listing.ends_with(stopLine));
+  EXPECT_NE(saved.listing.find("SUJETS LUS"), std::string::npos) << saved.listing;
+  const std::string file = Read("s.don");
+  EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 10000);  // every subject saved
   EXPECT_TRUE(NothingOpen());
 }
 

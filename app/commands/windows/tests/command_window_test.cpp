@@ -24,10 +24,13 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/settings.h"
+#include "app/plotting/sample_plot/computation_progress.h"
+#include "app/plotting/sample_plot/tests/progress_presses.h"
 #include "app/support/file_kinds.h"
 #include "app/support/remembered_files.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace fs = std::filesystem;
 namespace tk = tarvo::tk;
@@ -428,6 +431,65 @@ TEST_F(CommandWindow, F7RunsTheTypedProgramAndOpensItsOutputWindow) {
     EXPECT_NE(EmplacementsSorties(sortie), "o");
     w.Unload();
   }
+}
+
+// A run stopped from its progress window, by its Stop or Cancel button or by
+// Escape pressed as a user does, ends between two groups of paragraphs: the
+// listing written before the stop is kept and opened, its last line and the
+// banner say that the run was stopped, and the command window is as it was.
+TEST_F(CommandWindow, AStoppedRunKeepsTheListingWrittenBeforeTheStop) {
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(20), std::chrono::milliseconds(0)});
+  for (int16_t langue : {0, 1}) {
+    Langues(langue);
+    Ecrit(dossier_ / "essai.dat", "1 2\r\n3 4\r\n");
+    const fs::path prog = dossier_ / "essai.zep";
+    Ecrit(prog, "");
+    FComZEP& w = Nouvelle();
+    w.FichierActif = prog.string();
+    std::string texte;
+    for (int i = 0; i < 400; ++i)
+      texte += langue == 0 ? "$PROBLEME TITRE='essai'; FICHIER=essai.dat; OBJETS=2;\r\n$/\r\n"
+                           : "$PROBLEM TITLE='essai'; FILE=essai.dat; OBJECTS=2;\r\n$/\r\n";
+    texte += "$STOP$/";
+    w.Editeur.SetText(texte);
+    const std::string caption = w.Caption();
+    const std::string fichier = vb::WorkingFile("!SORTIES_C" + std::to_string(w.Numero()) + ".out");
+    const int16_t sortie = NumeroSortieCommandes(w.Numero());
+    const auto ferme = [&] {
+      tkt::QueueMessageAnswer(tk::vbNo);
+      ASSERT_TRUE(FenetresSorties(sortie).Unload());
+    };
+    w.ExecuterCommandesZEP();
+    const std::string entier = Lit(fichier);
+    ASSERT_TRUE(entier.ends_with(langue == 0 ? "Fin du probl\xe8me.\r\n" : "End of problem.\r\n"));
+    ferme();
+    const std::string arret = langue == 0
+        ? "*** ARRET demand\xe9 par l'utilisateur : la suite du programme n'a pas \xe9t\xe9 lue.\r\n"
+        : "*** STOPPED by the user: the rest of the program was not read.\r\n";
+    for (Pression p : {Pression::Stop, Pression::Cancel, Pression::Escape}) {
+      PresseProgression(p, QString(DossierImages()) + "/execution_arret_" + QString::number(langue) + "_" +
+                               NomPression(p) + ".png");
+      w.ExecuterCommandesZEP();
+      const std::string lu = Lit(fichier);
+      ASSERT_TRUE(lu.ends_with(" \r\n" + arret)) << NomPression(p) << lu.substr(lu.size() > 300 ? lu.size() - 300 : 0);
+      const std::string avant = lu.substr(0, lu.size() - arret.size() - 3);
+      EXPECT_EQ(entier.rfind(avant, 0), 0u) << NomPression(p);
+      EXPECT_LT(avant.size() + 1000, entier.size()) << NomPression(p);
+      ASSERT_TRUE(FenetresSorties.Cree(sortie) && FenetresSorties(sortie).Loaded()) << NomPression(p);
+      EXPECT_NE(static_cast<Sortie&>(FenetresSorties(sortie)).Out.Text().find("essai"), std::string::npos);
+      EXPECT_EQ(AfficheMessage().Eti.Text(), langue == 0 ? "exécution arrêtée" : "run stopped") << NomPression(p);
+      EXPECT_FALSE(FenetreTirages().Loaded()) << NomPression(p);
+      EXPECT_EQ(ArretTirage, 0) << NomPression(p);
+      EXPECT_TRUE(w.Enabled()) << NomPression(p);
+      EXPECT_EQ(w.Editeur.Text(), texte) << NomPression(p);
+      EXPECT_EQ(w.Caption(), caption) << NomPression(p);
+      EXPECT_FALSE(fs::exists(vb::WorkingFile("!ENTREES.ZEP")));
+      ferme();
+    }
+    w.TexteModifie = false;
+    w.Unload();
+  }
+  SuiviCalcul::DefinitDelais(delais);
 }
 
 TEST_F(CommandWindow, ACancelledCloseOfTheOutputWindowRunsNothing) {
