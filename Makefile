@@ -5,7 +5,7 @@ PACKAGES = cmake ninja-build g++ pkg-config qt6-base-dev qt6-pdf-dev libgl-dev l
            libgtest-dev libgmock-dev googletest xvfb xauth poppler-utils fonts-dejavu-core \
            libfreexl-dev libzip-dev libexpat1-dev libxlsxwriter-dev \
            qt6-translations-l10n fonts-liberation2 locales
-BENCH_PACKAGES = libbenchmark-dev libboost-dev
+BENCH_PACKAGES = libbenchmark-dev libboost-dev libxcb1-dev
 SCREENSHOT_PACKAGES = imagemagick x11-utils
 
 .PHONY: all deps configure build run test bench clean screenshot

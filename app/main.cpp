@@ -7,9 +7,8 @@ int main(int argc, char** argv) {
   tarvo::tk::ProgramApplication app(argc, argv);
   FixeLigneCommande(argc, argv);
   InstalleProgramme();
-  frmMdi main;
-  // Its load runs the start-up steps; quitting from the start dialog ends here.
-  main.Load();
-  if (!main.Loaded()) return 0;
+  // Quitting from the start dialog ends here.
+  const std::unique_ptr<frmMdi> main = DemarreProgramme();
+  if (!main) return 0;
   return app.exec();
 }

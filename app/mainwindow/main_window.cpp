@@ -64,6 +64,15 @@ frmMdi& FenetreMdi() {
 
 bool ExisteFenetreMdi() { return Instance() != nullptr; }
 
+std::unique_ptr<frmMdi> DemarreProgramme() {
+  EtapeSansException([] { AfficheAstuces(); });
+  auto frame = std::make_unique<frmMdi>();
+  frame->AstucesMontrees = true;
+  frame->Load();
+  if (!frame->Loaded()) frame.reset();
+  return frame;
+}
+
 frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   Instance() = this;
   InstalleFenetresSupport();
@@ -293,7 +302,8 @@ tk::MenuArray& frmMdi::Tableau(const std::string& name) const {
 
 void frmMdi::Oncharge() {
   EtapeSansException([this] { SetCaption(TitreApplication() + " version " + VersionApplication()); });
-  if (!RelanceOptions && !RelanceLangue) EtapeSansException([] { AfficheAstuces(); });
+  if (!RelanceOptions && !RelanceLangue && !AstucesMontrees) EtapeSansException([] { AfficheAstuces(); });
+  AstucesMontrees = false;
   FixeFichierAide();
   if (QuitterDemande) {
     QuitterDemande = 0;

@@ -48,6 +48,9 @@ class frmMdi : public tarvo::tk::Form {
   int16_t MenusCrees = 0;
   // Set once LitOptions has read the main window's settings in this run.
   bool OptionsLues = false;
+  // Set when the start dialog of the first start-up was shown before the
+  // frame was built (DemarreProgramme): its load does not show it again.
+  bool AstucesMontrees = false;
 
   // Data menu.
   tarvo::tk::Menu MenuDonnees{this, "MenuDonnees"};
@@ -234,3 +237,11 @@ extern std::function<void()> InitialiseMenuDistributions;
 // The program's main window, once it exists.
 frmMdi& FenetreMdi();
 bool ExisteFenetreMdi();
+
+// The program's first start-up: the start dialog, then the main window built
+// and loaded without showing the dialog again. The dialog is the first window
+// the user sees and needs nothing of the main window, whose menus and toolbar
+// take longer to build than the dialog: built after it, they no longer hold
+// the dialog back. The loaded main window, or none when the user quit from
+// the dialog and confirmed.
+std::unique_ptr<frmMdi> DemarreProgramme();

@@ -14,6 +14,7 @@
 #include "app/mainwindow/notation_dialog.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/settings_store.h"
+#include "app/mainwindow/toolbar_pictures.h"
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -201,7 +202,8 @@ void Astuces::Design() {
 
 void Astuces::Charge() {
   EtapeSansErreur([this] { ZOrder(0); });
-  if (ExisteFenetreMdi()) EtapeSansErreur([this] { operation.SetPicture(FenetreMdi().operation(0).Picture()); });
+  // The main window's calculator picture, drawn here: the dialog shows before that window is built.
+  EtapeSansErreur([this] { operation.SetPicture(ImageOperation(0)); });
   LitEntierOption(kSectionOptions, "L", 1, Langue);
   for (tk::Control* c : std::initializer_list<tk::Control*>{&OptionLangue(1), &CadreZEP, &CadreSarvoni,
                                                            &CaseFenetre, &CadreOrvique})

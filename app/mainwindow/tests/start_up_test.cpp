@@ -414,3 +414,36 @@ TEST_F(MainWindowTest, ReopeningTheStartDialogSavesFirstAndTakesItsLanguage) {
 }
 
 }  // namespace
+
+// The program's own start-up: the dialog comes first, before the main window
+// exists, and is not shown a second time by the main window's load.
+TEST_F(MainWindowTest, TheProgramShowsTheStartDialogBeforeBuildingTheMainWindow) {
+  int shown = 0;
+  bool frameBefore = true, pictured = false;
+  std::function<void()> answer = [&] {
+    Astuces& d = DialogueAstuces();
+    if (!d.Visible()) return QTimer::singleShot(0, answer);
+    ++shown;
+    frameBefore = ExisteFenetreMdi();
+    pictured = !d.operation.Picture().isNull();
+    d.OptionLangue(0).SetValue(true);
+    d.BoutonOK.Click();
+  };
+  QTimer::singleShot(0, answer);
+  const std::unique_ptr<frmMdi> f = DemarreProgramme();
+  ASSERT_TRUE(f);
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(frameBefore);
+  EXPECT_TRUE(pictured);
+  EXPECT_TRUE(f->Loaded() && f->Visible());
+  EXPECT_FALSE(f->AstucesMontrees);
+  EXPECT_TRUE(f->MenuLangue(0).Checked());
+  EXPECT_EQ(DossierGenre[1], vb::WorkingFolder());
+
+  // Quitting from the dialog and confirming leaves no main window.
+  tk::testing::QueueMessageAnswer(tk::vbYes);
+  ASSERT_TRUE(f->Unload());
+  tk::testing::QueueMessageAnswer(tk::vbYes);
+  QTimer::singleShot(0, [] { DialogueAstuces().BoutonFermer.Click(); });
+  EXPECT_FALSE(DemarreProgramme());
+}

@@ -15,12 +15,23 @@
 namespace tarvo::tk {
 namespace {
 
+// An access-key mark "&" (not the first of "&&"), and the places between a
+// blank and what is not one: compiled once, since every caption shown asks.
+const QRegularExpression& AccessMark() {
+  static const QRegularExpression mark("&(?!&)");
+  return mark;
+}
+const QRegularExpression& BlankEdges() {
+  static const QRegularExpression edges("(?= )(?<! )|(?! )(?<= )");
+  return edges;
+}
+
 // The pixels the glyphs of `text` cover when its line box is `box`: a single
 // line is drawn from the box's top at its baseline, so its ink is known.
 QRect Ink(const QFontMetrics& fm, const QString& text, const QRect& box, bool accelerators) {
   if (text.contains('\n')) return box;
   QString shown = text;
-  if (accelerators) shown.remove(QRegularExpression("&(?!&)")).replace("&&", "&");
+  if (accelerators) shown.remove(AccessMark()).replace("&&", "&");
   const QRect tight = fm.tightBoundingRect(shown);
   if (tight.isEmpty()) return {};
   return tight.translated(box.left(), box.top() + fm.ascent()) & box;
@@ -251,11 +262,11 @@ namespace {
 // A caption that is wider than `width` broken at blanks onto more lines, as
 // Windows buttons do; explicit line breaks stay.
 QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {
-  auto shown = [](QString t) { return t.remove(QRegularExpression("&(?!&)")); };
+  auto shown = [](QString t) { return t.remove(AccessMark()); };
   QStringList out;
   for (const QString& paragraph : QString(caption).remove('\r').split('\n')) {
     QString line, blanks;
-    for (const QString& token : paragraph.split(QRegularExpression("(?= )(?<! )|(?! )(?<= )"))) {
+    for (const QString& token : paragraph.split(BlankEdges())) {
       if (token.startsWith(' ')) {
         blanks += token;
         continue;

@@ -95,13 +95,21 @@ QPaintDevice* PictureBox::device() const {
 
 void PictureBox::clearDevice(const QColor& c) {
   widget();
-  // Cls clears what was drawn; the background picture stays.
-  image_ = SurfaceImage(pixelSize(), c);
+  // Cls clears what was drawn; the background picture stays. Images of the
+  // box's size are cleared where they are, not made again.
+  const QSize size = pixelSize();
+  auto clear = [size](QImage& image, const QColor& fill) {
+    if (image.size() == size && image.format() == QImage::Format_ARGB32_Premultiplied)
+      image.fill(fill);
+    else
+      image = SurfaceImage(size, fill);
+  };
+  clear(image_, c);
   if (!picture_.isNull()) {
     QPainter p(&image_);
     p.drawImage(0, 0, picture_);
   }
-  layer_ = SurfaceImage(pixelSize(), Qt::transparent);
+  clear(layer_, Qt::transparent);
   texts_.clear();
   drawn();
 }

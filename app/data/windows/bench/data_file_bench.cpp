@@ -81,24 +81,15 @@ void DataFileOpening(benchmark::State& state) {
   }
   double peak = 0;
   for (auto _ : state) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
     rusage usage;
-    const bool done = InChild(
-        [&] {
-          ::close(pipe[0]);
-          const double seconds = Ouvre(path);
-          return seconds >= 0 && ::write(pipe[1], &seconds, sizeof seconds) == ssize_t(sizeof seconds);
-        },
-        usage);
-    ::close(pipe[1]);
     double seconds = 0;
-    const bool read = ::read(pipe[0], &seconds, sizeof seconds) == ssize_t(sizeof seconds);
-    ::close(pipe[0]);
-    if (!done || !read) {
+    const bool done = ResultInChild(
+        [&](double& own) {
+          own = Ouvre(path);
+          return own >= 0;
+        },
+        seconds, usage);
+    if (!done) {
       state.SkipWithError("the file was not shown");
       return;
     }

@@ -103,25 +103,9 @@ void ImportRoad(benchmark::State& state) {
   Marks sum{};
   int rounds = 0;
   for (auto _ : state) {
-    int pipe[2];
-    if (::pipe(pipe) != 0) {
-      state.SkipWithError("no pipe");
-      return;
-    }
     rusage usage;
-    const bool done = InChild(
-        [&] {
-          ::close(pipe[0]);
-          Marks marks{};
-          const bool ok = Road(path, marks);
-          return ok && ::write(pipe[1], &marks, sizeof marks) == ssize_t(sizeof marks);
-        },
-        usage);
-    ::close(pipe[1]);
     Marks marks{};
-    const bool read = ::read(pipe[0], &marks, sizeof marks) == ssize_t(sizeof marks);
-    ::close(pipe[0]);
-    if (!done || !read) {
+    if (!ResultInChild([&](Marks& own) { return Road(path, own); }, marks, usage)) {
       state.SkipWithError("the road was not run to its end");
       return;
     }

@@ -29,6 +29,25 @@ bool InChild(Work work, rusage& usage) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Runs `work` in a child that hands `result` back through a pipe (a plain
+// struct of numbers); false when the child failed or gave nothing back.
+template <typename Result, typename Work>
+bool ResultInChild(Work work, Result& result, rusage& usage) {
+  int pipe[2];
+  if (::pipe(pipe) != 0) return false;
+  const bool done = InChild(
+      [&] {
+        ::close(pipe[0]);
+        Result own{};
+        return work(own) && ::write(pipe[1], &own, sizeof own) == ssize_t(sizeof own);
+      },
+      usage);
+  ::close(pipe[1]);
+  const bool read = ::read(pipe[0], &result, sizeof result) == ssize_t(sizeof result);
+  ::close(pipe[0]);
+  return done && read;
+}
+
 inline double Seconds(const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); }
 
 // The table's path, written once per run ("" when it could not be); measures

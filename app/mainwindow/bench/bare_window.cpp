@@ -1,0 +1,11 @@
+// The measure of the start-up benchmark: a bare Qt window, shown at once.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.resize(608, 484);
+  window.show();
+  return application.exec();
+}
