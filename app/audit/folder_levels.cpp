@@ -122,9 +122,10 @@ bool CheckLevels(const Graph& g, const std::vector<std::string>& atTop) {
 }
 
 // The shared window layers, open to the windows of every subsystem: the
-// helpers and panels of support/ below the frame, and the forms that windows
-// of several subsystems derive from, beside the plot windows above it.
-constexpr const char* kSharedWindows[] = {"support", "plotting"};
+// helpers of support/ below the frame; above it, the panels and the run bridge
+// of shared/, over the computing folders they present, and the forms that
+// windows of several subsystems derive from, beside the plot windows.
+constexpr const char* kSharedWindows[] = {"support", "shared", "plotting"};
 // Folders whose files all present something on screen: the toolkit, the
 // frame, the output windows, the plotters, and the audits that open every window.
 constexpr const char* kPresentation[] = {"platform", "mainwindow", "output", "plotting", "audit"};
