@@ -1,6 +1,7 @@
 #include "app/distributions/families/extreme_value.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,8 @@ void MomentsVal1(const ParametresMoments& parametres, EtatMoments& L, const std:
   const double p6 = parametres.p6, p7 = parametres.p7;
   L.Mode(p6, true);
   L.Mediane(p6 - p7 * std::log(std::log(2.0)));
-  L.Central(0.577215664901533, kPi * kPi / 6, 2.40411380631918, std::pow(kPi, 4) * 3 / 20, 4);
+  constexpr double pi = std::numbers::pi;
+  L.Central(0.577215664901533, pi * pi / 6, 2.40411380631918, std::pow(pi, 4) * 3 / 20, 4);
 }
 
 double TirageVal1(TirageFamille& t) { return -vb::Log(-vb::Log(t.U())); }

@@ -38,8 +38,8 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
     return 0.0;
   }
   if (phi <= 0.0) return 0.0;
-  if (phi >= kPi) return 1.0;
-  if (nu == 1.0) return phi / kPi;
+  if (phi >= kPiEcrit) return 1.0;
+  if (nu == 1.0) return phi / kPiEcrit;
   try {
     const double s2 = std::sin(phi) * std::sin(phi);
     // Every term is smaller than the one before, so once a term no longer
@@ -60,7 +60,7 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
       if (sum + term == sum) break;
       sum += term;
     }
-    return phi / kPi - (std::sin(phi) * std::cos(phi) / kPi) * sum;
+    return phi / kPiEcrit - (std::sin(phi) * std::cos(phi) / kPiEcrit) * sum;
   } catch (const vb::RuntimeError&) {
     err = -1;
     return 0.0;
