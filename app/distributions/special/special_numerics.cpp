@@ -21,7 +21,7 @@ double IntegrandeInversionCaracteristiqueDirecte(double t, double g, double h, d
   const double numerator = std::sin(m * std::atan(g * t) + o * std::atan(h * t) + r * std::atan(l * t));
   const double denominator = std::pow(1.0 + (l * t) * (l * t), r / 2.0) * std::pow(1.0 + (h * t) * (h * t), o / 2.0) *
                              std::pow(1.0 + (g * t) * (g * t), m / 2.0) * t;
-  // The faults the Windows runtime trapped, tested on the values themselves: an
+  // The faults that the error trap catches, tested on the values themselves: an
   // overflow or invalid operation leaves inf or NaN, a division by zero a zero
   // denominator.
   const double value = denominator == 0.0 ? 0.0 : numerator / denominator;
