@@ -1,10 +1,15 @@
-// The folder audit: the graph of the program's folders drawn from the
-// #include lines of their sources (tests and benchmarks left out), printed by
-// level, a folder's level one above the highest folder it includes. Two
-// graphs: the top-level folders of app/ (a subsystem's windows/ folder a node
-// of its own), and the same with the distribution library split into its
-// subfolders. Every folder that sits on a cycle is
-// listed with each of its includes that closes one; the audit then fails.
+// The folder audit: the graph of the tree's folders drawn from the #include
+// lines of their sources (tests and benchmarks left out), printed by level, a
+// folder's level one above the highest folder it includes. Two graphs: the
+// top-level folders of app/ (a subsystem's windows/ folder a node of its own)
+// beside the folders of engine/ and numlibs/, and the same with the
+// distribution library split into its subfolders. Every folder that sits on a
+// cycle is listed with each of its includes that closes one; the audit then
+// fails. Files are checked as folders are: a header and its source are one
+// file, and files whose includes close a cycle, within a folder or across,
+// fail the audit too.
+// The engine and the numerical libraries are tiers, in the order of Tier():
+// a file of one includes only from its own tier and those below it.
 // The library's subfolders are its levels, in the order of kLevels: the
 // audit also fails on an include from one of them to a later one, on a
 // subfolder that is not a level, and on a source left at the library's top.
@@ -42,25 +47,45 @@ bool Skipped(const fs::path& relative) {
   return false;
 }
 
-// Calls visit(source relative to app/, path included relative to app/) for every
-// include of app's own headers.
-void EachInclude(const fs::path& app, const std::function<void(const fs::path&, const fs::path&)>& visit) {
-  static const std::regex include(R"(^\s*#\s*include\s*"app/([^"]+)\")");
+// The folders of the tree whose sources the audit reads.
+constexpr const char* kRoots[] = {"app", "engine", "numlibs"};
+
+// Calls visit(source, path included), both relative to the tree, for every
+// include of the tree's own headers.
+void EachInclude(const fs::path& tree, const std::function<void(const fs::path&, const fs::path&)>& visit) {
+  static const std::regex include(R"(^\s*#\s*include\s*"((app|engine|numlibs)/[^"]+)\")");
   std::vector<fs::path> sources;
-  for (const auto& entry : fs::recursive_directory_iterator(app)) {
-    const auto ext = entry.path().extension();
-    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-    const auto relative = fs::relative(entry.path(), app);
-    if (!Skipped(relative)) sources.push_back(relative);
+  for (const char* root : kRoots) {
+    if (!fs::is_directory(tree / root)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(tree / root)) {
+      const auto ext = entry.path().extension();
+      if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+      const auto relative = fs::relative(entry.path(), tree);
+      if (!Skipped(relative)) sources.push_back(relative);
+    }
   }
   std::sort(sources.begin(), sources.end());
   for (const auto& source : sources) {
-    std::ifstream in(app / source);
+    std::ifstream in(tree / source);
     std::string line;
     std::smatch m;
     while (std::getline(in, line))
       if (std::regex_search(line, m, include)) visit(source, fs::path(m[1].str()));
   }
+}
+
+// The path below app/ of a path of the tree, empty for one outside app/.
+fs::path InApp(const fs::path& p) {
+  if (p.empty() || *p.begin() != "app") return {};
+  return p.lexically_relative("app");
+}
+
+// The folder of a path of engine/ or numlibs/ ("engine/numlib", "numlibs/sfcore"),
+// the root alone for a file at its top, empty for a path of app/.
+std::string TreeFolder(const fs::path& p) {
+  if (p.empty() || *p.begin() == "app") return {};
+  if (std::distance(p.begin(), p.end()) < 3) return p.begin()->string();
+  return p.begin()->string() + "/" + std::next(p.begin())->string();
 }
 
 // The subsystem of a path relative to app/, empty for a file at app's top.
@@ -69,11 +94,12 @@ std::string Subsystem(const fs::path& p) {
   return p.begin()->string();
 }
 
-// The node of a path relative to app/ in each graph, empty when it has none:
-// its subsystem, or the subsystem's windows/ folder, which stands above the
-// subsystem's computing files (the shared windows of support/ above the
-// computing folders whose results they present).
-std::string TopFolder(const fs::path& p) {
+// The node of a path of the tree in each graph, empty when it has none: the
+// folder of engine/ or numlibs/, or in app/ its subsystem, or the subsystem's
+// windows/ folder, which stands above the subsystem's computing files.
+std::string TopFolder(const fs::path& tree) {
+  if (*tree.begin() != "app") return TreeFolder(tree);
+  const fs::path p = InApp(tree);
   const std::string subsystem = Subsystem(p);
   if (std::distance(p.begin(), p.end()) < 3 || std::next(p.begin())->string() != "windows") return subsystem;
   return subsystem + "/windows";
@@ -85,8 +111,9 @@ constexpr const char* kLevels[] = {"codes", "special", "families", "evaluation",
 
 // A source at the library's top is its own node, "distributions", which the
 // levels check refuses.
-std::string LibraryFolder(const fs::path& p) {
-  if (TopFolder(p) != "distributions") return TopFolder(p);
+std::string LibraryFolder(const fs::path& tree) {
+  if (TopFolder(tree) != "distributions") return TopFolder(tree);
+  const fs::path p = InApp(tree);
   if (std::distance(p.begin(), p.end()) == 2) return "distributions";
   return "distributions/" + std::next(p.begin())->string();
 }
@@ -122,9 +149,10 @@ bool CheckLevels(const Graph& g, const std::vector<std::string>& atTop) {
 }
 
 // The shared window layers, open to the windows of every subsystem: the
-// helpers and panels of support/ below the frame, and the forms that windows
-// of several subsystems derive from, beside the plot windows above it.
-constexpr const char* kSharedWindows[] = {"support", "plotting"};
+// helpers of support/ below the frame; above it, the panels and the run bridge
+// of shared/, over the computing folders they present, and the forms that
+// windows of several subsystems derive from, beside the plot windows.
+constexpr const char* kSharedWindows[] = {"support", "shared", "plotting"};
 // Folders whose files all present something on screen: the toolkit, the
 // frame, the output windows, the plotters, and the audits that open every window.
 constexpr const char* kPresentation[] = {"platform", "mainwindow", "output", "plotting", "audit"};
@@ -136,10 +164,11 @@ bool InWindows(const fs::path& p) {
 // Prints the includes that break the two rules; true when none does.
 bool CheckIncludes(const std::vector<std::pair<fs::path, fs::path>>& includes) {
   bool ok = true;
-  for (const auto& [source, included] : includes) {
+  for (const auto& [treeSource, treeIncluded] : includes) {
+    const fs::path source = InApp(treeSource), included = InApp(treeIncluded);
     const std::string from = Subsystem(source), to = Subsystem(included);
-    if (from.empty() || from == "audit") continue;
-    const std::string line = "app/" + source.string() + " includes app/" + included.string();
+    if (from.empty() || to.empty() || from == "audit") continue;
+    const std::string line = treeSource.string() + " includes " + treeIncluded.string();
     const bool presentation = std::find(std::begin(kPresentation), std::end(kPresentation), from) !=
                               std::end(kPresentation);
     if (!InWindows(source) && !presentation) {
@@ -160,6 +189,45 @@ bool CheckIncludes(const std::vector<std::pair<fs::path, fs::path>>& includes) {
   }
   return ok;
 }
+
+// The tier of a path of the tree, lowest first, -1 for none: the program's
+// runtime (no Qt; the engine's number texts and encodings are its own), the
+// engine's runtime, its numerical library, the numerical libraries, the
+// engine's language, its analyses, its two text sets, and the rest of app/
+// above them all.
+int Tier(const fs::path& p) {
+  const fs::path app = InApp(p);
+  if (!app.empty()) return Subsystem(app) == "platform" && std::next(app.begin())->string() == "runtime" ? 0 : 7;
+  const std::string folder = TreeFolder(p);
+  if (folder.rfind("numlibs/", 0) == 0) return 3;
+  static const std::map<std::string, int> engine = {{"engine/runtime", 1},  {"engine/numlib", 2},
+                                                    {"engine/language", 4}, {"engine/analyses", 5},
+                                                    {"engine/fr", 6},       {"engine/en", 6}};
+  const auto found = engine.find(folder);
+  return found == engine.end() ? -1 : found->second;
+}
+
+// Prints the includes of engine/, numlibs/ and the program's runtime that
+// reach a higher tier, and their sources that are in no tier; true when none does.
+bool CheckTiers(const std::vector<std::pair<fs::path, fs::path>>& includes) {
+  bool ok = true;
+  std::set<fs::path> untiered;
+  for (const auto& [source, included] : includes) {
+    const int from = Tier(source), to = Tier(included);
+    if (from == 7) continue;
+    if (from < 0) {
+      if (untiered.insert(source).second) std::printf("  not in a tier: %s\n", source.c_str());
+      ok = false;
+    } else if (to > from || to < 0) {
+      std::printf("  upward: %s includes %s\n", source.c_str(), included.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+// A header and its source are one file: the path without its extension.
+std::string FileOf(const fs::path& p) { return fs::path(p).replace_extension().string(); }
 
 void Add(Graph& g, const std::string& from, const std::string& to, const std::string& line) {
   if (from.empty() || to.empty()) return;
@@ -206,9 +274,8 @@ std::vector<std::vector<std::string>> Components(const Graph& g) {
   return out;
 }
 
-// Prints the levels, or the cycles when there are any; true when there are none.
-bool Report(const Graph& g) {
-  std::printf("%s\n", g.title.c_str());
+// Prints each cycle with the includes that close it; true when there is none.
+bool PrintCycles(const Graph& g) {
   bool acyclic = true;
   for (const auto& component : Components(g)) {
     if (component.size() < 2) continue;
@@ -221,7 +288,61 @@ bool Report(const Graph& g) {
       for (const auto& [w, line] : g.edges.at(v))
         if (members.count(w)) std::printf("    %s -> %s   (%s)\n", v.c_str(), w.c_str(), line.c_str());
   }
-  if (!acyclic) return false;
+  return acyclic;
+}
+
+// The file cycles that the tree still holds, as its list names them: groups of
+// files (without extension) separated by blank lines, "#" lines comments.
+constexpr const char* kCyclesLeft = "app/audit/file_cycles_left.txt";
+
+std::vector<std::set<std::string>> CyclesLeft(const fs::path& tree) {
+  std::vector<std::set<std::string>> groups(1);
+  std::ifstream in(tree / kCyclesLeft);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line[0] == '#') continue;
+    if (line.empty()) {
+      if (!groups.back().empty()) groups.emplace_back();
+    } else {
+      groups.back().insert(line);
+    }
+  }
+  if (groups.back().empty()) groups.pop_back();
+  return groups;
+}
+
+// Prints the file cycles, each with the includes that close it, but those that
+// lie within a group of the list; true when every one does.
+bool CheckFileCycles(const Graph& g, const std::vector<std::set<std::string>>& left) {
+  bool ok = true;
+  std::set<std::string> onCycle;
+  for (const auto& component : Components(g)) {
+    if (component.size() < 2) continue;
+    onCycle.insert(component.begin(), component.end());
+    const bool listed = std::any_of(left.begin(), left.end(), [&](const std::set<std::string>& group) {
+      return std::includes(group.begin(), group.end(), component.begin(), component.end());
+    });
+    if (listed) {
+      std::printf("  left, as %s lists it: %zu files with %s\n", kCyclesLeft, component.size(), component.front().c_str());
+      continue;
+    }
+    ok = false;
+    Graph cycle{g.title, {component.begin(), component.end()}, {}};
+    for (const auto& v : component)
+      for (const auto& [w, line] : g.edges.at(v))
+        if (cycle.nodes.count(w)) cycle.edges[v][w] = line;
+    PrintCycles(cycle);
+  }
+  for (const auto& group : left)
+    for (const auto& file : group)
+      if (!onCycle.count(file)) std::printf("  listed but on no cycle now (the list can drop it): %s\n", file.c_str());
+  return ok;
+}
+
+// Prints the levels, or the cycles when there are any; true when there are none.
+bool Report(const Graph& g) {
+  std::printf("%s\n", g.title.c_str());
+  if (!PrintCycles(g)) return false;
   std::map<std::string, int> level;
   std::function<int(const std::string&)> levelOf = [&](const std::string& v) {
     if (auto found = level.find(v); found != level.end()) return found->second;
@@ -247,19 +368,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: folder_levels <source tree>\n");
     return 2;
   }
-  const fs::path app = fs::path(argv[1]) / "app";
+  const fs::path tree = argv[1];
+  const fs::path app = tree / "app";
   if (!fs::is_directory(app)) {
     std::fprintf(stderr, "folder_levels: %s is not a folder\n", app.c_str());
     return 2;
   }
-  Graph top{"Folders of app/ by level (0 includes no other):", {}, {}};
+  Graph top{"Folders of app/, engine/ and numlibs/ by level (0 includes no other):", {}, {}};
   Graph library{"The same, the distribution library by its subfolders:", {}, {}};
+  Graph files{"Files (a header with its source) whose includes close a cycle:", {}, {}};
   std::vector<std::pair<fs::path, fs::path>> includes;
-  EachInclude(app, [&](const fs::path& source, const fs::path& included) {
+  EachInclude(tree, [&](const fs::path& source, const fs::path& included) {
     includes.emplace_back(source, included);
-    const std::string line = "app/" + source.string() + " includes app/" + included.string();
+    const std::string line = source.string() + " includes " + included.string();
     Add(top, TopFolder(source), TopFolder(included), line);
     Add(library, LibraryFolder(source), LibraryFolder(included), line);
+    Add(files, FileOf(source), FileOf(included), line);
   });
   // Sources of the library's top, with or without includes of their own.
   std::vector<std::string> atTop;
@@ -273,7 +397,11 @@ int main(int argc, char** argv) {
   const bool topAcyclic = Report(top);
   const bool libraryAcyclic = Report(library);
   const bool levelsKept = CheckLevels(library, atTop);
+  std::printf("%s\n", files.title.c_str());
+  const bool filesAcyclic = CheckFileCycles(files, CyclesLeft(tree));
+  std::printf("Includes of engine/, numlibs/ and the program's runtime that reach a higher tier:\n");
+  const bool tiersKept = CheckTiers(includes);
   std::printf("Includes of window headers and of the toolkit:\n");
   const bool includesKept = CheckIncludes(includes);
-  return topAcyclic && libraryAcyclic && levelsKept && includesKept ? 0 : 1;
+  return topAcyclic && libraryAcyclic && levelsKept && filesAcyclic && tiersKept && includesKept ? 0 : 1;
 }

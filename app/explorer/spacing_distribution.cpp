@@ -37,9 +37,9 @@ Exacts CalculeExacts(int32_t n) {
     for (int j = 1; j <= 4; ++j) H[j] += 1 / std::pow(double(i), j);
   const double m = n + 1.0;
   x.mu = H[1] - vb::Log(m);
-  x.s2 = H[2] - (n / m) * kPi * kPi / 6;
+  x.s2 = H[2] - (n / m) * kPiEcrit * kPiEcrit / 6;
   const double k3 = 2 * (H[3] - (1 - 1 / (m * m)) * kZeta3);
-  const double k4 = 6 * (H[4] - (1 - 1 / (m * m * m)) * std::pow(kPi, 4) / 90);
+  const double k4 = 6 * (H[4] - (1 - 1 / (m * m * m)) * std::pow(kPiEcrit, 4) / 90);
   x.asymetrie = vb::Divide(k3, vb::Power(x.s2, 1.5));
   x.aplatissement = 3 + vb::Divide(k4, x.s2 * x.s2);
   for (int j = 1; j <= 4; ++j)

@@ -33,6 +33,6 @@ std::string LigneTableGamma(int32_t m) {
 }
 
 std::string LigneTablePhi2(int32_t m) {
-  return std::to_string(m) + "\t" + FormateNombre(2 * FormeGammaMoran(m, kPi * kPi), 6) + ZerosTabules(4) +
+  return std::to_string(m) + "\t" + FormateNombre(2 * FormeGammaMoran(m, kPiEcrit * kPiEcrit), 6) + ZerosTabules(4) +
          SautLigne;
 }

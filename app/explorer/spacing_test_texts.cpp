@@ -49,7 +49,7 @@ double MomentsHn(int32_t n, double& shape, double& scale, double& momentShape, d
     }
     const double m = n + 1.0;
     const double mu = H1 - vb::Log(m);
-    const double s2 = H2 - (n / m) * kPi * kPi / 6;
+    const double s2 = H2 - (n / m) * kPiEcrit * kPiEcrit / 6;
     double EG[5] = {};
     for (int j = 1; j <= 4; ++j)
       EG[j] = vb::Exp(j * vb::Log(m) + LnGamma(m) + m * LnGamma(1 + j / m) - LnGamma(m + j));

@@ -124,7 +124,7 @@ double EstimationRestreinteDifferenceCubique(double x1, double n1, double x2, do
     const double v = b3a * b3a * b3a - b * c / (6 * a * a) + d / (2 * a);
     double u = vb::Sqr(b3a * b3a - c / (3 * a));
     if (v <= 0) u = -u;
-    const double w = (kPi + ArcCosinus(vb::Divide(v, vb::Checked(u * u * u)))) / 3;
+    const double w = (kPiEcrit + ArcCosinus(vb::Divide(v, vb::Checked(u * u * u)))) / 3;
     return 2 * u * std::cos(w) - b3a;
   });
 }

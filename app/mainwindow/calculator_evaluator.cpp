@@ -43,7 +43,7 @@ double CalculeOperation(const std::string& name, double x, double y, bool& binar
       return std::sqrt(x);
     }
     if (name == "1/x") return Verifie(Divise(1, x));
-    if (name == "Pi") return kPi;
+    if (name == "Pi") return kPiEcrit;
     if (name == "LN") {
       if (x <= 0) throw Echec{};
       return Verifie(std::log(x));

@@ -6,6 +6,7 @@
 #include <string>
 
 // The table made by table() (a run-time error there ends the export), a file
-// chosen, the table written to it in the Windows code page through a file
+// chosen, the table written to it in Windows-1252, as every text file the
+// program writes, through a file
 // beside it; a failed write shows run-time error 75. True once written.
 bool ExporteTableTexte(const std::function<std::string()>& table);

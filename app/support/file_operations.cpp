@@ -27,8 +27,9 @@ std::string Slashed(std::string_view path) {
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// Wildcard match of a file name, ignoring ASCII case as the Windows file
-// search did; bounded by the lengths of both texts.
+// Wildcard match of a file name, ignoring ASCII case, so that the patterns of
+// the file kinds ("*.ZEP") find names written in either case; bounded by the
+// lengths of both texts.
 bool Matches(std::string_view pattern, std::string_view name) {
   size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
   while (n < name.size()) {

@@ -1,12 +1,16 @@
 // The numbers the system computes with under one name each: π, its
-// multiples and ln √(2π) to the 15 digits the system writes, the bounds of the
+// multiples and ln √(2π) as the routines write them, the bounds of the
 // exponential, and 1e308, which stands for an infinite bound of a support,
 // an interval or a result.
 #pragma once
 
-inline constexpr double kPi = 3.14159265358979;
-inline constexpr double kDemiPi = 1.5707963267949;
-inline constexpr double kDeuxPi = 6.28318530717958;
+// π, π/2 and 2π as the routines that name them write them (kPiEcrit is 7 ulp
+// below the double nearest to π; kDemiPiEcrit and kDeuxPiEcrit are those
+// digits too): the bounds, draws and densities that use them rest on these
+// digits. Where no routine writes π, it is std::numbers::pi.
+inline constexpr double kPiEcrit = 3.14159265358979;
+inline constexpr double kDemiPiEcrit = 1.5707963267949;
+inline constexpr double kDeuxPiEcrit = 6.28318530717958;
 // ln √(2π) to the 15 digits the densities were written with (2 ulp above the
 // rounded value): their last digits rest on it.
 inline constexpr double kLnRacineDeuxPi = 0.918938533204673;

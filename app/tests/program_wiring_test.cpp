@@ -14,7 +14,6 @@
 #include "app/explorer/spacing_search.h"
 #include "app/explorer/spacing_test_texts.h"
 #include "app/mainwindow/command_line.h"
-#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
@@ -24,8 +23,9 @@
 #include "app/output/output_window.h"
 #include "app/program_wiring.h"
 #include "app/proportions/conditional_limits.h"
+#include "app/shared/windows/data_file_reading.h"
+#include "app/shared/windows/engine_bridge.h"
 #include "app/support/window_hooks.h"
-#include "app/support/windows/data_file_reading.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/tests/program_fixture.h"
 

@@ -18,6 +18,7 @@
 #include "engine/analyses/circularity.h"
 #include "engine/analyses/description_codes.h"
 #include "engine/analyses/listing_pages.h"
+#include "engine/analyses/matrix_printing.h"
 #include "engine/analyses/per_comparison_analysis.h"
 #include "engine/analyses/protocol_description.h"
 #include "engine/analyses/protocol_listing.h"
@@ -25,7 +26,6 @@
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/settings.h"
-#include "engine/numlib/algebra/matrix_printing.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {

@@ -6,8 +6,8 @@
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/save_paragraph.h"
-#include "engine/language/run_stop.h"
 #include "engine/language/settings.h"
+#include "engine/runtime/run_stop.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/analyses/listing_pages.h"
+#include "engine/analyses/matrix_printing.h"
 #include "engine/analyses/support_computations.h"
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
-#include "engine/numlib/algebra/matrix_printing.h"
 #include "engine/numlib/algebra/packed_products.h"
 #include "engine/numlib/algebra/symmetric_matrix.h"
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/language/run_stop.h"
 #include "engine/numlib/algebra/design_coding.h"
+#include "engine/runtime/run_stop.h"
 
 namespace tarvo {
 

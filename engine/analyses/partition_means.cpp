@@ -13,9 +13,9 @@
 #include "engine/analyses/analysis_stage.h"
 #include "engine/analyses/analysis_state.h"
 #include "engine/analyses/listing_pages.h"
+#include "engine/analyses/matrix_printing.h"
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
-#include "engine/numlib/algebra/matrix_printing.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/units.h"
 

@@ -10,9 +10,9 @@
 #include "engine/analyses/basic_statistics.h"
 #include "engine/analyses/description_codes.h"
 #include "engine/analyses/listing_pages.h"
+#include "engine/analyses/matrix_printing.h"
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
-#include "engine/numlib/algebra/matrix_printing.h"
 #include "engine/numlib/algebra/packed_products.h"
 
 namespace tarvo {

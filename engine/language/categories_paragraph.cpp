@@ -16,10 +16,10 @@
 #include "engine/language/object_table.h"
 #include "engine/language/paragraph_reader.h"
 #include "engine/language/problem_paragraph.h"
-#include "engine/language/run_stop.h"
 #include "engine/language/settings.h"
 #include "engine/language/value_lists.h"
 #include "engine/runtime/format.h"
+#include "engine/runtime/run_stop.h"
 
 namespace tarvo {
 

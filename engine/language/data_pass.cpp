@@ -15,13 +15,13 @@
 #include "engine/language/run_follower.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
-#include "engine/language/run_stop.h"
 #include "engine/language/save_paragraph.h"
 #include "engine/language/settings.h"
 #include "engine/language/transformation_program.h"
 #include "engine/numlib/algebra/text_utilities.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/list_directed.h"
+#include "engine/runtime/run_stop.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {

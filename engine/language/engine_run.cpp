@@ -13,9 +13,9 @@
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_follower.h"
-#include "engine/language/run_stop.h"
 #include "engine/language/save_paragraph.h"
 #include "engine/language/transformation_program.h"
+#include "engine/runtime/run_stop.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {

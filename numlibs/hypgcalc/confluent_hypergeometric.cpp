@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 #include "numlibs/sfcore/gamma.h"
 
@@ -13,7 +14,6 @@ namespace tarvo {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSeriesReach = 30;  // the series serves while x <= 30 + |b|
 constexpr int kSeriesTerms = 500;
 constexpr double kSeriesTolerance = 1e-15;
@@ -47,7 +47,7 @@ double KummerValue(double alpha, double b, double x) {
     s2 += r2;
   }
   const double gb = sf::GammaX(b);
-  return gb / sf::GammaX(b - alpha) * std::pow(x, -alpha) * std::cos(kPi * alpha) * s1 +
+  return gb / sf::GammaX(b - alpha) * std::pow(x, -alpha) * std::cos(std::numbers::pi * alpha) * s1 +
          gb / sf::GammaX(alpha) * std::exp(x) * std::pow(x, alpha - b) * s2;
 }
 

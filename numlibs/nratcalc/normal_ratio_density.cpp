@@ -5,6 +5,7 @@
 #include "numlibs/nratcalc/normal_ratio_density.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tarvo {
 
@@ -12,7 +13,6 @@ namespace {
 constexpr double kExpLimit = 706.893;   // beyond it exp() leaves the doubles
 constexpr double kTwoSidedFrom = 50;    // smaller start indices sum upward from 0
 constexpr int kLastIndex = 5000;
-constexpr double kPi = 3.141592653589793;
 // The two-sided phase needs about 9 sqrt(c) steps before the sum stops
 // moving; beyond this c (or for a NaN) that is no longer a bounded time.
 constexpr double kLargestC = 1e15;
@@ -42,7 +42,7 @@ double NormalRatioDensity(double w, double a, double b, double sx, double sy, do
 
   const double powerPart = m0 == 0 ? 0 : m0 * std::log(c);
   const double logFirst = powerPart - std::lgamma(m0 + 0.5) - h / (2 * oneMinusR2) +
-                          0.5 * std::log(oneMinusR2 / kPi) - std::log(q);
+                          0.5 * std::log(oneMinusR2 / std::numbers::pi) - std::log(q);
   if (logFirst < -kExpLimit) return 0;  // the density underflows
   if (logFirst > kExpLimit) {
     ierr = 2;

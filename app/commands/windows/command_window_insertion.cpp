@@ -2,9 +2,9 @@
 // value its argument dialog asks for.
 #include <QString>
 
-#include "app/commands/command_text.h"
 #include "app/commands/command_insertion.h"
 #include "app/commands/command_lists.h"
+#include "app/commands/command_text.h"
 #include "app/commands/syntax_scan.h"
 #include "app/commands/windows/argument_dialogs.h"
 #include "app/commands/windows/command_window.h"
@@ -15,10 +15,10 @@
 #include "app/commands/windows/yes_no_dialog.h"
 #include "app/mainwindow/help_access.h"
 #include "app/platform/toolkit/application.h"
+#include "app/shared/windows/data_file_reading.h"
 #include "app/support/command_help.h"
 #include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"
-#include "app/support/windows/data_file_reading.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"

@@ -98,7 +98,7 @@ double DensiteBesselType1(double x, double m, double c, double loc, double scale
     const double I = BesselI(x / A, static_cast<int32_t>(ent), h - ent, f);
     valable = f == 0;
     if (!valable) return 0.0;
-    return (h + 0.5) * Log(std::fabs(1 - B * B)) + h * Log(x) + 0.5 * std::log(kPi) - h * std::log(2.0) -
+    return (h + 0.5) * Log(std::fabs(1 - B * B)) + h * Log(x) + 0.5 * std::log(kPiEcrit) - h * std::log(2.0) -
            (h + 1) * Log(A) - LnGamma(h + 0.5) - B * x / A + Log(I);
   });
 }
@@ -113,7 +113,7 @@ double DensiteBesselType2(double x, double m, double c, double loc, double scale
     const double K = BesselK(std::fabs(x / A), static_cast<int32_t>(ent), h - ent, f);
     valable = f == 0;
     if (!valable) return 0.0;
-    return (h + 0.5) * Log(std::fabs(1 - B * B)) + h * Log(std::fabs(x)) - 0.5 * std::log(kPi) - h * std::log(2.0) -
+    return (h + 0.5) * Log(std::fabs(1 - B * B)) + h * Log(std::fabs(x)) - 0.5 * std::log(kPiEcrit) - h * std::log(2.0) -
            (h + 1) * Log(A) - LnGamma(h + 0.5) - B * x / A + Log(K);
   });
 }

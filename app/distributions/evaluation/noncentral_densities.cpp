@@ -6,7 +6,6 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/density_cache.h"
-#include "app/distributions/families/gamma.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/normal.h"
 #include "app/distributions/families/student.h"

@@ -49,7 +49,7 @@ std::optional<double> DensiteRapportNormales(double x, double muX, double muY, d
     if (B > 1e9) throw Echec();
     // w = 0 (both means 0, or the point where v vanishes): the single term j = 0.
     const double puissance = B == 0 ? 0 : B * vb::Log(w);
-    const double TB = vb::Exp(vb::Checked(-0.5 * std::log(kPi) - LnGamma(B + 0.5) + 0.5 * vb::Log(unMoinsRho2) -
+    const double TB = vb::Exp(vb::Checked(-0.5 * std::log(kPiEcrit) - LnGamma(B + 0.5) + 0.5 * vb::Log(unMoinsRho2) -
                                           vb::Divide(a * a + b * b - 2 * rho * a * b, 2 * unMoinsRho2) + puissance -
                                           vb::Log(u)));
     double J = TB, T = TB;

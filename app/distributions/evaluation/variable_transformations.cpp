@@ -64,9 +64,9 @@ PointTransforme InverseTransformation(const std::string& transfo, double x, doub
       break;
     case Forme::LogAbs: v = vb::Exp(x); break;
     case Forme::Exp: v = x > 0 ? std::log(x) : kBorneExpInf; break;
-    case Forme::ArcSinus: v = x < -kDemiPi ? -2 : (x > kDemiPi ? 2 : std::sin(x)); break;
+    case Forme::ArcSinus: v = x < -kDemiPiEcrit ? -2 : (x > kDemiPiEcrit ? 2 : std::sin(x)); break;
     case Forme::ArcSinRacine:
-      v = x < 0 ? -1 : (x > kDemiPi ? 2 : std::sin(x) * std::sin(x));
+      v = x < 0 ? -1 : (x > kDemiPiEcrit ? 2 : std::sin(x) * std::sin(x));
       break;
     case Forme::AbsSurUnPlus: v = x >= 1 ? kBorneInfinie : vb::Divide(x, 1 - x); break;
     case Forme::AbsSurUnMoins: v = x > 0 ? x / (x + 1) : 0; break;
@@ -162,12 +162,12 @@ PointDensite TransformationDensite(const std::string& transfo, double x, double 
       p.facteur = 1 / xp;
       break;
     case Forme::ArcSinus:
-      if (xp < -kDemiPi || xp > kDemiPi) return invalide();
+      if (xp < -kDemiPiEcrit || xp > kDemiPiEcrit) return invalide();
       u = std::sin(xp);
       p.facteur = std::cos(xp);
       break;
     case Forme::ArcSinRacine:
-      if (xp < 0 || xp > kDemiPi) return invalide();
+      if (xp < 0 || xp > kDemiPiEcrit) return invalide();
       u = std::sin(xp) * std::sin(xp);
       p.facteur = 2 * std::sin(xp) * std::cos(xp);
       break;

@@ -41,8 +41,8 @@ double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err) {
 
 double RepartitionBurrTypeV(double x, double c, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= -kDemiPi) return 0.0;
-    if (x >= kDemiPi) return 1.0;
+    if (x <= -kDemiPiEcrit) return 0.0;
+    if (x >= kDemiPiEcrit) return 1.0;
     return Power(1.0 + c * Exp(-std::tan(x)), -k);
   });
 }
@@ -68,7 +68,7 @@ double RepartitionBurrTypeVII(double x, double k, int16_t& err) {
 }
 
 double RepartitionBurrTypeVIII(double x, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return Power(2.0 / kPi * std::atan(Exp(x)), k); });
+  return SousPiege(err, -1, -1.0, [&] { return Power(2.0 / kPiEcrit * std::atan(Exp(x)), k); });
 }
 
 double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err) {
@@ -107,7 +107,7 @@ double RepartitionBurrTypeXI(double x, double r, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     if (x <= 0.0) return 0.0;
     if (x >= 1.0) return 1.0;
-    return Power(MoinsSinus(kDeuxPi * x) / kDeuxPi, r);
+    return Power(MoinsSinus(kDeuxPiEcrit * x) / kDeuxPiEcrit, r);
   });
 }
 
@@ -175,7 +175,7 @@ double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
 }
 
 double DensiteBurrTypeV(double x, double c, double k, int16_t& err) {
-  if (!(x > -kDemiPi && x < kDemiPi)) return -1.0;
+  if (!(x > -kDemiPiEcrit && x < kDemiPiEcrit)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double t = std::tan(x);
     if (c > 0.0 && k > 0.0) {
@@ -223,7 +223,7 @@ double DensiteBurrTypeVIII(double x, double k, int16_t& err) {
   if (!DansBornesExp(x)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double e = Exp(x);
-    return 2.0 / kPi * k * e / (1.0 + Exp(2.0 * x)) * Power(2.0 / kPi * std::atan(e), k - 1.0);
+    return 2.0 / kPiEcrit * k * e / (1.0 + Exp(2.0 * x)) * Power(2.0 / kPiEcrit * std::atan(e), k - 1.0);
   });
 }
 
@@ -253,7 +253,7 @@ double DensiteBurrTypeX(double x, double k, int16_t& err) {
 double DensiteBurrTypeXI(double x, double k, int16_t& err) {
   if (!(x > 0.0 && x < 1.0)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    return k * (1.0 - std::cos(kDeuxPi * x)) * Power(x - (0.5 / kPi) * std::sin(kDeuxPi * x), k - 1.0);
+    return k * (1.0 - std::cos(kDeuxPiEcrit * x)) * Power(x - (0.5 / kPiEcrit) * std::sin(kDeuxPiEcrit * x), k - 1.0);
   });
 }
 
@@ -304,7 +304,7 @@ double TirageBurr7(TirageFamille& t) {
   return ArgumentTangenteHyperbolique(2 * vb::Power(t.U(), vb::Divide(1, t.P[2])) - 1, t.err);
 }
 
-double TirageBurr8(TirageFamille& t) { return vb::Log(std::tan(vb::Power(t.U(), vb::Divide(1, t.P[2])) * kDemiPi)); }
+double TirageBurr8(TirageFamille& t) { return vb::Log(std::tan(vb::Power(t.U(), vb::Divide(1, t.P[2])) * kDemiPiEcrit)); }
 
 double TirageBurr9(TirageFamille& t) {
   const double u = t.U();
@@ -414,8 +414,8 @@ std::span<const Famille> FamillesBurr() {
              q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)));
              return true;
            },
-       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPi); },
-       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPi); },
+       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPiEcrit); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPiEcrit); },
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{V #("); },
        .noms = {"Burr - Type V", "Burr - Type V"},
@@ -481,13 +481,13 @@ std::span<const Famille> FamillesBurr() {
        .quantile =
            [](double p, double pc, double, double b, double, double& q, int16_t&) {
              if (!EnQueue(p, pc)) {
-               q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
+               q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPiEcrit));
                return true;
              }
              // Near the pole, tan(yπ/2) = 1/tan((1 - y)π/2).
              const double lny = vb::Divide(LnProbabilite(p, pc), b);
              const double y = std::exp(lny);
-             q = y < 0.5 ? vb::Log(std::tan(y * kDemiPi)) : -vb::Log(std::tan(-std::expm1(lny) * kDemiPi));
+             q = y < 0.5 ? vb::Log(std::tan(y * kDemiPiEcrit)) : -vb::Log(std::tan(-std::expm1(lny) * kDemiPiEcrit));
              return true;
            },
        .borneInf = BorneInfInfinie,

@@ -28,7 +28,7 @@ double Passe(const Somme& w, double T, int32_t n) {
   int16_t ignored = 0;  // a fault of the integrand comes back as the value 0
   for (int32_t i = 1; i <= n + 1; ++i) v[i] = Integrande(w, kDebut + (i - 1) * (T / n), ignored);
   const double s = IntegreSimpsonTableau(kDebut, T, n, v);
-  return 0.5 - s / kPi;
+  return 0.5 - s / kPiEcrit;
 }
 
 // T, the upper end of the integration in p = t/(1 + t): the first step of 0.01

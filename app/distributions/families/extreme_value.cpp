@@ -1,6 +1,7 @@
 #include "app/distributions/families/extreme_value.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,7 +10,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -52,7 +53,8 @@ void MomentsVal1(const ParametresMoments& parametres, EtatMoments& L, const std:
   const double p6 = parametres.p6, p7 = parametres.p7;
   L.Mode(p6, true);
   L.Mediane(p6 - p7 * std::log(std::log(2.0)));
-  L.Central(0.577215664901533, kPi * kPi / 6, 2.40411380631918, std::pow(kPi, 4) * 3 / 20, 4);
+  constexpr double pi = std::numbers::pi;
+  L.Central(0.577215664901533, pi * pi / 6, 2.40411380631918, std::pow(pi, 4) * 3 / 20, 4);
 }
 
 double TirageVal1(TirageFamille& t) { return -vb::Log(-vb::Log(t.U())); }

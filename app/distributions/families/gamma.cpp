@@ -13,32 +13,11 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
 using vb::Log;
-
-double DensiteGammaPuissance(double x, double a, double c, int16_t& err) {
-  if (x < 0.0) return -1.0;
-  if (std::fabs(x) <= 1e-13 && a < c) return -1.0;  // infinite density at 0
-  return SousPiege(err, -1, -1.0, [&] {
-    const double base = -Log(std::fabs(c)) - LnGamma(a);
-    double e;
-    if (x == 0.0) {
-      if (a != c) return 0.0;
-      e = base;
-    } else if (c == 1.0 && a >= kGrandParametre) {
-      // x^(a-1) e^-x / Γ(a) = (a/x)·x^a e^-x / Γ(a + 1), in its saddle-point form.
-      e = Log(a / x) + LnProbabilitePoisson(a, x);
-    } else {
-      const double lx = Log(x);
-      e = base + (a / c - 1.0) * lx - vb::Exp(lx / c);
-    }
-    return ExpSousBorne(e, 0.0);
-  });
-}
 
 double DensiteExponentielle(double x, int16_t& err) { return DensiteGammaPuissance(x, 1.0, 1.0, err); }
 

@@ -8,8 +8,6 @@
 
 #include "app/distributions/codes/family_record.h"
 
-// Y = G^c, G standard gamma of shape a.
-double DensiteGammaPuissance(double x, double a, double c, int16_t& err);
 double DensiteExponentielle(double x, int16_t& err);
 double DensiteLogGamma(double x, double a, double b, int16_t& err);
 

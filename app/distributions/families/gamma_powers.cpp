@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "app/distributions/families/density_helpers.h"
-#include "app/distributions/families/gamma.h"
 #include "app/distributions/families/library_distributions.h"
+#include "app/distributions/special/binomial_saddle_point.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -85,6 +85,27 @@ double RepartitionPuissanceKhiDeux(double x, double df, double power, double sca
 
 double ComplementPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err) {
   return QueuePuissanceKhiDeux(x, df, power, scale, true, err);
+}
+
+// Y = G^c, G standard gamma of shape a.
+double DensiteGammaPuissance(double x, double a, double c, int16_t& err) {
+  if (x < 0.0) return -1.0;
+  if (std::fabs(x) <= 1e-13 && a < c) return -1.0;  // infinite density at 0
+  return SousPiege(err, -1, -1.0, [&] {
+    const double base = -vb::Log(std::fabs(c)) - LnGamma(a);
+    double e;
+    if (x == 0.0) {
+      if (a != c) return 0.0;
+      e = base;
+    } else if (c == 1.0 && a >= kGrandParametre) {
+      // x^(a-1) e^-x / Γ(a) = (a/x)·x^a e^-x / Γ(a + 1), in its saddle-point form.
+      e = vb::Log(a / x) + LnProbabilitePoisson(a, x);
+    } else {
+      const double lx = vb::Log(x);
+      e = base + (a / c - 1.0) * lx - vb::Exp(lx / c);
+    }
+    return ExpSousBorne(e, 0.0);
+  });
 }
 
 double DensitePuissanceKhiDeux(double x, double nu, double c, double s, int16_t& err) {

@@ -16,6 +16,8 @@ double RepartitionPuissanceKhiDeux(double x, double df, double power, double sca
 double ComplementPuissanceKhiDeux(double x, double df, double power, double scale, int16_t& err);
 
 // The densities, with the rules of density_helpers.h.
+// Y = G^c, G standard gamma of shape a.
+double DensiteGammaPuissance(double x, double a, double c, int16_t& err);
 // Y = s·X^c, X chi-square with nu degrees of freedom.
 double DensitePuissanceKhiDeux(double x, double nu, double c, double s, int16_t& err);
 // Y = r·X and Y = X/q, X chi-square with q degrees of freedom.

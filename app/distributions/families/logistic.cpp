@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,7 +78,7 @@ double DensiteLogistique(double x, double a, double b, int16_t& err) {
 namespace {
 
 void Momentslo(const ParametresMoments&, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  L.Central(0, 9.869604401089338 / 3, 0, std::pow(kPi, 4) * 7 / 15, 4);
+  L.Central(0, 9.869604401089338 / 3, 0, std::pow(std::numbers::pi, 4) * 7 / 15, 4);
 }
 
 void MomentsLogistiqueTypes(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,

@@ -71,10 +71,10 @@ void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double
   L.f[2] = L.f[3] = -2;
 }
 
-double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPi); }
+double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPiEcrit); }
 
 double Tiragetg(TirageFamille& t) {
-  if (t.P[2] == 1) return std::tan((t.U() - 0.5) * kPi);
+  if (t.P[2] == 1) return std::tan((t.U() - 0.5) * kPiEcrit);
   const double c = t.RacineKhiReduit(t.P[2]);
   return vb::Divide(t.Z(), c);
 }
@@ -137,7 +137,7 @@ std::span<const Famille> FamillesStudent() {
              return RepartitionAngleStudent(c.v, c.P2, e);
            },
        .borneInf = BorneZero,
-       .borneSup = [](const ComposanteBorne& r) { r.v(kPi); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(kPiEcrit); },
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
        .noms = {"Berger_Hsu", "Berger_Hsu"},

@@ -9,7 +9,6 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/gamma.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/platform/runtime/checked_math.h"

@@ -5,15 +5,15 @@
 #include "app/distributions/special/trapped_evaluation.h"
 
 double ArcCosinus(double x) {
-  if (x == -1.0) return kPi;
-  if (x == 0.0) return kDemiPi;
+  if (x == -1.0) return kPiEcrit;
+  if (x == 0.0) return kDemiPiEcrit;
   if (x == 1.0) return 0.0;
   int16_t ignored = 0;
   return SousPiege(ignored, -1, 0.0,
                    [&] { return std::atan(vb::Divide(-x, vb::Sqr(1.0 - x * x))) + 2.0 * std::atan(1.0); });
 }
 
-double ArcSinus(double x) { return kDemiPi - ArcCosinus(x); }
+double ArcSinus(double x) { return kDemiPiEcrit - ArcCosinus(x); }
 
 double ArgumentTangenteHyperbolique(double x, int16_t& err) {
   if (x < -1.0 || x > 1.0) {

@@ -24,11 +24,11 @@ double TireNormale(int32_t& seed) {
   const double u1 = TireUniforme(seed);
   const double u2 = TireUniforme(seed);
   const double r = std::sqrt(-2.0 * std::log(u1));
-  const double theta = u2 * kDeuxPi;
+  const double theta = u2 * kDeuxPiEcrit;
   const double c = std::cos(theta);
   g.normaleReserve = r * c;
   g.normaleEnReserve = 1;
-  const double d = theta - kPi;
+  const double d = theta - kPiEcrit;
   const double sign = d > 0 ? 1.0 : (d < 0 ? -1.0 : 0.0);
   return sign * r * std::sqrt(1.0 - c * c);
 }

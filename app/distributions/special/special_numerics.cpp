@@ -21,7 +21,7 @@ double IntegrandeInversionCaracteristiqueDirecte(double t, double g, double h, d
   const double numerator = std::sin(m * std::atan(g * t) + o * std::atan(h * t) + r * std::atan(l * t));
   const double denominator = std::pow(1.0 + (l * t) * (l * t), r / 2.0) * std::pow(1.0 + (h * t) * (h * t), o / 2.0) *
                              std::pow(1.0 + (g * t) * (g * t), m / 2.0) * t;
-  // The faults the Windows runtime trapped, tested on the values themselves: an
+  // The faults that the error trap catches, tested on the values themselves: an
   // overflow or invalid operation leaves inf or NaN, a division by zero a zero
   // denominator.
   const double value = denominator == 0.0 ? 0.0 : numerator / denominator;
@@ -38,8 +38,8 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
     return 0.0;
   }
   if (phi <= 0.0) return 0.0;
-  if (phi >= kPi) return 1.0;
-  if (nu == 1.0) return phi / kPi;
+  if (phi >= kPiEcrit) return 1.0;
+  if (nu == 1.0) return phi / kPiEcrit;
   try {
     const double s2 = std::sin(phi) * std::sin(phi);
     // Every term is smaller than the one before, so once a term no longer
@@ -60,7 +60,7 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
       if (sum + term == sum) break;
       sum += term;
     }
-    return phi / kPi - (std::sin(phi) * std::cos(phi) / kPi) * sum;
+    return phi / kPiEcrit - (std::sin(phi) * std::cos(phi) / kPiEcrit) * sum;
   } catch (const vb::RuntimeError&) {
     err = -1;
     return 0.0;

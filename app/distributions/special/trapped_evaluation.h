@@ -1,5 +1,5 @@
 // The run-time error trap of the family and density routines: the checked
-// operations of vb:: raise where the Windows runtime raises, and a value that
+// operations of vb:: raise on overflow and division by zero, and a value that
 // is not finite is an overflow too, so no infinity or NaN leaves a routine.
 #pragma once
 

@@ -15,7 +15,6 @@
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/binomial.h"
-#include "app/distributions/families/gamma.h"
 #include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/poisson.h"

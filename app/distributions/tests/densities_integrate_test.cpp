@@ -12,7 +12,6 @@
 #include "app/distributions/families/continuous_logarithmic.h"
 #include "app/distributions/families/error_law.h"
 #include "app/distributions/families/extreme_value.h"
-#include "app/distributions/families/gamma.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/generalized_lambda.h"
 #include "app/distributions/families/gompertz.h"

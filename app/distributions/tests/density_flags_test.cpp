@@ -6,7 +6,7 @@
 #include "app/distributions/families/beta_transform_distributions.h"
 #include "app/distributions/families/birnbaum_saunders.h"
 #include "app/distributions/families/burr.h"
-#include "app/distributions/families/gamma.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/generalized_lambda.h"
 #include "app/distributions/families/kappa.h"
 #include "app/distributions/families/lognormal.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/distributions/families/gamma_powers.h"
 #include "built_libraries.h"
 #include "value_rows.h"
 

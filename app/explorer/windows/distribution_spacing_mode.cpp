@@ -99,7 +99,7 @@ void Orvique::FaireTablePhi2() { FaitTable(*this, 500, LigneTablePhi2); }
 double Orvique::SeuilPhi2(int32_t& LN, double) {
   tk::SetMousePointer(tk::vbHourglass);
   try {
-    FormeGammaMoran(LN, kPi * kPi);
+    FormeGammaMoran(LN, kPiEcrit * kPiEcrit);
   } catch (const std::exception&) {
     ProblemeTable();
     return 0;

@@ -1,6 +1,6 @@
 // The captions and tool tips of the Zadovud window, French and English side by side.
 #include "app/express/windows/express_window.h"
-#include "app/support/windows/conversion_panel.h"
+#include "app/shared/windows/conversion_panel.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 

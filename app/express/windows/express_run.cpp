@@ -2,11 +2,11 @@
 // the page shown committed, the program generated and written to the
 // exchange file, and the engine run through the bridge.
 #include "app/express/windows/express_window.h"
-#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/shared/windows/engine_bridge.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "app/support/windows/numbered_messages.h"

@@ -2,10 +2,10 @@
 // comparison to the means window, and the enlarged lists.
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/help_contexts.h"
+#include "app/shared/windows/significance_panel.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/numbered_messages.h"
-#include "app/support/windows/significance_panel.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"

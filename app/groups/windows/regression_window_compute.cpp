@@ -9,9 +9,9 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/shared/windows/significance_panel.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/numbered_messages.h"
-#include "app/support/windows/significance_panel.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 

@@ -275,17 +275,7 @@ int16_t& Melange::BloqueParam(int colonne) {
 }
 
 void Melange::CaseMelange_Click(int Index) {
-  const bool melange = Index == 1;
-  EtapeSansErreur([&] { BoutonPoids.SetVisible(melange); });
-  EtapeSansErreur([&] { EtiqPoids.SetVisible(melange); });
-  for (int k = 1; k <= NombreComposantes; ++k) {
-    EtapeSansErreur([&] { Poids(k).SetVisible(melange); });
-    EtapeSansErreur([&] { CaseDistribution(k).SetVisible(melange); });
-    EtapeSansErreur([&] { OptionDistribution(k).SetVisible(!melange); });
-  }
-  CouleursTextes();
-  VideResultats();
-  dessinecourbe();
+  MelangeOuLoiSimple(Index, NombreComposantes, BoutonPoids, EtiqPoids, Poids, CaseDistribution, OptionDistribution);
 }
 
 void Melange::CouleursTextes() {

@@ -401,17 +401,7 @@ void MelangeProp::CouleursTextes() {
 // ---- Options and buttons ----
 
 void MelangeProp::CaseMelange_Click(int Index) {
-  const bool melange = Index == 1;
-  EtapeSansErreur([&] { BoutonPoids.SetVisible(melange); });
-  EtapeSansErreur([&] { EtiqPoids.SetVisible(melange); });
-  for (int k = 1; k <= NombreComposantes; ++k) {
-    EtapeSansErreur([&] { Poids(k).SetVisible(melange); });
-    EtapeSansErreur([&] { CaseDistribution(k).SetVisible(melange); });
-    EtapeSansErreur([&] { OptionDistribution(k).SetVisible(!melange); });
-  }
-  CouleursTextes();
-  VideResultats();
-  dessinecourbe();
+  MelangeOuLoiSimple(Index, NombreComposantes, BoutonPoids, EtiqPoids, Poids, CaseDistribution, OptionDistribution);
 }
 
 void MelangeProp::CaseDonnees_Click() {

@@ -1,5 +1,6 @@
-// Arithmetic that raises the run-time errors of the Windows runtime instead of
-// giving inf or NaN, for the routines that trap those errors.
+// Arithmetic that raises run-time errors (6 overflow, 11 division by zero)
+// instead of giving inf or NaN, so that the routines that trap those errors
+// see a failure where it happens.
 #pragma once
 
 #include <cfenv>
@@ -17,8 +18,8 @@ inline double Checked(double x) {
   return x;
 }
 
-// a / b: error 11 when b is 0 (error 6 for 0 / 0, as the Windows runtime gives), error 6
-// when the quotient overflows.
+// a / b: error 11 when b is 0 (error 6 for 0 / 0, which has no quotient at all:
+// the trapping routines take it as an overflow), error 6 when the quotient overflows.
 inline double Divide(double a, double b) {
   if (b == 0.0) [[unlikely]]
     Raise(a == 0.0 ? err::Overflow : err::DivisionByZero);

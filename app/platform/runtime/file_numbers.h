@@ -1,8 +1,8 @@
-// The file statements of the Windows runtime, by file number: Open, Close,
+// The file statements by file number that the routines write and read their files with: Open, Close,
 // FreeFile, EOF, Print #, Write #, Input #, Line Input #. Text is UTF-8 in memory
 // and Windows-1252 with CR LF on disk; files read may be Windows-1252 or UTF-8,
-// with CR LF or LF line ends. Failures raise RuntimeError with the Windows runtime's
-// error numbers (52 bad number, 53 not found, 54 bad mode, 55 already open,
+// with CR LF or LF line ends. Failures raise RuntimeError with the numbers that
+// the trapping routines and the messages know (52 bad number, 53 not found, 54 bad mode, 55 already open,
 // 62 input past end, 63 bad record number, 70 permission denied, 76 path not found ...).
 #pragma once
 

@@ -1,5 +1,6 @@
-// Numbers to text and back as the Windows runtime does them, so that stored files and texts read alike: "." is the only
-// decimal point whatever the locale, 15 significant digits, no digit before the
+// Numbers to text and back in one fixed form, so that stored files, exchange
+// files and shown texts read alike on every machine and with the files of the
+// earlier program: "." is the only decimal point whatever the locale, 15 significant digits, no digit before the
 // point below 1 (".5"), exponent form "1E-05", "1.5E+20".
 #pragma once
 

@@ -1,5 +1,6 @@
-// Run-time errors of the program, numbered as the Windows runtime numbers them,
-// so that a routine that traps them can report the number it caught.
+// Run-time errors of the program, each under the number that the messages and
+// the trapping routines know it by (6 overflow, 11 division by zero, 53 file
+// not found ...), so that a routine that traps them can report the number it caught.
 #pragma once
 
 #include <stdexcept>

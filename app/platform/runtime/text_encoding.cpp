@@ -8,7 +8,8 @@ namespace vb {
 namespace {
 
 // Code points of bytes 0x80 to 0x9F; the five bytes the code page leaves
-// undefined map to the control characters of the same value, as Windows does.
+// undefined map to the control characters of the same value, so that every
+// byte reads as a character and a file written back keeps it.
 constexpr std::array<char32_t, 32> kHigh = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,

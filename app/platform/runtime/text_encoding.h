@@ -1,6 +1,6 @@
-// Texts in memory are UTF-8. Files that the program writes are Windows-1252, as
-// the program's Windows files are, so that they move both ways between the
-// platforms; files read may be either.
+// Texts in memory are UTF-8. Files that the program writes are Windows-1252,
+// the encoding of the earlier program's files, so that they move both ways
+// between the platforms; files read may be either.
 #pragma once
 
 #include <string>

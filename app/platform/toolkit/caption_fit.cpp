@@ -259,8 +259,9 @@ int ButtonCaptionRoom(const QPushButton& b) {
 
 namespace {
 
-// A caption that is wider than `width` broken at blanks onto more lines, as
-// Windows buttons do; explicit line breaks stay.
+// A caption that is wider than `width` broken at blanks onto more lines, as a
+// button shows it (the designs size buttons for captions on two lines);
+// explicit line breaks stay.
 QString WrapCaption(const QString& caption, const QFontMetrics& fm, int width) {
   auto shown = [](QString t) { return t.remove(AccessMark()); };
   QStringList out;

@@ -138,7 +138,7 @@ void Label::SetBackColor(Colour c) {
 
 QWidget* Frame::makeWidget(QWidget* parent) {
   auto* g = new QGroupBox(parent);
-  // A frame hides what lies under it, as Windows frames do.
+  // A frame is opaque: the designs lay frames over the controls they hide.
   g->setAutoFillBackground(true);
   ShowCaption(*g, ToQFont(Font()), Q(caption_), true, false, Q(ToolTipText()));
   return g;
@@ -158,8 +158,8 @@ void Frame::SetBorderStyle(int style) {
 
 namespace {
 
-// A caption that is wider than its button breaks at blanks onto more lines,
-// as Windows buttons do.
+// A caption that is wider than its button breaks at blanks onto more lines:
+// the designs size buttons for captions on two lines.
 class CaptionButton : public QPushButton {
  public:
   using QPushButton::QPushButton;

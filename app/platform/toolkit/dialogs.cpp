@@ -72,7 +72,7 @@ QWidget* Owner() {
   return QApplication::activeWindow();
 }
 
-// An empty title shows the program's title, as Windows boxes do.
+// A box given no title takes the program's name, so that none shows an empty title bar.
 std::string Title(const std::string& title) { return title.empty() ? std::string("Tarvo") : title; }
 
 struct ButtonSet {

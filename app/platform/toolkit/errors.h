@@ -24,8 +24,9 @@ class StepFault : public std::runtime_error {
 // block: a run-time error is shown with its number and text; any other fault
 // as an internal error naming the window (the receiver's, or else the active one),
 // the step where it happened and its description, in the program's language.
-// The program goes on. Event handlers are where an error stops, as in the
-// Windows runtime, and no error may cross the toolkit's event loop.
+// The program goes on. An error stops at the event handler it arose in, so
+// that a failing handler ends only its own event, and no error may cross the
+// toolkit's event loop.
 void ReportUntrappedError(const QObject* receiver = nullptr);
 
 }  // namespace tarvo::tk

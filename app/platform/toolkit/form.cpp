@@ -381,8 +381,8 @@ void Form::tearDown() {
 }
 
 namespace {
-// The places that free windows take beside the frame's corner were made for
-// Windows' thinner title and menu bars: a free window that would cover
+// The places that free windows take beside the frame's corner were designed
+// for thinner title and menu bars than this desktop's: a free window that would cover
 // the frame's menu bar starts just below it.
 void KeepClearOfFrameMenuBar(Form& f) {
   QWidget* w = f.window();

@@ -130,7 +130,7 @@ class GridModel : public QAbstractTableModel {
 
 // The item view under the grid. It never scrolls by pixels: the rows between
 // the fixed ones and TopRow (and the columns before LeftCol) are hidden, so the
-// fixed rows and columns stay in place as they do on the Windows grid.
+// fixed rows and columns, which hold the headers, stay in place while the rest scrolls.
 class GridView : public QTableView {
  public:
   GridView(Grid* grid, QWidget* parent) : QTableView(parent), grid_(grid) {

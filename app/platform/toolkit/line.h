@@ -20,7 +20,7 @@ class LineControl : public Control {
   void SetY2(int twips);
   // Both ends at once.
   void SetEnds(int x1, int y1, int x2, int y2);
-  // In pixels, as the Windows control counts it.
+  // In pixels, not twips: the designs give a line's width in pixels.
   int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int pixels);
   Colour BorderColor() const { return borderColour_; }

@@ -17,7 +17,8 @@ constexpr int kItemDataRole = Qt::UserRole + 1;
 constexpr int kLastCheckRole = Qt::UserRole + 2;  // to tell a new check mark from other changes
 constexpr int kTextRole = Qt::UserRole + 3;       // the item as added; shown mapped in the Symbol face
 
-// Sorted lists compare without regard to case, as Windows lists do.
+// Sorted lists compare without regard to case, so that names that differ only
+// in case sit together.
 template <class Count, class At>
 int SortedPlace(const QString& item, Count count, At at) {
   int n = count();
@@ -159,7 +160,8 @@ void ListBox::Clear() {
 int ListBox::ListCount() const { return list()->count(); }
 
 std::string ListBox::List(int index) const {
-  // Reading past the end gives an empty text, as Windows lists do.
+  // Reading past the end gives an empty text, not an error: the windows read
+  // items by index without checking the count first.
   if (index < 0 || index >= ListCount()) return {};
   return S(list()->item(index)->data(kTextRole).toString());
 }

@@ -217,7 +217,7 @@ void RichTextBox::fill(const RtfDocument& doc) {
 void RichTextBox::SetTextRTF(const std::string& rtf) {
   QByteArray bytes = QByteArray::fromStdString(rtf);
   if (!bytes.startsWith("{\\rtf")) {
-    SetText(rtf);  // plain text given as RTF shows as it is, as the Windows box does
+    SetText(rtf);  // plain text given as RTF shows as it is, not as an empty box
     return;
   }
   RtfDocument doc = ReadRtf(bytes);

@@ -84,8 +84,9 @@ QString StoredKey(QSettings& s, const QString& key) {
   return key;
 }
 
-// A whole number read as the Windows runtime's CInt reads text: blanks
-// around it allowed, rounding half to even, nothing else after it.
+// A whole number read as CInt reads text (blanks around it allowed, rounding
+// half to even, nothing else after it), so that a setting reads back as the
+// routines that wrote it read their own numbers.
 bool ReadNumber(const std::string& text, double& out) {
   QString t = Q(text).trimmed();
   if (t.isEmpty()) return false;

@@ -310,7 +310,8 @@ void Surface::Circle(double x, double y, double radius, Colour c, double aspect)
   double rx = std::abs(radius * n.width() / ScaleWidth());
   double ry = rx * std::abs(aspect);
   if (aspect > 1) {
-    // A tall ellipse keeps the radius as its height, as on Windows.
+    // The radius is the larger half-axis: a tall ellipse takes it as its
+    // height, so that it stays within the radius the caller placed it by.
     ry = rx;
     rx = ry / aspect;
   }

@@ -76,7 +76,8 @@ class Surface {
   Colour ForeColor() const { touch(); return foreColor_; }
   void SetForeColor(Colour c) { touch(); foreColor_ = c; }
   Colour BackColor() const { touch(); return backColor_; }
-  // Changing the background clears the surface, as it does on Windows.
+  // Changing the background clears the surface: the drawing routines set it
+  // to start again from a blank picture.
   virtual void SetBackColor(Colour c);
   bool FontTransparent() const { touch(); return fontTransparent_; }
   void SetFontTransparent(bool on) { touch(); fontTransparent_ = on; }

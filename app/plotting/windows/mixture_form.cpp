@@ -392,6 +392,22 @@ void FenetreMelange::ComposanteCochee(tk::ControlArray<tk::CheckBox>& cases, tk:
   if (cases(Index).Value() == tk::vbChecked) EtapeSansErreur([&] { DonneFocus(boites(Index)); });
 }
 
+void FenetreMelange::MelangeOuLoiSimple(int Index, int n, tk::CommandButton& bouton, tk::Label& etiquette,
+                                        tk::ControlArray<tk::TextBox>& poids, tk::ControlArray<tk::CheckBox>& cases,
+                                        tk::ControlArray<tk::OptionButton>& options) {
+  const bool melange = Index == 1;
+  EtapeSansErreur([&] { bouton.SetVisible(melange); });
+  EtapeSansErreur([&] { etiquette.SetVisible(melange); });
+  for (int k = 1; k <= n; ++k) {
+    EtapeSansErreur([&] { poids(k).SetVisible(melange); });
+    EtapeSansErreur([&] { cases(k).SetVisible(melange); });
+    EtapeSansErreur([&] { options(k).SetVisible(!melange); });
+  }
+  CouleursTextes();
+  VideResultats();
+  dessinecourbe();
+}
+
 void FenetreMelange::NormalisePoids(int Nd, tk::ControlArray<tk::CheckBox>& cases, tk::ControlArray<tk::TextBox>& poids) {
   std::vector<double> w(size_t(Nd) + 1, 0.0);
   double total = 0;

@@ -132,6 +132,14 @@ class FenetreMelange : public tarvo::tk::Form {
                         tarvo::tk::ControlArray<tarvo::tk::TextBox>& boites, int Index);
   void NormalisePoids(int Nd, tarvo::tk::ControlArray<tarvo::tk::CheckBox>& cases,
                       tarvo::tk::ControlArray<tarvo::tk::TextBox>& poids);
+  // The mixture (Index 1) or the single law (Index 0) chosen for the n rows:
+  // a mixture shows the weights with their button and label and the rows'
+  // check boxes, a single law the rows' options; the results are then cleared
+  // and the curve drawn again.
+  void MelangeOuLoiSimple(int Index, int n, tarvo::tk::CommandButton& bouton, tarvo::tk::Label& etiquette,
+                          tarvo::tk::ControlArray<tarvo::tk::TextBox>& poids,
+                          tarvo::tk::ControlArray<tarvo::tk::CheckBox>& cases,
+                          tarvo::tk::ControlArray<tarvo::tk::OptionButton>& options);
   // A box that holds nothing but blanks.
   static bool Blanc(const tarvo::tk::TextBox& box);
   // A number box's GotFocus: it becomes the active box; its text is selected

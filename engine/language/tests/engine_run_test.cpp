@@ -17,8 +17,8 @@
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_follower.h"
-#include "engine/language/run_stop.h"
 #include "engine/language/tests/run_fixture.h"
+#include "engine/runtime/run_stop.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/language/run_stop.h"
+#include "engine/runtime/run_stop.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {

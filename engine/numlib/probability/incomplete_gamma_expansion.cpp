@@ -8,6 +8,7 @@
 #include "engine/numlib/probability/incomplete_gamma_expansion.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace tarvo::probability {
 
@@ -82,7 +83,7 @@ double UniformGammaRatio(double a, double x, bool upper) {
     for (int n = kPowers - 1; n >= 0; --n) c = c * eta + kTemme[k][n];
     sum = sum * overA + c;
   }
-  const double r = std::exp(-a * half) / std::sqrt(2.0 * M_PI * a) * sum;
+  const double r = std::exp(-a * half) / std::sqrt(2.0 * std::numbers::pi * a) * sum;
   const double z = eta * std::sqrt(a / 2.0);
   return upper ? 0.5 * std::erfc(z) + r : 0.5 * std::erfc(-z) - r;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 namespace tarvo::probability {
 
@@ -46,7 +47,7 @@ inline double Deviance(double a, double m) {
 template <class LnGamma>
 double LogPoissonTerm(double a, double m, LnGamma lnGamma) {
   if (a == 0.0) return -m;
-  return -(StirlingRemainder(a, lnGamma) + Deviance(a, m)) - 0.5 * std::log(2.0 * M_PI * a);
+  return -(StirlingRemainder(a, lnGamma) + Deviance(a, m)) - 0.5 * std::log(2.0 * std::numbers::pi * a);
 }
 
 }  // namespace tarvo::probability

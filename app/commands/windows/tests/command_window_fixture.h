@@ -16,12 +16,12 @@
 
 #include "app/commands/windows/command_window.h"
 #include "app/commands/windows/number_dialog.h"
-#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/settings.h"
+#include "app/shared/windows/engine_bridge.h"
 #include "app/support/file_kinds.h"
 #include "app/texts/interface_words.h"
 #include "testing/temporary_folder.h"

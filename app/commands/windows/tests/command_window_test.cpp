@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "app/commands/command_lists.h"
-#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/options.h"
@@ -26,6 +25,7 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/tests/progress_presses.h"
+#include "app/shared/windows/engine_bridge.h"
 #include "app/support/file_kinds.h"
 #include "app/support/remembered_files.h"
 #include "app/support/windows/question_dialog.h"

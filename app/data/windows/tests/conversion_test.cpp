@@ -3,7 +3,7 @@
 #include "app/data/data_conversion.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/tests/fixture.h"
-#include "app/support/windows/conversion_panel.h"
+#include "app/shared/windows/conversion_panel.h"
 
 namespace tk = tarvo::tk;
 

@@ -2,11 +2,11 @@
 
 #include "app/data/example_data.h"
 #include "app/express/windows/tests/run_fixture.h"
-#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/shared/windows/engine_bridge.h"
 #include "app/support/file_kinds.h"
 
 namespace tk = tarvo::tk;

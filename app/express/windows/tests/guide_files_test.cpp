@@ -9,10 +9,10 @@
 #include <sstream>
 
 #include "app/express/windows/tests/run_fixture.h"
-#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
 #include "app/platform/runtime/paths.h"
+#include "app/shared/windows/engine_bridge.h"
 #include "app/support/file_kinds.h"
 #include "app/support/remembered_files.h"
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "app/express/windows/tests/fixture.h"
-#include "app/mainwindow/engine_bridge.h"
 #include "app/mainwindow/options.h"
 #include "app/output/output_window.h"
+#include "app/shared/windows/engine_bridge.h"
 #include "app/support/file_kinds.h"
 
 class ExpressRunTest : public ExpressTest {

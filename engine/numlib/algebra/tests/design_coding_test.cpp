@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/language/run_stop.h"
+#include "engine/runtime/run_stop.h"
 #include "engine/runtime/units.h"
 
 namespace {

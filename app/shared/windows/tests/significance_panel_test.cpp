@@ -1,4 +1,4 @@
-#include "app/support/windows/significance_panel.h"
+#include "app/shared/windows/significance_panel.h"
 
 #include <QDir>
 #include <QPainter>

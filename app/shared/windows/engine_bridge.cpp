@@ -1,4 +1,4 @@
-#include "app/mainwindow/engine_bridge.h"
+#include "app/shared/windows/engine_bridge.h"
 
 #include <algorithm>
 #include <cstdint>

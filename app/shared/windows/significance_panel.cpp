@@ -1,4 +1,4 @@
-#include "app/support/windows/significance_panel.h"
+#include "app/shared/windows/significance_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,8 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// A property the control does not have is the Windows runtime's error 438.
+// Reading a value from a control that holds none raises run-time error 438
+// (no such property), which the step that asked reports with its number.
 constexpr int kProprieteAbsente = 438;
 
 int Valeur(tk::Control& c) {

@@ -2,7 +2,7 @@
 // with 7 - e decimals in 10 columns and 4 blanks for exponents e = 0..7, else
 // 0.ddddddd E+xx in 14), F9.4 correlations, trailing X positions not written,
 // the control blank of every record taken off by the carriage control.
-#include "engine/numlib/algebra/matrix_printing.h"
+#include "engine/analyses/matrix_printing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/support/windows/conversion_panel.h"
+#include "app/shared/windows/conversion_panel.h"
 
 #include "app/data/data_conversion.h"
 #include "app/platform/toolkit/application.h"

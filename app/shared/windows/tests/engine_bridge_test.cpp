@@ -1,6 +1,6 @@
 // Runs of the real engine libraries through the bridge: the exchange files,
 // the failures, and what the output window is given.
-#include "app/mainwindow/engine_bridge.h"
+#include "app/shared/windows/engine_bridge.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Printers of coefficient tables and packed symmetric matrices.
-#include "engine/numlib/algebra/matrix_printing.h"
+#include "engine/analyses/matrix_printing.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "app/support/windows/data_file_reading.h"
+#include "app/shared/windows/data_file_reading.h"
 
 #include "app/commands/command_text.h"
 #include "app/platform/toolkit/application.h"

@@ -1,0 +1,2 @@
+#include "app/means/alpha.h"
+#include "app/means/beta.h"

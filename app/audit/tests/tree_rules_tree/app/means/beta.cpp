@@ -1,0 +1,2 @@
+#include "app/means/beta.h"
+#include "app/means/alpha.h"
