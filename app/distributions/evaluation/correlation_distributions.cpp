@@ -97,18 +97,19 @@ void MomentsR(const ParametresMoments& parametres, EtatMoments& L, const std::ve
   L.Brut(2, 1 - vb::Divide(n - 1, n) * (1 - rho * rho) * h2);
 }
 
+// P5 is the population's squared correlation, as in the law's distribution
+// function; with p - 1 predictors and n observations (Olkin and Pratt).
 void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
-  const double rho = p5;
+  const double p = parametres.p1, n = parametres.p2, rho2 = parametres.p5;
   int16_t f = 0;
   L.forme = FormeMoments::Centree;
-  const double h1 = F2T(1, 1, (p2 + 1) / 2, rho * rho, f);
+  const double h1 = F2T(1, 1, (n + 1) / 2, rho2, f);
   if (f != 0) return;
-  L.moyenne = vb::Checked(1 - vb::Divide(p2 - p1 - 1, p2 - 1) * (1 - rho * rho) * h1);
+  L.moyenne = vb::Checked(1 - vb::Divide(n - p, n - 1) * (1 - rho2) * h1);
   L.f[1] = 0;
-  const double h2 = F2T(2, 2, (p2 + 3) / 2, rho * rho, f);
+  const double h2 = F2T(2, 2, (n + 3) / 2, rho2, f);
   if (f != 0) return;
-  L.variance = vb::Checked(vb::Divide((p2 - p1) * (p2 - p1), p2 * p2 - 1) * (1 - rho * rho) * (1 - rho * rho) * h2 -
+  L.variance = vb::Checked(vb::Divide((n - p) * (n - p + 2), n * n - 1) * (1 - rho2) * (1 - rho2) * h2 -
                            (L.moyenne - 1) * (L.moyenne - 1));
   L.f[2] = 0;
 }

@@ -16,6 +16,7 @@
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/jbeta.h"
+#include "app/distributions/special/poiscalc_library.h"
 #include "built_libraries.h"
 #include "law_operations.h"
 
@@ -72,7 +73,7 @@ const LoiSuivie kLoisSuivies[] = {
     {"1HG", {30, 10, 12, 0, 0, 0, 1}}, {"1BB", {2, 3, 20, 0, 0, 0, 1}}, {"1Zi", {1.5, 10, 0, 0, 0, 0, 1}},
     {"1HGNa", {20, 3, 7, 0, 0, 0, 1}}, {"1HGN1", {20, 3, 7, 0, 0, 0, 1}}, {"1HGN2", {20, 3, 7, 0, 0, 0, 1}},
     {"1BNMax1", {0.3, 4, 0, 0, 0, 0, 1}}, {"1BNMax2", {0.3, 4, 0, 0, 0, 0, 1}}, {"1BNMin", {0.3, 4, 0, 0, 0, 0, 1}},
-    {"1PTWC", {0.7, 14, 2, 3, 0, 0, 1}},
+    {"1PTWC", {0.7, 14, 2, 3, 0, 0, 1}}, {"1PTWC", {1, 14, 2, 3, 0, 0, 1}},
     {"R", {0, 10, 12, 0, 0.4, 0, 1}}, {"RM", {3, 20, 0, 0, 0.4, 0, 1}},
     {"R2M", {3, 20, 0, 0, 0.4, 0, 1}}, {"Bess1", {0, 4, 0, 0, 0.3, 0, 1}},
     {"Bess2", {0, 4, 0, 0, 0.3, 0, 1}}, {"Bdnc", {2, 3, 0, 1, 1, 0, 1}}, {"Fdnc", {3, 5, 0, 1, 2, 0, 1}},
@@ -108,18 +109,7 @@ const Connu kConnus[] = {
     {"LG", "densite", "the derivative of F and the density differ by 1e-4 relative near the lower quantiles"},
     {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
-    {"1P", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BN1", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BN2", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1L", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BB", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BNMax1", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BNMax2", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1PTWC", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BNMin", "tirage", "the draws' mean is 2.4 from the law's and F fails at a drawn value"},
     {"Bess2", "tirage", "F fails at a drawn value"},
-    {"R2M", "moyenne", "the draws' mean is 6 standard errors from the moments'"},
-    {"Gamma", "quantile", kQueues},
     {"BetC", "quantile", kQueues},
     {"bdpd", "quantile", kQueues},
     {"Lp", "quantile", kQueues},
@@ -152,6 +142,8 @@ class LawConsistency : public ::testing::Test {
  protected:
   void SetUp() override {
     REQUIERT_BIBLIOTHEQUES();
+    // The Poisson draw, and the draws made from it, call its own library.
+    SetPoiscalcFolder(TARVO_BIN_DIR);
     InitialiseCodesDistributions();
     ParametreJBeta = 1;
   }
@@ -185,11 +177,16 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
     const bool entier = IsIntegerValuedCode(l.code);
     int32_t seed = -12345;
     std::vector<double> x;
+    bool sansTirage = false;
     for (int i = 0; i < kTiragesSuivis; ++i) {
       const op::Valeur t = op::Tirage(l.code, l.p, seed);
+      sansTirage = t.sansTirage;
       if (!t.ok) break;
       x.push_back(t.v);
     }
+    // The logarithmic series, and play-the-winner at a ratio other than 1,
+    // have no draw: refused, not failed.
+    if (x.empty() && sansTirage) continue;
     if (x.size() < size_t(kTiragesSuivis)) {
       ADD_FAILURE() << NomSuivi(l) << " draw fails";
       continue;
