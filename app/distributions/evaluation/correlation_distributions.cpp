@@ -12,6 +12,7 @@
 #include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/codes/notation_values.h"
@@ -72,6 +73,17 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
 }
 
 namespace {
+
+// P(R² > x): the upper tail of the series, summed to the accuracy relative
+// to it far out.
+double ComplementCorrelationCarreMultiple(double x, double p, double n, double rho2, double precision, int16_t& err) {
+  return noncentrees::QueueRelative(
+      [&](double a, int16_t& e) {
+        double q = a;
+        return RepartitionCorrelationCarreMultiple(x, p, n, rho2, q, e);
+      },
+      precision, true, err);
+}
 
 // The multiple correlation laws, after the name of the statistic.
 std::string NotationCorrelationMultiple(const ValeursNotation& v, const char* tete) {
@@ -172,6 +184,14 @@ std::span<const Famille> FamillesCorrelation() {
                return RepartitionCorrelationMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
              });
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               if (c.z <= 0) return 1.0;
+               if (c.z >= 1) return 0.0;
+               return ComplementCorrelationCarreMultiple(c.z * c.z, c.P1, c.P2, c.P5 * c.P5, c.acc, p);
+             });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DrapeauPrive(c, false, [&](int16_t& p) {
@@ -190,6 +210,14 @@ std::span<const Famille> FamillesCorrelation() {
              return SansDrapeau([&](int16_t& p) {
                double precision = c.acc;
                return RepartitionCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
+             });
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               if (c.z <= 0) return 1.0;
+               if (c.z >= 1) return 0.0;
+               return ComplementCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, c.acc, p);
              });
            },
        .densite =

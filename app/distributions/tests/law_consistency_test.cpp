@@ -102,7 +102,7 @@ struct Connu {
   const char* raison;
 };
 const Connu kConnus[] = {
-    {"bdpd", "densite", "no density: the call fails"},
+    {"bdpd", "densite", "the law has no density routine: the call is refused"},
     {"tdnc", "densite", "no ordinate at any point"},
     {"Fdnc", "densite", "no ordinate at any point"},
     {"Bdnc", "densite", "no density: the call fails"},
@@ -110,14 +110,9 @@ const Connu kConnus[] = {
     {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "tirage", "F fails at a drawn value"},
-    {"BetC", "quantile", kQueues},
-    {"bdpd", "quantile", kQueues},
-    {"Lp", "quantile", kQueues},
-    {"L2", "quantile", kQueues},
-    {"Bu4", "quantile", kQueues},
-    {"Bu11", "quantile", kQueues},
-    {"RM", "quantile", kQueues},
-    {"R2M", "quantile", kQueues},
+    {"bdpd", "quantile",
+     "F, a Gil-Pelaez integral to an absolute accuracy, fails within 1e-5 of the bound -1 and is 1.4 % off at 1e-4 from "
+     "it, where the search of a lower tail of 1e-6 steps: the quantile is refused"},
     {"Bess1", "quantile", kQueues},
     {"Bess2", "quantile", kQueues},
     {"Bdnc", "quantile", kQueues},
@@ -226,8 +221,22 @@ TEST_F(LawConsistency, QuantilesInvertTheDistributionFunctionInBothTails) {
         EXPECT_LT(op::F(l.code, l.p, q.v - l.p[6]).v, p) << NomSuivi(l) << " p = " << p;
         continue;
       }
-      const double queue = std::min(p, 1 - p), Fqueue = p < 0.5 ? F.v : 1 - F.v;
-      EXPECT_NEAR(Fqueue / queue, 1, 1e-5) << NomSuivi(l) << " p = " << p;
+      const double queue = std::min(p, 1 - p);
+      // The upper tail P(X > x) as the law of -X at -x gives it, from the
+      // law's complement where it has one.
+      Parametres miroir = l.p;
+      miroir[5] = -miroir[5];
+      miroir[6] = -miroir[6];
+      auto Queue = [&](double x) { return p < 0.5 ? op::F(l.code, l.p, x).v : op::F(l.code, miroir, -x).v; };
+      // Where the law is so steep that one step between doubles moves the
+      // tail by more than the tolerance (the complementary beta and the Burr
+      // IV law near their upper bound), the quantile is the double beside
+      // which the tail crosses its target.
+      const double avant = Queue(std::nextafter(q.v, -INFINITY)), apres = Queue(std::nextafter(q.v, INFINITY));
+      if (std::fabs(avant - apres) > 1e-5 * queue && std::min(avant, apres) <= queue &&
+          queue <= std::max(avant, apres))
+        continue;
+      EXPECT_NEAR(Queue(q.v) / queue, 1, 1e-5) << NomSuivi(l) << " p = " << p;
     }
   }
 }
