@@ -31,16 +31,6 @@ std::optional<double> Queues(const Moments& m, double x, double k, double K, boo
 // Two laws taken as one when their skewness agree.
 bool MemeAsymetrie(const Moments& a, const Moments& b, double ecart);
 
-// The approximation after a trapped error: its value with 22, or -1 with -1.
-double Repli(double x, const char* code, double P1, double P2, double P3, double P4, double P5, int16_t& err);
-
-void Marque22(int16_t& err);
-
-double Complement(double v, bool echange);
-
-// An accuracy >= 1 or <= 1e-14 becomes 1e-13.
-void BornePrecision(double& precision);
-
 // Below it a series accurate to an absolute accuracy is asked again for the
 // accuracy relative to its tail.
 inline constexpr double kQueueRelative = 1e-3;
@@ -66,5 +56,15 @@ double QueueRelative(Serie&& serie, double precision, bool superieure, int16_t& 
   }
   return superieure ? 1 - v : v;
 }
+
+// The approximation after a trapped error: its value with 22, or -1 with -1.
+double Repli(double x, const char* code, double P1, double P2, double P3, double P4, double P5, int16_t& err);
+
+void Marque22(int16_t& err);
+
+double Complement(double v, bool echange);
+
+// An accuracy >= 1 or <= 1e-14 becomes 1e-13.
+void BornePrecision(double& precision);
 
 }  // namespace noncentrees

@@ -106,7 +106,6 @@ const Connu kConnus[] = {
     {"tdnc", "densite", "no ordinate at any point"},
     {"Fdnc", "densite", "no ordinate at any point"},
     {"Bdnc", "densite", "no density: the call fails"},
-    {"LG", "densite", "the derivative of F and the density differ by 1e-4 relative near the lower quantiles"},
     {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "tirage", "F fails at a drawn value"},
