@@ -172,6 +172,9 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos - r.s : r.pos + r.s); },
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos - r.s); },
+       // Two degrees of freedom (n - 1 and n - 2 from the windows) and a
+       // correlation strictly inside (-1, 1), where the noncentrality is finite.
+       .arguments = [](double, double P2, double P3, double, double P5) { return P2 > 0 && P3 > 0 && P5 > -1 && P5 < 1; },
        .notation = [](ValeursNotation& v) { return "r-K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
        .noms = {"Corrélation - R simple", "Correlation - Simple R"},
        .moments = MomentsR,
@@ -200,6 +203,9 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       // p - 1 > 0 predictors' degrees of freedom, n - p > 0 residual ones and
+       // a correlation strictly inside (-1, 1).
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 1 && P2 > P1 && P5 > -1 && P5 < 1; },
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R-K#{"); },
        .noms = {"Corrélation - R multiple", "Correlation - Multiple R"},
        .moments = SansMoments,
@@ -228,6 +234,8 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       // As the multiple correlation, P5 its square in [0, 1).
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 1 && P2 > P1 && P5 >= 0 && P5 < 1; },
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R}2-K#@2{"); },
        .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"},
        .moments = MomentsR2M,
