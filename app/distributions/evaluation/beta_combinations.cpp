@@ -16,6 +16,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
+#include "app/distributions/special/double_exponential.h"
 #include "app/distributions/special/integration_precision.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
@@ -333,38 +334,6 @@ double QuantileParRecherche(int32_t n, const std::string& mode, const std::strin
 
 namespace {
 
-// ∫ f over [a, b] by the double-exponential (tanh-sinh) rule, halving its
-// step until two sums agree to 1e-13: f(y, y - a, b - y) takes the distances
-// to the ends as they are computed, so that a beta factor at an end keeps its
-// digits. Its points crowd at the ends, where the beta kernels are singular.
-template <class Integrande>
-double TanhSinh(double a, double b, Integrande&& f) {
-  const double h = (b - a) / 2;
-  if (!(h > 0)) return 0;
-  // Out to distances of 1e-300 from an end: the mass a singular end keeps
-  // below a distance d is of the order of d^shape.
-  constexpr double kDemiPi = 1.5707963267948966, kT = 6.1;
-  auto terme = [&](double t) {
-    const double u = kDemiPi * std::sinh(t), e = std::exp(-2 * std::fabs(u));
-    const double petit = 2 * h * e / (1 + e), grand = 2 * h / (1 + e);  // distances to the near and far ends
-    const double poids = h * kDemiPi * std::cosh(t) * 4 * e / ((1 + e) * (1 + e));
-    if (!(petit > 0) || poids == 0) return 0.0;
-    const double v = t < 0 ? f(a + petit, petit, grand) : f(b - petit, grand, petit);
-    return std::isfinite(v) ? v * poids : 0.0;
-  };
-  double pas = 0.5, S = terme(0);
-  for (double t = pas; t <= kT; t += pas) S += terme(t) + terme(-t);
-  double I = S * pas;
-  for (int niveau = 1; niveau <= 10; ++niveau) {
-    pas /= 2;
-    for (double t = pas; t <= kT; t += 2 * pas) S += terme(t) + terme(-t);
-    const double J = S * pas;
-    if (niveau >= 3 && std::fabs(J - I) <= 1e-13 * std::fabs(J)) return J;
-    I = J;
-  }
-  return I;
-}
-
 // ln of the Beta(a, b) density at the point u with 1 - u = v, both given.
 double LnDensiteBeta(double u, double v, double a, double b, double lnB) {
   return (a - 1) * std::log(u) + (b - 1) * std::log(v) - lnB;
@@ -442,7 +411,8 @@ double DensiteCombinaisonBetas(const std::string& code, double x, double P1, dou
     double S = 0;
     for (size_t i = 0; i + 1 < bornes.size(); ++i) {
       const double a = bornes[i], b = bornes[i + 1], depuisBas = a - lower, versHaut = upper - b;
-      S += TanhSinh(a, b, [&](double y, double dA, double dB) { return k(y, depuisBas + dA, versHaut + dB); });
+      S += IntegreDoubleExponentielle(
+          a, b, [&](double y, double dA, double dB) { return k(y, depuisBas + dA, versHaut + dB); });
     }
     return vb::Checked(S);
   } catch (const std::exception&) {

@@ -88,6 +88,9 @@ TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
       {"L2", {3, 4, 0, 0, 1, 0, -1}, -13.293895649244908, 9.9999961174453093e-7, 2e-7},
       {"RM", {3, 20, 0, 0, 0.4, 0, -1}, -0.94441859657672822, 9.9999961288538191e-7, 2e-7},
       {"R2M", {3, 20, 0, 0, 0.4, 0, -1}, -0.94107714977645707, 9.9999909353739935e-7, 2e-7},
+      // The paired difference's upper tail, the cells exchanged (mpmath's
+      // quad of the integral over the second cell).
+      {"bdpd", {3, 5, 2, 4, 0, 0, -1}, -0.9, 1.2814653281249975376e-7, 1e-12},
       // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
       {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
   };

@@ -109,9 +109,6 @@ const Connu kConnus[] = {
     {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "tirage", "F fails at a drawn value"},
-    {"bdpd", "quantile",
-     "F, a Gil-Pelaez integral to an absolute accuracy, fails within 1e-5 of the bound -1 and is 1.4 % off at 1e-4 from "
-     "it, where the search of a lower tail of 1e-6 steps: the quantile is refused"},
     {"Bess1", "quantile", kQueues},
     {"Bess2", "quantile", kQueues},
     {"Bdnc", "quantile", kQueues},
