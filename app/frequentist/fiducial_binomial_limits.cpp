@@ -34,8 +34,14 @@ void Croisement(int32_t x, int32_t n, double weightLower, double weightUpper, do
     const double mid = (lower + upper) / 2;
     const double gL = Repartition(mid, x, n, weightLower, err);
     const double gU = 1 - Repartition(mid, x, n, weightUpper, err);
-    (gU - gL >= 0 ? lower : upper) = mid;
-    if (std::fabs(upper - lower) < kPrecision || gL == gU) return;
+    // Where the laws meet exactly both limits are there: kept on one side
+    // only, the other limit stayed where the crossing began.
+    if (gL == gU) {
+      lower = upper = mid;
+      return;
+    }
+    (gU - gL > 0 ? lower : upper) = mid;
+    if (std::fabs(upper - lower) < kPrecision) return;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
+#include "app/distributions/special/double_exponential.h"
 #include "app/distributions/special/integration_precision.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
@@ -332,98 +334,87 @@ double QuantileParRecherche(int32_t n, const std::string& mode, const std::strin
 
 namespace {
 
-// The density of location + scale·B, B ~ Beta(a, b); -1 when there is none
-// (refused parameters, outside the support, infinite, underflow). Never
-// writes err.
-double DensiteBetaEchelle(double x, double a, double b, double location, double scale, int16_t&) {
-  if (!(a > 0) || !(b > 0) || !(scale > 0)) return -1;
-  try {
-    const double y = vb::Divide(x - location, scale);
-    double L = MoinsLnBeta(a, b) - vb::Log(scale);
-    if (std::fabs(y - 1) < 1e-14 / 10) {
-      if (b == 1) return vb::Exp(L);
-      return b < 1 ? -1 : 0;
-    }
-    L = vb::Checked(L + (a - 1) * vb::Log(y) + (b - 1) * vb::Log(1 - y));
-    return L < kBorneExpInf ? -1 : std::exp(L);
-  } catch (const std::exception&) {
-    return -1;
-  }
+// ln of the Beta(a, b) density at the point u with 1 - u = v, both given.
+double LnDensiteBeta(double u, double v, double a, double b, double lnB) {
+  return (a - 1) * std::log(u) + (b - 1) * std::log(v) - lnB;
 }
 
-// The density at x of c·Q, Q of the Psi-square law; traps nothing.
-double IntegrandeDensitePsiDeux(double x, double c, double nu1, double nu2, double noncentrality, double tolerance,
-                                int16_t& err) {
-  return vb::Divide(DensitePsiDeux(vb::Divide(x, c), nu1, nu2, noncentrality, tolerance, err), c);
+// The modes, where the factors of an integrand peak: the ends of the pieces
+// the rule integrates, so that a sharp peak falls on the crowded ends.
+void Coupe(std::vector<double>& bornes, double y) {
+  if (std::isfinite(y) && bornes.front() < y && y < bornes.back()) bornes.push_back(y);
 }
 
-// The integral over X2 ~ code2 (a2, b2, p5, p7) of the conditional density of
-// the code at x, X1 being Beta(a1, b1); c is the anchor of the grid.
-double IntegreDensiteCombinaison(double x, const std::string& code, double a1, double b1, const std::string& code2,
-                                 double a2, double b2, double p5, double p7, double c, double lower, double upper,
-                                 int16_t n, double tol, int16_t& err) {
-  try {
-    if (n < 1 || n > 8191) throw Echec();
-    auto Q2 = [&](double p, double accuracy) {
-      int16_t e = 0;
-      const double q = QuantileDistribution(0, code2, 0, lower, upper, p, a2, b2, 0, 0, p5, 0, p7, accuracy, e);
-      if (e != 0) throw Echec();
-      return q;
-    };
-    const int32_t N = 4 * n;
-    std::vector<double> G(N + 1);
-    const double q01 = Q2(0.01, 0.001), q99 = Q2(0.99, 0.001);
-    G[0] = lower == 0 ? 1e-20 : lower;
-    G[n] = q01;
-    G[2 * n] = c;
-    G[3 * n] = q99;
-    G[N] = Q2(1 - tol / 100, tol / 100) + (b2 >= 10000 ? 0.5 : 0);
-    PlaceAncre(G, n, c, c <= lower || c >= upper, q01, q99, [&] { return Q2(0.5, 0.001); });
-    RemplitSegments(G, n);
-    double precedent = 0, S = 0;
-    for (int32_t i = 2; i <= N; ++i) {
-      int16_t e = 0;
-      const double Fi = RepartitionDistribution(code2, 0, lower, upper, G[i], a2, b2, 0, 0, p5, 0, p7, tol, e);
-      if (e != 0) throw Echec();
-      const double W = Fi - precedent;
-      precedent = Fi;
-      const double m = (G[i] + G[i - 1]) / 2;
-      double k = 0;
-      if (code == Codebbd) {
-        if (0 < m + x && m + x < 1) k = DensiteBetaEchelle(x, a1, b1, -m, 1, e);
-      } else if (code == Codebbr) {
-        if (m * x > 0 && m != 0 && m * x < 1) k = DensiteBetaEchelle(x, a1, b1, 0, 1 / m, e);
-      } else if (code == Codebbo) {
-        if (m != 0) k = IntegrandeDensitePsiDeux(x, vb::Divide(1 - m, m) * vb::Divide(a1, b1), 2 * a1, 2 * b1, 0, 1e-4, e);
-      } else {
-        throw Echec();
-      }
-      if (e != 0) throw Echec();
-      if (k > 0) S = vb::Checked(S + k * W);
-    }
-    return S;
-  } catch (const std::exception&) {
-    err = -1;
-    return -1;
-  }
-}
+double ModeBeta(double a, double b) { return a > 1 && b > 1 ? (a - 1) / (a + b - 2) : NAN; }
 
 }  // namespace
 
+// The density at x of X1 - X2, X1 / X2 or the odds ratio of X1 to X2, X1 ~
+// Beta(P1, P2) and X2 ~ Beta(P3, P4) independent: E[k(x, X2)], the kernel k
+// of each code against the density of X2, integrated over the support of the
+// kernel. Each factor is taken from the distances to the ends of the range,
+// without the cancellation of 1 - y.
 double DensiteCombinaisonBetas(const std::string& code, double x, double P1, double P2, double P3, double P4,
                                int16_t& err) {
   try {
-    const std::string bet(CodeBet);
-    double ancre;
-    if (P3 <= 1 || P3 + P4 - 2 == 0) ancre = vb::Divide(P3, P3 + P4);
-    else ancre = vb::Divide(P3 - 1, P3 + P4 - 2);
-    double f;
-    if (P1 <= 1 && code == Codebbd)
-      f = IntegreDensiteCombinaison(-x, code, P3, P4, bet, P1, P2, 0, 1, vb::Divide(P1, P1 + P2), 0, 1, 100, 0.001,
-                                    err);
-    else
-      f = IntegreDensiteCombinaison(x, code, P1, P2, bet, P3, P4, 0, 1, ancre, 0, 1, 100, 0.001, err);
-    return err != 0 ? -1 : f;
+    if (!(P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0) || std::isnan(x)) throw Echec();
+    const double lnB1 = -MoinsLnBeta(P1, P2), lnB2 = -MoinsLnBeta(P3, P4);
+    std::vector<double> bornes;
+    std::function<double(double, double, double)> k;  // at y, y - lower, upper - y
+    double lower, upper;
+    if (code == Codebbd) {
+      if (!(x > -1 && x < 1)) return 0;
+      lower = std::max(0.0, -x);
+      upper = std::min(1.0, 1 - x);
+      // X1 = x + y and X2 = y, each with its complement, from the distances.
+      k = [&](double y, double dA, double dB) {
+        const double u1 = x >= 0 ? x + dA : dA, v1 = x >= 0 ? dB : dB - x;
+        const double u2 = x >= 0 ? dA : y, v2 = x >= 0 ? x + dB : dB;
+        return std::exp(LnDensiteBeta(u1, v1, P1, P2, lnB1) + LnDensiteBeta(u2, v2, P3, P4, lnB2));
+      };
+      bornes = {lower, upper};
+      Coupe(bornes, ModeBeta(P3, P4));
+      Coupe(bornes, ModeBeta(P1, P2) - x);
+    } else if (code == Codebbr) {
+      if (!(x > 0) || std::isinf(x)) return 0;
+      lower = 0;
+      upper = std::min(1.0, 1 / x);
+      // X1 = x y, with the Jacobian y.
+      k = [&](double, double dA, double dB) {
+        const double v1 = x <= 1 ? (1 - x) + x * dB : x * dB, v2 = x <= 1 ? dB : (1 - 1 / x) + dB;
+        return dA * std::exp(LnDensiteBeta(x * dA, v1, P1, P2, lnB1) + LnDensiteBeta(dA, v2, P3, P4, lnB2));
+      };
+      bornes = {lower, upper};
+      Coupe(bornes, ModeBeta(P3, P4));
+      Coupe(bornes, ModeBeta(P1, P2) / x);
+    } else if (code == Codebbo) {
+      if (!(x > 0) || std::isinf(x)) return 0;
+      lower = 0;
+      upper = 1;
+      // The odds o2 = y/(1 - y) of X2 and o1 = x o2 of X1, whose beta-prime
+      // density o1^(P1 - 1) (1 + o1)^(-P1 - P2)/B carries the Jacobian o2.
+      k = [&](double, double dA, double dB) {
+        const double o2 = dA / dB, o1 = x * o2;
+        const double ln1 = (P1 - 1) * std::log(o1) - (P1 + P2) * std::log1p(o1) - lnB1;
+        return o2 * std::exp(ln1 + LnDensiteBeta(dA, dB, P3, P4, lnB2));
+      };
+      bornes = {lower, upper};
+      Coupe(bornes, ModeBeta(P3, P4));
+      if (P1 > 1) {
+        const double o2 = (P1 - 1) / (P2 + 1) / x;
+        Coupe(bornes, o2 / (1 + o2));
+      }
+    } else {
+      throw Echec();
+    }
+    std::sort(bornes.begin(), bornes.end());
+    double S = 0;
+    for (size_t i = 0; i + 1 < bornes.size(); ++i) {
+      const double a = bornes[i], b = bornes[i + 1], depuisBas = a - lower, versHaut = upper - b;
+      S += IntegreDoubleExponentielle(
+          a, b, [&](double y, double dA, double dB) { return k(y, depuisBas + dA, versHaut + dB); });
+    }
+    return vb::Checked(S);
   } catch (const std::exception&) {
     err = -1;
     return -1;

@@ -204,6 +204,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
+       // Counts of successes and failures; the shift of the count is a
+       // weight: outside [0, 1] F leaves [0, 1] at an end of the support.
+       .arguments =
+           [](double P1, double P2, double P3, double, double) { return P1 >= 0 && P2 >= 0 && ProbabiliteAdmise(P3); },
        .notation = [](ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"}},
       {.code = CodeBinNegC,

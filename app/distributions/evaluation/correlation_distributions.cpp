@@ -12,6 +12,7 @@
 #include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/codes/notation_values.h"
@@ -73,6 +74,17 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
 
 namespace {
 
+// P(R² > x): the upper tail of the series, summed to the accuracy relative
+// to it far out.
+double ComplementCorrelationCarreMultiple(double x, double p, double n, double rho2, double precision, int16_t& err) {
+  return noncentrees::QueueRelative(
+      [&](double a, int16_t& e) {
+        double q = a;
+        return RepartitionCorrelationCarreMultiple(x, p, n, rho2, q, e);
+      },
+      precision, true, err);
+}
+
 // The multiple correlation laws, after the name of the statistic.
 std::string NotationCorrelationMultiple(const ValeursNotation& v, const char* tete) {
   return tete + v.court(v.a[1] - 1) + ";" + v.court(v.a[2] - 1) + "," + v.court(v.a[2] - v.a[1]) + "#(" + v.f[5] +
@@ -97,18 +109,19 @@ void MomentsR(const ParametresMoments& parametres, EtatMoments& L, const std::ve
   L.Brut(2, 1 - vb::Divide(n - 1, n) * (1 - rho * rho) * h2);
 }
 
+// P5 is the population's squared correlation, as in the law's distribution
+// function; with p - 1 predictors and n observations (Olkin and Pratt).
 void MomentsR2M(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
-  const double p1 = parametres.p1, p2 = parametres.p2, p5 = parametres.p5;
-  const double rho = p5;
+  const double p = parametres.p1, n = parametres.p2, rho2 = parametres.p5;
   int16_t f = 0;
   L.forme = FormeMoments::Centree;
-  const double h1 = F2T(1, 1, (p2 + 1) / 2, rho * rho, f);
+  const double h1 = F2T(1, 1, (n + 1) / 2, rho2, f);
   if (f != 0) return;
-  L.moyenne = vb::Checked(1 - vb::Divide(p2 - p1 - 1, p2 - 1) * (1 - rho * rho) * h1);
+  L.moyenne = vb::Checked(1 - vb::Divide(n - p, n - 1) * (1 - rho2) * h1);
   L.f[1] = 0;
-  const double h2 = F2T(2, 2, (p2 + 3) / 2, rho * rho, f);
+  const double h2 = F2T(2, 2, (n + 3) / 2, rho2, f);
   if (f != 0) return;
-  L.variance = vb::Checked(vb::Divide((p2 - p1) * (p2 - p1), p2 * p2 - 1) * (1 - rho * rho) * (1 - rho * rho) * h2 -
+  L.variance = vb::Checked(vb::Divide((n - p) * (n - p + 2), n * n - 1) * (1 - rho2) * (1 - rho2) * h2 -
                            (L.moyenne - 1) * (L.moyenne - 1));
   L.f[2] = 0;
 }
@@ -159,6 +172,9 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos - r.s : r.pos + r.s); },
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos - r.s); },
+       // Two degrees of freedom (n - 1 and n - 2 from the windows) and a
+       // correlation strictly inside (-1, 1), where the noncentrality is finite.
+       .arguments = [](double, double P2, double P3, double, double P5) { return P2 > 0 && P3 > 0 && P5 > -1 && P5 < 1; },
        .notation = [](ValeursNotation& v) { return "r-K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
        .noms = {"Corrélation - R simple", "Correlation - Simple R"},
        .moments = MomentsR,
@@ -171,6 +187,14 @@ std::span<const Famille> FamillesCorrelation() {
                return RepartitionCorrelationMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
              });
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               if (c.z <= 0) return 1.0;
+               if (c.z >= 1) return 0.0;
+               return ComplementCorrelationCarreMultiple(c.z * c.z, c.P1, c.P2, c.P5 * c.P5, c.acc, p);
+             });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DrapeauPrive(c, false, [&](int16_t& p) {
@@ -179,6 +203,9 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       // p - 1 > 0 predictors' degrees of freedom, n - p > 0 residual ones and
+       // a correlation strictly inside (-1, 1).
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 1 && P2 > P1 && P5 > -1 && P5 < 1; },
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R-K#{"); },
        .noms = {"Corrélation - R multiple", "Correlation - Multiple R"},
        .moments = SansMoments,
@@ -191,6 +218,14 @@ std::span<const Famille> FamillesCorrelation() {
                return RepartitionCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, precision, p);
              });
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               if (c.z <= 0) return 1.0;
+               if (c.z >= 1) return 0.0;
+               return ComplementCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, c.acc, p);
+             });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DrapeauPrive(c, false, [&](int16_t& p) {
@@ -199,6 +234,8 @@ std::span<const Famille> FamillesCorrelation() {
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       // As the multiple correlation, P5 its square in [0, 1).
+       .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 1 && P2 > P1 && P5 >= 0 && P5 < 1; },
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R}2-K#@2{"); },
        .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"},
        .moments = MomentsR2M,

@@ -362,6 +362,14 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
              return RepartitionLambdaDeux(c.z, c.P1, c.P2, c.P5, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500)
+               return Complement(RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e));
+             return QueueRelative(
+                 [&](double p, int16_t& f) { return RepartitionLambdaDeux(c.z, c.P1, c.P2, c.P5, p, f); }, c.acc,
+                 true, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;

@@ -186,6 +186,16 @@ double RepartitionLambdaPrime(double x, double df, double t, double& precision, 
 
 namespace {
 
+// The Lambda-prime law's lower tail, to the accuracy relative to it far out.
+double QueueLambdaPrime(double x, double nu, double delta, double precision, int16_t& err) {
+  return QueueRelative(
+      [&](double p, int16_t& e) {
+        double q = p;
+        return RepartitionLambdaPrime(x, nu, delta, q, e);
+      },
+      precision, false, err);
+}
+
 std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {
   if (p.p5 == 0) return Codetg;
   return Codetnc;
@@ -310,8 +320,14 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
                return RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, c.P5, 0.001, e);
-             double precision = c.acc;
-             return RepartitionLambdaPrime(c.z, c.P2, c.P5, precision, e);
+             return QueueLambdaPrime(c.z, c.P2, c.P5, c.acc, e);
+           },
+       // P(δ s + Z > x) = P(-δ s + Z < -x), the lower tail of the law at -δ.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return Complement(RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, c.P5, 0.001, e));
+             return QueueLambdaPrime(-c.z, c.P2, -c.P5, c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

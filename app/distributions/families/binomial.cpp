@@ -43,7 +43,20 @@ bool Probabilite(double p) { return p >= 0.0 && p <= 1.0; }
 double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err) {
   if (x < 0.0) return 0.0;
   if (x >= static_cast<double>(n)) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(1.0 - p, n - x, x + 1.0, err); });
+  return SousPiege(err, -1, -1.0, [&] {
+    const double q = 1.0 - p;
+    const double F = RepartitionBeta(q, n - x, x + 1.0, err);
+    // The ratio is the law's at 1 - q, which a small p misses by the rounding
+    // of 1 - p; at a huge n that moves F by more than its own digits (1e-7
+    // and 1e9 trials: 3e-8). The slope of F in p, -p^x (1-p)^(n-x-1)/B(n-x, x+1),
+    // carries it back: to first order, all that a rounding leaves. The slope
+    // needs few digits: the C library's log-gamma serves.
+    const double ecart = p - (1.0 - q);
+    if (ecart == 0.0 || err != 0 || F < 0.0) return F;
+    const double lnB = std::lgamma(n - x) + std::lgamma(x + 1.0) - std::lgamma(n + 1.0);
+    const double pente = std::exp(x * std::log(p) + (n - x - 1.0) * std::log1p(-p) - lnB);
+    return std::min(1.0, std::max(0.0, F - ecart * pente));
+  });
 }
 
 double ComplementBinomiale(double x, double p, int32_t n, int16_t& err) {

@@ -1,6 +1,7 @@
 #include "app/distributions/families/burr.h"
 
 #include <cmath>
+#include <algorithm>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -119,6 +120,38 @@ double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err) {
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err) {
   return RechercheQuantileEncadree(p, 0.0, 1.0, tolerance, err,
                                    [&](double x) { return RepartitionBurrTypeXI(x, r, err); });
+}
+
+namespace {
+
+// y in (0, 1/2] with y - sin(2πy)/(2π) = s, for 0 < s <= 1/2: Newton's steps
+// on a convex increasing function, from the root of its leading cubic term
+// (left of the root, so that the first step lands right of it and the next
+// ones come down to it), to the last digits in relative terms.
+double InverseMoinsSinus(double s) {
+  double y = std::min(0.5, std::cbrt(6.0 * s / (kDeuxPi * kDeuxPi)));
+  for (int i = 0; i < 100; ++i) {
+    const double d = std::sin(std::numbers::pi * y);
+    const double pas = (MoinsSinus(kDeuxPi * y) / kDeuxPi - s) / (2.0 * d * d);
+    y = std::min(0.5, y - pas);
+    if (std::fabs(pas) <= 1e-15 * y) break;
+  }
+  return y;
+}
+
+}  // namespace
+
+double QuantileBurrTypeXIQueues(double p, double r, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (p <= 0.0) return 0.0;
+    if (p >= 1.0) return 1.0;
+    // F = G^r with G(1 - y) = 1 - G(y): the smaller of G and 1 - G is
+    // inverted, 1 - G = -expm1(ln(p)/r) taken without cancelling.
+    const double lnp = p > 0.5 ? std::log1p(p - 1.0) : std::log(p);
+    const double g = std::exp(lnp / r);
+    if (g <= 0.5) return InverseMoinsSinus(g);
+    return 1.0 - InverseMoinsSinus(-std::expm1(lnp / r));
+  });
 }
 
 namespace {
@@ -554,8 +587,7 @@ std::span<const Famille> FamillesBurr() {
            },
        .quantile =
            [](double p, double, double, double b, double, double& q, int16_t& Erreur) {
-             double tolerance = 1e-10;
-             q = QuantileBurrTypeXI(p, b, tolerance, Erreur);
+             q = QuantileBurrTypeXIQueues(p, b, Erreur);
              return true;
            },
        .borneInf = BorneInfUnite,

@@ -23,6 +23,9 @@ double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err);
 // x with F(x) = p by the bracketing search on [0, 1]; the tolerance may be
 // rewritten to p/10.
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err);
+// The same quantile to the last digits relative to the smaller tail (no
+// search: the inverse of x - sin(2πx)/(2π) at p^(1/r) or its complement).
+double QuantileBurrTypeXIQueues(double p, double r, int16_t& err);
 
 double DensiteBurrTypeII(double x, double k, int16_t& err);
 double DensiteBurrTypeIII(double x, double c, double k, int16_t& err);

@@ -51,8 +51,9 @@ double DensiteErreur(double x, double q, int16_t& err) {
 
 namespace {
 
+// The shape is P5, as in the distribution function, the density and the draw.
 std::string_view VersMomentsFE(ParametresMoments& p, int16_t decimales, EtatMoments& L) {
-  const double h = p.p1 / 2;
+  const double h = p.p5 / 2;
   p.p2 = h;
   p.p5 = h;
   p.p7 = std::pow(2.0, h) * p.p7;

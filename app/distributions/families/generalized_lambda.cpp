@@ -51,12 +51,27 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
     double lo = 0.0, hi = 1.0, p = 0.5;
     int16_t qerr = 0;
     double q = QuantileLambdaGeneralisee(p, lambda1, lambda2, qerr);
+    // Newton's steps on Q from where the halvings stop, 1e-9 from x: that
+    // would leave F 1e-9 off and its differences 1e-4; Q' = u^(λ1 - 1) +
+    // (1 - u)^(λ2 - 1), kept inside the halvings' bracket.
+    auto affine = [&](double u) {
+      for (int i = 0; i < 8; ++i) {
+        const double pente = vb::Power(u, lambda1 - 1.0) + vb::Power(1.0 - u, lambda2 - 1.0);
+        int16_t propre = 0;
+        const double v = QuantileLambdaGeneralisee(u, lambda1, lambda2, propre);
+        if (propre != 0 || !(pente > 0)) break;
+        const double suivant = std::clamp(u - (v - x) / pente, lo, hi);
+        if (suivant == u) break;
+        u = suivant;
+      }
+      return u;
+    };
     for (int halvings = 1;; ++halvings) {
       if (qerr != 0) {
         err = -1;
         return -1.0;
       }
-      if (std::fabs(q - x) < 1e-9) return p;
+      if (std::fabs(q - x) < 1e-9) return affine(p);
       if (x <= q) {
         hi = p;
       } else {
@@ -68,7 +83,7 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
     }
     // A relative test for large |x|: the halvings end where Q's own rounding
     // keeps q from x; a negative x must not pass it by its sign.
-    if (std::fabs(q - x) < 1e-9 * std::fabs(x)) return p;
+    if (std::fabs(q - x) < 1e-9 * std::fabs(x)) return affine(p);
     err = -1;
     return -1.0;
   });

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/poiscalc_library.h"
@@ -386,7 +387,16 @@ double TireMoinsLogEspacement(int32_t n, int32_t k, int32_t j, int32_t& seed, in
 }
 
 int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
-                                 double /*par4*/, double /*par5*/, int32_t& seed, int16_t& err) {
+                                 double par4, double par5, int32_t& seed, int16_t& err) {
+  // Parameters a law drawn here does not have fail as its distribution function fails.
+  if (code == Code1BB || code == Code1BBN1 || code == Code1BBN2) {
+    for (const Famille& famille : FamillesBetaBinomiales()) {
+      if (famille.code == code && !ComposanteAdmise(famille, par1, par2, par3, par4, par5, 0, 1)) {
+        err = -1;
+        return -1;
+      }
+    }
+  }
   return static_cast<int32_t>(SousPiege(err, -1, 0.0, [&] {
     if (code == Code1BB) return static_cast<double>(TireBetaBinomiale(par1, par2, par3, seed, err));
     if (code == Code1BBN1 || code == Code1BBN2) {

@@ -53,7 +53,33 @@ TEST_F(CombinaisonsBetas, AgainstIndependentIntegrals) {
     EXPECT_LE(PrecisionInfRepartition, v);
     EXPECT_GE(PrecisionSupRepartition, v);
     EXPECT_LT(PrecisionSupRepartition - PrecisionInfRepartition, 0.02);
-    EXPECT_NEAR(DensiteCombinaisonBetas(r.code, r.x, r.P1, r.P2, r.P3, r.P4, err), r.f, 1e-4) << r.code << " " << r.x;
+    EXPECT_NEAR(DensiteCombinaisonBetas(r.code, r.x, r.P1, r.P2, r.P3, r.P4, err), r.f, 1e-11) << r.code << " " << r.x;
+    EXPECT_EQ(err, 0);
+  }
+}
+
+// The densities against mpmath's quad at 40 digits of the integral over X2 of
+// the kernel times the Beta(P3, P4) density (split at the peaks where the
+// shapes are large): shapes below 1, whose kernels are singular at the ends
+// of the range, a far tail, and two sharp peaks.
+TEST_F(CombinaisonsBetas, DensitiesAgainstIndependentIntegrals) {
+  struct Cas {
+    const char* code;
+    double P1, P2, P3, P4, x, f;
+  } const kCas[] = {
+      {"bbd", 0.5, 0.7, 0.6, 0.4, 0.3, 0.40531167278639924388},
+      {"bbd", 0.5, 0.7, 0.6, 0.4, -0.95, 0.61035378481421918095},
+      {"bbd", 2, 3, 4, 5, 0.999, 5.5848167906692294939e-17},
+      {"bbd", 1000, 1000, 500, 1500, 0.25, 26.976304370669767166},
+      {"bbr", 0.5, 2, 3, 0.5, 0.2, 1.2734191742670261574},
+      {"bbr", 0.5, 2, 3, 0.5, 5, 7.6512756479694047652e-5},
+      {"bbo", 0.5, 0.5, 2, 3, 1e-3, 8.8791753820400281446},
+      {"bbo", 0.5, 0.5, 2, 3, 100, 4.4549164550359823907e-4},
+  };
+  for (const Cas& c : kCas) {
+    int16_t err = 0;
+    EXPECT_NEAR(DensiteCombinaisonBetas(c.code, c.x, c.P1, c.P2, c.P3, c.P4, err), c.f, 1e-11 * c.f)
+        << c.code << " " << c.P1 << " at " << c.x;
     EXPECT_EQ(err, 0);
   }
 }
@@ -61,20 +87,16 @@ TEST_F(CombinaisonsBetas, AgainstIndependentIntegrals) {
 TEST_F(CombinaisonsBetas, SymmetryAndSupport) {
   int16_t err = 0;
   // P1 <= 1 takes the exchanged path; equal variables make the difference symmetric.
-  // (The densities only for P1 > 1: a kernel that jumps at 0 costs the
-  // midpoint sum some 1e-2.)
   for (double P1 : {1.0, 2.5}) {
     for (double x : {0.15, 0.6}) {
-      if (P1 > 1) {
-        EXPECT_NEAR(DensiteCombinaisonBetas("bbd", x, P1, 3, P1, 3, err),
-                    DensiteCombinaisonBetas("bbd", -x, P1, 3, P1, 3, err), 1e-4);
-      }
+      EXPECT_NEAR(DensiteCombinaisonBetas("bbd", x, P1, 3, P1, 3, err),
+                  DensiteCombinaisonBetas("bbd", -x, P1, 3, P1, 3, err), 1e-13);
       EXPECT_NEAR(F("bbd", x, P1, 3, P1, 3, err) + F("bbd", -x, P1, 3, P1, 3, err), 1, 1e-6);
     }
     for (double x : {-1.0, 1.0, 1.4}) EXPECT_EQ(DensiteCombinaisonBetas("bbd", x, P1, 3, 2, 3, err), 0);
   }
   // Two uniforms: the triangular density 1 - |x| (the exchanged path).
-  EXPECT_NEAR(DensiteCombinaisonBetas("bbd", 0.3, 1, 1, 1, 1, err), 0.7, 1e-3);
+  EXPECT_NEAR(DensiteCombinaisonBetas("bbd", 0.3, 1, 1, 1, 1, err), 0.7, 1e-14);
   for (double x : {0.0, -0.5}) {
     EXPECT_EQ(DensiteCombinaisonBetas("bbr", x, 2, 3, 2, 3, err), 0);
     EXPECT_NEAR(F("bbr", x, 2, 3, 2, 3, err), 0, 1e-15);

@@ -22,6 +22,20 @@ TEST(Binomiale, StepsAreTheProbabilities) {
   VerifiePas(pairs);
 }
 
+// A tiny p over a huge count: 1 - p rounds, which at 1e9 trials moved F by
+// 3e-8 (mpmath betainc, regularized, I_{1-p}(n - k, k + 1) at 50 digits, p
+// the double nearest 1e-7).
+TEST(Binomiale, TinyProbabilityOverAHugeCount) {
+  REQUIERT_BIBLIOTHEQUES();
+  const std::pair<double, double> cas[] = {
+      {40, 7.5196330127481534751e-12}, {100, 0.52656219852999868397}, {150, 0.9999987669072086292}};
+  for (const auto& [k, F] : cas) {
+    int16_t err = 0;
+    EXPECT_NEAR(RepartitionBinomiale(k, 1e-7, 1000000000, err) / F, 1, 1e-11) << k;
+    EXPECT_EQ(err, 0);
+  }
+}
+
 TEST(Binomiale, EdgeRows) {
   REQUIERT_BIBLIOTHEQUES();
   int16_t err = 0;

@@ -76,6 +76,20 @@ TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
       {"tnc", {0, 5, 0, 0, 1, 0, 1}, -50, 2.1863076813186966e-9, 1e-9},
       {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1000, 6.8520702564953462e-16, 1e-9},
       {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1e4, 6.852119639286334e-21, 1e-9},
+      // Laws whose series keep an absolute accuracy, summed again for the
+      // tail of 1e-6 (to their floor of 1e-13): the Lambda-prime law (quad of
+      // Φ(x - δ√(u/ν)) against the χ²_ν density) in both tails, the
+      // Lambda-square law (quad over χ²_4 of the Poisson mixture of upper
+      // χ² tails), the multiple correlation and its square (the negative
+      // binomial mixture of upper beta tails, summed).
+      {"Lp", {0, 5, 0, 0, 1, 0, -1}, -5.9584034780480559, 9.9999961551041237e-7, 2e-7},
+      {"Lp", {0, 5, 0, 0, 1, 0, 1}, -3.9891253478847237, 1.0000000863278409e-6, 2e-7},
+      {"L2", {3, 4, 0, 0, 1, 0, -1}, -13.293895649244908, 9.9999961174453093e-7, 2e-7},
+      {"RM", {3, 20, 0, 0, 0.4, 0, -1}, -0.94441859657672822, 9.9999961288538191e-7, 2e-7},
+      {"R2M", {3, 20, 0, 0, 0.4, 0, -1}, -0.94107714977645707, 9.9999909353739935e-7, 2e-7},
+      // The paired difference's upper tail, the cells exchanged (mpmath's
+      // quad of the integral over the second cell).
+      {"bdpd", {3, 5, 2, 4, 0, 0, -1}, -0.9, 1.2814653281249975376e-7, 1e-12},
       // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
       {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
   };
@@ -109,6 +123,10 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"Bu7", {0, 2, 0, 0, 0, 0, 1}, 1e-100, -57.564627324851142, 1e-14},
       {"Bu10", {0, 2, 0, 0, 0, 0, 1}, 0.999999999999, 5.3220475776202014, 1e-12},
       {"Bu12", {2, 3, 0, 0, 0, 0, 1}, 1e-18, 5.7735026918962579e-10, 1e-14},
+      // Burr XI: findroot of (x - sin(2πx)/(2π))^2 at 150 digits.
+      {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 1e-100, 1.1497334617660814529e-17, 1e-13},
+      {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 1e-6, 0.05346638485741040533, 1e-13},
+      {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 0.999999, 0.99576429535731127712, 1e-13},
       {"nor", {0, 0, 0, 0, 0, 0, -1}, 1e-20, -9.2623400897984076, 1e-14},
       {"dnor", {0, 0, 0, 0, 0, 0, 1}, 1e-10, 1.2533141373155003e-10, 1e-14},
       {"Ray", {0, 0, 0, 0, 0, 0, 1}, 1e-20, 1.414213562373095e-10, 1e-14},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/distributions/families/beta_distribution.h"
+#include "app/distributions/families/paired_proportions_difference.h"
 #include "app/distributions/special/guarded_functions.h"
 #include "built_libraries.h"
 
@@ -53,6 +54,29 @@ TEST(RepartitionDifferenceDirichlet, CoarsePassAwayFromTheTarget) {
   start = evaluations();  // within 0.01 of the target: coarse, then fine
   EXPECT_EQ(RepartitionDifferenceDirichlet("DirDif", 0.2, 1, 2, 3, 1, fine), fine);
   EXPECT_EQ(evaluations() - start, bound + 101 + 10001);
+}
+
+// The paired difference's far tails, from the integral over the second cell:
+// for four cells of 1 the closed form (1 + x)^3/2 below 0, otherwise mpmath's
+// quad at 40 digits of the Beta(P2, P3 + P1 + P4) density times the upper
+// tail of Beta(P3, P1 + P4) at (u - x)/(1 - u).
+TEST(RepartitionDifferenceAppariee, FarTailsAgainstIndependentValues) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double x, P1, P2, P3, P4, F, relatif;
+  } const kCas[] = {
+      {-0.99, 1, 1, 1, 1, 5.0000000000000133227e-7, 1e-12},
+      {-0.999, 1, 1, 1, 1, 5.0000000000000133227e-10, 1e-12},
+      {-0.99999, 1, 1, 1, 1, 4.9999999999317346067e-16, 1e-12},
+      {-0.9, 2, 3, 4, 1, 8.606906249999988925e-6, 1e-12},
+      {-0.7, 2, 3, 4, 1, 0.0040506657187500031773, 1e-5},  // the inversion's body: 3e-8 off
+      {-0.5, 3, 5, 2, 4, 6.29425048828125e-5, 1e-12},
+  };
+  for (const Cas& c : kCas) {
+    int16_t err = 0;
+    EXPECT_NEAR(RepartitionDifferenceAppariee(c.x, c.P1, c.P2, c.P3, c.P4, 0, err), c.F, c.relatif * c.F) << c.x;
+    EXPECT_EQ(err, 0);
+  }
 }
 
 }  // namespace

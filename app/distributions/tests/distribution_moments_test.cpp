@@ -133,6 +133,33 @@ TEST(MomentsDistribution, DoublesWithoutTexts) {
   EXPECT_EQ(fs, 0);
 }
 
+// Mean and variance against values computed apart with mpmath at 40 digits:
+// the error law's shape is P5 (variance 2^q Gamma(3q/2)/Gamma(q/2), checked by
+// quadrature of exp(-|x|^(2/q)/2)); the squared multiple correlation's P5 is
+// the population's squared correlation (the negative binomial mixture of beta
+// laws, summed, agrees with the Olkin-Pratt series to 40 digits).
+TEST(MomentsDistribution, ErrorLawAndSquaredMultipleCorrelation) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    const char* code;
+    double p1, p2, p5, moyenne, variance;
+  } const kCas[] = {
+      {"FE", 0, 0, 1.5, 0, 2.61512405013275412238},
+      {"FE", 0, 0, 0.6, 0, 0.541434355656553160805},
+      {"FE", 0, 0, 3, 0, 105},
+      {"R2M", 3, 20, 0.4, 0.441128664353127511470, 0.0265954135119642085148},
+  };
+  for (const Cas& c : kCas) {
+    double m = 0, v = 0, m3 = 0, g = 0;
+    int16_t fm = 1, fv = 1, fs = 1;
+    EXPECT_EQ(MomentsDistribution(c.code, "", 0, c.p1, c.p2, 0, 0, c.p5, 0, 1, m, v, m3, g, fm, fv, fs), 0) << c.code;
+    EXPECT_EQ(fm, 0) << c.code;
+    EXPECT_EQ(fv, 0) << c.code;
+    EXPECT_NEAR(m, c.moyenne, 1e-12) << c.code << " " << c.p5;
+    EXPECT_NEAR(v / c.variance, 1, 1e-10) << c.code << " " << c.p5;
+  }
+}
+
 class MomentsTirageTest : public ::testing::Test {
  protected:
   void SetUp() override {

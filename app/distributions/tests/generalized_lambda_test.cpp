@@ -82,6 +82,25 @@ TEST(RepartitionLambdaGeneralisee, InvertsTheQuantileInBothTails) {
   }
 }
 
+// F against u with Q(u) = x, bisected 400 times in mpmath at 50 digits: the
+// halvings' stop 1e-9 from x left F 1e-9 relative off in the body, 3.5e-8 near
+// the lower bound, and made the density, 1/Q'(u), disagree with F's slope.
+TEST(RepartitionLambdaGeneralisee, AgainstAnIndependentInversion) {
+  struct Ligne {
+    double x, lambda1, lambda2, F, relatif;
+  };
+  const Ligne rows[] = {
+      {-1.1578641805617069, 0.2, 0.2, 0.20000000000000007703, 1e-15},
+      {-4.9, 0.2, 0.2, 3.1999994880001140326e-9, 1e-13},  // x + 5 keeps 14 digits of x
+      {-100, -0.2, 0.1, 2.4485192416651384488e-7, 1e-14},
+  };
+  for (const Ligne& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(RepartitionLambdaGeneralisee(r.x, r.lambda1, r.lambda2, err), r.F, r.relatif * r.F) << r.x;
+    EXPECT_EQ(err, 0);
+  }
+}
+
 // Far out in either heavy tail p reaches 0 or 1 with Q(p) nowhere near x: the
 // inversion fails on both sides, a negative x no less than a positive one.
 TEST(RepartitionLambdaGeneralisee, UnreachedTailFailsOnBothSides) {

@@ -16,6 +16,7 @@
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/jbeta.h"
+#include "app/distributions/special/poiscalc_library.h"
 #include "built_libraries.h"
 #include "law_operations.h"
 
@@ -72,7 +73,7 @@ const LoiSuivie kLoisSuivies[] = {
     {"1HG", {30, 10, 12, 0, 0, 0, 1}}, {"1BB", {2, 3, 20, 0, 0, 0, 1}}, {"1Zi", {1.5, 10, 0, 0, 0, 0, 1}},
     {"1HGNa", {20, 3, 7, 0, 0, 0, 1}}, {"1HGN1", {20, 3, 7, 0, 0, 0, 1}}, {"1HGN2", {20, 3, 7, 0, 0, 0, 1}},
     {"1BNMax1", {0.3, 4, 0, 0, 0, 0, 1}}, {"1BNMax2", {0.3, 4, 0, 0, 0, 0, 1}}, {"1BNMin", {0.3, 4, 0, 0, 0, 0, 1}},
-    {"1PTWC", {0.7, 14, 2, 3, 0, 0, 1}},
+    {"1PTWC", {0.7, 14, 2, 3, 0, 0, 1}}, {"1PTWC", {1, 14, 2, 3, 0, 0, 1}},
     {"R", {0, 10, 12, 0, 0.4, 0, 1}}, {"RM", {3, 20, 0, 0, 0.4, 0, 1}},
     {"R2M", {3, 20, 0, 0, 0.4, 0, 1}}, {"Bess1", {0, 4, 0, 0, 0.3, 0, 1}},
     {"Bess2", {0, 4, 0, 0, 0.3, 0, 1}}, {"Bdnc", {2, 3, 0, 1, 1, 0, 1}}, {"Fdnc", {3, 5, 0, 1, 2, 0, 1}},
@@ -101,33 +102,13 @@ struct Connu {
   const char* raison;
 };
 const Connu kConnus[] = {
-    {"bdpd", "densite", "no density: the call fails"},
+    {"bdpd", "densite", "the law has no density routine: the call is refused"},
     {"tdnc", "densite", "no ordinate at any point"},
     {"Fdnc", "densite", "no ordinate at any point"},
     {"Bdnc", "densite", "no density: the call fails"},
-    {"LG", "densite", "the derivative of F and the density differ by 1e-4 relative near the lower quantiles"},
     {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
-    {"1P", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BN1", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BN2", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1L", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BB", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BNMax1", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BNMax2", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1PTWC", "tirage", "the draw by code reports a failure at these parameters"},
-    {"1BNMin", "tirage", "the draws' mean is 2.4 from the law's and F fails at a drawn value"},
     {"Bess2", "tirage", "F fails at a drawn value"},
-    {"R2M", "moyenne", "the draws' mean is 6 standard errors from the moments'"},
-    {"Gamma", "quantile", kQueues},
-    {"BetC", "quantile", kQueues},
-    {"bdpd", "quantile", kQueues},
-    {"Lp", "quantile", kQueues},
-    {"L2", "quantile", kQueues},
-    {"Bu4", "quantile", kQueues},
-    {"Bu11", "quantile", kQueues},
-    {"RM", "quantile", kQueues},
-    {"R2M", "quantile", kQueues},
     {"Bess1", "quantile", kQueues},
     {"Bess2", "quantile", kQueues},
     {"Bdnc", "quantile", kQueues},
@@ -152,6 +133,8 @@ class LawConsistency : public ::testing::Test {
  protected:
   void SetUp() override {
     REQUIERT_BIBLIOTHEQUES();
+    // The Poisson draw, and the draws made from it, call its own library.
+    SetPoiscalcFolder(TARVO_BIN_DIR);
     InitialiseCodesDistributions();
     ParametreJBeta = 1;
   }
@@ -185,11 +168,16 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
     const bool entier = IsIntegerValuedCode(l.code);
     int32_t seed = -12345;
     std::vector<double> x;
+    bool sansTirage = false;
     for (int i = 0; i < kTiragesSuivis; ++i) {
       const op::Valeur t = op::Tirage(l.code, l.p, seed);
+      sansTirage = t.sansTirage;
       if (!t.ok) break;
       x.push_back(t.v);
     }
+    // The logarithmic series, and play-the-winner at a ratio other than 1,
+    // have no draw: refused, not failed.
+    if (x.empty() && sansTirage) continue;
     if (x.size() < size_t(kTiragesSuivis)) {
       ADD_FAILURE() << NomSuivi(l) << " draw fails";
       continue;
@@ -229,8 +217,22 @@ TEST_F(LawConsistency, QuantilesInvertTheDistributionFunctionInBothTails) {
         EXPECT_LT(op::F(l.code, l.p, q.v - l.p[6]).v, p) << NomSuivi(l) << " p = " << p;
         continue;
       }
-      const double queue = std::min(p, 1 - p), Fqueue = p < 0.5 ? F.v : 1 - F.v;
-      EXPECT_NEAR(Fqueue / queue, 1, 1e-5) << NomSuivi(l) << " p = " << p;
+      const double queue = std::min(p, 1 - p);
+      // The upper tail P(X > x) as the law of -X at -x gives it, from the
+      // law's complement where it has one.
+      Parametres miroir = l.p;
+      miroir[5] = -miroir[5];
+      miroir[6] = -miroir[6];
+      auto Queue = [&](double x) { return p < 0.5 ? op::F(l.code, l.p, x).v : op::F(l.code, miroir, -x).v; };
+      // Where the law is so steep that one step between doubles moves the
+      // tail by more than the tolerance (the complementary beta and the Burr
+      // IV law near their upper bound), the quantile is the double beside
+      // which the tail crosses its target.
+      const double avant = Queue(std::nextafter(q.v, -INFINITY)), apres = Queue(std::nextafter(q.v, INFINITY));
+      if (std::fabs(avant - apres) > 1e-5 * queue && std::min(avant, apres) <= queue &&
+          queue <= std::max(avant, apres))
+        continue;
+      EXPECT_NEAR(Queue(q.v) / queue, 1, 1e-5) << NomSuivi(l) << " p = " << p;
     }
   }
 }

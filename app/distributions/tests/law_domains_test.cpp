@@ -50,6 +50,7 @@ const DomaineLoi kDomainesLois[] = {
     {"BinC", {0.3, 10, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {0, 1 + kJusteHors}, {1, -1}, {1, 10.5}}},
     {"BinNegC", {0.3, 2, 0, 0, 0, 0, 1}, {{0, 0}, {0, 1 + kJusteHors}, {1, 0}}},
     {"PoiC", {2.5, 0, 0, 0, 0, 0, 1}, {{0, -kJusteHors}}},
+    {"BinCF", {3, 5, 0.5, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, -kJusteHors}, {2, -kJusteHors}, {2, 1 + kJusteHors}}},
     {"BinNegF", {2, 5, 0.5, 0, 0, 0, 1}, {{0, 0}, {1, -kJusteHors}, {2, 1 + kJusteHors}}},
     {"PoiCF", {3, 0.5, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, -kJusteHors}, {1, 1 + kJusteHors}}},
     {"HGC", {30, 10, 12, 0, 0, 0, 1}, {{1, -kJusteHors}, {1, 30 + kJusteHors}, {2, -kJusteHors}, {2, 30 + kJusteHors}}},
@@ -102,6 +103,9 @@ const DomaineLoi kDomainesLois[] = {
     {"Lgt", {0.5, 1, 0, 0, 0, 0, 1}, {{1, 0}}},
     {"par1", {3, 0, 0, 0, 0, 0, 1}, {{0, 0}}},
     {"par2", {3, 0, 0, 0, 0, 0, 1}, {{0, 0}}},
+    {"R", {0, 2, 1, 0, 0.4, 0, 1}, {{1, 0}, {2, 0}, {4, 1}, {4, -1}}},
+    {"RM", {2, 3, 0, 0, 0.4, 0, 1}, {{0, 1}, {1, 2}, {4, 1}, {4, -1}}},
+    {"R2M", {2, 3, 0, 0, 0.4, 0, 1}, {{0, 1}, {1, 2}, {4, 1}, {4, -kJusteHors}}},
     {"U", {2, 3, 10, 0, 0, 0, 1}, {{0, 0}, {1, 0}, {2, 0}}},
     {"pt", {0, 0, 10, 1, 1, 0, 1}, {{2, 0}}},
     {"ptK", {0, 5, 10, 1, 1, 0, 1}, {{1, 0}, {2, 0}}},
@@ -163,11 +167,10 @@ const DomaineLoi kDomainesLois[] = {
 // "1EL", "BetMel"), and the laws whose domain another check already gives
 // (the J-Beta, the M-binomial Beta, the implication index, the normal ratios,
 // the play-the-winner law, the p-value functions of the odds ratio and the
-// heading codes), and the fiducial binomial and correlation laws, whose
-// callers give their parameters a use of their own.
+// heading codes).
 const std::set<std::string> kLoisSansDomaine = {
     "nor", "dnor", "La", "lo", "cau", "Uni", "Bu1", "Exp", "Val1", "Gum", "Ray", "Max", "kap", "LG", "1Pt", "EL", "1EL",
-    "BetMel", "BetJ", "BetMB", "BetMBN", "imp", "norR", "norRdll", "1PTWC", "GN", "HGF", "HGncF", "BinCF", "R", "RM", "R2M", "S", "F1", "F2",
+    "BetMel", "BetJ", "BetMB", "BetMBN", "imp", "norR", "norRdll", "1PTWC", "GN", "HGF", "HGncF", "S", "F1", "F2",
     "F3", "F4", "F5", "Spe", "BetS$", "BetS1$", "BetS2$", "LnoM", "WBi", "Ino", "Mee", "tivolo"};
 
 class LawDomains : public ::testing::Test {

@@ -18,6 +18,7 @@
 #include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/distributions/evaluation/raw_moments.h"
 #include "app/distributions/evaluation/support_bounds.h"
+#include "app/distributions/families/random_variates.h"
 
 namespace operations_loi {
 
@@ -26,6 +27,7 @@ using Parametres = std::array<double, 7>;  // P1 … P7
 struct Valeur {
   double v = 0;
   bool ok = false;  // flag 0 (or 22) and a value
+  bool sansTirage = false;  // the draw is refused (-2): the law has none at these parameters
 };
 
 inline std::vector<double> Un(double v) { return {0, v}; }
@@ -77,14 +79,16 @@ inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed
   int16_t err = 0;
   if (IsIntegerValuedCode(code)) {
     int32_t k = 0;
-    TireDiscretParCode(k, code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
-    return {p[5] + p[6] * k, err == 0};
+    // As the sampling run: the beta-mixed codes have their own dispatcher.
+    if (code.rfind("1BB", 0) == 0) k = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], seed, err);
+    else TireDiscretParCode(k, code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
+    return {p[5] + p[6] * k, err == 0, err == -2};
   }
   double v = 0;
   static const std::vector<double> kAucuneDonnee{0, 0};
   TireValeurDistribution(0, v, code, "", "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, 0, -1e308, 1e308,
                          kAucuneDonnee, seed, err);
-  return {v, err == 0};
+  return {v, err == 0, err == -2};
 }
 
 }  // namespace operations_loi

@@ -224,6 +224,16 @@ TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
     EXPECT_EQ(TireBetaBinomialeParCode(code, 2, 3, 10, 1, 0.1, seed, err), 0);
     EXPECT_EQ(err, -2);
   }
+  // A law drawn there refuses parameters it does not have (a draw of -1 with
+  // the flag 0 passed for one).
+  const CodeCase hors[] = {{"1BB", -1, 3, 10, 0, -1}, {"1BB", 2, 3, 10.5, 0, -1}, {"1BBN1", 2, 3, 0, 0, -1}};
+  for (const CodeCase& c : hors) {
+    SCOPED_TRACE(c.code);
+    int32_t seed = -5;
+    int16_t err = 0;
+    EXPECT_EQ(TireBetaBinomialeParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, seed, err), -1);
+    EXPECT_EQ(err, c.flag);
+  }
 }
 
 TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
