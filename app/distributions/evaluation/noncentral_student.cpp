@@ -20,10 +20,56 @@
 
 using namespace noncentrees;
 
+namespace {
+
+// Below it the library's absolute accuracy is too coarse for a tail.
+constexpr double kPetiteQueue = 0.1;
+
+// P(T'' <= t) as the Poisson mixture over k of the noncentral t with nu + 2k
+// degrees of freedom at t·sqrt((nu + 2k)/nu), every term from k = 0 on: each
+// keeps its relative digits in the lower tail. F_k falls with k for t < 0 and
+// rises toward 1 for t > 0, so the mass beyond k, times F_k or 1, bounds the
+// terms left out.
+double MelangeStudentNonCentree(double t, double nu, double delta, double lambda, double precision, int16_t& err) {
+  const double c = lambda / 2, lc = c > 0 ? std::log(c) : 0;
+  double S = 0, lp = -c;
+  for (int k = 0;; ++k) {
+    double p = precision;
+    int16_t propre = 0;
+    const double Fk = RepartitionStudentNonCentree(t * std::sqrt((nu + 2 * k) / nu), nu + 2 * k, delta, p, propre);
+    if (propre < 0 || Fk < 0) {
+      err = -1;
+      return -1;
+    }
+    S += std::exp(lp) * Fk;
+    if (c == 0) break;
+    if (k + 2 > c) {
+      const double reste = std::exp(lp) * (c / (k + 1)) / (1 - c / (k + 2));
+      if (reste * (t <= 0 ? Fk : 1.0) <= 1e-15 * S) break;
+    }
+    if (k >= 20000) {
+      err = -1;
+      return -1;
+    }
+    lp += lc - std::log(k + 1.0);
+  }
+  return S;
+}
+
+}  // namespace
+
 double RepartitionStudentDoublementNonCentree(double x, double nu, double delta, double lambda, double precision,
                                               int16_t& err) {
   try {
-    return vb::Checked(Bibliotheque(16, err, x, nu, delta, lambda, precision));
+    const double v = vb::Checked(Bibliotheque(16, err, x, nu, delta, lambda, PrecisionDoublementNonCentree(precision)));
+    if (err < 0) return v;
+    // P(T'' > t) is P(T'' <= -t) at -delta.
+    if (v < kPetiteQueue) return MelangeStudentNonCentree(x, nu, delta, lambda, precision, err);
+    if (v > 1 - kPetiteQueue) {
+      const double q = MelangeStudentNonCentree(-x, nu, -delta, lambda, precision, err);
+      return err < 0 ? q : 1 - q;
+    }
+    return v;
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -356,7 +402,14 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteSansOrdonnee,
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudentDoublementNonCentree(-c.z, c.P2, -c.P5, c.P4, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteStudentDoublementNonCentree(v, c.P2, c.P5, c.P4, e);
+           },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double P4, double) { return P2 > 0 && P4 >= 0; },

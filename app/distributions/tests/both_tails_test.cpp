@@ -21,6 +21,7 @@
 #include "app/distributions/families/poisson.h"
 #include "app/distributions/families/student.h"
 #include "built_libraries.h"
+#include "law_operations.h"
 #include "value_rows.h"
 
 namespace {
@@ -117,6 +118,61 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"lo", {0, 0, 0, 0, 0, 0, 1}, 1e-20, -46.051701859880914, 1e-14},
   };
   for (const Point& r : rows) {
+    int16_t e = 0;
+    const double v = Q(r, e);
+    Verifie(r, v, e, "Q");
+  }
+}
+
+// The doubly noncentral t (ν = 5, δ = 1, λ = 1), F (3 and 10 degrees of
+// freedom, λ1 = 2, λ2 = 1) and beta (a = 2, b = 3, λ1 = 1.5, λ2 = 1) in both
+// tails, their densities and their quantiles at 1e-10 and 1 - 1e-10. mpmath at
+// 40 digits: the t by quad of Φ(t·√(v/ν) - δ) (of its derivative for the
+// density) against the noncentral χ² density in its Bessel form, F and beta by
+// the double Poisson sum of regularized incomplete beta ratios (of beta
+// densities) taken 60 standard deviations past each mean, the quantiles by
+// findroot on the logarithm of the tail; λ = 0 is the noncentral t's value.
+TEST(DeuxQueues, DoublyNoncentralLawsInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  const std::array<double, 7> t = {0, 5, 0, 1, 1, 0, 1}, tu = {0, 5, 0, 1, 1, 0, -1};
+  const std::array<double, 7> f = {3, 10, 0, 1, 2, 0, 1}, fu = {3, 10, 0, 1, 2, 0, -1};
+  const std::array<double, 7> b = {2, 3, 0, 1, 1.5, 0, 1}, bu = {2, 3, 0, 1, 1.5, 0, -1};
+  const Point repartitions[] = {
+      {"tdnc", t, -1000, 4.155996743985849e-16, 1e-9},
+      {"tdnc", t, -36, 6.842515755013513e-9, 1e-9},
+      {"tdnc", {0, 5, 0, 0, 1, 0, 1}, -36, 1.1268770989313446e-8, 1e-9},
+      {"tdnc", t, -3, 0.00097552225074134761, 1e-9},
+      {"tdnc", t, 0.5, 0.31848272551529314, 1e-9},
+      {"tdnc", tu, -30, 1.9196380844417867e-6, 1e-9},
+      {"tdnc", {0, 10, 0, 20, -2, 0, 1}, -1, 0.61063042476175106, 1e-9},
+      // The noncentral t terms of the mixture hold 2e-9 here.
+      {"tdnc", {0, 10, 0, 20, -2, 0, 1}, -40, 1.4601357761648578e-14, 3e-9},
+      {"Fdnc", f, 1e-10, 6.289586735704613e-16, 1e-9},
+      {"Fdnc", f, 0.001, 1.988090297907236e-5, 1e-9},
+      {"Fdnc", fu, -1000, 5.1868096587395977e-12, 1e-9},
+      {"Bdnc", b, 1e-20, 3.8379782410207445e-40, 1e-9},
+      {"Bdnc", bu, -0.999, 5.8743742440708877e-9, 1e-9},
+  };
+  for (const Point& r : repartitions) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    Verifie(r, v, e, "F");
+  }
+  const Point densites[] = {
+      {"tdnc", t, 0.5, 0.37596406031805498, 1e-9},   {"tdnc", t, -20, 3.1816238492003978e-8, 1e-9},
+      {"Fdnc", f, 0.7, 0.42583552972302458, 1e-9},   {"Bdnc", b, 0.3, 1.6103914297620378, 1e-9},
+  };
+  for (const Point& r : densites) {
+    const operations_loi::Valeur d = operations_loi::D(r.code, r.P, r.x);
+    EXPECT_TRUE(d.ok) << r.code << " at " << r.x;
+    EXPECT_NEAR(d.v, r.attendu, r.relatif * r.attendu) << r.code << " at " << r.x;
+  }
+  const Point quantiles[] = {
+      {"tdnc", t, 1e-10, -83.881012861990195, 1e-9},      {"tdnc", t, 1 - 1e-10, 216.25335249892234, 1e-9},
+      {"Fdnc", f, 1e-10, 2.934845854752642e-7, 1e-9},     {"Fdnc", f, 1 - 1e-10, 551.32571347612510, 1e-9},
+      {"Bdnc", b, 1 - 1e-10, 0.99974282190697965, 1e-12},
+  };
+  for (const Point& r : quantiles) {
     int16_t e = 0;
     const double v = Q(r, e);
     Verifie(r, v, e, "Q");

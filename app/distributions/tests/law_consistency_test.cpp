@@ -102,9 +102,6 @@ struct Connu {
 };
 const Connu kConnus[] = {
     {"bdpd", "densite", "no density: the call fails"},
-    {"tdnc", "densite", "no ordinate at any point"},
-    {"Fdnc", "densite", "no ordinate at any point"},
-    {"Bdnc", "densite", "no density: the call fails"},
     {"LG", "densite", "the derivative of F and the density differ by 1e-4 relative near the lower quantiles"},
     {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
     {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
@@ -130,11 +127,8 @@ const Connu kConnus[] = {
     {"R2M", "quantile", kQueues},
     {"Bess1", "quantile", kQueues},
     {"Bess2", "quantile", kQueues},
-    {"Bdnc", "quantile", kQueues},
-    {"Fdnc", "quantile", kQueues},
     {"K2", "quantile", kQueues},
     {"L", "quantile", kQueues},
-    {"tdnc", "quantile", kQueues},
     {"pFK", "quantile", kQueues},
 };
 
