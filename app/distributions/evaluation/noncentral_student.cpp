@@ -1,5 +1,6 @@
 #include "app/distributions/evaluation/noncentral_student.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string_view>
@@ -153,16 +154,17 @@ namespace {
 // stops within half its accuracy of its sum: asked for a tenth of the
 // accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into both
 // tails. Where it cannot carry that accuracy (its rounding charge), the
-// accuracy asked serves.
+// accuracy asked serves, and below the usual accuracy that one: a large
+// noncentrality charges the rounding of some hundred terms, more than a
+// quantile search's 1e-12 allows, though the sum holds about 1e-13.
 double QueueStudentNonCentree(double x, double nu, double delta, double precision, int16_t& err) {
   const int16_t entree = err;
-  double serie = precision / 10;
-  double d = RepartitionLambdaPrime(delta, nu, x, serie, err);
-  if (err == -1 && serie != precision) {
+  for (double serie : {precision / 10, precision, std::max(precision, 1e-10)}) {
     err = entree;
-    d = RepartitionLambdaPrime(delta, nu, x, precision, err);
+    const double d = RepartitionLambdaPrime(delta, nu, x, serie, err);
+    if (err != -1) return d;
   }
-  return d;
+  return 0;
 }
 
 // Below it 1 - P(T > x) keeps too few digits: the lower tail is P(-T > -x),
