@@ -190,6 +190,31 @@ TEST(DeuxQueues, DoublyNoncentralLawsInBothTails) {
   }
 }
 
+// The K-square law's upper tail, summed directly, and the predictive p-value
+// law of the F test, whose small p-values are that tail. mpmath at 40 digits:
+// the negative binomial mixture of regularized beta ratios of the law, to
+// weights of 1e-50; the F law's upper quantile by findroot on the logarithm
+// of its beta ratio.
+TEST(DeuxQueues, KSquareUpperTailAndItsPValueLaw) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"K2", {3, 4, 5, 0, 1, 0, -1}, -50, 0.00074198836671483669, 1e-12},
+      {"K2", {3, 4, 5, 0, 1, 0, -1}, -1000, 4.6592832621651488e-7, 1e-12},
+      {"K2", {3, 4, 5, 0, 30, 0, -1}, -200, 0.0035954629502804038, 1e-12},
+      {"pFK", {2, 5, 10, 1, 1, 0, 1}, 1e-6, 5.2355795205531489e-6, 1e-9},
+      {"pFK", {2, 5, 10, 1, 1, 0, 1}, 1e-12, 5.8100029982816809e-12, 1e-9},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    Verifie(r, v, e, "F");
+  }
+  // The quantile at 1 - 1e-10 (findroot on the logarithm of the tail).
+  const Point q = {"K2", {3, 4, 5, 0, 1, 0, 1}, 1 - 1e-10, 29402.024757943741, 1e-9};
+  int16_t e = 0;
+  Verifie(q, Q(q, e), e, "Q");
+}
+
 // The p-value law of the t test at small p: the statistic from the lower
 // quantile and the noncentral t's upper tail directly; at δ = 0 and c = 1 it
 // is p itself.

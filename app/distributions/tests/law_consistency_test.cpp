@@ -127,9 +127,7 @@ const Connu kConnus[] = {
     {"R2M", "quantile", kQueues},
     {"Bess1", "quantile", kQueues},
     {"Bess2", "quantile", kQueues},
-    {"K2", "quantile", kQueues},
     {"L", "quantile", kQueues},
-    {"pFK", "quantile", kQueues},
 };
 
 bool Connue(const std::string& code, const char* controle) {
