@@ -103,8 +103,7 @@ struct Connu {
 const Connu kConnus[] = {
     {"bdpd", "densite", "no density: the call fails"},
     {"LG", "densite", "the derivative of F and the density differ by 1e-4 relative near the lower quantiles"},
-    {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
-    {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
+    {"Bess2", "densite", "its F is the moment-matched approximation, which fails in both tails: no quantile at 0.001 or 0.999"},
     {"1P", "tirage", "the draw by code reports a failure at these parameters"},
     {"1BN1", "tirage", "the draw by code reports a failure at these parameters"},
     {"1BN2", "tirage", "the draw by code reports a failure at these parameters"},
@@ -114,7 +113,7 @@ const Connu kConnus[] = {
     {"1BNMax2", "tirage", "the draw by code reports a failure at these parameters"},
     {"1PTWC", "tirage", "the draw by code reports a failure at these parameters"},
     {"1BNMin", "tirage", "the draws' mean is 2.4 from the law's and F fails at a drawn value"},
-    {"Bess2", "tirage", "F fails at a drawn value"},
+    {"Bess2", "tirage", "its F, the moment-matched approximation, fails at drawn values in the tails"},
     {"R2M", "moyenne", "the draws' mean is 6 standard errors from the moments'"},
     {"Gamma", "quantile", kQueues},
     {"BetC", "quantile", kQueues},
@@ -125,9 +124,8 @@ const Connu kConnus[] = {
     {"Bu11", "quantile", kQueues},
     {"RM", "quantile", kQueues},
     {"R2M", "quantile", kQueues},
-    {"Bess1", "quantile", kQueues},
-    {"Bess2", "quantile", kQueues},
-    {"L", "quantile", kQueues},
+    {"Bess2", "quantile", "its F is the moment-matched approximation, 2e-3 off at the median and failing in the tails"},
+    {"L", "quantile", "its F is the Lambda-square's at z², whose upper tail is still 1 - F"},
 };
 
 bool Connue(const std::string& code, const char* controle) {
