@@ -116,9 +116,15 @@ double FdncDis(const double& x, const double& nu1, const double& nu2, const doub
             denominatorWeights.data(), u, w, sum, ierr);
   if (ierr != 0) return sum;
   // 1 - F = sum P P I_w(b + j, a + i).
-  if (sum < kSmallTail) return SmallerTail(u, w, a, b, c1, c2, ierr);
-  if (sum > 1.0 - kSmallTail) return 1.0 - SmallerTail(w, u, b, a, c2, c1, ierr);
-  return sum;
+  if (sum >= kSmallTail && sum <= 1.0 - kSmallTail) return sum;
+  const bool lower = sum < kSmallTail;
+  const double tail = lower ? SmallerTail(u, w, a, b, c1, c2, ierr) : SmallerTail(w, u, b, a, c2, c1, ierr);
+  // Degrees of freedom near the largest double overflow the logarithms of the terms.
+  if (!std::isfinite(tail)) {
+    ierr = kTermLimit;
+    return 0.0;
+  }
+  return lower ? tail : 1.0 - tail;
 }
 
 }  // namespace tarvo

@@ -527,7 +527,7 @@ double DensiteBetaDoublementNonCentree(double x, double a, double b, double lamb
   if (x == 0) return a > 1 ? 0.0 : -1.0;
   if (x == 1) return b > 1 ? 0.0 : -1.0;
   const double v = SommeBetaDouble(x, 1 - x, a, b, lambda1 / 2, lambda2 / 2);
-  return v < 0 ? Refus(err) : v;
+  return v >= 0 && std::isfinite(v) ? v : Refus(err);
 }
 
 double DensiteFDoublementNonCentree(double x, double nu1, double nu2, double lambda1, double lambda2, int16_t& err) {
@@ -538,7 +538,7 @@ double DensiteFDoublementNonCentree(double x, double nu1, double nu2, double lam
   // u and w from x each, so that neither loses its digits near its end.
   const double u = nu1 * x / (nu1 * x + nu2), w = nu2 / (nu1 * x + nu2);
   const double v = SommeBetaDouble(u, w, nu1 / 2, nu2 / 2, lambda1 / 2, lambda2 / 2);
-  return v < 0 ? Refus(err) : v * (nu1 / nu2) * w * w;
+  return v >= 0 && std::isfinite(v) ? v * (nu1 / nu2) * w * w : Refus(err);
 }
 
 // Σ_k P_c(k)·s_k·f(t·s_k; ν + 2k, δ), s_k = sqrt((ν + 2k)/ν), f the noncentral
@@ -563,5 +563,5 @@ double DensiteStudentDoublementNonCentree(double x, double nu, double delta, dou
     if (k >= kTermesAuPlus) return Refus(err);
     lp += lc - std::log(k + 1.0);
   }
-  return S;
+  return std::isfinite(S) ? S : Refus(err);
 }
