@@ -1,5 +1,6 @@
 #include "app/distributions/evaluation/moment_approximation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/families/draw_rows.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
@@ -101,12 +103,45 @@ double RepartitionApprochee(double x, const std::string& code, double P1, double
 
 namespace {
 
+// c·U + (1 - c)·V, U and V χ² with n degrees of freedom, 0 < c < 1: over the
+// smaller scale t it is a gamma of shape n + J, J negative binomial (n/2, r)
+// with r the ratio of the scales, so that F and 1 - F are each a sum of
+// positive terms: the gamma ratios P(n + j, x/t) fall with j, Q rise to 1,
+// and the weight beyond j (times P or 1) bounds what is left. -1 where the
+// weights spread past 20000 terms (c near 0 or 1).
+double MelangeBessel1(double x, double n, double c, bool superieure, int16_t& err) {
+  const double k = n / 2, t = 2 * std::min(c, 1 - c), r = std::min(c, 1 - c) / std::max(c, 1 - c), y = x / t;
+  const double l1r = std::log1p(-r);
+  double lw = k * std::log(r), S = 0;
+  for (int j = 0; j < 20000; ++j) {
+    int16_t e = 0;
+    const double G = superieure ? ComplementGammaPuissance(y, 2 * k + j, 1, e) : RepartitionGammaPuissance(y, 2 * k + j, 1, e);
+    if (e != 0 || G < 0) break;
+    S += std::exp(lw) * G;
+    const double q = (1 - r) * std::max(1.0, (k + j) / (j + 1));
+    if (q < 1 && std::exp(lw) * q / (1 - q) * (superieure ? 1 : G) <= 1e-16 * S) {
+      err = 0;
+      return S;
+    }
+    lw += l1r + std::log((k + j) / (j + 1));
+  }
+  return -1;
+}
+
+// Type 1 between its chi-square reductions is its exact mixture.
+bool MelangeExacte(double x, double c) { return c > 0 && c < 1 && c != 0.5 && x > 0; }
+
 double Bessel(bool premier, double x, double n, double c, int16_t& err) {
   try {
     if (n >= 1e10) n = 1e10;
-    if (premier && x < 1e-14) return 0;
+    // No cut above 0: the lower tail below 1e-14 keeps its digits.
+    if (premier && !(x > 0)) return 0;
     if (c == 0 || (premier && c == 1)) return RepartitionKhiDeux(x, n, err);
     if (premier && c == 0.5) return RepartitionKhiDeux(2 * x, 2 * n, err);
+    if (premier && MelangeExacte(x, c)) {
+      const double v = MelangeBessel1(x, n, c, false, err);
+      if (v >= 0) return v;
+    }
     int16_t propre = 0;
     const double v =
         RepartitionApprochee(x, std::string(premier ? CodeBess1 : CodeBess2), 0, n, 0, 0, c, 0.001, propre);
@@ -125,6 +160,14 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
 }  // namespace
 
 double RepartitionBesselType1(double x, double n, double c, int16_t& err) { return Bessel(true, x, n, c, err); }
+double ComplementBesselType1(double x, double n, double c, int16_t& err) {
+  if (MelangeExacte(x, c)) {
+    const double v = MelangeBessel1(x, std::min(n, 1e10), c, true, err);
+    if (v >= 0) return v;
+  }
+  const double F = RepartitionBesselType1(x, n, c, err);
+  return err == -1 || F < 0 ? F : 1 - F;
+}
 double RepartitionBesselType2(double x, double n, double c, int16_t& err) { return Bessel(false, x, n, c, err); }
 
 namespace {
@@ -188,6 +231,10 @@ std::span<const Famille> FamillesBessel() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBesselType1(c.z, c.P2, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBesselType1(c.z, c.P2, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {

@@ -1,7 +1,7 @@
 // Moment-matched approximations of a law given by its code: a normal, a
 // scaled (possibly reflected) chi-square or a scaled F variable with the same
-// first three moments; and the two Bessel-function laws, which outside their
-// chi-square reductions are that approximation.
+// first three moments; and the two Bessel-function laws: type 2 outside its
+// chi-square reduction is that approximation, type 1 its exact mixture.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,8 @@ double RepartitionApprochee(double x, const std::string& code, double P1, double
 
 // err 22 marks an approximate value.
 double RepartitionBesselType1(double x, double n, double c, int16_t& err);
+// P(X > x) of type 1, its exact mixture summed directly where it has one.
+double ComplementBesselType1(double x, double n, double c, int16_t& err);
 double RepartitionBesselType2(double x, double n, double c, int16_t& err);
 
 // The records of this file's laws, for the registry.

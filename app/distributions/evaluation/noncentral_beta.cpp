@@ -52,11 +52,12 @@ double RepartitionFNonCentree(double x, double nu1, double nu2, double lambda, d
 
 double RepartitionBetaDoublementNonCentree(double x, double a, double b, double lambda1, double lambda2,
                                            double precision, int16_t& err) {
-  if (x < 1e-14) return 0;
-  if (x > 0.99999999999999) return 1;
+  // No cut a little inside the ends: the tails below 1e-14 keep their digits.
+  if (!(x > 0)) return 0;
+  if (x >= 1) return 1;
   try {
     const double y = vb::Checked((x / (1 - x)) * Divide(b, a));
-    return vb::Checked(Bibliotheque(15, err, y, 2 * a, 2 * b, lambda1, lambda2, precision));
+    return vb::Checked(Bibliotheque(15, err, y, 2 * a, 2 * b, lambda1, lambda2, PrecisionDoublementNonCentree(precision)));
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -66,7 +67,7 @@ double RepartitionBetaDoublementNonCentree(double x, double a, double b, double 
 double RepartitionFDoublementNonCentree(double x, double nu1, double nu2, double lambda1, double lambda2,
                                         double precision, int16_t& err) {
   try {
-    return vb::Checked(Bibliotheque(15, err, x, nu1, nu2, lambda1, lambda2, precision));
+    return vb::Checked(Bibliotheque(15, err, x, nu1, nu2, lambda1, lambda2, PrecisionDoublementNonCentree(precision)));
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -154,7 +155,15 @@ std::span<const Famille> FamillesBetaNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteEchec,
+       // 1 - V is the law with the shapes and the noncentralities exchanged.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBetaDoublementNonCentree(1 - c.z, c.P2, c.P1, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteBetaDoublementNonCentree(v, c.P1, c.P2, c.P5, c.P4, e);
+           },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
@@ -193,7 +202,16 @@ std::span<const Famille> FamillesBetaNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteSansOrdonnee,
+       // 1/V is the law with the degrees of freedom and the noncentralities exchanged.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (!(c.z > 0)) return 1.0;
+             return RepartitionFDoublementNonCentree(1 / c.z, c.P2, c.P1, c.P4, c.P5, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteFDoublementNonCentree(v, c.P1, c.P2, c.P5, c.P4, e);
+           },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .arguments =

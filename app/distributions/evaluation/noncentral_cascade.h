@@ -67,4 +67,9 @@ double Complement(double v, bool echange);
 // An accuracy >= 1 or <= 1e-14 becomes 1e-13.
 void BornePrecision(double& precision);
 
+// The library's doubly noncentral laws take no accuracy below 1e-10, the
+// finer one of a quantile search included: their small tails are summed in
+// relative terms whatever the accuracy.
+inline double PrecisionDoublementNonCentree(double precision) { return precision < 1e-10 ? 1e-10 : precision; }
+
 }  // namespace noncentrees

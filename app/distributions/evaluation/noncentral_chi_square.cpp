@@ -1,5 +1,6 @@
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
@@ -24,6 +25,13 @@
 
 using namespace noncentrees;
 using vb::Divide;
+
+namespace {
+
+// Below it the upper tail is summed directly.
+constexpr double kPetiteQueueK2 = 0.1;
+
+}  // namespace
 
 double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho, double& precision, int16_t& err) {
   if (n2 >= 1e10) n2 = 1e10;
@@ -61,6 +69,44 @@ double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho,
   } catch (const std::exception&) {
     return Repli(x, "K2", n1, n2, n3, 0, rho, err);
   }
+}
+
+namespace {
+
+// 1 - F = Σ_j w_j·I_w(b, a + j), the negative binomial weights w_j of the
+// law's mixture, every term from j = 0 on: I_w(b, a + j + 1) = I_w(b, a + j)
+// plus the decrement of the lower ratios, so the sum only adds. The ratios
+// stay below 1, so the weight beyond j bounds what is left out. Beyond 1e6
+// degrees of freedom the law is its Lambda-square limit: 1 - F there.
+double QueueSuperieureKDeux(double F, double x, double n1, double n2, double n3, double rho) {
+  if (F < 1 - kPetiteQueueK2 || n3 > 1e6 || !(x > 0)) return 1 - F;
+  const double u = n1 * x / (n1 * x + n3), w = n3 / (n1 * x + n3);
+  const double a = n1 / 2, b = n3 / 2, h = n2 / 2, r = rho / (n2 + rho);
+  int16_t e = 0;
+  double J = RepartitionBeta(w, b, a, e);
+  if (e != 0 || J < 0) return 1 - F;
+  double ld = a * std::log(u) + b * std::log(w) + std::lgamma(a + b) - std::lgamma(a + 1) - std::lgamma(b);
+  double lw = h * std::log(n2 / (n2 + rho)), S = 0;
+  for (int j = 0; j < 100000; ++j) {
+    S += std::exp(lw) * J;
+    if (r == 0) return S;
+    const double q = r * std::max(1.0, (j + h) / (j + 1));
+    if (q < 1 && std::exp(lw) * q / (1 - q) <= 1e-16 * S) return S;
+    J += std::exp(ld);
+    ld += std::log(u) + std::log((a + j + b) / (a + j + 1));
+    lw += std::log(r) + std::log((j + h) / (j + 1));
+  }
+  return 1 - F;
+}
+
+}  // namespace
+
+double QueueKDeux(double x, double n1, double n2, double n3, double rho, double precision, bool superieure,
+                  int16_t& err) {
+  const double F = RepartitionKDeux(x, n1, n2, n3, rho, precision, err);
+  if (err == -1 || F < 0 || (!superieure && F < 1 - kPetiteQueueK2)) return F;
+  const double G = QueueSuperieureKDeux(F, x, n1, n2, n3, rho);
+  return superieure ? G : 1 - G;
 }
 
 double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err) {
@@ -302,8 +348,13 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, c.P5, 0.001, e);
-             double n2 = c.P2, n3 = c.P3, precision = c.acc;
-             return RepartitionKDeux(c.z, c.P1, n2, n3, c.P5, precision, e);
+             return QueueKDeux(c.z, c.P1, c.P2, c.P3, c.P5, c.acc, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500)
+               return Complement(RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, c.P5, 0.001, e));
+             return QueueKDeux(c.z, c.P1, c.P2, c.P3, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -14,6 +14,10 @@
 // n2 and n3 >= 1e10 become 1e10 and the accuracy is clamped in the caller's
 // variables; invalid parameters give 0 with err -1.
 double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho, double& precision, int16_t& err);
+// P(K² <= x), or P(K² > x) when superieure, the upper tail summed directly
+// below a tenth so that it keeps its digits; the flag as RepartitionKDeux sets it.
+double QueueKDeux(double x, double n1, double n2, double n3, double rho, double precision, bool superieure,
+                  int16_t& err);
 
 // Sets err to 0 first; invalid parameters give -1 with err -1.
 double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err);

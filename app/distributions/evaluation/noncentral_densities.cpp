@@ -470,3 +470,97 @@ double DensiteStudentNonCentree(double x, double delta, double nu, double loc, d
     return vb::Exp(C + L);
   });
 }
+
+namespace {
+
+constexpr double kArretRelatif = 1e-17;
+constexpr int kTermesAuPlus = 20000;
+
+// Σ_i Σ_j P_c1(i) P_c2(j) u^(a+i-1) w^(b+j-1) / B(a + i, b + j), w = 1 - u given
+// apart, from i = j = 0: a row ends once past its Poisson mean its terms fall
+// and are 1e-17 of it (or below the doubles), the rows likewise; -1 past the
+// cap. Each term's logarithm follows its row by the ratio of neighbours.
+double SommeBetaDouble(double u, double w, double a, double b, double c1, double c2) {
+  const double lu = std::log(u), lw = std::log(w);
+  const double lc1 = c1 > 0 ? std::log(c1) : 0, lc2 = c2 > 0 ? std::log(c2) : 0;
+  double S = 0, ligne = 0, lp1 = -c1;
+  for (int i = 0;; ++i) {
+    const double s = a + i;
+    double l = lp1 - c2 + (s - 1) * lu + (b - 1) * lw - std::lgamma(b) - std::lgamma(s) + std::lgamma(s + b);
+    double somme = 0, lPrecedent = HUGE_VAL;
+    for (int j = 0;; ++j) {
+      const double terme = std::exp(l);
+      somme += terme;
+      // Falling terms past the mean: the rest is less than this one's share.
+      const bool baisse = j >= c2 && l < lPrecedent;
+      if (c2 == 0 || (baisse && (terme <= kArretRelatif * somme || l < -800))) break;
+      lPrecedent = l;
+      if (j >= kTermesAuPlus) return -1;
+      const double t = b + j;
+      l += lc2 - std::log(j + 1.0) + lw + std::log((s + t) / t);
+    }
+    const double precedente = ligne;
+    ligne = somme;
+    S += ligne;
+    if (c1 == 0 || (i >= c1 && ligne <= precedente && ligne <= kArretRelatif * S)) break;
+    if (i >= kTermesAuPlus) return -1;
+    lp1 += lc1 - std::log(i + 1.0);
+  }
+  return S;
+}
+
+bool ParametresDoubles(double p1, double p2, double lambda1, double lambda2) {
+  return p1 > 0 && p2 > 0 && lambda1 >= 0 && lambda2 >= 0 && std::isfinite(p1 + p2 + lambda1 + lambda2);
+}
+
+double Refus(int16_t& err) {
+  err = -1;
+  return -1;
+}
+
+}  // namespace
+
+double DensiteBetaDoublementNonCentree(double x, double a, double b, double lambda1, double lambda2, int16_t& err) {
+  if (!ParametresDoubles(a, b, lambda1, lambda2)) return Refus(err);
+  if (!(x >= 0 && x <= 1)) return -1;
+  if (x == 0) return a > 1 ? 0.0 : -1.0;
+  if (x == 1) return b > 1 ? 0.0 : -1.0;
+  const double v = SommeBetaDouble(x, 1 - x, a, b, lambda1 / 2, lambda2 / 2);
+  return v >= 0 && std::isfinite(v) ? v : Refus(err);
+}
+
+double DensiteFDoublementNonCentree(double x, double nu1, double nu2, double lambda1, double lambda2, int16_t& err) {
+  if (!ParametresDoubles(nu1, nu2, lambda1, lambda2)) return Refus(err);
+  if (!(x >= 0)) return -1;
+  if (x == 0) return nu1 > 2 ? 0.0 : -1.0;
+  if (std::isinf(x)) return 0;
+  // u and w from x each, so that neither loses its digits near its end.
+  const double u = nu1 * x / (nu1 * x + nu2), w = nu2 / (nu1 * x + nu2);
+  const double v = SommeBetaDouble(u, w, nu1 / 2, nu2 / 2, lambda1 / 2, lambda2 / 2);
+  return v >= 0 && std::isfinite(v) ? v * (nu1 / nu2) * w * w : Refus(err);
+}
+
+// Σ_k P_c(k)·s_k·f(t·s_k; ν + 2k, δ), s_k = sqrt((ν + 2k)/ν), f the noncentral
+// t density, from k = 0 until past the mean the terms fall and are 1e-17 of
+// the sum. Beyond |δ| = 15 that density is an approximation: refused.
+double DensiteStudentDoublementNonCentree(double x, double nu, double delta, double lambda, int16_t& err) {
+  if (!(nu > 0 && lambda >= 0 && std::isfinite(nu + lambda + delta))) return Refus(err);
+  if (std::isnan(x)) return Refus(err);
+  if (std::isinf(x)) return 0;
+  if (std::fabs(delta) > 15) return Refus(err);
+  const double c = lambda / 2, lc = c > 0 ? std::log(c) : 0;
+  double S = 0, terme = 0, lp = -c;
+  for (int k = 0;; ++k) {
+    const double s = std::sqrt((nu + 2 * k) / nu);
+    int16_t propre = 0;
+    const double f = DensiteStudentNonCentree(x * s, delta, nu + 2 * k, 0, 0, 0, 0, propre);
+    if (propre != 0 || f < 0) return Refus(err);
+    const double precedent = terme;
+    terme = std::exp(lp) * s * f;
+    S += terme;
+    if (c == 0 || (k >= c && terme <= precedent && terme <= kArretRelatif * S)) break;
+    if (k >= kTermesAuPlus) return Refus(err);
+    lp += lc - std::log(k + 1.0);
+  }
+  return std::isfinite(S) ? S : Refus(err);
+}

@@ -35,3 +35,9 @@ double DensiteKPrime(double x, double delta, double nu1, double nu2, double loc,
                      int16_t& err);
 double DensiteStudentNonCentree(double x, double delta, double nu, double loc, double scale, double dfa,
                                 double nonLu, int16_t& err);
+// The doubly noncentral laws as their Poisson mixtures, summed from the first
+// terms with a relative stop; no approximation: -1 with the flag -1 where the
+// mixture cannot be summed.
+double DensiteBetaDoublementNonCentree(double x, double a, double b, double lambda1, double lambda2, int16_t& err);
+double DensiteFDoublementNonCentree(double x, double nu1, double nu2, double lambda1, double lambda2, int16_t& err);
+double DensiteStudentDoublementNonCentree(double x, double nu, double delta, double lambda, int16_t& err);

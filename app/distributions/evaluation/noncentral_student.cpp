@@ -1,5 +1,6 @@
 #include "app/distributions/evaluation/noncentral_student.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string_view>
@@ -20,10 +21,56 @@
 
 using namespace noncentrees;
 
+namespace {
+
+// Below it an absolute accuracy is too coarse for a tail: it is computed directly.
+constexpr double kPetiteQueue = 0.1;
+
+// P(T'' <= t) as the Poisson mixture over k of the noncentral t with nu + 2k
+// degrees of freedom at t·sqrt((nu + 2k)/nu), every term from k = 0 on: each
+// keeps its relative digits in the lower tail. F_k falls with k for t < 0 and
+// rises toward 1 for t > 0, so the mass beyond k, times F_k or 1, bounds the
+// terms left out.
+double MelangeStudentNonCentree(double t, double nu, double delta, double lambda, double precision, int16_t& err) {
+  const double c = lambda / 2, lc = c > 0 ? std::log(c) : 0;
+  double S = 0, lp = -c;
+  for (int k = 0;; ++k) {
+    double p = precision;
+    int16_t propre = 0;
+    const double Fk = RepartitionStudentNonCentree(t * std::sqrt((nu + 2 * k) / nu), nu + 2 * k, delta, p, propre);
+    if (propre < 0 || Fk < 0) {
+      err = -1;
+      return -1;
+    }
+    S += std::exp(lp) * Fk;
+    if (c == 0) break;
+    if (k + 2 > c) {
+      const double reste = std::exp(lp) * (c / (k + 1)) / (1 - c / (k + 2));
+      if (reste * (t <= 0 ? Fk : 1.0) <= 1e-15 * S) break;
+    }
+    if (k >= 20000) {
+      err = -1;
+      return -1;
+    }
+    lp += lc - std::log(k + 1.0);
+  }
+  return S;
+}
+
+}  // namespace
+
 double RepartitionStudentDoublementNonCentree(double x, double nu, double delta, double lambda, double precision,
                                               int16_t& err) {
   try {
-    return vb::Checked(Bibliotheque(16, err, x, nu, delta, lambda, precision));
+    const double v = vb::Checked(Bibliotheque(16, err, x, nu, delta, lambda, PrecisionDoublementNonCentree(precision)));
+    if (err < 0) return v;
+    // P(T'' > t) is P(T'' <= -t) at -delta.
+    if (v < kPetiteQueue) return MelangeStudentNonCentree(x, nu, delta, lambda, precision, err);
+    if (v > 1 - kPetiteQueue) {
+      const double q = MelangeStudentNonCentree(-x, nu, -delta, lambda, precision, err);
+      return err < 0 ? q : 1 - q;
+    }
+    return v;
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -103,25 +150,101 @@ double RepartitionKPrime(double x, double nu1, double nu2, double delta, double 
 
 namespace {
 
+// log P(Z > z), Z standard normal: erfc while it keeps its digits, then the
+// asymptotic series of the Mills ratio (to z^-14, 1e-13 at z = 20).
+double LogQueueNormale(double z) {
+  if (z < 20) return std::log(0.5 * std::erfc(z / std::sqrt(2.0)));
+  const double u = 1 / (z * z);
+  const double serie =
+      1 + u * (-1 + u * (3 + u * (-15 + u * (105 + u * (-945 + u * (10395 - u * 135135))))));
+  return -z * z / 2 - std::log(z) - 0.5 * std::log(2 * M_PI) + std::log(serie);
+}
+
+// The hazard of the normal law at z, φ(z)/P(Z > z).
+double RisqueNormal(double z) {
+  return std::exp(-z * z / 2 - 0.5 * std::log(2 * M_PI) - LogQueueNormale(z));
+}
+
+// A small P(T > x) for x > 0, where the Lambda-prime series keeps only its
+// absolute accuracy (away from δ it subtracts terms of one size to a far
+// smaller value): P(T > x) = E[P(Z > y - δ)], y = x·√(V/ν),
+// V a χ² with ν degrees of freedom, integrated over τ = ln y, where the
+// integrand's logarithm M is concave (P(Z > ·) is log-concave, and V's density
+// in ln y is too): from its mode outward until M is 75 below its top, by
+// 10-point Gauss-Legendre panels of half the width of its curvature.
+double QueueDirecteStudentNonCentree(double x, double nu, double delta) {
+  const double ls = std::log(x), ln2 = std::log(2.0), lgb = std::lgamma(nu / 2);
+  auto M = [&](double tau) {
+    const double y = std::exp(tau), lv = std::log(nu) + 2 * tau - 2 * ls, v = std::exp(lv);
+    return LogQueueNormale(y - delta) + (nu / 2) * lv - v / 2 + ln2 - (nu / 2) * ln2 - lgb;
+  };
+  auto pente = [&](double tau) {
+    const double y = std::exp(tau), v = nu * std::exp(2 * tau - 2 * ls);
+    return nu - v - y * RisqueNormal(y - delta);
+  };
+  // The mode, where the slope, falling in τ, changes sign.
+  double bas = -1, haut = 1;
+  while (pente(bas) < 0) bas -= 2 * (haut - bas);
+  while (pente(haut) > 0) haut += 2 * (haut - bas);
+  for (int i = 0; i < 200 && haut - bas > 1e-10 * (1 + std::fabs(bas)); ++i) {
+    const double m = (bas + haut) / 2;
+    (pente(m) > 0 ? bas : haut) = m;
+  }
+  const double mode = (bas + haut) / 2, Mmax = M(mode);
+  if (!std::isfinite(Mmax)) return std::exp(Mmax);
+  const double y = std::exp(mode), v = nu * std::exp(2 * mode - 2 * ls), z = y - delta, h = RisqueNormal(z);
+  const double courbure = 2 * v + y * h + y * y * h * (h - z);
+  const double largeur = 0.5 / std::sqrt(std::max(courbure, 1e-6));
+  static const double noeuds[5] = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244, 0.8650633666889845,
+                                   0.9739065285171717};
+  static const double poids[5] = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820, 0.1494513491505806,
+                                  0.0666713443086881};
+  auto panneau = [&](double a) {
+    const double c = a + largeur / 2, r = largeur / 2;
+    double S = 0;
+    for (int k = 0; k < 5; ++k)
+      S += poids[k] * (std::exp(M(c - r * noeuds[k]) - Mmax) + std::exp(M(c + r * noeuds[k]) - Mmax));
+    return S * r;
+  };
+  double S = 0;
+  for (int k = 0; k < 100000; ++k) {
+    const double a = mode + k * largeur;
+    S += panneau(a);
+    if (M(a + largeur) < Mmax - 75) break;
+  }
+  for (int k = 1; k < 100000; ++k) {
+    const double a = mode - k * largeur;
+    S += panneau(a);
+    if (M(a) < Mmax - 75) break;
+  }
+  return std::exp(Mmax) * S;
+}
+
 // P(T > x) for T noncentral t at δ: the Lambda-prime law at δ. The series
 // stops within half its accuracy of its sum: asked for a tenth of the
 // accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into both
 // tails. Where it cannot carry that accuracy (its rounding charge), the
-// accuracy asked serves.
+// accuracy asked serves, and below the usual accuracy that one: a large
+// noncentrality charges the rounding of some hundred terms, more than a
+// quantile search's 1e-12 allows, though the sum holds about 1e-13.
 double QueueStudentNonCentree(double x, double nu, double delta, double precision, int16_t& err) {
   const int16_t entree = err;
-  double serie = precision / 10;
-  double d = RepartitionLambdaPrime(delta, nu, x, serie, err);
-  if (err == -1 && serie != precision) {
+  for (double serie : {precision / 10, precision, std::max(precision, 1e-10)}) {
     err = entree;
-    d = RepartitionLambdaPrime(delta, nu, x, precision, err);
+    const double d = RepartitionLambdaPrime(delta, nu, x, serie, err);
+    if (err == -1) continue;
+    if (x > 0 && delta != 0 && d < kPetiteQueue && nu <= 1e10) {
+      const double q = QueueDirecteStudentNonCentree(x, nu, delta);
+      if (std::isfinite(q)) return q;
+    }
+    return d;
   }
-  return d;
+  return 0;
 }
 
 // Below it 1 - P(T > x) keeps too few digits: the lower tail is P(-T > -x),
 // -T noncentral at -δ.
-constexpr double kQueueInferieure = 1e-6;
+constexpr double kQueueInferieure = kPetiteQueue;
 
 }  // namespace
 
@@ -372,7 +495,14 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
            },
-       .densite = DensiteSansOrdonnee,
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionStudentDoublementNonCentree(-c.z, c.P2, -c.P5, c.P4, c.acc, e);
+           },
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteStudentDoublementNonCentree(v, c.P2, c.P5, c.P4, e);
+           },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double P4, double) { return P2 > 0 && P4 >= 0; },

@@ -145,12 +145,20 @@ double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, doubl
 
 double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho,
                                      double accuracy, int16_t& err) {
+  // A small p-value: the statistic from the lower quantile of the F law with
+  // its degrees of freedom exchanged (1 - p would keep too few of p's digits),
+  // at an accuracy that holds 1e-9 of p, and the K-square's upper tail directly.
+  const bool petit = p < kPetitP && n1 < 1e10;
   return PValeur(
-      p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, n1, n3, 1e-9, e), c); },
+      p, err,
+      [&](int16_t& e) {
+        if (petit) return vb::Divide(1.0, QuantilePsiDeux(p, n3, n1, 1e-11, e) * c);
+        return vb::Divide(QuantilePsiDeux(1 - p, n1, n3, 1e-9, e), c);
+      },
       [&](double s, int16_t& e) {
-        double m2 = n2, m3 = n3, precision = accuracy;
-        return RepartitionKDeux(s, n1, m2, m3, rho, precision, e);
-      });
+        return QueueKDeux(s, n1, n2, n3, rho, accuracy, petit, e);
+      },
+      petit);
 }
 
 namespace {

@@ -81,14 +81,24 @@ double RepartitionKappa(double x, double h, double k, int16_t& err) {
   });
 }
 
-double QuantileKappa(double p, double h, double k, int16_t& err) {
+double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (h != 0.0 && k != 0.0) return (1.0 - Power((1.0 - Power(p, h)) / h, k)) / k;
-    if (h != 0.0) return vb::Log(vb::Divide(h, 1.0 - Power(p, h)));
-    if (k != 0.0) return (1.0 - Power(-vb::Log(p), k)) / k;
-    return -vb::Log(-vb::Log(p));
+    if (!EnQueue(p, pc)) {
+      if (h != 0.0 && k != 0.0) return (1.0 - Power((1.0 - Power(p, h)) / h, k)) / k;
+      if (h != 0.0) return vb::Log(vb::Divide(h, 1.0 - Power(p, h)));
+      if (k != 0.0) return (1.0 - Power(-vb::Log(p), k)) / k;
+      return -vb::Log(-vb::Log(p));
+    }
+    // In a tail, ln p from the smaller of p and 1 - p, 1 - p^h as -expm1(h ln p)
+    // and 1 - y^k as -expm1(k ln y): near p = 1 both differences cancel.
+    const double L = LnProbabilite(p, pc);
+    const double y = h != 0.0 ? vb::Checked(-std::expm1(h * L)) / h : -L;
+    if (k != 0.0) return vb::Checked(-std::expm1(k * vb::Log(y)) / k);
+    return -vb::Log(y);
   });
 }
+
+double QuantileKappa(double p, double h, double k, int16_t& err) { return QuantileKappaDeuxQueues(p, 1.0 - p, h, k, err); }
 
 namespace {
 
@@ -192,8 +202,8 @@ std::span<const Famille> FamillesKappa() {
              return DensiteKappa(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
-             q = QuantileKappa(p, a, b, Erreur);
+           [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {
+             q = QuantileKappaDeuxQueues(p, pc, a, b, Erreur);
              return true;
            },
        .borneInf = BorneKappa,

@@ -11,6 +11,8 @@
 // A run-time error (an overflowing power or exponential) gives -1 with the flag -1.
 double RepartitionKappa(double x, double h, double k, int16_t& err);
 double QuantileKappa(double p, double h, double k, int16_t& err);
+// pc = 1 - p, exact where it is the smaller: the upper tail keeps its digits.
+double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t& err);
 // Outside the support -1 with the flag untouched.
 double DensiteKappa(double x, double h, double k, int16_t& err);
 // The support; ±1e308 for an infinite end, whose flag becomes -1 (a finite end

@@ -20,6 +20,7 @@
 #include "app/distributions/families/poisson.h"
 #include "app/distributions/families/student.h"
 #include "built_libraries.h"
+#include "law_operations.h"
 #include "value_rows.h"
 
 namespace {
@@ -90,6 +91,12 @@ TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
       // The paired difference's upper tail, the cells exchanged (mpmath's
       // quad of the integral over the second cell).
       {"bdpd", {3, 5, 2, 4, 0, 0, -1}, -0.9, 1.2814653281249975376e-7, 1e-12},
+      // Away from δ (the lower tail at δ > 0), and between 1e-6 and 0.1, where
+      // 1 - P(T > x) kept only the series' absolute accuracy.
+      {"tnc", {0, 10, 0, 0, 2, 0, 1}, -8, 3.883879291924563e-9, 1e-9},
+      {"tnc", {0, 30, 0, 0, 2, 0, 1}, -13.856406460551018, 7.1346610366968738e-20, 1e-9},
+      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1.5, 0.013170072496862751, 1e-12},
+      {"tnc", {0, 5, 0, 0, 1, 0, -1}, -4, 0.032897577086961427, 1e-12},
       // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
       {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
   };
@@ -113,6 +120,11 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"tg", {0, 5, 0, 0, 0, 0, 1}, 1e-12, -393.95695957760377, 1e-10},
       {"tg", {0, 5, 0, 0, 0, 0, 1}, 0.999999999999, 393.95870264999018, 1e-10},
       {"tg", {0, 1, 0, 0, 0, 0, 1}, 1e-10, -3183098861.8379066, 1e-9},
+      // The noncentral t at δ = 10, where the search's accuracy is finer than
+      // its series can certify (mpmath quad, findroot on F - p).
+      {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.5, 10.157441156802164, 1e-12},
+      {"tnc", {0, 50, 0, 0, 10, 0, 1}, 0.5, 10.058674514942123, 1e-12},
+      {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.3, 9.2105199358219558, 1e-12},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},
@@ -140,6 +152,86 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
   }
 }
 
+// The doubly noncentral t (ν = 5, δ = 1, λ = 1), F (3 and 10 degrees of
+// freedom, λ1 = 2, λ2 = 1) and beta (a = 2, b = 3, λ1 = 1.5, λ2 = 1) in both
+// tails, their densities and their quantiles at 1e-10 and 1 - 1e-10. mpmath at
+// 40 digits: the t by quad of Φ(t·√(v/ν) - δ) (of its derivative for the
+// density) against the noncentral χ² density in its Bessel form, F and beta by
+// the double Poisson sum of regularized incomplete beta ratios (of beta
+// densities) taken 60 standard deviations past each mean, the quantiles by
+// findroot on the logarithm of the tail; λ = 0 is the noncentral t's value.
+TEST(DeuxQueues, DoublyNoncentralLawsInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  const std::array<double, 7> t = {0, 5, 0, 1, 1, 0, 1}, tu = {0, 5, 0, 1, 1, 0, -1};
+  const std::array<double, 7> f = {3, 10, 0, 1, 2, 0, 1}, fu = {3, 10, 0, 1, 2, 0, -1};
+  const std::array<double, 7> b = {2, 3, 0, 1, 1.5, 0, 1}, bu = {2, 3, 0, 1, 1.5, 0, -1};
+  const Point repartitions[] = {
+      {"tdnc", t, -1000, 4.155996743985849e-16, 1e-9},
+      {"tdnc", t, -36, 6.842515755013513e-9, 1e-9},
+      {"tdnc", {0, 5, 0, 0, 1, 0, 1}, -36, 1.1268770989313446e-8, 1e-9},
+      {"tdnc", t, -3, 0.00097552225074134761, 1e-9},
+      {"tdnc", t, 0.5, 0.31848272551529314, 1e-9},
+      {"tdnc", tu, -30, 1.9196380844417867e-6, 1e-9},
+      {"tdnc", {0, 10, 0, 20, -2, 0, 1}, -1, 0.61063042476175106, 1e-9},
+      {"tdnc", {0, 10, 0, 20, -2, 0, 1}, -40, 1.4601357761648578e-14, 1e-9},
+      {"tdnc", {0, 10, 0, 20, -2, 0, -1}, -8, 3.6949013187466942e-13, 1e-9},
+      {"Fdnc", f, 1e-10, 6.289586735704613e-16, 1e-9},
+      {"Fdnc", f, 0.001, 1.988090297907236e-5, 1e-9},
+      {"Fdnc", fu, -1000, 5.1868096587395977e-12, 1e-9},
+      {"Bdnc", b, 1e-20, 3.8379782410207445e-40, 1e-9},
+      {"Bdnc", bu, -0.999, 5.8743742440708877e-9, 1e-9},
+  };
+  for (const Point& r : repartitions) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    Verifie(r, v, e, "F");
+  }
+  const Point densites[] = {
+      {"tdnc", t, 0.5, 0.37596406031805498, 1e-9},   {"tdnc", t, -20, 3.1816238492003978e-8, 1e-9},
+      {"Fdnc", f, 0.7, 0.42583552972302458, 1e-9},   {"Bdnc", b, 0.3, 1.6103914297620378, 1e-9},
+  };
+  for (const Point& r : densites) {
+    const operations_loi::Valeur d = operations_loi::D(r.code, r.P, r.x);
+    EXPECT_TRUE(d.ok) << r.code << " at " << r.x;
+    EXPECT_NEAR(d.v, r.attendu, r.relatif * r.attendu) << r.code << " at " << r.x;
+  }
+  const Point quantiles[] = {
+      {"tdnc", t, 1e-10, -83.881012861990195, 1e-9},      {"tdnc", t, 1 - 1e-10, 216.25335249892234, 1e-9},
+      {"Fdnc", f, 1e-10, 2.934845854752642e-7, 1e-9},     {"Fdnc", f, 1 - 1e-10, 551.32571347612510, 1e-9},
+      {"Bdnc", b, 1 - 1e-10, 0.99974282190697965, 1e-12},
+  };
+  for (const Point& r : quantiles) {
+    int16_t e = 0;
+    const double v = Q(r, e);
+    Verifie(r, v, e, "Q");
+  }
+}
+
+// The K-square law's upper tail, summed directly, and the predictive p-value
+// law of the F test, whose small p-values are that tail. mpmath at 40 digits:
+// the negative binomial mixture of regularized beta ratios of the law, to
+// weights of 1e-50; the F law's upper quantile by findroot on the logarithm
+// of its beta ratio.
+TEST(DeuxQueues, KSquareUpperTailAndItsPValueLaw) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"K2", {3, 4, 5, 0, 1, 0, -1}, -50, 0.00074198836671483669, 1e-12},
+      {"K2", {3, 4, 5, 0, 1, 0, -1}, -1000, 4.6592832621651488e-7, 1e-12},
+      {"K2", {3, 4, 5, 0, 30, 0, -1}, -200, 0.0035954629502804038, 1e-12},
+      {"pFK", {2, 5, 10, 1, 1, 0, 1}, 1e-6, 5.2355795205531489e-6, 1e-9},
+      {"pFK", {2, 5, 10, 1, 1, 0, 1}, 1e-12, 5.8100029982816809e-12, 1e-9},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    Verifie(r, v, e, "F");
+  }
+  // The quantile at 1 - 1e-10 (findroot on the logarithm of the tail).
+  const Point q = {"K2", {3, 4, 5, 0, 1, 0, 1}, 1 - 1e-10, 29402.024757943741, 1e-9};
+  int16_t e = 0;
+  Verifie(q, Q(q, e), e, "Q");
+}
+
 // The p-value law of the t test at small p: the statistic from the lower
 // quantile and the noncentral t's upper tail directly; at δ = 0 and c = 1 it
 // is p itself.
@@ -150,6 +242,11 @@ TEST(DeuxQueues, PValueOfTheTTestAtSmallP) {
       {"pt", {0, 0, 12, 1.5, 2.5, 0, 1}, 1e-6, 0.019707380411831084, 1e-9},
       {"pt", {0, 0, 12, 1, 0, 0, 1}, 1e-10, 1e-10, 1e-9},
       {"pt", {0, 0, 12, 1, 0, 0, 1}, 1e-30, 1e-30, 1e-9},
+      // δ < 0: the noncentral t's tail away from δ.
+      {"pt", {0, 0, 12, 1, -1.5, 0, 1}, 1e-10, 2.8498175394195020e-13, 1e-9},
+      {"pt", {0, 0, 12, 1, -1.5, 0, 1}, 0.01, 0.00011810207200248851, 1e-9},
+      {"pt", {0, 0, 50, 1.5, -2.5, 0, 1}, 1e-10, 1.7791655094761868e-12, 1e-9},
+      {"pt", {0, 0, 12, 1, -1, 0, 1}, 1e-30, 2.2291024101486036e-32, 1e-9},
   };
   for (const Point& r : rows) {
     int16_t e = 0;

@@ -356,7 +356,8 @@ TEST_F(DistributionProbe, PValueCodesAndFailures) {
   // The mid-p function inverted at its value for psi = 1 gives psi = 1.
   lignes.push_back(Ligne('Q', "ORM", table, 0.88856190249379103868));
   lignes.push_back(Ligne('F', "ORB", table, 1));
-  lignes.push_back("D Fdnc 5 20 0 4 10 0 1 1.449");
+  // The simulation code names no law: it has no density.
+  lignes.push_back("D S 2 3 4 5 0.5 0 1 0.5");
   // The corrected function inverted at its value for psi = 0.2.
   lignes.push_back(Ligne('Q', "GN", table, 0.30944620392192838353));
   const auto r = Sonde(lignes);

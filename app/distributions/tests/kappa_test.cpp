@@ -66,6 +66,26 @@ TEST(QuantileKappa, InvertsTheDistributionFunction) {
   }
 }
 
+// Near p = 1 the closed form keeps its digits: 1 - p^h and 1 - y^k as expm1.
+// mpmath at 50 digits, (1 - ((1 - p^h)/h)^k)/k and its limits at h = 0 or
+// k = 0, for the double p nearest 1 - 1e-12 and 1 - 1e-6.
+TEST(QuantileKappa, UpperTailKeepsItsDigits) {
+  struct Cas {
+    double h, k, q12, q6;
+  };
+  const Cas cas[] = {{0.2, 0.1, 9.3690440513198543, 7.4881134680076971},
+                     {-0.4, -0.2, 1250.9487725532318, 74.244648528343372},
+                     {0.5, 0.0, 27.631043237893109, 13.815510307935425},
+                     {0.0, 0.3, 3.3324960434129314, 3.2805035523263707},
+                     {0.0, 0.0, 27.631043237892859, 13.81551005793531}};
+  for (const Cas& c : cas) {
+    int16_t err = 0;
+    EXPECT_NEAR(QuantileKappa(1 - 1e-12, c.h, c.k, err), c.q12, 1e-13 * c.q12) << c.h << ' ' << c.k;
+    EXPECT_NEAR(QuantileKappa(1 - 1e-6, c.h, c.k, err), c.q6, 1e-14 * c.q6) << c.h << ' ' << c.k;
+    EXPECT_EQ(err, 0);
+  }
+}
+
 TEST(BornesKappa, SupportEnds) {
   double lower = 0, upper = 0;
   int16_t lowerInfinite = 3, upperInfinite = 3;

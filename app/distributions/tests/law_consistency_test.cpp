@@ -93,8 +93,6 @@ const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr
 
 // What is known not to hold yet, check by check, with the reason; the rest
 // of each law is still checked.
-// The quantile search of the far tails, which another change mends.
-constexpr const char* kQueues = "the search stops on an absolute probability, far tails off in relative terms";
 
 struct Connu {
   const char* code;
@@ -103,20 +101,10 @@ struct Connu {
 };
 const Connu kConnus[] = {
     {"bdpd", "densite", "the law has no density routine: the call is refused"},
-    {"tdnc", "densite", "no ordinate at any point"},
-    {"Fdnc", "densite", "no ordinate at any point"},
-    {"Bdnc", "densite", "no density: the call fails"},
-    {"Bess1", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
-    {"Bess2", "densite", "its quantiles at 0.001 and 0.999, the range of the check, fail"},
-    {"Bess2", "tirage", "F fails at a drawn value"},
-    {"Bess1", "quantile", kQueues},
-    {"Bess2", "quantile", kQueues},
-    {"Bdnc", "quantile", kQueues},
-    {"Fdnc", "quantile", kQueues},
-    {"K2", "quantile", kQueues},
-    {"L", "quantile", kQueues},
-    {"tdnc", "quantile", kQueues},
-    {"pFK", "quantile", kQueues},
+    {"Bess2", "densite", "its F is the moment-matched approximation, which fails in both tails: no quantile at 0.001 or 0.999"},
+    {"Bess2", "tirage", "its F, the moment-matched approximation, fails at drawn values in the tails"},
+    {"Bess2", "quantile", "its F is the moment-matched approximation, 2e-3 off at the median and failing in the tails"},
+    {"L", "quantile", "its F is the Lambda-square's at z², whose upper tail is still 1 - F"},
 };
 
 bool Connue(const std::string& code, const char* controle) {

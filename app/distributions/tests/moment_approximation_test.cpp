@@ -92,15 +92,34 @@ TEST(RepartitionBessel, ReductionsAndTheApproximation) {
   EXPECT_EQ(err, 0);
   EXPECT_DOUBLE_EQ(RepartitionBesselType1(2.5, 3, 1, err), RepartitionKhiDeux(2.5, 3, e));
   EXPECT_DOUBLE_EQ(RepartitionBesselType2(2.5, 3, 0, err), RepartitionKhiDeux(2.5, 3, e));
-  for (double c : {0.0, 0.3, 0.5, 1.0}) EXPECT_EQ(RepartitionBesselType1(5e-15, 3, c, err), 0);
   err = 0;
   const double v = RepartitionBesselType2(2.5, 3, 0.3, err);
   EXPECT_EQ(err, 22);
   EXPECT_GT(v, 0);
   EXPECT_LT(v, 1);
-  err = 0;
-  EXPECT_GT(RepartitionBesselType1(2.5, 3, 0.3, err), 0);
-  EXPECT_EQ(err, 22);
+}
+
+// Type 1 between its reductions, 0.3·U + 0.7·V with U and V χ²(3), is its
+// exact negative binomial mixture of gamma ratios in both tails, flag 0; the
+// smallest values keep their digits. mpmath at 60 digits: quad over V of the
+// χ² tail of U at (x - 0.7·V)/0.3, regularized incomplete gamma.
+TEST(RepartitionBessel, TypeOneIsItsExactMixtureInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double x, c, attendu;
+    bool superieure;
+  };
+  const Cas cas[] = {
+      {2.5, 0.3, 0.47456437852069558, false},    {5e-15, 0.3, 2.706075027728068e-44, false},
+      {5e-15, 0.0, 9.403159725795924e-23, false}, {5e-15, 0.5, 2.0833333333333255e-44, false},
+      {25, 0.3, 1.9311502449951908e-7, true},
+  };
+  for (const Cas& k : cas) {
+    int16_t err = -1;
+    const double v = k.superieure ? ComplementBesselType1(k.x, 3, k.c, err) : RepartitionBesselType1(k.x, 3, k.c, err);
+    EXPECT_EQ(err, 0) << k.x << ' ' << k.c;
+    EXPECT_NEAR(v, k.attendu, 1e-12 * k.attendu) << k.x << ' ' << k.c;
+  }
 }
 
 }  // namespace

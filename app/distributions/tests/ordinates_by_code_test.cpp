@@ -456,13 +456,15 @@ TEST_F(OrdinatesByCode, MissingDensities) {
     EXPECT_EQ(Messages::numerotes[0], std::make_pair(10005, 22)) << code;
   }
   // Codes whose density fails without a message, and those that give 0 or -1.
-  for (const char* code : {"S", "Bdnc", "bdpd", "imp"}) {
+  for (const char* code : {"S", "bdpd", "imp"}) {
     Messages::numerotes.clear();
     EXPECT_EQ(Loi(code, 2, 3, 4, 5, 0.5).en(0.5), -2) << code;
     EXPECT_TRUE(Messages::numerotes.empty()) << code;
   }
   EXPECT_EQ(Loi("F2").en(0.5), 0);
-  EXPECT_EQ(Loi("Fdnc", 2, 3, 0, 1, 1).en(0.5), -1);
+  // The doubly noncentral F has its density now (mpmath: the double Poisson
+  // sum of beta densities at 40 digits).
+  EXPECT_NEAR(Loi("Fdnc", 2, 3, 0, 1, 1).en(0.5), 0.46916403410360470, 1e-12);
   EXPECT_EQ(Loi("BetMB", 2, 3, 11).en(0.5), -2);  // no order 11
 }
 

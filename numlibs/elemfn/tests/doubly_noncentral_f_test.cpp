@@ -48,6 +48,26 @@ TEST(FdncDis, WithoutDenominatorNoncentralityIsTheNoncentralFLaw) {
               1e-15);
 }
 
+// The smaller tail keeps its relative digits: below a tenth it is summed from
+// the first terms (mpmath at 40 digits, the same double sum with every term).
+TEST(FdncDis, SmallTailsInRelativeTerms) {
+  struct Case {
+    double x, p, relative;
+  };
+  const Case cases[] = {{1e-10, 6.289586735704613e-16, 1e-12},
+                        {1e-100, 6.2895867359738851e-151, 1e-12},
+                        {0.001, 1.988090297907236e-5, 1e-12}};
+  for (const Case& c : cases) {
+    std::int32_t ierr = -5;
+    EXPECT_NEAR(FdncDis(c.x, 3, 10, 2, 1, 1e-10, ierr), c.p, c.relative * c.p) << c.x;
+    EXPECT_EQ(ierr, 0);
+  }
+  // Near 1, the complement to the last bits of the double.
+  std::int32_t ierr = -5;
+  EXPECT_NEAR(FdncDis(1000, 3, 10, 2, 1, 1e-10, ierr), 1 - 5.1868096587395977e-12, 2e-16);
+  EXPECT_EQ(ierr, 0);
+}
+
 TEST(FdncDis, EndsAndBadArguments) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
