@@ -4,6 +4,7 @@
 
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/text_box.h"
 
@@ -15,12 +16,14 @@ class ResultForm : public Form {
   ResultForm() : Form("FResultat") {
     Typed.Change = [this] { ++changes; };
     Result.Change = [this] { ++changes; };
+    Intervals.Click = [this] { ++changes; };
   }
   Label Value{this, "Value"};
   Frame Box{this, "Box"};
   PictureBox Curve{this, "Curve"};
   TextBox Typed{this, "Typed"};
   TextBox Result{this, "Result"};
+  ListBox Intervals{this, "Intervals"};
   int changes = 0;
 
  protected:
@@ -39,11 +42,15 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   f.Value.SetCaption("1.500");
   f.Value.SetTag("1.5");
   f.Result.SetText("0.025");
+  f.Intervals.AddItem("0.1 0.5");
+  f.Intervals.AddItem("0.2 0.4");
+  f.Intervals.SetListIndex(1);
   f.Curve.Scale(0, 1, 1, 0);
   f.Curve.Line(0, 0, 1, 1, RGB(0, 0, 255));
   const QImage drawn = f.Curve.Image();
   f.changes = 0;
 
+  const QObjectList order = f.Value.widget()->parentWidget()->children();
   const ShownState kept(f, {&f.Result});
   f.SetCaption("N(1E308,1)");
   f.Value.SetCaption("1E308");
@@ -52,9 +59,14 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   f.Box.Move(300, 300);
   f.Result.SetText("0.159");
   f.Typed.SetText("1e308");
+  f.Intervals.Clear();
+  f.Intervals.AddItem("0 1");
   f.Curve.Cls();
   f.Curve.ResetScale();
   f.Curve.Move(0, 0, 3000, 900);
+  f.Value.ZOrder(0);
+  f.Curve.ZOrder(1);
+  ASSERT_NE(f.Value.widget()->parentWidget()->children(), order);
   f.changes = 0;
 
   kept.Restore();
@@ -68,6 +80,10 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   EXPECT_EQ(f.Curve.Width(), 1500);
   EXPECT_EQ(f.Curve.Image(), drawn);
   EXPECT_EQ(f.Curve.ScaleHeight(), -1);
+  ASSERT_EQ(f.Intervals.ListCount(), 2);
+  EXPECT_EQ(f.Intervals.List(1), "0.2 0.4");
+  EXPECT_EQ(f.Intervals.ListIndex(), 1);
+  EXPECT_EQ(f.Value.widget()->parentWidget()->children(), order);
   EXPECT_EQ(f.changes, 0);
   // The box put back answers a later change as before.
   f.Result.SetText("0.5");
