@@ -466,9 +466,10 @@ class Quilvar : public tarvo::tk::Form,
     std::vector<double> ordonneesSecondes, valeursTirees;
   };
   std::unique_ptr<ResultatsGardes> GardeResultats();
-  // Puts the kept results back, then tells the failure: the final
-  // distribution's failure, or the run-time error for a lack of memory.
-  void TermineEchec(const ResultatsGardes& avant, int erreur);
+  // Puts the kept results back, then tells the failure erreur (none: no
+  // word): the final distribution's failure, or the run-time error for a
+  // lack of memory.
+  void TermineEchec(const ResultatsGardes& avant, std::optional<int> erreur);
   // The curve plotter proper, inside TraceDistributionsEffet's keeping.
   void TraceDistributions(int16_t& NumeroCourbe, int16_t TitresSeuls);
   // The failure of the computation under way: 0, or the run-time error that

@@ -58,7 +58,7 @@ std::unique_ptr<Quilvar::ResultatsGardes> Quilvar::GardeResultats() {
       TableCourbes, TableLoupe, Ordonnees, OrdonneesSecondes, ValeursTirees});
 }
 
-void Quilvar::TermineEchec(const ResultatsGardes& avant, int erreur) {
+void Quilvar::TermineEchec(const ResultatsGardes& avant, std::optional<int> erreur) {
   avant.ecran.Restore();
   static_cast<DistributionsEffet&>(*this) = avant.distributions;
   static_cast<PlagesCourbes&>(*this) = avant.plages;
@@ -80,11 +80,12 @@ void Quilvar::TermineEchec(const ResultatsGardes& avant, int erreur) {
   // The enlarged view, opened for this computation, holds off no input.
   if (!CadreCourbe(0).Visible()) ActiveSaisies(true);
   tk::SetMousePointer(tk::vbDefault);
+  if (!erreur) return;
   // A value the curves cannot take (an index or a number out of range) is a
   // computation that failed, told as the final distribution's failure is,
   // never by the run-time error's own text.
-  if (erreur == vb::err::OutOfMemory)
-    AfficheErreurExecution(erreur);
+  if (*erreur == vb::err::OutOfMemory)
+    AfficheErreurExecution(*erreur);
   else
     EtapeSansErreur([this] { AfficheMessageNumero(0, 2, EtiFinale.Caption()); });
 }
@@ -108,10 +109,7 @@ int16_t Quilvar::CalculeFinale(int16_t CLaCourbe, int16_t cPrep) {
   if (!echec_) return fait;
   const int erreur = *std::exchange(echec_, std::nullopt);
   // A replication-only run fails without a word, its box left as it was.
-  if (prep)
-    avant->ecran.Restore();
-  else
-    TermineEchec(*avant, erreur);
+  TermineEchec(*avant, prep ? std::nullopt : std::optional<int>(erreur));
   return 0;
 }
 
