@@ -1,9 +1,11 @@
 #include "app/explorer/windows/distribution_calculation.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -28,6 +30,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/plotting/picture_ordinates.h"
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/sample_plot/distribution_caption.h"
@@ -58,6 +61,58 @@ constexpr double kQueueMoments = 1E-17;
 constexpr double kQueueTroisMoments = 1E-14;
 constexpr tk::Colour kBleuFonce = 0x800000;
 
+// What the window shows (its title, boxes, curve and statement) and what its
+// read-out and later calculations read of the last one: kept before a
+// calculation and put back whole when it fails, so that only a calculation
+// that succeeded changes them.
+class EtatGarde {
+ public:
+  explicit EtatGarde(Orvique& w)
+      : w_(w),
+        ecran_(w, {&w.Prob, &w.Limite(1), &w.Limite(2), &w.Moy, &w.Ety}),
+        etatCourbe_(w.EtatCourbe),
+        ordonneesMax_(w.OrdonneesMax),
+        valeursCourbe_(ValeursCourbe),
+        distribution_(w.DistributionFenetre),
+        courbesStockees_(w.CourbesStockees),
+        valeursLecture_(w.ValeursLecture),
+        tirageCourant_(w.TirageCourant),
+        transformation_(w.TransformationCourante),
+        abscisses_{w.AbscisseMinCourbe, w.AbscisseMaxCourbe, w.BorneInf, w.BorneSup, w.LectureMin, w.LectureMax,
+                   w.MarqueDebut, w.MarqueFin},
+        entiers_{w.DecimalesDistribution, w.DecimalesLimite, w.DecimalesProbabilite, w.TypeCourbe,
+                 w.CourbeARetracer, w.TirageDisponible, w.DistributionDiscrete} {}
+
+  void Remet() const {
+    ecran_.Restore();
+    w_.EtatCourbe = etatCourbe_;
+    w_.OrdonneesMax = ordonneesMax_;
+    ValeursCourbe = valeursCourbe_;
+    w_.DistributionFenetre = distribution_;
+    w_.CourbesStockees = courbesStockees_;
+    w_.ValeursLecture = valeursLecture_;
+    w_.TirageCourant = tirageCourant_;
+    w_.TransformationCourante = transformation_;
+    std::tie(w_.AbscisseMinCourbe, w_.AbscisseMaxCourbe, w_.BorneInf, w_.BorneSup, w_.LectureMin, w_.LectureMax,
+             w_.MarqueDebut, w_.MarqueFin) = abscisses_;
+    std::tie(w_.DecimalesDistribution, w_.DecimalesLimite, w_.DecimalesProbabilite, w_.TypeCourbe,
+             w_.CourbeARetracer, w_.TirageDisponible, w_.DistributionDiscrete) = entiers_;
+  }
+
+ private:
+  Orvique& w_;
+  tk::ShownState ecran_;
+  EtatCourbeDistribution etatCourbe_;
+  std::array<double, 6> ordonneesMax_;
+  std::array<double, 17> valeursCourbe_;
+  DescriptionFenetre distribution_;
+  TableCourbesStockees courbesStockees_;
+  std::vector<double> valeursLecture_, tirageCourant_;
+  std::string transformation_;
+  std::tuple<double, double, double, double, double, double, double, double> abscisses_;
+  std::tuple<int16_t, int16_t, int16_t, int16_t, int16_t, int16_t, int16_t> entiers_;
+};
+
 void AjouteResultats(tk::Form& fenetre, const std::string& texte) {
   AjouteTexteResultats(fenetre, texte);
   ActiveVisualiser();
@@ -68,6 +123,7 @@ class Calcul {
   Calcul(Orvique& w, int16_t appel) : w_(w), appel_(appel) {}
 
   void Execute() {
+    const EtatGarde avant(w_);
     EtapeSansErreur([this] { w_.MessageSimule.SetVisible(false); });
     FixeMotInfini();
     if (w_.CalculSuspendu) {
@@ -81,21 +137,14 @@ class Calcul {
       tk::SetMousePointer(tk::vbDefault);
       return;
     } catch (const Echec&) {
-      EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
-      EtapeSansErreur([this] { w_.Message(2).SetCaption(CalculImpossible); });
-      EtapeSansErreur([this] {
-        if (w_.Lim(1).Value())
-          DonneFocus(w_.Limite(1));
-        else
-          DonneFocus(w_.Prob);
-      });
-      EtapeSansErreur([this] { w_.CadreBoutonscourbe.ZOrder(0); });
+      EchecCalcul(avant);
       return;
     } catch (const std::exception&) {
-      ProblemeCourbe();
+      // A run-time error (the range, an index) fails the calculation alike.
+      EchecCalcul(avant);
       return;
     } catch (int) {
-      ProblemeCourbe();
+      EchecCalcul(avant);
       return;
     }
     tk::SetMousePointer(tk::vbDefault);
@@ -106,20 +155,28 @@ class Calcul {
   }
 
  private:
+  // The calculation failed: the window as it was, and "calcul impossible"
+  // beside the statement, in the interface language.
+  void EchecCalcul(const EtatGarde& avant) {
+    avant.Remet();
+    EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
+    EtapeSansErreur([this] {
+      w_.Message(2).SetCaption(CalculImpossible);
+      w_.Message(2).SetVisible(true);
+    });
+    EtapeSansErreur([this] {
+      if (w_.Lim(1).Value())
+        DonneFocus(w_.Limite(1));
+      else
+        DonneFocus(w_.Prob);
+    });
+    EtapeSansErreur([this] { w_.CadreBoutonscourbe.ZOrder(0); });
+  }
+
   bool Discret() const { return w_.DistributionDiscrete != 0; }
   int16_t Tronc() const { return tr_.gauche || tr_.droite ? -1 : 0; }
   std::string NomTirage() const { return "D" + w_.Tag(); }
   const DescriptionFenetre& D() const { return w_.DistributionFenetre; }
-
-  void ProblemeCourbe() {
-    EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });
-    EtapeSansErreur([this] { w_.CadreCourbe.SetVisible(false); });
-    EtapeSansErreur([this] {
-      w_.MessageCourbe.SetCaption("problème");
-      w_.MessageCourbe.SetVisible(true);
-      w_.MessageCourbe.ZOrder(0);
-    });
-  }
 
   // F of the distribution at x: truncated or not, Pr(|X| < x) when symetrique.
   ValeurRepartition F(double x, bool symetrique, bool tronque, double precision) const {
@@ -343,6 +400,9 @@ class Calcul {
     if (code_ == Code1EL || code_ == CodeEL) {
       d.ValeursParam1.assign(1, 0.0);
       d.ValeursParam1.insert(d.ValeursParam1.end(), donnees.begin(), donnees.end());
+      // The empirical laws read their values in ascending order: values typed
+      // in another order drew no curve.
+      std::sort(d.ValeursParam1.begin() + 1, d.ValeursParam1.end());
     }
     d.ValeursParam2 = {0, p[2]};
     d.ValeursParam3 = {0, p[3]};
@@ -666,12 +726,8 @@ class Calcul {
         w_.BoutonLoupe.SetEnabled(true);
       });
     } else {
-      EtapeSansErreur([this] { w_.CadreCourbe.SetVisible(false); });
-      EtapeSansErreur([this] {
-        w_.Message(2).SetCaption(CalculImpossible);
-        w_.Message(2).SetVisible(true);
-        w_.Message(2).ZOrder(0);
-      });
+      // Neither curve nor sample: the calculation failed.
+      throw Echec{};
     }
     if (const std::optional<std::string> t = TexteListeTirages(Trim(notation_), n, liste)) {
       e.TexteResultats = *t;

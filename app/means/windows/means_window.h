@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 #include <string>
@@ -24,6 +26,7 @@
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/platform/toolkit/text_box.h"
 
 // The flash sign that the flash windows and the scale dialog carry.
@@ -445,6 +448,42 @@ class Quilvar : public tarvo::tk::Form,
   void StockeCourbe(int j, int a, TraceEnCours& t);
   void EcritEnteteLoupe(const TraceEnCours& t);
   void SortieEchec(int erreur);
+  // What the window shows and what its read-out, exports and statements read
+  // of the last computation: kept before a computation and put back whole
+  // when it fails, so that only a computation that succeeded changes them.
+  struct ResultatsGardes {
+    tarvo::tk::ShownState ecran;
+    DistributionsEffet distributions;
+    PlagesCourbes plages;
+    int16_t saisieModifiee, tirageDisponible;
+    bool calculFait;
+    std::array<int16_t, 6> secondeCourbeTracee;
+    std::array<bool, 4> courbesDisponibles;
+    Tableau<double> coordonneesCourbe, coordonneesEcart;
+    std::array<std::string, 6> titres;
+    std::array<double, 6> abscisseMinTrace, abscisseMaxTrace;
+    std::vector<std::vector<double>> tableCourbes, tableLoupe, ordonnees;
+    std::vector<double> ordonneesSecondes, valeursTirees;
+  };
+  std::unique_ptr<ResultatsGardes> GardeResultats();
+  // Puts the kept results back, then tells the failure erreur (none: no
+  // word): the final distribution's failure, or the run-time error for a
+  // lack of memory.
+  void TermineEchec(const ResultatsGardes& avant, std::optional<int> erreur);
+  // The curve plotter proper, inside TraceDistributionsEffet's keeping.
+  void TraceDistributions(int16_t& NumeroCourbe, int16_t TitresSeuls);
+  // The failure of the computation under way: 0, or the run-time error that
+  // ended it; told once the window is put back.
+  std::optional<int> echec_;
+  // A computation keeps the results: the plotter inside it leaves the
+  // putting back and the message to it.
+  bool resultatsGardes_ = false;
+  // resultatsGardes_ set for the life of such a computation.
+  struct CalculGarde {
+    bool& garde;
+    explicit CalculGarde(bool& g) : garde(g) { garde = true; }
+    ~CalculGarde() { garde = false; }
+  };
   // The inputs the enlarged curve view holds off while it is shown.
   void ActiveSaisies(bool on);
   // The kept s (Index 2) or b or scale (Index 4) of a data or initial box

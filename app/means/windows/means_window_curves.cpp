@@ -5,6 +5,7 @@
 // legends and axis texts, the enlarged picture with its heading, and what the
 // read-out and the exports find afterwards.
 #include <algorithm>
+#include <utility>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -33,7 +34,7 @@ constexpr tk::Colour kCouleurInitiale = tk::RGB(0, 0, 0);
 constexpr tk::Colour kBleuFonce = 0x800000;
 constexpr float kTaille = 8.25f, kIndice = 6.0f;
 
-// Curve 3's range or the heading failed: the failure exit, with no message.
+// Curve 3's range or the heading failed: the computation failed.
 struct EchecTrace {};
 
 // The pictures of curve j: its own, then its second one.
@@ -62,6 +63,21 @@ struct Quilvar::TraceEnCours {
 };
 
 void Quilvar::TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls) {
+  if (resultatsGardes_) {
+    TraceDistributions(NumeroCourbe, TitresSeuls);
+    return;
+  }
+  // A redraw of its own (the decimals): its failure puts the curves back too.
+  const std::unique_ptr<ResultatsGardes> avant = GardeResultats();
+  echec_.reset();
+  {
+    const CalculGarde garde(resultatsGardes_);
+    TraceDistributions(NumeroCourbe, TitresSeuls);
+  }
+  if (echec_) TermineEchec(*avant, *std::exchange(echec_, std::nullopt));
+}
+
+void Quilvar::TraceDistributions(int16_t& NumeroCourbe, int16_t TitresSeuls) {
   TraceEnCours t;
   t.TitresSeuls = TitresSeuls != 0;
   try {
@@ -75,7 +91,7 @@ void Quilvar::TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls
     try {
       TraiteCourbe(j, t);
     } catch (const EchecTrace&) {
-      SortieEchec(0);
+      SortieEchec(vb::err::Overflow);
       return;
     } catch (const std::exception& e) {
       // Curves 1 and 2 are abandoned for the next one.
@@ -119,13 +135,8 @@ void Quilvar::SortieEchec(int erreur) {
     ActiveSaisies(true);
   });
   tk::SetMousePointer(tk::vbDefault);
-  // A value the curves cannot take (an index or a number out of range) is a
-  // computation that failed, told as the final distribution's failure is,
-  // never by the run-time error's own text.
-  if (erreur == vb::err::OutOfMemory || erreur == 0)
-    AfficheErreurExecution(erreur);
-  else
-    EtapeSansErreur([this] { AfficheMessageNumero(0, 2, EtiFinale.Caption()); });
+  // 0: nothing was drawn and nothing failed.
+  if (erreur != 0) echec_ = erreur;
 }
 
 void Quilvar::PrepareTrace(int16_t& NumeroCourbe, TraceEnCours& t) {

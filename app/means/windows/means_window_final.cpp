@@ -2,11 +2,13 @@
 // written back before anything is shown, the final parameters and the
 // descriptors handed to the plotter.
 #include <cmath>
+#include <utility>
 
 #include "app/means/data_conversions.h"
 #include "app/means/windows/means_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
@@ -48,17 +50,67 @@ bool Quilvar::RefuseNombresIllisibles(bool prep) {
   return false;
 }
 
+
+std::unique_ptr<Quilvar::ResultatsGardes> Quilvar::GardeResultats() {
+  return std::unique_ptr<ResultatsGardes>(new ResultatsGardes{
+      tk::ShownState(*this), *this, *this, SaisieModifiee, TirageDisponible, CalculFait, SecondeCourbeTracee,
+      CourbesDisponibles, CoordonneesCourbe, CoordonneesEcart, Titres, AbscisseMinTrace, AbscisseMaxTrace,
+      TableCourbes, TableLoupe, Ordonnees, OrdonneesSecondes, ValeursTirees});
+}
+
+void Quilvar::TermineEchec(const ResultatsGardes& avant, std::optional<int> erreur) {
+  avant.ecran.Restore();
+  static_cast<DistributionsEffet&>(*this) = avant.distributions;
+  static_cast<PlagesCourbes&>(*this) = avant.plages;
+  SaisieModifiee = avant.saisieModifiee;
+  TirageDisponible = avant.tirageDisponible;
+  CalculFait = avant.calculFait;
+  SecondeCourbeTracee = avant.secondeCourbeTracee;
+  CourbesDisponibles = avant.courbesDisponibles;
+  CoordonneesCourbe = avant.coordonneesCourbe;
+  CoordonneesEcart = avant.coordonneesEcart;
+  Titres = avant.titres;
+  AbscisseMinTrace = avant.abscisseMinTrace;
+  AbscisseMaxTrace = avant.abscisseMaxTrace;
+  TableCourbes = avant.tableCourbes;
+  TableLoupe = avant.tableLoupe;
+  Ordonnees = avant.ordonnees;
+  OrdonneesSecondes = avant.ordonneesSecondes;
+  ValeursTirees = avant.valeursTirees;
+  // The enlarged view, opened for this computation, holds off no input.
+  if (!CadreCourbe(0).Visible()) ActiveSaisies(true);
+  tk::SetMousePointer(tk::vbDefault);
+  if (!erreur) return;
+  // A value the curves cannot take (an index or a number out of range) is a
+  // computation that failed, told as the final distribution's failure is,
+  // never by the run-time error's own text.
+  if (*erreur == vb::err::OutOfMemory)
+    AfficheErreurExecution(*erreur);
+  else
+    EtapeSansErreur([this] { AfficheMessageNumero(0, 2, EtiFinale.Caption()); });
+}
+
 int16_t Quilvar::CalculeFinale(int16_t CLaCourbe, int16_t cPrep) {
   const bool prep = cPrep != 0;
   // A value that is no number is refused where it was typed, before anything
   // of the window changes: read as 0 it would be computed silently.
   if (RefuseNombresIllisibles(prep)) return 0;
+  // Inside another computation, which keeps the results and tells its failure.
+  if (resultatsGardes_) return ExecuteCalcul(CLaCourbe, prep);
+  const std::unique_ptr<ResultatsGardes> avant = GardeResultats();
+  echec_.reset();
+  int16_t fait = 0;
   try {
-    return ExecuteCalcul(CLaCourbe, prep);
+    const CalculGarde garde(resultatsGardes_);
+    fait = ExecuteCalcul(CLaCourbe, prep);
   } catch (const vb::RuntimeError&) {
-    if (!prep) EtapeSansErreur([this] { AfficheMessageNumero(0, 2, EtiFinale.Caption()); });
-    return 0;
+    echec_ = 0;
   }
+  if (!echec_) return fait;
+  const int erreur = *std::exchange(echec_, std::nullopt);
+  // A replication-only run fails without a word, its box left as it was.
+  TermineEchec(*avant, prep ? std::nullopt : std::optional<int>(erreur));
+  return 0;
 }
 
 void Quilvar::RefuseCalcul(const Echec& echec, bool prep) {
@@ -157,7 +209,7 @@ int16_t Quilvar::ExecuteCalcul(int16_t& CLaCourbe, bool prep) {
   }
 
   if (!Combine(c, *this)) {
-    if (!prep) AfficheMessageNumero(0, 2, EtiFinale.Caption());
+    echec_ = 0;
     return 0;
   }
   if (c.b0Plafonne) Init(4).SetText("1E100");

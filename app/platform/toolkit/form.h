@@ -140,6 +140,7 @@ class Form {
   void ensureLoaded() const;
   void addControl(Control* c);
   void removeControl(Control* c);
+  const std::vector<Control*>& controls() const { return controls_; }
   void addMenu(Menu* m);
   int addTearDown(std::function<void()> hook);
   void removeTearDown(int id);

@@ -157,6 +157,16 @@ void ListBox::Clear() {
   newIndex_ = -1;
 }
 
+void ListBox::RestoreItems(const std::vector<std::string>& items, int index) {
+  bool same = ListCount() == int(items.size()) && ListIndex() == index;
+  for (int i = 0; same && i < ListCount(); ++i) same = List(i) == items[size_t(i)];
+  if (same) return;
+  QSignalBlocker quiet(list());
+  Clear();
+  for (const std::string& item : items) AddItem(item);
+  if (index >= 0 && index < ListCount()) list()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
 int ListBox::ListCount() const { return list()->count(); }
 
 std::string ListBox::List(int index) const {

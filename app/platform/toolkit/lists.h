@@ -25,6 +25,9 @@ class ListBox : public Control {
   void SetList(int index, const std::string& item);
   int ListIndex() const;
   void SetListIndex(int index);
+  // Puts back items and a chosen item the list showed before, without
+  // Click: for the user nothing changed (a computation that failed is undone).
+  void RestoreItems(const std::vector<std::string>& items, int index);
   // The chosen item's text; setting it chooses the first item equal to it.
   std::string Text() const;
   void SetText(const std::string& text);

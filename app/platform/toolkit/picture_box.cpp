@@ -164,6 +164,21 @@ void PictureBox::SetForeColor(Colour c) {
 
 void PictureBox::Cls() { Surface::Cls(); }
 
+PictureBox::Contents PictureBox::contents() const {
+  widget();
+  return {image_, layer_, picture_, texts_, settings()};
+}
+
+void PictureBox::setContents(const Contents& c) {
+  widget();
+  image_ = c.image;
+  layer_ = c.layer;
+  picture_ = c.picture;
+  texts_ = c.texts;
+  setSettings(c.settings);
+  widget()->update();
+}
+
 void PictureBox::toScale(QPointF pixels, double& x, double& y) const {
   QPointF inner = pixels - QPointF(origin());
   x = fromDeviceX(inner.x());

@@ -56,6 +56,17 @@ class PictureBox : public Control, public Surface {
   };
   std::vector<DrawnText> DrawnTexts() const;
 
+  // All the box shows (its image, its layer, its picture, the texts printed)
+  // with the settings it was drawn in: kept before a computation and put back
+  // when it fails.
+  struct Contents {
+    QImage image, layer, picture;
+    std::vector<DrawnText> texts;
+    Surface::Settings settings;
+  };
+  Contents contents() const;
+  void setContents(const Contents& c);
+
   Event<> Click;
   Event<> Paint;
   Event<> ResizeEvent;

@@ -120,6 +120,30 @@ class Surface {
   // Size of the drawing area in pixels of the device.
   virtual QSize pixelSize() const = 0;
 
+  // The scale, position, pen, fill, colours and font as a whole, so that a
+  // surface's drawing can be kept and put back with the settings it was made in.
+  struct Settings {
+    int scaleMode;
+    double userLeft, userTop, userWidth, userHeight, currentX, currentY;
+    int drawWidth, drawStyle, fillStyle;
+    Colour fillColor, foreColor, backColor;
+    bool fontTransparent;
+    FontSpec font;
+  };
+  Settings settings() const {
+    return {scaleMode_, userLeft_, userTop_, userWidth_, userHeight_, currentX_, currentY_, drawWidth_, drawStyle_,
+            fillStyle_, fillColor_, foreColor_, backColor_, fontTransparent_, font_};
+  }
+  void setSettings(const Settings& s) {
+    scaleMode_ = s.scaleMode;
+    userLeft_ = s.userLeft, userTop_ = s.userTop, userWidth_ = s.userWidth, userHeight_ = s.userHeight;
+    currentX_ = s.currentX, currentY_ = s.currentY;
+    drawWidth_ = s.drawWidth, drawStyle_ = s.drawStyle, fillStyle_ = s.fillStyle;
+    fillColor_ = s.fillColor, foreColor_ = s.foreColor, backColor_ = s.backColor;
+    fontTransparent_ = s.fontTransparent;
+    font_ = s.font;
+  }
+
  protected:
   // Dots per inch of the device.
   virtual double dpi() const { return 96; }

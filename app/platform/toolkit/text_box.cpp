@@ -90,6 +90,19 @@ void TextBox::SetText(const std::string& text) {
   if (area()->toPlainText() != t) area()->setPlainText(t);
 }
 
+void TextBox::RestoreText(const std::string& text) {
+  if (Text() == text) return;
+  last_ = text;
+  if (!isMultiLine()) {
+    QSignalBlocker quiet(line());
+    line()->setText(Q(text));
+    line()->setCursorPosition(0);
+    return;
+  }
+  QSignalBlocker quiet(area());
+  area()->setPlainText(EditorText(text));
+}
+
 int TextBox::fromEditor(int position) const {
   if (!isMultiLine()) return position;
   return CrLfOffset(area()->toPlainText(), position);

@@ -18,6 +18,9 @@ class TextBox : public Control {
   std::string Text() const;
   // Runs Change at once when the text changes.
   void SetText(const std::string& text);
+  // Puts back a text the box showed before, without Change: for the user
+  // nothing changed (a computation that failed is undone).
+  void RestoreText(const std::string& text);
   int SelStart() const;
   int SelLength() const;
   std::string SelText() const;

@@ -16,6 +16,7 @@
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/platform/toolkit/text_box.h"
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/window_tables.h"
@@ -308,6 +309,7 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   void PlaceEtTraceCourbe(DescriptionCourbe& d, bool melangeListe);
   // Draws the curve, with the sample when asked, or keeps the stored one;
   // moments: the sample's mean and deviation may stand for the posterior's.
+  // Neither curve nor sample drawn throws CalculEchoue.
   void TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool moments);
   // Draws the text centred over the range at the ordinate y, in navy; the
   // plotter leaves the picture's abscissas running from 0 to 1 over the range.
@@ -320,6 +322,28 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   // Shows the list's heading and its text.
   void ListeIntervalles(const std::string& texte);
   void EtapesImpli();
+  // What the window shows and what its read-out, exports and companion
+  // windows read of the last computation: kept before a computation and put
+  // back whole when it fails, so that only a computation that succeeded
+  // changes them.
+  struct ResultatsGardes {
+    tarvo::tk::ShownState ecran;
+    std::array<double, 8> abscisses;  // MinAbscisse ... EcartTypeTirage
+    std::vector<double> ordonnees, tirees;
+    TableCourbesStockees courbes;
+    std::array<int16_t, 3> etats;  // NouvelleCourbe, TirageFait, EtatTirage
+    std::array<int32_t, 2> nombres;
+    std::array<int16_t, 3> melange;
+    DescriptionFinale finale;
+    std::array<std::vector<double>, 8> dis;
+    std::array<double, 17> valeursCourbe;
+  };
+  ResultatsGardes GardeResultats();
+  // The computation failed: the window as it was, no statement for the
+  // predictive window, and "calcul impossible" in its message.
+  void EchecCalcul(const ResultatsGardes& avant);
+  // Thrown by a step whose computation failed.
+  struct CalculEchoue {};
   void LieEvenementsEnonce();
   void LieEvenementsCourbe();
   void RemplitListeStats();

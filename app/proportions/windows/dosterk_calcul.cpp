@@ -2,6 +2,7 @@
 // description, moments, the statement's limit or probability and its text.
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/distribution_moments.h"
@@ -52,11 +53,53 @@ struct Arret {};
 
 }  // namespace
 
+Dosterk::ResultatsGardes Dosterk::GardeResultats() {
+  return {tk::ShownState(*this, {&Moy, &Ety, &Probabilite, &Limite(1), &Limite(2)}),
+          {MinAbscisse, MaxAbscisse, CentreAbscisse, BorneInfEnonce, MinAbscisseTrace, MaxAbscisseTrace, MoyenneTirage,
+           EcartTypeTirage},
+          OrdonneesCourbe,
+          ValeursTirees,
+          CourbesCalculees,
+          {NouvelleCourbe, TirageFait, EtatTirage},
+          {DernierNombreTirages, DernierNombreTiragesImpli},
+          MelangeGroupe,
+          Finale,
+          {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis},
+          ValeursCourbe};
+}
+
+void Dosterk::EchecCalcul(const ResultatsGardes& avant) {
+  avant.ecran.Restore();
+  std::tie(MinAbscisse, MaxAbscisse, CentreAbscisse, BorneInfEnonce, MinAbscisseTrace, MaxAbscisseTrace, MoyenneTirage,
+           EcartTypeTirage) = std::tuple_cat(avant.abscisses);
+  OrdonneesCourbe = avant.ordonnees;
+  ValeursTirees = avant.tirees;
+  CourbesCalculees = avant.courbes;
+  std::tie(NouvelleCourbe, TirageFait, EtatTirage) = std::tuple_cat(avant.etats);
+  std::tie(DernierNombreTirages, DernierNombreTiragesImpli) = std::tuple_cat(avant.nombres);
+  MelangeGroupe = avant.melange;
+  Finale = avant.finale;
+  std::tie(PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis) =
+      std::tuple_cat(avant.dis);
+  ValeursCourbe = avant.valeursCourbe;
+  EtapeSansErreur([this] { BoutonPredi.SetTag("n"); });
+  EtapeSansErreur([this] {
+    Message(3).SetCaption(CalculImpossible);
+    Message(3).SetVisible(true);
+  });
+}
+
 void Dosterk::calcul(std::string& CEnonceProba) {
+  const ResultatsGardes avant = GardeResultats();
   try {
     EtapesCalcul(CEnonceProba);
-  } catch (...) {
-    // The results stay as the last complete calculation left them.
+  } catch (const Arret&) {
+    // Stopped, or nothing to compute the statement on: what is shown stays.
+  } catch (const CalculEchoue&) {
+    EchecCalcul(avant);
+  } catch (const std::exception&) {
+    // A run-time error (an index, a number out of range) fails it alike.
+    EchecCalcul(avant);
   }
   EtapeSansErreur([this] { Message(3).SetVisible(!Message(3).Caption().empty()); });
   // Over the notation strip, which its drawing brought forward and which
@@ -167,12 +210,8 @@ void Dosterk::DecritPosterieure(CalculPosterieur& c) {
   etat.DecimalesDistribution = DecimalesDistribution;
   DescriptionCourbe& d = c.d;
   if (DecritFinale(fenetre, etat, Finale, c.lignes, d.code, d.transfo, d.paramTransfo, d.facteur, c.K, c.colonne,
-                   c.integrer) != 0) {
-    EffaceCalcul();
-    EtapeSansErreur([this] { BoutonPredi.SetTag("n"); });
-    EtapeSansErreur([this] { Message(3).SetCaption(CalculImpossible); });
-    throw Arret{};
-  }
+                   c.integrer) != 0)
+    throw CalculEchoue{};
   for (int g = 1; g <= 2; ++g) MelangeGroupe[g] = etat.MelangeGroupe[g];
   c.points = c.integrer ? std::max(90, 80 * PointsIntegre.Value()) : 0;
   for (auto* a : {&PoidsDis, &Param1Dis, &Param2Dis, &Param3Dis, &Param4Dis, &Param5Dis, &PositionDis, &EchelleDis})
@@ -327,10 +366,8 @@ void Dosterk::ProbabiliteDeLimite(CalculPosterieur& c) {
   if (c.err == 3) {
     E([&] { Message(3).SetCaption(Langue == 1 ? "unwarranted precision" : "précision non garantie"); });
   } else if (c.err != 0) {
-    E([this] { Message(3).SetCaption(CalculImpossible); });
-    E([this] { Probabilite.SetText(""); });
     DonneFocus(Limite(1));
-    throw Arret{};
+    throw CalculEchoue{};
   }
   if (c.superieur) c.P = 1 - c.P;
   E([&] { Probabilite.SetText(FormateNombre(c.P, DecimalesProba)); });
@@ -364,9 +401,8 @@ void Dosterk::LimiteDeProbabilite(CalculPosterieur& c) {
   else if (m == -1) E([&] { Limite(2).SetText(FormateNombre(-x, DecimalesLimite)); });
   else if (m == 1) E([&] { Limite(2).SetText(FormateNombre(1 / x, DecimalesLimite)); });
   if (c.err != 0) {
-    E([this] { Message(3).SetCaption(CalculImpossible); });
     DonneFocus(Probabilite);
-    throw Arret{};
+    throw CalculEchoue{};
   }
   c.P = LitNombre(Probabilite);
   DonneFocus(Probabilite);

@@ -140,7 +140,8 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool mom
     });
   }
   NouvelleCourbe = 0;
-  if (resultatCourbe == 0 && resultatTirage == 0) return;
+  // No ordinate and no sample: the computation failed, and says so.
+  if (resultatCourbe == 0 && resultatTirage == 0) throw CalculEchoue{};
   E([this] { Courbe.SetPicture(Courbe.Image()); });
   E([this] { CadreEnonce.SetVisible(false); });
   E([this] {

@@ -42,10 +42,15 @@ void Dosterk::CalculeEta(double a1b1, double a1b0, double a0b1, double a0b0, std
 }
 
 void Dosterk::calculImpli() {
+  const ResultatsGardes avant = GardeResultats();
   try {
     EtapesImpli();
-  } catch (...) {
-    // The implication results stay as the last complete calculation left them.
+  } catch (const Fin&) {
+    // Stopped where the statement asks nothing more: what is shown stays.
+  } catch (const CalculEchoue&) {
+    EchecCalcul(avant);
+  } catch (const std::exception&) {
+    EchecCalcul(avant);
   }
   EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });

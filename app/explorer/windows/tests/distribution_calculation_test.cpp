@@ -180,11 +180,12 @@ TEST_F(DistributionCalculation, AValueThatIsNoNumberIsRefusedNamingItsField) {
 
 // A scale of 0 is refused where it was typed, naming the field, before
 // anything changes; a scale whose curve cannot be drawn (1E308 at 1E308)
-// gives the probability and the window's own failure for the curve, never
-// the plotter's index error.
+// fails the calculation: the window stays as it was (its title, boxes,
+// curve and statement), "unable to compute" beside the statement, never the
+// plotter's index error; the next calculation starts afresh.
 TEST_F(DistributionCalculation, AScaleTheLawCannotTake) {
   for (int16_t langue : {1, 0}) {
-    Langue = langue;
+    if (langue == 0) f_.MenuLangue(0).Click();
     Orvique& w = Ouvre("nor");
     Valeur(w, 2, "1.96");
     const std::string prob = w.Prob.Text();
@@ -202,14 +203,39 @@ TEST_F(DistributionCalculation, AScaleTheLawCannotTake) {
     EXPECT_TRUE(w.CadreCourbe.Visible());
 
     tk::testing::Clear();
+    // As the window was when Compute was pressed: the inputs typed.
     w.Echelle.SetText("1e308");
-    Valeur(w, 2, "1e308");
+    w.Limite(1).SetText("1e308");
+    const QImage notation = w.NomDis.Image(), courbe = w.Courbe.Image();
+    const std::string moyenne = w.Moy.Text(), ecart = w.Ety.Text(), enonce = w.Courbe.Tag();
+    const QImage fenetre = w.client()->grab().toImage();
+    w.Calcule.Click();
     EXPECT_TRUE(Boites().empty()) << Boites()[0];
-    // 1 - pnorm(1) = 0.158655
-    EXPECT_EQ(w.Prob.Text(), "0.159");
-    EXPECT_FALSE(w.CadreCourbe.Visible());
+    EXPECT_EQ(w.Caption(), titre);
+    EXPECT_TRUE(w.NomDis.Image() == notation);
+    EXPECT_EQ(w.Prob.Text(), prob);
+    EXPECT_EQ(w.Moy.Text(), moyenne);
+    EXPECT_EQ(w.Ety.Text(), ecart);
+    EXPECT_TRUE(w.CadreCourbe.Visible());
+    EXPECT_TRUE(w.Courbe.Image() == courbe);
+    EXPECT_EQ(w.Courbe.Tag(), enonce);
     EXPECT_TRUE(w.Message(2).Visible());
     EXPECT_EQ(w.Message(2).Caption(), CalculImpossible);
+    EXPECT_EQ(w.Limite(1).Text(), "1e308");
+    EXPECT_TRUE(w.Message(2).Visible());
+    w.Message(2).SetVisible(false);
+    EXPECT_TRUE(w.client()->grab().toImage() == fenetre);
+    w.Message(2).SetVisible(true);
+    w.client()->grab().toImage().save(QString(DossierImages()) + "/orvique_echec_" + (langue ? "en" : "fr") + ".png");
+
+    // The scale 2 at 1.96: 1 - pnorm(0.98) = 0.163543.
+    w.Echelle.SetText("2");
+    Valeur(w, 2, "1.96");
+    EXPECT_TRUE(Boites().empty()) << Boites()[0];
+    EXPECT_EQ(w.Prob.Text(), "0.164");
+    EXPECT_EQ(w.Ety.Text(), "2.000");
+    EXPECT_EQ(w.Message(2).Caption(), "");
+    EXPECT_FALSE(w.NomDis.Image() == notation);
   }
 }
 

@@ -468,20 +468,51 @@ TEST_F(MeansFinal, SavesPicturesOfComputedWindows) {
 }
 
 // An effect whose curves have no ordinate (1E308: the range overflows) is
-// the computation's failure, in either language, never the plotter's index
-// error.
-TEST_F(MeansFinal, CurvesWithoutOrdinatesAreTheComputationsFailure) {
+// the computation's failure, told once in either language, never the
+// plotter's index error, and the window stays as it was before the press:
+// its boxes, its curves and their titles (typing the effect had cleared
+// them); a computation after it starts afresh.
+TEST_F(MeansFinal, CurvesWithoutOrdinatesLeaveTheWindowAsItWas) {
+  auto images = [](Quilvar& w) {
+    std::vector<QImage> v;
+    for (int j = 1; j <= 3; ++j) v.push_back(w.Courbe(j).Image());
+    return v;
+  };
   for (int langue : {1, 0}) {
     if (langue == 0) Francais();
     Quilvar& w = Complet("1.5", "2", "10", "0.5");
     w.BoutonCalcule.Click();
-    tkt::Clear();
+    const std::vector<QImage> premieres = images(w);
     Saisit(w, "1e308", "1", "10", "1");
+    const std::string fins = Fins(w);
+    const std::array<std::string, 6> titres = w.Titres;
+    const std::vector<QImage> avant = images(w);
+    const auto table = w.TableCourbes;
+    std::array<bool, 4> cadres{};
+    for (int j = 0; j <= 3; ++j) cadres[j] = w.CadreCourbe(j).Visible();
+    const QImage fenetre = w.client()->grab().toImage();
+    tkt::Clear();
     w.BoutonCalcule.Click();
     ASSERT_EQ(tkt::Shown().size(), 1u);
     EXPECT_EQ(tkt::Shown()[0].title, TitreMessageNumero(2));
     EXPECT_EQ(tkt::Shown()[0].text, w.EtiFinale.Caption());
+    EXPECT_EQ(Fins(w), fins);
+    EXPECT_EQ(w.Titres, titres);
+    EXPECT_EQ(images(w), avant);
+    EXPECT_EQ(w.TableCourbes, table);
+    for (int j = 0; j <= 3; ++j) EXPECT_EQ(w.CadreCourbe(j).Visible(), cadres[j]) << j;
+    EXPECT_TRUE(w.client()->grab().toImage() == fenetre);
     EXPECT_TRUE(w.BoutonCalcule.Enabled());
+    w.client()->grab().toImage().save(QString(DossierImages()) + "/quilvar_echec_" + (langue ? "en" : "fr") + ".png");
+
+    // Computed again with other inputs: nothing of the failed run is left.
+    tkt::Clear();
+    Saisit(w, "2.5", "1", "20", "0.5");
+    w.BoutonCalcule.Click();
+    EXPECT_TRUE(tkt::Shown().empty());
+    EXPECT_EQ(Fins(w), "2.500|1.000|20|0.500");
+    EXPECT_NE(images(w), premieres);
+    EXPECT_TRUE(Trace(w));
     w.BoutonFermer(0).Click();
   }
 }
