@@ -129,10 +129,10 @@ namespace {
 // (left of the root, so that the first step lands right of it and the next
 // ones come down to it), to the last digits in relative terms.
 double InverseMoinsSinus(double s) {
-  double y = std::min(0.5, std::cbrt(6.0 * s / (kDeuxPi * kDeuxPi)));
+  double y = std::min(0.5, std::cbrt(6.0 * s / (kDeuxPiEcrit * kDeuxPiEcrit)));
   for (int i = 0; i < 100; ++i) {
     const double d = std::sin(std::numbers::pi * y);
-    const double pas = (MoinsSinus(kDeuxPi * y) / kDeuxPi - s) / (2.0 * d * d);
+    const double pas = (MoinsSinus(kDeuxPiEcrit * y) / kDeuxPiEcrit - s) / (2.0 * d * d);
     y = std::min(0.5, y - pas);
     if (std::fabs(pas) <= 1e-15 * y) break;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 
 // ∫ f over [a, b] by the double-exponential (tanh-sinh) rule, halving its
 // step until two sums agree to 1e-13: f(y, y - a, b - y) takes the distances
@@ -14,7 +15,7 @@ double IntegreDoubleExponentielle(double a, double b, Integrande&& f) {
   if (!(h > 0)) return 0;
   // Out to distances of 1e-300 from an end: the mass a singular end keeps
   // below a distance d is of the order of d^shape.
-  constexpr double kDemiPi = 1.5707963267948966, kT = 6.1;
+  constexpr double kDemiPi = std::numbers::pi / 2, kT = 6.1;
   auto terme = [&](double t) {
     const double u = kDemiPi * std::sinh(t), e = std::exp(-2 * std::fabs(u));
     const double petit = 2 * h * e / (1 + e), grand = 2 * h / (1 + e);  // distances to the near and far ends
