@@ -39,6 +39,9 @@ struct ShownControl {
   QRect drawn;               // in the form's client coordinates, cut by every container
   std::vector<QRect> parts;  // the lines a picture printed, as drawn; else `drawn` alone
   QRect box;                 // a picture's whole place, which it paints over what is under it
+  // The parts less the air round their letters, cut by the containers only
+  // after: a border on a cut part's last rows still crosses its letters.
+  std::vector<QRect> cores;
 };
 
 std::string NameOf(const Control& c) {
@@ -133,7 +136,7 @@ void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, 
                   std::vector<LayoutFault>& faults, std::vector<ShownControl>& shown) {
   const std::vector<PictureBox::DrawnText> texts = p.DrawnTexts();
   const QRect inside = InClient(w, w.contentsRect(), client);
-  ShownControl s{&p, &w, Joined(texts), {}, {}, InClient(w, w.rect(), client)};
+  ShownControl s{&p, &w, Joined(texts), {}, {}, InClient(w, w.rect(), client), {}};
   QRect whole;
   for (const auto& t : texts) {
     if (t.ink.isEmpty()) continue;
@@ -142,6 +145,7 @@ void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, 
     const QRect seen = at & inside;
     if (seen.isEmpty()) continue;
     s.parts.push_back(seen);
+    s.cores.push_back(InClient(w, t.ink.adjusted(1, 2, -1, -2), client));
     s.drawn |= seen;
   }
   if (s.drawn.isEmpty() || Hidden(w, s.drawn, client, window)) return;
@@ -281,7 +285,9 @@ void AuditCombo(const Control& c, const QComboBox& box, std::vector<LayoutFault>
       widest = box.itemText(i);
     }
   if (needed <= room) return;
-  LayoutFault f = Fault(LayoutFault::Clipped, c, "shows less than \"" + S(widest) + "\"");
+  LayoutFault f = Fault(LayoutFault::Clipped, c,
+                        "shows less than \"" + S(widest) + "\" (needs " + std::to_string(needed * kTwipsPerPixel) +
+                            " twips, has " + std::to_string(std::max(0, room) * kTwipsPerPixel) + ")");
   f.caption = S(box.currentText());
   f.needed = needed * kTwipsPerPixel;
   f.room = std::max(0, room) * kTwipsPerPixel;
@@ -370,12 +376,27 @@ bool Title(const ShownControl& s, const Rule& r, const QWidget& client) {
   return under.pixels > 0 && under.top >= place.top() + quarter && under.bottom <= place.bottom() - quarter;
 }
 
+// A container drawn without a border shows nothing of its own beyond what it
+// holds: the edge cuts only its controls.
+bool Unbordered(const QWidget& w) {
+  const auto inner = w.findChildren<const QWidget*>();
+  const bool holds = std::any_of(inner.begin(), inner.end(), [](const QWidget* k) {
+    const Control* c = ControlOf(k);
+    return c && c->widget() == k;
+  });
+  if (!holds) return false;
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->isFlat();
+  const auto* f = qobject_cast<const QFrame*>(&w);
+  return f && f->frameWidth() == 0;
+}
+
 // A control that the window's right or bottom edge cuts cannot be seen or
 // reached whole; a control wholly outside the window is parked there on purpose.
 // Only the outermost control cut is told: what it holds is cut with it.
 void AuditEdges(const Control& c, const QWidget& w, const QWidget& client, std::vector<LayoutFault>& faults) {
   const QRect inside = client.rect();
   auto cut = [&](const QWidget& at) {
+    if (Unbordered(at)) return false;
     const QRect whole(at.mapTo(&client, QPoint(0, 0)), at.size());
     // Twips rounded to pixels may put a control's last line of pixels on the edge.
     return whole.intersects(inside) && (whole.right() > inside.right() + 1 || whole.bottom() > inside.bottom() + 1);
@@ -385,10 +406,13 @@ void AuditEdges(const Control& c, const QWidget& w, const QWidget& client, std::
     if (const Control* k = ControlOf(p); k && k->widget() == p && cut(*p)) return;
   const QRect whole(w.mapTo(&client, QPoint(0, 0)), w.size());
   const bool bottom = whole.bottom() > inside.bottom() + 1;
+  const int needed = ((bottom ? whole.bottom() : whole.right()) + 1) * kTwipsPerPixel;
+  const int room = ((bottom ? inside.bottom() : inside.right()) + 1) * kTwipsPerPixel;
   LayoutFault f = Fault(LayoutFault::Clipped, c,
-                        std::string("cut by the window's ") + (bottom ? "bottom" : "right") + " edge");
-  f.needed = (bottom ? whole.bottom() : whole.right()) * kTwipsPerPixel;
-  f.room = (bottom ? inside.bottom() : inside.right()) * kTwipsPerPixel;
+                        std::string("cut by the window's ") + (bottom ? "bottom" : "right") + " edge (reaches " +
+                            std::to_string(needed) + " twips of " + std::to_string(room) + ")");
+  f.needed = needed;
+  f.room = room;
   faults.push_back(f);
 }
 
@@ -485,7 +509,7 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
       f.room = place.room * kTwipsPerPixel;
       faults.push_back(f);
     }
-    shown.push_back({c, &w, caption, drawn, {drawn}, {}});
+    shown.push_back({c, &w, caption, drawn, {drawn}, {}, {InClient(w, (place.drawn | indicator).adjusted(1, 2, -1, -2), *client)}});
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)
@@ -503,10 +527,11 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
   for (const ShownControl& s : shown)
     for (const Rule& r : rules) {
       if (r.control == s.control || Title(s, r, *client)) continue;
-      for (const QRect& part : s.parts) {
+      for (size_t k = 0; k < s.parts.size(); ++k) {
+        const QRect& part = s.parts[k];
         // The rectangle of a text has a pixel of air on each side and more above
         // its capitals: a rule through those pixels crosses no letter.
-        if (Crossing(r, part.adjusted(1, 2, -1, -2)).pixels < 2) continue;
+        if (Crossing(r, s.cores[k]).pixels < 2) continue;
         LayoutFault f;
         f.kind = LayoutFault::Overlapping;
         f.control = NameOf(*s.control);

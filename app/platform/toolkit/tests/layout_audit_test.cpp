@@ -254,7 +254,7 @@ TEST(LayoutAudit, NarrowListsSquashedArrowsCrossedBordersAndControlsCutByTheEdge
   // A list narrower than its widest item, though its current "0.9" fits.
   f.Proba.SetWidth(Advance("0.9", 8.25) * kTwipsPerPixel + 400);
   ASSERT_EQ(faults().size(), 1u);
-  EXPECT_EQ(told[0], "clipped Proba \"0.9\": shows less than \"0.975\"");
+  EXPECT_EQ(told[0].rfind("clipped Proba \"0.9\": shows less than \"0.975\" (needs ", 0), 0u);
   f.Proba.SetWidth(1500);
 
   // Arrows squeezed by a bar shorter than the two of them.
@@ -277,10 +277,10 @@ TEST(LayoutAudit, NarrowListsSquashedArrowsCrossedBordersAndControlsCutByTheEdge
   // outside is not told.
   f.client()->resize(9000 / kTwipsPerPixel, 2200 / kTwipsPerPixel);
   ASSERT_EQ(faults().size(), 1u);
-  EXPECT_EQ(told[0], "clipped Corner: cut by the window's bottom edge");
+  EXPECT_EQ(told[0].rfind("clipped Corner: cut by the window's bottom edge (reaches ", 0), 0u);
   f.client()->resize(6500 / kTwipsPerPixel, 5000 / kTwipsPerPixel);
   ASSERT_EQ(faults().size(), 1u);
-  EXPECT_EQ(told[0], "clipped Corner: cut by the window's right edge");
+  EXPECT_EQ(told[0].rfind("clipped Corner: cut by the window's right edge (reaches ", 0), 0u);
   f.Corner.SetLeft(20000);
   EXPECT_TRUE(faults().empty());
 }
