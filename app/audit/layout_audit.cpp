@@ -191,11 +191,11 @@ void EveryCheck(Audit& audit, tk::Form& f, const std::string& state) {
 }
 
 // Each option button of the form chosen in turn: the modes and plans that
-// change what the window shows.
-void EveryOption(Audit& audit, tk::Form& f, const std::string& state = {}) {
+// change what the window shows; the options named in `skip` are left as they are.
+void EveryOption(Audit& audit, tk::Form& f, const std::string& state = {}, const std::set<std::string>& skip = {}) {
   for (tk::Control* c : ControlsOf(f)) {
     auto* option = dynamic_cast<tk::OptionButton*>(c);
-    if (!option || !f.Loaded() || !option->Visible() || !option->Enabled()) continue;
+    if (!option || !f.Loaded() || !option->Visible() || !option->Enabled() || skip.count(option->Name())) continue;
     const std::string name = option->Name() + (option->Index() >= 0 ? "(" + std::to_string(option->Index()) + ")" : "");
     audit.step(f.Name() + " " + name, [&] { option->SetValue(true); });
     audit.form(f, state + name);
@@ -203,22 +203,26 @@ void EveryOption(Audit& audit, tk::Form& f, const std::string& state = {}) {
 }
 
 // Every mode of the means window, each with its options and check boxes,
-// and its options again with predictive inference, which shows their own.
+// and its options again with predictive inference, which shows their own;
+// flash mode, which hides most of them, is walked on its own.
 void MeansModes(Audit& audit, tk::Form& f, const std::string& state) {
   auto* means = dynamic_cast<Quilvar*>(&f);
   if (!means) return;
+  audit.step("means normal mode", [&] {
+    if (means->OptionEclair.Exists(0)) means->OptionEclair(0).SetValue(true);
+  });
   for (int mode = 1; mode <= 11; ++mode) {
     if (!f.Loaded()) return;
     if (!means->Entree.Exists(mode)) continue;
     const std::string name = state + "mode " + std::to_string(mode);
     audit.step("means " + name, [&] { means->Entree(mode).Click(); });
     audit.form(f, name);
-    EveryOption(audit, f, name + " ");
+    EveryOption(audit, f, name + " ", {"OptionEclair"});
     EveryCheck(audit, f, name + " ");
     if (!f.Loaded() || !means->CasePredictive.Visible() || !means->CasePredictive.Enabled()) continue;
     const int before = means->CasePredictive.Value();
     audit.step("means predictive", [&] { means->CasePredictive.SetValue(tk::vbChecked); });
-    EveryOption(audit, f, name + " predictive ");
+    EveryOption(audit, f, name + " predictive ", {"OptionEclair"});
     audit.step("means predictive back", [&] {
       if (f.Loaded()) means->CasePredictive.SetValue(before);
     });

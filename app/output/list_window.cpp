@@ -73,7 +73,6 @@ void ListeGeneForm::Design() {
   Liste.SetBackColor(tk::kButtonFace);
   // At the foot of the inner area, which is shorter than the designed height.
   ImageCadreCommandes.Move(0, std::min(8460, ScaleHeight() - 550), 4995, 550);
-  Liste.SetHeight(ImageCadreCommandes.Top() - 15);
   ImageCadreCommandes.SetBorderStyle(0);
   Place(BoutonAide, ImageCadreCommandes, 0, 0, 1050, 500);
   for (int i : {1, 2}) {

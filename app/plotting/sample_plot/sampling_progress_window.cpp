@@ -28,7 +28,8 @@ const char* TitreProgression() { return Langue == 1 ? "Progress" : "Progression"
 
 void Tirages::Design() {
   SetFixedBorder(true);
-  SetCaption(TitreProgression());
+  // The title its opener gave before showing it stays.
+  if (Caption().empty()) SetCaption(TitreProgression());
   Move(0, 0, 8910, 1950);
   Center();
   BarrePr.Move(250, 240, 8400, 900);
