@@ -2,8 +2,10 @@
 // the program's own roads (window factories, menus, modes, options, pages, the
 // normal and the maximised state, the toolbar's operation buttons), in French
 // and in English, with the main window it opens in, on a screen of 1280 x 900
-// pixels; its cut and overlapping captions, covered scroll bars, controls over
-// the menu bar and child windows out of the window area printed one a line, then
+// pixels; its cut and overlapping captions,
+// covered or squeezed arrows, narrow lists, captions across a border or a rule,
+// controls cut by a window's edge or over the menu bar and child windows out
+// of the window area printed one a line, then
 //   layout: N clipped, M overlapping
 // Exit status 1 when a fault was found; with --require-fonts, 77 (skipped)
 // when the faces the designs map to are not installed. With --shots FOLDER,
@@ -72,6 +74,7 @@
 #include "app/proportions/windows/rphi.h"
 #include "app/sampling/samplr_library.h"
 #include "app/sampling/windows/histogram_window.h"
+#include "app/support/windows/key_filters.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
 
@@ -188,28 +191,55 @@ void EveryCheck(Audit& audit, tk::Form& f, const std::string& state) {
 }
 
 // Each option button of the form chosen in turn: the modes and plans that
-// change what the window shows.
-void EveryOption(Audit& audit, tk::Form& f, const std::string& state = {}) {
+// change what the window shows; the options named in `skip` are left as they are.
+void EveryOption(Audit& audit, tk::Form& f, const std::string& state = {}, const std::set<std::string>& skip = {}) {
   for (tk::Control* c : ControlsOf(f)) {
     auto* option = dynamic_cast<tk::OptionButton*>(c);
-    if (!option || !f.Loaded() || !option->Visible() || !option->Enabled()) continue;
+    if (!option || !f.Loaded() || !option->Visible() || !option->Enabled() || skip.count(option->Name())) continue;
     const std::string name = option->Name() + (option->Index() >= 0 ? "(" + std::to_string(option->Index()) + ")" : "");
     audit.step(f.Name() + " " + name, [&] { option->SetValue(true); });
     audit.form(f, state + name);
   }
 }
 
-// Every mode of the means window, each with its options and check boxes.
+// Every mode of the means window, each with its options and check boxes,
+// and its options again with predictive inference, which shows their own;
+// flash mode, which hides most of them, is walked on its own.
 void MeansModes(Audit& audit, tk::Form& f, const std::string& state) {
   auto* means = dynamic_cast<Quilvar*>(&f);
   if (!means) return;
+  audit.step("means normal mode", [&] {
+    if (means->OptionEclair.Exists(0)) means->OptionEclair(0).SetValue(true);
+  });
   for (int mode = 1; mode <= 11; ++mode) {
     if (!f.Loaded()) return;
     if (!means->Entree.Exists(mode)) continue;
     const std::string name = state + "mode " + std::to_string(mode);
     audit.step("means " + name, [&] { means->Entree(mode).Click(); });
     audit.form(f, name);
+    EveryOption(audit, f, name + " ", {"OptionEclair"});
     EveryCheck(audit, f, name + " ");
+    if (!f.Loaded() || !means->CasePredictive.Visible() || !means->CasePredictive.Enabled()) continue;
+    const int before = means->CasePredictive.Value();
+    audit.step("means predictive", [&] { means->CasePredictive.SetValue(tk::vbChecked); });
+    EveryOption(audit, f, name + " predictive ", {"OptionEclair"});
+    audit.step("means predictive back", [&] {
+      if (f.Loaded()) means->CasePredictive.SetValue(before);
+    });
+  }
+}
+
+// The calculator as the operation button opens it over a window, on its first
+// number box: modal, it is audited by the watch as it shows.
+void CalculatorOver(Audit& audit, tk::Form& f) {
+  for (tk::Control* c : ControlsOf(f)) {
+    auto* box = dynamic_cast<tk::TextBox*>(c);
+    if (!box || !box->Visible() || !box->Enabled()) continue;
+    audit.step("the calculator over " + f.Name(), [&] {
+      TypeOperation = 0;
+      AppliqueOperation(*box, -1);
+    });
+    return;
   }
 }
 
@@ -269,6 +299,7 @@ void ProportionMixture(Audit& audit, tk::Form& f) {
   if (!mixture.Loaded()) return;
   audit.form(mixture);
   EveryOption(audit, mixture);
+  CalculatorOver(audit, mixture);
   audit.step("closing " + mixture.Name(), [&] { mixture.Unload(); });
 }
 
@@ -309,6 +340,7 @@ void NumberedWindows(Audit& audit, frmMdi& main, const QString& work) {
       if (!f->Loaded()) break;
       audit.form(*f, name);
       MeansModes(audit, *f, name);
+      CalculatorOver(audit, *f);
       ExpressPages(audit, *f, work);
       ProportionMixture(audit, *f);
       Pages(audit, *f);
@@ -426,6 +458,7 @@ void SingleWindows(Audit& audit, frmMdi& main, int language) {
     audit.form(*f);
     Pages(audit, *f);
     EveryOption(audit, *f);
+    if (f->Name() != "Calc") CalculatorOver(audit, *f);
     audit.step("closing " + f->Name(), [&] { f->Unload(); });
     if (Langue != language) audit.step("language again", [&] { main.MenuLangue(language).Click(); });
   }

@@ -1,5 +1,7 @@
 #include "app/output/list_window.h"
 
+#include <algorithm>
+
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
@@ -69,7 +71,8 @@ void ListeGeneForm::Design() {
   Move(0, 0, 8400, 8985);
   Liste.Move(0, 0, 2790, 8445);
   Liste.SetBackColor(tk::kButtonFace);
-  ImageCadreCommandes.Move(0, 8460, 4995, 550);
+  // At the foot of the inner area, which is shorter than the designed height.
+  ImageCadreCommandes.Move(0, std::min(8460, ScaleHeight() - 550), 4995, 550);
   ImageCadreCommandes.SetBorderStyle(0);
   Place(BoutonAide, ImageCadreCommandes, 0, 0, 1050, 500);
   for (int i : {1, 2}) {

@@ -1006,7 +1006,8 @@ void Sortie::Dispose() {
     BoutonImprimerMessages.SetLeft(BoutonEnregistrerMessages.Left() - BoutonImprimerMessages.Width());
   });
   pas([&] { Refresh(); });
-  pas([&] { CadreGrille.Move(0, kHauteurOnglets); CadreGrille.SetWidth(w); CadreGrille.SetHeight(h - 300); });
+  // Down to the foot of the inner area, below the tabs.
+  pas([&] { CadreGrille.Move(0, kHauteurOnglets); CadreGrille.SetWidth(w); CadreGrille.SetHeight(h - kHauteurOnglets); });
   pas([&] { Grille.Move(0, 0); Grille.SetWidth(CadreGrille.Width()); Grille.SetHeight(CadreGrille.Height() - 1575); });
   pas([&] {
     Grilles.SetLeft(Grille.Left());

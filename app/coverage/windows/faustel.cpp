@@ -126,6 +126,11 @@ void Faustel::OptionP_Click(int i) {
   VideResultats();
 }
 
+void Faustel::AjusteTexte() {
+  const bool g = CaseTable.Value() == tk::vbChecked;
+  EtapeSansErreur([&] { Texte.SetHeight((g ? ImageCadreCourbe.Top() : ScaleHeight()) - Texte.Top() - 50); });
+}
+
 void Faustel::CaseTable_Click() {
   const bool g = CaseTable.Value() == tk::vbChecked;
   VideResultats();
@@ -137,7 +142,7 @@ void Faustel::CaseTable_Click() {
     CadrePasTable.SetVisible(!g);
   });
   if (BoutonMethode.Caption().empty()) InitialiseMenuMethode();
-  EtapeSansErreur([&] { Texte.SetHeight((g ? ImageCadreCourbe.Top() : ScaleHeight()) - Texte.Top() - 50); });
+  AjusteTexte();
   if (g) EtapeSansErreur([this] {
       if (OptionP(1).Value()) return;
       OptionP(1).SetValue(true);
@@ -373,6 +378,8 @@ void Faustel::LieEvenements() {
   OptionLim.On(&tk::OptionButton::Click, [this](int i) { OptionLim_Click(i); });
   Optiong.On(&tk::OptionButton::Click, [this](int) { VideResultats(); });
   CaseTable.Click = [this] { CaseTable_Click(); };
+  // The window fitted to the frame after its opening is shorter than designed.
+  Resize = [this] { AjusteTexte(); };
   auto vide = [this](int) { VideResultats(); };
   Texten.On(&tk::TextBox::Change, vide);
   Texteng.On(&tk::TextBox::Change, vide);

@@ -118,6 +118,8 @@ class Faustel : public tarvo::tk::Form, public AppelantPoissonStrate {
   void OptionInf_Click(int i);
   void OptionP_Click(int i);
   void CaseTable_Click();
+  // The results' box down to the table's curve, or to the inner area's foot.
+  void AjusteTexte();
   void Optionn_Click(int i);
   void OptioncCouverture_Click(int i);
   void OptionLim_Click(int i);

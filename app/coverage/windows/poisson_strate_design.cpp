@@ -43,6 +43,8 @@ void PoissonStrate::Design() {
   Place(Param2.Load(1), CadreDistributions, gauches[2], kRang1, 900, kBoite);
   Place(Param3.Load(1), CadreDistributions, gauches[3], kRang1, 900, kBoite);
   Place(OptionDistribution.Load(1), CadreDistributions, 4500, kRang1, 550, kBoite);
+  // Labelled as the rows copied from it are.
+  OptionDistribution(1).SetCaption("&1");
   Param0(1).SetText("3");
   Param1(1).SetText("20");
   Param2(1).SetText("2");

@@ -35,12 +35,13 @@ void OrviqueOptionsForm::Design() {
   SetFixedBorder(true);
   SetKeyPreview(true);
   SetCaption("Options");
-  Move(0, 0, 4410, 4155);
-  Tabul.Move(100, 100, 4100, 2900);
+  // Wide enough for a bound of 15 digits in each box.
+  Move(0, 0, 5110, 4155);
+  Tabul.Move(100, 100, 4800, 2900);
   Tabul.AddTab("a&Xes");
-  CadreOptions.Move(200, 500, 3900, 2400);
+  CadreOptions.Move(200, 500, 4600, 2400);
   CadreOptions.SetBorderStyle(0);
-  Place(CadreMinMax, CadreOptions, 0, 0, 3900, 1450);
+  Place(CadreMinMax, CadreOptions, 0, 0, 4600, 1450);
   CadreMinMax.SetCaption("a&Bscisse");
   const char* choix[] = {"automatique", "personnaliser"};
   for (int i = 0; i <= 1; ++i) {
@@ -50,18 +51,18 @@ void OrviqueOptionsForm::Design() {
   OptionMinMax(0).SetValue(true);
   Place(EtiqPosition.Load(0), CadreMinMax, 1800, 320, 850, 240);
   EtiqPosition(0).SetCaption("minimum");
-  Place(TexteMinMax.Load(1), CadreMinMax, 2650, 280, 1150, 315);
+  Place(TexteMinMax.Load(1), CadreMinMax, 2650, 280, 1850, 315);
   Place(EtiqEchelle.Load(0), CadreMinMax, 1800, 780, 850, 240);
   EtiqEchelle(0).SetCaption("maximum");
-  Place(TexteMinMax.Load(2), CadreMinMax, 2650, 740, 1150, 315);
-  Place(CadreMaxOrd, CadreOptions, 0, 1550, 3900, 850);
+  Place(TexteMinMax.Load(2), CadreMinMax, 2650, 740, 1850, 315);
+  Place(CadreMaxOrd, CadreOptions, 0, 1550, 4600, 850);
   CadreMaxOrd.SetCaption(" &Ordonnée");
   for (int i = 2; i <= 3; ++i) Place(OptionMinMax.Load(i), CadreMaxOrd, 150, 250 + 300 * (i - 2), 1600, kBoite);
   OptionMinMax(2).SetValue(true);
   Place(EtiqPosition.Load(1), CadreMaxOrd, 1800, 330, 850, 240);
   EtiqPosition(1).SetCaption("maximum");
-  Place(TexteMinMax.Load(0), CadreMaxOrd, 2650, 290, 1150, 315);
-  CadreOrdonnee.Move(200, 300, 3900, 1450);
+  Place(TexteMinMax.Load(0), CadreMaxOrd, 2650, 290, 1850, 315);
+  CadreOrdonnee.Move(200, 300, 4600, 1450);
   CadreOrdonnee.SetCaption(" &Ordonnée");
   CadreOrdonnee.SetVisible(false);
   const char* bornes[] = {"", "", "maximum", "minimum"};
@@ -77,7 +78,7 @@ void OrviqueOptionsForm::Design() {
   BoutonAide.Move(700, 3150, 1100, 400);
   BoutonAnnule.Move(1900, 3150, 1100, 400);
   BoutonAnnule.SetCaption("&Annuler");
-  OK.Move(3100, 3150, 1100, 400);
+  OK.Move(3800, 3150, 1100, 400);
   OK.SetCaption("o&K");
   dessin_ = false;
 }

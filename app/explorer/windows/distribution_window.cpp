@@ -1,5 +1,6 @@
 #include "app/explorer/windows/distribution_window.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/explorer/family_setup.h"
@@ -225,7 +226,9 @@ void Orvique::DisposeCadreCourbe(int16_t demande) {
   EtapeSansErreur([this] {
     Courbe.SetWidth(CadreCourbe.Width() - 200);
     Courbe.SetTop(100);
-    Courbe.SetHeight(CadreCourbe.Height() - 200);
+    // The row of the abscissa bounds under the curve stays inside the frame,
+    // whose foot is the window's.
+    Courbe.SetHeight(std::max(300, CadreCourbe.Height() - 100 - 75 - MinAbs.Height() - 25));
   });
   EtapeSansErreur([this] {
     MinAbs.SetTop(Courbe.Top() + Courbe.Height() + 75);

@@ -37,7 +37,7 @@ PIFPlan::PIFPlan() : Form("PIFPlan", tk::FormKind::Dialog) { LieEvenements(); }
 void PIFPlan::Design() {
   SetKeyPreview(true);
   SetFixedBorder(true);
-  Move(0, 0, 8700, 4700);
+  Move(0, 0, 8700, 4900);
   SetCaption("PIFPlan");
 
   Cadre1.Load(1).Move(120, 120, 4700, 2050);
@@ -58,7 +58,8 @@ void PIFPlan::Design() {
   OptionMoyennage(1).SetValue(true);
 
   for (int k : {2, 3, 5, 6}) {
-    CadreChoix.Load(k).Move(4940, 120, 3520, 3050);
+    // Tall enough for the eighth coefficient and its label.
+    CadreChoix.Load(k).Move(4940, 120, 3520, 3380);
     CadreChoix(k).SetVisible(false);
   }
   CadreChoix(2).SetCaption("&Sélectionner les occasions");
@@ -70,10 +71,11 @@ void PIFPlan::Design() {
     Liste(l).SetColumns(8);
     Liste(l).SetMultiSelect(1);
   }
-  Place(cadreO, CadreChoix(3), 120, 550, 700, 2400);
-  Place(Cadrewo, CadreChoix(3), 900, 300, 2380, 2650);
-  Place(CadreG, CadreChoix(6), 120, 550, 700, 2400);
-  Place(cadrevg, CadreChoix(6), 900, 300, 2380, 2650);
+  // Eight rows of boxes and labels, as the opening fits them to their count.
+  Place(cadreO, CadreChoix(3), 120, 550, 700, 2760);
+  Place(Cadrewo, CadreChoix(3), 900, 300, 2380, 2910);
+  Place(CadreG, CadreChoix(6), 120, 550, 700, 2760);
+  Place(cadrevg, CadreChoix(6), 900, 300, 2380, 2910);
   for (tk::Frame* f : {&cadreO, &CadreG}) f->SetCaption("");
   Cadrewo.SetCaption("coefficients");
   cadrevg.SetCaption("coefficients");
@@ -94,7 +96,7 @@ void PIFPlan::Design() {
       {&BoutonAide, "Aide"}, {&BoutonEfface, "e&Ffacer"}, {&BoutonAbandonner, "&Annuler"}, {&BoutonGo, "o&K"}};
   int x = 120;
   for (const Bouton& b : boutons) {
-    b.bouton->Move(x, 3320, 2000, 380);
+    b.bouton->Move(x, 3600, 2000, 380);
     b.bouton->SetCaption(b.texte);
     x += 2110;
   }
@@ -200,7 +202,8 @@ void PIFPlan::InitialisePlan(kgroupes& F, int16_t LeNGr, int16_t LeNOcc, int16_t
   Remplit(NOcc, 1, "o", wo, EtiOc, wCoeffFenetres);
   EtapeSansErreur([this] {
     Cadrewo.SetHeight(wo(NOcc).Top() + wo(NOcc).Height() + 75);
-    cadreO.SetHeight(Cadrewo.Height() - 250);
+    // Down to the foot of the boxes' frame, with the last label clear of its border.
+    cadreO.SetHeight(Cadrewo.Height() - 150);
   });
   if (ChoixCourant() == 0) ChoixCourant() = 1;
   EtapeSansErreur([this] {
@@ -213,7 +216,7 @@ void PIFPlan::InitialisePlan(kgroupes& F, int16_t LeNGr, int16_t LeNOcc, int16_t
   Remplit(NGr, 2, "g", vg, etig, vCoeffFenetres);
   EtapeSansErreur([this] {
     cadrevg.SetHeight(vg(NGr).Top() + vg(NGr).Height() + 75);
-    CadreG.SetHeight(cadrevg.Height() - 250);
+    CadreG.SetHeight(cadrevg.Height() - 150);
   });
   EtapeSansErreur([this] { AfficheFeuille(*this, 1); });
 

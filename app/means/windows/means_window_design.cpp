@@ -289,10 +289,11 @@ void Quilvar::DesigneOptions() {
   Place(OptionEclair.Load(1), CadreEclair, 1100, 180, 1000, kBoite);
   OptionEclair(1).SetCaption("éclair");
   OptionEclair(0).SetValue(true);
-  Place(CadreTirer, CadreEcran, 2300, 2150, 2700, 450);
+  Place(CadreTirer, CadreEcran, 2300, 2150, 2780, 450);
   Place(CaseTirer, CadreTirer, 50, 150, 1500, kBoite);
   CaseTirer.SetCaption("tirer un échantil&Lon");
-  Place(ListeTirages, CadreTirer, 1600, 130, 1050, kBoite);
+  // Wide enough for its largest count, "1000000".
+  Place(ListeTirages, CadreTirer, 1600, 130, 1120, kBoite);
   Place(EtiDeci, GrandCadre, 5100, 2250, 900, 240);
   EtiDeci.SetCaption("déci&Males");
   Place(Decimales, GrandCadre, 6000, 2220, 400, kBoite);
@@ -340,11 +341,13 @@ void Quilvar::DesigneOptions() {
   EtiFutur.SetCaption("données futures");
   Place(Futurb, CadrePredictive, 1600, 170, 800, kBoite);
   Place(FuturQ, CadrePredictive, 2500, 170, 800, kBoite);
-  Place(CaseReplique, CadrePredictive, 50, 520, 1500, kBoite);
+  // Clear of the edge of the strip beside the frame.
+  Place(CaseReplique, CadrePredictive, 100, 520, 1450, kBoite);
   Place(EtiPrep, CadrePredictive, 1600, 550, 1800, 240);
-  Place(CadreOptionPrediction, GrandCadre, 7575, 3685, 3800, 315);
-  for (int i = 0; i <= 3; ++i) Place(OptionPrediction.Load(i), CadreOptionPrediction, 50 + 800 * i, 20, 780, 270);
-  Place(ListeProba, CadreOptionPrediction, 3250, 20, 540, kBoite);
+  // The probability list holds its widest item, "0.975", beside the four options.
+  Place(CadreOptionPrediction, GrandCadre, 7575, 3685, 4000, 315);
+  for (int i = 0; i <= 3; ++i) Place(OptionPrediction.Load(i), CadreOptionPrediction, 50 + 750 * i, 20, 730, 270);
+  Place(ListeProba, CadreOptionPrediction, 3050, 20, 900, kBoite);
   for (int i = 1; i <= 3; ++i) Place(OptionRepartition.Load(i), GrandCadre, 8500 + 1100 * (i - 1), 2750, 1050, kBoite);
   OptionRepartition(1).SetCaption("p(x)");
   OptionRepartition(2).SetCaption("Pr(X<x)");
@@ -410,7 +413,8 @@ void Quilvar::DesigneCourbes() {
   for (int k = 1; k <= 3; ++k) {
     CadreCourbe.Load(k).Move(3800 * (k - 1), 4400, 3800, 2150);
     Place(Message.Load(k), CadreCourbe(k), 0, 1900, 3750, 250);
-    MessageCourbe.Load(k).Move(3800 * (k - 1), 4400, k == 3 ? 3700 : 3800, 240);
+    // Under the curve's title line, which a message at the frame's top covered.
+    MessageCourbe.Load(k).Move(3800 * (k - 1), 4400 + 300, k == 3 ? 3700 : 3800, 240);
     Place(BoutonLoupe.Load(k), CadreCourbe(k), 3450, 0, 300, 270);
     BoutonLoupe(k).SetPicture(Loupe());
     CadreCourbe(k).SetVisible(false);

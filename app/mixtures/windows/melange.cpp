@@ -186,8 +186,10 @@ void Melange::initialiseMelange(int16_t CF, int16_t Nd) {
       Param3(Nd + 1).SetForeColor(tk::kWindowText);
       CadreDistributions.SetHeight(donnees + 400);
       Trait.Load(Nd + 1);
-      Trait(Nd + 1).SetEnds(Trait(0).X1(), Trait(0).Y1() + 320 * (Nd + 1), Trait(0).X2(),
-                            Trait(0).Y2() + 320 * (Nd + 1));
+      // Midway between the last component's row and the data row, which stands
+      // 420 below it: 320 rows below the first rule, it struck through the data row.
+      const int entre = donnees - 70;
+      Trait(Nd + 1).SetEnds(Trait(0).X1(), entre, Trait(0).X2(), entre);
       Trait(Nd + 1).SetVisible(true);
       BoutonPoids.SetTop(CadreDistributions.Height() - 75 - BoutonPoids.Height());
       for (int k = 1; k <= Nd; ++k) {

@@ -38,8 +38,8 @@ void Melange::Design() {
   Trait(0).SetEnds(50, kRang1Melange - 40, 6500, kRang1Melange - 40);
   Place(Trait.Load(1), CadreDistributions, 0, 0, 6550, 15);
   Trait(1).SetEnds(50, kRang1Melange + 300, 6500, kRang1Melange + 300);
-  // Up to the weight's box and out to the frame: the indicator and "&10" at the smallest size.
-  Place(CaseDistribution.Load(1), CadreDistributions, 0, kRang1Melange, 450, kBoite);
+  // Up to the weight's box, clear of the frame's border: the indicator and "&10" at the smallest size.
+  Place(CaseDistribution.Load(1), CadreDistributions, 30, kRang1Melange, 450, kBoite);
   CaseDistribution(1).SetValue(tk::vbChecked);
   Place(Poids.Load(1), CadreDistributions, 450, kRang1Melange, 850, kBoite);
   Place(Param1.Load(1), CadreDistributions, 1350, kRang1Melange, 900, kBoite);

@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -136,8 +139,41 @@ void Label::SetBackColor(Colour c) {
 
 // Frame
 
+namespace {
+
+// A frame draws its border as the designs place their controls in it: an
+// etched line through the middle of its title (at its top without one), not
+// below the title as the style's group box does, so that the first row of a
+// frame lies inside it; a frame without border draws none.
+class FrameWidget : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    const QRect label = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    if (!isFlat()) {
+      const int top = title().isEmpty() ? 0 : label.center().y();
+      const QRect line = rect().adjusted(0, top, -1, -1).adjusted(0, 0, -1, -1);
+      p.setPen(palette().color(QPalette::Dark));
+      p.drawRect(line);
+      p.setPen(palette().color(QPalette::Light));
+      p.drawRect(line.translated(1, 1));
+      if (!title().isEmpty()) p.fillRect(label.adjusted(-2, 0, 2, 0), palette().color(backgroundRole()));
+    }
+    if (title().isEmpty()) return;
+    style()->drawItemText(&p, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          title(), foregroundRole());
+  }
+};
+
+}  // namespace
+
 QWidget* Frame::makeWidget(QWidget* parent) {
-  auto* g = new QGroupBox(parent);
+  auto* g = new FrameWidget(parent);
   // A frame is opaque: the designs lay frames over the controls they hide.
   g->setAutoFillBackground(true);
   ShowCaption(*g, ToQFont(Font()), Q(caption_), true, false, Q(ToolTipText()));

@@ -3,6 +3,9 @@
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,12 +15,17 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSlider>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "app/platform/toolkit/caption_fit.h"
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/line.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/text.h"
 
@@ -31,6 +39,9 @@ struct ShownControl {
   QRect drawn;               // in the form's client coordinates, cut by every container
   std::vector<QRect> parts;  // the lines a picture printed, as drawn; else `drawn` alone
   QRect box;                 // a picture's whole place, which it paints over what is under it
+  // The parts less the air round their letters, cut by the containers only
+  // after: a border on a cut part's last rows still crosses its letters.
+  std::vector<QRect> cores;
 };
 
 std::string NameOf(const Control& c) {
@@ -125,7 +136,7 @@ void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, 
                   std::vector<LayoutFault>& faults, std::vector<ShownControl>& shown) {
   const std::vector<PictureBox::DrawnText> texts = p.DrawnTexts();
   const QRect inside = InClient(w, w.contentsRect(), client);
-  ShownControl s{&p, &w, Joined(texts), {}, {}, InClient(w, w.rect(), client)};
+  ShownControl s{&p, &w, Joined(texts), {}, {}, InClient(w, w.rect(), client), {}};
   QRect whole;
   for (const auto& t : texts) {
     if (t.ink.isEmpty()) continue;
@@ -134,6 +145,7 @@ void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, 
     const QRect seen = at & inside;
     if (seen.isEmpty()) continue;
     s.parts.push_back(seen);
+    s.cores.push_back(InClient(w, t.ink.adjusted(1, 2, -1, -2), client));
     s.drawn |= seen;
   }
   if (s.drawn.isEmpty() || Hidden(w, s.drawn, client, window)) return;
@@ -170,6 +182,36 @@ LayoutFault Fault(LayoutFault::Kind kind, const Control& c, std::string detail) 
   return f;
 }
 
+// The arrows of a bar too short or too thin for them are squeezed to slivers
+// that show no glyph: each keeps at least the half of the bar's designed thickness.
+void AuditArrows(const Control& c, const QScrollBar& bar, std::vector<LayoutFault>& faults) {
+  QStyleOptionSlider opt;
+  opt.initFrom(&bar);
+  opt.subControls = QStyle::SC_All;
+  opt.orientation = bar.orientation();
+  opt.minimum = bar.minimum();
+  opt.maximum = bar.maximum();
+  opt.sliderPosition = bar.sliderPosition();
+  opt.sliderValue = bar.value();
+  opt.singleStep = bar.singleStep();
+  opt.pageStep = bar.pageStep();
+  opt.upsideDown = bar.invertedAppearance();
+  if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  const int glyph = bar.style()->pixelMetric(QStyle::PM_ScrollBarExtent, &opt, &bar) / 2;
+  for (const auto part : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+    const QRect arrow = bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
+    const int across = std::min(arrow.width(), arrow.height());
+    if (across >= glyph) continue;
+    LayoutFault f = Fault(LayoutFault::Clipped, c,
+                          "its arrows are " + std::to_string(across) + " pixels, narrower than their glyphs (" +
+                              std::to_string(glyph) + ")");
+    f.needed = glyph * kTwipsPerPixel;
+    f.room = across * kTwipsPerPixel;
+    faults.push_back(f);
+    return;
+  }
+}
+
 // A scroll bar shows no caption, but its arrows are what the user clicks (the
 // spin buttons of the number boxes): cut by a container, or under a control
 // drawn over it, they cannot be used.
@@ -179,6 +221,7 @@ void AuditScrollBar(const Control& c, const QWidget& w, const QWidget& client, c
   const QRect seen = InClient(w, w.rect(), client);
   if (seen.isEmpty()) return;
   if (seen != whole) faults.push_back(Fault(LayoutFault::Clipped, c, "its container cuts the scroll bar"));
+  AuditArrows(c, *static_cast<const QScrollBar*>(&w), faults);
   for (const QWidget* other : client.findChildren<QWidget*>()) {
     if (other == &w || Within(&w, other) || !Opaque(*other) || !other->isVisibleTo(&window)) continue;
     const Control* o = ControlOf(other);
@@ -204,14 +247,173 @@ void AuditScrollBar(const Control& c, const QWidget& w, const QWidget& client, c
 
 // A text set by code in a one-line box that cannot hold it: the box must show
 // its start, where a number keeps its sign and first digits.
-void AuditLineEdit(const Control& c, const QLineEdit& e, std::vector<LayoutFault>& faults) {
-  if (e.hasFocus() || e.text().isEmpty() || e.cursorPosition() == 0) return;
+int LineEditRoom(const QLineEdit& e) {
   // The frame and the margin a line edit keeps on each side of its text.
   constexpr int kMargins = 2 * 4;
   const QMargins m = e.textMargins();
-  const int room = e.contentsRect().width() - m.left() - m.right() - kMargins;
-  if (e.fontMetrics().horizontalAdvance(e.displayText()) <= room) return;
+  return e.contentsRect().width() - m.left() - m.right() - kMargins;
+}
+
+void AuditLineEdit(const Control& c, const QLineEdit& e, std::vector<LayoutFault>& faults) {
+  if (e.hasFocus() || e.text().isEmpty() || e.cursorPosition() == 0) return;
+  if (e.fontMetrics().horizontalAdvance(e.displayText()) <= LineEditRoom(e)) return;
   faults.push_back(Fault(LayoutFault::Clipped, c, "shows the end of \"" + S(e.text()) + "\""));
+}
+
+// A combo box shows its choice whole, and whichever item the user picks next:
+// its text room holds the widest of its items and, for a list that cannot be
+// typed in, its current text (a typed text is audited as a line edit's).
+void AuditCombo(const Control& c, const QComboBox& box, std::vector<LayoutFault>& faults) {
+  int room = 0;
+  if (box.lineEdit()) {
+    room = LineEditRoom(*box.lineEdit());
+  } else {
+    QStyleOptionComboBox opt;
+    opt.initFrom(&box);
+    opt.editable = false;
+    opt.frame = box.hasFrame();
+    opt.currentText = box.currentText();
+    // The label is drawn a pixel in from each side of the edit field.
+    room = box.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &box).width() - 2;
+  }
+  const QFontMetrics metrics = box.fontMetrics();
+  QString widest = box.lineEdit() ? QString() : box.currentText();
+  int needed = metrics.horizontalAdvance(widest);
+  for (int i = 0; i < box.count(); ++i)
+    if (const int n = metrics.horizontalAdvance(box.itemText(i)); n > needed) {
+      needed = n;
+      widest = box.itemText(i);
+    }
+  if (needed <= room) return;
+  LayoutFault f = Fault(LayoutFault::Clipped, c,
+                        "shows less than \"" + S(widest) + "\" (needs " + std::to_string(needed * kTwipsPerPixel) +
+                            " twips, has " + std::to_string(std::max(0, room) * kTwipsPerPixel) + ")");
+  f.caption = S(box.currentText());
+  f.needed = needed * kTwipsPerPixel;
+  f.room = std::max(0, room) * kTwipsPerPixel;
+  faults.push_back(f);
+}
+
+// The lines a control draws that a caption must not cross: a frame's border,
+// a bordered picture's edge, a line control. Kept as the pixels drawn, in
+// the form's client coordinates.
+struct Rule {
+  const Control* control;
+  const QWidget* widget;
+  QImage ink;     // Format_Mono-like: 1 where the rule is drawn
+  QPoint origin;  // of `ink` in the client
+  QRect seen;     // what of it can be seen
+};
+
+// A pixel of a line stands out of the grounds on either side of it: the
+// window's and, for a frame, the fill inside its border.
+bool Inked(const QColor& pixel, const QColor& ground, const QColor& inside) {
+  constexpr int kTolerance = 12;
+  auto differs = [&](const QColor& a) {
+    return std::abs(pixel.red() - a.red()) > kTolerance || std::abs(pixel.green() - a.green()) > kTolerance ||
+           std::abs(pixel.blue() - a.blue()) > kTolerance;
+  };
+  return pixel.alpha() > 0 && differs(ground) && differs(inside);
+}
+
+std::optional<Rule> RuleOf(const Control& c, const QWidget& w, const QWidget& client) {
+  const QRect seen = InClient(w, w.rect(), client);
+  if (seen.isEmpty()) return std::nullopt;
+  Rule r{&c, &w, QImage(w.size(), QImage::Format_ARGB32), w.mapTo(&client, QPoint(0, 0)), seen};
+  r.ink.fill(Qt::transparent);
+  if (const auto* frame = qobject_cast<const QFrame*>(&w); frame && dynamic_cast<const PictureBox*>(&c)) {
+    // A picture's border is the band outside its contents.
+    if (frame->frameWidth() <= 0) return std::nullopt;
+    QImage band(w.size(), QImage::Format_ARGB32);
+    band.fill(Qt::black);
+    for (int y = frame->contentsRect().top(); y <= frame->contentsRect().bottom(); ++y)
+      for (int x = frame->contentsRect().left(); x <= frame->contentsRect().right(); ++x)
+        band.setPixel(x, y, 0);
+    r.ink = band;
+    return r;
+  }
+  const auto* group = qobject_cast<const QGroupBox*>(&w);
+  if (!group && !dynamic_cast<const LineControl*>(&c)) return std::nullopt;
+  QImage drawn(w.size(), QImage::Format_ARGB32);
+  drawn.fill(Qt::transparent);
+  const_cast<QWidget&>(w).render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  const QColor ground = w.palette().color(group ? w.backgroundRole() : QPalette::Window);
+  const QColor inside = group ? drawn.pixelColor(group->contentsRect().center()) : ground;
+  // A frame's title is its caption, audited as one.
+  QRect title;
+  if (group) title = PlaceCaption(w, w.font(), WholeCaption(w)).drawn.adjusted(-3, -3, 3, 3);
+  for (int y = 0; y < drawn.height(); ++y)
+    for (int x = 0; x < drawn.width(); ++x)
+      if (!title.contains(x, y) && Inked(drawn.pixelColor(x, y), ground, inside)) r.ink.setPixel(x, y, 0xff000000);
+  return r;
+}
+
+// Pixels of the rule inside `area` (client coordinates) that can be seen, and
+// the first and last rows they are on.
+struct Crossed {
+  int pixels = 0;
+  int top = 0, bottom = -1;
+};
+Crossed Crossing(const Rule& r, const QRect& area) {
+  const QRect on = area & r.seen;
+  Crossed c;
+  for (int y = on.top(); y <= on.bottom(); ++y)
+    for (int x = on.left(); x <= on.right(); ++x)
+      if (qAlpha(r.ink.pixel(x - r.origin.x(), y - r.origin.y())) > 0) {
+        if (c.pixels++ == 0) c.top = y;
+        c.bottom = y;
+      }
+  return c;
+}
+
+// A label drawn over a rule, with its ground, that hides it through its
+// middle is the frame's title, as a frame's own caption is.
+bool Title(const ShownControl& s, const Rule& r, const QWidget& client) {
+  if (!qobject_cast<const QLabel*>(s.widget) || !Opaque(*s.widget) || !DrawnOver(s.widget, r.widget)) return false;
+  const QRect place = InClient(*s.widget, s.widget->rect(), client);
+  const Crossed under = Crossing(r, place);
+  const int quarter = place.height() / 4;
+  return under.pixels > 0 && under.top >= place.top() + quarter && under.bottom <= place.bottom() - quarter;
+}
+
+// A container drawn without a border shows nothing of its own beyond what it
+// holds: the edge cuts only its controls.
+bool Unbordered(const QWidget& w) {
+  const auto inner = w.findChildren<const QWidget*>();
+  const bool holds = std::any_of(inner.begin(), inner.end(), [](const QWidget* k) {
+    const Control* c = ControlOf(k);
+    return c && c->widget() == k;
+  });
+  if (!holds) return false;
+  if (const auto* g = qobject_cast<const QGroupBox*>(&w)) return g->isFlat();
+  const auto* f = qobject_cast<const QFrame*>(&w);
+  return f && f->frameWidth() == 0;
+}
+
+// A control that the window's right or bottom edge cuts cannot be seen or
+// reached whole; a control wholly outside the window is parked there on purpose.
+// Only the outermost control cut is told: what it holds is cut with it.
+void AuditEdges(const Control& c, const QWidget& w, const QWidget& client, std::vector<LayoutFault>& faults) {
+  const QRect inside = client.rect();
+  auto cut = [&](const QWidget& at) {
+    if (Unbordered(at)) return false;
+    const QRect whole(at.mapTo(&client, QPoint(0, 0)), at.size());
+    // Twips rounded to pixels may put a control's last line of pixels on the edge.
+    return whole.intersects(inside) && (whole.right() > inside.right() + 1 || whole.bottom() > inside.bottom() + 1);
+  };
+  if (!cut(w)) return;
+  for (const QWidget* p = w.parentWidget(); p && p != &client; p = p->parentWidget())
+    if (const Control* k = ControlOf(p); k && k->widget() == p && cut(*p)) return;
+  const QRect whole(w.mapTo(&client, QPoint(0, 0)), w.size());
+  const bool bottom = whole.bottom() > inside.bottom() + 1;
+  const int needed = ((bottom ? whole.bottom() : whole.right()) + 1) * kTwipsPerPixel;
+  const int room = ((bottom ? inside.bottom() : inside.right()) + 1) * kTwipsPerPixel;
+  LayoutFault f = Fault(LayoutFault::Clipped, c,
+                        std::string("cut by the window's ") + (bottom ? "bottom" : "right") + " edge (reaches " +
+                            std::to_string(needed) + " twips of " + std::to_string(room) + ")");
+  f.needed = needed;
+  f.room = room;
+  faults.push_back(f);
 }
 
 // A frame's menu bar and the window area of its children: nothing is drawn
@@ -268,6 +470,7 @@ std::string Place(const int (&at)[4]) {
 std::vector<LayoutFault> AuditLayout(const Form& form) {
   std::vector<LayoutFault> faults;
   std::vector<ShownControl> shown;
+  std::vector<Rule> rules;
   const QWidget* client = form.client();
   for (const QWidget* at : client->findChildren<QWidget*>()) {
     const Control* c = ControlOf(at);
@@ -280,8 +483,12 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
       continue;
     }
     if (const auto* e = qobject_cast<const QLineEdit*>(&w)) AuditLineEdit(*c, *e, faults);
-    if (const auto* box = qobject_cast<const QComboBox*>(&w); box && box->lineEdit())
-      AuditLineEdit(*c, *box->lineEdit(), faults);
+    if (const auto* box = qobject_cast<const QComboBox*>(&w)) {
+      if (box->lineEdit()) AuditLineEdit(*c, *box->lineEdit(), faults);
+      AuditCombo(*c, *box, faults);
+    }
+    AuditEdges(*c, w, *client, faults);
+    if (std::optional<Rule> rule = RuleOf(*c, w, *client)) rules.push_back(std::move(*rule));
     if (const auto* p = dynamic_cast<const PictureBox*>(c)) {
       AuditPicture(*p, w, *client, *form.window(), faults, shown);
       continue;
@@ -302,7 +509,7 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
       f.room = place.room * kTwipsPerPixel;
       faults.push_back(f);
     }
-    shown.push_back({c, &w, caption, drawn, {drawn}, {}});
+    shown.push_back({c, &w, caption, drawn, {drawn}, {}, {InClient(w, (place.drawn | indicator).adjusted(1, 2, -1, -2), *client)}});
   }
   for (size_t i = 0; i < shown.size(); ++i)
     for (size_t j = i + 1; j < shown.size(); ++j)
@@ -317,6 +524,26 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
         Twips(shown[j].drawn, f.otherAt);
         faults.push_back(f);
       }
+  for (const ShownControl& s : shown)
+    for (const Rule& r : rules) {
+      if (r.control == s.control || Title(s, r, *client)) continue;
+      for (size_t k = 0; k < s.parts.size(); ++k) {
+        const QRect& part = s.parts[k];
+        // The rectangle of a text has a pixel of air on each side and more above
+        // its capitals: a rule through those pixels crosses no letter.
+        if (Crossing(r, s.cores[k]).pixels < 2) continue;
+        LayoutFault f;
+        f.kind = LayoutFault::Overlapping;
+        f.control = NameOf(*s.control);
+        f.caption = S(s.caption);
+        f.other = NameOf(*r.control);
+        f.detail = "crosses the border or rule of " + f.other;
+        Twips(part, f.at);
+        Twips(r.seen, f.otherAt);
+        faults.push_back(f);
+        break;
+      }
+    }
   AuditFrame(form, faults);
   return faults;
 }

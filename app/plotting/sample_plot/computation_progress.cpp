@@ -56,7 +56,8 @@ bool SuiviCalcul::Avance(double share) {
     ActiveFenetres(false);
     // The arrow over the buttons that can stop the computation.
     tk::SetMousePointer(tk::vbDefault);
-    window.SetCaption(caption_);
+    // A caller without a caption of its own leaves the window's title.
+    window.SetCaption(caption_.empty() ? TitreProgression() : caption_);
     // The draws keep the window's own captions in both languages; a
     // computation of ours speaks the user's.
     const bool english = Langue == 1;

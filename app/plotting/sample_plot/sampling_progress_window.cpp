@@ -5,6 +5,7 @@
 
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
+#include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
 
@@ -23,8 +24,12 @@ Tirages::Tirages() : Form("Tirages") {
   };
 }
 
+const char* TitreProgression() { return Langue == 1 ? "Progress" : "Progression"; }
+
 void Tirages::Design() {
   SetFixedBorder(true);
+  // The title its opener gave before showing it stays.
+  if (Caption().empty()) SetCaption(TitreProgression());
   Move(0, 0, 8910, 1950);
   Center();
   BarrePr.Move(250, 240, 8400, 900);

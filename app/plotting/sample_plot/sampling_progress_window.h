@@ -23,6 +23,9 @@ class Tirages : public tarvo::tk::Form {
 // The program's one progress window.
 Tirages& FenetreTirages();
 
+// Its title in the user's language, while no run or computation named it.
+const char* TitreProgression();
+
 // Registers the window as the progress of every sampling run: after each
 // batch the counts are shown, the window comes to the front and pending events
 // are let through; the run unloads it at its end. A run whose caller did not

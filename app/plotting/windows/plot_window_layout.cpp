@@ -53,7 +53,8 @@ void Densite::Disposition() {
   });
   const int Xt = W - CadreOptions(1).Width() - Trait.Width() - 25;
   EtapeSansErreur([&] {
-    Trait.Move(Xt, 30, Trait.Width(), Height());
+    // Down to the foot of the inner area: the window's Height counts its borders too.
+    Trait.Move(Xt, 30, Trait.Width(), H - 30);
     CadreHaut.SetWidth(Xt);
   });
   EtapeSansErreur([&] {

@@ -200,7 +200,9 @@ void Dosterk::DesigneImplications() {
 
 // Mixture prior and model.
 void Dosterk::DesigneMelange() {
-  Place(CaseMelange, Cadre, 6150, 900, 4500, 240);
+  // Below the model's row: the frame of the comparisons and the index formula
+  // of the three-value plan take the place above it.
+  Place(CaseMelange, Cadre, 6150, 1880, 4500, 240);
   Place(CadreMelange, Cadre, 6150, 1175, 5600, 350);
   CadreMelange.SetBorderStyle(0);
   Place(BoutonApriori.Load(1), CadreMelange, 0, 40, 300, 270);
@@ -276,8 +278,9 @@ void Dosterk::DesigneEnonce() {
   for (int k = 0; k < 3; ++k) {
     Place(EtiDec.Load(k), CadreDecimales, 100 + 830 * k, 220, 800, 240);
     EtiDec(k).SetCaption(decimales[k]);
-    Place(Decimales.Load(k), CadreDecimales, 100 + 830 * k, 500, 450, kBoite);
-    Place(Ascens.Load(k), CadreDecimales, 560 + 830 * k, 500, 200, kBoite);
+    // Arrows as wide as the glyphs they show, beside a box for one digit.
+    Place(Decimales.Load(k), CadreDecimales, 100 + 830 * k, 500, 400, kBoite);
+    Place(Ascens.Load(k), CadreDecimales, 510 + 830 * k, 500, 300, kBoite);
     Ascens(k).SetMin(k == 2 ? 2 : 0);
     Ascens(k).SetMax(k == 2 ? 8 : 9);
   }

@@ -111,10 +111,11 @@ void Dosterk::OptionPlan_Click(int i) {
   E([&] { ListeBetas(2).SetVisible(MelangeGroupe[2] != 0); });
   E([&] { BoutonPermute(0).SetVisible(ModeleCourant < 2); });
   E([&] { CaseMelange.SetVisible(i == 1 && ModeleCourant < 2 && ParametreUnGroupe != 2); });
-  // The holders of the two tables keep their height; the tables take the design's.
+  // The holders of the two tables keep their height; the tables take the design's,
+  // with room for the second row wherever it shows.
   E([&] {
-    CadreLesDonnees.SetHeight(i == 1 ? 850 : 1400);
-    CadreLInitiale.SetHeight(i == 1 ? 850 : 1150);
+    CadreLesDonnees.SetHeight(R ? 1400 : 850);
+    CadreLInitiale.SetHeight(R ? 1150 : 850);
   });
 
   tk::Colour fond = kJaunePale;

@@ -40,7 +40,8 @@ void Predi::Design() {
   Ascenseur.SetLargeChange(10);
   Place(EtiGar, CadreOptions, 2600, 400, 1500, 250);
   EtiGar.SetCaption("&Garantie voulue");
-  Place(Garantie, CadreOptions, 4100, 360, 850, 315);
+  // Wide enough for "0.975".
+  Place(Garantie, CadreOptions, 4100, 360, 900, 315);
   Garantie.SetSorted(true);
   Garantie.SetText("0.90");
 

@@ -130,7 +130,8 @@ void AfficheMessageForm::Design() {
   SetShowInTaskbar(false);
   Move(Left(), Top(), 6915, 345);
   Eti.SetMultiLine(true);
-  Eti.Move(0, 0, 6900, 400);
+  // The window's inner area, which cut the designed box.
+  Eti.Move(0, 0, ScaleWidth(), ScaleHeight());
   Eti.SetAlignment(tk::vbCenter);
   Eti.SetLocked(true);
   Eti.SetBackColor(tk::kButtonFace);

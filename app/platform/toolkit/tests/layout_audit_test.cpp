@@ -11,6 +11,7 @@
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/layout_audit.h"
+#include "app/platform/toolkit/line.h"
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/menus.h"
 #include "app/platform/toolkit/picture_box.h"
@@ -202,6 +203,86 @@ TEST(LayoutAudit, ScrollBarsCoveredOrCutAndBoxesShowingTheEndOfTheirText) {
   f.Bound.SetText("2");
   f.Bound.SetSelStart(1);
   EXPECT_TRUE(AuditLayout(f).empty());
+}
+
+// A list of probabilities, number arrows, a frame with its first option and a
+// table's rule with a box under it, and a button near the window's corner.
+class EdgesForm : public Form {
+ public:
+  EdgesForm() : Form("FEdges") {}
+  ComboBox Proba{this, "Proba"};
+  HScrollBar Arrows{this, "Arrows"};
+  Frame Group{this, "Group"};
+  OptionButton First{this, "First"};
+  LineControl Rule{this, "Rule"};
+  CheckBox Data{this, "Data"};
+  CommandButton Corner{this, "Corner"};
+
+ protected:
+  void Design() override {
+    Move(0, 0, 9000, 5000);
+    Proba.SetStyle(2);
+    Proba.Move(0, 0, 1500, 315);
+    for (const char* p : {"0.9", "0.95", "0.975"}) Proba.AddItem(p);
+    Proba.SetListIndex(0);
+    Arrows.Move(2000, 0, 600, 285);
+    Group.Move(0, 600, 3000, 1200);
+    Group.SetCaption("Statement");
+    First.SetContainer(Group);
+    First.Move(100, 400, 2000, 255);
+    First.SetCaption("Pr(X<x)");
+    Data.Move(4000, 600, 2000, 255);
+    Data.SetCaption("Data");
+    Rule.SetEnds(3500, 1200, 6000, 1200);
+    Corner.Move(6000, 2000, 1200, 400);
+  }
+};
+
+// Each kind of fault shown, then mended as the windows mend theirs.
+TEST(LayoutAudit, NarrowListsSquashedArrowsCrossedBordersAndControlsCutByTheEdge) {
+  EdgesForm f;
+  f.Load();
+  f.client()->resize(9000 / kTwipsPerPixel, 5000 / kTwipsPerPixel);
+  EXPECT_TRUE(AuditLayout(f).empty());
+
+  std::vector<std::string> told;
+  auto faults = [&] {
+    told.clear();
+    for (const LayoutFault& fault : AuditLayout(f)) told.push_back(DescribeFault(fault));
+    return told;
+  };
+  // A list narrower than its widest item, though its current "0.9" fits.
+  f.Proba.SetWidth(Advance("0.9", 8.25) * kTwipsPerPixel + 400);
+  ASSERT_EQ(faults().size(), 1u);
+  EXPECT_EQ(told[0].rfind("clipped Proba \"0.9\": shows less than \"0.975\" (needs ", 0), 0u);
+  f.Proba.SetWidth(1500);
+
+  // Arrows squeezed by a bar shorter than the two of them.
+  f.Arrows.SetWidth(8 * kTwipsPerPixel);
+  ASSERT_EQ(faults().size(), 1u);
+  EXPECT_EQ(told[0].rfind("clipped Arrows: its arrows are ", 0), 0u);
+  f.Arrows.SetWidth(600);
+
+  // The frame's option on its top border, right of its title; the box on the table's rule.
+  f.First.Move(1500, 0, 1400, 255);
+  f.Data.SetTop(1200 - 120);
+  ASSERT_EQ(faults().size(), 2u);
+  EXPECT_EQ(told[0], "overlapping First \"Pr(X<x)\": crosses the border or rule of Group");
+  EXPECT_EQ(told[1], "overlapping Data \"Data\": crosses the border or rule of Rule");
+  f.First.Move(100, 400, 2000, 255);
+  f.Data.SetTop(1400);
+  EXPECT_TRUE(faults().empty());
+
+  // The window's bottom and right edges cut a button; a button parked wholly
+  // outside is not told.
+  f.client()->resize(9000 / kTwipsPerPixel, 2200 / kTwipsPerPixel);
+  ASSERT_EQ(faults().size(), 1u);
+  EXPECT_EQ(told[0].rfind("clipped Corner: cut by the window's bottom edge (reaches ", 0), 0u);
+  f.client()->resize(6500 / kTwipsPerPixel, 5000 / kTwipsPerPixel);
+  ASSERT_EQ(faults().size(), 1u);
+  EXPECT_EQ(told[0].rfind("clipped Corner: cut by the window's right edge (reaches ", 0), 0u);
+  f.Corner.SetLeft(20000);
+  EXPECT_TRUE(faults().empty());
 }
 
 // The frame of child windows with its menu bar.
