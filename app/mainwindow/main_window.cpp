@@ -500,7 +500,10 @@ void frmMdi::MenuLangue_Click(int index) {
   // The questions of the switch, and the closing windows' own, speak the
   // chosen language, buttons included.
   tk::SetDialogLanguage(Langue == 0);
-  if (AutresFenetresChargees() && !ConfirmeFermetureFenetres()) {
+  // A window that stays (its save question cancelled) would keep the captions
+  // of the former language and be handed out again: the switch happens only once
+  // every window has gone; refused, nothing of it happens.
+  if (AutresFenetresChargees() && (!ConfirmeFermetureFenetres() || !FermeFenetresFilles(true))) {
     Langue = former;
     tk::SetDialogLanguage(Langue == 0);
     return;
@@ -510,7 +513,6 @@ void frmMdi::MenuLangue_Click(int index) {
     MenuLangue(former).SetChecked(false);
   });
   EtapeSansException([] { tk::SaveSetting("Options", "L", std::to_string(Langue)); });
-  FermeFenetresFilles();
   RelanceLangue = -1;
   Oncharge();
   RelanceLangue = 0;

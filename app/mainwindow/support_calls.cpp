@@ -14,7 +14,7 @@ bool ConfirmeFermetureFenetres() {
   return DemandeConfirmation(5, 22, "", "", tk::vbYesNo + tk::vbQuestion) == tk::vbYes;
 }
 
-void FermeFenetresFilles() { FermeToutesFenetres(); }
+bool FermeFenetresFilles(bool arreteAuRefus) { return FermeToutesFenetres(arreteAuRefus); }
 
 bool AutresFenetresChargees() {
   for (tk::Form* f : tk::LoadedForms())

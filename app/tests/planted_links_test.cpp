@@ -42,12 +42,6 @@ const std::string kPropre = "the user's own file\r\n";
 
 class PlantedLinks : public ProgramTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    const std::string bin = TARVO_BIN_DIR;
-    SetBinci2Folder(bin);
-    SetSamplrFolder(bin);
-  }
   void TearDown() override {
     for (int i = 1; i <= FenetresCommandes.UBound(); ++i)
       if (FenetresCommandes.Cree(i)) static_cast<FComZEP&>(FenetresCommandes(i)).Editeur.SetText("");

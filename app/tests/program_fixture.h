@@ -13,13 +13,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/distributions/special/elemfn_library.h"
-#include "app/distributions/special/sfcore_library.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/start_dialog.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/program_wiring.h"
@@ -41,10 +40,9 @@ class ProgramTest : public ::testing::Test {
     QuitterDemande = 0;
     Langue = 0;
     InstalleProgramme();
-    const std::string bin = TARVO_BIN_DIR;
-    FixeDossierMoteur(bin);
-    SetElemfnFolder(bin);
-    SetSfcoreFolder(bin);
+    // Every library from the build's program folder, as the installed program
+    // loads them from its own.
+    tarvo::SetLibraryFolder(TARVO_BIN_DIR);
     main_ = std::make_unique<frmMdi>();
     QTimer::singleShot(0, [] { DialogueAstuces().BoutonOK.Click(); });
     main_->Load();

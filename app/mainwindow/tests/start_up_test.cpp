@@ -212,19 +212,18 @@ TEST_F(MainWindowTest, LanguageSwitchAsksFirstWhenWindowsAreOpenAndKeepsAWindowT
   EXPECT_TRUE(f.MenuLangue(1).Checked());
   EXPECT_TRUE(second.Loaded());
 
+  // A window that refuses ends the closing there, the language kept.
   second.refuse = 1;
   tk::testing::QueueMessageAnswer(tk::vbYes);
   f.MenuLangue(0).Click();
-  EXPECT_EQ(Langue, 0);
-  EXPECT_FALSE(FenetresDonnees(1).Loaded());
+  EXPECT_EQ(Langue, 1);
+  EXPECT_TRUE(f.MenuLangue(1).Checked());
+  EXPECT_FALSE(f.MenuLangue(0).Checked());
+  EXPECT_EQ(Stored("Options", "L"), "1");
+  EXPECT_TRUE(FenetresDonnees(1).Loaded());
   EXPECT_TRUE(second.Loaded());
+  EXPECT_EQ(EmplacementsDonnees(1), "o");
   EXPECT_EQ(EmplacementsDonnees(2), "o");
-  EXPECT_EQ(EmplacementsDonnees(1), "");
-  // The slot held by the window that stayed is not handed out again.
-  EXPECT_EQ(ChercheNumeroLibre("D"), 1);
-  EmplacementsDonnees(1) = "o";
-  EXPECT_EQ(ChercheNumeroLibre("D"), 3);
-  EmplacementsDonnees(1) = "";
   second.refuse = 0;
   FenetresDonnees.Fabrique = nullptr;
 }

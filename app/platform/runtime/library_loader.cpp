@@ -17,17 +17,28 @@ std::string ProgramFolder() {
   return slash == std::string::npos ? std::string() : exe.substr(0, slash);
 }
 
+namespace {
+std::string& ChosenLibraryFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
+std::string LibraryFolder() { return ChosenLibraryFolder().empty() ? ProgramFolder() : ChosenLibraryFolder(); }
+
+void SetLibraryFolder(const std::string& folder) { ChosenLibraryFolder() = folder; }
+
 Library::Library(std::string fileName, std::string symbol, std::string folder)
     : fileName_(std::move(fileName)), symbol_(std::move(symbol)), folder_(std::move(folder)) {}
 
 std::string Library::path() const {
-  return (folder_.empty() ? ProgramFolder() : folder_) + "/" + fileName_;
+  return (folder_.empty() ? LibraryFolder() : folder_) + "/" + fileName_;
 }
 
 void* Library::resolve() {
   if (routine_) return routine_;
   // Never the current folder, where anyone may have put a library of that name.
-  if (folder_.empty() && ProgramFolder().empty())
+  if (folder_.empty() && LibraryFolder().empty())
     throw LibraryError(fileName_, "cannot load the library " + fileName_ + ": the program's folder is unknown");
   const std::string file = path();
   if (!handle_) {

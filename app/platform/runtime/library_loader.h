@@ -21,6 +21,12 @@ class LibraryError : public std::runtime_error {
 // system does not say (never the current folder).
 std::string ProgramFolder();
 
+// Folder that the libraries load from: the program's folder, or the folder set
+// here for a process that is not the installed program (a test runner beside
+// the build's program); empty restores the program's folder.
+std::string LibraryFolder();
+void SetLibraryFolder(const std::string& folder);
+
 // One shared library and its one exported routine. The library is opened by
 // absolute path at the first call of routine() and stays loaded, so the state
 // that the library keeps between calls survives.

@@ -56,16 +56,23 @@ void CentreFeuille(tk::Form& form) {
   });
 }
 
-void FermeToutesFenetres() {
+bool FermeToutesFenetres(bool arreteAuRefus) {
   std::vector<tk::Form*> forms = tk::LoadedForms();
   std::reverse(forms.begin(), forms.end());
+  bool toutes = true;
   for (tk::Form* form : forms) {
     if (form == tk::MdiFrame()) continue;
     // A form unloaded on the way (a child of one closed before) is gone from the list.
     const std::vector<tk::Form*> still = tk::LoadedForms();
     if (std::find(still.begin(), still.end(), form) == still.end()) continue;
-    EtapeSansErreur([&] { form->Unload(); });
+    bool fermee = false;
+    EtapeSansErreur([&] { fermee = form->Unload(); });
+    if (!fermee) {
+      toutes = false;
+      if (arreteAuRefus) break;
+    }
   }
+  return toutes;
 }
 
 std::string NomFenetreActive() {

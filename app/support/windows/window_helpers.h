@@ -84,8 +84,10 @@ void DonneFocusFeuille(tarvo::tk::Form& form);
 // recorded as the active window of its kind.
 void ActiveFenetre(tarvo::tk::Form& form);
 void CentreFeuille(tarvo::tk::Form& form);
-// Unloads every loaded form but the main window, the last loaded first.
-void FermeToutesFenetres();
+// Unloads every loaded form but the main window, the last loaded first; false
+// when one refused (its save question cancelled), the walk ending there when
+// asked to.
+bool FermeToutesFenetres(bool arreteAuRefus = false);
 // The main window's active child's name in upper case; "" when none.
 std::string NomFenetreActive();
 // The control's index in its array; -1 when it is in none.

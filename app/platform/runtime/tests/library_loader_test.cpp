@@ -43,4 +43,18 @@ TEST(LibraryLoader, LoadsOnceAndKeepsState) {
   EXPECT_EQ(lib.loadCount(), 1);
 }
 
+// A library given no folder loads from the program's folder, or from the one a
+// runner that is not the program sets for them all.
+TEST(LibraryLoader, FolderOfTheLibrariesIsTheProgramsUnlessSet) {
+  tarvo::Library lib("libloader_probe.so", "probe");
+  EXPECT_EQ(lib.path(), tarvo::ProgramFolder() + "/libloader_probe.so");
+  tarvo::SetLibraryFolder(TARVO_BIN_DIR);
+  EXPECT_EQ(lib.path(), std::string(TARVO_BIN_DIR) + "/libloader_probe.so");
+  int calls = 0;
+  lib.routine<ProbeFn>()(&calls);
+  EXPECT_TRUE(lib.loaded());
+  tarvo::SetLibraryFolder({});
+  EXPECT_EQ(tarvo::LibraryFolder(), tarvo::ProgramFolder());
+}
+
 }  // namespace
