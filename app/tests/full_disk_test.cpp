@@ -67,7 +67,7 @@ TEST_F(FullDisk, ARunThatFillsTheDiskSaysSoAndShowsNoListing) {
   const std::string chemin = Ecrit("groupes.don", donnees);
   Remplit();
   for (int langue : {0, 1}) {
-    if (langue != Langue) main_->MenuLangue(langue).Click();
+    if (langue != Langue) ChangeLangueSansGarder(langue);
     tkt::Clear();
     Lance(chemin);
     EXPECT_FALSE(SortieOuverte());

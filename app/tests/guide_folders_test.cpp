@@ -60,9 +60,7 @@ TEST_F(GuideFolders, TheExamplesOfEachLanguageOpenAndRunInTheWorkingFolder) {
   EXPECT_FALSE(fs::exists(bin + "/student-diff.don"));
 
   // Back to French: the same menu lists the French folder, and a French name opens its example.
-  tkt::QueueMessageAnswer(tarvo::tk::vbYes);  // close the windows for the change of language
-  main_->MenuLangue(0).Click();
-  ASSERT_EQ(Langue, 0);
+  ChangeLangueSansGarder(0);  // the run's output window closes unsaved
   FComZEP& francais = OuvreExemple("bayes-deux-groupes.zep", dossier);
   EXPECT_EQ(dossier, french);
   EXPECT_EQ(francais.FichierActif, french + "/bayes-deux-groupes.zep");

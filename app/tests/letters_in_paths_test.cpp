@@ -87,7 +87,7 @@ TEST_F(LettersInPaths, ARunOnADataFileTheEngineCannotNameIsRefusedBeforeAnyWrite
   const std::string donnees = dossier + "/groupes.don";
   std::ofstream(donnees, std::ios::binary) << kTroisGroupes;
   for (int langue : {0, 1}) {
-    if (langue != Langue) main_->MenuLangue(langue).Click();
+    if (langue != Langue) ChangeLangueSansGarder(langue);
     tkt::Clear();
     Lance(donnees);
     EXPECT_FALSE(SortieOuverte());

@@ -253,7 +253,7 @@ TEST_F(PlantedLinks, ALinkInThePlaceOfTheProgramFileIsNamed) {
   std::ofstream(cible, std::ios::binary) << kPropre;
   const std::string programme = vb::WorkingFile("!ENTREES.ZEP");
   for (int langue : {0, 1}) {
-    if (langue != Langue) main_->MenuLangue(langue).Click();
+    if (langue != Langue) ChangeLangueSansGarder(langue);
     // The refused run removes the link, never its target: it is planted again.
     fs::create_symlink(cible, programme);
     tkt::Clear();

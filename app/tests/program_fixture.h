@@ -89,6 +89,15 @@ class ProgramTest : public ::testing::Test {
     s << f.rdbuf();
     return s.str();
   }
+  // Changes the language as a user who goes on and keeps no window's text:
+  // every window closes, so the switch is made.
+  void ChangeLangueSansGarder(int langue) {
+    tarvo::tk::testing::QueueMessageAnswer(tarvo::tk::vbYes);  // every window will be closed: go on
+    tarvo::tk::testing::QueueMessageAnswer(tarvo::tk::vbNo);   // save the window's text? no
+    main_->MenuLangue(langue).Click();
+    ASSERT_EQ(Langue, langue);
+  }
+
   // The message boxes shown since the last Clear, "title|text".
   static std::vector<std::string> Messages() {
     std::vector<std::string> out;

@@ -172,6 +172,14 @@ void ZepRun(AnalysisStage* stage) {
   }
 }
 
+// The last lines of a run its follower stopped.
+void TellStopByFollower() {
+  const Bilingual stopped{" *** ARRET demand\xe9 par l'utilisateur : la suite du programme n'a pas \xe9t\xe9 lue.",
+                          " *** STOPPED by the user: the rest of the program was not read."};
+  ListingMessage({kMessageStart, Tr(stopped)});
+  LogError({kMessageStart, Tr(stopped)});
+}
+
 }  // namespace
 
 void RunEngine(EngineLanguage language, std::string_view commandFile, std::string_view listingFile,
@@ -182,7 +190,7 @@ void RunEngine(EngineLanguage language, std::string_view commandFile, std::strin
   if (!openRunFiles(std::string(commandFile), std::string(listingFile), std::string(logFile))) return;
 
   currentStage = stage;
-  FollowRun(fio::units()[unit_numbers::kCommandFile].bytesLeft());
+  FollowRun(unit_numbers::kCommandFile);
   bool stopped = false, followerStopped = false;
   // The first write the system refused (a full disk ...): the listing or the
   // log stops short, and the caller must not take it for a whole run.
@@ -201,6 +209,13 @@ void RunEngine(EngineLanguage language, std::string_view commandFile, std::strin
     failed(e);
   } catch (const std::bad_alloc&) {
     stopped = true;
+  }
+  if (followerStopped) {
+    try {
+      TellStopByFollower();
+    } catch (const fio::IoError& e) {
+      failed(e);
+    }
   }
   try {
     GmpFin();

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "engine/language/listing.h"
-#include "engine/language/settings.h"
 #include "engine/runtime/units.h"
 
 namespace tarvo {
@@ -13,6 +11,7 @@ RunFollower runFollower;
 
 namespace {
 
+std::int32_t commandUnit = 0;
 std::uint64_t commandSize = 0;
 bool stopHeard = false;
 
@@ -20,17 +19,13 @@ bool stopHeard = false;
 // unit closed or moved by COMM).
 double shareRead() {
   auto& units = fio::units();
-  if (commandSize == 0 || !units.isOpen(unit_numbers::kCommandFile)) return 0;
-  const std::uint64_t left = std::min(units[unit_numbers::kCommandFile].bytesLeft(), commandSize);
+  if (commandSize == 0 || !units.isOpen(commandUnit)) return 0;
+  const std::uint64_t left = std::min(units[commandUnit].bytesLeft(), commandSize);
   return 1.0 - static_cast<double>(left) / static_cast<double>(commandSize);
 }
 
 [[noreturn]] void stop() {
   stopHeard = false;
-  const Bilingual stopped{" *** ARRET demand\xe9 par l'utilisateur : la suite du programme n'a pas \xe9t\xe9 lue.",
-                          " *** STOPPED by the user: the rest of the program was not read."};
-  ListingMessage({kMessageStart, Tr(stopped)});
-  LogError({kMessageStart, Tr(stopped)});
   throw RunStoppedByFollower();
 }
 
@@ -38,8 +33,9 @@ bool stopAsked() { return runFollower.routine && runFollower.routine(shareRead()
 
 }  // namespace
 
-void FollowRun(std::uint64_t commandBytes) {
-  commandSize = commandBytes;
+void FollowRun(std::int32_t unit) {
+  commandUnit = unit;
+  commandSize = fio::units()[unit].bytesLeft();
   stopHeard = false;
 }
 

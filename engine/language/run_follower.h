@@ -30,13 +30,13 @@ class RunStoppedByFollower : public std::runtime_error {
   RunStoppedByFollower() : std::runtime_error("engine run stopped by its follower") {}
 };
 
-// From the start of a run: the size of its command file, against which the
-// shares are told.
-void FollowRun(std::uint64_t commandBytes);
+// From the start of a run: the unit of its command file, open and not yet
+// read, against whose size the shares are told.
+void FollowRun(std::int32_t commandUnit);
 
 // Asks the follower, when there is one; on a stop, or one heard before,
-// writes the stop's message to the listing and the log and throws
-// RunStoppedByFollower.
+// throws RunStoppedByFollower (the run's entry then ends the listing and the
+// log with the stop's message).
 void AskRunFollower();
 
 // Inside a long step (the data pass): asks the follower, so that the program
