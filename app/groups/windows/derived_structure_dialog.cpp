@@ -40,7 +40,7 @@ void PIFPlan::Design() {
   Move(0, 0, 8700, 4900);
   SetCaption("PIFPlan");
 
-  Cadre1.Load(1).Move(120, 120, 4700, 2050);
+  Cadre1.Load(1).Move(120, 120, 4700, 2200);
   Cadre1(1).SetCaption("&Structure dérivée");
   const char* plans[] = {" S<G>  moyennage sur toutes les occasions", " S<G>  moyennage sur une partie des occasions",
                          " S<G>  dérivation sur les occasions",      " SxO    moyennage sur tous les groupes",
@@ -50,7 +50,7 @@ void PIFPlan::Design() {
     OptionPlan(k).SetCaption(plans[k - 1]);
   }
   OptionPlan(4).SetValue(true);
-  CadrePonderation.Move(120, 2270, 4700, 900);
+  CadrePonderation.Move(120, 2420, 4700, 900);
   Place(OptionMoyennage.Load(1), CadrePonderation, 120, 250, 4000, 260);
   Place(OptionMoyennage.Load(2), CadrePonderation, 120, 550, 4000, 260);
   OptionMoyennage(1).SetCaption("&Equipondération");
