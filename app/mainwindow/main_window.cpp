@@ -462,8 +462,11 @@ void frmMdi::MemoriseBoutonsOutils() {
 }
 
 void frmMdi::MenuAstuces_Click(int index) {
+  // The windows go before the dialog, whose choices (the language among them)
+  // they would not follow; one that stays (its save question cancelled)
+  // leaves everything as it was.
+  if (AutresFenetresChargees() && (!ConfirmeFermetureFenetres() || !FermeFenetresFilles(true))) return;
   DemandeNotations = int16_t(index == 1 ? -1 : 0);
-  if (AutresFenetresChargees() && !ConfirmeFermetureFenetres()) return;
   EtapeSansException([] { SauveOptions(); });
   RelanceOptions = -1;
   EtapeSansException([] { AfficheAstuces(); });
@@ -472,7 +475,6 @@ void frmMdi::MenuAstuces_Click(int index) {
     QuitterDemande = 0;
     if (Unload()) return;
   }
-  FermeFenetresFilles();
   Oncharge();
   RelanceOptions = 0;
 }

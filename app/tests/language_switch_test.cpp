@@ -1,8 +1,11 @@
 // The language switch of the running program's main window with a real
 // window open whose unsaved text asks before it closes.
+#include <QCoreApplication>
+#include <QTimer>
 #include <string>
 
 #include "app/commands/windows/command_window.h"
+#include "app/mainwindow/start_dialog.h"
 #include "app/mainwindow/window_model.h"
 #include "app/tests/program_fixture.h"
 
@@ -72,6 +75,40 @@ TEST_F(LanguageSwitch, AWindowThatStaysKeepsTheLanguageAsItWas) {
     suivante.TexteModifie = false;
     suivante.Unload();
   }
+}
+
+// The start dialog shown again from the options menu, whose choices the
+// windows would not follow, comes only once every window has closed: a
+// command window whose save question is cancelled stays, and no dialog
+// shows; answered, the windows go and the dialog shows.
+TEST_F(LanguageSwitch, TheStartDialogAgainComesOnlyOnceEveryWindowHasGone) {
+  FComZEP& commandes = CommandesModifiees();
+  const std::string legende = commandes.Caption();
+  bool montre = false;
+  auto relance = [&](int reponseSauvegarde) {
+    montre = false;
+    tkt::Clear();
+    tkt::QueueMessageAnswer(tk::vbYes);  // every window will be closed: go on
+    tkt::QueueMessageAnswer(reponseSauvegarde);
+    QTimer::singleShot(0, [&] {
+      if (!DialogueAstuces().Visible()) return;
+      montre = true;
+      DialogueAstuces().BoutonOK.Click();
+    });
+    main_->MenuAstuces(0).Click();
+    QCoreApplication::processEvents();
+  };
+
+  relance(tk::vbCancel);
+  EXPECT_FALSE(montre);
+  EXPECT_TRUE(commandes.Loaded());
+  EXPECT_TRUE(commandes.TexteModifie);
+  EXPECT_EQ(commandes.Caption(), legende);
+
+  relance(tk::vbNo);
+  EXPECT_TRUE(montre);
+  EXPECT_FALSE(FenetresCommandes.Cree(1) && FenetresCommandes(1).Loaded());
+  EXPECT_EQ(Langue, 0);
 }
 
 }  // namespace
