@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
+#include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/special/gamma_bessel.h"
@@ -24,6 +26,9 @@ double RepliKhiDeux(double x, double loc, double scale, double dfa, int16_t& err
     return v;
   });
 }
+
+// e^E keeps its relative digits above this.
+constexpr double kBorneExpNormale = -708;
 
 // e^E when the Bessel function was computed and E does not underflow.
 template <class Exposant>
@@ -103,17 +108,26 @@ double DensiteBesselType1(double x, double m, double c, double loc, double scale
   });
 }
 
-double DensiteBesselType2(double x, double m, double c, double loc, double scale, double dfa, int16_t& err) {
+double DensiteBesselType2(double x, double m, double c, double, double, double, int16_t& err) {
   err = 0;
   if (c == 0) return DensiteKhiDeuxEchelle(x, m, 1, err);
-  return Bessel(x, loc, scale, dfa, err, [&](bool& valable) {
-    const double A = Divide(4 * c * (c + 1), 2 * c + 1), B = Divide(-1, 2 * c + 1);
-    const double h = (m - 1) / 2, ent = std::floor(h);
-    int16_t f = 0;
-    const double K = BesselK(std::fabs(x / A), static_cast<int32_t>(ent), h - ent, f);
-    valable = f == 0;
-    if (!valable) return 0.0;
-    return (h + 0.5) * Log(std::fabs(1 - B * B)) + h * Log(std::fabs(x)) - 0.5 * std::log(kPiEcrit) - h * std::log(2.0) -
-           (h + 1) * Log(A) - LnGamma(h + 0.5) - B * x / A + Log(K);
-  });
+  // The Bessel K form where it has its digits: c > 0 (below 0 the law is a
+  // sum of two chi-squares, which the form does not describe), x not 0, and
+  // K and the result in the normal range. Elsewhere the integral over the
+  // second chi-square, the derivative of the law's F, not the approximation.
+  if (c > 0 && x != 0) {
+    try {
+      const double A = Divide(4 * c * (c + 1), 2 * c + 1), B = Divide(-1, 2 * c + 1);
+      const double h = (m - 1) / 2, ent = std::floor(h);
+      int16_t f = 0;
+      const double K = BesselK(std::fabs(x / A), static_cast<int32_t>(ent), h - ent, f);
+      if (f == 0 && K >= std::numeric_limits<double>::min()) {
+        const double E = (h + 0.5) * Log(std::fabs(1 - B * B)) + h * Log(std::fabs(x)) - 0.5 * std::log(kPiEcrit) -
+                         h * std::log(2.0) - (h + 1) * Log(A) - LnGamma(h + 0.5) - B * x / A + Log(K);
+        if (E >= kBorneExpNormale) return vb::Checked(std::exp(E));
+      }
+    } catch (const std::exception&) {
+    }
+  }
+  return LoiBesselType2(x, m, c, NoyauBessel2::Densite, err);
 }

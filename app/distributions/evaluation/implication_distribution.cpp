@@ -8,126 +8,152 @@
 #include <vector>
 
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/special/distribution_hooks.h"
+#include "app/distributions/special/double_exponential.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/special/integration_precision.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
 
 struct Echec : std::runtime_error {
-  Echec() : std::runtime_error("implication grid") {}
+  Echec() : std::runtime_error("implication integral") {}
 };
 
-double Quantile(double p, double alpha, double beta, double accuracy, int16_t& e) {
-  e = 0;
-  return QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, alpha, beta, 0, 0, 0, 0, 1, accuracy, e);
-}
+// Two-level double-exponential sums: each level stops at this relative change.
+constexpr double kTolerance = 1e-9;
 
-double QuantileSur(double p, double alpha, double beta, double accuracy) {
-  int16_t e = 0;
-  const double q = Quantile(p, alpha, beta, accuracy, e);
-  if (e != 0) throw Echec();
-  return q;
-}
-
-// The quantile grid g(0 .. 4n) of Beta(alpha, beta) and its cell masses
-// m(1 .. 4n); the mass below g(0) goes to the first cell, the mass above
-// g(4n) is left out.
-void ConstruitGrille(double alpha, double beta, int32_t n, double a, std::vector<double>& g, std::vector<double>& m) {
-  const int32_t N = 4 * n;
-  g.assign(N + 1, 0.0);
-  m.assign(N + 1, 0.0);
-  const double somme = alpha + beta - 2;
-  const double mode = somme == 0 ? vb::Divide(alpha, alpha + beta) : vb::Divide(alpha - 1, somme);
-  int16_t e = 0;
-  g[0] = Quantile(a / 100, alpha, beta, a / 100, e);
-  if (e != 0 || g[0] == 0) g[0] = 1e-50;
-  const double q1 = QuantileSur(0.1, alpha, beta, 0.001);
-  const double q9 = QuantileSur(0.9, alpha, beta, 0.001);
-  g[n] = q1;
-  g[2 * n] = mode;
-  g[3 * n] = q9;
-  g[N] = Quantile(1 - a / 100, alpha, std::min(beta, 10000.0), a / 100, e);
-  if (e != 0) g[N] = 1;
-  if (g[0] < mode && mode < g[N]) {
-    if (mode < q1) {
-      g[n] = mode;
-      g[2 * n] = q1;
-    } else if (mode > q9) {
-      g[2 * n] = q9;
-      g[3 * n] = mode;
+struct LoiBeta {
+  double a, b, lnB;
+  LoiBeta(double a_, double b_) : a(a_), b(b_), lnB(-MoinsLnBeta(a_, b_)) {}
+  // The density at y, from y and 1 - y as the integration gives them.
+  double Densite(double y, double uny) const {
+    return std::exp((a - 1) * std::log(y) + (b - 1) * std::log(uny) - lnB);
+  }
+  // Interior points where the integrand bends: the mode, when inside (lo, hi).
+  void Coupe(std::vector<double>& bornes, double lo, double hi) const {
+    if (a > 1 && b > 1) {
+      const double m = (a - 1) / (a + b - 2);
+      if (m > lo && m < hi) bornes.push_back(m);
     }
-  } else {
-    g[2 * n] = QuantileSur(0.5, alpha, beta, 0.001);
   }
-  for (int k = 0; k < 4; ++k) {
-    const double pas = (g[(k + 1) * n] - g[k * n]) / n;
-    for (int32_t i = 1; i < n; ++i) g[k * n + i] = g[k * n + i - 1] + pas;
+};
+
+double Beta(double y, double a, double b) {
+  if (!(y > 0)) return 0;
+  if (!(y < 1)) return 1;
+  int16_t e = 0;
+  const double v = RepartitionBeta(y, a, b, e);
+  if (e != 0 || !(v >= 0)) throw Echec();
+  return v;
+}
+
+// ∫ over [lo, hi] of f(y, y - lo, hi - y), cut at the interior points given.
+template <class Integrande>
+double Integre(double lo, double hi, std::vector<double> bornes, Integrande&& f) {
+  bornes.insert(bornes.begin(), lo);
+  bornes.push_back(hi);
+  std::sort(bornes.begin(), bornes.end());
+  double S = 0;
+  for (size_t i = 0; i + 1 < bornes.size(); ++i) {
+    const double depuisBas = bornes[i] - lo, versHaut = hi - bornes[i + 1];
+    S += IntegreDoubleExponentielle(
+        bornes[i], bornes[i + 1], [&](double y, double dA, double dB) { return f(y, depuisBas + dA, versHaut + dB); },
+        kTolerance);
   }
-  double precedent = 0;
-  for (int32_t j = 1; j <= N; ++j) {
-    int16_t f = 0;
-    const double F = RepartitionDistribution(std::string(CodeBet), 0, 0, 1, g[j], alpha, beta, 0, 0, 0, 0, 1, 1e-10, f);
-    if (f != 0) throw Echec();
-    m[j] = F - precedent;
-    precedent = F;
+  return S;
+}
+
+// X ≤ x exactly when W ≤ y(U, V), with U ~ Beta(P3, P2 + P4), V ~ Beta(P1,
+// P2 + P3 + P4), W ~ Beta(P2, P4) and C = 1/(1 - x):
+//   y = v·(C - u - (1 - u)v) / ((u + (1 - u)v)(1 - v)(1 - u)).
+// For x ≥ 0, y passes 1 at the smaller root r(u) of
+//   (1 - u)u·v² - (C - u² - (1 - u)²)·v + (1 - u)u = 0,
+// beyond which the whole of W counts; for x < 0, y is below 1 and reaches 0 at
+// v0(u) = (C - u)/(1 - u), only for u < C. Integrating between these ends, with
+// W's ratio or its complement inside, gives F and 1 - F as sums of positive
+// terms, each to its own relative digits.
+double Implication(double x, double P1, double P2, double P3, double P4, bool superieure) {
+  const LoiBeta U(P3, P2 + P4), V(P1, P2 + P3 + P4);
+  if (x >= 0) {
+    const double Cm1 = x / (1 - x);  // C - 1
+    auto interieur = [&](double u, double s) {
+      const double su = s * u, B = Cm1 + 2 * su, D = std::sqrt(Cm1 * (Cm1 + 4 * su));
+      const double r = 2 * su / (B + D), unr = (Cm1 + D) / (B + D);  // r and 1 - r
+      std::vector<double> bornes;
+      V.Coupe(bornes, 0, r);
+      const double S = Integre(0, r, bornes, [&](double v, double dv, double dr) {
+        const double unv = unr + dr, w = u + s * v;
+        double G;
+        if (superieure) {
+          // 1 - y = u (r - v)(1/r - v) / ((u + (1 - u)v)(1 - v)), kept from the distance to r.
+          const double uny = u * dr * ((unr * (1 + r)) / r + dr) / (w * unv);
+          G = Beta(uny, P4, P2);
+        } else {
+          G = Beta(dv * (Cm1 + s * unv) / (w * unv * s), P2, P4);
+        }
+        return G * V.Densite(dv, unv);
+      });
+      return superieure ? S : S + (1 - Beta(r, P1, P2 + P3 + P4));
+    };
+    std::vector<double> bornes;
+    U.Coupe(bornes, 0, 1);
+    return Integre(0, 1, bornes, [&](double, double du, double ds) {
+      return U.Densite(du, ds) * interieur(du, ds);
+    });
+  }
+  const double C = 1 / (1 - x);
+  auto interieur = [&](double u, double CmU) {
+    const double s = 1 - u, v0 = CmU / s;
+    std::vector<double> bornes;
+    V.Coupe(bornes, 0, v0);
+    const double S = Integre(0, v0, bornes, [&](double v, double dv, double d0) {
+      const double y = dv * d0 / ((u + s * v) * (1 - v));
+      return (superieure ? 1 - Beta(y, P2, P4) : Beta(y, P2, P4)) * V.Densite(dv, 1 - v);
+    });
+    return superieure ? S + (1 - Beta(v0, P1, P2 + P3 + P4)) : S;
+  };
+  std::vector<double> bornes;
+  U.Coupe(bornes, 0, C);
+  const double S = Integre(0, C, bornes, [&](double u, double du, double dC) {
+    return U.Densite(du, 1 - u) * interieur(du, dC);
+  });
+  return superieure ? S + (1 - Beta(C, P3, P2 + P4)) : S;
+}
+
+double Evalue(double x, double P1, double P2, double P3, double P4, bool superieure, int16_t& err) {
+  if (std::isnan(x) || !(P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0) || !std::isfinite(P1 + P2 + P3 + P4)) {
+    err = -1;
+    return -1;
+  }
+  if (x >= 1) return superieure ? 0 : 1;
+  if (std::isinf(x)) return superieure ? 1 : 0;
+  try {
+    return std::clamp(vb::Checked(Implication(x, P1, P2, P3, P4, superieure)), 0.0, 1.0);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
   }
 }
 
 }  // namespace
 
-double RepartitionImplication(double x, double P1, double P2, double P3, double P4, int32_t& n, double a,
+double RepartitionImplication(double x, double P1, double P2, double P3, double P4, int32_t& n, double,
                               double& lower, double& upper, int16_t& err) {
   if (x >= 1) return 1;
   if (n < 10) n = 10;
-  GroupeImplication& c = CacheRepartition.implication;
-  try {
-    if (!(c.valide && c.P1 == P1 && c.P2 == P2 && c.P3 == P3 && c.P4 == P4 && c.n == n && c.a == a)) {
-      c.valide = false;
-      ++c.constructions;
-      ConstruitGrille(P3, P2 + P4, n, a, c.u, c.mu);
-      ConstruitGrille(P1, P2 + P3 + P4, n, a, c.v, c.mv);
-      c.P1 = P1; c.P2 = P2; c.P3 = P3; c.P4 = P4; c.n = n; c.a = a;
-      c.valide = true;
-    }
-    const int32_t N = 4 * n;
-    std::vector<double> G(static_cast<size_t>(N + 1) * (N + 1));
-    auto at = [&](int32_t i, int32_t j) -> double& { return G[static_cast<size_t>(i) * (N + 1) + j]; };
-    for (int32_t i = 0; i <= N; ++i) {
-      const double u = c.u[i];
-      for (int32_t j = 0; j <= N; ++j) {
-        const double v = c.v[j];
-        double y = vb::Checked((vb::Divide(1.0, vb::Checked(((1 - v) * u + v) * (1 - x))) - 1) *
-                               vb::Divide(v, vb::Checked((1 - v) * (1 - u))));
-        y = std::clamp(y, 0.0, 1.0);
-        at(i, j) = RepartitionBeta(y, P2, P4, err);
-        if (err != 0) throw Echec();
-      }
-    }
-    lower = upper = 0;
-    double S = 0;
-    for (int32_t i = 1; i <= N; ++i) {
-      for (int32_t j = 1; j <= N; ++j) {
-        const double g00 = at(i - 1, j - 1), g01 = at(i - 1, j), g10 = at(i, j - 1), g11 = at(i, j);
-        const double w = c.mu[i] * c.mv[j];
-        S += w * (g00 + g01 + g10 + g11) / 4;
-        lower += w * std::min({g00, g01, g10, g11});
-        upper += w * std::max({g00, g01, g10, g11});
-      }
-    }
-    if (upper >= lower) return vb::Checked(S);
-    AfficheMessageNumeroDistributions(11, 22, "", "");
-  } catch (const std::exception&) {
-  }
-  err = -1;
-  return -1;
+  const double F = Evalue(x, P1, P2, P3, P4, false, err);
+  if (err != 0) return -1;
+  lower = upper = F;
+  return F;
+}
+
+double ComplementImplication(double x, double P1, double P2, double P3, double P4, int16_t& err) {
+  return Evalue(x, P1, P2, P3, P4, true, err);
 }
 
 namespace {
@@ -160,9 +186,15 @@ std::span<const Famille> FamillesImplication() {
              return RepartitionImplication(c.z, c.P1, c.P2, c.P3, c.P4, *c.nombrePas, c.acc, PrecisionInfRepartition,
                                            PrecisionSupRepartition, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) { return ComplementImplication(c.z, c.P1, c.P2, c.P3, c.P4, e); },
        .absence = AbsenceDensite::Silencieuse,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupFixeeUn,
+       .arguments =
+           [](double P1, double P2, double P3, double P4, double) {
+             return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0 && std::isfinite(P1 + P2 + P3 + P4);
+           },
        .notation =
            [](ValeursNotation& v) {
              return "Dirichlet(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "," + v.s[4] + ")";

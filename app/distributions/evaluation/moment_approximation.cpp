@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/special/double_exponential.h"
 #include "app/platform/runtime/checked_math.h"
 
 using vb::Divide;
@@ -128,6 +130,97 @@ double MelangeBessel1(double x, double n, double c, bool superieure, int16_t& er
   return -1;
 }
 
+}  // namespace
+
+// (1 + c)·S - c·T with S and T χ² with n degrees of freedom, written p·S + q·T
+// with p > 0 (S and T exchanged when 1 + c < 0): F, 1 - F or the density is the
+// integral over T of the chi-square ratio (or density) of S at z = (x - q·t)/p
+// against T's density, every term positive, so each keeps its relative digits
+// in its own tail. z is taken from the distance to the end where it is 0.
+double LoiBesselType2(double x, double n, double c, NoyauBessel2 noyau, int16_t& err) {
+  if (!(n > 0) || !std::isfinite(c) || std::isnan(x)) {
+    err = -1;
+    return -1;
+  }
+  double p = 1 + c, q = -c;
+  if (p < 0) std::swap(p, q);
+  const double k = n / 2, lnC = -k * std::log(2.0) - std::lgamma(k);
+  const bool F = noyau == NoyauBessel2::Repartition, Q = noyau == NoyauBessel2::Complement;
+  if (p == 0 || q == 0) {  // a chi-square
+    const double s = p + q;
+    if (noyau == NoyauBessel2::Densite) return DensiteKhiDeuxEchelle(x, n, s, err);
+    return Q ? ComplementGammaPuissance(x / (2 * s), k, 1, err) : RepartitionGammaPuissance(x / (2 * s), k, 1, err);
+  }
+  if (std::isinf(x)) return noyau == NoyauBessel2::Densite ? 0.0 : ((x > 0) != Q ? 1.0 : 0.0);
+  // Where z > 0: t above t0 when q < 0, below t1 = x/q when q > 0.
+  double bas = 0, haut = std::numeric_limits<double>::infinity(), reste = 0;
+  int16_t e = 0;
+  if (q < 0) {
+    bas = std::max(0.0, x / q);
+    if (Q && bas > 0) reste = RepartitionGammaPuissance(bas / 2, k, 1, e);  // z <= 0: S > z surely
+  } else {
+    if (!(x > 0)) return Q ? 1.0 : 0.0;
+    haut = x / q;
+    if (Q) reste = ComplementGammaPuissance(haut / 2, k, 1, e);
+  }
+  // ln of the integrand at t = bas + dA (or haut - dB).
+  auto ln = [&](double t, double dA, double dB) {
+    const double z = q < 0 ? (bas > 0 ? -q * dA / p : (x - q * t) / p) : q * dB / p;
+    if (!(z > 0) || !(t > 0)) return -std::numeric_limits<double>::infinity();
+    int16_t f = 0;
+    double K;
+    if (noyau == NoyauBessel2::Densite) {
+      K = (k - 1) * std::log(z) - z / 2 + lnC - std::log(p);
+    } else {
+      const double G = F ? RepartitionGammaPuissance(z / 2, k, 1, f) : ComplementGammaPuissance(z / 2, k, 1, f);
+      if (f != 0 || !(G >= 0)) e = -1;
+      K = std::log(G);
+    }
+    return K + (k - 1) * std::log(t) - t / 2 + lnC;
+  };
+  auto lnEn = [&](double t) {
+    return ln(t, t - bas, std::isinf(haut) ? std::numeric_limits<double>::infinity() : haut - t);
+  };
+  // The peak, by golden sections within a bracket that holds it, and an upper
+  // end where the integrand has fallen by e^-90 when T's range is unbounded.
+  const double echelle = std::sqrt(2 * n) + 1;
+  double a = bas, b = std::isinf(haut) ? std::max(bas, n) + 40 * echelle + 100 : haut;
+  constexpr double R = 0.6180339887498949;
+  for (int i = 0; i < 200 && b - a > 1e-10 * (1 + b); ++i) {
+    const double m1 = b - R * (b - a), m2 = a + R * (b - a);
+    if (lnEn(m1) < lnEn(m2)) a = m1;
+    else b = m2;
+  }
+  const double pic = (a + b) / 2, lnPic = lnEn(pic);
+  if (!std::isfinite(lnPic)) {
+    if (e != 0) err = -1;
+    return e != 0 ? -1 : reste;
+  }
+  if (std::isinf(haut)) {
+    double d = echelle;
+    while (lnEn(pic + d) > lnPic - 90 && d < 1e300) d *= 2;
+    haut = pic + d;
+  }
+  std::vector<double> bornes = {bas};
+  if (pic > bas && pic < haut) bornes.push_back(pic);
+  bornes.push_back(haut);
+  double S = 0;
+  for (size_t i = 0; i + 1 < bornes.size(); ++i) {
+    const double depuisBas = bornes[i] - bas, versHaut = haut - bornes[i + 1];
+    S += IntegreDoubleExponentielle(bornes[i], bornes[i + 1], [&](double t, double dA, double dB) {
+      return std::exp(ln(t, depuisBas + dA, versHaut + dB) - lnPic);
+    }, 1e-11);
+  }
+  if (e != 0) {
+    err = -1;
+    return -1;
+  }
+  return std::min(noyau == NoyauBessel2::Densite ? std::numeric_limits<double>::max() : 1.0,
+                  S * std::exp(lnPic) + reste);
+}
+
+namespace {
+
 // Type 1 between its chi-square reductions is its exact mixture.
 bool MelangeExacte(double x, double c) { return c > 0 && c < 1 && c != 0.5 && x > 0; }
 
@@ -138,6 +231,9 @@ double Bessel(bool premier, double x, double n, double c, int16_t& err) {
     if (premier && !(x > 0)) return 0;
     if (c == 0 || (premier && c == 1)) return RepartitionKhiDeux(x, n, err);
     if (premier && c == 0.5) return RepartitionKhiDeux(2 * x, 2 * n, err);
+    // Type 2 is exact or refused: its moment-matched approximation is 2e-3
+    // off in the body and fails in the tails.
+    if (!premier && c != 0) return LoiBesselType2(x, n, c, NoyauBessel2::Repartition, err);
     if (premier && MelangeExacte(x, c)) {
       const double v = MelangeBessel1(x, n, c, false, err);
       if (v >= 0) return v;
@@ -169,6 +265,9 @@ double ComplementBesselType1(double x, double n, double c, int16_t& err) {
   return err == -1 || F < 0 ? F : 1 - F;
 }
 double RepartitionBesselType2(double x, double n, double c, int16_t& err) { return Bessel(false, x, n, c, err); }
+double ComplementBesselType2(double x, double n, double c, int16_t& err) {
+  return LoiBesselType2(x, std::min(n, 1e10), c, NoyauBessel2::Complement, err);
+}
 
 namespace {
 
@@ -259,6 +358,10 @@ std::span<const Famille> FamillesBessel() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBesselType2(c.z, c.P2, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBesselType2(c.z, c.P2, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {

@@ -239,15 +239,12 @@ class LoiDeProfondeur {
   if (!cherchee.departPret) {
     double mu, h;
     bool varianceDisponible;
-    if (Tdis == Codeimp) {
+    // "imp" without a start of its caller's starts from its moments: the
+    // middle of its range, (-1e308 + 1)/2, could never be bracketed.
+    if (Tdis == Codeimp && ProbaDE != 0) {
       varianceDisponible = true;
-      if (ProbaDE != 0) {
-        mu = ProbaD;
-        h = ProbaDE;
-      } else {
-        mu = (L + U) / 2;
-        h = (U - L) / 10;
-      }
+      mu = ProbaD;
+      h = ProbaDE;
     } else {
       SortiesMoments s;
       MomentsMelangeValeurs(Tdis, tPasse, CTronc, Composantes, 0, 1, s);

@@ -46,22 +46,12 @@ struct GroupeJBetaRepartition {
 
 // The quantile grids of U and V and their cell masses for the implication
 // index law of (P1 .. P4, n, a).
-struct GroupeImplication {
-  bool valide = false;
-  double P1 = 0.0, P2 = 0.0, P3 = 0.0, P4 = 0.0;
-  int32_t n = 0;
-  double a = 0.0;
-  std::vector<double> u, mu, v, mv;
-  int64_t constructions = 0;
-};
-
 struct EnregistrementCacheRepartition {
   GroupeLambdaGeneralisee lambdaGeneralisee;
   GroupePlayTheWinnerRepartition playTheWinner;
   GroupeZipf zipf;
   GroupeBetaMBinomiale betaMBinomiale, betaMBinomialeNegative;
   GroupeJBetaRepartition jBeta;
-  GroupeImplication implication;
 };
 
 extern EnregistrementCacheRepartition CacheRepartition;

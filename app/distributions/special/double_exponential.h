@@ -6,11 +6,11 @@
 #include <numbers>
 
 // ∫ f over [a, b] by the double-exponential (tanh-sinh) rule, halving its
-// step until two sums agree to 1e-13: f(y, y - a, b - y) takes the distances
+// step until two sums agree to the tolerance: f(y, y - a, b - y) takes the distances
 // to the ends as they are computed, so that a beta factor at an end keeps its
 // digits. Its points crowd at the ends, where the beta kernels are singular.
 template <class Integrande>
-double IntegreDoubleExponentielle(double a, double b, Integrande&& f) {
+double IntegreDoubleExponentielle(double a, double b, Integrande&& f, double tolerance = 1e-13) {
   const double h = (b - a) / 2;
   if (!(h > 0)) return 0;
   // Out to distances of 1e-300 from an end: the mass a singular end keeps
@@ -31,7 +31,7 @@ double IntegreDoubleExponentielle(double a, double b, Integrande&& f) {
     pas /= 2;
     for (double t = pas; t <= kT; t += 2 * pas) S += terme(t) + terme(-t);
     const double J = S * pas;
-    if (niveau >= 3 && std::fabs(J - I) <= 1e-13 * std::fabs(J)) return J;
+    if (niveau >= 3 && std::fabs(J - I) <= tolerance * std::fabs(J)) return J;
     I = J;
   }
   return I;

@@ -76,7 +76,8 @@ const LoiSuivie kLoisSuivies[] = {
     {"1PTWC", {0.7, 14, 2, 3, 0, 0, 1}}, {"1PTWC", {1, 14, 2, 3, 0, 0, 1}},
     {"R", {0, 10, 12, 0, 0.4, 0, 1}}, {"RM", {3, 20, 0, 0, 0.4, 0, 1}},
     {"R2M", {3, 20, 0, 0, 0.4, 0, 1}}, {"Bess1", {0, 4, 0, 0, 0.3, 0, 1}},
-    {"Bess2", {0, 4, 0, 0, 0.3, 0, 1}}, {"Bdnc", {2, 3, 0, 1, 1, 0, 1}}, {"Fdnc", {3, 5, 0, 1, 2, 0, 1}},
+    {"Bess2", {0, 4, 0, 0, 0.3, 0, 1}}, {"Bess2", {0, 2.5, 0, 0, 2, 0, 1}},
+    {"Bess2", {0, 3, 0, 0, -0.3, 0, 1}}, {"Bess2", {0, 5, 0, 0, -1.6, 1, 2}}, {"Bdnc", {2, 3, 0, 1, 1, 0, 1}}, {"Fdnc", {3, 5, 0, 1, 2, 0, 1}},
     {"K2", {3, 4, 5, 0, 1, 0, 1}}, {"L", {3, 4, 0, 0, 1, 0, 1}}, {"psi", {3, 4, 0, 0, 1, 0, 1}},
     {"tdnc", {0, 5, 0, 1, 1, 0, 1}}, {"pt", {0, 0, 10, 1, 1, 0, 1}}, {"ptK", {0, 5, 10, 1, 1, 0, 1}},
     {"pF", {2, 0, 10, 1, 1, 0, 1}}, {"pFK", {2, 5, 10, 1, 1, 0, 1}},
@@ -87,8 +88,9 @@ const LoiSuivie kLoisSuivies[] = {
 // hides, the data of the smoothed empirical law, a special Beta law whose
 // distribution function always fails, and the laws whose distribution
 // function integrates at every point (the two-beta combinations, the J-Beta,
-// the implication index), too slow for a thousand points here and checked
-// against their densities in their own tests.
+// the implication index), too slow for a thousand points here and checked in
+// their own tests (against their densities; the implication index, which has
+// none, for its draws, quantiles and both tails).
 const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr", "bbo", "BetJ", "imp"};
 
 // What is known not to hold yet, check by check, with the reason; the rest
@@ -101,9 +103,6 @@ struct Connu {
 };
 const Connu kConnus[] = {
     {"bdpd", "densite", "the law has no density routine: the call is refused"},
-    {"Bess2", "densite", "its F is the moment-matched approximation, which fails in both tails: no quantile at 0.001 or 0.999"},
-    {"Bess2", "tirage", "its F, the moment-matched approximation, fails at drawn values in the tails"},
-    {"Bess2", "quantile", "its F is the moment-matched approximation, 2e-3 off at the median and failing in the tails"},
     {"L", "quantile", "its F is the Lambda-square's at z², whose upper tail is still 1 - F"},
 };
 

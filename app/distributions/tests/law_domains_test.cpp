@@ -36,6 +36,7 @@ constexpr double kJusteHors = 1e-9;  // how far outside a bound
 const DomaineLoi kDomainesLois[] = {
     {"Bess1", {0, 4, 0, 0, 0.3, 0, 1}, {{1, 0}, {1, -kJusteHors}}},
     {"Bess2", {0, 4, 0, 0, 0.3, 0, 1}, {{1, 0}}},
+    {"imp", {10, 20, 15, 50, 0, 0, 1}, {{0, 0}, {1, 0}, {2, -1}, {3, 0}}},
     {"Bet", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, -kJusteHors}}},
     {"BetC", {2, 3, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, 0}}},
     {"BetII", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
@@ -165,12 +166,12 @@ const DomaineLoi kDomainesLois[] = {
 // parameter (the location and scale only), signed shapes or locations
 // ("kap", "LG", "Lgt"'s mean, "1Pt"), or data that the law holds whole ("EL",
 // "1EL", "BetMel"), and the laws whose domain another check already gives
-// (the J-Beta, the M-binomial Beta, the implication index, the normal ratios,
+// (the J-Beta, the M-binomial Beta, the normal ratios,
 // the play-the-winner law, the p-value functions of the odds ratio and the
 // heading codes).
 const std::set<std::string> kLoisSansDomaine = {
     "nor", "dnor", "La", "lo", "cau", "Uni", "Bu1", "Exp", "Val1", "Gum", "Ray", "Max", "kap", "LG", "1Pt", "EL", "1EL",
-    "BetMel", "BetJ", "BetMB", "BetMBN", "imp", "norR", "norRdll", "1PTWC", "GN", "HGF", "HGncF", "S", "F1", "F2",
+    "BetMel", "BetJ", "BetMB", "BetMBN", "norR", "norRdll", "1PTWC", "GN", "HGF", "HGncF", "S", "F1", "F2",
     "F3", "F4", "F5", "Spe", "BetS$", "BetS1$", "BetS2$", "LnoM", "WBi", "Ino", "Mee", "tivolo"};
 
 class LawDomains : public ::testing::Test {

@@ -185,11 +185,18 @@ TEST(CorrelationDensities, EdgeRows) {
     EXPECT_EQ(err, 0);
     EXPECT_DOUBLE_EQ(DensiteBesselType1(x, 3, 1, 0, 0, 0, err), DensiteBesselType1(x, 3, 0, 0, 0, 0, e));
   }
-  double loc = 0, s = 0, dfa = 0, m = 0, v = 0;
-  CalculeParametresApproximation("Bess2", 0.001, 0, 3, 0, 0, 0.3, loc, s, dfa, m, v);
-  EXPECT_DOUBLE_EQ(DensiteBesselType2(0, 3, 0.3, loc, s, dfa, err),
-                   DensiteKhiDeuxEchelle(-loc * (s < 0 ? -1 : 1), dfa, std::fabs(s) / dfa, e));
-  EXPECT_EQ(err, 22);
+  // Type 2, 1.3·S - 0.3·T with S, T χ²(3), has its value at 0 and in both
+  // tails, flag 0. mpmath at 40 digits, the closed form with rates l = 1/2.6,
+  // m = 1/0.6: (lm)^k/(√π Γ(k)) (|z|/(l+m))^(k-1/2) e^((m-l)z/2) K_(k-1/2)((l+m)|z|/2).
+  struct Cas {
+    double x, attendu;
+  };
+  for (const Cas& c : {Cas{0, 0.15530035953814021026}, Cas{-4, 0.00054465662165153921971},
+                       Cas{12, 0.0069600794495236425224}}) {
+    err = 3;
+    EXPECT_NEAR(DensiteBesselType2(c.x, 3, 0.3, 0, 0, 0, err) / c.attendu, 1, 1e-12) << c.x;
+    EXPECT_EQ(err, 0);
+  }
 }
 
 // The Bessel laws' densities have total mass 1 and the mean of their cumulants.
