@@ -152,6 +152,8 @@ double LoiBesselType2(double x, double n, double c, NoyauBessel2 noyau, int16_t&
     return Q ? ComplementGammaPuissance(x / (2 * s), k, 1, err) : RepartitionGammaPuissance(x / (2 * s), k, 1, err);
   }
   if (std::isinf(x)) return noyau == NoyauBessel2::Densite ? 0.0 : ((x > 0) != Q ? 1.0 : 0.0);
+  // At 0 the density is infinite up to one degree of freedom: no value there.
+  if (noyau == NoyauBessel2::Densite && x == 0 && n <= 1) return -1;
   // Where z > 0: t above t0 when q < 0, below t1 = x/q when q > 0.
   double bas = 0, haut = std::numeric_limits<double>::infinity(), reste = 0;
   int16_t e = 0;

@@ -133,6 +133,9 @@ TEST(RepartitionBessel, TypeTwoIsExactInBothTails) {
     EXPECT_EQ(err, 0) << c.n << " " << c.c << " " << c.x << " " << c.quoi;
     EXPECT_NEAR(v / c.attendu, 1, 1e-10) << c.n << " " << c.c << " " << c.x << " " << c.quoi;
   }
+  // Infinite at 0 up to one degree of freedom: no value there.
+  int16_t e0 = 0;
+  EXPECT_EQ(DensiteBesselType2(0, 0.6, 2, 0, 0, 0, e0), -1);
   // Between -1 and 0 both scales are positive: type 1 at -c, exact on its own.
   for (double x : {0.2, 3.0, 40.0}) {
     int16_t e1 = 0, e2 = 0;
