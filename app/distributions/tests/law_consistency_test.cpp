@@ -104,7 +104,6 @@ const Connu kConnus[] = {
     {"Bess2", "densite", "its F is the moment-matched approximation, which fails in both tails: no quantile at 0.001 or 0.999"},
     {"Bess2", "tirage", "its F, the moment-matched approximation, fails at drawn values in the tails"},
     {"Bess2", "quantile", "its F is the moment-matched approximation, 2e-3 off at the median and failing in the tails"},
-    {"L", "quantile", "its F is the Lambda-square's at z², whose upper tail is still 1 - F"},
 };
 
 bool Connue(const std::string& code, const char* controle) {
