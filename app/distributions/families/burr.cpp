@@ -24,65 +24,106 @@ using vb::Divide;
 using vb::Exp;
 using vb::Power;
 
-double RepartitionBurrTypeII(double x, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return Power(1.0 + Exp(-x), -k); });
+namespace {
+
+// ln(1 + e^u), without overflow or loss at either end.
+double LnUnPlusExp(double u) { return u > 0.0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u)); }
+
+// F = (1 + g)^(-k) from ln g, or 1 - F: the form of types II to VII. In
+// logarithms neither tail cancels and g may lie beyond the doubles.
+double QueueBurr(double lng, double k, bool superieure) {
+  const double l = -k * LnUnPlusExp(lng);
+  return superieure ? -std::expm1(l) : std::exp(l);
 }
 
-double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(1.0 + Power(x, -c), -k); });
+}  // namespace
+
+double RepartitionBurrTypeII(double x, double k, int16_t& err, bool superieure) {
+  return SousPiege(err, -1, -1.0, [&] { return QueueBurr(-x, k, superieure); });
 }
 
-double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err) {
+double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 0.0;
-    if (x >= c) return 1.0;
-    return Power(1.0 + Power((c - x) / x, vb::Divide(1.0, c)), -k);
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    return QueueBurr(-c * std::log(x), k, superieure);
   });
 }
 
-double RepartitionBurrTypeV(double x, double c, double k, int16_t& err) {
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= -kDemiPiEcrit) return 0.0;
-    if (x >= kDemiPiEcrit) return 1.0;
-    return Power(1.0 + c * Exp(-std::tan(x)), -k);
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    if (x >= c) return superieure ? 0.0 : 1.0;
+    return QueueBurr(vb::Divide(std::log((c - x) / x), c), k, superieure);
   });
 }
 
-double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err) {
+double RepartitionBurrTypeV(double x, double c, double k, int16_t& err, bool superieure) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= -kDemiPiEcrit) return superieure ? 1.0 : 0.0;
+    if (x >= kDemiPiEcrit) return superieure ? 0.0 : 1.0;
+    return QueueBurr(std::log(c) - std::tan(x), k, superieure);
+  });
+}
+
+double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
     const double s = SinusHyperbolique(x, err);
-    return Power(1.0 + c * Exp(-k * s), -k);
+    return QueueBurr(std::log(c) - k * s, k, superieure);
   });
 }
 
-double RepartitionBurrTypeVII(double x, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] {
-    // Left of 0, (1 + tanh x)/2 is e^2x/(1 + e^2x): 1 + tanh x would cancel
-    // the whole tail. Past e^-x's overflow the tangent's failure stands.
-    if (x < 0.0 && x > -kBorneExpSup) {
-      const double e = std::exp(2.0 * x);
-      return Power(e / (1.0 + e), k);
-    }
-    const double t = TangenteHyperbolique(x, err);
-    return Power((1.0 + t) / 2.0, k);
-  });
+double RepartitionBurrTypeVII(double x, double k, int16_t& err, bool superieure) {
+  // (1 + tanh x)/2 = 1/(1 + e^-2x).
+  return SousPiege(err, -1, -1.0, [&] { return QueueBurr(-2.0 * x, k, superieure); });
 }
 
 double RepartitionBurrTypeVIII(double x, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] { return Power(2.0 / kPiEcrit * std::atan(Exp(x)), k); });
 }
 
-double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err) {
+namespace {
+
+// ln(c·((1 + e^x)^k - 1) + 2), without overflow where (1 + e^x)^k leaves the doubles.
+double LnDenominateurBurrIX(double x, double c, double k) {
+  const double kL = k * LnUnPlusExp(x);
+  if (kL < 700.0) return std::log(c * std::expm1(kL) + 2.0);
+  return std::log(c) + kL + std::log1p(-std::exp(-kL));
+}
+
+}  // namespace
+
+double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    // (1 + e^x)^k - 1 through expm1 and log1p, and F = cm / (cm + 2) where it
-    // is the smaller tail: far left m is about k e^x, not 0.
-    const double cm = c * vb::Checked(std::expm1(k * std::log1p(Exp(x))));
-    return cm < 2.0 ? vb::Divide(cm, cm + 2.0) : 1.0 - vb::Divide(2.0, cm + 2.0);
+    // F = cm/(cm + 2) and 1 - F = 2/(cm + 2), m = (1 + e^x)^k - 1 through
+    // expm1 and log1p: neither cancels, and far right 1 - F comes from its
+    // logarithm.
+    const double lnG = std::numbers::ln2 - LnDenominateurBurrIX(x, c, k);
+    if (superieure) return std::exp(lnG);
+    const double kL = k * LnUnPlusExp(x);
+    if (kL >= 700.0) return -std::expm1(lnG);
+    const double cm = c * std::expm1(kL);
+    return vb::Divide(cm, cm + 2.0);
   });
 }
 
-double RepartitionBurrTypeX(double x, double r, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(-std::expm1(-x * x), r); });
+namespace {
+
+// ln(1 - e^(-x²)) for x > 0: 2 ln x where x² is below the doubles, log1p
+// where e^(-x²) is small.
+double LnUnMoinsExpCarre(double x) {
+  if (x < 1e-150) return 2.0 * std::log(x);
+  const double x2 = x * x;
+  return x2 < 1.0 ? std::log(-std::expm1(-x2)) : std::log1p(-std::exp(-x2));
+}
+
+}  // namespace
+
+double RepartitionBurrTypeX(double x, double r, int16_t& err, bool superieure) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    const double l = r * LnUnMoinsExpCarre(x);
+    return superieure ? -std::expm1(l) : std::exp(l);
+  });
 }
 
 namespace {
@@ -112,9 +153,14 @@ double RepartitionBurrTypeXI(double x, double r, int16_t& err) {
   });
 }
 
-double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err) {
-  // 1 - (1 + x^c)^-k through expm1 and log1p: a small x keeps its small F.
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : -std::expm1(-k * std::log1p(Power(x, c))); });
+double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err, bool superieure) {
+  // 1 - (1 + x^c)^-k from the logarithm of 1 + x^c: a small x keeps its small
+  // F, a large one its small 1 - F.
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    const double l = -k * LnUnPlusExp(c * std::log(x));
+    return superieure ? std::exp(l) : -std::expm1(l);
+  });
 }
 
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err) {
@@ -157,9 +203,6 @@ double QuantileBurrTypeXIQueues(double p, double r, int16_t& err) {
 namespace {
 
 bool DansBornesExp(double v) { return kBorneExpInf < v && v < kBorneExpSup; }
-
-// ln(1 + e^u), without overflow or loss at either end.
-double LnUnPlusExp(double u) { return u > 0.0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u)); }
 
 // ln cosh x for |x| within the exponential's range.
 double LnCosinusHyperbolique(double x) {
@@ -373,6 +416,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeII(c.z, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeII(c.z, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeII(v, c.P2, e);
@@ -393,6 +440,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeIII(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIII(c.z, c.P1, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -416,6 +467,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeIV(v, c.P1, c.P2, e);
@@ -438,6 +493,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeV(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeV(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeV(v, c.P1, c.P2, e);
@@ -459,6 +518,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeVI(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVI(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeVI(v, c.P1, c.P2, e);
@@ -479,6 +542,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeVII(c.z, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVII(c.z, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -535,6 +602,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeIX(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIX(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeIX(v, c.P1, c.P2, e);
@@ -557,6 +628,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeX(c.z, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeX(c.z, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -602,6 +677,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeXII(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeXII(c.z, c.P1, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
