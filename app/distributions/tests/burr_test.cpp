@@ -195,6 +195,21 @@ TEST(BurrDistributions, UpperTailsAndFarLowerTails) {
       {"IX 100", [](int16_t& e) { return RepartitionBurrTypeIX(100, 2, 3, e, true); }, 5.1482002224120138e-131},
       {"X 10", [](int16_t& e) { return RepartitionBurrTypeX(10, 2, e, true); }, 7.4401519520416719e-44},
       {"XII 1e3", [](int16_t& e) { return RepartitionBurrTypeXII(1e3, 2, 3, e, true); }, 9.9999700000599999e-19},
+      // Types VIII and XI with the written π (π' = 3.14159265358979).
+      {"VIII 30", [](int16_t& e) { return RepartitionBurrTypeVIII(30, 2, e, true); }, 1.1708798084804044e-13},
+      {"XI 0.99999", [](int16_t& e) { return RepartitionBurrTypeXI(0.99999, 2, e, true); }, 1.1102497297618906e-14},
+      // The densities far out, where a factor left the doubles (0 or a
+      // refusal before) or 1 - cos 2πx cancelled (type XI, 0 near 0 and 1).
+      {"f IV 2e-300", [](int16_t& e) { return DensiteBurrTypeIV(2e-300, 2, 3, e); }, 7.5000000000000001e-151},
+      {"f VII -700", [](int16_t& e) { return DensiteBurrTypeVII(-700, 0.3, e); }, 2.3684752511107956e-183},
+      {"f VIII 700", [](int16_t& e) { return DensiteBurrTypeVIII(700, 2, e); }, 1.2553730073812679e-304},
+      {"f IX 120", [](int16_t& e) { return DensiteBurrTypeIX(120, 2, 5, e); }, 1.3251982765021554e-260},
+      {"f IX -150", [](int16_t& e) { return DensiteBurrTypeIX(-150, 2, 3, e); }, 2.1525287919493231e-65},
+      {"f X 1e-300", [](int16_t& e) { return DensiteBurrTypeX(1e-300, 0.3, e); }, 6.0000000000000917e+119},
+      {"f XI 1e-30", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 2, e); }, 2.5975757609067221e-148},
+      {"f XI 1e-30 r", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 0.4, e); }, 2.5495564993743548e-6},
+      {"f XI near 1", [](int16_t& e) { return DensiteBurrTypeXI(0.9999999999, 2, e); }, 3.9479236202793321e-19},
+      {"f XII 1e100", [](int16_t& e) { return DensiteBurrTypeXII(1e100, 2, 0.5, e); }, 9.9999999999999997e-201},
   };
   for (const Ligne& r : rows) {
     int16_t err = 0;
