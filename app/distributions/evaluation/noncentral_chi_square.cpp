@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -29,7 +31,7 @@ using vb::Divide;
 namespace {
 
 // Below it the upper tail is summed directly.
-constexpr double kPetiteQueueK2 = 0.1;
+constexpr double kPetiteQueue = 0.1;
 
 }  // namespace
 
@@ -79,7 +81,7 @@ namespace {
 // stay below 1, so the weight beyond j bounds what is left out. Beyond 1e6
 // degrees of freedom the law is its Lambda-square limit: 1 - F there.
 double QueueSuperieureKDeux(double F, double x, double n1, double n2, double n3, double rho) {
-  if (F < 1 - kPetiteQueueK2 || n3 > 1e6 || !(x > 0)) return 1 - F;
+  if (F < 1 - kPetiteQueue || n3 > 1e6 || !(x > 0)) return 1 - F;
   const double u = n1 * x / (n1 * x + n3), w = n3 / (n1 * x + n3);
   const double a = n1 / 2, b = n3 / 2, h = n2 / 2, r = rho / (n2 + rho);
   int16_t e = 0;
@@ -104,7 +106,7 @@ double QueueSuperieureKDeux(double F, double x, double n1, double n2, double n3,
 double QueueKDeux(double x, double n1, double n2, double n3, double rho, double precision, bool superieure,
                   int16_t& err) {
   const double F = RepartitionKDeux(x, n1, n2, n3, rho, precision, err);
-  if (err == -1 || F < 0 || (!superieure && F < 1 - kPetiteQueueK2)) return F;
+  if (err == -1 || F < 0 || (!superieure && F < 1 - kPetiteQueue)) return F;
   const double G = QueueSuperieureKDeux(F, x, n1, n2, n3, rho);
   return superieure ? G : 1 - G;
 }
@@ -194,6 +196,163 @@ double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double p
   } catch (const std::exception&) {
     return Repli(x, "L2", P1, P2, 0, 0, P5, err);
   }
+}
+
+namespace {
+
+double SommeLog(double a, double b) {
+  if (a < b) std::swap(a, b);
+  return b == -HUGE_VAL ? a : a + std::log1p(std::exp(b - a));
+}
+
+// ln Q(s, w) of the regularized upper incomplete gamma ratio, by Legendre's
+// continued fraction (modified Lentz), for a ratio below what a double holds:
+// then w > s, where the fraction settles within a few dozen terms.
+std::optional<double> LogQueueGammaFraction(double s, double w) {
+  constexpr double kPlancher = 1e-300;
+  double b = w + 1 - s, c = 1 / kPlancher, d = 1 / b, h = d;
+  for (int i = 1; i < 10000; ++i) {
+    const double an = -i * (i - s);
+    b += 2;
+    d = an * d + b;
+    if (std::fabs(d) < kPlancher) d = kPlancher;
+    c = b + an / c;
+    if (std::fabs(c) < kPlancher) c = kPlancher;
+    d = 1 / d;
+    const double delta = d * c;
+    h *= delta;
+    if (std::fabs(delta - 1) < 1e-16) return s * std::log(w) - w - std::lgamma(s) + std::log(h);
+  }
+  return std::nullopt;
+}
+
+// ln P(χ² > 2w) at 2s degrees of freedom.
+std::optional<double> LogQueueKhiDeux(double s, double w) {
+  int16_t e = 0;
+  const double Q = RepartitionKhiDeuxComplement(2 * w, 2 * s, e);
+  if (e == 0 && Q > 1e-280 && Q <= 1) return std::log(Q);
+  if (e == 0 && w > s + 1) return LogQueueGammaFraction(s, w);
+  return std::nullopt;
+}
+
+// P(Λ² > x) = Σ_j W_j·Q(a/2 + j, a·x/2), the negative binomial weights W_j of
+// the law's mixture and the upper chi-square ratios Q, which grow with j by
+// Q_{j+1} = Q_j + T_j: every term is positive. Summed in logarithms, since far
+// out the terms peak well beyond j = 0 while the first ones underflow. The
+// leading weights below the mode that together stay under 1e-20 are passed
+// over: the Q_j that follow are larger, so they leave out less than 1e-20 of
+// the sum; beyond j the weights bound what is left, Q_j being at most 1.
+// Nothing when the sum does not settle.
+std::optional<double> SommeQueueLambdaDeux(double x, double a, double b, double lambda) {
+  const double alpha = a / 2, beta = b / 2, w = alpha * x, lnw = std::log(w);
+  if (lambda == 0) {
+    const auto lnQ = LogQueueKhiDeux(alpha, w);
+    if (!lnQ) return std::nullopt;
+    return std::exp(*lnQ);
+  }
+  const double lnW0 = -beta * std::log1p(lambda / b), lnq = std::log(lambda / (b + lambda)), q = lambda / (b + lambda);
+  const double lgBeta = std::lgamma(beta);
+  auto logPoids = [&](double j) { return j * lnq + std::lgamma(j + beta) - lgBeta - std::lgamma(j + 1) + lnW0; };
+  double j0 = 0;
+  const double mode = std::round(lambda / 2 - lambda / b - 0.5);
+  if (mode > 199 && mode < 1e15 && lnW0 < std::log(1e-20)) {
+    double lo = 0, hi = mode;
+    while (lo + 1 < hi) {
+      const double mid = std::floor((lo + hi) / 2);
+      if (logPoids(mid) + std::log(mid + 1) < std::log(1e-20)) lo = mid;
+      else hi = mid;
+    }
+    j0 = lo;
+  }
+  double s = alpha + j0;
+  const auto lnQ0 = LogQueueKhiDeux(s, w);
+  if (!lnQ0) return std::nullopt;
+  double lnQ = *lnQ0, lnT = s * lnw - w - std::lgamma(s + 1), lnW = logPoids(j0);
+  // The sum is S·e^M.
+  double M = -HUGE_VAL, S = 0;
+  for (double j = j0; j < j0 + 1e6; ++j) {
+    const double terme = lnW + lnQ;
+    if (terme > M) {
+      S = S * std::exp(M - terme) + 1;
+      M = terme;
+    } else {
+      S += std::exp(terme - M);
+    }
+    const double lnWSuivant = lnW + lnq + std::log((j + beta) / (j + 1));
+    const double r = q * std::max(1.0, (j + 1 + beta) / (j + 2));
+    if (r < 1 && lnWSuivant - std::log1p(-r) < M + std::log(S) + std::log(1e-17)) return std::exp(M + std::log(S));
+    lnQ = SommeLog(lnQ, lnT);
+    lnT += lnw - std::log(s + 1);
+    s += 1;
+    lnW = lnWSuivant;
+  }
+  return std::nullopt;
+}
+
+// ln P(χ² <= 2w) at 2s degrees of freedom, by the series P(s, w) =
+// T·Σ_k w^k/((s + 1)…(s + k)), T = w^s e^(-w)/Γ(s + 1), every term positive.
+std::optional<double> LogInferieureKhiDeux(double s, double w, double lnw) {
+  double terme = 1, somme = 1;
+  for (int k = 1; k < 100000; ++k) {
+    terme *= w / (s + k);
+    somme += terme;
+    if (!std::isfinite(somme)) return std::nullopt;
+    if (terme < 1e-17 * somme) return s * lnw - w - std::lgamma(s + 1) + std::log(somme);
+  }
+  return std::nullopt;
+}
+
+// F = Σ_j W_j·P(a/2 + j, a·x/2), the lower chi-square ratios P falling with j:
+// all that follows term j is at most P_j times the weight beyond, so the sum
+// stops in relative terms whatever the size of F. lnx is ln x, which may hold
+// an x below the doubles.
+std::optional<double> SommeInferieureLambdaDeux(double lnx, double a, double b, double lambda) {
+  const double alpha = a / 2, beta = b / 2, lnw = std::log(alpha) + lnx, w = std::exp(lnw);
+  const double lnW0 = -beta * std::log1p(lambda / b), q = lambda / (b + lambda), lnq = std::log(q);
+  double M = -HUGE_VAL, S = 0, lnW = lnW0;
+  for (double j = 0; j < 1e5; ++j) {
+    const auto lnP = LogInferieureKhiDeux(alpha + j, w, lnw);
+    if (!lnP) return std::nullopt;
+    const double r = q * std::max(1.0, (j + beta) / (j + 1));
+    const double lnMasse = r < 1 ? std::min(0.0, lnW - std::log1p(-r)) : 0.0;
+    if (S > 0 && *lnP + lnMasse < M + std::log(S) + std::log(1e-17)) return std::exp(M + std::log(S));
+    const double terme = lnW + *lnP;
+    if (terme > M) {
+      S = S * std::exp(M - terme) + 1;
+      M = terme;
+    } else {
+      S += std::exp(terme - M);
+    }
+    if (lambda == 0) return std::exp(M + std::log(S));
+    lnW += lnq + std::log((j + beta) / (j + 1));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, double precision, bool superieure,
+                       int16_t& err) {
+  const int16_t entree = err;
+  const double F = RepartitionLambdaDeux(x, P1, P2, P5, precision, err);
+  const bool echec = err == -1 || F < 0;
+  if (echec && (P5 < 0 || P1 <= 0 || P1 > 1e6 || P2 <= 0)) return F;
+  if (!(lnx > -HUGE_VAL)) return superieure ? 1 - F : F;
+  // The tail asked, summed directly where it is small; where the series fails
+  // at a fine accuracy (its rounding measure outgrows the accuracy asked), the
+  // direct sums, exact everywhere, still answer.
+  const bool petite = superieure ? F >= 1 - kPetiteQueue : F < kPetiteQueue;
+  if (!echec && !petite) return superieure ? 1 - F : F;
+  try {
+    const double b = std::min(P2, 1e10);
+    if (const auto G = superieure ? SommeQueueLambdaDeux(x, P1, b, P5) : SommeInferieureLambdaDeux(lnx, P1, b, P5)) {
+      err = entree;
+      return *G;
+    }
+  } catch (const std::exception&) {
+  }
+  if (echec) return F < 0 ? F : -1.0;
+  return superieure ? 1 - F : F;
 }
 
 double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err) {
@@ -392,13 +551,21 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
        .moments = Momentski2nc,
        .tirage = Tirageki2nc},
+      // The Lambda-square law at z², on the half-line: a negative z is below it.
       {.code = CodeL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionLambdaDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, e);
+             if (c.z <= 0) return 0.0;
+             return QueueLambdaDeux(vb::Checked(c.z * c.z), 2 * std::log(c.z), c.P1, c.P2, c.P5, c.acc, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 1.0;
+             return QueueLambdaDeux(vb::Checked(c.z * c.z), 2 * std::log(c.z), c.P1, c.P2, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
+             if (v < 0) return -1.0;
              double nu2 = c.P2;
              return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
            },
@@ -452,13 +619,16 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
        .versMoments = VersMomentsph2nc,
        .tirage = Tirageph2nc},
+      // The Psi-square law at z², on the half-line as the Lambda-square one.
       {.code = Codepsi,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 0.0;
              return RepartitionPsiDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
+             if (v < 0) return -1.0;
              return Facteur(DensitePsiDeux(vb::Checked(v * v), c.P1, c.P2, c.P5, kPrecisionDensite, e), 2 * v);
            },
        .borneInf = BorneInfDemiDroite,

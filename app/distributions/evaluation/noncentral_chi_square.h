@@ -23,6 +23,13 @@ double QueueKDeux(double x, double n1, double n2, double n3, double rho, double 
 double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err);
 // Invalid parameters give 0 with err -1 (also for the one below).
 double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double precision, int16_t& err);
+// P(Λ² <= x), or P(Λ² > x) when superieure, summed directly where that tail
+// is below a tenth (or the series fails) so that it keeps its relative digits
+// down to the smallest doubles; the flag as RepartitionLambdaDeux sets it,
+// left as it came for a direct sum. lnx is ln x, known beyond the doubles
+// where x is a square that underflows.
+double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, double precision, bool superieure,
+                       int16_t& err);
 // P(χ'²(ν, λ)/ν <= x); the clamped accuracy is written back.
 double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err);
 

@@ -24,65 +24,122 @@ using vb::Divide;
 using vb::Exp;
 using vb::Power;
 
-double RepartitionBurrTypeII(double x, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return Power(1.0 + Exp(-x), -k); });
+namespace {
+
+// ln(1 + e^u), without overflow or loss at either end.
+double LnUnPlusExp(double u) { return u > 0.0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u)); }
+
+// F = (1 + g)^(-k) from ln g, or 1 - F: the form of types II to VII. In
+// logarithms neither tail cancels and g may lie beyond the doubles.
+double QueueBurr(double lng, double k, bool superieure) {
+  const double l = -k * LnUnPlusExp(lng);
+  return superieure ? -std::expm1(l) : std::exp(l);
 }
 
-double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(1.0 + Power(x, -c), -k); });
+}  // namespace
+
+double RepartitionBurrTypeII(double x, double k, int16_t& err, bool superieure) {
+  return SousPiege(err, -1, -1.0, [&] { return QueueBurr(-x, k, superieure); });
 }
 
-double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err) {
+double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 0.0;
-    if (x >= c) return 1.0;
-    return Power(1.0 + Power((c - x) / x, vb::Divide(1.0, c)), -k);
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    return QueueBurr(-c * std::log(x), k, superieure);
   });
 }
 
-double RepartitionBurrTypeV(double x, double c, double k, int16_t& err) {
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= -kDemiPiEcrit) return 0.0;
-    if (x >= kDemiPiEcrit) return 1.0;
-    return Power(1.0 + c * Exp(-std::tan(x)), -k);
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    if (x >= c) return superieure ? 0.0 : 1.0;
+    return QueueBurr(vb::Divide(std::log((c - x) / x), c), k, superieure);
   });
 }
 
-double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err) {
+double RepartitionBurrTypeV(double x, double c, double k, int16_t& err, bool superieure) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= -kDemiPiEcrit) return superieure ? 1.0 : 0.0;
+    if (x >= kDemiPiEcrit) return superieure ? 0.0 : 1.0;
+    return QueueBurr(std::log(c) - std::tan(x), k, superieure);
+  });
+}
+
+double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
     const double s = SinusHyperbolique(x, err);
-    return Power(1.0 + c * Exp(-k * s), -k);
+    return QueueBurr(std::log(c) - k * s, k, superieure);
   });
 }
 
-double RepartitionBurrTypeVII(double x, double k, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] {
-    // Left of 0, (1 + tanh x)/2 is e^2x/(1 + e^2x): 1 + tanh x would cancel
-    // the whole tail. Past e^-x's overflow the tangent's failure stands.
-    if (x < 0.0 && x > -kBorneExpSup) {
-      const double e = std::exp(2.0 * x);
-      return Power(e / (1.0 + e), k);
-    }
-    const double t = TangenteHyperbolique(x, err);
-    return Power((1.0 + t) / 2.0, k);
-  });
+double RepartitionBurrTypeVII(double x, double k, int16_t& err, bool superieure) {
+  // (1 + tanh x)/2 = 1/(1 + e^-2x).
+  return SousPiege(err, -1, -1.0, [&] { return QueueBurr(-2.0 * x, k, superieure); });
 }
 
-double RepartitionBurrTypeVIII(double x, double k, int16_t& err) {
+namespace {
+
+// π less the program's 3.14159265358979, to the last digits of both.
+constexpr double kPiMoinsEcrit = (std::numbers::pi - kPiEcrit) + 1.2246467991473532e-16;
+
+}  // namespace
+
+double RepartitionBurrTypeVIII(double x, double k, int16_t& err, bool superieure) {
+  if (superieure) {
+    // (2/π)·atan(e^x) = 1 + ε - (2/π)·atan(e^-x), ε = π/π' - 1 for the written
+    // π': 1 - F from its logarithm, 0 where the rounded π takes F above 1.
+    return SousPiege(err, -1, -1.0, [&] {
+      if (x < 0.0) return -std::expm1(k * std::log(2.0 / kPiEcrit * std::atan(std::exp(x))));
+      const double l = std::log1p(kPiMoinsEcrit / kPiEcrit - 2.0 / kPiEcrit * std::atan(std::exp(-x)));
+      return std::max(0.0, -std::expm1(k * l));
+    });
+  }
   return SousPiege(err, -1, -1.0, [&] { return Power(2.0 / kPiEcrit * std::atan(Exp(x)), k); });
 }
 
-double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err) {
+namespace {
+
+// ln(c·((1 + e^x)^k - 1) + 2), without overflow where (1 + e^x)^k leaves the doubles.
+double LnDenominateurBurrIX(double x, double c, double k) {
+  const double kL = k * LnUnPlusExp(x);
+  if (kL < 700.0) return std::log(c * std::expm1(kL) + 2.0);
+  return std::log(c) + kL + std::log1p(-std::exp(-kL));
+}
+
+}  // namespace
+
+double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    // (1 + e^x)^k - 1 through expm1 and log1p, and F = cm / (cm + 2) where it
-    // is the smaller tail: far left m is about k e^x, not 0.
-    const double cm = c * vb::Checked(std::expm1(k * std::log1p(Exp(x))));
-    return cm < 2.0 ? vb::Divide(cm, cm + 2.0) : 1.0 - vb::Divide(2.0, cm + 2.0);
+    // F = cm/(cm + 2) and 1 - F = 2/(cm + 2), m = (1 + e^x)^k - 1 through
+    // expm1 and log1p: neither cancels, and far right 1 - F comes from its
+    // logarithm.
+    const double lnG = std::numbers::ln2 - LnDenominateurBurrIX(x, c, k);
+    if (superieure) return std::exp(lnG);
+    const double kL = k * LnUnPlusExp(x);
+    if (kL >= 700.0) return -std::expm1(lnG);
+    const double cm = c * std::expm1(kL);
+    return vb::Divide(cm, cm + 2.0);
   });
 }
 
-double RepartitionBurrTypeX(double x, double r, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : Power(-std::expm1(-x * x), r); });
+namespace {
+
+// ln(1 - e^(-x²)) for x > 0: 2 ln x where x² is below the doubles, log1p
+// where e^(-x²) is small.
+double LnUnMoinsExpCarre(double x) {
+  if (x < 1e-150) return 2.0 * std::log(x);
+  const double x2 = x * x;
+  return x2 < 1.0 ? std::log(-std::expm1(-x2)) : std::log1p(-std::exp(-x2));
+}
+
+}  // namespace
+
+double RepartitionBurrTypeX(double x, double r, int16_t& err, bool superieure) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    const double l = r * LnUnMoinsExpCarre(x);
+    return superieure ? -std::expm1(l) : std::exp(l);
+  });
 }
 
 namespace {
@@ -104,17 +161,49 @@ double MoinsSinus(double y) {
 
 }  // namespace
 
-double RepartitionBurrTypeXI(double x, double r, int16_t& err) {
+namespace {
+
+// ln G(x), G(x) = x - sin(2πx)/(2π), for 0 < x < 1: near 0 from the leading
+// terms (2πx)³/6·(1 - (2πx)²/20), where G leaves the doubles.
+double LnGBurrXI(double x) {
+  const double y = kDeuxPiEcrit * x;
+  if (y < 1e-4) return 3.0 * std::log(y) - std::log(6.0) + std::log1p(-y * y / 20.0) - std::log(kDeuxPiEcrit);
+  return std::log(MoinsSinus(y) / kDeuxPiEcrit);
+}
+
+// ln sin(πx) for 0 < x < 1, π the program's 3.14159265358979: above 1/2 as
+// sin((π - πx)) with π - πx = (exact π - written π) + π(1 - x), 1 - x exact,
+// so that the sine keeps its digits near 1.
+double LnSinusPi(double x) {
+  if (x <= 0.5) return std::log(std::sin(kPiEcrit * x));
+  return std::log(std::sin(kPiMoinsEcrit + kPiEcrit * (1.0 - x)));
+}
+
+}  // namespace
+
+double RepartitionBurrTypeXI(double x, double r, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 0.0;
-    if (x >= 1.0) return 1.0;
-    return Power(MoinsSinus(kDeuxPiEcrit * x) / kDeuxPiEcrit, r);
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    if (x >= 1.0) return superieure ? 0.0 : 1.0;
+    if (!superieure) return std::exp(r * LnGBurrXI(x));
+    // 1 - G(x) = ((v - sin v) - δ)/(2π'), v = 2π'(1 - x) + δ, δ = 2π - 2π' for
+    // the written 2π': G(1 - u) = 1 - G(u) but for δ. 1 - G^r from it, 0
+    // where the rounded π takes F above 1.
+    const double delta = 2.0 * kPiMoinsEcrit;
+    if (x <= 0.5) return -std::expm1(r * LnGBurrXI(x));
+    const double unMoinsG = (MoinsSinus(kDeuxPiEcrit * (1.0 - x) + delta) - delta) / kDeuxPiEcrit;
+    return std::max(0.0, -std::expm1(r * std::log1p(-unMoinsG)));
   });
 }
 
-double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err) {
-  // 1 - (1 + x^c)^-k through expm1 and log1p: a small x keeps its small F.
-  return SousPiege(err, -1, -1.0, [&] { return x <= 0.0 ? 0.0 : -std::expm1(-k * std::log1p(Power(x, c))); });
+double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err, bool superieure) {
+  // 1 - (1 + x^c)^-k from the logarithm of 1 + x^c: a small x keeps its small
+  // F, a large one its small 1 - F.
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    const double l = -k * LnUnPlusExp(c * std::log(x));
+    return superieure ? std::exp(l) : -std::expm1(l);
+  });
 }
 
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err) {
@@ -158,8 +247,8 @@ namespace {
 
 bool DansBornesExp(double v) { return kBorneExpInf < v && v < kBorneExpSup; }
 
-// ln(1 + e^u), without overflow or loss at either end.
-double LnUnPlusExp(double u) { return u > 0.0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u)); }
+// a·l with a zero coefficient contributing 0 even where l is infinite.
+double TermeLogDirect(double a, double l) { return a == 0.0 ? 0.0 : a * l; }
 
 // ln cosh x for |x| within the exponential's range.
 double LnCosinusHyperbolique(double x) {
@@ -201,6 +290,13 @@ double DensiteBurrTypeIII(double x, double c, double k, int16_t& err) {
 double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
   if (!(x > 0.0 && x < c)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
+    // Near 0, u = (c - x)/x and 1/x² leave the doubles: the logarithm.
+    if (c > 0.0 && k > 0.0 && x < 1e-100) {
+      const double lnu = std::log(c - x) - std::log(x);
+      return ExpSousBorne(std::log(k) + TermeLogDirect(1.0 / c - 1.0, lnu) - (k + 1.0) * LnUnPlusExp(lnu / c) -
+                              2.0 * std::log(x),
+                          0.0);
+    }
     const double u = (c - x) / x;
     const double inv = Divide(1.0, c);
     return k / (x * x) * Power(u, inv - 1.0) * Power(1.0 + Power(u, inv), -(k + 1.0));
@@ -224,11 +320,14 @@ double DensiteBurrTypeVI(double x, double c, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     // Beyond the exponential's range sinh and cosh come back as 0, and so does
     // the density: their flag is not read.
-    if (c > 0.0 && k > 0.0 && std::fabs(x) < 700.0) {
+    // Beyond sinh's range the factor e^(-k sinh x), or the power of its
+    // reciprocal, takes the density below the doubles.
+    if (c > 0.0 && k > 0.0 && std::fabs(x) >= 710.0) return 0.0;
+    if (c > 0.0 && k > 0.0 && std::fabs(x) < 710.0) {
       const double sh = std::sinh(x);
       const double l = std::log(k * k * c) + LnCosinusHyperbolique(x) - k * sh -
                        (k + 1.0) * LnUnPlusExp(std::log(c) - k * sh);
-      if (x < -4.0) return ExpSousBorne(l, 0.0);
+      if (x < -4.0 || x > 700.0) return ExpSousBorne(l, 0.0);
     }
     int16_t ignored = 0;
     const double s = SinusHyperbolique(x, ignored);
@@ -242,9 +341,9 @@ double DensiteBurrTypeVII(double x, double k, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     // (1 + tanh x)/2 = 1/(1 + e^-2x) cancels below x = -5: there, and where
     // the product underflows, the density is taken from its logarithm.
-    if (k > 0.0 && std::fabs(x) < 700.0) {
+    if (k > 0.0 && std::isfinite(x)) {
       const double l = std::log(k / 2.0) - (k - 1.0) * LnUnPlusExp(-2.0 * x) - 2.0 * LnCosinusHyperbolique(x);
-      if (x < -5.0 || l < kLnDensiteMinuscule) return ExpSousBorne(l, 0.0);
+      if (x < -5.0 || x > 700.0 || l < kLnDensiteMinuscule) return ExpSousBorne(l, 0.0);
     }
     const double t = TangenteHyperbolique(x, err);
     const double ch = CosinusHyperbolique(x, err);
@@ -254,6 +353,16 @@ double DensiteBurrTypeVII(double x, double k, int16_t& err) {
 
 double DensiteBurrTypeVIII(double x, double k, int16_t& err) {
   if (!DansBornesExp(x)) return -1.0;
+  // Far out e^x/(1 + e^2x) = 1/(2 cosh x) and atan(e^x) are taken in
+  // logarithms, where e^2x overflowed (atan(e^x) is e^x where that underflows).
+  if (k > 0.0 && std::fabs(x) > 300.0) {
+    return SousPiege(err, -1, -1.0, [&] {
+      const double lnAtan = x < -700.0 ? x : std::log(std::atan(std::exp(x)));
+      return ExpSousBorne(std::log(k) + k * std::log(2.0 / kPiEcrit) + (k - 1.0) * lnAtan - std::numbers::ln2 -
+                              LnCosinusHyperbolique(x),
+                          0.0);
+    });
+  }
   return SousPiege(err, -1, -1.0, [&] {
     const double e = Exp(x);
     return 2.0 / kPiEcrit * k * e / (1.0 + Exp(2.0 * x)) * Power(2.0 / kPiEcrit * std::atan(e), k - 1.0);
@@ -262,6 +371,14 @@ double DensiteBurrTypeVIII(double x, double k, int16_t& err) {
 
 double DensiteBurrTypeIX(double x, double c, double k, int16_t& err) {
   if (!(x > -200.0 && x < 200.0)) return -1.0;
+  // 2ck·e^x·(1 + e^x)^(k - 1)/(c·m + 2)² in logarithms away from 0, where its
+  // factors may leave the doubles.
+  if (c > 0.0 && k > 0.0 && std::fabs(x) > 30.0) {
+    return SousPiege(err, -1, -1.0, [&] {
+      return ExpSousBorne(std::log(2.0 * c * k) + x + (k - 1.0) * LnUnPlusExp(x) - 2.0 * LnDenominateurBurrIX(x, c, k),
+                          0.0);
+    });
+  }
   return SousPiege(err, -1, -1.0, [&] {
     const double e = Exp(x);
     const double d = c * (Power(1.0 + e, k) - 1.0) + 2.0;
@@ -275,7 +392,7 @@ double DensiteBurrTypeX(double x, double k, int16_t& err) {
     // 1 - e^(-x²) cancels below x = 1e-3.
     if (k > 0.0) {
       const double x2 = x * x;
-      const double l = std::log(2.0 * k * x) - x2 + (k - 1.0) * std::log(-std::expm1(-x2));
+      const double l = std::log(2.0 * k) + std::log(x) - x2 + (k - 1.0) * LnUnMoinsExpCarre(x);
       if (x < 1e-3 || x > 26.0) return ExpSousBorne(l, 0.0);
     }
     const double e = std::exp(-x * x);
@@ -286,14 +403,22 @@ double DensiteBurrTypeX(double x, double k, int16_t& err) {
 double DensiteBurrTypeXI(double x, double k, int16_t& err) {
   if (!(x > 0.0 && x < 1.0)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    return k * (1.0 - std::cos(kDeuxPiEcrit * x)) * Power(x - (0.5 / kPiEcrit) * std::sin(kDeuxPiEcrit * x), k - 1.0);
+    // k·(1 - cos 2πx)·G^(k - 1) with 1 - cos 2πx = 2 sin²(πx), which does not
+    // cancel near 0, and G from its logarithm.
+    return ExpSousBorne(std::log(2.0 * k) + 2.0 * LnSinusPi(x) + (k - 1.0) * LnGBurrXI(x), 0.0);
   });
 }
 
 double DensiteBurrTypeXII(double x, double c, double k, int16_t& err) {
   if (!(x > 0.0)) return -1.0;
-  return SousPiege(err, -1, -1.0,
-                   [&] { return c * k * Power(x, c - 1.0) * Power(1.0 + Power(x, c), -(k + 1.0)); });
+  return SousPiege(err, -1, -1.0, [&] {
+    // Far out a power leaves the doubles: the logarithm.
+    if (c > 0.0 && k > 0.0 && (x < 1e-100 || x > 1e100)) {
+      const double lx = std::log(x);
+      return ExpSousBorne(std::log(c * k) + (c - 1.0) * lx - (k + 1.0) * LnUnPlusExp(c * lx), 0.0);
+    }
+    return c * k * Power(x, c - 1.0) * Power(1.0 + Power(x, c), -(k + 1.0));
+  });
 }
 
 namespace {
@@ -373,6 +498,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeII(c.z, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeII(c.z, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeII(v, c.P2, e);
@@ -393,6 +522,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeIII(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIII(c.z, c.P1, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -416,6 +549,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIV(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeIV(v, c.P1, c.P2, e);
@@ -438,6 +575,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeV(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeV(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeV(v, c.P1, c.P2, e);
@@ -459,6 +600,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeVI(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVI(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeVI(v, c.P1, c.P2, e);
@@ -479,6 +624,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeVII(c.z, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVII(c.z, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -506,6 +655,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeVIII(c.z, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeVIII(c.z, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -535,6 +688,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeIX(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeIX(c.z, c.P1, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeIX(v, c.P1, c.P2, e);
@@ -557,6 +714,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeX(c.z, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeX(c.z, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -581,6 +742,10 @@ std::span<const Famille> FamillesBurr() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeXI(c.z, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeXI(c.z, c.P2, e, true);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBurrTypeXI(v, c.P2, e);
@@ -602,6 +767,10 @@ std::span<const Famille> FamillesBurr() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBurrTypeXII(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionBurrTypeXII(c.z, c.P1, c.P2, e, true);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

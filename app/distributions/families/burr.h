@@ -1,7 +1,9 @@
 // Burr's system of distributions, types I to XII, in standard form (type I is
 // the uniform law). A run-time error (an overflowing power or exponential)
 // gives -1 with the flag -1; a density is -1 outside the support with the
-// flag untouched.
+// flag untouched. superieure asks 1 - F, computed directly so that the upper
+// tail keeps its relative digits (0 for types VIII and XI where the rounded π
+// they are written with takes F above 1).
 #pragma once
 
 #include <cstdint>
@@ -9,17 +11,17 @@
 
 #include "app/distributions/codes/family_record.h"
 
-double RepartitionBurrTypeII(double x, double k, int16_t& err);
-double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err);
-double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err);
-double RepartitionBurrTypeV(double x, double c, double k, int16_t& err);
-double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err);
-double RepartitionBurrTypeVII(double x, double k, int16_t& err);
-double RepartitionBurrTypeVIII(double x, double k, int16_t& err);
-double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err);
-double RepartitionBurrTypeX(double x, double r, int16_t& err);
-double RepartitionBurrTypeXI(double x, double r, int16_t& err);
-double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err);
+double RepartitionBurrTypeII(double x, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeIII(double x, double c, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeV(double x, double c, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeVI(double x, double c, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeVII(double x, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeVIII(double x, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeIX(double x, double c, double k, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeX(double x, double r, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeXI(double x, double r, int16_t& err, bool superieure = false);
+double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err, bool superieure = false);
 // x with F(x) = p by the bracketing search on [0, 1]; the tolerance may be
 // rewritten to p/10.
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err);

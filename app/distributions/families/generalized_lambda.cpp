@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,25 +18,76 @@
 
 namespace {
 
-// sign(λ)·exp(λ ln u - ln |λ|) - 1/λ, that is (u^λ - 1)/λ; ln u for λ = 0.
-double TermeLambda(double u, double lambda) {
-  if (lambda == 0.0) return vb::Log(u);
-  if (u == 0.0) return -1.0 / lambda;
-  const double sign = lambda > 0.0 ? 1.0 : -1.0;
-  return sign * vb::Exp(lambda * vb::Log(u) - std::log(std::fabs(lambda))) - 1.0 / lambda;
+// (u^λ - 1)/λ from l = ln u, ln u itself for λ = 0: expm1 keeps the digits
+// where u^λ is near 1.
+double TermeLambda(double l, double lambda) { return lambda == 0.0 ? l : std::expm1(lambda * l) / lambda; }
+
+// u and v = 1 - u, each with its own digits, and their logarithms.
+struct Inverse {
+  double u, v, lnu, lnv;
+};
+
+// x + 1/λ with the rounding of 1/λ put back (fma gives 1 - λ·fl(1/λ)
+// exactly): near the bound the distance is all F depends on.
+double DistanceBorne(double x, double lambda) {
+  const double r = 1 / lambda;
+  return (x + r) + std::fma(-lambda, r, 1.0) / lambda;
 }
 
-}  // namespace
-
-double QuantileLambdaGeneralisee(double p, double lambda1, double lambda2, int16_t& err) {
-  return SousPiege(err, -1, 0.0, [&] {
-    const double a = TermeLambda(p, lambda1);
-    const double b = TermeLambda(1.0 - p, lambda2);
-    return a - b;
-  });
+// The t = ln u with Q(u) = x for x at most the median Q(1/2), by Newton's
+// steps on t kept inside a bracket that halves where a step leaves it. Near
+// the lower bound -1/λ1 (λ1 > 0) the first term is taken from the bound,
+// u^λ1/λ1 - (x + 1/λ1), so that F keeps its relative digits there. -HUGE_VAL
+// where u is below the doubles; nothing when the steps do not settle.
+std::optional<double> LogQueueInferieure(double x, double lambda1, double lambda2) {
+  const double depuisBorne = lambda1 > 0 ? DistanceBorne(x, lambda1) : 0;
+  auto ecart = [&](double t) {
+    const double a = lambda1 > 0 ? std::exp(lambda1 * t) / lambda1 - depuisBorne : TermeLambda(t, lambda1) - x;
+    return a - TermeLambda(std::log1p(-std::exp(t)), lambda2);
+  };
+  // dQ/dt = u·Q'(u) = u^λ1 + u·(1 - u)^(λ2 - 1).
+  auto pente = [&](double t) {
+    return std::exp(lambda1 * t) + std::exp(t + (lambda2 - 1) * std::log1p(-std::exp(t)));
+  };
+  constexpr double kPlancher = -746;  // e^t is 0 below it
+  double lo = kPlancher, hi = std::log(0.5);
+  if (ecart(lo) >= 0) return -HUGE_VAL;
+  double t;
+  if (lambda1 > 0) t = std::log(lambda1 * depuisBorne) / lambda1;
+  else if (lambda1 == 0) t = x;
+  else t = std::log1p(lambda1 * x) / lambda1;
+  if (!(t > lo && t < hi)) t = (lo + hi) / 2;
+  for (int i = 0; i < 400; ++i) {
+    const double h = ecart(t);
+    if (h == 0) return t;
+    if (h > 0) hi = t;
+    else lo = t;
+    double suivant = t - h / pente(t);
+    if (!(suivant > lo && suivant < hi)) suivant = (lo + hi) / 2;
+    if (std::fabs(suivant - t) <= 4e-16 * std::fabs(t) || hi - lo <= 4e-16 * std::fabs(t)) return suivant;
+    t = suivant;
+  }
+  return std::nullopt;
 }
 
-double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err) {
+// Each tail from its own side: below the median the lower tail, above it the
+// upper one as the lower tail of the mirrored law (λ2, λ1) at -x.
+Inverse InverseLambdaGeneralisee(double x, double lambda1, double lambda2) {
+  const double l = std::log(0.5), mediane = TermeLambda(l, lambda1) - TermeLambda(l, lambda2);
+  if (x == mediane) return {0.5, 0.5, l, l};
+  const bool basse = x < mediane;
+  const auto t = basse ? LogQueueInferieure(x, lambda1, lambda2) : LogQueueInferieure(-x, lambda2, lambda1);
+  if (!t) vb::Raise(vb::err::Overflow);
+  const double petit = std::exp(*t), lnGrand = std::log1p(-petit);
+  if (basse) return {petit, 1 - petit, *t, lnGrand};
+  return {1 - petit, petit, lnGrand, *t};
+}
+
+// The inverse inside the support; the bounds, kept in the cache, answer
+// outside it without evaluating Q.
+template <class Resultat>
+double SurSupport(double x, double lambda1, double lambda2, int16_t& err, double dessous, double dessus,
+                  Resultat&& resultat) {
   err = 0;
   auto& g = CacheRepartition.lambdaGeneralisee;
   if (!(g.valide == -1 && g.lambda1 == lambda1 && g.lambda2 == lambda2)) {
@@ -45,67 +97,45 @@ double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, in
     g.lambda2 = lambda2;
     g.valide = -1;
   }
-  if (x <= g.inferieure) return 0.0;
-  if (x >= g.superieure) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    double lo = 0.0, hi = 1.0, p = 0.5;
-    int16_t qerr = 0;
-    double q = QuantileLambdaGeneralisee(p, lambda1, lambda2, qerr);
-    // Newton's steps on Q from where the halvings stop, 1e-9 from x: that
-    // would leave F 1e-9 off and its differences 1e-4; Q' = u^(λ1 - 1) +
-    // (1 - u)^(λ2 - 1), kept inside the halvings' bracket.
-    auto affine = [&](double u) {
-      for (int i = 0; i < 8; ++i) {
-        const double pente = vb::Power(u, lambda1 - 1.0) + vb::Power(1.0 - u, lambda2 - 1.0);
-        int16_t propre = 0;
-        const double v = QuantileLambdaGeneralisee(u, lambda1, lambda2, propre);
-        if (propre != 0 || !(pente > 0)) break;
-        const double suivant = std::clamp(u - (v - x) / pente, lo, hi);
-        if (suivant == u) break;
-        u = suivant;
-      }
-      return u;
-    };
-    for (int halvings = 1;; ++halvings) {
-      if (qerr != 0) {
-        err = -1;
-        return -1.0;
-      }
-      if (std::fabs(q - x) < 1e-9) return affine(p);
-      if (x <= q) {
-        hi = p;
-      } else {
-        lo = p;
-      }
-      if (halvings >= 10000) break;
-      p = (lo + hi) / 2.0;
-      q = QuantileLambdaGeneralisee(p, lambda1, lambda2, qerr);
-    }
-    // A relative test for large |x|: the halvings end where Q's own rounding
-    // keeps q from x; a negative x must not pass it by its sign.
-    if (std::fabs(q - x) < 1e-9 * std::fabs(x)) return affine(p);
-    err = -1;
-    return -1.0;
+  if (x <= g.inferieure) return dessous;
+  if (x >= g.superieure) return dessus;
+  return SousPiege(err, -1, -1.0, [&] { return resultat(InverseLambdaGeneralisee(x, lambda1, lambda2)); });
+}
+
+}  // namespace
+
+double QuantileLambdaGeneralisee(double p, double pc, double lambda1, double lambda2, int16_t& err) {
+  return SousPiege(err, -1, 0.0, [&] {
+    // Each logarithm from the smaller of p and 1 - p, which holds the digits.
+    const double lnp = p <= pc ? std::log(p) : std::log1p(-pc);
+    const double lnq = pc <= p ? std::log(pc) : std::log1p(-p);
+    return TermeLambda(lnp, lambda1) - TermeLambda(lnq, lambda2);
   });
 }
 
+double QuantileLambdaGeneralisee(double p, double lambda1, double lambda2, int16_t& err) {
+  return QuantileLambdaGeneralisee(p, 1 - p, lambda1, lambda2, err);
+}
+
+double RepartitionLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err) {
+  return SurSupport(x, lambda1, lambda2, err, 0.0, 1.0, [](const Inverse& i) { return i.u; });
+}
+
+double ComplementLambdaGeneralisee(double x, double lambda1, double lambda2, int16_t& err) {
+  return SurSupport(x, lambda1, lambda2, err, 1.0, 0.0, [](const Inverse& i) { return i.v; });
+}
+
 double DensiteLambdaGeneralisee(double x, double lambda3, double lambda4, int16_t& err) {
-  err = 0;
-  return SousPiege(err, -1, -1.0, [&] {
-    const double u = RepartitionLambdaGeneralisee(x, lambda3, lambda4, err);
-    if (err != 0) {
-      err = -1;
-      return -1.0;
-    }
-    // u is exactly 0 or 1 only at or beyond an end of the support: no value
-    // there, whatever the shapes (the formula would give a density outside it).
-    if (u == 0.0 || u == 1.0) return -1.0;
-    if (lambda3 != 0.0 && lambda4 != 0.0)
-      return 1.0 / (vb::Power(u, lambda3 - 1.0) + vb::Power(1.0 - u, lambda4 - 1.0));
-    if (lambda3 != 0.0) return 1.0 / (vb::Power(u, lambda3 - 1.0) + 1.0 / (1.0 - u));
-    if (lambda4 != 0.0) return 1.0 / (vb::Power(1.0 - u, lambda4 - 1.0) + 1.0 / u);
-    return u * (1.0 - u);
+  // At or beyond an end of the support no value, whatever the shapes (the
+  // formula would give a density outside it).
+  const double f = SurSupport(x, lambda3, lambda4, err, -2.0, -2.0, [&](const Inverse& i) {
+    // 1/Q'(u), Q'(u) = u^(λ3 - 1) + (1 - u)^(λ4 - 1), in logarithms: a tail
+    // far out has a power beyond the doubles where the density is merely small.
+    const double a = (lambda3 - 1) * i.lnu, b = (lambda4 - 1) * i.lnv;
+    const double m = std::max(a, b);
+    return std::exp(-m - std::log1p(std::exp(std::min(a, b) - m)));
   });
+  return f == -2.0 ? -1.0 : f;
 }
 
 namespace {
@@ -141,13 +171,17 @@ std::span<const Famille> FamillesLambdaGeneralisee() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLambdaGeneralisee(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementLambdaGeneralisee(c.z, c.P1, c.P2, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLambdaGeneralisee(v, c.P1, c.P2, e);
            },
        .quantile =
-           [](double p, double, double a, double b, double, double& q, int16_t& Erreur) {
-             q = QuantileLambdaGeneralisee(p, a, b, Erreur);
+           [](double p, double pc, double a, double b, double, double& q, int16_t& Erreur) {
+             q = QuantileLambdaGeneralisee(p, pc, a, b, Erreur);
              return true;
            },
        .borneInf =

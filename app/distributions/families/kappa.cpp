@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,32 +54,64 @@ int16_t BornesKappa(double h, double k, double& lower, int16_t& lowerInfinite, d
 
 namespace {
 
-// Below it the lower tail is taken in its cancellation-free form.
-constexpr double kPetiteQueue = 1e-3;
+// ln(1 - e^t) for t < 0, without cancelling at either end; -∞ from t = 0
+// on, where rounding puts a point just inside a bound.
+double LnUnMoinsExp(double t) {
+  if (t >= 0.0) return -HUGE_VAL;
+  return t > -std::numbers::ln2 ? std::log(-std::expm1(t)) : std::log1p(-std::exp(t));
+}
 
-}  // namespace
+// ln(1 + e^t).
+double LnUnPlusExp(double t) { return t > 0.0 ? t + std::log1p(std::exp(-t)) : std::log1p(std::exp(t)); }
 
-double RepartitionKappa(double x, double h, double k, int16_t& err) {
+// What both tails and the density share inside the support: w =
+// (1 - kx)^(1/k) (e^-x at k = 0) by its logarithm, ln(1 - kx) through log1p
+// or from 1 - kx with one rounding (an upper tail near 1/k is all in its
+// digits), and ln(1 - h·w).
+struct TermesKappa {
+  double lny = 0, lnw = 0, lnUnMoinsHw = 0;
+};
+
+TermesKappa Termes(double x, double h, double k) {
+  TermesKappa t;
+  if (k != 0.0) {
+    const double kx = k * x;
+    t.lny = std::fabs(kx) < 0.5 ? std::log1p(-kx) : std::log(std::fma(-k, x, 1.0));
+    t.lnw = t.lny / k;
+  } else {
+    t.lnw = -x;
+  }
+  if (h > 0.0) t.lnUnMoinsHw = LnUnMoinsExp(std::log(h) + t.lnw);
+  else if (h < 0.0) t.lnUnMoinsHw = LnUnPlusExp(std::log(-h) + t.lnw);
+  return t;
+}
+
+// ln F = ln(1 - h·w)/h, -w at h = 0: F and 1 - F each from it keep their
+// relative digits, near the bounds as far out.
+double LnRepartition(const TermesKappa& t, double h) {
+  return h != 0.0 ? t.lnUnMoinsHw / h : -std::exp(t.lnw);
+}
+
+template <class Queue>
+double QueueKappa(double x, double h, double k, int16_t& err, double dessous, double dessus, Queue&& queue) {
   return SousPiege(err, -1, -1.0, [&] {
     double lower = 0.0, upper = 0.0;
     int16_t lowerInfinite = 0, upperInfinite = 0;
     BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-    if (x <= lower) return 0.0;
-    if (x >= upper) return 1.0;
-    // Near the lower bound of h > 0, 1 - h·w cancels: -expm1(ln h + ln w).
-    if (h != 0.0 && k != 0.0) {
-      const double F = Power(1.0 - h * Power(1.0 - k * x, 1.0 / k), 1.0 / h);
-      if (!(h > 0.0 && F < kPetiteQueue)) return F;
-      return Power(-std::expm1(std::log(h) + std::log1p(-k * x) / k), 1.0 / h);
-    }
-    if (h != 0.0) {
-      const double F = Power(1.0 - h * Exp(-x), 1.0 / h);
-      if (!(h > 0.0 && F < kPetiteQueue)) return F;
-      return Power(-std::expm1(std::log(h) - x), 1.0 / h);
-    }
-    if (k != 0.0) return Exp(-Power(1.0 - k * x, 1.0 / k));
-    return Exp(-Exp(-x));
+    if (x <= lower) return dessous;
+    if (x >= upper) return dessus;
+    return queue(LnRepartition(Termes(x, h, k), h));
   });
+}
+
+}  // namespace
+
+double RepartitionKappa(double x, double h, double k, int16_t& err) {
+  return QueueKappa(x, h, k, err, 0.0, 1.0, [](double lnF) { return std::exp(lnF); });
+}
+
+double ComplementKappa(double x, double h, double k, int16_t& err) {
+  return QueueKappa(x, h, k, err, 1.0, 0.0, [](double lnF) { return -std::expm1(lnF); });
 }
 
 double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t& err) {
@@ -100,35 +133,19 @@ double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t&
 
 double QuantileKappa(double p, double h, double k, int16_t& err) { return QuantileKappaDeuxQueues(p, 1.0 - p, h, k, err); }
 
-namespace {
-
-bool DansBornesExp(double v) { return kBorneExpInf < v && v < kBorneExpSup; }
-
-}  // namespace
-
 double DensiteKappa(double x, double h, double k, int16_t& err) {
   double lower = 0.0, upper = 0.0;
   int16_t lowerInfinite = 0, upperInfinite = 0;
   BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
   if (!(lower < x && x < upper)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    if (h != 0.0 && k != 0.0) {
-      const double y = 1.0 - k * x;
-      return Power(y, 1.0 / k - 1.0) * Power(1.0 - h * Power(y, 1.0 / k), 1.0 / h - 1.0);
-    }
-    if (h != 0.0) {
-      if (!DansBornesExp(x)) return -1.0;
-      const double e = std::exp(x);
-      return Power(1.0 - h / e, 1.0 / h - 1.0) * (1.0 / e);
-    }
-    if (k != 0.0) {
-      const double y = 1.0 - k * x;
-      const double c = -Power(y, 1.0 / k);
-      if (!DansBornesExp(c)) return -1.0;
-      return std::exp(c) * Power(y, 1.0 / k - 1.0);
-    }
-    if (!DansBornesExp(-x)) return -1.0;
-    return std::exp(-std::exp(-x)) * std::exp(-x);
+    // f = (1 - kx)^(1/k - 1)·(1 - h·w)^(1/h - 1) (e^-x in place of the first
+    // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
+    // factor leaves the doubles while the density is merely small.
+    const TermesKappa t = Termes(x, h, k);
+    const double a = k != 0.0 ? (1.0 / k - 1.0) * t.lny : -x;
+    const double b = h != 0.0 ? (1.0 / h - 1.0) * t.lnUnMoinsHw : -std::exp(t.lnw);
+    return std::exp(a + b);
   });
 }
 
@@ -196,6 +213,10 @@ std::span<const Famille> FamillesKappa() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionKappa(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementKappa(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -10,6 +10,8 @@
 
 // A run-time error (an overflowing power or exponential) gives -1 with the flag -1.
 double RepartitionKappa(double x, double h, double k, int16_t& err);
+// 1 - F, computed directly: the upper tail keeps its relative digits.
+double ComplementKappa(double x, double h, double k, int16_t& err);
 double QuantileKappa(double p, double h, double k, int16_t& err);
 // pc = 1 - p, exact where it is the smaller: the upper tail keeps its digits.
 double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t& err);

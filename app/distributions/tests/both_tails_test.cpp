@@ -152,6 +152,47 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
   }
 }
 
+// The Lambda-square law at z² ("L") on its half-line, both tails summed
+// directly: its F and its upper tail, the quantile deep in either tail, and
+// nothing below 0 (F(-1) answered F(1), and the density 2z·f was negative
+// there). mpmath at 40 digits: the negative binomial mixture of regularized
+// incomplete gamma ratios (lower or upper) at z², to weights of 1e-45; the
+// quantiles by findroot on the logarithm of the tail.
+TEST(DeuxQueues, LambdaSquareAtZSquaredInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point repartitions[] = {
+      {"L", {3, 4, 0, 0, 1, 0, 1}, 1e-10, 8.8446502264661883e-31, 1e-12},
+      {"L", {1, 2, 0, 0, 0.5, 0, 1}, 1e-200, 6.3830764864229228e-201, 1e-12},
+      {"L", {2, 50, 0, 0, 100, 0, 1}, 1e-100, 1.1802353871573833e-212, 1e-12},
+      {"L", {3, 10, 0, 0, 1.5, 0, 1}, 0.05, 8.5776671248451983e-5, 1e-12},
+      {"L", {3, 4, 0, 0, 1, 0, -1}, -5, 1.3810018342145574e-12, 1e-12},
+      {"L", {3, 4, 0, 0, 1, 0, -1}, -12, 7.0704555396176316e-74, 1e-12},
+      {"L", {3, 4, 0, 0, 1, 0, -1}, -20, 7.4663924733766693e-207, 1e-11},
+      {"L", {10, 3, 0, 0, 20, 0, -1}, -10, 7.0809002940502562e-28, 1e-11},
+      {"L", {2, 50, 0, 0, 100, 0, -1}, -16, 4.9089099693423715e-18, 1e-11},
+      {"L", {3, 4, 0, 0, 0, 0, -1}, -20, 7.3316715915506779e-260, 1e-11},
+      {"L", {3, 4, 0, 0, 1, 0, 1}, -1, 0, 0},
+      {"L", {3, 4, 0, 0, 1, 0, -1}, 0.5, 1, 0},
+  };
+  for (const Point& r : repartitions) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+  const Point quantiles[] = {
+      {"L", {2, 50, 0, 0, 100, 0, 1}, 1e-30, 9.2048281322521171e-10, 1e-10},
+      {"L", {3, 4, 0, 0, 1, 0, -1}, 1e-100, -13.991835386787366, 1e-10},
+      {"L", {2, 50, 0, 0, 100, 0, -1}, 1e-12, -14.342629008673604, 1e-10},
+  };
+  for (const Point& r : quantiles) {
+    int16_t e = 0;
+    Verifie(r, Q(r, e), e, "Q");
+  }
+  EXPECT_FALSE(operations_loi::D("L", {3, 4, 0, 0, 1, 0, 1}, -0.5).ok);
+  EXPECT_FALSE(operations_loi::D("psi", {3, 4, 0, 0, 1, 0, 1}, -0.5).ok);
+  int16_t e = 0;
+  EXPECT_EQ(F({"psi", {3, 4, 0, 0, 1, 0, 1}, -1, 0, 0}, e), 0);
+}
+
 // The doubly noncentral t (ν = 5, δ = 1, λ = 1), F (3 and 10 degrees of
 // freedom, λ1 = 2, λ2 = 1) and beta (a = 2, b = 3, λ1 = 1.5, λ2 = 1) in both
 // tails, their densities and their quantiles at 1e-10 and 1 - 1e-10. mpmath at

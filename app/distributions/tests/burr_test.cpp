@@ -99,8 +99,11 @@ TEST(BurrDensities, FarTails) {
 
 TEST(BurrDistributions, OverflowIsTrapped) {
   int16_t err = 0;
-  EXPECT_EQ(RepartitionBurrTypeIX(800.0, 1.0, 2.0, err), -1.0);
-  EXPECT_EQ(err, -1);
+  // (1 + e^x)^k beyond the doubles is taken in logarithms: F is 1 and its
+  // complement 2/(e^1600 + 1) below the doubles, where the power overflowed.
+  EXPECT_EQ(RepartitionBurrTypeIX(800.0, 1.0, 2.0, err), 1.0);
+  EXPECT_EQ(RepartitionBurrTypeIX(800.0, 1.0, 2.0, err, true), 0.0);
+  EXPECT_EQ(err, 0);
   // Burr VI takes the hyperbolic sine's failure value 0 with its flag.
   err = 0;
   EXPECT_NEAR(RepartitionBurrTypeVI(800.0, 2.0, 1.5, err), std::pow(3.0, -1.5), 1e-15);
@@ -164,6 +167,55 @@ TEST(BurrDistributions, BothTails) {
       {"XII 1e3", [](int16_t& e) { return RepartitionBurrTypeXII(1e3, 2.0, 2.0, e); }, true, 9.99998000003e-13},
   };
   VerifieQueues(rows);
+}
+
+// The upper tails computed directly, and lower tails where a power left the
+// doubles (type V near -π/2, type VII far left), against the closed forms in
+// mpmath at 1000 digits (1 - F taken there). Before, the upper tail was
+// 1 - F, 0 from 1e-16 down, and type V was refused near -π/2.
+TEST(BurrDistributions, UpperTailsAndFarLowerTails) {
+  struct Ligne {
+    const char* name;
+    std::function<double(int16_t&)> call;
+    double value;
+  };
+  const Ligne rows[] = {
+      {"II 100", [](int16_t& e) { return RepartitionBurrTypeII(100, 0.4, e, true); }, 1.4880303904083345e-44},
+      {"II 700", [](int16_t& e) { return RepartitionBurrTypeII(700, 0.4, e, true); }, 3.9438706175039086e-305},
+      {"III 1e10", [](int16_t& e) { return RepartitionBurrTypeIII(1e10, 2, 3, e, true); }, 3.0e-20},
+      {"III 1e300", [](int16_t& e) { return RepartitionBurrTypeIII(1e300, 0.5, 0.3, e, true); },
+       2.9999999999999998e-151},
+      {"IV", [](int16_t& e) { return RepartitionBurrTypeIV(0.4999999999995, 0.5, 2, e, true); },
+       1.9999115141022547e-24},
+      {"V 1.5", [](int16_t& e) { return RepartitionBurrTypeV(1.5, 2, 3, e, true); }, 4.5079706012790079e-6},
+      {"V -1.57", [](int16_t& e) { return RepartitionBurrTypeV(-1.57, 0.3, 0.5, e); }, 3.7618883013466022e-273},
+      {"VI 3", [](int16_t& e) { return RepartitionBurrTypeVI(3, 2, 3, e, true); }, 5.3214237829449991e-13},
+      {"VII 100", [](int16_t& e) { return RepartitionBurrTypeVII(100, 2, e, true); }, 2.7677930534734751e-87},
+      {"VII -575.646", [](int16_t& e) { return RepartitionBurrTypeVII(-575.646, 0.3, e); }, 1.0001639625472798e-150},
+      {"IX 100", [](int16_t& e) { return RepartitionBurrTypeIX(100, 2, 3, e, true); }, 5.1482002224120138e-131},
+      {"X 10", [](int16_t& e) { return RepartitionBurrTypeX(10, 2, e, true); }, 7.4401519520416719e-44},
+      {"XII 1e3", [](int16_t& e) { return RepartitionBurrTypeXII(1e3, 2, 3, e, true); }, 9.9999700000599999e-19},
+      // Types VIII and XI with the written π (π' = 3.14159265358979).
+      {"VIII 30", [](int16_t& e) { return RepartitionBurrTypeVIII(30, 2, e, true); }, 1.1708798084804044e-13},
+      {"XI 0.99999", [](int16_t& e) { return RepartitionBurrTypeXI(0.99999, 2, e, true); }, 1.1102497297618906e-14},
+      // The densities far out, where a factor left the doubles (0 or a
+      // refusal before) or 1 - cos 2πx cancelled (type XI, 0 near 0 and 1).
+      {"f IV 2e-300", [](int16_t& e) { return DensiteBurrTypeIV(2e-300, 2, 3, e); }, 7.5000000000000001e-151},
+      {"f VII -700", [](int16_t& e) { return DensiteBurrTypeVII(-700, 0.3, e); }, 2.3684752511107956e-183},
+      {"f VIII 700", [](int16_t& e) { return DensiteBurrTypeVIII(700, 2, e); }, 1.2553730073812679e-304},
+      {"f IX 120", [](int16_t& e) { return DensiteBurrTypeIX(120, 2, 5, e); }, 1.3251982765021554e-260},
+      {"f IX -150", [](int16_t& e) { return DensiteBurrTypeIX(-150, 2, 3, e); }, 2.1525287919493231e-65},
+      {"f X 1e-300", [](int16_t& e) { return DensiteBurrTypeX(1e-300, 0.3, e); }, 6.0000000000000917e+119},
+      {"f XI 1e-30", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 2, e); }, 2.5975757609067221e-148},
+      {"f XI 1e-30 r", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 0.4, e); }, 2.5495564993743548e-6},
+      {"f XI near 1", [](int16_t& e) { return DensiteBurrTypeXI(0.9999999999, 2, e); }, 3.9479236202793321e-19},
+      {"f XII 1e100", [](int16_t& e) { return DensiteBurrTypeXII(1e100, 2, 0.5, e); }, 9.9999999999999997e-201},
+  };
+  for (const Ligne& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(r.call(err), r.value, 1e-12 * r.value) << r.name;
+    EXPECT_EQ(err, 0) << r.name;
+  }
 }
 
 }  // namespace

@@ -101,14 +101,71 @@ TEST(RepartitionLambdaGeneralisee, AgainstAnIndependentInversion) {
   }
 }
 
-// Far out in either heavy tail p reaches 0 or 1 with Q(p) nowhere near x: the
-// inversion fails on both sides, a negative x no less than a positive one.
-TEST(RepartitionLambdaGeneralisee, UnreachedTailFailsOnBothSides) {
-  for (double x : {-1e300, 1e300}) {
+// Near each bound and far out in the heavy tails, F, its complement and the
+// density keep their relative digits: each tail is inverted from its own side
+// and near a bound from the distance to it. mpmath at 60 digits: u with
+// Q(u) = x bisected 300 times in ln u (ln(1 - u) above the median), the
+// double x taken exactly; the density 1/Q'(u). Before, F near the lower
+// bound was up to 0.1 relative off, the upper tail read through 1 - F was
+// 8e-4 off or failed, and the density followed.
+TEST(RepartitionLambdaGeneralisee, BothTailsNearTheBoundsAndFarOut) {
+  struct Ligne {
+    double x, lambda1, lambda2, F, G, f;
+  };
+  const Ligne rows[] = {
+      {-1.9999999367544459, 0.5, 0.5, 9.9999999759067818017e-16, 0.999999999999999, 3.1622775563589104494e-8},
+      {1.9999999367544459, 0.5, 0.5, 0.999999999999999, 9.9999999759067818017e-16, 3.1622775563589104494e-8},
+      {-8.333333333325001, 0.12, 0.12, 9.9927310922023027898e-101, 1, 9.9936030820828110673e-89},
+      {-0.099999999999999, 10, 10, 9.9364960703951954671e-16, 0.99999999999999900635, 1.0000000000000089428},
+      {2.4999974999999988, 0, 0.4, 0.999999999999999, 1.000000000098847515e-15, 9.9999999905930927682e-10},
+      {306.22776601683796, -0.1, -0.1, 0.999999999999999, 1.0000000000000004639e-15, 3.1622776601683802394e-17},
+      // Q(u) = 2 - 2/√u + O(u) at λ1 = λ2 = -0.5: u = (2/(2 - x))², 4e-200 at -1e100.
+      {-1e100, -0.5, -0.5, 3.9999999999999998728e-200, 1, std::nan("")},
+  };
+  for (const Ligne& r : rows) {
     int16_t err = 0;
-    EXPECT_EQ(RepartitionLambdaGeneralisee(x, -0.5, -0.5, err), -1.0) << x;
-    EXPECT_EQ(err, -1) << x;
+    EXPECT_NEAR(RepartitionLambdaGeneralisee(r.x, r.lambda1, r.lambda2, err), r.F, 1e-12 * r.F) << r.x;
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(ComplementLambdaGeneralisee(r.x, r.lambda1, r.lambda2, err), r.G, 1e-12 * r.G) << r.x;
+    EXPECT_EQ(err, 0);
+    if (r.f == r.f) {
+      EXPECT_NEAR(DensiteLambdaGeneralisee(r.x, r.lambda1, r.lambda2, err), r.f, 1e-12 * r.f) << r.x;
+    }
   }
+  // Beyond the doubles (u of 4e-600 at ±1e300) F is 0 or 1 and the smaller
+  // tail 0, where the halvings failed.
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionLambdaGeneralisee(-1e300, -0.5, -0.5, err), 0.0);
+  EXPECT_EQ(RepartitionLambdaGeneralisee(1e300, -0.5, -0.5, err), 1.0);
+  EXPECT_EQ(ComplementLambdaGeneralisee(1e300, -0.5, -0.5, err), 0.0);
+  EXPECT_EQ(err, 0);
+}
+
+// The quantile at p and 1 - p passed apart keeps the digits of either tail:
+// the logarithms come from the smaller one, the powers through expm1. mpmath
+// at 60 digits, (p^λ1 - 1)/λ1 - ((1 - p)^λ2 - 1)/λ2 at the double p (1 - p
+// the exact complement of the smaller). Before, Q(1e-20; 0.2, 0.2) lost all
+// the digits of its distance to the bound and 1 - p rounded the upper tail.
+TEST(GeneralizedLambda, QuantileKeepsBothTails) {
+  struct Ligne {
+    double p, pc, lambda1, lambda2, q;
+  };
+  const Ligne rows[] = {
+      {1e-20, 1 - 1e-20, 0.2, 0.2, -4.9994999999999997227},
+      {1e-300, 1 - 1e-300, -0.1, -0.1, -1.0000000000000037766e+31},
+      {1 - 1e-12, 1e-12, 0.5, 0.25, 3.995999999999},
+      {0.3, 0.7, 1e-3, 1e-3, -0.84663697685876694353},
+  };
+  for (const Ligne& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(QuantileLambdaGeneralisee(r.p, r.pc, r.lambda1, r.lambda2, err), r.q, 1e-14 * std::fabs(r.q))
+        << r.p << " " << r.lambda1;
+    EXPECT_EQ(err, 0);
+  }
+  // Q(0) is -∞ where λ1 < 0: refused, where -1/λ1 answered.
+  int16_t err = 0;
+  QuantileLambdaGeneralisee(0.0, 1.0, -0.5, 0.5, err);
+  EXPECT_EQ(err, -1);
 }
 
 // With shapes of -2000 every Q(u) overflows: the draw reports it in its flag.

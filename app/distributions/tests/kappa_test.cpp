@@ -86,6 +86,29 @@ TEST(QuantileKappa, UpperTailKeepsItsDigits) {
   }
 }
 
+// The upper tail computed directly, and F near 0 at h = 1, k = -0.2, against
+// the closed form in mpmath at 1000 digits (1 - F taken there): the upper tail
+// was 1 - F, 0 below 1e-16, and 1 - kx rounded near the upper bound 1/k.
+TEST(Kappa, ComplementKeepsTheUpperTail) {
+  struct Ligne {
+    double x, h, k, queue;
+    bool haute;
+  };
+  const Ligne rows[] = {
+      {100, 0, 0, 3.720075976020836e-44, true},
+      {9.99, 0.2, 0.1, 9.9999999999923612e-31, true},
+      {3.333333333, -0.5, 0.3, 4.6415889686134194e-34, true},
+      {4.9999999995, 0, 0.2, 9.9999763814653144e-51, true},
+      {1e-30, 1, -0.2, 1.0000000000000001e-30, false},
+  };
+  for (const Ligne& r : rows) {
+    int16_t err = 0;
+    const double v = r.haute ? ComplementKappa(r.x, r.h, r.k, err) : RepartitionKappa(r.x, r.h, r.k, err);
+    EXPECT_NEAR(v, r.queue, 1e-12 * r.queue) << r.x << " " << r.h << " " << r.k;
+    EXPECT_EQ(err, 0);
+  }
+}
+
 TEST(BornesKappa, SupportEnds) {
   double lower = 0, upper = 0;
   int16_t lowerInfinite = 3, upperInfinite = 3;

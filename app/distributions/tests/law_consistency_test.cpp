@@ -59,6 +59,7 @@ const LoiSuivie kLoisSuivies[] = {
     {"BS", {0, 0, 0, 0, 0.5, 0, 1}}, {"FE", {0, 0, 0, 0, 1.5, 0, 1}}, {"FP", {0, 0, 0, 0, 2, 0, 1}},
     {"tri", {0, 0, 0, 0, 0.3, 0, 1}}, {"par1", {3, 0, 0, 0, 0, 0, 1}}, {"par2", {3, 0, 0, 0, 0, 0, 1}},
     {"LQ", {0.5, 2, 0, 0, 0, 0, 1}}, {"kap", {0.2, 0.1, 0, 0, 0, 0, 1}}, {"LG", {0.2, 0.2, 0, 0, 0, 0, 1}},
+    {"LG", {-0.2, 0.1, 0, 0, 0, 0, 1}}, {"LG", {1.5, 0.3, 0, 0, 0, 1, 2}}, {"LG", {0, 0, 0, 0, 0, 0, 1}},
     {"Fnc", {3, 10, 0, 0, 2, 0, 1}}, {"ki2nc", {3, 0, 0, 0, 2, 0, 1}}, {"ph2nc", {3, 0, 0, 0, 2, 0, 1}},
     {"tnc", {0, 5, 0, 0, 1, 0, 1}}, {"tnc", {0, 20, 0, 0, 3, 0, 1}}, {"Lp", {0, 5, 0, 0, 1, 0, 1}},
     {"Kp", {0, 5, 6, 0, 1, 0, 1}}, {"Bnc", {2, 3, 0, 0, 1, 0, 1}}, {"L2", {3, 4, 0, 0, 1, 0, 1}},
@@ -103,7 +104,6 @@ struct Connu {
 };
 const Connu kConnus[] = {
     {"bdpd", "densite", "the law has no density routine: the call is refused"},
-    {"L", "quantile", "its F is the Lambda-square's at z², whose upper tail is still 1 - F"},
 };
 
 bool Connue(const std::string& code, const char* controle) {
