@@ -7,7 +7,6 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/dirichlet_difference.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/double_exponential.h"
@@ -17,33 +16,37 @@
 
 namespace {
 
-// Below it the inversion's absolute accuracy leaves a tail too few digits.
-constexpr double kQueueFine = 1e-3;
-
-// P(X2 - X3 <= d) for d <= 0, the cells (X2, X3, the rest) Dirichlet (a2, a3,
-// a0): the integral over X2 = u ~ Beta(a2, a3 + a0) of P(X3 >= u - d | u), the
+// P(X2 - X3 <= d), the cells (X2, X3, the rest) Dirichlet (a2, a3, a0): X2 = u
+// ~ Beta(a2, a3 + a0), and given u, X3/(1 - u) ~ Beta(a3, a0). For u <= d the
+// event holds (the first term, I_d(a2, a3 + a0), when d > 0); above, it is the
 // upper tail of Beta(a3, a0) at t = (u - d)/(1 - u), up to u = (1 + d)/2 where
-// t reaches 1; 1 - t = 2((1 + d)/2 - u)/(1 - u) from the distance to that end.
-// -1 when a beta ratio fails.
-double QueueDifferenceAppariee(double d, double a2, double a3, double a0) {
+// t reaches 1, with 1 - t = 2((1 + d)/2 - u)/(1 - u) from the distance to that
+// end. Every term is positive, so the sum keeps its relative digits in either
+// tail. -1 when a beta ratio fails.
+double RepartitionDifference(double d, double a2, double a3, double a0) {
+  if (!(d > -1)) return 0;
+  if (!(d < 1)) return 1;
   const double b = (1 + d) / 2;
-  if (!(b > 0)) return 0;
   int16_t e = 0;
   if (a0 == 0) {  // X3 = 1 - X2
     const double v = RepartitionBeta(b, a2, a3, e);
     return e != 0 ? -1 : v;
   }
+  const double lo = std::max(d, 0.0);
+  double S = d > 0 ? RepartitionBeta(d, a2, a3 + a0, e) : 0;
   const double lnB = -MoinsLnBeta(a2, a3 + a0);
   auto f = [&](double u, double dB) {
-    const double Qc = RepartitionBeta(2 * dB / (1 - u), a0, a3, e);
+    // At u = d the ratio is 1 but for its rounding.
+    const double Qc = RepartitionBeta(std::min(1.0, 2 * dB / (1 - u)), a0, a3, e);
     return Qc * std::exp((a2 - 1) * std::log(u) + (a3 + a0 - 1) * std::log1p(-u) - lnB);
   };
-  std::vector<double> bornes = {0, b};
+  // The beta density's peak at an end of its own piece, where the rule
+  // crowds its points.
+  std::vector<double> bornes = {lo, b};
   if (a2 > 1 && a3 + a0 > 1) {
     const double mode = (a2 - 1) / (a2 + a3 + a0 - 2);
-    if (mode < b) bornes.insert(bornes.begin() + 1, mode);
+    if (mode > lo && mode < b) bornes.insert(bornes.begin() + 1, mode);
   }
-  double S = 0;
   for (size_t i = 0; i + 1 < bornes.size(); ++i) {
     const double depuisBas = bornes[i], versHaut = b - bornes[i + 1];
     S += IntegreDoubleExponentielle(bornes[i], bornes[i + 1],
@@ -52,34 +55,20 @@ double QueueDifferenceAppariee(double d, double a2, double a3, double a0) {
   return e != 0 ? -1 : std::min(1.0, S);
 }
 
-// P(X2 - X3 <= x) (superieure false) or P(X2 - X3 > x) (true): the
-// inversion's value, and in a far tail the integral over the second cell,
-// relative to that tail.
-double QueueAppariee(double x, double P1, double P2, double P3, double P4, double P5, bool superieure,
-                     int16_t& err) {
-  double F;
-  if (x == 0.0) {
-    F = RepartitionBeta(0.5, P2, P3, err);
-  } else {
-    F = RepartitionDifferenceDirichlet("DirDif", x, P1, P2, P3, P4, P5);
-    if (x < 0 && F < kQueueFine) {
-      const double q = QueueDifferenceAppariee(x, P2, P3, P1 + P4);
-      if (q >= 0) return superieure ? 1 - q : q;
-    } else if (x > 0 && F > 1 - kQueueFine) {
-      // P(X2 - X3 > x) = P(X3 - X2 < -x), the cells exchanged.
-      const double q = QueueDifferenceAppariee(-x, P3, P2, P1 + P4);
-      if (q >= 0) return superieure ? q : 1 - q;
-    }
-  }
-  if (F < 0) return F;
-  return superieure ? 1 - F : F;
+// P(X2 - X3 <= x) (superieure false) or P(X2 - X3 > x) (true), each tail
+// computed directly: the upper one is P(X3 - X2 < -x), the cells exchanged.
+double QueueAppariee(double x, double P1, double P2, double P3, double P4, bool superieure, int16_t& err) {
+  if (x == 0.0) return superieure ? RepartitionBeta(0.5, P3, P2, err) : RepartitionBeta(0.5, P2, P3, err);
+  const double v = superieure ? RepartitionDifference(-x, P3, P2, P1 + P4) : RepartitionDifference(x, P2, P3, P1 + P4);
+  if (v < 0) err = -1;
+  return v;
 }
 
 }  // namespace
 
-double RepartitionDifferenceAppariee(double x, double P1, double P2, double P3, double P4, double P5,
+double RepartitionDifferenceAppariee(double x, double P1, double P2, double P3, double P4, double,
                                      int16_t& err) {
-  return QueueAppariee(x, P1, P2, P3, P4, P5, false, err);
+  return QueueAppariee(x, P1, P2, P3, P4, false, err);
 }
 
 namespace {
@@ -112,7 +101,7 @@ std::span<const Famille> FamillesDifferenceAppariee() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueueAppariee(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, true, e);
+             return QueueAppariee(c.z, c.P1, c.P2, c.P3, c.P4, true, e);
            },
        .densite = DensiteEchec,
        .borneInf = BorneMoinsUn,

@@ -7,7 +7,9 @@
 
 #include "app/distributions/codes/family_record.h"
 
-// x = 0 is I_0.5(P2, P3); elsewhere the Dirichlet difference. Traps nothing.
+// P(X2 - X3 <= x) for the cells Dirichlet (P2, P3, P1 + P4): x = 0 is
+// I_0.5(P2, P3); elsewhere an integral over the second cell, relative in either
+// tail. P5, once the target of a quantile search, is not read. Traps nothing.
 double RepartitionDifferenceAppariee(double x, double P1, double P2, double P3, double P4, double P5,
                                      int16_t& err);
 

@@ -34,25 +34,3 @@ int32_t ArrondiEntier(double x) {
   return static_cast<int32_t>(r);
 }
 
-namespace {
-int64_t EvaluationsIntegrande = 0;
-}
-
-int64_t NombreEvaluationsIntegrandeInversion() { return EvaluationsIntegrande; }
-
-double IntegrandeInversionCaracteristique(double p, double a1, double a2, double a3, double b1, double b2,
-                                          double b3, int16_t& err) {
-  ++EvaluationsIntegrande;
-  if (p == 0.0 || p == 1.0) return 0.0;
-  int16_t local = 0;
-  const double v = SousPiege(local, -1, 0.0, [&] {
-    const double t = vb::Divide(p, 1.0 - p);
-    const double u1 = t * a1, u2 = t * a2, u3 = t * a3;
-    const double theta = b1 * std::atan(u1) + b2 * std::atan(u2) + b3 * std::atan(u3);
-    const double denominator = vb::Power(1.0 + u1 * u1, b1 / 2.0) * vb::Power(1.0 + u2 * u2, b2 / 2.0) *
-                               vb::Power(1.0 + u3 * u3, b3 / 2.0) * (p * (1.0 - p));
-    return vb::Divide(std::sin(theta), denominator);
-  });
-  if (local != 0) err = local;
-  return v;
-}

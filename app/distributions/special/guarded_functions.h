@@ -23,11 +23,3 @@ inline double TransformationAffine(double x, double b, double a) {
 }
 // ⌊x + 0.5⌋; beyond 32 bits the run-time error 6.
 int32_t ArrondiEntier(double x);
-// Im φ(t)/t · dt/dp at t = p/(1 - p) for φ the characteristic function of
-// a1·G1 + a2·G2 + a3·G3 (Gk gamma of shape bk); 0 at p = 0 and 1, and 0 with
-// err -1 on an arithmetic error.
-double IntegrandeInversionCaracteristique(double p, double a1, double a2, double a3, double b1, double b2,
-                                          double b3, int16_t& err);
-// Evaluations of that integrand since the start (the tests see the work of the
-// integrations that use it).
-int64_t NombreEvaluationsIntegrandeInversion();

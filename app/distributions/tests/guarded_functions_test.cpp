@@ -48,21 +48,4 @@ TEST(ArrondiEntier, HalvesUpwards) {
   EXPECT_THROW(ArrondiEntier(kNaN), vb::RuntimeError);
 }
 
-TEST(IntegrandeInversionCaracteristique, EndsReductionAndFaults) {
-  int16_t err = 0;
-  EXPECT_EQ(IntegrandeInversionCaracteristique(0.0, 1, 2, 3, 1, 1, 1, err), 0.0);
-  EXPECT_EQ(IntegrandeInversionCaracteristique(1.0, 1, 2, 3, 1, 1, 1, err), 0.0);
-  // With a2 = a3 = 0 only the first gamma term is left.
-  const double p = 0.3, a1 = 1.7, b1 = 2.5, t = p / (1 - p);
-  const double expected = std::sin(b1 * std::atan(t * a1)) / (std::pow(1 + t * a1 * t * a1, b1 / 2) * p * (1 - p));
-  EXPECT_NEAR(IntegrandeInversionCaracteristique(p, a1, 0, 0, b1, 4, 5, err), expected, 1e-15);
-  EXPECT_EQ(err, 0);
-  EXPECT_EQ(IntegrandeInversionCaracteristique(kNaN, 1, 2, 3, 1, 1, 1, err), 0.0);
-  EXPECT_EQ(err, -1);
-  err = 0;
-  // (1 + u²)^(b/2) overflows.
-  EXPECT_EQ(IntegrandeInversionCaracteristique(0.5, 1e150, 0, 0, 5, 0, 0, err), 0.0);
-  EXPECT_EQ(err, -1);
-}
-
 }  // namespace
