@@ -19,6 +19,7 @@
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
+#include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
 
@@ -306,6 +307,7 @@ void PoissonStrate::LignesPrises() {
 // ---- Closing ----
 
 bool PoissonStrate::Enregistre() {
+  if (RefuseIllisible()) return false;
   try {
     const size_t a = size_t(NFeuille);
     for (int i = 1; i <= NombreComposantes; ++i) {
@@ -362,9 +364,31 @@ void PoissonStrate::VideResultats() {
   ValeursCourbes.clear();
 }
 
+std::vector<tk::TextBox*> PoissonStrate::BoitesLues() {
+  std::vector<tk::TextBox*> boites;
+  const bool plusieurs = PlusieursChoisies();
+  for (int i = 1; i <= NombreComposantes; ++i)
+    if (plusieurs ? CaseDistribution(i).Value() == tk::vbChecked : OptionDistribution(i).Value())
+      for (int c = 0; c <= 3; ++c) boites.push_back(&Boite(c, i));
+  return boites;
+}
+
+std::string PoissonStrate::NomChamp(const tk::TextBox& box) {
+  const std::string& nom = box.Name();
+  if (nom.size() != 6 || nom.rfind("Param", 0) != 0) return Trim(RemplaceTexte(LibelleControle(box), "&", ""));
+  const int c = nom[5] - '0';
+  std::string colonne = EtiqParametre(c).Caption();
+  // The Symbol font's "l" is lambda.
+  if (Trim(UpperCase(EtiqParametre(c).FontName())) == "SYMBOL") colonne = RemplaceTexte(colonne, "l", "\u03BB");
+  return colonne + (Langue == 0 ? ", ligne " : ", row ") + std::to_string(box.Index());
+}
+
 void PoissonStrate::dessinecourbe() {
   if (ResultatsAffiches != 0 || EnInitialisation != 0 || NombreComposantes == 0) return;
-  bool dessine = false;
+  // A box that is no number is refused where it is typed, never read as 0.
+  if (BoiteIllisible()) return;
+  const AvantDessin avant = GardeDessin();
+  bool dessine = false, loiSansCourbe = true;
   try {
     const int16_t d = NombreDecimales;
     LignesPrises();
@@ -381,7 +405,8 @@ void PoissonStrate::dessinecourbe() {
     Q1 = s.Q1;
     Q2 = s.Q2;
     const LoiStrates loi = LoiDesStrates(ModeInference, s);
-    if (!loi.code.empty()) {
+    loiSansCourbe = loi.code.empty();
+    if (!loiSansCourbe) {
       // One component: weight 1, the scale as the component's.
       const std::vector<double> W{0, 1}, A{0, loi.a}, B{0, loi.b}, Z{0, 0}, S{0, loi.echelle};
       SortiesMoments m;
@@ -425,7 +450,13 @@ void PoissonStrate::dessinecourbe() {
       });
     }
   } catch (const vb::RuntimeError&) {
-    return;  // the trap of this step: a run-time error ends it alone
+    EchecDessin(avant);
+    return;
+  }
+  // A law whose curve could not be drawn: the computation failed.
+  if (!loiSansCourbe && !dessine) {
+    EchecDessin(avant);
+    return;
   }
   EtapeFinale(dessine);
 }
@@ -441,6 +472,7 @@ void PoissonStrate::EtapeFinale(bool dessine) {
 }
 
 void PoissonStrate::BoutonSimuler_Click() {
+  if (RefuseIllisible()) return;
   std::string texte;
   try {
     std::vector<StratePoisson> prises;

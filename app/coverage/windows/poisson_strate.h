@@ -104,6 +104,8 @@ class PoissonStrate : public FenetreMelange, public FenetreTextesMelange {
 
  protected:
   void Design() override;
+  std::vector<tarvo::tk::TextBox*> BoitesLues() override;
+  std::string NomChamp(const tarvo::tk::TextBox& box) override;
   int16_t ContexteAide() const override { return kAideStratesPoisson; }
   void DecimalesChangees() override { ReformateMoments(); }
 

@@ -327,6 +327,7 @@ void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe
                             table(&DistributionTracee::P6), table(&DistributionTracee::P7), positions, echelles,
                             PositionsFinales(j), 0, 0, probaD, probaDE, D, E, BorneInf[j], BorneSup[j],
                             AbscisseMin[j], AbscisseMax[j]);
+  if (t.CourbeTracee == 0 && CourbesPoints.Points() < 1) t.SansOrdonnees = true;
 }
 
 void Quilvar::StockeCourbe(int j, int a, TraceEnCours& t) {

@@ -428,6 +428,7 @@ void Melange::Param_GotFocus(int colonne, int Index) {
 }
 
 void Melange::Param_LostFocus(int colonne, int Index) {
+  if (RefuseIllisible(&Boite(colonne, Index))) return;
   int16_t& ligne = LigneParam(colonne);
   ligne = 0;
   EtapeSansErreur([&] {
@@ -449,6 +450,7 @@ void Melange::Param_DragDrop(int colonne, int Index, tk::Control& Source) {
 }
 
 void Melange::Poids_LostFocus(int Index) {
+  if (RefuseIllisible(&Poids(Index))) return;
   EtapeSansErreur([&] {
     const double v = LitNombre(Poids(Index));
     if (v < 0) Poids(Index).SetText(FormateNombreLibre(-v));
@@ -514,6 +516,9 @@ void Melange::BoutonGo_Click() {
 
 void Melange::dessinecourbe() {
   if (ResultatsAffiches != 0 || EnInitialisation != 0 || NombreComposantes == 0) return;
+  // A box that is no number is refused where it is typed, never read as 0.
+  if (BoiteIllisible()) return;
+  const AvantDessin avant = GardeDessin();
   ResultatsMelange r;
   int16_t D = 0;
   try {
@@ -522,14 +527,16 @@ void Melange::dessinecourbe() {
     Courbe.Cls();
     r = CalculeMelange(LitEntreesMelange(*this, MelangeChoisi(), D));
   } catch (const vb::RuntimeError&) {
-    return;  // the trap of this step: a run-time error ends it alone
+    EchecDessin(avant);
+    return;
   }
   ComposantesChoisies = r.ComposantesChoisies;
+  MontreResultats(r, D, avant);
+  // Told after the results, so that a drawing put back still shows it.
   if (r.impropre) {
     EtapeSansErreur([this] { MessageInitiale.SetVisible(false); });
     EtapeSansErreur([this] { MessageImpropre.SetVisible(true); });
   }
-  MontreResultats(r, D);
 }
 
 bool Melange::RendFocus(const tk::Control& boite) const {
@@ -580,3 +587,7 @@ void Melange::LieEvenements() {
 void InstalleFenetresMelange() {
   FenetresSeules.Melange = [] { return std::make_unique<Melange>(); };
 }
+
+std::vector<tk::TextBox*> Melange::BoitesLues() { return BoitesMelange(*this, MelangeChoisi()); }
+
+std::string Melange::NomChamp(const tk::TextBox& box) { return ChampMelange(*this, box); }

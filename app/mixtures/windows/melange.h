@@ -94,6 +94,8 @@ class Melange : public FenetreMelange, public ContratMelange, public FenetreText
 
  protected:
   void Design() override;
+  std::vector<tarvo::tk::TextBox*> BoitesLues() override;
+  std::string NomChamp(const tarvo::tk::TextBox& box) override;
   int16_t ContexteAide() const override { return kAideMelange; }
   // Only a box of the rows takes the focus back.
   bool RendFocus(const tarvo::tk::Control& boite) const override;

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/texts/interface_words.h"
 
 // melange: the rows are ticked (a mixture), else one row is selected. A box
 // that cannot be read throws, as the computation is then not run.
@@ -46,4 +50,40 @@ EntreesMelange LitEntreesMelange(Fenetre& f, bool melange, int16_t decimales) {
   e.LibelleMoyenne = f.Etiqmoments(1).Caption();
   e.LibelleEcartType = f.Etiqmoments(2).Caption();
   return e;
+}
+
+// The boxes that LitEntreesMelange reads and the computation uses: the rows
+// taken (their weights in a mixture), the data when ticked, the number of
+// future observations of a predictive.
+template <class Fenetre>
+std::vector<tarvo::tk::TextBox*> BoitesMelange(Fenetre& f, bool melange) {
+  namespace tk = tarvo::tk;
+  std::vector<tk::TextBox*> boites;
+  const int Nd = f.NombreComposantes;
+  for (int k = 1; k <= Nd; ++k) {
+    if (!(melange ? f.CaseDistribution(k).Value() == tk::vbChecked : f.OptionDistribution(k).Value())) continue;
+    if (melange) boites.push_back(&f.Poids(k));
+    boites.push_back(&f.Param1(k));
+    boites.push_back(&f.Param2(k));
+  }
+  if (f.CaseDonnees.Value() == tk::vbChecked) {
+    boites.push_back(&f.Param1(Nd + 1));
+    boites.push_back(&f.Param2(Nd + 1));
+  }
+  if (f.TypeFinale == 1) boites.push_back(&f.NSupplement);
+  return boites;
+}
+
+// A box's field as the messages name it: its column's caption and its row
+// ("1, row 2"), the data's caption for the data row.
+template <class Fenetre>
+std::string ChampMelange(Fenetre& f, const tarvo::tk::TextBox& b) {
+  auto sansTouche = [](const std::string& c) { return Trim(RemplaceTexte(c, "&", "")); };
+  if (&b == &f.NSupplement) return sansTouche(f.OptionFinale(1).Caption());
+  const int Nd = f.NombreComposantes, k = b.Index();
+  const std::string colonne = b.Name() == "Poids" ? sansTouche(f.EtiqPoids.Caption())
+                              : b.Name() == "Param1" ? sansTouche(f.EtiqParametre(1).Caption())
+                                                     : sansTouche(f.EtiqParametre(2).Caption());
+  if (k == Nd + 1) return sansTouche(f.CaseDonnees.Caption()) + " " + colonne;
+  return colonne + (Langue == 0 ? ", ligne " : ", row ") + std::to_string(k);
 }

@@ -21,6 +21,9 @@ constexpr tk::Colour kBleu = 0xFF0000;
 
 void MelangeProp::dessinecourbe() {
   if (ResultatsAffiches != 0 || EnInitialisation != 0) return;
+  // A box that is no number is refused where it is typed, never read as 0.
+  if (BoiteIllisible()) return;
+  const AvantDessin avant = GardeDessin();
   ResultatsMelange r;
   int16_t D = 0;
   try {
@@ -29,13 +32,19 @@ void MelangeProp::dessinecourbe() {
     e.Genre = 1;
     r = CalculeMelange(e);
   } catch (const vb::RuntimeError&) {
-    return;  // the trap of this step: a run-time error ends it alone
+    EchecDessin(avant);
+    return;
   }
   ComposantesChoisies = r.ComposantesChoisies;
+  MontreResultats(r, D, avant);
+  // Told after the results, so that a drawing put back still shows it.
   if (r.impropre)
     EtapeSansErreur([this] {
       MessageImpropre.SetBackColor(kBleu);
       MessageImpropre.SetForeColor(tk::kWindowBackground);
     });
-  MontreResultats(r, D);
 }
+
+std::vector<tk::TextBox*> MelangeProp::BoitesLues() { return BoitesMelange(*this, MelangeChoisi()); }
+
+std::string MelangeProp::NomChamp(const tk::TextBox& box) { return ChampMelange(*this, box); }

@@ -435,7 +435,7 @@ void MelangeProp::OptionFinale_Click(int Index) {
 void MelangeProp::BoutonCalcule_Click() {
   MontreChoix(TypeFinale);
   VideResultats();
-  dessinecourbe();
+  if (!RefuseIllisible()) dessinecourbe();
 }
 
 void MelangeProp::OptionDistribution_Click(int Index) { ComposanteChoisie(OptionDistribution, Param1, Index); }
@@ -458,6 +458,7 @@ void MelangeProp::Param_DragDrop(int colonne, int Index, tk::Control& Source) {
 }
 
 void MelangeProp::Param_LostFocus(int colonne, int Index) {
+  if (RefuseIllisible(&Boite(colonne, Index))) return;
   LigneParam(colonne) = 0;
   const size_t j = size_t(colonne);
   EtapeSansErreur([&] {
@@ -477,6 +478,7 @@ void MelangeProp::Param_LostFocus(int colonne, int Index) {
 }
 
 void MelangeProp::Poids_LostFocus(int Index) {
+  if (RefuseIllisible(&Poids(Index))) return;
   EtapeSansErreur([&] {
     const double v = LitNombre(Poids(Index));
     if (v < 0) Poids(Index).SetText(vb::CStr(-v));

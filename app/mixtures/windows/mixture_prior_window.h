@@ -95,6 +95,8 @@ class MelangeProp : public FenetreMelange, public ContratMelangeProp, public Fen
 
  protected:
   void Design() override;
+  std::vector<tarvo::tk::TextBox*> BoitesLues() override;
+  std::string NomChamp(const tarvo::tk::TextBox& box) override;
   int16_t ContexteAide() const override { return kAideMelangeProportion; }
   void DecimalesChangees() override { ReformateMoments(); }
 

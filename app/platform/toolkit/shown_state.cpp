@@ -35,7 +35,7 @@ bool PutCaption(Control* c, const std::string& caption) {
 ShownState::ShownState(Form& form, std::vector<TextBox*> results) : form_(form), caption_(form.Caption()) {
   for (Control* c : form.controls()) {
     if (!c->created()) continue;
-    Kept k{c, c->widget()->geometry(), c->Visible(), c->Enabled(), {}, {}, {}, {}, {}};
+    Kept k{c, c->widget()->geometry(), c->Visible(), c->Enabled(), c->ForeColor(), c->BackColor(), {}, {}, {}, {}, {}};
     KeepCaption<Label>(c, k.caption) || KeepCaption<Frame>(c, k.caption) ||
         KeepCaption<CommandButton>(c, k.caption) || KeepCaption<CheckBox>(c, k.caption) ||
         KeepCaption<OptionButton>(c, k.caption);
@@ -73,6 +73,8 @@ void ShownState::Restore() const {
     if (std::find(now.begin(), now.end(), k.control) == now.end() || !k.control->created()) continue;
     Control* c = k.control;
     if (c->widget()->geometry() != k.geometry) c->widget()->setGeometry(k.geometry);
+    if (c->ForeColor() != k.foreColour) c->SetForeColor(k.foreColour);
+    if (c->BackColor() != k.backColour) c->SetBackColor(k.backColour);
     if (k.caption)
       PutCaption<Label>(c, *k.caption) || PutCaption<Frame>(c, *k.caption) ||
           PutCaption<CommandButton>(c, *k.caption) || PutCaption<CheckBox>(c, *k.caption) ||

@@ -1,6 +1,6 @@
 // What a form shows, kept before a computation and put back whole when the
 // computation fails, so that a failure leaves the window as it was: the
-// caption, each control's place, order, visibility and enabled state, the captions
+// caption, each control's place, order, visibility, enabled state and colours, the captions
 // and tags of labels, frames and buttons, the pictures' drawings, the
 // lists' items, and the texts of the boxes that show results. The boxes the user types in keep
 // what was typed.
@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,6 +35,7 @@ class ShownState {
     Control* control;
     QRect geometry;
     bool visible, enabled;
+    std::int32_t foreColour, backColour;  // 0x00BBGGRR
     std::optional<std::string> caption, tag, text;
     std::optional<PictureBox::Contents> picture;
     std::optional<std::pair<std::vector<std::string>, int>> items;  // a list's, and its chosen one

@@ -76,6 +76,14 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
 
     int16_t mode = 0, cible = 0, axe = 0;
     double maxOrdonnee = 1;
+    // No ordinate at all (laws or a range the computation could not take):
+    // nothing is drawn and the caller tells its own failure, not the
+    // plotter's index error.
+    if (CourbesPoints.Courbes() < 1 || n < 1) {
+      ResultatTrace = 0;
+      RetablitPointeurSouris();
+      return;
+    }
     ResultatTrace = TraceGraphique(DensRepartition, calcule, Feuille, 0, mode, cible, 0, 2, 0, 0, DisMinimum,
                                    DisMaximum, Minabscisse, Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe, Centre, 0,
                                    0, 0, 0, DecDistri, Declim, Couleurs, {});

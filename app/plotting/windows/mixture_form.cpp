@@ -9,6 +9,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
+#include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/plotting/plot_window_rules.h"
@@ -93,7 +94,10 @@ void FenetreMelange::LieEvenementsCommuns() {
   };
   CaseInitiale.Click = recalcule;
   CaseJeffreys.Click = recalcule;
-  BoutonCalcule.Click = recalcule;
+  BoutonCalcule.Click = [this] {
+    VideResultats();
+    if (!RefuseIllisible()) dessinecourbe();
+  };
   BoutonBitmap.Click = [this] { BoutonBitmap_Click(); };
   BoutonPressePapier.Click = [this] { BoutonPressePapier_Click(); };
   BoutonTexte.Click = [this] { BoutonTexte_Click(); };
@@ -164,6 +168,7 @@ void FenetreMelange::NSupplement_Change() {
 }
 
 void FenetreMelange::NSupplement_LostFocus() {
+  if (RefuseIllisible(&NSupplement)) return;
   EtapeSansErreur([this] {
     if (!(LitNombre(NSupplement) > 1)) NSupplement.SetText("1");
   });
@@ -288,12 +293,32 @@ tk::Control* FenetreMelange::ControleCommun(const std::string& nom, int index) {
   return nullptr;
 }
 
-void FenetreMelange::MontreResultats(const ResultatsMelange& r, int16_t D) {
+FenetreMelange::AvantDessin FenetreMelange::GardeDessin() {
+  return {tk::ShownState(*this), ValeursCourbes, AbscisseMin, AbscisseMax};
+}
+
+void FenetreMelange::EchecDessin(const AvantDessin& avant) {
+  avant.ecran.Restore();
+  ValeursCourbes = avant.valeurs;
+  AbscisseMin = avant.abscisseMin;
+  AbscisseMax = avant.abscisseMax;
+  CourbesPoints = TableCourbes();
+  tk::SetMousePointer(tk::vbDefault);
+  EtapeSansErreur([this] {
+    MessageCourbe.SetVisible(true);
+    MessageCourbe.ZOrder(0);
+  });
+}
+
+void FenetreMelange::MontreResultats(const ResultatsMelange& r, int16_t D, const AvantDessin& avant) {
+  if (r.fin == FinMelange::Faute) {
+    EchecDessin(avant);
+    return;
+  }
   EtapeSansErreur([&] {
     for (const std::string& l : r.lignes) ListeResultats.AddItem(l);
     if (!r.lignes.empty()) CadreListe.SetVisible(true);
   });
-  if (r.fin == FinMelange::Faute) return;
   if (r.fin == FinMelange::SansCourbe) {
     EtapeFinale(false);
     return;
@@ -301,9 +326,29 @@ void FenetreMelange::MontreResultats(const ResultatsMelange& r, int16_t D) {
   try {
     Dessine(r, D);
   } catch (const vb::RuntimeError&) {
-    return;  // the trap of this step: a run-time error ends it alone
+    EchecDessin(avant);
+    return;
   }
-  EtapeFinale(!ValeursCourbes.empty());
+  // Curves to draw that have no ordinate: the computation failed.
+  if (ValeursCourbes.empty()) {
+    EchecDessin(avant);
+    return;
+  }
+  EtapeFinale(true);
+}
+
+tk::TextBox* FenetreMelange::BoiteIllisible() {
+  for (tk::TextBox* b : BoitesLues())
+    if (!Blanc(*b) && !NombreLisible(b->Text())) return b;
+  return nullptr;
+}
+
+bool FenetreMelange::RefuseIllisible(tk::TextBox* box) {
+  tk::TextBox* refusee = box ? (!Blanc(*box) && !NombreLisible(box->Text()) ? box : nullptr) : BoiteIllisible();
+  if (!refusee) return false;
+  RefuseNombreIllisible(NomChamp(*refusee), refusee->Text());
+  EtapeSansErreur([&] { DonneFocus(*refusee); });
+  return true;
 }
 
 void FenetreMelange::EtapeFinale(bool dessine) {

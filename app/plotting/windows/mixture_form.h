@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/mixtures/curve_panel_rules.h"
 #include "app/platform/toolkit/control_array.h"
@@ -19,6 +20,7 @@
 #include "app/platform/toolkit/lists.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/platform/toolkit/text_box.h"
 
 struct ResultatsMelange;
@@ -115,9 +117,30 @@ class FenetreMelange : public tarvo::tk::Form {
   // The moments panel, the curves of the drawing r with D decimals, the
   // plotted values and the axis texts.
   void Dessine(const ResultatsMelange& r, int16_t D);
-  // What follows a computation: the list of r, then, unless it failed, the
-  // curves with D decimals and the end step.
-  void MontreResultats(const ResultatsMelange& r, int16_t D);
+  // What the window shows and what its read-out and exports read, kept
+  // before a drawing and put back whole when the drawing fails.
+  struct AvantDessin {
+    tarvo::tk::ShownState ecran;
+    ValeursTracees valeurs;
+    double abscisseMin, abscisseMax;
+  };
+  AvantDessin GardeDessin();
+  // A drawing that failed (a run-time error, curves without ordinates): the
+  // window as it was, then "courbe non disponible" / "non available curve".
+  void EchecDessin(const AvantDessin& avant);
+  // What follows a computation: the list of r, then the curves with D
+  // decimals and the end step; a fault or a curve that could not be drawn
+  // puts back what avant kept.
+  void MontreResultats(const ResultatsMelange& r, int16_t D, const AvantDessin& avant);
+  // The boxes the drawing reads, and the name of a box's field in messages.
+  virtual std::vector<tarvo::tk::TextBox*> BoitesLues() = 0;
+  virtual std::string NomChamp(const tarvo::tk::TextBox& box) = 0;
+  // The first box read that holds a text that is no number ("1E309",
+  // letters, a zero divisor), nullptr when all read; an empty box reads 0.
+  tarvo::tk::TextBox* BoiteIllisible();
+  // Refuses box, or else the first box read that is no number, naming its
+  // field, the focus back to it: true when one was refused.
+  bool RefuseIllisible(tarvo::tk::TextBox* box = nullptr);
   // The curve or its message, the list in front and the focus back to the
   // active box where RendFocus allows it.
   void EtapeFinale(bool dessine);

@@ -2,11 +2,13 @@
 // or its complement over a plotting range kept from one drawing to the next,
 // the axis ends told apart from the support's and the mean marked.
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "app/distributions/draws/plotting_range.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/plotting/abscissa_helpers.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/sampling/parent_curves.h"
@@ -35,6 +37,14 @@ void Bormane::DessineCourbesParentes() {
     if (CaseParente(k).Value() != tk::vbChecked) continue;
     DescripteurLoi d;
     if (!LitDistributionParente(true, k, d)) continue;
+    // A curve that fails puts back what this parent's drawing changed.
+    const tk::ShownState avant(*this);
+    const double marqueeAvant = ValeurMarquee[k];
+    auto echec = [&] {
+      avant.Restore();
+      ValeurMarquee[k] = marqueeAvant;
+      tk::SetMousePointer(tk::vbDefault);
+    };
     MomentsLoi m = MomentsDescripteur(d, D);
     const auto [inf, sup] = SupportParente(d);
     const std::vector<double> poids = Un(1), p1 = Un(d.p[1]), p2 = Un(d.p[2]), p3 = Un(d.p[3]), p4 = Un(d.p[4]),
@@ -54,7 +64,7 @@ void Bormane::DessineCourbesParentes() {
                                      0, 1, inf, sup, inf, sup, m.drapeauMoyenne, m.drapeauVariance, m.moyenne,
                                      m.variance, kPrecisionEtendue, marque, mediane, fMediane, q1, f1, q3,
                                      f3) != 0) {
-          tk::SetMousePointer(tk::vbDefault);
+          echec();
           AfficheMessageNumero(2, 2);
           return;
         }
@@ -81,8 +91,9 @@ void Bormane::DessineCourbesParentes() {
                    Message(0), d.code, "", 0, poids, p1, p2, p3, p4, p5, position, echelle, 0, 1, MoyenneSimulee, 0, 0,
                    probaD, probaDE, D1, E1, inf, sup, moyenne, variance, mt, et, bas, haut, classes, pas, "",
                    maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
-    } catch (...) {
-      // The results below say what the run gave.
+    } catch (const std::exception&) {
+      // A run-time error is a curve that could not be drawn, told below.
+      resultatCourbe = resultatTirage = 0;
     }
     if (resultatCourbe != 0 || resultatTirage != 0) {
       EtapeSansErreur([&] { MinAbs(k).SetCaption(TexteBoutAxe(bas, inf, D)); });
@@ -94,7 +105,11 @@ void Bormane::DessineCourbesParentes() {
       });
       EtapeSansErreur([&] { PlaceValeurAbscisse(1, Courbe(k), ValeurMarquee[k], "", bas, haut, D); });
     } else {
-      EtapeSansErreur([&] { Message(k).SetVisible(true); });
+      echec();
+      EtapeSansErreur([&] {
+        Message(k).SetVisible(true);
+        Message(k).ZOrder(0);
+      });
     }
   }
   tk::SetMousePointer(tk::vbDefault);

@@ -2,6 +2,7 @@
 // captions, the checks and repairs of the parameters, the moments shown and
 // what one or two parents change in the statistic options.
 #include <cmath>
+#include <utility>
 
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
@@ -73,6 +74,16 @@ void Bormane::ChangeLaDistribution(int16_t I, tk::Menu& M) {
 }
 
 bool Bormane::LitDistributionParente(bool avecMessages, int16_t k, DescripteurLoi& d) {
+  // A parameter that is no number ("1E309", letters, nothing) is refused
+  // where it was typed, never read as 0.
+  for (auto [cadre, boite] : {std::pair{&CadreParam1(k), &Param1(k)}, std::pair{&CadreParam2(k), &Param2(k)}}) {
+    if (!cadre->Visible() || NombreLisible(boite->Text())) continue;
+    if (avecMessages) {
+      RefuseNombreIllisible(RemplaceTexte(cadre->Caption(), "&", ""), boite->Text());
+      EtapeSansErreur([&] { DonneFocus(*boite); });
+    }
+    return false;
+  }
   const LectureParente l = LitParente(BoutonDis(k).Tag(), Param1(k).Text(), Param2(k).Text(), avecMessages);
   // Each repaired text goes back at once; its Change shows the moments again.
   EtapeSansErreur([&] { Ecrit(Param2(k), l.texte2); });

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -463,6 +464,72 @@ TEST_F(Strates, SavesPicturesToLookAt) {
     w.BoutonSimuler.Click();
     EXPECT_TRUE(w.client()->grab().toImage().save(QString(DossierImages()) + "/strates_simulation.png"));
   });
+}
+
+}  // namespace
+namespace {
+
+// A stratum the drawing cannot take (a count of 1E300 over an exposure of
+// 1E-300: the rate's gamma has no ordinate) leaves the window as it was
+// when Compute was pressed, with "non available curve" and no box; a box
+// that is no number ("1E309") is refused naming its field, by Compute and by
+// OK, never read as 0; good strata then draw.
+TEST_F(Strates, AFailedDrawingLeavesTheWindowAsItWas) {
+  for (int16_t langue : {1, 0}) {
+    Langue = langue;
+    Ouvre(1, [langue](PoissonStrate& w) {
+      w.OptionInf(1).SetValue(true);
+      Ligne(w, 1, "3", "20", "2", "30");
+      w.BoutonCalcule.Click();
+      ASSERT_TRUE(w.CadreCourbe.Visible());
+      Ligne(w, 1, "1e300", "1e-300", "2", "30");
+      std::map<const tk::Control*, QImage> vues;
+      for (const tk::Control* c : w.controls())
+        if (c->created()) vues[c] = c->widget()->grab().toImage();
+      const std::string moyenne = w.Moy.Caption();
+      tkt::Clear();
+      w.BoutonCalcule.Click();
+      EXPECT_TRUE(tkt::Shown().empty());
+      for (const tk::Control* c : w.controls()) {
+        if (c->created() && c != &w.MessageCourbe && !c->widget()->isAncestorOf(w.MessageCourbe.widget())) {
+          EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
+        }
+      }
+      EXPECT_TRUE(w.MessageCourbe.Visible());
+      EXPECT_EQ(w.MessageCourbe.Caption(), langue == 0 ? "courbe non disponible" : "non available curve");
+      EXPECT_EQ(w.Moy.Caption(), moyenne);
+      EXPECT_TRUE(w.ValeursCourbes.empty());
+      EXPECT_EQ(w.ResultatsAffiches, 0);
+      w.client()->grab().toImage().save(QString(DossierImages()) + "/strates_echec_" + (langue ? "en" : "fr") + ".png");
+
+      for (const std::string texte : {"1E309", "abc"}) {
+        Tape(w, 0, 1, texte);
+        tkt::Clear();
+        w.BoutonCalcule.Click();
+        ASSERT_EQ(tkt::Shown().size(), 1u) << texte;
+        const std::string champ = "S1" + std::string(langue == 0 ? ", ligne 1" : ", row 1");
+        const std::string debut = langue == 0 ? "« " + champ + " » : « " + texte + " » n'est pas un nombre"
+                                              : "\"" + champ + "\": \"" + texte + "\" is not a number";
+        EXPECT_EQ(tkt::Shown()[0].text.rfind(debut, 0), 0u) << tkt::Shown()[0].text;
+        EXPECT_FALSE(w.CadreCourbe.Visible());
+        EXPECT_FALSE(w.ImageCadreMoments.Visible());
+        EXPECT_EQ(w.Param0(1).Text(), texte);
+        // OK keeps the window open, the box refused.
+        tkt::Clear();
+        w.BoutonGo.Click();
+        EXPECT_EQ(tkt::Shown().size(), 1u);
+        EXPECT_TRUE(w.Visible());
+      }
+
+      tkt::Clear();
+      Ligne(w, 1, "3", "20", "2", "30");
+      w.BoutonCalcule.Click();
+      EXPECT_TRUE(tkt::Shown().empty());
+      EXPECT_TRUE(w.CadreCourbe.Visible());
+      EXPECT_FALSE(w.MessageCourbe.Visible());
+      EXPECT_EQ(w.Moy.Caption(), "0.175");
+    });
+  }
 }
 
 }  // namespace

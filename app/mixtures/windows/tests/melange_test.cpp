@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -15,6 +16,7 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
 #include "testing/picture_folder.h"
 
@@ -489,6 +491,93 @@ TEST_F(Tuteur, SavesPicturesToLookAt) {
     EXPECT_EQ(n.Param2(11).Text(), "1");
     ASSERT_TRUE(n.client()->grab().toImage().save(QString(DossierImages()) + "/melange_normale_finale" + suffixe));
     n.BoutonGo.Click();
+  }
+}
+
+}  // namespace
+namespace {
+
+// What every control shows, each grabbed apart.
+std::map<const tk::Control*, QImage> Vues(tk::Form& w) {
+  std::map<const tk::Control*, QImage> vues;
+  for (const tk::Control* c : w.controls())
+    if (c->created()) vues[c] = c->widget()->grab().toImage();
+  return vues;
+}
+
+// A prior the drawing cannot take (Beta(1E300, 1E300) with data: no curve
+// has an ordinate; a normal of standard deviation 1E308: its list fails)
+// leaves the window as it was before the drawing, with "non available
+// curve" and no box; a text that is no number is refused where it is typed,
+// naming its field, and kept; good inputs then draw.
+TEST_F(Tuteur, AFailedDrawingLeavesTheWindowAsItWas) {
+  struct Cas {
+    int CF;
+    const char *a, *b, *x1, *x2;
+  };
+  for (int16_t langue : {1, 0}) {
+    f_.MenuLangue(langue).Click();
+    for (const Cas& c : {Cas{1, "1e300", "1e300", "7", "3"}, Cas{4, "0", "1e308", "2", "1e308"}}) {
+      Melange& w = Ouvre(c.CF);
+      Tape(w, 1, 1, "1");
+      Tape(w, 2, 1, "1");
+      Donnees(w, "7", "3");
+      ASSERT_TRUE(w.CadreCourbe.Visible());
+      // The inputs typed with the drawing held, as the boxes' changes leave the window.
+      w.EnInitialisation = -1;
+      w.Param1(1).SetText(c.a);
+      w.Param2(1).SetText(c.b);
+      w.Param1(11).SetText(c.x1);
+      w.Param2(11).SetText(c.x2);
+      w.EnInitialisation = 0;
+      const auto vues = Vues(w);
+      const std::string moyenne = w.Moy.Caption();
+      tkt::Clear();
+      w.BoutonCalcule.Click();
+      EXPECT_TRUE(tkt::Shown().empty()) << c.CF;
+      for (const tk::Control* k : w.controls())
+        if (k->created() && k != &w.MessageCourbe && !k->widget()->isAncestorOf(w.MessageCourbe.widget())) {
+          EXPECT_TRUE(vues.at(k) == k->widget()->grab().toImage()) << c.CF << " " << k->Name() << "(" << k->Index() << ")";
+        }
+      EXPECT_TRUE(w.MessageCourbe.Visible());
+      EXPECT_EQ(w.MessageCourbe.Caption(), langue == 0 ? "courbe non disponible" : "non available curve");
+      EXPECT_EQ(w.ListeResultats.ListCount(), 0);
+      EXPECT_EQ(w.Moy.Caption(), moyenne);
+      EXPECT_TRUE(w.ValeursCourbes.empty());
+      EXPECT_EQ(w.ResultatsAffiches, 0);
+      w.client()->grab().toImage().save(QString(DossierImages()) + "/melange_echec_" + QString::number(c.CF) +
+                                        (langue ? "_en" : "_fr") + ".png");
+
+      // "1E309" is no number: refused when the box is left, never drawn as 0.
+      for (const std::string texte : {"1E309", "1/0", "abc"}) {
+        tkt::Clear();
+        Tape(w, 1, 1, texte);
+        ASSERT_EQ(tkt::Shown().size(), 1u) << texte;
+        const std::string champ = Trim(RemplaceTexte(w.EtiqParametre(1).Caption(), "&", "")) +
+                                  (langue == 0 ? ", ligne 1" : ", row 1");
+        const std::string debut = langue == 0 ? "« " + champ + " » : « " + texte + " » n'est pas un nombre"
+                                              : "\"" + champ + "\": \"" + texte + "\" is not a number";
+        EXPECT_EQ(tkt::Shown()[0].text.rfind(debut, 0), 0u) << tkt::Shown()[0].text;
+        EXPECT_EQ(w.Param1(1).Text(), texte);
+        EXPECT_FALSE(w.ImageCadreMoments.Visible());
+        EXPECT_TRUE(w.ValeursCourbes.empty());
+        tkt::Clear();
+        w.BoutonCalcule.Click();
+        EXPECT_EQ(tkt::Shown().size(), 1u) << texte;
+        EXPECT_TRUE(w.ValeursCourbes.empty());
+      }
+
+      tkt::Clear();
+      Tape(w, 1, 1, "1");
+      Tape(w, 2, 1, "1");
+      Donnees(w, "7", "3");
+      EXPECT_TRUE(tkt::Shown().empty());
+      EXPECT_TRUE(w.CadreCourbe.Visible());
+      EXPECT_FALSE(w.MessageCourbe.Visible());
+      EXPECT_FALSE(w.ValeursCourbes.empty());
+      EXPECT_EQ(w.ResultatsAffiches, -1);
+      w.BoutonGo.Click();
+    }
   }
 }
 

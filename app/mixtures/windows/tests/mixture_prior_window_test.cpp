@@ -412,7 +412,8 @@ TEST_F(FenetreProp, NothingToDraw) {
     EXPECT_EQ(w.ListeResultats.ListCount(), 0);
     EXPECT_EQ(w.ResultatsAffiches, 0);
   });
-  // A predictive without a mean leaves Moy empty: Beta(0.5, 1), s = 2.
+  // A predictive without a mean, Beta(0.5, 1) with s = 2, has no curve to
+  // draw: the window is put back as it was, its message shown.
   a.Appel.LeModele = 1;
   Ouvre(a, [](MelangeProp& w) {
     Tape(w, 1, 1, "0.5");
@@ -420,8 +421,10 @@ TEST_F(FenetreProp, NothingToDraw) {
     w.OptionFinale(1).SetValue(true);
     w.NSupplement.SetText("2");
     w.NSupplement.LostFocus();
-    EXPECT_EQ(w.ResultatsAffiches, -1);
-    EXPECT_EQ(w.Moy.Caption(), "");
+    EXPECT_EQ(w.ResultatsAffiches, 0);
+    EXPECT_FALSE(w.ImageCadreMoments.Visible());
+    EXPECT_EQ(w.ListeResultats.ListCount(), 0);
+    EXPECT_TRUE(w.MessageCourbe.Visible());
   });
 }
 

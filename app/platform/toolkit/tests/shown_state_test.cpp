@@ -55,6 +55,9 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   f.SetCaption("N(1E308,1)");
   f.Value.SetCaption("1E308");
   f.Value.SetTag("1E308");
+  const Colour fore = f.Value.ForeColor(), back = f.Value.BackColor();
+  f.Value.SetForeColor(RGB(255, 0, 0));
+  f.Value.SetBackColor(RGB(0, 255, 0));
   f.Box.SetVisible(false);
   f.Box.Move(300, 300);
   f.Result.SetText("0.159");
@@ -73,6 +76,8 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   EXPECT_EQ(f.Caption(), "N(0,1)");
   EXPECT_EQ(f.Value.Caption(), "1.500");
   EXPECT_EQ(f.Value.Tag(), "1.5");
+  EXPECT_EQ(f.Value.ForeColor(), fore);
+  EXPECT_EQ(f.Value.BackColor(), back);
   EXPECT_TRUE(f.Box.Visible());
   EXPECT_EQ(f.Box.Left(), 0);
   EXPECT_EQ(f.Result.Text(), "0.025");

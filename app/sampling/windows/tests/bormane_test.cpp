@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <map>
 #include <stdexcept>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -21,6 +22,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/sampling/samplr_library.h"
 #include "app/sampling/windows/tests/simulator_window_fixture.h"
@@ -304,6 +306,63 @@ TEST_F(BormaneTest, PicturesOfTwoParentsWithTheirCurves) {
         QString(DossierImages()) + "/bormane_window_" + (langue ? "en" : "fr") + ".png";
     EXPECT_TRUE(w.outer()->grab().save(path));
     w.BoutonFermer.Click();
+  }
+}
+
+}  // namespace
+namespace {
+
+// A parent whose curve cannot be drawn (a normal of standard deviation
+// 1E308) leaves the window as it was when the curves were asked, its message
+// shown and no box; a parameter that is no number (1E309, letters, nothing)
+// is refused naming its field, never drawn as 0; good parameters then draw.
+TEST_F(BormaneTest, AFailedCurveLeavesTheWindowAsItWas) {
+  for (int16_t langue : {1, 0}) {
+    Bormane& w = Ouvre(langue);
+    w.CaseParente(2).SetValue(tk::vbChecked);
+    w.Calcule.Click();
+    ASSERT_TRUE(w.ImageCadreCourbe(1).Visible());
+    w.Param2(1).SetText("1e308");
+    w.CaseParente(2).SetValue(tk::vbUnchecked);
+    std::map<const tk::Control*, QImage> vues;
+    for (const tk::Control* c : w.controls())
+      if (c->created()) vues[c] = c->widget()->grab().toImage();
+    const std::string bas = w.MinAbs(1).Tag(), marque = w.Courbe(1).Tag();
+    tkt::Clear();
+    w.Calcule.Click();
+    EXPECT_TRUE(MessagesMontres().empty());
+    for (const tk::Control* c : w.controls()) {
+      if (c->created() && c != &w.Message(1) && !c->widget()->isAncestorOf(w.Message(1).widget())) {
+        EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
+      }
+    }
+    EXPECT_TRUE(w.Message(1).Visible());
+    EXPECT_EQ(w.Message(1).Caption(), langue == 0 ? "courbe non disponible" : "non available curve");
+    EXPECT_EQ(w.MinAbs(1).Tag(), bas);
+    EXPECT_EQ(w.Courbe(1).Tag(), marque);
+    w.client()->grab().toImage().save(QString(DossierImages()) + "/bormane_echec_" + (langue ? "en" : "fr") + ".png");
+
+    for (const std::string texte : {"1E309", "abc", ""}) {
+      w.Param1(1).SetText(texte);
+      tkt::Clear();
+      w.Calcule.Click();
+      ASSERT_EQ(tkt::Shown().size(), 1u) << texte;
+      const std::string champ = Trim(RemplaceTexte(w.CadreParam1(1).Caption(), "&", ""));
+      const std::string debut = langue == 0 ? "« " + champ + " » : « " + texte + " » n'est pas un nombre"
+                                            : "\"" + champ + "\": \"" + texte + "\" is not a number";
+      EXPECT_EQ(tkt::Shown()[0].text.rfind(debut, 0), 0u) << tkt::Shown()[0].text;
+      EXPECT_FALSE(w.ImageCadreCourbe(1).Visible());
+      EXPECT_EQ(w.Param1(1).Text(), texte);
+    }
+
+    tkt::Clear();
+    w.Param1(1).SetText("0");
+    w.Param2(1).SetText("1");
+    w.Calcule.Click();
+    EXPECT_TRUE(tkt::Shown().empty());
+    EXPECT_TRUE(w.ImageCadreCourbe(1).Visible());
+    EXPECT_FALSE(w.Message(1).Visible());
+    EXPECT_EQ(w.Courbe(1).Tag(), "0");
   }
 }
 
