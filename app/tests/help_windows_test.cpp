@@ -311,6 +311,8 @@ const PageEtapes kPagesEtapes[] = {
       {"Entree", 8, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit}}},
     {5020, "B", {{"Entree", 11, Geste::Clique}, {"CadreHypo", -1, Geste::Voit}, {"BoutonCalcule", -1, Geste::Voit}}},
+    {5021, "B", {{"Entree", 11, Geste::Clique}, {"CadreHypo", -1, Geste::Voit}, {"BoutonCalcule", -1, Geste::Voit}}},
+    {505, "xpw", {{"EtiObjetsAjoutes", -1, Geste::Voit}}},
     {6000, "P",
      {{"EtiqModele", -1, Geste::Voit},
       {"CaseDonnees", -1, Geste::Voit},
