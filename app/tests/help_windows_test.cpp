@@ -118,6 +118,8 @@ class HelpWindows : public ProgramTest {
   tk::Form* OuvrePourPage(const std::string& ouverture, int langue) {
     if (ouverture == "couverture") {
       main_->MenuCouvertureModele(1).Click();
+    } else if (ouverture == "couverture Poisson") {
+      main_->MenuCouvertureModele(3).Click();
     } else if (ouverture == "tuteur") {
       main_->MenuDidac(1).Click();
     } else if (ouverture == "Kaduni") {
@@ -253,6 +255,9 @@ struct PageEtapes {
   const char* declencheur = nullptr;
   int indexDeclencheur = -1;
   const char* fenetre = nullptr;
+  // Steps done in the first window before its control opens the page's
+  // window (that control among them), and after the page's window closed.
+  std::vector<EtapeNommee> avant = {}, apres = {};
 };
 
 std::string Legende(tk::Control& c) {
@@ -306,6 +311,8 @@ const PageEtapes kPagesEtapes[] = {
       {"Entree", 8, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit}}},
     {5020, "B", {{"Entree", 11, Geste::Clique}, {"CadreHypo", -1, Geste::Voit}, {"BoutonCalcule", -1, Geste::Voit}}},
+    {5021, "B", {{"Entree", 11, Geste::Clique}, {"CadreHypo", -1, Geste::Voit}, {"BoutonCalcule", -1, Geste::Voit}}},
+    {505, "xpw", {{"EtiObjetsAjoutes", -1, Geste::Voit}}},
     {6000, "P",
      {{"EtiqModele", -1, Geste::Voit},
       {"CaseDonnees", -1, Geste::Voit},
@@ -413,6 +420,25 @@ const PageEtapes kPagesEtapes[] = {
      false, "Entree", 2, "kgroupes"},
     {6001, "P", {{"BoutonCalcule", -1, Geste::Voit}, {"BoutonGo", -1, Geste::Voit}}, false, "EtiMelange", 1,
      "MelangeProp"},
+    {8002, "couverture Poisson",
+     {{"CaseMelange", 0, Geste::Voit},
+      {"CaseMelange", 1, Geste::Coche},
+      {"BoutonPermute", 1, Geste::Voit},
+      {"CadreConfiance", -1, Geste::Voit},
+      {"BoutonSimuler", -1, Geste::Voit},
+      {"BoutonF", -1, Geste::Voit}},
+     false, "BoutonCouverture", -1, "PoissonStrate",
+     {{"OptionModele", 3, Geste::Coche}, {"OptionInf", 2, Geste::Coche}, {"BoutonCouverture", -1, Geste::Voit}}},
+    {5001, "B",
+     {{"CadreDegrés", -1, Geste::Voit},
+      {"OptionCalcul", 0, Geste::Coche},
+      {"OptionEntree", 3, Geste::Coche},
+      {"BoutonCalcule", 0, Geste::Voit},
+      {"OptionCalcul", 1, Geste::Voit},
+      {"BoutonCalcule", 1, Geste::Voit}},
+     false, "BoutonOptions", -1, "PIFEchelle",
+     {{"Entree", 6, Geste::Clique}, {"BoutonOptions", -1, Geste::Voit}},
+     {{"BoutonCalcule", -1, Geste::Voit}}},
     {5500, "tuteur",
      {{"CaseDonnees", -1, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit},
@@ -435,10 +461,11 @@ tk::Control* Trouve(tk::Form& f, const char* nom, int index) {
   return nullptr;
 }
 
-// The steps of the page followed in the window f.
-void Marche(tk::Form& f, const PageEtapes& p, const std::vector<std::string>& gras, const std::string& ou) {
-  size_t depuis = 0;
-  for (const EtapeNommee& e : p.etapes) {
+// The steps followed in the window f, against the page's bold texts from
+// `depuis` on; returns where the next steps go on.
+size_t Marche(tk::Form& f, const std::vector<EtapeNommee>& etapes, const std::vector<std::string>& gras,
+              const std::string& ou, size_t depuis = 0) {
+  for (const EtapeNommee& e : etapes) {
     tk::Control* c = Trouve(f, e.nom, e.index);
     const std::string qui = ou + ", " + e.nom + "(" + std::to_string(e.index) + ")";
     EXPECT_NE(c, nullptr) << qui;
@@ -456,6 +483,7 @@ void Marche(tk::Form& f, const PageEtapes& p, const std::vector<std::string>& gr
     }
     Fait(*c, e.geste);
   }
+  return depuis;
 }
 
 TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
@@ -472,25 +500,31 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
       const std::vector<std::string> gras = GrasDesEtapes(QString::fromStdString(Lit(page.toStdString())));
       ASSERT_FALSE(gras.empty()) << ou;
       if (!p.declencheur) {
-        Marche(*f, p, gras, ou);
+        Marche(*f, p.etapes, gras, ou);
       } else {
         // The page's window is opened from the first one, modally or not: its
-        // steps are followed once it shows, then it is closed.
+        // steps are followed once it shows, then it is closed. A window that
+        // shows after a computation of the first is waited for.
+        size_t depuis = Marche(*f, p.avant, gras, ou);
         bool vu = false;
         const auto marcheModale = [&] {
           for (tk::Form* m : tk::LoadedForms())
             if (!vu && m->Name() == p.fenetre && m->Visible()) {
               vu = true;
-              Marche(*m, p, gras, ou);
+              depuis = Marche(*m, p.etapes, gras, ou, depuis);
               m->Hide();
             }
         };
-        QTimer::singleShot(0, marcheModale);
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, marcheModale);
+        guet.start(20);
         tk::Control* d = Trouve(*f, p.declencheur, p.indexDeclencheur);
         ASSERT_NE(d, nullptr) << ou << " " << p.declencheur;
         for (const Geste g : {Geste::Coche, Geste::Clique}) Fait(*d, g);
+        guet.stop();
         if (!vu) marcheModale();
         EXPECT_TRUE(vu) << ou << ": " << p.fenetre << " did not open";
+        if (f->Loaded()) Marche(*f, p.apres, gras, ou, depuis);
       }
       // The Zadovud window asks to save the boxes ticked: no.
       if (std::string(p.ouverture) == "xpw") tk::testing::QueueMessageAnswer(tk::vbNo);

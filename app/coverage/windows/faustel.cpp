@@ -203,6 +203,15 @@ void Faustel::MiseAJour(bool Etable) {
     OptionInf(3).SetVisible(Modele == 1);
     OptionInf(4).SetVisible(Modele == 1);
   });
+  // A design the model has not (strata kept from a Poisson window of the same
+  // number, or left by a change of model) gives way to the ratio, else to one
+  // group: hidden, it left the window with no design shown and its Table box
+  // hidden.
+  E([this] {
+    if (Plan >= 0 && Plan <= 4 && OptionInf(Plan).Visible() && OptionInf(Plan).Value()) return;
+    const int plan = Plan >= 0 && Plan <= 4 && OptionInf(Plan).Visible() ? Plan : OptionInf(1).Visible() ? 1 : 0;
+    OptionInf(plan).SetValue(true);
+  });
   E([this] {
     OptionP(0).SetVisible(false);
     BoutonMethode.SetCaption("");

@@ -28,6 +28,11 @@ SuiviTirage* suiviCourant = nullptr;
 constexpr int32_t kEssaisParLotContinu = 10000;
 constexpr int32_t kClassesEntieres = 2500;
 
+// The sample file could not be opened or written.
+struct ErreurFichier : std::runtime_error {
+  ErreurFichier() : std::runtime_error("sample file") {}
+};
+
 // The sample file: a first line of 20 blanks, overwritten at the end by the count.
 class FichierTirage {
  public:
@@ -35,7 +40,11 @@ class FichierTirage {
   FichierTirage(const FichierTirage&) = delete;
   FichierTirage& operator=(const FichierTirage&) = delete;
   void Ouvre(const std::string& path) {
-    file_ = vb::OpenForWriting(path, false);
+    try {
+      file_ = vb::OpenForWriting(path, false);
+    } catch (const std::exception&) {
+      throw ErreurFichier();
+    }
     Ecrit(std::string(20, ' ') + SautLigne);
   }
   ~FichierTirage() { Ferme(); }
@@ -54,7 +63,7 @@ class FichierTirage {
 
  private:
   void Ecrit(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) throw std::runtime_error("write");
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size()) throw ErreurFichier();
   }
   std::FILE* file_ = nullptr;
 };
@@ -140,23 +149,23 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     if (suiviCourant) suiviCourant->Ferme();
   };
   FichierTirage fichier;
-  auto echec = [&] {
+  auto echec = [&](int16_t cause) {
     fichier.Ferme();
     fermeFenetre();
     ArretTirage = 0;
-    err = -1;
+    err = cause;
   };
   try {
     if (!name.empty()) {
       const std::string path = CheminFichierTirage(name);
-      if (path.empty()) return echec();
+      if (path.empty()) return echec(kTirageFichierImpossible);
       fichier.Ouvre(path);
     }
-    if (N < 1) return echec();
+    if (N < 1) return echec(-1);
     status = 0;
     const double limiteEssais = 1000.0 * N;
     if ((lowerOn != 0 && (D >= Maxabscisse || (upperOn != 0 && E <= D))) || (upperOn != 0 && E <= Minabscisse))
-      return echec();
+      return echec(kTirageIntervalleVide);
     int32_t seed = GraineHorloge();
     ArretTirage = 0;
     const size_t K = Poids.size() - 1;
@@ -253,17 +262,17 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
         fin = FinLot::Fin;
       }
     }
-    if (fin == FinLot::Echec) return echec();
+    if (fin == FinLot::Echec) return echec(kTirageAucuneValeurDansBornes);
     if (fin == FinLot::Annule) {
       status = -1;
-      return echec();
+      return echec(-1);
     }
     if (fin == FinLot::Arret) {
       status = 1;
       N = acceptes;
     }
     // Normal end.
-    if (essais >= limiteEssais) return echec();
+    if (essais >= limiteEssais) return echec(kTirageTropEssais);
     fermeFenetre();
     // A failed draw leaves fewer values than wanted: the count says how many.
     fichier.Compte(tirageEchoue ? acceptes : N);
@@ -272,8 +281,10 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     mean = somme / N;
     const double v = sommeCarres / N - mean * mean;
     sd = v > 0 ? std::sqrt(v) : -1;
+  } catch (const ErreurFichier&) {
+    echec(kTirageFichierImpossible);
   } catch (const std::exception&) {
-    echec();
+    echec(-1);
   }
 }
 

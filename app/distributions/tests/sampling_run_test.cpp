@@ -127,13 +127,29 @@ TEST_F(SamplingRun, RefusedStartsFailWithTheirBlankLine) {
   uni.basEnForce = 1;
   uni.D = 1;  // at the plotting maximum
   r = Lance(uni, 10, "borne");
-  EXPECT_EQ(r.err, -1);
+  EXPECT_EQ(r.err, kTirageIntervalleVide);
   EXPECT_TRUE(suivi.progressions.empty());
-  // A name that would leave the working folder writes nothing.
+  // A name that would leave the working folder writes nothing; a folder in
+  // the file's place cannot be opened.
   r = Lance(Description{"Uni"}, 10, "../dehors");
-  EXPECT_EQ(r.err, -1);
+  EXPECT_EQ(r.err, kTirageFichierImpossible);
   r = Lance(Description{"Uni"}, 10, "a/b");
-  EXPECT_EQ(r.err, -1);
+  EXPECT_EQ(r.err, kTirageFichierImpossible);
+  std::filesystem::create_directory(Fichier("dossier"));
+  r = Lance(Description{"Uni"}, 10, "dossier");
+  EXPECT_EQ(r.err, kTirageFichierImpossible);
+  EXPECT_TRUE(suivi.progressions.empty());
+}
+
+TEST_F(SamplingRun, NoValueWithinTheBoundsFailsAfterTheFirstBatch) {
+  // Untruncated, but the bounds a value must lie in miss the law's support.
+  Description uni{"Uni"};
+  uni.D = 2;
+  uni.E = 3;
+  const Resultat r = Lance(uni, 100, "hors");
+  EXPECT_EQ(r.err, kTirageAucuneValeurDansBornes);
+  EXPECT_TRUE(suivi.progressions.empty());
+  EXPECT_EQ(Lignes(Fichier("hors")), std::vector<std::string>({std::string(20, ' ')}));
 }
 
 TEST_F(SamplingRun, StopKeepsTheValuesDrawn) {
@@ -178,7 +194,7 @@ TEST_F(SamplingRun, NarrowTruncationFailsByTheTryLimit) {
   nor.mini = -4;
   nor.maxi = 4;
   const Resultat r = Lance(nor, 100);
-  EXPECT_EQ(r.err, -1);
+  EXPECT_EQ(r.err, kTirageTropEssais);
   EXPECT_LE(suivi.progressions.size(), 10u);  // 100000 tries at most
 }
 

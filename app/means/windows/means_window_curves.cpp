@@ -285,8 +285,10 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   // Each drawing draws a sample of its own when CaseTirer is ticked.
   TirageDisponible = 0;
   int16_t genre = TypeCourbe, classes = 0, nouveaux = 0;
-  double probaD = 0, probaDE = 0, D = 0, E = 0, moyenne = m.Moyenne, variance = m.Variance, moyenneTirage = 0,
-         ecartTirage = 0, pas = 0, maxOrdonnee = 0;
+  // Untruncated: the run keeps a value drawn only within [D, E], so these
+  // bounds are wide open (at 0 and 0 no value was ever kept).
+  double probaD = 0, probaDE = 0, D = -1e308, E = 1e308, moyenne = m.Moyenne, variance = m.Variance,
+         moyenneTirage = 0, ecartTirage = 0, pas = 0, maxOrdonnee = 0;
   std::string liste;
   TableCourbesStockees stockees;
   int32_t n = t.N;

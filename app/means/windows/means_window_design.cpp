@@ -413,8 +413,10 @@ void Quilvar::DesigneCourbes() {
   for (int k = 1; k <= 3; ++k) {
     CadreCourbe.Load(k).Move(3800 * (k - 1), 4400, 3800, 2150);
     Place(Message.Load(k), CadreCourbe(k), 0, 1900, 3750, 250);
-    // Under the curve's title line, which a message at the frame's top covered.
-    MessageCourbe.Load(k).Move(3800 * (k - 1), 4400 + 300, k == 3 ? 3700 : 3800, 240);
+    // Under the curve's title line, which a message at the frame's top covered;
+    // three lines for a failed draw's message and its cause.
+    MessageCourbe.Load(k).Move(3800 * (k - 1), 4400 + 300, k == 3 ? 3700 : 3800, 720);
+    MessageCourbe(k).SetWordWrap(true);
     Place(BoutonLoupe.Load(k), CadreCourbe(k), 3450, 0, 300, 270);
     BoutonLoupe(k).SetPicture(Loupe());
     CadreCourbe(k).SetVisible(false);

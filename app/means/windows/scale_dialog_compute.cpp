@@ -138,6 +138,17 @@ void PIFEchelle::RenvoieDansFenetre(double g, double d, double s) {
   F.OptionAfficheEchelle(0).SetValue(true);
   F.Dl1(1).SetText(Trim(Dl1(1).Text()));
   F.Don(3).SetText(Trim(Dl1(2).Text()));
+  // A window that takes its scale from its test box (Test ticked) derives
+  // e = d / t again at each box written: its test box first gets the t of the
+  // effect and scale written back, or the scale written would be lost.
+  if (F.CaseTest.Visible() && F.CaseTest.Checked()) {
+    const double effet = OptionCalcul(0).Value() ? LitNombre(TxtEntree(0)) : d;
+    const double e = OptionCalcul(0).Value() ? g : LitNombre(TxtEntree(1));
+    if (e != 0 && effet != 0) {
+      F.Don(0).SetTag(FormateNombreLibre(effet / e));
+      F.MiseAJourTest(F.AffichageTest);
+    }
+  }
   if (OptionCalcul(0).Value()) {
     F.Don(1).SetText(TxtEntree(0).Text());
     F.Don(4).SetText(FormateNombreLibre(g));

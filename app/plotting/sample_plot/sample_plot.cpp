@@ -26,10 +26,20 @@ namespace {
 
 struct Textes {
   const char *annule, *tirages, *indisponible, *erreur;
+  // After the error message: the separator, then the causes of a failed run.
+  const char *deuxPoints, *intervalleVide, *tropEssais, *aucuneValeur, *fichier;
 };
 constexpr Textes kTextes[2] = {
-    {"Tirage annulé", " tirages", "Tirage non disponible pour cette distribution", "Erreur Tirage"},
-    {"Drawing canceled", " drawings", "Drawing non available for this distribution", "Error drawing"},
+    {"Tirage annulé", " tirages", "Tirage non disponible pour cette distribution", "Erreur Tirage", " : ",
+     "l'intervalle de troncature est vide ou hors de l'étendue tracée",
+     "trop d'essais, les bornes retiennent moins d'une valeur tirée sur 1000",
+     "aucune des 10000 premières valeurs tirées n'est dans les bornes",
+     "le fichier de l'échantillon ne peut être ouvert ou écrit : "},
+    {"Drawing canceled", " drawings", "Drawing non available for this distribution", "Error drawing", ": ",
+     "the truncation interval is empty or outside the plotted range",
+     "too many tries, the bounds keep fewer than one value drawn in 1000",
+     "none of the first 10000 values drawn lies within the bounds",
+     "the sample file cannot be opened or written: "},
 };
 
 // Ends the routine without a message.
@@ -53,6 +63,24 @@ void ActiveFenetres(tk::Form& fenetre, bool on) {
 }
 
 }  // namespace
+
+std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage) {
+  const Textes& t = kTextes[Langue == 0 ? 0 : 1];
+  if (etat == -2) return t.indisponible;
+  std::string cause;
+  switch (etat) {
+    case kTirageIntervalleVide: cause = t.intervalleVide; break;
+    case kTirageTropEssais: cause = t.tropEssais; break;
+    case kTirageAucuneValeurDansBornes: cause = t.aucuneValeur; break;
+    case kTirageFichierImpossible: {
+      const std::string chemin = CheminFichierTirage(NomTirage);
+      cause = std::string(t.fichier) + (chemin.empty() ? "!Tirage-" + NomTirage + ".tmp" : chemin);
+      break;
+    }
+    default: return t.erreur;
+  }
+  return t.erreur + std::string(t.deuxPoints) + cause;
+}
 
 void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
@@ -173,8 +201,8 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     }
     if (MontreTirage == 0) throw Fin{};
     TirageDisponible = -1;
-    if (EtatDernierTirage == -1 || EtatDernierTirage == -2) {
-      const std::string texte = EtatDernierTirage == -1 ? t.erreur : t.indisponible;
+    if (EtatDernierTirage < 0) {
+      const std::string texte = MessageEchecTirage(EtatDernierTirage, NomTirage);
       tk::MsgBox(texte);
       Message.SetCaption(texte);
       Message.SetVisible(true);

@@ -15,9 +15,15 @@
 #include "app/platform/toolkit/picture_box.h"
 
 // Status of the last sampling run (0 or more success, -1 error, -2 no sampler
-// for the law) and its number of values; kept for the whole run of the program.
+// for the law, the run's flags of a cause below -2) and its number of values;
+// kept for the whole run of the program.
 extern int16_t EtatDernierTirage;
 extern int32_t NombreDernierTirage;
+
+// The message of a failed run's flag in the user's language: "Erreur Tirage",
+// followed by the cause when the flag tells one (the sample file's path for a
+// file that could not be written), or the refusal of a code without a sampler.
+std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage);
 
 // Arrays are indexed from 1. ResultatCourbe and ResultatTirage are the
 // plotter's results for the theoretical and the sample curve; Ordonnees gets

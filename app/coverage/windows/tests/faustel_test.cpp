@@ -167,6 +167,24 @@ TEST_F(FaustelFenetre, HypergeometricWindowAndTheLevelKeptPerNumber) {
   EXPECT_EQ(again.ListeConfiance.Text(), "0.05");
 }
 
+// A design the model has not gives way to the ratio, or to one group: the
+// strata of a closed Poisson window, and the strata left by a change of model.
+TEST_F(FaustelFenetre, ADesignTheModelHasNotGivesWay) {
+  Faustel& w = Ouvre(3);
+  w.OptionInf(2).SetValue(true);
+  w.BoutonAnnuler.Click();
+  Faustel& binomiale = Ouvre(1);
+  EXPECT_TRUE(binomiale.OptionInf(1).Value());
+  EXPECT_EQ(binomiale.Plan, 1);
+  EXPECT_TRUE(binomiale.CaseTable.Visible());
+  binomiale.OptionModele(3).SetValue(true);
+  binomiale.OptionInf(2).SetValue(true);
+  binomiale.OptionModele(2).SetValue(true);
+  EXPECT_TRUE(binomiale.OptionInf(0).Value());
+  EXPECT_EQ(binomiale.Plan, 0);
+  EXPECT_TRUE(binomiale.CaseTable.Visible());
+}
+
 TEST_F(FaustelFenetre, TheFourthWindowIsRefusedAtAMaximumOfThree) {
   MaxFenetresAnalyse = 3;
   for (int i = 0; i < 3; ++i) Ouvre(1);

@@ -353,6 +353,30 @@ TEST_F(MeansCurves, SampleSizeFromTheList) {
   }
 }
 
+// A ticked draw box draws a sample over every curve, the predictive one too,
+// in dark grey and without a message.
+TEST_F(MeansCurves, TickedDrawBoxDrawsASampleOverEachCurve) {
+  Quilvar& w = Complet("1.5", "2", "10", "0.5");
+  w.CasePredictive.SetValue(tk::vbChecked);
+  w.Futurb.SetText("0.5");
+  w.Futurb_LostFocus();
+  w.FuturQ.SetText("10");
+  w.OptionPrediction(3).SetValue(true);
+  w.CaseTirer.SetValue(tk::vbChecked);
+  w.ListeTirages.SetText("5000");
+  w.BoutonCalcule.Click();
+  EXPECT_TRUE(tkt::Shown().empty());
+  EXPECT_EQ(EtatDernierTirage, 0);
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_FALSE(w.MessageCourbe(j).Visible()) << j << ": " << w.MessageCourbe(j).Caption();
+    const QImage image = w.Courbe(j).Image();
+    int gris = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) gris += tk::FromQColor(image.pixelColor(x, y)) == tk::QBColor(8);
+    EXPECT_GT(gris, 50) << j;
+  }
+}
+
 TEST_F(MeansCurves, CorrelationCurveAlone) {
   Quilvar& w = Ouvre();
   w.Entree(11).Click();

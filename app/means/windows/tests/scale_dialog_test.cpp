@@ -255,6 +255,29 @@ TEST_F(ScaleDialog, RefusalsKeepTheDialogOpenAndTheWindowUntouched) {
   }
 }
 
+// In effect+scale mode the window takes its scale from its test box: the scale
+// written back stays, with the t it implies, and the window computes from it.
+// t(22) = 2.40 with d = 3.1 gives e = 3.1 / 2.4.
+TEST_F(ScaleDialog, EffectAndScaleModeKeepsTheScaleWrittenBack) {
+  Quilvar& w = Ouvre(6);
+  ASSERT_TRUE(w.CaseTest.Visible() && w.CaseTest.Checked());
+  Dialogue(w, [](PIFEchelle& d) {
+    Saisit(d, "1", "22", 3, "2.40");
+    d.OptionCalcul(0).SetValue(true);
+    d.TxtEntree(0).SetText("3.1");
+    d.BoutonCalcule(1).Click();
+    EXPECT_FALSE(d.Loaded());
+  });
+  EXPECT_EQ(w.Don(1).Text(), "3.1");
+  EXPECT_EQ(w.Don(3).Text(), "22");
+  EXPECT_NEAR(LitNombre(w.Don(4)), 3.1 / 2.4, 1e-6);
+  EXPECT_NEAR(LitNombre(w.Don(0)), 2.4, 1e-9);
+  tkt::Clear();
+  w.BoutonCalcule.Click();
+  EXPECT_TRUE(tkt::Shown().empty()) << tkt::Shown().front().text;
+  EXPECT_TRUE(w.CadreCourbe(1).Visible());
+}
+
 TEST_F(ScaleDialog, CompleteModeWritesBackBAndS) {
   Quilvar& w = Ouvre(8);
   w.OptionAfficheb(1).SetValue(true);

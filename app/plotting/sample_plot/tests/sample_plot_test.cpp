@@ -41,7 +41,8 @@ struct Echantillon {
           nouveaux = 0, disponible = 0;
   std::vector<double> ordonnees, comptes;
   std::vector<double> poids{0, 1}, zero{0, 0}, echelle{0, 1};
-  std::string code = "nor", liste;
+  std::string code = "nor", liste, nom;
+  int16_t basEnForce = 0, hautEnForce = 0;
   double probaD = 0, probaDE = 1, D = -1e308, E = 1e308, moyenne = 0, variance = 0, moyenneTirage = 0,
          ecartType = 0, pas = 0, maxOrdonnee = 0;
   int32_t N = 20000;
@@ -49,8 +50,9 @@ struct Echantillon {
 
   void Trace(FenetreCourbe& f) {
     TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message, code,
-                 "", 1, poids, zero, zero, zero, zero, zero, zero, echelle, 0, 1, 0, 0, 0, probaD, probaDE, D, E,
-                 -1e300, 1e300, moyenne, variance, moyenneTirage, ecartType, -4, 4, classes, pas, "", maxOrdonnee,
+                 "", 1, poids, zero, zero, zero, zero, zero, zero, echelle, 0, 1, 0, basEnForce, hautEnForce, probaD,
+                 probaDE, D, E, -1e300, 1e300, moyenne, variance, moyenneTirage, ecartType, -4, 4, classes, pas, nom,
+                 maxOrdonnee,
                  depuisStockees, montre, nouveaux, disponible, N, liste, comptes, stockees);
   }
 };
@@ -183,6 +185,47 @@ TEST_F(SamplePlot, ALawWithoutSamplerSaysSoInItsLabel) {
   EXPECT_EQ(f.Message.Caption(), "Tirage non disponible pour cette distribution");
   EXPECT_TRUE(f.Message.Visible());
   EXPECT_EQ(e.resultatTirage, 0);
+}
+
+// Each cause of a failed run is told after the error message, in the box and
+// in the label, in both languages.
+TEST_F(SamplePlot, AFailedRunTellsItsCause) {
+  struct Cas {
+    const char* nom;
+    void (*prepare)(Echantillon&);
+    int16_t etat;
+    const char *francais, *anglais;
+  };
+  const Cas cas[] = {
+      {"bound above the range", [](Echantillon& e) { e.basEnForce = 1, e.D = 5; }, kTirageIntervalleVide,
+       "Erreur Tirage : l'intervalle de troncature est vide ou hors de l'étendue tracée",
+       "Error drawing: the truncation interval is empty or outside the plotted range"},
+      // P(Z > 3.719016) = 1e-4: about 10 values kept in 100000 tries.
+      {"narrow truncation", [](Echantillon& e) { e.basEnForce = 1, e.D = 3.719016, e.N = 100; }, kTirageTropEssais,
+       "Erreur Tirage : trop d'essais, les bornes retiennent moins d'une valeur tirée sur 1000",
+       "Error drawing: too many tries, the bounds keep fewer than one value drawn in 1000"},
+      {"bounds beside the law", [](Echantillon& e) { e.D = 40, e.E = 50; }, kTirageAucuneValeurDansBornes,
+       "Erreur Tirage : aucune des 10000 premières valeurs tirées n'est dans les bornes",
+       "Error drawing: none of the first 10000 values drawn lies within the bounds"},
+      {"file outside the folder", [](Echantillon& e) { e.nom = "a/b"; }, kTirageFichierImpossible,
+       "Erreur Tirage : le fichier de l'échantillon ne peut être ouvert ou écrit : !Tirage-a/b.tmp",
+       "Error drawing: the sample file cannot be opened or written: !Tirage-a/b.tmp"},
+  };
+  for (const Cas& c : cas)
+    for (int16_t langue : {0, 1}) {
+      Langue = langue;
+      tkt::Clear();
+      Echantillon e;
+      c.prepare(e);
+      e.Trace(f);
+      const std::string texte = langue == 0 ? c.francais : c.anglais;
+      EXPECT_EQ(EtatDernierTirage, c.etat) << c.nom;
+      ASSERT_FALSE(tkt::Shown().empty()) << c.nom;
+      EXPECT_EQ(tkt::Shown().back().text, texte) << c.nom;
+      EXPECT_EQ(f.Message.Caption(), texte) << c.nom;
+      EXPECT_TRUE(f.Message.Visible()) << c.nom;
+      EXPECT_EQ(e.resultatTirage, 0) << c.nom;
+    }
 }
 
 }  // namespace
