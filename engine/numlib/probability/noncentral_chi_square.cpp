@@ -25,8 +25,9 @@ namespace probability {
 
 namespace {
 
-// The terms left out at either end, relative to the sum.
+// The terms left out at either end, relative to the sum, and minus its logarithm.
 constexpr double kRestShare = 1e-17;
+constexpr double kLnRestShare = 39.143946580898274;
 // The rounding of one step of the recurrences, relative to the sum, and that
 // of the start per unit of the logarithms it is taken from.
 constexpr double kStepRounding = 4.4e-16;
@@ -158,25 +159,27 @@ TailSum Finish(const Walk& walk, double logRounding, std::int32_t status) {
 // sum_j w_j P_j. Its terms fall from s = min(k, j0) upwards, k the largest
 // weight and j0 the first index where the step ratio c y / ((j+1)(h+j+1)) is
 // at most 1, by at least (c/(j+1)) min(1, y/(h+j+1)) a step: the top is where
-// that bound leaves less than kRestShare of the term at s. Downwards the ratio
+// that bound leaves less than kRestShare of the term at s (the bound's inverse
+// is kept, so that a step multiplies and does not divide). Downwards the ratio
 // of the terms, (j/c)(1 + D_(j-1)/P_j), falls as j does, so the rest below is
 // at most t rho / (1 - rho) once rho < 1.
 TailSum LowerSum(double c, double h, double y, std::int64_t terms) {
   const double k = std::floor(c);
   const double root = 0.5 * (std::sqrt(h * h + 4.0 * c * y) - h);
   const double j0 = std::fmax(0.0, std::ceil(root) - 1.0);
-  double j = std::fmin(k, j0), bound = 1.0;
+  const double overC = 1.0 / c, overY = 1.0 / y;
+  double j = std::fmin(k, j0), inverse = 1.0;
   for (std::int64_t steps = 0;; ++steps) {
-    const double rho = (c / (j + 1.0)) * std::fmin(1.0, y / (h + j + 1.0));
-    if (rho < 1.0 && bound * rho <= kRestShare * (1.0 - rho)) break;
+    // A comparison, not std::fmax: that is a call of the C library here.
+    const double beyond = (h + j + 1.0) * overY, fall = (j + 1.0) * overC * (beyond > 1.0 ? beyond : 1.0);
+    if (fall > 1.0 && 1.0 <= kRestShare * (fall - 1.0) * inverse) break;
     if (steps >= kBoundSteps || j + 1.0 == j) return {0.0, 1.0, 2};
-    bound *= rho;
+    inverse *= fall;
     j += 1.0;
   }
   Walk walk;
   double logRounding = 0.0;
   if (Start(j, c, h, y, false, walk, logRounding) != 0) return {0.0, 1.0, 4};
-  const double overC = 1.0 / c, overY = 1.0 / y;
   std::int32_t status = 0;
   while (j > 0.0 && walk.sum > 0.0) {
     const double f = j * overC, step = walk.s * ((h + j) * overY);
@@ -197,18 +200,27 @@ TailSum LowerSum(double c, double h, double y, std::int64_t terms) {
   return Finish(walk, logRounding, status);
 }
 
-// sum_j w_j Q_j. Below k the terms fall downwards by at least j/c a step: the
-// bottom is where that leaves less than kRestShare of the term at k. Upwards
-// the ratio (c/(j+1))(1 + D_j/Q_j) falls as j grows (Q_j/D_j grows with j).
+// sum_j w_j Q_j, for y >= h + c. Below k the terms fall downwards by at least
+// (i/c)((h+i-1)/y) from i to i - 1: Q_i <= D_(i-1) y/(y - h - i + 1), as
+// (1 + u/y)^a <= e^(a u/y) under the integral of Q, and h + i - 1 < y there.
+// With ln z <= z - 1 the n steps from k down to j = k - n leave at most
+// e^-E(n) of the term at k, E(n) = a0 n + b n(n - 1), a0 = (c-k)/c + (y-h+1-k)/y,
+// b = (1/c + 1/y)/2, and everything below j at most e^-E(n)/r of it, r = a0 + 2bn
+// the exponent of the last step: the bottom is the least n with
+// E(n) + ln r >= -ln kRestShare, found without a step. Upwards the ratio
+// (c/(j+1))(1 + D_j/Q_j) falls as j grows (Q_j/D_j grows with j).
 TailSum UpperSum(double c, double h, double y, std::int64_t terms) {
-  double j = std::floor(c), bound = 1.0;
-  for (std::int64_t steps = 0; j > 0.0; ++steps) {
-    const double rho = j / c;
-    if (rho < 1.0 && bound * rho <= kRestShare * (1.0 - rho)) break;
-    if (steps >= kBoundSteps || j - 1.0 == j) return {0.0, 1.0, 2};
-    bound *= rho;
-    j -= 1.0;
-  }
+  const double k = std::floor(c);
+  const double a0 = (c - k) / c + (y - h + 1.0 - k) / y, b = 0.5 / c + 0.5 / y;
+  // The least n with E(n) >= share.
+  auto span = [&](double share) {
+    return std::ceil(((b - a0) + std::sqrt((a0 - b) * (a0 - b) + 4.0 * b * share)) / (2.0 * b));
+  };
+  double n = span(kLnRestShare);
+  // r grows with n, so ln r at the first n serves for the second.
+  if (const double r = a0 + 2.0 * b * n; r < 1.0) n = span(kLnRestShare - std::log(r));
+  if (std::fmin(n, k) > static_cast<double>(kBoundSteps)) return {0.0, 1.0, 2};
+  double j = std::fmax(0.0, k - n);
   Walk walk;
   double logRounding = 0.0;
   if (Start(j, c, h, y, true, walk, logRounding) != 0) return {0.0, 1.0, 4};

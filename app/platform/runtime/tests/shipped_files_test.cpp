@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,7 +37,8 @@ class ShippedFiles : public ::testing::Test {
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(copy_))
-      if (e.path().filename() != vb::kShippedRecord) names.push_back(e.path().filename().string());
+      if (e.path().filename() != vb::kShippedRecord && e.path().filename() != vb::kShippedStamps)
+        names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -84,6 +86,34 @@ TEST_F(ShippedFiles, ANewShippedVersionReplacesOnlyACopyLeftAsShipped) {
   Write(shipped_ / "b.don", "7 8\r\n");
   Copy();
   EXPECT_EQ(Read(copy_ / "b.don"), "5 6\r\n");
+}
+
+// Once a shipped file and its copy have stood unchanged since the last start,
+// neither is read again; a new size or time on either side has them checked.
+TEST_F(ShippedFiles, FilesUnchangedSinceTheLastStartAreNotReadAgain) {
+  Copy();
+  const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const fs::path& f : {shipped_ / "a.zep", shipped_ / "b.don", copy_ / "a.zep", copy_ / "b.don"})
+    fs::last_write_time(f, hourAgo);
+  Copy();  // both settled: their stamps are kept
+  // A shipped file changed in place with its size and time put back is not
+  // seen: it was not read.
+  Write(shipped_ / "a.zep", "$PROBLEMA\r\n");
+  fs::last_write_time(shipped_ / "a.zep", hourAgo);
+  Copy();
+  EXPECT_EQ(Read(copy_ / "a.zep"), "$PROBLEME\r\n");
+  // A new time on the shipped side: the copy, still as shipped, is replaced.
+  fs::last_write_time(shipped_ / "a.zep", hourAgo + std::chrono::seconds(1));
+  Copy();
+  EXPECT_EQ(Read(copy_ / "a.zep"), "$PROBLEMA\r\n");
+  // The user's change of the copy keeps its new time: a later version leaves it.
+  Write(copy_ / "b.don", "9 9\r\n9 9\r\n");
+  fs::last_write_time(copy_ / "b.don", hourAgo + std::chrono::seconds(2));
+  Copy();
+  Write(shipped_ / "b.don", "5 6\r\n");
+  fs::last_write_time(shipped_ / "b.don", hourAgo + std::chrono::seconds(3));
+  Copy();
+  EXPECT_EQ(Read(copy_ / "b.don"), "9 9\r\n9 9\r\n");
 }
 
 TEST_F(ShippedFiles, LinksPlantedInTheCopysFolderAreNotFollowed) {

@@ -52,6 +52,10 @@ const TailCase kTails[] = {
     {400, 10, 100, 0, 1.6949878958548206831e-22},
     {3000, 10, 1000, 0, 8.70548236521603704e-118},
     {2400, 4, 2000, 0, 0.0000113567256342698972},
+    // Where the upper sum's terms rise steeply above the Poisson peak, so that
+    // its bottom lies nearer the peak (MPFR, the same sums at 800 bits).
+    {1401.4, 1, 1000, 0, 3.0773180406669892844e-09},
+    {2200, 100, 1000, 0, 7.2648720009626964063e-45},
 };
 
 TEST(NoncentralChiSquare, SmallTailsKeepTheirRelativeDigits) {
