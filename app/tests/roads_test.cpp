@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/commands/windows/command_window.h"
+#include "app/data/example_data.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/import_window.h"
 #include "app/express/windows/express_window.h"
@@ -34,6 +35,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/key_filters.h"
 #include "app/tests/program_fixture.h"
 #include "testing/label_captions.h"
@@ -294,6 +296,24 @@ TEST_P(RoadsInBothLanguages, AOneMeanConfirmedInTheGroupWindowIsTheMeansWindowsD
   EXPECT_NEAR(e, s / std::sqrt(10.0), 1e-12);
   EXPECT_NEAR(moyennes.Finale1.P[6] - e * 1.8331129326562372, -0.2870553, 1e-6);
   EXPECT_NEAR(moyennes.Finale1.P[6] + e * 1.8331129326562372, 1.7870553, 1e-6);
+}
+
+// Data > "examples GUIDE", the second entry chosen in the list window: the
+// new data window takes the example's text and its title, as no change of
+// the user's.
+TEST_P(RoadsInBothLanguages, AGuideExampleFillsANewDataWindow) {
+  const bool fr = GetParam() == 0;
+  if (GetParam() != Langue) main_->MenuLangue(GetParam()).Click();
+  ASSERT_NE(FenetresPrincipales.ListeGene, nullptr);
+  QTimer::singleShot(0, [] { FenetresPrincipales.ListeGene->Liste().SetListIndex(1); });
+  main_->MenuExemplesDonnees(1).Click();
+  ASSERT_TRUE(FenetresDonnees.Cree(NumeroDonnees));
+  auto& w = static_cast<KDVData&>(FenetresDonnees(NumeroDonnees));
+  EXPECT_EQ(w.Texte.Text(), TexteExemple(2));
+  const std::string n = std::to_string(NumeroDonnees);
+  EXPECT_EQ(w.Caption(), fr ? "'Données " + n + "' - Exemple de données - pédagogie"
+                            : "'Data " + n + "' - Example of data - pedagogy");
+  EXPECT_EQ(w.DonneesModifiees, 0);
 }
 
 TEST_F(Roads, AZadovudWindowRunsAOneWayAnalysisOfAChosenFile) {

@@ -168,14 +168,15 @@ void kgroupes::ReprendLegendes() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   E([this] { BoutonOK.SetCaption(BoutonAbandon.Caption()); });
   E([this] { SetIcon(Feuille->IconeFenetre()); });
-  E([this] { BoutonCalcule.SetCaption(Feuille->Legendes().Calcule); });
-  E([this] { EtiDeci.SetCaption(Feuille->Legendes().Decimales); });
+  const LegendesQuilvar l = Feuille->Legendes();
+  E([&] { BoutonCalcule.SetCaption(l.Calcule); });
+  E([&] { EtiDeci.SetCaption(l.Decimales); });
   for (int k = 1; k <= 2; ++k)
-    E([this, k] {
-      Egalite(k).SetCaption(Feuille->Legendes().Egalite[size_t(k - 1)]);
+    E([&, k] {
+      Egalite(k).SetCaption(l.Egalite[size_t(k - 1)]);
       Circularite(k).SetCaption(Egalite(k).Caption());
     });
-  for (int k = 1; k <= 2; ++k) E([this, k] { CadreConditions(k).SetCaption(Feuille->Legendes().Conditions[size_t(k - 1)]); });
+  for (int k = 1; k <= 2; ++k) E([&, k] { CadreConditions(k).SetCaption(l.Conditions[size_t(k - 1)]); });
 }
 
 void kgroupes::ChoisitStructure() {
