@@ -3,6 +3,8 @@
 // analysis-of-variance list and the values written into the means window.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +30,17 @@ std::vector<std::string> LignesListeRegression(const EntreesRegression& e, const
                                                const LibellesListeRegression& libelles, const std::string& tag1,
                                                const std::string& tag2);
 
-// The writes of "o&K régression" (residuelle false) or "ok &Résiduelle" into
-// the means window, in their order, and the description for its caption.
+// What "o&K régression" (residuelle false) or "ok &Résiduelle" hands to the
+// means window, and the description for its caption.
 struct TransmissionRegression {
   int16_t ChoixEgalite = 1;
-  bool AvecDon2 = true;  // Don(2) only without the approximation
-  std::string Don2, Don4, Dl1Groupes, Dl1Occasions, Don1, Don3;
+  double Effet = 0;
+  // The common s, only without the approximation.
+  std::optional<double> EcartType;
+  // The effect's standard deviation with the approximation, b without it.
+  double Echelle = 0;
+  double DlErreur = 0;
+  int DlGroupes = 0, DlOccasions = 0;
   std::string Description;
 };
 TransmissionRegression TransmetRegression(const AjustementRegression& r, bool residuelle,

@@ -48,7 +48,7 @@ void MenuDonnees_Click(frmMdi& f) {
   bool texte = false;
   EtapeMenu([&] {
     if (NumeroDonnees >= 1 && Ouvert(EmplacementsDonnees, NumeroDonnees))
-      texte = !Trim(Contrat<ContratDonnees>(FenetresDonnees(NumeroDonnees)).TexteDonnees().Text()).empty();
+      texte = !Trim(Contrat<ContratDonnees>(FenetresDonnees(NumeroDonnees)).TexteDonnees()).empty();
   });
   f.MenuConvertirDonnees.SetEnabled(active && texte);
   for (int i : {1, 2}) f.MenuSauvegarderDonnees(i).SetEnabled(active);
@@ -80,9 +80,7 @@ void MenuExemplesDonnees_Click() {
   if (!OuvreNouvelleFenetre("D", 0)) return;
   if (!FenetresSeules.ChargeExempleDonnees) return;
   tk::Form& w = FenetresDonnees(NumeroDonnees);
-  auto& data = Contrat<ContratDonnees>(w);
-  const std::string title = FenetresSeules.ChargeExempleDonnees(data.TexteDonnees());
-  data.initialiseExemples(title);
+  Contrat<ContratDonnees>(w).ChargeExemple(FenetresSeules.ChargeExempleDonnees);
 }
 
 void MenuBayes_Click(frmMdi& f, int i) {

@@ -4,10 +4,12 @@
 // through the contract, so no window header is included here.
 #pragma once
 
+#include <QIcon>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,11 +31,14 @@ class ContratDonnees {
   // CNouveau set: a new document under Fichier, nothing read.
   virtual void OuvrirFichier(int16_t CNouveau, const std::string& Repertoire, const std::string& Fichier) = 0;
   virtual void InitialiseConversion() = 0;
-  virtual void initialiseExemples(const std::string& Titre) = 0;
   // Annule becomes true when the user cancels.
   virtual void SauvegarderGData(int16_t& Annule) = 0;
-  // The window's text box Texte.
-  virtual tarvo::tk::RichTextBox& TexteDonnees() = 0;
+  // The data text the window holds.
+  virtual std::string TexteDonnees() const = 0;
+  // The chooser puts an example's data into the window's text and returns its
+  // title ("" when none was taken), which the window takes as
+  // initialiseExemples does.
+  virtual void ChargeExemple(const std::function<std::string(tarvo::tk::RichTextBox&)>& choix) = 0;
 };
 
 // The Zadovud window FExpress (kind "E").
@@ -123,52 +128,57 @@ class ContratDensite {
                                            int16_t DecProba_) = 0;
 };
 
-// The means window's controls that an output window writes a run's
-// distribution into (each write runs the means window's own handler).
-struct ControlesQuilvarSortie {
-  tarvo::tk::CheckBox& CaseDonnees;
-  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Dl1;
-  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Variables;
-  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionCircularite;
-  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionEgalite;
-  tarvo::tk::ControlArray<tarvo::tk::TextBox>& Don;
-  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionAfficheEty;
-  tarvo::tk::ControlArray<tarvo::tk::OptionButton>& OptionAfficheb;
-  tarvo::tk::Frame& CadreEcran;
+// A comparison handed to a means window as its data, in typed values. The
+// window shows them in its own controls, in the order its sender's route
+// takes: each value runs the handler a user's entry runs, so later values
+// find the earlier ones in place. A value that fails ends the route there,
+// the earlier ones kept.
+struct SaisieQuilvar {
+  // The group window's "o&K", the regression window's hand-over, a run's
+  // result opened from an output window: each route has its order and its
+  // display forms.
+  enum class Origine : uint8_t { Groupes, Regression, Sortie };
+  Origine origine = Origine::Groupes;
+  double Effet = 0;
+  // The standard deviation s; none keeps the window's (a regression under
+  // the approximation).
+  std::optional<double> EcartType;
+  // The degrees of freedom of s.
+  double DlErreur = 0;
+  // The constant b, or the scale e = b·s itself without equal variances.
+  double Echelle = 0;
+  // The degrees of freedom of the comparison on the groups and on the occasions.
+  int DlGroupes = 1, DlOccasions = 1;
+  // The number of variables and the second count.
+  std::array<int, 2> Variables{1, 0};
+  // The conditions: 1 with, 2 without, 0 neither chosen.
+  int16_t Circularite = 1, Egalite = 1;
 };
 
-// The means window (kind "B") as an output window fills it: its controls
-// and its computation.
+// The means window (kind "B") as an output window fills it: a run's result,
+// then its computation.
 class QuilvarSortie {
  public:
   virtual ~QuilvarSortie() = default;
-  virtual ControlesQuilvarSortie ControlesSortie() = 0;
+  // Ticks the observations, shows the values and the screen frame.
+  virtual void Recoit(const SaisieQuilvar& saisie) = 0;
   // -1 when the curves were drawn, 0 otherwise.
   virtual int16_t CalculeFinale(int16_t CLaCourbe, int16_t cPrep) = 0;
 };
 
-// The means window's controls that the windows it opens read or write.
-enum class ChampQuilvar : uint8_t {
-  // Text boxes.
-  Don, Dl1, Variables, Decimales,
-  // Option buttons.
-  OptionCircularite, OptionEgalite, OptionAfficheEty, OptionAfficheb, OptionAfficheEchelle,
-  // Buttons, labels, frames and pictures.
-  BoutonExemples, BoutonCalcule, Entree, EtiDeci, EtiFinale, CadreConditions, CadreCourbe, Courbe, Message,
-  // The window itself (its caption).
-  Feuille,
+// The wording of a means window that the windows it opens take for their own
+// controls.
+struct LegendesQuilvar {
+  std::string Calcule, Decimales, Finale;
+  // Equal variances (and circularity) with and without; the frames of the
+  // circularity and equality conditions.
+  std::array<std::string, 2> Egalite, Conditions;
 };
 
-// One write into a means window: a text box's text, a control's tag (or its
-// tag set to the text its box holds once the text was taken), an option
-// selected or cleared, the window's caption.
-struct EcritureQuilvar {
-  enum Genre : uint8_t { Texte, Etiquette, EtiquetteDuTexte, Choix, Titre };
-  Genre genre;
-  ChampQuilvar champ;
-  int index = -1;
-  std::string texte{};
-  bool choisi = false;
+// The sizes of a means window's first curve frame, its picture and its
+// message, in twips.
+struct GeometrieCourbeQuilvar {
+  int HauteurCadre = 0, LargeurCadre = 0, LargeurCourbe = 0, HautMessage = 0, LargeurMessage = 0;
 };
 
 // The means window (kind "B") as the group, regression and interpretation
@@ -176,16 +186,24 @@ struct EcritureQuilvar {
 class EntreeQuilvar {
  public:
   virtual ~EntreeQuilvar() = default;
-  // The writes in their order: each runs the handler a user's entry runs, so
-  // later writes find the earlier values in place. A write that fails ends
-  // the sequence with the earlier writes done.
-  virtual void Recoit(const std::vector<EcritureQuilvar>& ecritures) = 0;
-  // A control read for its caption, tag, place or size; error 340 when its
-  // array has no such element, 5 for a control that is not read.
-  virtual const tarvo::tk::Control& Lit(ChampQuilvar champ, int index = -1) const = 0;
-  // The caption of a label, button, option or frame; error 5 for another.
-  virtual std::string Legende(ChampQuilvar champ, int index = -1) const = 0;
-  virtual const tarvo::tk::Form& FeuilleQuilvar() const = 0;
+  virtual void Recoit(const SaisieQuilvar& saisie) = 0;
+  // The caption, and the decimals as the sender's box holds them.
+  virtual void FixeTitre(const std::string& titre) = 0;
+  virtual void FixeDecimales(const std::string& decimales) = 0;
+  // The example chosen in the window's list (1 to 10 the group window's
+  // presets), 0 when none.
+  virtual int16_t ExempleChoisi() const = 0;
+  // A regression was handed over on the structure ("g" or "o"): the next
+  // "G / O" reopens the regression window.
+  virtual void MarqueRegression(const std::string& structure) = 0;
+  // A computation from raw data succeeded.
+  virtual void MarqueDonneesBrutes() = 0;
+  virtual LegendesQuilvar Legendes() const = 0;
+  virtual GeometrieCourbeQuilvar GeometrieCourbe() const = 0;
+  // The kind of curve that message k's curve shows ("p(x)" …); error 340
+  // when there is no curve k.
+  virtual std::string TypeCourbeMessage(int k) const = 0;
+  virtual QIcon IconeFenetre() const = 0;
 };
 
 // The group-comparison window kgroupes that a means window hands its data

@@ -112,6 +112,7 @@ TEST_F(ProgramWiring, EveryWindowCastToAnInterfaceImplementsIt) {
   EXPECT_TRUE(Implemente<ContratCommandes>(FenetresCommandes));
   EXPECT_TRUE(Implemente<ContratSortie>(FenetresSorties));
   EXPECT_TRUE(Implemente<QuilvarSortie>(FenetresMoyennes));
+  EXPECT_TRUE(Implemente<EntreeQuilvar>(FenetresMoyennes));
   EXPECT_TRUE(Implemente<CorrelationQuilvar>(FenetresMoyennes));
   EXPECT_TRUE(Implemente<Quilvar>(FenetresMoyennes));
   EXPECT_TRUE(Implemente<ContratGroupes>(FenetresGroupes));

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/commands/windows/command_window.h"
+#include "app/data/example_data.h"
 #include "app/data/windows/data_window.h"
 #include "app/data/windows/import_window.h"
 #include "app/express/windows/express_window.h"
@@ -34,6 +35,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/key_filters.h"
 #include "app/tests/program_fixture.h"
 #include "testing/label_captions.h"
@@ -250,6 +252,68 @@ TEST_F(Roads, ARegressionHandedOverFillsTheMeansWindowThatOpenedTheGroups) {
   EXPECT_EQ(moyennes.Caption(), "'Quilvar " + std::to_string(NumeroMoyennes) + "': " + legende + " - linéaire (1 dl)");
   EXPECT_EQ(moyennes.BoutonCalcule.Tag(), "g");
   EXPECT_EQ(moyennes.Entree(2).Tag(), "r");
+}
+
+// A new means window, its "moyenne" to the group window, one row typed and
+// "o&K": the one-mean comparison reaches the means window as its values,
+// which it shows and computes at once. R's sleep, drug 1 (n = 10, mean 0.75,
+// sum of squares 28.805): s = sqrt(28.805 / 9) on 9 df, b = 1 / sqrt(10), and
+// the 90% limits 0.75 -/+ s·b·t(0.95; 9) = -0.2870553, 1.7870553 (t from the
+// regularised incomplete beta, mpmath).
+TEST_P(RoadsInBothLanguages, AOneMeanConfirmedInTheGroupWindowIsTheMeansWindowsData) {
+  const bool fr = GetParam() == 0;
+  if (GetParam() != Langue) main_->MenuLangue(GetParam()).Click();
+  main_->MenuQuilvar(0).Click();
+  ASSERT_TRUE(FenetresMoyennes.Cree(NumeroMoyennes));
+  auto& moyennes = static_cast<Quilvar&>(FenetresMoyennes(NumeroMoyennes));
+  const double s = std::sqrt(28.805 / 9);
+  bool vus = false;
+  QTimer::singleShot(0, [&] {
+    auto& groupes = dynamic_cast<kgroupes&>(FenetresGroupes(moyennes.Numero()));
+    vus = groupes.Visible();
+    groupes.fg(1).SetText("10");
+    groupes.yg(1).SetText("0.75");
+    groupes.sg(1).SetText(FormateNombreLibre(s));
+    groupes.Decimales.SetText("4");
+    groupes.BoutonGo.Click();
+    if (groupes.Loaded() && groupes.Visible()) groupes.BoutonAbandon.Click();
+  });
+  moyennes.Entree_Click(1);
+  EXPECT_TRUE(vus);
+  EXPECT_EQ(LitNombre(moyennes.Don(1).Text()), 0.75);
+  EXPECT_NEAR(LitNombre(moyennes.Don(2).Tag()), s, 1e-12);
+  EXPECT_EQ(moyennes.Don(3).Text(), "9");
+  EXPECT_NEAR(LitNombre(moyennes.Don(4).Tag()), 1 / std::sqrt(10.0), 1e-12);
+  EXPECT_EQ(moyennes.Dl1(1).Text(), "1");
+  EXPECT_EQ(moyennes.Dl1(2).Text(), "1");
+  EXPECT_TRUE(moyennes.OptionEgalite(1).Value());
+  EXPECT_EQ(moyennes.Decimales.Text(), "4");
+  EXPECT_EQ(moyennes.Caption(), "'Quilvar " + std::to_string(NumeroMoyennes) + "' " +
+                                    (fr ? "Inférence sur une moyenne" : "Inference about a mean"));
+  const double e = moyennes.Finale1.P[7];
+  EXPECT_EQ(moyennes.Finale1.P[2], 9);
+  EXPECT_NEAR(moyennes.Finale1.P[6], 0.75, 1e-12);
+  EXPECT_NEAR(e, s / std::sqrt(10.0), 1e-12);
+  EXPECT_NEAR(moyennes.Finale1.P[6] - e * 1.8331129326562372, -0.2870553, 1e-6);
+  EXPECT_NEAR(moyennes.Finale1.P[6] + e * 1.8331129326562372, 1.7870553, 1e-6);
+}
+
+// Data > "examples GUIDE", the second entry chosen in the list window: the
+// new data window takes the example's text and its title, as no change of
+// the user's.
+TEST_P(RoadsInBothLanguages, AGuideExampleFillsANewDataWindow) {
+  const bool fr = GetParam() == 0;
+  if (GetParam() != Langue) main_->MenuLangue(GetParam()).Click();
+  ASSERT_NE(FenetresPrincipales.ListeGene, nullptr);
+  QTimer::singleShot(0, [] { FenetresPrincipales.ListeGene->Liste().SetListIndex(1); });
+  main_->MenuExemplesDonnees(1).Click();
+  ASSERT_TRUE(FenetresDonnees.Cree(NumeroDonnees));
+  auto& w = static_cast<KDVData&>(FenetresDonnees(NumeroDonnees));
+  EXPECT_EQ(w.Texte.Text(), TexteExemple(2));
+  const std::string n = std::to_string(NumeroDonnees);
+  EXPECT_EQ(w.Caption(), fr ? "'Données " + n + "' - Exemple de données - pédagogie"
+                            : "'Data " + n + "' - Example of data - pedagogy");
+  EXPECT_EQ(w.DonneesModifiees, 0);
 }
 
 TEST_F(Roads, AZadovudWindowRunsAOneWayAnalysisOfAChosenFile) {

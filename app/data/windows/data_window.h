@@ -32,7 +32,10 @@ class KDVData : public tarvo::tk::Form, public ContratDonnees {
   // save it (Yes saves, No goes on); false when the user cancels the question
   // or the save dialog, or the save fails, and the text must stay.
   bool AccepteRemplacement();
-  tarvo::tk::RichTextBox& TexteDonnees() override { return Texte; }
+  std::string TexteDonnees() const override { return Texte.Text(); }
+  void ChargeExemple(const std::function<std::string(tarvo::tk::RichTextBox&)>& choix) override {
+    initialiseExemples(choix(Texte));
+  }
 
   std::string Repertoire;
   std::string Fichier;

@@ -167,9 +167,9 @@ TEST_F(RegressionListing, WithoutEqualVariances) {
 
   const TransmissionRegression t = TransmetRegression(r, false, "résiduelle");
   EXPECT_EQ(t.ChoixEgalite, 2);
-  EXPECT_FALSE(t.AvecDon2);
-  EXPECT_NEAR(LitNombre(t.Don4), ecart, 1e-9);
-  EXPECT_NEAR(LitNombre(t.Don3), nu, 1e-9);
+  EXPECT_FALSE(t.EcartType);
+  EXPECT_NEAR(t.Echelle, ecart, 1e-9);
+  EXPECT_NEAR(t.DlErreur, nu, 1e-9);
   EXPECT_EQ(t.Description, "linéaire (1 dl) - sans égalité des variances");
 }
 
@@ -177,18 +177,18 @@ TEST_F(RegressionListing, HandOverOfTheLinearFit) {
   const AjustementRegression r = AjusteRegression(Reg(1, "linéaire"));
   TransmissionRegression t = TransmetRegression(r, false, "résiduelle");
   EXPECT_EQ(t.ChoixEgalite, 1);
-  EXPECT_TRUE(t.AvecDon2);
-  EXPECT_NEAR(LitNombre(t.Don2), kPoole, 1e-12);
-  EXPECT_NEAR(LitNombre(t.Don4), 1 / std::sqrt(40.0), 1e-12);
-  EXPECT_EQ(t.Dl1Groupes, "1");
-  EXPECT_EQ(t.Dl1Occasions, "1");
-  EXPECT_NEAR(LitNombre(t.Don1), 2.15, 1e-12);
-  EXPECT_EQ(t.Don3, "28");
+  ASSERT_TRUE(t.EcartType);
+  EXPECT_NEAR(*t.EcartType, kPoole, 1e-12);
+  EXPECT_NEAR(t.Echelle, 1 / std::sqrt(40.0), 1e-12);
+  EXPECT_EQ(t.DlGroupes, 1);
+  EXPECT_EQ(t.DlOccasions, 1);
+  EXPECT_NEAR(t.Effet, 2.15, 1e-12);
+  EXPECT_EQ(t.DlErreur, 28);
   EXPECT_EQ(t.Description, "linéaire (1 dl)");
   t = TransmetRegression(r, true, "résiduelle");
-  EXPECT_EQ(t.Dl1Groupes, "2");
-  EXPECT_NEAR(LitNombre(t.Don4), 0.25, 1e-12);  // sqrt(2/32)
-  EXPECT_NEAR(LitNombre(t.Don1), std::sqrt(0.3), 1e-12);
+  EXPECT_EQ(t.DlGroupes, 2);
+  EXPECT_NEAR(t.Echelle, 0.25, 1e-12);  // sqrt(2/32)
+  EXPECT_NEAR(t.Effet, std::sqrt(0.3), 1e-12);
   EXPECT_EQ(t.Description, "résiduelle/linéaire (2 dl)");
 }
 

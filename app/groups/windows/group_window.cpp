@@ -128,7 +128,7 @@ void kgroupes::Initialisekgroupes(EntreeQuilvar& F, const std::string& CMode, st
     SetCaption(Titre);
   });
   ChoisitStructure();
-  E([&] { AppliqueExemple(int16_t(vb::Val(Feuille->Lit(ChampQuilvar::BoutonExemples).Tag())), Donnees); });
+  E([&] { AppliqueExemple(Feuille->ExempleChoisi(), Donnees); });
   DisposeLignes();
 
   for (int i = 1; i <= kLignesGroupes; ++i)
@@ -167,15 +167,16 @@ void kgroupes::Initialisekgroupes(EntreeQuilvar& F, const std::string& CMode, st
 void kgroupes::ReprendLegendes() {
   auto E = [](auto&& step) { EtapeSansErreur(step); };
   E([this] { BoutonOK.SetCaption(BoutonAbandon.Caption()); });
-  E([this] { SetIcon(Feuille->FeuilleQuilvar().Icon()); });
-  E([this] { BoutonCalcule.SetCaption(Feuille->Legende(ChampQuilvar::BoutonCalcule)); });
-  E([this] { EtiDeci.SetCaption(Feuille->Legende(ChampQuilvar::EtiDeci)); });
+  E([this] { SetIcon(Feuille->IconeFenetre()); });
+  const LegendesQuilvar l = Feuille->Legendes();
+  E([&] { BoutonCalcule.SetCaption(l.Calcule); });
+  E([&] { EtiDeci.SetCaption(l.Decimales); });
   for (int k = 1; k <= 2; ++k)
-    E([this, k] {
-      Egalite(k).SetCaption(Feuille->Legende(ChampQuilvar::OptionEgalite, k));
+    E([&, k] {
+      Egalite(k).SetCaption(l.Egalite[size_t(k - 1)]);
       Circularite(k).SetCaption(Egalite(k).Caption());
     });
-  for (int k = 1; k <= 2; ++k) E([this, k] { CadreConditions(k).SetCaption(Feuille->Legende(ChampQuilvar::CadreConditions, k)); });
+  for (int k = 1; k <= 2; ++k) E([&, k] { CadreConditions(k).SetCaption(l.Conditions[size_t(k - 1)]); });
 }
 
 void kgroupes::ChoisitStructure() {
@@ -256,7 +257,7 @@ void kgroupes::InitialiseData(EntreeQuilvar& F, const std::string& Mode, const s
   Donnees.Structure = Structure;
   EtapeSansErreur([&] { Decimales.SetText(Decim); });
   EtapeSansErreur([this] { BoutonDonnees.SetTag("p"); });
-  EtapeSansErreur([this] { SetIcon(Feuille->FeuilleQuilvar().Icon()); });
+  EtapeSansErreur([this] { SetIcon(Feuille->IconeFenetre()); });
   bool charge = false;
   EtapeSansErreur([&] { charge = InitialiseData1(Mode, Exemple, TitreExemple, Fichier); });
   EtapeSansErreur([] { tk::SetMousePointer(tk::vbDefault); });

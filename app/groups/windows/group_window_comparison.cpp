@@ -108,27 +108,18 @@ void kgroupes::MiseAJourQuilvar() {
     titre = P + LegendeStructure + " - " + " " + std::to_string(k) + W + (k > 1 ? "s" : "") + ": " +
             FormateLibelle(LegendeComparaison, 0);
   }
-  using E = EcritureQuilvar;
-  using C = ChampQuilvar;
-  Feuille->Recoit({{E::Etiquette, C::BoutonExemples, -1, ""},
-                   {E::Texte, C::Don, 1, FormateNombreLibre(R.Effet)},
-                   {E::Texte, C::Don, 3, FormateNombreLibre(R.DlQ)},
-                   {E::Texte, C::Dl1, 1, std::to_string(R.DlGroupes)},
-                   {E::Texte, C::Dl1, 2, std::to_string(R.DlOccasions)},
-                   {E::Texte, C::Variables, 1, "1"},
-                   {E::Texte, C::Variables, 2, "0"},
-                   {E::Choix, C::OptionCircularite, 1, {}, true},
-                   {E::Choix, C::OptionEgalite, 1, {}, egalite == 1},
-                   {E::Choix, C::OptionEgalite, 2, {}, egalite == 2},
-                   {E::Texte, C::Don, 2, FormateNombreLibre(R.EcartTypeS)},
-                   {E::EtiquetteDuTexte, C::Don, 2},
-                   {E::Choix, C::OptionAfficheEty, 0, {}, true},
-                   {E::Choix, C::OptionAfficheb, 0, {}, true},
-                   {E::Choix, C::OptionAfficheEchelle, 0, {}, true},
-                   {E::Texte, C::Don, 4, FormateNombreLibre(egalite == 2 ? R.Echelle : R.ConstanteB)},
-                   {E::EtiquetteDuTexte, C::Don, 4},
-                   {E::Texte, C::Decimales, -1, std::to_string(Donnees.NombreDecimales)},
-                   {E::Titre, C::Feuille, -1, titre}});
+  SaisieQuilvar s;
+  s.origine = SaisieQuilvar::Origine::Groupes;
+  s.Effet = R.Effet;
+  s.EcartType = R.EcartTypeS;
+  s.DlErreur = R.DlQ;
+  s.Echelle = egalite == 2 ? R.Echelle : R.ConstanteB;
+  s.DlGroupes = R.DlGroupes;
+  s.DlOccasions = R.DlOccasions;
+  s.Egalite = egalite;
+  Feuille->Recoit(s);
+  Feuille->FixeDecimales(std::to_string(Donnees.NombreDecimales));
+  Feuille->FixeTitre(titre);
 }
 
 void kgroupes::AgranditANOVA_Click() {

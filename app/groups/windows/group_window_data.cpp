@@ -277,8 +277,8 @@ void kgroupes::BoutonGoGdata_Click() {
   EtapeSansErreur([this] { DonneFocus(Tg(GroupeCourant)); });
   if (ModeDonnees != "m") EtapeSansErreur([this] { SetCaption(BoutonGoGdata.Tag() + EtiStructureGdata.Tag()); });
   // The mark of a computation from raw data; a means window without that
-  // element refuses the write, and the step is skipped.
-  EtapeSansErreur([this] { Feuille->Recoit({{EcritureQuilvar::Etiquette, ChampQuilvar::Entree, 3, "o"}}); });
+  // mark refuses it, and the step is skipped.
+  EtapeSansErreur([this] { Feuille->MarqueDonneesBrutes(); });
   DonneesModifiees = false;
   Donnees.NombreGroupes = int16_t(G);
   Donnees.NombreOccasions = int16_t(J);

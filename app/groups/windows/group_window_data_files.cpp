@@ -25,7 +25,7 @@ bool kgroupes::InitialiseData1(const std::string& Mode, const std::string& Exemp
                                const std::string& Fichier) {
   try {
     if (!Titre.empty()) Donnees.TitreDonnees = Titre;
-    EtapeSansErreur([this] { BoutonGoGdata.SetCaption(Feuille->Legende(ChampQuilvar::BoutonCalcule)); });
+    EtapeSansErreur([this] { BoutonGoGdata.SetCaption(Feuille->Legendes().Calcule); });
     EtapeSansErreur([this] { BoutonAbandonGdata.SetCaption(BoutonAbandon.Caption()); });
     ModeDonnees = Mode;
     AppliquePoliceFixe(Tg(1));

@@ -89,9 +89,9 @@ void Reg::InitialiseReg(kgroupes& LaFeuilleGroupes, EntreeQuilvar& LaFeuillePif,
   });
 
   EtapeSansErreur([this] { BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag()); });
-  EtapeSansErreur([this] { SetIcon(FeuillePif->FeuilleQuilvar().Icon()); });
-  EtapeSansErreur([this] { BoutonCalcule.SetCaption(FeuillePif->Legende(ChampQuilvar::BoutonCalcule)); });
-  EtapeSansErreur([this] { EtiDeci.SetCaption(FeuillePif->Legende(ChampQuilvar::EtiDeci)); });
+  EtapeSansErreur([this] { SetIcon(FeuillePif->IconeFenetre()); });
+  EtapeSansErreur([this] { BoutonCalcule.SetCaption(FeuillePif->Legendes().Calcule); });
+  EtapeSansErreur([this] { EtiDeci.SetCaption(FeuillePif->Legendes().Decimales); });
   EtapeSansErreur([&] { OptionEgalite(1).SetCaption(Egal1); });
   EtapeSansErreur([&] { OptionEgalite(2).SetCaption(Egal2); });
   EtapeSansErreur([this] { BoutonAbandon.SetCaption(FeuilleGroupes->BoutonAbandon.Caption()); });
@@ -420,18 +420,14 @@ void Reg::BoutonGo_Click(int Index) {
   EtapeSansErreur([this] {
     auto& W = Contrat<EntreeQuilvar>(FenetresMoyennes(NumeroMoyennes));
     EtapeSansErreur([&] {
-      W.Recoit({{EcritureQuilvar::Titre, ChampQuilvar::Feuille, -1,
-                  "'Quilvar " + std::to_string(NumeroMoyennes) + "': " + FeuilleGroupes->Caption() + " - " +
-                      BoutonCalcule.Tag()}});
+      W.FixeTitre("'Quilvar " + std::to_string(NumeroMoyennes) + "': " + FeuilleGroupes->Caption() + " - " +
+                  BoutonCalcule.Tag());
     });
-    EtapeSansErreur([&] {
-      W.Recoit({{EcritureQuilvar::Texte, ChampQuilvar::Decimales, -1, Decimales.Text()}});
-    });
+    EtapeSansErreur([&] { W.FixeDecimales(Decimales.Text()); });
   });
   MemoriseChoixRegression();
   EtapeSansErreur([this] { FeuilleGroupes->BoutonRegression.SetTag("r"); });
-  EtapeSansErreur([this] { FeuillePif->Recoit({{EcritureQuilvar::Etiquette, ChampQuilvar::BoutonCalcule, -1, kstruc}}); });
-  EtapeSansErreur([this] { FeuillePif->Recoit({{EcritureQuilvar::Etiquette, ChampQuilvar::Entree, 2, "r"}}); });
+  EtapeSansErreur([this] { FeuillePif->MarqueRegression(kstruc); });
   DechargeFeuille(*this);
 }
 

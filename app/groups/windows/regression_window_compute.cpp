@@ -128,27 +128,19 @@ bool Reg::CalculeRegression(int16_t Mode) {
   }
 }
 
-// The ten writes into the means window, each running its handlers, then
+// The regression or residual comparison handed to the means window, then
 // the description its caption takes.
 void Reg::EcritTransmission(int16_t Mode) {
   const TransmissionRegression t = TransmetRegression(Ajustement, Mode == 2, CadreResultats(2).Caption());
-  using E = EcritureQuilvar;
-  using C = ChampQuilvar;
-  std::vector<EcritureQuilvar> ecritures{{E::Etiquette, C::BoutonCalcule, -1, Tag()},
-                                         {E::Texte, C::Variables, 1, "1"},
-                                         {E::Texte, C::Variables, 2, "0"},
-                                         {E::Choix, C::OptionCircularite, 1, {}, true},
-                                         {E::Choix, C::OptionAfficheb, 0, {}, true},
-                                         {E::Choix, C::OptionAfficheEchelle, 0, {}, true},
-                                         {E::Choix, C::OptionEgalite, t.ChoixEgalite, {}, true}};
-  if (t.AvecDon2) {
-    ecritures.push_back({E::Texte, C::Don, 2, t.Don2});
-    ecritures.push_back({E::EtiquetteDuTexte, C::Don, 2});
-  }
-  for (const EcritureQuilvar& e : {E{E::Texte, C::Don, 4, t.Don4}, E{E::EtiquetteDuTexte, C::Don, 4},
-                                   E{E::Texte, C::Dl1, 1, t.Dl1Groupes}, E{E::Texte, C::Dl1, 2, t.Dl1Occasions},
-                                   E{E::Texte, C::Don, 1, t.Don1}, E{E::Texte, C::Don, 3, t.Don3}})
-    ecritures.push_back(e);
-  FeuillePif->Recoit(ecritures);
+  SaisieQuilvar s;
+  s.origine = SaisieQuilvar::Origine::Regression;
+  s.Effet = t.Effet;
+  s.EcartType = t.EcartType;
+  s.DlErreur = t.DlErreur;
+  s.Echelle = t.Echelle;
+  s.DlGroupes = t.DlGroupes;
+  s.DlOccasions = t.DlOccasions;
+  s.Egalite = t.ChoixEgalite;
+  FeuillePif->Recoit(s);
   BoutonCalcule.SetTag(t.Description);
 }

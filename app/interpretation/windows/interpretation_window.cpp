@@ -203,7 +203,7 @@ void PIF::MetEnPlace(EntreePIF& a) {
     DimensionneCadres(a);
     PrendValeurs(a);
     if (a.Initiale != 0)
-      SetCaption(a.Feuille.Legende(ChampQuilvar::EtiFinale));
+      SetCaption(a.Feuille.Legendes().Finale);
     else
       SetCaption(Langue == 1 ? "fiducial Bayesian distribution" : "distribution fiducio-bayésienne");
     if (a.E == 0) {
@@ -247,21 +247,23 @@ void PIF::OuvrePIF(int16_t xCorrel) {
 // each below the gap of its option.
 void PIF::DimensionneCadres(EntreePIF& a) {
   EntreeQuilvar& Feuille = a.Feuille;
+  const GeometrieCourbeQuilvar geometrie = Feuille.GeometrieCourbe();
   const int g = CadreCourbe(3).Top();
-  const int h = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Height(), l = Feuille.Lit(ChampQuilvar::CadreCourbe, 1).Width();
+  const int h = geometrie.HauteurCadre, l = geometrie.LargeurCadre;
   SetHeight(3 * g + 3 * h + Height() - ScaleHeight());
   for (int k = 1; k <= 3; ++k) {
     CadreCourbe(k).SetHeight(h);
     CadreCourbe(k).SetWidth(l);
     Courbe(k).SetHeight(a.LaCourbe.Height());
-    Courbe(k).SetWidth(Feuille.Lit(ChampQuilvar::Courbe, 1).Width());
-    Message(k).SetTop(Feuille.Lit(ChampQuilvar::Message, 1).Top());
-    Message(k).SetWidth(Feuille.Lit(ChampQuilvar::Message, 1).Width());
+    Courbe(k).SetWidth(geometrie.LargeurCourbe);
+    Message(k).SetTop(geometrie.HautMessage);
+    Message(k).SetWidth(geometrie.LargeurMessage);
   }
   SetWidth(CadreCourbe(1).Left() + l + Width() - ScaleWidth());
-  SetIcon(Feuille.FeuilleQuilvar().Icon());
-  BoutonCalcule.SetCaption(Feuille.Legende(ChampQuilvar::BoutonCalcule));
-  EtiDeci.SetCaption(Feuille.Legende(ChampQuilvar::EtiDeci));
+  SetIcon(Feuille.IconeFenetre());
+  const LegendesQuilvar legendes = Feuille.Legendes();
+  BoutonCalcule.SetCaption(legendes.Calcule);
+  EtiDeci.SetCaption(legendes.Decimales);
   EtiDeci.ZOrder(0);
   CadreCourbe(1).SetTop(g + CadreCourbe(3).Height() + g);
   CadreCourbe(2).SetTop(CadreCourbe(1).Top() + CadreCourbe(1).Height() + g);
@@ -423,7 +425,7 @@ void PIF::PrepareFonds(EntreePIF& a) {
       Message(k).SetBackColor(a.Fond);
       CopieCourbe(Courbe(k), a.LaCourbe);
     }
-    Message(k).SetTag(a.Feuille.Lit(ChampQuilvar::Message, a.CDistri).Tag());
+    Message(k).SetTag(a.Feuille.TypeCourbeMessage(a.CDistri));
   }
 }
 

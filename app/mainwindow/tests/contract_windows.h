@@ -49,9 +49,11 @@ class DonneesTest : public FenetreTest, public ContratDonnees {
     Show();
   }
   void InitialiseConversion() override { Note({"InitialiseConversion"}); }
-  void initialiseExemples(const std::string& t) override { Note({"initialiseExemples", t}); }
   void SauvegarderGData(int16_t&) override { Note({"SauvegarderGData"}); }
-  tarvo::tk::RichTextBox& TexteDonnees() override { return Texte; }
+  std::string TexteDonnees() const override { return Texte.Text(); }
+  void ChargeExemple(const std::function<std::string(tarvo::tk::RichTextBox&)>& choix) override {
+    Note({"ChargeExemple", choix(Texte)});
+  }
   tarvo::tk::RichTextBox Texte{this, "Texte"};
 };
 

@@ -1,6 +1,7 @@
 // Quilvar: the means window (kind "B"). The summary of a comparison of means
 // is typed or sent into its data frame; its curve frames show the
-// distributions of the true effect. Other windows write its controls by name.
+// distributions of the true effect. Other windows hand it their values as
+// one typed entry, which it shows in its own controls.
 #pragma once
 
 #include <QIcon>
@@ -53,15 +54,17 @@ class Quilvar : public tarvo::tk::Form,
 
   bool CadreCorrelVisible() override { return CadreCorrel.Visible(); }
 
-  ControlesQuilvarSortie ControlesSortie() override {
-    return {CaseDonnees, Dl1, Variables, OptionCircularite, OptionEgalite, Don, OptionAfficheEty, OptionAfficheb,
-            CadreEcran};
-  }
-
-  void Recoit(const std::vector<EcritureQuilvar>& ecritures) override;
-  const tarvo::tk::Control& Lit(ChampQuilvar champ, int index = -1) const override;
-  std::string Legende(ChampQuilvar champ, int index = -1) const override;
-  const tarvo::tk::Form& FeuilleQuilvar() const override { return *this; }
+  // What other windows hand over: the window shows it in its own controls.
+  void Recoit(const SaisieQuilvar& saisie) override;
+  void FixeTitre(const std::string& titre) override { SetCaption(titre); }
+  void FixeDecimales(const std::string& decimales) override { Decimales.SetText(decimales); }
+  int16_t ExempleChoisi() const override;
+  void MarqueRegression(const std::string& structure) override;
+  void MarqueDonneesBrutes() override;
+  LegendesQuilvar Legendes() const override;
+  GeometrieCourbeQuilvar GeometrieCourbe() const override;
+  std::string TypeCourbeMessage(int k) const override;
+  QIcon IconeFenetre() const override { return Icon(); }
 
   void CEntree(int16_t& Index, const std::string& Exemple, const std::string& Titre, const std::string& Fichier);
   void InitialiseModeEclair(int16_t& Mode, int16_t& NEntree);

@@ -1,96 +1,124 @@
-// The means window's one entry for the windows it opens: the writes of a
-// hand-over applied in the caller's order, and the controls they read.
-#include "app/means/windows/means_window.h"
+// The means window's one entry for the windows that hand it a comparison:
+// the typed values shown in its own controls, in the order of each sender's
+// route, and what those windows read of its wording and layout.
+#include <span>
 
-#include "app/platform/runtime/runtime_error.h"
+#include "app/means/windows/means_window.h"
+#include "app/platform/runtime/number_text.h"
+#include "app/support/number_display.h"
 
 namespace tk = tarvo::tk;
 
 namespace {
 
-tk::TextBox& BoiteTexte(Quilvar& Q, ChampQuilvar champ, int index) {
-  switch (champ) {
-    case ChampQuilvar::Don: return Q.Don(index);
-    case ChampQuilvar::Dl1: return Q.Dl1(index);
-    case ChampQuilvar::Variables: return Q.Variables(index);
-    case ChampQuilvar::Decimales: return Q.Decimales;
-    default: vb::Raise(5);
+// One step of a hand-over; the text box steps keep the shown text as the
+// box's tag, the value the display options show again in other forms.
+enum class Pas : uint8_t {
+  OublieExemple,      // the example number consumed
+  MarqueComparaison,  // a comparison came back (BoutonCalcule's tag)
+  CaseDonnees,        // the observations ticked
+  Effet,              // Don(1)
+  EcartType,          // Don(2), then its tag
+  DlErreur,           // Don(3)
+  Echelle,            // Don(4), then its tag
+  Dl,                 // Dl1(1), Dl1(2)
+  Variables,          // Variables(1), Variables(2)
+  Circularite,        // OptionCircularite(1), (2)
+  Egalite,            // OptionEgalite(1), (2)
+  FormeEty,           // OptionAfficheEty(0): s itself
+  Formeb,             // OptionAfficheb(0): b itself
+  FormeEchelle,       // OptionAfficheEchelle(0): e itself
+  Ecran,              // the screen frame shown
+};
+
+// Each handler sees the values written before it, so each route keeps the
+// order its sender has always written in.
+constexpr Pas kGroupes[] = {Pas::OublieExemple, Pas::Effet,    Pas::DlErreur, Pas::Dl,      Pas::Variables,
+                            Pas::Circularite,   Pas::Egalite,  Pas::EcartType, Pas::FormeEty, Pas::Formeb,
+                            Pas::FormeEchelle,  Pas::Echelle};
+constexpr Pas kRegression[] = {Pas::MarqueComparaison, Pas::Variables, Pas::Circularite, Pas::Formeb,
+                               Pas::FormeEchelle,      Pas::Egalite,   Pas::EcartType,   Pas::Echelle,
+                               Pas::Dl,                Pas::Effet,     Pas::DlErreur};
+constexpr Pas kSortie[] = {Pas::CaseDonnees, Pas::Dl,       Pas::Variables, Pas::Circularite, Pas::Egalite,
+                           Pas::Effet,       Pas::EcartType, Pas::FormeEty,  Pas::DlErreur,    Pas::Echelle,
+                           Pas::Formeb,      Pas::Ecran};
+
+std::span<const Pas> Route(SaisieQuilvar::Origine origine) {
+  switch (origine) {
+    case SaisieQuilvar::Origine::Groupes: return kGroupes;
+    case SaisieQuilvar::Origine::Regression: return kRegression;
+    case SaisieQuilvar::Origine::Sortie: return kSortie;
   }
+  return {};
 }
 
-tk::OptionButton& Option(Quilvar& Q, ChampQuilvar champ, int index) {
-  switch (champ) {
-    case ChampQuilvar::OptionCircularite: return Q.OptionCircularite(index);
-    case ChampQuilvar::OptionEgalite: return Q.OptionEgalite(index);
-    case ChampQuilvar::OptionAfficheEty: return Q.OptionAfficheEty(index);
-    case ChampQuilvar::OptionAfficheb: return Q.OptionAfficheb(index);
-    case ChampQuilvar::OptionAfficheEchelle: return Q.OptionAfficheEchelle(index);
-    default: vb::Raise(5);
-  }
+void MontreEtGarde(tk::TextBox& boite, double x) {
+  boite.SetText(FormateNombreLibre(x));
+  boite.SetTag(boite.Text());
 }
 
-tk::Control& Controle(Quilvar& Q, ChampQuilvar champ, int index) {
-  switch (champ) {
-    case ChampQuilvar::Don:
-    case ChampQuilvar::Dl1:
-    case ChampQuilvar::Variables:
-    case ChampQuilvar::Decimales: return BoiteTexte(Q, champ, index);
-    case ChampQuilvar::OptionCircularite:
-    case ChampQuilvar::OptionEgalite:
-    case ChampQuilvar::OptionAfficheEty:
-    case ChampQuilvar::OptionAfficheb:
-    case ChampQuilvar::OptionAfficheEchelle: return Option(Q, champ, index);
-    case ChampQuilvar::BoutonExemples: return Q.BoutonExemples;
-    case ChampQuilvar::BoutonCalcule: return Q.BoutonCalcule;
-    case ChampQuilvar::Entree: return Q.Entree(index);
-    case ChampQuilvar::EtiDeci: return Q.EtiDeci;
-    case ChampQuilvar::EtiFinale: return Q.EtiFinale;
-    case ChampQuilvar::CadreConditions: return Q.CadreConditions(index);
-    case ChampQuilvar::CadreCourbe: return Q.CadreCourbe(index);
-    case ChampQuilvar::Courbe: return Q.Courbe(index);
-    case ChampQuilvar::Message: return Q.Message(index);
-    case ChampQuilvar::Feuille: break;
-  }
-  vb::Raise(5);
+// Option 1 or 2 of a pair selected; 0 clears both.
+void Choisit(tk::ControlArray<tk::OptionButton>& paire, int16_t choix) {
+  paire(1).SetValue(choix == 1);
+  paire(2).SetValue(choix == 2);
 }
 
 }  // namespace
 
-// Reading changes nothing; the controls are reached through the same table
-// as the writes.
-const tk::Control& Quilvar::Lit(ChampQuilvar champ, int index) const {
-  return Controle(const_cast<Quilvar&>(*this), champ, index);
-}
-
-std::string Quilvar::Legende(ChampQuilvar champ, int index) const {
-  switch (champ) {
-    case ChampQuilvar::OptionCircularite:
-    case ChampQuilvar::OptionEgalite:
-    case ChampQuilvar::OptionAfficheEty:
-    case ChampQuilvar::OptionAfficheb:
-    case ChampQuilvar::OptionAfficheEchelle: return Option(const_cast<Quilvar&>(*this), champ, index).Caption();
-    case ChampQuilvar::BoutonExemples: return BoutonExemples.Caption();
-    case ChampQuilvar::BoutonCalcule: return BoutonCalcule.Caption();
-    case ChampQuilvar::Entree: return Entree(index).Caption();
-    case ChampQuilvar::EtiDeci: return EtiDeci.Caption();
-    case ChampQuilvar::EtiFinale: return EtiFinale.Caption();
-    case ChampQuilvar::CadreConditions: return CadreConditions(index).Caption();
-    default: vb::Raise(5);
-  }
-}
-
-void Quilvar::Recoit(const std::vector<EcritureQuilvar>& ecritures) {
-  for (const EcritureQuilvar& e : ecritures) {
-    switch (e.genre) {
-      case EcritureQuilvar::Texte: BoiteTexte(*this, e.champ, e.index).SetText(e.texte); break;
-      case EcritureQuilvar::Choix: Option(*this, e.champ, e.index).SetValue(e.choisi); break;
-      case EcritureQuilvar::Titre: SetCaption(e.texte); break;
-      case EcritureQuilvar::Etiquette: Controle(*this, e.champ, e.index).SetTag(e.texte); break;
-      case EcritureQuilvar::EtiquetteDuTexte: {
-        tk::TextBox& boite = BoiteTexte(*this, e.champ, e.index);
-        boite.SetTag(boite.Text());
+void Quilvar::Recoit(const SaisieQuilvar& s) {
+  for (Pas pas : Route(s.origine)) {
+    switch (pas) {
+      case Pas::OublieExemple: BoutonExemples.SetTag(""); break;
+      // Any text but empty; the regression window's hand-over puts its
+      // structure there once it closes.
+      case Pas::MarqueComparaison: BoutonCalcule.SetTag(Tag()); break;
+      case Pas::CaseDonnees: CaseDonnees.SetValue(tk::vbChecked); break;
+      case Pas::Effet: Don(1).SetText(FormateNombreLibre(s.Effet)); break;
+      case Pas::EcartType:
+        if (s.EcartType) MontreEtGarde(Don(2), *s.EcartType);
         break;
-      }
+      case Pas::DlErreur: Don(3).SetText(FormateNombreLibre(s.DlErreur)); break;
+      case Pas::Echelle: MontreEtGarde(Don(4), s.Echelle); break;
+      case Pas::Dl:
+        Dl1(1).SetText(std::to_string(s.DlGroupes));
+        Dl1(2).SetText(std::to_string(s.DlOccasions));
+        break;
+      case Pas::Variables:
+        Variables(1).SetText(std::to_string(s.Variables[0]));
+        Variables(2).SetText(std::to_string(s.Variables[1]));
+        break;
+      case Pas::Circularite: Choisit(OptionCircularite, s.Circularite); break;
+      case Pas::Egalite: Choisit(OptionEgalite, s.Egalite); break;
+      case Pas::FormeEty: OptionAfficheEty(0).SetValue(true); break;
+      case Pas::Formeb: OptionAfficheb(0).SetValue(true); break;
+      case Pas::FormeEchelle: OptionAfficheEchelle(0).SetValue(true); break;
+      case Pas::Ecran: CadreEcran.SetVisible(true); break;
     }
   }
 }
+
+int16_t Quilvar::ExempleChoisi() const { return int16_t(vb::Val(BoutonExemples.Tag())); }
+
+void Quilvar::MarqueRegression(const std::string& structure) {
+  BoutonCalcule.SetTag(structure);
+  Entree(2).SetTag("r");
+}
+
+// The data mode has a button of its own and no Entree(3): the mark is
+// refused (error 340), and the sender skips it.
+void Quilvar::MarqueDonneesBrutes() { Entree(3).SetTag("o"); }
+
+LegendesQuilvar Quilvar::Legendes() const {
+  return {BoutonCalcule.Caption(),
+          EtiDeci.Caption(),
+          EtiFinale.Caption(),
+          {OptionEgalite(1).Caption(), OptionEgalite(2).Caption()},
+          {CadreConditions(1).Caption(), CadreConditions(2).Caption()}};
+}
+
+GeometrieCourbeQuilvar Quilvar::GeometrieCourbe() const {
+  return {CadreCourbe(1).Height(), CadreCourbe(1).Width(), Courbe(1).Width(), Message(1).Top(),
+          Message(1).Width()};
+}
+
+std::string Quilvar::TypeCourbeMessage(int k) const { return Message(k).Tag(); }

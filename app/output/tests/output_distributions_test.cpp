@@ -1,5 +1,6 @@
 // Opening a run's distributions in a means window, and the Go action.
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "app/mainwindow/window_contracts.h"
@@ -12,8 +13,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// A form with the means window's controls that the output window writes,
-// recording each write as the means window's handlers would see it.
+// A means window that keeps the entry it is handed and records the calls.
 class FauxQuilvar : public tk::Form, public QuilvarSortie {
  public:
   explicit FauxQuilvar(std::vector<std::string>& log) : Form("Quilvar", tk::FormKind::MdiChild), log_(log) {
@@ -21,55 +21,19 @@ class FauxQuilvar : public tk::Form, public QuilvarSortie {
       PrendNumeroFenetre(*this, "B");
       log_.clear();
     };
-    CaseDonneesC.Click = [this] { log_.push_back("CaseDonnees=" + std::to_string(CaseDonneesC.Value())); };
-    auto texts = [this](tk::ControlArray<tk::TextBox>& a, const std::string& name) {
-      a.On(&tk::TextBox::Change, [this, &a, name](int i) {
-        log_.push_back(name + "(" + std::to_string(i) + ")=" + a(i).Text());
-      });
-    };
-    texts(Dl1C, "Dl1");
-    texts(VariablesC, "Variables");
-    texts(DonC, "Don");
-    auto options = [this](tk::ControlArray<tk::OptionButton>& a, const std::string& name) {
-      a.On(&tk::OptionButton::Click, [this, name](int i) { log_.push_back(name + "(" + std::to_string(i) + ")"); });
-    };
-    options(CirculariteC, "OptionCircularite");
-    options(EgaliteC, "OptionEgalite");
-    options(EtyC, "OptionAfficheEty");
-    options(BC, "OptionAfficheb");
   }
-  ControlesQuilvarSortie ControlesSortie() override {
-    return {CaseDonneesC, Dl1C, VariablesC, CirculariteC, EgaliteC, DonC, EtyC, BC, CadreEcranC};
+  // Taking the values loads the window, as the means window's controls do.
+  void Recoit(const SaisieQuilvar& s) override {
+    if (!Loaded()) Load();
+    saisie = s;
+    log_.push_back("Recoit Dl1(1)=" + std::to_string(s.DlGroupes));
   }
   int16_t CalculeFinale(int16_t a, int16_t b) override {
     log_.push_back("CalculeFinale(" + std::to_string(a) + "," + std::to_string(b) + ")");
     return -1;
   }
 
-  tk::CheckBox CaseDonneesC{this, "CaseDonnees"};
-  tk::ControlArray<tk::TextBox> Dl1C{this, "Dl1"}, VariablesC{this, "Variables"}, DonC{this, "Don"};
-  tk::Frame F1{this, "F1"}, F2{this, "F2"}, F3{this, "F3"}, F4{this, "F4"};
-  tk::ControlArray<tk::OptionButton> CirculariteC{this, "OptionCircularite"}, EgaliteC{this, "OptionEgalite"},
-      EtyC{this, "OptionAfficheEty"}, BC{this, "OptionAfficheb"};
-  tk::Frame CadreEcranC{this, "CadreEcran"};
-
- protected:
-  void Design() override {
-    for (int i : {1, 2}) {
-      Dl1C.Load(i);
-      VariablesC.Load(i);
-      CirculariteC.Load(i).SetContainer(F1);
-      EgaliteC.Load(i).SetContainer(F2);
-    }
-    for (int i : {1, 2, 3, 4}) DonC.Load(i);
-    EtyC.Load(0).SetContainer(F3);
-    EtyC.Load(1).SetContainer(F3);
-    BC.Load(0).SetContainer(F4);
-    BC.Load(1).SetContainer(F4);
-    EtyC(1).SetValue(true);
-    BC(1).SetValue(true);
-    CadreEcranC.SetVisible(false);
-  }
+  SaisieQuilvar saisie;
 
  private:
   std::vector<std::string>& log_;
@@ -112,24 +76,30 @@ TEST_F(Distributions, ARecordOpensInTheMeansWindowOfTheOutputWindowsNumber) {
   ASSERT_EQ(made_, 1);
   ASSERT_TRUE(FenetresMoyennes.Cree(2));
   EXPECT_EQ(FenetresMoyennes(2).Tag(), "2");
-  EXPECT_EQ(log_, (std::vector<std::string>{"CaseDonnees=1", "Dl1(1)=5", "Dl1(2)=1", "Variables(1)=3",
-                                            "Variables(2)=4", "OptionCircularite(2)", "OptionEgalite(1)",
-                                            "Don(1)=0.5", "Don(2)=1.2", "OptionAfficheEty(0)", "Don(3)=20",
-                                            "Don(4)=0.4", "OptionAfficheb(0)", "CalculeFinale(0,0)"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"Recoit Dl1(1)=5", "CalculeFinale(0,0)"}));
   auto& q = dynamic_cast<FauxQuilvar&>(FenetresMoyennes(2));
-  EXPECT_EQ(q.DonC(2).Tag(), "1.2");
-  EXPECT_EQ(q.DonC(4).Tag(), "0.4");
-  EXPECT_TRUE(q.CadreEcranC.Visible());
+  // Record 2: equal variances, no circularity, so the scale is X4.
+  const SaisieQuilvar& s = q.saisie;
+  EXPECT_EQ(s.origine, SaisieQuilvar::Origine::Sortie);
+  EXPECT_EQ(s.DlGroupes, 5);
+  EXPECT_EQ(s.DlOccasions, 1);
+  EXPECT_EQ(s.Variables, (std::array<int, 2>{3, 4}));
+  EXPECT_EQ(s.Circularite, 2);
+  EXPECT_EQ(s.Egalite, 1);
+  EXPECT_DOUBLE_EQ(s.Effet, 0.5);
+  ASSERT_TRUE(s.EcartType);
+  EXPECT_DOUBLE_EQ(*s.EcartType, 1.2);
+  EXPECT_DOUBLE_EQ(s.DlErreur, 20);
+  EXPECT_DOUBLE_EQ(s.Echelle, 0.4);
   EXPECT_EQ(q.Caption(), "'Quilvar' - heading");
 
-  // Reused: record 1 has no equality of variances, so Don(4) takes X3.
+  // Reused: record 1 has no equality of variances, so the scale is X3.
   log_.clear();
   w.AffichePIFIni(1, "other");
   EXPECT_EQ(made_, 1);
-  EXPECT_TRUE(Holds("OptionCircularite(1)"));
-  EXPECT_TRUE(Holds("OptionEgalite(2)"));
-  EXPECT_EQ(q.DonC(4).Text(), "0.3");
-  EXPECT_EQ(q.DonC(4).Tag(), "0.3");
+  EXPECT_EQ(q.saisie.Circularite, 1);
+  EXPECT_EQ(q.saisie.Egalite, 2);
+  EXPECT_DOUBLE_EQ(q.saisie.Echelle, 0.3);
 
   // A record beyond the file's records opens nothing and leaves no file open.
   log_.clear();
@@ -156,7 +126,7 @@ TEST_F(Distributions, GoTakesTheCodeSelectedInTheListingWhenAsked) {
   w.Out.SetSelLength(5);
   w.Go_Click();
   ASSERT_EQ(made_, 1);
-  EXPECT_TRUE(Holds("Dl1(1)=5"));
+  EXPECT_TRUE(Holds("Recoit Dl1(1)=5"));
   EXPECT_EQ(FenetresMoyennes(2).Caption(), "'Quilvar' - " + w.Caption().substr(0, w.Caption().find("' ") + 1) +
                                                ": Distribution 002 B2 second [ensemble des covariables] ");
 
@@ -167,7 +137,7 @@ TEST_F(Distributions, GoTakesTheCodeSelectedInTheListingWhenAsked) {
   w.Out.SetSelLength(4);
   w.Go_Click();
   EXPECT_EQ(w.VaDistribution.ListIndex(), 2);
-  EXPECT_TRUE(Holds("Dl1(1)=1"));
+  EXPECT_TRUE(Holds("Recoit Dl1(1)=1"));
 }
 
 TEST_F(Distributions, TheListMovesTheListingToItsCode) {

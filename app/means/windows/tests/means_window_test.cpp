@@ -5,13 +5,16 @@
 #include <QTimer>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/means/windows/tests/means_window_fixture.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/keys.h"
+#include "app/support/number_display.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/texts/effect_words.h"
 #include "testing/picture_folder.h"
@@ -122,42 +125,129 @@ TEST_F(MeansWindow, EnglishRowLabels) {
   EXPECT_EQ(w.BoutonVarnoud.Caption(), "sample sizes...");
 }
 
-// The entry that the group and regression windows write through: writes in
-// their order, each through the control's handler; the first that fails ends
-// the sequence with the earlier ones in place; a control read but never
-// written is refused as a write.
-TEST_F(MeansWindow, TheEntryWritesInOrderAndStopsAtTheFirstFailure) {
+// Re-binds the handlers a hand-over runs so that each first notes its control.
+void NoteLesGestionnaires(Quilvar& w, std::vector<std::string>& trace) {
+  auto note = [&trace](const char* nom, int i) { trace.push_back(std::string(nom) + "(" + std::to_string(i) + ")"); };
+  w.Don.On(&tk::TextBox::Change, [&w, note](int i) { note("Don", i), w.Don_Change(i); });
+  w.Dl1.On(&tk::TextBox::Change, [&w, note](int i) { note("Dl1", i), w.Dl1_Change(i); });
+  w.Variables.On(&tk::TextBox::Change, [&w, note](int i) { note("Variables", i), w.Variables_Change(i); });
+  w.OptionCircularite.On(&tk::OptionButton::Click,
+                         [&w, note](int i) { note("OptionCircularite", i), w.OptionCircularite_Click(i); });
+  w.OptionEgalite.On(&tk::OptionButton::Click, [&w, note](int i) { note("OptionEgalite", i), w.OptionEgalite_Click(i); });
+  w.OptionAfficheEty.On(&tk::OptionButton::Click,
+                        [&w, note](int i) { note("OptionAfficheEty", i), w.OptionAfficheEty_Click(i); });
+  w.OptionAfficheb.On(&tk::OptionButton::Click, [&w, note](int i) { note("OptionAfficheb", i), w.OptionAfficheb_Click(i); });
+}
+
+// A run's result opened from an output window: the observations ticked, each
+// value through its handler in the order the means window has always taken
+// them (s and the scale shown at full precision and kept as their tags), the
+// screen frame shown; no condition chosen leaves both options cleared.
+TEST_F(MeansWindow, ARunsResultIsShownThroughTheHandlersInItsOrder) {
+  Quilvar& w = Ouvre();
+  // Values unlike those handed, so that every write runs its handler.
+  w.CaseDonnees.SetValue(tk::vbUnchecked);
+  w.CadreEcran.SetVisible(false);
+  w.Dl1(1).SetText("7");
+  w.Dl1(2).SetText("7");
+  w.Variables(1).SetText("7");
+  w.Variables(2).SetText("7");
+  w.OptionAfficheEty(1).SetValue(true);
+  w.OptionAfficheb(1).SetValue(true);
+  std::vector<std::string> trace;
+  NoteLesGestionnaires(w, trace);
+
+  SaisieQuilvar s;
+  s.origine = SaisieQuilvar::Origine::Sortie;
+  s.Effet = -1.63;
+  s.EcartType = 0.1;
+  s.DlErreur = 14.5596301234;
+  s.Echelle = 1.0 / 3;
+  s.DlGroupes = 2;
+  s.DlOccasions = 3;
+  s.Variables = {1, 0};
+  s.Circularite = 2;
+  s.Egalite = 1;
+  QuilvarSortie& entree = w;
+  entree.Recoit(s);
+  EXPECT_EQ(trace, (std::vector<std::string>{"Dl1(1)", "Dl1(2)", "Variables(1)",
+                                             "OptionCircularite(2)", "Don(1)", "Don(2)", "OptionAfficheEty(0)",
+                                             "Don(3)", "Don(4)", "OptionAfficheb(0)"}));
+  EXPECT_EQ(w.CaseDonnees.Value(), tk::vbChecked);
+  EXPECT_TRUE(w.CadreEcran.Visible());
+  EXPECT_EQ(w.Don(1).Text(), FormateNombreLibre(-1.63));
+  EXPECT_EQ(w.Don(2).Text(), FormateNombreLibre(0.1));
+  EXPECT_EQ(w.Don(2).Tag(), w.Don(2).Text());
+  EXPECT_EQ(w.Don(3).Text(), FormateNombreLibre(14.5596301234));
+  EXPECT_GT(w.Don(3).Text().size(), 10u) << "all the decimals of the degrees of freedom";
+  EXPECT_EQ(w.Don(4).Tag(), w.Don(4).Text());
+  EXPECT_NEAR(LitNombre(w.Don(4).Text()), 1.0 / 3, 1e-14);
+  EXPECT_EQ(w.Dl1(2).Text(), "3");
+  EXPECT_EQ(w.Variables(2).Text(), "0");
+  EXPECT_TRUE(w.OptionCircularite(2).Value());
+  EXPECT_TRUE(w.OptionEgalite(1).Value());
+
+  s.Circularite = 0;
+  entree.Recoit(s);
+  EXPECT_FALSE(w.OptionCircularite(1).Value());
+  EXPECT_FALSE(w.OptionCircularite(2).Value());
+}
+
+// The group and regression windows' entries: the example number consumed,
+// the mark of a comparison handed back, a regression under the approximation
+// that keeps the window's s; and what those windows read of the wording.
+TEST_F(MeansWindow, TheGroupAndRegressionEntriesAndWhatTheirWindowsRead) {
   Quilvar& w = Ouvre();
   EntreeQuilvar& entree = w;
-  using E = EcritureQuilvar;
-  using C = ChampQuilvar;
-  entree.Recoit({{E::Choix, C::OptionEgalite, 2, {}, true},
-                 {E::Texte, C::Don, 2, "1.5"},
-                 {E::EtiquetteDuTexte, C::Don, 2},
-                 {E::Etiquette, C::Entree, 2, "r"},
-                 {E::Titre, C::Feuille, -1, "titre"}});
-  EXPECT_EQ(w.Don(2).Text(), "1.5");
+  w.BoutonExemples.SetTag("7");
+  EXPECT_EQ(entree.ExempleChoisi(), 7);
+  SaisieQuilvar s;
+  s.Effet = 2.15;
+  s.EcartType = 1.5;
+  s.DlErreur = 28;
+  s.Echelle = 0.25;
+  entree.Recoit(s);
+  EXPECT_EQ(entree.ExempleChoisi(), 0);
+  EXPECT_EQ(w.BoutonExemples.Tag(), "");
   EXPECT_EQ(w.Don(2).Tag(), "1.5");
-  EXPECT_TRUE(w.OptionEgalite(2).Value());
-  EXPECT_FALSE(w.OptionEgalite(1).Value());
-  EXPECT_EQ(w.Entree(2).Tag(), "r");
-  EXPECT_EQ(w.Caption(), "titre");
-  EXPECT_EQ(entree.Legende(C::BoutonCalcule), w.BoutonCalcule.Caption());
-  EXPECT_EQ(&entree.Lit(C::Message, 1), &w.Message(1));
+  EXPECT_TRUE(w.BoutonCalcule.Tag().empty()) << "the group window's hand-over marks nothing";
 
+  s.origine = SaisieQuilvar::Origine::Regression;
+  s.EcartType.reset();
+  s.Echelle = 0.5;
+  s.Egalite = 2;
+  entree.Recoit(s);
+  EXPECT_FALSE(w.BoutonCalcule.Tag().empty());
+  EXPECT_EQ(w.Don(2).Text(), "1.5");
+  EXPECT_EQ(w.Don(4).Tag(), "0.5");
+  EXPECT_TRUE(w.OptionEgalite(2).Value());
+  entree.MarqueRegression("o");
+  EXPECT_EQ(w.BoutonCalcule.Tag(), "o");
+  EXPECT_EQ(w.Entree(2).Tag(), "r");
+  entree.FixeDecimales("5");
+  EXPECT_EQ(w.NombreDecimales, 5);
+  entree.FixeTitre("titre");
+  EXPECT_EQ(w.Caption(), "titre");
+
+  const LegendesQuilvar l = entree.Legendes();
+  EXPECT_EQ(l.Calcule, w.BoutonCalcule.Caption());
+  EXPECT_EQ(l.Decimales, w.EtiDeci.Caption());
+  EXPECT_EQ(l.Egalite[1], w.OptionEgalite(2).Caption());
+  EXPECT_EQ(l.Conditions[0], w.CadreConditions(1).Caption());
+  EXPECT_EQ(entree.GeometrieCourbe().LargeurMessage, w.Message(1).Width());
+  w.Message(2).SetTag("Pr(X<x)");
+  EXPECT_EQ(entree.TypeCourbeMessage(2), "Pr(X<x)");
   try {
-    entree.Recoit({{E::Texte, C::Don, 3, "7"}, {E::Texte, C::Don, 99, "8"}, {E::Texte, C::Don, 1, "9"}});
-    ADD_FAILURE() << "a missing element was written";
+    entree.TypeCourbeMessage(4);
+    ADD_FAILURE() << "a fourth curve was read";
   } catch (const vb::RuntimeError& e) {
     EXPECT_EQ(e.number(), 340);
   }
-  EXPECT_EQ(w.Don(3).Text(), "7");
-  EXPECT_NE(w.Don(1).Text(), "9");
   try {
-    entree.Recoit({{E::Texte, C::EtiFinale, -1, "x"}});
-    ADD_FAILURE() << "a label was written as a text box";
+    entree.MarqueDonneesBrutes();
+    ADD_FAILURE() << "the data mode has no button of the array";
   } catch (const vb::RuntimeError& e) {
-    EXPECT_EQ(e.number(), 5);
+    EXPECT_EQ(e.number(), 340);
   }
 }
 
