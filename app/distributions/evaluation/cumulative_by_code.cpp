@@ -120,7 +120,7 @@ LoiParCode TrouveLoi(const std::string& Tdis) {
   // The answer for the last code, kept while no method is registered. The
   // Burr types' codes are filled at start-up and change with the language,
   // so a Burr record, or no record, is looked up again.
-  thread_local DerniereRecherche<LoiParCode> derniere;
+  constinit thread_local DerniereRecherche<LoiParCode> derniere{};
   const LoiParCode loi = derniere(Tdis, VersionMethodes, Cherche);
   if (!loi.methode && (!loi.famille || loi.famille->typeBurr != 0)) return Cherche(Tdis);
   return loi;
