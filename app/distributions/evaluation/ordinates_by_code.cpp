@@ -616,6 +616,26 @@ class PointSimple {
   }
 };
 
+// The single point of one plain component, when the call asks for one: true
+// with the routine's answer in fait. Inline in each way of the call.
+[[gnu::always_inline]] inline bool UnPoint(const LoiParCode& loi, int16_t NumeroCourbe, int16_t EcranImprimante,
+                                           int16_t DensRepartition, const std::string& Tdis,
+                                           const std::string& Transfo, int16_t CTronc, double DisMinimum,
+                                           double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
+                                           double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
+                                           double& MaxOrdonnee, int16_t& NonConvergence, int16_t& fait) {
+  if (!PointSimple::Admis(loi, EcranImprimante, DensRepartition, NumeroCourbe, Transfo, CTronc, Composantes))
+    return false;
+  if (TransEchelle == 0 || AbscisseUnique != AbscisseUnique) {
+    fait = 0;
+    return true;
+  }
+  MaxOrdonnee = MaxOrdonneeDepart;
+  fait = PointSimple::Ordonnee(*loi.famille, IsIntegerValuedCode(Tdis), Tdis, DisMinimum, DisMaximum, Composantes,
+                               TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonnee, NonConvergence);
+  return true;
+}
+
 }  // namespace
 
 int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
@@ -628,12 +648,11 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
                          TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-  if (PointSimple::Admis(loi, EcranImprimante, DensRepartition, NumeroCourbe, Transfo, CTronc, Composantes)) {
-    if (TransEchelle == 0 || AbscisseUnique != AbscisseUnique) return 0;
-    MaxOrdonnee = MaxOrdonneeDepart;
-    return PointSimple::Ordonnee(*loi.famille, IsIntegerValuedCode(Tdis), Tdis, DisMinimum, DisMaximum, Composantes,
-                                 TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonnee, NonConvergence);
-  }
+  int16_t fait = 0;
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+              Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
+              NonConvergence, fait))
+    return fait;
   Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
               ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
@@ -724,7 +743,13 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
                          int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
                          double* MomentCentre4) {
-  return CalculeOrdonnees(TrouveLoi(Tdis), NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo,
+  const LoiParCode loi = TrouveLoi(Tdis);
+  int16_t fait = 0;
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+              Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
+              NonConvergence, fait))
+    return fait;
+  return CalculeOrdonnees(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo,
                           ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
                           Composantes, TransPosition, TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse,
                           Maxabscisse, MaxOrdonneeDepart, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance,
