@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/explorer/spacing_statistic.h"
 #include "app/texts/interface_words.h"
@@ -39,9 +40,10 @@ double ObjectifEspacement(const std::string& kind, const std::string& parameterN
   }
   if (loi.valeurs.size() < 2 || !std::isfinite(location) || !std::isfinite(scale)) return 1;
   std::vector<double> u(1, 0.0);
+  const LoiParCode trouvee = TrouveLoi(loi.code);  // once for every value
   for (size_t i = 1; i < loi.valeurs.size(); ++i) {
     int16_t e = 0;
-    const double F = RepartitionDistribution(loi.code, 0, 0, 0, loi.valeurs[i], loi.P1, loi.P2, loi.P3, loi.P4,
+    const double F = RepartitionDistribution(trouvee, loi.code, 0, 0, 0, loi.valeurs[i], loi.P1, loi.P2, loi.P3, loi.P4,
                                              loi.P5, location, scale, 1e-10, e);
     if (e != 0 || !(F > 0 && F < 1)) return 1;
     u.push_back(F);

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -31,8 +32,9 @@ double frInverseSpeciale(const std::string&, const std::string& code, double P, 
     }
     if (P <= tol) return U;
     if (P >= 1 - tol) return L;
+    const LoiParCode loi = TrouveLoi(code);  // once for the whole search
     auto G = [&](double x) {
-      const double g = RepartitionDistribution(code, 0, L, U, x, p1, p2, p3, p4, p5, 0, p7, tol, erreur);
+      const double g = RepartitionDistribution(loi, code, 0, L, U, x, p1, p2, p3, p4, p5, 0, p7, tol, erreur);
       if (erreur < 0) throw Echec();
       return g;
     };

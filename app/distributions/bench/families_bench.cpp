@@ -11,7 +11,10 @@
 // record over the same points: what a curve pays beyond them is the curve's
 // machinery. An integer-valued curve runs over 2500 consecutive integers from
 // the law's 0.001 quantile. A quantile row counts its distribution-function
-// evaluations (F_evaluations).
+// evaluations (F_evaluations). The Point rows call the density and the
+// distribution function by code for one point at a time, over the curve's
+// points, as the single values, the searches and the tables do: what one call
+// pays beyond the law, against one call of Boost.Math in the row beside it.
 #include <benchmark/benchmark.h>
 
 #include <boost/math/distributions/beta.hpp>
@@ -142,6 +145,41 @@ void LigneSeule(benchmark::State& state, Famille<Loi> f, bool densite) {
   ParPoint(state, kPoints);
 }
 
+// One ordinate or one F by code per call, each at the next point of the curve.
+template <class Loi>
+void PointTarvo(benchmark::State& state, Famille<Loi> f, bool densite) {
+  Bibliotheques();
+  SurfaceLarge surface;
+  const std::vector<double> poids{0, 1};
+  std::vector<double> P[7];
+  for (int i = 0; i < 7; ++i) P[i] = {0, f.P[i]};
+  const double h = f.entier ? 1 : (f.haut - f.bas) / (kPoints - 1);
+  std::vector<double> y(kPoints);
+  bool echec = false;
+  for (auto _ : state) {
+    double x = f.bas;
+    for (int i = 0; i < kPoints; ++i, x += h) {
+      if (densite) {
+        int16_t numero = 1, g = 1, tronc = 0, trop = 0, nonConvergence = 0;
+        double r = 1, pD = 0, pDE = 1, D = 0, E = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
+               moment3 = 0;
+        TableCourbesStockees stockees;
+        echec |= CalculeOrdonnees(numero, -1, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids,
+                                  P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 1, x, y[i], f.bas, f.haut, 0, maxOrd,
+                                  integrale, moyenne, variance, moment3, trop, nonConvergence, stockees) != -1;
+      } else {
+        int16_t err = 0;
+        y[i] = RepartitionDistribution(f.code, 0, 0, 0, x, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6],
+                                       1e-5, err);
+        echec |= err < 0;
+      }
+    }
+    benchmark::DoNotOptimize(y.data());
+  }
+  if (echec) state.SkipWithError("a point failed");
+  ParPoint(state, kPoints);
+}
+
 template <class Loi>
 void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
   Bibliotheques();
@@ -184,6 +222,10 @@ void Enregistre(const Famille<Loi>& f) {
   benchmark::RegisterBenchmark(("Repartition/" + n + "/Tarvo").c_str(), CourbeTarvo<Loi>, f, int16_t{2});
   benchmark::RegisterBenchmark(("Repartition/" + n + "/Boost").c_str(), CourbeBoost<Loi>, f, false);
   benchmark::RegisterBenchmark(("Repartition/" + n + "/Loi").c_str(), LigneSeule<Loi>, f, false);
+  benchmark::RegisterBenchmark(("Point/Densite/" + n + "/Tarvo").c_str(), PointTarvo<Loi>, f, true);
+  benchmark::RegisterBenchmark(("Point/Densite/" + n + "/Boost").c_str(), CourbeBoost<Loi>, f, true);
+  benchmark::RegisterBenchmark(("Point/Repartition/" + n + "/Tarvo").c_str(), PointTarvo<Loi>, f, false);
+  benchmark::RegisterBenchmark(("Point/Repartition/" + n + "/Boost").c_str(), CourbeBoost<Loi>, f, false);
   benchmark::RegisterBenchmark(("Quantile/" + n + "/Tarvo").c_str(), QuantilesTarvo<Loi>, f);
   benchmark::RegisterBenchmark(("Quantile/" + n + "/Boost").c_str(), QuantilesBoost<Loi>, f);
 }

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 #include <map>
-#include <utility>
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/family_registry.h"
@@ -104,17 +103,26 @@ void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonc
 
 uint64_t VersionMethodesPValeur() { return VersionMethodes; }
 
-LoiParCode TrouveLoi(const std::string& Tdis) {
+namespace {
+
+LoiParCode Cherche(std::string_view code) {
   LoiParCode loi;
-  // The method of a code, if it is one (a method code is never looked up in the registry).
-  using Methode = std::pair<bool, FonctionPValeurMethode>;
-  thread_local DerniereRecherche<Methode> derniere;
-  const Methode methode = derniere(Tdis, VersionMethodes, [](std::string_view code) -> Methode {
-    const auto it = MethodesPValeur().find(code);
-    return it == MethodesPValeur().end() ? Methode{false, nullptr} : Methode{true, it->second};
-  });
-  if (methode.first) loi.methode = methode.second;
-  else loi.famille = TrouveFamille(Tdis);
+  // A method code is never looked up in the registry.
+  const auto it = MethodesPValeur().find(code);
+  if (it != MethodesPValeur().end()) loi.methode = it->second;
+  else loi.famille = TrouveFamille(code);
+  return loi;
+}
+
+}  // namespace
+
+LoiParCode TrouveLoi(const std::string& Tdis) {
+  // The answer for the last code, kept while no method is registered. The
+  // Burr types' codes are filled at start-up and change with the language,
+  // so a Burr record, or no record, is looked up again.
+  constinit thread_local DerniereRecherche<LoiParCode> derniere{};
+  const LoiParCode loi = derniere(Tdis, VersionMethodes, Cherche);
+  if (!loi.methode && (!loi.famille || loi.famille->typeBurr != 0)) return Cherche(Tdis);
   return loi;
 }
 
@@ -301,6 +309,32 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           double Precision, int16_t& Erreur) {
   return Repartition(loi, nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
                      ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+}
+
+bool RepartitionUnComposantSimple(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !(!Tdis.empty() && Tdis[0] == '1') &&
+         ModeIntervalle == 0;
+}
+
+double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis, double x,
+                              const ComposantesLoi& Composantes, double Precision, int16_t& Erreur) {
+  Commence(NombrePas, Tdis, Erreur);
+  if (x != x) {
+    Erreur = -1;
+    return 0;
+  }
+  try {
+    const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+    const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
+    double S = 0;
+    if (Poids[1] > 0)
+      S = Ajoute(S, loi.famille->repartition, Prepare(*loi.famille, m, 1, false), Poids[1], x, false, Precision, 1,
+                 NombrePas, Erreur);
+    return Probabilite(S, Erreur);
+  } catch (const std::exception&) {
+    Erreur = -1;
+    return 0;
+  }
 }
 
 double CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,

@@ -62,6 +62,15 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
                           double Precision, int16_t& Erreur);
 
+// Whether a call of one component at position 0 and scale 1, without
+// transformation or truncation, is the plain case that RepartitionUnComposant
+// answers: a continuous law with a distribution function, no interval.
+bool RepartitionUnComposantSimple(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle);
+// CalculeRepartition of that call (arrays of one component, element 0 unused),
+// the same steps without the general ones: a single F pays for its law.
+double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis, double x,
+                              const ComposantesLoi& Composantes, double Precision, int16_t& Erreur);
+
 // P(X > x) (mode 0 only): the laws' complements where no transformation,
 // truncation or p-value method stands between, else 1 - F.
 double CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,

@@ -8,6 +8,12 @@ void TableCourbes::Recree(int32_t points) {
   if (points < 0) vb::Raise(9);
   points_ = points;
   curves_ = 1;
+  // A single point, asked again and again, keeps its storage.
+  if (points == 1 && !values_.empty()) {
+    values_.resize(1);
+    values_[0] = 0;
+    return;
+  }
   values_.assign(static_cast<size_t>(points), 0.0);
 }
 

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/platform/runtime/checked_math.h"
 
-LigneDensite LigneDensiteParCode(const std::string& code, AbsenceDensite& absence) {
-  const Famille* famille = TrouveFamille(code);
+LigneDensite LigneDensiteParCode(const Famille* famille, AbsenceDensite& absence) {
   if (famille && famille->densite) {
     absence = AbsenceDensite::Aucune;
     return famille->densite;
@@ -23,14 +21,15 @@ ApproximationsDensite PrepareApproximations(const std::string& code, const std::
                                             const std::vector<double>& Param3, const std::vector<double>& Param4,
                                             const std::vector<double>& NonCentre) {
   ApproximationsDensite a;
+  const bool propre = code == CodeLp || code == CodeKp || code == CodeL2 || code == CodeK2 || code == CodeFnc ||
+                      code == Codetnc;
+  const bool bessel = code == CodeBess1 || code == CodeBess2;
+  // The other laws take none: nothing is allocated for them.
+  if (!propre && !bessel && code != CodeR && code != CodeL && code != CodeBnc) return a;
   const size_t m = Poids.size();
   a.A1.assign(m, 0);
   a.A2.assign(m, 0);
   a.A3.assign(m, 0);
-  const bool propre = code == CodeLp || code == CodeKp || code == CodeL2 || code == CodeK2 || code == CodeFnc ||
-                      code == Codetnc;
-  const bool bessel = code == CodeBess1 || code == CodeBess2;
-  if (!propre && !bessel && code != CodeR && code != CodeL && code != CodeBnc) return a;
   for (size_t j = 1; j < m; ++j) {
     if (!(Poids[j] > 0)) continue;
     const double P1 = Param1.at(j), P2 = Param2.at(j), P3 = Param3.at(j), P4 = Param4.at(j), P5 = NonCentre.at(j);

@@ -9,17 +9,18 @@
 
 #include "app/distributions/codes/family_record.h"
 
-// The density row of a code's record, nullptr when it has none (and how the
-// curve then fails).
-LigneDensite LigneDensiteParCode(const std::string& code, AbsenceDensite& absence);
+// The density row of a code's record (TrouveFamille, looked up once by the
+// caller), nullptr when it has none (and how the curve then fails).
+LigneDensite LigneDensiteParCode(const Famille* famille, AbsenceDensite& absence);
 
 struct ApproximationsDensite {
-  std::vector<double> A1, A2, A3;  // 1 … m, element 0 unused
+  std::vector<double> A1, A2, A3;  // 1 … m, element 0 unused; empty for a law that takes none
   double var = 0;
 };
 
 // The approximation parameters of every component of positive weight whose
-// code uses them; the others keep 0.
+// code uses them; the others keep 0, and a code that uses none gets empty
+// arrays (each component's are 0).
 ApproximationsDensite PrepareApproximations(const std::string& code, const std::vector<double>& Poids,
                                             const std::vector<double>& Param1, const std::vector<double>& Param2,
                                             const std::vector<double>& Param3, const std::vector<double>& Param4,

@@ -108,7 +108,7 @@ struct Recherche {
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
     q = 0;
-    return CalculeOrdonnees(courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, Composantes(), c,
+    return CalculeOrdonnees(loi, courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, Composantes(), c,
                             d, x, q, min, max, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
                             stockees) != 0;
   }

@@ -55,13 +55,34 @@ class ArraysUnComposant {
 
 }  // namespace
 
+namespace {
+
+// Both ways of the call, each with its own copy of the steps.
+[[gnu::always_inline]] inline double Repartition(const LoiParCode& loi, const std::string& Tdis,
+                                                 int16_t ModeIntervalle, double D, double E, double x, double P1,
+                                                 double P2, double P3, double P4, double P5, double P6, double P7,
+                                                 double Precision, int16_t& Erreur) {
+  int32_t pas = 0;
+  const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
+  if (RepartitionUnComposantSimple(loi, Tdis, ModeIntervalle))
+    return RepartitionUnComposant(loi, pas, Tdis, x, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, Precision,
+                                  Erreur);
+  return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle,
+                            {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur);
+}
+
+}  // namespace
+
 double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
                                double P1, double P2, double P3, double P4, double P5, double P6, double P7,
                                double Precision, int16_t& Erreur) {
-  int32_t pas = 0;
-  const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  return CalculeRepartition(pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle, a[0], a[1], a[2], a[3], a[4], a[5],
-                            a[6], a[7], 0, 1, Precision, Erreur);
+  return Repartition(TrouveLoi(Tdis), Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision, Erreur);
+}
+
+double RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
+                               double E, double x, double P1, double P2, double P3, double P4, double P5, double P6,
+                               double P7, double Precision, int16_t& Erreur) {
+  return Repartition(loi, Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision, Erreur);
 }
 
 double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,

@@ -7,9 +7,16 @@
 
 #include "app/platform/runtime/progress.h"
 
+struct LoiParCode;  // cumulative_by_code.h
+
 double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
                                double P1, double P2, double P3, double P4, double P5, double P6, double P7,
                                double Precision, int16_t& Erreur);
+// The same with the code already looked up (loi is TrouveLoi(Tdis)), for a
+// caller that asks for one code again and again.
+double RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
+                               double E, double x, double P1, double P2, double P3, double P4, double P5, double P6,
+                               double P7, double Precision, int16_t& Erreur);
 
 // A search (no closed form) stops as CalculeQuantile's does.
 double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,

@@ -54,10 +54,14 @@ struct Arguments {
 
 class Ordonnees : public Arguments {
  public:
-  explicit Ordonnees(const Arguments& a)
-      : Arguments(a), loi(TrouveLoi(a.code)), pasRepartition(a.code == Codeimp ? 100 : 400) {}
+  Ordonnees(const Arguments& a, const LoiParCode& loiTrouvee)
+      : Arguments(a),
+        loi(loiTrouvee),
+        famille(loi.methode ? TrouveFamille(a.code) : loi.famille),
+        pasRepartition(a.code == Codeimp ? 100 : 400) {}
 
   const LoiParCode loi;  // looked up once for every point of the curve
+  const Famille* const famille;  // the law's record, for its density row
   ComposantesPreparees preparees;  // the components read once for every point
   const int32_t pasRepartition;
 
@@ -68,7 +72,6 @@ class Ordonnees : public Arguments {
   int32_t iMax = 0;
   std::vector<double> survie;  // 1 - F of the points, kinds 4 and 5
   double S0 = 0, S2 = 0, S3 = 0, S4 = 0;
-  const Famille* famille = nullptr;  // the law's record, looked up with its density row
 
   // Number of points and step; false for a target that has none.
   bool Grille() {
@@ -247,8 +250,7 @@ class Ordonnees : public Arguments {
   // Fails (false) when a density routine reports a failure or the code has none.
   bool Ligne(LigneDensite& ligne) {
     AbsenceDensite absence;
-    ligne = LigneDensiteParCode(code, absence);
-    famille = TrouveFamille(code);
+    ligne = LigneDensiteParCode(famille, absence);
     if (ligne) return true;
     if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
     return false;
@@ -261,7 +263,9 @@ class Ordonnees : public Arguments {
     cd.P1 = P[0]->at(j); cd.P2 = P[1]->at(j); cd.P3 = P[2]->at(j); cd.P4 = P[3]->at(j); cd.P5 = P[4]->at(j);
     if (famille && !ComposanteAdmise(*famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, P[5]->at(j), P[6]->at(j)))
       vb::Raise(vb::err::InvalidArgument);
-    cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
+    if (!a.A1.empty()) {
+      cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
+    }
     cd.var = a.var;
     cd.pas = h;
     cd.param1 = P[0];
@@ -278,16 +282,20 @@ class Ordonnees : public Arguments {
   };
   std::vector<ComposanteMelange> composantes;
 
+  [[gnu::always_inline]] ComposanteMelange Faite(size_t j, const ApproximationsDensite& a) const {
+    ComposanteMelange c;
+    c.modele = Composante(j, a);
+    c.echelle = P[6]->at(j);
+    c.facteur = vb::Divide(1.0, c.echelle);
+    c.decalage = vb::Checked(-P[5]->at(j) * c.facteur);
+    c.prete = true;
+    return c;
+  }
+
   // composantes holds a slot for every weight (DensiteContinue sizes it).
   [[gnu::always_inline]] const ComposanteMelange& Prepare(size_t j, const ApproximationsDensite& a) {
     ComposanteMelange& c = composantes[j];
-    if (!c.prete) {
-      c.modele = Composante(j, a);
-      c.echelle = P[6]->at(j);
-      c.facteur = vb::Divide(1.0, c.echelle);
-      c.decalage = vb::Checked(-P[5]->at(j) * c.facteur);
-      c.prete = true;
-    }
+    if (!c.prete) c = Faite(j, a);
     return c;
   }
 
@@ -356,7 +364,12 @@ class Ordonnees : public Arguments {
   bool DensiteUneComposante(const ApproximationsDensite& a) {
     LigneDensite ligne = nullptr;
     if (!Ligne(ligne)) return false;
-    const ComposanteMelange* composante = poids[1] > 0 ? &Prepare(1, a) : nullptr;
+    ComposanteMelange une;
+    const ComposanteMelange* composante = nullptr;
+    if (poids[1] > 0) {
+      une = Faite(1, a);
+      composante = &une;
+    }
     const PointDensite t;
     double x = x1;
     for (int32_t i = 1; i <= n; ++i, x += h) {
@@ -376,9 +389,9 @@ class Ordonnees : public Arguments {
     LigneDensite ligne = nullptr;
     bool ligneCherchee = false;
     const bool deuxCotes = GenreDe(transfo) == GenreTransformation::DeuxCotes;
-    const bool nonNegative = FamilleNonNegative(TrouveFamille(code), c, d, P[0]->at(1), P[1]->at(1));
-    if (composantes.size() < poids.size()) composantes.resize(poids.size());
+    const bool nonNegative = FamilleNonNegative(famille, c, d, P[0]->at(1), P[1]->at(1));
     if (poids.size() == 2 && transfo.empty() && tronc == 0) return DensiteUneComposante(a);
+    if (composantes.size() < poids.size()) composantes.resize(poids.size());
     double x = x1;
     for (int32_t i = 1; i <= n; ++i, x += h) {
       double o = -1;
@@ -495,22 +508,156 @@ class Ordonnees : public Arguments {
   }
 };
 
+// One point of the density (the probability) of one component of a law
+// with a record, on the plain line: the steps that the curve takes for that
+// point, without the curve's. Answers as CalculeOrdonnees does.
+class PointSimple {
+ public:
+  // The call is of that kind: the density kind at one point into curve 1, no
+  // transformation or truncation, arrays of one component.
+  static bool Admis(const LoiParCode& loi, int16_t cible, int16_t genre, int16_t courbe, const std::string& transfo,
+                    int16_t tronc, const ComposantesLoi& c) {
+    if (cible != -1 || genre != 1 || courbe != 1 || !transfo.empty() || tronc != 0 || loi.methode || !loi.famille)
+      return false;
+    for (const std::vector<double>* v : {&c.Poids, &c.Param1, &c.Param2, &c.Param3, &c.Param4, &c.NonCentre,
+                                         &c.Position, &c.Echelle})
+      if (v->size() != 2) return false;
+    return true;
+  }
+
+  // x is a number and the transformation's scale is not 0.
+  static int16_t Ordonnee(const Famille& famille, bool entier, const std::string& code, double disMin, double disMax,
+                          const ComposantesLoi& c, double d, double x, double& ordonnee, double& maxOrdonnee,
+                          int16_t& nonConvergence) {
+    try {
+      CourbesPoints.Recree(1);
+      const ApproximationsDensite a =
+          PrepareApproximations(code, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre);
+      double o = 0;
+      if (!(entier ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence)
+                   : Continue(famille, c, a, d, x, o, nonConvergence))) {
+        vb::Close(1);
+        return 0;
+      }
+      CourbesPoints(1, 1) = o;
+      // The curve's largest ordinate starts at 0.
+      const double M = o > 0 ? o : 0;
+      if (M > maxOrdonnee) maxOrdonnee = M;
+      ordonnee = o;
+      return -1;
+    } catch (const std::exception&) {
+      vb::Close(1);
+      return 0;
+    }
+  }
+
+ private:
+  static bool Ligne(const Famille& famille, LigneDensite& ligne) {
+    AbsenceDensite absence;
+    ligne = LigneDensiteParCode(&famille, absence);
+    if (ligne) return true;
+    if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
+    return false;
+  }
+
+  static ComposanteDensite Composante(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
+    ComposanteDensite cd;
+    cd.P1 = c.Param1[1]; cd.P2 = c.Param2[1]; cd.P3 = c.Param3[1]; cd.P4 = c.Param4[1]; cd.P5 = c.NonCentre[1];
+    if (!ComposanteAdmise(famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, c.Position[1], c.Echelle[1]))
+      vb::Raise(vb::err::InvalidArgument);
+    if (!a.A1.empty()) {
+      cd.A1 = a.A1[1]; cd.A2 = a.A2[1]; cd.A3 = a.A3[1];
+    }
+    cd.var = a.var;
+    cd.param1 = &c.Param1;
+    return cd;
+  }
+
+  // The continuous curve's one-component point.
+  static bool Continue(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a, double d,
+                       double x, double& o, int16_t& nonConvergence) {
+    LigneDensite ligne = nullptr;
+    if (!Ligne(famille, ligne)) return false;
+    if (c.Poids[1] > 0) {
+      ComposanteDensite cd = Composante(famille, c, a);
+      const double echelle = c.Echelle[1];
+      const double facteur = vb::Divide(1.0, echelle);
+      const double decalage = vb::Checked(-c.Position[1] * facteur);
+      const double v = TransformationAffine(x, decalage, facteur);
+      if (!(v <= -kBorneInfinie || v >= kBorneInfinie)) {
+        int16_t err = 0;
+        double f = ligne(cd, v, err);
+        if (err < 0) return false;
+        if (err == 22 || cd.nonConvergence) nonConvergence = -1;
+        if (f != -1) f = vb::DivideByScale(f, std::fabs(echelle));
+        o = f;
+      }
+    }
+    if (o >= 0) o = vb::DivideByScale(vb::Checked(o), std::fabs(d));
+    return true;
+  }
+
+  // The integer-valued curve's one-component point.
+  static bool Entiere(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c,
+                      const ApproximationsDensite& a, double x, double& o, int16_t& nonConvergence) {
+    if (!(c.Poids[1] > 0)) return true;
+    double p = -1;
+    if (x >= disMin && x <= disMax) {
+      LigneDensite ligne = nullptr;
+      if (!Ligne(famille, ligne)) return false;
+      ComposanteDensite cd = Composante(famille, c, a);
+      int16_t err = 0;
+      p = ligne(cd, x, err);
+      if (err < 0) return false;
+      if (err == 22) nonConvergence = -1;
+    }
+    o = p == -1 ? -1 : vb::Checked(0 + c.Poids[1] * p);
+    return true;
+  }
+};
+
+// The single point of one plain component, when the call asks for one: true
+// with the routine's answer in fait. Inline in each way of the call.
+[[gnu::always_inline]] inline bool UnPoint(const LoiParCode& loi, int16_t NumeroCourbe, int16_t EcranImprimante,
+                                           int16_t DensRepartition, const std::string& Tdis,
+                                           const std::string& Transfo, int16_t CTronc, double DisMinimum,
+                                           double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
+                                           double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
+                                           double& MaxOrdonnee, int16_t& NonConvergence, int16_t& fait) {
+  if (!PointSimple::Admis(loi, EcranImprimante, DensRepartition, NumeroCourbe, Transfo, CTronc, Composantes))
+    return false;
+  if (TransEchelle == 0 || AbscisseUnique != AbscisseUnique) {
+    fait = 0;
+    return true;
+  }
+  MaxOrdonnee = MaxOrdonneeDepart;
+  fait = PointSimple::Ordonnee(*loi.famille, IsIntegerValuedCode(Tdis), Tdis, DisMinimum, DisMaximum, Composantes,
+                               TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonnee, NonConvergence);
+  return true;
+}
+
 }  // namespace
 
-int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
-                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
-                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
-                         double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
-                         double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
-                         double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
-                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
-                         double* MomentCentre4) {
+int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
+                         int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
+                         double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
+                         double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
+                         const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
+                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
+                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
+                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  int16_t fait = 0;
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+              Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
+              NonConvergence, fait))
+    return fait;
   Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
               ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
-              AbscisseUnique, Minabscisse, Maxabscisse, Moyenne, TropDePoints, NonConvergence});
+              AbscisseUnique, Minabscisse, Maxabscisse, Moyenne, TropDePoints, NonConvergence},
+              loi);
   try {
     o.entier = IsIntegerValuedCode(Tdis);
     if (o.entier && o.cible != 10) o.cible = o.cible == -1 ? -9 : 9;
@@ -585,6 +732,28 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
     vb::Close(1);
     return 0;
   }
+}
+
+int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
+                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
+                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
+                         double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
+                         double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
+                         double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
+                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
+                         double* MomentCentre4) {
+  const LoiParCode loi = TrouveLoi(Tdis);
+  int16_t fait = 0;
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+              Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
+              NonConvergence, fait))
+    return fait;
+  return CalculeOrdonnees(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo,
+                          ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
+                          Composantes, TransPosition, TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse,
+                          Maxabscisse, MaxOrdonneeDepart, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance,
+                          MomentCentre3, TropDePoints, NonConvergence, CourbesStockees, MomentCentre4);
 }
 
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,

@@ -14,6 +14,8 @@
 #include "app/distributions/evaluation/law_components.h"
 #include "app/distributions/evaluation/ordinate_surface.h"
 
+struct LoiParCode;  // cumulative_by_code.h
+
 // The most points one call computes, whatever its target (the moments too).
 constexpr int32_t kMaxPointsOrdonnees = 2500;
 
@@ -34,6 +36,17 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
                          int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
                          double* MomentCentre4 = nullptr);
+// The same with the code already looked up (loi is TrouveLoi(Tdis)), for a
+// caller that asks for one code again and again.
+int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
+                         int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
+                         double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
+                         double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
+                         const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
+                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
+                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
+                         TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
 // The same with the component vectors one by one.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,

@@ -1,6 +1,7 @@
 #include "app/distributions/evaluation/variable_transformations.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -16,8 +17,10 @@ enum class Forme {
   Aucune
 };
 
+// No transformation, the common case, is told before any text is compared.
 Forme FormeDe(const std::string& t) {
-  static const char* const kTextes[] = {
+  if (t.empty()) return Forme::Aucune;
+  static constexpr std::string_view kTextes[] = {
       "X=|V|", "X=double(V) (V>ZERO)", "X=sqr(|V|)", "X=V^2", "X=|V|^r", "X=1/V", "X=log(|V|)", "X=exp(V)",
       "X=arcsinus(V) [-1<=V<=1]", "X=arcsin(sqr(|V|)) [-1<=V<=1]", "X=|V|/(1+|V|)",
       "X=|V|/(1-|V|) [-1<=V<=1]", "X=exp(V)/(1+exp(V))", "X=log(V)/(1-|V|) [-1<=V<=1]", "X=1-V", "X=V-1",

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +13,7 @@
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/families/jbeta.h"
 #include "app/support/window_hooks.h"
@@ -601,4 +604,48 @@ TEST_F(OrdinatesByCode, DerivedLawRows) {
       {"pF", 3, 0, 10, 1, 0, 0.3, 1, 1e-6},
   };
   for (const Cas& k : cas) EXPECT_NEAR(Loi(k.code, k.a, k.b, k.c, k.d, k.e).en(k.x), k.attendu, k.tolerance) << k.code;
+}
+
+// A single point of one plain component is taken apart from the curve's
+// machinery; into curve 2 (of a one-point table) the same point takes the
+// curve's steps. Every law of the registry, at ordinary and hostile values,
+// answers the same bits, flags, largest ordinate and messages both ways.
+TEST_F(OrdinatesByCode, OnePointAnswersAsTheCurvesSteps) {
+  struct Cas {
+    double a, b, c, d, e, position, echelle, poids, maxDepart;
+  };
+  const Cas cas[] = {
+      {2, 3, 4, 5, 0.5, 0, 1, 1, 0},   {0.3, 20, 2, 9, 3, 1.5, 2, 1, -1}, {2, 3, 4, 5, 0.5, 0, -2, 1, 0},
+      {2, 3, 4, 5, 0.5, 0, 1, 0, -1},  {-1, -2, 0, 0, -3, 0, 1, 1, 0},    {2, 3, 4, 5, 0.5, 0, 0, 1, 0},
+      {2, 3, 4, 5, 0.5, 0, 1, 1, 1e300},
+  };
+  const double points[] = {-2.5, 0, 0.35, 1, 3, 40, NAN};
+  auto signe = [](double v) { return std::bit_cast<uint64_t>(v); };
+  Messages messages;
+  for (const Famille* famille : LoisEnregistrees()) {
+    const std::string code(famille->code);
+    for (const Cas& k : cas) {
+      for (double x : points) {
+        Courbe un = Loi(code, k.a, k.b, k.c, k.d, k.e);
+        un.p6[1] = k.position;
+        un.p7[1] = k.echelle;
+        un.poids[1] = k.poids;
+        un.maxDepart = k.maxDepart;
+        if (IsIntegerValuedCode(code)) un.disMin = 0, un.disMax = 30;
+        Courbe deux = un;
+        deux.numero = 2;
+        const size_t avant = Messages::numerotes.size();
+        const double v1 = un.en(x);
+        const size_t montres = Messages::numerotes.size() - avant;
+        ASSERT_EQ(CourbesPoints.Points(), 1);
+        const double v2 = deux.en(x);
+        const std::string cas = code + " at " + std::to_string(x) + ", P1 " + std::to_string(k.a) + ", scale " +
+                                std::to_string(k.echelle);
+        EXPECT_EQ(signe(v1), signe(v2)) << cas << ": " << v1 << " against " << v2;
+        EXPECT_EQ(signe(un.maxOrd), signe(deux.maxOrd)) << cas;
+        EXPECT_EQ(un.nonConvergence, deux.nonConvergence) << cas;
+        EXPECT_EQ(montres, Messages::numerotes.size() - avant - montres) << cas;
+      }
+    }
+  }
 }
