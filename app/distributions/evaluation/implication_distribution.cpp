@@ -125,8 +125,14 @@ double Implication(double x, double P1, double P2, double P3, double P4, bool su
   return superieure ? S + (1 - Beta(C, P3, P2 + P4)) : S;
 }
 
+// Positive shapes; above 1e7 in all the beta kernels grow narrower than the
+// integration resolves in useful time (at 1e300 it would not end).
+bool ShapesAdmises(double P1, double P2, double P3, double P4) {
+  return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0 && P1 + P2 + P3 + P4 <= 1e7;
+}
+
 double Evalue(double x, double P1, double P2, double P3, double P4, bool superieure, int16_t& err) {
-  if (std::isnan(x) || !(P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0) || !std::isfinite(P1 + P2 + P3 + P4)) {
+  if (std::isnan(x) || !ShapesAdmises(P1, P2, P3, P4)) {
     err = -1;
     return -1;
   }
@@ -192,9 +198,7 @@ std::span<const Famille> FamillesImplication() {
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupFixeeUn,
        .arguments =
-           [](double P1, double P2, double P3, double P4, double) {
-             return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0 && std::isfinite(P1 + P2 + P3 + P4);
-           },
+           [](double P1, double P2, double P3, double P4, double) { return ShapesAdmises(P1, P2, P3, P4); },
        .notation =
            [](ValeursNotation& v) {
              return "Dirichlet(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "," + v.s[4] + ")";

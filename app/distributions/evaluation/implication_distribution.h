@@ -12,7 +12,7 @@
 // x >= 1 gives 1. n < 10 becomes 10 in the caller's variable; the integral
 // needs no step count and keeps its digits at any n. lower and upper receive
 // the value itself, the integral being computed to about 1e-11. Shapes that
-// are not all positive and finite give -1 with err -1.
+// are not all positive, or sum above 1e7, give -1 with err -1.
 double RepartitionImplication(double x, double P1, double P2, double P3, double P4, int32_t& n, double a,
                               double& lower, double& upper, int16_t& err);
 // P(X > x), computed directly.

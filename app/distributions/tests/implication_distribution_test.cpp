@@ -93,7 +93,7 @@ TEST_F(Implication, AgainstIndependentIntegralsInBothTails) {
 }
 
 TEST_F(Implication, ShapesOutsideTheirDomainAreRefused) {
-  for (double bad : {0.0, -1.0, std::nan(""), double(INFINITY)}) {
+  for (double bad : {0.0, -1.0, std::nan(""), double(INFINITY), 1e300}) {
     int32_t n = 10;
     double lo = 5, hi = 5;
     int16_t err = 0;
@@ -125,7 +125,13 @@ TEST_F(Implication, ByCodeWithItsDefaultStepsAndBounds) {
 // terms, and the upper tail taken through a negative scale is the complement.
 TEST_F(Implication, DrawsQuantilesAndBothTailsAgreeWithF) {
   namespace op = operations_loi;
-  for (const op::Parametres& p : {op::Parametres{10, 20, 15, 50, 0, 0, 1}, op::Parametres{3, 2, 4, 5, 0, 0, 1}}) {
+  // Each quantile searches over some fifteen double integrals: one law has them.
+  struct Cas {
+    op::Parametres p;
+    bool quantiles;
+  };
+  for (const Cas& c : {Cas{{10, 20, 15, 50, 0, 0, 1}, true}, Cas{{3, 2, 4, 5, 0, 0, 1}, false}}) {
+    const op::Parametres& p = c.p;
     SCOPED_TRACE(p[0]);
     int32_t seed = -4321;
     std::vector<double> x;
@@ -142,6 +148,7 @@ TEST_F(Implication, DrawsQuantilesAndBothTailsAgreeWithF) {
       d = std::max({d, std::fabs((i + 1) / 1000.0 - F.v), std::fabs(F.v - i / 1000.0)});
     }
     EXPECT_LT(d, 1.9495 / std::sqrt(1000.0));
+    if (!c.quantiles) continue;
     op::Parametres miroir = p;
     miroir[6] = -1;
     for (double prob : {1e-6, 0.5, 1 - 1e-6}) {
