@@ -122,12 +122,17 @@ double QuantileKappaDeuxQueues(double p, double pc, double h, double k, int16_t&
       if (k != 0.0) return (1.0 - Power(-vb::Log(p), k)) / k;
       return -vb::Log(-vb::Log(p));
     }
-    // In a tail, ln p from the smaller of p and 1 - p, 1 - p^h as -expm1(h ln p)
-    // and 1 - y^k as -expm1(k ln y): near p = 1 both differences cancel.
+    // In a tail, ln p from the smaller of p and 1 - p, 1 - y^k as
+    // -expm1(k ln y): near p = 1 the difference cancels. ln y = ln((1 - p^h)/h)
+    // by log1p where p^h is small (h > 0), so that a quantile near a lower
+    // bound of 0 keeps its digits.
     const double L = LnProbabilite(p, pc);
-    const double y = h != 0.0 ? vb::Checked(-std::expm1(h * L)) / h : -L;
-    if (k != 0.0) return vb::Checked(-std::expm1(k * vb::Log(y)) / k);
-    return -vb::Log(y);
+    double lny;
+    if (h > 0.0) lny = LnUnMoinsExp(h * L) - std::log(h);
+    else if (h < 0.0) lny = vb::Log(vb::Checked(-std::expm1(h * L)) / h);
+    else lny = vb::Log(-L);
+    if (k != 0.0) return vb::Checked(-std::expm1(k * lny) / k);
+    return -lny;
   });
 }
 

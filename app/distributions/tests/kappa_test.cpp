@@ -86,6 +86,16 @@ TEST(QuantileKappa, UpperTailKeepsItsDigits) {
   }
 }
 
+// Near a lower bound of 0 (h = 1, k = -0.2) the quantile keeps its digits:
+// (1 - p^h)/h rounded to 1/h answered the bound, 0. mpmath at 60 digits,
+// (1 - ((1 - p^h)/h)^k)/k.
+TEST(QuantileKappa, NearALowerBoundOfZero) {
+  int16_t err = 0;
+  EXPECT_NEAR(QuantileKappa(1e-30, 1, -0.2, err), 1.0000000000000000833e-30, 1e-14 * 1e-30);
+  EXPECT_NEAR(QuantileKappa(1e-8, 1, -0.2, err), 1.0000000060000000649e-8, 1e-14 * 1e-8);
+  EXPECT_EQ(err, 0);
+}
+
 // The upper tail computed directly, and F near 0 at h = 1, k = -0.2, against
 // the closed form in mpmath at 1000 digits (1 - F taken there): the upper tail
 // was 1 - F, 0 below 1e-16, and 1 - kx rounded near the upper bound 1/k.
