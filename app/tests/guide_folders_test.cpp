@@ -92,4 +92,27 @@ TEST_F(GuideFolders, OpenCommandsOpensInTheExamplesOfTheLanguage) {
   }
 }
 
+// A start in either language, the language stored by the last session:
+// ZEP > Open commands opens in the examples of that language at once.
+TEST_F(GuideFolders, OpenCommandsAfterAStartInEitherLanguage) {
+  for (int langue : {1, 0}) {
+    for (tarvo::tk::Form* form : tarvo::tk::LoadedForms())
+      if (form->Kind() != tarvo::tk::FormKind::MdiFrame) form->Unload();
+    FermeAstuces();
+    main_.reset();
+    tarvo::tk::SaveSetting("Options", "L", std::to_string(langue));
+    Langue = 0;
+    main_ = std::make_unique<frmMdi>();
+    QTimer::singleShot(0, [] { DialogueAstuces().BoutonOK.Click(); });
+    main_->Load();
+    ASSERT_EQ(Langue, langue);
+    tkt::Clear();
+    tkt::QueueFileAnswer({true, "", 1});
+    main_->MenuOuvrirCommandes.Click();
+    ASSERT_FALSE(tkt::Shown().empty());
+    EXPECT_EQ(EnleveBarreFinale(tkt::Shown().front().defaultText), Guide(langue == 1 ? "GUIDE English" : "GUIDE"))
+        << langue;
+  }
+}
+
 }  // namespace

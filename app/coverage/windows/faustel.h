@@ -145,6 +145,9 @@ class Faustel : public tarvo::tk::Form, public AppelantPoissonStrate {
   void MontreCoche(tarvo::tk::ImageBox& icone);
   void MiseEnPageUnParametre();
   double Niveau();
+  // Refuses the first box the study reads that is no number, naming its
+  // field: true when one was refused.
+  bool RefuseIllisible();
 };
 
 // The captions of the window in the interface language.

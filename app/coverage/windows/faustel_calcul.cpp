@@ -1,6 +1,11 @@
 // The computation of the coverage window, its curve, read-out and exports,
 // and the windows opened from it.
 
+#include <exception>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "app/coverage/coverage_curve.h"
 #include "app/coverage/coverage_inputs.h"
 #include "app/coverage/windows/faustel.h"
@@ -15,6 +20,7 @@
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/plot_window_rules.h"
 #include "app/plotting/sample_plot/computation_progress.h"
@@ -23,6 +29,7 @@
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/control_captions.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
@@ -37,7 +44,41 @@ int32_t EntierLong(const tk::TextBox& box) { return int32_t(vb::CLng(LitNombre(b
 
 double Faustel::Niveau() { return LitNombre(ListeConfiance.Text()); }
 
+bool Faustel::RefuseIllisible() {
+  // One frame names both parameters: " φ1   φ2 ".
+  const std::string phis = NomDeChamp(CadrePhi(1));
+  const std::string phi1 = phis.substr(0, phis.find(' ')), phi2 = Trim(phis.substr(phis.find(' ') + 1));
+  const bool grille = CaseTable.Value() == tk::vbChecked;
+  std::vector<std::pair<const tk::TextBox*, std::string>> boites{{&TexteNN, NomDeChamp(EtiqNN)}};
+  if (grille) {
+    boites.insert(boites.end(), {{&Texten(1), "n1"}, {&Texten(2), "n2"}, {&TextePhi(1), phi1},
+                                 {&TextePhi(2), phi2}, {&TexteRho(2), NomDeChamp(EtiqParam2)},
+                                 {&TexteCPhi, NomDeChamp(CadreOptionPhi)}});
+  } else {
+    boites.insert(boites.end(), {{&Texteng(1), "n1"}, {&Texteng(2), "n2"}, {&TextePhig(1), phi1},
+                                 {&TextePhig(2), phi2}});
+  }
+  // An empty box has its own rule; a text that is no number is refused.
+  for (const auto& [boite, champ] : boites) {
+    if (!boite->Visible() || Trim(boite->Text()).empty() || NombreLisible(boite->Text())) continue;
+    RefuseNombreIllisible(champ, boite->Text());
+    EtapeSansErreur([&] { DonneFocus(const_cast<tk::TextBox&>(*boite)); });
+    return true;
+  }
+  return false;
+}
+
 void Faustel::BoutonCouverture_Click() {
+  // A box that is no number is refused where it was typed, never read as 0.
+  if (RefuseIllisible()) return;
+  // What the window shows and what its curve, read-out and exports read, put
+  // back whole when the study fails.
+  const tk::ShownState avant(*this);
+  const std::string texteAvant = Texte.Text();
+  const auto etat = std::tuple{OrdonneeBasse, OrdonneeHaute, AbscisseDebut, AbscisseFin, PhiAffiche,
+                               ResultatsCouverture, AbscisseDebutTracee, AbscisseFinTracee, PasAbscisse,
+                               OrdonneeBasseTracee, OrdonneeHauteTracee, ValeursTracees};
+  std::string titreEchec = FormateLibelle(Caption(), 0);
   try {
     std::optional<std::string> texte;
     DemandeCouverture d;
@@ -75,6 +116,7 @@ void Faustel::BoutonCouverture_Click() {
     const int16_t plan = Plan < 2 && Parametre == 2 ? 1 : Plan;
     std::string titre =
         FormateLibelle(OptionModele(Modele).Caption(), 1) + " - " + FormateLibelle(OptionInf(plan).Caption(), 1);
+    titreEchec = titre;
     const int p = PositionMethode == 0 ? 1 : PositionMethode;
     if (Modele == 1 && plan == 0) {
       d.methode = p <= int(IndicesMethodes.size()) ? IndicesMethodes[size_t(p - 1)] : 0;
@@ -117,8 +159,15 @@ void Faustel::BoutonCouverture_Click() {
     Texte.SetVisible(true);
     BoutonLoupe.SetVisible(true);
     if (d.grille) TraceCourbe();
-  } catch (...) {
-    // The results stay as the last complete calculation left them.
+  } catch (const std::exception&) {
+    // The results as the last complete study left them, and the failure told.
+    avant.Restore();
+    EtapeSansErreur([&] { Texte.SetText(texteAvant); });
+    std::tie(OrdonneeBasse, OrdonneeHaute, AbscisseDebut, AbscisseFin, PhiAffiche, ResultatsCouverture,
+             AbscisseDebutTracee, AbscisseFinTracee, PasAbscisse, OrdonneeBasseTracee, OrdonneeHauteTracee,
+             ValeursTracees) = etat;
+    CourbesPoints = TableCourbes();
+    AfficheMessageNumero(0, 2, titreEchec);
   }
 }
 

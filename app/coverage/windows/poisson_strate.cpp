@@ -375,12 +375,9 @@ std::vector<tk::TextBox*> PoissonStrate::BoitesLues() {
 
 std::string PoissonStrate::NomChamp(const tk::TextBox& box) {
   const std::string& nom = box.Name();
-  if (nom.size() != 6 || nom.rfind("Param", 0) != 0) return Trim(RemplaceTexte(LibelleControle(box), "&", ""));
-  const int c = nom[5] - '0';
-  std::string colonne = EtiqParametre(c).Caption();
-  // The Symbol font's "l" is lambda.
-  if (Trim(UpperCase(EtiqParametre(c).FontName())) == "SYMBOL") colonne = RemplaceTexte(colonne, "l", "\u03BB");
-  return colonne + (Langue == 0 ? ", ligne " : ", row ") + std::to_string(box.Index());
+  if (nom.size() != 6 || nom.rfind("Param", 0) != 0) return box.Name();
+  return NomDeChamp(EtiqParametre(nom[5] - '0')) + (Langue == 0 ? ", ligne " : ", row ") +
+         std::to_string(box.Index());
 }
 
 void PoissonStrate::dessinecourbe() {

@@ -52,6 +52,9 @@ class Reg : public tarvo::tk::Form {
   void MemoriseChoixRegression();
   // 0 computes and shows; 1 hands the regression over, 2 the residual.
   bool CalculeRegression(int16_t Mode);
+  // Refuses the first box the fit reads that is no number, naming its
+  // field: true when one was refused.
+  bool RefuseIllisible();
 
   // Handlers.
   void OptionDeg_Click(int Index);

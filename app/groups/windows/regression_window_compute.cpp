@@ -2,6 +2,11 @@
 // over the typed abscissae, its result frames, usual tests and listing, and
 // with "o&K régression" or "ok &Résiduelle" the writes into the means window.
 #include <cmath>
+#include <exception>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/groups/regression_listing.h"
 #include "app/groups/windows/group_window.h"
@@ -9,8 +14,11 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/shared/windows/significance_panel.h"
 #include "app/support/number_display.h"
+#include "app/support/text_helpers.h"
+#include "app/support/windows/control_captions.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
@@ -33,7 +41,34 @@ void TestUsuel(tk::Label& test, double d, double e, double dl1, double dl2, int1
 
 }  // namespace
 
+bool Reg::RefuseIllisible() {
+  std::vector<std::pair<tk::TextBox*, std::string>> boites;
+  for (int g = 1; g <= NGrOccasions; ++g)
+    boites.push_back({&zg(g), NomDeChamp(CadreAbscisse) + " " + NomDeChamp(Etig(g))});
+  if (CadreCalculs.Visible()) boites.push_back({&Hypo, NomDeChamp(EtiH)});
+  const int16_t option = ModeleChoisi();
+  if (option == 4 || option == 14) boites.push_back({&Nombre(option == 4 ? 1 : 2), NomDeChamp(OptionDeg(option))});
+  // An empty box has its own rule; a text that is no number is refused.
+  for (auto& [boite, champ] : boites) {
+    if (!boite->Visible() || Trim(boite->Text()).empty() || NombreLisible(boite->Text())) continue;
+    RefuseNombreIllisible(champ, boite->Text());
+    EtapeSansErreur([&] { DonneFocus(*boite); });
+    return true;
+  }
+  return false;
+}
+
 bool Reg::CalculeRegression(int16_t Mode) {
+  // A box that is no number is refused where it was typed, never read as 0.
+  if (RefuseIllisible()) return false;
+  // What the window shows and what its graphs and hand-over read, put back
+  // whole when the fit is refused or fails.
+  const tk::ShownState avant(*this);
+  const auto etat = std::tuple{Entrees, Ajustement, TitreModele, OrdonneesGraphe};
+  auto remet = [&] {
+    avant.Restore();
+    std::tie(Entrees, Ajustement, TitreModele, OrdonneesGraphe) = etat;
+  };
   try {
     NombreDecimales = vb::CInt(LitNombre(Decimales));
     const int16_t D = NombreDecimales;
@@ -79,9 +114,12 @@ bool Reg::CalculeRegression(int16_t Mode) {
     if (r.message != 0) {
       // The rows come back to mend the abscissae. The panel tells whether the
       // large graph is shown: the graph itself stays visible once enlarged.
-      if (r.message == 402 && ImageCadreGraphe(2).Visible()) Graphe_Click(2);
-      AfficheMessageNumero(r.message, r.titre);
-      if (r.message == 402) DonneFocus(zg(r.groupe));
+      // r is the fit kept, which the window's put-back replaces.
+      const auto [message, titre, groupe] = std::tuple{r.message, r.titre, r.groupe};
+      remet();
+      if (message == 402 && ImageCadreGraphe(2).Visible()) Graphe_Click(2);
+      AfficheMessageNumero(message, titre);
+      if (message == 402) DonneFocus(zg(groupe));
       return false;
     }
 
@@ -122,7 +160,8 @@ bool Reg::CalculeRegression(int16_t Mode) {
     }
     if (Mode == 1 || Mode == 2) EcritTransmission(Mode);
     return true;
-  } catch (...) {
+  } catch (const std::exception&) {
+    remet();
     AfficheMessageNumero(3, 22);
     return false;
   }

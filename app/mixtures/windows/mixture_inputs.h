@@ -9,7 +9,7 @@
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/support/number_display.h"
-#include "app/support/text_helpers.h"
+#include "app/support/windows/control_captions.h"
 #include "app/texts/interface_words.h"
 
 // melange: the rows are ticked (a mixture), else one row is selected. A box
@@ -78,12 +78,11 @@ std::vector<tarvo::tk::TextBox*> BoitesMelange(Fenetre& f, bool melange) {
 // ("1, row 2"), the data's caption for the data row.
 template <class Fenetre>
 std::string ChampMelange(Fenetre& f, const tarvo::tk::TextBox& b) {
-  auto sansTouche = [](const std::string& c) { return Trim(RemplaceTexte(c, "&", "")); };
-  if (&b == &f.NSupplement) return sansTouche(f.OptionFinale(1).Caption());
+  if (&b == &f.NSupplement) return NomDeChamp(f.OptionFinale(1));
   const int Nd = f.NombreComposantes, k = b.Index();
-  const std::string colonne = b.Name() == "Poids" ? sansTouche(f.EtiqPoids.Caption())
-                              : b.Name() == "Param1" ? sansTouche(f.EtiqParametre(1).Caption())
-                                                     : sansTouche(f.EtiqParametre(2).Caption());
-  if (k == Nd + 1) return sansTouche(f.CaseDonnees.Caption()) + " " + colonne;
+  const std::string colonne = b.Name() == "Poids"    ? NomDeChamp(f.EtiqPoids)
+                              : b.Name() == "Param1" ? NomDeChamp(f.EtiqParametre(1))
+                                                     : NomDeChamp(f.EtiqParametre(2));
+  if (k == Nd + 1) return NomDeChamp(f.CaseDonnees) + " " + colonne;
   return colonne + (Langue == 0 ? ", ligne " : ", row ") + std::to_string(k);
 }

@@ -147,6 +147,9 @@ class Varnoud : public tarvo::tk::Form, public ContratEffectifs {
   // The value a Tag stands for, read through the scratch box.
   double LitTag(tarvo::tk::TextBox& box);
   void DessineLibelles();
+  // Refuses the first box the computation Index reads that is no number,
+  // naming its field: true when one was refused.
+  bool RefuseIllisible(int16_t Index);
   void calculP(const DonneesPredictives& d, int16_t CDensite);
   void calculN(const DonneesPredictives& d);
   double Probabilite(const DonneesPredictives& d, double n, double& limite, int16_t& statut, int16_t& erreur);

@@ -2,6 +2,7 @@
 // P by n with its curve, and the smallest n that reaches a target P.
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/planning/group_sizes.h"
@@ -11,9 +12,11 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/control_captions.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
@@ -39,7 +42,51 @@ double Varnoud::Probabilite(const DonneesPredictives& d, double n, double& limit
   return ProbabilitePredictive(d, n, limite, statut, erreur);
 }
 
+bool Varnoud::RefuseIllisible(int16_t Index) {
+  // An empty box has its own rule (a default, a correction or a message).
+  struct Saisie {
+    const tk::Control& boite;
+    std::string texte, champ;
+  };
+  const bool table = CaseTable.Value() == tk::vbChecked;
+  // s0 and b0 are read from their tags, which follow what is typed.
+  auto typee = [](const tk::TextBox& b) { return Trim(b.Text()).empty() ? b.Tag() : b.Text(); };
+  const Saisie saisies[] = {
+      {TexteInitiale(1), TexteInitiale(1).Text(), "d0"},
+      {TexteInitiale(2), typee(TexteInitiale(2)), "s0"},
+      {TexteInitiale(3), TexteInitiale(3).Text(), "q0"},
+      {TexteInitiale(4), typee(TexteInitiale(4)), "b0"},
+      {Vg2, Vg2.Text(), NomDeChamp(CadreParam1)},
+      {Groupes, Groupes.Text(), NomDeChamp(Etiqg)},
+      {TexteX, TexteX.Text(), NomDeChamp(EtiIni(0))},
+      {TexteEffectif(1), Index == 1 ? TexteEffectif(1).Text() : "1", NomDeChamp(Etiqn)},
+      {TexteEffectif(2), Index == 1 && table ? TexteEffectif(2).Text() : "1", NomDeChamp(Etiqn)},
+      {TexteP, Index == 2 ? TexteP.Text() : "1", NomDeChamp(EtiqProbaPredictive)},
+  };
+  for (const Saisie& s : saisies) {
+    if (!s.boite.Visible() || Trim(s.texte).empty() || NombreLisible(s.texte)) continue;
+    RefuseNombreIllisible(s.champ, s.texte);
+    EtapeSansErreur([&] { DonneFocus(const_cast<tk::Control&>(s.boite)); });
+    return true;
+  }
+  return false;
+}
+
 void Varnoud::calcul(int16_t Index, int16_t CDensite) {
+  // A box that is no number is refused where it was typed, before anything
+  // of the window changes: read as 0 it would be computed silently.
+  if (RefuseIllisible(Index)) return;
+  // What the window shows and what its read-out reads, put back whole when
+  // the computation stops or fails.
+  const tk::ShownState avant(*this, {&TexteIntervalle(1), &TexteIntervalle(2), &TexteProbaP, &TexteEffectifn,
+                                     &TexteEffectif(1), &TexteEffectif(2)});
+  const auto etat = std::tuple{DecimalesLimites, DecimalesProbabilites, DecimalesListe, ProbabiliteCible,
+                               ProbabilitesCourbe, PremierEffectif, DernierEffectif, PasEffectif, CourbesPoints};
+  auto remet = [&] {
+    avant.Restore();
+    std::tie(DecimalesLimites, DecimalesProbabilites, DecimalesListe, ProbabiliteCible, ProbabilitesCourbe,
+             PremierEffectif, DernierEffectif, PasEffectif, CourbesPoints) = etat;
+  };
   if (Index == 1) {
     TexteIntervalle(1).SetText("");
     TexteProbaP.SetText("");
@@ -90,9 +137,11 @@ void Varnoud::calcul(int16_t Index, int16_t CDensite) {
     if (Index == 1) calculP(d, CDensite);
     else calculN(d);
   } catch (const Arret&) {
+    remet();
     tk::SetMousePointer(tk::vbDefault);
     return;
   } catch (const std::exception&) {
+    remet();
     EtapeSansErreur([&] {
       if (Index == 1) {
         TexteProbaP.SetText(CalculImpossible);

@@ -333,6 +333,21 @@ void ComboBox::Clear() {
   newIndex_ = -1;
 }
 
+void ComboBox::RestoreItems(const std::vector<std::string>& items, int index, const std::string& text) {
+  bool same = ListCount() == int(items.size()) && ListIndex() == index && Text() == text;
+  for (int i = 0; same && i < ListCount(); ++i) same = List(i) == items[size_t(i)];
+  if (same) return;
+  QComboBox* c = combo();
+  QSignalBlocker quiet(c);
+  c->clear();
+  for (const std::string& item : items) c->addItem(Q(item));
+  c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+  if (c->isEditable()) {
+    c->setEditText(Q(text));
+    if (QLineEdit* e = c->lineEdit()) e->setCursorPosition(0);
+  }
+}
+
 int ComboBox::ListCount() const { return combo()->count(); }
 
 std::string ComboBox::List(int index) const {

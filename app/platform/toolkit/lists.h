@@ -97,6 +97,8 @@ class ComboBox : public Control {
   void SetSelStart(int start);
   void SetSelLength(int length);
   void SetLocked(bool on);
+  // Puts back items, the chosen one and the text, running no event.
+  void RestoreItems(const std::vector<std::string>& items, int index, const std::string& text);
 
   Event<> Click;
   Event<> Change;

@@ -35,7 +35,7 @@ bool PutCaption(Control* c, const std::string& caption) {
 ShownState::ShownState(Form& form, std::vector<TextBox*> results) : form_(form), caption_(form.Caption()) {
   for (Control* c : form.controls()) {
     if (!c->created()) continue;
-    Kept k{c, c->widget()->geometry(), c->Visible(), c->Enabled(), c->ForeColor(), c->BackColor(), {}, {}, {}, {}, {}};
+    Kept k{c, c->widget()->geometry(), c->Visible(), c->Enabled(), c->ForeColor(), c->BackColor(), {}, {}, {}, {}, {}, {}};
     KeepCaption<Label>(c, k.caption) || KeepCaption<Frame>(c, k.caption) ||
         KeepCaption<CommandButton>(c, k.caption) || KeepCaption<CheckBox>(c, k.caption) ||
         KeepCaption<OptionButton>(c, k.caption);
@@ -45,6 +45,12 @@ ShownState::ShownState(Form& form, std::vector<TextBox*> results) : form_(form),
       std::vector<std::string> items;
       for (int i = 0; i < list->ListCount(); ++i) items.push_back(list->List(i));
       k.items.emplace(std::move(items), list->ListIndex());
+    }
+    if (auto* combo = dynamic_cast<ComboBox*>(c)) {
+      std::vector<std::string> items;
+      for (int i = 0; i < combo->ListCount(); ++i) items.push_back(combo->List(i));
+      k.items.emplace(std::move(items), combo->ListIndex());
+      k.comboText = combo->Text();
     }
     auto* box = dynamic_cast<TextBox*>(c);
     const bool result = box && std::find(results.begin(), results.end(), box) != results.end();
@@ -82,7 +88,10 @@ void ShownState::Restore() const {
     if (k.tag && c->Tag() != *k.tag) c->SetTag(*k.tag);
     if (k.text) static_cast<TextBox*>(c)->RestoreText(*k.text);
     if (k.picture) static_cast<PictureBox*>(c)->setContents(*k.picture);
-    if (k.items) static_cast<ListBox*>(c)->RestoreItems(k.items->first, k.items->second);
+    if (k.comboText)
+      static_cast<ComboBox*>(c)->RestoreItems(k.items->first, k.items->second, *k.comboText);
+    else if (k.items)
+      static_cast<ListBox*>(c)->RestoreItems(k.items->first, k.items->second);
     if (c->Enabled() != k.enabled) c->SetEnabled(k.enabled);
     if (c->Visible() != k.visible) c->SetVisible(k.visible);
   }

@@ -1,8 +1,9 @@
 // What a form shows, kept before a computation and put back whole when the
 // computation fails, so that a failure leaves the window as it was: the
-// caption, each control's place, order, visibility, enabled state and colours, the captions
-// and tags of labels, frames and buttons, the pictures' drawings, the
-// lists' items, and the texts of the boxes that show results. The boxes the user types in keep
+// caption, each control's place, order, visibility, enabled state and
+// colours, the captions and tags of labels, frames and buttons, the
+// pictures' drawings, the lists' items, the combo boxes' items and texts, and
+// the texts of the boxes that show results. The boxes the user types in keep
 // what was typed.
 #pragma once
 
@@ -39,6 +40,7 @@ class ShownState {
     std::optional<std::string> caption, tag, text;
     std::optional<PictureBox::Contents> picture;
     std::optional<std::pair<std::vector<std::string>, int>> items;  // a list's, and its chosen one
+    std::optional<std::string> comboText;                             // a combo box's text beside its items
   };
   Form& form_;
   std::string caption_;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -12,11 +13,13 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
+#include "app/platform/toolkit/shown_state.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/proportions/limit_curves.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/control_captions.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
@@ -118,7 +121,27 @@ void Rphi::Efface() {
   Courbe.SetPicture(Courbe.Image());
 }
 
+bool Rphi::RefuseIllisible(int16_t Resoudre, int16_t Index) {
+  std::vector<std::pair<tk::TextBox*, std::string>> boites{{&Limite, NomDeChamp(CadreLimite)}};
+  if (Resoudre != 0) boites.push_back({&TextePhi(Index == 1 ? 2 : 1), NomDeChamp(EtiPhi(Index == 1 ? 2 : 1))});
+  if (TypeParametre == 5)
+    for (int g = 1; g <= 2; ++g) boites.push_back({&Ng(g), NomDeChamp(EtiqPoids(g))});
+  // An empty box has its own rule; a text that is no number is refused.
+  for (auto& [boite, champ] : boites) {
+    if (Trim(boite->Text()).empty() || NombreLisible(boite->Text())) continue;
+    RefuseNombreIllisible(champ, boite->Text());
+    EtapeSansErreur([&] { DonneFocus(*boite); });
+    return true;
+  }
+  return false;
+}
+
 void Rphi::TraiteDemande(int16_t Resoudre, int16_t Index) {
+  // A box that is no number is refused where it was typed, never read as 0.
+  if (RefuseIllisible(Resoudre, Index)) return;
+  // What the window shows, put back whole when the curve or the solving fails.
+  const tk::ShownState avant(*this, {&Liste, &TextePhi(1), &TextePhi(2)});
+  const int16_t couleur = IndexCouleur;
   try {
     if (Limite.Text().empty()) Limite.SetText("0");
     const double L = LitNombre(Limite);
@@ -161,6 +184,10 @@ void Rphi::TraiteDemande(int16_t Resoudre, int16_t Index) {
     Courbe.Line(0, phi1, phi2, phi1, c);
     Courbe.Line(phi2, 0, phi2, phi1, c);
   } catch (const std::exception&) {
+    avant.Restore();
+    IndexCouleur = couleur;
+    CourbesPoints = TableCourbes();
+    AfficheMessageNumero(0, 2, FormateLibelle(OptionPar(TypeParametre).Caption(), 0));
   }
 }
 

@@ -67,6 +67,9 @@ class Rphi : public tarvo::tk::Form {
   void Decimales_Change();
   void Decimales_LostFocus();
   std::pair<double, double> Poids();
+  // Refuses the first box the request reads that is no number, naming its
+  // field: true when one was refused.
+  bool RefuseIllisible(int16_t Resoudre, int16_t Index);
   bool dessin_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "app/sampling/windows/bormane.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/control_captions.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/effect_words.h"
@@ -79,7 +80,7 @@ bool Bormane::LitDistributionParente(bool avecMessages, int16_t k, DescripteurLo
   for (auto [cadre, boite] : {std::pair{&CadreParam1(k), &Param1(k)}, std::pair{&CadreParam2(k), &Param2(k)}}) {
     if (!cadre->Visible() || NombreLisible(boite->Text())) continue;
     if (avecMessages) {
-      RefuseNombreIllisible(RemplaceTexte(cadre->Caption(), "&", ""), boite->Text());
+      RefuseNombreIllisible(NomDeChamp(*cadre), boite->Text());
       EtapeSansErreur([&] { DonneFocus(*boite); });
     }
     return false;

@@ -1,6 +1,10 @@
 #include "app/support/windows/control_captions.h"
 
+#include <QString>
+
 #include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/fonts.h"
+#include "app/support/text_helpers.h"
 #include "app/support/windows/window_helpers.h"
 
 namespace tk = tarvo::tk;
@@ -22,6 +26,11 @@ std::string LibelleControle(const tk::Control& c) {
   if (auto* o = dynamic_cast<const tk::OptionButton*>(&c)) return o->Caption();
   if (auto* f = dynamic_cast<const tk::Frame*>(&c)) return f->Caption();
   return {};
+}
+
+std::string NomDeChamp(const tk::Control& c) {
+  const QString montre = tk::TextForFace(c.Font(), QString::fromStdString(RemplaceTexte(LibelleControle(c), "&", "")));
+  return Trim(montre.toStdString());
 }
 
 void FixeLibelle(tk::Control& c, const std::string& texte) {

@@ -17,6 +17,9 @@ class FenetreTextesMelange {
 
 // The caption of a label, button, check box, option button or frame; "" for another control.
 std::string LibelleControle(const tarvo::tk::Control& c);
+// That caption as a message names a field: as drawn (a Symbol caption's
+// letters are Greek), without its access key or the blanks round it.
+std::string NomDeChamp(const tarvo::tk::Control& c);
 void FixeLibelle(tarvo::tk::Control& c, const std::string& texte);
 // The caption, or the tool tip, of the control of that name; a control that
 // the window lacks, or a failing setting, is skipped.

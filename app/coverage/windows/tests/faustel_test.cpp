@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -28,6 +29,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/output/simple_results_window.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
@@ -50,6 +52,7 @@ class Routines : public RoutinesCouverture {
   std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
                             double alpha, int16_t m, int32_t n1, int32_t n2, int32_t, double a, double b, int16_t,
                             double, double&, const Avancement& avancement) override {
+    if (echoue) vb::Raise(vb::err::Overflow);
     L = libelles;
     if (Indicateur == -1) return {};
     std::ostringstream s;
@@ -88,6 +91,7 @@ class Routines : public RoutinesCouverture {
   int arreteApres = -1;
   std::function<void()> Stoppe;
   bool numerote = false;  // each text with the number of the call
+  bool echoue = false;    // the one-sample study raises a run-time error
 };
 
 class FaustelFenetre : public MainWindowTest {
@@ -525,6 +529,64 @@ TEST_F(FaustelFenetre, Pictures) {
       w.client()->grab().toImage().save(QString(DossierImages()) + "/faustel_table.png");
       EXPECT_NE(w.Texte.Text().find("Wald"), std::string::npos);
     }
+  }
+}
+
+}  // namespace
+namespace {
+
+// A study that fails (its routine raises a run-time error) leaves the window
+// as it was when the study was asked (its text, curve and grid) and says
+// "unable to compute" once in the interface language; a box that is no
+// number is refused naming its field, never read as 0; a study after them
+// works.
+TEST_F(FaustelFenetre, AFailedStudyLeavesTheWindowAsItWas) {
+  for (int16_t langue : {1, 0}) {
+    f_.MenuLangue(langue).Click();
+    Faustel& w = Ouvre(1);
+    routines_.echoue = false;
+    Grille(w);
+    w.BoutonCouverture_Click();
+    ASSERT_TRUE(w.ImageCadreCourbe.Visible());
+
+    // The box's change clears what the last study showed.
+    w.Texten(1).SetText("30");
+    const std::string texte = w.Texte.Text();
+    const std::vector<double> valeurs = w.ValeursTracees;
+    routines_.echoue = true;
+    std::map<const tk::Control*, QImage> vues;
+    for (const tk::Control* c : w.controls())
+      if (c->created()) vues[c] = c->widget()->grab().toImage();
+    tk::testing::Clear();
+    w.BoutonCouverture_Click();
+    ASSERT_EQ(tk::testing::Shown().size(), 1u);
+    EXPECT_EQ(tk::testing::Shown()[0].title, langue == 0 ? "calcul impossible" : "unable to compute");
+    for (const tk::Control* c : w.controls()) {
+      if (c->created()) {
+        EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
+      }
+    }
+    EXPECT_EQ(w.Texte.Text(), texte);
+    EXPECT_EQ(w.ValeursTracees, valeurs);
+
+    for (const std::string t : {"1E309", "abc"}) {
+      w.TextePhi(1).SetText(t);
+      tk::testing::Clear();
+      w.BoutonCouverture_Click();
+      ASSERT_EQ(tk::testing::Shown().size(), 1u) << t;
+      const std::string debut = langue == 0 ? "« ϕ1 » : « " + t + " » n'est pas un nombre" : "\"ϕ1\": \"" + t + "\" is not a number";
+      EXPECT_EQ(tk::testing::Shown()[0].text.rfind(debut, 0), 0u) << tk::testing::Shown()[0].text;
+      EXPECT_EQ(w.TextePhi(1).Text(), t);
+      EXPECT_EQ(w.Texte.Text(), texte);
+    }
+
+    routines_.echoue = false;
+    w.TextePhi(1).SetText("0.1");
+    tk::testing::Clear();
+    w.BoutonCouverture_Click();
+    EXPECT_TRUE(tk::testing::Shown().empty());
+    EXPECT_EQ(w.AbscisseDebut, 0.1);
+    EXPECT_TRUE(w.ImageCadreCourbe.Visible());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/control_captions.h"
 #include "app/support/windows/window_helpers.h"
 #include "testing/picture_checks.h"
 #include "testing/picture_folder.h"
@@ -487,6 +489,53 @@ TEST_F(RegressionWindow, PicturesInBothLanguages) {
         r.OptionDeg(12).SetValue(true);
         r.BoutonCalcule.Click();
         Photographie(r, langue == 0 ? "fr" : "en");
+      });
+    });
+  }
+}
+
+}  // namespace
+namespace {
+
+// A fit refused by its own rule (two equal abscissae) leaves the window as
+// it was when Compute was pressed, then says why once; an abscissa that is
+// no number is refused naming its field, never read as 0.
+TEST_F(RegressionWindow, ARefusedFitLeavesTheWindowAsItWas) {
+  REQUIERT_BIBLIOTHEQUES();
+  for (int langue : {1, 0}) {
+    if (langue == 0) Francais();
+    QuilvarTrace& w = Ouvre();
+    Saisit(w, [langue](kgroupes& g) {
+      ExempleREG(g);
+      Regresse(g, [langue](Reg& r) {
+        r.zg(3).SetText(r.zg(2).Text());
+        std::map<const tk::Control*, QImage> vues;
+        for (const tk::Control* c : r.controls())
+          if (c->created()) vues[c] = c->widget()->grab().toImage();
+        tk::testing::Clear();
+        r.BoutonCalcule.Click();
+        ASSERT_EQ(tk::testing::Shown().size(), 1u);
+        for (const tk::Control* c : r.controls()) {
+          if (c->created()) {
+            EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
+          }
+        }
+        for (const std::string texte : {"1E309", "abc"}) {
+          r.zg(3).SetText(texte);
+          tk::testing::Clear();
+          r.BoutonCalcule.Click();
+          ASSERT_EQ(tk::testing::Shown().size(), 1u) << texte;
+          const std::string champ = NomDeChamp(r.CadreAbscisse) + " " + NomDeChamp(r.Etig(3));
+          const std::string debut = langue == 0 ? "« " + champ + " » : « " + texte + " » n'est pas un nombre"
+                                                : "\"" + champ + "\": \"" + texte + "\" is not a number";
+          EXPECT_EQ(tk::testing::Shown()[0].text.rfind(debut, 0), 0u) << tk::testing::Shown()[0].text;
+          EXPECT_FALSE(r.CadreCalculs.Visible());
+        }
+        r.DefautAbscisses(0).Click();
+        tk::testing::Clear();
+        r.BoutonCalcule.Click();
+        EXPECT_TRUE(tk::testing::Shown().empty());
+        EXPECT_TRUE(r.CadreCalculs.Visible());
       });
     });
   }

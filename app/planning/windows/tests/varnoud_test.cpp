@@ -2,9 +2,11 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QImage>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "app/distributions/evaluation/curve_points.h"
@@ -15,10 +17,12 @@
 #include "app/mainwindow/window_model.h"
 #include "app/output/list_window.h"
 #include "app/plotting/windows/plot_window.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
+#include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
 namespace tkt = tarvo::tk::testing;
@@ -513,6 +517,74 @@ TEST_F(VarnoudTest, FrenchCaptionsAndTheWindowLimit) {
   EXPECT_FALSE(FenetresEffectifs.Cree(4) && FenetresEffectifs(4).Loaded());
   ASSERT_FALSE(tkt::Shown().empty());
   EXPECT_EQ(tkt::Shown().back().title, "'Varnoud' : fermez une fenêtre");
+}
+
+}  // namespace
+namespace {
+
+// A table that fails part way (its probability raises a run-time error at
+// n = 12) leaves the window as it was when Compute was pressed (the list,
+// the curve, the typed sizes), with "unable to compute" in its box in the
+// interface language; a box that is no number is refused naming its field;
+// a computation after them works.
+TEST_F(VarnoudTest, AFailedComputationLeavesTheWindowAsItWas) {
+  for (int16_t langue : {1, 0}) {
+    f_.MenuLangue(langue).Click();
+    Varnoud& w = Ouvre();
+    bool echoue = false;
+    w.ProbabilitePredictive = [&](const DonneesPredictives&, double n, double& L, int16_t& s, int16_t& e) {
+      if (echoue && n == 12) vb::Raise(vb::err::Overflow);
+      L = n;
+      s = e = 0;
+      return n / 100;
+    };
+    w.TexteInitiale(2).SetTag("1");
+    w.TexteInitiale(3).SetText("20");
+    w.TexteEffectif(1).SetText("10");
+    w.CaseTable.SetValue(tk::vbChecked);
+    w.TexteEffectif(2).SetText("14");
+    w.BoutonCalcule(1).Click();
+    ASSERT_EQ(w.ListeP.ListCount(), 5);
+    ASSERT_TRUE(w.ImageCadreCourbe.Visible());
+
+    echoue = true;
+    w.TexteEffectif(2).SetText("16");
+    std::map<const tk::Control*, QImage> vues;
+    for (const tk::Control* c : w.controls())
+      if (c->created()) vues[c] = c->widget()->grab().toImage();
+    const std::vector<double> probabilites = w.ProbabilitesCourbe;
+    tkt::Clear();
+    w.BoutonCalcule(1).Click();
+    EXPECT_TRUE(tkt::Shown().empty());
+    for (const tk::Control* c : w.controls()) {
+      if (c->created() && c != &w.TexteProbaP && !c->widget()->isAncestorOf(w.TexteProbaP.widget())) {
+        EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
+      }
+    }
+    EXPECT_EQ(w.TexteProbaP.Text(), CalculImpossible);
+    EXPECT_EQ(CalculImpossible, langue == 0 ? "calcul impossible" : "unable to compute");
+    EXPECT_EQ(w.TexteEffectif(1).Text(), "10");
+    EXPECT_EQ(w.ListeP.ListCount(), 5);
+    EXPECT_EQ(w.ProbabilitesCourbe, probabilites);
+    w.client()->grab().toImage().save(QString(DossierImages()) + "/varnoud_echec_" + (langue ? "en" : "fr") + ".png");
+
+    // "1E309" as the prior effect is refused, never computed as 0.
+    w.TexteInitiale(1).SetText("1E309");
+    tkt::Clear();
+    w.BoutonCalcule(1).Click();
+    ASSERT_EQ(tkt::Shown().size(), 1u);
+    const std::string debut = langue == 0 ? "« d0 » : « 1E309 » n'est pas un nombre" : "\"d0\": \"1E309\" is not a number";
+    EXPECT_EQ(tkt::Shown()[0].text.rfind(debut, 0), 0u) << tkt::Shown()[0].text;
+    EXPECT_EQ(w.TexteInitiale(1).Text(), "1E309");
+
+    echoue = false;
+    w.TexteInitiale(1).SetText("0");
+    tkt::Clear();
+    w.BoutonCalcule(1).Click();
+    EXPECT_TRUE(tkt::Shown().empty());
+    EXPECT_EQ(w.ListeP.ListCount(), 7);
+    EXPECT_EQ(w.TexteEffectif(2).Text(), "16");
+  }
 }
 
 }  // namespace

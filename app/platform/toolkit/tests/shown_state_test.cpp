@@ -17,6 +17,8 @@ class ResultForm : public Form {
     Typed.Change = [this] { ++changes; };
     Result.Change = [this] { ++changes; };
     Intervals.Click = [this] { ++changes; };
+    Table.Change = [this] { ++changes; };
+    Table.Click = [this] { ++changes; };
   }
   Label Value{this, "Value"};
   Frame Box{this, "Box"};
@@ -24,6 +26,7 @@ class ResultForm : public Form {
   TextBox Typed{this, "Typed"};
   TextBox Result{this, "Result"};
   ListBox Intervals{this, "Intervals"};
+  ComboBox Table{this, "Table"};
   int changes = 0;
 
  protected:
@@ -45,6 +48,9 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   f.Intervals.AddItem("0.1 0.5");
   f.Intervals.AddItem("0.2 0.4");
   f.Intervals.SetListIndex(1);
+  f.Table.AddItem("n=10 0.1");
+  f.Table.AddItem("n=11 0.2");
+  f.Table.SetText("n -> P");
   f.Curve.Scale(0, 1, 1, 0);
   f.Curve.Line(0, 0, 1, 1, RGB(0, 0, 255));
   const QImage drawn = f.Curve.Image();
@@ -64,6 +70,9 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   f.Typed.SetText("1e308");
   f.Intervals.Clear();
   f.Intervals.AddItem("0 1");
+  f.Table.Clear();
+  f.Table.AddItem("n=10 0.1");
+  f.Table.SetText("");
   f.Curve.Cls();
   f.Curve.ResetScale();
   f.Curve.Move(0, 0, 3000, 900);
@@ -88,6 +97,9 @@ TEST(ShownState, PutsBackWhatTheFormShowedWithoutEvents) {
   ASSERT_EQ(f.Intervals.ListCount(), 2);
   EXPECT_EQ(f.Intervals.List(1), "0.2 0.4");
   EXPECT_EQ(f.Intervals.ListIndex(), 1);
+  ASSERT_EQ(f.Table.ListCount(), 2);
+  EXPECT_EQ(f.Table.List(1), "n=11 0.2");
+  EXPECT_EQ(f.Table.Text(), "n -> P");
   EXPECT_EQ(f.Value.widget()->parentWidget()->children(), order);
   EXPECT_EQ(f.changes, 0);
   // The box put back answers a later change as before.

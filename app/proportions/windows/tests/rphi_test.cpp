@@ -8,6 +8,8 @@
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/application.h"
 #include "app/proportions/windows/tests/dosterk_fixture.h"
+#include "app/support/windows/control_captions.h"
+#include "app/texts/interface_words.h"
 #include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
@@ -129,6 +131,35 @@ TEST_F(Limites, WeightedCorrelationAndTheRefusals) {
   r.Decimales.LostFocus();
   EXPECT_EQ(r.Decimales.Text(), "2");
   EXPECT_EQ(r.NombreDecimales, 2);
+}
+
+}  // namespace
+namespace {
+
+// A limit that is no number ("1E309" read as 0 would be a limit inside the
+// range) is refused naming its field, in the interface language, and draws
+// nothing; the list and curve stay as they were.
+TEST_F(Limites, ALimitThatIsNoNumberIsRefused) {
+  r.Limite.SetText("0.2");
+  r.Calcule.Click();
+  const std::string liste = r.Liste.Text();
+  const QImage courbe = r.Courbe.Image();
+  for (int16_t langue : {1, 0}) {
+    Langue = langue;
+    for (const std::string texte : {"1E309", "abc"}) {
+      r.Limite.SetText(texte);
+      tk::testing::Clear();
+      r.Calcule.Click();
+      ASSERT_EQ(tk::testing::Shown().size(), 1u) << texte;
+      const std::string champ = NomDeChamp(r.CadreLimite);
+      const std::string debut = langue == 0 ? "« " + champ + " » : « " + texte + " » n'est pas un nombre"
+                                            : "\"" + champ + "\": \"" + texte + "\" is not a number";
+      EXPECT_EQ(tk::testing::Shown()[0].text.rfind(debut, 0), 0u) << tk::testing::Shown()[0].text;
+      EXPECT_EQ(r.Liste.Text(), liste);
+      EXPECT_TRUE(r.Courbe.Image() == courbe);
+    }
+  }
+  Langue = 1;
 }
 
 }  // namespace
