@@ -5,6 +5,7 @@
 #include "app/mainwindow/tests/fixture.h"
 #include "app/mainwindow/tests/help_folder.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/document_view.h"
 #include "app/platform/toolkit/printer.h"
 
 namespace tk = tarvo::tk;
@@ -86,6 +87,7 @@ TEST_F(ManualTest, AMissingGuideGivesTheWarningWithItsPathAndEndsTheWait) {
 }
 
 TEST_F(ManualTest, APdfOpensWithItsTitleAsCaption) {
+  tk::SetPdfPagesFolder(TARVO_BIN_DIR);
   tk::PrinterSurface& p = tk::Printer();
   p.SetOutputFile(Chemin("Avant propos.pdf"));
   tk::PrinterDevice().setDocName("Avant-propos de Tarvo");

@@ -2,13 +2,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QUrl>
+#include <memory>
 
+#include "app/platform/runtime/library_loader.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/html_text.h"
+#include "app/platform/toolkit/pdf_pages.h"
 #include "app/platform/toolkit/text.h"
 
 namespace tarvo::tk {
@@ -16,7 +18,18 @@ namespace {
 
 enum Page { kHtmlPage = 0, kPdfPage = 1 };
 
+std::unique_ptr<Library>& PdfLibrary() {
+  static std::unique_ptr<Library> library = std::make_unique<Library>(kPdfPagesLibrary, kPdfPagesRoutine);
+  return library;
+}
+
+const PdfPages& Pages() { return *PdfLibrary()->routine<PdfPagesRoutine>()(); }
+
 }  // namespace
+
+void SetPdfPagesFolder(const std::string& folder) {
+  PdfLibrary() = std::make_unique<Library>(kPdfPagesLibrary, kPdfPagesRoutine, folder);
+}
 
 DocumentView::~DocumentView() = default;
 
@@ -24,36 +37,40 @@ QWidget* DocumentView::makeWidget(QWidget* parent) {
   location_.clear();
   name_.clear();
   auto* stack = new QStackedWidget(parent);
-  // Not the view's child: closing a document signals the view, which must
-  // still be whole then (it is taken down after the document).
-  auto* document = new QPdfDocument(stack);
   auto* browser = new QTextBrowser(stack);
   // The documents are shown, never followed out of the view.
   browser->setOpenLinks(false);
   stack->addWidget(browser);
-  auto* pdf = new QPdfView(stack);
-  pdf->setPageMode(QPdfView::PageMode::MultiPage);
-  pdf->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-  pdf->setDocument(document);
-  stack->addWidget(pdf);
   return stack;
 }
 
 QStackedWidget* DocumentView::stack() const { return static_cast<QStackedWidget*>(widget()); }
 QTextBrowser* DocumentView::browser() const { return static_cast<QTextBrowser*>(stack()->widget(kHtmlPage)); }
-QPdfView* DocumentView::pdfView() const { return static_cast<QPdfView*>(stack()->widget(kPdfPage)); }
+QWidget* DocumentView::pdfPage() const { return stack()->count() > kPdfPage ? stack()->widget(kPdfPage) : nullptr; }
+
+QWidget* DocumentView::makePdfPage() {
+  if (QWidget* page = pdfPage()) return page;
+  QWidget* page = Pages().make(stack());
+  stack()->addWidget(page);
+  return page;
+}
 
 void DocumentView::Navigate(const std::string& path) {
   const QFileInfo file(Q(path));
   const QString suffix = file.suffix().toLower();
   QString title;
-  QPdfDocument* pdf = pdfView()->document();
-  pdf->close();
+  if (QWidget* page = pdfPage()) Pages().close(page);
   browser()->clear();
+  stack()->setCurrentIndex(kHtmlPage);
   if (suffix == "pdf") {
-    if (pdf->load(file.filePath()) == QPdfDocument::Error::None)
-      title = pdf->metaData(QPdfDocument::MetaDataField::Title).toString().trimmed();
-    stack()->setCurrentIndex(kPdfPage);
+    try {
+      QWidget* page = makePdfPage();
+      if (!Pages().open(page, file.filePath(), title)) title.clear();
+      stack()->setCurrentIndex(kPdfPage);
+    } catch (const LibraryError& e) {
+      // The page stays empty, named by its file.
+      MsgBox(e.what(), vbExclamation);
+    }
   } else {
     QString html;
     QFile f(file.filePath());
@@ -65,7 +82,6 @@ void DocumentView::Navigate(const std::string& path) {
     browser()->document()->setBaseUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
     browser()->setHtml(html);
     title = HtmlTitle(html);
-    stack()->setCurrentIndex(kHtmlPage);
   }
   location_ = path;
   name_ = !title.isEmpty() ? S(title) : S(file.fileName());
@@ -73,7 +89,7 @@ void DocumentView::Navigate(const std::string& path) {
 }
 
 int DocumentView::PageCount() const {
-  return stack()->currentIndex() == kPdfPage ? pdfView()->document()->pageCount() : 0;
+  return stack()->currentIndex() == kPdfPage ? Pages().pageCount(pdfPage()) : 0;
 }
 
 std::string DocumentView::Text() const { return S(browser()->toPlainText()); }

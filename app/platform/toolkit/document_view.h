@@ -6,12 +6,14 @@
 
 #include "app/platform/toolkit/control.h"
 
-class QPdfDocument;
-class QPdfView;
 class QStackedWidget;
 class QTextBrowser;
 
 namespace tarvo::tk {
+
+// The folder that the PDF page's library loads from, for a process that is
+// not the installed program; empty: the program's folder.
+void SetPdfPagesFolder(const std::string& folder);
 
 class DocumentView : public Control {
  public:
@@ -37,7 +39,9 @@ class DocumentView : public Control {
 
  private:
   QStackedWidget* stack() const;
-  QPdfView* pdfView() const;
+  // The PDF page, made at the first PDF shown; null before.
+  QWidget* pdfPage() const;
+  QWidget* makePdfPage();
   QTextBrowser* browser() const;
   std::string location_;
   std::string name_;

@@ -3,9 +3,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/document_view.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/html_text.h"
+#include "app/platform/toolkit/pdf_pages.h"
 #include "app/platform/toolkit/printer.h"
 
 namespace tarvo::tk {
@@ -103,6 +105,7 @@ TEST(DocumentView, HtmlAndMhtPagesShowTheirTextAndTitle) {
 }
 
 TEST(DocumentView, APdfWrittenByThePrinterOpens) {
+  SetPdfPagesFolder(TARVO_BIN_DIR);
   QTemporaryDir dir;
   const std::string pdf = (dir.path() + "/Guide.pdf").toStdString();
   PrinterSurface& p = Printer();
@@ -127,6 +130,28 @@ TEST(DocumentView, APdfWrittenByThePrinterOpens) {
   EXPECT_EQ(v.WebBrowser.PageCount(), 0);
   EXPECT_EQ(v.WebBrowser.LocationName(), "faux.pdf");
   v.Unload();
+}
+
+// Without the PDF page's library a PDF gives a message and an empty page
+// named by its file; HTML pages still show.
+TEST(DocumentView, AMissingPdfLibraryIsSaid) {
+  QTemporaryDir dir;
+  SetPdfPagesFolder(dir.path().toStdString());
+  Write(dir.path() + "/page.html", "<html><head><title>Page</title></head><body>texte</body></html>");
+  testing::Clear();
+  Vue v;
+  v.WebBrowser.Navigate((dir.path() + "/Guide.pdf").toStdString());
+  ASSERT_EQ(testing::Shown().size(), 1u);
+  EXPECT_NE(testing::Shown()[0].text.find(kPdfPagesLibrary), std::string::npos);
+  EXPECT_EQ(v.WebBrowser.PageCount(), 0);
+  EXPECT_EQ(v.WebBrowser.LocationName(), "Guide.pdf");
+  EXPECT_EQ(v.completed, 1);
+  v.WebBrowser.Navigate((dir.path() + "/page.html").toStdString());
+  EXPECT_EQ(v.WebBrowser.LocationName(), "Page");
+  EXPECT_EQ(v.WebBrowser.Text(), "texte");
+  v.Unload();
+  testing::Clear();
+  SetPdfPagesFolder({});
 }
 
 }  // namespace
