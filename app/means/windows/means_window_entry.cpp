@@ -1,6 +1,7 @@
-// The means window's one entry for the windows that hand it a comparison:
-// the typed values shown in its own controls, in the order of each sender's
-// route, and what those windows read of its wording and layout.
+// The means window's one entry for the windows that hand it a comparison
+// and for its scale dialog: the values shown in its own controls, in the
+// order of each sender's route, and what those windows read of its wording
+// and layout.
 #include <span>
 
 #include "app/means/windows/means_window.h"
@@ -95,6 +96,25 @@ void Quilvar::Recoit(const SaisieQuilvar& s) {
       case Pas::Ecran: CadreEcran.SetVisible(true); break;
     }
   }
+}
+
+// Each value through its handler, in the order the dialog has always given them.
+void Quilvar::RecoitEchelle(const RetourEchelle& r) {
+  OptionAfficheb(0).SetValue(true);
+  OptionAfficheEchelle(0).SetValue(true);
+  Dl1(1).SetText(r.DlGroupes);
+  Don(3).SetText(r.DlErreur);
+  Don(1).SetText(r.Effet);
+  Don(4).SetText(r.Echelle);
+  if (r.Majorant) {
+    CaseMajorant.SetValue(*r.Majorant ? tk::vbChecked : tk::vbUnchecked);
+    CaseMajorant.SetForeColor(r.CouleurMajorant);
+  }
+  if (r.EcartType) {
+    OptionAfficheEty(0).SetValue(true);
+    Don(2).SetText(FormateNombreLibre(*r.EcartType));
+  }
+  BoutonOptions.SetTag("o");
 }
 
 int16_t Quilvar::ExempleChoisi() const { return int16_t(vb::Val(BoutonExemples.Tag())); }
