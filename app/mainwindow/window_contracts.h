@@ -17,12 +17,9 @@
 #include "app/mainwindow/window_tables.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
-#include "app/platform/toolkit/control_array.h"
-#include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/rich_text_box.h"
-#include "app/platform/toolkit/text_box.h"
 
 // The data window KDVData (kind "D").
 class ContratDonnees {

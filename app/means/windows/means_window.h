@@ -40,6 +40,21 @@ extern std::string LibelleEffet, MotEffetMoyennes, MotPar, MotEcart, LibelleDegr
 // The French list of the examples, items separated by ",".
 extern const char* const ExemplesFrancais;
 
+// What the scale dialog sends back to its window: the effect and its scale,
+// one as the user typed it and the other derived, the degrees of freedom as
+// typed (trimmed).
+struct RetourEchelle {
+  std::string DlGroupes, DlErreur, Effet, Echelle;
+  // Derived from an upper bound of p when set; unset leaves the box.
+  std::optional<bool> Majorant;
+  tarvo::tk::Colour CouleurMajorant = 0;
+  // s itself, in the complete mode.
+  std::optional<double> EcartType;
+  // The t of the effect and scale written, for a window that takes its scale
+  // from its test box.
+  std::optional<double> TestEffetEchelle;
+};
+
 // The window's distribution state (DistributionsEffet) is read by the
 // display of the final parameters, the statements and the curve plotter; the
 // plotter leaves the supports and ranges of its pictures (PlagesCourbes).
@@ -65,6 +80,8 @@ class Quilvar : public tarvo::tk::Form,
   GeometrieCourbeQuilvar GeometrieCourbe() const override;
   std::string TypeCourbeMessage(int k) const override;
   QIcon IconeFenetre() const override { return Icon(); }
+  // Shows what the scale dialog derived; "o" in BoutonOptions' tag says it came.
+  void RecoitEchelle(const RetourEchelle& r);
 
   void CEntree(int16_t& Index, const std::string& Exemple, const std::string& Titre, const std::string& Fichier);
   void InitialiseModeEclair(int16_t& Mode, int16_t& NEntree);

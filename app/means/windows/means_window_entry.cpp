@@ -1,6 +1,7 @@
-// The means window's one entry for the windows that hand it a comparison:
-// the typed values shown in its own controls, in the order of each sender's
-// route, and what those windows read of its wording and layout.
+// The means window's one entry for the windows that hand it a comparison
+// and for its scale dialog: the values shown in its own controls, in the
+// order of each sender's route, and what those windows read of its wording
+// and layout.
 #include <span>
 
 #include "app/means/windows/means_window.h"
@@ -95,6 +96,32 @@ void Quilvar::Recoit(const SaisieQuilvar& s) {
       case Pas::Ecran: CadreEcran.SetVisible(true); break;
     }
   }
+}
+
+// Each value through its handler, in the order the dialog has always given them.
+void Quilvar::RecoitEchelle(const RetourEchelle& r) {
+  OptionAfficheb(0).SetValue(true);
+  OptionAfficheEchelle(0).SetValue(true);
+  Dl1(1).SetText(r.DlGroupes);
+  Don(3).SetText(r.DlErreur);
+  // A window that takes its scale from its test box (Test ticked) derives
+  // e = d / t again at each box written: its test box first gets the t of the
+  // effect and scale written back, or the scale written would be lost.
+  if (CaseTest.Visible() && CaseTest.Checked() && r.TestEffetEchelle) {
+    Don(0).SetTag(FormateNombreLibre(*r.TestEffetEchelle));
+    MiseAJourTest(AffichageTest);
+  }
+  Don(1).SetText(r.Effet);
+  Don(4).SetText(r.Echelle);
+  if (r.Majorant) {
+    CaseMajorant.SetValue(*r.Majorant ? tk::vbChecked : tk::vbUnchecked);
+    CaseMajorant.SetForeColor(r.CouleurMajorant);
+  }
+  if (r.EcartType) {
+    OptionAfficheEty(0).SetValue(true);
+    Don(2).SetText(FormateNombreLibre(*r.EcartType));
+  }
+  BoutonOptions.SetTag("o");
 }
 
 int16_t Quilvar::ExempleChoisi() const { return int16_t(vb::Val(BoutonExemples.Tag())); }

@@ -132,37 +132,26 @@ bool PIFEchelle::Calcule(int Index) {
 }
 
 void PIFEchelle::RenvoieDansFenetre(double g, double d, double s) {
-  Quilvar& F = *FenetreAppelante;
-  const int k = EntreeChoisie();
-  F.OptionAfficheb(0).SetValue(true);
-  F.OptionAfficheEchelle(0).SetValue(true);
-  F.Dl1(1).SetText(Trim(Dl1(1).Text()));
-  F.Don(3).SetText(Trim(Dl1(2).Text()));
-  // A window that takes its scale from its test box (Test ticked) derives
-  // e = d / t again at each box written: its test box first gets the t of the
-  // effect and scale written back, or the scale written would be lost.
-  if (F.CaseTest.Visible() && F.CaseTest.Checked()) {
+  RetourEchelle r;
+  r.DlGroupes = Trim(Dl1(1).Text());
+  r.DlErreur = Trim(Dl1(2).Text());
+  {
     const double effet = OptionCalcul(0).Value() ? LitNombre(TxtEntree(0)) : d;
     const double e = OptionCalcul(0).Value() ? g : LitNombre(TxtEntree(1));
-    if (e != 0 && effet != 0) {
-      F.Don(0).SetTag(FormateNombreLibre(effet / e));
-      F.MiseAJourTest(F.AffichageTest);
-    }
+    if (e != 0 && effet != 0) r.TestEffetEchelle = effet / e;
   }
   if (OptionCalcul(0).Value()) {
-    F.Don(1).SetText(TxtEntree(0).Text());
-    F.Don(4).SetText(FormateNombreLibre(g));
-    F.CaseMajorant.SetValue(k == 8 || k == 9 ? tk::vbChecked : tk::vbUnchecked);
-    F.CaseMajorant.SetForeColor(EtiMajorant.ForeColor());
+    r.Effet = TxtEntree(0).Text();
+    r.Echelle = FormateNombreLibre(g);
+    const int k = EntreeChoisie();
+    r.Majorant = k == 8 || k == 9;
+    r.CouleurMajorant = EtiMajorant.ForeColor();
   } else {
-    F.Don(1).SetText(FormateNombreLibre(d));
-    F.Don(4).SetText(TxtEntree(1).Text());
+    r.Effet = FormateNombreLibre(d);
+    r.Echelle = TxtEntree(1).Text();
   }
-  if (ModeAppelant == 8) {
-    F.OptionAfficheEty(0).SetValue(true);
-    F.Don(2).SetText(FormateNombreLibre(s));
-  }
-  F.BoutonOptions.SetTag("o");
+  if (ModeAppelant == 8) r.EcartType = s;
+  FenetreAppelante->RecoitEchelle(r);
 }
 
 void PIFEchelle::BoutonCalculerb_Click() {
