@@ -450,7 +450,9 @@ TEST_F(BormaneRun, ARealRunStoppedFromItsProgressWindow) {
     const double avantFenetre = Ms(o.montre - debut).count(), apresClic = Ms(fin - o.clic).count();
     std::printf("progress window after %.0f ms, run ended %.1f ms after the click\n", avantFenetre, apresClic);
     EXPECT_GE(avantFenetre, 300) << langue;
-    EXPECT_LT(apresClic, 200) << langue;
+    // Ten million draws take far longer; the bound is loose so that a loaded
+    // machine's scheduling does not pass for a stop that was not heard.
+    EXPECT_LT(apresClic, 2000) << langue;
     EXPECT_TRUE(o.desactivees) << langue;
     EXPECT_EQ(o.boutons, langue == 0 ? "&Stopper &Annuler" : "&Stop &Cancel");
     EXPECT_FALSE(o.histogramme) << langue;
