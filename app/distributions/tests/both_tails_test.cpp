@@ -77,17 +77,33 @@ TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
       {"tnc", {0, 5, 0, 0, 1, 0, 1}, -50, 2.1863076813186966e-9, 1e-9},
       {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1000, 6.8520702564953462e-16, 1e-9},
       {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1e4, 6.852119639286334e-21, 1e-9},
-      // Laws whose series keep an absolute accuracy, summed again for the
-      // tail of 1e-6 (to their floor of 1e-13): the Lambda-prime law (quad of
-      // Φ(x - δ√(u/ν)) against the χ²_ν density) in both tails, the
-      // Lambda-square law (quad over χ²_4 of the Poisson mixture of upper
-      // χ² tails), the multiple correlation and its square (the negative
-      // binomial mixture of upper beta tails, summed).
-      {"Lp", {0, 5, 0, 0, 1, 0, -1}, -5.9584034780480559, 9.9999961551041237e-7, 2e-7},
-      {"Lp", {0, 5, 0, 0, 1, 0, 1}, -3.9891253478847237, 1.0000000863278409e-6, 2e-7},
-      {"L2", {3, 4, 0, 0, 1, 0, -1}, -13.293895649244908, 9.9999961174453093e-7, 2e-7},
-      {"RM", {3, 20, 0, 0, 0.4, 0, -1}, -0.94441859657672822, 9.9999961288538191e-7, 2e-7},
-      {"R2M", {3, 20, 0, 0, 0.4, 0, -1}, -0.94107714977645707, 9.9999909353739935e-7, 2e-7},
+      // Laws whose series keep an absolute accuracy, their tails below a tenth
+      // computed directly, in both tails down to 1e-165: the Lambda-prime law
+      // (mpmath quad at 60 digits of Φ(x - δ√(v/ν)) against the χ²_ν density,
+      // on 400 pieces in ln v), the Lambda-square law, the multiple
+      // correlation and its square and the K-square law (their negative
+      // binomial mixtures of regularized χ² and beta tails at 50 digits, the
+      // upper beta tails as lower ratios of the exchanged shapes, summed to
+      // 1e-45 of the sum).
+      {"Lp", {0, 5, 0, 0, 1, 0, -1}, -5.9584034780480559, 9.9999961551041237e-7, 1e-12},
+      {"Lp", {0, 5, 0, 0, 1, 0, 1}, -3.9891253478847237, 1.0000000863278409e-6, 1e-12},
+      {"Lp", {0, 5, 0, 0, 1, 0, 1}, -20, 2.4701221366211406e-93, 1e-11},
+      {"Lp", {0, 5, 0, 0, 1, 0, -1}, -20, 2.0502237613592136e-71, 1e-11},
+      {"Lp", {0, 200, 0, 0, 10, 0, 1}, -20, 2.6832345206610892e-165, 1e-11},
+      {"Lp", {0, 30, 0, 0, 0.5, 0, -1}, -20, 1.1575844338620186e-84, 1e-11},
+      {"Lp", {0, 17, 0, 0, 2.55, 1.5, 2}, 0.35, 0.0022146738561306921, 1e-12},
+      {"L2", {3, 4, 0, 0, 1, 0, -1}, -13.293895649244908, 9.9999961174453135e-7, 1e-12},
+      {"L2", {3, 4, 0, 0, 1, 0, -1}, -300, 7.3182651032146503e-155, 1e-11},
+      {"L2", {50, 50, 0, 0, 100, 0, 1}, 1e-10, 6.7580775276159491e-253, 1e-11},
+      {"L2", {1, 10, 0, 0, 5, 0, -1}, -30, 0.0016929848019612091, 1e-12},
+      {"RM", {3, 20, 0, 0, 0.4, 0, -1}, -0.94441859657672822, 9.9999961288538232e-7, 1e-12},
+      {"RM", {6, 50, 0, 0, 0.9, 0, -1}, -0.9999, 1.9211925213507280e-54, 1e-10},
+      {"RM", {6, 50, 0, 0, 0.9, 0, 1}, 1e-6, 1.5844603136849004e-45, 1e-12},
+      {"R2M", {3, 20, 0, 0, 0.4, 0, -1}, -0.94107714977645707, 9.9999909353740018e-7, 1e-12},
+      {"R2M", {6, 50, 0, 0, 0.8, 0, -1}, -0.99999, 1.3611627100062865e-83, 1e-12},
+      {"R2M", {3, 200, 0, 0, 0.5, 0, 1}, 0.001, 6.9198561839525203e-31, 1e-12},
+      {"R2M", {11, 15, 0, 0, 0.3, 0, 1}, 0.5, 0.033056200986103068, 1e-12},
+      {"K2", {3, 10, 12, 0, 1.5, 0, 1}, 0.05, 0.0078960929116892374, 1e-12},
       // The paired difference's upper tail, the cells exchanged (mpmath's
       // quad of the integral over the second cell).
       {"bdpd", {3, 5, 2, 4, 0, 0, -1}, -0.9, 1.2814653281249975376e-7, 1e-12},
