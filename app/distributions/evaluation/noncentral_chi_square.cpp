@@ -391,6 +391,12 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPsiDeux(c.z, c.P1, c.P2, 0, c.acc, e);
            },
+       // P(F > x) = P(1/F < 1/x), the exchanged law's lower tail.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 1.0;
+             return RepartitionPsiDeux(1 / c.z, c.P2, c.P1, 0, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, 0, kPrecisionDensite, e);
