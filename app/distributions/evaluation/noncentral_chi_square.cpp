@@ -71,12 +71,15 @@ namespace {
 // (ln(1 - r) from n/(n + m), which keeps its digits at a small r), every term
 // from j = 0 on, T_j in [0, 1] monotone in j: the weight beyond j, times T_j
 // when the terms fall (1 when they rise), bounds what is left out, so the sum
-// stops within 1e-16 of itself, in either tail. NaN when it does not stop.
+// stops within 1e-16 of itself, in either tail. NaN when the weights reach
+// beyond the series' iteration limit (their mean h·m/n and 40 standard
+// deviations), or the sum does not stop.
 template <class Terme>
 double SommeBinomialeNegative(double h, double n, double m, bool decroissants, Terme&& terme) {
-  const double r = m / (n + m);
+  const double r = m / (n + m), moyenne = h * m / n, ecart = std::sqrt(h * m * (n + m)) / n;
+  if (!(moyenne + 40 * ecart + 100 < kLimiteIterations)) return std::nan("");
   double lw = h * std::log(n / (n + m)), S = 0;
-  for (int j = 0; j < 100000; ++j) {
+  for (int j = 0; j < kLimiteIterations; ++j) {
     const double T = terme(j);
     if (!(T >= 0)) return std::nan("");
     S += std::exp(lw) * T;
