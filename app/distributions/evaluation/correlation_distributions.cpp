@@ -20,23 +20,34 @@
 
 using vb::Divide;
 
-double RepartitionCorrelationCarreMultiple(double x, double p, double n, double rho2, double& precision,
-                                           int16_t& err) {
+namespace {
+
+// P(R² <= x), or P(R² > x) when superieure: the K-square law of its
+// F-transform, each tail relative to itself far out.
+double QueueCorrelationCarreMultiple(double x, double p, double n, double rho2, double precision, bool superieure,
+                                     int16_t& err) {
   double nu1 = p - 1, nu2 = n - 1, nu3 = n - p;
   if (nu1 <= 0 || nu2 <= 0 || nu3 <= 0) {
     err = -1;
     return -1;
   }
-  if (x <= 0) return 0;
-  if (x >= 1) return 1;
+  if (x <= 0) return superieure ? 1 : 0;
+  if (x >= 1) return superieure ? 0 : 1;
   try {
     const double y = vb::Checked((x / (1 - x)) * (nu3 / nu1));
     const double lambda = vb::Checked(Divide(nu2 * rho2, 1 - rho2));
-    return RepartitionKDeux(y, nu1, nu2, nu3, lambda, precision, err);
+    return QueueKDeux(y, nu1, nu2, nu3, lambda, precision, superieure, err);
   } catch (const std::exception&) {
     err = -1;
     return -1;
   }
+}
+
+}  // namespace
+
+double RepartitionCorrelationCarreMultiple(double x, double p, double n, double rho2, double& precision,
+                                           int16_t& err) {
+  return QueueCorrelationCarreMultiple(x, p, n, rho2, precision, false, err);
 }
 
 double RepartitionCorrelationMultiple(double x, double p, double n, double rho, double& precision, int16_t& err) {
@@ -73,17 +84,6 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
 }
 
 namespace {
-
-// P(R² > x): the upper tail of the series, summed to the accuracy relative
-// to it far out.
-double ComplementCorrelationCarreMultiple(double x, double p, double n, double rho2, double precision, int16_t& err) {
-  return noncentrees::QueueRelative(
-      [&](double a, int16_t& e) {
-        double q = a;
-        return RepartitionCorrelationCarreMultiple(x, p, n, rho2, q, e);
-      },
-      precision, true, err);
-}
 
 // The multiple correlation laws, after the name of the statistic.
 std::string NotationCorrelationMultiple(const ValeursNotation& v, const char* tete) {
@@ -192,7 +192,7 @@ std::span<const Famille> FamillesCorrelation() {
              return SansDrapeau([&](int16_t& p) {
                if (c.z <= 0) return 1.0;
                if (c.z >= 1) return 0.0;
-               return ComplementCorrelationCarreMultiple(c.z * c.z, c.P1, c.P2, c.P5 * c.P5, c.acc, p);
+               return QueueCorrelationCarreMultiple(c.z * c.z, c.P1, c.P2, c.P5 * c.P5, c.acc, true, p);
              });
            },
        .densite =
@@ -221,9 +221,7 @@ std::span<const Famille> FamillesCorrelation() {
        .complement =
            [](ComposanteRepartition& c, int16_t&) {
              return SansDrapeau([&](int16_t& p) {
-               if (c.z <= 0) return 1.0;
-               if (c.z >= 1) return 0.0;
-               return ComplementCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, c.acc, p);
+               return QueueCorrelationCarreMultiple(c.z, c.P1, c.P2, c.P5, c.acc, true, p);
              });
            },
        .densite =

@@ -262,6 +262,38 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
     EntierSup = vb::Checked(c + d * EntierSup);
     return EntierSup;
   }
+  // Scaled by d < 0 the law takes c + d·k, falling in k: P(X <= c + d·k) =
+  // P(K >= k), so its quantile at p is c + d·k for the least k with P(K > k)
+  // < p: the law's own quantile at 1 - p, one integer further where its F
+  // lands on 1 - p itself.
+  if (CTronc == 0 && d < 0 && std::isfinite(c) && std::isfinite(d) && p > 0 && p < 1) {
+    const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
+    double k = CalculeQuantileDiscret(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
+                                      MinEntier, MaxEntier, D, E,
+                                      {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision,
+                                      Erreur);
+    if (Erreur < 0) return 0;
+    Recherche propre{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
+                     {&Param1, &Param2, &Param3, &Param4, &NonCentre, &zero, &un}, 0, 1,
+                     std::min(Precision / 10, 1e-5)};
+    int16_t e = 0;
+    double Fk = propre.F(k, e);
+    if (e == 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
+      k += 1;
+      Fk = propre.F(k, e);
+    }
+    // P(X <= c + d·k) = 1 - F(k - 1) and, one value of X below, 1 - F(k).
+    const double Favant = k > MinEntier ? propre.F(k - 1, e) : 0;
+    if (e != 0) {
+      Erreur = -1;
+      return 0;
+    }
+    EntierInf = vb::Checked(c + d * (k + 1));
+    EntierSup = vb::Checked(c + d * k);
+    ProbaInf = 1 - Fk;
+    ProbaSup = 1 - Favant;
+    return EntierSup;
+  }
   Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
               std::min(Precision / 10, 1e-5)};

@@ -31,31 +31,9 @@ std::optional<double> Queues(const Moments& m, double x, double k, double K, boo
 // Two laws taken as one when their skewness agree.
 bool MemeAsymetrie(const Moments& a, const Moments& b, double ecart);
 
-// Below it a series accurate to an absolute accuracy is asked again for the
-// accuracy relative to its tail.
-inline constexpr double kQueueRelative = 1e-3;
-
-// The lower tail (superieure false: F) or the upper tail (true: 1 - F, taken
-// from F) of a law whose series serie(precision, flag) gives F to an
-// absolute accuracy: in a far tail the series is summed again to the
-// accuracy relative to that tail, down to its floor of 1e-13, so that a tail
-// of 1e-6 keeps more than the five digits that 1e-11 leaves it.
-template <class Serie>
-double QueueRelative(Serie&& serie, double precision, bool superieure, int16_t& err) {
-  const int16_t entree = err;
-  double v = serie(precision, err);
-  if (err < 0 || v < 0 || v > 1) return v;
-  const double queue = superieure ? 1 - v : v;
-  if (queue > 0 && queue < kQueueRelative) {
-    int16_t propre = entree;
-    const double w = serie(std::max(queue * precision, 1e-13), propre);
-    if (propre >= 0 && w >= 0 && w <= 1) {
-      err = propre;
-      v = w;
-    }
-  }
-  return superieure ? 1 - v : v;
-}
+// Below it a tail that a series gives to an absolute accuracy is computed
+// directly, relative to it.
+inline constexpr double kQueueRelative = 0.1;
 
 // The approximation after a trapped error: its value with 22, or -1 with -1.
 double Repli(double x, const char* code, double P1, double P2, double P3, double P4, double P5, int16_t& err);

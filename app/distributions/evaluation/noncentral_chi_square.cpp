@@ -28,13 +28,6 @@
 using namespace noncentrees;
 using vb::Divide;
 
-namespace {
-
-// Below it the upper tail is summed directly.
-constexpr double kPetiteQueue = 0.1;
-
-}  // namespace
-
 double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho, double& precision, int16_t& err) {
   if (n2 >= 1e10) n2 = 1e10;
   if (n3 >= 1e10) n3 = 1e10;
@@ -75,40 +68,77 @@ double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho,
 
 namespace {
 
-// 1 - F = Σ_j w_j·I_w(b, a + j), the negative binomial weights w_j of the
-// law's mixture, every term from j = 0 on: I_w(b, a + j + 1) = I_w(b, a + j)
-// plus the decrement of the lower ratios, so the sum only adds. The ratios
-// stay below 1, so the weight beyond j bounds what is left out. Beyond 1e6
-// degrees of freedom the law is its Lambda-square limit: 1 - F there.
-double QueueSuperieureKDeux(double F, double x, double n1, double n2, double n3, double rho) {
-  if (F < 1 - kPetiteQueue || n3 > 1e6 || !(x > 0)) return 1 - F;
-  const double u = n1 * x / (n1 * x + n3), w = n3 / (n1 * x + n3);
-  const double a = n1 / 2, b = n3 / 2, h = n2 / 2, r = rho / (n2 + rho);
-  int16_t e = 0;
-  double J = RepartitionBeta(w, b, a, e);
-  if (e != 0 || J < 0) return 1 - F;
-  double ld = a * std::log(u) + b * std::log(w) + std::lgamma(a + b) - std::lgamma(a + 1) - std::lgamma(b);
-  double lw = h * std::log(n2 / (n2 + rho)), S = 0;
-  for (int j = 0; j < 100000; ++j) {
-    S += std::exp(lw) * J;
+// Σ_j w_j·T_j for the negative binomial weights w_j = Γ(h + j)/(Γ(h)·j!)·(1 -
+// r)^h·r^j of a Poisson mixture whose mean is gamma distributed, r = m/(n + m)
+// (ln(1 - r) from n/(n + m), which keeps its digits at a small r), every term
+// from j = 0 on, T_j in [0, 1] monotone in j: the weight beyond j, times T_j
+// when the terms fall (1 when they rise), bounds what is left out, so the sum
+// stops within 1e-16 of itself, in either tail. NaN when the weights reach
+// beyond the series' iteration limit (their mean h·m/n and 40 standard
+// deviations), or the sum does not stop.
+template <class Terme>
+double SommeBinomialeNegative(double h, double n, double m, bool decroissants, Terme&& terme) {
+  const double r = m / (n + m), moyenne = h * m / n, ecart = std::sqrt(h * m * (n + m)) / n;
+  if (!(moyenne + 40 * ecart + 100 < kLimiteIterations)) return std::nan("");
+  double lw = h * std::log(n / (n + m)), S = 0;
+  for (int j = 0; j < kLimiteIterations; ++j) {
+    const double T = terme(j);
+    if (!(T >= 0)) return std::nan("");
+    S += std::exp(lw) * T;
     if (r == 0) return S;
     const double q = r * std::max(1.0, (j + h) / (j + 1));
-    if (q < 1 && std::exp(lw) * q / (1 - q) <= 1e-16 * S) return S;
-    J += std::exp(ld);
-    ld += std::log(u) + std::log((a + j + b) / (a + j + 1));
+    if (q < 1 && std::exp(lw) * q / (1 - q) * (decroissants ? T : 1) <= 1e-16 * S) return S;
     lw += std::log(r) + std::log((j + h) / (j + 1));
   }
-  return 1 - F;
+  return std::nan("");
+}
+
+// The K-square law's tails from its mixture, the weights of n2/2 and r = ρ/(n2
+// + ρ): F = Σ_j w_j·I_u(a + j, b) and 1 - F = Σ_j w_j·I_w(b, a + j), u = n1 x/(n1
+// x + n3), a = n1/2, b = n3/2. The upper ratios rise by the decrement of the
+// lower ones, so that sum only adds; the lower ratios fall, each its own. NaN
+// where a ratio fails.
+double QueueDirecteKDeux(double x, double n1, double n2, double n3, double rho, bool superieure) {
+  const double u = n1 * x / (n1 * x + n3), w = n3 / (n1 * x + n3);
+  const double a = n1 / 2, b = n3 / 2, h = n2 / 2;
+  int16_t e = 0;
+  if (!superieure)
+    return SommeBinomialeNegative(h, n2, rho, true, [&](int j) {
+      const double I = RepartitionBeta(u, a + j, b, e);
+      return e != 0 ? -1 : I;
+    });
+  double J = RepartitionBeta(w, b, a, e);
+  if (e != 0 || J < 0) return std::nan("");
+  double ld = a * std::log(u) + b * std::log(w) + std::lgamma(a + b) - std::lgamma(a + 1) - std::lgamma(b);
+  return SommeBinomialeNegative(h, n2, rho, false, [&](int j) {
+    if (j > 0) {
+      J += std::exp(ld);
+      ld += std::log(u) + std::log((a + j - 1 + b) / (a + j));
+    }
+    return J;
+  });
 }
 
 }  // namespace
 
+// Either tail below kQueueRelative is summed directly, where the series'
+// absolute accuracy leaves it too few digits. Beyond 1e6 degrees of freedom
+// the law is its Lambda-square limit, and the series serves.
 double QueueKDeux(double x, double n1, double n2, double n3, double rho, double precision, bool superieure,
                   int16_t& err) {
   const double F = RepartitionKDeux(x, n1, n2, n3, rho, precision, err);
-  if (err == -1 || F < 0 || (!superieure && F < 1 - kPetiteQueue)) return F;
-  const double G = QueueSuperieureKDeux(F, x, n1, n2, n3, rho);
-  return superieure ? G : 1 - G;
+  if (err == -1 || F < 0 || F > 1 || n3 > 1e6 || !(x > 0)) return superieure && F >= 0 && F <= 1 ? 1 - F : F;
+  if (F < kQueueRelative) {
+    const double q = QueueDirecteKDeux(x, n1, n2, n3, rho, false);
+    if (std::isfinite(q)) {
+      err = 0;  // the law's own mixture, whatever limit the series took
+      return superieure ? 1 - q : q;
+    }
+  } else if (F > 1 - kQueueRelative) {
+    const double q = QueueDirecteKDeux(x, n1, n2, n3, rho, true);
+    if (std::isfinite(q)) return superieure ? q : 1 - q;
+  }
+  return superieure ? 1 - F : F;
 }
 
 double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err) {
@@ -341,7 +371,7 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
   // The tail asked, summed directly where it is small; where the series fails
   // at a fine accuracy (its rounding measure outgrows the accuracy asked), the
   // direct sums, exact everywhere, still answer.
-  const bool petite = superieure ? F >= 1 - kPetiteQueue : F < kPetiteQueue;
+  const bool petite = superieure ? F >= 1 - kQueueRelative : F < kQueueRelative;
   if (!echec && !petite) return superieure ? 1 - F : F;
   try {
     const double b = std::min(P2, 1e10);
@@ -350,6 +380,7 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
       return *G;
     }
   } catch (const std::exception&) {
+    // A sum that overflows leaves the series' own answer below.
   }
   if (echec) return F < 0 ? F : -1.0;
   return superieure ? 1 - F : F;
@@ -491,6 +522,12 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPsiDeux(c.z, c.P1, c.P2, 0, c.acc, e);
            },
+       // P(F > x) = P(1/F < 1/x), the exchanged law's lower tail.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 1.0;
+             return RepartitionPsiDeux(1 / c.z, c.P2, c.P1, 0, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, c.P2, 0, kPrecisionDensite, e);
@@ -578,15 +615,13 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
-             return RepartitionLambdaDeux(c.z, c.P1, c.P2, c.P5, c.acc, e);
+             return QueueLambdaDeux(c.z, std::log(c.z), c.P1, c.P2, c.P5, c.acc, false, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && c.P5 >= 500)
                return Complement(RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e));
-             return QueueRelative(
-                 [&](double p, int16_t& f) { return RepartitionLambdaDeux(c.z, c.P1, c.P2, c.P5, p, f); }, c.acc,
-                 true, e);
+             return QueueLambdaDeux(c.z, std::log(c.z), c.P1, c.P2, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -14,8 +14,9 @@
 // n2 and n3 >= 1e10 become 1e10 and the accuracy is clamped in the caller's
 // variables; invalid parameters give 0 with err -1.
 double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho, double& precision, int16_t& err);
-// P(K² <= x), or P(K² > x) when superieure, the upper tail summed directly
-// below a tenth so that it keeps its digits; the flag as RepartitionKDeux sets it.
+// P(K² <= x), or P(K² > x) when superieure, either tail below a tenth summed
+// directly so that it keeps its digits; the flag as RepartitionKDeux sets it
+// (0 for a lower tail so summed).
 double QueueKDeux(double x, double n1, double n2, double n3, double rho, double precision, bool superieure,
                   int16_t& err);
 

@@ -15,6 +15,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/double_exponential.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -309,14 +310,88 @@ double RepartitionLambdaPrime(double x, double df, double t, double& precision, 
 
 namespace {
 
-// The Lambda-prime law's lower tail, to the accuracy relative to it far out.
+// Λ'(y; ν, t) = P(Z + t·s <= y), s = √(V/ν), V a χ² with ν degrees of freedom,
+// as an integral over Z = y ∓ w of s's conditional probability, every part
+// positive so that a tail keeps its relative digits: for t > 0, ∫ φ(y - w)·P(V
+// <= ν w²/t²) dw over w > 0; for t < 0, Φ(y) + ∫ φ(y + w)·P(V > ν w²/t²) dw.
+// The integrand is unimodal (log-concave from one degree of freedom on) and 40
+// past the normal factor's peak below 1e-340: the double-exponential rule on
+// either side of its mode, found by golden section on its logarithm, and of
+// |t|, where the χ² factor turns. NaN where a χ² tail fails.
+double QueueDirecteLambdaPrime(double y, double nu, double t) {
+  const bool positif = t > 0;
+  const double c = nu / (t * t), lnRacine2Pi = 0.5 * std::log(2 * M_PI);
+  int16_t e = 0;
+  auto lng = [&](double w) {
+    const double z = positif ? y - w : y + w, v = c * w * w;
+    const double chi = positif ? RepartitionKhiDeux(v, nu, e) : RepartitionKhiDeuxComplement(v, nu, e);
+    return -z * z / 2 - lnRacine2Pi + std::log(chi);
+  };
+  const double B = std::max(positif ? y : -y, 0.0) + 40;
+  // The mode: the largest of a grid (fine near 0 and |t|, where a χ² factor
+  // of many degrees of freedom turns sharply; a far tail of that factor
+  // underflows on part of the range), then golden section between its
+  // neighbours.
+  std::vector<double> grille;
+  for (int k = 0; k <= 128; ++k) grille.push_back(B * k / 128);
+  for (int k = 1; k <= 40; ++k) {
+    grille.push_back(std::fabs(t) * k / 20);
+    grille.push_back(std::ldexp(std::min(B, std::fabs(t)), -k));
+  }
+  std::sort(grille.begin(), grille.end());
+  grille.erase(std::remove_if(grille.begin(), grille.end(), [&](double w) { return w > B; }), grille.end());
+  size_t iMax = 0;
+  double lMax = -HUGE_VAL;
+  for (size_t i = 0; i < grille.size(); ++i) {
+    const double l = lng(grille[i]);
+    if (l > lMax) {
+      lMax = l;
+      iMax = i;
+    }
+  }
+  double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
+  constexpr double kOr = 0.6180339887498949;
+  double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = lng(m1), l2 = lng(m2);
+  for (int i = 0; i < 200 && haut - bas > 1e-12 * B; ++i) {
+    if (l1 < l2) {
+      bas = m1;
+      m1 = m2;
+      l1 = l2;
+      m2 = bas + kOr * (haut - bas);
+      l2 = lng(m2);
+    } else {
+      haut = m2;
+      m2 = m1;
+      l2 = l1;
+      m1 = haut - kOr * (haut - bas);
+      l1 = lng(m1);
+    }
+  }
+  std::vector<double> bornes = {0, (bas + haut) / 2, std::fabs(t), B};
+  std::sort(bornes.begin(), bornes.end());
+  double S = positif ? 0 : RepartitionNormale(y, e);
+  for (size_t i = 0; i + 1 < bornes.size(); ++i) {
+    if (!(bornes[i + 1] > bornes[i]) || bornes[i] >= B) continue;
+    S += IntegreDoubleExponentielle(bornes[i], std::min(bornes[i + 1], B),
+                                    [&](double w, double, double) { return std::exp(lng(w)); });
+  }
+  return e != 0 ? std::nan("") : S;
+}
+
+// The Lambda-prime law's lower tail: below kQueueRelative, where the series
+// keeps only its absolute accuracy, the integral, relative to it.
 double QueueLambdaPrime(double x, double nu, double delta, double precision, int16_t& err) {
-  return QueueRelative(
-      [&](double p, int16_t& e) {
-        double q = p;
-        return RepartitionLambdaPrime(x, nu, delta, q, e);
-      },
-      precision, false, err);
+  double q = precision;
+  const double v = RepartitionLambdaPrime(x, nu, delta, q, err);
+  if (err < 0 || v < 0 || v > 1) return v;
+  if (v < kQueueRelative && nu < 1e10 && std::fabs(delta) >= 1e-14) {
+    const double d = QueueDirecteLambdaPrime(x, nu, delta);
+    if (d >= 0 && d <= 1) {
+      err = 0;
+      return d;
+    }
+  }
+  return v;
 }
 
 std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {

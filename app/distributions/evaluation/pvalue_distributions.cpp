@@ -285,7 +285,13 @@ std::span<const Famille> FamillesPValeurs() {
        .variableP = true,
        .noms = {"p - prédictive test F", "p-value - predictive F test"},
        .tirage = TiragepFK},
-      {.code = CodeGN, .borneInf = BorneInfUnite, .borneSup = BorneSupDemiDroite},
+      // Successes x1, x2 of sizes n1, n2: a table with a negative or an
+      // impossible cell has no p-value.
+      {.code = CodeGN,
+       .borneInf = BorneInfUnite,
+       .borneSup = BorneSupDemiDroite,
+       .arguments = [](double x1, double x2, double n1, double n2,
+                       double) { return x1 >= 0 && x2 >= 0 && n1 >= x1 && n2 >= x2 && n1 > 0 && n2 > 0; }},
   };
   return kFamilles;
 }

@@ -23,7 +23,9 @@
 
 double QuantileNormaleApproche(double p) {
   const double q = p > 0.5 ? 1 - p : p;
-  const double t = vb::Sqr(vb::Log(vb::Divide(1.0, q * q)));
+  // -2 ln q where q² underflows (below 1e-154), which refused every
+  // probability beyond it.
+  const double t = q < 1e-150 ? vb::Sqr(-2 * vb::Log(q)) : vb::Sqr(vb::Log(vb::Divide(1.0, q * q)));
   const double z = t - (2.515517 + 0.802853 * t + 0.010328 * t * t) /
                            (1 + 1.432788 * t + 0.189269 * t * t + 0.001308 * t * t * t);
   return p <= 0.5 ? -z : z;
@@ -35,6 +37,9 @@ struct EchecQuantile {};
 
 // Below this probability in either tail the search stops in relative terms.
 constexpr double kQueue = 1e-3;
+
+// The stages of the bracketing steps.
+constexpr int kEtages = 32;
 
 // The search's accuracy in probability: the one asked for "imp", a hundredth
 // of it (at most 1e-5) for the others.
@@ -115,9 +120,10 @@ struct LoiCherchee {
   // The search's start: the mean, the step and whether the variance exists.
   bool departPret = false, varianceDisponible = false;
   double mu = 0, h = 0;
-  // The steps of the stages made so far, one bit per stage.
-  uint16_t pasPrets = 0;
-  std::array<double, 12> pas{};
+  // The steps of the stages made so far, one bit per stage: 32 stages reach
+  // the Student quantile of ν = 5 at 1e-100, near -1e20.
+  uint32_t pasPrets = 0;
+  std::array<double, kEtages> pas{};
   // The distribution function's look-up, made at the first point that needs
   // it, and its component records.
   uint64_t versionLoi = 0;
@@ -285,7 +291,7 @@ class LoiDeProfondeur {
   auto pasEtage = [&cherchee, h](int k) {
     if (!(cherchee.pasPrets & (1u << k))) {
       cherchee.pas[k] = k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k));
-      cherchee.pasPrets |= static_cast<uint16_t>(1u << k);
+      cherchee.pasPrets |= 1u << k;
     }
     return cherchee.pas[k];
   };
@@ -301,7 +307,7 @@ class LoiDeProfondeur {
     GLo = GL;
     x = mu;
     for (int k = 0; !resolu && !affine; ++k) {
-      if (k > 11) throw EchecQuantile{};
+      if (k >= kEtages) throw EchecQuantile{};
       const double pas = pasEtage(k);
       for (int i = 0; i < 101; ++i) {
         x = std::max(x - pas, L);
@@ -330,7 +336,7 @@ class LoiDeProfondeur {
     } else {
       x = mu;
       for (int k = 0; !resolu && !affine; ++k) {
-        if (k > 11) throw EchecQuantile{};
+        if (k >= kEtages) throw EchecQuantile{};
         const double pas = pasEtage(k);
         for (int i = 0; i < 101; ++i) {
           x = vb::Checked(x + pas);
@@ -353,21 +359,32 @@ class LoiDeProfondeur {
     // In a tail, a bracket of one sign spanning decades (a quantile near 0 of
     // a law on the half-line) halves in its logarithm, where halving x would
     // take a step per bit.
+    bool relatif = queue;
     auto milieu = [&] {
-      if (queue && xLo >= 0 && xHi > 4 * xLo) return xLo == 0 ? xHi / 1024 : std::sqrt(xLo) * std::sqrt(xHi);
-      if (queue && xHi <= 0 && xLo < 4 * xHi) return xHi == 0 ? xLo / 1024 : -std::sqrt(-xLo) * std::sqrt(-xHi);
+      if (relatif && xLo >= 0 && xHi > 4 * xLo) return xLo == 0 ? xHi / 1024 : std::sqrt(xLo) * std::sqrt(xHi);
+      if (relatif && xHi <= 0 && xLo < 4 * xHi) return xHi == 0 ? xLo / 1024 : -std::sqrt(-xLo) * std::sqrt(-xHi);
       return (xLo + xHi) / 2;
     };
     // 1e-14 wide; in a tail less below 1, or the last digits of a large x.
     auto serre = [&] {
       const double m = std::max(std::fabs(xLo), std::fabs(xHi)), l = std::fabs(xHi - xLo);
-      if (!queue) return l < 1e-14;
+      if (!relatif) return l < 1e-14;
       return l < 1e-14 * std::min(1.0, m) || l <= 4e-16 * m || l < 1e-300;
     };
-    for (int it = 0; it < 50 && !resolu; ++it) {
-      if (garde(xLo + (xHi - xLo) * vb::Divide(t - GLo, GHi - GLo))) { v = x; resolu = true; break; }
-      if (garde(milieu())) { v = x; resolu = true; break; }
-      if (serre()) break;
+    auto resserre = [&] {
+      for (int it = 0; it < 50 && !resolu; ++it) {
+        if (garde(xLo + (xHi - xLo) * vb::Divide(t - GLo, GHi - GLo))) { v = x; resolu = true; break; }
+        if (garde(milieu())) { v = x; resolu = true; break; }
+        if (serre()) break;
+      }
+    };
+    resserre();
+    // A body quantile far below 1 (the median of a gamma law of shape 0.02 is
+    // 9e-16) is still unmet in a bracket 1e-14 wide: the bracket goes on in
+    // relative terms, as in a tail.
+    if (!resolu && !queue && std::fabs(t - Gx) > 1e-6 && (xLo >= 0 || xHi <= 0)) {
+      relatif = true;
+      resserre();
     }
     if (!resolu) {
       // A closed bracket answers within 1e-6 of p; in a tail within 1e-6 of

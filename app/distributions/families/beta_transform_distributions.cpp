@@ -116,6 +116,12 @@ std::span<const Famille> FamillesBetaTransformees() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaTypeII(c.z, c.P1, c.P2, e);
            },
+       // I_{1/(1 + x)}(b, a), the exchanged ratio's lower tail.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0.0) return 1.0;
+             return RepartitionBeta(1.0 / (1.0 + c.z), c.P2, c.P1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaTypeII(v, c.P1, c.P2, e);

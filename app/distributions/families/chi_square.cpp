@@ -212,7 +212,7 @@ std::span<const Famille> FamillesKhiDeux() {
            },
        .quantile =
            [](double p, double pc, double, double, double, double& q, int16_t& Erreur) {
-             if (!(p < 1)) return false;
+             if (!(pc > 0)) return false;
              q = QuantileDemiNormale(p, pc, Erreur);
              return true;
            },

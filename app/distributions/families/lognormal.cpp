@@ -57,6 +57,14 @@ std::span<const Famille> FamillesLognormales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLognormale(c.z, c.P5, e);
            },
+       // The normal law's lower tail at -ln(x)/σ.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return SousPiege(e, -1, -1.0, [&] {
+               if (c.z <= 0.0) return 1.0;
+               return RepartitionNormale(vb::Divide(-vb::Log(c.z), c.P5), e);
+             });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLognormale(v, c.P5, e);

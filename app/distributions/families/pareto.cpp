@@ -69,6 +69,11 @@ std::span<const Famille> FamillesPareto() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionParetoTypeI(c.z, c.P1, e);
            },
+       // x^-a itself, which 1 - F loses beyond 1e-16.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return SousPiege(e, 1, -1.0, [&] { return c.z <= 1.0 ? 1.0 : vb::Exp(-c.P1 * vb::Log(c.z)); });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteParetoTypeI(v, c.P1, e);
@@ -95,6 +100,10 @@ std::span<const Famille> FamillesPareto() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionParetoTypeII(c.z, c.P1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return SousPiege(e, 1, -1.0, [&] { return c.z <= 0.0 ? 1.0 : vb::Exp(-c.P1 * std::log1p(c.z)); });
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -135,6 +135,7 @@ std::span<const Famille> FamillesPhiDeux() {
       // as the inverse Phi's is, not taken from the Frechet law.
       {.code = CodeVal2,
        .repartition = kRepartitionphinv,
+       .complement = kComplementphinv,
        .densite = kDensitephinv,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupInfinie,

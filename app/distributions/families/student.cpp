@@ -119,7 +119,8 @@ std::span<const Famille> FamillesStudent() {
            },
        .quantile =
            [](double p, double pc, double, double, double, double& q, int16_t&) {
-             if (!(p > 0 && p < 1)) return false;
+             // With a negative scale p is 1 - pc, 1 for a pc below 1e-16: pc tells.
+             if (!(p > 0 && pc > 0)) return false;
              // -cot(πp) from the smaller tail: tan near its pole keeps no digits.
              if (!EnQueue(p, pc)) q = std::tan(std::numbers::pi * (p - 0.5));
              else q = p < 0.5 ? -1 / std::tan(std::numbers::pi * p) : 1 / std::tan(std::numbers::pi * pc);

@@ -61,6 +61,17 @@ std::span<const Famille> FamillesTriangulaire() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionTriangulaire(c.z, c.P5, e);
            },
+       // (1 - x)²/(1 - c) above the mode, x²/c's complement below it.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return SousPiege(e, 1, -1.0, [&] {
+               const double x = c.z, m = c.P5;
+               if (x <= 0.0) return 1.0;
+               if (x >= 1.0) return 0.0;
+               if (x <= m) return 1.0 - vb::Divide(x * x, m);
+               return vb::Divide((1.0 - x) * (1.0 - x), 1.0 - m);
+             });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteTriangulaire(v, c.P5, e);

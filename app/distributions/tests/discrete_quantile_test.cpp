@@ -386,3 +386,32 @@ TEST(DiscreteQuantileMoved, AnswersTheSupportPointOfTheMovedLaw) {
     EXPECT_GE(k1 < k2 ? sup : inf, c.p) << c.code;
   }
 }
+
+// Scaled by a negative d the law takes c + d·k, falling in k, and its quantile
+// at p is c + d·k for the least k with P(K > k) < p: the least x with P(X <=
+// x) >= p. Values by summing the probabilities at 40 digits (mpmath); the
+// Bernoulli law at p = 0.3 lands on the step P(K >= 1) = 0.3 itself.
+TEST(DiscreteQuantileMoved, NegativeScaleAnswersTheLeastValueReachingP) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Cas {
+    const char* code;
+    double P1, P2, max, position, echelle, p, attendu;
+  };
+  const Cas cas[] = {
+      {"1P", 4, 0, 1e9, 0, -1, 0.01, -9},   {"1P", 4, 0, 1e9, 0, -1, 0.5, -4},  {"1P", 4, 0, 1e9, 0, -1, 0.99, 0},
+      {"1P", 4, 0, 1e9, 3, -2, 1e-12, -47}, {"1P", 4, 0, 1e9, 3, -2, 0.7, -3},  {"1B", 0.3, 10, 10, 0, -1, 0.3, -4},
+      {"1B", 0.3, 10, 10, 3, -2, 0.01, -11}, {"1Ber", 0.3, 0, 1, 0, -1, 0.3, -1}, {"1Ber", 0.3, 0, 1, 0, -1, 0.31, 0},
+  };
+  for (const Cas& c : cas) {
+    double k1 = -7, k2 = -7, inf = -7, sup = -7;
+    int16_t err = 99;
+    const double q = CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, 0, c.max, 0, c.max, {0, 1},
+                                            {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position},
+                                            {0, c.echelle}, 0, 1, 1e-10, err);
+    EXPECT_EQ(q, c.attendu) << c.code << " " << c.position << " " << c.echelle << " " << c.p;
+    EXPECT_EQ(err, 0) << c.code << " " << c.p;
+    EXPECT_GE(sup, c.p * (1 - 1e-14)) << c.code << " " << c.p;
+    EXPECT_LT(inf, c.p) << c.code << " " << c.p;
+  }
+}
