@@ -63,7 +63,8 @@ void FExpress::DisposePages1a5() {
   P([&] { TxtFichier.SetLeft(CadreChoisir.Left() + CadreChoisir.Width() + m / 2); });
   P([&] { TxtFichier.SetWidth(l1 - TxtFichier.Left() - 3 * m / 2); });
   P([&] { CadreNombreObjets.SetLeft(CadreTitre.Left()); });
-  P([&] { CadreNombreObjets.SetTop(h1 - CadreNombreObjets.Height()); });
+  // Clear of the window's foot, where its border would merge with the edge.
+  P([&] { CadreNombreObjets.SetTop(h1 - CadreNombreObjets.Height() - 50); });
   P([&] { CadreNombreObjets.SetWidth(CadreTitre.Width()); });
   P([&] { CadreFichier.SetLeft(CadreTitre.Left()); });
   P([&] { CadreFichier.SetHeight(CadreNombreObjets.Top() - CadreFichier.Top() - 50); });
@@ -174,7 +175,7 @@ static void Deplace(tk::Control& c, int left, int top, int width, int height = -
 void FExpress::DisposePages6a8() {
   // Page 6.
   const int h6 = GrandCadre(6).Height();
-  P([&] { Deplace(CadreGFacteurs, 25, 0, CFenetre.Width() - 50, h6 - CadreGFacteurs.Top()); });
+  P([&] { Deplace(CadreGFacteurs, 25, 0, CFenetre.Width() - 50, h6 - CadreGFacteurs.Top() - 50); });
   P([&] { CadreObjets(1).SetHeight(h6 - CadreObjets(1).Top() - 75); });
   P([&] { CadreGMaximum.SetTop(CadreObjets(1).Height() - CadreGMaximum.Height() - 100); });
   P([&] { CadreListe(0).SetTop(150); });
@@ -204,7 +205,7 @@ void FExpress::DisposePages6a8() {
   const int h7 = GrandCadre(7).Height();
   P([&] { CadreOccasions.SetLeft(25); });
   P([&] { CadreOccasions.SetWidth(CFenetre.Width() - 75); });
-  P([&] { Cadre.SetHeight(h7 - Cadre.Top()); });
+  P([&] { Cadre.SetHeight(h7 - Cadre.Top() - 50); });
   P([&] { CadreNomsVariables(1).SetWidth(CadreOccasions.Width() - CadreNomsVariables(1).Left() - 50); });
   P([&] { CadreNomsVariables(2).SetWidth(CadreNomsVariables(1).Width()); });
   P([&] { TxtNomsVariables(1).SetWidth(CadreNomsVariables(1).Width() - TxtNomsVariables(1).Left() - 25); });

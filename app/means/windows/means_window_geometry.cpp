@@ -62,7 +62,11 @@ void Quilvar::Form_Resize() {
   EtapeSansErreur([this] { CadreDelta.SetLeft(CadreCourbe(1).Left()); });
   EtapeSansErreur([this] { CadreSigma.SetLeft(CadreCourbe(2).Left()); });
   EtapeSansErreur([this] { CadreDeltaCal.SetLeft(CadreCourbe(3).Left()); });
-  EtapeSansErreur([this] { CadreOptionPrediction.SetLeft(CadreCourbe(3).Left()); });
+  // Under the third curve, but inside the window where that curve is near its right edge.
+  EtapeSansErreur([this] {
+    CadreOptionPrediction.SetLeft(
+        std::min(CadreCourbe(3).Left(), GrandCadre.Width() - CadreOptionPrediction.Width() - 25));
+  });
   EtapeSansErreur([this] { Enonces.SetLeft(ScaleWidth() - Enonces.Width()); });
   EtapeSansErreur([this] { Refresh(); });
   if (visibles) EtapeSansErreur([this] { CalculeFinale(0, 0); });

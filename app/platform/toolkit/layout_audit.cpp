@@ -416,6 +416,34 @@ void AuditEdges(const Control& c, const QWidget& w, const QWidget& client, std::
   faults.push_back(f);
 }
 
+// A frame's border is its outermost lines of pixels: a container or the
+// window's edge that cuts even one of them leaves the frame open on that side,
+// though what it holds may still be seen whole.
+void AuditBorder(const Control& c, const QWidget& w, const QWidget& client, std::vector<LayoutFault>& faults) {
+  const auto* g = qobject_cast<const QGroupBox*>(&w);
+  const auto* f = qobject_cast<const QFrame*>(&w);
+  if (!(g && !g->isFlat()) && !(f && f->frameWidth() > 0)) return;
+  const QRect whole(w.mapTo(&client, QPoint(0, 0)), w.size());
+  const QRect seen = InClient(w, w.rect(), client);
+  if (seen.isEmpty()) return;
+  if (seen == whole) {
+    // On the window's last row a titled group's etched border merges with the
+    // window's own edge: the group looks cut at its foot. A box or a group that
+    // fills the window to its edge is drawn so on purpose.
+    if (g && !g->title().isEmpty() && whole.bottom() >= client.rect().bottom())
+      faults.push_back(Fault(LayoutFault::Clipped, c, "its border lies on the window's bottom edge"));
+    return;
+  }
+  const char* side = seen.bottom() < whole.bottom() ? "bottom" : seen.right() < whole.right() ? "right"
+                     : seen.top() > whole.top()     ? "top"
+                                                    : "left";
+  LayoutFault fault = Fault(LayoutFault::Clipped, c, std::string("its border is cut at the ") + side);
+  const bool vertical = seen.bottom() < whole.bottom() || seen.top() > whole.top();
+  fault.needed = (vertical ? whole.height() : whole.width()) * kTwipsPerPixel;
+  fault.room = (vertical ? seen.height() : seen.width()) * kTwipsPerPixel;
+  faults.push_back(fault);
+}
+
 // A frame's menu bar and the window area of its children: nothing is drawn
 // over the bar, and each child in its normal state stands inside the area.
 void AuditFrame(const Form& form, std::vector<LayoutFault>& faults) {
@@ -488,6 +516,7 @@ std::vector<LayoutFault> AuditLayout(const Form& form) {
       AuditCombo(*c, *box, faults);
     }
     AuditEdges(*c, w, *client, faults);
+    AuditBorder(*c, w, *client, faults);
     if (std::optional<Rule> rule = RuleOf(*c, w, *client)) rules.push_back(std::move(*rule));
     if (const auto* p = dynamic_cast<const PictureBox*>(c)) {
       AuditPicture(*p, w, *client, *form.window(), faults, shown);

@@ -1,6 +1,7 @@
 // The histogram window's layout on every resize, the largest plot that fits,
 // the size boxes and their bars in step, and the decimals bar.
 #include <QLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/platform/runtime/number_text.h"
@@ -73,7 +74,8 @@ void EchantillonsDensite::Disposition() {
       droite = b->Left();
     }
   });
-  EtapeSansErreur([&] { ListeStats.Move(C - D / 2, 50); });
+  // Inside the window's right edge, which a list wider than the option frames crossed.
+  EtapeSansErreur([&] { ListeStats.Move(std::min(C - D / 2, W - ListeStats.Width() - 25), 50); });
   EtapeSansErreur([&] { ListeStats.SetHeight(CadreStyle.Top()); });
   EtapeSansErreur([&] { EtatLegende.Move(0, Height() - EtatLegende.Height()); });
 

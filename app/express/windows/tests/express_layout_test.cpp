@@ -60,17 +60,20 @@ TEST_F(ExpressTest, ListFramesFollowTheHeightTheirListTook) {
   EXPECT_NEAR(w.CadreListe(3).Height(), w.ListeC(1).Height() + 40, kPixel);
 }
 
+// The frames stop 50 twips above the page's foot, where their border would
+// merge with the window's edge.
 TEST_F(ExpressTest, FactorFramesReachTheBottomFromTheSecondPass) {
   FExpress& w = Nouvelle();
   w.CadreGFacteurs.SetTop(100);
   w.Cadre.SetTop(1250);
   w.InitTailleExpress();
   const int h6 = w.GrandCadre(6).Height(), h7 = w.GrandCadre(7).Height();
-  EXPECT_NEAR(Bas(w.CadreGFacteurs), h6 - 100, kPixel);
-  EXPECT_NEAR(Bas(w.Cadre), h7 + 25, kPixel);
+  EXPECT_NEAR(Bas(w.CadreGFacteurs), h6 - 100 - 50, kPixel);
+  EXPECT_NEAR(Bas(w.Cadre), h7 + 25 - 50, kPixel);
   w.InitTailleExpress();
-  EXPECT_NEAR(Bas(w.CadreGFacteurs), h6, kPixel);
-  EXPECT_NEAR(Bas(w.Cadre), h7, kPixel);
+  EXPECT_NEAR(Bas(w.CadreGFacteurs), h6 - 50, kPixel);
+  EXPECT_NEAR(Bas(w.Cadre), h7 - 50, kPixel);
+  EXPECT_NEAR(Bas(w.CadreNombreObjets), w.GrandCadre(1).Height() - 50, kPixel);
 }
 
 TEST_F(ExpressTest, WideningStretchesTheGroupFactorBlock) {

@@ -217,6 +217,7 @@ class EdgesForm : public Form {
   LineControl Rule{this, "Rule"};
   CheckBox Data{this, "Data"};
   CommandButton Corner{this, "Corner"};
+  Frame Inner{this, "Inner"};
 
  protected:
   void Design() override {
@@ -235,6 +236,8 @@ class EdgesForm : public Form {
     Data.SetCaption("Data");
     Rule.SetEnds(3500, 1200, 6000, 1200);
     Corner.Move(6000, 2000, 1200, 400);
+    Inner.SetContainer(Group);
+    Inner.Move(2500, 700, 400, 400);
   }
 };
 
@@ -282,6 +285,18 @@ TEST(LayoutAudit, NarrowListsSquashedArrowsCrossedBordersAndControlsCutByTheEdge
   ASSERT_EQ(faults().size(), 1u);
   EXPECT_EQ(told[0].rfind("clipped Corner: cut by the window's right edge (reaches ", 0), 0u);
   f.Corner.SetLeft(20000);
+  EXPECT_TRUE(faults().empty());
+
+  // A frame whose container cuts its right border; a titled frame whose
+  // border lies on the window's last row, where it merges with the edge.
+  f.Inner.SetLeft(2800);
+  ASSERT_EQ(faults().size(), 1u);
+  EXPECT_EQ(told[0], "clipped Inner: its border is cut at the right");
+  f.Inner.SetLeft(2500);
+  f.Group.SetTop(5000 - 1200);
+  ASSERT_EQ(faults().size(), 1u);
+  EXPECT_EQ(told[0], "clipped Group: its border lies on the window's bottom edge");
+  f.Group.SetTop(5000 - 1200 - 50);
   EXPECT_TRUE(faults().empty());
 }
 

@@ -211,6 +211,8 @@ TEST_F(SamplePlot, AFailedRunTellsItsCause) {
        "Erreur Tirage : le fichier de l'échantillon ne peut être ouvert ou écrit : !Tirage-a/b.tmp",
        "Error drawing: the sample file cannot be opened or written: !Tirage-a/b.tmp"},
   };
+  // A seed of its own: the tries of the narrow truncation are the same at every run.
+  FixeGraineHorloge(-4321);
   for (const Cas& c : cas)
     for (int16_t langue : {0, 1}) {
       Langue = langue;
@@ -226,6 +228,7 @@ TEST_F(SamplePlot, AFailedRunTellsItsCause) {
       EXPECT_TRUE(f.Message.Visible()) << c.nom;
       EXPECT_EQ(e.resultatTirage, 0) << c.nom;
     }
+  FixeGraineHorloge(0);
 }
 
 }  // namespace
