@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/distributions/special/special_functions.h"
+#include "app/platform/runtime/library_loader.h"
 #include "app/support/numeric_constants.h"
 
 namespace {
@@ -21,6 +22,22 @@ double Puissance(double y, double x) {
   return std::pow(y, x);
 }
 
+// ln Γ(x), refused outside the library's domain, whose overflow value is finite.
+double LnGammaDefini(double x) {
+  const SfcoreResult r = LnGammaResultat(x);
+  if (r.status != 0) throw Echec{};
+  return r.value;
+}
+
+// B(x, y) from the cached ln Γ of y, x and y + x (no further library call).
+double Beta(double x, double y) {
+  const double v = std::exp(-MoinsLnBeta(y, x));
+  LnGammaDefini(y);
+  LnGammaDefini(x);
+  LnGammaDefini(y + x);
+  return v;
+}
+
 double Divise(double a, double b) {
   if (b == 0) throw Echec{};
   return a / b;
@@ -35,7 +52,7 @@ double CalculeOperation(const std::string& name, double x, double y, bool& binar
     if (name == "X") { binary = true; return Verifie(x * y); }
     if (name == "/") { binary = true; return Verifie(Divise(y, x)); }
     if (name == "y^x") { binary = true; return Verifie(Puissance(y, x)); }
-    if (name == "BETA(x,y)") { binary = true; return Verifie(std::exp(-MoinsLnBeta(y, x))); }
+    if (name == "BETA(x,y)") { binary = true; return Verifie(Beta(x, y)); }
     if (name == "+/-") return -x;
     if (name == "^2") return Verifie(x * x);
     if (name == "\u00D6") {
@@ -49,16 +66,17 @@ double CalculeOperation(const std::string& name, double x, double y, bool& binar
       return Verifie(std::log(x));
     }
     if (name == "Exp") return Verifie(std::exp(x));
-    // LnGamma gives 1.79e308 at and below 0, whose exponential overflows.
-    if (name == "GAMMA(x)") return Verifie(std::exp(LnGamma(x)));
-    if (name == "LOGGAMMA(x)") return Verifie(LnGamma(x));
+    if (name == "GAMMA(x)") return Verifie(std::exp(LnGammaDefini(x)));
+    if (name == "LOGGAMMA(x)") return LnGammaDefini(x);
     if (name == "SIN(x)") return Verifie(std::sin(x));
     if (name == "COS(x)") return Verifie(std::cos(x));
     if (name == "TAN(x)") return Verifie(std::tan(x));
     if (name == "COT(x)") return Verifie(Divise(1, std::tan(x)));
     return 0;
-  } catch (...) {
-    // A fault of the arithmetic or a run-time error of the library call.
+  } catch (const Echec&) {
+    // A result without a real value or beyond the Double range.
+  } catch (const tarvo::LibraryError&) {
+    // The library is missing: the call has shown which file.
   }
   error = true;
   return 0;

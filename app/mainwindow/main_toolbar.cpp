@@ -211,8 +211,10 @@ void Outils_DragDrop(frmMdi& f, tk::Control& source) {
 void BoutonOutils_Click(frmMdi& f, int index) {
   try {
     Dispatche(f, index);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Skipped on purpose, as a menu step is: the window a button opens reports its own failures.
+  } catch (const tarvo::LibraryError&) {
+    // Its loader has named the missing file.
   }
   // One exit for every path, a failed handler's included.
   tk::SetMousePointer(tk::vbDefault);

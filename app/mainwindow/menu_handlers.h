@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "app/platform/runtime/library_loader.h"
+#include "app/platform/runtime/runtime_error.h"
+
 namespace tarvo::tk {
 class Menu;
 }
@@ -24,12 +27,16 @@ void InstalleMenusEdition(frmMdi& f);
 // The windows menu.
 void InstalleMenuEcran(frmMdi& f);
 
-// Each step of a handler on its own: errors of the windows called are ignored.
+// Each step of a handler on its own: the run-time errors of the windows
+// called are skipped, and a missing library has been named by its loader;
+// any other failure is a fault for the untrapped-error report.
 template <class F>
 void EtapeMenu(F step) {
   try {
     step();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Skipped on purpose: a failing step of a menu handler leaves the next ones to run.
+  } catch (const tarvo::LibraryError&) {
+    // Its loader has named the missing file.
   }
 }

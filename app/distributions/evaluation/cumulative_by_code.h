@@ -139,7 +139,12 @@ inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee&
 
 // The value returned for the sum S.
 inline double Probabilite(double S, int16_t& Erreur) {
-  if (Erreur > 0) Erreur = 0;
+  // 1 is the failure some routines report; the other positive flags (22, 9,
+  // 3) come with a usable value.
+  if (Erreur == 1)
+    Erreur = -1;
+  else if (Erreur > 0)
+    Erreur = 0;
   S = vb::Checked(std::fabs(S));
   // Families that take a parameter outside its range can return a "probability"
   // far above 1 with a clear flag; rounding above 1 is kept at 1.

@@ -16,6 +16,7 @@ constexpr int32_t kCodeHarmonique = 11;
 struct EntreesCache {
   double lnGammaX[3] = {};
   double lnGammaValeur[3] = {};
+  int32_t lnGammaStatut[3] = {};
   int lnGammaRemplies = 0;
 
   bool moinsLnBetaRemplie = false;
@@ -30,22 +31,26 @@ EntreesCache CacheFonctionsSpeciales;
 
 }  // namespace
 
-double LnGamma(double x) {
+SfcoreResult LnGammaResultat(double x) {
   auto& c = CacheFonctionsSpeciales;
   for (int i = 0; i < c.lnGammaRemplies; ++i) {
-    if (c.lnGammaX[i] == x) return c.lnGammaValeur[i];  // a hit does not reorder
+    if (c.lnGammaX[i] == x) return {c.lnGammaValeur[i], c.lnGammaStatut[i]};  // a hit does not reorder
   }
-  const double value = AppelleSfcore(kCodeLnGamma, x).value;  // the status is not read
+  const SfcoreResult r = AppelleSfcore(kCodeLnGamma, x);
   // A shift register, newest first: the oldest entry is dropped.
   for (int i = 2; i > 0; --i) {
     c.lnGammaX[i] = c.lnGammaX[i - 1];
     c.lnGammaValeur[i] = c.lnGammaValeur[i - 1];
+    c.lnGammaStatut[i] = c.lnGammaStatut[i - 1];
   }
   c.lnGammaX[0] = x;
-  c.lnGammaValeur[0] = value;
+  c.lnGammaValeur[0] = r.value;
+  c.lnGammaStatut[0] = r.status;
   if (c.lnGammaRemplies < 3) ++c.lnGammaRemplies;
-  return value;
+  return r;
 }
+
+double LnGamma(double x) { return LnGammaResultat(x).value; }
 
 double MoinsLnBeta(double a, double b) {
   auto& c = CacheFonctionsSpeciales;

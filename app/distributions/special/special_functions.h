@@ -6,7 +6,13 @@
 
 #include <cstdint>
 
-// ln Γ(x); 1.79e308 (cached like any value) for x <= 0 and beyond 2.5563e305.
+#include "app/distributions/special/sfcore_library.h"
+
+// ln Γ(x) and the library's status (1 for x <= 0 and beyond 2.5563e305, with
+// the value 1.79e308); both are cached.
+SfcoreResult LnGammaResultat(double x);
+// The value alone, as the laws' sums take it: the overflow value carries
+// through a sum as the library gives it.
 double LnGamma(double x);
 // -ln B(a, b) = ln Γ(a + b) - ln Γ(a) - ln Γ(b).
 double MoinsLnBeta(double a, double b);

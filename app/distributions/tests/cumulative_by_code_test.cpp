@@ -223,6 +223,18 @@ TEST_F(CumulativeByCode, RegisteredMethodCodes) {
   // A failure value of the function is a failure.
   f(-0.5);
   EXPECT_EQ(f.erreur, -1);
+  // A positive flag: 1 is a failure, an approximation (22) a usable value.
+  for (const auto& [drapeau, attendu] : {std::pair<int16_t, int16_t>{1, -1}, {22, 0}}) {
+    static int16_t rendu;
+    rendu = drapeau;
+    EnregistreMethodePValeur("ESSAI3", [](const std::string&, double z, double, double, double, double, int16_t& e) {
+      e = rendu;
+      return z / 10;
+    });
+    Appel g = Composante("ESSAI3");
+    g(0.5);
+    EXPECT_EQ(g.erreur, attendu) << drapeau;
+  }
 }
 
 // The look-up by code remembers its last answer: a method registered after a

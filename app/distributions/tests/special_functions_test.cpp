@@ -50,6 +50,11 @@ TEST(LnGamma, NonPositiveArgumentGivesTheOverflowValueAndIsCached) {
   EXPECT_EQ(LnGamma(0.0), 1.79e308);
   EXPECT_EQ(LnGamma(-2.5), 1.79e308);
   EXPECT_EQ(AppelsLnGamma() - start, 2);
+  // The library's status stays with the cached value; a value inside the domain has none.
+  EXPECT_EQ(LnGammaResultat(0.0).status, 1);
+  EXPECT_EQ(LnGammaResultat(-2.5).status, 1);
+  EXPECT_EQ(AppelsLnGamma() - start, 2);
+  EXPECT_EQ(LnGammaResultat(0.5).status, 0);
 }
 
 TEST(MoinsLnBeta, OneEntryAndTheLogGammaCacheBehindIt) {

@@ -73,6 +73,8 @@ TEST(CalculeOperation, FailuresSetTheFlagAndLeaveItSet) {
       {"y^x", -1, 0, 0, true, 0},     {"y^x", 2, big, 0, true, 0},     {"Exp", 710, 0, 0, false, 0},
       {"^2", big, 0, 0, false, 0},    {"X", big, 2, 0, true, 0},       {"+", big, big, 0, true, 0},
       {"GAMMA(x)", 0, 0, 0, false, 0}, {"GAMMA(x)", 200, 0, 0, false, 0}, {"COT(x)", 0, 0, 0, false, 0},
+      // ln Γ outside its domain: the library's finite overflow value is no result.
+      {"LOGGAMMA(x)", 0, 0, 0, false, 0}, {"LOGGAMMA(x)", -2.5, 0, 0, false, 0}, {"BETA(x,y)", -1, 0.5, 0, true, 0},
   };
   for (const Cas& c : cases) {
     bool binary = false, error = false;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <exception>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 #include "app/distributions/evaluation/curve_points.h"
@@ -60,6 +61,8 @@ struct Quilvar::TraceEnCours {
   int16_t CourbeTracee = 0, TirageTrace = 0;
   // A panel whose curve had no ordinate: the computation failed.
   bool SansOrdonnees = false;
+  // The run-time error of curve 1 or 2.
+  std::optional<int> Echec;
 };
 
 void Quilvar::TraceDistributionsEffet(int16_t& NumeroCourbe, int16_t TitresSeuls) {
@@ -94,12 +97,18 @@ void Quilvar::TraceDistributions(int16_t& NumeroCourbe, int16_t TitresSeuls) {
       SortieEchec(vb::err::Overflow);
       return;
     } catch (const std::exception& e) {
-      // Curves 1 and 2 are abandoned for the next one.
+      // Curves 1 and 2 give way to the next one, and their failure is told
+      // once the others are drawn.
       if (j == 3) {
         SortieEchec(NumeroErreur(e));
         return;
       }
+      if (!t.Echec) t.Echec = NumeroErreur(e);
     }
+  }
+  if (t.Echec) {
+    SortieEchec(*t.Echec);
+    return;
   }
   // Told once, as the final distribution's failure is.
   if (t.SansOrdonnees) {

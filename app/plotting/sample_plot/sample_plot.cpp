@@ -8,7 +8,9 @@
 #include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/distributions/draws/sampling_run.h"
 #include "app/mainwindow/main_window.h"
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/curve_plotter.h"
@@ -186,7 +188,7 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
         ActiveFenetres(Fenetre, true);
         tk::SetMousePointer(tk::vbDefault);
         NouveauxTirages = 0;
-        throw Fin{};
+        throw;
       }
       ActiveFenetres(Fenetre, true);
       tk::SetMousePointer(tk::vbDefault);
@@ -272,8 +274,14 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       tk::MsgBox(t.erreur);
     }
   } catch (const Fin&) {
-  } catch (const std::exception&) {
-    // A run-time error ends the drawing without a message.
+  } catch (const vb::RuntimeError&) {
+    // A run-time error ends the drawing; the caller's label tells it, as it
+    // tells a failed run.
+    Message.SetCaption(t.erreur);
+    Message.SetVisible(true);
+  } catch (const tarvo::LibraryError&) {
+    Message.SetCaption(t.erreur);  // the missing file has been named already
+    Message.SetVisible(true);
   }
 }
 
