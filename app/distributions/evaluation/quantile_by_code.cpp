@@ -478,6 +478,10 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       v = U;
       if (Uinf) Erreur = -1;
     } else {
+      // A component placed or scaled by an infinite number has no finite
+      // quantile: each step of the search would see the same F.
+      for (size_t i = 1; i < Poids.size(); ++i)
+        if (!std::isfinite(Position.at(i)) || !std::isfinite(Echelle.at(i))) throw EchecQuantile{};
       v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, cherchee, d, Composantes,
                           Erreur, avancement);
     }
