@@ -52,6 +52,33 @@ struct Arguments {
   int16_t& nonConvergence;
 };
 
+// The law's density row; false when it has none, after the message its
+// record asks for.
+bool LigneDeLaLoi(const Famille* famille, LigneDensite& ligne) {
+  AbsenceDensite absence;
+  ligne = LigneDensiteParCode(famille, absence);
+  if (ligne) return true;
+  if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
+  return false;
+}
+
+// Component j as its density row sees it (P: P1 … P5, location, scale);
+// parameters its law does not have are a run-time error, as for the
+// distribution function.
+ComposanteDensite ComposanteVue(const Famille* famille, const std::vector<double>* const (&P)[7], size_t j,
+                                const ApproximationsDensite& a) {
+  ComposanteDensite cd;
+  cd.P1 = P[0]->at(j); cd.P2 = P[1]->at(j); cd.P3 = P[2]->at(j); cd.P4 = P[3]->at(j); cd.P5 = P[4]->at(j);
+  if (famille && !ComposanteAdmise(*famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, P[5]->at(j), P[6]->at(j)))
+    vb::Raise(vb::err::InvalidArgument);
+  if (!a.A1.empty()) {
+    cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
+  }
+  cd.var = a.var;
+  cd.param1 = P[0];
+  return cd;
+}
+
 class Ordonnees : public Arguments {
  public:
   Ordonnees(const Arguments& a, const LoiParCode& loiTrouvee)
@@ -248,27 +275,13 @@ class Ordonnees : public Arguments {
   }
 
   // Fails (false) when a density routine reports a failure or the code has none.
-  bool Ligne(LigneDensite& ligne) {
-    AbsenceDensite absence;
-    ligne = LigneDensiteParCode(famille, absence);
-    if (ligne) return true;
-    if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
-    return false;
-  }
+  bool Ligne(LigneDensite& ligne) { return LigneDeLaLoi(famille, ligne); }
 
   // Component j as its density row sees it; parameters its law does not have
   // are a run-time error, as for the distribution function.
   ComposanteDensite Composante(size_t j, const ApproximationsDensite& a) const {
-    ComposanteDensite cd;
-    cd.P1 = P[0]->at(j); cd.P2 = P[1]->at(j); cd.P3 = P[2]->at(j); cd.P4 = P[3]->at(j); cd.P5 = P[4]->at(j);
-    if (famille && !ComposanteAdmise(*famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, P[5]->at(j), P[6]->at(j)))
-      vb::Raise(vb::err::InvalidArgument);
-    if (!a.A1.empty()) {
-      cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
-    }
-    cd.var = a.var;
+    ComposanteDensite cd = ComposanteVue(famille, P, j, a);
     cd.pas = h;
-    cd.param1 = P[0];
     return cd;
   }
 
@@ -552,25 +565,12 @@ class PointSimple {
   }
 
  private:
-  static bool Ligne(const Famille& famille, LigneDensite& ligne) {
-    AbsenceDensite absence;
-    ligne = LigneDensiteParCode(&famille, absence);
-    if (ligne) return true;
-    if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
-    return false;
-  }
+  static bool Ligne(const Famille& famille, LigneDensite& ligne) { return LigneDeLaLoi(&famille, ligne); }
 
   static ComposanteDensite Composante(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
-    ComposanteDensite cd;
-    cd.P1 = c.Param1[1]; cd.P2 = c.Param2[1]; cd.P3 = c.Param3[1]; cd.P4 = c.Param4[1]; cd.P5 = c.NonCentre[1];
-    if (!ComposanteAdmise(famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, c.Position[1], c.Echelle[1]))
-      vb::Raise(vb::err::InvalidArgument);
-    if (!a.A1.empty()) {
-      cd.A1 = a.A1[1]; cd.A2 = a.A2[1]; cd.A3 = a.A3[1];
-    }
-    cd.var = a.var;
-    cd.param1 = &c.Param1;
-    return cd;
+    const std::vector<double>* const P[7] = {&c.Param1, &c.Param2, &c.Param3, &c.Param4,
+                                             &c.NonCentre, &c.Position, &c.Echelle};
+    return ComposanteVue(&famille, P, 1, a);
   }
 
   // The continuous curve's one-component point.
