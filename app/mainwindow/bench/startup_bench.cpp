@@ -3,6 +3,8 @@
 // dialog), beside a bare Qt window timed the same way. Both are started in
 // turn each round, so that the machine's load falls on both alike; the
 // working folder is kept between rounds, as a user's is between two starts.
+// The processor time that each has taken by then is counted too: on a
+// loaded machine the wait for the processor swamps the elapsed times.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -60,14 +64,31 @@ const std::string& Ecran() {
   return display;
 }
 
-// Starts program with the environment given and returns the seconds until
-// the server maps its first window; the program is ended then. Negative when
-// it could not be started or mapped nothing within 30 s.
-double JusquAuPremierAffichage(const std::string& program, const std::vector<std::string>& env) {
+// The seconds on the processor of every thread that process has now.
+double TempsProcesseur(pid_t process) {
+  double seconds = 0;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task", error)) {
+    std::ifstream in(task.path() / "schedstat");
+    double nanoseconds = 0;
+    if (in >> nanoseconds) seconds += nanoseconds * 1e-9;
+  }
+  return seconds;
+}
+
+struct Affichage {
+  double seconds = -1;    // from the launch until the server maps the first window
+  double processor = -1;  // the program's processor time by then
+};
+
+// Starts program with the environment given and times it until the server
+// maps its first window; the program is ended then. Negative seconds when it
+// could not be started or mapped nothing within 30 s.
+Affichage JusquAuPremierAffichage(const std::string& program, const std::vector<std::string>& env) {
   xcb_connection_t* x = xcb_connect(Ecran().c_str(), nullptr);
   if (xcb_connection_has_error(x)) {
     xcb_disconnect(x);
-    return -1;
+    return {};
   }
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -92,22 +113,25 @@ double JusquAuPremierAffichage(const std::string& program, const std::vector<std
   pid_t child = -1;
   if (::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) != 0) {
     xcb_disconnect(x);
-    return -1;
+    return {};
   }
-  double seconds = -1;
+  Affichage shown;
   pollfd wait{xcb_get_file_descriptor(x), POLLIN, 0};
-  while (seconds < 0 && std::chrono::duration<double>(Clock::now() - start).count() < 30) {
+  while (shown.seconds < 0 && std::chrono::duration<double>(Clock::now() - start).count() < 30) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
-      if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && seconds < 0)
-        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+      if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && shown.seconds < 0) {
+        shown.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        ::kill(child, SIGSTOP);
+        shown.processor = TempsProcesseur(child);
+      }
       std::free(event);
     }
-    if (seconds < 0) ::poll(&wait, 1, 100);
+    if (shown.seconds < 0) ::poll(&wait, 1, 100);
   }
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
   xcb_disconnect(x);
-  return seconds;
+  return shown;
 }
 
 double Mediane(std::vector<double> values) {
@@ -126,21 +150,26 @@ void FirstWindowShown(benchmark::State& state) {
   // kept from one start to the next, the examples copied at the first.
   const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (folder / "config").string(),
                                         "TARVO_WORKDIR=" + (folder / "work").string(), "LANG=C.UTF-8"};
-  std::vector<double> program, bare;
+  std::vector<double> program, bare, programCpu, bareCpu;
   for (auto _ : state) {
-    const double b = JusquAuPremierAffichage(TARVO_BARE_WINDOW, env);
-    const double p = JusquAuPremierAffichage(bin + "/tarvo", env);
-    if (b < 0 || p < 0) {
+    const Affichage b = JusquAuPremierAffichage(TARVO_BARE_WINDOW, env);
+    const Affichage p = JusquAuPremierAffichage(bin + "/tarvo", env);
+    if (b.seconds < 0 || p.seconds < 0) {
       state.SkipWithError("a window was not shown");
       return;
     }
-    state.SetIterationTime(p);
-    program.push_back(p);
-    bare.push_back(b);
+    state.SetIterationTime(p.seconds);
+    program.push_back(p.seconds);
+    bare.push_back(b.seconds);
+    programCpu.push_back(p.processor);
+    bareCpu.push_back(b.processor);
   }
   state.counters["program_ms"] = 1e3 * Mediane(program);
   state.counters["bare_qt_ms"] = 1e3 * Mediane(bare);
   state.counters["ratio"] = Mediane(program) / Mediane(bare);
+  state.counters["program_cpu_ms"] = 1e3 * Mediane(programCpu);
+  state.counters["bare_qt_cpu_ms"] = 1e3 * Mediane(bareCpu);
+  state.counters["cpu_ratio"] = Mediane(programCpu) / Mediane(bareCpu);
 }
 BENCHMARK(FirstWindowShown)->Iterations(21)->UseManualTime()->Unit(benchmark::kMillisecond);
 

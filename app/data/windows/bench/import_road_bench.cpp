@@ -21,6 +21,7 @@
 #include "app/mainwindow/options.h"
 #include "app/support/file_kinds.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_operations.h"
@@ -95,6 +96,8 @@ bool Road(const std::string& workbook, Marks& marks) {
 }
 
 void ImportRoad(benchmark::State& state) {
+  // The readers' library from the build's program folder.
+  tarvo::SetLibraryFolder(TARVO_BIN_DIR);
   const std::string& path = NumericWorkbook();
   if (path.empty()) {
     state.SkipWithError("the workbook could not be written");

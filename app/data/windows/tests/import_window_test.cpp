@@ -10,6 +10,7 @@
 
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/tests/fixture.h"
+#include "app/data/workbook/workbook_readers.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/start_dialog.h"
@@ -397,6 +398,31 @@ TEST_F(ImportTest, FilesThatCannotBeReadGiveTheErrorBoxAndNoWindow) {
   }
   Langue = 0;
   // The next import works.
+  tk::testing::Clear();
+  EXPECT_TRUE(Importe(principale_, classeur_));
+  EXPECT_TRUE(Boites().empty());
+}
+
+// Without the readers' library the import says so in the error box, in the
+// user's language and naming the library, and opens no window.
+TEST_F(ImportTest, WithoutTheReadersLibraryTheImportSaysSo) {
+  const QTemporaryDir vide;
+  tarvo::data::SetWorkbookReadersFolder(vide.path().toStdString());
+  const std::string library = vide.path().toStdString() + "/" + tarvo::data::kWorkbookReadersLibrary;
+  const std::string texte[] = {"La bibliothèque de lecture des classeurs ne peut pas être chargée : ",
+                               "The workbook reading library cannot be loaded: "};
+  for (const int16_t langue : {0, 1}) {
+    Langue = langue;
+    tk::testing::Clear();
+    EXPECT_FALSE(Importe(principale_, classeur_));
+    ASSERT_EQ(Boites().size(), 1u);
+    EXPECT_EQ(Boites()[0].rfind(TitreApplication() + "|" + kErreur[langue] + texte[langue] + library + " (", 0), 0u)
+        << Boites()[0];
+    EXPECT_FALSE(FenetreImport().Loaded());
+    EXPECT_EQ(NomBase, "");
+  }
+  Langue = 0;
+  tarvo::data::SetWorkbookReadersFolder({});
   tk::testing::Clear();
   EXPECT_TRUE(Importe(principale_, classeur_));
   EXPECT_TRUE(Boites().empty());

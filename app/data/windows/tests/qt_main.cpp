@@ -2,9 +2,13 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/platform/runtime/library_loader.h"
+
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // The workbook readers' library from the build's program folder.
+  tarvo::SetLibraryFolder(TARVO_BIN_DIR);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

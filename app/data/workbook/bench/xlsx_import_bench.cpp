@@ -9,12 +9,15 @@
 #include "app/data/workbook/bench/numeric_workbook.h"
 #include "app/data/workbook/table_conversion.h"
 #include "app/data/workbook/workbook.h"
+#include "app/platform/runtime/library_loader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 void ReadAndConvert(benchmark::State& state) {
+  // The readers' library from the build's program folder.
+  tarvo::SetLibraryFolder(TARVO_BIN_DIR);
   const std::string& path = NumericWorkbook();
   if (path.empty()) {
     state.SkipWithError("the workbook could not be written");

@@ -10,6 +10,7 @@
 #include "app/data/workbook/tests/biff8_writer.h"
 #include "app/data/workbook/tests/every_kind_table.h"
 #include "app/data/workbook/workbook.h"
+#include "app/data/workbook/workbook_readers.h"
 #include "testing/process_locale.h"
 #include "testing/temporary_folder.h"
 
@@ -215,6 +216,30 @@ TEST_F(WorkbookTest, AWorkbookWithoutSheetIsDamaged) {
     EXPECT_EQ(std::string(e.what()), "Classeur endommagé ou illisible : " + path);
     EXPECT_EQ(e.Text(true), "Damaged or unreadable workbook: " + path);
   }
+}
+
+// Without the readers' library every workbook is refused in both languages,
+// naming the library; once it is found again, the same file reads.
+TEST_F(WorkbookTest, WithoutTheReadersLibraryAWorkbookIsRefusedNamingIt) {
+  const std::string good = Fixture("t.xlsx", false);
+  const std::string library = (dir_ / kWorkbookReadersLibrary).string();
+  SetWorkbookReadersFolder(dir_.string());
+  for (const std::string& path : {good, (dir_ / "t.xls").string()}) {
+    try {
+      ReadWorkbook(path);
+      ADD_FAILURE() << "read without the library: " << path;
+    } catch (const WorkbookError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("La bibliothèque de lecture des classeurs ne peut pas être chargée : " +
+                                                library + " (",
+                                            0),
+                0u)
+          << e.what();
+      EXPECT_EQ(e.Text(true).rfind("The workbook reading library cannot be loaded: " + library + " (", 0), 0u)
+          << e.Text(true);
+    }
+  }
+  SetWorkbookReadersFolder({});
+  EXPECT_EQ(ReadWorkbook(good).sheets.size(), 2u);
 }
 
 // Damaged copies of a workbook: each is read or refused, never a crash or a hang.
