@@ -1,8 +1,9 @@
 // The program started as a user starts it, on a virtual screen of its own,
 // timed from its launch until the X server maps its first window (the start
-// dialog), beside a bare Qt window timed the same way. Both are started in
-// turn each round, so that the machine's load falls on both alike; the
-// working folder is kept between rounds, as a user's is between two starts.
+// dialog), beside a bare Qt window timed the same way. Both are started each
+// round, the one first that came second the round before, so that the
+// machine's load falls on both alike; the working folder is kept between
+// rounds, as a user's is between two starts.
 // The processor time that each has taken by then is counted too: on a
 // loaded machine the wait for the processor swamps the elapsed times.
 #include <benchmark/benchmark.h>
@@ -151,9 +152,14 @@ void FirstWindowShown(benchmark::State& state) {
   const std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (folder / "config").string(),
                                         "TARVO_WORKDIR=" + (folder / "work").string(), "LANG=C.UTF-8"};
   std::vector<double> program, bare, programCpu, bareCpu;
+  bool bareFirst = true;
   for (auto _ : state) {
-    const Affichage b = JusquAuPremierAffichage(TARVO_BARE_WINDOW, env);
-    const Affichage p = JusquAuPremierAffichage(bin + "/tarvo", env);
+    // Of two starts in a row the first took some 6% more processor time.
+    Affichage b, p;
+    if (bareFirst) b = JusquAuPremierAffichage(TARVO_BARE_WINDOW, env);
+    p = JusquAuPremierAffichage(bin + "/tarvo", env);
+    if (!bareFirst) b = JusquAuPremierAffichage(TARVO_BARE_WINDOW, env);
+    bareFirst = !bareFirst;
     if (b.seconds < 0 || p.seconds < 0) {
       state.SkipWithError("a window was not shown");
       return;
