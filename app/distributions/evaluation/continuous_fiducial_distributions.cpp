@@ -38,6 +38,14 @@ double SansEchec(double F, int16_t own) {
   return F;
 }
 
+// Its upper tail P(X > k + 1) + (k + 1 - x)·P(k + 1): every term positive,
+// where 1 - F would round a small tail away.
+template <class Complement, class Probabilite>
+double ContinueSuperieure(double x, Complement G, Probabilite P) {
+  const double k = Plancher(x);
+  return G(k + 1.0) + (k + 1.0 - x) * P(k + 1.0);
+}
+
 double SansEchec(double v) {
   if (v == -1.0) vb::Raise(vb::err::InvalidArgument);
   return v;
@@ -129,6 +137,73 @@ double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, doubl
 
 namespace {
 
+// The upper tails, computed directly: the continuous counting laws from the
+// counting laws' own complements, the fiducial laws as the continuous F they
+// complement.
+double ComplementPoissonContinue(double x, double lambda, int16_t& err) {
+  if (x < -1.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double G = ContinueSuperieure(
+        x, [&](double k) { return ComplementPoisson(k, lambda, own); },
+        [&](double k) { return DensitePoisson(k, lambda, own); });
+    return SansEchec(G, own);
+  });
+}
+
+double ComplementBinomialeNegativeContinue(double x, double p, double s, int16_t& err) {
+  if (x < -1.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double G = ContinueSuperieure(
+        x, [&](double k) { return ComplementBinomialeNegative(k, 1.0 - p, s, own); },
+        [&](double k) { return DensiteBinomialeNegative(k, p, s, own); });
+    return SansEchec(G, own);
+  });
+}
+
+double ComplementBinomialeContinue(double x, double p, int32_t n, int16_t& err) {
+  if (x < -1.0) return 1.0;
+  if (x >= n) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double G = ContinueSuperieure(
+        x, [&](double k) { return ComplementBinomiale(k, p, n, own); },
+        [&](double k) { return DensiteBinomiale(k, p, n, own); });
+    return SansEchec(G, own);
+  });
+}
+
+double ComplementPoissonFiduciaire(double x, double n, double c, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  return RepartitionPoissonContinue(n - c, x, err);
+}
+
+double ComplementBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  if (x >= 1.0) return 0.0;
+  return ComplementBinomialeNegativeContinue(b - c, x, a, err);
+}
+
+double ComplementBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
+  if (x < 0.0 || (x < 1e-14 && n == 0.0)) return 1.0;
+  if (x > 1.0 || (x > 0.99999999999999 && r == 0.0)) return 0.0;
+  return RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err);
+}
+
+double ComplementHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
+  if (x < 1e-14) return 1.0;
+  if (x >= N - c + 1.0) return 0.0;
+  return RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err);
+}
+
+double ComplementHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
+                                                      int16_t& err) {
+  if (x <= 0.0 || (x < 1e-14 && a == 0.0)) return 1.0;
+  if (x >= 1e100) return 0.0;
+  return RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err);
+}
+
 // The supports of the continuous and fiducial counting laws, carried by the
 // location and the scale of the component.
 void BorneInfComptageContinu(const ComposanteBorne& r) {
@@ -179,6 +254,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeContinue(v, c.P1, c.P2, e);
@@ -196,6 +275,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -215,6 +298,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeContinue(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegativeContinue(c.z, c.P1, c.P2, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeNegativeContinue(v, c.P1, c.P2, e);
@@ -232,6 +319,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegativeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -251,6 +342,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPoissonContinue(c.z, c.P1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPoissonContinue(c.z, c.P1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePoissonContinue(v, c.P1, e);
@@ -265,6 +360,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPoissonFiduciaire(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPoissonFiduciaire(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -295,6 +394,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -329,6 +432,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNonCentreeFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNonCentreeFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

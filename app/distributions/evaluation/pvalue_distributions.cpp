@@ -16,16 +16,19 @@
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/student.h"
+#include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
 
 // statistique(e) gives the scaled statistic, loi(s, e) its distribution
-// function, or its upper tail when superieure; both share a flag of their
-// own. An inner failure is reported as such: the complement of its -1 would
-// read as a probability.
+// function, whose complement is the answer, or, when direct, the answer
+// itself (the statistic's upper tail for a small p-value's F, its lower tail
+// for the p-value's upper tail); both share a flag of their own. An inner
+// failure is reported as such: the complement of its -1 would read as a
+// probability.
 template <class Statistique, class Loi>
-double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi, bool superieure = false) {
+double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi, bool direct = false) {
   if (p <= 0) return 0;
   if (p >= 1) return 1;
   try {
@@ -34,7 +37,7 @@ double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi, boo
     if (e == -1) throw std::exception();
     const double F = loi(s, e);
     if (e == -1 || F < 0) throw std::exception();
-    return superieure ? F : vb::Checked(1 - F);
+    return direct ? F : vb::Checked(1 - F);
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -103,6 +106,17 @@ namespace {
 // Below it, 1 - p and 1 - F keep too few of the digits of a small p-value.
 constexpr double kPetitP = 1e-3;
 
+// P(P > p): the statistic's own F at the quantile of 1 - p, which keeps its
+// digits where the tail is small; below kPetitP the tail is near 1 and the
+// complement of the law's F serves.
+template <class Repartition, class Statistique, class Loi>
+double ComplementPValeur(double p, int16_t& err, Repartition&& F, Statistique&& statistique, Loi&& loi) {
+  if (p <= 0) return 1;
+  if (p >= 1) return 0;
+  if (p < kPetitP) return Complement(F());
+  return PValeur(p, err, statistique, loi, true);
+}
+
 }  // namespace
 
 double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
@@ -163,6 +177,43 @@ double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, 
 
 namespace {
 
+double ComplementPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
+  return ComplementPValeur(
+      p, err, [&] { return RepartitionPValeurTConditionnelle(p, nu, c, delta, accuracy, err); },
+      [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu, e), c); },
+      [&](double s, int16_t& e) {
+        double precision = accuracy;
+        return RepartitionStudentNonCentree(s, nu, delta, precision, e);
+      });
+}
+
+double ComplementPValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
+                                    int16_t& err) {
+  return ComplementPValeur(
+      p, err, [&] { return RepartitionPValeurTPredictive(p, nu1, nu2, c, delta, accuracy, err); },
+      [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu2, e), c); },
+      [&](double s, int16_t& e) { return RepartitionKPrime(s, nu1, nu2, delta, accuracy, e); });
+}
+
+double ComplementPValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
+                                        int16_t& err) {
+  return ComplementPValeur(
+      p, err, [&] { return RepartitionPValeurFConditionnelle(p, nu1, nu2, c, lambda, accuracy, err); },
+      [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10, e), c); },
+      [&](double s, int16_t& e) {
+        double precision = accuracy;
+        return RepartitionFNonCentree(s, nu1, nu2, lambda, precision, e);
+      });
+}
+
+double ComplementPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho, double accuracy,
+                                   int16_t& err) {
+  return ComplementPValeur(
+      p, err, [&] { return RepartitionPValeurFPredictive(p, n1, n2, n3, c, rho, accuracy, err); },
+      [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, n1, n3, 1e-9, e), c); },
+      [&](double s, int16_t& e) { return QueueKDeux(s, n1, n2, n3, rho, accuracy, false, e); });
+}
+
 // The methods on a difference of two proportions: [-1, 1].
 void BorneInfFixeeMoinsUn(const ComposanteBorne& r) { r.fixe(-1); }
 
@@ -214,6 +265,10 @@ std::span<const Famille> FamillesPValeurs() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
@@ -229,6 +284,10 @@ std::span<const Famille> FamillesPValeurs() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -252,6 +311,10 @@ std::span<const Famille> FamillesPValeurs() {
              // notation take them (P2 is not shown for this law).
              return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
@@ -270,6 +333,10 @@ std::span<const Famille> FamillesPValeurs() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

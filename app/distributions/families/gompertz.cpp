@@ -29,6 +29,18 @@ double RepartitionGompertz(double x, double c, int16_t& err) {
   });
 }
 
+double ComplementGompertz(double x, double c, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x < 0.0) return 1.0;
+    if (c > 1e14) return ComplementGammaPuissance(x * c, 1.0, 1.0, err);
+    if (x >= kBorneExpSup) return 0.0;
+    // exp(-c (e^x - 1)), which 1 - F rounds to 0 from about 1e-16 on.
+    const double t = -std::expm1(x) * c;
+    if (t <= kBorneExpInf) return 0.0;
+    return std::exp(t);
+  });
+}
+
 double DensiteGompertz(double x, double c, double b, int16_t& err) {
   if (x < 0.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
@@ -70,6 +82,10 @@ std::span<const Famille> FamillesGompertz() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGompertz(c.z, c.P1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGompertz(c.z, c.P1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -1,5 +1,6 @@
 #include "app/distributions/families/inverse_gaussian.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -32,6 +33,26 @@ double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
     // e^b overflows: the product is formed in logarithms.
     if (B == 0.0) return A;
     return A + vb::Exp(std::log(B) + b);
+  });
+}
+
+// Φ(-(x/μ - 1)/√x) - e^(2/μ) Φ(-(x/μ + 1)/√x): the two terms share their
+// exponent, so the difference keeps all but about log10(x/μ) of its digits.
+double ComplementInverseGaussienne(double x, double mu, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 1.0;
+    const double s = vb::Sqr(1.0 / x);
+    const double ratio = vb::Divide(x, mu);
+    int16_t errA = 0, errB = 0;
+    const double A = RepartitionNormale(-(ratio - 1.0) * s, errA);
+    const double B = RepartitionNormale(-(ratio + 1.0) * s, errB);
+    if (errA != 0 || errB != 0) {
+      err = -1;
+      return -1.0;
+    }
+    const double b = 2.0 / mu;
+    const double eB = b < kBorneExpSup ? vb::Exp(b) * B : (B == 0.0 ? 0.0 : vb::Exp(std::log(B) + b));
+    return std::max(A - eB, 0.0);
   });
 }
 
@@ -70,6 +91,10 @@ std::span<const Famille> FamillesInverseGaussiennes() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionInverseGaussienne(c.z, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementInverseGaussienne(c.z, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
