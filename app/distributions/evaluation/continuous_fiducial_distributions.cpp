@@ -38,12 +38,19 @@ double SansEchec(double F, int16_t own) {
   return F;
 }
 
-// Its upper tail P(X > k + 1) + (k + 1 - x)·P(k + 1): every term positive,
-// where 1 - F would round a small tail away.
-template <class Complement, class Probabilite>
-double ContinueSuperieure(double x, Complement G, Probabilite P) {
-  const double k = Plancher(x);
-  return G(k + 1.0) + (k + 1.0 - x) * P(k + 1.0);
+// The continuous form of a counting law, its F or, when superieure, its upper
+// tail P(X > k + 1) + (k + 1 - x)·P(k + 1), every term positive where 1 - F
+// would round a small tail away. queue(k, e) is the law's F or its upper
+// tail at a whole k, P(k, e) its probability; their failures fail the form.
+template <class Queue, class Probabilite>
+double FormeContinue(double x, bool superieure, Queue queue, Probabilite P, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double k = Plancher(x);
+    const double v = superieure ? queue(k + 1.0, own) + (k + 1.0 - x) * P(k + 1.0, own)
+                                : queue(k, own) + (x - k) * P(k + 1.0, own);
+    return SansEchec(v, own);
+  });
 }
 
 double SansEchec(double v) {
@@ -53,38 +60,51 @@ double SansEchec(double v) {
 
 }  // namespace
 
+namespace {
+
+double QueuePoissonContinue(double x, double lambda, bool superieure, int16_t& err) {
+  if (x < -1.0) return superieure ? 1.0 : 0.0;
+  return FormeContinue(
+      x, superieure,
+      [&](double k, int16_t& e) {
+        return superieure ? ComplementPoisson(k, lambda, e) : RepartitionPoisson(k, lambda, e);
+      },
+      [&](double k, int16_t& e) { return DensitePoisson(k, lambda, e); }, err);
+}
+
+double QueueBinomialeNegativeContinue(double x, double p, double s, bool superieure, int16_t& err) {
+  if (x < -1.0) return superieure ? 1.0 : 0.0;
+  return FormeContinue(
+      x, superieure,
+      [&](double k, int16_t& e) {
+        return superieure ? ComplementBinomialeNegative(k, 1.0 - p, s, e) : RepartitionBinomialeNegative(k, p, s, e);
+      },
+      [&](double k, int16_t& e) { return DensiteBinomialeNegative(k, p, s, e); }, err);
+}
+
+double QueueBinomialeContinue(double x, double p, int32_t n, bool superieure, int16_t& err) {
+  if (x < -1.0) return superieure ? 1.0 : 0.0;
+  if (x >= n) return superieure ? 0.0 : 1.0;
+  return FormeContinue(
+      x, superieure,
+      [&](double k, int16_t& e) {
+        return superieure ? ComplementBinomiale(k, p, n, e) : RepartitionBinomiale(k, p, n, e);
+      },
+      [&](double k, int16_t& e) { return DensiteBinomiale(k, p, n, e); }, err);
+}
+
+}  // namespace
+
 double RepartitionPoissonContinue(double x, double lambda, int16_t& err) {
-  if (x < -1.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double F = Continue(
-        x, [&](double k) { return RepartitionPoisson(k, lambda, own); },
-        [&](double k) { return DensitePoisson(k, lambda, own); });
-    return SansEchec(F, own);
-  });
+  return QueuePoissonContinue(x, lambda, false, err);
 }
 
 double RepartitionBinomialeNegativeContinue(double x, double p, double s, int16_t& err) {
-  if (x < -1.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double F = Continue(
-        x, [&](double k) { return RepartitionBinomialeNegative(k, p, s, own); },
-        [&](double k) { return DensiteBinomialeNegative(k, p, s, own); });
-    return SansEchec(F, own);
-  });
+  return QueueBinomialeNegativeContinue(x, p, s, false, err);
 }
 
 double RepartitionBinomialeContinue(double x, double p, int32_t n, int16_t& err) {
-  if (x < -1.0) return 0.0;
-  if (x >= n) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double F = Continue(
-        x, [&](double k) { return RepartitionBinomiale(k, p, n, own); },
-        [&](double k) { return DensiteBinomiale(k, p, n, own); });
-    return SansEchec(F, own);
-  });
+  return QueueBinomialeContinue(x, p, n, false, err);
 }
 
 double RepartitionHypergeometriqueContinue(double x, double N, double r, double s, double odds, int16_t& err) {
@@ -140,40 +160,6 @@ namespace {
 // The upper tails, computed directly: the continuous counting laws from the
 // counting laws' own complements, the fiducial laws as the continuous F they
 // complement.
-double ComplementPoissonContinue(double x, double lambda, int16_t& err) {
-  if (x < -1.0) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double G = ContinueSuperieure(
-        x, [&](double k) { return ComplementPoisson(k, lambda, own); },
-        [&](double k) { return DensitePoisson(k, lambda, own); });
-    return SansEchec(G, own);
-  });
-}
-
-double ComplementBinomialeNegativeContinue(double x, double p, double s, int16_t& err) {
-  if (x < -1.0) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double G = ContinueSuperieure(
-        x, [&](double k) { return ComplementBinomialeNegative(k, 1.0 - p, s, own); },
-        [&](double k) { return DensiteBinomialeNegative(k, p, s, own); });
-    return SansEchec(G, own);
-  });
-}
-
-double ComplementBinomialeContinue(double x, double p, int32_t n, int16_t& err) {
-  if (x < -1.0) return 1.0;
-  if (x >= n) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double G = ContinueSuperieure(
-        x, [&](double k) { return ComplementBinomiale(k, p, n, own); },
-        [&](double k) { return DensiteBinomiale(k, p, n, own); });
-    return SansEchec(G, own);
-  });
-}
-
 double ComplementPoissonFiduciaire(double x, double n, double c, int16_t& err) {
   if (x < 0.0) return 1.0;
   return RepartitionPoissonContinue(n - c, x, err);
@@ -182,7 +168,7 @@ double ComplementPoissonFiduciaire(double x, double n, double c, int16_t& err) {
 double ComplementBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
   if (x < 0.0) return 1.0;
   if (x >= 1.0) return 0.0;
-  return ComplementBinomialeNegativeContinue(b - c, x, a, err);
+  return QueueBinomialeNegativeContinue(b - c, x, a, true, err);
 }
 
 double ComplementBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
@@ -256,7 +242,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), e);
+             return QueueBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -300,7 +286,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementBinomialeNegativeContinue(c.z, c.P1, c.P2, e);
+             return QueueBinomialeNegativeContinue(c.z, c.P1, c.P2, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -344,7 +330,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementPoissonContinue(c.z, c.P1, e);
+             return QueuePoissonContinue(c.z, c.P1, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

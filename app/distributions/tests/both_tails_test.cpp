@@ -271,6 +271,11 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.5, 10.157441156802164, 1e-12},
       {"tnc", {0, 50, 0, 0, 10, 0, 1}, 0.5, 10.058674514942123, 1e-12},
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.3, 9.2105199358219558, 1e-12},
+      // The search on a law's complement at 1 - 1e-12 (findroot on the
+      // logarithm of the inverse Gaussian's tail; the continuous Poisson's
+      // linear piece solved in closed form).
+      {"IG", {0, 0, 0, 0, 2, 0, 1}, 0.999999999999, 172.02028696421187, 1e-10},
+      {"PoiC", {4, 0, 0, 0, 0, 0, 1}, 0.999999999999, 24.428245092822604, 1e-10},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},
