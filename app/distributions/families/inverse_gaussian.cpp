@@ -16,44 +16,41 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
-double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
+namespace {
+
+// Φ((x/μ - 1)/√x) + e^(2/μ) Φ(-(x/μ + 1)/√x), or when superieure the upper
+// tail Φ(-(x/μ - 1)/√x) - e^(2/μ) Φ(-(x/μ + 1)/√x): its two terms share their
+// exponent, so the difference keeps all but about log10(x/μ) of its digits.
+double QueueInverseGaussienne(double x, double mu, bool superieure, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 0.0;
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
     const double s = vb::Sqr(1.0 / x);
     const double ratio = vb::Divide(x, mu);
     int16_t errA = 0, errB = 0;
-    const double A = RepartitionNormale((ratio - 1.0) * s, errA);
+    const double w = (ratio - 1.0) * s;
+    const double A = RepartitionNormale(superieure ? -w : w, errA);
     const double B = RepartitionNormale(-(ratio + 1.0) * s, errB);
     if (errA != 0 || errB != 0) {
       err = -1;
       return -1.0;
     }
     const double b = 2.0 / mu;
-    if (b < kBorneExpSup) return A + vb::Exp(b) * B;
+    double eB = 0.0;
+    if (b < kBorneExpSup) eB = vb::Exp(b) * B;
     // e^b overflows: the product is formed in logarithms.
-    if (B == 0.0) return A;
-    return A + vb::Exp(std::log(B) + b);
+    else if (B != 0.0) eB = vb::Exp(std::log(B) + b);
+    return superieure ? std::max(A - eB, 0.0) : A + eB;
   });
 }
 
-// Φ(-(x/μ - 1)/√x) - e^(2/μ) Φ(-(x/μ + 1)/√x): the two terms share their
-// exponent, so the difference keeps all but about log10(x/μ) of its digits.
+}  // namespace
+
+double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
+  return QueueInverseGaussienne(x, mu, false, err);
+}
+
 double ComplementInverseGaussienne(double x, double mu, int16_t& err) {
-  return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 1.0;
-    const double s = vb::Sqr(1.0 / x);
-    const double ratio = vb::Divide(x, mu);
-    int16_t errA = 0, errB = 0;
-    const double A = RepartitionNormale(-(ratio - 1.0) * s, errA);
-    const double B = RepartitionNormale(-(ratio + 1.0) * s, errB);
-    if (errA != 0 || errB != 0) {
-      err = -1;
-      return -1.0;
-    }
-    const double b = 2.0 / mu;
-    const double eB = b < kBorneExpSup ? vb::Exp(b) * B : (B == 0.0 ? 0.0 : vb::Exp(std::log(B) + b));
-    return std::max(A - eB, 0.0);
-  });
+  return QueueInverseGaussienne(x, mu, true, err);
 }
 
 double DensiteInverseGaussienne(double x, double m, int16_t& err) {
