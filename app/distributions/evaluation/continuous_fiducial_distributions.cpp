@@ -125,7 +125,10 @@ double RepartitionHypergeometriqueContinue(double x, double N, double r, double 
 
 double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) {
   if (x < 0.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionPoissonContinue(n - c, x, err)); });
+  return SousPiege(err, -1, -1.0, [&] {
+    return ComplementDirect(RepartitionPoissonContinue(n - c, x, err),
+                            [&] { return QueuePoissonContinue(n - c, x, true, err); });
+  });
 }
 
 double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
@@ -138,7 +141,9 @@ double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, doub
 double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
   if (x < 0.0 || (x < 1e-14 && n == 0.0)) return 0.0;
   if (x > 1.0 || (x > 0.99999999999999 && r == 0.0)) return 1.0;
-  return Complement(RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err));
+  const int32_t N = vb::CLng(n + r);
+  return ComplementDirect(RepartitionBinomialeContinue(n - s, x, N, err),
+                          [&] { return QueueBinomialeContinue(n - s, x, N, true, err); });
 }
 
 double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {

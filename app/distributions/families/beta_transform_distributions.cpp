@@ -25,15 +25,20 @@ double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t&
   if (x <= 0.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     if (c >= -1e-14 && c <= 1e-14) return RepartitionUniforme(x, err);
-    const double y = vb::Exp(vb::Divide(vb::Log(x), c));
-    const double I = RepartitionBeta(y, a, b, err);
-    return c > 0.0 ? I : 1.0 - I;
+    const double t = vb::Divide(vb::Log(x), c);
+    const double I = RepartitionBeta(vb::Exp(t), a, b, err);
+    if (c > 0.0) return I;
+    // Near the lower end y is near 1: I_{1-y}(b, a) with 1 - y = -expm1(t).
+    return ComplementDirect(I, [&] { return RepartitionBeta(-vb::Checked(std::expm1(t)), b, a, err); });
   });
 }
 
 double RepartitionBetaInverse(double x, double a, double b, int16_t& err) {
   if (x <= 0.0) return 0.0;
-  return 1.0 - RepartitionBeta(1.0 / x, a, b, err);
+  const double I = RepartitionBeta(1.0 / x, a, b, err);
+  // Near 1: I_{1 - 1/x}(b, a), with 1 - 1/x = (x - 1)/x exact there.
+  if (x <= 1.0) return 1.0 - I;
+  return ComplementDirect(I, [&] { return RepartitionBeta((x - 1.0) / x, b, a, err); });
 }
 
 double ComplementBetaPuissance(double x, double a, double b, double c, int16_t& err) {

@@ -199,6 +199,25 @@ TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
   }
 }
 
+// The lower tails of the laws whose F is the complement of an inner
+// function, taken from the inner upper tail directly: the inverse and the
+// power beta law (I_{1-1/x}(b, a), I_{1-x^(-2)}(b, a)) and the fiducial
+// Poisson and binomial laws (1 minus the sums of their first Poisson and
+// binomial terms), mpmath at 40 digits for the double nearest each point.
+TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"BetInv", {2, 3, 0, 0, 0, 0, 1}, 1.00000001, 3.9999997770703560e-24, 1e-12},
+      {"BetP", {2, 3, 0, 0, -0.5, 0, 1}, 1.00000001, 3.1999997496562907e-23, 1e-12},
+      {"PoiCF", {4, 1, 0, 0, 0, 0, 1}, 0.01, 4.1334718262633404e-10, 1e-12},
+      {"BinCF", {5, 20, 0, 0, 0, 0, 1}, 0.001, 1.7423839907914292e-13, 1e-12},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+}
+
 // The laws whose upper tail is 1 - F, each with the reason; every other law
 // of the registry with a distribution function takes its upper tail from a
 // complement of its own and has a point in the table above.
