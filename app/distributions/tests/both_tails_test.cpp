@@ -186,6 +186,8 @@ const Point kQueuesSuperieures[] = {
     {"pFK", {3, 3, 12, 1, 0, 0, -1}, -0.999999999999, 9.999778782798785e-13, 1e-9},
     {"pF", {3, 0, 12, 1.5, 2.5, 0, -1}, -0.9999999999, 1.5595349697304618e-11, 1e-9},
     {"R", {0, 10, 12, 0, 0, 0, -1}, -0.9999999999, 7.2187535821461843e-60, 1e-9},
+    // The Beta-M-binomial from its six cells' beta ratios at 50 digits.
+    {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
     {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
     {"HGncF", {3, 10, 12, 30, 0, 0, -1}, -1e6, 2.2029189742225163e-46, 1e-9},
 };
@@ -233,8 +235,7 @@ const SansComplement kSansComplement[] = {
     {"BetS1$", "the distribution function always fails"},
     {"BetS2$", "the distribution function always fails"},
     {"EL", "the smoothed empirical law of the data: not walked yet"},
-    {"BetMB", "a sum over the cells of a table: not walked yet"},
-    {"BetMBN", "a sum over the cells of a table: not walked yet"},
+    {"BetMBN", "its F stops short of 1 (1 minus a sum of cells not divided by their total): no complement"},
     {"b", "its lower tail cancels too: not walked yet"},
     {"BetJ", "an integral at every point: not walked yet"},
     {"bbd", "an integral at every point: not walked yet"},
