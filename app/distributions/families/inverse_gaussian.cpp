@@ -18,6 +18,26 @@
 
 namespace {
 
+// e^b Φ(-w), w >= 0. Beyond w = 37 Φ(-w) leaves the normal doubles while e^b
+// may bring the product back: there ln Φ(-w) is the asymptotic series of
+// Mills' ratio, whose terms fall below 1e-17 of its sum in a few steps.
+double ExpFoisQueueNormale(double b, double w, int16_t& err) {
+  if (w <= 37.0) {
+    const double B = RepartitionNormale(-w, err);
+    if (b < kBorneExpSup) return vb::Exp(b) * B;
+    // e^b overflows: the product is formed in logarithms.
+    return B == 0.0 ? 0.0 : vb::Exp(std::log(B) + b);
+  }
+  const double u = 1.0 / (w * w);
+  double somme = 1.0, terme = 1.0;
+  for (int k = 1; k < 30 && std::fabs(terme) > 1e-17; ++k) {
+    terme *= -(2.0 * k - 1.0) * u;
+    somme += terme;
+  }
+  const double lnQ = -0.5 * w * w - std::log(w) - kLnRacineDeuxPi + std::log(somme);
+  return ExpSousBorne(b + lnQ, 0.0);
+}
+
 // Φ((x/μ - 1)/√x) + e^(2/μ) Φ(-(x/μ + 1)/√x), or when superieure the upper
 // tail Φ(-(x/μ - 1)/√x) - e^(2/μ) Φ(-(x/μ + 1)/√x): its two terms share their
 // exponent, so the difference keeps all but about log10(x/μ) of its digits.
@@ -29,16 +49,11 @@ double QueueInverseGaussienne(double x, double mu, bool superieure, int16_t& err
     int16_t errA = 0, errB = 0;
     const double w = (ratio - 1.0) * s;
     const double A = RepartitionNormale(superieure ? -w : w, errA);
-    const double B = RepartitionNormale(-(ratio + 1.0) * s, errB);
+    const double eB = ExpFoisQueueNormale(2.0 / mu, (ratio + 1.0) * s, errB);
     if (errA != 0 || errB != 0) {
       err = -1;
       return -1.0;
     }
-    const double b = 2.0 / mu;
-    double eB = 0.0;
-    if (b < kBorneExpSup) eB = vb::Exp(b) * B;
-    // e^b overflows: the product is formed in logarithms.
-    else if (B != 0.0) eB = vb::Exp(std::log(B) + b);
     return superieure ? std::max(A - eB, 0.0) : A + eB;
   });
 }
