@@ -75,6 +75,17 @@ double RepartitionBernoulli(double x, double p, int16_t& err) {
   return 1.0 - p;
 }
 
+// p itself, which 1 - (1 - p) loses below 1e-16.
+double ComplementBernoulli(double x, double p, int16_t& err) {
+  if (!Probabilite(p) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
+  if (x < 0.0) return 1.0;
+  if (x >= 1.0) return 0.0;
+  return p;
+}
+
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
   const bool egaux = n1 == n2;
   const double M = egaux ? n1 : ArrondiPair(n1 * n2);
@@ -197,6 +208,10 @@ std::span<const Famille> FamillesBinomiales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBernoulli(c.z, c.P1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBernoulli(c.z, c.P1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBernoulli(x, c.P1, e);
@@ -215,6 +230,10 @@ std::span<const Famille> FamillesBinomiales() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomiale(c.z, c.P1, vb::CLng(c.P2), e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomiale(c.z, c.P1, vb::CLng(c.P2), e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
