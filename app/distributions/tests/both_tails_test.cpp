@@ -189,15 +189,17 @@ const Point kQueuesSuperieures[] = {
     {"pF", {3, 0, 12, 1.5, 2.5, 0, -1}, -0.9999999999, 1.5595349697304618e-11, 1e-9},
     {"R", {0, 10, 12, 0, 0, 0, -1}, -0.9999999999, 7.2187535821461843e-60, 1e-9},
     // The counting laws at a negative scale, P(V >= 19), P(V >= 40),
-    // P(V >= 200) (204 trials), P(V >= 100), P(V >= 1): the binomial's two
-    // last terms, the regularized incomplete gamma P(40, 4) and beta
-    // I_0.7(200, 4), 0.7^100 and p itself.
+    // P(V >= 200) (204 trials), P(V >= 100), P(V >= 1), P(V >= 80): the
+    // binomial's two last terms, the regularized incomplete gamma P(40, 4) and
+    // beta I_0.7(200, 4), 0.7^100, p itself and the hypergeometric terms
+    // from 80 to 100 (N = 1000, 120 successes, 100 drawn).
     {"1B", {0.3, 20, 0, 0, 0, 0, -1}, -19, 1.6620338978100e-9, 1e-12},
     {"1P", {4, 0, 0, 0, 0, 0, -1}, -40, 3.0063477381244054e-26, 1e-12},
     {"1BN1", {0.3, 4, 0, 0, 0, 0, -1}, -200, 4.0185804007831006e-27, 1e-12},
     {"1BN2", {0.3, 4, 0, 0, 0, 0, -1}, -204, 4.0185804007831006e-27, 1e-12},
     {"1G", {0.3, 0, 0, 0, 0, 0, -1}, -100, 3.2344765096247631e-16, 1e-12},
     {"1Ber", {1e-20, 0, 0, 0, 0, 0, -1}, -1, 1e-20, 1e-12},
+    {"1HG", {1000, 100, 120, 0, 0, 0, -1}, -80, 4.6550308544582869e-68, 1e-12},
     // The Beta-M-binomial from its six cells' beta ratios at 50 digits.
     {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
     {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
