@@ -148,6 +148,14 @@ double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double
   return RepartitionBetaBinomiale(x - r, r, s, N - r - s, err);
 }
 
+double ComplementHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err) {
+  return ComplementBetaBinomiale(x, r, s - r + 1.0, N - s, err);
+}
+
+double ComplementHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err) {
+  return ComplementBetaBinomiale(x - r, r, s, N - r - s, err);
+}
+
 double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
   if (!(psi > 0.0) || std::isnan(x)) {
     err = -1;
@@ -329,6 +337,10 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometriqueNegativeAlternative(x, c.P1, c.P2, c.P3, e);
@@ -355,6 +367,10 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometriqueNegative(x, c.P1, c.P2, c.P3, e);
@@ -377,6 +393,10 @@ std::span<const Famille> FamillesHypergeometriques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
