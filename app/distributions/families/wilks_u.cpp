@@ -25,7 +25,9 @@ double QueueUWilks(double x, double p, double q, double n, bool superieure, int1
     const double t = vb::Sqr(vb::Divide(A * A - 4.0, p * p + q * q - 5.0));
     const double lambda = (A - 2.0) / 4.0;
     const double nu = t * m - 2.0 * lambda;
-    const double z = (vb::Power(x, vb::Divide(-1.0, t)) - 1.0) * nu;
+    // x^(-1/t) - 1 through expm1: near x = 1, where the upper tail is small,
+    // the difference kept only the digits of x's rounding.
+    const double z = vb::Checked(std::expm1(vb::Divide(-vb::Log(x), t))) * nu;
     const double y = vb::Divide(z, z + nu);
     const double beta = RepartitionBeta(y, A / 2.0, nu / 2.0, err);
     if (err == -1) return -1.0;  // not the complement of a failed value
