@@ -33,6 +33,18 @@ inline double Moyenne(double a, double b, int16_t& err) {
   return (a + b) / 2;
 }
 
+// A law at two shapes, its F or its complement.
+using LoiDeuxFormes = double (*)(double x, double a, double b, int16_t& err);
+// The mean of a law at two pairs of shapes (the laws halfway between two
+// posteriors), by Moyenne: its F from the F rows, its upper tail from the
+// complements.
+inline double MoyenneDeuxFormes(LoiDeuxFormes loi, double x, double a1, double b1, double a2, double b2,
+                                int16_t& err) {
+  const double a = loi(x, a1, b1, err);
+  if (err == -1) return a;
+  return Moyenne(a, loi(x, a2, b2, err), err);
+}
+
 // The closed-form quantiles below this probability in either tail, where
 // 1 - p keeps too few digits, take their forms of the small tail.
 inline constexpr double kQueueQuantile = 1e-3;

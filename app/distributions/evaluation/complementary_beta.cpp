@@ -69,6 +69,13 @@ std::span<const Famille> FamillesBetaComplementaire() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaComplementaire(c.z, c.P1, c.P2, c.acc, e);
            },
+       // 1 - Q_(a,b)(x) is the quantile of the exchanged shapes at 1 - x.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 1.0;
+             if (c.z >= 1) return 0.0;
+             return RepartitionBetaComplementaire(1 - c.z, c.P2, c.P1, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaComplementaire(v, c.P1, c.P2, e);

@@ -38,6 +38,21 @@ double SansEchec(double F, int16_t own) {
   return F;
 }
 
+// The continuous form of a counting law, its F or, when superieure, its upper
+// tail P(X > k + 1) + (k + 1 - x)·P(k + 1), every term positive where 1 - F
+// would round a small tail away. queue(k, e) is the law's F or its upper
+// tail at a whole k, P(k, e) its probability; their failures fail the form.
+template <class Queue, class Probabilite>
+double FormeContinue(double x, bool superieure, Queue queue, Probabilite P, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double k = Plancher(x);
+    const double v = superieure ? queue(k + 1.0, own) + (k + 1.0 - x) * P(k + 1.0, own)
+                                : queue(k, own) + (x - k) * P(k + 1.0, own);
+    return SansEchec(v, own);
+  });
+}
+
 double SansEchec(double v) {
   if (v == -1.0) vb::Raise(vb::err::InvalidArgument);
   return v;
@@ -45,38 +60,51 @@ double SansEchec(double v) {
 
 }  // namespace
 
+namespace {
+
+double QueuePoissonContinue(double x, double lambda, bool superieure, int16_t& err) {
+  if (x < -1.0) return superieure ? 1.0 : 0.0;
+  return FormeContinue(
+      x, superieure,
+      [&](double k, int16_t& e) {
+        return superieure ? ComplementPoisson(k, lambda, e) : RepartitionPoisson(k, lambda, e);
+      },
+      [&](double k, int16_t& e) { return DensitePoisson(k, lambda, e); }, err);
+}
+
+double QueueBinomialeNegativeContinue(double x, double p, double s, bool superieure, int16_t& err) {
+  if (x < -1.0) return superieure ? 1.0 : 0.0;
+  return FormeContinue(
+      x, superieure,
+      [&](double k, int16_t& e) {
+        return superieure ? ComplementBinomialeNegative(k, 1.0 - p, s, e) : RepartitionBinomialeNegative(k, p, s, e);
+      },
+      [&](double k, int16_t& e) { return DensiteBinomialeNegative(k, p, s, e); }, err);
+}
+
+double QueueBinomialeContinue(double x, double p, int32_t n, bool superieure, int16_t& err) {
+  if (x < -1.0) return superieure ? 1.0 : 0.0;
+  if (x >= n) return superieure ? 0.0 : 1.0;
+  return FormeContinue(
+      x, superieure,
+      [&](double k, int16_t& e) {
+        return superieure ? ComplementBinomiale(k, p, n, e) : RepartitionBinomiale(k, p, n, e);
+      },
+      [&](double k, int16_t& e) { return DensiteBinomiale(k, p, n, e); }, err);
+}
+
+}  // namespace
+
 double RepartitionPoissonContinue(double x, double lambda, int16_t& err) {
-  if (x < -1.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double F = Continue(
-        x, [&](double k) { return RepartitionPoisson(k, lambda, own); },
-        [&](double k) { return DensitePoisson(k, lambda, own); });
-    return SansEchec(F, own);
-  });
+  return QueuePoissonContinue(x, lambda, false, err);
 }
 
 double RepartitionBinomialeNegativeContinue(double x, double p, double s, int16_t& err) {
-  if (x < -1.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double F = Continue(
-        x, [&](double k) { return RepartitionBinomialeNegative(k, p, s, own); },
-        [&](double k) { return DensiteBinomialeNegative(k, p, s, own); });
-    return SansEchec(F, own);
-  });
+  return QueueBinomialeNegativeContinue(x, p, s, false, err);
 }
 
 double RepartitionBinomialeContinue(double x, double p, int32_t n, int16_t& err) {
-  if (x < -1.0) return 0.0;
-  if (x >= n) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] {
-    int16_t own = 0;
-    const double F = Continue(
-        x, [&](double k) { return RepartitionBinomiale(k, p, n, own); },
-        [&](double k) { return DensiteBinomiale(k, p, n, own); });
-    return SansEchec(F, own);
-  });
+  return QueueBinomialeContinue(x, p, n, false, err);
 }
 
 double RepartitionHypergeometriqueContinue(double x, double N, double r, double s, double odds, int16_t& err) {
@@ -97,7 +125,10 @@ double RepartitionHypergeometriqueContinue(double x, double N, double r, double 
 
 double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) {
   if (x < 0.0) return 0.0;
-  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionPoissonContinue(n - c, x, err)); });
+  return SousPiege(err, -1, -1.0, [&] {
+    return ComplementDirect(RepartitionPoissonContinue(n - c, x, err),
+                            [&] { return QueuePoissonContinue(n - c, x, true, err); });
+  });
 }
 
 double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
@@ -110,7 +141,9 @@ double RepartitionBinomialeNegativeFiduciaire(double x, double a, double b, doub
 double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
   if (x < 0.0 || (x < 1e-14 && n == 0.0)) return 0.0;
   if (x > 1.0 || (x > 0.99999999999999 && r == 0.0)) return 1.0;
-  return Complement(RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err));
+  const int32_t N = vb::CLng(n + r);
+  return ComplementDirect(RepartitionBinomialeContinue(n - s, x, N, err),
+                          [&] { return QueueBinomialeContinue(n - s, x, N, true, err); });
 }
 
 double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
@@ -128,6 +161,39 @@ double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, doubl
 }
 
 namespace {
+
+// The upper tails, computed directly: the continuous counting laws from the
+// counting laws' own complements, the fiducial laws as the continuous F they
+// complement.
+double ComplementPoissonFiduciaire(double x, double n, double c, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  return RepartitionPoissonContinue(n - c, x, err);
+}
+
+double ComplementBinomialeNegativeFiduciaire(double x, double a, double b, double c, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  if (x >= 1.0) return 0.0;
+  return QueueBinomialeNegativeContinue(b - c, x, a, true, err);
+}
+
+double ComplementBinomialeFiduciaire(double x, double n, double r, double s, int16_t& err) {
+  if (x < 0.0 || (x < 1e-14 && n == 0.0)) return 1.0;
+  if (x > 1.0 || (x > 0.99999999999999 && r == 0.0)) return 0.0;
+  return RepartitionBinomialeContinue(n - s, x, vb::CLng(n + r), err);
+}
+
+double ComplementHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
+  if (x < 1e-14) return 1.0;
+  if (x >= N - c + 1.0) return 0.0;
+  return RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err);
+}
+
+double ComplementHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
+                                                      int16_t& err) {
+  if (x <= 0.0 || (x < 1e-14 && a == 0.0)) return 1.0;
+  if (x >= 1e100) return 0.0;
+  return RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err);
+}
 
 // The supports of the continuous and fiducial counting laws, carried by the
 // location and the scale of the component.
@@ -179,6 +245,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueueBinomialeContinue(c.z, c.P1, vb::CLng(c.P2), true, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeContinue(v, c.P1, c.P2, e);
@@ -196,6 +266,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -215,6 +289,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeContinue(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueueBinomialeNegativeContinue(c.z, c.P1, c.P2, true, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBinomialeNegativeContinue(v, c.P1, c.P2, e);
@@ -232,6 +310,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegativeFiduciaire(c.z, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -251,6 +333,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPoissonContinue(c.z, c.P1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueuePoissonContinue(c.z, c.P1, true, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePoissonContinue(v, c.P1, e);
@@ -265,6 +351,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPoissonFiduciaire(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPoissonFiduciaire(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -295,6 +385,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -329,6 +423,10 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNonCentreeFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNonCentreeFiduciaire(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

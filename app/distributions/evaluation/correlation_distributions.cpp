@@ -164,6 +164,14 @@ std::span<const Famille> FamillesCorrelation() {
                return RepartitionCorrelationSimple(c.z, c.P2, c.P3, c.P5, precision, p);
              });
            },
+       // -r follows the law of -ρ: the upper tail is that law's lower tail.
+       .complement =
+           [](ComposanteRepartition& c, int16_t&) {
+             return SansDrapeau([&](int16_t& p) {
+               double precision = c.acc;
+               return RepartitionCorrelationSimple(-c.z, c.P2, c.P3, -c.P5, precision, p);
+             });
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DrapeauPrive(c, false, [&](int16_t& p) {

@@ -53,8 +53,8 @@ ComposantePreparee Prepare(const Famille& famille, const Melange& m, size_t i, b
   if (!entier) {
     p.facteur = vb::DivideByScale(1.0, p.modele.P7);
     p.decalage = vb::Checked(-p.modele.P6 * p.facteur);
-    p.complement = famille.complement;
   }
+  p.complement = famille.complement;
   p.prete = true;
   return p;
 }
@@ -196,10 +196,13 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
       }
       const double facteur = vb::Divide(1.0, d);
       double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
-      // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = 1 - F(⌈z⌉ - 1).
+      // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = P(V > ⌈z⌉ - 1), from
+      // the law's own upper tail when one component of weight 1 has it, else
+      // 1 - F(⌈z⌉ - 1).
       if (d < 0) z = std::ceil(z) - 1;
-      S = Passe(*famille, m, preparees, z, true, Precision, TransEchelle, NombrePas, Erreur);
-      if (Erreur >= 0 && d < 0 && S >= 0) S = 1 - S;
+      const bool superieure = d < 0 && famille->complement && Poids.size() == 2 && Poids.at(1) == 1;
+      S = Passe(*famille, m, preparees, z, true, Precision, TransEchelle, NombrePas, Erreur, superieure);
+      if (Erreur >= 0 && d < 0 && !superieure && S >= 0) S = 1 - S;
       if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);
     } else {
       const FonctionPValeurMethode methode = loi.methode;

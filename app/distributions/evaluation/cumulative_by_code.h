@@ -116,7 +116,8 @@ inline void Commence(int32_t& NombrePas, const std::string& Tdis, int16_t& Erreu
 // copy of a record just written would stall every point. The row works on a
 // copy of the component's record, so that what it writes into it never
 // reaches the next point. superieure asks P(X > v); a negative scale asks the
-// other tail of the law, from its complement where it has one.
+// other tail of the law, from its complement where it has one (an
+// integer-valued law's scale is its path's, which asks by superieure).
 inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee& p, double poids, double v,
                      bool entier, double acc, double transEchelle, int32_t& nombrePas, int16_t& err,
                      bool superieure = false) {
@@ -126,7 +127,7 @@ inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee&
   c.nombrePas = &nombrePas;
   c.v = v;
   c.z = entier ? v : TransformationAffine(v, p.decalage, p.facteur);
-  const bool haut = !entier && (c.P7 < 0) != superieure;
+  const bool haut = entier ? superieure : (c.P7 < 0) != superieure;
   const bool direct = haut && p.complement;
   double F = direct ? p.complement(c, err) : ligne(c, err);
   if (err == -1 || !(F >= 0)) {

@@ -20,21 +20,24 @@
 
 namespace {
 
-// statistique(e) gives the scaled statistic, loi(s, e) its distribution
-// function, or its upper tail when superieure; both share a flag of their
-// own. An inner failure is reported as such: the complement of its -1 would
-// read as a probability.
+// statistique(e) gives the scaled statistic, loi(s, e) a tail of its law,
+// whose complement is the answer, or, when direct, the answer itself (the
+// statistic's upper tail gives a small p-value's F, its lower tail the
+// p-value's upper tail); both share a flag of their own. superieure asks
+// P(P > p), 1 at p = 0. An inner failure is reported as such: the complement
+// of its -1 would read as a probability.
 template <class Statistique, class Loi>
-double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi, bool superieure = false) {
-  if (p <= 0) return 0;
-  if (p >= 1) return 1;
+double PValeur(double p, int16_t& err, Statistique&& statistique, Loi&& loi, bool direct = false,
+               bool superieure = false) {
+  if (p <= 0) return superieure ? 1 : 0;
+  if (p >= 1) return superieure ? 0 : 1;
   try {
     int16_t e = 0;
     const double s = statistique(e);
     if (e == -1) throw std::exception();
     const double F = loi(s, e);
     if (e == -1 || F < 0) throw std::exception();
-    return superieure ? F : vb::Checked(1 - F);
+    return direct ? F : vb::Checked(1 - F);
   } catch (const std::exception&) {
     err = -1;
     return -1;
@@ -103,9 +106,12 @@ namespace {
 // Below it, 1 - p and 1 - F keep too few of the digits of a small p-value.
 constexpr double kPetitP = 1e-3;
 
-}  // namespace
-
-double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
+// The p-value laws' F, or their upper tail when superieure: the statistic at
+// the quantile of 1 - p (exact where 1 - p is the small tail) and the lower
+// tail of its law there; a small p takes the statistic from the lower
+// quantile and the upper tail of its law, which is then F itself.
+double QueuePValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, bool superieure,
+                                   int16_t& err) {
   // The statistic from the lower quantile, by symmetry, and the upper tail of
   // the noncentral t directly.
   if (p < kPetitP)
@@ -115,24 +121,26 @@ double RepartitionPValeurTConditionnelle(double p, double nu, double c, double d
           double precision = accuracy;
           return ComplementStudentNonCentree(s, nu, delta, precision, e);
         },
-        true);
+        !superieure, superieure);
   return PValeur(
       p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu, e), c); },
       [&](double s, int16_t& e) {
         double precision = accuracy;
         return RepartitionStudentNonCentree(s, nu, delta, precision, e);
-      });
+      },
+      superieure, superieure);
 }
 
-double RepartitionPValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
-                                     int16_t& err) {
+double QueuePValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
+                               bool superieure, int16_t& err) {
   return PValeur(
       p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu2, e), c); },
-      [&](double s, int16_t& e) { return RepartitionKPrime(s, nu1, nu2, delta, accuracy, e); });
+      [&](double s, int16_t& e) { return RepartitionKPrime(s, nu1, nu2, delta, accuracy, e); }, superieure,
+      superieure);
 }
 
-double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
-                                         int16_t& err) {
+double QueuePValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
+                                   bool superieure, int16_t& err) {
   return PValeur(
       p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10, e), c); },
       [&](double s, int16_t& e) {
@@ -140,11 +148,12 @@ double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, doubl
         // the Psi-square law agrees with it only at lambda = 0.
         double precision = accuracy;
         return RepartitionFNonCentree(s, nu1, nu2, lambda, precision, e);
-      });
+      },
+      superieure, superieure);
 }
 
-double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho,
-                                     double accuracy, int16_t& err) {
+double QueuePValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho, double accuracy,
+                               bool superieure, int16_t& err) {
   // A small p-value: the statistic from the lower quantile of the F law with
   // its degrees of freedom exchanged (1 - p would keep too few of p's digits),
   // at an accuracy that holds 1e-9 of p, and the K-square's upper tail directly.
@@ -155,10 +164,29 @@ double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, 
         if (petit) return vb::Divide(1.0, QuantilePsiDeux(p, n3, n1, 1e-11, e) * c);
         return vb::Divide(QuantilePsiDeux(1 - p, n1, n3, 1e-9, e), c);
       },
-      [&](double s, int16_t& e) {
-        return QueueKDeux(s, n1, n2, n3, rho, accuracy, petit, e);
-      },
-      petit);
+      [&](double s, int16_t& e) { return QueueKDeux(s, n1, n2, n3, rho, accuracy, petit, e); }, petit != superieure,
+      superieure);
+}
+
+}  // namespace
+
+double RepartitionPValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, int16_t& err) {
+  return QueuePValeurTConditionnelle(p, nu, c, delta, accuracy, false, err);
+}
+
+double RepartitionPValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
+                                     int16_t& err) {
+  return QueuePValeurTPredictive(p, nu1, nu2, c, delta, accuracy, false, err);
+}
+
+double RepartitionPValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
+                                         int16_t& err) {
+  return QueuePValeurFConditionnelle(p, nu1, nu2, c, lambda, accuracy, false, err);
+}
+
+double RepartitionPValeurFPredictive(double p, double n1, double n2, double n3, double c, double rho,
+                                     double accuracy, int16_t& err) {
+  return QueuePValeurFPredictive(p, n1, n2, n3, c, rho, accuracy, false, err);
 }
 
 namespace {
@@ -214,6 +242,10 @@ std::span<const Famille> FamillesPValeurs() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueuePValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, true, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
@@ -229,6 +261,10 @@ std::span<const Famille> FamillesPValeurs() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueuePValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -252,6 +288,10 @@ std::span<const Famille> FamillesPValeurs() {
              // notation take them (P2 is not shown for this law).
              return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueuePValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, true, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
@@ -270,6 +310,10 @@ std::span<const Famille> FamillesPValeurs() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueuePValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -154,6 +154,19 @@ double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t&
   });
 }
 
+// n - X follows the law of the exchanged shapes: at a whole x the upper tail
+// is its F at n - x - 1, summed from this law's upper end.
+double ComplementBetaBinomiale(double x, double a, double b, double n, int16_t& err) {
+  if (std::isnan(x) || !std::isfinite(n)) {
+    err = -1;
+    return -1.0;
+  }
+  if (x < 0.0) return 1.0;
+  if (x >= n) return 0.0;
+  if (x != std::floor(x)) return Complement(RepartitionBetaBinomiale(x, a, b, n, err));
+  return RepartitionBetaBinomiale(n - x - 1.0, b, a, n, err);
+}
+
 double RepartitionBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err) {
   return SommeGeneralisee(x, a, b, n, g, err, DensiteBetaBinomialeGeneraliseeType1);
 }
@@ -329,6 +342,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomiale(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaBinomiale(c.z, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

@@ -9,6 +9,8 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionBetaBinomiale(double x, double a, double b, double n, int16_t& err);
+// Its upper tail, summed from the upper end.
+double ComplementBetaBinomiale(double x, double a, double b, double n, int16_t& err);
 double RepartitionBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err);
 double RepartitionBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double g, int16_t& err);
 // g != 0 is refused (-1, err -1), as its probability is.

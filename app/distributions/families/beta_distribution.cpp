@@ -87,6 +87,9 @@ double BetaSurSupport(double z, double a, double b, int16_t& e) {
   return RepartitionBeta(z, a, b, e);
 }
 
+// P(X > z), from the exchanged shapes at 1 - z (exact where that tail is small).
+double ComplementBetaSurSupport(double z, double a, double b, int16_t& e) { return BetaSurSupport(1 - z, b, a, e); }
+
 void MomentsBet(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p6 = parametres.p6, p7 = parametres.p7;
   std::array<double, 5> E{};
@@ -112,7 +115,7 @@ std::span<const Famille> FamillesBeta() {
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return BetaSurSupport(1 - c.z, c.P2, c.P1, e);
+             return ComplementBetaSurSupport(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -129,9 +132,13 @@ std::span<const Famille> FamillesBeta() {
       {.code = CodeBMp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             const double a = BetaSurSupport(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
-             if (e == -1) return a;
-             return Moyenne(a, BetaSurSupport(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
+             return MoyenneDeuxFormes(BetaSurSupport, c.z, c.P1 + 1, std::max(c.P2, 0.25), std::max(c.P1, 0.25),
+                                      c.P2 + 1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return MoyenneDeuxFormes(ComplementBetaSurSupport, c.z, c.P1 + 1, std::max(c.P2, 0.25),
+                                      std::max(c.P1, 0.25), c.P2 + 1, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -139,9 +146,11 @@ std::span<const Famille> FamillesBeta() {
       {.code = CodeBNMp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             const double a = BetaSurSupport(c.z, c.P1, std::max(c.P2, 0.25), e);
-             if (e == -1) return a;
-             return Moyenne(a, BetaSurSupport(c.z, c.P1, c.P2 + 1, e), e);
+             return MoyenneDeuxFormes(BetaSurSupport, c.z, c.P1, std::max(c.P2, 0.25), c.P1, c.P2 + 1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return MoyenneDeuxFormes(ComplementBetaSurSupport, c.z, c.P1, std::max(c.P2, 0.25), c.P1, c.P2 + 1, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -151,6 +160,17 @@ std::span<const Famille> FamillesBeta() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionMelangeBeta(c.z, static_cast<int16_t>(c.poids->size() - 1), *c.poids, *c.param1,
                                            *c.param2, e);
+           },
+       // The exchanged shapes at 1 - z; weights that do not add up to 1 keep
+       // their shortfall, as 1 - F would.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             const double G = RepartitionMelangeBeta(1 - c.z, static_cast<int16_t>(c.poids->size() - 1), *c.poids,
+                                                     *c.param2, *c.param1, e);
+             if (G < 0) return G;
+             double total = 0;
+             for (size_t i = 1; i < c.poids->size(); ++i) total += (*c.poids)[i];
+             return G + (1 - total);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,

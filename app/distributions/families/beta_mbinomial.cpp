@@ -58,6 +58,23 @@ double MassePartielle(double x, double a, double b, double n, const std::vector<
   return MasseCellule(k, x, a, b, n, err) + P;
 }
 
+// The mass of cell i above y, from the upper beta ratios: in the last cell,
+// where the upper tail is small, no difference of values near 1.
+double MasseCelluleSuperieure(double i, double y, double a, double b, double n, int16_t& err) {
+  const Cellule c = CelluleBetaMBinomiale(i, a, b, n);
+  const double haut = 1.0 - (i + 1.0) / (n + 1.0);
+  const double Gh = haut <= 0.0 ? 0.0 : RepartitionBeta(haut, c.B, c.A, err);
+  return vb::Checked(c.w * (RepartitionBeta(1.0 - y, c.B, c.A, err) - Gh));
+}
+
+// The part of the cell of x above x plus the cells above it.
+double MasseSuperieure(double x, double a, double b, double n, const std::vector<double>& T, int16_t& err) {
+  const double k = std::floor((n + 1.0) * x);
+  double P = 0.0;
+  for (double i = k + 1.0; i < static_cast<double>(T.size()); i += 1.0) P += T.at(static_cast<size_t>(i));
+  return MasseCelluleSuperieure(k, x, a, b, n, err) + P;
+}
+
 void Stocke(GroupeBetaMBinomiale& g, double a, double b, double n) {
   g.a = a;
   g.b = b;
@@ -114,9 +131,12 @@ double Imbrique(double x, double a, double b, double n, int16_t& err, Ordre inne
 
 }  // namespace
 
-double RepartitionBetaMBinomiale(double x, double a, double b, double n, double /*accuracy*/, int16_t& err) {
-  if (x <= 0.0) return 0.0;
-  if (x >= 1.0) return 1.0;
+namespace {
+
+// F, or the upper tail when superieure.
+double QueueBetaMBinomiale(double x, double a, double b, double n, bool superieure, int16_t& err) {
+  if (x <= 0.0) return superieure ? 1.0 : 0.0;
+  if (x >= 1.0) return superieure ? 0.0 : 1.0;
   return SousPiege(err, -1, -1.0, [&] {
     int16_t own = 0;  // the Beta calls' failures do not reach the caller
     auto& g = CacheRepartition.betaMBinomiale;
@@ -124,8 +144,16 @@ double RepartitionBetaMBinomiale(double x, double a, double b, double n, double 
       g.somme = ConstruitTable(a, b, n, g.cellules, own);
       Stocke(g, a, b, n);
     }
-    return vb::Divide(MassePartielle(x, a, b, n, g.cellules, own), g.somme);
+    const double masse =
+        superieure ? MasseSuperieure(x, a, b, n, g.cellules, own) : MassePartielle(x, a, b, n, g.cellules, own);
+    return vb::Divide(masse, g.somme);
   });
+}
+
+}  // namespace
+
+double RepartitionBetaMBinomiale(double x, double a, double b, double n, double /*accuracy*/, int16_t& err) {
+  return QueueBetaMBinomiale(x, a, b, n, false, err);
 }
 
 double RepartitionBetaMBinomialeNegative(double x, double a, double b, double n, double /*accuracy*/,
@@ -217,6 +245,10 @@ std::span<const Famille> FamillesBetaMBinomiales() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaMBinomiale(c.z, c.P1, c.P2, c.P3, c.acc, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueueBetaMBinomiale(c.z, c.P1, c.P2, c.P3, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

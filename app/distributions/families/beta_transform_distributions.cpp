@@ -25,15 +25,41 @@ double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t&
   if (x <= 0.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     if (c >= -1e-14 && c <= 1e-14) return RepartitionUniforme(x, err);
-    const double y = vb::Exp(vb::Divide(vb::Log(x), c));
-    const double I = RepartitionBeta(y, a, b, err);
-    return c > 0.0 ? I : 1.0 - I;
+    const double t = vb::Divide(vb::Log(x), c);
+    const double I = RepartitionBeta(vb::Exp(t), a, b, err);
+    if (c > 0.0) return I;
+    // Near the lower end y is near 1: I_{1-y}(b, a) with 1 - y = -expm1(t).
+    return ComplementDirect(I, [&] { return RepartitionBeta(-vb::Checked(std::expm1(t)), b, a, err); });
   });
 }
 
 double RepartitionBetaInverse(double x, double a, double b, int16_t& err) {
   if (x <= 0.0) return 0.0;
-  return 1.0 - RepartitionBeta(1.0 / x, a, b, err);
+  const double I = RepartitionBeta(1.0 / x, a, b, err);
+  // Near 1: I_{1 - 1/x}(b, a), with 1 - 1/x = (x - 1)/x exact there.
+  if (x <= 1.0) return 1.0 - I;
+  return ComplementDirect(I, [&] { return RepartitionBeta((x - 1.0) / x, b, a, err); });
+}
+
+double ComplementBetaPuissance(double x, double a, double b, double c, int16_t& err) {
+  if (x <= 0.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    if (c >= -1e-14 && c <= 1e-14) return 1.0 - RepartitionUniforme(x, err);
+    const double t = vb::Divide(vb::Log(x), c);
+    // c > 0: I_{1-y}(b, a) with 1 - y = -expm1(ln x / c), kept where y is near 1.
+    if (c < 0.0) return t >= 0.0 ? 1.0 : RepartitionBeta(vb::Exp(t), a, b, err);
+    return t >= 0.0 ? 0.0 : RepartitionBeta(-vb::Checked(std::expm1(t)), b, a, err);
+  });
+}
+
+double ComplementBetaInverse(double x, double a, double b, int16_t& err) {
+  if (x <= 1.0) return 1.0;
+  return RepartitionBeta(1.0 / x, a, b, err);
+}
+
+double ComplementBetaTypeII(double x, double a, double b, int16_t& err) {
+  if (x <= 0.0) return 1.0;
+  return RepartitionBeta(1.0 / (1.0 + x), b, a, err);
 }
 
 double RepartitionBetaTypeII(double x, double a, double b, int16_t& err) {
@@ -119,8 +145,7 @@ std::span<const Famille> FamillesBetaTransformees() {
        // I_{1/(1 + x)}(b, a), the exchanged ratio's lower tail.
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.z <= 0.0) return 1.0;
-             return RepartitionBeta(1.0 / (1.0 + c.z), c.P2, c.P1, e);
+             return ComplementBetaTypeII(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -137,9 +162,13 @@ std::span<const Famille> FamillesBetaTransformees() {
       {.code = CodeBetIIs,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             const double a = RepartitionBetaTypeII(c.z, c.P1 + 1, std::max(c.P2, 0.25), e);
-             if (e == -1) return a;
-             return Moyenne(a, RepartitionBetaTypeII(c.z, std::max(c.P1, 0.25), c.P2 + 1, e), e);
+             return MoyenneDeuxFormes(RepartitionBetaTypeII, c.z, c.P1 + 1, std::max(c.P2, 0.25),
+                                      std::max(c.P1, 0.25), c.P2 + 1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return MoyenneDeuxFormes(ComplementBetaTypeII, c.z, c.P1 + 1, std::max(c.P2, 0.25),
+                                      std::max(c.P1, 0.25), c.P2 + 1, e);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -148,6 +177,10 @@ std::span<const Famille> FamillesBetaTransformees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaInverse(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaInverse(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -173,6 +206,10 @@ std::span<const Famille> FamillesBetaTransformees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaPuissance(c.z, c.P1, c.P2, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaPuissance(c.z, c.P1, c.P2, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -11,6 +11,10 @@
 double RepartitionBetaPuissance(double x, double a, double b, double c, int16_t& err);
 double RepartitionBetaInverse(double x, double a, double b, int16_t& err);  // traps nothing
 double RepartitionBetaTypeII(double x, double a, double b, int16_t& err);   // traps nothing
+// Their upper tails, computed directly.
+double ComplementBetaPuissance(double x, double a, double b, double c, int16_t& err);
+double ComplementBetaInverse(double x, double a, double b, int16_t& err);
+double ComplementBetaTypeII(double x, double a, double b, int16_t& err);
 double DensiteBetaTypeII(double x, double a, double b, int16_t& err);  // never writes err
 double DensiteBetaInverse(double x, double a, double b, int16_t& err);
 double DensiteBetaPuissance(double x, double a, double b, double s, int16_t& err);

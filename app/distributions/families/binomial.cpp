@@ -65,15 +65,25 @@ double ComplementBinomiale(double x, double p, int32_t n, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, x + 1.0, n - x, err); });
 }
 
-double RepartitionBernoulli(double x, double p, int16_t& err) {
+namespace {
+
+// The step function 1 - p on [0, 1), or its upper tail p itself, which
+// 1 - (1 - p) loses below 1e-16.
+double QueueBernoulli(double x, double p, bool superieure, int16_t& err) {
   if (!Probabilite(p) || std::isnan(x)) {
     err = -1;
     return -1.0;
   }
-  if (x < 0.0) return 0.0;
-  if (x >= 1.0) return 1.0;
-  return 1.0 - p;
+  if (x < 0.0) return superieure ? 1.0 : 0.0;
+  if (x >= 1.0) return superieure ? 0.0 : 1.0;
+  return superieure ? p : 1.0 - p;
 }
+
+}  // namespace
+
+double RepartitionBernoulli(double x, double p, int16_t& err) { return QueueBernoulli(x, p, false, err); }
+
+double ComplementBernoulli(double x, double p, int16_t& err) { return QueueBernoulli(x, p, true, err); }
 
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err) {
   const bool egaux = n1 == n2;
@@ -197,6 +207,10 @@ std::span<const Famille> FamillesBinomiales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBernoulli(c.z, c.P1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBernoulli(c.z, c.P1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBernoulli(x, c.P1, e);
@@ -215,6 +229,10 @@ std::span<const Famille> FamillesBinomiales() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomiale(c.z, c.P1, vb::CLng(c.P2), e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomiale(c.z, c.P1, vb::CLng(c.P2), e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

@@ -14,6 +14,7 @@ double RepartitionBinomiale(double x, double p, int32_t n, int16_t& err);
 double ComplementBinomiale(double x, double p, int32_t n, int16_t& err);
 // The step function: 1 - p on [0, 1).
 double RepartitionBernoulli(double x, double p, int16_t& err);
+double ComplementBernoulli(double x, double p, int16_t& err);  // its upper tail, p on [0, 1)
 // F of n2·X1 - n1·X2 (X1 - X2 when n1 = n2); a failure gives -1 with the flag -1.
 double RepartitionDifferenceBinomiales(double x, double p1, double n1, double p2, double n2, int16_t& err);
 

@@ -24,6 +24,14 @@ double RepartitionBirnbaumSaunders(double x, double a, int16_t& err) {
   });
 }
 
+double ComplementBirnbaumSaunders(double x, double a, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 1.0;
+    const double r = vb::Sqr(x);
+    return RepartitionNormale(vb::Divide(1.0 / r - r, a), err);
+  });
+}
+
 double QuantileBirnbaumSaunders(double p, double a, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     const double w = a * QuantileNormale(p, err);
@@ -70,6 +78,10 @@ std::span<const Famille> FamillesBirnbaumSaunders() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBirnbaumSaunders(c.z, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBirnbaumSaunders(c.z, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

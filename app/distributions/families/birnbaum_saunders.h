@@ -8,6 +8,7 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionBirnbaumSaunders(double x, double a, int16_t& err);
+double ComplementBirnbaumSaunders(double x, double a, int16_t& err);  // its upper tail, Φ(-w)
 double QuantileBirnbaumSaunders(double p, double a, int16_t& err);
 double DensiteBirnbaumSaunders(double x, double a, int16_t& err);
 

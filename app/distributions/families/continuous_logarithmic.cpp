@@ -34,18 +34,28 @@ double IntegraleLog(double u, double v) {
   return v * vb::Log(v) - u * vb::Log(u) - d;
 }
 
-}  // namespace
-
-double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
+// The lower or the upper tail; the smaller of the two is the one computed.
+double QueueLogarithmiqueContinue(double x, double a, double b, bool superieure, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= a) return 0.0;
-    if (x >= b) return 1.0;
+    if (x <= a) return superieure ? 1.0 : 0.0;
+    if (x >= b) return superieure ? 0.0 : 1.0;
     const double a1 = a == 0.0 ? 1e-300 : a;
     const double total = IntegraleLog(a1, b);
     const double F = vb::Divide(IntegraleLog(a1, x), total);
-    // Above the median the upper tail is the one computed.
-    return F <= 0.5 ? F : 1.0 - vb::Divide(IntegraleLog(x, b), total);
+    if (F <= 0.5) return superieure ? 1.0 - F : F;
+    const double G = vb::Divide(IntegraleLog(x, b), total);
+    return superieure ? G : 1.0 - G;
   });
+}
+
+}  // namespace
+
+double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
+  return QueueLogarithmiqueContinue(x, a, b, false, err);
+}
+
+double ComplementLogarithmiqueContinue(double x, double a, double b, int16_t& err) {
+  return QueueLogarithmiqueContinue(x, a, b, true, err);
 }
 
 double QuantileLogarithmiqueContinue(double p, double a, double b, double& tolerance, int16_t& err) {
@@ -76,6 +86,10 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLogarithmiqueContinue(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementLogarithmiqueContinue(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

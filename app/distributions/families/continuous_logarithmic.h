@@ -8,6 +8,7 @@
 
 // A run-time error gives -1 with the flag -1.
 double RepartitionLogarithmiqueContinue(double x, double a, double b, int16_t& err);
+double ComplementLogarithmiqueContinue(double x, double a, double b, int16_t& err);  // its upper tail
 // Its inverse by the bracketing search: a at p <= 0, b at p >= 1; the
 // tolerance may be rewritten to p/10.
 double QuantileLogarithmiqueContinue(double p, double a, double b, double& tolerance, int16_t& err);

@@ -34,6 +34,12 @@ double RepartitionErreur(double x, double q, int16_t& err) {
   });
 }
 
+// The law is symmetric about 0 but for the uniform law on [0, 1] of q = 0.
+double ComplementErreur(double x, double q, int16_t& err) {
+  if (q >= 0.0 && q <= 1e-14) return SousPiege(err, -1, -1.0, [&] { return 1.0 - RepartitionUniforme(x, err); });
+  return RepartitionErreur(-x, q, err);
+}
+
 double DensiteErreur(double x, double q, int16_t& err) {
   if (!(std::fabs(q) > 1e-14)) {
     if (std::isnan(q)) {
@@ -70,6 +76,10 @@ std::span<const Famille> FamillesErreur() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionErreur(c.z, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementErreur(c.z, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

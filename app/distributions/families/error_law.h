@@ -9,6 +9,7 @@
 
 // Density proportional to exp(-|x|^(2/q) / 2).
 double RepartitionErreur(double x, double q, int16_t& err);
+double ComplementErreur(double x, double q, int16_t& err);  // its upper tail, computed directly
 // The uniform density at q = 0; a NaN q is refused with the flag -1.
 double DensiteErreur(double x, double q, int16_t& err);
 

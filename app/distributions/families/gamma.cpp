@@ -97,6 +97,10 @@ double TirageDGP(TirageFamille& t) {
   return Signe(t.U() - 0.5) * s;
 }
 
+// The standard gamma law of shape a, as the mean of two laws takes it.
+double GammaForme(double x, double a, double, int16_t& e) { return RepartitionGammaPuissance(x, a, 1, e); }
+double ComplementGammaForme(double x, double a, double, int16_t& e) { return ComplementGammaPuissance(x, a, 1, e); }
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -105,10 +109,12 @@ std::span<const Famille> FamillesGamma() {
       {.code = CodeGams,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             const double y = vb::Checked(c.z * c.P2);
-             const double a = RepartitionGammaPuissance(y, c.P1 + 1, 1, e);
-             if (e == -1) return a;
-             return Moyenne(a, RepartitionGammaPuissance(y, std::max(c.P1, 0.25), 1, e), e);
+             return MoyenneDeuxFormes(GammaForme, vb::Checked(c.z * c.P2), c.P1 + 1, 0, std::max(c.P1, 0.25), 0, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return MoyenneDeuxFormes(ComplementGammaForme, vb::Checked(c.z * c.P2), c.P1 + 1, 0,
+                                      std::max(c.P1, 0.25), 0, e);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -117,6 +123,11 @@ std::span<const Famille> FamillesGamma() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGammaPuissanceDouble(c.z, c.P2, c.P5, e);
+           },
+       // The law is symmetric about 0.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return RepartitionGammaPuissanceDouble(-c.z, c.P2, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -71,7 +71,10 @@ double RepartitionGammaPuissanceDouble(double x, double shape, double power, int
     if (power != 0.0) {
       const double sign = x > 0.0 ? 1.0 : -1.0;
       const double f = RepartitionGammaPuissance(std::fabs(x), shape, power, err);
-      return f == -1.0 ? -1.0 : 0.5 + sign * f / 2.0;
+      if (f == -1.0) return -1.0;
+      // Below the lower quartile the tail is the gamma's complement itself, not 1 - f.
+      if (sign < 0.0 && f > 0.5) return ComplementGammaPuissance(-x, shape, power, err) / 2.0;
+      return 0.5 + sign * f / 2.0;
     }
     if (x <= -1.0) return 0.0;
     if (x >= 1.0) return 1.0;

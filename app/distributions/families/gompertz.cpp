@@ -15,19 +15,31 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
-double RepartitionGompertz(double x, double c, int16_t& err) {
+namespace {
+
+// F, or the upper tail exp(-c (e^x - 1)) when superieure, which 1 - F rounds
+// to 0 from about 1e-16 on.
+double QueueGompertz(double x, double c, bool superieure, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     // A distribution function: below the support it is 0 (a -1 here would be
     // read as a probability of 1 once a negative scale reverses it).
-    if (x < 0.0) return 0.0;
-    if (c > 1e14) return RepartitionGammaPuissance(x * c, 1.0, 1.0, err);
-    if (x >= kBorneExpSup) return 1.0;
+    if (x < 0.0) return superieure ? 1.0 : 0.0;
+    if (c > 1e14)
+      return superieure ? ComplementGammaPuissance(x * c, 1.0, 1.0, err)
+                        : RepartitionGammaPuissance(x * c, 1.0, 1.0, err);
+    if (x >= kBorneExpSup) return superieure ? 0.0 : 1.0;
     // 1 - exp(-c (e^x - 1)) through expm1: a small x keeps its small F.
     const double t = -std::expm1(x) * c;
-    if (t <= kBorneExpInf || t >= kBorneExpSup) return 1.0;
-    return -std::expm1(t);
+    if (t <= kBorneExpInf || t >= kBorneExpSup) return superieure ? 0.0 : 1.0;
+    return superieure ? std::exp(t) : -std::expm1(t);
   });
 }
+
+}  // namespace
+
+double RepartitionGompertz(double x, double c, int16_t& err) { return QueueGompertz(x, c, false, err); }
+
+double ComplementGompertz(double x, double c, int16_t& err) { return QueueGompertz(x, c, true, err); }
 
 double DensiteGompertz(double x, double c, double b, int16_t& err) {
   if (x < 0.0) return -1.0;
@@ -70,6 +82,10 @@ std::span<const Famille> FamillesGompertz() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGompertz(c.z, c.P1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGompertz(c.z, c.P1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -77,7 +77,11 @@ double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) 
 
 }  // namespace
 
-double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err) {
+namespace {
+
+// F, or the upper tail when superieure: both from the one tail summed, the
+// smaller, which the other takes as its complement.
+double QueueHypergeometrique(double x, double N, double n, double K, bool superieure, int16_t& err) {
   // Beyond 2^53 the counts are no longer whole in a double and the ratios of
   // successive probabilities lose their meaning.
   constexpr double kPlusGrandEntierExact = 9007199254740992.0;
@@ -89,18 +93,20 @@ double RepartitionHypergeometrique(double x, double N, double n, double K, int16
   return SousPiege(err, -1, -1.0, [&] {
     const double lower = std::max(0.0, std::floor(K) + n - N);
     const double upper = std::min(std::floor(K) + 1.0, n);
-    if (x < lower) return 0.0;
-    if (x >= upper) return 1.0;
-    if (K == 0.0 && N > 0.0 && n > 0.0) return 1.0;  // all the mass at 0, and x >= 0 here
+    // F at the ends, exact: the upper tail is its complement there.
+    const auto fin = [&](double F) { return superieure ? 1.0 - F : F; };
+    if (x < lower) return fin(0.0);
+    if (x >= upper) return fin(1.0);
+    if (K == 0.0 && N > 0.0 && n > 0.0) return fin(1.0);  // all the mass at 0, and x >= 0 here
     if (K == N) {
-      if (N <= 0.0 || n <= 0.0) return 0.0;
-      return x == n ? 1.0 : 0.0;
+      if (N <= 0.0 || n <= 0.0) return fin(0.0);
+      return fin(x == n ? 1.0 : 0.0);
     }
-    if (!ComptesEntiers(N, n, K)) return SommeDepuisLaBorne(x, N, n, K, lower);
+    if (!ComptesEntiers(N, n, K)) return fin(SommeDepuisLaBorne(x, N, n, K, lower));
     // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
     const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
     const double top = std::min(std::floor(K), n);
-    if (t >= top) return 1.0;
+    if (t >= top) return fin(1.0);
     // Each tail is summed from t away from the mode, where the terms fall, and
     // started in logarithms: P(lower) underflows long before the counts are large.
     const double mode = std::clamp(std::floor((n + 1.0) * (K + 1.0) / (N + 2.0)), lower, top);
@@ -113,14 +119,25 @@ double RepartitionHypergeometrique(double x, double N, double n, double K, int16
         P *= i * (N - K - n + i) / ((n - i + 1.0) * (K - i + 1.0));
         sum += P;
       }
-      return AuPlusUn(sum);
+      const double F = AuPlusUn(sum);
+      return superieure ? 1.0 - F : F;
     }
     for (; i < top && P > 1e-17 * sum; i += 1.0) {
       P *= (n - i) * (K - i) / ((i + 1.0) * (N - K - n + i + 1.0));
       sum += P;
     }
-    return std::max(0.0, 1.0 - sum);
+    return superieure ? std::min(sum, 1.0) : std::max(0.0, 1.0 - sum);
   });
+}
+
+}  // namespace
+
+double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err) {
+  return QueueHypergeometrique(x, N, n, K, false, err);
+}
+
+double ComplementHypergeometrique(double x, double N, double n, double K, int16_t& err) {
+  return QueueHypergeometrique(x, N, n, K, true, err);
 }
 
 double RepartitionHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err) {
@@ -129,6 +146,14 @@ double RepartitionHypergeometriqueNegative(double x, double N, double r, double 
 
 double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err) {
   return RepartitionBetaBinomiale(x - r, r, s, N - r - s, err);
+}
+
+double ComplementHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err) {
+  return ComplementBetaBinomiale(x, r, s - r + 1.0, N - s, err);
+}
+
+double ComplementHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err) {
+  return ComplementBetaBinomiale(x - r, r, s, N - r - s, err);
 }
 
 double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
@@ -283,6 +308,10 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometrique(c.z, c.P1, c.P2, c.P3, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometrique(c.z, c.P1, c.P2, c.P3, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometrique(x, c.P1, c.P2, c.P3, e);
@@ -307,6 +336,10 @@ std::span<const Famille> FamillesHypergeometriques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
@@ -334,6 +367,10 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometriqueNegative(x, c.P1, c.P2, c.P3, e);
@@ -356,6 +393,10 @@ std::span<const Famille> FamillesHypergeometriques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

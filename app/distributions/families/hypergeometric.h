@@ -9,8 +9,13 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionHypergeometrique(double x, double N, double n, double K, int16_t& err);
+// Its upper tail, the smaller tail summed directly at whole counts.
+double ComplementHypergeometrique(double x, double N, double n, double K, int16_t& err);
 double RepartitionHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err);
 double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err);
+// Their upper tails, from the beta-binomial's summed from its upper end.
+double ComplementHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err);
+double ComplementHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err);
 double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
 // P(X < x) + P(X = x) / 2.
 double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);

@@ -1,5 +1,6 @@
 #include "app/distributions/families/inverse_gaussian.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -15,24 +16,56 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
-double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
+namespace {
+
+// e^b Φ(-w), w >= 0. Beyond w = 37 Φ(-w) leaves the normal doubles while e^b
+// may bring the product back: there ln Φ(-w) is the asymptotic series of
+// Mills' ratio, whose terms fall below 1e-17 of its sum in a few steps.
+double ExpFoisQueueNormale(double b, double w, int16_t& err) {
+  if (w <= 37.0) {
+    const double B = RepartitionNormale(-w, err);
+    if (b < kBorneExpSup) return vb::Exp(b) * B;
+    // e^b overflows: the product is formed in logarithms.
+    return B == 0.0 ? 0.0 : vb::Exp(std::log(B) + b);
+  }
+  const double u = 1.0 / (w * w);
+  double somme = 1.0, terme = 1.0;
+  for (int k = 1; k < 30 && std::fabs(terme) > 1e-17; ++k) {
+    terme *= -(2.0 * k - 1.0) * u;
+    somme += terme;
+  }
+  const double lnQ = -0.5 * w * w - std::log(w) - kLnRacineDeuxPi + std::log(somme);
+  return ExpSousBorne(b + lnQ, 0.0);
+}
+
+// Φ((x/μ - 1)/√x) + e^(2/μ) Φ(-(x/μ + 1)/√x), or when superieure the upper
+// tail Φ(-(x/μ - 1)/√x) - e^(2/μ) Φ(-(x/μ + 1)/√x): its two terms share their
+// exponent, so the difference keeps all but about log10(x/μ) of its digits.
+double QueueInverseGaussienne(double x, double mu, bool superieure, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= 0.0) return 0.0;
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
     const double s = vb::Sqr(1.0 / x);
     const double ratio = vb::Divide(x, mu);
     int16_t errA = 0, errB = 0;
-    const double A = RepartitionNormale((ratio - 1.0) * s, errA);
-    const double B = RepartitionNormale(-(ratio + 1.0) * s, errB);
+    const double w = (ratio - 1.0) * s;
+    const double A = RepartitionNormale(superieure ? -w : w, errA);
+    const double eB = ExpFoisQueueNormale(2.0 / mu, (ratio + 1.0) * s, errB);
     if (errA != 0 || errB != 0) {
       err = -1;
       return -1.0;
     }
-    const double b = 2.0 / mu;
-    if (b < kBorneExpSup) return A + vb::Exp(b) * B;
-    // e^b overflows: the product is formed in logarithms.
-    if (B == 0.0) return A;
-    return A + vb::Exp(std::log(B) + b);
+    return superieure ? std::max(A - eB, 0.0) : A + eB;
   });
+}
+
+}  // namespace
+
+double RepartitionInverseGaussienne(double x, double mu, int16_t& err) {
+  return QueueInverseGaussienne(x, mu, false, err);
+}
+
+double ComplementInverseGaussienne(double x, double mu, int16_t& err) {
+  return QueueInverseGaussienne(x, mu, true, err);
 }
 
 double DensiteInverseGaussienne(double x, double m, int16_t& err) {
@@ -70,6 +103,10 @@ std::span<const Famille> FamillesInverseGaussiennes() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionInverseGaussienne(c.z, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementInverseGaussienne(c.z, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

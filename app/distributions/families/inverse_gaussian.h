@@ -8,6 +8,7 @@
 
 // Mean mu, shape 1.
 double RepartitionInverseGaussienne(double x, double mu, int16_t& err);
+double ComplementInverseGaussienne(double x, double mu, int16_t& err);  // its upper tail, computed directly
 double DensiteInverseGaussienne(double x, double m, int16_t& err);
 
 // The records of this file's laws, for the registry.

@@ -43,6 +43,27 @@ double RepartitionSerieLogarithmique(double x, double p, int16_t& err) {
   });
 }
 
+// At a whole x, the terms above x summed from the first, in logarithms (p^x
+// underflows long before the tail is negligible), to 1e-17 of the sum.
+double ComplementSerieLogarithmique(double x, double p, int16_t& err) {
+  if (x < 1.0) return 1.0;
+  if (std::isnan(x) || p > 0.9999) {
+    err = -1;
+    return -1.0;
+  }
+  if (x != std::floor(x)) return Complement(RepartitionSerieLogarithmique(x, p, err));
+  return SousPiege(err, -1, -1.0, [&] {
+    const double L = -vb::Log(1.0 - p);
+    double P = std::exp((x + 1.0) * vb::Log(p) - vb::Log(x + 1.0) - vb::Log(L));
+    double sum = P;
+    for (double k = x + 1.0; P > 1e-17 * sum; k += 1.0) {
+      P *= p * k / (k + 1.0);
+      sum += P;
+    }
+    return sum;
+  });
+}
+
 double DensiteSerieLogarithmique(double x, double theta, int16_t& err) {
   if (x < 1.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] { return Divide(-vb::Power(theta, x), x * Log(1.0 - theta)); });
@@ -67,6 +88,10 @@ std::span<const Famille> FamillesSerieLogarithmique() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionSerieLogarithmique(c.z, c.P1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementSerieLogarithmique(c.z, c.P1, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

@@ -23,6 +23,14 @@ double RepartitionLogitNormale(double x, double mu, double sigma, int16_t& err) 
   });
 }
 
+double ComplementLogitNormale(double x, double mu, double sigma, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 1.0;
+    if (x >= 1.0) return 0.0;
+    return RepartitionNormale(-vb::Divide(vb::Log(x) - vb::Log(1.0 - x) - mu, sigma), err);
+  });
+}
+
 double DensiteLogitNormale(double x, double m, double s, int16_t& err) {
   if (x < 0.0 || x >= 1.0) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
@@ -48,6 +56,10 @@ std::span<const Famille> FamillesLogitNormales() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionLogitNormale(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementLogitNormale(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

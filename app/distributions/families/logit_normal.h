@@ -7,6 +7,7 @@
 #include "app/distributions/codes/family_record.h"
 
 double RepartitionLogitNormale(double x, double mu, double sigma, int16_t& err);
+double ComplementLogitNormale(double x, double mu, double sigma, int16_t& err);  // its upper tail, directly
 // -1 outside [0, 1).
 double DensiteLogitNormale(double x, double m, double s, int16_t& err);
 

@@ -45,6 +45,10 @@ double RepartitionBinomialeNegativeEssais(double x, double p, double s, int16_t&
   return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, s, y + 1.0, err); });
 }
 
+double ComplementBinomialeNegativeEssais(double x, double q, double s, int16_t& err) {
+  return ComplementBinomialeNegative(x - s, q, s, err);
+}
+
 double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_t& err) {
   if (x < 0.0) return 0.0;
   if (x >= 1e100) return 1.0;
@@ -69,6 +73,16 @@ double RepartitionGeometrique(double x, double p, int16_t& err) {
   }
   if (x < 0.0) return 0.0;
   return SousPiege(err, -1, -1.0, [&] { return 1.0 - vb::Power(1.0 - p, x + 1.0); });
+}
+
+// (1 - p)^(x + 1) through log1p, which keeps the digits of a small p.
+double ComplementGeometrique(double x, double p, int16_t& err) {
+  if (!Probabilite(p) || std::isnan(x)) {
+    err = -1;
+    return -1.0;
+  }
+  if (x < 0.0) return 1.0;
+  return SousPiege(err, -1, -1.0, [&] { return std::exp((x + 1.0) * std::log1p(-p)); });
 }
 
 double DensiteBinomialeNegativeParBinomiale(double x, double p, double r, int16_t& err) {
@@ -210,6 +224,11 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegative(c.z, c.P1, c.P2, e);
            },
+       // From q = 1 - p, as the law's own upper tail takes it.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegative(c.z, 1.0 - c.P1, c.P2, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegative(x, c.P1, c.P2, e);
@@ -228,6 +247,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeEssais(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegativeEssais(c.z, 1.0 - c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
@@ -316,6 +339,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGeometrique(c.z, c.P1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementGeometrique(c.z, c.P1, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

@@ -18,6 +18,9 @@ double RepartitionBinomialeNegativeEssais(double x, double p, double s, int16_t&
 double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_t& err);
 double RepartitionBinomialeNegativeMinimale(double x, double p, double r, int16_t& err);
 double RepartitionGeometrique(double x, double p, int16_t& err);
+// The upper tails of the law in trials (from q = 1 - p) and of the geometric law.
+double ComplementBinomialeNegativeEssais(double x, double q, double s, int16_t& err);
+double ComplementGeometrique(double x, double p, int16_t& err);
 
 double DensiteBinomialeNegativeParBinomiale(double x, double p, double r, int16_t& err);
 double DensiteBinomialeNegative(double x, double p, double r, int16_t& err);

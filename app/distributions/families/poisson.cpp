@@ -59,6 +59,10 @@ std::span<const Famille> FamillesPoisson() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPoisson(c.z, c.P1, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPoisson(c.z, c.P1, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensitePoisson(x, c.P1, e);

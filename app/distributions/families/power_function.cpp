@@ -21,6 +21,15 @@ double RepartitionFonctionPuissance(double x, double a, int16_t& err) {
   });
 }
 
+// 1 - x^a through expm1: near 1, 1 - F keeps only the digits of x^a's rounding.
+double ComplementFonctionPuissance(double x, double a, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (x <= 0.0) return 1.0;
+    if (x >= 1.0) return 0.0;
+    return -vb::Checked(std::expm1(a * vb::Log(x)));
+  });
+}
+
 double DensiteFonctionPuissance(double x, double a, int16_t& err) {
   if (x < 0.0 || x > 1.0) return -1.0;
   // Only the end itself: just above it a·x^(a-1) has its value (3e-40 at
@@ -51,6 +60,10 @@ std::span<const Famille> FamillesFonctionPuissance() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionFonctionPuissance(c.z, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementFonctionPuissance(c.z, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

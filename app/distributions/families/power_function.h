@@ -8,6 +8,7 @@
 
 // Fails with the flag -1; the failure value is -1.
 double RepartitionFonctionPuissance(double x, double a, int16_t& err);
+double ComplementFonctionPuissance(double x, double a, int16_t& err);  // its upper tail, computed directly
 double DensiteFonctionPuissance(double x, double a, int16_t& err);
 
 // The records of this file's laws, for the registry.

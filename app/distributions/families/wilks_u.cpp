@@ -14,23 +14,40 @@
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
-double RepartitionUWilks(double x, double p, double q, double n, double /*accuracy*/, int16_t& err) {
+namespace {
+
+// The lower tail, or the upper one when superieure; the smaller of the two is
+// the beta ratio taken directly.
+double QueueUWilks(double x, double p, double q, double n, bool superieure, int16_t& err) {
   return SousPiege(err, 1, -1.0, [&] {
     const double A = p * q;
     const double m = (p + q + n - 1.0) - (p + q + 1.0) / 2.0;
     const double t = vb::Sqr(vb::Divide(A * A - 4.0, p * p + q * q - 5.0));
     const double lambda = (A - 2.0) / 4.0;
     const double nu = t * m - 2.0 * lambda;
-    const double z = (vb::Power(x, vb::Divide(-1.0, t)) - 1.0) * nu;
+    // x^(-1/t) - 1 through expm1: near x = 1, where the upper tail is small,
+    // the difference kept only the digits of x's rounding.
+    const double z = vb::Checked(std::expm1(vb::Divide(-vb::Log(x), t))) * nu;
     const double y = vb::Divide(z, z + nu);
     const double beta = RepartitionBeta(y, A / 2.0, nu / 2.0, err);
     if (err == -1) return -1.0;  // not the complement of a failed value
-    if (beta <= 0.5) return 1.0 - beta;
+    if (beta <= 0.5) return superieure ? beta : 1.0 - beta;
     // F is the smaller tail: the beta of 1 - y = nu/(z + nu) with the shapes
     // swapped gives it directly, where 1 - beta would cancel its digits.
     const double F = RepartitionBeta(vb::Divide(nu, z + nu), nu / 2.0, A / 2.0, err);
-    return err == -1 ? -1.0 : F;
+    if (err == -1) return -1.0;
+    return superieure ? 1.0 - F : F;
   });
+}
+
+}  // namespace
+
+double RepartitionUWilks(double x, double p, double q, double n, double /*accuracy*/, int16_t& err) {
+  return QueueUWilks(x, p, q, n, false, err);
+}
+
+double ComplementUWilks(double x, double p, double q, double n, int16_t& err) {
+  return QueueUWilks(x, p, q, n, true, err);
 }
 
 namespace {
@@ -71,6 +88,10 @@ std::span<const Famille> FamillesUWilks() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, c.acc, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,

@@ -24,3 +24,10 @@ double SousPiege(int16_t& err, int16_t flagOnError, double failure, Body&& body)
 // 1 - F of an inner distribution function, keeping its failure value: 1 - (-1)
 // would pass for a probability of 2.
 inline double Complement(double F) { return F == -1.0 ? -1.0 : 1.0 - F; }
+
+// 1 - h as above, or, where h is above ½ and 1 - h would cancel the digits of
+// a small result, the inner upper tail that g() computes directly.
+template <class Superieure>
+double ComplementDirect(double h, Superieure&& g) {
+  return h == -1.0 || h <= 0.5 ? Complement(h) : g();
+}

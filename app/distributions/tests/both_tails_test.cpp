@@ -7,11 +7,14 @@
 // density), for the double nearest each point and probability.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cmath>
 #include <string>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/binomial.h"
@@ -49,87 +52,240 @@ void Verifie(const Point& r, double v, int16_t e, const char* quoi) {
 }
 
 // With the scale -1, F(x) = P(V >= -x): the upper tail of V, down to 1e-305.
+const Point kQueuesSuperieures[] = {
+    {"nor", {0, 0, 0, 0, 0, 0, -1}, -6.3613409, 1.0000000156542236e-10, 1e-12},
+    {"nor", {0, 0, 0, 0, 0, 0, -1}, -20, 2.7536241186062337e-89, 1e-12},
+    {"nor", {0, 0, 0, 0, 0, 0, -1}, -37, 5.7255712225245768e-300, 1e-11},
+    {"tg", {0, 5, 0, 0, 0, 0, -1}, -100, 9.4800071123118137e-10, 1e-12},
+    {"tg", {0, 5, 0, 0, 0, 0, -1}, -1e4, 9.4901662287588064e-20, 1e-12},
+    {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e8, 3.1830988618379066e-9, 1e-12},
+    {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -100, 1.8976107553682284e-40, 1e-12},
+    {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -500, 8.9414146362243808e-213, 1e-12},
+    {"Gamma", {0, 0.5, 0, 0, 0, 0, -1}, -30, 9.4857375710738484e-15, 1e-12},
+    {"Exp", {0, 0, 0, 0, 0, 0, -1}, -600, 2.6503965530043108e-261, 1e-12},
+    {"kh2", {0, 10, 0, 0, 0, 0, -1}, -1000, 1.8702907209159497e-208, 1e-12},
+    {"Bet", {3, 4, 0, 0, 0, 0, -1}, -0.99999, 1.4999760001e-19, 1e-10},
+    {"lo", {0, 0, 0, 0, 0, 0, -1}, -40, 4.248354255291589e-18, 1e-12},
+    {"lo", {0, 0, 0, 0, 0, 0, -1}, -700, 9.8596765437597709e-305, 1e-12},
+    {"lo4", {2, 3, 0, 0, 0, 0, -1}, -40, 3.0670592295751643e-52, 1e-10},
+    {"La", {0, 0, 0, 0, 0, 0, -1}, -700, 4.9298382718798854e-305, 1e-12},
+    {"Gum", {0, 0, 0, 0, 0, 0, -1}, -3, 1.8921786948382926e-9, 1e-12},
+    {"Val1", {0, 0, 0, 0, 0, 0, -1}, -40, 4.248354255291589e-18, 1e-12},
+    {"Wei", {0, 0, 0, 0, 2, 0, -1}, -5, 1.3887943864964021e-11, 1e-12},
+    {"Wei", {0, 0, 0, 0, 0.5, 0, -1}, -1e4, 3.720075976020836e-44, 1e-11},
+    // Closed forms: (1 + x)^-3, x^-3, Φ(-ln x/σ), I_{ν2/(ν1 x + ν2)}(ν2/2, ν1/2),
+    // I_{1/(1 + x)}(b, a), (1 - x)²/(1 - c) at the double nearest 1 - 1e-10,
+    // and P(χ²_4 <= 4/x²) for the extreme value law of type II.
+    {"par2", {3, 0, 0, 0, 0, 0, -1}, -1e10, 9.9999999970000000006e-31, 1e-12},
+    {"par1", {3, 0, 0, 0, 0, 0, -1}, -1e10, 1e-30, 1e-12},
+    {"Lno", {0, 0, 0, 0, 0.7, 0, -1}, -1e5, 4.4036810291079546873e-61, 1e-12},
+    {"F", {3, 10, 0, 0, 0, 0, -1}, -1e6, 1.1139845158726552728e-27, 1e-12},
+    {"BetII", {3, 4, 0, 0, 0, 0, -1}, -1e6, 1.499991600027999928e-23, 1e-12},
+    {"tri", {0, 0, 0, 0, 0.3, 0, -1}, -0.9999999999, 1.4285716649724983261e-20, 1e-12},
+    {"Val2", {0, 4, 0, 0, 0, 0, -1}, -1e6, 1.9999999999973333333e-24, 1e-12},
+    // The noncentral t (ν = 5, δ = 1) in both tails.
+    {"tnc", {0, 5, 0, 0, 1, 0, -1}, -60, 9.9864610849451019e-8, 1e-9},
+    {"tnc", {0, 5, 0, 0, 1, 0, 1}, -50, 2.1863076813186966e-9, 1e-9},
+    {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1000, 6.8520702564953462e-16, 1e-9},
+    {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1e4, 6.852119639286334e-21, 1e-9},
+    // Laws whose series keep an absolute accuracy, their tails below a tenth
+    // computed directly, in both tails down to 1e-165: the Lambda-prime law
+    // (mpmath quad at 60 digits of Φ(x - δ√(v/ν)) against the χ²_ν density,
+    // on 400 pieces in ln v), the Lambda-square law, the multiple
+    // correlation and its square and the K-square law (their negative
+    // binomial mixtures of regularized χ² and beta tails at 50 digits, the
+    // upper beta tails as lower ratios of the exchanged shapes, summed to
+    // 1e-45 of the sum).
+    {"Lp", {0, 5, 0, 0, 1, 0, -1}, -5.9584034780480559, 9.9999961551041237e-7, 1e-12},
+    {"Lp", {0, 5, 0, 0, 1, 0, 1}, -3.9891253478847237, 1.0000000863278409e-6, 1e-12},
+    {"Lp", {0, 5, 0, 0, 1, 0, 1}, -20, 2.4701221366211406e-93, 1e-11},
+    {"Lp", {0, 5, 0, 0, 1, 0, -1}, -20, 2.0502237613592136e-71, 1e-11},
+    {"Lp", {0, 200, 0, 0, 10, 0, 1}, -20, 2.6832345206610892e-165, 1e-11},
+    {"Lp", {0, 30, 0, 0, 0.5, 0, -1}, -20, 1.1575844338620186e-84, 1e-11},
+    {"Lp", {0, 17, 0, 0, 2.55, 1.5, 2}, 0.35, 0.0022146738561306921, 1e-12},
+    {"L2", {3, 4, 0, 0, 1, 0, -1}, -13.293895649244908, 9.9999961174453135e-7, 1e-12},
+    {"L2", {3, 4, 0, 0, 1, 0, -1}, -300, 7.3182651032146503e-155, 1e-11},
+    {"L2", {50, 50, 0, 0, 100, 0, 1}, 1e-10, 6.7580775276159491e-253, 1e-11},
+    {"L2", {1, 10, 0, 0, 5, 0, -1}, -30, 0.0016929848019612091, 1e-12},
+    {"RM", {3, 20, 0, 0, 0.4, 0, -1}, -0.94441859657672822, 9.9999961288538232e-7, 1e-12},
+    {"RM", {6, 50, 0, 0, 0.9, 0, -1}, -0.9999, 1.9211925213507280e-54, 1e-10},
+    {"RM", {6, 50, 0, 0, 0.9, 0, 1}, 1e-6, 1.5844603136849004e-45, 1e-12},
+    {"R2M", {3, 20, 0, 0, 0.4, 0, -1}, -0.94107714977645707, 9.9999909353740018e-7, 1e-12},
+    {"R2M", {6, 50, 0, 0, 0.8, 0, -1}, -0.99999, 1.3611627100062865e-83, 1e-12},
+    {"R2M", {3, 200, 0, 0, 0.5, 0, 1}, 0.001, 6.9198561839525203e-31, 1e-12},
+    {"R2M", {11, 15, 0, 0, 0.3, 0, 1}, 0.5, 0.033056200986103068, 1e-12},
+    {"K2", {3, 10, 12, 0, 1.5, 0, 1}, 0.05, 0.0078960929116892374, 1e-12},
+    // The paired difference's upper tail, the cells exchanged (mpmath's
+    // quad of the integral over the second cell).
+    {"bdpd", {3, 5, 2, 4, 0, 0, -1}, -0.9, 1.2814653281249975376e-7, 1e-12},
+    // Away from δ (the lower tail at δ > 0), and between 1e-6 and 0.1, where
+    // 1 - P(T > x) kept only the series' absolute accuracy.
+    {"tnc", {0, 10, 0, 0, 2, 0, 1}, -8, 3.883879291924563e-9, 1e-9},
+    {"tnc", {0, 30, 0, 0, 2, 0, 1}, -13.856406460551018, 7.1346610366968738e-20, 1e-9},
+    {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1.5, 0.013170072496862751, 1e-12},
+    {"tnc", {0, 5, 0, 0, 1, 0, -1}, -4, 0.032897577086961427, 1e-12},
+    // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
+    {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
+    // One point far in the upper tail of each law that has a complement of
+    // its own, mpmath at 50 digits for the double nearest the point:
+    // regularized incomplete gamma and beta ratios of the chi, chi-square,
+    // gamma-power, beta-transform and logistic forms, erfc, expm1 and findroot
+    // (the generalized lambda's 1 - u, the complementary beta's quantile of
+    // the exchanged shapes), the Bessel laws' sums of two gamma variables
+    // integrated in closed form, the Wilks U's beta form, sums of binomial,
+    // negative binomial, Poisson and Fisher hypergeometric terms for the
+    // continuous and fiducial counting laws, quad of Φ against the χ² density
+    // for the p-value law of the t test and the Poisson mixture of beta ratios
+    // for that of the F test, Student's t for the correlation at ρ = 0, and
+    // 1 - p for the predictive p-value laws at δ = ρ = 0.
+    {"khi", {0, 3, 0, 0, 0, 0, -1}, -30, 8.8516902371255815e-195, 1e-9},
+    {"Ray", {0, 0, 0, 0, 0, 0, -1}, -30, 3.6938830684872562e-196, 1e-9},
+    {"Max", {0, 0, 0, 0, 0, 0, -1}, -30, 8.8516902371255815e-195, 1e-9},
+    {"khinv", {0, 3, 0, 0, 0, 0, -1}, -10000000000.0, 2.6596152026762179e-31, 1e-9},
+    {"kh2Inv", {0, 3, 0, 0, 0, 0, -1}, -1e+20, 2.6596152026762179e-31, 1e-9},
+    {"dnor", {0, 0, 0, 0, 0, 0, -1}, -30, 9.8134278542963741e-198, 1e-9},
+    {"Val3", {0, 2, 0, 0, 0, 0, -1}, 1e-30, 1.0000000000000002e-60, 1e-9},
+    {"Erl", {0, 3, 0, 0, 1, 0, -1}, -500, 8.9414146362243808e-213, 1e-9},
+    {"Pg", {0, 2, 0, 0, 2, 0, -1}, -100000.0, 1.4635157047120711e-135, 1e-9},
+    {"lo1", {0, 2, 0, 0, 0, 0, -1}, -200, 1.9151695967140057e-174, 1e-9},
+    {"lo2", {3, 0, 0, 0, 0, 0, -1}, -200, 4.1516895802102126e-87, 1e-9},
+    {"lo3", {2.5, 0, 0, 0, 0, 0, -1}, -200, 3.8704180994347331e-217, 1e-9},
+    {"phi", {0, 3, 0, 0, 0, 0, -1}, -15, 5.5315428511783541e-146, 1e-9},
+    {"phinv", {0, 3, 0, 0, 0, 0, -1}, -10000000000.0, 1.3819765978853419e-30, 1e-9},
+    {"Ph2", {0, 3, 0, 0, 0, 0, -1}, -300, 8.8516902371255815e-195, 1e-9},
+    {"ph2Inv", {0, 3, 0, 0, 0, 0, -1}, -1e+20, 1.3819765978853419e-30, 1e-9},
+    {"LG", {0.2, -0.2, 0, 0, 0, 0, -1}, -1000000000000.0, 3.124999999921875e-57, 1e-9},
+    {"Bess1", {0, 4, 0, 0, 0.3, 0, -1}, -300, 5.6617607525026256e-91, 1e-9},
+    {"Bess2", {0, 4, 0, 0, 0.3, 0, -1}, -300, 5.9708702926829288e-49, 1e-9},
+    {"BMp", {2, 3, 0, 0, 0, 0, -1}, -0.99999999, 5.0000000253713886e-24, 1e-9},
+    {"BNMp", {2, 3, 0, 0, 0, 0, -1}, -0.99999999, 2.0000000401485558e-24, 1e-9},
+    {"BetMel", {2, 3, 0, 0, 0, 0, -1}, -0.99999999, 4.000000030297111e-24, 1e-9},
+    {"BetIIs", {2, 3, 0, 0, 0, 0, -1}, -1e+20, 5.0e-60, 1e-9},
+    {"BetInv", {2, 3, 0, 0, 0, 0, -1}, -1e+20, 6.0e-40, 1e-9},
+    {"BetP", {2, 3, 0, 0, 0.5, 0, -1}, -0.9999999999, 3.200000793347627e-29, 1e-9},
+    {"BS", {0, 0, 0, 0, 0.5, 0, -1}, -100, 1.4884687758892855e-87, 1e-9},
+    {"LQ", {0.2, 0.9, 0, 0, 0, 0, -1}, -0.899999999999, 2.227743045645753e-13, 1e-9},
+    {"FE", {0, 0, 0, 0, 1.5, 0, -1}, -40, 2.7863581160037791e-31, 1e-9},
+    {"Gams", {3, 2, 0, 0, 0, 0, -1}, -100, 9.5055377822776719e-82, 1e-9},
+    {"DGP", {0, 2, 0, 0, 0.5, 0, -1}, -20, 3.8399150414115814e-172, 1e-9},
+    {"Gom", {1.5, 0, 0, 0, 0, 0, -1}, -6, 6.9357501618247898e-263, 1e-9},
+    {"IG", {0, 0, 0, 0, 2, 0, -1}, -2000, 1.5605795702391625e-113, 1e-9},
+    // μ = 0.01: Φ(-(x/μ + 1)/√x) far below the doubles, e^(2/μ) bringing it back.
+    {"IG", {0, 0, 0, 0, 0.01, 0, -1}, -0.15, 2.5107332851718890e-287, 1e-9},
+    {"Lgt", {0.2, 1.2, 0, 0, 0, 0, -1}, -0.99999999, 2.2603968542579452e-52, 1e-9},
+    {"FP", {0, 0, 0, 0, 2, 0, -1}, -0.999999999999, 1.999955756558757e-12, 1e-9},
+    // U takes the point itself, without the component's location and scale.
+    {"U", {2, 3, 10, 0, 0, 0, -1}, 0.999999, 2.749992781494349e-17, 1e-12},
+    {"U", {2, 3, 10, 0, 0, 0, -1}, 0.99999999, 2.7499999692667635e-23, 1e-12},
+    {"BetC", {2, 0.2, 0, 0, 0, 0, -1}, -0.9999999999990905, 2.5008902704881774e-61, 1e-9},
+    {"BinC", {0.01, 20, 0, 0, 0, 0, -1}, -19.5, 5.0000000000000021e-41, 1e-9},
+    {"BinNegC", {0.3, 4, 0, 0, 0, 0, -1}, -200.5, 2.4409826371666373e-27, 1e-9},
+    {"PoiC", {4, 0, 0, 0, 0, 0, -1}, -60.5, 1.091444049538793e-49, 1e-9},
+    {"BinCF", {5, 20, 0, 0, 0, 0, -1}, -0.9999999999, 5.3130087894687288e-196, 1e-9},
+    {"BinNegF", {4, 10, 0, 0, 0, 0, -1}, -0.9999999999, 3.6400033119248244e-108, 1e-9},
+    {"PoiCF", {4, 1, 0, 0, 0, 0, -1}, -300, 2.3400119619129549e-124, 1e-9},
+    {"pt", {0, 0, 12, 1.5, 2.5, 0, -1}, -0.9999999999, 3.1036508527662246e-13, 1e-9},
+    {"ptK", {0, 3, 12, 1, 0, 0, -1}, -0.999999999999, 9.999778782798785e-13, 1e-9},
+    {"pFK", {3, 3, 12, 1, 0, 0, -1}, -0.999999999999, 9.999778782798785e-13, 1e-9},
+    {"pF", {3, 0, 12, 1.5, 2.5, 0, -1}, -0.9999999999, 1.5595349697304618e-11, 1e-9},
+    {"R", {0, 10, 12, 0, 0, 0, -1}, -0.9999999999, 7.2187535821461843e-60, 1e-9},
+    // The counting laws at a negative scale, P(V >= 19), P(V >= 40),
+    // P(V >= 200) (204 trials), P(V >= 100), P(V >= 1), P(V >= 80): the
+    // binomial's two last terms, the regularized incomplete gamma P(40, 4) and
+    // beta I_0.7(200, 4), 0.7^100, p itself and the hypergeometric terms
+    // from 80 to 100 (N = 1000, 120 successes, 100 drawn).
+    {"1B", {0.3, 20, 0, 0, 0, 0, -1}, -19, 1.6620338978100e-9, 1e-12},
+    {"1P", {4, 0, 0, 0, 0, 0, -1}, -40, 3.0063477381244054e-26, 1e-12},
+    {"1BN1", {0.3, 4, 0, 0, 0, 0, -1}, -200, 4.0185804007831006e-27, 1e-12},
+    {"1BN2", {0.3, 4, 0, 0, 0, 0, -1}, -204, 4.0185804007831006e-27, 1e-12},
+    {"1G", {0.3, 0, 0, 0, 0, 0, -1}, -100, 3.2344765096247631e-16, 1e-12},
+    {"1Ber", {1e-20, 0, 0, 0, 0, 0, -1}, -1, 1e-20, 1e-12},
+    {"1HG", {1000, 100, 120, 0, 0, 0, -1}, -80, 4.6550308544582869e-68, 1e-12},
+    // The beta-binomial laws, sums of their terms C(n, k) B(k + a, n - k + b)/B(a, b):
+    // (2, 30, 100) from 90 on; the negative hypergeometric laws of N = 200,
+    // r = 3, s = 150 as beta-binomials (3, 148, 50) and (3, 150, 47) from 45 on.
+    {"1BB", {2, 30, 100, 0, 0, 0, -1}, -90, 7.0123100069741441e-20, 1e-12},
+    {"1HGN1", {200, 3, 150, 0, 0, 0, -1}, -45, 1.5600808952693661e-36, 1e-12},
+    {"1HGN2", {200, 3, 150, 0, 0, 0, -1}, -48, 1.5600808952693661e-36, 1e-12},
+    {"1HGNa", {200, 3, 150, 0, 0, 0, -1}, -48, 1.067552265822059e-39, 1e-12},
+    // The logarithmic series (p = 0.5) from 100 on: mpmath's nsum of p^j/j over -ln(1 - p).
+    {"1L", {0.5, 0, 0, 0, 0, 0, -1}, -100, 2.2540645723903903e-32, 1e-12},
+    // The Beta-M-binomial from its six cells' beta ratios at 50 digits.
+    {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
+    {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
+    {"HGncF", {3, 10, 12, 30, 0, 0, -1}, -1e6, 2.2029189742225163e-46, 1e-9},
+};
+
 TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
   REQUIERT_BIBLIOTHEQUES();
-  const Point rows[] = {
-      {"nor", {0, 0, 0, 0, 0, 0, -1}, -6.3613409, 1.0000000156542236e-10, 1e-12},
-      {"nor", {0, 0, 0, 0, 0, 0, -1}, -20, 2.7536241186062337e-89, 1e-12},
-      {"nor", {0, 0, 0, 0, 0, 0, -1}, -37, 5.7255712225245768e-300, 1e-11},
-      {"tg", {0, 5, 0, 0, 0, 0, -1}, -100, 9.4800071123118137e-10, 1e-12},
-      {"tg", {0, 5, 0, 0, 0, 0, -1}, -1e4, 9.4901662287588064e-20, 1e-12},
-      {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e8, 3.1830988618379066e-9, 1e-12},
-      {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -100, 1.8976107553682284e-40, 1e-12},
-      {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -500, 8.9414146362243808e-213, 1e-12},
-      {"Gamma", {0, 0.5, 0, 0, 0, 0, -1}, -30, 9.4857375710738484e-15, 1e-12},
-      {"Exp", {0, 0, 0, 0, 0, 0, -1}, -600, 2.6503965530043108e-261, 1e-12},
-      {"kh2", {0, 10, 0, 0, 0, 0, -1}, -1000, 1.8702907209159497e-208, 1e-12},
-      {"Bet", {3, 4, 0, 0, 0, 0, -1}, -0.99999, 1.4999760001e-19, 1e-10},
-      {"lo", {0, 0, 0, 0, 0, 0, -1}, -40, 4.248354255291589e-18, 1e-12},
-      {"lo", {0, 0, 0, 0, 0, 0, -1}, -700, 9.8596765437597709e-305, 1e-12},
-      {"lo4", {2, 3, 0, 0, 0, 0, -1}, -40, 3.0670592295751643e-52, 1e-10},
-      {"La", {0, 0, 0, 0, 0, 0, -1}, -700, 4.9298382718798854e-305, 1e-12},
-      {"Gum", {0, 0, 0, 0, 0, 0, -1}, -3, 1.8921786948382926e-9, 1e-12},
-      {"Val1", {0, 0, 0, 0, 0, 0, -1}, -40, 4.248354255291589e-18, 1e-12},
-      {"Wei", {0, 0, 0, 0, 2, 0, -1}, -5, 1.3887943864964021e-11, 1e-12},
-      {"Wei", {0, 0, 0, 0, 0.5, 0, -1}, -1e4, 3.720075976020836e-44, 1e-11},
-      // Closed forms: (1 + x)^-3, x^-3, Φ(-ln x/σ), I_{ν2/(ν1 x + ν2)}(ν2/2, ν1/2),
-      // I_{1/(1 + x)}(b, a), (1 - x)²/(1 - c) at the double nearest 1 - 1e-10,
-      // and P(χ²_4 <= 4/x²) for the extreme value law of type II.
-      {"par2", {3, 0, 0, 0, 0, 0, -1}, -1e10, 9.9999999970000000006e-31, 1e-12},
-      {"par1", {3, 0, 0, 0, 0, 0, -1}, -1e10, 1e-30, 1e-12},
-      {"Lno", {0, 0, 0, 0, 0.7, 0, -1}, -1e5, 4.4036810291079546873e-61, 1e-12},
-      {"F", {3, 10, 0, 0, 0, 0, -1}, -1e6, 1.1139845158726552728e-27, 1e-12},
-      {"BetII", {3, 4, 0, 0, 0, 0, -1}, -1e6, 1.499991600027999928e-23, 1e-12},
-      {"tri", {0, 0, 0, 0, 0.3, 0, -1}, -0.9999999999, 1.4285716649724983261e-20, 1e-12},
-      {"Val2", {0, 4, 0, 0, 0, 0, -1}, -1e6, 1.9999999999973333333e-24, 1e-12},
-      // The noncentral t (ν = 5, δ = 1) in both tails.
-      {"tnc", {0, 5, 0, 0, 1, 0, -1}, -60, 9.9864610849451019e-8, 1e-9},
-      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -50, 2.1863076813186966e-9, 1e-9},
-      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1000, 6.8520702564953462e-16, 1e-9},
-      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1e4, 6.852119639286334e-21, 1e-9},
-      // Laws whose series keep an absolute accuracy, their tails below a tenth
-      // computed directly, in both tails down to 1e-165: the Lambda-prime law
-      // (mpmath quad at 60 digits of Φ(x - δ√(v/ν)) against the χ²_ν density,
-      // on 400 pieces in ln v), the Lambda-square law, the multiple
-      // correlation and its square and the K-square law (their negative
-      // binomial mixtures of regularized χ² and beta tails at 50 digits, the
-      // upper beta tails as lower ratios of the exchanged shapes, summed to
-      // 1e-45 of the sum).
-      {"Lp", {0, 5, 0, 0, 1, 0, -1}, -5.9584034780480559, 9.9999961551041237e-7, 1e-12},
-      {"Lp", {0, 5, 0, 0, 1, 0, 1}, -3.9891253478847237, 1.0000000863278409e-6, 1e-12},
-      {"Lp", {0, 5, 0, 0, 1, 0, 1}, -20, 2.4701221366211406e-93, 1e-11},
-      {"Lp", {0, 5, 0, 0, 1, 0, -1}, -20, 2.0502237613592136e-71, 1e-11},
-      {"Lp", {0, 200, 0, 0, 10, 0, 1}, -20, 2.6832345206610892e-165, 1e-11},
-      {"Lp", {0, 30, 0, 0, 0.5, 0, -1}, -20, 1.1575844338620186e-84, 1e-11},
-      {"Lp", {0, 17, 0, 0, 2.55, 1.5, 2}, 0.35, 0.0022146738561306921, 1e-12},
-      {"L2", {3, 4, 0, 0, 1, 0, -1}, -13.293895649244908, 9.9999961174453135e-7, 1e-12},
-      {"L2", {3, 4, 0, 0, 1, 0, -1}, -300, 7.3182651032146503e-155, 1e-11},
-      {"L2", {50, 50, 0, 0, 100, 0, 1}, 1e-10, 6.7580775276159491e-253, 1e-11},
-      {"L2", {1, 10, 0, 0, 5, 0, -1}, -30, 0.0016929848019612091, 1e-12},
-      {"RM", {3, 20, 0, 0, 0.4, 0, -1}, -0.94441859657672822, 9.9999961288538232e-7, 1e-12},
-      {"RM", {6, 50, 0, 0, 0.9, 0, -1}, -0.9999, 1.9211925213507280e-54, 1e-10},
-      {"RM", {6, 50, 0, 0, 0.9, 0, 1}, 1e-6, 1.5844603136849004e-45, 1e-12},
-      {"R2M", {3, 20, 0, 0, 0.4, 0, -1}, -0.94107714977645707, 9.9999909353740018e-7, 1e-12},
-      {"R2M", {6, 50, 0, 0, 0.8, 0, -1}, -0.99999, 1.3611627100062865e-83, 1e-12},
-      {"R2M", {3, 200, 0, 0, 0.5, 0, 1}, 0.001, 6.9198561839525203e-31, 1e-12},
-      {"R2M", {11, 15, 0, 0, 0.3, 0, 1}, 0.5, 0.033056200986103068, 1e-12},
-      {"K2", {3, 10, 12, 0, 1.5, 0, 1}, 0.05, 0.0078960929116892374, 1e-12},
-      // The paired difference's upper tail, the cells exchanged (mpmath's
-      // quad of the integral over the second cell).
-      {"bdpd", {3, 5, 2, 4, 0, 0, -1}, -0.9, 1.2814653281249975376e-7, 1e-12},
-      // Away from δ (the lower tail at δ > 0), and between 1e-6 and 0.1, where
-      // 1 - P(T > x) kept only the series' absolute accuracy.
-      {"tnc", {0, 10, 0, 0, 2, 0, 1}, -8, 3.883879291924563e-9, 1e-9},
-      {"tnc", {0, 30, 0, 0, 2, 0, 1}, -13.856406460551018, 7.1346610366968738e-20, 1e-9},
-      {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1.5, 0.013170072496862751, 1e-12},
-      {"tnc", {0, 5, 0, 0, 1, 0, -1}, -4, 0.032897577086961427, 1e-12},
-      // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
-      {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
-  };
-  for (const Point& r : rows) {
+  for (const Point& r : kQueuesSuperieures) {
     int16_t e = 0;
     const double v = F(r, e);
     Verifie(r, v, e, "F");
+  }
+}
+
+// The lower tails of the laws whose F is the complement of an inner
+// function, taken from the inner upper tail directly: the inverse and the
+// power beta law (I_{1-1/x}(b, a), I_{1-x^(-2)}(b, a)) and the fiducial
+// Poisson and binomial laws (1 minus the sums of their first Poisson and
+// binomial terms), mpmath at 40 digits for the double nearest each point.
+TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"BetInv", {2, 3, 0, 0, 0, 0, 1}, 1.00000001, 3.9999997770703560e-24, 1e-12},
+      {"BetP", {2, 3, 0, 0, -0.5, 0, 1}, 1.00000001, 3.1999997496562907e-23, 1e-12},
+      {"PoiCF", {4, 1, 0, 0, 0, 0, 1}, 0.01, 4.1334718262633404e-10, 1e-12},
+      {"BinCF", {5, 20, 0, 0, 0, 0, 1}, 0.001, 1.7423839907914292e-13, 1e-12},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+}
+
+// The laws whose upper tail is 1 - F, each with the reason; every other law
+// of the registry with a distribution function takes its upper tail from a
+// complement of its own and has a point in the table above.
+struct SansComplement {
+  const char* code;
+  const char* raison;
+};
+const SansComplement kSansComplement[] = {
+    {"Uni", "1 - x is exact"},
+    {"HGC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
+    {"HGncC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
+    {"BetS$", "the distribution function always fails"},
+    {"BetS1$", "the distribution function always fails"},
+    {"BetS2$", "the distribution function always fails"},
+    {"EL", "the smoothed empirical law of the data: not walked yet"},
+    {"BetMBN", "its F stops short of 1 (1 minus a sum of cells not divided by their total): no complement"},
+    {"b", "its lower tail cancels too: not walked yet"},
+    {"BetJ", "an integral at every point: not walked yet"},
+    {"bbd", "an integral at every point: not walked yet"},
+    {"bbr", "an integral at every point: not walked yet"},
+    {"bbo", "an integral at every point: not walked yet"},
+    // Walked with their own files.
+    {"Fnc", "noncentral"}, {"Bnc", "noncentral"}, {"ki2nc", "noncentral"}, {"ph2nc", "noncentral"},
+    {"psi", "noncentral"}, {"ps2", "noncentral"}, {"Kp", "noncentral"}, {"AL", "noncentral"},
+    {"L", "noncentral"}, {"L2", "noncentral"}, {"Lp", "noncentral"}, {"K2", "noncentral"},
+    {"tnc", "noncentral"}, {"tdnc", "noncentral"}, {"Fdnc", "noncentral"}, {"Bdnc", "noncentral"},
+    {"kap", "the kappa law"}, {"imp", "the implication index"}, {"bdpd", "the paired difference"},
+    {"GN", "the corrected odds-ratio p-value"},
+};
+
+TEST(DeuxQueues, EveryLawTakesItsUpperTailFromAComplementOfItsOwn) {
+  for (const Famille* f : LoisEnregistrees()) {
+    const std::string code(f->code);
+    // The other integer-valued laws still take 1 - F at a negative scale.
+    if (!f->repartition || (IsIntegerValuedCode(code) && !f->complement)) continue;
+    if (std::any_of(std::begin(kSansComplement), std::end(kSansComplement),
+                    [&](const SansComplement& s) { return code == s.code; }))
+      continue;
+    EXPECT_TRUE(f->complement) << code;
+    EXPECT_TRUE(std::any_of(std::begin(kQueuesSuperieures), std::end(kQueuesSuperieures),
+                            [&](const Point& r) { return code == r.code; }))
+        << code << " has no point in its upper tail";
   }
 }
 
@@ -159,6 +315,11 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.5, 10.157441156802164, 1e-12},
       {"tnc", {0, 50, 0, 0, 10, 0, 1}, 0.5, 10.058674514942123, 1e-12},
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.3, 9.2105199358219558, 1e-12},
+      // The search on a law's complement at 1 - 1e-12 (findroot on the
+      // logarithm of the inverse Gaussian's tail; the continuous Poisson's
+      // linear piece solved in closed form).
+      {"IG", {0, 0, 0, 0, 2, 0, 1}, 0.999999999999, 172.02028696421187, 1e-10},
+      {"PoiC", {4, 0, 0, 0, 0, 0, 1}, 0.999999999999, 24.428245092822604, 1e-10},
       // The closed forms.
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 1e-6, -318309.88618274349, 1e-13},
       {"cau", {0, 0, 0, 0, 0, 0, 1}, 0.9999999, 3183098.8635132447, 1e-12},

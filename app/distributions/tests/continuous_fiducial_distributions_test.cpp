@@ -67,7 +67,9 @@ TEST(FiducialForms, EdgeRows) {
   int16_t err = 0;
   EXPECT_EQ(RepartitionBinomialeFiduciaire(0.0, 0, 3, 1, err), 0.0);
   EXPECT_EQ(RepartitionBinomialeFiduciaire(1 - 5e-15, 5, 0, 1, err), 1.0);
-  EXPECT_EQ(RepartitionBinomialeFiduciaire(0.3, 5, 5, 0, err), 1.0 - RepartitionBinomialeContinue(5, 0.3, 10, err));
+  // Taken from the continuous binomial's upper tail directly, to its rounding.
+  EXPECT_NEAR(RepartitionBinomialeFiduciaire(0.3, 5, 5, 0, err), 1.0 - RepartitionBinomialeContinue(5, 0.3, 10, err),
+              1e-15);
   EXPECT_EQ(RepartitionHypergeometriqueFiduciaire(5e-15, 20, 7, 9, 0, err), 0.0);
   EXPECT_EQ(RepartitionHypergeometriqueFiduciaire(21, 20, 7, 9, 0, err), 1.0);
   // At odds near 0 the table (N = 10, r = 7, s = 8) sits at its lowest count 5,
