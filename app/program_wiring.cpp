@@ -6,7 +6,7 @@
 #include "app/data/windows/database_access.h"
 #include "app/data/windows/example_chooser.h"
 #include "app/explorer/windows/axis_options_dialog.h"
-#include "app/explorer/windows/distribution_window.h"
+#include "app/explorer/windows/distribution_calculation.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/express/windows/express_window.h"
 #include "app/groups/windows/group_window.h"

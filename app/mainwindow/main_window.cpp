@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QThread>
+#include <memory>
+#include <string>
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/frequentist/two_sample_pvalues.h"
@@ -17,6 +19,7 @@
 #include "app/mainwindow/main_toolbar.h"
 #include "app/mainwindow/manual_windows.h"
 #include "app/mainwindow/menu_handlers.h"
+#include "app/mainwindow/model_frame.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/settings_store.h"
@@ -55,6 +58,43 @@ frmMdi*& Instance() {
 
 void Trait(tk::Menu& item) { item.SetCaption("-"); }
 
+// The frame as the window model sees it.
+class CadreDuProgramme : public CadreModele {
+ public:
+  explicit CadreDuProgramme(frmMdi& f) : f_(f) {}
+  void MontreEntree(ListeFenetres liste, int i, bool visible) override {
+    tk::MenuArray& entries = Liste(liste);
+    if (entries.Exists(i)) entries(i).SetVisible(visible);
+  }
+  void ActiveBoutons(const std::string& name, bool active, int number) override {
+    ActiveBoutonsOutils(f_, name, active, number);
+  }
+  int Gauche() override { return f_.Left(); }
+  int Haut() override { return f_.Top(); }
+  std::string ModeleCouverture() override { return f_.MenuCouvertureModele(1).Tag(); }
+
+ private:
+  tk::MenuArray& Liste(ListeFenetres liste) {
+    switch (liste) {
+      case ListeFenetres::Donnees: return f_.MenuListeDonnees;
+      case ListeFenetres::Express: return f_.MenuListeExpress;
+      case ListeFenetres::Commandes: return f_.menuListeCommandesZEP;
+      case ListeFenetres::SortiesExpress: return f_.MenuListeSortiesExpress;
+      case ListeFenetres::SortiesCommandes: return f_.MenuListeSortiesCommandesZEP;
+      case ListeFenetres::SortiesExpress1: return f_.MenuListeSortiesExpress1;
+      case ListeFenetres::SortiesCommandes1: return f_.MenuListeSortiesCommandesZEP1;
+      case ListeFenetres::Distributions: return f_.MenuListeDistributions;
+      case ListeFenetres::Quilvar: return f_.MenuQuilvar;
+      case ListeFenetres::Dosterk: return f_.MenuDosterk;
+      case ListeFenetres::Faustel: return f_.MenuFaustel;
+      case ListeFenetres::Varnoud: return f_.MenuVarnoud;
+      case ListeFenetres::Bormane: return f_.MenuBormane;
+    }
+    return f_.MenuBormane;
+  }
+  frmMdi& f_;
+};
+
 }  // namespace
 
 frmMdi& FenetreMdi() {
@@ -75,6 +115,9 @@ std::unique_ptr<frmMdi> DemarreProgramme() {
 
 frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   Instance() = this;
+  static std::unique_ptr<CadreDuProgramme> cadre;
+  cadre = std::make_unique<CadreDuProgramme>(*this);
+  DefinitCadreDuModele(cadre.get());
   InstalleFenetresSupport();
   FenetresSupport.showCurveFileMenuItem = [](const std::string& caption) {
     tk::Menu& item = FenetreMdi().MenuFichiers(2);
@@ -259,6 +302,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
 frmMdi::~frmMdi() {
   if (Instance() != this) return;
   Instance() = nullptr;
+  DefinitCadreDuModele(nullptr);
   FenetresPrincipales.MiseAJourFenetreActive = nullptr;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,6 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/form.h"
-#include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/rich_text_box.h"
 
 // The data window KDVData (kind "D").
@@ -233,6 +233,15 @@ class ContratEffectifs {
                                  std::string& I4) = 0;
 };
 
+// A curve as its window drew it: the picture, the scale it was drawn in and
+// the height of its box. The means window hands its curves over so, and the
+// interpretation window shows them in pictures of its own.
+struct CourbeDessinee {
+  QImage Image;
+  double ScaleLeft = 0, ScaleTop = 0, ScaleWidth = 0, ScaleHeight = 0;
+  int Hauteur = 0;
+};
+
 // The interpretation window PIF, one for the run, that a click on a drawn
 // distribution opens; its subsystem fills the slot FenetreInterpretation.
 class ContratInterpretation {
@@ -240,8 +249,8 @@ class ContratInterpretation {
   virtual ~ContratInterpretation() = default;
   // Sets the window up for one distribution of Feuille without showing it;
   // E 0 leaves it unloaded. The mixture arrays hold one element each.
-  virtual void InitialisePIF(EntreeQuilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
-                             tarvo::tk::PictureBox& LaCourbe2, std::string& Titre, std::string& TitreEcart,
+  virtual void InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
+                             const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
                              std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag,
                              std::string& DisTagEcart, int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale,
                              int16_t& xCorrel, int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS,

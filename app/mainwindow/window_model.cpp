@@ -3,8 +3,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "app/mainwindow/main_toolbar.h"
-#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/model_frame.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
@@ -171,7 +170,9 @@ bool OuvreNouvelleFenetre(const std::string& kind, int16_t nouvelle) {
       Agrandit(*g, n);
       try {
         tk::Form& w = FenetresCouvertures(n);
-        int model = int(vb::Val(FenetreMdi().MenuCouvertureModele(1).Tag()));
+        CadreModele* cadre = CadreDuModele();
+        if (!cadre) vb::Raise(91);
+        int model = int(vb::Val(cadre->ModeleCouverture()));
         if (InitialiseFaustel) InitialiseFaustel(w, model);
         w.ZOrder(0);
       } catch (const vb::RuntimeError&) {
@@ -200,31 +201,28 @@ int16_t DernierNumeroFenetre(const std::string& kind) {
 
 void MiseAJourListeFenetres(const std::string& kind) {
   const Genre* g = TrouveGenre(kind);
-  if (!g || !ExisteFenetreMdi()) return;
-  frmMdi& f = FenetreMdi();
+  CadreModele* cadre = CadreDuModele();
+  if (!g || !cadre) return;
   const int a = A(), e = MaxFenetresExpress, r = R(), t = T();
-  auto update = [&](tk::MenuArray& entries, int first, int last) {
-    for (int i = first; i <= last; ++i) {
-      if (!entries.Exists(i)) continue;
-      entries(i).SetVisible(Ouvert(*g->emplacements, i));
-    }
+  auto update = [&](ListeFenetres liste, int first, int last) {
+    for (int i = first; i <= last; ++i) cadre->MontreEntree(liste, i, Ouvert(*g->emplacements, i));
   };
   switch (g->lettre) {
-    case 'D': update(f.MenuListeDonnees, 1, MaxFenetresDonnees); break;
-    case 'E': update(f.MenuListeExpress, 1, e); break;
-    case 'C': update(f.menuListeCommandesZEP, 1, MaxFenetresCommandes); break;
+    case 'D': update(ListeFenetres::Donnees, 1, MaxFenetresDonnees); break;
+    case 'E': update(ListeFenetres::Express, 1, e); break;
+    case 'C': update(ListeFenetres::Commandes, 1, MaxFenetresCommandes); break;
     case 'S':
-      update(f.MenuListeSortiesExpress, a + 1, a + e);
-      update(f.MenuListeSortiesCommandesZEP, a + e + 1, r);
-      update(f.MenuListeSortiesExpress1, r + 1, t);
-      update(f.MenuListeSortiesCommandesZEP1, r + 1, t);
+      update(ListeFenetres::SortiesExpress, a + 1, a + e);
+      update(ListeFenetres::SortiesCommandes, a + e + 1, r);
+      update(ListeFenetres::SortiesExpress1, r + 1, t);
+      update(ListeFenetres::SortiesCommandes1, r + 1, t);
       break;
-    case 'L': update(f.MenuListeDistributions, 1, MaxFenetresDistributions); break;
-    case 'B': update(f.MenuQuilvar, 1, r); break;
-    case 'P': update(f.MenuDosterk, 1, a); break;
-    case 'V': update(f.MenuFaustel, 1, a); break;
-    case 'F': update(f.MenuVarnoud, 1, a); break;
-    case 'H': update(f.MenuBormane, 1, a); break;
+    case 'L': update(ListeFenetres::Distributions, 1, MaxFenetresDistributions); break;
+    case 'B': update(ListeFenetres::Quilvar, 1, r); break;
+    case 'P': update(ListeFenetres::Dosterk, 1, a); break;
+    case 'V': update(ListeFenetres::Faustel, 1, a); break;
+    case 'F': update(ListeFenetres::Varnoud, 1, a); break;
+    case 'H': update(ListeFenetres::Bormane, 1, a); break;
   }
 }
 
@@ -244,7 +242,7 @@ void MiseAJourFenetreActive(tk::Form& window, bool active) {
       }
     }
   }
-  if (ExisteFenetreMdi()) ActiveBoutonsOutils(FenetreMdi(), name, active, number);
+  if (CadreModele* cadre = CadreDuModele()) cadre->ActiveBoutons(name, active, number);
 }
 
 void AfficheTitreFenetre(const std::string& kind, tk::Form& window, const std::string& text) {
@@ -261,9 +259,10 @@ void AfficheTitreFenetre(const std::string& kind, tk::Form& window, const std::s
 }
 
 void PlaceFeuille(tk::Form& window) {
-  if (!ExisteFenetreMdi()) return;
-  window.SetLeft(FenetreMdi().Left() + 150);
-  window.SetTop(FenetreMdi().Top() + 600);
+  CadreModele* cadre = CadreDuModele();
+  if (!cadre) return;
+  window.SetLeft(cadre->Gauche() + 150);
+  window.SetTop(cadre->Haut() + 600);
 }
 
 void PrendNumeroFenetre(tk::Form& window, const std::string& kind) {

@@ -1,7 +1,7 @@
 // The roads between windows, driven through the running program's main
 // window and real windows: a run from a command window to its output and on
-// to a means window, a regression handed from the group window back to its
-// means window, a run of the Zadovud window, an import into a data window,
+// to a means window and on to its interpretation window, a regression
+// handed from the group window back to its means window, a run of the Zadovud window, an import into a data window,
 // and the data that none of these may lose on the way.
 #include <QApplication>
 #include <QLabel>
@@ -28,6 +28,7 @@
 #include "app/express/windows/express_window.h"
 #include "app/groups/windows/group_window.h"
 #include "app/groups/windows/regression_window.h"
+#include "app/interpretation/windows/interpretation_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/means/windows/means_window.h"
 #include "app/output/output_window.h"
@@ -166,6 +167,40 @@ TEST_P(RoadsInBothLanguages, FromACommandWindowThroughItsOutputToAMeansWindow) {
   EXPECT_NEAR(moyennes.Finale1.P[6] - e * kStudent095_7, -2.5258487, 1e-6);
   EXPECT_NEAR(moyennes.Finale1.P[6] + e * kStudent095_7, -0.7341513, 1e-6);
   Photo("means_window_" + langue);
+}
+
+// A click on the effect's curve of the computed means window opens the
+// interpretation window the program installs, which shows the curves the
+// means window hands over as they were drawn, in their scale and height.
+TEST_P(RoadsInBothLanguages, TheInterpretationWindowShowsTheCurvesOfTheMeansWindow) {
+  const bool fr = GetParam() == 0;
+  auto& moyennes = OuvreMoyennes(Lance(GetParam()), "@001");
+  ASSERT_TRUE(moyennes.Loaded());
+  ASSERT_TRUE(FenetreInterpretation);
+  const tk::PictureBox& courbe = moyennes.Courbe(1);
+  ASSERT_FALSE(courbe.Image().isNull());
+  bool vu = false;
+  QTimer::singleShot(0, [&] {
+    ContratInterpretation* contrat = FenetreInterpretation();
+    ASSERT_NE(contrat, nullptr);
+    auto* f = dynamic_cast<PIF*>(&contrat->Feuille());
+    ASSERT_NE(f, nullptr);
+    vu = f->Visible();
+    EXPECT_EQ(f->Caption(), fr ? "distribution fiducio-bayésienne" : "fiducial Bayesian distribution");
+    for (int k = 1; k <= 2; ++k) {
+      const tk::PictureBox& montree = f->Courbe(k);
+      EXPECT_TRUE(montree.Picture() == courbe.Image()) << k;
+      EXPECT_EQ(montree.ScaleLeft(), courbe.ScaleLeft()) << k;
+      EXPECT_EQ(montree.ScaleTop(), courbe.ScaleTop()) << k;
+      EXPECT_EQ(montree.ScaleWidth(), courbe.ScaleWidth()) << k;
+      EXPECT_EQ(montree.ScaleHeight(), courbe.ScaleHeight()) << k;
+      EXPECT_EQ(montree.Height(), courbe.Height()) << k;
+    }
+    f->Fermer.Click();
+  });
+  moyennes.Courbe(1).Click();
+  EXPECT_TRUE(vu);
+  EXPECT_FALSE(FenetrePIF().Loaded());
 }
 
 // R's sleep, the two drugs as occasions of the same ten subjects, and the

@@ -21,7 +21,6 @@
 #include "engine/analyses/matrix_printing.h"
 #include "engine/analyses/per_comparison_analysis.h"
 #include "engine/analyses/protocol_description.h"
-#include "engine/analyses/protocol_listing.h"
 #include "engine/language/file_opening.h"
 #include "engine/language/listing.h"
 #include "engine/language/problem_paragraph.h"

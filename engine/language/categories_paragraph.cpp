@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/language/data_stage_director.h"
 #include "engine/language/edit_descriptor.h"
 #include "engine/language/index_lists.h"
 #include "engine/language/keyword_readers.h"

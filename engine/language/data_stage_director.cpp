@@ -8,9 +8,11 @@
 #include "engine/language/categories_paragraph.h"
 #include "engine/language/comm_paragraph.h"
 #include "engine/language/data_stage_run.h"
+#include "engine/language/index_lists.h"
 #include "engine/language/listing.h"
 #include "engine/language/object_table.h"
 #include "engine/language/objects_paragraph.h"
+#include "engine/language/own_data_file.h"
 #include "engine/language/paragraph_reader.h"
 #include "engine/language/paragraph_text.h"
 #include "engine/language/problem_paragraph.h"
@@ -204,8 +206,9 @@ void GmpDir(char* line, int32_t& grpread, int32_t& lineread, int32_t echoreq, in
     result = kStageEnd;
     return;
   }
-  SetUpObjectTable(result);
+  SetUpObjectTable(pgmfil != 0 ? ReadOwnObjectTable : nullptr, result);
   if (result != kStageGoOn) return;
+  pbrec.nobsav = datcnt.nobsum;
 
   bool readerFailed = false;
   for (const ParagraphRow& row : kProblemParagraphs) {
@@ -233,17 +236,6 @@ void GmpDir(char* line, int32_t& grpread, int32_t& lineread, int32_t echoreq, in
     if (err != 0) return stopForErrors(result);
   }
   result = kStageGoOn;
-}
-
-void DEDUPL(std::span<int32_t> list, int32_t& count, int32_t v) {
-  int32_t kept = 0;
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t entry = list[i];
-    bool repeated = entry == v;
-    for (int32_t j = 0; j < kept && !repeated; ++j) repeated = list[j] == entry;
-    if (!repeated) list[kept++] = entry;
-  }
-  count = kept;
 }
 
 }  // namespace tarvo

@@ -14,6 +14,7 @@
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/run_follower.h"
 #include "engine/language/save_paragraph.h"
+#include "engine/language/start_values.h"
 #include "engine/language/transformation_program.h"
 #include "engine/runtime/run_stop.h"
 #include "engine/runtime/units.h"

@@ -252,4 +252,15 @@ void AVECTZ(const KeywordEntry& keyword, int32_t first, int32_t last, const Name
   }
 }
 
+void DEDUPL(std::span<int32_t> list, int32_t& count, int32_t v) {
+  int32_t kept = 0;
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t entry = list[i];
+    bool repeated = entry == v;
+    for (int32_t j = 0; j < kept && !repeated; ++j) repeated = list[j] == entry;
+    if (!repeated) list[kept++] = entry;
+  }
+  count = kept;
+}
+
 }  // namespace tarvo

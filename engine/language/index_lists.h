@@ -50,4 +50,8 @@ bool ForEachIndex(std::int32_t from, std::int32_t to, std::int32_t step, Each ea
   return true;
 }
 
+// Keeps the entries of list(0 .. count-1) that differ from v and from every
+// entry kept before them, at the front in their order; count := their number.
+void DEDUPL(std::span<std::int32_t> list, std::int32_t& count, std::int32_t v);
+
 }  // namespace tarvo

@@ -6,11 +6,9 @@
 #include <cstdlib>
 #include <new>
 
-#include "engine/language/data_stage_director.h"
 #include "engine/language/listing.h"
-#include "engine/language/own_data_file.h"
-#include "engine/language/problem_paragraph.h"
 #include "engine/language/settings.h"
+#include "engine/language/stage_result.h"
 #include "engine/runtime/format.h"
 #include "engine/runtime/io_error.h"
 
@@ -232,13 +230,13 @@ void ReportAllocationFailure(std::string_view tag, std::initializer_list<std::st
   LogError(lines);
 }
 
-void SetUpObjectTable(int32_t& result) {
+void SetUpObjectTable(void (*readOwnTable)(int32_t& oldn, int32_t& err), int32_t& result) {
   result = kStageGoOn;
   int32_t oldn = -1;
-  const bool ownFile = pgmfil != 0;
+  const bool ownFile = readOwnTable != nullptr;
   if (ownFile) {
     int32_t err = 0;
-    ReadOwnObjectTable(oldn, err);
+    readOwnTable(oldn, err);
     if (err != 0) {
       LogError({kMessageStart, Tr(kRunStoppedLine)});
       result = kStageEnd;
@@ -277,7 +275,6 @@ void SetUpObjectTable(int32_t& result) {
     setObjectSizes();
   }
   datcnt.nused = datcnt.nobj;
-  pbrec.nobsav = datcnt.nobsum;
 }
 
 void SetUpValueArrays(int32_t& result) {

@@ -73,8 +73,10 @@ void GmpDef(std::vector<ObjectName>& vnom, std::vector<double>& xmis, std::vecto
 void GmpExt(std::int32_t oldn, std::int32_t& err);
 
 // The director's object-table step (before OBJETS) and its value-array step
-// (after the paragraphs); result as the director's.
-void SetUpObjectTable(std::int32_t& result);
+// (after the paragraphs); result as the director's. With readOwnTable the
+// table is the one it reads from the program's own data file (oldn objects;
+// err nonzero when it cannot), else a fresh one.
+void SetUpObjectTable(void (*readOwnTable)(std::int32_t& oldn, std::int32_t& err), std::int32_t& result);
 void SetUpValueArrays(std::int32_t& result);
 
 // "ERREUR lors de l'allocation dynamique de mémoire (tag)." between error

@@ -100,16 +100,4 @@ std::array<std::string, 3> ReservedObjectNames();
 // Version text of the engine's own data file (8 characters).
 inline constexpr std::string_view kDataFileVersion = "PGMF2.0 ";
 
-// The export's own start values (before GmpIni): page and terminal sizes,
-// unit numbers, the run title "ZEP" and 12 blanks, batch mode, unit 95.
-void SetStartValues();
-
-// Prints the engine's banner on the given unit; returns its line count.
-using BannerRoutine = void (*)(std::int32_t unit, std::int32_t& count);
-
-// Start-up settings, once per run. err = 1 when scratch unit 1 cannot be opened.
-void GmpIni(BannerRoutine banner, std::int32_t linelength, std::int32_t& err);
-// Per-problem defaults: the problem's settings and the page header title.
-void GmpPrb();
-
 }  // namespace tarvo

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/language/data_stage_director.h"
+#include "engine/language/stage_result.h"
 #include "engine/language/listing.h"
 #include "engine/language/paragraph_text.h"
 #include "engine/language/settings.h"

@@ -6,11 +6,10 @@
 #include "app/mainwindow/window_model.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/lists.h"
 #include "app/plotting/sample_plot/computation_progress.h"
-#include "app/support/text_helpers.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
-#include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
 
@@ -18,13 +17,6 @@ namespace tk = tarvo::tk;
 static void RemplitListeTables(tarvo::tk::ListBox& list, int16_t kind);
 using tarvo::data::Workbook;
 using tarvo::data::WorkbookSheet;
-
-SeamsImport ServicesImport;
-std::unique_ptr<Workbook> BaseOuverte;
-std::string NomBase;
-std::string ConnexionBase;
-
-bool EstFenetreExpress(const tk::Form& form) { return UpperCase(form.Name()) == "FEXPRESS"; }
 
 void ImporteBaseDonnees(tk::Form& Feuille, int16_t kind, std::string& file) {
   // A Zadovud window's import opens no data window, so it is never refused.
@@ -75,34 +67,4 @@ static void RemplitListeTables(tk::ListBox& list, int16_t /*kind*/) {
   }
   if (list.ListCount() > 0) list.SetListIndex(0);
   tk::SetMousePointer(tk::vbDefault);
-}
-
-std::string EnleveConnexion(const std::string& text) {
-  const size_t arrow = text.find("->");
-  if (arrow == std::string::npos) return text;
-  return text.substr(0, arrow == 0 ? 0 : arrow - 1);
-}
-
-void FermeBase() {
-  try {
-    KDVDataBase& window = FenetreImport();
-    if (window.Loaded()) window.listeTables.Clear();
-  } catch (...) {
-    // Nothing to report: the workbook goes away all the same.
-  }
-  NomBase.clear();
-  BaseOuverte.reset();
-}
-
-void AfficheErreurBase(const std::string& description) {
-  tk::SetMousePointer(tk::vbDefault);
-  const std::string lead = Langue == 0 ? "L'erreur suivante s'est produite:" : "The following error occurred:";
-  tk::MsgBox(lead + SautLigne + SautLigne + description + SautLigne, tk::vbOKOnly, TitreApplication());
-}
-
-const WorkbookSheet* TableBase(const std::string& name) {
-  if (!BaseOuverte) return nullptr;
-  for (const WorkbookSheet& sheet : BaseOuverte->sheets)
-    if (sheet.name == name) return &sheet;
-  return nullptr;
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/data/data_format.h"
-#include "app/data/windows/database_access.h"
+#include "app/data/windows/open_workbook.h"
 #include "app/data/workbook/table_conversion.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
@@ -84,6 +84,7 @@ KDVDataBase::KDVDataBase() : Form("KDVDataBase", tk::FormKind::Dialog) {
       Grille.Clear();
     });
     TexteGrille.reset();
+    EtapeSansErreur([this] { listeTables.Clear(); });
     FermeBase();
   };
   Resize = [this] { Dispose(); };

@@ -10,6 +10,7 @@
 
 #include "app/distributions/draws/family_draws.h"
 #include "app/distributions/special/random_generator.h"
+#include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/distributions/draws/value_draw.h"

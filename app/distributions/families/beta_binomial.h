@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "app/distributions/codes/family_record.h"
 
@@ -29,3 +30,8 @@ double DensiteBetaBinomialeNegativeEssais(double n, double a, double b, double r
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBetaBinomiales();
+
+// A deviate of the beta-mixed codes "1BB", "1BBN1", "1BBN2"; any other code
+// gives 0 with -2.
+int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
+                                 double par5, int32_t& seed, int16_t& err);

@@ -1,3 +1,3 @@
 #include "app/distributions/families/density_cache.h"
 
-EnregistrementCacheDensite CacheDensite;
+thread_local EnregistrementCacheDensite CacheDensite;

@@ -3,7 +3,9 @@
 // the M-binomial Beta cells,
 // each with the parameters it was built for. A group is reused only when every
 // parameter compares equal; nothing else clears it. The counts of builds let the
-// tests see the reuse.
+// tests see the reuse. One record per thread, as every cache of the library's
+// routines is kept: the curves ask for one law point after point, and a
+// routine run on another thread neither reads nor spoils this thread's groups.
 #pragma once
 
 #include <cstdint>
@@ -43,4 +45,4 @@ struct EnregistrementCacheDensite {
   GroupeFNonCentree fNonCentree;
 };
 
-extern EnregistrementCacheDensite CacheDensite;
+extern thread_local EnregistrementCacheDensite CacheDensite;

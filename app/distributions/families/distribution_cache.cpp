@@ -1,3 +1,3 @@
 #include "app/distributions/families/distribution_cache.h"
 
-EnregistrementCacheRepartition CacheRepartition;
+thread_local EnregistrementCacheRepartition CacheRepartition;

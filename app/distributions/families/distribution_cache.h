@@ -1,7 +1,8 @@
 // The cache record of the family distribution functions: one group of fields
 // per family that keeps a costly table, normaliser or bound with the parameters
 // it was built for. A group is reused when every parameter compares equal as a
-// double, rebuilt otherwise; nothing else clears it.
+// double, rebuilt otherwise; nothing else clears it. One record per thread, as
+// CacheDensite is.
 #pragma once
 
 #include <cstdint>
@@ -54,4 +55,4 @@ struct EnregistrementCacheRepartition {
   GroupeJBetaRepartition jBeta;
 };
 
-extern EnregistrementCacheRepartition CacheRepartition;
+extern thread_local EnregistrementCacheRepartition CacheRepartition;

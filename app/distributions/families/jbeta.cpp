@@ -1,7 +1,9 @@
 #include "app/distributions/families/jbeta.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -10,12 +12,12 @@
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/density_cache.h"
-#include "app/distributions/families/density_integration.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/rounding.h"
+#include "app/distributions/special/simpson_rule.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -95,7 +97,9 @@ double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, do
     auto& g = CacheRepartition.jBeta;
     auto integrale = [&](double upper) {
       ++g.integrations;
-      return IntegreDensiteSimpson("BetaJ", 0.0, upper, P1, P2, 0.0, P3, P4, P5, levels, tolerance, err);
+      return IntegreSimpsonParMoities(
+          [&](double t, int16_t& e) { return DensiteJBeta(t, P1, P2, ParametreJBeta, P3, P4, P5, e); }, 0.0, upper,
+          levels, tolerance, err);
     };
     const double p[5] = {P1, P2, P3, P4, P5};
     if (!(std::equal(p, p + 5, g.p) && tolerance == 0.0)) {
@@ -107,6 +111,50 @@ double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, do
 }
 
 namespace {
+
+// The raw moment of order k of the J-Beta law with extra parameter c.
+double MomentsJBeta(int16_t k, double a, double b, double c, double r, double s, double t, int16_t niveaux,
+                    double tolerance, int16_t& err) {
+  err = -1;
+  try {
+    std::array<double, 5> m{};
+    std::array<int16_t, 5> f{};
+    if (c == 0) {
+      MomentsBeta(a, b, 1, m, f);
+      if (f[k] != 0) return -1;
+      err = 0;
+      return m[k];
+    }
+    if (c == 1) {
+      const double d = vb::Divide(s, r);
+      const int32_t N = vb::CLng(t);
+      auto C = [&](double i) { return vb::Exp(LnGamma(r + 1) - LnGamma(i + 1) - LnGamma(r - i + 1)); };
+      double D = FonctionBeta(a, b), U = FonctionBeta(a + k, b), sD = 0, sU = 0;
+      for (int32_t i = 0; i <= N; ++i) {
+        sD += C(i) * FonctionBeta(a + i, r + b - i);
+        sU += C(i) * FonctionBeta(a + k + i, r + b - i);
+      }
+      D += d * sD;
+      U += d * sU;
+      err = 0;
+      return vb::Checked(vb::Divide(U, D));
+    }
+    double tol = tolerance;
+    int16_t fi = 0;
+    auto densite = [&](double alpha) {
+      return [=](double x, int16_t& e) { return DensiteJBeta(x, alpha, b, ParametreJBeta, r, s, t, e); };
+    };
+    const double N0 = IntegreSimpsonParMoities(densite(a), 0, 1, niveaux, tol, fi);
+    const double Nk = IntegreSimpsonParMoities(densite(a + k), 0, 1, niveaux, tol, fi);
+    MomentsBeta(a, b, 1, m, f);
+    if (f[k] != 0) return -1;
+    err = fi;
+    return vb::Checked(vb::Divide(Nk, N0) * m[k]);
+  } catch (const std::exception&) {
+    err = -1;
+    return -1;
+  }
+}
 
 void MomentsBetJ(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4, p5 = parametres.p5;

@@ -141,6 +141,36 @@ double DensiteBinomialeNegativeContinue(double x, double p, double r, int16_t& e
 
 namespace {
 
+// The riff-shuffle variable and the shifted maximum negative binomial, by
+// rejection from the negative binomial of p or 1 - p.
+int32_t TireBinomialeNegativeMinimale(double p, int32_t r, int32_t& seed, int16_t& err) {
+  return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
+    int16_t propre = 0;
+    const double F = RepartitionBinomialeNegative(r - 1, p, r, propre);
+    const double pp = TireUniforme(seed) < F ? p : 1 - p;
+    for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
+      const int32_t x = TireBinomialeNegative(pp, r, seed, propre);
+      if (x <= r - 1) return static_cast<double>(x);
+    }
+    err = -1;
+    return -1.0;
+  }));
+}
+
+int32_t TireBinomialeNegativeMaximaleDecalee(double p, int32_t r, int32_t& seed, int16_t& err) {
+  return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
+    int16_t propre = 0;
+    const double F = 1 - RepartitionBinomialeNegative(r - 1, p, r, propre);
+    const double pp = TireUniforme(seed) < F ? p : 1 - p;
+    for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
+      const int32_t x = TireBinomialeNegative(pp, r, seed, propre);
+      if (x >= r) return static_cast<double>(x - r);
+    }
+    err = -1;
+    return -1.0;
+  }));
+}
+
 std::string NotationBinNeg(ValeursNotation& v) {
   return std::string(MotsDeNotation().binNegCourt) + "#(" + v.s[1] + ";" + v.f[2] + ")";
 }

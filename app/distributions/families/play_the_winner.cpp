@@ -1,6 +1,8 @@
 #include "app/distributions/families/play_the_winner.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -122,6 +124,25 @@ double DensitePlayTheWinnerRapportUn(int32_t x, int32_t N, int32_t s, int32_t t,
 }
 
 namespace {
+
+// Adds the raw moments of the play-the-winner law to m; err -1 on a failure.
+void MomentsPlayTheWinner(double p, int32_t n, int32_t r, int32_t s, std::array<double, 5>& m, int16_t& err) {
+  try {
+    const int32_t L = LongPlayTheWinner(int64_t{n} - r - s);
+    std::vector<double> w;
+    double S = 0;
+    for (int32_t i = 0; i <= L; ++i) {
+      w.push_back(TermePlayTheWinner(i, p, n, r, s));
+      S += w.back();
+    }
+    for (int32_t i = 0; i <= L; ++i) {
+      const double q = Divide(w[i], S);
+      for (int k = 1; k <= 4; ++k) m[k] = vb::Checked(m[k] + q * std::pow(static_cast<double>(i), k));
+    }
+  } catch (const std::exception&) {
+    err = -1;
+  }
+}
 
 void Moments1PTWC(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3, p4 = parametres.p4;

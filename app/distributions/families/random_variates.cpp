@@ -9,8 +9,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/distributions/families/beta_binomial.h"
-#include "app/distributions/families/negative_binomial.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/special/random_generator.h"
@@ -287,34 +285,6 @@ int32_t TireBinomialeNegativeEssais(double p, int32_t r, int32_t& seed, int16_t&
   }));
 }
 
-int32_t TireBinomialeNegativeMinimale(double p, int32_t r, int32_t& seed, int16_t& err) {
-  return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
-    int16_t propre = 0;
-    const double F = RepartitionBinomialeNegative(r - 1, p, r, propre);
-    const double pp = TireUniforme(seed) < F ? p : 1 - p;
-    for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
-      const int32_t x = TireBinomialeNegative(pp, r, seed, propre);
-      if (x <= r - 1) return static_cast<double>(x);
-    }
-    err = -1;
-    return -1.0;
-  }));
-}
-
-int32_t TireBinomialeNegativeMaximaleDecalee(double p, int32_t r, int32_t& seed, int16_t& err) {
-  return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
-    int16_t propre = 0;
-    const double F = 1 - RepartitionBinomialeNegative(r - 1, p, r, propre);
-    const double pp = TireUniforme(seed) < F ? p : 1 - p;
-    for (int32_t essai = 0; essai < kEssaisMaximum; ++essai) {
-      const int32_t x = TireBinomialeNegative(pp, r, seed, propre);
-      if (x >= r) return static_cast<double>(x - r);
-    }
-    err = -1;
-    return -1.0;
-  }));
-}
-
 int32_t TireBinomiale(double p, int32_t n, int32_t& seed, int16_t& err) {
   if (!(p > 0 && p < 1) || n < 1) {
     err = 1;
@@ -384,28 +354,4 @@ double TireMoinsLogEspacement(int32_t n, int32_t k, int32_t j, int32_t& seed, in
   const int64_t haut = static_cast<int64_t>(j) + n - k + 1;
   if (haut < 0 || j < 0) throw std::out_of_range("subscript out of range");
   return -vb::Log(A.at(static_cast<std::size_t>(haut)) - A.at(static_cast<std::size_t>(j)));
-}
-
-int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
-                                 double par4, double par5, int32_t& seed, int16_t& err) {
-  // Parameters a law drawn here does not have fail as its distribution function fails.
-  if (code == Code1BB || code == Code1BBN1 || code == Code1BBN2) {
-    for (const Famille& famille : FamillesBetaBinomiales()) {
-      if (famille.code == code && !ComposanteAdmise(famille, par1, par2, par3, par4, par5, 0, 1)) {
-        err = -1;
-        return -1;
-      }
-    }
-  }
-  return static_cast<int32_t>(SousPiege(err, -1, 0.0, [&] {
-    if (code == Code1BB) return static_cast<double>(TireBetaBinomiale(par1, par2, par3, seed, err));
-    if (code == Code1BBN1 || code == Code1BBN2) {
-      const double p = TireBetaIntervalle(0, 1, par1, par2, seed, err);
-      return static_cast<double>(code == Code1BBN1 ? TireBinomialeNegative(p, VersLong(par3), seed, err)
-                                                   : TireBinomialeNegativeEssais(p, VersLong(par3), seed, err));
-    }
-    // "1BB1", "1BB2", "1BB3" have no draw: refused rather than a 0 passed off as one.
-    err = -2;
-    return 0.0;
-  }));
 }

@@ -1,12 +1,10 @@
-// Deviates of the standard families from the shared generator, and the
-// dispatcher of the beta-mixed codes that gives one integer deviate. Each
+// Deviates of the standard families from the shared generator. Each
 // routine takes its parameters, then the caller's seed, then a flag; a failure
 // gives -1 with the flag -1 unless the routine says otherwise. Every loop that
 // repeats until acceptance gives up after kEssaisMaximum tries.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 inline constexpr int32_t kEssaisMaximum = 1000000;
 
@@ -23,9 +21,6 @@ int16_t TirePoisson(double mu, int32_t& seed, int16_t& err);
 // Failures before the r-th success, and the number of trials.
 int32_t TireBinomialeNegative(double p, int32_t r, int32_t& seed, int16_t& err);
 int32_t TireBinomialeNegativeEssais(double p, int32_t r, int32_t& seed, int16_t& err);
-// The riff-shuffle variable and the shifted maximum negative binomial.
-int32_t TireBinomialeNegativeMinimale(double p, int32_t r, int32_t& seed, int16_t& err);
-int32_t TireBinomialeNegativeMaximaleDecalee(double p, int32_t r, int32_t& seed, int16_t& err);
 // Inversion for n min(p, 1-p) < 30, BTPE above; the flag is 1 for p outside
 // (0, 1) or n < 1, else 0; n above 32767 fails.
 int32_t TireBinomiale(double p, int32_t n, int32_t& seed, int16_t& err);
@@ -39,7 +34,3 @@ double TireMoinsLogEspacement(int32_t n, int32_t k, int32_t j, int32_t& seed, in
 
 // A whole value that does not fit a Long is an overflow (a run-time error).
 int32_t VersLong(double x);
-
-// The beta-mixed codes "1BB", "1BBN1", "1BBN2"; any other code gives 0 with -2.
-int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
-                                 double par5, int32_t& seed, int16_t& err);

@@ -12,7 +12,8 @@ constexpr int32_t kCodeLnGamma = 7;
 constexpr int32_t kCodeDigamma = 8;
 constexpr int32_t kCodeHarmonique = 11;
 
-// Entries match by exact equality and only once filled.
+// Entries match by exact equality and only once filled; one set per thread,
+// as the families' caches are kept.
 struct EntreesCache {
   double lnGammaX[3] = {};
   double lnGammaValeur[3] = {};
@@ -27,7 +28,7 @@ struct EntreesCache {
   double harmoniqueS = 0.0, harmoniqueValeur = 0.0;
 };
 
-EntreesCache CacheFonctionsSpeciales;
+constinit thread_local EntreesCache CacheFonctionsSpeciales;
 
 }  // namespace
 

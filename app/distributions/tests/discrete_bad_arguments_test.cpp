@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/distributions/evaluation/continuous_fiducial_distributions.h"
-#include "app/distributions/evaluation/fiducial_densities.h"
 #include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/beta_mbinomial.h"
 #include "app/distributions/families/beta_transform_distributions.h"

@@ -18,6 +18,7 @@
 #include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/distributions/evaluation/raw_moments.h"
 #include "app/distributions/evaluation/support_bounds.h"
+#include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/random_variates.h"
 
 namespace operations_loi {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/beta_moment_fit.h"
 #include "app/distributions/families/binomial.h"

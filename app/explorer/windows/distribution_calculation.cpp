@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -25,6 +26,7 @@
 #include "app/explorer/statement_text.h"
 #include "app/explorer/value_table.h"
 #include "app/mainwindow/main_window.h"
+#include "app/mainwindow/window_model.h"
 #include "app/output/simple_results_window.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/toolkit/application.h"
@@ -1180,8 +1182,10 @@ void CalculDistribution::ZoomCourbeDistribution(Orvique& fenetre) {
   fenetre.CalculeLaDistribution(-9);
 }
 
-void InstalleCalculsDistribution() {
+void InstalleFenetresDistributions() {
   CalculsDistribution = &calculs;
+  InstalleModeEspacement();
+  FenetresDistributions.Fabrique = [] { return std::make_unique<Orvique>(); };
   RemplitSortieSimple = [](const std::string& texte) {
     SortieSimpleForm& s = SortieSimple();
     EtapeSansErreur([&] { s.Texte.SetText(texte); });

@@ -12,5 +12,6 @@ class CalculDistribution : public CalculsOrvique {
   void ZoomCourbeDistribution(Orvique& fenetre) override;
 };
 
-// Makes the distribution windows compute with CalculDistribution.
-void InstalleCalculsDistribution();
+// Makes the distribution windows of the window model's table
+// FenetresDistributions, which compute with CalculDistribution.
+void InstalleFenetresDistributions();

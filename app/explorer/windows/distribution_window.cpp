@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/explorer/family_setup.h"
-#include "app/explorer/windows/distribution_calculation.h"
 #include "app/explorer/statement_rules.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
@@ -913,10 +912,4 @@ void Orvique::OublieLoiPrecedente() {
       CaseTronquer(i).SetValue(tk::vbUnchecked);
       TexteTronquer(i).SetText("");
     });
-}
-
-void InstalleFenetresDistributions() {
-  InstalleCalculsDistribution();
-  InstalleModeEspacement();
-  FenetresDistributions.Fabrique = [] { return std::make_unique<Orvique>(); };
 }

@@ -315,8 +315,6 @@ class Orvique : public tarvo::tk::Form, public ChoixDistribution {
   bool dessin_ = false;
 };
 
-// Makes the distribution windows of the window model's table FenetresDistributions.
-void InstalleFenetresDistributions();
 // Gives the spacing computations their message box and the results window.
 void InstalleModeEspacement();
 

@@ -1,6 +1,5 @@
 #include "app/groups/windows/group_window.h"
 
-#include "app/groups/windows/regression_window.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
@@ -227,12 +226,7 @@ void kgroupes::RepriseApresDonnees() {
 
 void kgroupes::Ouvre(const std::string& CMode, std::string& Structure) {
   if (CMode == "r") {
-    EtapeSansErreur([this] {
-      Reg& regression = FenetreRegression();
-      regression.Load();
-      regression.SetTag(Tag());
-    });
-    EtapeSansErreur([this] { OuvreRegression(); });
+    RouvreRegression();
     return;
   }
   EtapeSansErreur([this] { AfficheFeuille(*this, 1); });

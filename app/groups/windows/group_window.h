@@ -42,6 +42,9 @@ class kgroupes : public tarvo::tk::Form, public ContratGroupes {
   // The regression window on this window's rows; after its hand-over this
   // window unloads.
   void OuvreRegression();
+  // The means window's "G / O" after a regression was handed over: the
+  // regression window again, with the choices kept for that means window.
+  void RouvreRegression();
   void EffaceResultatsGroupes(int16_t Garde);
   // The entries as the boxes and options show them now.
   DonneesGroupes DonneesCourantes() const;

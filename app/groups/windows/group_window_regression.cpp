@@ -22,3 +22,12 @@ void kgroupes::OuvreRegression() {
     DechargeFeuille(*this);
   }
 }
+
+void kgroupes::RouvreRegression() {
+  EtapeSansErreur([this] {
+    Reg& regression = FenetreRegression();
+    regression.Load();
+    regression.SetTag(Tag());
+  });
+  EtapeSansErreur([this] { OuvreRegression(); });
+}

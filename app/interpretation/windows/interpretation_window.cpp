@@ -30,13 +30,13 @@ void Dessine(tk::PictureBox& p, const std::string& texte, float largeur) {
   DessineTexteEnrichi(0, 1, largeur, kTailleEnrichi, kIndiceEnrichi, texte, p);
 }
 
-// The picture, image and scale of the caller's curve.
-void CopieCourbe(tk::PictureBox& cible, tk::PictureBox& source) {
-  cible.SetPicture(source.Image());
-  cible.SetScaleLeft(source.ScaleLeft());
-  cible.SetScaleTop(source.ScaleTop());
-  cible.SetScaleWidth(source.ScaleWidth());
-  cible.SetScaleHeight(source.ScaleHeight());
+// The caller's curve shown in one of this window's pictures, in its scale.
+void MontreCourbe(tk::PictureBox& cible, const CourbeDessinee& source) {
+  cible.SetPicture(source.Image);
+  cible.SetScaleLeft(source.ScaleLeft);
+  cible.SetScaleTop(source.ScaleTop);
+  cible.SetScaleWidth(source.ScaleWidth);
+  cible.SetScaleHeight(source.ScaleHeight);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ void PIF::Decharge() {
 // The arguments of one set-up, as the means window passes them.
 struct PIF::EntreePIF {
   EntreeQuilvar& Feuille;
-  tk::PictureBox &LaCourbe, &LaCourbe2;
+  const CourbeDessinee &LaCourbe, &LaCourbe2;
   int16_t& UnEcart;
   std::string &Titre, &TitreEcart, &DisLabel, &DisLabelEcart, &DisTag, &DisTagEcart;
   int16_t& CDistri;
@@ -170,13 +170,13 @@ struct PIF::EntreePIF {
   int16_t& dec;
 };
 
-void PIF::InitialisePIF(EntreeQuilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnEcart, tk::PictureBox& LaCourbe2,
-                        std::string& Titre, std::string& TitreEcart, std::string& DisLabel,
-                        std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart, int16_t& CDistri,
-                        tk::Colour& Fond, int16_t& Initiale, int16_t& xCorrel, int16_t& FRepartition, double& F,
-                        int16_t& VoirS, double& EtyS, int16_t& CPrediction, int16_t& CFrequentistes,
-                        int16_t& AutoCalculeEnonce, double& R, double& VR, std::string& Tdis,
-                        std::span<double> XPoids, std::span<double> XP,
+void PIF::InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
+                        const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
+                        std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag,
+                        std::string& DisTagEcart, int16_t& CDistri, tk::Colour& Fond, int16_t& Initiale,
+                        int16_t& xCorrel, int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS,
+                        int16_t& CPrediction, int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R,
+                        double& VR, std::string& Tdis, std::span<double> XPoids, std::span<double> XP,
                         std::span<double> XQ, std::span<double> xr, std::span<double> XS, std::span<double> Xa,
                         std::span<double> Xd, std::span<double> Xe, double& D, double& E, double& EffetObs,
                         double& Centre, double& CentreEcart, double& DisMinimum, double& DisMaximum,
@@ -254,7 +254,7 @@ void PIF::DimensionneCadres(EntreePIF& a) {
   for (int k = 1; k <= 3; ++k) {
     CadreCourbe(k).SetHeight(h);
     CadreCourbe(k).SetWidth(l);
-    Courbe(k).SetHeight(a.LaCourbe.Height());
+    Courbe(k).SetHeight(a.LaCourbe.Hauteur);
     Courbe(k).SetWidth(geometrie.LargeurCourbe);
     Message(k).SetTop(geometrie.HautMessage);
     Message(k).SetWidth(geometrie.LargeurMessage);
@@ -423,7 +423,7 @@ void PIF::PrepareFonds(EntreePIF& a) {
       CadreCourbe(k).SetBackColor(a.Fond);
       Dis(k).SetBackColor(a.Fond);
       Message(k).SetBackColor(a.Fond);
-      CopieCourbe(Courbe(k), a.LaCourbe);
+      MontreCourbe(Courbe(k), a.LaCourbe);
     }
     Message(k).SetTag(a.Feuille.TypeCourbeMessage(a.CDistri));
   }
@@ -459,11 +459,10 @@ void PIF::PrepareEcart(const std::string& code, EntreePIF& a) {
   CentresDistri[2] = a.CentreEcart;
   CourbeEcartPresente = true;
   Courbe(3).SetTag("");
-  Courbe(3).SetPicture(a.LaCourbe2.Image());
-  Courbe(3).SetScaleLeft(a.LaCourbe2.ScaleLeft());
-  Courbe(3).SetScaleWidth(a.LaCourbe2.ScaleWidth());
-  Courbe(3).SetScaleTop(a.LaCourbe2.ScaleTop());
-  Courbe(3).SetScaleHeight(a.LaCourbe.ScaleHeight());
+  // The deviation's curve keeps the height of the effect's scale.
+  CourbeDessinee ecart = a.LaCourbe2;
+  ecart.ScaleHeight = a.LaCourbe.ScaleHeight;
+  MontreCourbe(Courbe(3), ecart);
   for (int i = 1; i <= a.Coordonnees2.UBound() && size_t(i) < OrdonneesCourbes.size(); ++i)
     OrdonneesCourbes[size_t(i)][2] = a.Coordonnees2(i);
   if (ParametreVR > 1) RetireNegligeableNotable();

@@ -34,8 +34,8 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
 
   // Hides the three read-outs Message(1) to Message(3).
   void CacheMessages();
-  void InitialisePIF(EntreeQuilvar& Feuille, tarvo::tk::PictureBox& LaCourbe, int16_t& UnEcart,
-                     tarvo::tk::PictureBox& LaCourbe2, std::string& Titre, std::string& TitreEcart,
+  void InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
+                     const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
                      std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart,
                      int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale, int16_t& xCorrel,
                      int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS, int16_t& CPrediction,

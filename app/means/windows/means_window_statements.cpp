@@ -27,6 +27,12 @@ struct Melange {
   std::span<double> Poids, P1, P2, P3, P4, P5, P6, P7;
 };
 
+// A curve picture as the interpretation window receives it.
+CourbeDessinee Dessinee(const tk::PictureBox& p) {
+  return {.Image = p.Image(), .ScaleLeft = p.ScaleLeft(), .ScaleTop = p.ScaleTop(), .ScaleWidth = p.ScaleWidth(),
+          .ScaleHeight = p.ScaleHeight(), .Hauteur = p.Height()};
+}
+
 }  // namespace
 
 void Quilvar::AffichePIF(int16_t& Index) {
@@ -80,23 +86,24 @@ void Quilvar::AffichePIF(int16_t& Index) {
       Melange m(finale);
       appel = true;
       fenetre->InitialisePIF(
-          *this, Courbe(Index), formeA ? UnEcartA : trace, Courbe(j), Titre, TitreEcart, SymbolesCourbes[size_t(Index)],
-          DisLabelEcart, Titres[size_t(Index)], Titres[size_t(j)], CDistri, Fond, Initiale, xCorrel, TypeCourbe,
-          RapportFinal, VoirS, EtyS, CPrediction, formeA ? FrequentistesDisponibles : CFrequentistesB,
-          AutoCalculeEnonce, NombreVariables, VR, CodesFinales[size_t(Index)], m.Poids, m.P1, m.P2, m.P3, m.P4, m.P5,
-          m.P6, m.P7, DecalagesFinales[size_t(Index)], FacteursFinales[size_t(Index)],
-          Index == 1 ? LocalisationFinale : EffetZero, CentresCourbes[size_t(Index)], CentresCourbes[size_t(j)],
-          BorneInf[size_t(Index)], BorneSup[size_t(Index)], BorneInf[size_t(formeA ? Index : j)],
-          BorneSup[size_t(formeA ? Index : j)], AbscisseMin[size_t(Index)], AbscisseMax[size_t(Index)],
-          AbscisseMin[size_t(formeA ? Index : j)], AbscisseMax[size_t(formeA ? Index : j)], CoordonneesCourbe,
-          CoordonneesEcart, NombreDecimales);
+          *this, Dessinee(Courbe(Index)), formeA ? UnEcartA : trace, Dessinee(Courbe(j)), Titre, TitreEcart,
+          SymbolesCourbes[size_t(Index)], DisLabelEcart, Titres[size_t(Index)], Titres[size_t(j)], CDistri, Fond,
+          Initiale, xCorrel, TypeCourbe, RapportFinal, VoirS, EtyS, CPrediction,
+          formeA ? FrequentistesDisponibles : CFrequentistesB, AutoCalculeEnonce, NombreVariables, VR,
+          CodesFinales[size_t(Index)], m.Poids, m.P1, m.P2, m.P3, m.P4, m.P5, m.P6, m.P7,
+          DecalagesFinales[size_t(Index)], FacteursFinales[size_t(Index)], Index == 1 ? LocalisationFinale : EffetZero,
+          CentresCourbes[size_t(Index)], CentresCourbes[size_t(j)], BorneInf[size_t(Index)], BorneSup[size_t(Index)],
+          BorneInf[size_t(formeA ? Index : j)], BorneSup[size_t(formeA ? Index : j)], AbscisseMin[size_t(Index)],
+          AbscisseMax[size_t(Index)], AbscisseMin[size_t(formeA ? Index : j)], AbscisseMax[size_t(formeA ? Index : j)],
+          CoordonneesCourbe, CoordonneesEcart, NombreDecimales);
     } else if (Index == 2) {
       int16_t UnEcart = 0, CFrequentistes = 0;
       std::string TitreEcart, DisLabelEcart, DisTagEcart;
       double EffetObs = 0, CentreEcart = 0;
       Melange m(Finale2);
       appel = true;
-      fenetre->InitialisePIF(*this, Courbe(2), UnEcart, Courbe(2), Titre, TitreEcart, SymbolesCourbes[2], DisLabelEcart,
+      const CourbeDessinee courbe = Dessinee(Courbe(2));
+      fenetre->InitialisePIF(*this, courbe, UnEcart, courbe, Titre, TitreEcart, SymbolesCourbes[2], DisLabelEcart,
                              Titres[2], DisTagEcart, CDistri, Fond, Initiale, xCorrel, TypeCourbe, RapportFinal, VoirS,
                              EtyS, CPrediction, CFrequentistes, AutoCalculeEnonce, NombreVariables, VR,
                              CodesFinales[2], m.Poids, m.P1, m.P2, m.P3, m.P4, m.P5, m.P6, m.P7, DecalagesFinales[2],

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "app/platform/runtime/number_text.h"
-#include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/path_names.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 

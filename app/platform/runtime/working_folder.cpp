@@ -8,7 +8,7 @@
 #include <cerrno>
 
 #include "app/platform/runtime/file_replacement.h"
-#include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/path_names.h"
 #include "app/platform/runtime/runtime_error.h"
 
 namespace vb {

@@ -10,7 +10,6 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/plot_windows.h"
 #include "app/plotting/plotting_state.h"
-#include "app/plotting/windows/plot_window.h"
 #include "app/support/label_markup.h"
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
@@ -283,7 +282,7 @@ void Etiquettes::Charge() {
   });
 }
 
-void Etiquettes::InitLegende(int16_t Valeur, Densite& Feuille) {
+void Etiquettes::InitLegende(int16_t Valeur, GraphiqueEtiquettes& Feuille) {
   EtapeSansErreur([&] {
     ContexteAide = Valeur == -1 ? kAideCourbes : Valeur == 0 ? kAideEtiquette : ContexteAide;
     FeuilleGraphique = &Feuille;
@@ -300,7 +299,7 @@ void Etiquettes::InitLegende(int16_t Valeur, Densite& Feuille) {
   });
   const int N = Height() - ScaleHeight() + 75;
   if (Valeur == -1) {
-    EtapeSansErreur([&] { SetCaption(FormateLibelle(Feuille.M_Valeurs.Caption(), 0)); });
+    EtapeSansErreur([&] { SetCaption(FormateLibelle(Feuille.TitreValeurs(), 0)); });
     EtapeSansErreur([&] {
       CadreLimites(0).SetTop(CadreV.Top() + CadreV.Height() + 50);
       CadreLimites(1).SetTop(CadreLimites(0).Top() + CadreLimites(0).Height() + 50);
@@ -453,7 +452,7 @@ void Etiquettes::MemoriseSymbole() { IndexSymbole = static_cast<int16_t>(std::ma
 void Etiquettes::Texte_Change() {
   EtapeSansErreur([this] {
     if (Texte.Text() == LibelleVide) Texte.SetText("");
-    float w = FeuilleGraphique ? static_cast<float>(FeuilleGraphique->Graphique.Width()) : 6000.0f;
+    float w = FeuilleGraphique ? FeuilleGraphique->LargeurGraphique() : 6000.0f;
     DessineTexteEnrichi(0, 1, w, 8.25f, 6.0f, Texte.Text(), etiq);
   });
 }
@@ -495,24 +494,19 @@ void Etiquettes::OK_Click(int j) {
     const std::string t = Trim(Texte.Text());
     const int k = static_cast<int>(LitNombre(Tag()));
     if (FeuilleGraphique) {
-      Densite& f = *FeuilleGraphique;
-      float w = static_cast<float>(f.Graphique.Width());
-      DessineTexteEnrichi(0, 1, w, 8.25f, 6.0f, t, f.etiq(k));
-      f.etiq(k).SetTag(t);
+      const int largeur = FeuilleGraphique->EcritEtiquette(k, t);
       if (t.empty()) return Supprimer_Click();
-      GlisserDepartX = static_cast<float>(f.etiq(k).Width() / 2.0);
-      f.EtatLegende.SetCaption(
+      GlisserDepartX = static_cast<float>(largeur / 2.0);
+      FeuilleGraphique->MontreEtatLegende(
           FormateLibelle(CentrerTexte(std::max<int16_t>(1, CentrageEtiquettes[static_cast<size_t>(k)])).Caption(), 0));
-      f.EtatLegende.SetVisible(true);
-      f.EtatLegende.SetTag("1");
     }
   } else if (j == 2) {
-    const std::string titre = FeuilleGraphique ? FormateLibelle(FeuilleGraphique->M_Valeurs.Caption(), 0) : "";
+    const std::string titre = FeuilleGraphique ? FormateLibelle(FeuilleGraphique->TitreValeurs(), 0) : "";
     if (DemandeConfirmation(101, 0, "", titre, 292) != tk::vbYes) return;
     ChoixLim(0).SetValue(true);
     ChoixLim(5).SetValue(true);
-    const double a = FeuilleGraphique ? LitNombre(FeuilleGraphique->MinAbs) : 0;
-    const double b = FeuilleGraphique ? LitNombre(FeuilleGraphique->MaxAbs) : 0;
+    const double a = FeuilleGraphique ? FeuilleGraphique->AbscisseMinimale() : 0;
+    const double b = FeuilleGraphique ? FeuilleGraphique->AbscisseMaximale() : 0;
     InitValeurs(DisDiscrete, Centre, a, b, TypeInt, Limite1, Limite2, DecDistri, Declim);
     return;
   }
@@ -522,11 +516,7 @@ void Etiquettes::OK_Click(int j) {
 
 void Etiquettes::Supprimer_Click() {
   const int k = static_cast<int>(LitNombre(Tag()));
-  if (FeuilleGraphique) {
-    Densite& f = *FeuilleGraphique;
-    f.etiq(k).Move(f.CadreOptions(3).Left(),
-                   static_cast<int>(f.CadreOptions(3).Top() + f.CadreOptions(3).Height() + k * 0.75 * f.etiq(0).Height()));
-  }
+  if (FeuilleGraphique) FeuilleGraphique->RangeEtiquette(k);
   EtapeSansErreur([this] { DonneFocus(Texte); });
   Hide();
 }

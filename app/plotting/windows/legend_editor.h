@@ -16,15 +16,33 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/text_box.h"
 
-class Densite;
 class LiaisonEtiquettes;
+
+// What the editor reads and moves of the plot window that opened it, which
+// implements it.
+class GraphiqueEtiquettes {
+ public:
+  virtual ~GraphiqueEtiquettes() = default;
+  // The width of the plot's picture, twips: the width a label's text is drawn to.
+  virtual float LargeurGraphique() = 0;
+  // Label k shows the marked-up text, which it keeps as its tag; its width, twips.
+  virtual int EcritEtiquette(int k, const std::string& texte) = 0;
+  // The read-out of the label's placement shows caption, marked as shown.
+  virtual void MontreEtatLegende(const std::string& caption) = 0;
+  // Label k goes back to its row below the options frame.
+  virtual void RangeEtiquette(int k) = 0;
+  // The caption of the values menu item, and the abscissae of the plot's range.
+  virtual std::string TitreValeurs() = 0;
+  virtual double AbscisseMinimale() = 0;
+  virtual double AbscisseMaximale() = 0;
+};
 
 class Etiquettes : public tarvo::tk::Form {
  public:
   Etiquettes();
   ~Etiquettes() override;
 
-  void InitLegende(int16_t Valeur, Densite& Feuille);
+  void InitLegende(int16_t Valeur, GraphiqueEtiquettes& Feuille);
   void InitLimites(int16_t Cdiscrete, double Minabscisse, double Maxabscisse, double Limite1, double Limite2,
                    int16_t DecDistri, int16_t Declim);
   void InitValeurs(int16_t DisDiscrete, double Centre, double Minabscisse, double Maxabscisse, int16_t TypeInt,
@@ -69,7 +87,7 @@ class Etiquettes : public tarvo::tk::Form {
   tarvo::tk::ControlArray<tarvo::tk::CheckBox> VoirLegende{this, "VoirLegende"};
 
   // Kept between openings.
-  Densite* FeuilleGraphique = nullptr;
+  GraphiqueEtiquettes* FeuilleGraphique = nullptr;
   int16_t DisDiscrete = 0, TypeInt = 0, DecDistri = 0, Declim = 0;
   double Centre = 0, Limite1 = 0, Limite2 = 0;
   int16_t LigneCourante = 0, IgnoreClic = 0, ContexteAide = 0, IndexSymbole = 0;

@@ -21,15 +21,25 @@
 #include "app/platform/toolkit/picture_box.h"
 #include "app/platform/toolkit/scroll_bars.h"
 #include "app/platform/toolkit/text_box.h"
+#include "app/plotting/windows/legend_editor.h"
 
 class LiaisonDensite;
 
 struct EnregistrementCourbe;
 
-class Densite : public tarvo::tk::Form, public ContratDensite {
+class Densite : public tarvo::tk::Form, public ContratDensite, public GraphiqueEtiquettes {
  public:
   Densite();
   ~Densite() override;
+
+  // The legend editor's reach into the plot.
+  float LargeurGraphique() override;
+  int EcritEtiquette(int k, const std::string& texte) override;
+  void MontreEtatLegende(const std::string& caption) override;
+  void RangeEtiquette(int k) override;
+  std::string TitreValeurs() override;
+  double AbscisseMinimale() override;
+  double AbscisseMaximale() override;
 
   // Public methods, in the order of the window's interface.
   int16_t DessineDensite(int16_t EcranImprimante, int16_t DensRepartition, int16_t Redessine);

@@ -17,10 +17,36 @@
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/numbered_messages.h"
+#include "app/support/windows/typeset_label.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
+
+float Densite::LargeurGraphique() { return static_cast<float>(Graphique.Width()); }
+
+int Densite::EcritEtiquette(int k, const std::string& texte) {
+  float w = LargeurGraphique();
+  DessineTexteEnrichi(0, 1, w, 8.25f, 6.0f, texte, etiq(k));
+  etiq(k).SetTag(texte);
+  return etiq(k).Width();
+}
+
+void Densite::MontreEtatLegende(const std::string& caption) {
+  EtatLegende.SetCaption(caption);
+  EtatLegende.SetVisible(true);
+  EtatLegende.SetTag("1");
+}
+
+// As ParqueEtiquette, but the row's top is cut to whole twips, not rounded.
+void Densite::RangeEtiquette(int k) {
+  etiq(k).Move(CadreOptions(3).Left(), static_cast<int>(HautParking(CadreOptions(3).Top(), CadreOptions(3).Height(), k,
+                                                                    etiq(0).Height())));
+}
+
+std::string Densite::TitreValeurs() { return M_Valeurs.Caption(); }
+double Densite::AbscisseMinimale() { return LitNombre(MinAbs); }
+double Densite::AbscisseMaximale() { return LitNombre(MaxAbs); }
 
 void Densite::SauveEchelle() {
   echelle_ = {Graphique.ScaleMode(), Graphique.ScaleLeft(), Graphique.ScaleTop(), Graphique.ScaleWidth(),
@@ -217,5 +243,7 @@ void Densite::M_Options_Click() {
 
 void Densite::Imprime_Click() {
   if (EtiquettesModifiees != 0) Dessine_Click();
-  AfficheFeuille(FeuilleImpression(), 1);
+  Impression& impression = FeuilleImpression();
+  impression.ImprimeGraphique = [this] { return DessineDensite(1, 0, -1); };
+  AfficheFeuille(impression, 1);
 }

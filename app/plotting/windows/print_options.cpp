@@ -16,7 +16,6 @@
 #include "app/platform/toolkit/printer.h"
 #include "app/plotting/plot_windows.h"
 #include "app/plotting/printed_labels.h"
-#include "app/plotting/windows/plot_window.h"
 #include "app/support/file_kinds.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -605,7 +604,7 @@ void Impression::Imprime_Click() {
   try {
     MemoriseReglages();
     if (!ModeTexte()) {
-      if (FeuilleDensite().DessineDensite(1, 0, -1) == -1) AfficheMessageNumero(4, 1000);
+      if (!ImprimeGraphique || ImprimeGraphique() == -1) AfficheMessageNumero(4, 1000);
     } else {
       const bool toutes = OptionPages(1).Value();
       int16_t premiere = vb::CInt(vb::Val(Pages(0).Text())), derniere = vb::CInt(vb::Val(Pages(1).Text()));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,10 @@ class Impression : public tarvo::tk::Form {
   void Imprime_Click();
   void Fermer_Click();
   void BoutonAide_Click();
+
+  // The plot window's printing of its curve, which it gives when it opens
+  // the dialog; -1 when the curve could not be printed.
+  std::function<int16_t()> ImprimeGraphique;
 
   tarvo::tk::Frame cadreMarges{this, "cadreMarges"};
   tarvo::tk::ControlArray<tarvo::tk::Frame> CadreImprime{this, "CadreImprime"};

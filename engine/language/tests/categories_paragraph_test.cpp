@@ -9,6 +9,7 @@
 
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/start_values.h"
 #include "engine/language/tests/listing_fixture.h"
 #include "engine/language/tests/paragraph_fixture.h"
 
@@ -33,7 +34,7 @@ class Categories : public tarvo::testing::ListingFixture {
     datcnt.nobjad = 0;
     tarvo::pgmfil = 0;
     int32_t result = 0;
-    tarvo::SetUpObjectTable(result);
+    tarvo::SetUpObjectTable(nullptr, result);
     const char* names[] = {"AGE", "SEXE", "REP", "X1"};
     for (int i = 0; i < 4; ++i) tarvo::vnom[static_cast<std::size_t>(i + 1)] = tarvo::MakeName(names[i]);
   }

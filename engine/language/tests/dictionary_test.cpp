@@ -7,6 +7,7 @@
 #include "engine/language/categories_paragraph.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/start_values.h"
 #include "engine/language/tests/listing_fixture.h"
 #include "engine/language/tests/paragraph_fixture.h"
 
@@ -109,7 +110,7 @@ class Dictionary : public tarvo::testing::ListingFixture {
     datcnt.nobjad = 0;
     tarvo::pgmfil = 0;
     int32_t result = 0;
-    tarvo::SetUpObjectTable(result);
+    tarvo::SetUpObjectTable(nullptr, result);
     for (std::size_t i = 0; i < names.size(); ++i) tarvo::vnom[i + 1] = tarvo::MakeName(names[i]);
     tarvo::testing::SetParagraph(categories);
     int32_t last = tarvo::parlen;

@@ -12,6 +12,7 @@
 
 #include "engine/language/listing.h"
 #include "engine/language/settings.h"
+#include "engine/language/start_values.h"
 #include "engine/runtime/units.h"
 #include "testing/temporary_folder.h"
 

@@ -8,6 +8,7 @@
 #include "engine/language/data_stage_director.h"
 #include "engine/language/objects_paragraph.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/start_values.h"
 #include "engine/language/tests/listing_fixture.h"
 #include "engine/language/tests/paragraph_fixture.h"
 
@@ -25,7 +26,7 @@ class ObjectTable : public tarvo::testing::ListingFixture {
     datcnt.nobjad = 0;
     tarvo::pgmfil = 0;
     int32_t result = 0;
-    tarvo::SetUpObjectTable(result);
+    tarvo::SetUpObjectTable(nullptr, result);
     ASSERT_EQ(result, 0);
   }
   int32_t err_ = 0;

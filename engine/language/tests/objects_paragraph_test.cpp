@@ -10,6 +10,7 @@
 #include "engine/language/data_stage_director.h"
 #include "engine/language/object_table.h"
 #include "engine/language/problem_paragraph.h"
+#include "engine/language/start_values.h"
 #include "engine/language/tests/listing_fixture.h"
 #include "engine/language/tests/paragraph_fixture.h"
 #include "engine/language/tests/run_fixture.h"

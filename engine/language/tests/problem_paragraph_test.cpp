@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/language/data_stage_director.h"
+#include "engine/language/index_lists.h"
 #include "engine/language/listing.h"
 #include "engine/language/paragraph_text.h"
 #include "engine/language/settings.h"
+#include "engine/language/start_values.h"
 #include "engine/language/tests/listing_fixture.h"
 #include "engine/language/tests/paragraph_fixture.h"
 #include "engine/language/tests/run_fixture.h"

@@ -1,4 +1,5 @@
 #include "engine/language/settings.h"
+#include "engine/language/start_values.h"
 
 #include <gtest/gtest.h>
 

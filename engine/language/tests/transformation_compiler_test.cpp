@@ -9,6 +9,7 @@
 #include "engine/language/paragraph_text.h"
 #include "engine/language/problem_paragraph.h"
 #include "engine/language/settings.h"
+#include "engine/language/start_values.h"
 #include "engine/language/tests/paragraph_fixture.h"
 #include "engine/language/tests/run_fixture.h"
 #include "engine/language/tests/transformation_fixture.h"
@@ -288,7 +289,7 @@ TEST_F(TransformationsRow, LastObjectAndLinesUsed) {
   tarvo::datcnt.nobjin = 1;
   tarvo::datcnt.nobjad = 0;
   tarvo::pgmfil = 0;
-  tarvo::SetUpObjectTable(result);
+  tarvo::SetUpObjectTable(nullptr, result);
   ASSERT_EQ(result, 0);
   tarvo::testing::SetParagraph(";A=1;B=2;C=3;D=4;E=5;F=6;");
   const int32_t lines = tarvo::lstctl.linesUsed;

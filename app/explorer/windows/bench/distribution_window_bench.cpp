@@ -7,6 +7,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/sfcore_library.h"
+#include "app/explorer/windows/distribution_calculation.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/menus.h"

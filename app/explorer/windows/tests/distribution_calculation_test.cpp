@@ -23,6 +23,7 @@
 #include "app/texts/interface_words.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/explorer/windows/axis_options_dialog.h"
+#include "app/explorer/windows/distribution_calculation.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/mainwindow/captions.h"

@@ -15,6 +15,7 @@
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/sfcore_library.h"
 #include "app/explorer/family_setup.h"
+#include "app/explorer/windows/distribution_calculation.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/explorer/windows/distributions_menu.h"
 #include "app/explorer/spacing_test_texts.h"

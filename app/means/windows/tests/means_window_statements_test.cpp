@@ -19,7 +19,7 @@ namespace {
 // What one set-up received.
 struct Appel {
   EntreeQuilvar* Feuille = nullptr;
-  tk::PictureBox *LaCourbe = nullptr, *LaCourbe2 = nullptr;
+  CourbeDessinee LaCourbe, LaCourbe2;
   int16_t UnEcart = 0, CDistri = 0, Initiale = 0, xCorrel = 0, CFrequentistes = 0, AutoCalculeEnonce = 0;
   int16_t* UnEcartRef = nullptr;
   std::string Titre, TitreEcart, DisLabel, DisLabelEcart, DisTagEcart, Tdis;
@@ -33,9 +33,10 @@ struct Appel {
 class PIFEnregistreur : public tk::Form, public ContratInterpretation {
  public:
   PIFEnregistreur() : Form("PIF") {}
-  void InitialisePIF(EntreeQuilvar& Feuille, tk::PictureBox& LaCourbe, int16_t& UnEcart, tk::PictureBox& LaCourbe2,
-                     std::string& Titre, std::string& TitreEcart, std::string& DisLabel, std::string& DisLabelEcart,
-                     std::string&, std::string& DisTagEcart, int16_t& CDistri, tk::Colour& Fond, int16_t& Initiale,
+  void InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
+                     const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
+                     std::string& DisLabel, std::string& DisLabelEcart, std::string&, std::string& DisTagEcart,
+                     int16_t& CDistri, tk::Colour& Fond, int16_t& Initiale,
                      int16_t& xCorrel, int16_t&, double&, int16_t&, double&, int16_t&, int16_t& CFrequentistes,
                      int16_t& AutoCalculeEnonce, double&, double& VR, std::string& Tdis, std::span<double>,
                      std::span<double>, std::span<double>, std::span<double>, std::span<double> XS,
@@ -45,8 +46,8 @@ class PIFEnregistreur : public tk::Form, public ContratInterpretation {
                      int16_t&) override {
     Appel a;
     a.Feuille = &Feuille;
-    a.LaCourbe = &LaCourbe;
-    a.LaCourbe2 = &LaCourbe2;
+    a.LaCourbe = LaCourbe;
+    a.LaCourbe2 = LaCourbe2;
     a.UnEcart = UnEcart;
     a.UnEcartRef = &UnEcart;
     a.Titre = Titre;
@@ -111,6 +112,12 @@ class MeansStatements : public MeansWindowTest {
   PIFEnregistreur pif_;
 };
 
+// The curve handed over is the picture as it stands, in its scale and height.
+bool Montre(const CourbeDessinee& c, const tk::PictureBox& p) {
+  return c.Image == p.Image() && c.ScaleLeft == p.ScaleLeft() && c.ScaleTop == p.ScaleTop() &&
+         c.ScaleWidth == p.ScaleWidth() && c.ScaleHeight == p.ScaleHeight() && c.Hauteur == p.Height();
+}
+
 void Souris(tk::Control& c, QEvent::Type type, Qt::MouseButton b) {
   QWidget* w = c.widget();
   const QPointF p(5, 5);
@@ -135,8 +142,8 @@ TEST_F(MeansStatements, TheSecondPictureAndItsLabelsHandOverCurveOne) {
     const Appel& a = pif_.appels[0];
     EXPECT_EQ(a.CDistri, 1);
     EXPECT_EQ(a.Fond, tk::RGB(250, 240, 200));
-    EXPECT_EQ(a.LaCourbe, &w.Courbe(1));
-    EXPECT_EQ(a.LaCourbe2, &w.Courbe(4));
+    EXPECT_TRUE(Montre(a.LaCourbe, w.Courbe(1)));
+    EXPECT_TRUE(Montre(a.LaCourbe2, w.Courbe(4)));
     EXPECT_EQ(a.Titre, "title 1");
     EXPECT_EQ(a.TitreEcart, "title 4");
     EXPECT_EQ(a.Tdis, w.CodesFinales[1]);
@@ -201,7 +208,7 @@ TEST_F(MeansStatements, CurveTwoHasNoCompanion) {
   EXPECT_EQ(a->CentreEcart, 0);
   EXPECT_EQ(a->CFrequentistes, 0);
   EXPECT_EQ(a->E, w.CentresCourbes[2]);
-  EXPECT_EQ(a->LaCourbe2, &w.Courbe(2));
+  EXPECT_TRUE(Montre(a->LaCourbe2, w.Courbe(2)));
   EXPECT_EQ(a->Titre, "title 2");
   EXPECT_EQ(FrequentistesDisponibles, 0);
   for (double y : a->Coordonnees2) EXPECT_EQ(y, 0);
