@@ -394,6 +394,94 @@ double QueueLambdaPrime(double x, double nu, double delta, double precision, int
   return v;
 }
 
+// A small P(K' <= x): given s = √(V1/ν1), K' is the noncentral t on ν2
+// degrees of freedom at δ·s, so P(K' <= x) = E[P(T'(ν2, δ·s) <= x)], each t
+// value keeping its relative digits, over s, where the integrand is
+// log-concave from one degree of freedom on (the χ density, and the t value
+// as a survival function in its noncentrality of a log-concave variable):
+// the double-exponential rule on either side of its mode, found on a grid and
+// by golden section on its logarithm, over the range where the χ density is
+// within e^-800 of its top. NaN where a t value fails.
+double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double precision) {
+  const double h = nu1 / 2, lnf0 = std::log(2.0) + h * std::log(h) - std::lgamma(h);
+  int16_t e = 0;
+  auto lng = [&](double s) {
+    if (!(s > 0)) return -HUGE_VAL;
+    double p = precision;
+    int16_t propre = 0;
+    const double F = RepartitionStudentNonCentree(x, nu2, delta * s, p, propre);
+    if (propre < 0 || !(F >= 0)) e = -1;
+    return lnf0 + (nu1 - 1) * std::log(s) - h * s * s + std::log(F);
+  };
+  // The range of s: r = s² with r - 1 - ln r <= 1600/ν1, by bisection on
+  // either side of 1.
+  const double c = 1600 / nu1;
+  auto racine = [&](double bas, double haut) {
+    for (int i = 0; i < 200; ++i) {
+      const double m = (bas + haut) / 2;
+      ((m - 1 - std::log(m) > c) == (bas < 1) ? bas : haut) = m;
+    }
+    return (bas + haut) / 2;
+  };
+  const double rBas = c > 700 ? 0 : racine(0, 1), sBas = std::sqrt(rBas);
+  const double sHaut = std::sqrt(racine(1, 4 + 2 * c));
+  std::vector<double> grille;
+  for (int k = 0; k <= 256; ++k) grille.push_back(sBas + (sHaut - sBas) * k / 256);
+  for (int k = 1; k <= 40; ++k) grille.push_back(sBas + std::ldexp(sHaut - sBas, -k));
+  std::sort(grille.begin(), grille.end());
+  size_t iMax = 0;
+  double lMax = -HUGE_VAL;
+  for (size_t i = 0; i < grille.size(); ++i) {
+    const double l = lng(grille[i]);
+    if (l > lMax) {
+      lMax = l;
+      iMax = i;
+    }
+  }
+  if (e != 0 || !(lMax > -HUGE_VAL)) return e != 0 ? std::nan("") : 0.0;
+  double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
+  constexpr double kOr = 0.6180339887498949;
+  double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = lng(m1), l2 = lng(m2);
+  for (int i = 0; i < 100 && haut - bas > 1e-10 * sHaut; ++i) {
+    if (l1 < l2) {
+      bas = m1;
+      m1 = m2;
+      l1 = l2;
+      m2 = bas + kOr * (haut - bas);
+      l2 = lng(m2);
+    } else {
+      haut = m2;
+      m2 = m1;
+      l2 = l1;
+      m1 = haut - kOr * (haut - bas);
+      l1 = lng(m1);
+    }
+  }
+  const double mode = (bas + haut) / 2;
+  lMax = std::max({lMax, l1, l2});
+  auto integrande = [&](double s, double, double) { return std::exp(lng(s) - lMax); };
+  const double S = IntegreDoubleExponentielle(sBas, mode, integrande, 1e-12) +
+                   IntegreDoubleExponentielle(mode, sHaut, integrande, 1e-12);
+  return e != 0 ? std::nan("") : std::exp(lMax + std::log(S));
+}
+
+// The K-prime law's lower tail: below kQueueRelative, where the series keeps
+// only its absolute accuracy, the integral, relative to it; the limits' own
+// tails where a degree of freedom is infinite.
+double QueueKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err) {
+  if (nu1 < 1e10 && nu2 >= 1e10) return QueueLambdaPrime(x, nu1, delta, precision, err);
+  const double v = RepartitionKPrime(x, nu1, nu2, delta, precision, err);
+  if (err < 0 || v < 0 || v > 1) return v;
+  if (v < kQueueRelative && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14) {
+    const double d = QueueDirecteKPrime(x, nu1, nu2, delta, precision);
+    if (d >= 0 && d <= 1) {
+      err = 0;
+      return d;
+    }
+  }
+  return v;
+}
+
 std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {
   if (p.p5 == 0) return Codetg;
   return Codetnc;
@@ -499,7 +587,14 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
                return RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e);
-             return RepartitionKPrime(c.z, c.P2, c.P3, c.P5, c.acc, e);
+             return QueueKPrime(c.z, c.P2, c.P3, c.P5, c.acc, e);
+           },
+       // P((δ s1 + Z)/s2 > x) = P((-δ s1 + Z)/s2 < -x), the lower tail of the law at -δ.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return Complement(RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e));
+             return QueueKPrime(-c.z, c.P2, c.P3, -c.P5, c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
