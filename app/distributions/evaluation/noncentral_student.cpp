@@ -426,8 +426,8 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   const double rBas = c > 700 ? 0 : racine(0, 1), sBas = std::sqrt(rBas);
   const double sHaut = std::sqrt(racine(1, 4 + 2 * c));
   std::vector<double> grille;
-  for (int k = 0; k <= 256; ++k) grille.push_back(sBas + (sHaut - sBas) * k / 256);
-  for (int k = 1; k <= 40; ++k) grille.push_back(sBas + std::ldexp(sHaut - sBas, -k));
+  for (int k = 0; k <= 64; ++k) grille.push_back(sBas + (sHaut - sBas) * k / 64);
+  for (int k = 7; k <= 40; k += 3) grille.push_back(sBas + std::ldexp(sHaut - sBas, -k));
   std::sort(grille.begin(), grille.end());
   size_t iMax = 0;
   double lMax = -HUGE_VAL;
@@ -442,7 +442,7 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
   constexpr double kOr = 0.6180339887498949;
   double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = lng(m1), l2 = lng(m2);
-  for (int i = 0; i < 100 && haut - bas > 1e-10 * sHaut; ++i) {
+  for (int i = 0; i < 100 && haut - bas > 1e-6 * sHaut; ++i) {
     if (l1 < l2) {
       bas = m1;
       m1 = m2;
@@ -460,8 +460,8 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   const double mode = (bas + haut) / 2;
   lMax = std::max({lMax, l1, l2});
   auto integrande = [&](double s, double, double) { return std::exp(lng(s) - lMax); };
-  const double S = IntegreDoubleExponentielle(sBas, mode, integrande, 1e-12) +
-                   IntegreDoubleExponentielle(mode, sHaut, integrande, 1e-12);
+  const double S = IntegreDoubleExponentielle(sBas, mode, integrande, 1e-11) +
+                   IntegreDoubleExponentielle(mode, sHaut, integrande, 1e-11);
   return e != 0 ? std::nan("") : std::exp(lMax + std::log(S));
 }
 
