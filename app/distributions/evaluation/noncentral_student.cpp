@@ -459,9 +459,21 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   }
   const double mode = (bas + haut) / 2;
   lMax = std::max({lMax, l1, l2});
+  // The rule over the range where the integrand is within e^-80 of its top
+  // (by bisection, the logarithm being concave), not spread over the whole
+  // χ range.
+  auto borne = [&](double bout) {
+    if (lng(bout) >= lMax - 80) return bout;
+    double dedans = mode, dehors = bout;
+    for (int i = 0; i < 40; ++i) {
+      const double m = (dedans + dehors) / 2;
+      (lng(m) < lMax - 80 ? dehors : dedans) = m;
+    }
+    return dehors;
+  };
   auto integrande = [&](double s, double, double) { return std::exp(lng(s) - lMax); };
-  const double S = IntegreDoubleExponentielle(sBas, mode, integrande, 1e-11) +
-                   IntegreDoubleExponentielle(mode, sHaut, integrande, 1e-11);
+  const double S = IntegreDoubleExponentielle(borne(sBas), mode, integrande, 1e-11) +
+                   IntegreDoubleExponentielle(mode, borne(sHaut), integrande, 1e-11);
   return e != 0 ? std::nan("") : std::exp(lMax + std::log(S));
 }
 
