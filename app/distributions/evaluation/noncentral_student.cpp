@@ -310,6 +310,45 @@ double RepartitionLambdaPrime(double x, double df, double t, double& precision, 
 
 namespace {
 
+// The top of a unimodal logarithm l of an integrand: the largest of the
+// sorted grid, then golden section between its neighbours until the bracket
+// is below ecart; the largest value met.
+struct Sommet {
+  double mode, lMax;
+};
+template <class Log>
+Sommet SommetUnimodal(Log& l, const std::vector<double>& grille, double ecart, int iterations) {
+  size_t iMax = 0;
+  double lMax = -HUGE_VAL;
+  for (size_t i = 0; i < grille.size(); ++i) {
+    const double v = l(grille[i]);
+    if (v > lMax) {
+      lMax = v;
+      iMax = i;
+    }
+  }
+  if (!(lMax > -HUGE_VAL)) return {grille[iMax], lMax};
+  double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
+  constexpr double kOr = 0.6180339887498949;
+  double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = l(m1), l2 = l(m2);
+  for (int i = 0; i < iterations && haut - bas > ecart; ++i) {
+    if (l1 < l2) {
+      bas = m1;
+      m1 = m2;
+      l1 = l2;
+      m2 = bas + kOr * (haut - bas);
+      l2 = l(m2);
+    } else {
+      haut = m2;
+      m2 = m1;
+      l2 = l1;
+      m1 = haut - kOr * (haut - bas);
+      l1 = l(m1);
+    }
+  }
+  return {(bas + haut) / 2, std::max({lMax, l1, l2})};
+}
+
 // Λ'(y; ν, t) = P(Z + t·s <= y), s = √(V/ν), V a χ² with ν degrees of freedom,
 // as an integral over Z = y ∓ w of s's conditional probability, every part
 // positive so that a tail keeps its relative digits: for t > 0, ∫ φ(y - w)·P(V
@@ -340,34 +379,8 @@ double QueueDirecteLambdaPrime(double y, double nu, double t) {
   }
   std::sort(grille.begin(), grille.end());
   grille.erase(std::remove_if(grille.begin(), grille.end(), [&](double w) { return w > B; }), grille.end());
-  size_t iMax = 0;
-  double lMax = -HUGE_VAL;
-  for (size_t i = 0; i < grille.size(); ++i) {
-    const double l = lng(grille[i]);
-    if (l > lMax) {
-      lMax = l;
-      iMax = i;
-    }
-  }
-  double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
-  constexpr double kOr = 0.6180339887498949;
-  double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = lng(m1), l2 = lng(m2);
-  for (int i = 0; i < 200 && haut - bas > 1e-12 * B; ++i) {
-    if (l1 < l2) {
-      bas = m1;
-      m1 = m2;
-      l1 = l2;
-      m2 = bas + kOr * (haut - bas);
-      l2 = lng(m2);
-    } else {
-      haut = m2;
-      m2 = m1;
-      l2 = l1;
-      m1 = haut - kOr * (haut - bas);
-      l1 = lng(m1);
-    }
-  }
-  std::vector<double> bornes = {0, (bas + haut) / 2, std::fabs(t), B};
+  const double mode = SommetUnimodal(lng, grille, 1e-12 * B, 200).mode;
+  std::vector<double> bornes = {0, mode, std::fabs(t), B};
   std::sort(bornes.begin(), bornes.end());
   double S = positif ? 0 : RepartitionNormale(y, e);
   for (size_t i = 0; i + 1 < bornes.size(); ++i) {
@@ -429,36 +442,8 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   for (int k = 0; k <= 64; ++k) grille.push_back(sBas + (sHaut - sBas) * k / 64);
   for (int k = 7; k <= 40; k += 3) grille.push_back(sBas + std::ldexp(sHaut - sBas, -k));
   std::sort(grille.begin(), grille.end());
-  size_t iMax = 0;
-  double lMax = -HUGE_VAL;
-  for (size_t i = 0; i < grille.size(); ++i) {
-    const double l = lng(grille[i]);
-    if (l > lMax) {
-      lMax = l;
-      iMax = i;
-    }
-  }
+  const auto [mode, lMax] = SommetUnimodal(lng, grille, 1e-6 * sHaut, 100);
   if (e != 0 || !(lMax > -HUGE_VAL)) return e != 0 ? std::nan("") : 0.0;
-  double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
-  constexpr double kOr = 0.6180339887498949;
-  double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = lng(m1), l2 = lng(m2);
-  for (int i = 0; i < 100 && haut - bas > 1e-6 * sHaut; ++i) {
-    if (l1 < l2) {
-      bas = m1;
-      m1 = m2;
-      l1 = l2;
-      m2 = bas + kOr * (haut - bas);
-      l2 = lng(m2);
-    } else {
-      haut = m2;
-      m2 = m1;
-      l2 = l1;
-      m1 = haut - kOr * (haut - bas);
-      l1 = lng(m1);
-    }
-  }
-  const double mode = (bas + haut) / 2;
-  lMax = std::max({lMax, l1, l2});
   // The rule over the range where the integrand is within e^-80 of its top
   // (by bisection, the logarithm being concave), not spread over the whole
   // χ range.
