@@ -221,6 +221,8 @@ double QueueDirecteStudentNonCentree(double x, double nu, double delta) {
   return std::exp(Mmax) * S;
 }
 
+double QueueDirecteLambdaPrime(double y, double nu, double t);
+
 // P(T > x) for T noncentral t at δ: the Lambda-prime law at δ. The series
 // stops within half its accuracy of its sum: asked for a tenth of the
 // accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into both
@@ -237,6 +239,11 @@ double QueueStudentNonCentree(double x, double nu, double delta, double precisio
     if (x > 0 && delta != 0 && d < kPetiteQueue && nu <= 1e10) {
       const double q = QueueDirecteStudentNonCentree(x, nu, delta);
       if (std::isfinite(q)) return q;
+    }
+    // Below 0, far under δ: the Lambda-prime law's own integral at t = x < 0.
+    if (x < -1e-14 && d < kPetiteQueue && nu < 1e10) {
+      const double q = QueueDirecteLambdaPrime(delta, nu, x);
+      if (q >= 0 && q <= 1) return q;
     }
     return d;
   }
