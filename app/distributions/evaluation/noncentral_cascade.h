@@ -44,7 +44,9 @@ struct PoidsMelange {
   double c = 0;                     // the Poisson mean; 0 for the negative binomial weights
   double h = 0, lnq = 0, ln1q = 0;  // the negative binomial ones
   // A mean of 0 is the single weight W_0 = 1.
-  static PoidsMelange Poisson(double c) { return c > 0 ? PoidsMelange{.c = c} : PoidsMelange{.h = 1, .lnq = -HUGE_VAL}; }
+  static PoidsMelange Poisson(double c) {
+    return c > 0 ? PoidsMelange{.c = c} : PoidsMelange{.h = 1, .lnq = -HUGE_VAL};
+  }
   static PoidsMelange BinomialeNegative(double h, double lnq, double ln1q) {
     return {.h = h, .lnq = lnq, .ln1q = ln1q};
   }

@@ -417,8 +417,8 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
       if (!superieure) return std::nullopt;
       return SommeQueueKhiDeuxNonCentree(df1 * x, df1, delta);
     }
-    // Given the count j of the mixture, the law is (a + j)/(b + j) times a
-    // beta of the second kind: F = Σ_j W_j·I_y(a + j, b + j) and 1 - F = Σ_j
+    // Given the count j of the mixture, ν1Ψ²/(ν1Ψ² + ν2 + λ) is a beta (a +
+    // j, b + j) variable: F = Σ_j W_j·I_y(a + j, b + j) and 1 - F = Σ_j
     // W_j·I_yc(b + j, a + j). Below 1/2 at the point, the ratios' steps
     // change sign once, from rising to falling.
     const double y = df1 * x / s, yc = (df2 + delta) / s, a = df1 / 2, b = df2 / 2;
