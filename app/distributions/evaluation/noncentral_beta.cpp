@@ -120,8 +120,8 @@ double QueueFNonCentree(double x, double nu1, double nu2, double lambda, double 
     return superieure && F >= 0 ? 1 - F : F;
   }
   if (!(x > 0)) return superieure ? 1 : 0;
+  if (nu1 * x == HUGE_VAL) return superieure ? 0 : 1;
   const double s = nu1 * x + nu2;
-  if (s == HUGE_VAL) return superieure ? 0 : 1;
   return QueueBetaNonCentree(nu1 * x / s, nu2 / s, nu1 / 2, nu2 / 2, lambda, precision, superieure, err);
 }
 

@@ -82,6 +82,7 @@ std::optional<double> SommeMelange(const PoidsMelange& w, FormeTermes forme, int
                                    const std::function<double(double j)>& lnTerme) {
   constexpr double kPasse = -46.051701859880914;  // ln 1e-20
   constexpr double kReste = -39.143946580898274;  // ln 1e-17
+  if (!std::isfinite(w.c) || !std::isfinite(w.h) || std::isnan(w.lnq) || std::isnan(w.ln1q)) return std::nullopt;
   double j0 = 0;
   const double mode = w.Mode();
   if (forme == FormeTermes::Croissants && mode > 199 && mode < 1e15 && w.Log(0) < kPasse) {
@@ -97,6 +98,11 @@ std::optional<double> SommeMelange(const PoidsMelange& w, FormeTermes forme, int
   for (double j = j0; j < j0 + static_cast<double>(termes); ++j) {
     const double lnT = lnTerme(j);
     if (std::isnan(lnT) || lnT > 1e-12) return std::nullopt;
+    // A bell's term that underflows without having risen: the beta ratios of
+    // these sums then fall from their first term on, and all that follows is
+    // 0 as well.
+    if (forme == FormeTermes::EnCloche && lnT == -HUGE_VAL && !(precedent < lnT))
+      return S > 0 ? std::exp(M + std::log(S)) : 0.0;
     if (forme == FormeTermes::EnCloche && lnT < precedent) lnBorne = lnT;
     precedent = lnT;
     const double terme = lnW + lnT;

@@ -408,8 +408,7 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
   if (x != x) return superieure && F >= 0 ? 1 - F : F;
   if (!(x > 0)) return superieure ? 1 : 0;
   if (delta < 0 || df1 <= 0 || (df1 > 1e6 && delta > 0) || df2 <= 0) return F;
-  const double s = df1 * x + df2 + delta;
-  if (s == HUGE_VAL) return superieure ? 0 : 1;
+  if (df1 * x == HUGE_VAL) return superieure ? 0 : 1;
   return QueueDirecte(F, superieure, entree, err, [&]() -> std::optional<double> {
     // Where F takes the noncentral chi-square for its limit, so does its
     // upper tail; its lower one is the library's, relative already.
@@ -421,7 +420,7 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
     // j, b + j) variable: F = Σ_j W_j·I_y(a + j, b + j) and 1 - F = Σ_j
     // W_j·I_yc(b + j, a + j). Below 1/2 at the point, the ratios' steps
     // change sign once, from rising to falling.
-    const double y = df1 * x / s, yc = (df2 + delta) / s, a = df1 / 2, b = df2 / 2;
+    const double s = df1 * x + df2 + delta, y = df1 * x / s, yc = (df2 + delta) / s, a = df1 / 2, b = df2 / 2;
     const double point = superieure ? yc : y, p = superieure ? b : a, q = superieure ? a : b;
     const PoidsMelange w = PoidsMelange::BinomialeNegative(b, std::log(delta / (delta + df2)),
                                                            -std::log1p(delta / df2));

@@ -241,7 +241,7 @@ double QueueStudentNonCentree(double x, double nu, double delta, double precisio
       if (std::isfinite(q)) return q;
     }
     // Below 0, far under δ: the Lambda-prime law's own integral at t = x < 0.
-    if (x < -1e-14 && d < kPetiteQueue && nu < 1e10) {
+    if (x < -1e-14 && d < kPetiteQueue && nu < 1e10 && std::fabs(delta) < 1e50) {
       const double q = QueueDirecteLambdaPrime(delta, nu, x);
       if (q >= 0 && q <= 1) return q;
     }
@@ -476,7 +476,8 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
   if (nu1 < 1e10 && nu2 >= 1e10) return QueueLambdaPrime(x, nu1, delta, precision, err);
   const double v = RepartitionKPrime(x, nu1, nu2, delta, precision, err);
   if (err < 0 || v < 0 || v > 1) return v;
-  if (v < kQueueRelative && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14) {
+  if (v < kQueueRelative && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
+      std::isfinite(x)) {
     const double d = QueueDirecteKPrime(x, nu1, nu2, delta, precision);
     if (d >= 0 && d <= 1) {
       err = 0;
