@@ -421,17 +421,23 @@ double QueueLambdaPrime(double x, double nu, double delta, double precision, int
 // as a survival function in its noncentrality of a log-concave variable):
 // the double-exponential rule on either side of its mode, found on a grid and
 // by golden section on its logarithm, over the range where the χ density is
-// within e^-800 of its top. NaN where a t value fails.
+// within e^-800 of its top. NaN where a t value fails near the top.
 double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double precision) {
   const double h = nu1 / 2, lnf0 = std::log(2.0) + h * std::log(h) - std::lgamma(h);
-  int16_t e = 0;
+  // Where a t value fails (its series refuses a large noncentrality), 1
+  // bounds it; the largest χ density met there must stay 1e-11 below the top.
+  double lEchec = -HUGE_VAL;
   auto lng = [&](double s) {
     if (!(s > 0)) return -HUGE_VAL;
     double p = precision;
     int16_t propre = 0;
     const double F = RepartitionStudentNonCentree(x, nu2, delta * s, p, propre);
-    if (propre < 0 || !(F >= 0)) e = -1;
-    return lnf0 + (nu1 - 1) * std::log(s) - h * s * s + std::log(F);
+    const double lf = lnf0 + (nu1 - 1) * std::log(s) - h * s * s;
+    if (propre < 0 || !(F >= 0)) {
+      lEchec = std::max(lEchec, lf);
+      return lf;
+    }
+    return lf + std::log(F);
   };
   // The range of s: r = s² with r - 1 - ln r <= 1600/ν1, by bisection on
   // either side of 1.
@@ -450,7 +456,7 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   for (int k = 7; k <= 40; k += 3) grille.push_back(sBas + std::ldexp(sHaut - sBas, -k));
   std::sort(grille.begin(), grille.end());
   const auto [mode, lMax] = SommetUnimodal(lng, grille, 1e-6 * sHaut, 100);
-  if (e != 0 || !(lMax > -HUGE_VAL)) return e != 0 ? std::nan("") : 0.0;
+  if (!(lMax > -HUGE_VAL)) return lEchec > -HUGE_VAL ? std::nan("") : 0.0;
   // The rule over the range where the integrand is within e^-80 of its top
   // (by bisection, the logarithm being concave), not spread over the whole
   // χ range.
@@ -466,7 +472,7 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   auto integrande = [&](double s, double, double) { return std::exp(lng(s) - lMax); };
   const double S = IntegreDoubleExponentielle(borne(sBas), mode, integrande, 1e-11) +
                    IntegreDoubleExponentielle(mode, borne(sHaut), integrande, 1e-11);
-  return e != 0 ? std::nan("") : std::exp(lMax + std::log(S));
+  return lEchec > lMax - 25 ? std::nan("") : std::exp(lMax + std::log(S));
 }
 
 // The K-prime law's lower tail: below kQueueRelative, where the series keeps

@@ -330,6 +330,12 @@ TEST(DeuxQueues, NoncentralMixturesInBothTails) {
       {"Kp", {0, 10, 20, 0, 5, 0, -1}, -40, 5.1442246171382074e-12, 1e-11},
       {"Kp", {0, 10, 20, 0, 5, 0, 1}, -3, 2.4001808615861847e-8, 1e-11},
       {"Kp", {0, 3, 30, 0, 1, 0, 1}, -8, 1.363827605146359e-10, 1e-11},
+      // Large noncentralities: 30 digits for these mixtures; the K-prime law's
+      // t values fail far out at δ·s1 ≈ 125, where the χ density is 1e-12 of
+      // the top (the same value by the quad over s2 of Λ'(x·s2) at 20 digits).
+      {"Fnc", {5, 50, 0, 0, 1e4, 0, -1}, -6000, 2.5237645898375531e-6, 1e-11},
+      {"Bnc", {3, 40, 0, 0, 5000, 0, -1}, -0.995, 7.806169406679495e-10, 1e-11},
+      {"Kp", {0, 30, 40, 0, 50, 0, -1}, -120, 2.914269124549684e-7, 1e-11},
   };
   for (const Point& r : repartitions) {
     int16_t e = 0;
