@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/evaluation/moment_approximation.h"
+#include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/beta_distribution.h"
@@ -48,6 +50,79 @@ double RepartitionFNonCentree(double x, double nu1, double nu2, double lambda, d
     return -1;
   }
   return RepartitionBetaNonCentree(y, a, b, lambda, precision, err);
+}
+
+namespace {
+
+// P(B' > u) = Σ_j P_j(λ/2)·I_w(b, a + j), w = 1 - u, Poisson weights; the
+// upper ratios rise by I_w(b, a + j + 1) = I_w(b, a + j) + u^(a+j) w^b/((a +
+// j)·B(a + j, b)), every step positive.
+std::optional<double> SommeQueueBetaNonCentree(double u, double w, double a, double b, double lambda) {
+  struct Etat {
+    bool pret = false;
+    double lnJ = 0, lnD = 0;
+  };
+  const double lnu = std::log(u), lnw = std::log(w);
+  return SommeMelange(PoidsMelange::Poisson(lambda / 2), FormeTermes::Croissants, 1000000,
+                      [&, e = Etat{}](double j) mutable {
+                        if (!e.pret) {
+                          int16_t propre = 0;
+                          const double J = RepartitionBeta(w, b, a + j, propre);
+                          if (propre != 0 || !(J >= 0)) return std::nan("");
+                          e.lnJ = std::log(J);
+                          e.lnD = (a + j) * lnu + b * lnw - std::log(a + j) + std::lgamma(a + j + b) -
+                                  std::lgamma(a + j) - std::lgamma(b);
+                          e.pret = true;
+                          return e.lnJ;
+                        }
+                        e.lnJ = SommeLog(e.lnJ, e.lnD);
+                        e.lnD += lnu + std::log((a + b + j - 1) / (a + j));
+                        return e.lnJ;
+                      });
+}
+
+// P(B' <= u) = Σ_j P_j(λ/2)·I_u(a + j, b), the ratios falling with j.
+std::optional<double> SommeInferieureBetaNonCentree(double u, double a, double b, double lambda) {
+  return SommeMelange(PoidsMelange::Poisson(lambda / 2), FormeTermes::EnCloche, kLimiteIterations, [&](double j) {
+    int16_t e = 0;
+    const double I = RepartitionBeta(u, a + j, b, e);
+    return e != 0 || !(I >= 0) ? std::nan("") : std::log(I);
+  });
+}
+
+}  // namespace
+
+double QueueBetaNonCentree(double u, double w, double a, double b, double lambda, double precision,
+                           bool superieure, int16_t& err) {
+  const int16_t entree = err;
+  double bb = b;
+  const double F = RepartitionBetaNonCentree(u, a, bb, lambda, precision, err);
+  if (u != u) return F;
+  if (!(u > 4.94e-324)) return superieure ? 1 : 0;
+  if (!(w > 0)) return superieure ? 0 : 1;
+  if (a <= 0 || b <= 0 || lambda < 0) return F;
+  return QueueDirecte(F, superieure, entree, err, [&]() -> std::optional<double> {
+    // Beyond 1e6 the library takes the limit P(χ'²(2a, λ) <= 2b·u/w), whose
+    // lower tail is relative already; the upper one is summed.
+    if (b > 1e6) {
+      if (!superieure) return std::nullopt;
+      return SommeQueueKhiDeuxNonCentree(2 * b * (u / w), 2 * a, lambda);
+    }
+    return superieure ? SommeQueueBetaNonCentree(u, w, a, b, lambda) : SommeInferieureBetaNonCentree(u, a, b, lambda);
+  });
+}
+
+double QueueFNonCentree(double x, double nu1, double nu2, double lambda, double precision, bool superieure,
+                        int16_t& err) {
+  if (x != x) {
+    double p = precision;
+    const double F = RepartitionFNonCentree(x, nu1, nu2, lambda, p, err);
+    return superieure && F >= 0 ? 1 - F : F;
+  }
+  if (!(x > 0)) return superieure ? 1 : 0;
+  if (nu1 * x == HUGE_VAL) return superieure ? 0 : 1;
+  const double s = nu1 * x + nu2;
+  return QueueBetaNonCentree(nu1 * x / s, nu2 / s, nu1 / 2, nu2 / 2, lambda, precision, superieure, err);
 }
 
 double RepartitionBetaDoublementNonCentree(double x, double a, double b, double lambda1, double lambda2,
@@ -135,8 +210,14 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              if (c.P4 == -1 && c.P5 >= 500)
                return RepartitionApprochee(vb::Checked(vb::Divide(c.z, 1 - c.z) * vb::Divide(c.P2, c.P1)), "Fnc",
                                            2 * c.P1, 2 * c.P2, 0, 0, c.P5, 0.001, e);
-             double b = c.P2, precision = c.acc;
-             return RepartitionBetaNonCentree(c.z, c.P1, b, c.P5, precision, e);
+             return QueueBetaNonCentree(c.z, 1 - c.z, c.P1, c.P2, c.P5, c.acc, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500)
+               return Complement(RepartitionApprochee(vb::Checked(vb::Divide(c.z, 1 - c.z) * vb::Divide(c.P2, c.P1)),
+                                                      "Fnc", 2 * c.P1, 2 * c.P2, 0, 0, c.P5, 0.001, e));
+             return QueueBetaNonCentree(c.z, 1 - c.z, c.P1, c.P2, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -180,9 +261,13 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
-             if (c.z <= 0) return 0.0;
-             double precision = c.acc;
-             return RepartitionFNonCentree(c.z, c.P1, c.P2, c.P5, precision, e);
+             return QueueFNonCentree(c.z, c.P1, c.P2, c.P5, c.acc, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && c.P5 >= 500)
+               return Complement(RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, c.P5, 0.001, e));
+             return QueueFNonCentree(c.z, c.P1, c.P2, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string_view>
@@ -24,6 +25,7 @@
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+#include "engine/numlib/probability/saddle_point_terms.h"
 
 using namespace noncentrees;
 using vb::Divide;
@@ -230,11 +232,6 @@ double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double p
 
 namespace {
 
-double SommeLog(double a, double b) {
-  if (a < b) std::swap(a, b);
-  return b == -HUGE_VAL ? a : a + std::log1p(std::exp(b - a));
-}
-
 // ln Q(s, w) of the regularized upper incomplete gamma ratio, by Legendre's
 // continued fraction (modified Lentz), for a ratio below what a double holds:
 // then w > s, where the fraction settles within a few dozen terms.
@@ -265,58 +262,38 @@ std::optional<double> LogQueueKhiDeux(double s, double w) {
   return std::nullopt;
 }
 
+// ln Q(s0 + j, w) for j = j0, j0 + 1, … in turn: the upper χ² ratios rise
+// by Q(s + 1, w) = Q(s, w) + w^s e^-w/Γ(s + 1), every step positive. NaN
+// where the first ratio fails.
+std::function<double(double)> QueuesGammaCroissantes(double s0, double w) {
+  struct Etat {
+    bool pret = false;
+    double s = 0, lnQ = 0, lnT = 0;
+  };
+  return [s0, w, lnw = std::log(w), e = Etat{}](double j) mutable {
+    if (!e.pret) {
+      e.s = s0 + j;
+      const auto lnQ = LogQueueKhiDeux(e.s, w);
+      if (!lnQ) return std::nan("");
+      e.lnQ = *lnQ;
+      e.lnT = tarvo::probability::LogPoissonTerm(e.s, w, [](double x) { return std::lgamma(x); });
+      e.pret = true;
+      return e.lnQ;
+    }
+    e.lnQ = SommeLog(e.lnQ, e.lnT);
+    e.lnT += lnw - std::log(e.s + 1);
+    e.s += 1;
+    return e.lnQ;
+  };
+}
+
 // P(Λ² > x) = Σ_j W_j·Q(a/2 + j, a·x/2), the negative binomial weights W_j of
-// the law's mixture and the upper chi-square ratios Q, which grow with j by
-// Q_{j+1} = Q_j + T_j: every term is positive. Summed in logarithms, since far
-// out the terms peak well beyond j = 0 while the first ones underflow. The
-// leading weights below the mode that together stay under 1e-20 are passed
-// over: the Q_j that follow are larger, so they leave out less than 1e-20 of
-// the sum; beyond j the weights bound what is left, Q_j being at most 1.
+// the law's mixture and the upper chi-square ratios Q, which grow with j.
 // Nothing when the sum does not settle.
 std::optional<double> SommeQueueLambdaDeux(double x, double a, double b, double lambda) {
-  const double alpha = a / 2, beta = b / 2, w = alpha * x, lnw = std::log(w);
-  if (lambda == 0) {
-    const auto lnQ = LogQueueKhiDeux(alpha, w);
-    if (!lnQ) return std::nullopt;
-    return std::exp(*lnQ);
-  }
-  const double lnW0 = -beta * std::log1p(lambda / b), lnq = std::log(lambda / (b + lambda)), q = lambda / (b + lambda);
-  const double lgBeta = std::lgamma(beta);
-  auto logPoids = [&](double j) { return j * lnq + std::lgamma(j + beta) - lgBeta - std::lgamma(j + 1) + lnW0; };
-  double j0 = 0;
-  const double mode = std::round(lambda / 2 - lambda / b - 0.5);
-  if (mode > 199 && mode < 1e15 && lnW0 < std::log(1e-20)) {
-    double lo = 0, hi = mode;
-    while (lo + 1 < hi) {
-      const double mid = std::floor((lo + hi) / 2);
-      if (logPoids(mid) + std::log(mid + 1) < std::log(1e-20)) lo = mid;
-      else hi = mid;
-    }
-    j0 = lo;
-  }
-  double s = alpha + j0;
-  const auto lnQ0 = LogQueueKhiDeux(s, w);
-  if (!lnQ0) return std::nullopt;
-  double lnQ = *lnQ0, lnT = s * lnw - w - std::lgamma(s + 1), lnW = logPoids(j0);
-  // The sum is S·e^M.
-  double M = -HUGE_VAL, S = 0;
-  for (double j = j0; j < j0 + 1e6; ++j) {
-    const double terme = lnW + lnQ;
-    if (terme > M) {
-      S = S * std::exp(M - terme) + 1;
-      M = terme;
-    } else {
-      S += std::exp(terme - M);
-    }
-    const double lnWSuivant = lnW + lnq + std::log((j + beta) / (j + 1));
-    const double r = q * std::max(1.0, (j + 1 + beta) / (j + 2));
-    if (r < 1 && lnWSuivant - std::log1p(-r) < M + std::log(S) + std::log(1e-17)) return std::exp(M + std::log(S));
-    lnQ = SommeLog(lnQ, lnT);
-    lnT += lnw - std::log(s + 1);
-    s += 1;
-    lnW = lnWSuivant;
-  }
-  return std::nullopt;
+  const PoidsMelange w = PoidsMelange::BinomialeNegative(b / 2, std::log(lambda / (b + lambda)),
+                                                         -std::log1p(lambda / b));
+  return SommeMelange(w, FormeTermes::Croissants, 1000000, QueuesGammaCroissantes(a / 2, a / 2 * x));
 }
 
 // ln P(χ² <= 2w) at 2s degrees of freedom, by the series P(s, w) =
@@ -407,6 +384,53 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
   } catch (const std::exception&) {
     return Repli(nu * x, "ki2nc", nu, 1, 0, 0, lambda, err);
   }
+}
+
+// Σ_j P_j(λ/2)·Q(ν/2 + j, v/2).
+std::optional<double> SommeQueueKhiDeuxNonCentree(double v, double nu, double lambda) {
+  return SommeMelange(PoidsMelange::Poisson(lambda / 2), FormeTermes::Croissants, 1000000,
+                      QueuesGammaCroissantes(nu / 2, v / 2));
+}
+
+double ComplementKhiDeuxNonCentree(double v, double nu, double lambda, double precision, int16_t& err) {
+  const int16_t entree = err;
+  const double F = RepartitionKhiDeuxNonCentree(vb::Divide(v, nu), nu, lambda, precision, err);
+  if (lambda < 0 || nu <= 0 || v != v) return F;
+  if (!(v > 0)) return 1;
+  if (v == HUGE_VAL) return 0;
+  return QueueDirecte(F, true, entree, err, [&] { return SommeQueueKhiDeuxNonCentree(v, nu, lambda); });
+}
+
+double QueuePsiDeux(double x, double df1, double df2, double delta, double precision, bool superieure,
+                    int16_t& err) {
+  const int16_t entree = err;
+  const double F = RepartitionPsiDeux(x, df1, df2, delta, precision, err);
+  if (x != x) return superieure && F >= 0 ? 1 - F : F;
+  if (!(x > 0)) return superieure ? 1 : 0;
+  if (delta < 0 || df1 <= 0 || (df1 > 1e6 && delta > 0) || df2 <= 0) return F;
+  if (df1 * x == HUGE_VAL) return superieure ? 0 : 1;
+  return QueueDirecte(F, superieure, entree, err, [&]() -> std::optional<double> {
+    // Where F takes the noncentral chi-square for its limit, so does its
+    // upper tail; its lower one is the library's, relative already.
+    if (df2 > 1e9) {
+      if (!superieure) return std::nullopt;
+      return SommeQueueKhiDeuxNonCentree(df1 * x, df1, delta);
+    }
+    // Given the count j of the mixture, ν1Ψ²/(ν1Ψ² + ν2 + λ) is a beta (a +
+    // j, b + j) variable: F = Σ_j W_j·I_y(a + j, b + j) and 1 - F = Σ_j
+    // W_j·I_yc(b + j, a + j). Below 1/2 at the point, the ratios' steps
+    // change sign once, from rising to falling.
+    const double s = df1 * x + df2 + delta, y = df1 * x / s, yc = (df2 + delta) / s, a = df1 / 2, b = df2 / 2;
+    const double point = superieure ? yc : y, p = superieure ? b : a, q = superieure ? a : b;
+    const PoidsMelange w = PoidsMelange::BinomialeNegative(b, std::log(delta / (delta + df2)),
+                                                           -std::log1p(delta / df2));
+    return SommeMelange(w, point < 0.5 ? FormeTermes::EnCloche : FormeTermes::Bornes, kLimiteIterations,
+                        [&](double j) {
+                          int16_t e = 0;
+                          const double I = RepartitionBeta(point, p + j, q + j, e);
+                          return e != 0 || !(I >= 0) ? std::nan("") : std::log(I);
+                        });
+  });
 }
 
 namespace {
@@ -575,6 +599,10 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double precision = c.acc;
              return RepartitionKhiDeuxNonCentree(vb::Divide(c.z, c.P1), c.P1, c.P5, precision, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementKhiDeuxNonCentree(c.z, c.P1, c.P5, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return Facteur(DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e),
@@ -642,6 +670,10 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double precision = c.acc;
              return RepartitionKhiDeuxNonCentree(c.z, c.P1, c.P5, precision, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementKhiDeuxNonCentree(vb::Checked(c.z * c.P1), c.P1, c.P5, c.acc, e);
+           },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePsiDeux(v, c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e);
@@ -659,7 +691,12 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.z <= 0) return 0.0;
-             return RepartitionPsiDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, e);
+             return QueuePsiDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.z <= 0) return 1.0;
+             return QueuePsiDeux(vb::Checked(c.z * c.z), c.P1, c.P2, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -674,7 +711,11 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
       {.code = Codeps2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionPsiDeux(c.z, c.P1, c.P2, c.P5, c.acc, e);
+             return QueuePsiDeux(c.z, c.P1, c.P2, c.P5, c.acc, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueuePsiDeux(c.z, c.P1, c.P2, c.P5, c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

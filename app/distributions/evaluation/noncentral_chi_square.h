@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "app/distributions/codes/family_record.h"
@@ -22,6 +23,12 @@ double QueueKDeux(double x, double n1, double n2, double n3, double rho, double 
 
 // Sets err to 0 first; invalid parameters give -1 with err -1.
 double RepartitionPsiDeux(double x, double df1, double df2, double delta, double precision, int16_t& err);
+// P(Ψ² <= x), or P(Ψ² > x) when superieure, summed directly where that tail
+// is below a tenth, so that it keeps its relative digits down to the smallest
+// doubles; the flag as it came in for a direct sum, else as RepartitionPsiDeux
+// sets it.
+double QueuePsiDeux(double x, double df1, double df2, double delta, double precision, bool superieure,
+                    int16_t& err);
 // Invalid parameters give 0 with err -1 (also for the one below).
 double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double precision, int16_t& err);
 // P(Λ² <= x), or P(Λ² > x) when superieure, summed directly where that tail
@@ -33,6 +40,12 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
                        int16_t& err);
 // P(χ'²(ν, λ)/ν <= x); the clamped accuracy is written back.
 double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err);
+// P(χ'²(ν, λ) > v), v on the chi-square scale, summed directly as the one above.
+double ComplementKhiDeuxNonCentree(double v, double nu, double lambda, double precision, int16_t& err);
+
+// P(χ'²(ν, λ) > v) as its Poisson mixture of upper chi-square ratios, in
+// logarithms with a relative stop; nothing when it does not settle.
+std::optional<double> SommeQueueKhiDeuxNonCentree(double v, double nu, double lambda);
 
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesKhiDeuxNonCentrees();

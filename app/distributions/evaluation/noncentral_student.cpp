@@ -221,6 +221,8 @@ double QueueDirecteStudentNonCentree(double x, double nu, double delta) {
   return std::exp(Mmax) * S;
 }
 
+double QueueDirecteLambdaPrime(double y, double nu, double t);
+
 // P(T > x) for T noncentral t at δ: the Lambda-prime law at δ. The series
 // stops within half its accuracy of its sum: asked for a tenth of the
 // accuracy, it keeps the law to 1e-11 at the usual 1e-10, far into both
@@ -237,6 +239,11 @@ double QueueStudentNonCentree(double x, double nu, double delta, double precisio
     if (x > 0 && delta != 0 && d < kPetiteQueue && nu <= 1e10) {
       const double q = QueueDirecteStudentNonCentree(x, nu, delta);
       if (std::isfinite(q)) return q;
+    }
+    // Below 0, far under δ: the Lambda-prime law's own integral at t = x < 0.
+    if (x < -1e-14 && d < kPetiteQueue && nu < 1e10 && std::fabs(delta) < 1e50) {
+      const double q = QueueDirecteLambdaPrime(delta, nu, x);
+      if (q >= 0 && q <= 1) return q;
     }
     return d;
   }
@@ -310,6 +317,45 @@ double RepartitionLambdaPrime(double x, double df, double t, double& precision, 
 
 namespace {
 
+// The top of a unimodal logarithm l of an integrand: the largest of the
+// sorted grid, then golden section between its neighbours until the bracket
+// is below ecart; the largest value met.
+struct Sommet {
+  double mode, lMax;
+};
+template <class Log>
+Sommet SommetUnimodal(Log& l, const std::vector<double>& grille, double ecart, int iterations) {
+  size_t iMax = 0;
+  double lMax = -HUGE_VAL;
+  for (size_t i = 0; i < grille.size(); ++i) {
+    const double v = l(grille[i]);
+    if (v > lMax) {
+      lMax = v;
+      iMax = i;
+    }
+  }
+  if (!(lMax > -HUGE_VAL)) return {grille[iMax], lMax};
+  double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
+  constexpr double kOr = 0.6180339887498949;
+  double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = l(m1), l2 = l(m2);
+  for (int i = 0; i < iterations && haut - bas > ecart; ++i) {
+    if (l1 < l2) {
+      bas = m1;
+      m1 = m2;
+      l1 = l2;
+      m2 = bas + kOr * (haut - bas);
+      l2 = l(m2);
+    } else {
+      haut = m2;
+      m2 = m1;
+      l2 = l1;
+      m1 = haut - kOr * (haut - bas);
+      l1 = l(m1);
+    }
+  }
+  return {(bas + haut) / 2, std::max({lMax, l1, l2})};
+}
+
 // Λ'(y; ν, t) = P(Z + t·s <= y), s = √(V/ν), V a χ² with ν degrees of freedom,
 // as an integral over Z = y ∓ w of s's conditional probability, every part
 // positive so that a tail keeps its relative digits: for t > 0, ∫ φ(y - w)·P(V
@@ -340,34 +386,8 @@ double QueueDirecteLambdaPrime(double y, double nu, double t) {
   }
   std::sort(grille.begin(), grille.end());
   grille.erase(std::remove_if(grille.begin(), grille.end(), [&](double w) { return w > B; }), grille.end());
-  size_t iMax = 0;
-  double lMax = -HUGE_VAL;
-  for (size_t i = 0; i < grille.size(); ++i) {
-    const double l = lng(grille[i]);
-    if (l > lMax) {
-      lMax = l;
-      iMax = i;
-    }
-  }
-  double bas = grille[iMax > 0 ? iMax - 1 : 0], haut = grille[std::min(iMax + 1, grille.size() - 1)];
-  constexpr double kOr = 0.6180339887498949;
-  double m1 = haut - kOr * (haut - bas), m2 = bas + kOr * (haut - bas), l1 = lng(m1), l2 = lng(m2);
-  for (int i = 0; i < 200 && haut - bas > 1e-12 * B; ++i) {
-    if (l1 < l2) {
-      bas = m1;
-      m1 = m2;
-      l1 = l2;
-      m2 = bas + kOr * (haut - bas);
-      l2 = lng(m2);
-    } else {
-      haut = m2;
-      m2 = m1;
-      l2 = l1;
-      m1 = haut - kOr * (haut - bas);
-      l1 = lng(m1);
-    }
-  }
-  std::vector<double> bornes = {0, (bas + haut) / 2, std::fabs(t), B};
+  const double mode = SommetUnimodal(lng, grille, 1e-12 * B, 200).mode;
+  std::vector<double> bornes = {0, mode, std::fabs(t), B};
   std::sort(bornes.begin(), bornes.end());
   double S = positif ? 0 : RepartitionNormale(y, e);
   for (size_t i = 0; i + 1 < bornes.size(); ++i) {
@@ -386,6 +406,85 @@ double QueueLambdaPrime(double x, double nu, double delta, double precision, int
   if (err < 0 || v < 0 || v > 1) return v;
   if (v < kQueueRelative && nu < 1e10 && std::fabs(delta) >= 1e-14) {
     const double d = QueueDirecteLambdaPrime(x, nu, delta);
+    if (d >= 0 && d <= 1) {
+      err = 0;
+      return d;
+    }
+  }
+  return v;
+}
+
+// A small P(K' <= x): given s = √(V1/ν1), K' is the noncentral t on ν2
+// degrees of freedom at δ·s, so P(K' <= x) = E[P(T'(ν2, δ·s) <= x)], each t
+// value keeping its relative digits, over s, where the integrand is
+// log-concave from one degree of freedom on (the χ density, and the t value
+// as a survival function in its noncentrality of a log-concave variable):
+// the double-exponential rule on either side of its mode, found on a grid and
+// by golden section on its logarithm, over the range where the χ density is
+// within e^-800 of its top. NaN where a t value fails near the top.
+double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double precision) {
+  const double h = nu1 / 2, lnf0 = std::log(2.0) + h * std::log(h) - std::lgamma(h);
+  // Where a t value fails (its series refuses a large noncentrality), 1
+  // bounds it; the largest χ density met there must stay 1e-11 below the top.
+  double lEchec = -HUGE_VAL;
+  auto lng = [&](double s) {
+    if (!(s > 0)) return -HUGE_VAL;
+    double p = precision;
+    int16_t propre = 0;
+    const double F = RepartitionStudentNonCentree(x, nu2, delta * s, p, propre);
+    const double lf = lnf0 + (nu1 - 1) * std::log(s) - h * s * s;
+    if (propre < 0 || !(F >= 0)) {
+      lEchec = std::max(lEchec, lf);
+      return lf;
+    }
+    return lf + std::log(F);
+  };
+  // The range of s: r = s² with r - 1 - ln r <= 1600/ν1, by bisection on
+  // either side of 1.
+  const double c = 1600 / nu1;
+  auto racine = [&](double bas, double haut) {
+    for (int i = 0; i < 200; ++i) {
+      const double m = (bas + haut) / 2;
+      ((m - 1 - std::log(m) > c) == (bas < 1) ? bas : haut) = m;
+    }
+    return (bas + haut) / 2;
+  };
+  const double rBas = c > 700 ? 0 : racine(0, 1), sBas = std::sqrt(rBas);
+  const double sHaut = std::sqrt(racine(1, 4 + 2 * c));
+  std::vector<double> grille;
+  for (int k = 0; k <= 64; ++k) grille.push_back(sBas + (sHaut - sBas) * k / 64);
+  for (int k = 7; k <= 40; k += 3) grille.push_back(sBas + std::ldexp(sHaut - sBas, -k));
+  std::sort(grille.begin(), grille.end());
+  const auto [mode, lMax] = SommetUnimodal(lng, grille, 1e-6 * sHaut, 100);
+  if (!(lMax > -HUGE_VAL)) return lEchec > -HUGE_VAL ? std::nan("") : 0.0;
+  // The rule over the range where the integrand is within e^-80 of its top
+  // (by bisection, the logarithm being concave), not spread over the whole
+  // χ range.
+  auto borne = [&](double bout) {
+    if (lng(bout) >= lMax - 80) return bout;
+    double dedans = mode, dehors = bout;
+    for (int i = 0; i < 40; ++i) {
+      const double m = (dedans + dehors) / 2;
+      (lng(m) < lMax - 80 ? dehors : dedans) = m;
+    }
+    return dehors;
+  };
+  auto integrande = [&](double s, double, double) { return std::exp(lng(s) - lMax); };
+  const double S = IntegreDoubleExponentielle(borne(sBas), mode, integrande, 1e-11) +
+                   IntegreDoubleExponentielle(mode, borne(sHaut), integrande, 1e-11);
+  return lEchec > lMax - 25 ? std::nan("") : std::exp(lMax + std::log(S));
+}
+
+// The K-prime law's lower tail: below kQueueRelative, where the series keeps
+// only its absolute accuracy, the integral, relative to it; the limits' own
+// tails where a degree of freedom is infinite.
+double QueueKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err) {
+  if (nu1 < 1e10 && nu2 >= 1e10) return QueueLambdaPrime(x, nu1, delta, precision, err);
+  const double v = RepartitionKPrime(x, nu1, nu2, delta, precision, err);
+  if (err < 0 || v < 0 || v > 1) return v;
+  if (v < kQueueRelative && nu1 < 1e10 && nu2 < 1e10 && std::fabs(delta) >= 1e-14 && std::isfinite(delta) &&
+      std::isfinite(x)) {
+    const double d = QueueDirecteKPrime(x, nu1, nu2, delta, precision);
     if (d >= 0 && d <= 1) {
       err = 0;
       return d;
@@ -499,7 +598,14 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
                return RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e);
-             return RepartitionKPrime(c.z, c.P2, c.P3, c.P5, c.acc, e);
+             return QueueKPrime(c.z, c.P2, c.P3, c.P5, c.acc, e);
+           },
+       // P((δ s1 + Z)/s2 > x) = P((-δ s1 + Z)/s2 < -x), the lower tail of the law at -δ.
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
+               return Complement(RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e));
+             return QueueKPrime(-c.z, c.P2, c.P3, -c.P5, c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

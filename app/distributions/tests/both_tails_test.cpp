@@ -12,6 +12,7 @@
 #include <iterator>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/family_registry.h"
@@ -124,6 +125,12 @@ const Point kQueuesSuperieures[] = {
     {"tnc", {0, 30, 0, 0, 2, 0, 1}, -13.856406460551018, 7.1346610366968738e-20, 1e-9},
     {"tnc", {0, 5, 0, 0, 1, 0, 1}, -1.5, 0.013170072496862751, 1e-12},
     {"tnc", {0, 5, 0, 0, 1, 0, -1}, -4, 0.032897577086961427, 1e-12},
+    // Above 0 far below δ, where the series kept only its absolute accuracy
+    // (4.5e-12 for 6.4e-18); mpmath quad at 20 digits, as the rows above.
+    {"tnc", {0, 5, 0, 0, 10, 0, 1}, 1, 6.3647659066107795797e-18, 1e-9},
+    {"tnc", {0, 5, 0, 0, 10, 0, 1}, 3, 4.8751917931349550716e-7, 1e-9},
+    {"tnc", {0, 30, 0, 0, 8, 0, 1}, 2, 3.0132633218782307595e-9, 1e-9},
+    {"tnc", {0, 5, 0, 0, -10, 0, -1}, 1, 6.3647659066107795797e-18, 1e-9},
     // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
     {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
     // One point far in the upper tail of each law that has a complement of
@@ -442,6 +449,101 @@ TEST(DeuxQueues, DoublyNoncentralLawsInBothTails) {
     const double v = Q(r, e);
     Verifie(r, v, e, "Q");
   }
+}
+
+// The noncentral chi-square, F, beta and Psi-square laws in both tails, far
+// out and at large noncentralities, and the K-prime law. mpmath at 50 digits:
+// the Poisson (λ/2) mixtures of regularized gammainc and betainc ratios,
+// lower or upper, Σ_j P_j·Q(ν/2 + j, x/2), Σ_j P_j·I_w(b, a + j) at w = ν2/(ν1
+// x + ν2) or 1 - x, and for Psi-square the negative binomial mixture of shape
+// ν2/2 and ratio λ/(ν2 + λ) of I_yc(ν2/2 + j, ν1/2 + j) at yc = (ν2 + λ)/(ν1
+// x + ν2 + λ) (its lower tail with I_y(ν1/2 + j, ν2/2 + j)), each summed to
+// 1e-55 of the sum; the K-prime law by nested quad at 20 digits of Φ(x s2 -
+// δ s1) against the χ densities of s2 and of s1; the quantiles by findroot
+// on the logarithm of the tail at 40 digits.
+TEST(DeuxQueues, NoncentralMixturesInBothTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point repartitions[] = {
+      {"ki2nc", {3, 0, 0, 0, 2, 0, -1}, -100, 3.225861781041829e-17, 1e-12},
+      {"ki2nc", {3, 0, 0, 0, 2, 0, -1}, -1000, 2.0461997569577225e-199, 1e-12},
+      {"ki2nc", {10, 0, 0, 0, 1000, 0, -1}, -1600, 7.8553627983168603e-17, 1e-12},
+      {"ki2nc", {10, 0, 0, 0, 1000, 0, -1}, -3000, 8.705482365216037e-118, 1e-12},
+      {"ki2nc", {0.5, 0, 0, 0, 50, 0, -1}, -400, 1.1892250555912955e-38, 1e-12},
+      {"ki2nc", {10, 0, 0, 0, 1000, 0, 1}, 500, 2.0400191605730545e-21, 1e-12},
+      {"ki2nc", {3, 0, 0, 0, 2, 0, 1}, 1e-10, 9.7841775448181521e-17, 1e-12},
+      {"ph2nc", {4, 0, 0, 0, 20, 0, -1}, -50, 1.1424578257533888e-21, 1e-12},
+      {"Fnc", {3, 10, 0, 0, 5, 0, -1}, -1e4, 4.6100997780356555e-16, 1e-12},
+      {"Fnc", {3, 10, 0, 0, 5, 0, -1}, -1e8, 4.6244841555512885e-36, 1e-12},
+      {"Fnc", {5, 100, 0, 0, 200, 0, -1}, -300, 3.7454128900659569e-21, 1e-12},
+      {"Fnc", {5, 100, 0, 0, 200, 0, 1}, 1, 9.2743459997033449e-34, 1e-12},
+      {"Fnc", {3, 10, 0, 0, 2, 0, 1}, 0.05, 0.0059786312456458856, 1e-12},
+      {"Bnc", {2, 3, 0, 0, 1.5, 0, -1}, -0.9999999999, 9.6953149047868781e-30, 1e-12},
+      {"Bnc", {2, 30, 0, 0, 100, 0, -1}, -0.99, 5.2848523979006975e-37, 1e-12},
+      {"Bnc", {2, 30, 0, 0, 100, 0, 1}, 0.05, 1.8531679983914688e-17, 1e-12},
+      {"ps2", {3, 10, 0, 0, 5, 0, -1}, -1e4, 1.1160141573728876e-17, 1e-12},
+      {"ps2", {3, 10, 0, 0, 5, 0, -1}, -1e8, 1.1140048307693357e-37, 1e-12},
+      {"ps2", {5, 100, 0, 0, 50, 0, -1}, -20, 0.0044189770310871435, 1e-12},
+      {"ps2", {5, 100, 0, 0, 50, 0, -1}, -60, 8.4844548318792766e-17, 1e-12},
+      {"ps2", {5, 100, 0, 0, 50, 0, 1}, 0.5, 4.9785645832651228e-9, 1e-12},
+      {"psi", {3, 10, 0, 0, 1.5, 0, 1}, 0.05, 7.4652326511085178e-5, 1e-12},
+      {"Kp", {0, 5, 8, 0, 2, 0, 1}, -10, 4.5678954600353699e-8, 1e-11},
+      {"Kp", {0, 5, 8, 0, 2, 0, -1}, -100, 1.3159833149302412e-11, 1e-11},
+      {"Kp", {0, 10, 20, 0, 5, 0, -1}, -40, 5.1442246171382074e-12, 1e-11},
+      {"Kp", {0, 10, 20, 0, 5, 0, 1}, -3, 2.4001808615861847e-8, 1e-11},
+      {"Kp", {0, 3, 30, 0, 1, 0, 1}, -8, 1.363827605146359e-10, 1e-11},
+      // Large noncentralities: 30 digits for these mixtures; the K-prime law's
+      // t values fail far out at δ·s1 ≈ 125, where the χ density is 1e-12 of
+      // the top (the same value by the quad over s2 of Λ'(x·s2) at 20 digits).
+      {"Fnc", {5, 50, 0, 0, 1e4, 0, -1}, -6000, 2.5237645898375531e-6, 1e-11},
+      {"Bnc", {3, 40, 0, 0, 5000, 0, -1}, -0.995, 7.806169406679495e-10, 1e-11},
+      {"Kp", {0, 30, 40, 0, 50, 0, -1}, -120, 2.914269124549684e-7, 1e-11},
+  };
+  for (const Point& r : repartitions) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+  const Point quantiles[] = {
+      {"ki2nc", {3, 0, 0, 0, 2, 0, -1}, 1e-100, -520.65218655573966, 1e-12},
+      {"ki2nc", {10, 0, 0, 0, 1000, 0, 1}, 1e-20, 507.52347376123427, 1e-12},
+      {"Fnc", {5, 100, 0, 0, 200, 0, -1}, 1e-50, -1405.0023259952084, 1e-11},
+      {"Bnc", {2, 30, 0, 0, 100, 0, -1}, 1e-40, -0.9925294858988482, 1e-12},
+      {"ps2", {5, 100, 0, 0, 50, 0, -1}, 1e-50, -275.45449974948206, 1e-12},
+      {"ps2", {5, 100, 0, 0, 50, 0, 1}, 1e-20, 3.1778649727354546e-5, 1e-10},
+  };
+  for (const Point& r : quantiles) {
+    int16_t e = 0;
+    Verifie(r, Q(r, e), e, "Q");
+  }
+}
+
+// The quantile above 1/2 of these laws is searched on their complement:
+// with the scale -1, F(Q(p)) = p in relative terms for the upper tails 1e-12
+// to 1e-100 (F itself is checked against independent values above).
+TEST(DeuxQueues, NoncentralQuantilesInvertTheComplement) {
+  REQUIERT_BIBLIOTHEQUES();
+  const std::pair<const char*, std::array<double, 7>> lois[] = {
+      {"ki2nc", {3, 0, 0, 0, 2, 0, -1}},     {"ki2nc", {10, 0, 0, 0, 1000, 0, -1}},
+      {"ph2nc", {4, 0, 0, 0, 20, 0, -1}},    {"Fnc", {5, 100, 0, 0, 200, 0, -1}},
+      {"Bnc", {2, 30, 0, 0, 100, 0, -1}},    {"ps2", {5, 100, 0, 0, 50, 0, -1}},
+      {"psi", {3, 10, 0, 0, 5, 0, -1}},
+  };
+  for (const auto& [code, P] : lois) {
+    for (double p : {1e-12, 1e-30, 1e-100}) {
+      int16_t e = 0;
+      const Point q = {code, P, p, 0, 0};
+      const double x = Q(q, e);
+      ASSERT_EQ(e, 0) << code << " at " << p;
+      const Point f = {code, P, x, p, 1e-9};
+      Verifie(f, F(f, e), e, "F(Q)");
+    }
+  }
+  // The K-prime law's complement is its lower tail at -δ, an integral.
+  int16_t e = 0;
+  const Point q = {"Kp", {0, 5, 8, 0, 2, 0, -1}, 1e-12, 0, 0};
+  const double x = Q(q, e);
+  ASSERT_EQ(e, 0);
+  const Point f = {"Kp", q.P, x, 1e-12, 1e-9};
+  Verifie(f, F(f, e), e, "F(Q)");
 }
 
 // The K-square law's upper tail, summed directly, and the predictive p-value
