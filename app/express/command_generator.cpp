@@ -21,7 +21,7 @@ const std::string& Mot(int number) { return MotsCles[size_t(number)]; }
 int16_t Nombre(const std::string& text) {
   try {
     return vb::CInt(vb::Val(text));
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return 0;
   }
 }

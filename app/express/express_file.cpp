@@ -21,7 +21,7 @@ void SortieExpress::EcritCleExpress(std::string_view cle, std::string_view valeu
 bool SortieExpress::Ferme(const std::string& path) {
   try {
     return EcritTexteDonnees(path, texte_);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
 }

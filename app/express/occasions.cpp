@@ -22,7 +22,7 @@ std::string Suite(int32_t count) {
 int32_t Arrondi(double x) {
   try {
     return vb::CLng(x);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return 0;
   }
 }

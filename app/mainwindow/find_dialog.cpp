@@ -153,7 +153,7 @@ void ChercheTexte(tk::Control& C, int16_t direction) {
     p = int(direction == 0 ? T.indexOf(mot) : T.lastIndexOf(mot)) + 1;
     // Back on the occurrence the caret was on: there is no other.
     selectionne(p, p != s + 1);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     Marque(false);
   }
 }

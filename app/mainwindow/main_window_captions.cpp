@@ -202,7 +202,7 @@ void BullesOutils(frmMdi& f) {
     const char* text = b.english && Langue == 1 ? b.english : b.french;
     try {
       f.Outils.Buttons(b.index).SetToolTipText(text);
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A button this toolbar does not hold keeps no tooltip.
     }
   }

@@ -256,7 +256,7 @@ bool Sortie::ChargeFichierGrille(const std::string& Fout, int16_t Mode) {
       CadreGrille.SetVisible(true);
       resultat = true;
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The build ends at its first run-time error: the grid frame stays hidden.
   }
   SetMousePointer(tk::vbDefault);

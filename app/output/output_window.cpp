@@ -50,6 +50,9 @@ std::function<std::string()> DateCourteSorties = [] {
 
 namespace {
 
+// A listing not read, or its reading stopped by the user.
+struct LectureInterrompue {};
+
 constexpr int kLargeurMinimale = 9200, kHauteurMinimale = 3000;
 constexpr int kHauteurOnglets = 360;
 const tk::Colour kNoir = tk::RGB(0, 0, 0);
@@ -391,7 +394,7 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
       SuiviCalcul suivi(Langue == 0 ? "Lecture des sorties" : "Reading the outputs", this);
       const Avancement avance = suivi.Fonction();
       if (ChargeFichierTexte(Out, Fout, [&](double share) { return avance(share / 2); }) != -1)
-        throw std::runtime_error("listing not loaded");
+        throw LectureInterrompue{};
       // The text is rewritten and marked as text, then given to the box with
       // its colours in one edit: made in the box, each mark laid the whole
       // listing out again.
@@ -407,7 +410,7 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
       const std::string texte = pagine ? Utf8(t) : std::string();
       if (!Out.SetMarkedText(pagine ? &texte : nullptr, marques, [&](double share) { return avance(0.5 + share / 2); })) {
         EtapeSansErreur([this] { Out.SetText(""); });
-        throw std::runtime_error("listing stopped");
+        throw LectureInterrompue{};
       }
       EtapeSansErreur([this] { Out.SetSelStart(0); });
       EtapeSansErreur([&] {
@@ -478,8 +481,10 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
       DossierSauvegarde = ExtraitDossier(NomSauvegardeFichier);
       EtapeSansErreur([&] { AfficheTitreFenetre(Genre, *this, EnTete); });
       if (!CExecution) EtapeSansErreur([&] { AjouteRecentSortie(Fout); });
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // The rest of the listing's steps are skipped; the window still shows what it has.
+    } catch (const LectureInterrompue&) {
+      // The same when the listing was not read or its reading was stopped.
     }
   }
   ChargementEnCours = false;
@@ -516,7 +521,7 @@ void Sortie::ParcourtBayes() {
     PositionsBayes = std::move(scan.positions);
     for (const std::string& entree : scan.entrees) VaDistribution.AddItem(entree);
     DistributionImposee = false;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A Bayes-results file that cannot be scanned gives an empty list of distributions.
   }
 }
@@ -567,7 +572,7 @@ int16_t Sortie::ChercheErreurLog(std::string& QAvertissements, std::string& QErr
     retire(u"{{", u"}}");
     erreurs = ChercheErreurs(Utf16(TexteMessages.Text()));
     for (const Plage& p : erreurs.couleurs) Colore(p.debut, p.fin, tk::RGB(128, 64, 0), TexteMessages);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Colouring is a display step: the messages stay readable without it.
   }
   retire(u"{", u"}");
@@ -877,7 +882,7 @@ void Sortie::AffichePIFIni(int16_t I, std::string EnTete) {
     q.CalculeFinale(0, 0);
     AfficheTitreFenetre("B", form, EnTete);
     ActiveFenetre(form);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The opening ends without a word; what the means window already took stays.
   }
 }

@@ -140,7 +140,7 @@ void TextesSortie(Sortie& form) {
           else
             FixeLegende(*c, text);
         }
-      } catch (...) {
+      } catch (const vb::RuntimeError&) {
         // A missing tab is skipped like a missing control.
       }
     }

@@ -131,7 +131,7 @@ void AjouteTexteResultats(tk::Form& window, const std::string& text) {
   try {
     old = results.Texte.Text();
     separator = !Trim(old).empty();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A window without text yet gets no separating line.
   }
   EtapeSansErreur([&] { results.Texte.SetText(old + (separator ? SautLigne : std::string()) + text); });

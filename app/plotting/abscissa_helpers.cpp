@@ -17,7 +17,7 @@ void PlaceValeurAbscisse(int16_t Efface, tarvo::tk::Surface& Image, double Valeu
     Image.SetCurrentX(std::min(1 - w + w0 / 2, std::max(d - w / 2, -w0 / 2)));
     Image.SetCurrentY(0.3 * Image.TextHeight("0"));
     Image.Print(s);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A value that cannot be drawn is left out; the drawing goes on.
   }
 }

@@ -20,7 +20,7 @@ template <class F>
 void Instruction(F step) {
   try {
     step();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Skipped on purpose: a statement that fails is left out, the others stand.
   }
 }

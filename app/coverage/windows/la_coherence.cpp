@@ -179,7 +179,7 @@ void LaCoherence::BoutonCalculer_Click() {
       }
       return !arret_ && Loaded();
     });
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The table stays as far as it was computed.
   }
   if (journal) std::fclose(journal);

@@ -87,7 +87,7 @@ void FermeBase() {
   try {
     KDVDataBase& window = FenetreImport();
     if (window.Loaded()) window.listeTables.Clear();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Nothing to report: the workbook goes away all the same.
   }
   NomBase.clear();

@@ -35,7 +35,7 @@ std::string ChargeExempleDonnees(tk::RichTextBox& target) {
       if (!window->AccepteRemplacement()) return {};
     target.SetText(TexteExemple(chosen));
     return PrefixeTitreExemple(langue) + " - " + NomExemple(chosen, langue);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);
     return {};
   }

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
 
@@ -35,11 +34,11 @@ double Simpson(double a, double b, int64_t n, const std::vector<double>& y) {
 
 }  // namespace
 
-double IntegreSimpsonTableau(double a, double b, int32_t n, const std::vector<double>& y) {
+double IntegreSimpsonTableau(double a, double b, int32_t n, const std::vector<double>& y, int16_t& err) {
   try {
     return Simpson(a, b, n, y);
   } catch (const std::exception&) {
-    AfficheMessageSimple("tilt");
+    err = -1;
     return 0.0;
   }
 }

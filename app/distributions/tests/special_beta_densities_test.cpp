@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/simpson_rule.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"

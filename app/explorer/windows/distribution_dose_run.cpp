@@ -40,6 +40,14 @@ void ActiveFenetres(Orvique& w, bool on) {
   EtapeSansErreur([&] { w.SetEnabled(on); });
 }
 
+// The window given back as it was before the run, nothing drawn.
+void AbandonneDoses(Orvique& w) {
+  ActiveFenetres(w, true);
+  tk::SetMousePointer(tk::vbDefault);
+  EtapeSansErreur([&w] { w.CadreCourbe.SetVisible(false); });
+  EtapeSansErreur([&w] { w.CadreBoutonscourbe.ZOrder(0); });
+}
+
 void MontreTirages(int32_t N) {
   EtapeSansErreur([&] {
     Tirages& t = FenetreTirages();
@@ -88,11 +96,11 @@ void Orvique::TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int3
       }
       doses.etiquettes[i] = std::to_string(doses.a[i]) + "/" + std::to_string(doses.n[i]);
     }
-  } catch (...) {
-    ActiveFenetres(*this, true);
-    tk::SetMousePointer(tk::vbDefault);
-    EtapeSansErreur([this] { CadreCourbe.SetVisible(false); });
-    EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
+  } catch (const Fin&) {
+    AbandonneDoses(*this);
+    return;
+  } catch (const vb::RuntimeError&) {
+    AbandonneDoses(*this);
     return;
   }
 

@@ -174,7 +174,7 @@ void FExpress::FaireGrilleObjets(bool Vide) {
       EtiGrille(2).SetVisible(true);
       g2.SetVisible(true);
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The build ends at its first failure; what was done stays.
   }
 }

@@ -362,7 +362,7 @@ template <class F>
 auto Lit(F&& read) -> decltype(read()) {
   try {
     return read();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return {};
   }
 }

@@ -224,7 +224,7 @@ void FormatZEP::Go_Click() {
   ImportGroupes lu;
   try {
     lu = ImporteGroupes(LitTexteDonnees(Fichier), n, facteurs, occasions);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     lu.status = 6;
   }
   if (lu.status != 0) {

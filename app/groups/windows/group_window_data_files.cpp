@@ -65,7 +65,7 @@ bool kgroupes::InitialiseData1(const std::string& Mode, const std::string& Exemp
     // What was loaded is not a change.
     DonneesModifiees = false;
     return true;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
 }

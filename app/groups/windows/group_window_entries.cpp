@@ -251,7 +251,7 @@ void kgroupes::Decimales_Change() {
     }
     Ascens.SetValue(int(vb::Val(corrige)));
     Donnees.NombreDecimales = vb::CInt(vb::Val(corrige));
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A decimals box being typed in stays as typed.
   }
 }

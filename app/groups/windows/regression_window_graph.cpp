@@ -126,7 +126,7 @@ void Reg::Graphe_MouseMove(int Index, double X) {
       Message.SetVisible(true);
       Message.ZOrder(0);
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Before the large graph has been drawn there is nothing to read.
   }
 }

@@ -87,7 +87,7 @@ void PIF::OuvreCourbe(int k) {
         MelangeE, xa, 0, 1, 0, CentresDistri.at(a), MinimaDistri[1], MaximaDistri[1], MinAbscisses.at(c),
         MaxAbscisses.at(c), TypesIntervalle.at(c), Limites1.at(c), Limites2.at(c), 0, DecimalesDistribution,
         DecimalesLimites, DecimalesProbabilites, M0, M1, M2, M3, "");
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);
   }
 }

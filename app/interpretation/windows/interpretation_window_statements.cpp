@@ -48,7 +48,7 @@ void PIF::AfficheEnonce(tk::PictureBox& C, const std::string& CX) {
     DessineTexteEnrichi(0, 0, tout, kTailleEnrichi, kIndiceEnrichi, CX, C);
     C.SetForeColor(couleur);
     C.ZOrder(0);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A statement that cannot be drawn leaves the curve as it is.
   }
 }
@@ -64,7 +64,7 @@ void PIF::afficheGarantie(tk::PictureBox& C, const std::string& CX) {
     float tout = 1000000;
     DessineTexteEnrichi(0, 0, tout, kTailleEnrichi, kIndiceEnrichi, CX, C);
     C.SetForeColor(couleur);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A statement that cannot be drawn leaves the curve as it is.
   }
 }
@@ -188,7 +188,7 @@ void PIF::CalculeEnonces() {
     MarqueIntervalles(x);
     BoutonCalcule.SetTag("1");
     termine();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     termine();
   }
 }

@@ -275,7 +275,7 @@ void Quilvar::LieEvenements() {
       const int k = int(vb::Val(Chrono.Tag()));
       Chrono.SetEnabled(false);
       BoutonOK(k).SetVisible(false);
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A tick after its button has gone has nothing left to hide.
     }
   };

@@ -126,26 +126,19 @@ void Quilvar::TraceDistributions(int16_t& NumeroCourbe, int16_t TitresSeuls) {
       tk::SetMousePointer(tk::vbDefault);
       return;
     }
-    SortieEchec(0);
+    // No curve drawn, with no run-time error: the plotter gives up without a
+    // word on a range it cannot scale, so the failure is told here, once.
+    SortieEchec(vb::err::Overflow);
   } catch (const std::exception& e) {
     SortieEchec(NumeroErreur(e));
   }
 }
 
 void Quilvar::SortieEchec(int erreur) {
-  auto E = [](auto&& step) {
-    try {
-      step();
-    } catch (const std::exception&) {
-    }
-  };
-  E([this] { CadreCourbe(0).SetVisible(false); });
-  E([this] {
-    ActiveSaisies(true);
-  });
+  EtapeSansErreur([this] { CadreCourbe(0).SetVisible(false); });
+  EtapeSansErreur([this] { ActiveSaisies(true); });
   tk::SetMousePointer(tk::vbDefault);
-  // 0: nothing was drawn and nothing failed.
-  if (erreur != 0) echec_ = erreur;
+  echec_ = erreur;
 }
 
 void Quilvar::PrepareTrace(int16_t& NumeroCourbe, TraceEnCours& t) {

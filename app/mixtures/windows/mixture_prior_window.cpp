@@ -249,7 +249,7 @@ void MelangeProp::initialiseMelangeProp(AppelantMelangeProp& Feuille, EchangeMel
     }
     DechargeFeuille(*this);
     tk::SetMousePointer(tk::vbDefault);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Echange.Appel.A caller's array, count or control that does not fit: nothing is shown.
     tk::SetMousePointer(tk::vbDefault);
     DechargeFeuille(*this);

@@ -17,6 +17,7 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
+    // The one handler of the faults no step trapped: reported, the event ends, the program goes on.
     ReportUntrappedError(receiver);
     return false;
   }

@@ -79,7 +79,7 @@ void Densite::EnregistreCourbe(const std::string& chemin) {
   try {
     const EnregistrementCourbe e = CourbeAffichee();
     fait = EcritFichierCourbes(chemin, chemin, &e);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The failure is said below: nothing was written.
   }
   if (!fait) AfficheMessageNumero(5, 0, "", chemin);

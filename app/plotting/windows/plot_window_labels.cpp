@@ -68,7 +68,7 @@ void Densite::Etiq_MouseDown(int i, int button, double X, double Y) {
     if (EtatLegende.Tag() == "1") etiq(i).Drag(1);
     else etiq(i).Drag(0);
     EtatLegende.SetTag("");
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     EtapeSansErreur([this] { RetablitEchelle(); });
   }
 }
@@ -158,7 +158,7 @@ void Densite::M_PressePapier_Click(int j) {
       return;
     }
     AfficheMessageNumero(4, 1000);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The failure is said below, with the step that failed.
   }
   tk::SetMousePointer(tk::vbDefault);
@@ -201,7 +201,7 @@ void Densite::M_Valeurs_Click() {
         break;
       }
     Dessine_Click();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The curve stays as last drawn.
   }
 }

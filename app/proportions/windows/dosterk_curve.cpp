@@ -78,7 +78,7 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
         q1d, q3, q3d);
     if (r != 0 || !(MaxAbscisse - MinAbscisse > 0))
       EtendueRepli(d.code, d.moyenne, d.ecartType, d.Inf, MinAbscisse, MaxAbscisse);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The search is abandoned with the range it reached.
   }
 }

@@ -144,7 +144,7 @@ void Dosterk::EtapesImpli() {
         CadreListe.SetVisible(true);
         CadreListe.ZOrder(0);
       }
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A list that cannot be shown leaves the results as computed.
     }
   }

@@ -37,7 +37,7 @@ void Dosterk::afficheEnonceProba(const std::string& CX) {
     DessineTexteEnrichi(0, 0, large, 8.25f, 6.0f, CX, Courbe);
     Courbe.SetForeColor(couleur);
     CadreBoutonscourbe.ZOrder(0);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A statement that cannot be drawn leaves the curve as it is.
   }
 }
@@ -113,7 +113,7 @@ void Dosterk::Decimales_Change(int i) {
     } else {
       Decimales(i).SetText("");
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A decimals box being typed in stays as typed.
   }
 }

@@ -89,7 +89,7 @@ void Bormane::NombreEntier_Change(int k) {
     const double v = LitNombre(NombreEntier(k));
     if (v <= 1) Ecrit(NombreEntier(k), "1");
     else if (v >= 1000) Ecrit(NombreEntier(k), "1000");
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A count box being typed in stays as typed.
   }
 }
@@ -124,7 +124,7 @@ void Bormane::Decimales_Change() {
       MaxAbs(k).SetCaption(FormateNombre(haut, NombreDecimales));
       PlaceValeurAbscisse(1, Courbe(k), vb::Val(Courbe(k).Tag()), "", bas, haut, NombreDecimales);
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The axis labels stay as last drawn.
   }
 }

@@ -139,7 +139,7 @@ void Bormane::LitResultatsSimulation(const std::string& coordinatesPath, int16_t
 
     FeuilleEchantillonsDensite().initialiseEchantillonsDensite(*this, s, th, QA1, KK, mode, NombreDecimales, NumCourbe);
     CourbesPoints = TableCourbes();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     EtapeSansErreur([] {
       if (FeuilleEchantillonsDensite().Loaded()) DechargeFeuille(FeuilleEchantillonsDensite());
     });

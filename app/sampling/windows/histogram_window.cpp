@@ -58,7 +58,7 @@ EchantillonsDensite::EchantillonsDensite()
   Decimales.Change = [this] {
     try {
       Decimales_Change();
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A decimals box being typed in stays as typed.
     }
   };
@@ -194,7 +194,7 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
     tk::SetMousePointer(tk::vbDefault);
     SansRedessin = -1;
     RetablitEchelle();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);
   }
   AfficheFeuille(*this, 1);

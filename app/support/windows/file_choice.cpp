@@ -187,7 +187,7 @@ std::string MontreDialogueFichier(std::string folder, std::string file, int16_t 
     try {
       answer = tk::ShowFileDialog(request);
       break;
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A file name the dialog cannot take: shown again with "*.*", a few times.
       if (shown == kDialogRetries) {
         index = before;

@@ -156,7 +156,7 @@ void AfficheBandeau(const std::string& caption, const std::string& status) {
     AfficheMessage().SetCaption(caption);
     AfficheMessage().Eti.SetText(text);
     AfficheMessage().Show(0);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A box that cannot be shown leaves the question to the caller's default.
   }
 }

@@ -21,6 +21,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/texts/interface_words.h"
 #include "testing/picture_folder.h"
 
@@ -231,7 +232,8 @@ TEST_F(MeansCurves, ZeroScaleAndTheFailureExit) {
   EXPECT_EQ(w.Courbe(2).Tag(), "x");
   EXPECT_TRUE(w.Enonces.Visible());
 
-  // Every picture without a curve: the failure exit, without a message.
+  // Every picture without a curve: the failure exit, told once as the final
+  // distribution's failure (mended: it said nothing, the pictures kept no curve).
   w.Courbe(2).SetTag("n");
   w.Courbe(3).SetTag("n");
   w.Enonces.SetVisible(false);
@@ -240,7 +242,9 @@ TEST_F(MeansCurves, ZeroScaleAndTheFailureExit) {
   n = 1;
   w.TraceDistributionsEffet(n, 0);
   EXPECT_FALSE(w.Enonces.Visible());
-  EXPECT_TRUE(tkt::Shown().empty());
+  ASSERT_EQ(tkt::Shown().size(), 1u);
+  EXPECT_EQ(tkt::Shown()[0].title, TitreMessageNumero(2));
+  EXPECT_EQ(tkt::Shown()[0].text, w.EtiFinale.Caption());
   EXPECT_TRUE(w.CadreBoutons.Enabled());
   EXPECT_FALSE(w.CadreCourbe(0).Visible());
 }
