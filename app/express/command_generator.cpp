@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"
 

@@ -7,6 +7,7 @@
 #include "app/groups/group_raw_data.h"
 #include "app/groups/group_examples.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"

@@ -74,6 +74,7 @@ double CalculeOperation(const std::string& name, double x, double y, bool& binar
     return 0;
   } catch (const Echec&) {
     // A result without a real value or beyond the Double range.
+  }
   error = true;
   return 0;
 }

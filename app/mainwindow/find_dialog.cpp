@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/mainwindow/help_access.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/rich_text_box.h"
 #include "app/platform/toolkit/text.h"

@@ -8,6 +8,7 @@
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/support/windows/key_filters.h"

@@ -1,6 +1,7 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/texts/interface_words.h"
 

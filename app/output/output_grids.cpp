@@ -8,6 +8,7 @@
 #include "app/output/grid_options.h"
 #include "app/output/output_window.h"
 #include "app/output/result_grids.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/keys.h"

@@ -24,6 +24,7 @@
 #include "app/output/text16.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/surface.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"

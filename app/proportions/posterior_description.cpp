@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
 
 std::string NormaliseBoiteNombre(const std::string& text) {

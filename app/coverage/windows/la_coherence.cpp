@@ -8,6 +8,7 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"

@@ -4,6 +4,7 @@
 #include "app/data/windows/data_window.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/list_helpers.h"
 #include "app/support/windows/main_window_seams.h"

@@ -12,6 +12,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/computation_progress.h"

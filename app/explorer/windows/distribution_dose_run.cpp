@@ -12,6 +12,7 @@
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"

@@ -9,6 +9,7 @@
 #include "app/express/windows/express_boxes.h"
 #include "app/express/windows/express_window.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/keys.h"

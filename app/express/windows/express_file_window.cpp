@@ -8,6 +8,7 @@
 #include "app/express/windows/express_window.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/file_kinds.h"

@@ -6,6 +6,7 @@
 #include "app/groups/windows/data_format_import.h"
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/recent_files.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"

@@ -6,6 +6,7 @@
 #include "app/interpretation/curve_ordinates.h"
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/mainwindow/window_contracts.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/windows/window_helpers.h"
 

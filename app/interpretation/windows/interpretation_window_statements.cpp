@@ -6,6 +6,7 @@
 #include "app/interpretation/statement_texts.h"
 #include "app/interpretation/statements.h"
 #include "app/interpretation/windows/interpretation_window.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/shared/windows/significance_panel.h"
 #include "app/support/label_markup.h"

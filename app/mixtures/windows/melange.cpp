@@ -6,6 +6,7 @@
 #include "app/mixtures/mixture_computation.h"
 #include "app/mixtures/windows/mixture_inputs.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"

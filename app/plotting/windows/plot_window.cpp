@@ -12,6 +12,7 @@
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/plotting/plot_window_rules.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/windows/legend_editor.h"
 #include "app/plotting/windows/plot_window.h"

@@ -6,6 +6,7 @@
 #include "app/distributions/draws/plotting_range.h"
 #include "app/distributions/draws/sampling_run.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/proportions/posterior_curve.h"

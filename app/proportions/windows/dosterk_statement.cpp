@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/number_display.h"

@@ -7,6 +7,7 @@
 #include "app/distributions/evaluation/distribution_notation.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/sampling/histogram_captions.h"

@@ -6,6 +6,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/means/effect_notation.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plot_windows.h"

@@ -1,5 +1,6 @@
 #include "app/support/windows/file_choice.h"
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/surface.h"

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <deque>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"

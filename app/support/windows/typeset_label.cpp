@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/label_markup.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"

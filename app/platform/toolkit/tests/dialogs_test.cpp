@@ -126,7 +126,9 @@ TEST_F(Dialogs, ColourFontAndPrintDialogs) {
 }  // namespace
 }  // namespace tarvo::tk
 
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/event.h"
@@ -255,6 +257,29 @@ TEST_F(Dialogs, AFaultOfTheProgramIsReportedWithItsWindowAndStep) {
   QApplication::postEvent(&faulty, new QEvent(QEvent::User));
   QApplication::processEvents();
   EXPECT_EQ(testing::Shown().size(), 1u) << "a posted event's fault is reported at the event loop";
+}
+
+// A missing library that ends an event is named in a plain box in the
+// program's language, not reported as a fault of the program, and the box is
+// answered with the arrow, whatever pointer the step had left.
+TEST_F(Dialogs, AMissingLibraryEndingAnEventIsNamedInTheProgramsLanguage) {
+  Event<> click;
+  click = [] {
+    SetMousePointer(vbHourglass);
+    throw tarvo::LibraryError(tarvo::LibraryError::Kind::NotLoaded, "/opt/tarvo/libsfcore.so", "no such file");
+  };
+  for (bool french : {false, true}) {
+    SetDialogLanguage(french);
+    testing::Clear();
+    click();
+    ASSERT_EQ(testing::Shown().size(), 1u);
+    EXPECT_EQ(testing::Shown()[0].text,
+              french ? "impossible de charger la bibliothèque /opt/tarvo/libsfcore.so : no such file"
+                     : "cannot load the library /opt/tarvo/libsfcore.so: no such file");
+    EXPECT_EQ(testing::Shown()[0].style, vbOKOnly);
+    EXPECT_EQ(MousePointer(), vbDefault);
+  }
+  SetDialogLanguage(false);
 }
 
 }  // namespace
