@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
@@ -885,6 +886,8 @@ void Sortie::AffichePIFIni(int16_t I, std::string EnTete) {
     ActiveFenetre(form);
   } catch (const vb::RuntimeError&) {
     // The opening ends without a word; what the means window already took stays.
+  } catch (const std::out_of_range&) {
+    // The same for a record beyond the file's (the runtime's subscript error).
   }
 }
 

@@ -117,6 +117,7 @@ void Reg::Graphe_Click(int) {
 }
 
 void Reg::Graphe_MouseMove(int Index, double X) {
+  if (OrdonneesGraphe.empty()) return;  // before the large graph has been drawn there is nothing to read
   try {
     const std::string texte = ReleveGrapheRegression(X, Ajustement.abscisseTraceMin, Ajustement.abscisseTraceMax,
                                                      OrdonneesGraphe, NombreDecimales);
@@ -127,7 +128,7 @@ void Reg::Graphe_MouseMove(int Index, double X) {
       Message.ZOrder(0);
     }
   } catch (const vb::RuntimeError&) {
-    // Before the large graph has been drawn there is nothing to read.
+    // A point the pointer cannot be read at (a range of no width) shows no value.
   }
 }
 

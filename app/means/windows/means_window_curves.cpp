@@ -61,6 +61,8 @@ struct Quilvar::TraceEnCours {
   int16_t CourbeTracee = 0, TirageTrace = 0;
   // A panel whose curve had no ordinate: the computation failed.
   bool SansOrdonnees = false;
+  // A panel drawn for with its ordinates, where nothing came out.
+  bool SansDessin = false;
   // The run-time error of curve 1 or 2.
   std::optional<int> Echec;
 };
@@ -126,9 +128,10 @@ void Quilvar::TraceDistributions(int16_t& NumeroCourbe, int16_t TitresSeuls) {
       tk::SetMousePointer(tk::vbDefault);
       return;
     }
-    // No curve drawn, with no run-time error: the plotter gives up without a
-    // word on a range it cannot scale, so the failure is told here, once.
-    SortieEchec(vb::err::Overflow);
+    // No picture holds a curve. When one was drawn for, the plotter gave up
+    // (it says nothing of a range it cannot scale): told here, once. Else
+    // nothing was asked (titles only, a zero scale shows its titles).
+    SortieEchec(t.SansDessin ? vb::err::Overflow : 0);
   } catch (const std::exception& e) {
     SortieEchec(NumeroErreur(e));
   }
@@ -138,7 +141,7 @@ void Quilvar::SortieEchec(int erreur) {
   EtapeSansErreur([this] { CadreCourbe(0).SetVisible(false); });
   EtapeSansErreur([this] { ActiveSaisies(true); });
   tk::SetMousePointer(tk::vbDefault);
-  echec_ = erreur;
+  if (erreur != 0) echec_ = erreur;
 }
 
 void Quilvar::PrepareTrace(int16_t& NumeroCourbe, TraceEnCours& t) {
@@ -226,6 +229,7 @@ void Quilvar::TraiteCourbe(int j, TraceEnCours& t) {
     DessineCourbe(j, a, c, t);
   }
   StockeCourbe(j, a, t);
+  if (!echelleNulle && Courbe(a).Tag() == "n") t.SansDessin = true;
 }
 
 void Quilvar::TitresCourbe(int j, int a, TraceEnCours& t) {

@@ -8,7 +8,6 @@
 
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
-#include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/dialogs.h"
 
@@ -52,8 +51,6 @@ void RaiseError(int number) { vb::Raise(number); }
 void ReportLibraryError(const LibraryError& e) { MsgBox(e.text(DialogLanguageFrench()), vbOKOnly); }
 
 void ReportUntrappedError(const QObject* receiver) {
-  // The step that failed may have left the hourglass: the box is answered with the arrow.
-  SetMousePointer(vbDefault);
   const bool french = DialogLanguageFrench();
   std::string step, what;
   try {

@@ -91,7 +91,7 @@ void Dosterk::Probabilite_LostFocus() {
 void Dosterk::Decimales_Change(int i) {
   // A text that is no number leaves the decimals as they were.
   auto entier = [](const std::string& t) {
-    if (!EstNumerique(t)) throw 13;
+    if (!EstNumerique(t)) vb::Raise(vb::err::TypeMismatch);
     return vb::CInt(vb::Val(t));
   };
   try {

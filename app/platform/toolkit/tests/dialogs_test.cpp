@@ -128,7 +128,6 @@ TEST_F(Dialogs, ColourFontAndPrintDialogs) {
 
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
-#include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/event.h"
@@ -260,12 +259,10 @@ TEST_F(Dialogs, AFaultOfTheProgramIsReportedWithItsWindowAndStep) {
 }
 
 // A missing library that ends an event is named in a plain box in the
-// program's language, not reported as a fault of the program, and the box is
-// answered with the arrow, whatever pointer the step had left.
+// program's language, not reported as a fault of the program.
 TEST_F(Dialogs, AMissingLibraryEndingAnEventIsNamedInTheProgramsLanguage) {
   Event<> click;
   click = [] {
-    SetMousePointer(vbHourglass);
     throw tarvo::LibraryError(tarvo::LibraryError::Kind::NotLoaded, "/opt/tarvo/libsfcore.so", "no such file");
   };
   for (bool french : {false, true}) {
@@ -277,7 +274,6 @@ TEST_F(Dialogs, AMissingLibraryEndingAnEventIsNamedInTheProgramsLanguage) {
               french ? "impossible de charger la bibliothèque /opt/tarvo/libsfcore.so : no such file"
                      : "cannot load the library /opt/tarvo/libsfcore.so: no such file");
     EXPECT_EQ(testing::Shown()[0].style, vbOKOnly);
-    EXPECT_EQ(MousePointer(), vbDefault);
   }
   SetDialogLanguage(false);
 }
