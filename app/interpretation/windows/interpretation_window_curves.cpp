@@ -1,5 +1,6 @@
 // The interpretation window's curves: the read-out that follows the pointer
 // and the opening of a curve in the plot window.
+#include <stdexcept>
 #include <vector>
 
 #include "app/support/curve_readout.h"
@@ -89,6 +90,8 @@ void PIF::OuvreCourbe(int k) {
         MaxAbscisses.at(c), TypesIntervalle.at(c), Limites1.at(c), Limites2.at(c), 0, DecimalesDistribution,
         DecimalesLimites, DecimalesProbabilites, M0, M1, M2, M3, "");
   } catch (const vb::RuntimeError&) {
-    tk::SetMousePointer(tk::vbDefault);
+    tk::SetMousePointer(tk::vbDefault);  // a curve that cannot be shown leaves the window as it was
+  } catch (const std::out_of_range&) {
+    tk::SetMousePointer(tk::vbDefault);  // a curve number beyond the lists: no curve to show
   }
 }
