@@ -55,7 +55,7 @@ std::string TexteStrates(const std::vector<TextesStrate>& prises) {
 }
 
 std::string SimulationStrates(int16_t ModeInference, const std::vector<StratePoisson>& prises, int32_t tirages,
-                              double alpha, int16_t couverture, const Avancement& avancement) {
+                              double alpha, int16_t couverture, AvisCalcul& avis, const Avancement& avancement) {
   const int16_t k = int16_t(prises.size());
   if (k == 0) return {};
   // The routines take their lists from element 1.
@@ -70,15 +70,15 @@ std::string SimulationStrates(int16_t ModeInference, const std::vector<StratePoi
   switch (ModeInference) {
     case 0:
     case 3:
-      S = SimuleCouverturePoisson(k, n1, l1, 2 * alpha, couverture, tirages, avancement);
-      if (k == 1) E = CouvertureJeffreysPoisson(n1[1], l1[1], 2 * alpha, couverture);
+      S = SimuleCouverturePoisson(k, n1, l1, 2 * alpha, couverture, tirages, avis, avancement);
+      if (k == 1) E = CouvertureJeffreysPoisson(n1[1], l1[1], 2 * alpha, couverture, avis);
       break;
     case 4:
-      S = SimuleCouverturePoisson(k, n2, l2, 2 * alpha, couverture, tirages, avancement);
-      if (k == 1) E = CouvertureJeffreysPoisson(n2[1], l2[1], 2 * alpha, couverture);
+      S = SimuleCouverturePoisson(k, n2, l2, 2 * alpha, couverture, tirages, avis, avancement);
+      if (k == 1) E = CouvertureJeffreysPoisson(n2[1], l2[1], 2 * alpha, couverture, avis);
       break;
     case 5:
-      S = SimuleCouvertureRapportPoisson(k, n1, n2, l1, l2, 2 * alpha, couverture, tirages, avancement);
+      S = SimuleCouvertureRapportPoisson(k, n1, n2, l1, l2, 2 * alpha, couverture, tirages, avis, avancement);
       break;
     default:
       break;

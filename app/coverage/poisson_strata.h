@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/platform/runtime/progress.h"
+#include "app/support/computation_notices.h"
 
 // One stratum as its four boxes read: the count (or true rate) and the
 // exposure of each group.
@@ -48,6 +49,7 @@ std::string TexteStrates(const std::vector<TextesStrate>& prises);
 // break (not for the ratio), then the simulated report. alpha is the level
 // of each tail; couverture non-zero gives the coverage rates. Empty with no
 // stratum; another index computes nothing and gives the line break alone.
-// avancement follows the simulated data sets and may stop them.
+// avancement follows the simulated data sets and may stop them. What the
+// computations ask to tell goes to avis, in their order.
 std::string SimulationStrates(int16_t ModeInference, const std::vector<StratePoisson>& prises, int32_t tirages,
-                              double alpha, int16_t couverture, const Avancement& avancement = {});
+                              double alpha, int16_t couverture, AvisCalcul& avis, const Avancement& avancement = {});

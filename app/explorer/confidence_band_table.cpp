@@ -6,9 +6,9 @@
 
 void (*RemplitSortieSimple)(const std::string& text) = nullptr;
 
-std::string TexteBandesConfiance(const std::vector<double>& sample, const Avancement& avancement) {
+std::string TexteBandesConfiance(const std::vector<double>& sample, AvisCalcul& avis, const Avancement& avancement) {
   BandeConfiance b;
-  if (!CalculeBandesConfiance(sample, b, avancement)) return {};
+  if (!CalculeBandesConfiance(sample, b, avis, avancement)) return {};
   std::string texte;
   for (size_t i = 1; i < sample.size(); ++i)
     texte += std::to_string(i) + "\t" + FormateNombre(b.lambda[i], 10) + "\t" + FormateNombre(b.L[i], 10) + "\t" +
@@ -16,7 +16,7 @@ std::string TexteBandesConfiance(const std::vector<double>& sample, const Avance
   return texte;
 }
 
-void AfficheBandesConfiance(const std::vector<double>& sample, const Avancement& avancement) {
-  const std::string texte = TexteBandesConfiance(sample, avancement);
+void AfficheBandesConfiance(const std::vector<double>& sample, AvisCalcul& avis, const Avancement& avancement) {
+  const std::string texte = TexteBandesConfiance(sample, avis, avancement);
   if (!texte.empty() && RemplitSortieSimple) RemplitSortieSimple(texte);
 }

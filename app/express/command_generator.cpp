@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"
 
@@ -21,7 +22,7 @@ const std::string& Mot(int number) { return MotsCles[size_t(number)]; }
 int16_t Nombre(const std::string& text) {
   try {
     return vb::CInt(vb::Val(text));
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return 0;
   }
 }

@@ -6,6 +6,7 @@
 
 #include "app/data/data_format.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -21,7 +22,7 @@ void SortieExpress::EcritCleExpress(std::string_view cle, std::string_view valeu
 bool SortieExpress::Ferme(const std::string& path) {
   try {
     return EcritTexteDonnees(path, texte_);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
 }

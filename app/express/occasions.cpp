@@ -1,6 +1,7 @@
 #include "app/express/occasions.h"
 
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 
@@ -22,7 +23,7 @@ std::string Suite(int32_t count) {
 int32_t Arrondi(double x) {
   try {
     return vb::CLng(x);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return 0;
   }
 }

@@ -7,16 +7,16 @@
 #include "app/frequentist/coverage_common.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 
-std::string CouvertureJeffreysPoisson(double N, double Lambda, double AlphaTotal, int16_t Couverture) {
+std::string CouvertureJeffreysPoisson(double N, double Lambda, double AlphaTotal, int16_t Couverture,
+                                      AvisCalcul& avis) {
   PointeurOccupe pointeur;
   try {
     const double alpha = AlphaTotal / 2, mu = N * Lambda;
     std::vector<double> probas;
     if (!ProbabilitesPoissonCumulees(mu, probas)) {
-      AfficheMessageNumeroSupport(2, 2);
+      avis.push_back(Avis::Numero(2, 2));
       return {};
     }
     double Ei = 0, Es = 0;
@@ -24,7 +24,7 @@ std::string CouvertureJeffreysPoisson(double N, double Lambda, double AlphaTotal
       int16_t err = 0;
       // The count 0 too: its lower limit is the Gamma(1/2) quantile, not 0.
       const double F = RepartitionGammaPuissance(mu, double(j) + 0.5, 1, err);
-      if (err != 0) AfficheMessageSupport("tilt");
+      if (err != 0) avis.push_back(Avis::Simple("tilt"));
       if (F < alpha) Ei += probas[j];
       if (F > 1 - alpha) Es += probas[j];
     }
@@ -36,7 +36,7 @@ std::string CouvertureJeffreysPoisson(double N, double Lambda, double AlphaTotal
            "   Bayes Jeffreys       \t\t" + FormateNombre(a + b * (Ei + Es), 4) + " | " +
            FormateNombre(a + b * Ei, 4) + " - " + FormateNombre(a + b * Es, 4) + SautLigne;
   } catch (const std::exception&) {
-    AfficheMessageNumeroSupport(2, 2);
+    avis.push_back(Avis::Numero(2, 2));
     return {};
   }
 }

@@ -192,7 +192,10 @@ double LimiteRapportPoisson(int16_t& indicator, double& /*referenceRatio*/, cons
     const std::optional<Brute> b = Calcule(code, t1, x1, t2, x2, p, {zeroFlag != 0, false}, err);
     if (!b) return 0;
     return b->ratio ? vb::Checked(b->value) : VersRapport(vb::Divide(t2, t1), b->value);
-  } catch (...) {
+  } catch (const Echec&) {
+    err = -1;
+    return 0;
+  } catch (const std::exception&) {
     err = -1;
     return 0;
   }
@@ -277,7 +280,10 @@ double LimitePartPoisson(const std::string& code, double t1, double x1, double t
     if (!b) return 0;
     if (!b->ratio) return vb::Checked(b->value);
     return vb::Checked(vb::Divide(b->value, vb::Divide(t2, t1) + b->value));
-  } catch (...) {
+  } catch (const Echec&) {
+    err = -1;
+    return 0;
+  } catch (const std::exception&) {
     err = -1;
     return 0;
   }

@@ -7,6 +7,7 @@
 #include "app/groups/group_raw_data.h"
 #include "app/groups/group_examples.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
 #include "app/support/number_display.h"
@@ -24,7 +25,7 @@ std::string TexteFichierDLM(int J, const std::vector<std::string>& textes) {
 bool EcritFichierDLM(const std::string& path, int J, const std::vector<std::string>& textes) {
   try {
     return EcritTexteDonnees(path, TexteFichierDLM(J, textes));
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
 }
@@ -80,7 +81,7 @@ LectureDLM LitTexteDLM(std::string_view texte) {
 LectureDLM LitFichierDLM(const std::string& path) {
   try {
     return LitTexteDLM(LitTexteDonnees(path));
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return {};
   }
 }
@@ -145,7 +146,7 @@ std::string FichierAppIncid() { return vb::WorkingFile("!AppIncid.don"); }
 bool EcritFichierAppIncid() {
   try {
     return EcritTexteDonnees(FichierAppIncid(), TexteAppIncid());
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
 }
@@ -157,7 +158,7 @@ bool EcritDonneesGroupes(const std::string& path, const std::vector<std::string>
     std::string lignes;
     for (size_t g = 0; g < textes.size(); ++g) lignes += LignesDonneesGroupe(Trim(textes[g]), int(g + 1), O);
     if (!EcritTexteDonnees(path, lignes)) return false;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
   try {
@@ -166,7 +167,7 @@ bool EcritDonneesGroupes(const std::string& path, const std::vector<std::string>
     SortieExpress sortie;
     EcritDataExpress(sortie, int(textes.size()), O, path, dateTitre);
     sortie.Ferme(express);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The data are saved; a companion file that cannot be written is left out.
   }
   return true;

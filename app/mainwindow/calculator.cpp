@@ -7,9 +7,11 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"
@@ -37,8 +39,23 @@ bool Contient(const std::string& text, const std::string& part) { return text.fi
 
 bool EstBinaire(const std::string& name) {
   bool binary = false, error = false;
-  CalculeOperation(name, 1, 1, binary, error);
+  try {
+    CalculeOperation(name, 1, 1, binary, error);
+  } catch (const tarvo::LibraryError&) {
+    // Binary keys are set before any library call; the key's own computation names the file.
+  }
   return binary;
+}
+
+// The key applied, a missing library named and taken as a failure.
+double Calcule(const std::string& name, double x, double y, bool& binary, bool& error) {
+  try {
+    return CalculeOperation(name, x, y, binary, error);
+  } catch (const tarvo::LibraryError& e) {
+    tk::ReportLibraryError(e);
+    error = true;
+    return 0;
+  }
 }
 
 class SeamCalculatrice : public FenetreCalculatrice {
@@ -334,7 +351,7 @@ void Calc::OperateurPolonais(int k) {
   bool binary = false;
   if (k > 0) {
     bool error = false;
-    const double r = CalculeOperation(Operateur, x, y, binary, error);
+    const double r = Calcule(Operateur, x, y, binary, error);
     if (error) {
       Echec();
       AfficheSelection();
@@ -369,7 +386,7 @@ void Calc::OperateurAlgebrique(int k) {
   const bool binaire = k > 0 && EstBinaire(touche);
   auto calcule = [&](const std::string& name, double& r) {
     bool binary = false, error = false;
-    r = CalculeOperation(name, x, Accumulateur, binary, error);
+    r = Calcule(name, x, Accumulateur, binary, error);
     if (!error) return true;
     Echec();
     AfficheSelection();
@@ -476,7 +493,7 @@ void Calc::BougePileClick(int i) {
       Pile1(1).SetText(Pile1(2).Text());
       Pile1(2).SetText(FormateNombreLibre(Pile[2]));
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A stack key that fails ends at once.
   }
   AfficheSelection();

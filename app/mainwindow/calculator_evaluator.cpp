@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/distributions/special/special_functions.h"
-#include "app/platform/runtime/library_loader.h"
 #include "app/support/numeric_constants.h"
 
 namespace {
@@ -75,8 +74,6 @@ double CalculeOperation(const std::string& name, double x, double y, bool& binar
     return 0;
   } catch (const Echec&) {
     // A result without a real value or beyond the Double range.
-  } catch (const tarvo::LibraryError&) {
-    // The library is missing: the call has shown which file.
   }
   error = true;
   return 0;

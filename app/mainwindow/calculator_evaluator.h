@@ -6,5 +6,6 @@
 
 // The key names are compared exactly ("Ö" is the square-root key). binary is
 // set for the binary operations, error on a failure (the result is then of no
-// use); neither is cleared, so the caller clears both before the call.
+// use); neither is cleared, so the caller clears both before the call. A
+// missing library raises tarvo::LibraryError, for the window to name it.
 double CalculeOperation(const std::string& name, double x, double y, bool& binary, bool& error);

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "app/mainwindow/help_access.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/rich_text_box.h"
 #include "app/platform/toolkit/text.h"
@@ -153,7 +154,7 @@ void ChercheTexte(tk::Control& C, int16_t direction) {
     p = int(direction == 0 ? T.indexOf(mot) : T.lastIndexOf(mot)) + 1;
     // Back on the occurrence the caret was on: there is no other.
     selectionne(p, p != s + 1);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     Marque(false);
   }
 }

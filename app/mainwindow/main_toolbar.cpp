@@ -8,7 +8,9 @@
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/errors.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -213,8 +215,8 @@ void BoutonOutils_Click(frmMdi& f, int index) {
     Dispatche(f, index);
   } catch (const vb::RuntimeError&) {
     // Skipped on purpose, as a menu step is: the window a button opens reports its own failures.
-  } catch (const tarvo::LibraryError&) {
-    // Its loader has named the missing file.
+  } catch (const tarvo::LibraryError& e) {
+    tk::ReportLibraryError(e);
   }
   // One exit for every path, a failed handler's included.
   tk::SetMousePointer(tk::vbDefault);

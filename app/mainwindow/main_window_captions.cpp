@@ -1,6 +1,7 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/texts/interface_words.h"
 
@@ -202,7 +203,7 @@ void BullesOutils(frmMdi& f) {
     const char* text = b.english && Langue == 1 ? b.english : b.french;
     try {
       f.Outils.Buttons(b.index).SetToolTipText(text);
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A button this toolbar does not hold keeps no tooltip.
     }
   }

@@ -6,6 +6,7 @@
 
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/errors.h"
 
 namespace tarvo::tk {
 class Menu;
@@ -28,15 +29,15 @@ void InstalleMenusEdition(frmMdi& f);
 void InstalleMenuEcran(frmMdi& f);
 
 // Each step of a handler on its own: the run-time errors of the windows
-// called are skipped, and a missing library has been named by its loader;
-// any other failure is a fault for the untrapped-error report.
+// called are skipped, and a missing library is named; any other failure is a
+// fault for the untrapped-error report.
 template <class F>
 void EtapeMenu(F step) {
   try {
     step();
   } catch (const vb::RuntimeError&) {
     // Skipped on purpose: a failing step of a menu handler leaves the next ones to run.
-  } catch (const tarvo::LibraryError&) {
-    // Its loader has named the missing file.
+  } catch (const tarvo::LibraryError& e) {
+    tarvo::tk::ReportLibraryError(e);
   }
 }

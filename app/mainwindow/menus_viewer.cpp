@@ -72,7 +72,7 @@ void MenuConvertirSortie_Click() {
     if (DemandeConfirmation(9, 0, "", viewer.Caption(), 33) == tk::vbOK) return;
     if (ChargeFichierTexte(*out, avant) != -1) AfficheMessageFichier(539, 22, "", "\"");
     return;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Every failure is said below ("unable to convert").
   }
   tk::SetMousePointer(tk::vbDefault);

@@ -11,25 +11,6 @@
 
 namespace {
 
-// The file stays open only for the reading at hand, whatever becomes of it.
-class FichierLu {
- public:
-  explicit FichierLu(const std::string& path) : number_(vb::FreeFile()) { vb::Open(path, vb::OpenMode::Input, number_); }
-  ~FichierLu() {
-    try {
-      vb::Close(number_);
-    } catch (...) {
-      // A destructor may not throw; the number was open, its close only frees it.
-    }
-  }
-  FichierLu(const FichierLu&) = delete;
-  FichierLu& operator=(const FichierLu&) = delete;
-  int Numero() const { return number_; }
-
- private:
-  int number_;
-};
-
 bool Commence(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 std::string Etiquette(const std::string& line) { return Trim(line.size() > 4 ? line.substr(4) : std::string()); }
@@ -117,7 +98,7 @@ ParcoursBayes ParcourtFichierBayes(const std::string& path) {
   out.positions.assign(kMaxEnregistrementsBayes, 0);
   int32_t i = 1;
   try {
-    FichierLu file(path);
+    vb::FichierLu file(path);
     const int f = file.Numero();
     std::string label;
     while (!vb::Eof(f) && i <= kMaxEnregistrementsBayes) {
@@ -166,7 +147,7 @@ ParcoursBayes ParcourtFichierBayes(const std::string& path) {
 }
 
 EnregistrementBayes LitEnregistrementBayes(const std::string& path, int32_t position) {
-  FichierLu file(path);
+  vb::FichierLu file(path);
   const int f = file.Numero();
   EnregistrementBayes r;
   vb::Seek(f, position + 4);

@@ -14,26 +14,6 @@
 
 namespace {
 
-class FichierOuvert {
- public:
-  explicit FichierOuvert(const std::string& path) : number_(vb::FreeFile()) {
-    vb::Open(path, vb::OpenMode::Input, number_);
-  }
-  ~FichierOuvert() {
-    try {
-      vb::Close(number_);
-    } catch (...) {
-      // A destructor may not throw; the number was open, its close only frees it.
-    }
-  }
-  FichierOuvert(const FichierOuvert&) = delete;
-  FichierOuvert& operator=(const FichierOuvert&) = delete;
-  int Numero() const { return number_; }
-
- private:
-  int number_;
-};
-
 bool Commence(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 int32_t LitEntierLong(int f) { return vb::CLng(LitReelLibre(f)); }
@@ -150,7 +130,7 @@ const TextesGrille kAnglais = {
 }  // namespace
 
 std::vector<EnregistrementGrille> LitEnregistrementsGrille(const std::string& fichierBayes) {
-  FichierOuvert file(fichierBayes);
+  vb::FichierLu file(fichierBayes);
   const int f = file.Numero();
   std::vector<EnregistrementGrille> records;
   std::string entete;

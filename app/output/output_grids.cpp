@@ -8,6 +8,7 @@
 #include "app/output/grid_options.h"
 #include "app/output/output_window.h"
 #include "app/output/result_grids.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/keys.h"
@@ -256,7 +257,7 @@ bool Sortie::ChargeFichierGrille(const std::string& Fout, int16_t Mode) {
       CadreGrille.SetVisible(true);
       resultat = true;
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The build ends at its first run-time error: the grid frame stays hidden.
   }
   SetMousePointer(tk::vbDefault);

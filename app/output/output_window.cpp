@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
@@ -24,6 +25,7 @@
 #include "app/output/text16.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
@@ -49,6 +51,9 @@ std::function<std::string()> DateCourteSorties = [] {
 };
 
 namespace {
+
+// A listing not read, or its reading stopped by the user.
+struct LectureInterrompue {};
 
 constexpr int kLargeurMinimale = 9200, kHauteurMinimale = 3000;
 constexpr int kHauteurOnglets = 360;
@@ -391,7 +396,7 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
       SuiviCalcul suivi(Langue == 0 ? "Lecture des sorties" : "Reading the outputs", this);
       const Avancement avance = suivi.Fonction();
       if (ChargeFichierTexte(Out, Fout, [&](double share) { return avance(share / 2); }) != -1)
-        throw std::runtime_error("listing not loaded");
+        throw LectureInterrompue{};
       // The text is rewritten and marked as text, then given to the box with
       // its colours in one edit: made in the box, each mark laid the whole
       // listing out again.
@@ -407,7 +412,7 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
       const std::string texte = pagine ? Utf8(t) : std::string();
       if (!Out.SetMarkedText(pagine ? &texte : nullptr, marques, [&](double share) { return avance(0.5 + share / 2); })) {
         EtapeSansErreur([this] { Out.SetText(""); });
-        throw std::runtime_error("listing stopped");
+        throw LectureInterrompue{};
       }
       EtapeSansErreur([this] { Out.SetSelStart(0); });
       EtapeSansErreur([&] {
@@ -478,8 +483,10 @@ void Sortie::OuvreFichierVisualiser(const std::string& Fout, const std::string& 
       DossierSauvegarde = ExtraitDossier(NomSauvegardeFichier);
       EtapeSansErreur([&] { AfficheTitreFenetre(Genre, *this, EnTete); });
       if (!CExecution) EtapeSansErreur([&] { AjouteRecentSortie(Fout); });
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // The rest of the listing's steps are skipped; the window still shows what it has.
+    } catch (const LectureInterrompue&) {
+      // The same when the listing was not read or its reading was stopped.
     }
   }
   ChargementEnCours = false;
@@ -516,7 +523,7 @@ void Sortie::ParcourtBayes() {
     PositionsBayes = std::move(scan.positions);
     for (const std::string& entree : scan.entrees) VaDistribution.AddItem(entree);
     DistributionImposee = false;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A Bayes-results file that cannot be scanned gives an empty list of distributions.
   }
 }
@@ -567,7 +574,7 @@ int16_t Sortie::ChercheErreurLog(std::string& QAvertissements, std::string& QErr
     retire(u"{{", u"}}");
     erreurs = ChercheErreurs(Utf16(TexteMessages.Text()));
     for (const Plage& p : erreurs.couleurs) Colore(p.debut, p.fin, tk::RGB(128, 64, 0), TexteMessages);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Colouring is a display step: the messages stay readable without it.
   }
   retire(u"{", u"}");
@@ -877,8 +884,10 @@ void Sortie::AffichePIFIni(int16_t I, std::string EnTete) {
     q.CalculeFinale(0, 0);
     AfficheTitreFenetre("B", form, EnTete);
     ActiveFenetre(form);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The opening ends without a word; what the means window already took stays.
+  } catch (const std::out_of_range&) {
+    // The same for a record beyond the file's (the runtime's subscript error).
   }
 }
 

@@ -1,6 +1,7 @@
 // TextesSortie: the output window's captions and tool tips in the interface
 // language, then the captions that twin controls copy, whatever the language.
 #include "app/output/output_window.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -140,7 +141,7 @@ void TextesSortie(Sortie& form) {
           else
             FixeLegende(*c, text);
         }
-      } catch (...) {
+      } catch (const vb::RuntimeError&) {
         // A missing tab is skipped like a missing control.
       }
     }

@@ -2,6 +2,7 @@
 
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/file_numbers.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -131,7 +132,7 @@ void AjouteTexteResultats(tk::Form& window, const std::string& text) {
   try {
     old = results.Texte.Text();
     separator = !Trim(old).empty();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A window without text yet gets no separating line.
   }
   EtapeSansErreur([&] { results.Texte.SetText(old + (separator ? SautLigne : std::string()) + text); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/surface.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -17,7 +18,7 @@ void PlaceValeurAbscisse(int16_t Efface, tarvo::tk::Surface& Image, double Valeu
     Image.SetCurrentX(std::min(1 - w + w0 / 2, std::max(d - w / 2, -w0 / 2)));
     Image.SetCurrentY(0.3 * Image.TextHeight("0"));
     Image.Print(s);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A value that cannot be drawn is left out; the drawing goes on.
   }
 }

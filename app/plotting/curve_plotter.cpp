@@ -468,7 +468,7 @@ static double DemiLargeurEtiquette(tk::Surface& Feuille, std::string& texte) {
     const double half = 0.5 * (Feuille.CurrentX() - left);
     Feuille.SetCurrentX(left);
     return half;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Errors are ignored: a label that cannot be measured takes no room.
     return 0;
   }

@@ -71,27 +71,6 @@ std::string Champ(int fichier) {
   return t;
 }
 
-// Closes its file number however the reading ends.
-class FichierLu {
- public:
-  explicit FichierLu(const std::string& chemin) : numero_(vb::FreeFile()) {
-    vb::Open(chemin, vb::OpenMode::Input, numero_);
-  }
-  ~FichierLu() {
-    try {
-      vb::Close(numero_);
-    } catch (...) {
-      // A destructor may not throw; the number was open, its close only frees it.
-    }
-  }
-  FichierLu(const FichierLu&) = delete;
-  FichierLu& operator=(const FichierLu&) = delete;
-  int numero() const { return numero_; }
-
- private:
-  int numero_;
-};
-
 }  // namespace
 
 std::string TexteEnregistrement(const EnregistrementCourbe& e) {
@@ -164,19 +143,19 @@ bool EcritFichierCourbes(const std::string& chemin, const std::string& source, c
 }
 
 std::vector<CourbeListee> ListeCourbes(const std::string& chemin, size_t maximum) {
-  FichierLu f(chemin);
+  vb::FichierLu f(chemin);
   std::vector<CourbeListee> liste;
-  while (liste.size() < maximum && !vb::Eof(f.numero())) {
-    const int64_t position = vb::Seek(f.numero());
-    liste.push_back({position, LitEnregistrement(f.numero()).Legende});
+  while (liste.size() < maximum && !vb::Eof(f.Numero())) {
+    const int64_t position = vb::Seek(f.Numero());
+    liste.push_back({position, LitEnregistrement(f.Numero()).Legende});
   }
   return liste;
 }
 
 EnregistrementCourbe LitCourbe(const std::string& chemin, int64_t position) {
-  FichierLu f(chemin);
-  vb::Seek(f.numero(), position);
-  return LitEnregistrement(f.numero());
+  vb::FichierLu f(chemin);
+  vb::Seek(f.Numero(), position);
+  return LitEnregistrement(f.Numero());
 }
 
 const std::string TiretAjout = "\u2013";

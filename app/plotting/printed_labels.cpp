@@ -162,7 +162,7 @@ float MesureDemiLargeur(int16_t Corps, std::string& Texte) {
     p.SetCurrentY(0);
     ImprimeTexteEnrichi(0, police, taille, petite, gras, Texte);
     return static_cast<float>(p.CurrentX() / 2);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return 0;
   }
 }

@@ -385,14 +385,12 @@ int16_t ImprimeDensite(int16_t DisDiscrete, int16_t DensRepartition, int16_t Epa
     }
   } catch (const vb::RuntimeError& e) {
     erreur = e.number();
-  } catch (...) {
-    erreur = 5;
   }
   EtiquettesModifiees = 0;
   if (resultat == 0) {
     try {
       p.EndDoc();
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // The document is ended as far as the printer allows; the error is said below.
     }
   }

@@ -55,7 +55,7 @@ double HCL(int16_t InfSup, int16_t ExclInclMid, double Rho, double N11, double E
     for (long k = lo; k < long(N11); ++k) c += vb::Divide(w[size_t(k - lo)], sum);
     const double p = vb::Divide(w[size_t(long(N11) - lo)], sum);
     return Queue(InfSup, ExclInclMid, c, p);
-  } catch (...) {
+  } catch (const std::exception&) {
     ErreurHCL = -1;
     return -1;
   }
@@ -178,7 +178,10 @@ double FrInverseImpli(const std::string& Tdis, double F, int16_t& NoXInf, double
     } catch (const Trouve& t) {
       return t.x;
     }
-  } catch (...) {
+  } catch (const Echec&) {
+    Erreur = -1;
+    return 1e300;
+  } catch (const std::exception&) {
     Erreur = -1;
     return 1e300;
   }

@@ -159,7 +159,7 @@ ResultatsImplication ResultatsFrequentistesImplication(double P1, double P2, dou
                 t.condInclusif + Intervalle(inclusif[0], inclusif[1], dl),
                 t.condMid + Intervalle(mid[0], mid[1], dl),
                 t.approche + Intervalle(approche[0], approche[1], dl)};
-  } catch (...) {
+  } catch (const std::exception&) {
     r.lignes.clear();
   }
   return r;

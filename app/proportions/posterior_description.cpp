@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
 
 std::string NormaliseBoiteNombre(const std::string& text) {
@@ -20,7 +21,7 @@ template <class F>
 void Instruction(F step) {
   try {
     step();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Skipped on purpose: a statement that fails is left out, the others stand.
   }
 }

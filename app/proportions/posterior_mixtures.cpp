@@ -80,7 +80,7 @@ int16_t calculeBetaMel(const std::string& Tdis, int16_t GPrior, double A, double
     }
     L = std::move(lignes);
     return 0;
-  } catch (...) {
+  } catch (const std::exception&) {
     return -1;
   }
 }

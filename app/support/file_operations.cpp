@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <vector>
 
@@ -195,7 +196,7 @@ int RemplaceFichierEntier(const std::string& path, const std::function<void(cons
     vb::ReplaceWith(nouveau.path(), path);
   } catch (const vb::RuntimeError& e) {
     return e.number();
-  } catch (...) {
+  } catch (const std::exception&) {
     return vb::err::PathFileAccess;  // a writer's own failure: the old file stays
   }
   return 0;

@@ -25,7 +25,9 @@ inline int ExportedRun(EngineLanguage language, AnalysisStage& stage, const char
     RunEngine(language, ExportedPath(commands, commandsLength), ExportedPath(listing, listingLength),
               ExportedPath(log, logLength), result, &stage);
   } catch (...) {
-    result = 1;  // the caller's process goes on whatever happened in the run
+    // An exported routine lets nothing cross into its caller: any failure of
+    // the run is its status 1, and the caller's process goes on.
+    result = 1;
   }
   if (status) *status = result;
   return 0;

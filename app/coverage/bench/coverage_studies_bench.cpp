@@ -43,7 +43,8 @@ void StrataSimulation(benchmark::State& state) {
   Bibliotheques();
   const std::vector<StratePoisson> un{{0.175, 20, 0, 0}};
   for (auto _ : state) {
-    const std::string t = SimulationStrates(3, un, 100000, 0.025, 0);
+    AvisCalcul avis;
+    const std::string t = SimulationStrates(3, un, 100000, 0.025, 0, avis);
     benchmark::DoNotOptimize(t);
   }
 }

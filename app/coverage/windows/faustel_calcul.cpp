@@ -207,7 +207,7 @@ void Faustel::TraceCourbe() {
     ImageCadreCourbe.SetVisible(true);
     ImageCadreBoutonscourbe.SetVisible(true);
     ImageCadreOptions.SetVisible(true);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A curve that cannot be drawn leaves the results in the text.
   }
 }
@@ -235,7 +235,7 @@ void Faustel::Courbe_MouseMove(double x) {
     Message(0).SetVisible(true);
     Message(0).ZOrder(0);
     Courbe.SetToolTipText(texte);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The readout under the mouse is a display step.
   }
 }

@@ -8,6 +8,7 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
@@ -179,7 +180,7 @@ void LaCoherence::BoutonCalculer_Click() {
       }
       return !arret_ && Loaded();
     });
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The table stays as far as it was computed.
   }
   if (journal) std::fclose(journal);

@@ -195,7 +195,7 @@ void PoissonStrate::initialisePoissonStrate(AppelantPoissonStrate& F, int16_t NF
     const int mode = PlusieursStrates[a] ? 1 : 0;
     if (CaseMelange(mode).Value()) CaseMelange_Click(mode);
     else CaseMelange(mode).SetValue(true);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     EnInitialisation = 0;
     tk::SetMousePointer(tk::vbDefault);
     DechargeFeuille(*this);
@@ -487,7 +487,9 @@ void PoissonStrate::BoutonSimuler_Click() {
     const int16_t couverture = option && option->Value() ? -1 : 0;
     // A simulation the user stops leaves the last report shown.
     SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
-    texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, suivi.Fonction());
+    AvisCalcul avis;
+    texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, avis, suivi.Fonction());
+    MontreAvis(avis);
     if (suivi.Arrete()) return;
   } catch (const vb::RuntimeError&) {
     EtapeSansErreur([this] { Texte.SetText(""); });

@@ -4,6 +4,7 @@
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/lists.h"

@@ -4,6 +4,7 @@
 #include "app/data/windows/data_window.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/list_helpers.h"
 #include "app/support/windows/main_window_seams.h"
@@ -35,7 +36,7 @@ std::string ChargeExempleDonnees(tk::RichTextBox& target) {
       if (!window->AccepteRemplacement()) return {};
     target.SetText(TexteExemple(chosen));
     return PrefixeTitreExemple(langue) + " - " + NomExemple(chosen, langue);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);
     return {};
   }

@@ -12,6 +12,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/computation_progress.h"
@@ -32,6 +33,10 @@ using tarvo::data::WorkbookSheet;
 using tarvo::data::WorkbookValue;
 
 namespace {
+
+// A conversion that ends with nothing to offer: no records, or its text not
+// written or not read back.
+struct ConversionSansSuite {};
 
 // The table of a table-list entry. A sheet's own name may hold "->", so an
 // entry that names a sheet as it stands is that sheet.
@@ -244,7 +249,10 @@ void KDVDataBase::Ouvrir() {
     BoutonEnregistrer.SetEnabled(false);
     Texte.SetText("");
     Texte.SetVisible(false);
-    if (listeTables.ListIndex() < 0) throw std::runtime_error("no table chosen");
+    if (listeTables.ListIndex() < 0) {
+      tk::SetMousePointer(tk::vbDefault);  // no table chosen: nothing to show
+      return;
+    }
     const WorkbookSheet* table = TableDeLEntree(listeTables.Text());
     if (!table) {
       ErreurDonnees("table introuvable : " + listeTables.Text());
@@ -276,7 +284,7 @@ void KDVDataBase::Ouvrir() {
     Grille.SetVisible(true);
     BoutonImporter.SetEnabled(true);
     tk::SetMousePointer(tk::vbDefault);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A table that cannot be shown leaves the grid hidden, without a message.
     tk::SetMousePointer(tk::vbDefault);
   }
@@ -411,7 +419,7 @@ void KDVDataBase::OK_Click() {
   EtapeSansErreur([this] { BoutonEnregistrer.SetEnabled(false); });
   try {
     const WorkbookSheet* table = TableDeLEntree(listeTables.Text());
-    if (!table || table->RecordCount() == 0) throw std::runtime_error("no records");
+    if (!table || table->RecordCount() == 0) throw ConversionSansSuite{};
     tarvo::data::OptionsConversion options = OptionsDeConversion();
     // One progress window for the conversion (its first half) and the
     // loading of the text into the preview (the second).
@@ -431,7 +439,7 @@ void KDVDataBase::OK_Click() {
     if (options.choixObjets)
       for (int i = 0; i < Liste.ListCount() && i < int(options.objetsCoches.size()); ++i)
         Liste.SetSelected(i, options.objetsCoches[size_t(i)]);
-    if (!EcritTexteDonnees(FichierTemporaire, *text)) throw std::runtime_error("not written");
+    if (!EcritTexteDonnees(FichierTemporaire, *text)) throw ConversionSansSuite{};
     // Written, the text is read back by the preview: two copies of a large
     // table need not be held at once.
     text.reset();
@@ -439,7 +447,7 @@ void KDVDataBase::OK_Click() {
         ChargeFichierTexte(Texte, FichierTemporaire, [&](double share) { return avance(0.5 + share / 2); });
     suivi.reset();
     // Stopped while loading too: the preview stays hidden and Ok disabled.
-    if (charge != -1) throw std::runtime_error("not loaded");
+    if (charge != -1) throw ConversionSansSuite{};
     Texte.SetVisible(true);
     BoutonEnregistrer.SetEnabled(true);
   } catch (const tarvo::data::WorkbookCancelled&) {
@@ -448,8 +456,10 @@ void KDVDataBase::OK_Click() {
     // A text past its budget is refused aloud: said nothing, the user would
     // take the refusal for a frozen window.
     AfficheErreurBase(e.Text(Langue != 0));
-  } catch (...) {
-    // The conversion says nothing of its other failures; Ok stays disabled.
+  } catch (const vb::RuntimeError&) {
+    // The conversion says nothing of its run-time errors; Ok stays disabled.
+  } catch (const ConversionSansSuite&) {
+    // Nor of a table without records or a text not written or not loaded.
   }
   tk::SetMousePointer(tk::vbDefault);
 }
@@ -491,7 +501,7 @@ void KDVDataBase::BoutonEnregistrer_Click() {
       express->OuvrirFichierDonneesExpress(FichierCible, 0, 4);
     }
     DechargeFeuille(*this);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The window stays, so that the user can save again.
   }
   tk::SetMousePointer(tk::vbDefault);

@@ -20,7 +20,8 @@ void Bande(benchmark::State& state) {
   for (int i = 1; i <= n; ++i) sample[i] = 0.5 + i + 0.01 * i * i;  // sorted, no ties
   for (auto _ : state) {
     BandeConfiance b;
-    benchmark::DoNotOptimize(CalculeBandesConfiance(sample, b));
+    AvisCalcul avis;
+    benchmark::DoNotOptimize(CalculeBandesConfiance(sample, b, avis));
   }
 }
 BENCHMARK(Bande)->RangeMultiplier(2)->Range(20, 640)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 #include "app/distributions/families/beta_transform_distributions.h"
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/platform/runtime/checked_math.h"
@@ -74,9 +73,10 @@ void Suit(const Avancement& avancement, int32_t i, int32_t D) {
 }
 
 // Runs the simulation; F gives the posterior probability at the true value
-// for one data set, a failed distribution function ending the call.
+// for one data set, a failed distribution function ending the call with
+// message 2 for the window.
 template <class Simule>
-std::string Execute(Simule&& simule) {
+std::string Execute(AvisCalcul& avis, Simule&& simule) {
   try {
     std::string rapport = simule();
     RetablitPointeurSouris();
@@ -88,7 +88,7 @@ std::string Execute(Simule&& simule) {
   } catch (const std::exception&) {
   }
   RetablitPointeurSouris();
-  AfficheMessageNumeroDistributions(2, 2, "", "");
+  avis.push_back(Avis::Numero(2, 2));
   return {};
 }
 
@@ -102,8 +102,8 @@ void Classe(double F, double a, double& inferieur, double& superieur) {
 std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>& size1,
                                            const std::vector<double>& size2, const std::vector<double>& rate1,
                                            const std::vector<double>& rate2, double alpha, int16_t coverage,
-                                           int32_t D, const Avancement& avancement) {
-  return Execute([&] {
+                                           int32_t D, AvisCalcul& avis, const Avancement& avancement) {
+  return Execute(avis, [&] {
     int32_t seed = GraineHorloge();
     const double a = alpha * 0.5;
     if (K < 1 || D < 1) throw EchecSimulation{};
@@ -133,8 +133,9 @@ std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>&
 }
 
 std::string SimuleCouverturePoisson(int16_t K, const std::vector<double>& size, const std::vector<double>& rate,
-                                    double alpha, int16_t coverage, int32_t D, const Avancement& avancement) {
-  return Execute([&] {
+                                    double alpha, int16_t coverage, int32_t D, AvisCalcul& avis,
+                                    const Avancement& avancement) {
+  return Execute(avis, [&] {
     int32_t seed = GraineHorloge();
     const double a = alpha * 0.5;
     if (K < 1 || D < 1) throw EchecSimulation{};

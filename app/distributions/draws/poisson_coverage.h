@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "app/platform/runtime/progress.h"
+#include "app/support/computation_notices.h"
 
 // The report text, always in French, each line ended by CR LF; "" after a
-// failure (message 2 shown). Arrays from 1 to K; coverage non-zero gives the
+// failure (message 2 in avis). Arrays from 1 to K; coverage non-zero gives the
 // coverage rates, 0 the error rates; D simulated data sets. "" with no
 // message when avancement stopped the simulation.
 std::string SimuleCouvertureRapportPoisson(int16_t K, const std::vector<double>& size1,
                                            const std::vector<double>& size2, const std::vector<double>& rate1,
                                            const std::vector<double>& rate2, double alpha, int16_t coverage,
-                                           int32_t D, const Avancement& avancement = {});
+                                           int32_t D, AvisCalcul& avis, const Avancement& avancement = {});
 std::string SimuleCouverturePoisson(int16_t K, const std::vector<double>& size, const std::vector<double>& rate,
-                                    double alpha, int16_t coverage, int32_t D,
+                                    double alpha, int16_t coverage, int32_t D, AvisCalcul& avis,
                                     const Avancement& avancement = {});

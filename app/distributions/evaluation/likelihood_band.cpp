@@ -5,7 +5,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/evaluation/root_finding.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -14,8 +13,10 @@ namespace {
 constexpr double kAlpha = 0.05;
 constexpr double kPresqueUn = 1 - 0x1p-53;  // the largest double below 1
 
+// epuise: a Brent search used up its iterations.
 struct EchecBande : std::runtime_error {
-  EchecBande() : std::runtime_error("confidence band") {}
+  explicit EchecBande(bool epuise = false) : std::runtime_error("confidence band"), epuise(epuise) {}
+  bool epuise;
 };
 // The user stopped the computation.
 struct ArretBande {};
@@ -47,8 +48,9 @@ std::vector<double> Niveaux(const std::vector<double>& a, int N, int m) {
 // any other failure of the search ends the band.
 double LimiteSup(double lambda, double Fn, double x1, double tol) {
   if (Divergence(kPresqueUn, lambda, Fn) < 0) return kPresqueUn;
-  const double r = RacineBrent([&](double p) { return Divergence(p, lambda, Fn); }, x1, kPresqueUn, tol);
-  if (r == -1 || r == 0) throw EchecBande();
+  bool epuise = false;
+  const double r = RacineBrent([&](double p) { return Divergence(p, lambda, Fn); }, x1, kPresqueUn, tol, epuise);
+  if (r == -1 || r == 0) throw EchecBande(epuise);
   return r;
 }
 
@@ -188,7 +190,8 @@ double ProbabiliteBandeNoe(int16_t n, std::vector<double>& L, std::vector<double
   return Qnew[n];
 }
 
-bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& bande, const Avancement& avancement) {
+bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& bande, AvisCalcul& avis,
+                            const Avancement& avancement) {
   const int n = static_cast<int>(sample.size()) - 1;
   if (n < 1 || n > 10000) return false;
   std::vector<double> a(n + 2);
@@ -202,13 +205,14 @@ bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& b
       // The work of size m grows as its square, what is done as the cube.
       const double part = std::pow(static_cast<double>(m - 1) / n, 3);
       const std::vector<double> Fn = Niveaux(a, m, m);
+      bool epuise = false;
       const double l = RacineBrent(
           [&](double lambda) {
             if (!Poursuivre(avancement, part)) throw ArretBande();
             return Erreur(lambda, kAlpha, m, Fn);
           },
-          1e-16, bande.lambda[m - 1], 1e-20);
-      if (l == -1 || l == 0) throw EchecBande();
+          1e-16, bande.lambda[m - 1], 1e-20, epuise);
+      if (l == -1 || l == 0) throw EchecBande(epuise);
       bande.lambda[m] = l;
     }
     std::vector<double> L, U;
@@ -219,8 +223,12 @@ bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& b
   } catch (const ArretBande&) {
     bande = {};
     return false;
+  } catch (const EchecBande& e) {
+    if (e.epuise) avis.push_back(Avis::Simple(kTexteBrentEpuise));
+    avis.push_back(Avis::Numero(11, 22));
+    return false;
   } catch (const std::exception&) {
-    AfficheMessageNumeroDistributions(11, 22, "", "");
+    avis.push_back(Avis::Numero(11, 22));
     return false;
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/platform/runtime/progress.h"
+#include "app/support/computation_notices.h"
 
 // Fn at x over a(1 .. N), a(0) = 0 and a(N + 1) the sentinel 1e100.
 double RepartitionEmpiriqueBande(double x, const std::vector<double>& a, int16_t& err);
@@ -27,9 +28,10 @@ struct BandeConfiance {
   std::vector<double> lambda, L, U;  // elements 1 .. n
 };
 
-// The band of a sorted sample(1 .. n). false after message 11 when a limit
-// search fails other than by a criterion still below 0 at 1 - 2^-53, which
-// takes that end as its limit; false with no message and bande emptied when
+// The band of a sorted sample(1 .. n). false with message 11 in avis when a
+// limit search fails other than by a criterion still below 0 at 1 - 2^-53,
+// which takes that end as its limit (the Brent text first when the search
+// used up its iterations); false with nothing told and bande emptied when
 // avancement asked to stop.
-bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& bande,
+bool CalculeBandesConfiance(const std::vector<double>& sample, BandeConfiance& bande, AvisCalcul& avis,
                             const Avancement& avancement = {});

@@ -10,7 +10,6 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/library_calls.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -80,13 +79,7 @@ void SetNratcalcFolder(const std::string& folder) {
 
 std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, double sigmaX, double sigmaY,
                                                 double rho, int16_t& err) {
-  NratcalcRoutine* routine;
-  try {
-    routine = Nratcalc()->routine<NratcalcRoutine>();
-  } catch (const tarvo::LibraryError& e) {
-    AfficheMessageSimple(e.what());
-    return -1.0;
-  }
+  NratcalcRoutine* routine = Nratcalc()->routine<NratcalcRoutine>();
   CompteAppel(BibliothequeNumerique::Nratcalc, 0);
   double resultat = 0;
   int32_t statut = 0;

@@ -15,7 +15,7 @@ std::optional<double> DensiteRapportNormales(double x, double muX, double muY, d
                                              double rho);
 // The same through the library, with a = μX/σX and b = μY/σY. A library
 // status other than 0 goes to err and gives an empty value; a library that
-// cannot be called gives -1 with err unchanged.
+// cannot be called raises tarvo::LibraryError.
 std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, double sigmaX, double sigmaY,
                                                 double rho, int16_t& err);
 

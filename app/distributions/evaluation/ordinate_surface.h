@@ -1,14 +1,19 @@
 // What the ordinate routine reads of windows: the width of the picture it
-// draws for, the printer's width, and two members of the plot window. The
-// window layer implements it over the toolkit; computing code and its tests
-// pass fixed values.
+// draws for, the printer's width, and two members of the plot window; and
+// what it asks the window to tell. The window layer implements it over the
+// toolkit; computing code and its tests pass fixed values.
 #pragma once
 
 #include <string>
 
+#include "app/support/computation_notices.h"
+
 class SurfaceOrdonnees {
  public:
   virtual ~SurfaceOrdonnees() = default;
+  // The messages of the calls made for this surface, in their order, added to
+  // by each call: the window shows them (MontreAvis) once a call returns.
+  AvisCalcul avis;
   // The picture set to pixel units, then its ScaleWidth.
   virtual double LargeurImagePixels() = 0;
   // The printer's width in centimetres, then in pixels; the printer is left in

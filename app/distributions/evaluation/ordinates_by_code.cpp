@@ -9,7 +9,6 @@
 #include "app/distributions/families/density_integration.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/guarded_functions.h"
 #include "app/distributions/families/jbeta.h"
 #include "app/distributions/evaluation/variable_transformations.h"
@@ -52,13 +51,13 @@ struct Arguments {
   int16_t& nonConvergence;
 };
 
-// The law's density row; false when it has none, after the message its
-// record asks for.
-bool LigneDeLaLoi(const Famille* famille, LigneDensite& ligne) {
+// The law's density row; false when it has none, with the message its
+// record asks for in avis.
+bool LigneDeLaLoi(const Famille* famille, LigneDensite& ligne, AvisCalcul& avis) {
   AbsenceDensite absence;
   ligne = LigneDensiteParCode(famille, absence);
   if (ligne) return true;
-  if (absence == AbsenceDensite::Message) AfficheMessageNumeroDistributions(kMessageSansDensite, kTitreSansDensite);
+  if (absence == AbsenceDensite::Message) avis.push_back(Avis::Numero(kMessageSansDensite, kTitreSansDensite));
   return false;
 }
 
@@ -275,7 +274,7 @@ class Ordonnees : public Arguments {
   }
 
   // Fails (false) when a density routine reports a failure or the code has none.
-  bool Ligne(LigneDensite& ligne) { return LigneDeLaLoi(famille, ligne); }
+  bool Ligne(LigneDensite& ligne) { return LigneDeLaLoi(famille, ligne, surface.avis); }
 
   // Component j as its density row sees it; parameters its law does not have
   // are a run-time error, as for the distribution function.
@@ -541,14 +540,14 @@ class PointSimple {
   // x is a number and the transformation's scale is not 0.
   static int16_t Ordonnee(const Famille& famille, bool entier, const std::string& code, double disMin, double disMax,
                           const ComposantesLoi& c, double d, double x, double& ordonnee, double& maxOrdonnee,
-                          int16_t& nonConvergence) {
+                          int16_t& nonConvergence, AvisCalcul& avis) {
     try {
       CourbesPoints.Recree(1);
       const ApproximationsDensite a =
           PrepareApproximations(code, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre);
       double o = 0;
-      if (!(entier ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence)
-                   : Continue(famille, c, a, d, x, o, nonConvergence))) {
+      if (!(entier ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence, avis)
+                   : Continue(famille, c, a, d, x, o, nonConvergence, avis))) {
         vb::Close(1);
         return 0;
       }
@@ -565,7 +564,9 @@ class PointSimple {
   }
 
  private:
-  static bool Ligne(const Famille& famille, LigneDensite& ligne) { return LigneDeLaLoi(&famille, ligne); }
+  static bool Ligne(const Famille& famille, LigneDensite& ligne, AvisCalcul& avis) {
+    return LigneDeLaLoi(&famille, ligne, avis);
+  }
 
   static ComposanteDensite Composante(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
     const std::vector<double>* const P[7] = {&c.Param1, &c.Param2, &c.Param3, &c.Param4,
@@ -575,9 +576,9 @@ class PointSimple {
 
   // The continuous curve's one-component point.
   static bool Continue(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a, double d,
-                       double x, double& o, int16_t& nonConvergence) {
+                       double x, double& o, int16_t& nonConvergence, AvisCalcul& avis) {
     LigneDensite ligne = nullptr;
-    if (!Ligne(famille, ligne)) return false;
+    if (!Ligne(famille, ligne, avis)) return false;
     if (c.Poids[1] > 0) {
       ComposanteDensite cd = Composante(famille, c, a);
       const double echelle = c.Echelle[1];
@@ -599,12 +600,13 @@ class PointSimple {
 
   // The integer-valued curve's one-component point.
   static bool Entiere(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c,
-                      const ApproximationsDensite& a, double x, double& o, int16_t& nonConvergence) {
+                      const ApproximationsDensite& a, double x, double& o, int16_t& nonConvergence,
+                      AvisCalcul& avis) {
     if (!(c.Poids[1] > 0)) return true;
     double p = -1;
     if (x >= disMin && x <= disMax) {
       LigneDensite ligne = nullptr;
-      if (!Ligne(famille, ligne)) return false;
+      if (!Ligne(famille, ligne, avis)) return false;
       ComposanteDensite cd = Composante(famille, c, a);
       int16_t err = 0;
       p = ligne(cd, x, err);
@@ -623,7 +625,8 @@ class PointSimple {
                                            const std::string& Transfo, int16_t CTronc, double DisMinimum,
                                            double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
                                            double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
-                                           double& MaxOrdonnee, int16_t& NonConvergence, int16_t& fait) {
+                                           double& MaxOrdonnee, int16_t& NonConvergence, AvisCalcul& avis,
+                                           int16_t& fait) {
   if (!PointSimple::Admis(loi, EcranImprimante, DensRepartition, NumeroCourbe, Transfo, CTronc, Composantes))
     return false;
   if (TransEchelle == 0 || AbscisseUnique != AbscisseUnique) {
@@ -632,7 +635,8 @@ class PointSimple {
   }
   MaxOrdonnee = MaxOrdonneeDepart;
   fait = PointSimple::Ordonnee(*loi.famille, IsIntegerValuedCode(Tdis), Tdis, DisMinimum, DisMaximum, Composantes,
-                               TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonnee, NonConvergence);
+                               TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonnee, NonConvergence,
+                               avis);
   return true;
 }
 
@@ -651,7 +655,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
   int16_t fait = 0;
   if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              NonConvergence, fait))
+              NonConvergence, SurfaceDessin.avis, fait))
     return fait;
   Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
               ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
@@ -717,7 +721,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
         somme += y;
       }
       IntegraleCourbe = vb::Checked(o.h * somme);
-      AfficheMessageSimple(FormateNombre(IntegraleCourbe, 15));
+      SurfaceDessin.avis.push_back(Avis::Simple(FormateNombre(IntegraleCourbe, 15)));
     }
     if (o.cible == 4) o.TableTexte();
     if (o.cible == 0 && o.n >= 2) {
@@ -747,7 +751,7 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
   int16_t fait = 0;
   if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              NonConvergence, fait))
+              NonConvergence, SurfaceDessin.avis, fait))
     return fait;
   return CalculeOrdonnees(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo,
                           ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,

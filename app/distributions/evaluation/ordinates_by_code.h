@@ -26,7 +26,9 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // Arrays are indexed from 1, m is the upper bound of Poids. Gives -1 when the
 // curve was computed, 0 when it failed. MomentCentre4, when given, takes the
 // fourth central moment of the moments target beside the other three; that
-// target gives the summed probability in IntegraleCourbe.
+// target gives the summed probability in IntegraleCourbe. What the call asks
+// the window to tell (a law with no density, the integral of a J-beta curve)
+// is added to SurfaceDessin.avis.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                          int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,

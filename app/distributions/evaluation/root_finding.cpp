@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/platform/runtime/checked_math.h"
@@ -41,7 +40,7 @@ double Secante(Probabilite&& P, double target, double tol, double xa, double pb,
 
 }  // namespace
 
-double RacineBrent(const std::function<double(double)>& f, double x1, double x2, double tol) {
+double RacineBrent(const std::function<double(double)>& f, double x1, double x2, double tol, bool& epuise) {
   double a = x1, b = x2, c = x2, d = 0.0, e = 0.0;
   double fa = f(a), fb = f(b);
   if (MemeSigne(fa, fb)) return -1.0;
@@ -99,7 +98,7 @@ double RacineBrent(const std::function<double(double)>& f, double x1, double x2,
     }
     fb = f(b);
   }
-  AfficheMessageSimple("Maximum number of iterations exceeded in zbrent");
+  epuise = true;
   return 0.0;
 }
 

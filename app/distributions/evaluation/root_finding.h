@@ -6,10 +6,14 @@
 
 #include <functional>
 
+// The text the window shows when the 100 iterations of RacineBrent are used up,
+// the same in both languages.
+inline constexpr const char* kTexteBrentEpuise = "Maximum number of iterations exceeded in zbrent";
+
 // The root of f in [x1, x2] to tol: -1 when f(x1) and f(x2) have one sign
-// (f is not called again); 0 after a message box when 100 iterations do not
-// meet the tolerance.
-double RacineBrent(const std::function<double(double)>& f, double x1, double x2, double tol);
+// (f is not called again); 0 with epuise set when 100 iterations do not meet
+// the tolerance (epuise is left alone otherwise).
+double RacineBrent(const std::function<double(double)>& f, double x1, double x2, double tol, bool& epuise);
 
 // The limit δ·s at which P(|T| > d/s) under the noncentral Student law of
 // noncentrality δ reaches target; 0 when the unit steps do not bracket it.

@@ -67,7 +67,7 @@ double DensiteBetaSpeciale1(double x, double /*a*/, double /*b*/, int16_t& err) 
       const double J = vb::Sqr(std::fabs((Digamma(w * x) - psi) * (Digamma((1.0 - w) * x) - psi) - psi * psi));
       y[static_cast<size_t>(i)] = P * J;
     }
-    return IntegreSimpsonTableau(1.0, 1000.0, 999, y);
+    return IntegreSimpsonTableau(1.0, 1000.0, 999, y, err);
   });
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/library_follower.h"
@@ -26,33 +25,12 @@ Bibliotheques& Binci2() {
 int LibraryBinci2(const int32_t* n, const int32_t* x, const double* level, const double* param,
                   double* lower, double* upper, int32_t* ierr, const char* file,
                   int32_t length, const Avancement& avancement) {
-  Binci2Routine* routine;
-  try {
-    routine = Binci2().binci2->routine<Binci2Routine>();
-  } catch (const tarvo::LibraryError& e) {
-    AfficheMessageSimple(e.what());
-    throw;
-  }
+  Binci2Routine* routine = Binci2().binci2->routine<Binci2Routine>();
   const tarvo::LibraryFollower suivi(*Binci2().suivi, avancement);
   const int r = routine(n, x, level, param, lower, upper, ierr, file, length);
   suivi.RaiseCaught();
   return r;
 }
-
-// Closes a file number however the reading ends.
-class OpenFile {
- public:
-  OpenFile(const std::string& path) : number_(vb::FreeFile()) {
-    vb::Open(path, vb::OpenMode::Input, number_);
-  }
-  ~OpenFile() { vb::Close(number_); }
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  int number() const { return number_; }
-
- private:
-  int number_;
-};
 
 }  // namespace
 
@@ -80,8 +58,8 @@ void CasellaLimitsCache::Read(const std::string& path, int32_t n) {
   n_ = 0;  // a read that fails leaves nothing cached, so the next call asks again
   lower_.assign(n + 1, 0);
   upper_.assign(n + 1, 0);
-  OpenFile file(path);
-  for (int32_t i = 0; i <= n; ++i) vb::Input(file.number(), lower_[i], upper_[i]);
+  vb::FichierLu file(path);
+  for (int32_t i = 0; i <= n; ++i) vb::Input(file.Numero(), lower_[i], upper_[i]);
 }
 
 bool CasellaLimitsCache::Load(int32_t n, int32_t x, double level, double& lower, double& upper,

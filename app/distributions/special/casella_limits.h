@@ -32,7 +32,7 @@ class CasellaLimitsCache {
   // answered from the cache leaves status as it was. A failing read of the
   // interval file raises its run-time error and leaves the cache empty; an x
   // outside 0 .. n raises error 9. A library that cannot be loaded raises
-  // tarvo::LibraryError once it has been reported.
+  // tarvo::LibraryError, for the window that called to show.
   // avancement follows the library's computation, which takes seconds for
   // some hundreds of trials: a stop ends it with status 1, the cache unchanged.
   void Limits(int32_t n, int32_t x, double level, double& lower, double& upper, int32_t& status,

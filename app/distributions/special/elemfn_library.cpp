@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/platform/runtime/library_loader.h"
 
 namespace {
@@ -17,12 +16,7 @@ std::unique_ptr<tarvo::Library>& Elemfn() {
 elemfn_appel::Routine* elemfn_appel::resolue = nullptr;
 
 elemfn_appel::Routine* elemfn_appel::Resout() {
-  try {
-    resolue = Elemfn()->routine<Routine>();
-  } catch (const tarvo::LibraryError& e) {
-    AfficheMessageSimple(e.what());
-    throw;
-  }
+  resolue = Elemfn()->routine<Routine>();
   return resolue;
 }
 

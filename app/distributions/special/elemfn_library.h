@@ -25,8 +25,8 @@ Routine* Resout();
 }  // namespace elemfn_appel
 
 // One computation of the library by its code; unused x arguments are 0. A
-// missing library or routine raises tarvo::LibraryError (naming the file) after
-// it has been shown as a plain message (AfficheMessageSimple). Inline: the
+// missing library or routine raises tarvo::LibraryError (naming the file),
+// which the window whose step it ends shows. Inline: the
 // distribution functions call it at every point of a curve.
 inline ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2 = 0, double x3 = 0,
                                   double x4 = 0, double x5 = 0, double x6 = 0) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/library_calls.h"
 #include "app/platform/runtime/library_loader.h"
@@ -23,13 +22,7 @@ void SetPoiscalcFolder(const std::string& folder) {
 }
 
 PoiscalcResult AppellePoiscalc(double mu, int32_t& seed) {
-  PoiscalcRoutine* routine;
-  try {
-    routine = Poiscalc()->routine<PoiscalcRoutine>();
-  } catch (const tarvo::LibraryError& e) {
-    AfficheMessageSimple(e.what());
-    throw;
-  }
+  PoiscalcRoutine* routine = Poiscalc()->routine<PoiscalcRoutine>();
   CompteAppel(BibliothequeNumerique::Poiscalc, 0);
   PoiscalcResult r;
   routine(&mu, &seed, &r.deviate, &r.status);

@@ -12,8 +12,7 @@ struct PoiscalcResult {
 };
 
 // One deviate of mean mu; seed is advanced in place. A missing library raises
-// tarvo::LibraryError after it has been shown as a plain message
-// (AfficheMessageSimple).
+// tarvo::LibraryError, which the window whose step it ends shows.
 PoiscalcResult AppellePoiscalc(double mu, int32_t& seed);
 
 // The folder to load from in place of the program's own (tests).

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/library_calls.h"
 #include "app/platform/runtime/library_loader.h"
@@ -26,13 +25,7 @@ void SetSfcoreFolder(const std::string& folder) {
 
 SfcoreResult AppelleSfcore(int32_t code, double a1, double a2, double a3, double a4) {
   SfcoreResult r;
-  SfcoreRoutine* routine;
-  try {
-    routine = Sfcore()->routine<SfcoreRoutine>();
-  } catch (const tarvo::LibraryError& e) {
-    AfficheMessageSimple(e.what());
-    throw;
-  }
+  SfcoreRoutine* routine = Sfcore()->routine<SfcoreRoutine>();
   CompteAppel(BibliothequeNumerique::Sfcore, code);
   routine(&code, &r.value, &r.status, &a1, &a2, &a3, &a4);
   return r;

@@ -12,8 +12,8 @@ struct SfcoreResult {
 };
 
 // One computation of the library by its code; unused a arguments are 0. A
-// missing library or routine raises tarvo::LibraryError (naming the file)
-// after it has been shown as a plain message (AfficheMessageSimple).
+// missing library or routine raises tarvo::LibraryError (naming the file),
+// which the window whose step it ends shows.
 SfcoreResult AppelleSfcore(int32_t code, double a1, double a2 = 0, double a3 = 0, double a4 = 0);
 
 // The folder to load from in place of the program's own (tests).

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -60,11 +59,11 @@ bool EtapeTrapeze(const std::function<double(double, int16_t&)>& f, double a, do
 
 }  // namespace
 
-double IntegreSimpsonTableau(double a, double b, int32_t n, const std::vector<double>& y) {
+double IntegreSimpsonTableau(double a, double b, int32_t n, const std::vector<double>& y, int16_t& err) {
   try {
     return Simpson(a, b, n, y);
   } catch (const std::exception&) {
-    AfficheMessageSimple("tilt");
+    err = -1;
     return 0.0;
   }
 }

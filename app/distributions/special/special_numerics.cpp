@@ -98,7 +98,6 @@ void LitListeNombres(std::vector<double>& values, std::string& text, int16_t fir
     }
   } catch (const vb::RuntimeError&) {
     RetablitPointeurSouris();
-    if (FenetresSupport.showPlainMessage) FenetresSupport.showPlainMessage("erreur dans les données...");
     status = -1;
   }
 }

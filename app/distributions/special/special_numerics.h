@@ -15,8 +15,11 @@ double IntegrandeInversionCaracteristiqueDirecte(double t, double g, double h, d
 // P(T_nu <= -sqrt(nu)·cot(phi)) by the finite trigonometric series of Student's law.
 double RepartitionAngleStudent(double phi, double nu, int16_t& err);
 
+// The message a window shows for status -1 of LitListeNombres, in both languages.
+inline constexpr const char* kTexteErreurListe = "erreur dans les données...";
+
 // The numbers typed in text, stored at values[first], values[first + 1] ...
 // (values is resized to end with the last one; lower elements are kept). text
 // is trimmed and rewritten in place; status 1 for an empty text, -1 after a
-// fault (with its message), else unchanged.
+// fault (for the window to show kTexteErreurListe), else unchanged.
 void LitListeNombres(std::vector<double>& values, std::string& text, int16_t first, int16_t& status);

@@ -144,7 +144,7 @@ TEST(Densities, IntegrateToTheirDistributionFunctions) {
     std::vector<double> y(n + 2, 0.0);
     int16_t err = 0;
     for (int i = 1; i <= n + 1; ++i) y[i] = p.f(p.a + (i - 1) * (p.b - p.a) / n, err);
-    const double integral = IntegreSimpsonTableau(p.a, p.b, n, y);
+    const double integral = IntegreSimpsonTableau(p.a, p.b, n, y, err);
     const double difference = p.F(p.b, err) - p.F(p.a, err);
     EXPECT_NEAR(integral, difference, 1e-8) << p.name << " on [" << p.a << ", " << p.b << "]";
     EXPECT_EQ(err, 0) << p.name;

@@ -5,26 +5,29 @@
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/platform/runtime/library_loader.h"
-#include "app/support/window_hooks.h"
 #include "testing/temporary_folder.h"
 
 namespace {
 
 // Runs in a process of its own (each test case is its own CTest test), so the
-// library is first looked for in an empty folder.
+// library is first looked for in an empty folder. The loader shows nothing:
+// its error names the file for the window, in either language.
 TEST(ElemfnLibrary, MissingLibraryIsReportedNotFatal) {
   const TemporaryFolder folder{"tarvo_nolib"};
   const std::string empty = folder.string();
   SetElemfnFolder(empty);
-  static std::string reported;
-  FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
-  EXPECT_THROW(AppelleElemfn(1, 0, 0.5, 1, 1), tarvo::LibraryError);
-  EXPECT_NE(reported.find(empty + "/libelemfn.so"), std::string::npos);
+  try {
+    AppelleElemfn(1, 0, 0.5, 1, 1);
+    ADD_FAILURE() << "no error";
+  } catch (const tarvo::LibraryError& e) {
+    EXPECT_EQ(e.text(false).rfind("cannot load the library " + empty + "/libelemfn.so", 0), 0u) << e.what();
+    EXPECT_EQ(e.text(true).rfind("impossible de charger la bibliothèque " + empty + "/libelemfn.so", 0), 0u);
+    EXPECT_EQ(e.text(false), e.what());
+  }
 
   int16_t err = 0;
   EXPECT_EQ(RepartitionBeta(0.5, 1, 1, err), -1.0);
   EXPECT_EQ(err, -1);
-  FenetresSupport.showPlainMessage = nullptr;
 }
 
 // The routine once resolved serves the later calls until the folder changes:
@@ -35,11 +38,12 @@ TEST(ElemfnLibrary, ChangeOfFolderReachesTheNextCall) {
   EXPECT_EQ(AppelleElemfn(9, 0, 0.0).value, 0.5);
   const TemporaryFolder folder{"tarvo_nolib"};
   SetElemfnFolder(folder.string());
-  static std::string reported;
-  FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
-  EXPECT_THROW(AppelleElemfn(9, 0, 0.0), tarvo::LibraryError);
-  EXPECT_NE(reported.find(folder.string() + "/libelemfn.so"), std::string::npos);
-  FenetresSupport.showPlainMessage = nullptr;
+  try {
+    AppelleElemfn(9, 0, 0.0);
+    ADD_FAILURE() << "no error";
+  } catch (const tarvo::LibraryError& e) {
+    EXPECT_EQ(e.file(), folder.string() + "/libelemfn.so");
+  }
   SetElemfnFolder(TARVO_BIN_DIR);
   EXPECT_EQ(AppelleElemfn(9, 0, 0.0).value, 0.5);
 }

@@ -9,7 +9,6 @@
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/integration_precision.h"
 #include "built_libraries.h"
 #include "law_operations.h"

@@ -7,7 +7,6 @@
 #include <random>
 #include <utility>
 
-#include "app/distributions/special/distribution_hooks.h"
 
 namespace {
 
@@ -91,7 +90,8 @@ TEST(BandeConfiance, ThresholdsGiveTheCoverage) {
   std::vector<double> sample = {0};
   for (int i = 1; i <= 10; ++i) sample.push_back(0.3 + 0.17 * i + 0.01 * i * i);
   BandeConfiance b;
-  ASSERT_TRUE(CalculeBandesConfiance(sample, b));
+  AvisCalcul avis;
+  ASSERT_TRUE(CalculeBandesConfiance(sample, b, avis));
   std::vector<double> a = sample;
   a.push_back(1e100);
   for (int m = 2; m <= 10; ++m)
@@ -111,14 +111,16 @@ TEST(BandeConfiance, FiftyValues) {
   std::vector<double> sample(51, 0.0);
   for (int i = 1; i <= 50; ++i) sample[i] = 0.5 + i + 0.01 * i * i;
   BandeConfiance b;
-  ASSERT_TRUE(CalculeBandesConfiance(sample, b));
+  AvisCalcul avis;
+  ASSERT_TRUE(CalculeBandesConfiance(sample, b, avis));
   for (int m = 2; m <= 50; ++m) EXPECT_LE(b.lambda[m], b.lambda[m - 1]) << m;
   for (int i = 2; i <= 50; ++i) EXPECT_LE(b.U[i - 1], b.U[i]) << i;
 }
 
 TEST(BandeConfiance, OneValue) {
   BandeConfiance b;
-  ASSERT_TRUE(CalculeBandesConfiance({0, 2.5}, b));
+  AvisCalcul avis;
+  ASSERT_TRUE(CalculeBandesConfiance({0, 2.5}, b, avis));
   EXPECT_EQ(b.lambda[1], 3.7);
   EXPECT_NEAR(b.U[1], 1 - std::exp(-3.7), 1e-9);
   EXPECT_NEAR(b.L[1], std::exp(-3.7), 1e-9);
@@ -128,7 +130,8 @@ TEST(BandeConfiance, OneValue) {
 // had no bracket, which put -1 among the limits.
 TEST(BandeConfiance, TiedLargestValue) {
   BandeConfiance b;
-  ASSERT_TRUE(CalculeBandesConfiance({0, 1, 2, 3, 4, 5, 5}, b));
+  AvisCalcul avis;
+  ASSERT_TRUE(CalculeBandesConfiance({0, 1, 2, 3, 4, 5, 5}, b, avis));
   for (int i = 1; i <= 6; ++i) {
     EXPECT_GT(b.L[i], 0) << i;
     EXPECT_LE(b.L[i], b.U[i]) << i;
@@ -143,7 +146,8 @@ TEST(BandeConfiance, FollowerAndStop) {
   for (int i = 1; i <= 30; ++i) sample[i] = 0.5 + i + 0.01 * i * i;
   std::vector<double> parts;
   BandeConfiance complete;
-  ASSERT_TRUE(CalculeBandesConfiance(sample, complete, [&](double part) {
+  AvisCalcul avis;
+  ASSERT_TRUE(CalculeBandesConfiance(sample, complete, avis, [&](double part) {
     parts.push_back(part);
     return true;
   }));
@@ -153,12 +157,13 @@ TEST(BandeConfiance, FollowerAndStop) {
   EXPECT_TRUE(std::is_sorted(parts.begin(), parts.end()));
   BandeConfiance arretee;
   int appels = 0;
-  EXPECT_FALSE(CalculeBandesConfiance(sample, arretee, [&](double) { return ++appels < 40; }));
+  EXPECT_FALSE(CalculeBandesConfiance(sample, arretee, avis, [&](double) { return ++appels < 40; }));
   EXPECT_EQ(appels, 40);
   EXPECT_TRUE(arretee.lambda.empty());
   EXPECT_TRUE(arretee.U.empty());
+  EXPECT_TRUE(avis.empty());
   BandeConfiance encore;
-  ASSERT_TRUE(CalculeBandesConfiance(sample, encore));
+  ASSERT_TRUE(CalculeBandesConfiance(sample, encore, avis));
   EXPECT_EQ(encore.U, complete.U);
   EXPECT_EQ(encore.lambda, complete.lambda);
 }

@@ -6,6 +6,7 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/library_calls.h"
+#include "app/platform/runtime/library_loader.h"
 #include "built_libraries.h"
 
 namespace {
@@ -59,12 +60,12 @@ TEST_F(RapportNormales, ThroughTheLibrary) {
   EXPECT_EQ(err, 1);
 }
 
-TEST(RapportNormalesSansBibliotheque, MissingLibraryGivesMinusOne) {
+// The missing library is the window's to name: the call raises its error
+// and leaves the flag alone.
+TEST(RapportNormalesSansBibliotheque, MissingLibraryRaisesItsError) {
   SetNratcalcFolder("/nonexistent");
   int16_t err = 7;
-  const auto f = DensiteRapportNormalesDll(0.5, 1, 2, 1, 1, 0, err);
-  ASSERT_TRUE(f.has_value());
-  EXPECT_EQ(*f, -1);
+  EXPECT_THROW(DensiteRapportNormalesDll(0.5, 1, 2, 1, 1, 0, err), tarvo::LibraryError);
   EXPECT_EQ(err, 7);
   SetNratcalcFolder(TARVO_BIN_DIR);
 }

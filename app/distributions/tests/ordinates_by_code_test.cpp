@@ -14,9 +14,8 @@
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/family_registry.h"
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/families/jbeta.h"
-#include "app/support/window_hooks.h"
+#include "app/support/number_display.h"
 #include "built_libraries.h"
 #include "testing/temporary_folder.h"
 
@@ -27,6 +26,23 @@ namespace {
 double phi(double x) { return std::exp(-x * x / 2) / std::sqrt(2 * 3.141592653589793); }
 double Phi(double x) { return 0.5 * std::erfc(-x / std::sqrt(2.0)); }
 double Poisson(int k, double l) { return std::exp(-l + k * std::log(l) - std::lgamma(k + 1.0)); }
+
+// What the calls asked their window to tell, gathered from the surfaces.
+struct Messages {
+  static inline std::vector<std::pair<int, int>> numerotes;
+  static inline std::vector<std::string> simples;
+  Messages() {
+    numerotes.clear();
+    simples.clear();
+  }
+  static void Recueille(AvisCalcul& avis) {
+    for (const Avis& a : avis) {
+      if (a.numero == 0) simples.push_back(a.texte);
+      else numerotes.emplace_back(a.numero, a.titre);
+    }
+    avis.clear();
+  }
+};
 
 class Surface : public SurfaceOrdonnees {
  public:
@@ -55,10 +71,12 @@ struct Courbe {
   TableCourbesStockees stockees;
 
   int16_t operator()() {
-    return CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
-                            surface, poids, p1, p2, p3, p4, p5, p6, p7, c, d, unique, ordonnee, minX, maxX,
-                            maxDepart, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
-                            stockees);
+    const int16_t fait =
+        CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
+                         surface, poids, p1, p2, p3, p4, p5, p6, p7, c, d, unique, ordonnee, minX, maxX, maxDepart,
+                         maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+    Messages::Recueille(surface.avis);
+    return fait;
   }
   // The single-point ordinate at x, -2 when the call failed.
   double en(double x) {
@@ -81,23 +99,6 @@ Courbe Loi(const std::string& code, double a = 0, double b = 0, double c = 0, do
   k.p1[1] = a; k.p2[1] = b; k.p3[1] = c; k.p4[1] = d; k.p5[1] = e;
   return k;
 }
-
-struct Messages {
-  static inline std::vector<std::pair<int, int>> numerotes;
-  static inline std::vector<std::string> simples;
-  Messages() {
-    numerotes.clear();
-    simples.clear();
-    FenetresSupport.showNumberedMessage = [](int16_t m, int16_t t, const std::string&, const std::string&) {
-      numerotes.emplace_back(m, t);
-    };
-    FenetresSupport.showPlainMessage = [](const std::string& s) { simples.push_back(s); };
-  }
-  ~Messages() {
-    FenetresSupport.showNumberedMessage = nullptr;
-    FenetresSupport.showPlainMessage = nullptr;
-  }
-};
 
 class OrdinatesByCode : public ::testing::Test {
  protected:
@@ -574,6 +575,7 @@ TEST_F(OrdinatesByCode, JBetaNormalisation) {
   // The normalised curve's Riemann sum is close to 1, and it is shown.
   EXPECT_NEAR(j.integrale, 1, 2e-3);
   ASSERT_EQ(Messages::simples.size(), 1u);
+  EXPECT_EQ(Messages::simples[0], FormateNombre(j.integrale, 15));
 }
 
 }  // namespace

@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/special/sfcore_library.h"
-#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -29,30 +27,19 @@ std::vector<std::string> Lignes(const std::string& text) {
   return lines;
 }
 
-int messages = 0;
-void Compte(int16_t message, int16_t title, const std::string&, const std::string&) {
-  EXPECT_EQ(message, 2);
-  EXPECT_EQ(title, 2);
-  ++messages;
-}
-
 class PoissonCoverage : public ::testing::Test {
  protected:
   void SetUp() override {
     SetElemfnFolder(TARVO_BIN_DIR);
     SetSfcoreFolder(TARVO_BIN_DIR);
     SetPoiscalcFolder(TARVO_BIN_DIR);
-    precedent_ = FenetresSupport.showNumberedMessage;
-    FenetresSupport.showNumberedMessage = Compte;
-    messages = 0;
   }
-  void TearDown() override { FenetresSupport.showNumberedMessage = precedent_; }
-  void (*precedent_)(int16_t, int16_t, const std::string&, const std::string&) = nullptr;
+  AvisCalcul avis;
 };
 
 TEST_F(PoissonCoverage, RatioReportOfAGroupWithoutEvents) {
   const std::vector<double> sizes{0, 10, 10, 10}, zero{0, 0, 0, 0}, rates2{0, 1, 2, 3};
-  const std::string erreur = SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 0, 100);
+  const std::string erreur = SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 0, 100, avis);
   EXPECT_EQ(Lignes(erreur), std::vector<std::string>({
                                 "Simulation : Intervalle de confiance 0.95",
                                 "3 strates",
@@ -61,23 +48,23 @@ TEST_F(PoissonCoverage, RatioReportOfAGroupWithoutEvents) {
                                 "Taux d'erreur - Intervalle bilatéral | Limite inférieure - Limite supérieure",
                                 "   Bayes Jeffreys       \t\t1.0000 | 1.0000 - 0",
                             }));
-  const std::string couverture = SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 1, 100);
+  const std::string couverture = SimuleCouvertureRapportPoisson(3, sizes, sizes, zero, rates2, 0.05, 1, 100, avis);
   const std::vector<std::string> lines = Lignes(couverture);
   ASSERT_EQ(lines.size(), 6u);
   EXPECT_EQ(lines[4], "Taux de couverture - Intervalle bilatéral | Limite inférieure - Limite supérieure");
   EXPECT_EQ(lines[5], "   Bayes Jeffreys       \t\t0 | 0 - 1.0000");
-  EXPECT_EQ(messages, 0);
+  EXPECT_TRUE(avis.empty());
 }
 
 TEST_F(PoissonCoverage, FailuresGiveMessageTwoAndNoReport) {
   const std::vector<double> sizes{0, 10}, rates{0, 1}, zero{0, 0};
-  EXPECT_EQ(SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, rates, 0.05, 0, 0), "");
-  EXPECT_EQ(SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, zero, 0.05, 0, 10), "");  // lambda2 = 0
-  EXPECT_EQ(SimuleCouverturePoisson(1, zero, rates, 0.05, 0, 10), "");                          // N = 0
+  EXPECT_EQ(SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, rates, 0.05, 0, 0, avis), "");
+  EXPECT_EQ(SimuleCouvertureRapportPoisson(1, sizes, sizes, rates, zero, 0.05, 0, 10, avis), "");  // lambda2 = 0
+  EXPECT_EQ(SimuleCouverturePoisson(1, zero, rates, 0.05, 0, 10, avis), "");                          // N = 0
   // A stratum too large for a 16-bit count ends the call instead of adding -1.
   const std::vector<double> big{0, 1e6};
-  EXPECT_EQ(SimuleCouverturePoisson(1, big, rates, 0.05, 0, 10), "");
-  EXPECT_EQ(messages, 4);
+  EXPECT_EQ(SimuleCouverturePoisson(1, big, rates, 0.05, 0, 10, avis), "");
+  EXPECT_EQ(avis, AvisCalcul(4, Avis::Numero(2, 2)));
 }
 
 // P(Gamma(s) <= x) by its power series, independent of the library.
@@ -101,7 +88,7 @@ TEST_F(PoissonCoverage, OneStratumAgreesWithTheExactCoverage) {
     const double F = GammaReguliere(x + 0.5, mu);
     if (F < 0.025 || F > 0.975) exacte += p;
   }
-  const std::string r = SimuleCouverturePoisson(1, {0, 4}, {0, 1.5}, 0.05, 0, 20000);
+  const std::string r = SimuleCouverturePoisson(1, {0, 4}, {0, 1.5}, 0.05, 0, 20000, avis);
   const std::vector<std::string> lines = Lignes(r);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(lines[1], "lambda = 1.5   n = 4");

@@ -6,49 +6,39 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/evaluation/noncentral_student.h"
-#include "app/support/window_hooks.h"
 #include "built_libraries.h"
 
 namespace {
 
-std::vector<std::string> Shown;
-
-class RacineBrentTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Shown.clear();
-    FenetresSupport.showPlainMessage = [](const std::string& text) { Shown.push_back(text); };
-  }
-  void TearDown() override { FenetresSupport.showPlainMessage = nullptr; }
-};
-
-TEST_F(RacineBrentTest, SquareRootOfTwoWithinItsStoppingRule) {
+TEST(RacineBrent, SquareRootOfTwoWithinItsStoppingRule) {
   int calls = 0;
-  const double r = RacineBrent([&](double x) { ++calls; return x * x - 2.0; }, 0.0, 2.0, 1e-20);
+  bool epuise = false;
+  const double r = RacineBrent([&](double x) { ++calls; return x * x - 2.0; }, 0.0, 2.0, 1e-20, epuise);
   EXPECT_NEAR(r, std::sqrt(2.0), 1.7e-7);
   EXPECT_LT(calls, 100);
-  EXPECT_TRUE(Shown.empty());
+  EXPECT_FALSE(epuise);
 }
 
-TEST_F(RacineBrentTest, UnbracketedEndsAndZeroEnds) {
+TEST(RacineBrent, UnbracketedEndsAndZeroEnds) {
   int calls = 0;
+  bool epuise = false;
   const auto f = [&](double x) { ++calls; return x * x + 1.0; };
-  EXPECT_EQ(RacineBrent(f, -1.0, 3.0, 1e-10), -1.0);
+  EXPECT_EQ(RacineBrent(f, -1.0, 3.0, 1e-10, epuise), -1.0);
   EXPECT_EQ(calls, 2);  // only the two ends
-  EXPECT_EQ(RacineBrent(f, 0.5, 0.5, 1e-10), -1.0);
-  EXPECT_EQ(RacineBrent([](double x) { return x * (x - 1.0); }, 0.0, 1.0, 1e-10), 1.0);
-  EXPECT_TRUE(Shown.empty());
+  EXPECT_EQ(RacineBrent(f, 0.5, 0.5, 1e-10, epuise), -1.0);
+  EXPECT_EQ(RacineBrent([](double x) { return x * (x - 1.0); }, 0.0, 1.0, 1e-10, epuise), 1.0);
+  EXPECT_FALSE(epuise);
 }
 
-TEST_F(RacineBrentTest, IterationLimitShowsItsMessageAndGivesZero) {
+TEST(RacineBrent, IterationLimitGivesZeroAndSaysSo) {
   // A jump with no zero and no tolerance: the bracket shrinks towards 0 while
   // the stopping width shrinks with |b|.
-  const double r = RacineBrent([](double x) { return x <= 0.0 ? -1.0 : 1.0; }, -1.0, 3.0, 0.0);
+  bool epuise = false;
+  const double r = RacineBrent([](double x) { return x <= 0.0 ? -1.0 : 1.0; }, -1.0, 3.0, 0.0, epuise);
   EXPECT_EQ(r, 0.0);
-  ASSERT_EQ(Shown.size(), 1u);
-  EXPECT_EQ(Shown[0], "Maximum number of iterations exceeded in zbrent");
+  EXPECT_TRUE(epuise);
+  EXPECT_STREQ(kTexteBrentEpuise, "Maximum number of iterations exceeded in zbrent");
 }
 
 // Pr(|L + s·T| < d) for T ~ Student(1), the Cauchy law: (atan((d - L)/s) -

@@ -7,7 +7,6 @@
 #include "app/distributions/special/library_calls.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/library_loader.h"
-#include "app/support/window_hooks.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -20,10 +19,12 @@ TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   const TemporaryFolder folder{"tarvo_nosf"};
   const std::string empty = folder.string();
   SetSfcoreFolder(empty);
-  static std::string reported;
-  FenetresSupport.showPlainMessage = [](const std::string& message) { reported = message; };
-  EXPECT_THROW(LnGamma(2.5), tarvo::LibraryError);
-  EXPECT_NE(reported.find(empty + "/libsfcore.so"), std::string::npos);
+  try {
+    LnGamma(2.5);
+    ADD_FAILURE() << "no error";
+  } catch (const tarvo::LibraryError& e) {
+    EXPECT_NE(std::string(e.what()).find(empty + "/libsfcore.so"), std::string::npos);
+  }
   EXPECT_EQ(NombreAppels(BibliothequeNumerique::Sfcore, 7), 0);  // only calls made are counted
 
   int16_t err = 0;
@@ -32,7 +33,6 @@ TEST(SfcoreLibrary, MissingLibraryIsReportedNotFatal) {
   err = 0;
   EXPECT_EQ(Hypergeometrique2F1(1, 1, 2, 0.5, err), 0.0);
   EXPECT_EQ(err, -1);
-  FenetresSupport.showPlainMessage = nullptr;
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/simpson_rule.h"
 #include "app/support/window_hooks.h"
 #include "built_libraries.h"
@@ -78,8 +77,8 @@ TEST(SpecialBetaDensities, SecondFormAgainstItsGridWrittenOut) {
       const long double J = std::sqrt(std::fabs((Psi(w * x) - psi) * (Psi((1 - w) * x) - psi) - psi * psi));
       y[i] = static_cast<double>(std::exp(lnP) * J);
     }
-    const double expected = IntegreSimpsonTableau(1, 1000, 999, y);
     int16_t err = 0;
+    const double expected = IntegreSimpsonTableau(1, 1000, 999, y, err);
     EXPECT_NEAR(DensiteBetaSpeciale1(x, 0, 0, err) / expected, 1.0, 1e-10) << x;
     EXPECT_EQ(err, 0);
   }

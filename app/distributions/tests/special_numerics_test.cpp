@@ -7,7 +7,6 @@
 
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/special/elemfn_library.h"
-#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -100,8 +99,6 @@ TEST_F(WithElemfn, MixtureOfBetaLaws) {
   EXPECT_EQ(err, -1);
 }
 
-int messages = 0;
-
 TEST(LitListeNombres, ReadsTypedNumbers) {
   std::vector<double> values;
   int16_t status = 0;
@@ -138,16 +135,11 @@ TEST(LitListeNombres, ReadsTypedNumbers) {
 }
 
 TEST(LitListeNombres, FaultKeepsWhatWasRead) {
-  FenetresSupport.showPlainMessage = [](const std::string& text) {
-    EXPECT_EQ(text, "erreur dans les données...");
-    ++messages;
-  };
   std::vector<double> values;
   int16_t status = 0;
   std::string text = "1 2 1E999 4";
   LitListeNombres(values, text, 1, status);
   EXPECT_EQ(status, -1);
-  EXPECT_EQ(messages, 1);
   EXPECT_EQ(values, (std::vector<double>{0.0, 1.0, 2.0}));
 
   std::string huge;
@@ -156,7 +148,6 @@ TEST(LitListeNombres, FaultKeepsWhatWasRead) {
   LitListeNombres(values, huge, 1, status);
   EXPECT_EQ(status, -1);  // beyond 32767 characters
   EXPECT_GT(values.size(), 16000u);
-  FenetresSupport.showPlainMessage = nullptr;
 }
 
 }  // namespace

@@ -86,7 +86,9 @@ void Orvique::Cbandes(int16_t) {
   try {
     std::sort(echantillon.begin() + 1, echantillon.end());
     SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
-    AfficheBandesConfiance(echantillon, suivi.Fonction());
+    AvisCalcul avis;
+    AfficheBandesConfiance(echantillon, avis, suivi.Fonction());
+    MontreAvis(avis);
   } catch (const std::exception&) {
     ProblemeBandes();
   }

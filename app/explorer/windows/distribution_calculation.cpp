@@ -209,6 +209,7 @@ class Calcul {
                          plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
                          plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
                          variance, mu3, trop, approximation, stockees, mu4) != 0;
+    MontreAvis(surface.avis);
     if (masse) *masse = integrale;
     return fait;
   }

@@ -12,6 +12,7 @@
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -38,6 +39,14 @@ void ActiveFenetres(Orvique& w, bool on) {
     EtapeSansErreur([&] { m.M_Fichiers.SetEnabled(on); });
   }
   EtapeSansErreur([&] { w.SetEnabled(on); });
+}
+
+// The window given back as it was before the run, nothing drawn.
+void AbandonneDoses(Orvique& w) {
+  ActiveFenetres(w, true);
+  tk::SetMousePointer(tk::vbDefault);
+  EtapeSansErreur([&w] { w.CadreCourbe.SetVisible(false); });
+  EtapeSansErreur([&w] { w.CadreBoutonscourbe.ZOrder(0); });
 }
 
 void MontreTirages(int32_t N) {
@@ -88,11 +97,11 @@ void Orvique::TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int3
       }
       doses.etiquettes[i] = std::to_string(doses.a[i]) + "/" + std::to_string(doses.n[i]);
     }
-  } catch (...) {
-    ActiveFenetres(*this, true);
-    tk::SetMousePointer(tk::vbDefault);
-    EtapeSansErreur([this] { CadreCourbe.SetVisible(false); });
-    EtapeSansErreur([this] { CadreBoutonscourbe.ZOrder(0); });
+  } catch (const Fin&) {
+    AbandonneDoses(*this);
+    return;
+  } catch (const vb::RuntimeError&) {
+    AbandonneDoses(*this);
     return;
   }
 

@@ -9,6 +9,7 @@
 #include "app/express/windows/express_boxes.h"
 #include "app/express/windows/express_window.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/keys.h"
@@ -174,7 +175,7 @@ void FExpress::FaireGrilleObjets(bool Vide) {
       EtiGrille(2).SetVisible(true);
       g2.SetVisible(true);
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The build ends at its first failure; what was done stays.
   }
 }

@@ -8,6 +8,7 @@
 #include "app/express/windows/express_window.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/file_kinds.h"
@@ -37,7 +38,7 @@ class EcrivainExpress {
     try {
       const std::string valeur = lecture();
       s_.EcritCleExpress(cle, valeur);
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // Skipped on purpose: a value that cannot be read leaves its key out of the file.
     }
   }
@@ -55,7 +56,7 @@ class EcrivainExpress {
       else if (boutons == 3 && g(2).Value()) k = 2;
       const bool etat = g(k).Value();
       s_.EcritCleExpress(tete + std::to_string(k), Langue == 0 ? (etat ? "Vrai" : "Faux") : (etat ? "True" : "False"));
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // Skipped on purpose: a value that cannot be read leaves its key out of the file.
     }
   }
@@ -72,7 +73,7 @@ class EcrivainExpress {
     for (int r = 1; r < rows; ++r) {
       try {
         valeur += RemplaceTexte(g.TextMatrix(r, col), "|", " ") + "|";
-      } catch (...) {
+      } catch (const vb::RuntimeError&) {
         // Skipped on purpose: a cell that cannot be read is written empty.
       }
     }
@@ -101,7 +102,7 @@ class EcrivainExpress {
     bool ajoutes = false;
     try {
       ajoutes = w_.Grille(2).Cols() > 2;
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A grid not loaded has no added columns.
     }
     Liste("DI1", w_.Grille(1), 1);

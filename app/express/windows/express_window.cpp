@@ -7,6 +7,7 @@
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/text_helpers.h"
@@ -362,7 +363,7 @@ template <class F>
 auto Lit(F&& read) -> decltype(read()) {
   try {
     return read();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return {};
   }
 }

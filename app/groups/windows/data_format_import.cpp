@@ -10,6 +10,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/number_display.h"
@@ -224,7 +225,7 @@ void FormatZEP::Go_Click() {
   ImportGroupes lu;
   try {
     lu = ImporteGroupes(LitTexteDonnees(Fichier), n, facteurs, occasions);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     lu.status = 6;
   }
   if (lu.status != 0) {

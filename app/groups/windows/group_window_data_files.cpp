@@ -6,6 +6,7 @@
 #include "app/groups/windows/data_format_import.h"
 #include "app/groups/windows/group_window.h"
 #include "app/mainwindow/recent_files.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"
@@ -65,7 +66,7 @@ bool kgroupes::InitialiseData1(const std::string& Mode, const std::string& Exemp
     // What was loaded is not a change.
     DonneesModifiees = false;
     return true;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
 }

@@ -3,6 +3,7 @@
 // "Effacer &Tout".
 #include "app/groups/windows/group_window.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -251,7 +252,7 @@ void kgroupes::Decimales_Change() {
     }
     Ascens.SetValue(int(vb::Val(corrige)));
     Donnees.NombreDecimales = vb::CInt(vb::Val(corrige));
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A decimals box being typed in stays as typed.
   }
 }

@@ -117,6 +117,7 @@ void Reg::Graphe_Click(int) {
 }
 
 void Reg::Graphe_MouseMove(int Index, double X) {
+  if (OrdonneesGraphe.empty()) return;  // before the large graph has been drawn there is nothing to read
   try {
     const std::string texte = ReleveGrapheRegression(X, Ajustement.abscisseTraceMin, Ajustement.abscisseTraceMax,
                                                      OrdonneesGraphe, NombreDecimales);
@@ -126,8 +127,8 @@ void Reg::Graphe_MouseMove(int Index, double X) {
       Message.SetVisible(true);
       Message.ZOrder(0);
     }
-  } catch (...) {
-    // Before the large graph has been drawn there is nothing to read.
+  } catch (const vb::RuntimeError&) {
+    // A point the pointer cannot be read at (a range of no width) shows no value.
   }
 }
 

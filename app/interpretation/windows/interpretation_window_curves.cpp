@@ -1,11 +1,13 @@
 // The interpretation window's curves: the read-out that follows the pointer
 // and the opening of a curve in the plot window.
+#include <stdexcept>
 #include <vector>
 
 #include "app/support/curve_readout.h"
 #include "app/interpretation/curve_ordinates.h"
 #include "app/interpretation/windows/interpretation_window.h"
 #include "app/mainwindow/window_contracts.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -87,7 +89,9 @@ void PIF::OuvreCourbe(int k) {
         MelangeE, xa, 0, 1, 0, CentresDistri.at(a), MinimaDistri[1], MaximaDistri[1], MinAbscisses.at(c),
         MaxAbscisses.at(c), TypesIntervalle.at(c), Limites1.at(c), Limites2.at(c), 0, DecimalesDistribution,
         DecimalesLimites, DecimalesProbabilites, M0, M1, M2, M3, "");
-  } catch (...) {
-    tk::SetMousePointer(tk::vbDefault);
+  } catch (const vb::RuntimeError&) {
+    tk::SetMousePointer(tk::vbDefault);  // a curve that cannot be shown leaves the window as it was
+  } catch (const std::out_of_range&) {
+    tk::SetMousePointer(tk::vbDefault);  // a curve number beyond the lists: no curve to show
   }
 }

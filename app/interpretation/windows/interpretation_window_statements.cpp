@@ -6,6 +6,7 @@
 #include "app/interpretation/statement_texts.h"
 #include "app/interpretation/statements.h"
 #include "app/interpretation/windows/interpretation_window.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/shared/windows/significance_panel.h"
 #include "app/support/label_markup.h"
@@ -48,7 +49,7 @@ void PIF::AfficheEnonce(tk::PictureBox& C, const std::string& CX) {
     DessineTexteEnrichi(0, 0, tout, kTailleEnrichi, kIndiceEnrichi, CX, C);
     C.SetForeColor(couleur);
     C.ZOrder(0);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A statement that cannot be drawn leaves the curve as it is.
   }
 }
@@ -64,7 +65,7 @@ void PIF::afficheGarantie(tk::PictureBox& C, const std::string& CX) {
     float tout = 1000000;
     DessineTexteEnrichi(0, 0, tout, kTailleEnrichi, kIndiceEnrichi, CX, C);
     C.SetForeColor(couleur);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A statement that cannot be drawn leaves the curve as it is.
   }
 }
@@ -188,7 +189,7 @@ void PIF::CalculeEnonces() {
     MarqueIntervalles(x);
     BoutonCalcule.SetTag("1");
     termine();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     termine();
   }
 }

@@ -1,12 +1,15 @@
 #include <QMdiArea>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/main_toolbar.h"
+#include "app/mainwindow/menu_handlers.h"
 #include "app/mainwindow/tests/contract_windows.h"
 #include "app/mainwindow/tests/fixture.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/layout_audit.h"
 #include "app/platform/toolkit/text_box.h"
 #include "app/support/remembered_files.h"
@@ -419,6 +422,26 @@ TEST_F(Menus, TheOperationButtonsLeaveNothingOverTheMenuBar) {
   f_.MenuEcran(6).Click();
   for (int i = 0; i <= 3; ++i) EXPECT_FALSE(f_.operation(i).Visible());
   EXPECT_TRUE(tk::AuditLayout(f_).empty());
+}
+
+// A menu step that a missing library ends names the file in the program's
+// language and the handler's next steps run; a fault of the program is no
+// step to skip: it goes on to the event's report.
+TEST_F(Menus, AStepEndedByAMissingLibraryNamesTheFile) {
+  const tarvo::LibraryError manque(tarvo::LibraryError::Kind::NoRoutine, "/x/libelemfn.so", "elemfn");
+  for (bool french : {false, true}) {
+    tk::SetDialogLanguage(french);
+    tk::testing::Clear();
+    bool suivante = false;
+    EtapeMenu([&] { throw manque; });
+    EtapeMenu([&] { suivante = true; });
+    ASSERT_EQ(tk::testing::Shown().size(), 1u);
+    EXPECT_EQ(tk::testing::Shown()[0].text, french ? "la biblioth\u00e8que /x/libelemfn.so n'a pas de routine elemfn"
+                                                   : "the library /x/libelemfn.so has no routine elemfn");
+    EXPECT_TRUE(suivante);
+  }
+  tk::SetDialogLanguage(false);
+  EXPECT_THROW(EtapeMenu([] { throw std::logic_error("fault"); }), std::logic_error);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/list_helpers.h"
@@ -275,7 +276,7 @@ void Quilvar::LieEvenements() {
       const int k = int(vb::Val(Chrono.Tag()));
       Chrono.SetEnabled(false);
       BoutonOK(k).SetVisible(false);
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A tick after its button has gone has nothing left to hide.
     }
   };

@@ -61,6 +61,8 @@ struct Quilvar::TraceEnCours {
   int16_t CourbeTracee = 0, TirageTrace = 0;
   // A panel whose curve had no ordinate: the computation failed.
   bool SansOrdonnees = false;
+  // A panel drawn for with its ordinates, where nothing came out.
+  bool SansDessin = false;
   // The run-time error of curve 1 or 2.
   std::optional<int> Echec;
 };
@@ -126,25 +128,19 @@ void Quilvar::TraceDistributions(int16_t& NumeroCourbe, int16_t TitresSeuls) {
       tk::SetMousePointer(tk::vbDefault);
       return;
     }
-    SortieEchec(0);
+    // No picture holds a curve. When one was drawn for, the plotter gave up
+    // (it says nothing of a range it cannot scale): told here, once. Else
+    // nothing was asked (titles only, a zero scale shows its titles).
+    SortieEchec(t.SansDessin ? vb::err::Overflow : 0);
   } catch (const std::exception& e) {
     SortieEchec(NumeroErreur(e));
   }
 }
 
 void Quilvar::SortieEchec(int erreur) {
-  auto E = [](auto&& step) {
-    try {
-      step();
-    } catch (const std::exception&) {
-    }
-  };
-  E([this] { CadreCourbe(0).SetVisible(false); });
-  E([this] {
-    ActiveSaisies(true);
-  });
+  EtapeSansErreur([this] { CadreCourbe(0).SetVisible(false); });
+  EtapeSansErreur([this] { ActiveSaisies(true); });
   tk::SetMousePointer(tk::vbDefault);
-  // 0: nothing was drawn and nothing failed.
   if (erreur != 0) echec_ = erreur;
 }
 
@@ -233,6 +229,7 @@ void Quilvar::TraiteCourbe(int j, TraceEnCours& t) {
     DessineCourbe(j, a, c, t);
   }
   StockeCourbe(j, a, t);
+  if (!echelleNulle && Courbe(a).Tag() == "n") t.SansDessin = true;
 }
 
 void Quilvar::TitresCourbe(int j, int a, TraceEnCours& t) {

@@ -23,7 +23,7 @@ void PIFEchelle::Refuse(int16_t message, int16_t title, tk::Control& boite, cons
 void PIFEchelle::BoutonCalcule_Click(int Index) {
   try {
     Calcule(Index);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // What was written into the dialog stays; the window is left untouched.
     if (Index == 1) AfficheMessageNumero(2, 2, "", Caption());
   }

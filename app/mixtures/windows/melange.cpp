@@ -6,6 +6,7 @@
 #include "app/mixtures/mixture_computation.h"
 #include "app/mixtures/windows/mixture_inputs.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -77,7 +78,7 @@ const TextesFamille* Textes(const std::string& famille) {
 
 int L() { return Langue == 1 ? 1 : 0; }
 
-// Any failure of the set-up, and of the restore after it.
+// A run-time error of the set-up, and of the restore after it.
 struct EchecMiseEnPlace {};
 struct EchecRestitution {};
 
@@ -85,7 +86,7 @@ template <class E, class F>
 void Etape(F&& f) {
   try {
     f();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     throw E{};
   }
 }
@@ -506,7 +507,7 @@ void Melange::BoutonGo_Click() {
     SauveParam2[size_t(Nd) + 1] = Param2(Nd + 1).Text();
     SauveParam3[size_t(Nd) + 1] = Param3(Nd + 1).Text();
     SauveMelange = melange ? -1 : 0;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Values that cannot be kept are those of controls already unloaded.
   }
   DechargeFeuille(*this);

@@ -1,6 +1,7 @@
 #include "app/mixtures/windows/mixture_prior_window.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -249,8 +250,12 @@ void MelangeProp::initialiseMelangeProp(AppelantMelangeProp& Feuille, EchangeMel
     }
     DechargeFeuille(*this);
     tk::SetMousePointer(tk::vbDefault);
-  } catch (...) {
-    // Echange.Appel.A caller's array, count or control that does not fit: nothing is shown.
+  } catch (const vb::RuntimeError&) {
+    // A caller's count or control that does not fit: nothing is shown.
+    tk::SetMousePointer(tk::vbDefault);
+    DechargeFeuille(*this);
+  } catch (const std::out_of_range&) {
+    // The same for a caller's array too short (the runtime's subscript error).
     tk::SetMousePointer(tk::vbDefault);
     DechargeFeuille(*this);
   }

@@ -299,6 +299,8 @@ void CloseAll() {
   while (!Files().empty()) Close(Files().begin()->first);
 }
 
+FichierLu::FichierLu(std::string_view path) : numero_(FreeFile()) { Open(path, OpenMode::Input, numero_); }
+
 int FreeFile() {
   for (int n = 1; n <= 255; ++n) {
     if (!Files().count(n)) return n;

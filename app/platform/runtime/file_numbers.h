@@ -52,6 +52,20 @@ void Open(std::string_view path, OpenMode mode, int fileNumber);
 // Closing a number that is not open does nothing.
 void Close(int fileNumber);
 void CloseAll();
+
+// A file opened for input on a free number, closed however the reading ends.
+// Closing an input file writes nothing, so it cannot fail.
+class FichierLu {
+ public:
+  explicit FichierLu(std::string_view path);
+  ~FichierLu() { Close(numero_); }
+  FichierLu(const FichierLu&) = delete;
+  FichierLu& operator=(const FichierLu&) = delete;
+  int Numero() const { return numero_; }
+
+ private:
+  int numero_;
+};
 // The lowest free file number; error 67 when none is free.
 int FreeFile();
 // True when a file open for input has nothing left to read (always true for a

@@ -44,6 +44,7 @@ class LibraryFollower {
     try {
       return Poursuivre(self.avancement_, share) ? 0 : 1;
     } catch (...) {
+      // Nothing may unwind through the library's frames: kept for RaiseCaught.
       self.erreur_ = std::current_exception();
       return 1;
     }

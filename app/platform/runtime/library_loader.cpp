@@ -28,6 +28,22 @@ std::string LibraryFolder() { return ChosenLibraryFolder().empty() ? ProgramFold
 
 void SetLibraryFolder(const std::string& folder) { ChosenLibraryFolder() = folder; }
 
+std::string LibraryError::Text(Kind kind, const std::string& file, const std::string& detail, bool french) {
+  switch (kind) {
+    case Kind::UnknownFolder:
+      return french ? "impossible de charger la bibliothèque " + file + " : le dossier du programme est inconnu"
+                    : "cannot load the library " + file + ": the program's folder is unknown";
+    case Kind::NotLoaded: {
+      const std::string why = detail.empty() ? "" : (french ? " : " : ": ") + detail;
+      return (french ? "impossible de charger la bibliothèque " : "cannot load the library ") + file + why;
+    }
+    case Kind::NoRoutine:
+      return french ? "la bibliothèque " + file + " n'a pas de routine " + detail
+                    : "the library " + file + " has no routine " + detail;
+  }
+  return file;
+}
+
 Library::Library(std::string fileName, std::string symbol, std::string folder)
     : fileName_(std::move(fileName)), symbol_(std::move(symbol)), folder_(std::move(folder)) {}
 
@@ -39,20 +55,20 @@ void* Library::resolve() {
   if (routine_) return routine_;
   // Never the current folder, where anyone may have put a library of that name.
   if (folder_.empty() && LibraryFolder().empty())
-    throw LibraryError(fileName_, "cannot load the library " + fileName_ + ": the program's folder is unknown");
+    throw LibraryError(LibraryError::Kind::UnknownFolder, fileName_, "");
   const std::string file = path();
   if (!handle_) {
     // By absolute path only: a bare name would search LD_LIBRARY_PATH and the system.
     handle_ = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
       const char* why = dlerror();
-      throw LibraryError(file, "cannot load the library " + file + (why ? std::string(": ") + why : ""));
+      throw LibraryError(LibraryError::Kind::NotLoaded, file, why ? why : "");
     }
     ++loadCount_;
   }
   dlerror();
   void* symbol = dlsym(handle_, symbol_.c_str());
-  if (!symbol) throw LibraryError(file, "the library " + file + " has no routine " + symbol_);
+  if (!symbol) throw LibraryError(LibraryError::Kind::NoRoutine, file, symbol_);
   routine_ = symbol;
   return routine_;
 }

@@ -6,15 +6,23 @@
 
 namespace tarvo {
 
-// A library or its routine could not be had; the text names the file.
+// A library or its routine could not be had. The loader shows nothing: the
+// window whose step it ends tells the user, in the user's language (Text).
 class LibraryError : public std::runtime_error {
  public:
-  LibraryError(const std::string& file, const std::string& what)
-      : std::runtime_error(what), file_(file) {}
+  enum class Kind { UnknownFolder, NotLoaded, NoRoutine };
+  // detail: the loader's reason for NotLoaded (may be empty), the routine's
+  // name for NoRoutine.
+  LibraryError(Kind kind, const std::string& file, const std::string& detail)
+      : std::runtime_error(Text(kind, file, detail, false)), kind_(kind), file_(file), detail_(detail) {}
   const std::string& file() const { return file_; }
+  // The message naming the file, in French or in English.
+  std::string text(bool french) const { return Text(kind_, file_, detail_, french); }
 
  private:
-  std::string file_;
+  static std::string Text(Kind kind, const std::string& file, const std::string& detail, bool french);
+  Kind kind_;
+  std::string file_, detail_;
 };
 
 // Folder of the running program, with no trailing separator; empty when the

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string>
 
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/dialogs.h"
@@ -39,13 +40,15 @@ void Unwrap(const std::exception& e, std::string& step, std::string& what) {
   } catch (const std::exception& inner) {
     Unwrap(inner, step, what);
   } catch (...) {
-    what = "?";
+    what = "?";  // a fault of no standard type has no description to give
   }
 }
 
 }  // namespace
 
 void RaiseError(int number) { vb::Raise(number); }
+
+void ReportLibraryError(const LibraryError& e) { MsgBox(e.text(DialogLanguageFrench()), vbOKOnly); }
 
 void ReportUntrappedError(const QObject* receiver) {
   const bool french = DialogLanguageFrench();
@@ -55,9 +58,13 @@ void ReportUntrappedError(const QObject* receiver) {
   } catch (const vb::RuntimeError& e) {
     MsgBox("Run-time error '" + std::to_string(e.number()) + "':\r\n\r\n" + vb::ErrorText(e.number()), 16);
     return;
+  } catch (const LibraryError& e) {
+    ReportLibraryError(e);
+    return;
   } catch (const std::exception& e) {
     Unwrap(e, step, what);
   } catch (...) {
+    // The report itself: a fault of no standard type is named as such.
     what = french ? "exception inconnue" : "unknown exception";
   }
   const std::string caption = WindowCaption(receiver);

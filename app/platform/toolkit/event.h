@@ -23,6 +23,7 @@ class Event {
     try {
       handler_(std::forward<Args>(args)...);
     } catch (...) {
+      // Whatever the handler did not trap ends its event here, reported.
       ReportUntrappedError();
     }
   }

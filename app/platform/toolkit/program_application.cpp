@@ -2,6 +2,7 @@
 
 #include <clocale>
 
+#include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/errors.h"
 
 namespace tarvo::tk {
@@ -17,6 +18,10 @@ bool ProgramApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
+    // The one handler of the faults no step trapped: reported, the event ends,
+    // the program goes on. The step may have left the hourglass: the box is
+    // answered with the arrow.
+    SetMousePointer(vbDefault);
     ReportUntrappedError(receiver);
     return false;
   }

@@ -9,6 +9,7 @@
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/picture_ordinates.h"
 #include "app/support/window_hooks.h"
+#include "app/support/windows/numbered_messages.h"
 
 namespace tk = tarvo::tk;
 
@@ -58,6 +59,7 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
                                  Colonne(NonCentre, m, c), Colonne(Position, m, c), Colonne(Echelle, m, c),
                                  TransPosition.at(c), TransEchelle.at(c), 0, ordonneeUnique, Minabscisse, Maxabscisse,
                                  0, maximum, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+      MontreAvis(surface.avis);
       M = std::max(M, maximum);
     }
 

@@ -13,10 +13,12 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/errors.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/picture_ordinates.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"
 #include "app/support/windows/main_window_seams.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/texts/interface_words.h"
 
 namespace tk = tarvo::tk;
@@ -135,6 +137,7 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
                                 DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0, ordonneeUnique,
                                 Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3, trop,
                                 nonConvergence, CourbesStockees) != 0;
+      MontreAvis(surface.avis);
     }
     if (M > 0 && existe) {
       if (kind == 1 || kind == 4 || kind == 5) {
@@ -279,8 +282,9 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     // tells a failed run.
     Message.SetCaption(t.erreur);
     Message.SetVisible(true);
-  } catch (const tarvo::LibraryError&) {
-    Message.SetCaption(t.erreur);  // the missing file has been named already
+  } catch (const tarvo::LibraryError& e) {
+    tk::ReportLibraryError(e);
+    Message.SetCaption(t.erreur);
     Message.SetVisible(true);
   }
 }

@@ -127,7 +127,7 @@ void FenetreMelange::Decimales_Change() {
     }
     NombreDecimales = int16_t(std::nearbyint(LitNombre(Decimales)));
     DecimalesChangees();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A decimals box being typed in stays as typed.
   }
 }

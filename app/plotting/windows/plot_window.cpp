@@ -12,6 +12,7 @@
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/platform/runtime/file_numbers.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
@@ -37,6 +38,9 @@
 namespace tk = tarvo::tk;
 
 namespace {
+
+// A drawing that cannot go on: no curve, nothing to scale, a file not written.
+struct DessinEchoue {};
 
 PlaceControle EnCm(const tk::Control& c) {
   return {c.Left() / tk::kTwipsPerCm, c.Top() / tk::kTwipsPerCm, c.Width() / tk::kTwipsPerCm, c.Height() / tk::kTwipsPerCm};
@@ -102,7 +106,7 @@ Densite::Densite() : Form("Densite"), liaison_(std::make_unique<LiaisonDensite>(
     if (s.Name() == "operation") return DepotOperation(s);
     try {
       PlaceEtiquette(0, s, static_cast<float>(x + etiq(k).Left()), static_cast<float>(y + etiq(k).Top()));
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       EtapeSansErreur([this] { RetablitEchelle(); });
       EtapeSansErreur([this] { EtatLegende.SetVisible(false); });
       s.Drag(0);
@@ -453,7 +457,7 @@ int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, i
     tk::SetMousePointer(tk::vbDefault);
     AfficheFeuille(*this, 1);
     return r;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);
     return -1;
   }
@@ -510,7 +514,7 @@ int16_t Densite::InitialiseDensiteVarnoud(tk::Form& Feuille, int16_t EcranImprim
       ParqueEtiquette(i, 1);
     }
     return DessineDensite(EcranImprimante, DensRepartition, Redessine);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return -1;
   }
 }
@@ -521,6 +525,12 @@ void Densite::ParqueEtiquette(int k, int modele) {
 }
 
 int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition, int16_t Redessine) {
+  const auto echoue = [this] {
+    CourbesPoints = TableCourbes();
+    EtapeSansErreur([this] { Graphique.ZOrder(1); });
+    tk::SetMousePointer(tk::vbDefault);
+    return int16_t(-1);
+  };
   try {
     const double H = LitNombre(Dimension(1));
     const double W = LitNombre(Dimension(2));
@@ -545,6 +555,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
           CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, tD, tE, DisMinimum,
                            DisMaximum, surface, XPoids, XP, XQ, xr, XS, Xa, Xd, Xe, D, E, 0, unique, Minabscisse,
                            Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+      MontreAvis(surface.avis);
       if (EcranImprimante == 4) {
         EtapeSansErreur([] { vb::Close(1); });
         std::error_code ec;
@@ -553,13 +564,13 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       MaxOrdonnee = m;
       if (fait == 0) {
         Graphique.Cls();
-        throw 0;
+        throw DessinEchoue{};
       }
     }
     MaxOrdonnee = m;
     const int n = CourbesPoints.Points();
     if (EcranImprimante == 0) SauveOrdonnees();
-    if (m <= 0) throw 0;
+    if (m <= 0) throw DessinEchoue{};
     double t = m;
     if (DensRepartition > 1 || Redessine == 0 || CaseAutoMode.Value() == tk::vbChecked) {
       MaxiOrd.SetText(FormateNombre(m * 100, 4));
@@ -617,12 +628,12 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
         std::vector<double> y(static_cast<size_t>(n) + 1, 0.0);
         for (int i = 1; i <= n; ++i) y[static_cast<size_t>(i)] = CourbesPoints(i, 1);
         const std::string texte = TableTexte(Minabscisse, Maxabscisse, y, CVarnoud != 0) + SautLigne;
-        if (!EcritFichierEntier(MenuDensFichier.Tag(), vb::ToWindows1252(texte))) throw 0;
+        if (!EcritFichierEntier(MenuDensFichier.Tag(), vb::ToWindows1252(texte))) throw DessinEchoue{};
         r = -1;
         break;
       }
     }
-    if (r == 0) throw 0;
+    if (r == 0) throw DessinEchoue{};
     if (EcranImprimante == 0 || EcranImprimante == 4) {
       Graphique.ZOrder(1);
       Graphique.SetVisible(true);
@@ -634,17 +645,16 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
     } else if (EcranImprimante == 3) {
       // A chosen file is replaced only by a complete picture.
       const auto image = [this](const std::string& nouveau) { tk::SavePicture(Tempo.Image(), nouveau); };
-      if (RemplaceFichierEntier(M_PressePapier(2).Tag(), image) != 0) throw 0;
+      if (RemplaceFichierEntier(M_PressePapier(2).Tag(), image) != 0) throw DessinEchoue{};
       Tempo.Cls();
       Tempo.SetAutoRedraw(false);
     }
     tk::SetMousePointer(tk::vbDefault);
     return 0;
-  } catch (...) {
-    CourbesPoints = TableCourbes();
-    EtapeSansErreur([this] { Graphique.ZOrder(1); });
-    tk::SetMousePointer(tk::vbDefault);
-    return -1;
+  } catch (const vb::RuntimeError&) {
+    return echoue();
+  } catch (const DessinEchoue&) {
+    return echoue();
   }
 }
 
@@ -672,7 +682,7 @@ void Densite::Dessine_Click() {
     }
     EtiquettesModifiees = 0;
     if (DessineDensite(0, DensRepartitionCourante, -1) != 0) AfficheMessageNumero(4, 1000);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The curve stays as last drawn.
   }
 }

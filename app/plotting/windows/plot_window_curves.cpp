@@ -6,6 +6,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/curve_records.h"
@@ -79,7 +80,7 @@ void Densite::EnregistreCourbe(const std::string& chemin) {
   try {
     const EnregistrementCourbe e = CourbeAffichee();
     fait = EcritFichierCourbes(chemin, chemin, &e);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The failure is said below: nothing was written.
   }
   if (!fait) AfficheMessageNumero(5, 0, "", chemin);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/plotting/plot_window_rules.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/windows/legend_editor.h"
 #include "app/plotting/windows/plot_window.h"
@@ -94,7 +95,7 @@ void Densite::Etiq_MouseDown(int i, int button, double X, double Y) {
     if (EtatLegende.Tag() == "1") etiq(i).Drag(1);
     else etiq(i).Drag(0);
     EtatLegende.SetTag("");
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     EtapeSansErreur([this] { RetablitEchelle(); });
   }
 }
@@ -184,7 +185,7 @@ void Densite::M_PressePapier_Click(int j) {
       return;
     }
     AfficheMessageNumero(4, 1000);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The failure is said below, with the step that failed.
   }
   tk::SetMousePointer(tk::vbDefault);
@@ -227,7 +228,7 @@ void Densite::M_Valeurs_Click() {
         break;
       }
     Dessine_Click();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The curve stays as last drawn.
   }
 }

@@ -10,6 +10,7 @@
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/keys.h"
@@ -59,7 +60,7 @@ double LargeurMillimetres(int pixels) {
 double LargeurMillimetresSansErreur(int pixels) {
   try {
     return LargeurMillimetres(pixels);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return 0;
   }
 }
@@ -323,7 +324,7 @@ bool Impression::TestePoliceImprimante(const std::string& police) {
     EtapeSansErreur([&] { p.SetFontName(""); });
     p.SetFontName(police);
     return p.ResolvedFontName() == police;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return false;
   }
 }
@@ -349,7 +350,7 @@ void Impression::RemplitPolices() {
         candidat = nom;
       }
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Without the printer's fonts the screen's choice stays.
   }
   const int i = Entree(ListePolices, candidat);
@@ -374,7 +375,7 @@ int Impression::RemplitListesTailles(const std::string& police) {
         Listecorps(1).AddItem(std::to_string(n));
       }
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Without the printer's sizes the list keeps those found so far.
   }
   auto choisit = [](tk::ComboBox& l, double ancien) {
@@ -417,7 +418,7 @@ void Impression::ChangePolice() {
     tk::PrinterSurface& p = tk::Printer();
     p.SetFontName(police);
     fixe = p.TextWidth("w") == p.TextWidth("i");
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // Without a printer the font is shown as fixed-pitch.
   }
   AffichePolice(1).SetCaption(nom + SautLigne + (fixe ? "non" : "") + " proportion" + (Langue == 0 ? "nelle" : "al") +
@@ -429,7 +430,7 @@ double Impression::CalculeEpaisseurMillimetres(int index, int pixels) {
     const double largeur = LargeurMillimetres(pixels);
     Epaisseurmilli(index).SetCaption("pixels (" + FormateNombre(largeur, 2) + " mm)");
     return largeur;
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     return 0;
   }
 }

@@ -475,7 +475,7 @@ void Dosterk::ListeIntervalles(const std::string& texte) {
     ListeResultats.SetListIndex(0);
     CadreListe.SetVisible(true);
     CadreListe.ZOrder(0);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A list that cannot be shown leaves the results as computed.
   }
 }

@@ -6,6 +6,7 @@
 #include "app/distributions/draws/plotting_range.h"
 #include "app/distributions/draws/sampling_run.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/proportions/posterior_curve.h"
@@ -78,7 +79,7 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
         q1d, q3, q3d);
     if (r != 0 || !(MaxAbscisse - MinAbscisse > 0))
       EtendueRepli(d.code, d.moyenne, d.ecartType, d.Inf, MinAbscisse, MaxAbscisse);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The search is abandoned with the range it reached.
   }
 }

@@ -6,6 +6,7 @@
 #include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/distributions/draws/sampling_run.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plotting_state.h"
 #include "app/plotting/sample_plot/distribution_caption.h"
@@ -144,7 +145,7 @@ void Dosterk::EtapesImpli() {
         CadreListe.SetVisible(true);
         CadreListe.ZOrder(0);
       }
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A list that cannot be shown leaves the results as computed.
     }
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/number_display.h"
@@ -37,7 +38,7 @@ void Dosterk::afficheEnonceProba(const std::string& CX) {
     DessineTexteEnrichi(0, 0, large, 8.25f, 6.0f, CX, Courbe);
     Courbe.SetForeColor(couleur);
     CadreBoutonscourbe.ZOrder(0);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A statement that cannot be drawn leaves the curve as it is.
   }
 }
@@ -90,7 +91,7 @@ void Dosterk::Probabilite_LostFocus() {
 void Dosterk::Decimales_Change(int i) {
   // A text that is no number leaves the decimals as they were.
   auto entier = [](const std::string& t) {
-    if (!EstNumerique(t)) throw 13;
+    if (!EstNumerique(t)) vb::Raise(vb::err::TypeMismatch);
     return vb::CInt(vb::Val(t));
   };
   try {
@@ -113,7 +114,7 @@ void Dosterk::Decimales_Change(int i) {
     } else {
       Decimales(i).SetText("");
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A decimals box being typed in stays as typed.
   }
 }

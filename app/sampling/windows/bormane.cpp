@@ -4,6 +4,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/distributions/draws/sampling_run.h"
@@ -89,7 +90,7 @@ void Bormane::NombreEntier_Change(int k) {
     const double v = LitNombre(NombreEntier(k));
     if (v <= 1) Ecrit(NombreEntier(k), "1");
     else if (v >= 1000) Ecrit(NombreEntier(k), "1000");
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A count box being typed in stays as typed.
   }
 }
@@ -124,7 +125,7 @@ void Bormane::Decimales_Change() {
       MaxAbs(k).SetCaption(FormateNombre(haut, NombreDecimales));
       PlaceValeurAbscisse(1, Courbe(k), vb::Val(Courbe(k).Tag()), "", bas, haut, NombreDecimales);
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The axis labels stay as last drawn.
   }
 }

@@ -7,6 +7,7 @@
 #include "app/distributions/evaluation/distribution_notation.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/sample_plot/computation_progress.h"
 #include "app/sampling/histogram_captions.h"
@@ -139,7 +140,7 @@ void Bormane::LitResultatsSimulation(const std::string& coordinatesPath, int16_t
 
     FeuilleEchantillonsDensite().initialiseEchantillonsDensite(*this, s, th, QA1, KK, mode, NombreDecimales, NumCourbe);
     CourbesPoints = TableCourbes();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     EtapeSansErreur([] {
       if (FeuilleEchantillonsDensite().Loaded()) DechargeFeuille(FeuilleEchantillonsDensite());
     });

@@ -6,6 +6,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/means/effect_notation.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/plotting/plot_windows.h"
@@ -58,7 +59,7 @@ EchantillonsDensite::EchantillonsDensite()
   Decimales.Change = [this] {
     try {
       Decimales_Change();
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A decimals box being typed in stays as typed.
     }
   };
@@ -194,7 +195,7 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
     tk::SetMousePointer(tk::vbDefault);
     SansRedessin = -1;
     RetablitEchelle();
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);
   }
   AfficheFeuille(*this, 1);

@@ -47,7 +47,7 @@ void EchantillonsDensite::Dessine_Click() {
     Graphique.ZOrder(1);
     tk::SetMousePointer(tk::vbDefault);
     if (r == 0) AfficheMessageNumero(4, 1000);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     tk::SetMousePointer(tk::vbDefault);
   }
 }

@@ -1,5 +1,6 @@
 #include "app/support/windows/file_choice.h"
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/surface.h"
@@ -187,7 +188,7 @@ std::string MontreDialogueFichier(std::string folder, std::string file, int16_t 
     try {
       answer = tk::ShowFileDialog(request);
       break;
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A file name the dialog cannot take: shown again with "*.*", a few times.
       if (shown == kDialogRetries) {
         index = before;

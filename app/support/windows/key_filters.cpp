@@ -78,6 +78,9 @@ std::string TexteSelectionne(tk::Control* active) {
   return {};
 }
 
+// The calculator closed without a value.
+struct SansValeur {};
+
 }  // namespace
 
 void FiltreToucheNombre(int16_t mode, int& key) {
@@ -95,7 +98,7 @@ void FiltreToucheNombre(int16_t mode, int& key) {
       return;
     }
     key = NumberKey(mode, key, e.Text());
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A key that cannot be filtered is passed as typed.
   }
 }
@@ -115,7 +118,7 @@ void FiltreChiffreUnique(tk::TextBox& box, int& key) {
   if (key >= '0' && key <= '9') {
     try {
       box.SetText("");
-    } catch (...) {
+    } catch (const vb::RuntimeError&) {
       // A key that cannot be filtered is passed as typed.
     }
   } else {
@@ -159,7 +162,7 @@ void GereToucheClavier(int16_t navigation, int& keyCode, int shift, int16_t arro
         break;
       default: break;
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A key that cannot be filtered is passed as typed.
   }
 }
@@ -183,7 +186,7 @@ void AppliqueOperation(tk::Control& control, int16_t mode) {
       case 0:
         ValeurCalculatrice = FormateNombreLibre(x);
         OuvreCalculatriceModale();
-        if (ValeurCalculatrice.empty()) throw 0;
+        if (ValeurCalculatrice.empty()) throw SansValeur{};
         break;
       case 1:
       case 2:
@@ -207,7 +210,7 @@ void AppliqueOperation(tk::Control& control, int16_t mode) {
         ValeurCalculatrice = FormateNombreLibre(x);
         OuvreCalculatrice();
         tk::SetMousePointer(tk::vbDefault);
-        if (ValeurCalculatrice.empty()) throw 0;
+        if (ValeurCalculatrice.empty()) throw SansValeur{};
         break;
       default: break;
     }
@@ -221,8 +224,10 @@ void AppliqueOperation(tk::Control& control, int16_t mode) {
       tk::Clipboard::Clear();
       tk::Clipboard::SetText(ValeurCalculatrice);
     }
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // The control keeps its text.
+  } catch (const SansValeur&) {
+    // The calculator was left without a value: the control keeps its text.
   }
   if (mode == -1) DonneFocus(control);
   tk::SetMousePointer(tk::vbDefault);
@@ -246,7 +251,7 @@ void ShowCalculator(int modal) {
       calc->Pile1(2).SetText("0");
     }
     calc->Feuille().Show(modal);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A calculator in a bad state is made again.
     DechargeFeuille(calc->Feuille());
     AfficheFeuille(calc->Feuille(), 1);

@@ -1,6 +1,7 @@
 #include "app/support/windows/numbered_messages.h"
 
 #include <map>
+#include <utility>
 
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
@@ -289,6 +290,16 @@ void AfficheMessageNumero(int16_t message, int16_t title, const std::string& tex
   if (!Blank(text1)) text = text.empty() ? text1 : text1 + ": " + text;
   if (!Blank(text2)) caption = caption.empty() ? text2 : text2 + ": " + caption;
   tk::MsgBox(text, tk::vbExclamation, caption);
+}
+
+void MontreAvis(AvisCalcul& avis) {
+  const AvisCalcul montres = std::exchange(avis, {});
+  for (const Avis& a : montres) {
+    if (a.numero == 0)
+      tk::MsgBox(a.texte, tk::vbOKOnly);
+    else
+      AfficheMessageNumero(a.numero, a.titre, a.texte1, a.texte2);
+  }
 }
 
 int16_t DemandeConfirmation(int16_t question, int16_t title, const std::string& text1, const std::string& text2,

@@ -7,10 +7,14 @@
 #include <string>
 
 #include "app/platform/runtime/runtime_error.h"
+#include "app/support/computation_notices.h"
 
 // Warning box of the analysis windows.
 void AfficheMessageNumero(int16_t message, int16_t title, const std::string& text1 = {},
                           const std::string& text2 = {});
+// What a computation asked to tell, box after box in its order; avis is
+// emptied, so that a list refilled by the next call shows only that call's.
+void MontreAvis(AvisCalcul& avis);
 // Warning box of the file, data and command windows (the numbered strings).
 void AfficheMessageFichier(int16_t message, int16_t title, const std::string& text1 = {},
                            const std::string& text2 = {});

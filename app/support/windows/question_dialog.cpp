@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <deque>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialogs.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
@@ -156,7 +157,7 @@ void AfficheBandeau(const std::string& caption, const std::string& status) {
     AfficheMessage().SetCaption(caption);
     AfficheMessage().Eti.SetText(text);
     AfficheMessage().Show(0);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A box that cannot be shown leaves the question to the caller's default.
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/support/label_markup.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -164,7 +165,7 @@ void Draw(tk::Surface& surface, tk::PictureBox* control, int16_t indent, int16_t
           float normalSize, float scriptSize, const std::string& text) {
   try {
     Renderer(surface, control).Draw(indent, mode, maxWidth, normalSize, scriptSize, text);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A label is cosmetic: the surface keeps what was drawn so far.
   }
 }
@@ -235,7 +236,7 @@ void EcritBornesAxe(tk::PictureBox& surface, const std::string& leftText, const 
     surface.SetCurrentX(x);
     surface.SetCurrentY(y);
     surface.Print(s);
-  } catch (...) {
+  } catch (const vb::RuntimeError&) {
     // A label that cannot be drawn is left out; the drawing goes on.
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
 #include "app/platform/toolkit/control_array.h"
@@ -38,6 +39,8 @@ void EtapeSansErreur(F&& step, std::source_location where = std::source_location
     step();
   } catch (const vb::RuntimeError&) {
     // Skipped on purpose, as the comment above says.
+  } catch (const tarvo::LibraryError&) {
+    throw;  // no fault of the program: the event's report names the file
   } catch (const std::exception&) {
     std::throw_with_nested(tarvo::tk::StepFault(PlaceEtape(where)));
   }

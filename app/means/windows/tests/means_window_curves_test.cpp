@@ -21,6 +21,7 @@
 #include "app/platform/toolkit/dialogs.h"
 #include "app/plotting/sample_plot/sample_plot.h"
 #include "app/support/number_display.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/texts/interface_words.h"
 #include "testing/picture_folder.h"
 
@@ -231,7 +232,8 @@ TEST_F(MeansCurves, ZeroScaleAndTheFailureExit) {
   EXPECT_EQ(w.Courbe(2).Tag(), "x");
   EXPECT_TRUE(w.Enonces.Visible());
 
-  // Every picture without a curve: the failure exit, without a message.
+  // Every picture without a curve, the zero scale showing its titles: the
+  // failure exit, without a message.
   w.Courbe(2).SetTag("n");
   w.Courbe(3).SetTag("n");
   w.Enonces.SetVisible(false);
@@ -243,6 +245,19 @@ TEST_F(MeansCurves, ZeroScaleAndTheFailureExit) {
   EXPECT_TRUE(tkt::Shown().empty());
   EXPECT_TRUE(w.CadreBoutons.Enabled());
   EXPECT_FALSE(w.CadreCourbe(0).Visible());
+
+  // A curve drawn for whose range the plotter cannot scale (a few ulps wide
+  // at 1e300): nothing drawn and no run-time error, told once as the final
+  // distribution's failure. Mended: the exit said nothing.
+  w.Finale1.P[7] = 1e284;
+  w.Finale1.P[6] = 1e300;
+  tkt::Clear();
+  n = 1;
+  w.TraceDistributionsEffet(n, 0);
+  EXPECT_EQ(w.Courbe(1).Tag(), "n");
+  ASSERT_EQ(tkt::Shown().size(), 1u);
+  EXPECT_EQ(tkt::Shown()[0].title, TitreMessageNumero(2));
+  EXPECT_EQ(tkt::Shown()[0].text, w.EtiFinale.Caption());
 }
 
 // d 1.5, s 2, q 10, b 0.5 with the initial distribution d0, b0 1, s0 2, q0 5.

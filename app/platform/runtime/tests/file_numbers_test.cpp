@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/platform/runtime/runtime_error.h"
 #include "app/platform/runtime/tests/error_of.h"
 #include "testing/temporary_folder.h"
 
@@ -140,6 +141,22 @@ TEST_F(FileNumbers, FreeFileGivesTheLowestUnusedNumber) {
   vb::Close(1);
   EXPECT_EQ(vb::FreeFile(), 1);
   vb::Close(7);  // not open: nothing happens
+}
+
+// A file read on a free number gives its number back however the reading
+// ends, a failed read's run-time error included; a missing file takes none.
+TEST_F(FileNumbers, AFileReadGivesItsNumberBack) {
+  Make("r.txt", "1,2\r\n");
+  EXPECT_EQ(ErrorOf([&] {
+              const vb::FichierLu f(PathOf("r.txt"));
+              EXPECT_EQ(f.Numero(), 1);
+              double a = 0, b = 0, c = 0;
+              vb::Input(f.Numero(), a, b, c);
+            }),
+            62);
+  EXPECT_EQ(vb::FreeFile(), 1);
+  EXPECT_EQ(ErrorOf([&] { const vb::FichierLu f(PathOf("missing")); }), 53);
+  EXPECT_EQ(vb::FreeFile(), 1);
 }
 
 TEST_F(FileNumbers, BadUseRaisesTheRuntimeErrors) {

@@ -24,9 +24,10 @@ TEST(LibraryLoader, MissingRoutineNamesFileAndRoutine) {
     lib.routine<ProbeFn>();
     FAIL() << "no error for a missing routine";
   } catch (const tarvo::LibraryError& e) {
-    const std::string what = e.what();
-    EXPECT_NE(what.find("libloader_probe.so"), std::string::npos);
-    EXPECT_NE(what.find("absent"), std::string::npos);
+    const std::string file = std::string(TARVO_BIN_DIR) + "/libloader_probe.so";
+    EXPECT_EQ(e.text(false), "the library " + file + " has no routine absent");
+    EXPECT_EQ(e.text(true), "la bibliothèque " + file + " n'a pas de routine absent");
+    EXPECT_EQ(e.what(), e.text(false));
   }
 }
 

@@ -126,6 +126,7 @@ TEST_F(Dialogs, ColourFontAndPrintDialogs) {
 }  // namespace
 }  // namespace tarvo::tk
 
+#include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/errors.h"
@@ -255,6 +256,26 @@ TEST_F(Dialogs, AFaultOfTheProgramIsReportedWithItsWindowAndStep) {
   QApplication::postEvent(&faulty, new QEvent(QEvent::User));
   QApplication::processEvents();
   EXPECT_EQ(testing::Shown().size(), 1u) << "a posted event's fault is reported at the event loop";
+}
+
+// A missing library that ends an event is named in a plain box in the
+// program's language, not reported as a fault of the program.
+TEST_F(Dialogs, AMissingLibraryEndingAnEventIsNamedInTheProgramsLanguage) {
+  Event<> click;
+  click = [] {
+    throw tarvo::LibraryError(tarvo::LibraryError::Kind::NotLoaded, "/opt/tarvo/libsfcore.so", "no such file");
+  };
+  for (bool french : {false, true}) {
+    SetDialogLanguage(french);
+    testing::Clear();
+    click();
+    ASSERT_EQ(testing::Shown().size(), 1u);
+    EXPECT_EQ(testing::Shown()[0].text,
+              french ? "impossible de charger la bibliothèque /opt/tarvo/libsfcore.so : no such file"
+                     : "cannot load the library /opt/tarvo/libsfcore.so: no such file");
+    EXPECT_EQ(testing::Shown()[0].style, vbOKOnly);
+  }
+  SetDialogLanguage(false);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -157,6 +158,27 @@ TEST_F(PlotWindow, NormalCurveSetUpTopAndBounds) {
   std::string second;
   Ouvre("nor", 0, 0, 0.125, 1, 2, [&](Densite& f) { second = f.Caption() + "|" + f.MinAbs.Text() + "|" + f.MaxAbs.Text(); });
   EXPECT_EQ(second, std::to_string(numero + 2) + " - titre|0.125|1.000");
+}
+
+// A law with no density asked for its curve: the window that asked shows the
+// numbered message, once, in the user's language.
+TEST_F(PlotWindow, ALawWithoutDensityIsToldByTheWindow) {
+  struct Attendu {
+    int16_t langue;
+    const char *texte, *titre;
+  };
+  for (const Attendu& a : {Attendu{0, "la distribution n'est pas disponible", "problème"},
+                           Attendu{1, "the distribution is not available", "problem"}}) {
+    Langue = a.langue;
+    tkt::Clear();
+    Ouvre("GN", 2, 3, 0, 1, 2, [](Densite&) {});
+    const auto& vus = tkt::Shown();
+    EXPECT_EQ(std::count_if(vus.begin(), vus.end(),
+                            [&](const tkt::ShownBox& b) { return b.text == a.texte && b.title == a.titre; }),
+              1)
+        << a.langue;
+  }
+  Langue = 0;
 }
 
 TEST_F(PlotWindow, DiscreteSticksReachTheTop) {

@@ -145,6 +145,34 @@ TEST_F(Messages, TheCallersTextsComeFirst) {
   EXPECT_EQ(Last().text, "problème...");
 }
 
+// What a computation asked to tell is shown box after box, in its order and
+// in the interface language: a plain text as it stands (the same in both
+// languages) and a numbered message from the tables; the list is emptied.
+TEST_F(Messages, ComputationNoticesInTheirOrderInBothLanguages) {
+  struct Attendu {
+    int16_t language;
+    const char *message, *title;
+  };
+  for (const Attendu& a : {Attendu{0, "la distribution n'est pas disponible", "problème"},
+                          Attendu{1, "the distribution is not available", "problem"}}) {
+    SetLanguage(a.language);
+    tkt::Clear();
+    AvisCalcul avis{Avis::Simple("Maximum number of iterations exceeded in zbrent"), Avis::Numero(10005, 22)};
+    MontreAvis(avis);
+    EXPECT_TRUE(avis.empty());
+    ASSERT_EQ(tkt::Shown().size(), 2u);
+    EXPECT_EQ(tkt::Shown()[0].text, "Maximum number of iterations exceeded in zbrent");
+    EXPECT_EQ(tkt::Shown()[0].style, tarvo::tk::vbOKOnly);
+    EXPECT_EQ(tkt::Shown()[1].text, a.message);
+    EXPECT_EQ(tkt::Shown()[1].title, a.title);
+    EXPECT_EQ(tkt::Shown()[1].style, tarvo::tk::vbExclamation);
+  }
+  tkt::Clear();
+  AvisCalcul aucun;
+  MontreAvis(aucun);
+  EXPECT_TRUE(tkt::Shown().empty());
+}
+
 TEST_F(Messages, RunTimeErrorsAreReportedByTheirKind) {
   SetLanguage(0);
   AfficheErreurExecution(0);
