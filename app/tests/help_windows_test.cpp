@@ -23,14 +23,14 @@
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
+#include "app/mainwindow/working_folder_setup.h"
+#include "app/output/output_window.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/tab_strip.h"
 #include "app/tests/program_fixture.h"
-#include "app/mainwindow/working_folder_setup.h"
-#include "app/output/output_window.h"
 #include "testing/help_links.h"
 
 namespace tk = tarvo::tk;
