@@ -23,6 +23,8 @@
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
+#include "app/mainwindow/working_folder_setup.h"
+#include "app/output/output_window.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/help_viewer.h"
@@ -72,6 +74,16 @@ std::vector<tk::Control*> Controles(tk::Form& f) {
 
 class HelpWindows : public ProgramTest {
  protected:
+  // The GUIDE examples of the build stand for those installed beside the
+  // program, copied into the working folder at the start as a user's are.
+  void SetUp() override {
+    FixeDossierExemplesLivres(TARVO_BIN_DIR);
+    ProgramTest::SetUp();
+  }
+  void TearDown() override {
+    ProgramTest::TearDown();
+    FixeDossierExemplesLivres({});
+  }
   // F1 pressed in the window, as a user presses it: the id that it asks the help for.
   int F1(tk::Form& f) {
     int id = -1;
@@ -114,9 +126,33 @@ class HelpWindows : public ProgramTest {
       Note(f, nom + " " + option->Name() + "(" + std::to_string(option->Index()) + ")");
     }
   }
+  // ZEP > "files of commands GUIDE" on the example of the language, then
+  // Run: the output window of the run.
+  tk::Form* Execute(const char* francais, const char* anglais, int langue) {
+    tk::testing::QueueTypedFileName(langue == 0 ? francais : anglais);
+    main_->MenuGuideFichiersCommandes(1).Click();
+    main_->MenuExecuterCommandes(0).Click();
+    if (!EmplacementsSorties.Existe(NumeroSortie) || EmplacementsSorties(NumeroSortie) != "o") return nullptr;
+    tk::Form* sortie = &FenetresSorties(NumeroSortie);
+    // Nothing of the run is asked about on closing.
+    static_cast<Sortie*>(sortie)->SortiesEnregistrees = true;
+    return sortie;
+  }
   // The window a page is about, opened as its first step opens it.
   tk::Form* OuvrePourPage(const std::string& ouverture, int langue) {
-    if (ouverture == "couverture") {
+    if (ouverture == "run bayes") {
+      return Execute("bayes-deux-groupes.zep", "bayes-two-groups.zep", langue);
+    } else if (ouverture == "run anova") {
+      return Execute("anova-un-facteur.zep", "one-way-anova.zep", langue);
+    } else if (ouverture == "run bayes quilvar") {
+      // G1,G2, the comparison that the Bayesian list shows first, in the means window.
+      tk::Form* sortie = Execute("bayes-deux-groupes.zep", "bayes-two-groups.zep", langue);
+      if (!sortie) return nullptr;
+      static_cast<Sortie*>(sortie)->Go.Click();
+      return FenetresMoyennes.Cree(NumeroMoyennes) ? &FenetresMoyennes(NumeroMoyennes) : nullptr;
+    } else if (ouverture == "options") {
+      return main_.get();
+    } else if (ouverture == "couverture") {
       main_->MenuCouvertureModele(1).Click();
     } else if (ouverture == "couverture Poisson") {
       main_->MenuCouvertureModele(3).Click();
@@ -239,7 +275,8 @@ enum class Geste {
   Voit,   // visible when the step names it
   Coche,  // visible, then ticked or chosen
   Clique, // visible, then clicked
-  Existe  // in the window, shown once the computation the step asks for is done
+  Existe, // in the window, shown once the computation the step asks for is done
+  Onglet  // the page of a tab strip (its index), chosen
 };
 struct EtapeNommee {
   const char* nom;
@@ -248,10 +285,14 @@ struct EtapeNommee {
 };
 struct PageEtapes {
   int page;
-  const char* ouverture;  // a window kind's letter, "couverture", "tuteur", "Kaduni" or "xpw"
+  // A window kind's letter, "couverture", "tuteur", "Kaduni", "xpw", a run of
+  // a GUIDE example ("run bayes", "run anova", "run bayes quilvar": its means
+  // window) or "options" (the main window, whose menu opens the page's window).
+  const char* ouverture;
   std::vector<EtapeNommee> etapes;
   bool derniereOnglet = false;  // the steps are on the window's last page
-  // The control of that window that opens the page's own window, by name.
+  // The control of that window that opens the page's own window, by name
+  // (for "options", the menu item that opens it).
   const char* declencheur = nullptr;
   int indexDeclencheur = -1;
   const char* fenetre = nullptr;
@@ -260,14 +301,19 @@ struct PageEtapes {
   std::vector<EtapeNommee> avant = {}, apres = {};
 };
 
-std::string Legende(tk::Control& c) {
+// The caption of a control; of a tab strip, the caption of its page `page`.
+std::string Legende(tk::Control& c, int page = 0) {
   std::string t;
-  if (auto* l = dynamic_cast<tk::Label*>(&c)) t = l->Caption();
+  if (auto* tabs = dynamic_cast<tk::TabStrip*>(&c)) t = tabs->TabCaption(page);
+  else if (auto* l = dynamic_cast<tk::Label*>(&c)) t = l->Caption();
   else if (auto* f = dynamic_cast<tk::Frame*>(&c)) t = f->Caption();
   else if (auto* b = dynamic_cast<tk::CommandButton*>(&c)) t = b->Caption();
   else if (auto* k = dynamic_cast<tk::CheckBox*>(&c)) t = k->Caption();
   else if (auto* o = dynamic_cast<tk::OptionButton*>(&c)) t = o->Caption();
   QString q = QString::fromStdString(t).remove('&').simplified();
+  // A button drawn with a sign (an arrow) is named by its tool tip.
+  static const QRegularExpression lettre(R"(\w)", QRegularExpression::UseUnicodePropertiesOption);
+  if (!q.contains(lettre) && !c.ToolTipText().empty()) q = QString::fromStdString(c.ToolTipText()).simplified();
   return q.toStdString();
 }
 
@@ -383,7 +429,6 @@ const PageEtapes kPagesEtapes[] = {
       {"CadreCTaux", -1, Geste::Voit},
       {"CadreLim", -1, Geste::Voit},
       {"OptionInf", 2, Geste::Existe}}},
-    {5200, "Kaduni", {{"BoutonOK", -1, Geste::Voit}}},
     {501, "xpw",
      {{"CadreFichier", -1, Geste::Voit},
       {"CadreTitre", -1, Geste::Voit},
@@ -439,6 +484,52 @@ const PageEtapes kPagesEtapes[] = {
      false, "BoutonOptions", -1, "PIFEchelle",
      {{"Entree", 6, Geste::Clique}, {"BoutonOptions", -1, Geste::Voit}},
      {{"BoutonCalcule", -1, Geste::Voit}}},
+    {1122, "run bayes",
+     {{"CadrePages", -1, Geste::Voit},
+      {"Suivante", 2, Geste::Voit},
+      {"Precedente", 2, Geste::Voit},
+      {"EtiqBayes", -1, Geste::Voit},
+      {"Go", -1, Geste::Voit},
+      {"Choix", 2, Geste::Onglet},
+      {"CaseIntervalles", -1, Geste::Voit},
+      {"CaseTests", -1, Geste::Voit},
+      {"CaseEffet", -1, Geste::Voit},
+      {"CaseEffetCal", -1, Geste::Voit},
+      {"CaseEty", -1, Geste::Voit},
+      {"Choix", 3, Geste::Onglet},
+      {"CaseSC", -1, Geste::Voit},
+      {"CaseCM", -1, Geste::Voit},
+      {"CaseRapportF", -1, Geste::Voit},
+      {"BoutonRe", -1, Geste::Voit}}},
+    {1074, "run anova",
+     {{"Etiquette2", 0, Geste::Voit},
+      {"Etiquette2", 2, Geste::Voit},
+      {"OptionPages", 2, Geste::Coche},
+      {"Imprime", -1, Geste::Voit}},
+     false, "BoutonImprimer", -1, "Impression", {{"BoutonImprimer", -1, Geste::Voit}}},
+    {306, "options", {{"OK", -1, Geste::Voit}}, false, "MenuOptionSortiesZEP", -1, "DialogueEntier"},
+    {5007, "run bayes quilvar",
+     {{"Lim", 2, Geste::Coche},
+      {"BoutonCalcule", -1, Geste::Voit},
+      {"CaseLimites", -1, Geste::Voit},
+      {"Lim", 1, Geste::Coche},
+      {"CaseFrequentistes", -1, Geste::Voit}},
+     false, "Courbe", 1, "PIF", {{"BoutonCalcule", -1, Geste::Clique}}},
+    {5200, "Kaduni",
+     {{"Etidf", -1, Geste::Voit},
+      {"Optiont", 1, Geste::Voit},
+      {"Optiont", 2, Geste::Voit},
+      {"Optiont", 3, Geste::Voit},
+      {"Optiont", 4, Geste::Voit},
+      {"CasePsrep", -1, Geste::Coche},
+      {"CasePreprep", -1, Geste::Coche},
+      {"BoutonOK", -1, Geste::Voit}}},
+    {5201, "Kaduni",
+     {{"Etidf", -1, Geste::Voit},
+      {"Optiont", 1, Geste::Voit},
+      {"CasePsrep", -1, Geste::Coche},
+      {"CasePreprep", -1, Geste::Coche},
+      {"BoutonOK", -1, Geste::Voit}}},
     {5500, "tuteur",
      {{"CaseDonnees", -1, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit},
@@ -447,7 +538,9 @@ const PageEtapes kPagesEtapes[] = {
 };
 
 // What the user does to a control a step names.
-void Fait(tk::Control& c, Geste geste) {
+void Fait(tk::Control& c, Geste geste, int page = 0) {
+  if (auto* tabs = dynamic_cast<tk::TabStrip*>(&c); tabs && geste == Geste::Onglet) tabs->SetSelectedTab(page);
+  if (auto* image = dynamic_cast<tk::PictureBox*>(&c); image && geste == Geste::Clique) image->Click();
   if (geste == Geste::Coche) {
     if (auto* box = dynamic_cast<tk::CheckBox*>(&c)) box->SetValue(tk::vbChecked);
     if (auto* option = dynamic_cast<tk::OptionButton*>(&c)) option->SetValue(true);
@@ -457,7 +550,7 @@ void Fait(tk::Control& c, Geste geste) {
 
 tk::Control* Trouve(tk::Form& f, const char* nom, int index) {
   for (tk::Control* k : Controles(f))
-    if (k->Name() == nom && k->Index() == index) return k;
+    if (k->Name() == nom && (k->Index() == index || dynamic_cast<tk::TabStrip*>(k))) return k;
   return nullptr;
 }
 
@@ -470,7 +563,7 @@ size_t Marche(tk::Form& f, const std::vector<EtapeNommee>& etapes, const std::ve
     const std::string qui = ou + ", " + e.nom + "(" + std::to_string(e.index) + ")";
     EXPECT_NE(c, nullptr) << qui;
     if (!c) continue;
-    const std::string legende = Legende(*c);
+    const std::string legende = Legende(*c, e.index);
     // The next bold text of the steps that the caption begins with.
     size_t k = depuis;
     while (k < gras.size() && !(!gras[k].empty() && legende.rfind(gras[k], 0) == 0)) ++k;
@@ -481,7 +574,7 @@ size_t Marche(tk::Form& f, const std::vector<EtapeNommee>& etapes, const std::ve
     if (e.geste != Geste::Existe) {
       EXPECT_TRUE(c->Visible() && c->widget()->isVisibleTo(f.window())) << qui << " \"" << legende << "\" is hidden";
     }
-    Fait(*c, e.geste);
+    Fait(*c, e.geste, e.index);
   }
   return depuis;
 }
@@ -518,9 +611,14 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
         QTimer guet;
         QObject::connect(&guet, &QTimer::timeout, marcheModale);
         guet.start(20);
-        tk::Control* d = Trouve(*f, p.declencheur, p.indexDeclencheur);
-        ASSERT_NE(d, nullptr) << ou << " " << p.declencheur;
-        for (const Geste g : {Geste::Coche, Geste::Clique}) Fait(*d, g);
+        if (f == main_.get()) {
+          ASSERT_EQ(std::string(p.declencheur), "MenuOptionSortiesZEP") << ou;
+          main_->MenuOptionSortiesZEP.Click();
+        } else {
+          tk::Control* d = Trouve(*f, p.declencheur, p.indexDeclencheur);
+          ASSERT_NE(d, nullptr) << ou << " " << p.declencheur;
+          for (const Geste g : {Geste::Coche, Geste::Clique}) Fait(*d, g);
+        }
         guet.stop();
         if (!vu) marcheModale();
         EXPECT_TRUE(vu) << ou << ": " << p.fenetre << " did not open";

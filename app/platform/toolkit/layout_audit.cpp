@@ -132,6 +132,8 @@ QString Joined(const std::vector<PictureBox::DrawnText>& texts) {
 
 // The text a picture printed: cut where its lines run out of its box or out of
 // a container, and added to what the form shows.
+void Twips(const QRect& r, int (&at)[4]);
+
 void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, const QWidget& window,
                   std::vector<LayoutFault>& faults, std::vector<ShownControl>& shown) {
   const std::vector<PictureBox::DrawnText> texts = p.DrawnTexts();
@@ -149,6 +151,27 @@ void AuditPicture(const PictureBox& p, const QWidget& w, const QWidget& client, 
     s.drawn |= seen;
   }
   if (s.drawn.isEmpty() || Hidden(w, s.drawn, client, window)) return;
+  // Two pieces of one printed label stacked at one place (an exponent over
+  // an index) run into each other as much as two captions do; letters side by
+  // side are printed a little tighter than their widths on purpose.
+  for (size_t i = 0; i < texts.size(); ++i)
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const QRect a = texts[i].ink.adjusted(1, 2, -1, -2), b = texts[j].ink.adjusted(1, 2, -1, -2);
+      if (a.isEmpty() || b.isEmpty() || !a.intersects(b)) continue;
+      // Stacked: one starts within the first half of the other. The same text
+      // printed again on its own place changes no pixel.
+      const QRect& first = a.left() <= b.left() ? a : b;
+      if (2 * std::abs(b.left() - a.left()) >= first.width()) continue;
+      if (texts[i].text == texts[j].text && texts[i].ink == texts[j].ink) continue;
+      LayoutFault f;
+      f.kind = LayoutFault::Overlapping;
+      f.control = f.other = NameOf(p);
+      f.caption = S(texts[i].text);
+      f.otherCaption = S(texts[j].text);
+      Twips(QRect(w.mapTo(&client, texts[i].ink.topLeft()), texts[i].ink.size()), f.at);
+      Twips(QRect(w.mapTo(&client, texts[j].ink.topLeft()), texts[j].ink.size()), f.otherAt);
+      faults.push_back(f);
+    }
   if (!inside.contains(whole)) {
     LayoutFault f;
     f.kind = LayoutFault::Clipped;

@@ -347,6 +347,13 @@ double Surface::TextHeight(const std::string& text) const {
   return lines * m.height() * ScaleHeight() / pixelSize().height();
 }
 
+double Surface::TextInkBottom(const std::string& text) const {
+  touch();
+  QFontMetricsF m(deviceFont(), device());
+  const QRectF ink = m.tightBoundingRect(TextForFace(font_, Lines(text).value(0)));
+  return (m.ascent() + ink.bottom()) * ScaleHeight() / pixelSize().height();
+}
+
 void Surface::Print(const std::string& text, bool newLine) {
   touch();
   QStringList lines = Lines(text);

@@ -112,6 +112,9 @@ class Surface {
   // Signed, in the units of the scale (negative when y grows upwards).
   double TextWidth(const std::string& text) const;
   double TextHeight(const std::string& text) const;
+  // How far below the top of its line the ink of a one-line text reaches, in
+  // the units of the scale: a descender shows where its glyphs really end.
+  double TextInkBottom(const std::string& text) const;
   // Clears to BackColor; the current position goes to (0, 0).
   virtual void Cls();
   // Draws an image with its top-left corner at (x, y), at its own size or stretched.

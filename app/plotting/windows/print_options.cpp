@@ -7,6 +7,7 @@
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/listing_print.h"
+#include "app/mainwindow/main_window.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/number_text.h"
@@ -306,6 +307,10 @@ void Impression::Charge() {
     OptionSauts(0).SetCaption("ga&Rder les sauts de page");
     OptionSauts(1).SetCaption("&Supprimer les sauts de page");
   }
+  // The help button speaks the language of the main window's help menu.
+  EtapeSansErreur([this] {
+    if (ExisteFenetreMdi()) BoutonAide.SetCaption(FenetreMdi().M_Aide(1).Tag());
+  });
   OptionCentrer(3).SetCaption(OptionCentrer(1).Caption());
   CentreFeuille(*this);
   if (!ModeTexte())

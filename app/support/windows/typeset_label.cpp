@@ -53,7 +53,7 @@ class Renderer {
 
     const bool draw = maxWidth > 0;
     bool script = false, pairing = false, movePast = false, scriptBack = false, symbol = false;
-    double supStart = 0, supEnd = 0, xMax = 0, inkEnd = 0;
+    double supStart = 0, supEnd = 0, xMax = 0, inkEnd = 0, supInkBottom = 0;
     double x = s_.CurrentX(), y = s_.CurrentY();
     auto movePastSuperscript = [&] {
       if (!movePast) return;
@@ -82,11 +82,16 @@ class Renderer {
             x = supStart;
           }
           y = y0 + 1.75 * u;
+          // A subscript stacked under a superscript starts below its ink: a
+          // Greek letter, drawn at the normal size, would reach into it.
+          // (u is negative on a scale whose y grows upwards.)
+          if (movePast && (supInkBottom - y) * u > 0) y = supInkBottom;
         } else {
           y = y0 - 0.6 * u;
           if (c == "@") {
             pairing = true;
             supStart = x;
+            supInkBottom = y;
           }
         }
         script = true;
@@ -110,6 +115,7 @@ class Renderer {
           s_.Print(c, false);
         }
         inkEnd = std::max(inkEnd, x + s_.TextWidth(c));
+        if (pairing && script && (y + s_.TextInkBottom(c) - supInkBottom) * u > 0) supInkBottom = y + s_.TextInkBottom(c);
         x += s_.TextWidth(c) / 1.125;
         y = savedY;
         if (symbol) {

@@ -126,6 +126,17 @@ TEST(LayoutAudit, PicturesPrintingTextAreMeasuredAgainstTheirBoxAndWhatTheyCover
   f.Symbol.Print("mm", false);
   EXPECT_TRUE(AuditLayout(f).empty());
 
+  // Two pieces of one label printed over each other (an exponent's tail in
+  // the index under it) run into each other.
+  f.Symbol.SetCurrentX(2 * kTwipsPerPixel);
+  f.Symbol.Print("ww", false);
+  auto over = AuditLayout(f);
+  ASSERT_EQ(over.size(), 1u);
+  EXPECT_EQ(over[0].kind, LayoutFault::Overlapping);
+  EXPECT_EQ(over[0].control + " " + over[0].other, "Symbol Symbol");
+  f.Symbol.Cls();
+  f.Symbol.Print("mm", false);
+
   // Drawn over the option's mark, the picture hides it.
   f.Symbol.SetLeft(0);
   auto faults = AuditLayout(f);

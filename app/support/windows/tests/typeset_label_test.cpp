@@ -71,6 +71,25 @@ TEST_F(TypesetLabel, ASubscriptAfterAnAtSuperscriptStacksUnderIt) {
   EXPECT_GT(a, x);
 }
 
+// The sample-size window's "L" with the guarantee over "neg": the Greek
+// letter, drawn at the normal size, reaches below the index's usual height;
+// the index starts under it, below its ink.
+TEST_F(TypesetLabel, AnIndexStackedUnderAGreekExponentStartsBelowItsInk) {
+  float width = 20000;
+  DessineTexteEnrichi(0, 2, width, 8.25f, 6, "L@¤g{neg# < x", form.Image);
+  const tk::PictureBox::DrawnText* gamma = nullptr;
+  const tk::PictureBox::DrawnText* n = nullptr;
+  for (const auto& t : form.Image.DrawnTexts()) {
+    if (t.text == QString::fromUtf8("γ")) gamma = &t;
+    if (t.text == "n" && !n) n = &t;
+  }
+  ASSERT_NE(gamma, nullptr);
+  ASSERT_NE(n, nullptr);
+  EXPECT_FALSE(gamma->ink.intersects(n->ink));
+  EXPECT_GT(n->ink.top(), gamma->ink.bottom());
+  EXPECT_LT(n->ink.left(), gamma->ink.right());
+}
+
 TEST_F(TypesetLabel, FittingModeSizesTheSurfaceToTheLabel) {
   const std::string label = "¤b{M-Bin # = 0.975";
   const float w = Measure(label);
