@@ -26,9 +26,11 @@ using vb::Power;
 
 namespace {
 
-// π to the last digit of the doubles in the types V, VIII and XI: with the
-// program's 3.14159265358979, F of types VIII and XI passed 1 far right and
-// type V fell back to 0 just below its written bound 1.5707963267949.
+// π to the last digit of the doubles in the distribution functions of types
+// V, VIII and XI and their inverses: with the program's 3.14159265358979, F of
+// types VIII and XI passed 1 far right and type V fell back to 0 between π/2
+// and its written bound 1.5707963267949, which its support and density keep
+// (the density is 0 there).
 constexpr double kPi = std::numbers::pi;
 constexpr double kDemiPi = std::numbers::pi / 2;
 constexpr double kDeuxPi = 2 * std::numbers::pi;
@@ -305,7 +307,7 @@ double DensiteBurrTypeIV(double x, double c, double k, int16_t& err) {
 }
 
 double DensiteBurrTypeV(double x, double c, double k, int16_t& err) {
-  if (!(x > -kDemiPi && x < kDemiPi)) return -1.0;
+  if (!(x > -kDemiPiEcrit && x < kDemiPiEcrit)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double t = std::tan(x);
     if (c > 0.0 && k > 0.0) {
@@ -586,8 +588,8 @@ std::span<const Famille> FamillesBurr() {
              q = std::atan(-vb::Log(vb::Divide(NoyauBurr(p, pc, b), a)));
              return true;
            },
-       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPi); },
-       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPi); },
+       .borneInf = [](const ComposanteBorne& r) { r.v(-std::fabs(r.s) * kDemiPiEcrit); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(std::fabs(r.s) * kDemiPiEcrit); },
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return NotationBurrDeuxParametres(v, "Burr{V #("); },
        .noms = {"Burr - Type V", "Burr - Type V"},
