@@ -109,8 +109,12 @@ LoiParCode Cherche(std::string_view code) {
   LoiParCode loi;
   // A method code is never looked up in the registry.
   const auto it = MethodesPValeur().find(code);
-  if (it != MethodesPValeur().end()) loi.methode = it->second;
-  else loi.famille = TrouveFamille(code);
+  if (it != MethodesPValeur().end()) {
+    loi.methode = it->second;
+    loi.domaine = TrouveFamille(code);
+  } else {
+    loi.famille = TrouveFamille(code);
+  }
   return loi;
 }
 
@@ -236,6 +240,10 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
           return Passe(*loi.famille, m, preparees, v, false, Precision, TransEchelle, NombrePas, err, haut);
         const double x1 = Param1.at(1), x2 = Param2.at(1), n1 = Param3.at(1), n2 = Param4.at(1);
         if (x1 != x1 || x2 != x2 || n1 != n1 || n2 != n2) vb::Raise(vb::err::InvalidArgument);
+        // An impossible table has no p-value, as its quantile says.
+        if (loi.domaine && !ComposanteAdmise(*loi.domaine, x1, x2, n1, n2, NonCentre.at(1), Position.at(1),
+                                             Echelle.at(1)))
+          vb::Raise(vb::err::InvalidArgument);
         const double p = methode(Tdis, v, x1, x2, n1, n2, err);
         if (err == -1 || !(p >= 0)) err = -1;
         return p;

@@ -27,10 +27,12 @@ using FonctionPValeurMethode = double (*)(const std::string& code, double z, dou
 void EnregistreMethodePValeur(std::string_view code, FonctionPValeurMethode fonction);
 
 // A code looked up once for a curve, a table or a search: the method's p-value
-// function, else the record of its law (nullptr for a code without one).
+// function, else the record of its law (nullptr for a code without one). A
+// method with a record of its own ("GN") takes its table's domain from it.
 struct LoiParCode {
   FonctionPValeurMethode methode = nullptr;
   const Famille* famille = nullptr;
+  const Famille* domaine = nullptr;
 };
 LoiParCode TrouveLoi(const std::string& Tdis);
 // Counts the registrations of method codes: a look-up kept from before one is

@@ -310,7 +310,12 @@ class LoiDeProfondeur {
       if (k >= kEtages) throw EchecQuantile{};
       const double pas = pasEtage(k);
       for (int i = 0; i < 101; ++i) {
-        x = std::max(x - pas, L);
+        // A step below the last digit of x (a component scaled by 1e160) or
+        // at the bound moves it no more: the next stage, not 101 evaluations
+        // at one point.
+        const double suivant = std::max(x - pas, L);
+        if (suivant == x) break;
+        x = suivant;
         Gx = G(x);
         if (Erreur < 0) {
           if (Linf) throw EchecQuantile{};
@@ -339,7 +344,9 @@ class LoiDeProfondeur {
         if (k >= kEtages) throw EchecQuantile{};
         const double pas = pasEtage(k);
         for (int i = 0; i < 101; ++i) {
-          x = vb::Checked(x + pas);
+          const double suivant = vb::Checked(x + pas);
+          if (suivant == x) break;
+          x = suivant;
           Gx = Gsur(x);
           if (atteint(Gx)) { v = x; resolu = true; break; }
           if (Gx == t || audessus(Gx)) { xHi = x; GHi = Gx; affine = true; break; }
@@ -479,9 +486,12 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       if (Uinf) Erreur = -1;
     } else {
       // A component placed or scaled by an infinite number has no finite
-      // quantile: each step of the search would see the same F.
+      // quantile: each step of the search would see the same F. The search
+      // takes every point beyond 1e300 for an infinite bound, so a location or
+      // scale that far is refused too, before thousands of steps that cannot
+      // reach it.
       for (size_t i = 1; i < Poids.size(); ++i)
-        if (!std::isfinite(Position.at(i)) || !std::isfinite(Echelle.at(i))) throw EchecQuantile{};
+        if (!(std::fabs(Position.at(i)) < 1e300) || !(std::fabs(Echelle.at(i)) < 1e300)) throw EchecQuantile{};
       v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, cherchee, d, Composantes,
                           Erreur, avancement);
     }

@@ -26,6 +26,15 @@ using vb::Power;
 
 namespace {
 
+// π to the last digit of the doubles in the distribution functions of types
+// V, VIII and XI and their inverses: with the program's 3.14159265358979, F of
+// types VIII and XI passed 1 far right and type V fell back to 0 between π/2
+// and its written bound 1.5707963267949, which its support and density keep
+// (the density is 0 there).
+constexpr double kPi = std::numbers::pi;
+constexpr double kDemiPi = std::numbers::pi / 2;
+constexpr double kDeuxPi = 2 * std::numbers::pi;
+
 // ln(1 + e^u), without overflow or loss at either end.
 double LnUnPlusExp(double u) { return u > 0.0 ? u + std::log1p(std::exp(-u)) : std::log1p(std::exp(u)); }
 
@@ -53,14 +62,16 @@ double RepartitionBurrTypeIV(double x, double c, double k, int16_t& err, bool su
   return SousPiege(err, -1, -1.0, [&] {
     if (x <= 0.0) return superieure ? 1.0 : 0.0;
     if (x >= c) return superieure ? 0.0 : 1.0;
-    return QueueBurr(vb::Divide(std::log((c - x) / x), c), k, superieure);
+    // (c - x)/x overflows for a subnormal x: then from both logarithms.
+    const double u = (c - x) / x;
+    return QueueBurr(vb::Divide(std::isfinite(u) ? std::log(u) : std::log(c - x) - std::log(x), c), k, superieure);
   });
 }
 
 double RepartitionBurrTypeV(double x, double c, double k, int16_t& err, bool superieure) {
   return SousPiege(err, -1, -1.0, [&] {
-    if (x <= -kDemiPiEcrit) return superieure ? 1.0 : 0.0;
-    if (x >= kDemiPiEcrit) return superieure ? 0.0 : 1.0;
+    if (x <= -kDemiPi) return superieure ? 1.0 : 0.0;
+    if (x >= kDemiPi) return superieure ? 0.0 : 1.0;
     return QueueBurr(std::log(c) - std::tan(x), k, superieure);
   });
 }
@@ -79,22 +90,21 @@ double RepartitionBurrTypeVII(double x, double k, int16_t& err, bool superieure)
 
 namespace {
 
-// π less the program's 3.14159265358979, to the last digits of both.
-constexpr double kPiMoinsEcrit = (std::numbers::pi - kPiEcrit) + 1.2246467991473532e-16;
+// ln y, y = (2/π)·atan(e^x) = 1 - (2/π)·atan(e^-x): left of 0 from atan(e^x)
+// (e^x itself where it underflows), right of it from the distance to 1.
+double LnBaseBurrVIII(double x) {
+  if (x >= 0.0) return std::log1p(-2.0 / kPi * std::atan(std::exp(-x)));
+  return std::log(2.0 / kPi) + (x < -700.0 ? x : std::log(std::atan(std::exp(x))));
+}
 
 }  // namespace
 
 double RepartitionBurrTypeVIII(double x, double k, int16_t& err, bool superieure) {
-  if (superieure) {
-    // (2/π)·atan(e^x) = 1 + ε - (2/π)·atan(e^-x), ε = π/π' - 1 for the written
-    // π': 1 - F from its logarithm, 0 where the rounded π takes F above 1.
-    return SousPiege(err, -1, -1.0, [&] {
-      if (x < 0.0) return -std::expm1(k * std::log(2.0 / kPiEcrit * std::atan(std::exp(x))));
-      const double l = std::log1p(kPiMoinsEcrit / kPiEcrit - 2.0 / kPiEcrit * std::atan(std::exp(-x)));
-      return std::max(0.0, -std::expm1(k * l));
-    });
-  }
-  return SousPiege(err, -1, -1.0, [&] { return Power(2.0 / kPiEcrit * std::atan(Exp(x)), k); });
+  // F = y^k and 1 - F from ln y, so that neither tail cancels nor passes 1.
+  return SousPiege(err, -1, -1.0, [&] {
+    const double l = k * LnBaseBurrVIII(x);
+    return superieure ? -std::expm1(l) : std::exp(l);
+  });
 }
 
 namespace {
@@ -164,35 +174,28 @@ double MoinsSinus(double y) {
 namespace {
 
 // ln G(x), G(x) = x - sin(2πx)/(2π), for 0 < x < 1: near 0 from the leading
-// terms (2πx)³/6·(1 - (2πx)²/20), where G leaves the doubles.
+// terms (2πx)³/6·(1 - (2πx)²/20), where G leaves the doubles; above 1/2 from
+// G(x) = 1 - G(1 - x), 1 - x exact, so that G keeps its distance to 1.
 double LnGBurrXI(double x) {
-  const double y = kDeuxPiEcrit * x;
-  if (y < 1e-4) return 3.0 * std::log(y) - std::log(6.0) + std::log1p(-y * y / 20.0) - std::log(kDeuxPiEcrit);
-  return std::log(MoinsSinus(y) / kDeuxPiEcrit);
+  if (x > 0.5) return std::log1p(-MoinsSinus(kDeuxPi * (1.0 - x)) / kDeuxPi);
+  const double y = kDeuxPi * x;
+  if (y < 1e-4) return 3.0 * std::log(y) - std::log(6.0) + std::log1p(-y * y / 20.0) - std::log(kDeuxPi);
+  return std::log(MoinsSinus(y) / kDeuxPi);
 }
 
-// ln sin(πx) for 0 < x < 1, π the program's 3.14159265358979: above 1/2 as
-// sin((π - πx)) with π - πx = (exact π - written π) + π(1 - x), 1 - x exact,
-// so that the sine keeps its digits near 1.
-double LnSinusPi(double x) {
-  if (x <= 0.5) return std::log(std::sin(kPiEcrit * x));
-  return std::log(std::sin(kPiMoinsEcrit + kPiEcrit * (1.0 - x)));
-}
+// ln sin(πx) for 0 < x < 1, above 1/2 as sin(π(1 - x)), which keeps its
+// digits near 1.
+double LnSinusPi(double x) { return std::log(std::sin(kPi * std::min(x, 1.0 - x))); }
 
 }  // namespace
 
 double RepartitionBurrTypeXI(double x, double r, int16_t& err, bool superieure) {
+  // F = G^r and 1 - F from ln G, which lies below 0.
   return SousPiege(err, -1, -1.0, [&] {
     if (x <= 0.0) return superieure ? 1.0 : 0.0;
     if (x >= 1.0) return superieure ? 0.0 : 1.0;
-    if (!superieure) return std::exp(r * LnGBurrXI(x));
-    // 1 - G(x) = ((v - sin v) - δ)/(2π'), v = 2π'(1 - x) + δ, δ = 2π - 2π' for
-    // the written 2π': G(1 - u) = 1 - G(u) but for δ. 1 - G^r from it, 0
-    // where the rounded π takes F above 1.
-    const double delta = 2.0 * kPiMoinsEcrit;
-    if (x <= 0.5) return -std::expm1(r * LnGBurrXI(x));
-    const double unMoinsG = (MoinsSinus(kDeuxPiEcrit * (1.0 - x) + delta) - delta) / kDeuxPiEcrit;
-    return std::max(0.0, -std::expm1(r * std::log1p(-unMoinsG)));
+    const double l = r * LnGBurrXI(x);
+    return superieure ? -std::expm1(l) : std::exp(l);
   });
 }
 
@@ -218,10 +221,10 @@ namespace {
 // (left of the root, so that the first step lands right of it and the next
 // ones come down to it), to the last digits in relative terms.
 double InverseMoinsSinus(double s) {
-  double y = std::min(0.5, std::cbrt(6.0 * s / (kDeuxPiEcrit * kDeuxPiEcrit)));
+  double y = std::min(0.5, std::cbrt(6.0 * s / (kDeuxPi * kDeuxPi)));
   for (int i = 0; i < 100; ++i) {
-    const double d = std::sin(std::numbers::pi * y);
-    const double pas = (MoinsSinus(kDeuxPiEcrit * y) / kDeuxPiEcrit - s) / (2.0 * d * d);
+    const double d = std::sin(kPi * y);
+    const double pas = (MoinsSinus(kDeuxPi * y) / kDeuxPi - s) / (2.0 * d * d);
     y = std::min(0.5, y - pas);
     if (std::fabs(pas) <= 1e-15 * y) break;
   }
@@ -353,19 +356,16 @@ double DensiteBurrTypeVII(double x, double k, int16_t& err) {
 
 double DensiteBurrTypeVIII(double x, double k, int16_t& err) {
   if (!DansBornesExp(x)) return -1.0;
-  // Far out e^x/(1 + e^2x) = 1/(2 cosh x) and atan(e^x) are taken in
-  // logarithms, where e^2x overflowed (atan(e^x) is e^x where that underflows).
+  // Far out e^x/(1 + e^2x) = 1/(2 cosh x) and (2/π)·atan(e^x) are taken in
+  // logarithms, where e^2x overflowed.
   if (k > 0.0 && std::fabs(x) > 300.0) {
     return SousPiege(err, -1, -1.0, [&] {
-      const double lnAtan = x < -700.0 ? x : std::log(std::atan(std::exp(x)));
-      return ExpSousBorne(std::log(k) + k * std::log(2.0 / kPiEcrit) + (k - 1.0) * lnAtan - std::numbers::ln2 -
-                              LnCosinusHyperbolique(x),
-                          0.0);
+      return ExpSousBorne(std::log(k / kPi) + (k - 1.0) * LnBaseBurrVIII(x) - LnCosinusHyperbolique(x), 0.0);
     });
   }
   return SousPiege(err, -1, -1.0, [&] {
     const double e = Exp(x);
-    return 2.0 / kPiEcrit * k * e / (1.0 + Exp(2.0 * x)) * Power(2.0 / kPiEcrit * std::atan(e), k - 1.0);
+    return 2.0 / kPi * k * e / (1.0 + Exp(2.0 * x)) * Power(2.0 / kPi * std::atan(e), k - 1.0);
   });
 }
 
@@ -462,7 +462,7 @@ double TirageBurr7(TirageFamille& t) {
   return ArgumentTangenteHyperbolique(2 * vb::Power(t.U(), vb::Divide(1, t.P[2])) - 1, t.err);
 }
 
-double TirageBurr8(TirageFamille& t) { return vb::Log(std::tan(vb::Power(t.U(), vb::Divide(1, t.P[2])) * kDemiPiEcrit)); }
+double TirageBurr8(TirageFamille& t) { return vb::Log(std::tan(vb::Power(t.U(), vb::Divide(1, t.P[2])) * kDemiPi)); }
 
 double TirageBurr9(TirageFamille& t) {
   const double u = t.U();
@@ -667,13 +667,13 @@ std::span<const Famille> FamillesBurr() {
        .quantile =
            [](double p, double pc, double, double b, double, double& q, int16_t&) {
              if (!EnQueue(p, pc)) {
-               q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPiEcrit));
+               q = vb::Log(std::tan(vb::Power(p, vb::Divide(1.0, b)) * kDemiPi));
                return true;
              }
              // Near the pole, tan(yπ/2) = 1/tan((1 - y)π/2).
              const double lny = vb::Divide(LnProbabilite(p, pc), b);
              const double y = std::exp(lny);
-             q = y < 0.5 ? vb::Log(std::tan(y * kDemiPiEcrit)) : -vb::Log(std::tan(-std::expm1(lny) * kDemiPiEcrit));
+             q = y < 0.5 ? vb::Log(std::tan(y * kDemiPi)) : -vb::Log(std::tan(-std::expm1(lny) * kDemiPi));
              return true;
            },
        .borneInf = BorneInfInfinie,

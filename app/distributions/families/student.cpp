@@ -27,6 +27,9 @@ namespace {
 
 constexpr double kLnRacinePi = 0.5723649429247;
 
+// ln 1e-17: below it the series of I_x(ν/2, ½) is its first term.
+constexpr double kLnXLointain = -39.14394658089878;
+
 }  // namespace
 
 double DensiteStudent(double x, double nu, int16_t& err) {
@@ -71,6 +74,23 @@ void Momentsb(const ParametresMoments&, EtatMoments& L, const std::vector<double
   L.f[2] = L.f[3] = -2;
 }
 
+// Far in a tail, x = ν/(ν + t²) lies below 1e-17 and I_x(ν/2, ½) = 2·min(p,
+// 1 - p) is x^(ν/2)/((ν/2)·B(ν/2, ½)) to the last digit: t from ln x. There
+// the search would need more stages of steps than it has (t near -1e60 at
+// ν = 5, p = 1e-300) and x itself may lie below the doubles; elsewhere, or
+// where t leaves the doubles, the search answers.
+bool QuantileStudentLointain(double p, double pc, double nu, double& q) {
+  const double queue = std::min(p, pc);
+  if (!(queue > 0 && nu > 0)) return false;
+  const double a = nu / 2;
+  const double lnx = (std::log(2 * queue) + std::log(a) - MoinsLnBeta(a, 0.5)) / a;
+  if (!(lnx < kLnXLointain)) return false;
+  const double t = std::sqrt(nu) * std::exp(-lnx / 2);
+  if (!(t < 1e308)) return false;
+  q = p < pc ? -t : t;
+  return true;
+}
+
 double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPiEcrit); }
 
 double Tiragetg(TirageFamille& t) {
@@ -96,6 +116,10 @@ std::span<const Famille> FamillesStudent() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudent(v, c.P2, e);
+           },
+       .quantile =
+           [](double p, double pc, double, double b, double, double& q, int16_t&) {
+             return QuantileStudentLointain(p, pc, b, q);
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,

@@ -317,6 +317,14 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"dnor", {0, 0, 0, 0, 0, 0, -1}, 1e-300, -37.065787880772130393, 1e-12},
       {"tg", {0, 5, 0, 0, 0, 0, 1}, 1e-100, -1.5683925590993378027e20, 1e-9},
       {"Gamma", {0, 0.02, 0, 0, 0, 0, 1}, 0.5, 5.0686676564801788997e-16, 1e-9},
+      // Beyond the search's stages of steps, where x = ν/(ν + t²) lies below
+      // 1e-17 (t near -1e60 and -1e199), and the search just short of it at
+      // ν = 30: findroot on ln I_x(ν/2, ½) = ln 2p at 80 digits.
+      {"tg", {0, 5, 0, 0, 0, 0, 1}, 1e-300, -1.5683925590993378011e60, 1e-13},
+      {"tg", {0, 0.5, 0, 0, 0, 0, 1}, 1e-100, -1.0284911563163399707e199, 1e-12},
+      {"tg", {0, 1.5, 0, 0, 0, 0, 1}, 1e-200, -1.1245005997832135526e133, 1e-12},
+      {"tg", {0, 5, 0, 0, 0, 0, -1}, 1e-45, -1568392559.0993378126, 1e-13},
+      {"tg", {0, 30, 0, 0, 0, 0, 1}, 1e-300, -50178575360.505080714, 1e-10},
       // The noncentral t at δ = 10, where the search's accuracy is finer than
       // its series can certify (mpmath quad, findroot on F - p).
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.5, 10.157441156802164, 1e-12},
@@ -342,6 +350,15 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 1e-100, 1.1497334617660814529e-17, 1e-13},
       {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 1e-6, 0.05346638485741040533, 1e-13},
       {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 0.999999, 0.99576429535731127712, 1e-13},
+      // The paired difference near 1 from its upper tail (findroot on the
+      // logarithm of mpmath's quad of that tail): the double 0.999999999999
+      // leaves a tail of 9.99978e-13, whose quantile lies 6.7e-8 above that of
+      // 1e-12, found under the scale -1.
+      {"bdpd", {3, 5, 2, 4, 0, 0, 1}, 0.999999999999, 0.97366557513516502461, 1e-12},
+      {"bdpd", {3, 5, 2, 4, 0, 0, -1}, 1e-12, -0.97366550978070989745, 1e-12},
+      // Burr VIII: ln tan(p^(1/k)·π/2) at 60 digits.
+      {"Bu8", {0, 2, 0, 0, 0, 0, 1}, 1e-100, -114.67767194441282933, 1e-13},
+      {"Bu8", {0, 2, 0, 0, 0, 0, 1}, 0.999999999999, 27.872607713163599022, 1e-12},
       {"nor", {0, 0, 0, 0, 0, 0, -1}, 1e-20, -9.2623400897984076, 1e-14},
       {"dnor", {0, 0, 0, 0, 0, 0, 1}, 1e-10, 1.2533141373155003e-10, 1e-14},
       {"Ray", {0, 0, 0, 0, 0, 0, 1}, 1e-20, 1.414213562373095e-10, 1e-14},
@@ -586,12 +603,21 @@ TEST(DeuxQueues, PValueOfTheTTestAtSmallP) {
       {"pt", {0, 0, 12, 1, -1.5, 0, 1}, 0.01, 0.00011810207200248851, 1e-9},
       {"pt", {0, 0, 50, 1.5, -2.5, 0, 1}, 1e-10, 1.7791655094761868e-12, 1e-9},
       {"pt", {0, 0, 12, 1, -1, 0, 1}, 1e-30, 2.2291024101486036e-32, 1e-9},
+      // The statistic near 1e100, the central t's tail at δ = 0: p itself at
+      // c = 1, and ½ I_x(3/2, ½), x = 3/(3 + (t/2)²), at c = 2 (mpmath, 80 digits).
+      {"pt", {0, 0, 3, 1, 0, 0, 1}, 1e-300, 1e-300, 1e-12},
+      {"pt", {0, 0, 3, 2, 0, 0, 1}, 1e-300, 8.0000000000000002005e-300, 1e-12},
   };
   for (const Point& r : rows) {
     int16_t e = 0;
     const double v = F(r, e);
     Verifie(r, v, e, "F");
   }
+  // Beyond 1e50 the noncentral t gives its end value, not its tail: refused
+  // rather than 0.
+  int16_t e = 0;
+  F({"pt", {0, 0, 3, 1, 1.5, 0, 1}, 1e-200, 0, 0}, e);
+  EXPECT_EQ(e, -1);
 }
 
 // Densities at huge parameters in the saddle-point form, against the

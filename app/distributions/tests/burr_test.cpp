@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "tail_rows.h"
 
@@ -97,6 +98,40 @@ TEST(BurrDensities, FarTails) {
   }
 }
 
+// With the written 3.14159265358979 for π, F of types VIII and XI passed 1
+// far right (its complement clamped to 0), and type V fell to 0 between the
+// double nearest π/2 and its written bound 1.5707963267949. Every point of
+// these grids towards the upper end keeps F in [0, 1], F + (1 - F) = 1, and
+// type V at 1 there.
+TEST(BurrDistributions, StayInsideZeroAndOneAtTheUpperEnd) {
+  const double demiPi = 1.5707963267948966;
+  struct Loi {
+    const char* name;
+    std::function<double(double, int16_t&, bool)> F;
+    std::vector<double> x;
+  };
+  const Loi lois[] = {
+      {"VIII", [](double x, int16_t& e, bool h) { return RepartitionBurrTypeVIII(x, 2.5, e, h); },
+       {0, 1, 5, 20, 36, 37, 40, 100, 700, 745}},
+      {"XI", [](double x, int16_t& e, bool h) { return RepartitionBurrTypeXI(x, 0.7, e, h); },
+       {0.5, 0.9, 0.99999, 1 - 1e-12, std::nextafter(1.0, 0.0)}},
+      {"V", [](double x, int16_t& e, bool h) { return RepartitionBurrTypeV(x, 2, 3, e, h); },
+       {1.5, 1.5707963, std::nextafter(demiPi, 0.0), demiPi, 1.570796326794897}},
+  };
+  for (const Loi& l : lois) {
+    for (double x : l.x) {
+      int16_t err = 0;
+      const double F = l.F(x, err, false), C = l.F(x, err, true);
+      EXPECT_EQ(err, 0) << l.name << ' ' << x;
+      EXPECT_TRUE(F >= 0 && F <= 1 && C >= 0 && C <= 1) << l.name << ' ' << x << ": " << F << ' ' << C;
+      EXPECT_NEAR(F + C, 1.0, 2.3e-16) << l.name << ' ' << x;
+    }
+  }
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionBurrTypeV(std::nextafter(demiPi, 0.0), 2, 3, err), 1.0);
+  EXPECT_EQ(RepartitionBurrTypeV(1.570796326794897, 2, 3, err), 1.0);
+}
+
 TEST(BurrDistributions, OverflowIsTrapped) {
   int16_t err = 0;
   // (1 + e^x)^k beyond the doubles is taken in logarithms: F is 1 and its
@@ -135,8 +170,7 @@ TEST(QuantileBurrTypeXI, EndsAndTolerance) {
 }
 
 // The smaller tail from the closed forms in mpmath at 60 digits, in their
-// expm1 and log1p forms where the plain one cancels; type XI with the
-// program's 3.14159265358979 for pi.
+// expm1 and log1p forms where the plain one cancels.
 TEST(BurrDistributions, BothTails) {
   const LigneQueue rows[] = {
       {"VII -20", [](int16_t& e) { return RepartitionBurrTypeVII(-20.0, 1.0, e); }, false, 4.248354255291589e-18},
@@ -157,7 +191,7 @@ TEST(BurrDistributions, BothTails) {
       {"XI 1e-3", [](int16_t& e) { return RepartitionBurrTypeXI(1e-3, 2.0, e); }, false, 4.3292758435140279e-17},
       {"XI 0.1", [](int16_t& e) { return RepartitionBurrTypeXI(0.1, 0.5, e); }, false, 8.031856336573809e-2},
       {"XI 0.2", [](int16_t& e) { return RepartitionBurrTypeXI(0.2, 1.0, e); }, false, 4.863465427186852e-2},
-      {"XI 0.999", [](int16_t& e) { return RepartitionBurrTypeXI(0.999, 1.0, e); }, true, 6.5797222510589956e-9},
+      {"XI 0.999", [](int16_t& e) { return RepartitionBurrTypeXI(0.999, 1.0, e); }, true, 6.5797232795263268542e-9},
       {"XII 1e-17", [](int16_t& e) { return RepartitionBurrTypeXII(1e-17, 1.0, 1.0, e); }, false,
        1.0000000000000001e-17},
       {"XII 1e-6", [](int16_t& e) { return RepartitionBurrTypeXII(1e-6, 2.0, 3.0, e); }, false,
@@ -171,8 +205,9 @@ TEST(BurrDistributions, BothTails) {
 
 // The upper tails computed directly, and lower tails where a power left the
 // doubles (type V near -π/2, type VII far left), against the closed forms in
-// mpmath at 1000 digits (1 - F taken there). Before, the upper tail was
-// 1 - F, 0 from 1e-16 down, and type V was refused near -π/2.
+// mpmath at 1000 digits (1 - F taken there; π to all its digits). Before,
+// the upper tail was 1 - F, 0 from 1e-16 down, and type V was refused near
+// -π/2.
 TEST(BurrDistributions, UpperTailsAndFarLowerTails) {
   struct Ligne {
     const char* name;
@@ -187,6 +222,8 @@ TEST(BurrDistributions, UpperTailsAndFarLowerTails) {
        2.9999999999999998e-151},
       {"IV", [](int16_t& e) { return RepartitionBurrTypeIV(0.4999999999995, 0.5, 2, e, true); },
        1.9999115141022547e-24},
+      // (c - x)/x overflowed at a subnormal x: F is below the doubles.
+      {"IV 5e-324", [](int16_t& e) { return RepartitionBurrTypeIV(4.9e-324, 2, 3, e); }, 0},
       {"V 1.5", [](int16_t& e) { return RepartitionBurrTypeV(1.5, 2, 3, e, true); }, 4.5079706012790079e-6},
       {"V -1.57", [](int16_t& e) { return RepartitionBurrTypeV(-1.57, 0.3, 0.5, e); }, 3.7618883013466022e-273},
       {"VI 3", [](int16_t& e) { return RepartitionBurrTypeVI(3, 2, 3, e, true); }, 5.3214237829449991e-13},
@@ -195,20 +232,23 @@ TEST(BurrDistributions, UpperTailsAndFarLowerTails) {
       {"IX 100", [](int16_t& e) { return RepartitionBurrTypeIX(100, 2, 3, e, true); }, 5.1482002224120138e-131},
       {"X 10", [](int16_t& e) { return RepartitionBurrTypeX(10, 2, e, true); }, 7.4401519520416719e-44},
       {"XII 1e3", [](int16_t& e) { return RepartitionBurrTypeXII(1e3, 2, 3, e, true); }, 9.9999700000599999e-19},
-      // Types VIII and XI with the written π (π' = 3.14159265358979).
-      {"VIII 30", [](int16_t& e) { return RepartitionBurrTypeVIII(30, 2, e, true); }, 1.1708798084804044e-13},
-      {"XI 0.99999", [](int16_t& e) { return RepartitionBurrTypeXI(0.99999, 2, e, true); }, 1.1102497297618906e-14},
+      {"VIII 30", [](int16_t& e) { return RepartitionBurrTypeVIII(30, 2, e, true); }, 1.1914495608649010473e-13},
+      {"VIII 700", [](int16_t& e) { return RepartitionBurrTypeVIII(700, 2, e, true); }, 1.2553730073812652984e-304},
+      {"VIII 40", [](int16_t& e) { return RepartitionBurrTypeVIII(40, 0.5, e, true); }, 1.3522931594702884723e-18},
+      {"XI 0.99999", [](int16_t& e) { return RepartitionBurrTypeXI(0.99999, 2, e, true); }, 1.3159472532008525125e-14},
+      {"XI 1 - 2^-40", [](int16_t& e) { return RepartitionBurrTypeXI(1 - 0x1p-40, 3, e, true); },
+       1.4850130199464098956e-35},
       // The densities far out, where a factor left the doubles (0 or a
       // refusal before) or 1 - cos 2πx cancelled (type XI, 0 near 0 and 1).
       {"f IV 2e-300", [](int16_t& e) { return DensiteBurrTypeIV(2e-300, 2, 3, e); }, 7.5000000000000001e-151},
       {"f VII -700", [](int16_t& e) { return DensiteBurrTypeVII(-700, 0.3, e); }, 2.3684752511107956e-183},
-      {"f VIII 700", [](int16_t& e) { return DensiteBurrTypeVIII(700, 2, e); }, 1.2553730073812679e-304},
+      {"f VIII 700", [](int16_t& e) { return DensiteBurrTypeVIII(700, 2, e); }, 1.2553730073812652984e-304},
       {"f IX 120", [](int16_t& e) { return DensiteBurrTypeIX(120, 2, 5, e); }, 1.3251982765021554e-260},
       {"f IX -150", [](int16_t& e) { return DensiteBurrTypeIX(-150, 2, 3, e); }, 2.1525287919493231e-65},
       {"f X 1e-300", [](int16_t& e) { return DensiteBurrTypeX(1e-300, 0.3, e); }, 6.0000000000000917e+119},
-      {"f XI 1e-30", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 2, e); }, 2.5975757609067221e-148},
-      {"f XI 1e-30 r", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 0.4, e); }, 2.5495564993743548e-6},
-      {"f XI near 1", [](int16_t& e) { return DensiteBurrTypeXI(0.9999999999, 2, e); }, 3.9479236202793321e-19},
+      {"f XI 1e-30", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 2, e); }, 2.597575760906732742e-148},
+      {"f XI 1e-30 r", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 0.4, e); }, 2.5495564993743568813e-6},
+      {"f XI near 1", [](int16_t& e) { return DensiteBurrTypeXI(0.9999999999, 2, e); }, 3.9478424137275542825e-19},
       {"f XII 1e100", [](int16_t& e) { return DensiteBurrTypeXII(1e100, 2, 0.5, e); }, 9.9999999999999997e-201},
   };
   for (const Ligne& r : rows) {

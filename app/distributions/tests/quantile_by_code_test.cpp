@@ -299,6 +299,28 @@ TEST_F(QuantileByCode, BoundsHoldTheExtremeQuantiles) {
   }
 }
 
+// The search takes every point beyond 1e300 for an infinite bound: a component
+// placed or scaled that far is refused before it (the implication law spent 80 s
+// of steps to refuse); a scale of 1e50 is still searched. Reference: the Gamma(3) quantile at 0.3 by
+// mpmath (findroot on the regularized gammainc), times 1e50.
+TEST_F(QuantileByCode, ComponentsBeyondTheSearchsReachAreRefused) {
+  for (const char* code : {"imp", "Gamma"}) {
+    for (auto [position, echelle] : {std::pair{0.0, 1e300}, std::pair{1e300, 1.0}, std::pair{0.0, -1e300}}) {
+      Quantile q = De(code, 2, 3);
+      q.p3[1] = 4;
+      q.p4[1] = 5;
+      q.p6[1] = position;
+      q.p7[1] = echelle;
+      q.Q(0.3);
+      EXPECT_EQ(q.erreur, -1) << code << ' ' << position << ' ' << echelle;
+    }
+  }
+  Quantile g = De("Gamma", 0, 3);
+  g.p7[1] = 1e50;
+  EXPECT_NEAR(g.Q(0.3), 1.9137757941270625037e50, 1e-9 * 1.9137757941270625037e50);
+  EXPECT_EQ(g.erreur, 0);
+}
+
 // Every code × a bad value in each parameter and in p: a number with its flag.
 TEST_F(QuantileByCode, HostileArguments) {
   const double mauvais[] = {std::nan(""), INFINITY, -INFINITY, 0, -1, 1e300};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -232,6 +233,15 @@ TEST_F(TwoSamplePValues, SkewnessCorrectedOddsRatioScore) {
   CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 2, 0, {0, 1}, {0, 0}, {0, 0}, {0, 10}, {0, 10}, {0, 0}, {0, 0},
                      {0, 1}, 0, 1, 1e-10, err);
   EXPECT_EQ(err, -1);
+  // A table with more successes than trials, or fewer than none, has no
+  // p-value: refused, as its quantile is (it answered 4.17e-6 with flag 0).
+  for (const auto& [x1, x2, n1, n2] : {std::array<double, 4>{12, 7, 10, 12}, std::array<double, 4>{3, 13, 10, 12},
+                                       std::array<double, 4>{3, -1, 10, 12}}) {
+    err = 0;
+    CalculeRepartition(pas, "GN", "", 1, 0, 0, 0, 0, 0, 1, 0, {0, 1}, {0, x1}, {0, x2}, {0, n1}, {0, n2}, {0, 0},
+                       {0, 0}, {0, 1}, 0, 1, 1e-10, err);
+    EXPECT_EQ(err, -1) << x1 << ' ' << x2 << ' ' << n1 << ' ' << n2;
+  }
 }
 
 // Small p-values from the tails directly: as differences from 1 they kept
