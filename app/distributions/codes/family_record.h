@@ -43,6 +43,11 @@ struct ComposanteDensite {
 // The density (the probability for integer-valued codes) of one component at v.
 using LigneDensite = double (*)(ComposanteDensite& c, double v, int16_t& err);
 
+// The moment-matched approximation that a law's density row reads
+// (ComposanteDensite's A1, A2, A3 and var), prepared once per curve for each
+// component from its P1 … P5.
+using LigneApproximation = void (*)(double P1, double P2, double P3, double P4, double P5, double& A1, double& A2,
+                                    double& A3, double& var);
 enum class AbsenceDensite {
   Aucune,       // the code has a row
   Silencieuse,  // "imp": the curve fails without a message
@@ -114,12 +119,16 @@ struct Famille {
   std::string_view code = {};              // empty for the Burr types (whose codes are filled at start-up) and
                                            // for the heading of the logistic laws
   int16_t typeBurr = 0;                    // 1 … 12 for "Bu1" … "Bu12"
+  // An integer-valued law (its code starts with "1"): its density is a
+  // probability, its curves and draws are counts.
+  bool entiere = false;
   LigneRepartition repartition = nullptr;  // nullptr: the distribution function by code fails
   // P(V > z) computed directly, so that the upper tail keeps its digits;
   // nullptr: 1 - F.
   LigneRepartition complement = nullptr;
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
+  LigneApproximation approximation = nullptr;  // nullptr: the density row takes none
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;

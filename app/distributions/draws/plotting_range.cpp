@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
-#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/distributions/draws/sample_readers.h"
 #include "app/distributions/draws/sampling_run.h"

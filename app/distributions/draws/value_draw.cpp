@@ -5,6 +5,7 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/draws/family_draws.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/random_generator.h"

@@ -149,11 +149,11 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
 
 namespace {
 
+bool Entiere(const LoiParCode& loi) { return loi.famille && loi.famille->entiere; }
 // A continuous law's components alone between x and the value: each gives
 // either tail of its own.
-bool QueuesDirectes(const LoiParCode& loi, const std::string& Tdis, const std::string& Transfo, int16_t CTronc,
-                    int16_t ModeIntervalle) {
-  return !loi.methode && !(!Tdis.empty() && Tdis[0] == '1') && Transfo.empty() && CTronc == 0 && ModeIntervalle == 0;
+bool QueuesDirectes(const LoiParCode& loi, const std::string& Transfo, int16_t CTronc, int16_t ModeIntervalle) {
+  return !loi.methode && !Entiere(loi) && Transfo.empty() && CTronc == 0 && ModeIntervalle == 0;
 }
 
 double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas, const std::string& Tdis,
@@ -162,7 +162,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
                    double TransPosition, double TransEchelle, double Precision, int16_t& Erreur,
                    bool superieure = false) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-  const bool directes = QueuesDirectes(loi, Tdis, Transfo, CTronc, ModeIntervalle);
+  const bool directes = QueuesDirectes(loi, Transfo, CTronc, ModeIntervalle);
   if (superieure && !directes) {
     const double F = Repartition(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE,
                                  D, E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
@@ -179,7 +179,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
   }
   try {
     double S = 0;
-    if (!Tdis.empty() && Tdis[0] == '1') {
+    if (Entiere(loi)) {
       if (CTronc != 0) {
         if (D - x > 1e-14) return 0;
         if (x - E + 1 > 1e-14) return 1;
@@ -293,11 +293,10 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
 // A call with every point in the plain case: one component of weight above 0
 // of a law with a record, no transformation (a negative scale of it would
 // complement), no truncation, no interval.
-bool CasSimple(const LoiParCode& loi, const std::string& Tdis, const std::string& Transfo, int16_t CTronc,
-               int16_t ModeIntervalle, const std::vector<double>& Poids, double TransEchelle) {
-  return !loi.methode && loi.famille && loi.famille->repartition && !(!Tdis.empty() && Tdis[0] == '1') &&
-         Transfo.empty() && CTronc == 0 && ModeIntervalle == 0 && Poids.size() == 2 && Poids[1] > 0 &&
-         !(TransEchelle < 0);
+bool CasSimple(const LoiParCode& loi, const std::string& Transfo, int16_t CTronc, int16_t ModeIntervalle,
+               const std::vector<double>& Poids, double TransEchelle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !Entiere(loi) && Transfo.empty() && CTronc == 0 &&
+         ModeIntervalle == 0 && Poids.size() == 2 && Poids[1] > 0 && !(TransEchelle < 0);
 }
 
 }  // namespace
@@ -311,9 +310,8 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                      ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
 }
 
-bool RepartitionUnComposantSimple(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle) {
-  return !loi.methode && loi.famille && loi.famille->repartition && !(!Tdis.empty() && Tdis[0] == '1') &&
-         ModeIntervalle == 0;
+bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !Entiere(loi) && ModeIntervalle == 0;
 }
 
 double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis, double x,
@@ -357,7 +355,7 @@ double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparee
   // Told once the component is made: until then each point prepares it.
   using Forme = ComposantesPreparees::Forme;
   if (preparees.forme == Forme::Inconnue) {
-    if (!CasSimple(loi, Tdis, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) {
+    if (!CasSimple(loi, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) {
       preparees.forme = Forme::Generale;
     } else if (preparees.composantes.size() == 2 && preparees.composantes[1].prete) {
       preparees.forme = Forme::Simple;

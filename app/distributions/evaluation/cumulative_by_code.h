@@ -65,7 +65,7 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
 // Whether a call of one component at position 0 and scale 1, without
 // transformation or truncation, is the plain case that RepartitionUnComposant
 // answers: a continuous law with a distribution function, no interval.
-bool RepartitionUnComposantSimple(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle);
+bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle);
 // CalculeRepartition of that call (arrays of one component, element 0 unused),
 // the same steps without the general ones: a single F pays for its law.
 double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis, double x,

@@ -61,11 +61,11 @@ struct Recherche {
   ComposantesLoi Composantes() const { return {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}; }
 
   void PrepareLigne() {
-    if (tronc != 0 || d == 0 || poids.size() != 2 || !(poids[1] > 0) || !IsIntegerValuedCode(code)) return;
+    if (tronc != 0 || d == 0 || poids.size() != 2 || !(poids[1] > 0)) return;
     for (const auto* v : P)
       if (v->size() != 2) return;
     const Famille* famille = loi.methode ? nullptr : loi.famille;
-    if (!famille || !famille->densite) return;
+    if (!famille || !famille->entiere || !famille->densite) return;
     const auto p = [this](int i) { return (*P[i])[1]; };
     if (!ComposanteAdmise(*famille, p(0), p(1), p(2), p(3), p(4), p(5), p(6))) return;
     composante.P1 = p(0);
@@ -114,12 +114,13 @@ struct Recherche {
   }
 };
 
-// A start near the quantile for the Poisson and negative-binomial laws, whose
-// support is unbounded, and for the binomial and hypergeometric laws, whose
-// halving would take some log2 of the support's width: the normal
-// approximation with its skewness term (Cornish–Fisher) and the half-step of
-// the continuity correction. NaN where there is none (other laws, mixtures,
-// truncation, a transform).
+// A start near the quantile for the counting laws whose record gives their
+// moments (the Poisson and negative-binomial laws, whose support is
+// unbounded, and the binomial and hypergeometric laws, whose halving would
+// take some log2 of the support's width): the normal approximation with its
+// skewness term (Cornish–Fisher) and the half-step of the continuity
+// correction. NaN where there is none (other laws, mixtures, truncation, a
+// transform).
 double Depart(const Recherche& s, double p) {
   const double aucun = std::nan("");
   if (!s.SimpleComposante()) return aucun;

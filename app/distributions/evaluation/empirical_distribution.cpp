@@ -130,6 +130,7 @@ std::span<const Famille> FamillesEmpiriques() {
        .moments = MomentsEL,
        .tirage = TirageEL},
       {.code = Code1EL,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionEmpirique(c.z, *c.param1, e);

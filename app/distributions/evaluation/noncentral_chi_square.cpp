@@ -557,6 +557,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double nu2 = c.P2, nu3 = c.P3;
              return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
            },
+       .approximation = ApproximationDensite<CodeK2, 0.01>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -606,6 +607,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double nu2 = c.P2;
              return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
            },
+       .approximation = ApproximationDensite<CodeL2, 0.01>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -628,6 +630,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double nu2 = c.P2;
              return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
            },
+       .approximation = ApproximationDensite<CodeL2, 0.01>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

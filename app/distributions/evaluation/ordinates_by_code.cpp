@@ -539,15 +539,14 @@ class PointSimple {
   }
 
   // x is a number and the transformation's scale is not 0.
-  static int16_t Ordonnee(const Famille& famille, bool entier, const std::string& code, double disMin, double disMax,
-                          const ComposantesLoi& c, double d, double x, double& ordonnee, double& maxOrdonnee,
-                          int16_t& nonConvergence) {
+  static int16_t Ordonnee(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c, double d,
+                          double x, double& ordonnee, double& maxOrdonnee, int16_t& nonConvergence) {
     try {
       CourbesPoints.Recree(1);
       const ApproximationsDensite a =
-          PrepareApproximations(code, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre);
+          PrepareApproximations(&famille, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre);
       double o = 0;
-      if (!(entier ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence)
+      if (!(famille.entiere ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence)
                    : Continue(famille, c, a, d, x, o, nonConvergence))) {
         vb::Close(1);
         return 0;
@@ -619,8 +618,8 @@ class PointSimple {
 // The single point of one plain component, when the call asks for one: true
 // with the routine's answer in fait. Inline in each way of the call.
 [[gnu::always_inline]] inline bool UnPoint(const LoiParCode& loi, int16_t NumeroCourbe, int16_t EcranImprimante,
-                                           int16_t DensRepartition, const std::string& Tdis,
-                                           const std::string& Transfo, int16_t CTronc, double DisMinimum,
+                                           int16_t DensRepartition, const std::string& Transfo, int16_t CTronc,
+                                           double DisMinimum,
                                            double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
                                            double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
                                            double& MaxOrdonnee, int16_t& NonConvergence, int16_t& fait) {
@@ -631,8 +630,8 @@ class PointSimple {
     return true;
   }
   MaxOrdonnee = MaxOrdonneeDepart;
-  fait = PointSimple::Ordonnee(*loi.famille, IsIntegerValuedCode(Tdis), Tdis, DisMinimum, DisMaximum, Composantes,
-                               TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonnee, NonConvergence);
+  fait = PointSimple::Ordonnee(*loi.famille, DisMinimum, DisMaximum, Composantes, TransEchelle, AbscisseUnique,
+                               OrdonneeUnique, MaxOrdonnee, NonConvergence);
   return true;
 }
 
@@ -649,7 +648,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
                          TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   int16_t fait = 0;
-  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
               NonConvergence, fait))
     return fait;
@@ -659,7 +658,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
               AbscisseUnique, Minabscisse, Maxabscisse, Moyenne, TropDePoints, NonConvergence},
               loi);
   try {
-    o.entier = IsIntegerValuedCode(Tdis);
+    o.entier = loi.famille && loi.famille->entiere;
     if (o.entier && o.cible != 10) o.cible = o.cible == -1 ? -9 : 9;
     // One point needs no grid, whichever the code; a NaN point has no ordinate.
     if (TransEchelle == 0) return 0;
@@ -670,7 +669,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
     if (!o.Grille()) return 0;
     o.PrepareTable();
     const ApproximationsDensite a =
-        PrepareApproximations(Tdis, Poids, Param1, Param2, Param3, Param4, NonCentre);
+        PrepareApproximations(o.famille, Poids, Param1, Param2, Param3, Param4, NonCentre);
     const int16_t genre = DensRepartition;
     if (genre >= 2 || o.cible == 22) {
       if (!o.PasseCumulative()) {
@@ -745,7 +744,7 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double* MomentCentre4) {
   const LoiParCode loi = TrouveLoi(Tdis);
   int16_t fait = 0;
-  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
               NonConvergence, fait))
     return fait;

@@ -193,6 +193,7 @@ void MomentsBinomiale(const ParametresMoments& parametres, EtatMoments& L, const
 std::span<const Famille> FamillesBinomiales() {
   static const Famille kFamilles[] = {
       {.code = Code1Ber,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBernoulli(c.z, c.P1, e);
@@ -212,6 +213,7 @@ std::span<const Famille> FamillesBinomiales() {
              x = TireUniforme(seed) > p ? 0 : 1;
            }},
       {.code = Code1B,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomiale(c.z, c.P1, vb::CLng(c.P2), e);

@@ -279,6 +279,7 @@ void Moments1HGN2(const ParametresMoments& p, EtatMoments& L, const std::vector<
 std::span<const Famille> FamillesHypergeometriques() {
   static const Famille kFamilles[] = {
       {.code = Code1HG,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometrique(c.z, c.P1, c.P2, c.P3, e);
@@ -304,6 +305,7 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = VersLong(succes);
            }},
       {.code = Code1HGNa,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
@@ -330,6 +332,7 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = VersLong(TireBetaBinomiale(a, b, N - a - b, seed, propre) + a);
            }},
       {.code = Code1HGN1,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
@@ -353,6 +356,7 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = TireBetaBinomiale(a, b - a + 1, N - b, seed, propre);
            }},
       {.code = Code1HGN2,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
@@ -376,6 +380,7 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
            }},
       {.code = Code1HGNC,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);

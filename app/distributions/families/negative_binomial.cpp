@@ -206,6 +206,7 @@ void MomentsBinomialeNegative(std::string_view code, const ParametresMoments& pa
 std::span<const Famille> FamillesBinomialesNegatives() {
   static const Famille kFamilles[] = {
       {.code = Code1BN1,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegative(c.z, c.P1, c.P2, e);
@@ -225,6 +226,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegative(p, VersLong(r), seed, err);
            }},
       {.code = Code1BN2,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeEssais(c.z, c.P1, c.P2, e);
@@ -244,6 +246,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegativeEssais(p, VersLong(r), seed, err);
            }},
       {.code = Code1BNMax1,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMaximale(c.z + c.P2, c.P1, c.P2, e);
@@ -266,6 +269,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err);
            }},
       {.code = Code1BNMax2,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMaximale(c.z, c.P1, c.P2, e);
@@ -288,6 +292,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = VersLong(TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err) + r);
            }},
       {.code = Code1BNMin,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMinimale(c.z, c.P1, c.P2, e);
@@ -313,6 +318,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegativeMinimale(p, VersLong(r), seed, err);
            }},
       {.code = Code1G,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGeometrique(c.z, c.P1, e);

@@ -55,6 +55,7 @@ double DensitePoissonContinue(double x, double lambda, int16_t& err) {
 std::span<const Famille> FamillesPoisson() {
   static const Famille kFamilles[] = {
       {.code = Code1P,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPoisson(c.z, c.P1, e);
