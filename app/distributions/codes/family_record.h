@@ -48,6 +48,11 @@ using LigneDensite = double (*)(ComposanteDensite& c, double v, int16_t& err);
 // component from its P1 … P5.
 using LigneApproximation = void (*)(double P1, double P2, double P3, double P4, double P5, double& A1, double& A2,
                                     double& A3, double& var);
+
+// The mass of a law's density row at P1 … P5 where it is not 1 (a density
+// curve is divided by it); false where it is 1.
+using LigneMasse = bool (*)(double P1, double P2, double P3, double P4, double P5, double& masse);
+
 enum class AbsenceDensite {
   Aucune,       // the code has a row
   Silencieuse,  // "imp": the curve fails without a message
@@ -115,6 +120,19 @@ using LigneTirage = double (*)(TirageFamille& t);
 using LigneTirageEntier = void (*)(int32_t& x, double par1, double par2, double par3, double par4, int32_t& seed,
                                    int16_t& err);
 
+// The integration steps of a distribution function that is an integral.
+inline constexpr int32_t kPasRepartition = 400;
+
+// How a law's curves are drawn where the general rule does not serve.
+struct ReglesCourbe {
+  // A slow law's screen curves take the screen's points divided by these:
+  // for its density, for its distribution functions.
+  int16_t diviseurDensite = 1, diviseurRepartition = 1;
+  int32_t pas = kPasRepartition;  // the integration steps of the distribution function at each point
+  int32_t entiers = 0;  // the integers of its curves whatever the range (a point mass: 3); 0: the range's
+  bool liste = false;   // its values are its list (Param1), taken in order from the first
+};
+
 struct Famille {
   std::string_view code = {};              // empty for the Burr types (whose codes are filled at start-up) and
                                            // for the heading of the logistic laws
@@ -122,6 +140,14 @@ struct Famille {
   // An integer-valued law (its code starts with "1"): its density is a
   // probability, its curves and draws are counts.
   bool entiere = false;
+  // The integration steps of the distribution function where the caller
+  // gives none.
+  int32_t pasRepartition = kPasRepartition;
+  ReglesCourbe courbe = {};
+  // A distribution function that is an integral to the accuracy asked: the
+  // quantile search keeps that accuracy (and refuses one of 1 or more), and
+  // starts from the mean and spread its caller gives.
+  bool rechercheALaPrecision = false;
   LigneRepartition repartition = nullptr;  // nullptr: the distribution function by code fails
   // P(V > z) computed directly, so that the upper tail keeps its digits;
   // nullptr: 1 - F.
@@ -129,6 +155,7 @@ struct Famille {
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneApproximation approximation = nullptr;  // nullptr: the density row takes none
+  LigneMasse masse = nullptr;                  // nullptr: the density row's mass is 1
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;

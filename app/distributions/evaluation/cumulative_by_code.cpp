@@ -150,6 +150,9 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
 namespace {
 
 bool Entiere(const LoiParCode& loi) { return loi.famille && loi.famille->entiere; }
+
+int32_t PasParDefaut(const LoiParCode& loi) { return loi.famille ? loi.famille->pasRepartition : kPasRepartition; }
+
 // A continuous law's components alone between x and the value: each gives
 // either tail of its own.
 bool QueuesDirectes(const LoiParCode& loi, const std::string& Transfo, int16_t CTronc, int16_t ModeIntervalle) {
@@ -170,7 +173,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
   }
   // A negative scale of X asks the other tail of each component.
   const bool haut = directes && superieure != (TransEchelle < 0);
-  Commence(NombrePas, Tdis, Erreur);
+  Commence(NombrePas, PasParDefaut(loi), Erreur);
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
   // Every comparison with a NaN point is false: it would pass for a point below the support.
   if (x != x) {
@@ -314,9 +317,9 @@ bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle)
   return !loi.methode && loi.famille && loi.famille->repartition && !Entiere(loi) && ModeIntervalle == 0;
 }
 
-double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis, double x,
-                              const ComposantesLoi& Composantes, double Precision, int16_t& Erreur) {
-  Commence(NombrePas, Tdis, Erreur);
+double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const ComposantesLoi& Composantes,
+                              double Precision, int16_t& Erreur) {
+  Commence(NombrePas, PasParDefaut(loi), Erreur);
   if (x != x) {
     Erreur = -1;
     return 0;
@@ -360,6 +363,7 @@ double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparee
     } else if (preparees.composantes.size() == 2 && preparees.composantes[1].prete) {
       preparees.forme = Forme::Simple;
       preparees.ligne = loi.famille->repartition;
+      preparees.pas = loi.famille->pasRepartition;
       preparees.poids = Poids[1];
     }
   }

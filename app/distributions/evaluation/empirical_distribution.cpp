@@ -131,6 +131,7 @@ std::span<const Famille> FamillesEmpiriques() {
        .tirage = TirageEL},
       {.code = Code1EL,
        .entiere = true,
+       .courbe = {.liste = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionEmpirique(c.z, *c.param1, e);

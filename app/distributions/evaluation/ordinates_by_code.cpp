@@ -6,12 +6,9 @@
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/density_dispatch.h"
-#include "app/distributions/families/density_integration.h"
 #include "app/distributions/evaluation/family_registry.h"
-#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/distribution_hooks.h"
 #include "app/distributions/special/guarded_functions.h"
-#include "app/distributions/families/jbeta.h"
 #include "app/distributions/evaluation/variable_transformations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/file_numbers.h"
@@ -85,10 +82,12 @@ class Ordonnees : public Arguments {
       : Arguments(a),
         loi(loiTrouvee),
         famille(loi.methode ? TrouveFamille(a.code) : loi.famille),
-        pasRepartition(a.code == Codeimp ? 100 : 400) {}
+        courbe(famille ? famille->courbe : ReglesCourbe{}),
+        pasRepartition(courbe.pas) {}
 
   const LoiParCode loi;  // looked up once for every point of the curve
   const Famille* const famille;  // the law's record, for its density row
+  const ReglesCourbe courbe;
   ComposantesPreparees preparees;  // the components read once for every point
   const int32_t pasRepartition;
 
@@ -104,13 +103,12 @@ class Ordonnees : public Arguments {
   bool Grille() {
     switch (cible) {
       case -1: case -9: n = 1; break;
-      case 0: case 4:
+      case 0: case 4: {
         n = Arrondi(surface.LargeurImagePixels() / 1.1);
-        if (code == CodeBetJ && genre >= 2) n = Arrondi(n / 4.0);
-        else if (code == Codeimp) n = Arrondi(n / 3.0);
-        else if (code == Codebbd || code == Codebbr || code == Codebbo) n = Arrondi(n / 2.0);
+        n = Arrondi(n / static_cast<double>(genre >= 2 ? courbe.diviseurRepartition : courbe.diviseurDensite));
         if (n % 2 == 0) ++n;
         break;
+      }
       case 1: {
         const double w = LitNombre(surface.TexteLargeurTrace());
         const double cm = surface.LargeurImprimanteCentimetres();
@@ -121,9 +119,9 @@ class Ordonnees : public Arguments {
       case 2: case 3: n = Arrondi(3 * surface.LargeurImagePixels()); break;
       case 9:
         h = 1;
-        if (code == Code1Pt) {
-          n = 3;
-        } else if (code == Code1EL) {
+        if (courbe.entiers != 0) {
+          n = courbe.entiers;
+        } else if (courbe.liste) {
           n = static_cast<int32_t>(P[0]->size()) - 1;
         } else {
           const double R = maxX - minX + 1;
@@ -155,7 +153,7 @@ class Ordonnees : public Arguments {
       x1 = abscisseUnique;
       h = 0;
     } else {
-      x1 = code == Code1EL ? 1 : minX;
+      x1 = courbe.liste ? 1 : minX;
       if (cible != 9 && cible != 10) h = vb::Divide(maxX - minX, n - 1);
     }
     return true;
@@ -176,7 +174,7 @@ class Ordonnees : public Arguments {
   bool PasseCumulative() {
     const bool garde = genre == 5 || (genre == 4 && entier);
     if (garde) survie.assign(static_cast<size_t>(n) + 1, 0);
-    const bool listeEmpirique = code == Code1EL;
+    const bool listeEmpirique = courbe.liste;
     // Once the first point has told the call plain, the others need none of
     // the general steps.
     const bool peutEtreSimple = cible != 22 && !listeEmpirique && tronc == 0;
@@ -240,7 +238,7 @@ class Ordonnees : public Arguments {
       double o = -1;
       if (x >= bas && x <= haut) {
         int32_t nombrePas = pasRepartition;
-        o = RepartitionSimple(preparees, nombrePas, code, x, 1e-5, echelle, err);
+        o = RepartitionSimple(preparees, nombrePas, x, 1e-5, echelle, err);
         if (o > 1) o = -1;
         if (i == dernier && err == -1) {
           err = 0;
@@ -663,7 +661,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
     // One point needs no grid, whichever the code; a NaN point has no ordinate.
     if (TransEchelle == 0) return 0;
     if ((o.cible == -1 || o.cible == -9) && AbscisseUnique != AbscisseUnique) return 0;
-    if (Tdis != Code1Pt && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return 0;
+    if (o.courbe.entiers == 0 && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return 0;
     MaxOrdonnee = MaxOrdonneeDepart;
     if (o.cible == 10) Moyenne = Variance = MomentCentre3 = 0;
     if (!o.Grille()) return 0;
@@ -702,11 +700,9 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
       const double m = Moyenne;
       *MomentCentre4 = vb::Checked(o.S4 - 4 * m * o.S3 + 6 * m * m * o.S2 - 3 * m * m * m * m);
     }
-    if (Tdis == CodeBetJ && genre == 1 && ParametreJBeta != 0 && ParametreJBeta != 1) {
-      double tolerance = 1e-8;
-      int16_t err = 0;
-      const double I = IntegreDensiteSimpson("BetaJ", 0, 1, Param1.at(1), Param2.at(1), 0, Param3.at(1),
-                                             Param4.at(1), NonCentre.at(1), 20, tolerance, err);
+    double I = 0;
+    if (genre == 1 && o.famille && o.famille->masse &&
+        o.famille->masse(Param1.at(1), Param2.at(1), Param3.at(1), Param4.at(1), NonCentre.at(1), I)) {
       IntegraleCourbe = I;
       double somme = 0;
       for (int32_t i = 1; i <= o.n; ++i) {

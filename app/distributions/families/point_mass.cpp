@@ -27,6 +27,7 @@ std::span<const Famille> FamillesPonctuelles() {
   static const Famille kFamilles[] = {
       {.code = Code1Pt,
        .entiere = true,
+       .courbe = {.entiers = 3},
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
              return RepartitionPonctuelle(c.z, c.P1);
