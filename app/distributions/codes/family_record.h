@@ -65,6 +65,22 @@ enum class AbsenceDensite {
 // smaller of the two (a reversed p keeps its digits there).
 using LigneQuantile = bool (*)(double p, double pc, double a, double b, double c, double& q, int16_t& err);
 
+// A counting law's mean, standard deviation and skewness at its first three
+// parameters, where the quantile search starts; false where it has none.
+using LigneDepartCompte = bool (*)(double a, double b, double c, double& moyenne, double& ecart, double& asymetrie);
+
+// The sum of a counting law's probabilities from the bottom of its support,
+// by the ratio of neighbours. The sum takes at most kTermesSomme terms, from
+// a first one of at least kPlusPetitPremier.
+inline constexpr int kTermesSomme = 1000;
+inline constexpr double kPlusPetitPremier = 1e-290;
+struct SommeCompte {
+  // The support and its first probability at the first three parameters;
+  // false where the sum is not taken.
+  bool (*debut)(double a, double b, double c, double& bas, double& haut, double& premier) = nullptr;
+  double (*rapport)(double a, double b, double c, double k) = nullptr;  // P(k + 1)/P(k)
+};
+
 // True when P1 … P5 are parameters of the law (a Weibull shape above 0, a
 // sample no larger than its population).
 using LigneArguments = bool (*)(double P1, double P2, double P3, double P4, double P5);
@@ -157,6 +173,8 @@ struct Famille {
   LigneApproximation approximation = nullptr;  // nullptr: the density row takes none
   LigneMasse masse = nullptr;                  // nullptr: the density row's mass is 1
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
+  LigneDepartCompte departCompte = nullptr;  // nullptr: the integer search starts by halving
+  SommeCompte sommeCompte = {};              // debut nullptr: no sum
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;
   // Not nullptr and true: a two-sided transformation of the law needs no pass

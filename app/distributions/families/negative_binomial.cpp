@@ -192,6 +192,18 @@ void Moments1G(const ParametresMoments& parametres, EtatMoments& L, const std::v
             vb::Divide(9 * q * q, std::pow(p, 4)) + vb::Divide(q, p * p), 4);
 }
 
+// The start of the integer quantile search: failures before the b-th success
+// of probability a (trials, b more).
+template <bool essais>
+bool DepartBinomialeNegative(double a, double b, double, double& moyenne, double& ecart, double& asymetrie) {
+  if (!(a > 0 && a < 1 && b > 0 && b < 1e15)) return false;
+  const double v = b * (1 - a);
+  moyenne = v / a + (essais ? b : 0);
+  ecart = std::sqrt(v) / a;
+  asymetrie = (2 - a) / std::sqrt(v);
+  return true;
+}
+
 }  // namespace
 
 void MomentsBinomialeNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
@@ -215,6 +227,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegative(x, c.P1, c.P2, e);
            },
+       .departCompte = DepartBinomialeNegative<false>,
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
@@ -235,6 +248,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeEssais(x, c.P1, c.P2, e);
            },
+       .departCompte = DepartBinomialeNegative<true>,
        .borneInf = BorneParametreB,
        .borneSup = BorneSupInfinie,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
