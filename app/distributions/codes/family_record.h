@@ -131,6 +131,9 @@ using LigneMoments = void (*)(const ParametresMoments& p, EtatMoments& L, const 
 struct TirageFamille;
 // One untransformed variate V of the law (draw_rows.h).
 using LigneTirage = double (*)(TirageFamille& t);
+// The code whose draw serves the law at these parameters (P[1] … P[7], which
+// it rewrites for that code), the law's own where its draw serves.
+using ReecritureTirage = std::string_view (*)(double* P);
 // One deviate of an integer-valued law from its first four parameters, into
 // x; a law without a draw at these parameters leaves x and sets err to -2.
 using LigneTirageEntier = void (*)(int32_t& x, double par1, double par2, double par3, double par4, int32_t& seed,
@@ -191,6 +194,7 @@ struct Famille {
   // Moments and draw.
   ReecritureMoments versMoments = nullptr;  // nullptr: the law's own row serves
   LigneMoments moments = nullptr;           // nullptr: the moments are refused
+  ReecritureTirage versTirage = nullptr;    // nullptr: the law's own draw serves
   LigneTirage tirage = nullptr;             // nullptr: the law has no draw
   LigneTirageEntier tirageEntier = nullptr;  // the integer-valued laws; nullptr: no draw
 };
