@@ -152,6 +152,18 @@ struct ReglesCourbe {
   bool liste = false;   // its values are its list (Param1), taken in order from the first
 };
 
+// What a law's plotting range takes beyond the general rule (plotting_range.h).
+struct ReglesEtendue {
+  bool valeursDonnees = false;   // the range is the one given (a list of values)
+  std::string_view code = {};    // the law whose range serves; empty: the law's own
+  bool autourDuPoint = false;    // one integer beyond each end of the values (a point mass)
+  bool largeSelonP2 = false;     // only a P2 above 30 makes the range of integers wide (a count of trials)
+  bool quantileIntegre = false;  // the quantiles search with 400 steps of the law's integral
+  bool formeNulle = false;       // a first or second shape of 0: the component's own interval
+  bool zeroSansNonCentre = false;  // without noncentrality (and transformation) the range starts at 0
+  double queueTirage = 0.001;    // the tail of a sample that bounds a range its quantiles miss
+};
+
 struct Famille {
   std::string_view code = {};              // empty for the Burr types (whose codes are filled at start-up) and
                                            // for the heading of the logistic laws
@@ -167,6 +179,7 @@ struct Famille {
   // quantile search keeps that accuracy (and refuses one of 1 or more), and
   // starts from the mean and spread its caller gives.
   bool rechercheALaPrecision = false;
+  ReglesEtendue etendue = {};
   LigneRepartition repartition = nullptr;  // nullptr: the distribution function by code fails
   // P(V > z) computed directly, so that the upper tail keeps its digits;
   // nullptr: 1 - F.

@@ -500,6 +500,7 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
   static const Famille kFamilles[] = {
       {.code = Codebbd,
        .courbe = {.diviseurDensite = 2, .diviseurRepartition = 2},
+       .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return CombinaisonBetas(Codebbd, c, e);
@@ -518,6 +519,7 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .tirage = Tiragebbd},
       {.code = Codebbr,
        .courbe = {.diviseurDensite = 2, .diviseurRepartition = 2},
+       .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return CombinaisonBetas(Codebbr, c, e);
@@ -536,6 +538,7 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .tirage = Tiragebbr},
       {.code = Codebbo,
        .courbe = {.diviseurDensite = 2, .diviseurRepartition = 2},
+       .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return CombinaisonBetas(Codebbo, c, e);

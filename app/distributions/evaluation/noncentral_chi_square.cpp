@@ -571,6 +571,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .moments = MomentsK2,
        .tirage = TirageK2},
       {.code = Codeki2nc,
+       .etendue = {.zeroSansNonCentre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double precision = c.acc;
@@ -614,6 +615,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .tirage = TirageL},
       {.code = CodeL2,
+       .etendue = {.zeroSansNonCentre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
@@ -640,6 +642,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .moments = MomentsL2,
        .tirage = TirageL2},
       {.code = Codeph2nc,
+       .etendue = {.zeroSansNonCentre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double precision = c.acc;

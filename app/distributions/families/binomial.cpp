@@ -218,6 +218,7 @@ std::span<const Famille> FamillesBinomiales() {
   static const Famille kFamilles[] = {
       {.code = Code1Ber,
        .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBernoulli(c.z, c.P1, e);
@@ -238,6 +239,7 @@ std::span<const Famille> FamillesBinomiales() {
            }},
       {.code = Code1B,
        .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomiale(c.z, c.P1, vb::CLng(c.P2), e);

@@ -336,6 +336,7 @@ std::span<const Famille> FamillesHypergeometriques() {
            }},
       {.code = Code1HGNa,
        .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
@@ -363,6 +364,7 @@ std::span<const Famille> FamillesHypergeometriques() {
            }},
       {.code = Code1HGN1,
        .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
@@ -387,6 +389,7 @@ std::span<const Famille> FamillesHypergeometriques() {
            }},
       {.code = Code1HGN2,
        .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);

@@ -147,6 +147,7 @@ std::span<const Famille> FamillesJBeta() {
   static const Famille kFamilles[] = {
       {.code = CodeBetJ,
        .courbe = {.diviseurRepartition = 4},
+       .etendue = {.code = CodeBet},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double tolerance = c.acc;

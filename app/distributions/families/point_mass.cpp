@@ -28,6 +28,7 @@ std::span<const Famille> FamillesPonctuelles() {
       {.code = Code1Pt,
        .entiere = true,
        .courbe = {.entiers = 3},
+       .etendue = {.autourDuPoint = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
              return RepartitionPonctuelle(c.z, c.P1);
