@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -355,7 +356,7 @@ void AppliqueLigne(const Ligne& l, int langue, Reglage& r, TextesReglage& t) {
 
 Reglage PrepareDistribution(const std::string& code, int langue, TextesReglage& t) {
   Reglage r;
-  r.DistributionDiscrete = !code.empty() && code[0] == '1';
+  r.DistributionDiscrete = LoiEntiere(code);
   const std::string parametre = MotReglage("parameter", langue);
   r.legende1 = parametre;
   r.legende2 = MotReglage("parameter2", langue);

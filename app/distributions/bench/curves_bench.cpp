@@ -53,7 +53,7 @@ double Quantile(const std::string& code, const Loi& l, double p, int16_t& err) {
 void Courbe(benchmark::State& state, std::string code, int16_t genre) {
   Bibliotheques();
   const Loi l = Parametres(code);
-  const bool entier = IsIntegerValuedCode(code);
+  const bool entier = LoiEntiere(code);
   int16_t e1 = 0, e2 = 0;
   double minX = Quantile(code, l, 0.001, e1), maxX = Quantile(code, l, 0.999, e2);
   if (e1 != 0 || e2 != 0 || !(maxX > minX)) minX = 0.05, maxX = 0.95;

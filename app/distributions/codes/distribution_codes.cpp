@@ -7,5 +7,3 @@ void InitialiseCodesDistributions() {
 }
 
 std::string CodeBurrUsuel(int type) { return "Bu" + std::to_string(type); }
-
-bool IsIntegerValuedCode(std::string_view code) { return !code.empty() && code.front() == '1'; }

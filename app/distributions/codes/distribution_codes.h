@@ -175,9 +175,6 @@ void InitialiseCodesDistributions();
 // The code that InitialiseCodesDistributions gives the Burr type (1 ... 12).
 std::string CodeBurrUsuel(int type);
 
-// A code whose first character is "1" names an integer-valued distribution.
-bool IsIntegerValuedCode(std::string_view code);
-
 // What a law's values are: reals, integers, or none (a heading of the
 // Distributions menu).
 enum class DistributionKind { Continuous, IntegerValued, None };

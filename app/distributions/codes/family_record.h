@@ -43,6 +43,16 @@ struct ComposanteDensite {
 // The density (the probability for integer-valued codes) of one component at v.
 using LigneDensite = double (*)(ComposanteDensite& c, double v, int16_t& err);
 
+// The moment-matched approximation that a law's density row reads
+// (ComposanteDensite's A1, A2, A3 and var), prepared once per curve for each
+// component from its P1 … P5.
+using LigneApproximation = void (*)(double P1, double P2, double P3, double P4, double P5, double& A1, double& A2,
+                                    double& A3, double& var);
+
+// The mass of a law's density row at P1 … P5 where it is not 1 (a density
+// curve is divided by it); false where it is 1.
+using LigneMasse = bool (*)(double P1, double P2, double P3, double P4, double P5, double& masse);
+
 enum class AbsenceDensite {
   Aucune,       // the code has a row
   Silencieuse,  // "imp": the curve fails without a message
@@ -54,6 +64,22 @@ enum class AbsenceDensite {
 // A run-time error inside means the same. pc is 1 - p, exact where it is the
 // smaller of the two (a reversed p keeps its digits there).
 using LigneQuantile = bool (*)(double p, double pc, double a, double b, double c, double& q, int16_t& err);
+
+// A counting law's mean, standard deviation and skewness at its first three
+// parameters, where the quantile search starts; false where it has none.
+using LigneDepartCompte = bool (*)(double a, double b, double c, double& moyenne, double& ecart, double& asymetrie);
+
+// The sum of a counting law's probabilities from the bottom of its support,
+// by the ratio of neighbours. The sum takes at most kTermesSomme terms, from
+// a first one of at least kPlusPetitPremier.
+inline constexpr int kTermesSomme = 1000;
+inline constexpr double kPlusPetitPremier = 1e-290;
+struct SommeCompte {
+  // The support and its first probability at the first three parameters;
+  // false where the sum is not taken.
+  bool (*debut)(double a, double b, double c, double& bas, double& haut, double& premier) = nullptr;
+  double (*rapport)(double a, double b, double c, double k) = nullptr;  // P(k + 1)/P(k)
+};
 
 // True when P1 … P5 are parameters of the law (a Weibull shape above 0, a
 // sample no larger than its population).
@@ -105,22 +131,66 @@ using LigneMoments = void (*)(const ParametresMoments& p, EtatMoments& L, const 
 struct TirageFamille;
 // One untransformed variate V of the law (draw_rows.h).
 using LigneTirage = double (*)(TirageFamille& t);
+// The code whose draw serves the law at these parameters (P[1] … P[7], which
+// it rewrites for that code), the law's own where its draw serves.
+using ReecritureTirage = std::string_view (*)(double* P);
 // One deviate of an integer-valued law from its first four parameters, into
 // x; a law without a draw at these parameters leaves x and sets err to -2.
 using LigneTirageEntier = void (*)(int32_t& x, double par1, double par2, double par3, double par4, int32_t& seed,
                                    int16_t& err);
 
+// The integration steps of a distribution function that is an integral.
+inline constexpr int32_t kPasRepartition = 400;
+
+// How a law's curves are drawn where the general rule does not serve.
+struct ReglesCourbe {
+  // A slow law's screen curves take the screen's points divided by these:
+  // for its density, for its distribution functions.
+  int16_t diviseurDensite = 1, diviseurRepartition = 1;
+  int32_t pas = kPasRepartition;  // the integration steps of the distribution function at each point
+  int32_t entiers = 0;  // the integers of its curves whatever the range (a point mass: 3); 0: the range's
+  bool liste = false;   // its values are its list (Param1), taken in order from the first
+};
+
+// What a law's plotting range takes beyond the general rule (plotting_range.h).
+struct ReglesEtendue {
+  bool valeursDonnees = false;   // the range is the one given (a list of values)
+  std::string_view code = {};    // the law whose range serves; empty: the law's own
+  bool autourDuPoint = false;    // one integer beyond each end of the values (a point mass)
+  bool largeSelonP2 = false;     // only a P2 above 30 makes the range of integers wide (a count of trials)
+  bool quantileIntegre = false;  // the quantiles search with 400 steps of the law's integral
+  bool formeNulle = false;       // a first or second shape of 0: the component's own interval
+  bool zeroSansNonCentre = false;  // without noncentrality (and transformation) the range starts at 0
+  double queueTirage = 0.001;    // the tail of a sample that bounds a range its quantiles miss
+};
+
 struct Famille {
   std::string_view code = {};              // empty for the Burr types (whose codes are filled at start-up) and
                                            // for the heading of the logistic laws
   int16_t typeBurr = 0;                    // 1 … 12 for "Bu1" … "Bu12"
+  // An integer-valued law (its code starts with "1"): its density is a
+  // probability, its curves and draws are counts.
+  bool entiere = false;
+  // The integration steps of the distribution function where the caller
+  // gives none.
+  int32_t pasRepartition = kPasRepartition;
+  ReglesCourbe courbe = {};
+  // A distribution function that is an integral to the accuracy asked: the
+  // quantile search keeps that accuracy (and refuses one of 1 or more), and
+  // starts from the mean and spread its caller gives.
+  bool rechercheALaPrecision = false;
+  ReglesEtendue etendue = {};
   LigneRepartition repartition = nullptr;  // nullptr: the distribution function by code fails
   // P(V > z) computed directly, so that the upper tail keeps its digits;
   // nullptr: 1 - F.
   LigneRepartition complement = nullptr;
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
+  LigneApproximation approximation = nullptr;  // nullptr: the density row takes none
+  LigneMasse masse = nullptr;                  // nullptr: the density row's mass is 1
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
+  LigneDepartCompte departCompte = nullptr;  // nullptr: the integer search starts by halving
+  SommeCompte sommeCompte = {};              // debut nullptr: no sum
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;
   // Not nullptr and true: a two-sided transformation of the law needs no pass
@@ -137,6 +207,7 @@ struct Famille {
   // Moments and draw.
   ReecritureMoments versMoments = nullptr;  // nullptr: the law's own row serves
   LigneMoments moments = nullptr;           // nullptr: the moments are refused
+  ReecritureTirage versTirage = nullptr;    // nullptr: the law's own draw serves
   LigneTirage tirage = nullptr;             // nullptr: the law has no draw
   LigneTirageEntier tirageEntier = nullptr;  // the integer-valued laws; nullptr: no draw
 };

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <string_view>
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
-#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/distributions/draws/sample_readers.h"
 #include "app/distributions/draws/sampling_run.h"
@@ -18,12 +17,6 @@ std::vector<double> EffectifsTirages;
 namespace {
 
 struct EchecEtendue {};
-
-bool Parmi(const std::string& code, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes)
-    if (code == c) return true;
-  return false;
-}
 
 struct Loi {
   const std::string& code;
@@ -108,16 +101,19 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
                                  double variance, double Precision, double& marked, double& median, int16_t& medianFlag,
                                  double& q1, int16_t& q1Flag, double& q3, int16_t& q3Flag) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-  if (TdisDonne == CodeEL || TdisDonne == Code1EL) {
+  const Famille* donnee = TrouveEnregistrement(TdisDonne);
+  if (donnee && donnee->etendue.valeursDonnees) {
     lower = O;
     upper = P;
     return 0;
   }
   try {
-    const std::string Tdis = TdisDonne == CodeBetJ ? std::string(CodeBet) : TdisDonne;
+    const std::string Tdis = donnee && !donnee->etendue.code.empty() ? std::string(donnee->etendue.code) : TdisDonne;
+    const Famille* famille = Tdis == TdisDonne ? donnee : TrouveEnregistrement(Tdis);
+    const ReglesEtendue regles = famille ? famille->etendue : ReglesEtendue{};
     const Loi loi{Tdis, Transfo, r, Composantes, TransPosition, TransEchelle, CTronc, ProbaD, ProbaDE, D, E};
     const double sd = variance > 0 ? std::sqrt(variance) : 0;
-    const bool entier = !Tdis.empty() && Tdis[0] == '1';
+    const bool entier = famille && famille->entiere;
     bool basDeplace = false, hautDeplace = false, tirageUtilisable = false, casBeta = false;
     bool repliBas = false, repliHaut = false;
     double q01 = 0, q99 = 0;
@@ -126,9 +122,8 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     if (entier) {
       marked = median = mean;
       if (CTronc != 0) marked = 1e300;
-      const bool large =
-          P - O > 50 && (!Parmi(Tdis, {Code1B, Code1Ber, Code1HGNa, Code1HGN1, Code1HGN2}) || Param2.at(1) > 30);
-      if (Tdis == Code1Pt) {
+      const bool large = P - O > 50 && (!regles.largeSelonP2 || Param2.at(1) > 30);
+      if (regles.autourDuPoint) {
         lower = O - 1;
         upper = P + 1;
       } else if (!large) {
@@ -138,9 +133,7 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
         EtendueEntiere(loi, O, P, mean, sd, Precision, lower, upper);
       }
     } else {
-      const bool integre = Parmi(Tdis, {Codebbr, Codebbd, Codebbo, Codebbp, CodeDr, CodeDd, CodeDp, CodeDdr1,
-                                         CodeDdr2, CodeDdr12, CodeDrS});
-      int32_t pas = integre ? 400 : 0;
+      int32_t pas = regles.quantileIntegre ? 400 : 0;
       auto Q = [&](double p, double precision, int16_t& err) {
         err = 0;
         return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Composantes, TransPosition,
@@ -148,14 +141,14 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
       };
       const bool fini = std::abs(P - O) < 1e100;
       const double delta = std::abs(P - O) / 10000;
-      if (Tdis == CodeBet && (Param1.at(1) == 0 || Param2.at(1) == 0)) {
+      if (regles.formeNulle && (Param1.at(1) == 0 || Param2.at(1) == 0)) {
         casBeta = true;
         lower = Position.at(1);
         upper = Position.at(1) + Echelle.at(1);
         marked = Position.at(1) - 1;
       } else {
         int16_t e1 = 0, e2 = 0;
-        if (Parmi(Tdis, {CodeL2, Codeki2nc, Codeph2nc}) && NonCentre.at(1) == 0 && Transfo.empty()) {
+        if (regles.zeroSansNonCentre && NonCentre.at(1) == 0 && Transfo.empty()) {
           lower = 0;
         } else {
           lower = Q(0.005, 1e-5, e1);
@@ -183,7 +176,7 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
           TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Composantes, TransPosition, TransEchelle, 0, 0, D, E, n,
                           200, kNomTirageEtendue, O, P, moyenneTirage, ecartTirage, arret, etat, liste);
           tirageUtilisable = arret == 0 && etat == 0;
-          const double pq = Parmi(Tdis, {CodenorR, CodenorRdll}) ? 0.01 : 0.001;
+          const double pq = regles.queueTirage;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
           const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && variance > 0;
           if (repliBas) {

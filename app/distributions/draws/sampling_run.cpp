@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/distributions/draws/family_draws.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/random_variates.h"
@@ -173,7 +174,7 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     std::vector<double> cumul(K + 1, 0.0);
     for (size_t i = 1; i <= K; ++i) cumul[i] = cumul[i - 1] + Poids[i];
 
-    const bool entier = !Tdis.empty() && Tdis[0] == '1';
+    const bool entier = LoiEntiere(Tdis);
     int32_t acceptes = 0;
     double essais = 0, somme = 0, sommeCarres = 0;
     bool premier = true;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/draws/family_draws.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/random_generator.h"
@@ -57,22 +57,8 @@ void TireValeurDistribution(int16_t /*firstCall*/, double& value, std::string co
   value = 0;
   double P[8] = {0, P1, P2, P3, P4, P5, P6, P7};
   try {
-    if (code == CodeBetP && std::abs(P[5]) < 1e-14) code = CodeUni;
-    if (code == CodeFE) {
-      if (P[5] == 0) {
-        code = CodeUni;
-      } else if (P[5] == 1) {
-        code = Codenor;
-      } else if (P[5] == 2) {
-        code = CodeLa;
-        P[7] *= 2;
-      } else {
-        code = CodeDGP;
-        P[2] = P[5] / 2;
-        P[5] = P[2];
-        P[7] *= vb::Power(2, P[5]);
-      }
-    }
+    if (const Famille* famille = TrouveFamille(code); famille && famille->versTirage)
+      code = famille->versTirage(P);
     const double V = TireVariableFamille(code, P, param1, seed, err);
     double x = vb::Checked(P[6] + P[7] * V);
     if (absolute != 0) x = std::abs(x);

@@ -499,6 +499,8 @@ double Tiragebbo(TirageFamille& t) {
 std::span<const Famille> FamillesCombinaisonsBetas() {
   static const Famille kFamilles[] = {
       {.code = Codebbd,
+       .courbe = {.diviseurDensite = 2, .diviseurRepartition = 2},
+       .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return CombinaisonBetas(Codebbd, c, e);
@@ -516,6 +518,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .moments = Momentsbbd,
        .tirage = Tiragebbd},
       {.code = Codebbr,
+       .courbe = {.diviseurDensite = 2, .diviseurRepartition = 2},
+       .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return CombinaisonBetas(Codebbr, c, e);
@@ -533,6 +537,8 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .moments = Momentsbbr,
        .tirage = Tiragebbr},
       {.code = Codebbo,
+       .courbe = {.diviseurDensite = 2, .diviseurRepartition = 2},
+       .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return CombinaisonBetas(Codebbo, c, e);

@@ -12,6 +12,7 @@
 #include "app/distributions/special/hyperbolic_functions.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_student.h"
@@ -151,6 +152,14 @@ double TirageRM(TirageFamille& t) { return CorrelationMultiple(t, false); }
 
 double TirageR2M(TirageFamille& t) { return CorrelationMultiple(t, true); }
 
+// The row reads the K-prime approximation at the noncentrality that r's
+// parameters give.
+void ApproximationR(double P1, double P2, double P3, double P4, double P5, double& A1, double& A2, double& A3,
+                    double& var) {
+  const double q = P5 < 1 ? P5 * vb::Sqr(vb::Divide(P2, 1 - P5 * P5)) : kInfiniDegres;
+  ApproximationDensite<CodeKp, 0.01>(P1, P2, P3, P4, q, A1, A2, A3, var);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -178,6 +187,7 @@ std::span<const Famille> FamillesCorrelation() {
                return DensiteCorrelationSimple(v, c.P2, c.P3, c.P5, c.A1, c.A2, c.A3, c.var, p);
              });
            },
+       .approximation = ApproximationR,
        .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos - r.s : r.pos + r.s); },
        .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + r.s : r.pos - r.s); },
        // Two degrees of freedom (n - 1 and n - 2 from the windows) and a

@@ -153,11 +153,14 @@ double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std
 
 namespace {
 
+bool Entiere(const LoiParCode& loi) { return loi.famille && loi.famille->entiere; }
+
+int32_t PasParDefaut(const LoiParCode& loi) { return loi.famille ? loi.famille->pasRepartition : kPasRepartition; }
+
 // A continuous law's components alone between x and the value: each gives
 // either tail of its own.
-bool QueuesDirectes(const LoiParCode& loi, const std::string& Tdis, const std::string& Transfo, int16_t CTronc,
-                    int16_t ModeIntervalle) {
-  return !loi.methode && !(!Tdis.empty() && Tdis[0] == '1') && Transfo.empty() && CTronc == 0 && ModeIntervalle == 0;
+bool QueuesDirectes(const LoiParCode& loi, const std::string& Transfo, int16_t CTronc, int16_t ModeIntervalle) {
+  return !loi.methode && !Entiere(loi) && Transfo.empty() && CTronc == 0 && ModeIntervalle == 0;
 }
 
 double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas, const std::string& Tdis,
@@ -166,7 +169,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
                    double TransPosition, double TransEchelle, double Precision, int16_t& Erreur,
                    bool superieure = false) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-  const bool directes = QueuesDirectes(loi, Tdis, Transfo, CTronc, ModeIntervalle);
+  const bool directes = QueuesDirectes(loi, Transfo, CTronc, ModeIntervalle);
   if (superieure && !directes) {
     const double F = Repartition(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE,
                                  D, E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
@@ -174,7 +177,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
   }
   // A negative scale of X asks the other tail of each component.
   const bool haut = directes && superieure != (TransEchelle < 0);
-  Commence(NombrePas, Tdis, Erreur);
+  Commence(NombrePas, PasParDefaut(loi), Erreur);
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
   // Every comparison with a NaN point is false: it would pass for a point below the support.
   if (x != x) {
@@ -183,7 +186,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
   }
   try {
     double S = 0;
-    if (!Tdis.empty() && Tdis[0] == '1') {
+    if (Entiere(loi)) {
       if (CTronc != 0) {
         if (D - x > 1e-14) return 0;
         if (x - E + 1 > 1e-14) return 1;
@@ -304,11 +307,10 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
 // A call with every point in the plain case: one component of weight above 0
 // of a law with a record, no transformation (a negative scale of it would
 // complement), no truncation, no interval.
-bool CasSimple(const LoiParCode& loi, const std::string& Tdis, const std::string& Transfo, int16_t CTronc,
-               int16_t ModeIntervalle, const std::vector<double>& Poids, double TransEchelle) {
-  return !loi.methode && loi.famille && loi.famille->repartition && !(!Tdis.empty() && Tdis[0] == '1') &&
-         Transfo.empty() && CTronc == 0 && ModeIntervalle == 0 && Poids.size() == 2 && Poids[1] > 0 &&
-         !(TransEchelle < 0);
+bool CasSimple(const LoiParCode& loi, const std::string& Transfo, int16_t CTronc, int16_t ModeIntervalle,
+               const std::vector<double>& Poids, double TransEchelle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !Entiere(loi) && Transfo.empty() && CTronc == 0 &&
+         ModeIntervalle == 0 && Poids.size() == 2 && Poids[1] > 0 && !(TransEchelle < 0);
 }
 
 }  // namespace
@@ -322,14 +324,13 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                      ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
 }
 
-bool RepartitionUnComposantSimple(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle) {
-  return !loi.methode && loi.famille && loi.famille->repartition && !(!Tdis.empty() && Tdis[0] == '1') &&
-         ModeIntervalle == 0;
+bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !Entiere(loi) && ModeIntervalle == 0;
 }
 
-double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis, double x,
-                              const ComposantesLoi& Composantes, double Precision, int16_t& Erreur) {
-  Commence(NombrePas, Tdis, Erreur);
+double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const ComposantesLoi& Composantes,
+                              double Precision, int16_t& Erreur) {
+  Commence(NombrePas, PasParDefaut(loi), Erreur);
   if (x != x) {
     Erreur = -1;
     return 0;
@@ -368,11 +369,12 @@ double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparee
   // Told once the component is made: until then each point prepares it.
   using Forme = ComposantesPreparees::Forme;
   if (preparees.forme == Forme::Inconnue) {
-    if (!CasSimple(loi, Tdis, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) {
+    if (!CasSimple(loi, Transfo, CTronc, ModeIntervalle, Poids, TransEchelle)) {
       preparees.forme = Forme::Generale;
     } else if (preparees.composantes.size() == 2 && preparees.composantes[1].prete) {
       preparees.forme = Forme::Simple;
       preparees.ligne = loi.famille->repartition;
+      preparees.pas = loi.famille->pasRepartition;
       preparees.poids = Poids[1];
     }
   }

@@ -67,11 +67,11 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
 // Whether a call of one component at position 0 and scale 1, without
 // transformation or truncation, is the plain case that RepartitionUnComposant
 // answers: a continuous law with a distribution function, no interval.
-bool RepartitionUnComposantSimple(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle);
+bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle);
 // CalculeRepartition of that call (arrays of one component, element 0 unused),
 // the same steps without the general ones: a single F pays for its law.
-double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis, double x,
-                              const ComposantesLoi& Composantes, double Precision, int16_t& Erreur);
+double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const ComposantesLoi& Composantes,
+                              double Precision, int16_t& Erreur);
 
 // P(X > x) (mode 0 only): the laws' complements where no transformation,
 // truncation or p-value method stands between, else 1 - F.
@@ -97,6 +97,7 @@ struct ComposantesPreparees {
   enum class Forme : uint8_t { Inconnue, Generale, Simple } forme = Forme::Inconnue;
   LigneRepartition ligne = nullptr;
   double poids = 0;
+  int32_t pas = kPasRepartition;  // the law's steps where the caller gives none
 };
 
 namespace repartition_par_code {
@@ -105,9 +106,9 @@ namespace repartition_par_code {
 extern int64_t evaluations;
 
 // What every evaluation does first.
-inline void Commence(int32_t& NombrePas, const std::string& Tdis, int16_t& Erreur) {
+inline void Commence(int32_t& NombrePas, int32_t pasParDefaut, int16_t& Erreur) {
   ++evaluations;
-  if (NombrePas == 0) NombrePas = Tdis == Codeimp ? 10 : 400;
+  if (NombrePas == 0) NombrePas = pasParDefaut;
   Erreur = 0;
 }
 
@@ -159,11 +160,10 @@ inline double Probabilite(double S, int16_t& Erreur) {
 
 // The two ways of the call below: a point of a call told plain, and any other.
 // Inline, so that a curve or a search runs a plain point in its own loop.
-inline double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, const std::string& Tdis,
-                                double x, double Precision, double TransEchelle, int16_t& Erreur,
-                                bool superieure = false) {
+inline double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, double x, double Precision,
+                                double TransEchelle, int16_t& Erreur, bool superieure = false) {
   using namespace repartition_par_code;
-  Commence(NombrePas, Tdis, Erreur);
+  Commence(NombrePas, preparees.pas, Erreur);
   try {
     const double S = Ajoute(0, preparees.ligne, preparees.composantes[1], preparees.poids, x, false, Precision,
                             TransEchelle, NombrePas, Erreur, superieure);
@@ -188,7 +188,7 @@ inline double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& pr
                                  int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
                                  double TransEchelle, double Precision, int16_t& Erreur, bool superieure = false) {
   if (preparees.forme == ComposantesPreparees::Forme::Simple) [[likely]]
-    return RepartitionSimple(preparees, NombrePas, Tdis, x, Precision, TransEchelle, Erreur, superieure);
+    return RepartitionSimple(preparees, NombrePas, x, Precision, TransEchelle, Erreur, superieure);
   return RepartitionPreparee(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
                              x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur,
                              superieure);

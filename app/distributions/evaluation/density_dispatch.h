@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "app/distributions/codes/family_record.h"
@@ -18,10 +17,10 @@ struct ApproximationsDensite {
   double var = 0;
 };
 
-// The approximation parameters of every component of positive weight whose
-// code uses them; the others keep 0, and a code that uses none gets empty
-// arrays (each component's are 0).
-ApproximationsDensite PrepareApproximations(const std::string& code, const std::vector<double>& Poids,
+// The approximation parameters of every component of positive weight of a law
+// whose record takes them; the others keep 0, and a law that takes none gets
+// empty arrays (each component's are 0).
+ApproximationsDensite PrepareApproximations(const Famille* famille, const std::vector<double>& Poids,
                                             const std::vector<double>& Param1, const std::vector<double>& Param2,
                                             const std::vector<double>& Param3, const std::vector<double>& Param4,
                                             const std::vector<double>& NonCentre);

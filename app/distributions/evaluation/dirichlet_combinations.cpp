@@ -191,6 +191,7 @@ double Tiragebopd(TirageFamille& t) {
 std::span<const Famille> FamillesCombinaisonsDirichlet() {
   static const Famille kFamilles[] = {
       {.code = Codebbp,
+       .etendue = {.quantileIntegre = true},
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteProduitBetas(v, c.P1, c.P2, c.P3, c.P4);
@@ -223,6 +224,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .moments = SansMoments,
        .tirage = Tiragebopd},
       {.code = CodeDr,
+       .etendue = {.quantileIntegre = true},
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v, c.P1, c.P2);
@@ -235,6 +237,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .moments = MomentsDr,
        .tirage = TirageDr},
       {.code = CodeDrS,
+       .etendue = {.quantileIntegre = true},
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              const double f = DensiteRapportDirichlet(vb::Divide(v, 1 - v), c.P1, c.P2);
@@ -247,6 +250,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .noms = {"Dirichlet: rapport 1/(1+2)", "Dirichlet: ratio 1/(1+2)"},
        .tirage = TirageDrS},
       {.code = CodeDp,
+       .etendue = {.quantileIntegre = true},
        .densite = DensiteEchec,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupFixeeUn,
@@ -255,6 +259,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .noms = {"Dirichlet: produit 1×2", "Dirichlet: product 1×2"},
        .tirage = TirageDp},
       {.code = CodeDd,
+       .etendue = {.quantileIntegre = true},
        .densite = DensiteEchec,
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
@@ -263,6 +268,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .noms = {"Dirichlet: différence 1-2", "Dirichlet: difference 1-2"},
        .tirage = TirageDd},
       {.code = CodeDdr1,
+       .etendue = {.quantileIntegre = true},
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(1 - v, c.P2, c.P1);
@@ -275,6 +281,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .moments = MomentsDdr1,
        .tirage = TirageDdr1},
       {.code = CodeDdr2,
+       .etendue = {.quantileIntegre = true},
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportDirichlet(v + 1, c.P1, c.P2);
@@ -287,6 +294,7 @@ std::span<const Famille> FamillesCombinaisonsDirichlet() {
        .moments = MomentsDdr2,
        .tirage = TirageDdr2},
       {.code = CodeDdr12,
+       .etendue = {.quantileIntegre = true},
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              const double f = DensiteRapportDirichlet(vb::Divide(v + 2, 2 - v), c.P1, c.P2);

@@ -7,25 +7,12 @@
 #include <limits>
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
-#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
-
-// The counting laws whose search has a start near the quantile.
-enum class Compte { Autre, Poisson, BinomialeNegative, BinomialeNegativeEssais, Binomiale, Hypergeometrique };
-
-Compte CompteDe(const std::string& code) {
-  if (code == Code1P) return Compte::Poisson;
-  if (code == Code1BN1) return Compte::BinomialeNegative;
-  if (code == Code1BN2) return Compte::BinomialeNegativeEssais;
-  if (code == Code1B) return Compte::Binomiale;
-  if (code == Code1HG) return Compte::Hypergeometrique;
-  return Compte::Autre;
-}
 
 struct Recherche {
   const std::string& code;
@@ -39,7 +26,8 @@ struct Recherche {
   // from its density row, as the ordinate routine gives them at one point.
   LigneDensite ligne = nullptr;
   ComposanteDensite composante{};
-  Compte compte = CompteDe(code);
+  // The counting law's start and sum, from its record.
+  const Famille* compte = loi.methode ? nullptr : loi.famille;
 
   // One component, untruncated, with neither position nor scale.
   bool SimpleComposante() const {
@@ -61,11 +49,11 @@ struct Recherche {
   ComposantesLoi Composantes() const { return {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}; }
 
   void PrepareLigne() {
-    if (tronc != 0 || d == 0 || poids.size() != 2 || !(poids[1] > 0) || !IsIntegerValuedCode(code)) return;
+    if (tronc != 0 || d == 0 || poids.size() != 2 || !(poids[1] > 0)) return;
     for (const auto* v : P)
       if (v->size() != 2) return;
     const Famille* famille = loi.methode ? nullptr : loi.famille;
-    if (!famille || !famille->densite) return;
+    if (!famille || !famille->entiere || !famille->densite) return;
     const auto p = [this](int i) { return (*P[i])[1]; };
     if (!ComposanteAdmise(*famille, p(0), p(1), p(2), p(3), p(4), p(5), p(6))) return;
     composante.P1 = p(0);
@@ -114,45 +102,18 @@ struct Recherche {
   }
 };
 
-// A start near the quantile for the Poisson and negative-binomial laws, whose
-// support is unbounded, and for the binomial and hypergeometric laws, whose
-// halving would take some log2 of the support's width: the normal
-// approximation with its skewness term (Cornish–Fisher) and the half-step of
-// the continuity correction. NaN where there is none (other laws, mixtures,
-// truncation, a transform).
+// A start near the quantile for the counting laws whose record gives their
+// moments (the Poisson and negative-binomial laws, whose support is
+// unbounded, and the binomial and hypergeometric laws, whose halving would
+// take some log2 of the support's width): the normal approximation with its
+// skewness term (Cornish–Fisher) and the half-step of the continuity
+// correction. NaN where there is none (other laws, mixtures, truncation, a
+// transform).
 double Depart(const Recherche& s, double p) {
   const double aucun = std::nan("");
-  if (!s.SimpleComposante()) return aucun;
-  const double a = (*s.P[0])[1], b = (*s.P[1])[1];
+  if (!s.SimpleComposante() || !s.compte || !s.compte->departCompte) return aucun;
   double moyenne = 0, ecart = 0, asymetrie = 0;
-  if (s.compte == Compte::Poisson) {
-    if (!(a > 0 && a < 1e15)) return aucun;
-    moyenne = a;
-    ecart = std::sqrt(a);
-    asymetrie = 1 / ecart;
-  } else if (s.compte == Compte::BinomialeNegative || s.compte == Compte::BinomialeNegativeEssais) {
-    // Failures before the b-th success of probability a (trials for 1BN2).
-    if (!(a > 0 && a < 1 && b > 0 && b < 1e15)) return aucun;
-    const double v = b * (1 - a);
-    moyenne = v / a + (s.compte == Compte::BinomialeNegativeEssais ? b : 0);
-    ecart = std::sqrt(v) / a;
-    asymetrie = (2 - a) / std::sqrt(v);
-  } else if (s.compte == Compte::Binomiale) {
-    // Successes in b trials of probability a.
-    if (!(a > 0 && a < 1 && b >= 1 && b < 1e15)) return aucun;
-    moyenne = b * a;
-    ecart = std::sqrt(moyenne * (1 - a));
-    asymetrie = (1 - 2 * a) / ecart;
-  } else if (s.compte == Compte::Hypergeometrique) {
-    // Marked units in a sample of b from a population of a with c marked.
-    const double N = a, n = b, K = (*s.P[2])[1];
-    if (!(N > 2 && N < 1e15 && n > 0 && n < N && K > 0 && K < N)) return aucun;
-    moyenne = n * K / N;
-    ecart = std::sqrt(moyenne * (1 - K / N) * (N - n) / (N - 1));
-    asymetrie = (N - 2 * K) * (N - 2 * n) * std::sqrt(N - 1) / ((N - 2) * std::sqrt(n * K * (N - K) * (N - n)));
-  } else {
-    return aucun;
-  }
+  if (!s.compte->departCompte((*s.P[0])[1], (*s.P[1])[1], (*s.P[2])[1], moyenne, ecart, asymetrie)) return aucun;
   if (!(ecart > 0)) return aucun;
   const double z = QuantileNormaleApproche(p);
   const double k = std::ceil(moyenne + ecart * (z + asymetrie * (z * z - 1) / 6) - 0.5);
@@ -171,59 +132,21 @@ double Depart(const Recherche& s, double p) {
 // another law or form, a support not searched from its bottom, an answer at
 // the top of the range searched.
 double QuantileParSomme(const Recherche& s, double p) {
-  constexpr int kTermes = 1000;
-  constexpr double kRelatif = 1e-11, kAbsolu = 1e-13, kPlusPetitPremier = 1e-290;
+  constexpr double kRelatif = 1e-11, kAbsolu = 1e-13;
   const double aucun = std::nan("");
-  if (!s.SimpleComposante() || s.poids[1] != 1) return aucun;
+  if (!s.SimpleComposante() || s.poids[1] != 1 || !s.compte) return aucun;
+  const SommeCompte somme = s.compte->sommeCompte;
+  if (!somme.debut) return aucun;
   const auto entier = [](double v) { return v == std::floor(v); };
   if (!entier(s.min) || !entier(s.max)) return aucun;
   const double a = (*s.P[0])[1], b = (*s.P[1])[1], K = (*s.P[2])[1];
   double bas = 0, haut = std::numeric_limits<double>::infinity(), premier = 0;
-  switch (s.compte) {
-    case Compte::Binomiale: {
-      // The count is a 32-bit integer in the distribution function.
-      if (!(a > 0 && a < 1 && b >= 1 && b <= INT32_MAX && entier(b))) return aucun;
-      const double exposant = b * std::log1p(-a);
-      if (!(exposant > -690)) return aucun;
-      premier = std::exp(exposant);
-      haut = b;
-      break;
-    }
-    case Compte::Poisson:
-      if (!(a > 0 && a < 690)) return aucun;
-      premier = std::exp(-a);
-      break;
-    case Compte::Hypergeometrique: {
-      const double N = a, n = b;
-      if (!(N > 0 && N <= 1e15 && n > 0 && n < N && K > 0 && K < N && entier(N) && entier(n) && entier(K)))
-        return aucun;
-      bas = std::max(0.0, n + K - N);
-      haut = std::min(n, K);
-      // P(bas) is C(N − K, n)/C(N, n) at bas = 0 and C(K, N − n)/C(N, N − n) above.
-      const double A = bas == 0 ? N - K : K, facteurs = bas == 0 ? n : N - n;
-      if (facteurs > kTermes) return aucun;
-      premier = 1;
-      for (double i = 0; i < facteurs && premier >= kPlusPetitPremier; i += 1) premier *= (A - i) / (N - i);
-      break;
-    }
-    default:
-      return aucun;
-  }
+  if (!somme.debut(a, b, K, bas, haut, premier)) return aucun;
   if (s.min != bas || !(premier >= kPlusPetitPremier)) return aucun;
-  const double rapport = s.compte == Compte::Binomiale ? a / (1 - a) : 0;
   double k = bas, P = premier, S = premier, precedente = 0;
   for (int i = 0; S < p; ++i) {
-    if (i == kTermes || k >= haut) return aucun;
-    switch (s.compte) {
-      case Compte::Binomiale:
-        P *= (b - k) / (k + 1) * rapport;
-        break;
-      case Compte::Poisson:
-        P *= a / (k + 1);
-        break;
-      default:
-        P *= (K - k) * (b - k) / ((k + 1) * (a - K - b + k + 1));
-    }
+    if (i == kTermesSomme || k >= haut) return aucun;
+    P *= somme.rapport(a, b, K, k);
     precedente = S;
     S += P;
     k += 1;

@@ -47,7 +47,7 @@ std::string Construit(int16_t& mode, int16_t indent, std::string variable, const
   v.repli = Tdis;
   std::string n;
   if (famille && famille->notation) n = famille->notation(v);
-  const bool entier = !Tdis.empty() && Tdis[0] == '1';
+  const bool entier = famille && famille->entiere;
   if (!entier) n = v.prefixe + v.D + n;
 
   std::string transformation;

@@ -115,6 +115,7 @@ double TirageEL(TirageFamille& t) {
 std::span<const Famille> FamillesEmpiriques() {
   static const Famille kFamilles[] = {
       {.code = CodeEL,
+       .etendue = {.valeursDonnees = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionEmpiriqueLissee(c.z, *c.param1, e);
@@ -130,6 +131,9 @@ std::span<const Famille> FamillesEmpiriques() {
        .moments = MomentsEL,
        .tirage = TirageEL},
       {.code = Code1EL,
+       .entiere = true,
+       .courbe = {.liste = true},
+       .etendue = {.valeursDonnees = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionEmpirique(c.z, *c.param1, e);

@@ -288,4 +288,9 @@ const Famille* TrouveFamilleNommee(std::string_view code) {
   return nullptr;
 }
 
+bool LoiEntiere(std::string_view code) {
+  const Famille* famille = TrouveEnregistrement(code);
+  return famille && famille->entiere;
+}
+
 const std::vector<const Famille*>& LoisEnregistrees() { return LeRegistre().lois; }

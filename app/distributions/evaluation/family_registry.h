@@ -28,9 +28,12 @@ const Famille* TrouveFamilleNommee(std::string_view code);
 // the Burr types (whose codes are filled at start-up) nor the p-value methods.
 const std::vector<const Famille*>& LoisEnregistrees();
 
-// The kind of a law, from its record: a heading has no values, and a code
-// starting with "1" names an integer-valued law.
+// The kind of a law, from its record: a heading has no values.
 inline DistributionKind GenreLoi(const Famille& famille) {
   if (famille.sansEvaluation) return DistributionKind::None;
-  return IsIntegerValuedCode(famille.code) ? DistributionKind::IntegerValued : DistributionKind::Continuous;
+  return famille.entiere ? DistributionKind::IntegerValued : DistributionKind::Continuous;
 }
+
+// True when the code names an integer-valued law; false for a code that names
+// no law.
+bool LoiEntiere(std::string_view code);

@@ -187,6 +187,9 @@ double Tirageimp(TirageFamille& t) {
 std::span<const Famille> FamillesImplication() {
   static const Famille kFamilles[] = {
       {.code = Codeimp,
+       .pasRepartition = 10,
+       .courbe = {.diviseurDensite = 3, .diviseurRepartition = 3, .pas = 100},
+       .rechercheALaPrecision = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionImplication(c.z, c.P1, c.P2, c.P3, c.P4, *c.nombrePas, c.acc, PrecisionInfRepartition,

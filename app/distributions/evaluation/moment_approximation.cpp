@@ -323,6 +323,14 @@ double TirageBess2(TirageFamille& t) {
   return s - 2 * t.P[5] * t.G(t.P[2] / 2);
 }
 
+// The Bessel laws' rows read the approximation of their second and fifth
+// parameters alone.
+template <const std::string_view& code>
+void ApproximationBessel(double, double P2, double, double, double P5, double& A1, double& A2, double& A3,
+                         double& var) {
+  ApproximationDensite<code, 0.0>(0, P2, 0, 0, P5, A1, A2, A3, var);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -343,6 +351,7 @@ std::span<const Famille> FamillesBessel() {
                return DensiteBesselType1(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
              });
            },
+       .approximation = ApproximationBessel<CodeBess1>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -371,6 +380,7 @@ std::span<const Famille> FamillesBessel() {
                return DensiteBesselType2(v, c.P2, c.P5, c.A1, c.A2, c.A3, p);
              });
            },
+       .approximation = ApproximationBessel<CodeBess2>,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },

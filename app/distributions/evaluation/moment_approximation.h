@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "app/distributions/codes/family_record.h"
 
@@ -16,6 +17,15 @@
 void CalculeParametresApproximation(const std::string& code, double tolerance, double P1, double P2, double P3,
                                     double P4, double P5, double& location, double& echelle, double& degres,
                                     double& moyenne, double& variance);
+
+// The approximation of one component for its law's density row, at the
+// skewness below which it is a normal; its mean is not kept.
+template <const std::string_view& code, double tolerance>
+void ApproximationDensite(double P1, double P2, double P3, double P4, double P5, double& A1, double& A2, double& A3,
+                          double& var) {
+  double moyenne = 0;
+  CalculeParametresApproximation(std::string(code), tolerance, P1, P2, P3, P4, P5, A1, A2, A3, moyenne, var);
+}
 
 // The approximate distribution function at x; 0 with err -1 on failure.
 double RepartitionApprochee(double x, const std::string& code, double P1, double P2, double P3, double P4, double P5,

@@ -199,6 +199,12 @@ double TirageBdnc(TirageFamille& t) {
   return vb::Divide(h, h + g);
 }
 
+// The row reads the noncentral F approximation at twice the shapes.
+void ApproximationBnc(double P1, double P2, double P3, double P4, double P5, double& A1, double& A2, double& A3,
+                      double& var) {
+  ApproximationDensite<CodeFnc, 0.01>(2 * P1, 2 * P2, P3, P4, P5, A1, A2, A3, var);
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -223,6 +229,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaNonCentree(v, c.P1, c.P2, c.P5, c.A1, c.A2, c.A3, e);
            },
+       .approximation = ApproximationBnc,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .nonNegative = NonNegativeToujours,
@@ -274,6 +281,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              double nu2 = c.P2;
              return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
            },
+       .approximation = ApproximationDensite<CodeFnc, 0.01>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

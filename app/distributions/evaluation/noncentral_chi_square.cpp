@@ -581,6 +581,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double nu2 = c.P2, nu3 = c.P3;
              return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
            },
+       .approximation = ApproximationDensite<CodeK2, 0.01>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -594,6 +595,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .moments = MomentsK2,
        .tirage = TirageK2},
       {.code = Codeki2nc,
+       .etendue = {.zeroSansNonCentre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double precision = c.acc;
@@ -634,12 +636,14 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double nu2 = c.P2;
              return Facteur(DensiteLambdaDeux(vb::Checked(v * v), c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e), 2 * v);
            },
+       .approximation = ApproximationDensite<CodeL2, 0.01>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .tirage = TirageL},
       {.code = CodeL2,
+       .etendue = {.zeroSansNonCentre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
@@ -656,6 +660,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              double nu2 = c.P2;
              return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
            },
+       .approximation = ApproximationDensite<CodeL2, 0.01>,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -665,6 +670,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .moments = MomentsL2,
        .tirage = TirageL2},
       {.code = Codeph2nc,
+       .etendue = {.zeroSansNonCentre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double precision = c.acc;

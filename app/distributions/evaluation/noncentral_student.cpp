@@ -611,6 +611,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
            },
+       .approximation = ApproximationDensite<CodeKp, 1e-6>,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double P3, double, double) { return P2 > 0 && P3 > 0; },
@@ -637,6 +638,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
            },
+       .approximation = ApproximationDensite<CodeLp, 1e-6>,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
@@ -663,6 +665,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudentNonCentree(v, c.P5, c.P2, c.A1, c.A2, c.A3, c.var, e);
            },
+       .approximation = ApproximationDensite<Codetnc, 1e-6>,
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },

@@ -115,6 +115,7 @@ double TiragenorR(TirageFamille& t) {
 std::span<const Famille> FamillesRapportNormales() {
   static const Famille kFamilles[] = {
       {.code = CodenorR,
+       .etendue = {.queueTirage = 0.01},
        .densite =
            [](ComposanteDensite& c, double v, int16_t&) {
              return DensiteRapportNormales(v, c.P1, c.P3, c.P2, c.P4, c.P5).value_or(-1);
@@ -125,6 +126,7 @@ std::span<const Famille> FamillesRapportNormales() {
        .noms = {"Normale/Normale - Standard", "Normal/Normal - Standard"},
        .tirage = TiragenorR},
       {.code = CodenorRdll,
+       .etendue = {.queueTirage = 0.01},
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteRapportNormalesDll(v, c.P1, c.P3, c.P2, c.P4, c.P5, e).value_or(-1);

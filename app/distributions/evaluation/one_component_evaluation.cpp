@@ -64,8 +64,8 @@ namespace {
                                                  double Precision, int16_t& Erreur) {
   int32_t pas = 0;
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  if (RepartitionUnComposantSimple(loi, Tdis, ModeIntervalle))
-    return RepartitionUnComposant(loi, pas, Tdis, x, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, Precision,
+  if (RepartitionUnComposantSimple(loi, ModeIntervalle))
+    return RepartitionUnComposant(loi, pas, x, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, Precision,
                                   Erreur);
   return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle,
                             {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur);

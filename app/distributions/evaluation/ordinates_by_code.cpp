@@ -6,11 +6,8 @@
 
 #include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/density_dispatch.h"
-#include "app/distributions/families/density_integration.h"
 #include "app/distributions/evaluation/family_registry.h"
-#include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/guarded_functions.h"
-#include "app/distributions/families/jbeta.h"
 #include "app/distributions/evaluation/variable_transformations.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/file_numbers.h"
@@ -84,10 +81,12 @@ class Ordonnees : public Arguments {
       : Arguments(a),
         loi(loiTrouvee),
         famille(loi.methode ? TrouveFamille(a.code) : loi.famille),
-        pasRepartition(a.code == Codeimp ? 100 : 400) {}
+        courbe(famille ? famille->courbe : ReglesCourbe{}),
+        pasRepartition(courbe.pas) {}
 
   const LoiParCode loi;  // looked up once for every point of the curve
   const Famille* const famille;  // the law's record, for its density row
+  const ReglesCourbe courbe;
   ComposantesPreparees preparees;  // the components read once for every point
   const int32_t pasRepartition;
 
@@ -103,13 +102,12 @@ class Ordonnees : public Arguments {
   bool Grille() {
     switch (cible) {
       case -1: case -9: n = 1; break;
-      case 0: case 4:
+      case 0: case 4: {
         n = Arrondi(surface.LargeurImagePixels() / 1.1);
-        if (code == CodeBetJ && genre >= 2) n = Arrondi(n / 4.0);
-        else if (code == Codeimp) n = Arrondi(n / 3.0);
-        else if (code == Codebbd || code == Codebbr || code == Codebbo) n = Arrondi(n / 2.0);
+        n = Arrondi(n / static_cast<double>(genre >= 2 ? courbe.diviseurRepartition : courbe.diviseurDensite));
         if (n % 2 == 0) ++n;
         break;
+      }
       case 1: {
         const double w = LitNombre(surface.TexteLargeurTrace());
         const double cm = surface.LargeurImprimanteCentimetres();
@@ -120,9 +118,9 @@ class Ordonnees : public Arguments {
       case 2: case 3: n = Arrondi(3 * surface.LargeurImagePixels()); break;
       case 9:
         h = 1;
-        if (code == Code1Pt) {
-          n = 3;
-        } else if (code == Code1EL) {
+        if (courbe.entiers != 0) {
+          n = courbe.entiers;
+        } else if (courbe.liste) {
           n = static_cast<int32_t>(P[0]->size()) - 1;
         } else {
           const double R = maxX - minX + 1;
@@ -154,7 +152,7 @@ class Ordonnees : public Arguments {
       x1 = abscisseUnique;
       h = 0;
     } else {
-      x1 = code == Code1EL ? 1 : minX;
+      x1 = courbe.liste ? 1 : minX;
       if (cible != 9 && cible != 10) h = vb::Divide(maxX - minX, n - 1);
     }
     return true;
@@ -175,7 +173,7 @@ class Ordonnees : public Arguments {
   bool PasseCumulative() {
     const bool garde = genre == 5 || (genre == 4 && entier);
     if (garde) survie.assign(static_cast<size_t>(n) + 1, 0);
-    const bool listeEmpirique = code == Code1EL;
+    const bool listeEmpirique = courbe.liste;
     // Once the first point has told the call plain, the others need none of
     // the general steps.
     const bool peutEtreSimple = cible != 22 && !listeEmpirique && tronc == 0;
@@ -239,7 +237,7 @@ class Ordonnees : public Arguments {
       double o = -1;
       if (x >= bas && x <= haut) {
         int32_t nombrePas = pasRepartition;
-        o = RepartitionSimple(preparees, nombrePas, code, x, 1e-5, echelle, err);
+        o = RepartitionSimple(preparees, nombrePas, x, 1e-5, echelle, err);
         if (o > 1) o = -1;
         if (i == dernier && err == -1) {
           err = 0;
@@ -538,16 +536,16 @@ class PointSimple {
   }
 
   // x is a number and the transformation's scale is not 0.
-  static int16_t Ordonnee(const Famille& famille, bool entier, const std::string& code, double disMin, double disMax,
-                          const ComposantesLoi& c, double d, double x, double& ordonnee, double& maxOrdonnee,
-                          int16_t& nonConvergence, AvisCalcul& avis) {
+  static int16_t Ordonnee(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c, double d,
+                          double x, double& ordonnee, double& maxOrdonnee, int16_t& nonConvergence,
+                          AvisCalcul& avis) {
     try {
       CourbesPoints.Recree(1);
       const ApproximationsDensite a =
-          PrepareApproximations(code, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre);
+          PrepareApproximations(&famille, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre);
       double o = 0;
-      if (!(entier ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence, avis)
-                   : Continue(famille, c, a, d, x, o, nonConvergence, avis))) {
+      if (!(famille.entiere ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence, avis)
+                            : Continue(famille, c, a, d, x, o, nonConvergence, avis))) {
         vb::Close(1);
         return 0;
       }
@@ -621,8 +619,8 @@ class PointSimple {
 // The single point of one plain component, when the call asks for one: true
 // with the routine's answer in fait. Inline in each way of the call.
 [[gnu::always_inline]] inline bool UnPoint(const LoiParCode& loi, int16_t NumeroCourbe, int16_t EcranImprimante,
-                                           int16_t DensRepartition, const std::string& Tdis,
-                                           const std::string& Transfo, int16_t CTronc, double DisMinimum,
+                                           int16_t DensRepartition, const std::string& Transfo, int16_t CTronc,
+                                           double DisMinimum,
                                            double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
                                            double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
                                            double& MaxOrdonnee, int16_t& NonConvergence, AvisCalcul& avis,
@@ -634,9 +632,8 @@ class PointSimple {
     return true;
   }
   MaxOrdonnee = MaxOrdonneeDepart;
-  fait = PointSimple::Ordonnee(*loi.famille, IsIntegerValuedCode(Tdis), Tdis, DisMinimum, DisMaximum, Composantes,
-                               TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonnee, NonConvergence,
-                               avis);
+  fait = PointSimple::Ordonnee(*loi.famille, DisMinimum, DisMaximum, Composantes, TransEchelle, AbscisseUnique,
+                               OrdonneeUnique, MaxOrdonnee, NonConvergence, avis);
   return true;
 }
 
@@ -653,7 +650,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
                          TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   int16_t fait = 0;
-  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
               NonConvergence, SurfaceDessin.avis, fait))
     return fait;
@@ -663,18 +660,18 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
               AbscisseUnique, Minabscisse, Maxabscisse, Moyenne, TropDePoints, NonConvergence},
               loi);
   try {
-    o.entier = IsIntegerValuedCode(Tdis);
+    o.entier = loi.famille && loi.famille->entiere;
     if (o.entier && o.cible != 10) o.cible = o.cible == -1 ? -9 : 9;
     // One point needs no grid, whichever the code; a NaN point has no ordinate.
     if (TransEchelle == 0) return 0;
     if ((o.cible == -1 || o.cible == -9) && AbscisseUnique != AbscisseUnique) return 0;
-    if (Tdis != Code1Pt && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return 0;
+    if (o.courbe.entiers == 0 && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return 0;
     MaxOrdonnee = MaxOrdonneeDepart;
     if (o.cible == 10) Moyenne = Variance = MomentCentre3 = 0;
     if (!o.Grille()) return 0;
     o.PrepareTable();
     const ApproximationsDensite a =
-        PrepareApproximations(Tdis, Poids, Param1, Param2, Param3, Param4, NonCentre);
+        PrepareApproximations(o.famille, Poids, Param1, Param2, Param3, Param4, NonCentre);
     const int16_t genre = DensRepartition;
     if (genre >= 2 || o.cible == 22) {
       if (!o.PasseCumulative()) {
@@ -707,11 +704,9 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
       const double m = Moyenne;
       *MomentCentre4 = vb::Checked(o.S4 - 4 * m * o.S3 + 6 * m * m * o.S2 - 3 * m * m * m * m);
     }
-    if (Tdis == CodeBetJ && genre == 1 && ParametreJBeta != 0 && ParametreJBeta != 1) {
-      double tolerance = 1e-8;
-      int16_t err = 0;
-      const double I = IntegreDensiteSimpson("BetaJ", 0, 1, Param1.at(1), Param2.at(1), 0, Param3.at(1),
-                                             Param4.at(1), NonCentre.at(1), 20, tolerance, err);
+    double I = 0;
+    if (genre == 1 && o.famille && o.famille->masse &&
+        o.famille->masse(Param1.at(1), Param2.at(1), Param3.at(1), Param4.at(1), NonCentre.at(1), I)) {
       IntegraleCourbe = I;
       double somme = 0;
       for (int32_t i = 1; i <= o.n; ++i) {
@@ -749,7 +744,7 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double* MomentCentre4) {
   const LoiParCode loi = TrouveLoi(Tdis);
   int16_t fait = 0;
-  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, CTronc, DisMinimum, DisMaximum,
+  if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
               NonConvergence, SurfaceDessin.avis, fait))
     return fait;

@@ -41,17 +41,20 @@ constexpr double kQueue = 1e-3;
 // The stages of the bracketing steps.
 constexpr int kEtages = 32;
 
-// The search's accuracy in probability: the one asked for "imp", a hundredth
-// of it (at most 1e-5) for the others.
-double PrecisionRecherche(const std::string& Tdis, double Precision) {
-  return Tdis == Codeimp ? Precision : std::min(Precision / 100, 1e-5);
+bool ALaPrecision(const Famille* enregistrement) { return enregistrement && enregistrement->rechercheALaPrecision; }
+
+// The search's accuracy in probability: the one asked for a law whose record
+// keeps it, a hundredth of it (at most 1e-5) for the others.
+double PrecisionRecherche(const Famille* enregistrement, double Precision) {
+  return ALaPrecision(enregistrement) ? Precision : std::min(Precision / 100, 1e-5);
 }
 
 // p outside [0, 1], or a search accuracy of 1 or more: refused even where a
-// closed form would answer. Only "imp" can ask for that accuracy (the others
-// search at 1e-5 at most), so a closed form pays no division here.
-bool DemandeRefusee(const std::string& Tdis, double p, double Precision) {
-  return !(p >= 0 && p <= 1) || (Tdis == Codeimp && Precision >= 1);
+// closed form would answer. Only a law that keeps the accuracy asked can
+// search at that one (the others search at 1e-5 at most), so a closed form
+// pays no division here.
+bool DemandeRefusee(const Famille* enregistrement, double p, double Precision) {
+  return !(p >= 0 && p <= 1) || (ALaPrecision(enregistrement) && Precision >= 1);
 }
 
 // Every weighted component has parameters of its law, as the distribution
@@ -245,9 +248,10 @@ class LoiDeProfondeur {
   if (!cherchee.departPret) {
     double mu, h;
     bool varianceDisponible;
-    // "imp" without a start of its caller's starts from its moments: the
-    // middle of its range, (-1e308 + 1)/2, could never be bracketed.
-    if (Tdis == Codeimp && ProbaDE != 0) {
+    // A law searched at the accuracy asked ("imp") starts from the moments
+    // its caller gives: the middle of its range, (-1e308 + 1)/2, could never
+    // be bracketed.
+    if (ALaPrecision(cherchee.enregistrement) && ProbaDE != 0) {
       varianceDisponible = true;
       mu = ProbaD;
       h = ProbaDE;
@@ -461,7 +465,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
     if (!cherchee.admises) throw EchecQuantile{};
     int16_t mode = transforme && TransformationDeuxCotes(Transfo) ? -1 : ModeIntervalle;
     if (CTronc != 0) p = p * ProbaDE + ProbaD;
-    if (DemandeRefusee(Tdis, p, Precision)) throw EchecQuantile{};
+    if (DemandeRefusee(enregistrement, p, Precision)) throw EchecQuantile{};
     auto enX = [&](double v) {
       return transforme ? TransformationAffine(VersX(Transfo, v, r, p0, L), TransPosition, d) : v;
     };
@@ -472,7 +476,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
                                          Echelle.at(1), Erreur);
       if (nonDisponible == 0) return enX(SurComposant(q, Echelle.at(1), Position.at(1)));
     }
-    double eps = PrecisionRecherche(Tdis, Precision);
+    double eps = PrecisionRecherche(enregistrement, Precision);
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
     double v;
     // The search answers every p inside (0, 1), in relative terms.
@@ -575,7 +579,7 @@ bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double
   try {
     if (reglesEchouent) throw EchecQuantile{};
     Erreur = 0;
-    if (DemandeRefusee(Tdis, Proba, Precision) || !admise) throw EchecQuantile{};
+    if (DemandeRefusee(loi, Proba, Precision) || !admise) throw EchecQuantile{};
     int16_t nonDisponible = 0;
     const double v = QuantileExplicite(Proba, nonDisponible, loi, P1, P2, P5, P7, Erreur);
     if (nonDisponible != 0) return false;

@@ -339,6 +339,7 @@ void Moments1BBN2(const ParametresMoments& p, EtatMoments& L, const std::vector<
 std::span<const Famille> FamillesBetaBinomiales() {
   static const Famille kFamilles[] = {
       {.code = Code1BB,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomiale(c.z, c.P1, c.P2, c.P3, e);
@@ -364,6 +365,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .noms = {"Bêta - Binomiale", "Beta - Binomial"},
        .moments = Moments1BB},
       {.code = Code1BB1,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeGeneraliseeType1(c.z, c.P1, c.P2, c.P3, c.P5, e);
@@ -382,6 +384,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
        .moments = Moments1BB1},
       {.code = Code1BB2,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeGeneraliseeType2(c.z, c.P1, c.P2, c.P3, c.P5, e);
@@ -400,6 +403,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"},
        .moments = Moments1BB2},
       {.code = Code1BB3,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeGeneraliseeType3(c.z, c.P1, c.P2, c.P3, c.P5, e);
@@ -418,6 +422,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"},
        .moments = SansMoments},
       {.code = Code1BBN1,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeNegative(c.z, c.P1, c.P2, c.P3, e);
@@ -433,6 +438,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .noms = {"Bêta - Binomiale-Négative 1 [n-s]", "Beta - Negative-Binomial 1 [n-s]"},
        .moments = Moments1BBN1},
       {.code = Code1BBN2,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeNegativeEssais(c.z, c.P1, c.P2, c.P3, e);

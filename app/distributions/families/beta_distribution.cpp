@@ -109,6 +109,7 @@ double TirageBet(TirageFamille& t) { return t.B(t.P[1], t.P[2]); }
 std::span<const Famille> FamillesBeta() {
   static const Famille kFamilles[] = {
       {.code = CodeBet,
+       .etendue = {.formeNulle = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return BetaSurSupport(c.z, c.P1, c.P2, e);

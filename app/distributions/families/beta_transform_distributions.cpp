@@ -222,6 +222,8 @@ std::span<const Famille> FamillesBetaTransformees() {
        .notation = [](ValeursNotation& v) { return "¤b}" + v.s[5] + "#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Puissance", "Beta - Power"},
        .moments = MomentsBetP,
+       // At a power of 0 the variate is the uniform's.
+       .versTirage = [](double* P) { return std::abs(P[5]) < 1e-14 ? CodeUni : CodeBetP; },
        .tirage = TirageBetP},
   };
   return kFamilles;

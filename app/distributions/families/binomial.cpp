@@ -1,6 +1,7 @@
 #include "app/distributions/families/binomial.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -191,6 +192,29 @@ void Moments1Ber(const ParametresMoments& parametres, EtatMoments& L, const std:
   if (p1 != 0 && p1 != 1) L.Brut(3, p1), L.Brut(4, p1);
 }
 
+// The start and the sum of the integer quantile search: successes in b trials
+// of probability a.
+bool DepartBinomiale(double a, double b, double, double& moyenne, double& ecart, double& asymetrie) {
+  if (!(a > 0 && a < 1 && b >= 1 && b < 1e15)) return false;
+  moyenne = b * a;
+  ecart = std::sqrt(moyenne * (1 - a));
+  asymetrie = (1 - 2 * a) / ecart;
+  return true;
+}
+
+bool DebutBinomiale(double a, double b, double, double& bas, double& haut, double& premier) {
+  // The count is a 32-bit integer in the distribution function.
+  if (!(a > 0 && a < 1 && b >= 1 && b <= INT32_MAX && b == std::floor(b))) return false;
+  const double exposant = b * std::log1p(-a);
+  if (!(exposant > -690)) return false;
+  bas = 0;
+  haut = b;
+  premier = std::exp(exposant);
+  return true;
+}
+
+double RapportBinomiale(double a, double b, double, double k) { return (b - k) / (k + 1) * (a / (1 - a)); }
+
 }  // namespace
 
 void MomentsBinomiale(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
@@ -203,6 +227,8 @@ void MomentsBinomiale(const ParametresMoments& parametres, EtatMoments& L, const
 std::span<const Famille> FamillesBinomiales() {
   static const Famille kFamilles[] = {
       {.code = Code1Ber,
+       .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBernoulli(c.z, c.P1, e);
@@ -226,6 +252,8 @@ std::span<const Famille> FamillesBinomiales() {
              x = TireUniforme(seed) > p ? 0 : 1;
            }},
       {.code = Code1B,
+       .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomiale(c.z, c.P1, vb::CLng(c.P2), e);
@@ -238,6 +266,8 @@ std::span<const Famille> FamillesBinomiales() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomiale(x, c.P1, c.P2, e);
            },
+       .departCompte = DepartBinomiale,
+       .sommeCompte = {DebutBinomiale, RapportBinomiale},
        .borneInf = BorneZero,
        .borneSup = BorneParametreB,
        .arguments =

@@ -67,6 +67,21 @@ std::string_view VersMomentsFE(ParametresMoments& p, int16_t decimales, EtatMome
   return CodeDGP;
 }
 
+// The error law of shape 0, 1 and 2 is the uniform, the normal and the
+// Laplace law; another shape is a double gamma power.
+std::string_view VersTirageFE(double* P) {
+  if (P[5] == 0) return CodeUni;
+  if (P[5] == 1) return Codenor;
+  if (P[5] == 2) {
+    P[7] *= 2;
+    return CodeLa;
+  }
+  P[2] = P[5] / 2;
+  P[5] = P[2];
+  P[7] *= vb::Power(2, P[5]);
+  return CodeDGP;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -91,7 +106,8 @@ std::span<const Famille> FamillesErreur() {
        .notation =
            [](ValeursNotation& v) { return std::string(MotsDeNotation().fErreur) + "#(" + v.f[5] + ")"; },
        .noms = {"Erreur", "Error"},
-       .versMoments = VersMomentsFE},
+       .versMoments = VersMomentsFE,
+       .versTirage = VersTirageFE},
   };
   return kFamilles;
 }

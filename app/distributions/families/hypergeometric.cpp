@@ -298,12 +298,41 @@ void Moments1HGN2(const ParametresMoments& p, EtatMoments& L, const std::vector<
   MomentsHypergeometriqueNegative(Code1HGN2, p, L, d, r);
 }
 
+// The start and the sum of the integer quantile search: marked units in a
+// sample of n from a population of N with K marked.
+bool DepartHypergeometrique(double N, double n, double K, double& moyenne, double& ecart, double& asymetrie) {
+  if (!(N > 2 && N < 1e15 && n > 0 && n < N && K > 0 && K < N)) return false;
+  moyenne = n * K / N;
+  ecart = std::sqrt(moyenne * (1 - K / N) * (N - n) / (N - 1));
+  asymetrie = (N - 2 * K) * (N - 2 * n) * std::sqrt(N - 1) / ((N - 2) * std::sqrt(n * K * (N - K) * (N - n)));
+  return true;
+}
+
+bool DebutHypergeometrique(double N, double n, double K, double& bas, double& haut, double& premier) {
+  const auto entier = [](double v) { return v == std::floor(v); };
+  if (!(N > 0 && N <= 1e15 && n > 0 && n < N && K > 0 && K < N && entier(N) && entier(n) && entier(K)))
+    return false;
+  bas = std::max(0.0, n + K - N);
+  haut = std::min(n, K);
+  // P(bas) is C(N − K, n)/C(N, n) at bas = 0 and C(K, N − n)/C(N, N − n) above.
+  const double A = bas == 0 ? N - K : K, facteurs = bas == 0 ? n : N - n;
+  if (facteurs > kTermesSomme) return false;
+  premier = 1;
+  for (double i = 0; i < facteurs && premier >= kPlusPetitPremier; i += 1) premier *= (A - i) / (N - i);
+  return true;
+}
+
+double RapportHypergeometrique(double N, double n, double K, double k) {
+  return (K - k) * (n - k) / ((k + 1) * (N - K - n + k + 1));
+}
+
 }  // namespace
 
 // The records of the laws of this file.
 std::span<const Famille> FamillesHypergeometriques() {
   static const Famille kFamilles[] = {
       {.code = Code1HG,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometrique(c.z, c.P1, c.P2, c.P3, e);
@@ -316,6 +345,8 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteHypergeometrique(x, c.P1, c.P2, c.P3, e);
            },
+       .departCompte = DepartHypergeometrique,
+       .sommeCompte = {DebutHypergeometrique, RapportHypergeometrique},
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
        // A sample and a count of marked units within the population.
@@ -333,6 +364,8 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = VersLong(succes);
            }},
       {.code = Code1HGNa,
+       .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegativeAlternative(c.z, c.P1, c.P2, c.P3, e);
@@ -363,6 +396,8 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = VersLong(TireBetaBinomiale(a, b, N - a - b, seed, propre) + a);
            }},
       {.code = Code1HGN1,
+       .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z, c.P1, c.P2, c.P3, e);
@@ -390,6 +425,8 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = TireBetaBinomiale(a, b - a + 1, N - b, seed, propre);
            }},
       {.code = Code1HGN2,
+       .entiere = true,
+       .etendue = {.largeSelonP2 = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNegative(c.z - c.P2, c.P1, c.P2, c.P3, e);
@@ -417,6 +454,7 @@ std::span<const Famille> FamillesHypergeometriques() {
              x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
            }},
       {.code = Code1HGNC,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);

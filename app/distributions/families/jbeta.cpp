@@ -178,12 +178,24 @@ double TirageBetJ(TirageFamille& t) {
   throw TirageAbandonne();
 }
 
+// At a c other than 0 or 1 the density row does not integrate to 1: a curve
+// is divided by its integral over [0, 1].
+bool MasseBetJ(double P1, double P2, double P3, double P4, double P5, double& masse) {
+  if (ParametreJBeta == 0 || ParametreJBeta == 1) return false;
+  double tolerance = 1e-8;
+  int16_t err = 0;
+  masse = IntegreDensiteSimpson("BetaJ", 0, 1, P1, P2, 0, P3, P4, P5, 20, tolerance, err);
+  return true;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
 std::span<const Famille> FamillesJBeta() {
   static const Famille kFamilles[] = {
       {.code = CodeBetJ,
+       .courbe = {.diviseurRepartition = 4},
+       .etendue = {.code = CodeBet},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double tolerance = c.acc;
@@ -193,6 +205,7 @@ std::span<const Famille> FamillesJBeta() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);
            },
+       .masse = MasseBetJ,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .notation =

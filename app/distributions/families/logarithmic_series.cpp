@@ -85,6 +85,7 @@ void Moments1L(const ParametresMoments& parametres, EtatMoments& L, const std::v
 std::span<const Famille> FamillesSerieLogarithmique() {
   static const Famille kFamilles[] = {
       {.code = Code1L,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionSerieLogarithmique(c.z, c.P1, e);

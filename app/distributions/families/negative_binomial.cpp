@@ -236,6 +236,18 @@ void Moments1G(const ParametresMoments& parametres, EtatMoments& L, const std::v
             vb::Divide(9 * q * q, std::pow(p, 4)) + vb::Divide(q, p * p), 4);
 }
 
+// The start of the integer quantile search: failures before the b-th success
+// of probability a (trials, b more).
+template <bool essais>
+bool DepartBinomialeNegative(double a, double b, double, double& moyenne, double& ecart, double& asymetrie) {
+  if (!(a > 0 && a < 1 && b > 0 && b < 1e15)) return false;
+  const double v = b * (1 - a);
+  moyenne = v / a + (essais ? b : 0);
+  ecart = std::sqrt(v) / a;
+  asymetrie = (2 - a) / std::sqrt(v);
+  return true;
+}
+
 }  // namespace
 
 void MomentsBinomialeNegative(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
@@ -250,6 +262,7 @@ void MomentsBinomialeNegative(std::string_view code, const ParametresMoments& pa
 std::span<const Famille> FamillesBinomialesNegatives() {
   static const Famille kFamilles[] = {
       {.code = Code1BN1,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegative(c.z, c.P1, c.P2, e);
@@ -263,6 +276,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegative(x, c.P1, c.P2, e);
            },
+       .departCompte = DepartBinomialeNegative<false>,
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
@@ -274,6 +288,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegative(p, VersLong(r), seed, err);
            }},
       {.code = Code1BN2,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeEssais(c.z, c.P1, c.P2, e);
@@ -286,6 +301,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeEssais(x, c.P1, c.P2, e);
            },
+       .departCompte = DepartBinomialeNegative<true>,
        .borneInf = BorneParametreB,
        .borneSup = BorneSupInfinie,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
@@ -297,6 +313,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegativeEssais(p, VersLong(r), seed, err);
            }},
       {.code = Code1BNMax1,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMaximale(c.z + c.P2, c.P1, c.P2, e);
@@ -319,6 +336,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err);
            }},
       {.code = Code1BNMax2,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMaximale(c.z, c.P1, c.P2, e);
@@ -341,6 +359,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = VersLong(TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err) + r);
            }},
       {.code = Code1BNMin,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMinimale(c.z, c.P1, c.P2, e);
@@ -366,6 +385,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              x = TireBinomialeNegativeMinimale(p, VersLong(r), seed, err);
            }},
       {.code = Code1G,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionGeometrique(c.z, c.P1, e);

@@ -160,6 +160,7 @@ void Moments1PTWC(const ParametresMoments& parametres, EtatMoments& L, const std
 std::span<const Famille> FamillesPlayTheWinner() {
   static const Famille kFamilles[] = {
       {.code = Code1PTWC,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPlayTheWinner(vb::CLng(c.z), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);

@@ -26,6 +26,9 @@ void Moments1Pt(const ParametresMoments& parametres, EtatMoments& L, const std::
 std::span<const Famille> FamillesPonctuelles() {
   static const Famille kFamilles[] = {
       {.code = Code1Pt,
+       .entiere = true,
+       .courbe = {.entiers = 3},
+       .etendue = {.autourDuPoint = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
              return RepartitionPonctuelle(c.z, c.P1);

@@ -1,5 +1,7 @@
 #include "app/distributions/families/poisson.h"
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -51,10 +53,34 @@ double DensitePoissonContinue(double x, double lambda, int16_t& err) {
   });
 }
 
+namespace {
+
+// The start and the sum of the integer quantile search.
+bool DepartPoisson(double a, double, double, double& moyenne, double& ecart, double& asymetrie) {
+  if (!(a > 0 && a < 1e15)) return false;
+  moyenne = a;
+  ecart = std::sqrt(a);
+  asymetrie = 1 / ecart;
+  return true;
+}
+
+bool DebutPoisson(double a, double, double, double& bas, double& haut, double& premier) {
+  if (!(a > 0 && a < 690)) return false;
+  bas = 0;
+  haut = std::numeric_limits<double>::infinity();
+  premier = std::exp(-a);
+  return true;
+}
+
+double RapportPoisson(double a, double, double, double k) { return a / (k + 1); }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesPoisson() {
   static const Famille kFamilles[] = {
       {.code = Code1P,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPoisson(c.z, c.P1, e);
@@ -67,6 +93,8 @@ std::span<const Famille> FamillesPoisson() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensitePoisson(x, c.P1, e);
            },
+       .departCompte = DepartPoisson,
+       .sommeCompte = {DebutPoisson, RapportPoisson},
        .borneInf = BorneZero,
        .borneSup = BorneSupInfinie,
        .arguments = [](double P1, double, double, double, double) { return P1 >= 0; },

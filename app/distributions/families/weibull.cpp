@@ -11,11 +11,23 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
 
 std::string_view VersMomentsWei(ParametresMoments& p, int16_t, EtatMoments&) { return VersGamma(p, p.p7, 1, 1 / p.p5); }
+
+// F = 1 - e^(-z^c) and 1 - F = e^(-z^c), each from its own form: expm1 keeps
+// the digits of a small F, exp those of a small 1 - F. z^c may overflow to
+// infinity, where F is 1.
+double QueueWeibull(double z, double c, bool superieure, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (z <= 0.0) return superieure ? 1.0 : 0.0;
+    const double t = std::pow(z, c);
+    return superieure ? std::exp(-t) : -std::expm1(-t);
+  });
+}
 
 double TirageWei(TirageFamille& t) { return vb::Power(t.G(1), vb::Divide(1, t.P[5])); }
 
@@ -25,14 +37,8 @@ double TirageWei(TirageFamille& t) { return vb::Power(t.G(1), vb::Divide(1, t.P[
 std::span<const Famille> FamillesWeibull() {
   static const Famille kFamilles[] = {
       {.code = CodeWei,
-       .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionGammaPuissance(c.z, 1, vb::Divide(1, c.P5), e);
-           },
-       .complement =
-           [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementGammaPuissance(c.z, 1, vb::Divide(1, c.P5), e);
-           },
+       .repartition = [](ComposanteRepartition& c, int16_t& e) { return QueueWeibull(c.z, c.P5, false, e); },
+       .complement = [](ComposanteRepartition& c, int16_t& e) { return QueueWeibull(c.z, c.P5, true, e); },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteGammaPuissance(v, 1, vb::Divide(1, c.P5), e);

@@ -72,6 +72,7 @@ void Moments1Zi(const ParametresMoments& parametres, EtatMoments& L, const std::
 std::span<const Famille> FamillesZipf() {
   static const Famille kFamilles[] = {
       {.code = Code1Zi,
+       .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return c.z < 1 ? 0.0 : RepartitionZipf(c.z, c.P1, c.P2, e);

@@ -11,15 +11,6 @@ TEST(DistributionCodes, BurrCodesBuiltAtStartUp) {
   EXPECT_EQ(CodesBurr[12], "Bu12");
 }
 
-TEST(DistributionCodes, IntegerValuedByFirstCharacter) {
-  EXPECT_TRUE(IsIntegerValuedCode(Code1B));
-  EXPECT_TRUE(IsIntegerValuedCode(Code1EL));
-  EXPECT_TRUE(IsIntegerValuedCode("1XYZ"));
-  EXPECT_FALSE(IsIntegerValuedCode(CodeBinC));
-  EXPECT_FALSE(IsIntegerValuedCode(CodeEL));
-  EXPECT_FALSE(IsIntegerValuedCode(""));
-}
-
 TEST(DistributionCodes, CaseSensitive) {
   EXPECT_NE(Codelg, CodeLG);
   EXPECT_EQ(CodeBetSDollar, "BetS$");

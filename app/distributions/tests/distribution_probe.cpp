@@ -21,6 +21,7 @@
 
 #include "app/distributions/evaluation/discrete_quantile.h"
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
@@ -118,7 +119,7 @@ int main(int argc, char** argv) {
       v = RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);
     } else if (K == "D") {
       v = Densite(code, c, x, flag);
-    } else if (IsIntegerValuedCode(code)) {
+    } else if (LoiEntiere(code)) {
       v = QuantileEntier(code, c, x, precision, flag);
     } else {
       v = QuantileDistribution(0, code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/draws/family_draws.h"
 #include "app/distributions/draws/value_draw.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
@@ -43,7 +44,7 @@ struct Composante {
     return y;
   }
   double Q(double p, int16_t& err) const {
-    if (IsIntegerValuedCode(code)) {
+    if (LoiEntiere(code)) {
       double bas = 0, haut = 0;
       return QuantileDiscretDistribution(p, bas, haut, code, 0, 1000, P[0], P[1], P[2], P[3], P[4], 1e-10, err);
     }
@@ -53,7 +54,7 @@ struct Composante {
   int16_t Tirage() const {
     int32_t seed = 12345;
     int16_t err = 0;
-    if (IsIntegerValuedCode(code)) {
+    if (LoiEntiere(code)) {
       int32_t k = 0;
       TireDiscretParCode(k, code, P[0], P[1], P[2], P[3], P[4], P[5], P[6], seed, err);
     } else {

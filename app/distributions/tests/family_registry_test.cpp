@@ -22,7 +22,10 @@ TEST(FamilyRegistry, EveryLawOnce) {
     EXPECT_TRUE(vus.insert(f->code).second) << f->code;
     EXPECT_EQ(TrouveEnregistrement(f->code), f) << f->code;
     EXPECT_EQ(f->typeBurr, 0) << f->code;
+    // The codes of the integer-valued laws, and theirs alone, start with "1".
+    EXPECT_EQ(f->entiere, f->code.front() == '1') << f->code;
   }
+  EXPECT_FALSE(LoiEntiere("1XYZ"));
   for (std::string_view code : {CodeWei, CodeGamma, Codekh2, Codenor, Codetg, CodeLno, Code1B, CodeF, CodeSpe})
     EXPECT_TRUE(vus.contains(code)) << code;
   EXPECT_EQ(GenreLoi(*TrouveEnregistrement(Codek2k)), DistributionKind::None);

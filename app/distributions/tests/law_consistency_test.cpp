@@ -152,7 +152,7 @@ double DistanceKolmogorovTirages(const LoiSuivie& l, std::vector<double> x, bool
 TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
   for (const LoiSuivie& l : kLoisSuivies) {
     if (Connue(l.code, "tirage")) continue;
-    const bool entier = IsIntegerValuedCode(l.code);
+    const bool entier = LoiEntiere(l.code);
     int32_t seed = -12345;
     std::vector<double> x;
     bool sansTirage = false;
@@ -190,7 +190,7 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
 // F >= p.
 TEST_F(LawConsistency, QuantilesInvertTheDistributionFunctionInBothTails) {
   for (const LoiSuivie& l : kLoisSuivies) {
-    const bool entier = IsIntegerValuedCode(l.code);
+    const bool entier = LoiEntiere(l.code);
     if (Connue(l.code, "quantile")) continue;
     for (double p : {1e-6, 0.01, 0.3, 0.5, 0.7, 0.99, 1 - 1e-6}) {
       const op::Valeur q = op::Q(l.code, l.p, p);
@@ -229,7 +229,7 @@ TEST_F(LawConsistency, QuantilesInvertTheDistributionFunctionInBothTails) {
 // decreases over the range from its 0.001 to its 0.999 quantile.
 TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecreases) {
   for (const LoiSuivie& l : kLoisSuivies) {
-    const bool entier = IsIntegerValuedCode(l.code);
+    const bool entier = LoiEntiere(l.code);
     const op::Valeur bas = op::Q(l.code, l.p, 0.001), haut = op::Q(l.code, l.p, 0.999);
     if (!bas.ok || !haut.ok) {
       if (!Connue(l.code, "densite")) ADD_FAILURE() << NomSuivi(l) << " no quantile";

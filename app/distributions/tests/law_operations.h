@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/draws/family_draws.h"
 #include "app/distributions/draws/value_draw.h"
 #include "app/distributions/evaluation/discrete_quantile.h"
@@ -55,7 +56,7 @@ inline Valeur D(const std::string& code, const Parametres& p, double x) {
 
 inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10) {
   int16_t err = 0;
-  if (!IsIntegerValuedCode(code)) {
+  if (!LoiEntiere(code)) {
     const double v =
         QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, err);
     return {v, err == 0};
@@ -78,7 +79,7 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
 // One value of the law, location and scale applied.
 inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed) {
   int16_t err = 0;
-  if (IsIntegerValuedCode(code)) {
+  if (LoiEntiere(code)) {
     int32_t k = 0;
     // As the sampling run: the beta-mixed codes have their own dispatcher.
     if (code.rfind("1BB", 0) == 0) k = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], seed, err);

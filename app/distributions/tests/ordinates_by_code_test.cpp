@@ -633,7 +633,7 @@ TEST_F(OrdinatesByCode, OnePointAnswersAsTheCurvesSteps) {
         un.p7[1] = k.echelle;
         un.poids[1] = k.poids;
         un.maxDepart = k.maxDepart;
-        if (IsIntegerValuedCode(code)) un.disMin = 0, un.disMax = 30;
+        if (LoiEntiere(code)) un.disMin = 0, un.disMax = 30;
         Courbe deux = un;
         deux.numero = 2;
         const size_t avant = Messages::numerotes.size();

@@ -325,7 +325,7 @@ TEST_F(QuantileByCode, ComponentsBeyondTheSearchsReachAreRefused) {
 TEST_F(QuantileByCode, HostileArguments) {
   const double mauvais[] = {std::nan(""), INFINITY, -INFINITY, 0, -1, 1e300};
   for (const Famille* d : LoisEnregistrees()) {
-    if (!FamilleEvaluee(d) || IsIntegerValuedCode(d->code)) continue;
+    if (!FamilleEvaluee(d) || LoiEntiere(d->code)) continue;
     for (int arg = 0; arg <= 7; ++arg) {
       for (double m : mauvais) {
         Quantile q = De(std::string(d->code), 2, 3, 1);

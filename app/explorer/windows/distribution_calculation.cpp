@@ -11,6 +11,7 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/discrete_quantile.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
@@ -331,7 +332,7 @@ class Calcul {
     double a0 = 0, b0 = 1;
     for (int passe = 1; passe <= 2; ++passe) {
       code_ = w_.CodeDistributionCourante();
-      w_.DistributionDiscrete = !code_.empty() && code_[0] == '1' ? -1 : 0;
+      w_.DistributionDiscrete = LoiEntiere(code_) ? -1 : 0;
       if (w_.CaseTransformation.Value() == tk::vbChecked) {
         transfo_ = w_.ListeTrans.Text();
         r_ = LitNombre(w_.TexteTrans);

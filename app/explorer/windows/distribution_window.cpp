@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/explorer/family_setup.h"
 #include "app/explorer/statement_rules.h"
 #include "app/mainwindow/help_contexts.h"
@@ -470,7 +471,7 @@ void Orvique::AgranditTransformations() {
 // ---- Statement panel ----
 
 void Orvique::AfficheOptionsProbabilite() {
-  const bool discret = !CodeDistributionCourante().empty() && CodeDistributionCourante()[0] == '1';
+  const bool discret = LoiEntiere(CodeDistributionCourante());
   DistributionDiscrete = discret ? -1 : 0;
   const int kinds[] = {0, 1, 2, 3, 4, 5, 6, 9};
   for (int k : kinds)

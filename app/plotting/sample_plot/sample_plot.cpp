@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/distributions/draws/sampling_run.h"
 #include "app/mainwindow/main_window.h"
@@ -99,7 +100,7 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
                   std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees) {
   const std::vector<double>& Param1 = Composantes.Param1;
   const Textes& t = kTextes[Langue == 0 ? 0 : 1];
-  const bool entier = !Tdis.empty() && Tdis[0] == '1';
+  const bool entier = LoiEntiere(Tdis);
   const int16_t kind = DensRepartition;
   try {
     ControleCache.SetVisible(false);

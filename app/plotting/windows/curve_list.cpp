@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/main_window.h"
@@ -24,7 +25,7 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-bool Discrete(const EnregistrementCourbe& r) { return !r.Code.empty() && r.Code[0] == '1'; }
+bool Discrete(const EnregistrementCourbe& r) { return LoiEntiere(r.Code); }
 
 }  // namespace
 

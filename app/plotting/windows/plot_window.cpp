@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/distributions/evaluation/ordinates_by_code.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/toolbar_pictures.h"
@@ -401,7 +402,7 @@ int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, i
                                    const std::string&) {
   const auto& [XPoids_, XP_, XQ_, xr_, XS_, Xa_, Xd_, Xe_] = Composantes;
   try {
-    DisDiscrete = !Tdis_.empty() && Tdis_[0] == '1' ? -1 : 0;
+    DisDiscrete = LoiEntiere(Tdis_) ? -1 : 0;
     CVarnoud = CVarnoud_;
     tk::SetMousePointer(tk::vbHourglass);
     SetIcon(Feuille.Icon());
