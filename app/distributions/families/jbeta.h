@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "app/distributions/codes/family_record.h"
 
@@ -19,6 +20,14 @@ extern double ParametreJBeta;
 // those two; any other c: not normalised. Refused parameters give -1 with err -1;
 // a failure gives -1 with err untouched.
 double DensiteJBeta(double x, double a, double b, double c, double m, double r, double s, int16_t& err);
+
+// Simpson integration of a density named by a kind text, by the successive
+// halvings of IntegreSimpsonParMoities (simpson_rule.h), with its stop, its
+// tolerance and its flags. The kind "BetaJ" is the J-Beta density, which
+// reads ParametreJBeta for its c; P3 is not used. A kind other than "BetaJ"
+// has no integrand: 0 with the flag -1.
+double IntegreDensiteSimpson(const std::string& kind, double a, double b, double P1, double P2, double P3, double P4,
+                             double P5, double P6, int16_t levels, double& tolerance, int16_t& err);
 
 // The integral of the J-Beta density from 0 to x over its integral on [0, 1],
 // never above 1. The normaliser is reused for equal P1 .. P5 when tolerance is 0;

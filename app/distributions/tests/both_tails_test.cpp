@@ -251,6 +251,52 @@ TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
   }
 }
 
+// The noncentral chi-square, F, beta and Psi-square laws in both tails, far
+// out and at large noncentralities, and the K-prime law. mpmath at 50 digits:
+// the Poisson (λ/2) mixtures of regularized gammainc and betainc ratios,
+// lower or upper, Σ_j P_j·Q(ν/2 + j, x/2), Σ_j P_j·I_w(b, a + j) at w = ν2/(ν1
+// x + ν2) or 1 - x, and for Psi-square the negative binomial mixture of shape
+// ν2/2 and ratio λ/(ν2 + λ) of I_yc(ν2/2 + j, ν1/2 + j) at yc = (ν2 + λ)/(ν1
+// x + ν2 + λ) (its lower tail with I_y(ν1/2 + j, ν2/2 + j)), each summed to
+// 1e-55 of the sum; the K-prime law by nested quad at 20 digits of Φ(x s2 -
+// δ s1) against the χ densities of s2 and of s1; the quantiles by findroot
+// on the logarithm of the tail at 40 digits.
+const Point kMelangesNonCentrales[] = {
+    {"ki2nc", {3, 0, 0, 0, 2, 0, -1}, -100, 3.225861781041829e-17, 1e-12},
+    {"ki2nc", {3, 0, 0, 0, 2, 0, -1}, -1000, 2.0461997569577225e-199, 1e-12},
+    {"ki2nc", {10, 0, 0, 0, 1000, 0, -1}, -1600, 7.8553627983168603e-17, 1e-12},
+    {"ki2nc", {10, 0, 0, 0, 1000, 0, -1}, -3000, 8.705482365216037e-118, 1e-12},
+    {"ki2nc", {0.5, 0, 0, 0, 50, 0, -1}, -400, 1.1892250555912955e-38, 1e-12},
+    {"ki2nc", {10, 0, 0, 0, 1000, 0, 1}, 500, 2.0400191605730545e-21, 1e-12},
+    {"ki2nc", {3, 0, 0, 0, 2, 0, 1}, 1e-10, 9.7841775448181521e-17, 1e-12},
+    {"ph2nc", {4, 0, 0, 0, 20, 0, -1}, -50, 1.1424578257533888e-21, 1e-12},
+    {"Fnc", {3, 10, 0, 0, 5, 0, -1}, -1e4, 4.6100997780356555e-16, 1e-12},
+    {"Fnc", {3, 10, 0, 0, 5, 0, -1}, -1e8, 4.6244841555512885e-36, 1e-12},
+    {"Fnc", {5, 100, 0, 0, 200, 0, -1}, -300, 3.7454128900659569e-21, 1e-12},
+    {"Fnc", {5, 100, 0, 0, 200, 0, 1}, 1, 9.2743459997033449e-34, 1e-12},
+    {"Fnc", {3, 10, 0, 0, 2, 0, 1}, 0.05, 0.0059786312456458856, 1e-12},
+    {"Bnc", {2, 3, 0, 0, 1.5, 0, -1}, -0.9999999999, 9.6953149047868781e-30, 1e-12},
+    {"Bnc", {2, 30, 0, 0, 100, 0, -1}, -0.99, 5.2848523979006975e-37, 1e-12},
+    {"Bnc", {2, 30, 0, 0, 100, 0, 1}, 0.05, 1.8531679983914688e-17, 1e-12},
+    {"ps2", {3, 10, 0, 0, 5, 0, -1}, -1e4, 1.1160141573728876e-17, 1e-12},
+    {"ps2", {3, 10, 0, 0, 5, 0, -1}, -1e8, 1.1140048307693357e-37, 1e-12},
+    {"ps2", {5, 100, 0, 0, 50, 0, -1}, -20, 0.0044189770310871435, 1e-12},
+    {"ps2", {5, 100, 0, 0, 50, 0, -1}, -60, 8.4844548318792766e-17, 1e-12},
+    {"ps2", {5, 100, 0, 0, 50, 0, 1}, 0.5, 4.9785645832651228e-9, 1e-12},
+    {"psi", {3, 10, 0, 0, 1.5, 0, 1}, 0.05, 7.4652326511085178e-5, 1e-12},
+    {"Kp", {0, 5, 8, 0, 2, 0, 1}, -10, 4.5678954600353699e-8, 1e-11},
+    {"Kp", {0, 5, 8, 0, 2, 0, -1}, -100, 1.3159833149302412e-11, 1e-11},
+    {"Kp", {0, 10, 20, 0, 5, 0, -1}, -40, 5.1442246171382074e-12, 1e-11},
+    {"Kp", {0, 10, 20, 0, 5, 0, 1}, -3, 2.4001808615861847e-8, 1e-11},
+    {"Kp", {0, 3, 30, 0, 1, 0, 1}, -8, 1.363827605146359e-10, 1e-11},
+    // Large noncentralities: 30 digits for these mixtures; the K-prime law's
+    // t values fail far out at δ·s1 ≈ 125, where the χ density is 1e-12 of
+    // the top (the same value by the quad over s2 of Λ'(x·s2) at 20 digits).
+    {"Fnc", {5, 50, 0, 0, 1e4, 0, -1}, -6000, 2.5237645898375531e-6, 1e-11},
+    {"Bnc", {3, 40, 0, 0, 5000, 0, -1}, -0.995, 7.806169406679495e-10, 1e-11},
+    {"Kp", {0, 30, 40, 0, 50, 0, -1}, -120, 2.914269124549684e-7, 1e-11},
+};
+
 // The laws whose upper tail is 1 - F, each with the reason; every other law
 // of the registry with a distribution function takes its upper tail from a
 // complement of its own and has a point in the table above.
@@ -272,26 +318,29 @@ const SansComplement kSansComplement[] = {
     {"bbd", "an integral at every point: not walked yet"},
     {"bbr", "an integral at every point: not walked yet"},
     {"bbo", "an integral at every point: not walked yet"},
-    // Walked with their own files.
-    {"Fnc", "noncentral"}, {"Bnc", "noncentral"}, {"ki2nc", "noncentral"}, {"ph2nc", "noncentral"},
-    {"psi", "noncentral"}, {"ps2", "noncentral"}, {"Kp", "noncentral"}, {"AL", "noncentral"},
-    {"L", "noncentral"}, {"L2", "noncentral"}, {"Lp", "noncentral"}, {"K2", "noncentral"},
-    {"tnc", "noncentral"}, {"tdnc", "noncentral"}, {"Fdnc", "noncentral"}, {"Bdnc", "noncentral"},
-    {"kap", "the kappa law"}, {"imp", "the implication index"}, {"bdpd", "the paired difference"},
-    {"GN", "the corrected odds-ratio p-value"},
+    // Their tails are checked against independent values in tests of their own.
+    {"psi", "NoncentralMixturesInBothTails, lower tail"}, {"AL", "the noncentral t's rows"},
+    {"L", "LambdaSquareAtZSquaredInBothTails"}, {"L2", "LambdaSquareAtZSquaredInBothTails"},
+    {"Lp", "its series' far tails"}, {"K2", "KSquareUpperTailAndItsPValueLaw"},
+    {"tdnc", "DoublyNoncentralLawsInBothTails"}, {"Fdnc", "DoublyNoncentralLawsInBothTails"},
+    {"Bdnc", "DoublyNoncentralLawsInBothTails"}, {"kap", "the kappa law's tests"},
+    {"imp", "the implication law's tests"}, {"bdpd", "the paired difference's tests"},
+    {"GN", "the corrected odds-ratio p-value's tests"},
 };
 
 TEST(DeuxQueues, EveryLawTakesItsUpperTailFromAComplementOfItsOwn) {
   for (const Famille* f : LoisEnregistrees()) {
     const std::string code(f->code);
     // The other integer-valued laws still take 1 - F at a negative scale.
-    if (!f->repartition || (IsIntegerValuedCode(code) && !f->complement)) continue;
+    if (!f->repartition || (f->entiere && !f->complement)) continue;
     if (std::any_of(std::begin(kSansComplement), std::end(kSansComplement),
                     [&](const SansComplement& s) { return code == s.code; }))
       continue;
     EXPECT_TRUE(f->complement) << code;
     EXPECT_TRUE(std::any_of(std::begin(kQueuesSuperieures), std::end(kQueuesSuperieures),
-                            [&](const Point& r) { return code == r.code; }))
+                            [&](const Point& r) { return code == r.code; }) ||
+                std::any_of(std::begin(kMelangesNonCentrales), std::end(kMelangesNonCentrales),
+                            [&](const Point& r) { return code == r.code && r.P[6] < 0; }))
         << code << " has no point in its upper tail";
   }
 }
@@ -468,54 +517,10 @@ TEST(DeuxQueues, DoublyNoncentralLawsInBothTails) {
   }
 }
 
-// The noncentral chi-square, F, beta and Psi-square laws in both tails, far
-// out and at large noncentralities, and the K-prime law. mpmath at 50 digits:
-// the Poisson (λ/2) mixtures of regularized gammainc and betainc ratios,
-// lower or upper, Σ_j P_j·Q(ν/2 + j, x/2), Σ_j P_j·I_w(b, a + j) at w = ν2/(ν1
-// x + ν2) or 1 - x, and for Psi-square the negative binomial mixture of shape
-// ν2/2 and ratio λ/(ν2 + λ) of I_yc(ν2/2 + j, ν1/2 + j) at yc = (ν2 + λ)/(ν1
-// x + ν2 + λ) (its lower tail with I_y(ν1/2 + j, ν2/2 + j)), each summed to
-// 1e-55 of the sum; the K-prime law by nested quad at 20 digits of Φ(x s2 -
-// δ s1) against the χ densities of s2 and of s1; the quantiles by findroot
-// on the logarithm of the tail at 40 digits.
+// The noncentral mixtures above in both tails, and quantiles searched there.
 TEST(DeuxQueues, NoncentralMixturesInBothTails) {
   REQUIERT_BIBLIOTHEQUES();
-  const Point repartitions[] = {
-      {"ki2nc", {3, 0, 0, 0, 2, 0, -1}, -100, 3.225861781041829e-17, 1e-12},
-      {"ki2nc", {3, 0, 0, 0, 2, 0, -1}, -1000, 2.0461997569577225e-199, 1e-12},
-      {"ki2nc", {10, 0, 0, 0, 1000, 0, -1}, -1600, 7.8553627983168603e-17, 1e-12},
-      {"ki2nc", {10, 0, 0, 0, 1000, 0, -1}, -3000, 8.705482365216037e-118, 1e-12},
-      {"ki2nc", {0.5, 0, 0, 0, 50, 0, -1}, -400, 1.1892250555912955e-38, 1e-12},
-      {"ki2nc", {10, 0, 0, 0, 1000, 0, 1}, 500, 2.0400191605730545e-21, 1e-12},
-      {"ki2nc", {3, 0, 0, 0, 2, 0, 1}, 1e-10, 9.7841775448181521e-17, 1e-12},
-      {"ph2nc", {4, 0, 0, 0, 20, 0, -1}, -50, 1.1424578257533888e-21, 1e-12},
-      {"Fnc", {3, 10, 0, 0, 5, 0, -1}, -1e4, 4.6100997780356555e-16, 1e-12},
-      {"Fnc", {3, 10, 0, 0, 5, 0, -1}, -1e8, 4.6244841555512885e-36, 1e-12},
-      {"Fnc", {5, 100, 0, 0, 200, 0, -1}, -300, 3.7454128900659569e-21, 1e-12},
-      {"Fnc", {5, 100, 0, 0, 200, 0, 1}, 1, 9.2743459997033449e-34, 1e-12},
-      {"Fnc", {3, 10, 0, 0, 2, 0, 1}, 0.05, 0.0059786312456458856, 1e-12},
-      {"Bnc", {2, 3, 0, 0, 1.5, 0, -1}, -0.9999999999, 9.6953149047868781e-30, 1e-12},
-      {"Bnc", {2, 30, 0, 0, 100, 0, -1}, -0.99, 5.2848523979006975e-37, 1e-12},
-      {"Bnc", {2, 30, 0, 0, 100, 0, 1}, 0.05, 1.8531679983914688e-17, 1e-12},
-      {"ps2", {3, 10, 0, 0, 5, 0, -1}, -1e4, 1.1160141573728876e-17, 1e-12},
-      {"ps2", {3, 10, 0, 0, 5, 0, -1}, -1e8, 1.1140048307693357e-37, 1e-12},
-      {"ps2", {5, 100, 0, 0, 50, 0, -1}, -20, 0.0044189770310871435, 1e-12},
-      {"ps2", {5, 100, 0, 0, 50, 0, -1}, -60, 8.4844548318792766e-17, 1e-12},
-      {"ps2", {5, 100, 0, 0, 50, 0, 1}, 0.5, 4.9785645832651228e-9, 1e-12},
-      {"psi", {3, 10, 0, 0, 1.5, 0, 1}, 0.05, 7.4652326511085178e-5, 1e-12},
-      {"Kp", {0, 5, 8, 0, 2, 0, 1}, -10, 4.5678954600353699e-8, 1e-11},
-      {"Kp", {0, 5, 8, 0, 2, 0, -1}, -100, 1.3159833149302412e-11, 1e-11},
-      {"Kp", {0, 10, 20, 0, 5, 0, -1}, -40, 5.1442246171382074e-12, 1e-11},
-      {"Kp", {0, 10, 20, 0, 5, 0, 1}, -3, 2.4001808615861847e-8, 1e-11},
-      {"Kp", {0, 3, 30, 0, 1, 0, 1}, -8, 1.363827605146359e-10, 1e-11},
-      // Large noncentralities: 30 digits for these mixtures; the K-prime law's
-      // t values fail far out at δ·s1 ≈ 125, where the χ density is 1e-12 of
-      // the top (the same value by the quad over s2 of Λ'(x·s2) at 20 digits).
-      {"Fnc", {5, 50, 0, 0, 1e4, 0, -1}, -6000, 2.5237645898375531e-6, 1e-11},
-      {"Bnc", {3, 40, 0, 0, 5000, 0, -1}, -0.995, 7.806169406679495e-10, 1e-11},
-      {"Kp", {0, 30, 40, 0, 50, 0, -1}, -120, 2.914269124549684e-7, 1e-11},
-  };
-  for (const Point& r : repartitions) {
+  for (const Point& r : kMelangesNonCentrales) {
     int16_t e = 0;
     Verifie(r, F(r, e), e, "F");
   }

@@ -7,7 +7,6 @@
 
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/density_cache.h"
-#include "app/distributions/families/density_integration.h"
 #include "app/distributions/families/distribution_cache.h"
 #include "built_libraries.h"
 #include "simpson_sum.h"
