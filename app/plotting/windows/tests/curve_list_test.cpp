@@ -187,7 +187,7 @@ TEST_F(CurveList, AddingWidensTheAxisAndReplacesTheEnding) {
 TEST_F(CurveList, DiscreteMarksDisableAddingAndSetTheCaptions) {
   const std::string path = Chemin("d.dis");
   EnregistrementCourbe discrete = Record("1 - Binomiale");
-  discrete.Code = "1bin";
+  discrete.Code = "1B";
   EcritCourbes(path, {Record("1 - Normale"), discrete});
   Ouvre([&](Densite& f) {
     bool ajoutContinu = true, ajoutDiscret = true;
@@ -205,7 +205,7 @@ TEST_F(CurveList, DiscreteMarksDisableAddingAndSetTheCaptions) {
   bool ajout = true;
   Ouvre([&](Densite& f) {
     Liste(f, path, [&](ListeDis& d) { ajout = d.OK(2).Enabled(); });
-  }, "1bin");
+  }, "1B");
   EXPECT_FALSE(ajout);
 }
 
