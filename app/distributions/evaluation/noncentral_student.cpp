@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -254,11 +255,39 @@ double QueueStudentNonCentree(double x, double nu, double delta, double precisio
 // -T noncentral at -δ.
 constexpr double kQueueInferieure = kPetiteQueue;
 
+// Beyond it the series give no tail: P(T > x) is taken from its asymptote.
+constexpr double kLoinEnQueue = 1e50;
+
+// P(T > x) for x beyond kLoinEnQueue: T > x only where χ²_ν < ν W²/x², W =
+// Z + δ > 0, and there P(χ²_ν < c) = (c/2)^(ν/2)/Γ(ν/2 + 1) within a factor
+// 1 + O(c), so that P(T > x) = (ν/2)^(ν/2) E[W₊^ν]/Γ(ν/2 + 1) x^-ν. E[W₊^ν] is
+// integrated in logarithms around the mode of w^ν φ(w - δ). -1 where c is not
+// negligible at the bulk of W (a δ near x).
+double QueueAsymptotiqueStudentNonCentree(double x, double nu, double delta) {
+  const double mode = (delta + std::sqrt(delta * delta + 4 * nu)) / 2;
+  const double haut = mode + 40;
+  if (!(nu * haut * haut < 1e-20 * x * x)) return -1;
+  auto g = [&](double w) { return nu * std::log(w) - (w - delta) * (w - delta) / 2; };
+  const double gMode = g(mode);
+  auto integrande = [&](double w, double, double) { return std::exp(g(w) - gMode); };
+  const double S = IntegreDoubleExponentielle(0, mode, integrande, 1e-13) +
+                   IntegreDoubleExponentielle(mode, haut, integrande, 1e-13);
+  const double lnE = gMode + std::log(S) - 0.5 * std::log(2 * std::numbers::pi);
+  return std::exp((nu / 2) * std::log(nu / 2) + lnE - std::lgamma(nu / 2 + 1) - nu * std::log(x));
+}
+
 }  // namespace
 
 double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
-  if (x < -1e50) return 0;
-  if (x > 1e50) return 1;
+  if (std::fabs(x) > kLoinEnQueue) {
+    const double q = x < 0 ? QueueAsymptotiqueStudentNonCentree(-x, nu, -delta)
+                           : QueueAsymptotiqueStudentNonCentree(x, nu, delta);
+    if (q < 0) {
+      err = -1;
+      return 0;
+    }
+    return x < 0 ? q : 1 - q;
+  }
   BornePrecision(precision);
   const int16_t entree = err;
   const double d = QueueStudentNonCentree(x, nu, delta, precision, err);
@@ -276,8 +305,15 @@ double RepartitionStudentNonCentree(double x, double nu, double delta, double& p
 }
 
 double ComplementStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
-  if (x < -1e50) return 1;
-  if (x > 1e50) return 0;
+  if (std::fabs(x) > kLoinEnQueue) {
+    const double q = x < 0 ? QueueAsymptotiqueStudentNonCentree(-x, nu, -delta)
+                           : QueueAsymptotiqueStudentNonCentree(x, nu, delta);
+    if (q < 0) {
+      err = -1;
+      return 0;
+    }
+    return x < 0 ? 1 - q : q;
+  }
   BornePrecision(precision);
   const double d = QueueStudentNonCentree(x, nu, delta, precision, err);
   return err < 0 ? 0 : d;

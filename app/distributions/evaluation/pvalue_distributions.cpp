@@ -106,9 +106,6 @@ namespace {
 // Below it, 1 - p and 1 - F keep too few of the digits of a small p-value.
 constexpr double kPetitP = 1e-3;
 
-// Beyond it the noncentral t's routines answer 0 or 1.
-constexpr double kFinQueueNonCentree = 1e50;
-
 // The p-value laws' F, or their upper tail when superieure: the statistic at
 // the quantile of 1 - p (exact where 1 - p is the small tail) and the lower
 // tail of its law there; a small p takes the statistic from the lower
@@ -116,15 +113,12 @@ constexpr double kFinQueueNonCentree = 1e50;
 double QueuePValeurTConditionnelle(double p, double nu, double c, double delta, double accuracy, bool superieure,
                                    int16_t& err) {
   // The statistic from the lower quantile, by symmetry, and the upper tail of
-  // the noncentral t directly. At δ = 0 that is the central law's, whose tail
-  // holds at every s; the noncentral routine answers its end value 0 beyond
-  // 1e50 (p near 1e-150 at ν = 3), which is no tail: refused.
+  // the noncentral t directly (the central law's at δ = 0).
   if (p < kPetitP)
     return PValeur(
         p, err, [&](int16_t& e) { return vb::Divide(-QuantileStudent(p, nu, e), c); },
         [&](double s, int16_t& e) {
           if (delta == 0) return RepartitionStudent(-s, nu, accuracy, e);
-          if (!(std::fabs(s) <= kFinQueueNonCentree)) return -1.0;
           double precision = accuracy;
           return ComplementStudentNonCentree(s, nu, delta, precision, e);
         },

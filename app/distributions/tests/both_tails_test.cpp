@@ -131,6 +131,16 @@ const Point kQueuesSuperieures[] = {
     {"tnc", {0, 5, 0, 0, 10, 0, 1}, 3, 4.8751917931349550716e-7, 1e-9},
     {"tnc", {0, 30, 0, 0, 8, 0, 1}, 2, 3.0132633218782307595e-9, 1e-9},
     {"tnc", {0, 5, 0, 0, -10, 0, -1}, 1, 6.3647659066107795797e-18, 1e-9},
+    // Beyond 1e50, where the series give out: (ν/2)^(ν/2) E[(Z + δ)₊^ν] x^-ν
+    // / Γ(ν/2 + 1), exact there to 1e-90, with E[(Z + δ)₊^ν] = Γ(ν + 1)
+    // e^(-δ²/4) D_(-ν-1)(-δ)/√(2π) (mpmath pcfd, 50 digits; at -δ for the
+    // lower tail).
+    {"tnc", {0, 3, 0, 0, 1, 0, -1}, -1e55, 5.6540686352584983984e-165, 1e-9},
+    {"tnc", {0, 3, 0, 0, -2, 0, -1}, -1e55, 7.523413993999700851e-168, 1e-9},
+    {"tnc", {0, 0.5, 0, 0, 5, 0, -1}, -1e60, 1.7353192268758461743e-30, 1e-9},
+    {"tnc", {0, 5, 0, 0, 0.5, 0, -1}, -1e51, 2.8851006914258435121e-254, 1e-9},
+    {"tnc", {0, 1, 0, 0, 3, 0, -1}, -1e200, 2.393958597438012682e-200, 1e-9},
+    {"tnc", {0, 2, 0, 0, 10, 0, 1}, -1e52, 1.4529276957119803137e-129, 1e-9},
     // 1 - P(Gamma(2) <= 30 ln 10) of the log-gamma law, from the gamma's upper tail.
     {"lg", {0, 2, 0, 0, 1, 0, 1}, 1e-30, 7.0077552789821376e-29, 1e-12},
     // One point far in the upper tail of each law that has a complement of
@@ -618,11 +628,12 @@ TEST(DeuxQueues, PValueOfTheTTestAtSmallP) {
     const double v = F(r, e);
     Verifie(r, v, e, "F");
   }
-  // Beyond 1e50 the noncentral t gives its end value, not its tail: refused
-  // rather than 0.
+  // The statistic near 4.8e66, beyond the noncentral t's series: the
+  // statistic by findroot on ln(½ I_x(3/2, ½)), its upper tail by the
+  // parabolic-cylinder form of the rows beyond 1e50 above (mpmath, 50 digits).
+  const Point loin{"pt", {0, 0, 3, 1, 1.5, 0, 1}, 1e-200, 9.9003583471262156582e-200, 1e-9};
   int16_t e = 0;
-  F({"pt", {0, 0, 3, 1, 1.5, 0, 1}, 1e-200, 0, 0}, e);
-  EXPECT_EQ(e, -1);
+  Verifie(loin, F(loin, e), e, "F");
 }
 
 // Densities at huge parameters in the saddle-point form, against the
