@@ -276,17 +276,24 @@ double QueueAsymptotiqueStudentNonCentree(double x, double nu, double delta) {
   return std::exp((nu / 2) * std::log(nu / 2) + lnE - std::lgamma(nu / 2 + 1) - nu * std::log(x));
 }
 
+// P(T <= x), or P(T > x) when superieure, beyond kLoinEnQueue: the tail on
+// x's side from the asymptote (at -x, -δ for x < 0), the other as its
+// complement; -1 where the asymptote is refused.
+double QueueLointaineStudentNonCentree(double x, double nu, double delta, bool superieure) {
+  const bool droite = x > 0;
+  const double q = droite ? QueueAsymptotiqueStudentNonCentree(x, nu, delta)
+                          : QueueAsymptotiqueStudentNonCentree(-x, nu, -delta);
+  if (q < 0) return -1;
+  return droite == superieure ? q : 1 - q;
+}
+
 }  // namespace
 
 double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
   if (std::fabs(x) > kLoinEnQueue) {
-    const double q = x < 0 ? QueueAsymptotiqueStudentNonCentree(-x, nu, -delta)
-                           : QueueAsymptotiqueStudentNonCentree(x, nu, delta);
-    if (q < 0) {
-      err = -1;
-      return 0;
-    }
-    return x < 0 ? q : 1 - q;
+    const double v = QueueLointaineStudentNonCentree(x, nu, delta, false);
+    if (v < 0) err = -1;
+    return std::max(v, 0.0);
   }
   BornePrecision(precision);
   const int16_t entree = err;
@@ -306,13 +313,9 @@ double RepartitionStudentNonCentree(double x, double nu, double delta, double& p
 
 double ComplementStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err) {
   if (std::fabs(x) > kLoinEnQueue) {
-    const double q = x < 0 ? QueueAsymptotiqueStudentNonCentree(-x, nu, -delta)
-                           : QueueAsymptotiqueStudentNonCentree(x, nu, delta);
-    if (q < 0) {
-      err = -1;
-      return 0;
-    }
-    return x < 0 ? 1 - q : q;
+    const double v = QueueLointaineStudentNonCentree(x, nu, delta, true);
+    if (v < 0) err = -1;
+    return std::max(v, 0.0);
   }
   BornePrecision(precision);
   const double d = QueueStudentNonCentree(x, nu, delta, precision, err);
