@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -421,6 +422,97 @@ double DensiteCombinaisonBetas(const std::string& code, double x, double P1, dou
   }
 }
 
+namespace {
+
+// Below this share the grid's sums keep too few digits of a tail: the tail is
+// computed directly.
+constexpr double kQueueDirecte = 0.1;
+
+// P(X <= x), or P(X > x) when superieure, for X = h(X1, X2) of the code, h
+// increasing in X2 = y: X1's tail at t = h(x, y) against the density of X2 by
+// the double-exponential rule over the range (lo, hi) where 0 < t < 1, plus
+// X2's mass beyond it (t >= 1 above hi, t <= 0 below lo). t, 1 - t, y and 1 -
+// y come from the distances to the ends of the range, so that neither tail is
+// a difference of values near 1. A failed beta ratio is a run-time error.
+double QueueDirecteCombinaison(std::string_view code, double x, double a1, double b1, double a2, double b2,
+                               bool superieure) {
+  const double lnB2 = -MoinsLnBeta(a2, b2);
+  auto beta = [](double t, double a, double b) {
+    int16_t e = 0;
+    const double v = RepartitionBeta(t, a, b, e);
+    if (e != 0 || !(v >= 0)) throw Echec();
+    return v;
+  };
+  // t and 1 - t, y and 1 - y at the distances dA = y - lo and dB = hi - y.
+  std::function<void(double, double, double&, double&, double&, double&)> point;
+  double lo = 0, hi = 1, bas = 0, haut = 0, yMoyen = NAN;
+  const double m1 = a1 / (a1 + b1);
+  if (code == Codebbd) {
+    if (!(x > -1)) return superieure ? 1 : 0;
+    if (!(x < 1)) return superieure ? 0 : 1;
+    if (x >= 0) {
+      hi = 1 - x;
+      haut = beta(x, b2, a2);
+      point = [x](double dA, double dB, double& t, double& ct, double& y, double& cy) {
+        t = x + dA, ct = dB, y = dA, cy = x + dB;
+      };
+    } else {
+      lo = -x;
+      bas = beta(-x, a2, b2);
+      point = [x](double dA, double dB, double& t, double& ct, double& y, double& cy) {
+        t = dA, ct = dB - x, y = -x + dA, cy = dB;
+      };
+    }
+    yMoyen = m1 - x;
+  } else if (code == Codebbr) {
+    if (!(x > 0)) return superieure ? 1 : 0;
+    if (std::isinf(x)) return superieure ? 0 : 1;
+    if (x <= 1) {
+      point = [x](double dA, double dB, double& t, double& ct, double& y, double& cy) {
+        t = x * dA, ct = (1 - x) + x * dB, y = dA, cy = dB;
+      };
+    } else {
+      hi = 1 / x;
+      haut = beta((x - 1) / x, b2, a2);
+      point = [x](double dA, double dB, double& t, double& ct, double& y, double& cy) {
+        t = x * dA, ct = x * dB, y = dA, cy = (x - 1) / x + dB;
+      };
+    }
+    yMoyen = m1 / x;
+  } else if (code == Codebbo) {
+    if (!(x > 0)) return superieure ? 1 : 0;
+    if (std::isinf(x)) return superieure ? 0 : 1;
+    point = [x](double dA, double dB, double& t, double& ct, double& y, double& cy) {
+      t = x * dA / (x * dA + dB), ct = dB / (x * dA + dB), y = dA, cy = dB;
+    };
+    yMoyen = m1 / (m1 + x * (1 - m1));
+  } else {
+    throw Echec();
+  }
+  std::vector<double> bornes = {lo, hi};
+  Coupe(bornes, ModeBeta(a2, b2));
+  Coupe(bornes, yMoyen);
+  // Where the odds of X2 times x equal 1 - y: X1's tail turns there when x is far out.
+  if (code == Codebbo) Coupe(bornes, 1 / (1 + x));
+  std::sort(bornes.begin(), bornes.end());
+  double S = 0;
+  for (size_t i = 0; i + 1 < bornes.size(); ++i) {
+    const double a = bornes[i], b = bornes[i + 1], depuisBas = a - lo, versHaut = hi - b;
+    S += IntegreDoubleExponentielle(
+        a, b,
+        [&](double, double dA, double dB) {
+          double t, ct, y, cy;
+          point(depuisBas + dA, versHaut + dB, t, ct, y, cy);
+          const double queue = superieure ? beta(ct, b1, a1) : beta(t, a1, b1);
+          return queue == 0 ? 0.0 : queue * std::exp(LnDensiteBeta(y, cy, a2, b2, lnB2));
+        },
+        1e-12);
+  }
+  return vb::Checked(S + (superieure ? bas : haut));
+}
+
+}  // namespace
+
 int16_t RacinesTrinomeTolerance(double a, double b, double c, double& r1, double& r2) {
   double d = b * b - 4 * a * c;
   if (std::fabs(d) <= 1e-14) d = 0;
@@ -443,6 +535,24 @@ double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t
     if (e == 0 || a >= 0.0001) break;
   }
   return F;
+}
+
+// The tail asked computed directly where it is small: the grid's sums keep
+// an absolute accuracy, and miss the mass of X2 beyond its quantiles 1e-8
+// and 1 - 1e-8.
+double QueueCombinaison(std::string_view code, ComposanteRepartition& c, bool superieure, int16_t& e) {
+  double F = 0;
+  if (!superieure) {
+    F = CombinaisonBetas(code, c, e);
+    if (e != 0 || !(F < kQueueDirecte)) return F;
+  }
+  const double Q = SousPiege(e, -1, -1.0, [&] {
+    return QueueDirecteCombinaison(code, c.z, c.P1, c.P2, c.P3, c.P4, superieure);
+  });
+  if (e == -1 || Q < kQueueDirecte) return Q;
+  if (!superieure) return F;
+  F = CombinaisonBetas(code, c, e);
+  return e == 0 && F >= 0 ? 1 - F : F;
 }
 
 void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
@@ -503,7 +613,11 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return CombinaisonBetas(Codebbd, c, e);
+             return QueueCombinaison(Codebbd, c, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueueCombinaison(Codebbd, c, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -522,7 +636,11 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return CombinaisonBetas(Codebbr, c, e);
+             return QueueCombinaison(Codebbr, c, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueueCombinaison(Codebbr, c, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
@@ -541,7 +659,11 @@ std::span<const Famille> FamillesCombinaisonsBetas() {
        .etendue = {.quantileIntegre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return CombinaisonBetas(Codebbo, c, e);
+             return QueueCombinaison(Codebbo, c, false, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return QueueCombinaison(Codebbo, c, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

@@ -28,6 +28,15 @@ double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err
   return static_cast<double>(k) / static_cast<double>(v.size() - 1);
 }
 
+namespace {
+
+// The k of v(k) <= x < v(k + 1), for x inside the sample.
+size_t Ecart(double x, const std::vector<double>& v) {
+  return static_cast<size_t>(std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1));
+}
+
+}  // namespace
+
 double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err) {
   if (v.size() < 3) {
     err = -1;  // no gap to spread mass over
@@ -36,9 +45,23 @@ double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_
   if (x <= v[1]) return 0.0;
   if (x >= v.back()) return 1.0;
   // v(k) <= x < v(k+1): k - 1 whole gaps below, then the share of this one.
-  const auto k = std::find_if(v.begin() + 1, v.end(), [x](double u) { return u > x; }) - (v.begin() + 1);
-  const double bas = v[static_cast<size_t>(k)], haut = v[static_cast<size_t>(k) + 1];
+  const size_t k = Ecart(x, v);
+  const double bas = v[k], haut = v[k + 1];
   return (static_cast<double>(k - 1) + (x - bas) / (haut - bas)) / static_cast<double>(v.size() - 2);
+}
+
+double ComplementEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err) {
+  if (v.size() < 3) {
+    err = -1;
+    return -1.0;
+  }
+  if (x <= v[1]) return 1.0;
+  if (x >= v.back()) return 0.0;
+  // The gaps above that of x, then the share of its own above x, from the
+  // distance to its top: 1 - F keeps no digit near the last value.
+  const size_t k = Ecart(x, v), m = v.size() - 2;
+  const double bas = v[k], haut = v[k + 1];
+  return (static_cast<double>(m - k) + (haut - x) / (haut - bas)) / static_cast<double>(m);
 }
 
 namespace {
@@ -119,6 +142,10 @@ std::span<const Famille> FamillesEmpiriques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionEmpiriqueLissee(c.z, *c.param1, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementEmpiriqueLissee(c.z, *c.param1, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {

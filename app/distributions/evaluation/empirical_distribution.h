@@ -14,6 +14,8 @@ double RepartitionEmpirique(double x, const std::vector<double>& v, int16_t& err
 // gap between neighbours, as its density and moments have it; a tie is a
 // gap of no width, so a jump.
 double RepartitionEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err);
+// P(X > x) of the smoothed law, computed directly.
+double ComplementEmpiriqueLissee(double x, const std::vector<double>& v, int16_t& err);
 
 // data(1 .. n), element 0 unused; the smoothed form expects it sorted.
 double DensiteEmpirique(double x, const std::vector<double>& data, int16_t& err);

@@ -17,12 +17,14 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/double_exponential.h"
 #include "app/distributions/special/rounding.h"
 #include "app/distributions/special/simpson_rule.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
+#include "app/platform/runtime/runtime_error.h"
 
 double ParametreJBeta = 0.0;
 
@@ -59,6 +61,35 @@ double NormalisationGardee(double a, double b, double c, double m, double r, dou
 
 }  // namespace
 
+namespace {
+
+// The density inside (0, 1), at x and cx = 1 - x given apart. Below e^-744
+// it is 0, or -1 for the rows (sousBorne).
+double DensiteJBetaInterieure(double x, double cx, double a, double b, double c, double m, double r, double s,
+                              bool sousBorne) {
+  const double L0 = MoinsLnBeta(a, b);
+  const double rho = r / m;
+  const double noyau = ExposantLog(a - 1.0, x) + ExposantLog(b - 1.0, cx);
+  auto binomiale = [&] {
+    int16_t own = 0;  // its value is not looked at
+    return RepartitionBinomiale(s, x, vb::CLng(m), own);
+  };
+  double L, divisor = 1.0;
+  if (c == 0.0) {
+    L = noyau + L0;
+  } else if (c == 1.0 || c == -0.5) {
+    L = noyau + vb::Log(binomiale() * rho + 1.0);
+    divisor = NormalisationGardee(a, b, c, m, r, s, rho);
+    if (c == -0.5) return (vb::Exp(L) / divisor + vb::Exp(L0 + noyau)) * 0.5;
+  } else {
+    L = noyau + L0 + c * vb::Log(binomiale() * rho + 1.0);
+  }
+  if (L < kBorneExpInf) return sousBorne ? -1.0 : 0.0;
+  return vb::Divide(vb::Exp(L), divisor);
+}
+
+}  // namespace
+
 double DensiteJBeta(double x, double a, double b, double c, double m, double r, double s, int16_t& err) {
   if (!(a > 0.0 && b > 0.0 && m > 0.0 && r > 0.0 && s >= 0.0)) {
     err = -1;
@@ -66,27 +97,9 @@ double DensiteJBeta(double x, double a, double b, double c, double m, double r, 
   }
   int16_t ignored = 0;  // a failure leaves the flag alone
   return SousPiege(ignored, -1, -1.0, [&] {
-    const double L0 = MoinsLnBeta(a, b);
-    const double rho = r / m;
     if (std::fabs(x) <= 1e-13 && a != 1.0) return a < 1.0 ? -1.0 : 0.0;
     if (std::fabs(x - 1.0) < 1e-13 && b != 1.0) return b < 1.0 ? -1.0 : 0.0;
-    const double noyau = ExposantLog(a - 1.0, x) + ExposantLog(b - 1.0, 1.0 - x);
-    auto binomiale = [&] {
-      int16_t own = 0;  // its value is not looked at
-      return RepartitionBinomiale(s, x, vb::CLng(m), own);
-    };
-    double L, divisor = 1.0;
-    if (c == 0.0) {
-      L = noyau + L0;
-    } else if (c == 1.0 || c == -0.5) {
-      L = noyau + vb::Log(binomiale() * rho + 1.0);
-      divisor = NormalisationGardee(a, b, c, m, r, s, rho);
-      if (c == -0.5) return (vb::Exp(L) / divisor + vb::Exp(L0 + noyau)) * 0.5;
-    } else {
-      L = noyau + L0 + c * vb::Log(binomiale() * rho + 1.0);
-    }
-    if (L < kBorneExpInf) return -1.0;
-    return vb::Divide(vb::Exp(L), divisor);
+    return DensiteJBetaInterieure(x, 1.0 - x, a, b, c, m, r, s, true);
   });
 }
 
@@ -110,6 +123,67 @@ double RepartitionJBeta(double x, double P1, double P2, double P3, double P4, do
     return std::min(1.0, vb::Divide(integrale(x), g.normalisation));
   });
 }
+
+namespace {
+
+// Below this share Simpson's sums, to their absolute tolerance, keep too few
+// digits of a tail: the tail is integrated directly.
+constexpr double kQueueJBeta = 0.1;
+
+// The density's integral over (lo, hi) by the double-exponential rule, the
+// distances to 0 and 1 kept apart, cut at the Beta mode and where the
+// binomial factor turns (x = s/m), so that the rule's points crowd there.
+double IntegraleJBeta(double lo, double hi, double a, double b, double m, double r, double s) {
+  std::vector<double> bornes = {lo, hi};
+  for (double y : {a > 1 && b > 1 ? (a - 1) / (a + b - 2) : NAN, ParametreJBeta == 0 ? NAN : s / m})
+    if (lo < y && y < hi) bornes.push_back(y);
+  std::sort(bornes.begin(), bornes.end());
+  double S = 0;
+  for (size_t i = 0; i + 1 < bornes.size(); ++i) {
+    const double depuis0 = bornes[i], vers1 = 1 - bornes[i + 1];
+    S += IntegreDoubleExponentielle(bornes[i], bornes[i + 1], [&](double, double dA, double dB) {
+      return DensiteJBetaInterieure(depuis0 + dA, vers1 + dB, a, b, ParametreJBeta, m, r, s, false);
+    });
+  }
+  return S;
+}
+
+// P(X <= x), or P(X > x) when superieure, as a share of the integral over (0, 1).
+double QueueJBeta(double x, double a, double b, double m, double r, double s, bool superieure, int16_t& err) {
+  if (x <= 0) return superieure ? 1.0 : 0.0;
+  if (x >= 1) return superieure ? 0.0 : 1.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    if (!(a > 0.0 && b > 0.0 && m > 0.0 && r > 0.0 && s >= 0.0)) vb::Raise(vb::err::InvalidArgument);
+    const double part = superieure ? IntegraleJBeta(x, 1, a, b, m, r, s) : IntegraleJBeta(0, x, a, b, m, r, s);
+    return vb::Divide(part, IntegraleJBeta(0, 1, a, b, m, r, s));
+  });
+}
+
+// Simpson's integral in the body, the tail asked integrated directly
+// where it is small.
+double QueueParCodeJBeta(ComposanteRepartition& c, bool superieure, int16_t& e) {
+  double F = 0;
+  auto simpson = [&] {
+    double tolerance = c.acc;
+    return RepartitionJBeta(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, 20, tolerance, e);
+  };
+  if (!superieure) {
+    F = simpson();
+    if (e == -1 || !(F < kQueueJBeta)) return F;
+  }
+  int16_t ej = 0;
+  const double Q = QueueJBeta(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, superieure, ej);
+  if (ej == -1) {
+    e = -1;
+    return -1.0;
+  }
+  if (Q < kQueueJBeta) return Q;
+  if (!superieure) return F;
+  F = simpson();
+  return e == -1 ? F : 1.0 - F;
+}
+
+}  // namespace
 
 namespace {
 
@@ -207,10 +281,8 @@ std::span<const Famille> FamillesJBeta() {
        .courbe = {.diviseurRepartition = 4},
        .etendue = {.code = CodeBet},
        .repartition =
-           [](ComposanteRepartition& c, int16_t& e) {
-             double tolerance = c.acc;
-             return RepartitionJBeta(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, 20, tolerance, e);
-           },
+           [](ComposanteRepartition& c, int16_t& e) { return QueueParCodeJBeta(c, false, e); },
+       .complement = [](ComposanteRepartition& c, int16_t& e) { return QueueParCodeJBeta(c, true, e); },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteJBeta(v, c.P1, c.P2, ParametreJBeta, c.P3, c.P4, c.P5, e);

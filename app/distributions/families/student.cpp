@@ -161,6 +161,10 @@ std::span<const Famille> FamillesStudent() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionAngleStudent(c.v, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementAngleStudent(c.v, c.P2, e);
+           },
        .borneInf = BorneZero,
        .borneSup = [](const ComposanteBorne& r) { r.v(kPiEcrit); },
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },

@@ -1,6 +1,8 @@
 #include "app/distributions/special/special_numerics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
@@ -32,6 +34,30 @@ double IntegrandeInversionCaracteristiqueDirecte(double t, double g, double h, d
   return value;
 }
 
+namespace {
+
+// Below this F the finite series has cancelled more than two digits.
+constexpr double kQueueAngle = 0.01;
+
+// F below π/2 from the terms the finite series leaves out: 1/cos φ and
+// φ/(sin φ·cos φ) are the whole series, so 1 - cos φ·Σ (even ν) and φ/π -
+// sin φ·cos φ·Σ/π (odd ν) are cos φ times the rest of it, summed without
+// cancelling. The terms fall at least as fast as sin²φ.
+double QueueAngleStudent(double phi, bool pair, int32_t k, double s2) {
+  const int32_t premier = std::max(k, 0) + 1;
+  auto facteur = [&](int32_t i) { return pair ? s2 * (i - 0.5) / i : s2 * i / (i + 0.5); };
+  double term = 1.0;
+  for (int32_t i = 1; i <= premier; ++i) term *= facteur(i);
+  double sum = term;
+  for (int32_t i = premier + 1; term > 1e-17 * sum; ++i) {
+    term *= facteur(i);
+    sum += term;
+  }
+  return pair ? std::cos(phi) * sum / 2.0 : std::sin(phi) * std::cos(phi) / kPiEcrit * sum;
+}
+
+}  // namespace
+
 double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
   if (std::isnan(phi)) {
     err = -1;
@@ -45,26 +71,38 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
     // Every term is smaller than the one before, so once a term no longer
     // changes the sum none after it does: stopping there changes no digit.
     double sum = 1.0, term = 1.0;
-    if (vb::CLng(nu) % 2 == 0) {
-      const int32_t k = vb::CLng(nu / 2.0 - 1.0);
-      for (int32_t i = 1; i <= k; ++i) {
-        term *= s2 * (i - 0.5) / i;
-        if (sum + term == sum) break;
-        sum += term;
-      }
-      return (1.0 - std::cos(phi) * sum) / 2.0;
-    }
-    const int32_t k = vb::CLng((nu - 1.0) / 2.0 - 1.0);
+    const bool pair = vb::CLng(nu) % 2 == 0;
+    const int32_t k = pair ? vb::CLng(nu / 2.0 - 1.0) : vb::CLng((nu - 1.0) / 2.0 - 1.0);
     for (int32_t i = 1; i <= k; ++i) {
-      term *= s2 * i / (i + 0.5);
+      term *= pair ? s2 * (i - 0.5) / i : s2 * i / (i + 0.5);
       if (sum + term == sum) break;
       sum += term;
     }
-    return phi / kPiEcrit - (std::sin(phi) * std::cos(phi) / kPiEcrit) * sum;
+    const double F = pair ? (1.0 - std::cos(phi) * sum) / 2.0
+                          : phi / kPiEcrit - (std::sin(phi) * std::cos(phi) / kPiEcrit) * sum;
+    if (F < kQueueAngle && phi < kPiEcrit / 2) return QueueAngleStudent(phi, pair, k, s2);
+    return F;
   } catch (const vb::RuntimeError&) {
     err = -1;
     return 0.0;
   }
+}
+
+double ComplementAngleStudent(double phi, double nu, int16_t& err) {
+  if (std::isnan(phi)) {
+    err = -1;
+    return 0.0;
+  }
+  if (phi >= kPiEcrit) return 0.0;
+  if (phi < kPiEcrit / 2) {
+    const double F = RepartitionAngleStudent(phi, nu, err);
+    return err == -1 ? 0.0 : 1.0 - F;
+  }
+  // The density is symmetric about π/2: P(Φ > φ) = F(π - φ), π - φ from the
+  // double nearest π and its remainder (the written π of the bound would put
+  // 3e-15 too much into a tail of 1e-12 at ν = 1). Between the written π and
+  // π, where F is 1, the tail left out is below 1e-15.
+  return RepartitionAngleStudent((std::numbers::pi - phi) + 1.2246467991473532e-16, nu, err);
 }
 
 void LitListeNombres(std::vector<double>& values, std::string& text, int16_t first, int16_t& status) {

@@ -13,7 +13,12 @@ double IntegrandeInversionCaracteristiqueDirecte(double t, double g, double h, d
                                                  double r, int16_t& err);
 
 // P(T_nu <= -sqrt(nu)·cot(phi)) by the finite trigonometric series of Student's law.
+// Below F = 0.01 the series' remainder gives F, so that the lower tail keeps
+// its digits.
 double RepartitionAngleStudent(double phi, double nu, int16_t& err);
+// P(Φ > φ) of the same law, the upper tail computed directly; 0 from the
+// bound of its support on, as F is 1 there.
+double ComplementAngleStudent(double phi, double nu, int16_t& err);
 
 // The message a window shows for status -1 of LitListeNombres, in both languages.
 inline constexpr const char* kTexteErreurListe = "erreur dans les données...";

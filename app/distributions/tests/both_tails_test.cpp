@@ -231,6 +231,22 @@ const Point kQueuesSuperieures[] = {
     {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
     {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
     {"HGncF", {3, 10, 12, 30, 0, 0, -1}, -1e6, 2.2029189742225163e-46, 1e-9},
+    // The Berger-Hsu angle takes the point itself, its upper tail from the
+    // lower at π - φ: ½ I_{sin²(π - φ)}(ν/2, ½) at 50 digits (ν = 1: (π - φ)/π).
+    {"b", {0, 5, 0, 0, 0, 0, -1}, 3.1415926535, 9.9098189801902804e-52, 1e-12},
+    {"b", {0, 20, 0, 0, 0, 0, -1}, 3.14159265358, 5.8001785070698001e-222, 1e-11},
+    {"b", {0, 1, 0, 0, 0, 0, -1}, 3.14159265, 1.1426666107522485e-9, 1e-12},
+    // The difference, ratio and odds ratio of two Beta variables conditioned
+    // on X1 (the program conditions on X2): mpmath quad at 50 digits of X1's
+    // density against X2's regularized incomplete beta at x1 - x, x1/x and
+    // x1/(x1 + x(1 - x1)).
+    {"bbd", {3, 2, 2, 4, 0, 0, -1}, -0.9999999, 9.9999979789459314e-28, 1e-12},
+    {"bbd", {3, 2, 2, 4, 0, 0, -1}, -0.99, 9.8015937264190823e-8, 1e-12},
+    {"bbr", {2, 3, 5, 2, 0, 0, -1}, -1e8, 2.8571428404761905e-41, 1e-12},
+    {"bbo", {2, 3, 4, 5, 0, 0, -1}, -1e10, 1.3999999190464259e-28, 1e-12},
+    {"bbo", {2, 3, 4, 5, 0, 0, -1}, -30, 0.001734005324056725, 1e-12},
+    // The J-Beta law at c = 0, the Beta law: I_{1e-8}(3, 2) at 50 digits.
+    {"BetJ", {2, 3, 0.5, 1.5, 1, 0, -1}, -0.99999999, 4.000000030297111e-24, 1e-12},
 };
 
 TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
@@ -259,6 +275,41 @@ TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
     int16_t e = 0;
     Verifie(r, F(r, e), e, "F");
   }
+}
+
+// The lower tails that the distribution functions lost to cancellation or to
+// their integrals' absolute accuracy, computed directly: the Berger-Hsu angle
+// (½ I_{sin²φ}(n/2, ½) at 50 digits, n = 8 for ν = 8.5 as the series rounds
+// it), the combinations of two Beta variables (as above, conditioned on X1;
+// the odds ratio and the ratio are positive) and the J-Beta law at c = 0
+// (I_x(2, 3)).
+TEST(DeuxQueues, LowerTailsComputedDirectly) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"b", {0, 2, 0, 0, 0, 0, 1}, 1e-10, 2.5000000000000002e-21, 1e-12},
+      {"b", {0, 5, 0, 0, 0, 0, 1}, 1e-5, 1.6976527262327103e-26, 1e-12},
+      {"b", {0, 5, 0, 0, 0, 0, 1}, 0.05, 5.2988527801718425e-8, 1e-12},
+      {"b", {0, 6, 0, 0, 0, 0, 1}, 1e-50, 1.5625000000000001e-301, 1e-12},
+      {"b", {0, 8.5, 0, 0, 0, 1.5, 2}, 0.05, 5.328129095529097e-12, 1e-12},
+      {"bbd", {3, 2, 2, 4, 0, 0, 1}, -0.9999, 5.7137857238051189e-29, 1e-12},
+      {"bbd", {3.4, 5.1, 6.8, 8.5, 0, 1.5, 2}, -0.3, 4.0300813356986304e-10, 1e-12},
+      {"bbr", {3, 2, 2, 4, 0, 0, 1}, 1e-10, 2.8571428570238098e-31, 1e-12},
+      {"bbr", {2, 3, 4, 5, 0, 0, 1}, 0.05, 0.0032134469696964733, 1e-12},
+      {"bbo", {2, 3, 4, 5, 0, 0, 1}, 1e-10, 9.9999999900000007e-20, 1e-12},
+      {"bbo", {2, 3, 4, 5, 0, 0, 1}, 0.05, 0.017016113325702142, 1e-12},
+      {"bbo", {2, 3, 4, 5, 0, 0, 1}, -0.3, 0, 0},
+      {"bbr", {2, 3, 4, 5, 0, 0, 1}, -0.3, 0, 0},
+      {"BetJ", {2, 3, 0.5, 1.5, 1, 0, 1}, 1e-10, 5.9999999992000004e-20, 1e-12},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+  // The quantile of the Berger-Hsu angle at 1e-20, refused while F was 0 there
+  // (findroot on ½ I_{sin²φ}(5/2, ½) at 30 digits).
+  const Point q = {"b", {0, 5, 0, 0, 0, 0, 1}, 1e-20, 0.00014257068288519277, 1e-9};
+  int16_t e = 0;
+  Verifie(q, Q(q, e), e, "Q");
 }
 
 // The noncentral chi-square, F, beta and Psi-square laws in both tails, far
@@ -321,13 +372,7 @@ const SansComplement kSansComplement[] = {
     {"BetS$", "the distribution function always fails"},
     {"BetS1$", "the distribution function always fails"},
     {"BetS2$", "the distribution function always fails"},
-    {"EL", "the smoothed empirical law of the data: not walked yet"},
     {"BetMBN", "its F stops short of 1 (1 minus a sum of cells not divided by their total): no complement"},
-    {"b", "its lower tail cancels too: not walked yet"},
-    {"BetJ", "an integral at every point: not walked yet"},
-    {"bbd", "an integral at every point: not walked yet"},
-    {"bbr", "an integral at every point: not walked yet"},
-    {"bbo", "an integral at every point: not walked yet"},
     // Their tails are checked against independent values in tests of their own.
     {"psi", "NoncentralMixturesInBothTails, lower tail"}, {"AL", "the noncentral t's rows"},
     {"L", "LambdaSquareAtZSquaredInBothTails"}, {"L2", "LambdaSquareAtZSquaredInBothTails"},
@@ -336,6 +381,7 @@ const SansComplement kSansComplement[] = {
     {"Bdnc", "DoublyNoncentralLawsInBothTails"}, {"kap", "the kappa law's tests"},
     {"imp", "the implication law's tests"}, {"bdpd", "the paired difference's tests"},
     {"GN", "the corrected odds-ratio p-value's tests"},
+    {"EL", "the empirical law's tests: its values are the data"},
 };
 
 TEST(DeuxQueues, EveryLawTakesItsUpperTailFromAComplementOfItsOwn) {

@@ -8,6 +8,7 @@
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/families/distribution_cache.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
 #include "simpson_sum.h"
 
@@ -115,6 +116,28 @@ TEST(JBetaDistribution, EndsNeedNoIntegrationAndTheNormaliserIsKept) {
   // A tolerance left raised integrates the normaliser again.
   RepartitionJBeta(0.6, 2, 3, 6, 2, 2, 20, tolerance, err);
   EXPECT_EQ(g.integrations, before + 5);
+}
+
+// Both tails integrated directly where they are small, at c = 1 and c = 0.5
+// (the law's own normaliser or none), through the evaluation by code: the
+// scale -1 asks P(X > 1 - 1e-9). mpmath quad at 50 digits of x^(a-1) (1 -
+// x)^(b-1) (1 + ρ B(x))^c over the tail and over (0, 1), B the binomial
+// distribution function at s = 1 for 4 trials, ρ = 2/4.
+TEST(JBetaDistribution, BothTailsIntegratedDirectly) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double c, P1, x, P7, attendu;
+  };
+  for (const Cas& k : {Cas{1, 2, 1e-10, 1, 7.1999999990400005e-20}, Cas{1, 2, -(1 - 1e-9), -1, 3.1999997260934659e-27},
+                       Cas{0.5, 2, -(1 - 1e-9), -1, 3.583726817989997e-27},
+                       Cas{1, 0.5, 1e-12, 1, 1.9719676628518257e-6}}) {
+    ParametreJBeta = k.c;
+    int16_t err = 0;
+    const double v = RepartitionDistribution("BetJ", 0, 0, 0, k.x, k.P1, 3, 4, 2, 1, 0, k.P7, 1e-10, err);
+    EXPECT_EQ(err, 0) << k.c << ' ' << k.x;
+    EXPECT_NEAR(v, k.attendu, 1e-11 * k.attendu) << k.c << ' ' << k.x;
+  }
+  ParametreJBeta = 0.0;
 }
 
 }  // namespace
