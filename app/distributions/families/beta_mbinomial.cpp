@@ -1,5 +1,6 @@
 #include "app/distributions/families/beta_mbinomial.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
@@ -156,20 +157,86 @@ double RepartitionBetaMBinomiale(double x, double a, double b, double n, double 
   return QueueBetaMBinomiale(x, a, b, n, false, err);
 }
 
-double RepartitionBetaMBinomialeNegative(double x, double a, double b, double n, double /*accuracy*/,
-                                         int16_t& /*left alone*/) {
-  if (x <= 0.0) return 0.0;
-  if (x >= 1.0) return 1.0;
+namespace {
+
+// The negative form's cells as its density finds them: cell i holds the x
+// whose 1 - x lies in [q(i - 1), q(i)), q(i) = (i + 1)/(i + a + 2), that is
+// ((a + 1)/(i + a + 2), (a + 1)/(i + a + 1)], cell 0 reaching up to the
+// density's end 1 - 1e-14. Below the last cell the density takes cell 0's
+// kernel again, down to its end 1e-14; the kernel of cell i is
+// x^(a + t) (1 - x)^(i + b)/B(a + 1, i + 1).
+constexpr int32_t kDerniereCelluleNegative = 100000;
+constexpr double kBasNegatif = 1e-14, kHautNegatif = 0.99999999999999;
+// The entry after the last cell holds the mass below it.
+constexpr size_t kResteNegatif = kDerniereCelluleNegative + 1;
+
+double BasCelluleNegative(double i, double a) { return vb::Divide(a + 1.0, i + a + 2.0); }
+double HautCelluleNegative(double i, double a) { return i == 0 ? kHautNegatif : vb::Divide(a + 1.0, i + a + 1.0); }
+
+// The kernel's integral over (lo, hi) with the kernel of index k, from the
+// lower beta ratios, or from the upper ones (at 1 - hi and 1 - lo) where the
+// part lies near 1.
+double MasseNoyauNegatif(double k, double lo, double hi, double a, double b, double t, bool haut, int16_t& err) {
+  if (!(hi > lo)) return 0.0;
+  const double A = a + t + 1.0, B = k + b + 1.0;
+  const double w = vb::Exp(LnBeta(A, B) - LnBeta(a + 1.0, k + 1.0));
+  if (haut) return vb::Checked(w * (RepartitionBeta(1.0 - lo, B, A, err) - RepartitionBeta(1.0 - hi, B, A, err)));
+  return vb::Checked(w * (RepartitionBeta(hi, A, B, err) - RepartitionBeta(lo, A, B, err)));
+}
+
+// The cell of x, as the density's search finds it: the first i with 1 - x <
+// q(i); past the last cell, kResteNegatif.
+size_t CelluleNegative(double x, double a) {
+  const double i = std::max(0.0, std::floor(vb::Divide((1.0 - x) * (a + 2.0) - 1.0, x)) + 1.0);
+  return i > kDerniereCelluleNegative ? kResteNegatif : static_cast<size_t>(i);
+}
+
+// F, or the upper tail when superieure: the cells on the side asked and the
+// part of the cell of x, over the whole mass.
+double QueueBetaMBinomialeNegative(double x, double a, double b, double t, bool superieure) {
+  if (x <= kBasNegatif) return superieure ? 1.0 : 0.0;
+  if (x >= kHautNegatif) return superieure ? 0.0 : 1.0;
   int16_t ignored = 0;  // a trapped error leaves the flag alone
   return SousPiege(ignored, -1, -1.0, [&] {
     int16_t own = 0;
     auto& g = CacheRepartition.betaMBinomialeNegative;
-    if (!(g.n == n && g.a == a && g.b == b) || g.cellules.empty()) {
-      g.somme = ConstruitTable(a, b, n, g.cellules, own);
-      Stocke(g, a, b, n);
+    if (!(g.n == t && g.a == a && g.b == b) || g.cellules.empty()) {
+      std::vector<double> T(kResteNegatif + 1);
+      for (size_t i = 0; i < kResteNegatif; ++i) {
+        const double k = static_cast<double>(i);
+        T[i] = MasseNoyauNegatif(k, BasCelluleNegative(k, a), HautCelluleNegative(k, a), a, b, t, i == 0, own);
+      }
+      T[kResteNegatif] = MasseNoyauNegatif(0, kBasNegatif, BasCelluleNegative(kDerniereCelluleNegative, a), a, b, t,
+                                           false, own);
+      double S = 0.0;
+      for (double m : T) S += m;
+      g.cellules = std::move(T);
+      g.somme = S;
+      Stocke(g, a, b, t);
     }
-    return 1.0 - MassePartielle(x, a, b, n, g.cellules, own);
+    const std::vector<double>& T = g.cellules;
+    const size_t c = CelluleNegative(x, a);
+    const double k = c == kResteNegatif ? 0.0 : static_cast<double>(c);
+    const double lo = c == kResteNegatif ? kBasNegatif : BasCelluleNegative(k, a);
+    const double hi = c == kResteNegatif ? BasCelluleNegative(kDerniereCelluleNegative, a) : HautCelluleNegative(k, a);
+    // The cells of smaller x have larger indices.
+    double P = 0.0;
+    if (superieure) {
+      for (size_t i = 0; i < c; ++i) P += T[i];
+      P += MasseNoyauNegatif(k, std::max(x, lo), hi, a, b, t, true, own);
+    } else {
+      for (size_t i = c + 1; i < T.size(); ++i) P += T[i];
+      P += MasseNoyauNegatif(k, lo, std::min(x, hi), a, b, t, false, own);
+    }
+    return vb::Divide(P, g.somme);
   });
+}
+
+}  // namespace
+
+double RepartitionBetaMBinomialeNegative(double x, double a, double b, double t, double /*accuracy*/,
+                                         int16_t& /*left alone*/) {
+  return QueueBetaMBinomialeNegative(x, a, b, t, false);
 }
 
 double DensiteBetaMBinomiale(double x, double a, double b, double n, int16_t& err) {
@@ -275,6 +342,8 @@ std::span<const Famille> FamillesBetaMBinomiales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaMBinomialeNegative(c.z, c.P1, c.P2, c.P3, c.acc, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t&) { return QueueBetaMBinomialeNegative(c.z, c.P1, c.P2, c.P3, true); },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteBetaMBinomialeNegative(v, c.P1, c.P2, c.P3, e);

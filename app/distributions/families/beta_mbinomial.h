@@ -12,8 +12,10 @@
 
 // "BetMB"; accuracy has no effect. A trapped error gives -1 with err -1.
 double RepartitionBetaMBinomiale(double x, double a, double b, double n, double accuracy, int16_t& err);
-// "BetMBN": 1 minus the partial mass, not divided by the table's sum. A trapped
-// error gives -1 with err untouched.
+// "BetMBN": the integral of its density (DensiteBetaMBinomialeNegative, on
+// the cells of its own) over the density's whole mass, from the cells' masses
+// in closed form, kept in CacheRepartition per (a, b, t). A trapped error
+// gives -1 with err untouched.
 double RepartitionBetaMBinomialeNegative(double x, double a, double b, double n, double accuracy, int16_t& err);
 
 // Orders 0 and 1; err only reaches the Beta distribution function. -1 outside

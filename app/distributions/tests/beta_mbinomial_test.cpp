@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -43,12 +44,34 @@ TEST(BetaMBinomial, DistributionFunctionIsContinuousAcrossCellsAndKeepsItsTable)
   };
   const double I = SommeSimpson(f, 1e-13, 1.0 / 6 - 1e-13, 2000) + SommeSimpson(f, 1.0 / 6 + 1e-13, 0.3, 2000);
   EXPECT_NEAR(RepartitionBetaMBinomiale(0.3, a, b, n, 0, err), I, 1e-10);
-  // The negative form: 1 minus the partial mass, undivided; at n = 0 the one
-  // cell has the weight B(a + 1, b + 1), so F = 1 - B(a + 1, b + 1)·I_x.
-  EXPECT_EQ(RepartitionBetaMBinomialeNegative(1.0, a, b, 0, 0, err), 1.0);
-  const double Ix = 0.5;  // I_0.5(2.5, 2.5) by symmetry
-  EXPECT_NEAR(RepartitionBetaMBinomialeNegative(0.5, 1.5, 1.5, 0, 0, err),
-              1.0 - std::exp(2 * std::lgamma(2.5) - std::lgamma(5.0)) * Ix, 1e-14);
+}
+
+// The negative form is the law of its own density, on the density's cells
+// ((a + 1)/(i + a + 2), (a + 1)/(i + a + 1)]: F rises from 0 to 1 and is the
+// density's integral over its whole mass, here by Simpson sums cell by cell
+// (the masses of the cells fall as i^(-1-t): past 300 they hold 1e-25 of it).
+TEST(BetaMBinomial, NegativeFormIsTheIntegralOfItsDensity) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double a = 2, b = 3, t = 12;
+  int16_t err = 0;
+  const auto f = [&](double x) { return DensiteBetaMBinomialeNegative(x, a, b, t, err); };
+  auto cellule = [&](int i, double lo, double hi) {
+    const double bas = (a + 1) / (i + a + 2), haut = i == 0 ? 0.99999999999999 : (a + 1) / (i + a + 1);
+    lo = std::max(lo, bas), hi = std::min(hi, haut);
+    return hi > lo ? SommeSimpson(f, lo + 1e-15, hi - 1e-15, 200) : 0.0;
+  };
+  double total = 0, dessus = 0;
+  for (int i = 0; i <= 300; ++i) total += cellule(i, 0, 1), dessus += cellule(i, 0.5, 1);
+  EXPECT_NEAR(1 - RepartitionBetaMBinomialeNegative(0.5, a, b, t, 0, err), dessus / total, 1e-9);
+  double precedent = 0;
+  for (double x : {1e-15, 1e-5, 0.01, 0.2, 0.5, 0.75, 0.9, 0.999, 1.0}) {
+    const double F = RepartitionBetaMBinomialeNegative(x, a, b, t, 0, err);
+    EXPECT_GE(F, precedent) << x;
+    precedent = F;
+  }
+  EXPECT_EQ(precedent, 1.0);
+  EXPECT_EQ(RepartitionBetaMBinomialeNegative(0, a, b, t, 0, err), 0.0);
+  EXPECT_EQ(err, 0);
 }
 
 TEST(BetaMBinomial, DensityTableIsKeptAndIntegratesToOne) {

@@ -245,6 +245,11 @@ const Point kQueuesSuperieures[] = {
     {"bbr", {2, 3, 5, 2, 0, 0, -1}, -1e8, 2.8571428404761905e-41, 1e-12},
     {"bbo", {2, 3, 4, 5, 0, 0, -1}, -1e10, 1.3999999190464259e-28, 1e-12},
     {"bbo", {2, 3, 4, 5, 0, 0, -1}, -30, 0.001734005324056725, 1e-12},
+    // The negative Beta M-binomial law, the law of its density: the upper part
+    // of its cell 0, w·I_{1-x}(b + 1, a + t + 1) at 60 digits, over the masses
+    // of its 100001 cells and the rest below them (betainc at 20 digits).
+    {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.99999, 1.9603956390120905e-18, 1e-12},
+    {"BetMBN", {2, 3, 5, 0, 0, 0, -1}, -0.9999999999, 1.9605060723608684e-38, 1e-12},
     // The J-Beta law at c = 0, the Beta law: I_{1e-8}(3, 2) at 50 digits.
     {"BetJ", {2, 3, 0.5, 1.5, 1, 0, -1}, -0.99999999, 4.000000030297111e-24, 1e-12},
 };
@@ -282,7 +287,8 @@ TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
 // (½ I_{sin²φ}(n/2, ½) at 50 digits, n = 8 for ν = 8.5 as the series rounds
 // it), the combinations of two Beta variables (as above, conditioned on X1;
 // the odds ratio and the ratio are positive) and the J-Beta law at c = 0
-// (I_x(2, 3)).
+// (I_x(2, 3)), and the negative Beta M-binomial law, whose F was 1 minus
+// an undivided sum of another law's cells.
 TEST(DeuxQueues, LowerTailsComputedDirectly) {
   REQUIERT_BIBLIOTHEQUES();
   const Point rows[] = {
@@ -300,6 +306,9 @@ TEST(DeuxQueues, LowerTailsComputedDirectly) {
       {"bbo", {2, 3, 4, 5, 0, 0, 1}, -0.3, 0, 0},
       {"bbr", {2, 3, 4, 5, 0, 0, 1}, -0.3, 0, 0},
       {"BetJ", {2, 3, 0.5, 1.5, 1, 0, 1}, 1e-10, 5.9999999992000004e-20, 1e-12},
+      // The cells below the point and the part of its own (betainc at 25 digits).
+      {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 0.05, 9.8735344483175658e-6, 1e-12},
+      {"BetMBN", {2, 3, 5, 0, 0, 0, 1}, 0.001, 3.5065654676960864e-14, 1e-10},
   };
   for (const Point& r : rows) {
     int16_t e = 0;
@@ -372,7 +381,6 @@ const SansComplement kSansComplement[] = {
     {"BetS$", "the distribution function always fails"},
     {"BetS1$", "the distribution function always fails"},
     {"BetS2$", "the distribution function always fails"},
-    {"BetMBN", "its F stops short of 1 (1 minus a sum of cells not divided by their total): no complement"},
     // Their tails are checked against independent values in tests of their own.
     {"psi", "NoncentralMixturesInBothTails, lower tail"}, {"AL", "the noncentral t's rows"},
     {"L", "LambdaSquareAtZSquaredInBothTails"}, {"L2", "LambdaSquareAtZSquaredInBothTails"},
