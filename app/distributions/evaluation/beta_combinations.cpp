@@ -540,19 +540,24 @@ double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t
 // The tail asked computed directly where it is small: the grid's sums keep
 // an absolute accuracy, and miss the mass of X2 beyond its quantiles 1e-8
 // and 1 - 1e-8.
+// Where the grid fails (shapes below 1 make its quantiles fail) a small
+// lower tail is still computed directly, as the upper one is.
 double QueueCombinaison(std::string_view code, ComposanteRepartition& c, bool superieure, int16_t& e) {
   double F = 0;
+  int16_t eF = 0;
   if (!superieure) {
-    F = CombinaisonBetas(code, c, e);
-    if (e != 0 || !(F < kQueueDirecte)) return F;
+    F = CombinaisonBetas(code, c, eF);
+    if (eF == 0 && !(F < kQueueDirecte)) return F;
   }
-  const double Q = SousPiege(e, -1, -1.0, [&] {
+  int16_t eQ = 0;
+  const double Q = SousPiege(eQ, -1, -1.0, [&] {
     return QueueDirecteCombinaison(code, c.z, c.P1, c.P2, c.P3, c.P4, superieure);
   });
-  if (e == -1 || Q < kQueueDirecte) return Q;
-  if (!superieure) return F;
-  F = CombinaisonBetas(code, c, e);
-  return e == 0 && F >= 0 ? 1 - F : F;
+  if (eQ == 0 && Q < kQueueDirecte) return Q;
+  if (superieure) F = CombinaisonBetas(code, c, eF);
+  e = eF != 0 ? eF : eQ;
+  if (e != 0 || !superieure) return F;
+  return F >= 0 ? 1 - F : F;
 }
 
 void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {

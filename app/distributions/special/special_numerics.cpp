@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "app/platform/runtime/number_text.h"
@@ -49,7 +50,8 @@ double QueueAngleStudent(double phi, bool pair, int32_t k, double s2) {
   double term = 1.0;
   for (int32_t i = 1; i <= premier; ++i) term *= facteur(i);
   double sum = term;
-  for (int32_t i = premier + 1; term > 1e-17 * sum; ++i) {
+  // Below the smallest normal double a term no longer shrinks as it should.
+  for (int32_t i = premier + 1; term > 1e-17 * sum && term >= std::numeric_limits<double>::min(); ++i) {
     term *= facteur(i);
     sum += term;
   }
