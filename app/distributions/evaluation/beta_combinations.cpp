@@ -424,9 +424,10 @@ double DensiteCombinaisonBetas(const std::string& code, double x, double P1, dou
 
 namespace {
 
-// Below this share the grid's sums keep too few digits of a tail: the tail is
-// computed directly.
-constexpr double kQueueDirecte = 0.1;
+// The grid's sums keep only an absolute accuracy (some 1e-7, whatever the
+// accuracy asked): both tails up to this share are computed directly, so
+// that the grid only tells whether the law can be evaluated.
+constexpr double kQueueDirecte = 0.5;
 
 // P(X <= x), or P(X > x) when superieure, for X = h(X1, X2) of the code, h
 // increasing in X2 = y: X1's tail at t = h(x, y) against the density of X2 by
@@ -439,7 +440,8 @@ double QueueDirecteCombinaison(std::string_view code, double x, double a1, doubl
   const double lnB2 = -MoinsLnBeta(a2, b2);
   auto beta = [](double t, double a, double b) {
     int16_t e = 0;
-    const double v = RepartitionBeta(t, a, b, e);
+    // x·(1/x) and its like may round just past 1.
+    const double v = RepartitionBeta(std::clamp(t, 0.0, 1.0), a, b, e);
     if (e != 0 || !(v >= 0)) throw Echec();
     return v;
   };
@@ -537,27 +539,30 @@ double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t
   return F;
 }
 
-// The tail asked computed directly where it is small: the grid's sums keep
-// an absolute accuracy, and miss the mass of X2 beyond its quantiles 1e-8
-// and 1 - 1e-8.
-// Where the grid fails (shapes below 1 make its quantiles fail) a small
-// lower tail is still computed directly, as the upper one is.
+// The grid's sums keep an absolute accuracy and miss the mass of X2 beyond
+// its quantiles 1e-8 and 1 - 1e-8: the smaller tail is computed directly and
+// the other taken as its complement, also where the grid fails (shapes below
+// 1 make its quantiles fail). Its tries and its failure stay as they were.
 double QueueCombinaison(std::string_view code, ComposanteRepartition& c, bool superieure, int16_t& e) {
-  double F = 0;
   int16_t eF = 0;
-  if (!superieure) {
-    F = CombinaisonBetas(code, c, eF);
-    if (eF == 0 && !(F < kQueueDirecte)) return F;
+  const double F = CombinaisonBetas(code, c, eF);
+  if (!(eF == 0 && F >= kQueueDirecte && F <= 1 - kQueueDirecte)) {
+    auto directe = [&](bool haut, int16_t& ed) {
+      return SousPiege(ed, -1, -1.0, [&] { return QueueDirecteCombinaison(code, c.z, c.P1, c.P2, c.P3, c.P4, haut); });
+    };
+    int16_t eQ = 0, eR = 0;
+    const double Q = directe(superieure, eQ);
+    if (eQ == 0 && Q < kQueueDirecte) return Q;
+    const double R = eQ == 0 ? directe(!superieure, eR) : -1.0;
+    if (eQ == 0 && eR == 0 && R < kQueueDirecte) return 1 - R;
+    if (eQ != 0 || eR != 0) {
+      e = -1;
+      return -1.0;
+    }
   }
-  int16_t eQ = 0;
-  const double Q = SousPiege(eQ, -1, -1.0, [&] {
-    return QueueDirecteCombinaison(code, c.z, c.P1, c.P2, c.P3, c.P4, superieure);
-  });
-  if (eQ == 0 && Q < kQueueDirecte) return Q;
-  if (superieure) F = CombinaisonBetas(code, c, eF);
-  e = eF != 0 ? eF : eQ;
-  if (e != 0 || !superieure) return F;
-  return F >= 0 ? 1 - F : F;
+  e = eF;
+  if (eF != 0) return F;
+  return superieure ? 1 - F : F;
 }
 
 void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {

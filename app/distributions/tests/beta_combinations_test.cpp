@@ -166,6 +166,49 @@ TEST_F(CombinaisonsBetas, ByCodeRetriesAFailingDifference) {
   EXPECT_NEAR(v, 0.266368663000, 1e-6);
 }
 
+// By code every value is the smaller tail computed directly, or its
+// complement: the grid's sums were some 1e-7 off in the body whatever the
+// accuracy asked, and gave 1 - 1e-8 beyond the support. mpmath quad at 50
+// digits of X1's Beta density against X2's regularized incomplete beta
+// (conditioned on X1, where the program conditions on X2); with equal shapes
+// the difference is symmetric and the ratio and the odds ratio have the law
+// of their inverses, where the grid fails at shapes 1/2.
+TEST_F(CombinaisonsBetas, ByCodeEveryValueFromTheSmallerTail) {
+  auto parCode = [](const std::string& code, double x, double P1, double P2, double P3, double P4, double echelle,
+                    int16_t& err) {
+    int32_t pas = 0;
+    return CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0, {0, 1}, {0, P1}, {0, P2}, {0, P3}, {0, P4},
+                              {0, 0}, {0, 0}, {0, echelle}, 0, 1, 1e-10, err);
+  };
+  struct Cas {
+    const char* code;
+    double x, P1, P2, P3, P4, echelle, attendu;
+  };
+  for (const Cas& k : {Cas{"bbd", 0.1, 3, 2, 2, 4, 1, 0.26636866300000001},
+                       Cas{"bbd", -0.5, 3, 2, 2, 4, -1, 0.20545014880952381},
+                       Cas{"bbd", -0.5, 3, 2, 2, 4, 1, 0.002697172619047619}, Cas{"bbd", 1.5, 3, 2, 2, 4, 1, 1},
+                       Cas{"bbr", -3, 3, 2, 2, 4, -1, 0.26974328826180678},
+                       Cas{"bbo", 1, 2, 3, 4, 5, 1, 0.57575757575757576}}) {
+    int16_t err = 0;
+    EXPECT_NEAR(parCode(k.code, k.x, k.P1, k.P2, k.P3, k.P4, k.echelle, err), k.attendu, 1e-12 * k.attendu)
+        << k.code << ' ' << k.x;
+    EXPECT_EQ(err, 0) << k.code << ' ' << k.x;
+  }
+  struct Symetrie {
+    const char* code;
+    double x, inverse;
+  };
+  for (const Symetrie& k : {Symetrie{"bbd", -0.999, 0.999}, Symetrie{"bbr", 1e-8, 1e8}, Symetrie{"bbo", 1e-8, 1e8}}) {
+    int16_t e1 = 0, e2 = 0;
+    const double bas = parCode(k.code, k.x, 0.5, 0.5, 0.5, 0.5, 1, e1);
+    const double haut = parCode(k.code, -k.inverse, 0.5, 0.5, 0.5, 0.5, -1, e2);
+    EXPECT_EQ(e1, 0) << k.code;
+    EXPECT_EQ(e2, 0) << k.code;
+    EXPECT_GT(bas, 1e-5) << k.code;
+    EXPECT_NEAR(bas, haut, 1e-12 * bas) << k.code;
+  }
+}
+
 TEST(RacinesTrinome, ToleranceOnTheDiscriminant) {
   double r1 = 9, r2 = 9;
   // b² - 4ac = 4 - 4·(1 + 2.5e-16) ≈ -1e-15: a double root.
