@@ -424,11 +424,6 @@ double DensiteCombinaisonBetas(const std::string& code, double x, double P1, dou
 
 namespace {
 
-// The grid's sums keep only an absolute accuracy (some 1e-7, whatever the
-// accuracy asked): both tails up to this share are computed directly, so
-// that the grid only tells whether the law can be evaluated.
-constexpr double kQueueDirecte = 0.5;
-
 // P(X <= x), or P(X > x) when superieure, for X = h(X1, X2) of the code, h
 // increasing in X2 = y: X1's tail at t = h(x, y) against the density of X2 by
 // the double-exponential rule over the range (lo, hi) where 0 < t < 1, plus
@@ -539,30 +534,27 @@ double CombinaisonBetas(std::string_view code, ComposanteRepartition& c, int16_t
   return F;
 }
 
-// The grid's sums keep an absolute accuracy and miss the mass of X2 beyond
-// its quantiles 1e-8 and 1 - 1e-8: the smaller tail is computed directly and
-// the other taken as its complement, also where the grid fails (shapes below
-// 1 make its quantiles fail). Its tries and its failure stay as they were.
+// The grid's sums keep an absolute accuracy (some 1e-7, whatever the
+// accuracy asked) and miss the mass of X2 beyond its quantiles 1e-8 and 1 -
+// 1e-8: the smaller tail is computed directly and the other taken as its
+// complement, also where the grid fails (shapes below 1 make its quantiles
+// fail). The grid still runs, with its tries, for the bounds of its sums that
+// it leaves in the two precision terms for the caller.
 double QueueCombinaison(std::string_view code, ComposanteRepartition& c, bool superieure, int16_t& e) {
-  int16_t eF = 0;
-  const double F = CombinaisonBetas(code, c, eF);
-  if (!(eF == 0 && F >= kQueueDirecte && F <= 1 - kQueueDirecte)) {
-    auto directe = [&](bool haut, int16_t& ed) {
-      return SousPiege(ed, -1, -1.0, [&] { return QueueDirecteCombinaison(code, c.z, c.P1, c.P2, c.P3, c.P4, haut); });
-    };
-    int16_t eQ = 0, eR = 0;
-    const double Q = directe(superieure, eQ);
-    if (eQ == 0 && Q < kQueueDirecte) return Q;
-    const double R = eQ == 0 ? directe(!superieure, eR) : -1.0;
-    if (eQ == 0 && eR == 0 && R < kQueueDirecte) return 1 - R;
-    if (eQ != 0 || eR != 0) {
-      e = -1;
-      return -1.0;
-    }
+  int16_t eGrille = 0;
+  CombinaisonBetas(code, c, eGrille);
+  auto directe = [&](bool haut, int16_t& ed) {
+    return SousPiege(ed, -1, -1.0, [&] { return QueueDirecteCombinaison(code, c.z, c.P1, c.P2, c.P3, c.P4, haut); });
+  };
+  int16_t eQ = 0, eR = 0;
+  const double Q = directe(superieure, eQ);
+  if (eQ == 0 && Q <= 0.5) return Q;
+  const double R = eQ == 0 ? directe(!superieure, eR) : -1.0;
+  if (eQ != 0 || eR != 0) {
+    e = -1;
+    return -1.0;
   }
-  e = eF;
-  if (eF != 0) return F;
-  return superieure ? 1 - F : F;
+  return 1 - R;
 }
 
 void Momentsbbd(const ParametresMoments& parametres, EtatMoments& L, const std::vector<double>&, int16_t&) {
