@@ -14,6 +14,7 @@
 #include "app/platform/runtime/runtime_error.h"
 
 using repartition_par_code::Ajoute;
+using repartition_par_code::AjouteLigne;
 using repartition_par_code::Commence;
 using repartition_par_code::Probabilite;
 
@@ -337,11 +338,26 @@ double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double 
   }
   try {
     const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-    const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
     double S = 0;
-    if (Poids[1] > 0)
-      S = Ajoute(S, loi.famille->repartition, Prepare(*loi.famille, m, 1, false), Poids[1], x, false, Precision, 1,
-                 NombrePas, Erreur);
+    if (Poids[1] > 0) {
+      // The steps of Prepare and Ajoute on the one record, built in place:
+      // a single F pays for its law, not for copies of its component.
+      const Famille& famille = *loi.famille;
+      ComposanteRepartition c;
+      c.poids = &Poids;
+      c.param1 = &Param1;
+      c.param2 = &Param2;
+      c.P1 = Param1[1]; c.P2 = Param2[1]; c.P3 = Param3[1]; c.P4 = Param4[1];
+      c.P5 = NonCentre[1]; c.P6 = Position[1]; c.P7 = Echelle[1];
+      if (!ComposanteAdmise(famille, c.P1, c.P2, c.P3, c.P4, c.P5, c.P6, c.P7)) vb::Raise(vb::err::InvalidArgument);
+      const double facteur = vb::DivideByScale(1.0, c.P7);
+      const double decalage = vb::Checked(-c.P6 * facteur);
+      c.acc = Precision;
+      c.nombrePas = &NombrePas;
+      c.v = x;
+      c.z = TransformationAffine(x, decalage, facteur);
+      S = AjouteLigne(S, famille.repartition, famille.complement, c, Poids[1], false, Erreur);
+    }
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {
     Erreur = -1;
