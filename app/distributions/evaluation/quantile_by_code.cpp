@@ -296,9 +296,10 @@ constexpr int kPasNewton = 6;
     double xAvant = 0, fAvant = 0;
     for (int k = 0; k <= kPasNewton && !resolu; ++k) {
       if (!(xn > xLo && xn < xHi)) {
-        // Outside the bracket: its middle, once both its ends are points.
+        // Outside the bracket: its middle once both its ends are points, in
+        // its logarithm where it spans decades above 0.
         if (!(xLo > -1e300 && xHi < 1e300)) break;
-        xn = (xLo + xHi) / 2;
+        xn = xLo >= 0 && xHi > 4 * xLo ? (xLo == 0 ? xHi / 1024 : std::sqrt(xLo) * std::sqrt(xHi)) : (xLo + xHi) / 2;
       }
       Gx = G(xn);
       if (Erreur < 0) break;
@@ -323,14 +324,14 @@ constexpr int kPasNewton = 6;
         xn = x - u;
       }
     }
-    // A bracket of two points goes to the refinement; anything else to the
-    // stepping from the mean, as without a guess.
-    affine = !resolu && Erreur >= 0 && xLo > -1e300 && xHi < 1e300 && (xLo != L || xHi != U);
-    if (!resolu && !affine) {
+    // Unmet after its steps, the search starts again from the mean, as
+    // without a guess: a bracket already narrower than the refinement's
+    // width far below 1 (a gamma quantile near 1e-28) would end it at once.
+    if (!resolu) {
       xLo = L; GLo = GL; xHi = U; GHi = GU;
     }
   }
-  if (!resolu && !affine) {
+  if (!resolu) {
     if (!cherchee.departPret) {
       double mu, h;
       bool varianceDisponible;
