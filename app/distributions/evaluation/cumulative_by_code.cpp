@@ -343,19 +343,15 @@ double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double 
       // The steps of Prepare and Ajoute on the one record, built in place:
       // a single F pays for its law, not for copies of its component.
       const Famille& famille = *loi.famille;
-      ComposanteRepartition c;
-      c.poids = &Poids;
-      c.param1 = &Param1;
-      c.param2 = &Param2;
-      c.P1 = Param1[1]; c.P2 = Param2[1]; c.P3 = Param3[1]; c.P4 = Param4[1];
-      c.P5 = NonCentre[1]; c.P6 = Position[1]; c.P7 = Echelle[1];
-      if (!ComposanteAdmise(famille, c.P1, c.P2, c.P3, c.P4, c.P5, c.P6, c.P7)) vb::Raise(vb::err::InvalidArgument);
-      const double facteur = vb::DivideByScale(1.0, c.P7);
-      const double decalage = vb::Checked(-c.P6 * facteur);
-      c.acc = Precision;
-      c.nombrePas = &NombrePas;
-      c.v = x;
-      c.z = TransformationAffine(x, decalage, facteur);
+      const double P1 = Param1[1], P2 = Param2[1], P3 = Param3[1], P4 = Param4[1], P5 = NonCentre[1],
+                   P6 = Position[1], P7 = Echelle[1];
+      if (!ComposanteAdmise(famille, P1, P2, P3, P4, P5, P6, P7)) vb::Raise(vb::err::InvalidArgument);
+      const double facteur = vb::DivideByScale(1.0, P7);
+      const double decalage = vb::Checked(-P6 * facteur);
+      // Every field given: the record is written once, not cleared first.
+      ComposanteRepartition c{.z = TransformationAffine(x, decalage, facteur), .v = x, .P1 = P1, .P2 = P2, .P3 = P3,
+                              .P4 = P4, .P5 = P5, .P6 = P6, .P7 = P7, .acc = Precision, .transEchelle = 1,
+                              .poids = &Poids, .param1 = &Param1, .param2 = &Param2, .nombrePas = &NombrePas};
       S = AjouteLigne(S, famille.repartition, famille.complement, c, Poids[1], false, Erreur);
     }
     return Probabilite(S, Erreur);
