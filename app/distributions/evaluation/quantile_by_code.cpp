@@ -232,8 +232,10 @@ class DepartNewton {
   bool utilisable_ = false;
 };
 
-// The most Newton steps before the bracket's refinement takes over.
+// The most Newton steps before the search starts again from the mean.
 constexpr int kPasNewton = 6;
+// Below this tail a law on the half-line takes its Newton steps in logarithms.
+constexpr double kQueueLogarithmique = 0.1;
 
 // The bracketing search on the distribution function, for p strictly inside
 // (eps, 1) and [L, U] the bounds; kept out of CalculeQuantile so that a closed
@@ -294,6 +296,7 @@ constexpr int kPasNewton = 6;
   if (double xn = 0; newton.Utilisable() && newton.Depart(p, xn)) {
     xn = std::clamp(xn, L, std::max(L, U));
     double xAvant = 0, fAvant = 0;
+    bool lineaire = false;  // the last step was on G against x
     for (int k = 0; k <= kPasNewton && !resolu; ++k) {
       if (!(xn > xLo && xn < xHi)) {
         // Outside the bracket: its middle once both its ends are points, in
@@ -312,16 +315,25 @@ constexpr int kPasNewton = 6;
         else { xLo = x; GLo = Gx; }
         double f = 0;
         if (!newton.Densite(x, f)) break;
-        double u = (Gx - t) / (superieure ? -f : f);
-        // From the second step on, Halley's correction with the density's
-        // slope from the last two points: one evaluation less in most cases.
-        if (k > 0 && x != xAvant) {
-          const double r = (f - fAvant) / ((x - xAvant) * f);
-          if (std::fabs(u * r) < 1) u /= 1 - u * r / 2;
+        const double pente = superieure ? -f : f;
+        if (t < kQueueLogarithmique && L >= 0 && x > 0 && Gx > 0) {
+          // A small tail of a law on the half-line is near a power of x:
+          // the step on ln G against ln x, exact for a power.
+          xn = x * std::exp(-(std::log(Gx) - std::log(t)) * Gx / (x * pente));
+          lineaire = false;
+        } else {
+          double u = (Gx - t) / pente;
+          // After a step of this kind, Halley's correction with the density's
+          // slope from the last two points: one evaluation less in most cases.
+          if (lineaire && x != xAvant) {
+            const double r = (f - fAvant) / ((x - xAvant) * f);
+            if (std::fabs(u * r) < 1) u /= 1 - u * r / 2;
+          }
+          xAvant = x;
+          fAvant = f;
+          lineaire = true;
+          xn = x - u;
         }
-        xAvant = x;
-        fAvant = f;
-        xn = x - u;
       }
     }
     // Unmet after its steps, the search starts again from the mean, as

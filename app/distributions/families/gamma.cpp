@@ -54,7 +54,7 @@ bool DepartGamma(double p, double pc, double a, double& x) {
     const double s = 1 / (9 * a), w = 1 - s + z * std::sqrt(s);
     x = w > 0 ? a * w * w * w : 0;
     if (p < 0.5) {
-      const double serie = std::exp((std::log(p) + std::lgamma(a + 1)) / a);
+      const double serie = std::exp((std::log(p) + LnGamma(a + 1)) / a);
       if (w <= 0 || serie < 0.15 * a) x = serie;
     }
   }
