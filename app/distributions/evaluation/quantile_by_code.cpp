@@ -208,21 +208,31 @@ class DepartNewton {
   bool Utilisable() const { return utilisable_; }
 
   // The guess at p, on the component's scale; false where the law has none.
+  // A run-time error inside only leaves the search without a guess.
   bool Depart(double p, double& x) const {
-    double q = 0;
-    if (!famille_->departQuantile(p, 1 - p, c_.Param1[1], c_.Param2[1], c_.NonCentre[1], q)) return false;
-    x = SurComposant(q, c_.Echelle[1], c_.Position[1]);
-    return std::isfinite(x);
+    try {
+      double q = 0;
+      if (!famille_->departQuantile(p, 1 - p, c_.Param1[1], c_.Param2[1], c_.NonCentre[1], q)) return false;
+      x = SurComposant(q, c_.Echelle[1], c_.Position[1]);
+      return std::isfinite(x);
+    } catch (const std::exception&) {
+      return false;
+    }
   }
 
-  // The density at x; false where the law gives none there.
+  // The density at x; false where the law gives none there (a run-time
+  // error inside too: the search goes on without its steps).
   bool Densite(double x, double& f) const {
     ComposanteDensite cd;
     cd.P1 = c_.Param1[1]; cd.P2 = c_.Param2[1]; cd.P3 = c_.Param3[1]; cd.P4 = c_.Param4[1]; cd.P5 = c_.NonCentre[1];
     cd.param1 = &c_.Param1;
     const double echelle = c_.Echelle[1];
     int16_t err = 0;
-    f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / echelle;
+    try {
+      f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / echelle;
+    } catch (const std::exception&) {
+      return false;
+    }
     return err >= 0 && f > 0 && std::isfinite(f);
   }
 

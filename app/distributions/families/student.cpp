@@ -91,7 +91,7 @@ bool QuantileStudentLointain(double p, double pc, double nu, double& q) {
   return true;
 }
 
-// A first guess at the quantile for the search, from the smaller tail q:
+// A first guess at the quantile for the search, from the smaller tail:
 // Hill's approximation (Comm. ACM 13, 1970, algorithm 396), within 2e-5 of
 // the quantile from ν = 1 on. Below ν = 1 its constants leave their range.
 bool DepartStudent(double p, double pc, double nu, double& t) {
