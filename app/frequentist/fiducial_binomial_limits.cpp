@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 
 namespace {
@@ -17,14 +18,16 @@ double Quantile(double p, int32_t x, int32_t n, double weight, int16_t& err) {
   return QuantileDistribution(0, std::string(CodeBinCF), 0, 0, 1, p, x, n - x, weight, 0, 0, 0, 1, kPrecision, err);
 }
 
-double Repartition(double t, int32_t x, int32_t n, double weight, int16_t& err) {
-  return RepartitionDistribution(std::string(CodeBinCF), 0, 0, 1, t, x, n - x, weight, 0, 0, 0, 1, kPrecision, err);
+double Repartition(const LoiParCode& loi, double t, int32_t x, int32_t n, double weight, int16_t& err) {
+  return RepartitionDistribution(loi, std::string(CodeBinCF), 0, 0, 1, t, x, n - x, weight, 0, 0, 0, 1, kPrecision,
+                                 err);
 }
 
 // Bisection on G_lower(t) = 1 - G_upper(t) inside [lower, upper].
 void Croisement(int32_t x, int32_t n, double weightLower, double weightUpper, double& lower, double& upper,
                 int16_t& errLower, int16_t& errUpper) {
   std::swap(lower, upper);
+  const LoiParCode loi = TrouveLoi(std::string(CodeBinCF));  // once for every halving
   int16_t err = 0;
   for (int halvings = 1;; ++halvings) {
     if (halvings > kDemiPasMaximum) {
@@ -32,8 +35,8 @@ void Croisement(int32_t x, int32_t n, double weightLower, double weightUpper, do
       return;
     }
     const double mid = (lower + upper) / 2;
-    const double gL = Repartition(mid, x, n, weightLower, err);
-    const double gU = 1 - Repartition(mid, x, n, weightUpper, err);
+    const double gL = Repartition(loi, mid, x, n, weightLower, err);
+    const double gU = 1 - Repartition(loi, mid, x, n, weightUpper, err);
     // Where the laws meet exactly both limits are there: kept on one side
     // only, the other limit stayed where the crossing began.
     if (gL == gU) {

@@ -13,8 +13,10 @@
 // the law's 0.001 quantile. A quantile row counts its distribution-function
 // evaluations (F_evaluations). The Point rows call the density and the
 // distribution function by code for one point at a time, over the curve's
-// points, as the single values, the searches and the tables do: what one call
-// pays beyond the law, against one call of Boost.Math in the row beside it.
+// points, with the code looked up once as the single values, the searches and
+// the tables do (the density by the one-component ordinate that a single point
+// of CalculeOrdonnees runs): what one call pays beyond the law, against one
+// call of Boost.Math in the row beside it.
 #include <benchmark/benchmark.h>
 
 #include <boost/math/distributions/beta.hpp>
@@ -155,21 +157,22 @@ void PointTarvo(benchmark::State& state, Famille<Loi> f, bool densite) {
   for (int i = 0; i < 7; ++i) P[i] = {0, f.P[i]};
   const double h = f.entier ? 1 : (f.haut - f.bas) / (kPoints - 1);
   std::vector<double> y(kPoints);
+  const LoiParCode loi = TrouveLoi(f.code);
+  if (!loi.famille) {
+    state.SkipWithError("the law has no record");
+    return;
+  }
   bool echec = false;
   for (auto _ : state) {
     double x = f.bas;
     for (int i = 0; i < kPoints; ++i, x += h) {
       if (densite) {
-        int16_t numero = 1, g = 1, tronc = 0, trop = 0, nonConvergence = 0;
-        double r = 1, pD = 0, pDE = 1, D = 0, E = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
-               moment3 = 0;
-        TableCourbesStockees stockees;
-        echec |= CalculeOrdonnees(numero, -1, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids,
-                                  P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 1, x, y[i], f.bas, f.haut, 0, maxOrd,
-                                  integrale, moyenne, variance, moment3, trop, nonConvergence, stockees) != -1;
+        int16_t nonConvergence = 0;
+        echec |= !OrdonneeUnComposant(*loi.famille, {poids, P[0], P[1], P[2], P[3], P[4], P[5], P[6]}, -1e308,
+                                      1e308, 1, x, y[i], nonConvergence, surface.avis);
       } else {
         int16_t err = 0;
-        y[i] = RepartitionDistribution(f.code, 0, 0, 0, x, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6],
+        y[i] = RepartitionDistribution(loi, f.code, 0, 0, 0, x, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6],
                                        1e-5, err);
         echec |= err < 0;
       }

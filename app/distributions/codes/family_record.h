@@ -65,6 +65,12 @@ enum class AbsenceDensite {
 // smaller of the two (a reversed p keeps its digits there).
 using LigneQuantile = bool (*)(double p, double pc, double a, double b, double c, double& q, int16_t& err);
 
+// A first guess at the quantile of the standard form at p (pc = 1 - p, exact
+// where it is the smaller), a = P1, b = P2, c = P5, close enough that Newton
+// steps on the density finish the search in a few evaluations; false where
+// the law has none at these parameters (the search starts from the moments).
+using LigneDepartQuantile = bool (*)(double p, double pc, double a, double b, double c, double& q);
+
 // A counting law's mean, standard deviation and skewness at its first three
 // parameters, where the quantile search starts; false where it has none.
 using LigneDepartCompte = bool (*)(double a, double b, double c, double& moyenne, double& ecart, double& asymetrie);
@@ -189,6 +195,7 @@ struct Famille {
   LigneApproximation approximation = nullptr;  // nullptr: the density row takes none
   LigneMasse masse = nullptr;                  // nullptr: the density row's mass is 1
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
+  LigneDepartQuantile departQuantile = nullptr;  // nullptr: the search starts from the moments
   LigneDepartCompte departCompte = nullptr;  // nullptr: the integer search starts by halving
   SommeCompte sommeCompte = {};              // debut nullptr: no sum
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is

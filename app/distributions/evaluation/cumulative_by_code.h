@@ -121,6 +121,20 @@ inline void Commence(int32_t& NombrePas, int32_t pasParDefaut, int16_t& Erreur) 
 // reaches the next point. superieure asks P(X > v); a negative scale asks the
 // other tail of the law, from its complement where it has one (an
 // integer-valued law's scale is its path's, which asks by superieure).
+inline double AjouteLigne(double S, LigneRepartition ligne, LigneRepartition complement, ComposanteRepartition& c,
+                          double poids, bool entier, int16_t& err, bool superieure = false) {
+  const bool haut = entier ? superieure : (c.P7 < 0) != superieure;
+  const bool direct = haut && complement;
+  double F = direct ? complement(c, err) : ligne(c, err);
+  if (err == -1 || !(F >= 0)) {
+    err = -1;
+    return S;
+  }
+  if (haut != direct) F = 1 - F;
+  return vb::Checked(S + F * poids);
+}
+
+// The same from a kept record, at v.
 inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee& p, double poids, double v,
                      bool entier, double acc, double transEchelle, int32_t& nombrePas, int16_t& err,
                      bool superieure = false) {
@@ -130,15 +144,7 @@ inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee&
   c.nombrePas = &nombrePas;
   c.v = v;
   c.z = entier ? v : TransformationAffine(v, p.decalage, p.facteur);
-  const bool haut = entier ? superieure : (c.P7 < 0) != superieure;
-  const bool direct = haut && p.complement;
-  double F = direct ? p.complement(c, err) : ligne(c, err);
-  if (err == -1 || !(F >= 0)) {
-    err = -1;
-    return S;
-  }
-  if (haut != direct) F = 1 - F;
-  return vb::Checked(S + F * poids);
+  return AjouteLigne(S, ligne, p.complement, c, poids, entier, err, superieure);
 }
 
 // The value returned for the sum S.

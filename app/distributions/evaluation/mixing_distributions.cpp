@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/special/integration_precision.h"
 #include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
@@ -134,9 +135,10 @@ double IntegreRepartitionMelange(double x, const std::string& code, double q, do
       for (int j = 0; j < 4; ++j)
         for (int32_t i = 1; i < n; ++i) y[j * n + i] = y[j * n] + i * (y[(j + 1) * n] - y[j * n]) / n;
       double precedent = 0;
+      const LoiParCode loi = TrouveLoi(mixingCode);  // once for the whole grid
       for (int32_t i = 0; i <= N; ++i) {
         int16_t e = 0;
-        const double F = RepartitionDistribution(mixingCode, 0, 0, 0, y[i], P1, P2, 0, 0, P5, 0, P7, 1e-10, e);
+        const double F = RepartitionDistribution(loi, mixingCode, 0, 0, 0, y[i], P1, P2, 0, 0, P5, 0, P7, 1e-10, e);
         if (e != 0) throw Echec();
         t.P[i] = F - precedent;
         precedent = F;

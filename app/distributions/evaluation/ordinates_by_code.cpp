@@ -541,11 +541,8 @@ class PointSimple {
                           AvisCalcul& avis) {
     try {
       CourbesPoints.Recree(1);
-      const ApproximationsDensite a =
-          PrepareApproximations(&famille, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre);
       double o = 0;
-      if (!(famille.entiere ? Entiere(famille, disMin, disMax, c, a, x, o, nonConvergence, avis)
-                            : Continue(famille, c, a, d, x, o, nonConvergence, avis))) {
+      if (!OrdonneeUnComposant(famille, c, disMin, disMax, d, x, o, nonConvergence, avis)) {
         vb::Close(1);
         return 0;
       }
@@ -560,61 +557,63 @@ class PointSimple {
       return 0;
     }
   }
-
- private:
-  static bool Ligne(const Famille& famille, LigneDensite& ligne, AvisCalcul& avis) {
-    return LigneDeLaLoi(&famille, ligne, avis);
-  }
-
-  static ComposanteDensite Composante(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
-    const std::vector<double>* const P[7] = {&c.Param1, &c.Param2, &c.Param3, &c.Param4,
-                                             &c.NonCentre, &c.Position, &c.Echelle};
-    return ComposanteVue(&famille, P, 1, a);
-  }
-
-  // The continuous curve's one-component point.
-  static bool Continue(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a, double d,
-                       double x, double& o, int16_t& nonConvergence, AvisCalcul& avis) {
-    LigneDensite ligne = nullptr;
-    if (!Ligne(famille, ligne, avis)) return false;
-    if (c.Poids[1] > 0) {
-      ComposanteDensite cd = Composante(famille, c, a);
-      const double echelle = c.Echelle[1];
-      const double facteur = vb::Divide(1.0, echelle);
-      const double decalage = vb::Checked(-c.Position[1] * facteur);
-      const double v = TransformationAffine(x, decalage, facteur);
-      if (!(v <= -kBorneInfinie || v >= kBorneInfinie)) {
-        int16_t err = 0;
-        double f = ligne(cd, v, err);
-        if (err < 0) return false;
-        if (err == 22 || cd.nonConvergence) nonConvergence = -1;
-        if (f != -1) f = vb::DivideByScale(f, std::fabs(echelle));
-        o = f;
-      }
-    }
-    if (o >= 0) o = vb::DivideByScale(vb::Checked(o), std::fabs(d));
-    return true;
-  }
-
-  // The integer-valued curve's one-component point.
-  static bool Entiere(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c,
-                      const ApproximationsDensite& a, double x, double& o, int16_t& nonConvergence,
-                      AvisCalcul& avis) {
-    if (!(c.Poids[1] > 0)) return true;
-    double p = -1;
-    if (x >= disMin && x <= disMax) {
-      LigneDensite ligne = nullptr;
-      if (!Ligne(famille, ligne, avis)) return false;
-      ComposanteDensite cd = Composante(famille, c, a);
-      int16_t err = 0;
-      p = ligne(cd, x, err);
-      if (err < 0) return false;
-      if (err == 22) nonConvergence = -1;
-    }
-    o = p == -1 ? -1 : vb::Checked(0 + c.Poids[1] * p);
-    return true;
-  }
 };
+
+// Component 1 as its density row sees it; its arrays hold one component.
+ComposanteDensite ComposanteUnique(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
+  ComposanteDensite cd;
+  cd.P1 = c.Param1[1]; cd.P2 = c.Param2[1]; cd.P3 = c.Param3[1]; cd.P4 = c.Param4[1]; cd.P5 = c.NonCentre[1];
+  if (!ComposanteAdmise(famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, c.Position[1], c.Echelle[1]))
+    vb::Raise(vb::err::InvalidArgument);
+  if (!a.A1.empty()) {
+    cd.A1 = a.A1[1]; cd.A2 = a.A2[1]; cd.A3 = a.A3[1];
+  }
+  cd.var = a.var;
+  cd.param1 = &c.Param1;
+  return cd;
+}
+
+// The continuous curve's one-component point.
+bool Continue(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a, double d, double x,
+              double& o, int16_t& nonConvergence, AvisCalcul& avis) {
+  LigneDensite ligne = nullptr;
+  if (!LigneDeLaLoi(&famille, ligne, avis)) return false;
+  if (c.Poids[1] > 0) {
+    ComposanteDensite cd = ComposanteUnique(famille, c, a);
+    const double echelle = c.Echelle[1];
+    const double facteur = vb::Divide(1.0, echelle);
+    const double decalage = vb::Checked(-c.Position[1] * facteur);
+    const double v = TransformationAffine(x, decalage, facteur);
+    if (!(v <= -kBorneInfinie || v >= kBorneInfinie)) {
+      int16_t err = 0;
+      double f = ligne(cd, v, err);
+      if (err < 0) return false;
+      if (err == 22 || cd.nonConvergence) nonConvergence = -1;
+      if (f != -1) f = vb::DivideByScale(f, std::fabs(echelle));
+      o = f;
+    }
+  }
+  if (o >= 0) o = vb::DivideByScale(vb::Checked(o), std::fabs(d));
+  return true;
+}
+
+// The integer-valued curve's one-component point.
+bool Entiere(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c,
+             const ApproximationsDensite& a, double x, double& o, int16_t& nonConvergence, AvisCalcul& avis) {
+  if (!(c.Poids[1] > 0)) return true;
+  double p = -1;
+  if (x >= disMin && x <= disMax) {
+    LigneDensite ligne = nullptr;
+    if (!LigneDeLaLoi(&famille, ligne, avis)) return false;
+    ComposanteDensite cd = ComposanteUnique(famille, c, a);
+    int16_t err = 0;
+    p = ligne(cd, x, err);
+    if (err < 0) return false;
+    if (err == 22) nonConvergence = -1;
+  }
+  o = p == -1 ? -1 : vb::Checked(0 + c.Poids[1] * p);
+  return true;
+}
 
 // The single point of one plain component, when the call asks for one: true
 // with the routine's answer in fait. Inline in each way of the call.
@@ -638,6 +637,23 @@ class PointSimple {
 }
 
 }  // namespace
+
+bool OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c, double DisMinimum, double DisMaximum,
+                         double TransEchelle, double x, double& ordonnee, int16_t& NonConvergence, AvisCalcul& avis) {
+  auto point = [&](const ApproximationsDensite& a) {
+    ordonnee = 0;
+    return famille.entiere ? Entiere(famille, DisMinimum, DisMaximum, c, a, x, ordonnee, NonConvergence, avis)
+                           : Continue(famille, c, a, TransEchelle, x, ordonnee, NonConvergence, avis);
+  };
+  try {
+    // Most laws take no approximation: a point of theirs builds no arrays.
+    static const ApproximationsDensite sans;
+    if (!famille.approximation) return point(sans);
+    return point(PrepareApproximations(&famille, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre));
+  } catch (const std::exception&) {
+    return false;
+  }
+}
 
 int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
                          int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,

@@ -14,6 +14,7 @@
 #include "app/distributions/evaluation/law_components.h"
 #include "app/distributions/evaluation/ordinate_surface.h"
 
+struct Famille;     // family_record.h
 struct LoiParCode;  // cumulative_by_code.h
 
 // The most points one call computes, whatever its target (the moments too).
@@ -49,6 +50,16 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
                          double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
                          TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
+// The ordinate of one plain component of the law famille at x, for a caller
+// that holds its record: what CalculeOrdonnees gives at one point (target -1,
+// the density kind, curve 1, no transformation or truncation) without a curve's
+// steps, into ordonnee (-1 where the law has none there). The arrays hold one
+// component; TransEchelle is the scale of X, not 0. False on a failure (a
+// run-time error inside too); a law without a density adds what its record
+// asks to avis.
+bool OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& Composantes, double DisMinimum,
+                         double DisMaximum, double TransEchelle, double x, double& ordonnee, int16_t& NonConvergence,
+                         AvisCalcul& avis);
 // The same with the component vectors one by one.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,

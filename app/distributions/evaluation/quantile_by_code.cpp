@@ -192,6 +192,61 @@ class LoiDeProfondeur {
   LoiCherchee* loi_;
 };
 
+// The law's own first guess at the quantile of a plain component (one of
+// weight 1, searched on the law itself) and Newton steps on its density from
+// there: where the guess is close, a few evaluations of F meet the accuracy
+// that the stepping from the mean takes a dozen or more to reach. Each step
+// stays inside the bracket that the points so far give, or halves it.
+class DepartNewton {
+ public:
+  DepartNewton(const Famille* famille, const std::string& tPasse, int16_t mode, const ComposantesLoi& c)
+      : famille_(famille), c_(c) {
+    utilisable_ = famille && famille->departQuantile && famille->densite && !famille->approximation &&
+                  tPasse.empty() && mode == 0 && c.Poids.size() == 2 && c.Poids[1] == 1 && c.Echelle.at(1) > 0;
+  }
+
+  bool Utilisable() const { return utilisable_; }
+
+  // The guess at p, on the component's scale; false where the law has none.
+  // A run-time error inside only leaves the search without a guess.
+  bool Depart(double p, double& x) const {
+    try {
+      double q = 0;
+      if (!famille_->departQuantile(p, 1 - p, c_.Param1[1], c_.Param2[1], c_.NonCentre[1], q)) return false;
+      x = SurComposant(q, c_.Echelle[1], c_.Position[1]);
+      return std::isfinite(x);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+
+  // The density at x; false where the law gives none there (a run-time
+  // error inside too: the search goes on without its steps).
+  bool Densite(double x, double& f) const {
+    ComposanteDensite cd;
+    cd.P1 = c_.Param1[1]; cd.P2 = c_.Param2[1]; cd.P3 = c_.Param3[1]; cd.P4 = c_.Param4[1]; cd.P5 = c_.NonCentre[1];
+    cd.param1 = &c_.Param1;
+    const double echelle = c_.Echelle[1];
+    int16_t err = 0;
+    try {
+      f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / echelle;
+    } catch (const std::exception&) {
+      return false;
+    }
+    return err >= 0 && f > 0 && std::isfinite(f);
+  }
+
+ private:
+  const Famille* famille_;
+  const ComposantesLoi& c_;
+  bool utilisable_ = false;
+};
+
+// The most Newton steps before the search starts again from the mean.
+constexpr int kPasNewton = 6;
+// Below this tail a law on the half-line takes its Newton steps in logarithms.
+constexpr double kQueueLogarithmique = 0.1;
+
 // The bracketing search on the distribution function, for p strictly inside
 // (eps, 1) and [L, U] the bounds; kept out of CalculeQuantile so that a closed
 // form does not set up its state.
@@ -245,115 +300,169 @@ class LoiDeProfondeur {
   const double GL = superieure ? 1.0 : 0.0, GU = 1 - GL;
 
   double v = 0;
-  if (!cherchee.departPret) {
-    double mu, h;
-    bool varianceDisponible;
-    // A law searched at the accuracy asked ("imp") starts from the moments
-    // its caller gives: the middle of its range, (-1e308 + 1)/2, could never
-    // be bracketed.
-    if (ALaPrecision(cherchee.enregistrement) && ProbaDE != 0) {
-      varianceDisponible = true;
-      mu = ProbaD;
-      h = ProbaDE;
-    } else {
-      SortiesMoments s;
-      MomentsMelangeValeurs(Tdis, tPasse, CTronc, Composantes, 0, 1, s);
-      const bool moyenneDisponible = s.drapeauMoyenne == 0;
-      varianceDisponible = s.drapeauVariance == 0;
-      mu = s.moyenne;
-      h = 0;
-      if (varianceDisponible && s.variance != 0) h = vb::Sqr(s.variance);
-      if (h == 0 || !varianceDisponible) h = mu != 0 && moyenneDisponible ? std::fabs(mu) * std::fabs(d) : std::fabs(d);
-      if (!moyenneDisponible) {
-        h = std::fabs(d);
-        mu = !Linf && !Uinf ? (L + U) / 2 : std::fabs(h) * std::fabs(d);
-      }
-    }
-    cherchee.mu = mu;
-    cherchee.h = h;
-    cherchee.varianceDisponible = varianceDisponible;
-    cherchee.departPret = true;
-  }
-  const double mu = cherchee.mu, h = cherchee.h;
-  const bool varianceDisponible = cherchee.varianceDisponible;
-  double x0 = mu;
-  if (varianceDisponible) x0 = vb::Checked(mu + h * QuantileNormaleApproche(p));
-  x0 = std::clamp(x0, L, std::max(L, U));
-  double G0;
-  if (x0 <= -1e300) G0 = GL;
-  else if (x0 >= 1e300) G0 = GU;
-  else {
-    G0 = G(x0);
-    if (Erreur < 0 && eps < 1e-8) {
-      eps = 1e-8;
-      G0 = G(x0);
-    }
-    if (Erreur < 0) throw EchecQuantile{};
-  }
-  // The stage k steps by the larger of (10·h)^k and h·10^k: (10·h)^k alone
-  // shrinks when h < 0.1 and the search could never bracket.
-  auto pasEtage = [&cherchee, h](int k) {
-    if (!(cherchee.pasPrets & (1u << k))) {
-      cherchee.pas[k] = k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k));
-      cherchee.pasPrets |= 1u << k;
-    }
-    return cherchee.pas[k];
-  };
-  double xLo, GLo, xHi, GHi, x = 0, Gx = 0;
+  double xLo = L, GLo = GL, xHi = U, GHi = GU, x = 0, Gx = 0;
   bool resolu = false, affine = false;
-  if (atteint(G0)) {
-    v = x0;
-    resolu = true;
-  } else if (audessus(G0)) {
-    xHi = x0;
-    GHi = G0;
-    xLo = L;
-    GLo = GL;
-    x = mu;
-    for (int k = 0; !resolu && !affine; ++k) {
-      if (k >= kEtages) throw EchecQuantile{};
-      const double pas = pasEtage(k);
-      for (int i = 0; i < 101; ++i) {
-        // A step below the last digit of x (a component scaled by 1e160) or
-        // at the bound moves it no more: the next stage, not 101 evaluations
-        // at one point.
-        const double suivant = std::max(x - pas, L);
-        if (suivant == x) break;
-        x = suivant;
-        Gx = G(x);
-        if (Erreur < 0) {
-          if (Linf) throw EchecQuantile{};
-          xLo = L;
-          GLo = GL;
-          affine = true;
-          break;
+  const DepartNewton newton(FamilleEvaluee(cherchee.enregistrement), tPasse, mode, Composantes);
+  if (double xn = 0; newton.Utilisable() && newton.Depart(p, xn)) {
+    xn = std::clamp(xn, L, std::max(L, U));
+    double xAvant = 0, fAvant = 0;
+    bool lineaire = false;  // the last step was on G against x
+    for (int k = 0; k <= kPasNewton && !resolu; ++k) {
+      if (!(xn > xLo && xn < xHi)) {
+        // Outside the bracket: its middle once both its ends are points, in
+        // its logarithm where it spans decades above 0.
+        if (!(xLo > -1e300 && xHi < 1e300)) break;
+        xn = xLo >= 0 && xHi > 4 * xLo ? (xLo == 0 ? xHi / 1024 : std::sqrt(xLo) * std::sqrt(xHi)) : (xLo + xHi) / 2;
+      }
+      Gx = G(xn);
+      if (Erreur < 0) break;
+      x = xn;
+      if (atteint(Gx)) {
+        v = x;
+        resolu = true;
+      } else {
+        if (audessus(Gx)) { xHi = x; GHi = Gx; }
+        else { xLo = x; GLo = Gx; }
+        double f = 0;
+        if (!newton.Densite(x, f)) break;
+        const double pente = superieure ? -f : f;
+        if (t < kQueueLogarithmique && L >= 0 && x > 0 && Gx > 0) {
+          // A small tail of a law on the half-line is near a power of x:
+          // the step on ln G against ln x, exact for a power.
+          xn = x * std::exp(-(std::log(Gx) - std::log(t)) * Gx / (x * pente));
+          lineaire = false;
+        } else {
+          double u = (Gx - t) / pente;
+          // After a step of this kind, Halley's correction with the density's
+          // slope from the last two points: one evaluation less in most cases.
+          if (lineaire && x != xAvant) {
+            const double r = (f - fAvant) / ((x - xAvant) * f);
+            if (std::fabs(u * r) < 1) u /= 1 - u * r / 2;
+          }
+          xAvant = x;
+          fAvant = f;
+          lineaire = true;
+          xn = x - u;
         }
-        if (atteint(Gx)) { v = x; resolu = true; break; }
-        if (!audessus(Gx)) { xLo = x; GLo = Gx; affine = true; break; }
       }
     }
-  } else {
-    xLo = x0;
-    GLo = G0;
-    xHi = U;
-    GHi = U >= 1e300 ? GU : Gsur(U);
-    if (atteint(GHi)) {
-      v = U;
+    // Unmet after its steps, the search starts again from the mean, as
+    // without a guess: a bracket already narrower than the refinement's
+    // width far below 1 (a gamma quantile near 1e-28) would end it at once.
+    if (!resolu) {
+      xLo = L; GLo = GL; xHi = U; GHi = GU;
+    }
+  }
+  if (!resolu) {
+    if (!cherchee.departPret) {
+      double mu, h;
+      bool varianceDisponible;
+      // A law searched at the accuracy asked ("imp") starts from the moments
+      // its caller gives: the middle of its range, (-1e308 + 1)/2, could never
+      // be bracketed.
+      if (ALaPrecision(cherchee.enregistrement) && ProbaDE != 0) {
+        varianceDisponible = true;
+        mu = ProbaD;
+        h = ProbaDE;
+      } else {
+        SortiesMoments s;
+        MomentsMelangeValeurs(Tdis, tPasse, CTronc, Composantes, 0, 1, s);
+        const bool moyenneDisponible = s.drapeauMoyenne == 0;
+        varianceDisponible = s.drapeauVariance == 0;
+        mu = s.moyenne;
+        h = 0;
+        if (varianceDisponible && s.variance != 0) h = vb::Sqr(s.variance);
+        if (h == 0 || !varianceDisponible)
+          h = mu != 0 && moyenneDisponible ? std::fabs(mu) * std::fabs(d) : std::fabs(d);
+        if (!moyenneDisponible) {
+          h = std::fabs(d);
+          mu = !Linf && !Uinf ? (L + U) / 2 : std::fabs(h) * std::fabs(d);
+        }
+      }
+      cherchee.mu = mu;
+      cherchee.h = h;
+      cherchee.varianceDisponible = varianceDisponible;
+      cherchee.departPret = true;
+    }
+    const double mu = cherchee.mu, h = cherchee.h;
+    const bool varianceDisponible = cherchee.varianceDisponible;
+    double x0 = mu;
+    if (varianceDisponible) x0 = vb::Checked(mu + h * QuantileNormaleApproche(p));
+    x0 = std::clamp(x0, L, std::max(L, U));
+    double G0;
+    if (x0 <= -1e300) G0 = GL;
+    else if (x0 >= 1e300) G0 = GU;
+    else {
+      G0 = G(x0);
+      if (Erreur < 0 && eps < 1e-8) {
+        eps = 1e-8;
+        G0 = G(x0);
+      }
+      if (Erreur < 0) throw EchecQuantile{};
+    }
+    // The stage k steps by the larger of (10·h)^k and h·10^k: (10·h)^k alone
+    // shrinks when h < 0.1 and the search could never bracket.
+    auto pasEtage = [&cherchee, h](int k) {
+      if (!(cherchee.pasPrets & (1u << k))) {
+        cherchee.pas[k] = k == 0 ? h : std::max(std::pow(10 * h, k), h * std::pow(10.0, k));
+        cherchee.pasPrets |= 1u << k;
+      }
+      return cherchee.pas[k];
+    };
+    if (atteint(G0)) {
+      v = x0;
       resolu = true;
-    } else if ((GHi == t || audessus(GHi)) && !Uinf) {
-      affine = true;
-    } else {
+    } else if (audessus(G0)) {
+      xHi = x0;
+      GHi = G0;
+      xLo = L;
+      GLo = GL;
       x = mu;
       for (int k = 0; !resolu && !affine; ++k) {
         if (k >= kEtages) throw EchecQuantile{};
         const double pas = pasEtage(k);
         for (int i = 0; i < 101; ++i) {
-          const double suivant = vb::Checked(x + pas);
+          // A step below the last digit of x (a component scaled by 1e160) or
+          // at the bound moves it no more: the next stage, not 101 evaluations
+          // at one point.
+          const double suivant = std::max(x - pas, L);
           if (suivant == x) break;
           x = suivant;
-          Gx = Gsur(x);
+          Gx = G(x);
+          if (Erreur < 0) {
+            if (Linf) throw EchecQuantile{};
+            xLo = L;
+            GLo = GL;
+            affine = true;
+            break;
+          }
           if (atteint(Gx)) { v = x; resolu = true; break; }
-          if (Gx == t || audessus(Gx)) { xHi = x; GHi = Gx; affine = true; break; }
+          if (!audessus(Gx)) { xLo = x; GLo = Gx; affine = true; break; }
+        }
+      }
+    } else {
+      xLo = x0;
+      GLo = G0;
+      xHi = U;
+      GHi = U >= 1e300 ? GU : Gsur(U);
+      if (atteint(GHi)) {
+        v = U;
+        resolu = true;
+      } else if ((GHi == t || audessus(GHi)) && !Uinf) {
+        affine = true;
+      } else {
+        x = mu;
+        for (int k = 0; !resolu && !affine; ++k) {
+          if (k >= kEtages) throw EchecQuantile{};
+          const double pas = pasEtage(k);
+          for (int i = 0; i < 101; ++i) {
+            const double suivant = vb::Checked(x + pas);
+            if (suivant == x) break;
+            x = suivant;
+            Gx = Gsur(x);
+            if (atteint(Gx)) { v = x; resolu = true; break; }
+            if (Gx == t || audessus(Gx)) { xHi = x; GHi = Gx; affine = true; break; }
+          }
         }
       }
     }

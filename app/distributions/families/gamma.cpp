@@ -12,6 +12,7 @@
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
+#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -34,6 +35,31 @@ double DensiteLogGamma(double x, double a, double b, int16_t& err) {
 }
 
 namespace {
+
+// A first guess at the quantile of the shape a for the search. Above a = 1
+// the cube of Wilson and Hilferty's normal approximation, or in the lower
+// tail, where that cube fails, the first term of the series P(a, x) =
+// x^a/Γ(a + 1)(1 + …); at or below 1 the power law of that term below p = t
+// and the exponential tail above it (t = 1 - a(0.253 + 0.12a), as Numerical
+// Recipes starts its inverse).
+bool DepartGamma(double p, double pc, double a, double& x) {
+  if (!(a > 0 && p > 0 && pc > 0)) return false;
+  if (a <= 1) {
+    const double t = 1 - a * (0.253 + 0.12 * a);
+    x = p < t ? std::pow(p / t, 1 / a) : 1 - std::log(pc / (1 - t));
+  } else {
+    int16_t err = 0;
+    const double z = QuantileNormale(p, pc, err);
+    if (err != 0) return false;
+    const double s = 1 / (9 * a), w = 1 - s + z * std::sqrt(s);
+    x = w > 0 ? a * w * w * w : 0;
+    if (p < 0.5) {
+      const double serie = std::exp((std::log(p) + LnGamma(a + 1)) / a);
+      if (w <= 0 || serie < 0.15 * a) x = serie;
+    }
+  }
+  return x > 0 && x < 1e300;
+}
 
 double GammaPuissance(ComposanteDensite& c, double v, int16_t& e, bool toujoursUn) {
   // The copy, not the caller's NonCentre array, takes the shape 1.
@@ -171,6 +197,10 @@ std::span<const Famille> FamillesGamma() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return GammaPuissance(c, v, e, true);
+           },
+       .departQuantile =
+           [](double p, double pc, double, double b, double, double& q) {
+             return DepartGamma(p, pc, b, q);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,

@@ -91,6 +91,43 @@ bool QuantileStudentLointain(double p, double pc, double nu, double& q) {
   return true;
 }
 
+// A first guess at the quantile for the search, from the smaller tail:
+// Hill's approximation (Comm. ACM 13, 1970, algorithm 396), within 2e-5 of
+// the quantile from ν = 1 on. Below ν = 1 its constants leave their range.
+bool DepartStudent(double p, double pc, double nu, double& t) {
+  const double queue = std::min(p, pc), P = 2 * queue;
+  if (!(queue > 0 && nu >= 1 && nu < 1e300)) return false;
+  double u;
+  if (nu == 1) {
+    u = 1 / std::tan(P * std::numbers::pi / 2);
+  } else if (nu == 2) {
+    u = std::sqrt(2 / (P * (2 - P)) - 2);
+  } else {
+    const double a = 1 / (nu - 0.5), b = 48 / (a * a);
+    double c = ((20700 * a / b - 98) * a - 16) * a + 96.36;
+    const double d = ((94.5 / (b + c) - 3) / b + 1) * std::sqrt(a * std::numbers::pi / 2) * nu;
+    double y = std::pow(d * P, 2 / nu);
+    if (y > 0.05 + a) {
+      int16_t err = 0;
+      const double x = QuantileNormale(queue, err);
+      if (err != 0) return false;
+      y = x * x;
+      if (nu < 5) c += 0.3 * (nu - 4.5) * (x + 0.6);
+      c = (((0.05 * d * x - 5) * x - 7) * x - 2) * x + b + c;
+      y = (((((0.4 * y + 6.3) * y + 36) * y + 94.5) / c - y - 3) / b + 1) * x;
+      y = std::expm1(a * y * y);
+    } else {
+      y = ((1 / (((nu + 6) / (nu * y) - 0.089 * d - 0.822) * (nu + 2) * 3) + 0.5 / (nu + 4)) * y - 1) * (nu + 1) /
+              (nu + 2) +
+          1 / y;
+    }
+    u = std::sqrt(nu * y);
+  }
+  if (!(u >= 0 && u < 1e300)) return false;
+  t = p < pc ? -u : u;
+  return true;
+}
+
 double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPiEcrit); }
 
 double Tiragetg(TirageFamille& t) {
@@ -120,6 +157,10 @@ std::span<const Famille> FamillesStudent() {
        .quantile =
            [](double p, double pc, double, double b, double, double& q, int16_t&) {
              return QuantileStudentLointain(p, pc, b, q);
+           },
+       .departQuantile =
+           [](double p, double pc, double, double b, double, double& q) {
+             return DepartStudent(p, pc, b, q);
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,

@@ -402,4 +402,41 @@ TEST_F(QuantileByCode, SearchesInARowKeepNothingOfAnotherLaw) {
   }
 }
 
+// The Student and gamma searches start from the law's own guess (Hill's for t,
+// Wilson and Hilferty's or the series' for the gamma) and end by Newton steps:
+// each branch of the guesses, below ν = 1 where t has none, and a negative
+// scale, where the search starts from the moments. Values: mpmath at 40
+// digits, bisection on betainc (t) and gammainc (gamma); then x = P6 + P7·q.
+TEST_F(QuantileByCode, StudentAndGammaFromTheLawsGuess) {
+  struct Cas {
+    const char* code;
+    double forme, p, q;
+  };
+  const Cas cas[] = {
+      {"tg", 1, 0.002, -159.15284869128069157},     {"tg", 1, 0.97, 10.578894993405626072},
+      {"tg", 2, 0.3, -0.61721339984836768183},      {"tg", 3, 0.002, -8.0526130745416549122},
+      {"tg", 3, 0.97, 2.9505104700829280942},       {"tg", 8.5, 0.3, -0.54463301407916852296},
+      {"tg", 8.5, 0.97, 2.1684696480813251607},     {"tg", 1e4, 0.002, -2.8788298906499140568},
+      {"tg", 0.5, 0.3, -1.0095258786071661156},     {"tg", 0.5, 0.97, 114.27548254186666252},
+      {"Gamma", 0.1, 0.002, 6.2188015231056944864e-28}, {"Gamma", 0.1, 0.97, 0.86692650238827506467},
+      {"Gamma", 0.5, 0.3, 0.074235930916272719042}, {"Gamma", 1, 0.97, 3.5065578973199807885},
+      {"Gamma", 3, 0.002, 0.24320351599751172835},  {"Gamma", 3, 0.3, 1.9137757941270625038},
+      {"Gamma", 3, 0.97, 6.9838084633892682486},    {"Gamma", 100, 0.002, 73.632818579464335697},
+      {"Gamma", 100, 0.97, 119.63509548629225268},
+  };
+  for (const Cas& c : cas)
+    for (const auto& [position, echelle] : {std::pair{0.0, 1.0}, std::pair{1.5, 2.0}, std::pair{1.5, -2.0}}) {
+      // Moved by 1.5, a quantile near 1e-28 is below the last digit of x.
+      if (position != 0 && std::fabs(c.q) < 1e-12) continue;
+      int16_t err = 9;
+      // A negative scale reverses the law: the quantile of 1 - p, reflected.
+      const double p = echelle < 0 ? 1 - c.p : c.p;
+      const double q = QuantileDistribution(0, c.code, 0, 0, 0, p, 0, c.forme, 0, 0, 0, position, echelle, 1e-10, err);
+      const double attendu = position + echelle * c.q;
+      EXPECT_NEAR(q, attendu, 1e-8 * std::fabs(attendu) + 1e-14) << c.code << " " << c.forme << " " << c.p << " "
+                                                                  << echelle;
+      EXPECT_EQ(err, 0) << c.code << " " << c.forme << " " << c.p << " " << echelle;
+    }
+}
+
 }  // namespace
