@@ -94,24 +94,6 @@ const LoiSuivie kLoisSuivies[] = {
 // none, for its draws, quantiles and both tails).
 const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr", "bbo", "BetJ", "imp"};
 
-// What is known not to hold yet, check by check, with the reason; the rest
-// of each law is still checked.
-
-struct Connu {
-  const char* code;
-  const char* controle;  // "tirage", "moyenne", "quantile", "densite"
-  const char* raison;
-};
-const Connu kConnus[] = {
-    {"bdpd", "densite", "the law has no density routine: the call is refused"},
-};
-
-bool Connue(const std::string& code, const char* controle) {
-  for (const Connu& c : kConnus)
-    if (code == c.code && std::string(controle) == c.controle) return true;
-  return false;
-}
-
 constexpr int kTiragesSuivis = 1000;
 // Kolmogorov's 0.999 quantile over the square root of the sample size.
 const double kCritiqueKolmogorov = 1.9495 / std::sqrt(double(kTiragesSuivis));
@@ -151,7 +133,6 @@ double DistanceKolmogorovTirages(const LoiSuivie& l, std::vector<double> x, bool
 
 TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
   for (const LoiSuivie& l : kLoisSuivies) {
-    if (Connue(l.code, "tirage")) continue;
     const bool entier = LoiEntiere(l.code);
     int32_t seed = -12345;
     std::vector<double> x;
@@ -177,7 +158,7 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
     int16_t fm = -1, fv = -1, fs = -1;
     MomentsDistribution(l.code, "", 0, l.p[0], l.p[1], l.p[2], l.p[3], l.p[4], l.p[5], l.p[6], moyenne, variance, mu3,
                         asymetrie, fm, fv, fs);
-    if (fm != 0 || fv != 0 || Connue(l.code, "moyenne")) continue;
+    if (fm != 0 || fv != 0) continue;
     double m = 0;
     for (double v : x) m += v;
     m /= kTiragesSuivis;
@@ -191,7 +172,6 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
 TEST_F(LawConsistency, QuantilesInvertTheDistributionFunctionInBothTails) {
   for (const LoiSuivie& l : kLoisSuivies) {
     const bool entier = LoiEntiere(l.code);
-    if (Connue(l.code, "quantile")) continue;
     for (double p : {1e-6, 0.01, 0.3, 0.5, 0.7, 0.99, 1 - 1e-6}) {
       const op::Valeur q = op::Q(l.code, l.p, p);
       const op::Valeur F = op::F(l.code, l.p, q.v);
@@ -232,7 +212,7 @@ TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecr
     const bool entier = LoiEntiere(l.code);
     const op::Valeur bas = op::Q(l.code, l.p, 0.001), haut = op::Q(l.code, l.p, 0.999);
     if (!bas.ok || !haut.ok) {
-      if (!Connue(l.code, "densite")) ADD_FAILURE() << NomSuivi(l) << " no quantile";
+      ADD_FAILURE() << NomSuivi(l) << " no quantile";
       continue;
     }
     double precedent = 0;
@@ -242,7 +222,6 @@ TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecr
       EXPECT_GE(F.v, precedent - 1e-13) << NomSuivi(l) << " at " << bas.v + (haut.v - bas.v) * i / 200;
       precedent = F.v;
     }
-    if (Connue(l.code, "densite")) continue;
     // Off the median, where a law symmetric about 0 may have its cusp.
     for (double p : {0.2, 0.45, 0.8}) {
       const double x = op::Q(l.code, l.p, p).v;
