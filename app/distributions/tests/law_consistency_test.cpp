@@ -85,13 +85,16 @@ const LoiSuivie kLoisSuivies[] = {
 };
 // clang-format on
 
-// The laws that the table leaves out: a point mass whose draw the window
-// hides, the data of the smoothed empirical law, a special Beta law whose
-// distribution function always fails, and the laws whose distribution
-// function integrates at every point (the two-beta combinations, the J-Beta,
-// the implication index), too slow for a thousand points here and checked in
-// their own tests (against their densities; the implication index, which has
-// none, for its draws, quantiles and both tails).
+// The laws that the table leaves out: the point mass, which is not drawn (its
+// value is known), whose density is one of the curve's grid step and whose
+// quantile the integer search refuses; the data of the smoothed empirical
+// law; a special Beta law whose distribution function always fails, so that
+// nothing can be held against it; and the laws whose distribution function
+// integrates at every point (the two-beta combinations, the J-Beta, the
+// implication index, some 50 ms a point: a thousand draws would take a
+// minute), checked in their own tests (against their densities; the
+// implication index, which has no density, for its draws, quantiles and both
+// tails).
 const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr", "bbo", "BetJ", "imp"};
 
 constexpr int kTiragesSuivis = 1000;
