@@ -14,7 +14,9 @@ TEST(GammaPuissance, DensityRows) {
   const LigneValeur rows[] = {
       {"Pg 0 2 2", [](int16_t& e) { return DensiteGammaPuissance(0, 2, 2, e); }, 0.5, 1e-15, 0},
       {"Pg 0 3 2", [](int16_t& e) { return DensiteGammaPuissance(0, 3, 2, e); }, 0, 0, 0},
-      {"Pg infinite", [](int16_t& e) { return DensiteGammaPuissance(1e-14, 0.5, 1, e); }, -1, 0, 0},
+      {"Pg infinite", [](int16_t& e) { return DensiteGammaPuissance(0, 0.5, 1, e); }, -1, 0, 0},
+      // Just above 0 the value, once refused up to 1e-13: x^-0.5 e^-x/√π in mpmath.
+      {"Pg 1e-14", [](int16_t& e) { return DensiteGammaPuissance(1e-14, 0.5, 1, e); }, 5641895.8354775065, 1e-8, 0},
       {"Pg below", [](int16_t& e) { return DensiteGammaPuissance(-1, 2, 1, e); }, -1, 0, 0},
       {"Exp 0", [](int16_t& e) { return DensiteExponentielle(0, e); }, 1, 0, 0},
   };
