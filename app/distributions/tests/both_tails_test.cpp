@@ -681,6 +681,25 @@ TEST(DeuxQueues, DensitiesAtHugeParameters) {
   VerifieLignes(rows);
 }
 
+// Densities next to 0, once 0 within 1e-14 to 1e-12 of it (mpmath at 40
+// digits: the F density; its Poisson mixture for the noncentral F, and the
+// noncentral beta's Σ Pois(j; λ/2) Beta(a + j, b); x(1 + x)^-5/B(2, 3); 2x/c).
+TEST(DeuxQueues, DensitiesNextToZero) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  const Point rows[] = {
+      {"F", {3, 5, 0, 0, 0, 0, 1}, 1e-20, 2.3669930651961591884e-10, 1e-12},
+      {"Fnc", {3, 10, 0, 0, 2, 0, 1}, 1e-20, 8.181834186433102982e-11, 1e-10},
+      {"BetII", {2, 3, 0, 0, 0, 0, 1}, 1e-14, 1.1999999999999399986e-13, 1e-12},
+      {"tri", {0, 0, 0, 0, 0.3, 0, 1}, 1e-20, 6.6666666666666665477e-20, 1e-14},
+      {"Bnc", {2, 3, 0, 0, 1, 0, 1}, 1e-14, 7.2783679165515464869e-14, 1e-10},
+  };
+  for (const Point& r : rows) {
+    const operations_loi::Valeur d = operations_loi::D(r.code, r.P, r.x);
+    Verifie(r, d.v, d.ok ? 0 : -1, "D");
+  }
+}
+
 // The upper tails of the counting laws that the frequentist limits sum,
 // against sums of their terms in mpmath at 50 digits.
 TEST(DeuxQueues, UpperTailsOfTheCountingLaws) {

@@ -245,6 +245,28 @@ TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecr
   }
 }
 
+// Next to a lower bound at 0 the density has its value, not the 0 of the end
+// itself (the beta, gamma, F, noncentral, Bessel and triangular laws gave it
+// within 1e-14 to 1e-12 of it): against F's difference quotient at
+// x(1 ± 1e-6), where F keeps its relative digits.
+TEST_F(LawConsistency, DensityNextToALowerBoundAtZero) {
+  for (const LoiSuivie& l : kLoisSuivies) {
+    if (LoiEntiere(l.code) || l.p[5] != 0 || l.p[6] != 1) continue;
+    const op::Valeur F0 = op::F(l.code, l.p, 0);
+    if (!F0.ok || F0.v != 0) continue;
+    for (double x : {1e-14, 1e-20, 1e-100}) {
+      const op::Valeur haut = op::F(l.code, l.p, x * (1 + 1e-6)), bas = op::F(l.code, l.p, x * (1 - 1e-6));
+      if (!haut.ok || !bas.ok || !(haut.v > 1e-290)) continue;
+      const double pente = (haut.v - bas.v) / (2e-6 * x);
+      // A refusal says so (the p-value laws there); a value is the law's.
+      const op::Valeur d = op::D(l.code, l.p, x);
+      if (d.ok) {
+        EXPECT_NEAR(d.v / pente, 1, 1e-4) << NomSuivi(l) << " at " << x;
+      }
+    }
+  }
+}
+
 // Every law of the registry that has a draw and a distribution function is
 // in the table above.
 TEST_F(LawConsistency, EveryLawWithADrawAndADistributionFunctionIsWalked) {
