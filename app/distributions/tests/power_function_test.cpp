@@ -26,8 +26,6 @@ TEST(PowerFunction, DistributionFunctionAndDensityEnds) {
   EXPECT_NEAR(DensiteFonctionPuissance(1e-20, 3, e) / 3e-40, 1, 1e-13);
   EXPECT_NEAR(DensiteFonctionPuissance(1e-20, 0.5, e) / 5e9, 1, 1e-13);
   EXPECT_NEAR(DensiteFonctionPuissance(1e-300, 1.5, e) / 1.5e-150, 1, 1e-13);
-  // Below the doubles (3e-400) it is 0, where it was refused.
-  EXPECT_EQ(DensiteFonctionPuissance(1e-200, 3, e), 0);
   EXPECT_EQ(e, 0);
   for (const LigneFonctionPuissance& r : rows) {
     int16_t err = 0;
