@@ -33,8 +33,9 @@ double RepartitionBetaComplementaire(double x, double a, double b, double accura
 double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
   if (a <= 0 && b <= 0) return -1;
   if (!(x >= 0 && x <= 1)) return -1;
-  if (std::fabs(x) <= 1e-13) return a >= 1 ? -1 : 0;
-  if (std::fabs(x - 1) < 1e-13) return b >= 1 ? -1 : 0;
+  // At the ends themselves; next to them, once refused up to 1e-13, the value.
+  if (x == 0) return a >= 1 ? -1 : 0;
+  if (x == 1) return b >= 1 ? -1 : 0;
   try {
     int16_t e = 0;
     const double q = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9, e);

@@ -95,7 +95,7 @@ double DensiteBesselType1(double x, double m, double c, double loc, double scale
   err = 0;
   if (c == 0 || c == 1) return DensiteKhiDeuxEchelle(x, m, 1, err);
   if (c == 0.5) return DensiteKhiDeuxEchelle(x, 2 * m, 0.5, err);
-  if (x < 1e-14) return m <= 1 ? -1.0 : 0.0;
+  if (x <= 0) return m <= 1 ? -1.0 : 0.0;  // next to 0, once 0 up to 1e-14, its value
   return Bessel(x, loc, scale, dfa, err, [&](bool& valable) {
     const double u = 1 - c, A = std::fabs(Divide(4 * u * c, u - c)), B = std::fabs(Divide(u + c, u - c));
     const double h = (m - 1) / 2, ent = std::floor(h);

@@ -435,6 +435,20 @@ double QueuePsiDeux(double x, double df1, double df2, double delta, double preci
 
 namespace {
 
+// The Psi-square series to 1e-11, where the density rows' 1e-5 left it 1e-5
+// off in the body; where the rounding of its terms forbids that accuracy (a
+// long sum at a large noncentrality) the series would give way to the
+// moment-matched approximation, and the rows' accuracy serves instead.
+constexpr double kPrecisionSerreePsiDeux = 1e-11;
+
+double DensitePsiDeuxSerree(double x, double nu1, double nu2, double theta, int16_t& err) {
+  int16_t propre = 0;
+  const double v = DensitePsiDeux(x, nu1, nu2, theta, kPrecisionSerreePsiDeux, propre);
+  // A 22, a failure or no value (the approximation's -1 below its shift): the rows' accuracy.
+  if (propre == 0 && v >= 0) return v;
+  return DensitePsiDeux(x, nu1, nu2, theta, kPrecisionDensite, err);
+}
+
 std::string_view VersMomentsph2nc(ParametresMoments& p, int16_t, EtatMoments&) {
   p.p7 = p.p7 / p.p1;
   return Codeki2nc;
@@ -707,7 +721,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              if (v < 0) return -1.0;
-             return Facteur(DensitePsiDeux(vb::Checked(v * v), c.P1, c.P2, c.P5, kPrecisionDensite, e), 2 * v);
+             return Facteur(DensitePsiDeuxSerree(vb::Checked(v * v), c.P1, c.P2, c.P5, e), 2 * v);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -725,7 +739,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePsiDeux(v, c.P1, c.P2, c.P5, kPrecisionDensite, e);
+             return DensitePsiDeuxSerree(v, c.P1, c.P2, c.P5, e);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,

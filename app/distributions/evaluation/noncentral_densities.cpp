@@ -206,8 +206,11 @@ double DensitePsiDeux(double x, double nu1, double nu2, double theta, double tol
     if (nu2 >= 1e10) nu2 = 1e10;
     const double y = nu1 * x, a = nu1 / 2, b = nu2 / 2, s = a + b;
     double S = 0;
+    // The rules of the end hold at 0 itself: next to it, once up to 1e-14,
+    // the density has its value (2.4e-10 at 1e-20 for the F law on 3 and 5
+    // degrees of freedom, once 0).
     if (std::fabs(nu1 - 1) <= 1e-14) {
-      if (y <= 1e-14) return -1;
+      if (y == 0.0) return -1;
       const double r = std::sqrt(y * theta);
       const double base = -0.5 * Log(y * nu2) + LnGamma(b + 0.5) - kLnRacinePi - LnGamma(b);
       const double Em = base + (b + 0.5) * Log(Divide(nu2, nu2 + theta + y - 2 * r));
@@ -218,7 +221,7 @@ double DensitePsiDeux(double x, double nu1, double nu2, double theta, double tol
       const bool deux = std::fabs(a - 1) <= 1e-14;
       bool serie = true;
       if (!deux) {
-        if (y <= 1e-14) {
+        if (y == 0.0) {
           if (nu1 < 2) return -1;
           serie = false;
         } else {
@@ -229,7 +232,7 @@ double DensitePsiDeux(double x, double nu1, double nu2, double theta, double tol
         E0 = LnGamma(s) - LnGamma(b) + b * Log(nu2) - s * Log(nu2 + theta + y);
         S = Eb(E0);
       }
-      if (serie && !(theta <= 1e-14 || (deux && y <= 1e-14))) {
+      if (serie && !(theta <= 1e-14 || (deux && y == 0.0))) {
         const double D = nu2 + theta + y, G = Log(Divide(y * theta, D * D));
         double L = E0, T = S, M = 0;
         bool arret = false;
@@ -289,7 +292,7 @@ double DensiteFNonCentree(double x, double nu1, double& nu2, double lambda, doub
       return v;
     }
     const double a = nu1 / 2, b = nu2 / 2, w = Divide(x * nu1, x * nu1 + nu2);
-    if (std::fabs(x) < 1e-14) return nu1 > 2 ? 0.0 : -1.0;
+    if (x == 0.0) return nu1 > 2 ? 0.0 : -1.0;  // next to 0, its value
     double T = vb::Exp(-lambda / 2 + MoinsLnBeta(a, b) - Log(x) + a * Log(w) + b * Log(Divide(nu2, x * nu1 + nu2)));
     double S = T;
     int k = 0;
@@ -311,8 +314,9 @@ double DensiteBetaNonCentree(double x, double a, double b, double lambda, double
     return -1;
   }
   if (x < 0 || x > 1) return -1;
-  if (std::fabs(x) <= 1e-13) return a > 1 ? 0.0 : -1.0;
-  if (std::fabs(x - 1) < 1e-13) return b > 1 ? 0.0 : -1.0;
+  // At the ends themselves; next to them, once up to 1e-13, the value.
+  if (x == 0.0) return a > 1 ? 0.0 : -1.0;
+  if (x == 1.0) return b > 1 ? 0.0 : -1.0;
   return Piege(err, [&] {
     const double y = (b / a) * x / (1 - x);
     double deuxB = 2 * b;
@@ -334,7 +338,7 @@ double DensiteKDeux(double x, double nu1, double& nu2, double& nu3, double theta
     if (theta == 0) return DensitePsiDeux(x, nu1, nu3, 0, 1e-4, err);
     if (std::fabs(theta) > 200) return DensiteApprochee(x, loc, scale, dfa, nu3, 0, err);
     const double a = nu1 / 2, b = nu2 / 2, c = nu3 / 2;
-    if (std::fabs(x) < 1e-12) return nu1 > 2 ? 0.0 : -1.0;
+    if (x == 0.0) return nu1 > 2 ? 0.0 : -1.0;  // next to 0, once up to 1e-12, its value
     const double u = Divide(x * nu1, x * nu1 + nu3), r = Divide(theta, nu2 + theta);
     double T = vb::Exp(MoinsLnBeta(a, c) + b * Log(Divide(nu2, nu2 + theta)) - Log(x) + a * Log(u) +
                        c * Log(Divide(nu3, x * nu1 + nu3)));
@@ -364,7 +368,7 @@ double DensiteLambdaDeux(double x, double nu1, double& nu2, double lambda, doubl
     if (std::fabs(lambda) > 200) return DensiteApprochee(x, loc, scale, dfa, 0, 0, err);
     const double y = x * nu1, a = nu1 / 2, b = nu2 / 2;
     const double C = -a * std::log(2.0) + b * Log(Divide(nu2, nu2 + lambda));
-    if (std::fabs(y) < 1e-16) return nu1 > 2 ? 0.0 : -1.0;
+    if (y == 0.0) return nu1 > 2 ? 0.0 : -1.0;  // next to 0, once up to 1e-16, its value
     double T = vb::Exp((a - 1) * Log(y) + C - y / 2 - LnGamma(a));
     double S = T;
     int k = 0;

@@ -56,11 +56,14 @@ double DensiteBeta(double x, double a, double b, int16_t& err) {
     err = -1;
     return -1.0;
   }
-  if (std::fabs(x) < 1e-13) {
+  // The ends themselves, and the 1e-13 outside them: inside, however near an
+  // end, the density has its value (3.7e-7 at 1e-14 for a = 1.5, once 0; the
+  // finite values below 1e-13 for a < 1, once refused).
+  if (x <= 0.0 && x > -1e-13) {
     if (a < 1.0) return -1.0;
     if (a > 1.0) return 0.0;
   }
-  if (std::fabs(x - 1.0) < 1e-13) {
+  if (x >= 1.0 && x < 1.0 + 1e-13) {
     if (b < 1.0) return -1.0;
     if (b > 1.0) return 0.0;
   }
@@ -72,7 +75,8 @@ double DensiteBeta(double x, double a, double b, int16_t& err) {
       return ExpSousBorne(vb::Log(a + b - 1.0) + LnProbabiliteBinomiale(a - 1.0, a + b - 2.0, x), -1.0);
     // At x = 0 with a = 1 (x = 1 with b = 1) the log term is 0, not ln 0.
     const double d = MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) + TermeLog(b - 1.0, 1.0 - x);
-    return ExpSousBorne(d, -1.0);
+    const double f = ExpSousBorne(d, -1.0);
+    return std::isfinite(f) ? f : -1.0;  // beyond the doubles next to a singular end
   });
 }
 

@@ -68,7 +68,7 @@ double RepartitionBetaTypeII(double x, double a, double b, int16_t& err) {
 }
 
 double DensiteBetaTypeII(double x, double a, double b, int16_t& /*never written*/) {
-  if (std::fabs(x) <= 1e-12 && a > 1.0) return 0.0;
+  if (x == 0.0 && a > 1.0) return 0.0;  // next to 0, once up to 1e-12, its value
   // As for the beta density, a = 1 makes the log term 0 at x = 0: the density is b.
   return SousPiegeSansDrapeau(
       [&] { return vb::Exp(MoinsLnBeta(a, b) + TermeLog(a - 1.0, x) - (a + b) * Log(1.0 + x)); });

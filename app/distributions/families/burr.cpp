@@ -233,13 +233,15 @@ double InverseMoinsSinus(double s) {
 
 }  // namespace
 
-double QuantileBurrTypeXIQueues(double p, double r, int16_t& err) {
+double QuantileBurrTypeXIQueues(double p, double pc, double r, int16_t& err) {
   return SousPiege(err, -1, -1.0, [&] {
     if (p <= 0.0) return 0.0;
-    if (p >= 1.0) return 1.0;
+    if (p >= 1.0 && !(pc > 0.0)) return 1.0;
     // F = G^r with G(1 - y) = 1 - G(y): the smaller of G and 1 - G is
-    // inverted, 1 - G = -expm1(ln(p)/r) taken without cancelling.
-    const double lnp = p > 0.5 ? std::log1p(p - 1.0) : std::log(p);
+    // inverted, 1 - G = -expm1(ln(p)/r) taken without cancelling; ln p from
+    // 1 - p where that is the smaller, as given (p itself rounded it away:
+    // an upper tail of 1e-30 gave 1).
+    const double lnp = p > 0.5 ? std::log1p(-pc) : std::log(p);
     const double g = std::exp(lnp / r);
     if (g <= 0.5) return InverseMoinsSinus(g);
     return 1.0 - InverseMoinsSinus(-std::expm1(lnp / r));
@@ -370,7 +372,10 @@ double DensiteBurrTypeVIII(double x, double k, int16_t& err) {
 }
 
 double DensiteBurrTypeIX(double x, double c, double k, int16_t& err) {
-  if (!(x > -200.0 && x < 200.0)) return -1.0;
+  // The law lives on the whole line: beyond |x| = 200, where the density was
+  // refused, its logarithm holds it down to the smallest doubles.
+  if (std::isnan(x)) return -1.0;
+  if (std::isinf(x)) return 0.0;
   // 2ck·e^x·(1 + e^x)^(k - 1)/(c·m + 2)² in logarithms away from 0, where its
   // factors may leave the doubles.
   if (c > 0.0 && k > 0.0 && std::fabs(x) > 30.0) {
@@ -751,8 +756,8 @@ std::span<const Famille> FamillesBurr() {
              return DensiteBurrTypeXI(v, c.P2, e);
            },
        .quantile =
-           [](double p, double, double, double b, double, double& q, int16_t& Erreur) {
-             q = QuantileBurrTypeXIQueues(p, b, Erreur);
+           [](double p, double pc, double, double b, double, double& q, int16_t& Erreur) {
+             q = QuantileBurrTypeXIQueues(p, pc, b, Erreur);
              return true;
            },
        .borneInf = BorneInfUnite,

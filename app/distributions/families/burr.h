@@ -26,8 +26,9 @@ double RepartitionBurrTypeXII(double x, double c, double k, int16_t& err, bool s
 // rewritten to p/10.
 double QuantileBurrTypeXI(double p, double r, double& tolerance, int16_t& err);
 // The same quantile to the last digits relative to the smaller tail (no
-// search: the inverse of x - sin(2πx)/(2π) at p^(1/r) or its complement).
-double QuantileBurrTypeXIQueues(double p, double r, int16_t& err);
+// search: the inverse of x - sin(2πx)/(2π) at p^(1/r) or its complement),
+// pc = 1 - p exact where it is the smaller.
+double QuantileBurrTypeXIQueues(double p, double pc, double r, int16_t& err);
 
 double DensiteBurrTypeII(double x, double k, int16_t& err);
 double DensiteBurrTypeIII(double x, double c, double k, int16_t& err);

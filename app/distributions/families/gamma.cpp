@@ -25,12 +25,15 @@ double DensiteExponentielle(double x, int16_t& err) { return DensiteGammaPuissan
 double DensiteLogGamma(double x, double a, double b, int16_t& err) {
   if (x < 0.0 || x > 1.0) return -1.0;
   const bool uniforme = a == 1.0 && b == 1.0;
-  if (std::fabs(x) <= 1e-13) return uniforme ? 1.0 : (b >= 1.0 ? -1.0 : 0.0);
-  if (std::fabs(x - 1.0) <= 1e-13) return uniforme ? 1.0 : 0.0;
+  // The ends themselves: inside, however near them, the density has its value
+  // (it was 0 within 1e-13 of either end, 5.6e6 at 1 - 1e-14 for a = 1/2).
+  if (x == 0.0) return uniforme ? 1.0 : (b >= 1.0 ? -1.0 : 0.0);
+  if (x == 1.0) return uniforme ? 1.0 : 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double lx = Log(x);
     const double e = -a * Log(b) - LnGamma(a) + (a - 1.0) * Log(-lx) + (1.0 / b - 1.0) * lx;
-    return ExpSousBorne(e, -1.0);
+    const double f = ExpSousBorne(e, -1.0);
+    return std::isfinite(f) ? f : -1.0;
   });
 }
 

@@ -93,7 +93,9 @@ double ComplementPuissanceKhiDeux(double x, double df, double power, double scal
 // Y = G^c, G standard gamma of shape a.
 double DensiteGammaPuissance(double x, double a, double c, int16_t& err) {
   if (x < 0.0) return -1.0;
-  if (std::fabs(x) <= 1e-13 && a < c) return -1.0;  // infinite density at 0
+  // Infinite at 0 itself; just above it, once refused up to 1e-13, the
+  // density has its value.
+  if (x == 0.0 && a < c) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     const double base = -vb::Log(std::fabs(c)) - LnGamma(a);
     double e;
@@ -107,7 +109,8 @@ double DensiteGammaPuissance(double x, double a, double c, int16_t& err) {
       const double lx = vb::Log(x);
       e = base + (a / c - 1.0) * lx - vb::Exp(lx / c);
     }
-    return ExpSousBorne(e, 0.0);
+    const double f = ExpSousBorne(e, 0.0);
+    return std::isfinite(f) ? f : -1.0;  // beyond the doubles next to 0
   });
 }
 

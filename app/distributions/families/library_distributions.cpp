@@ -35,18 +35,20 @@ struct StatutUn {
 
 double RepartitionNormale(double x, int16_t& err) { return Appel(err, StatutPositif{}, 9, x); }
 
-double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) {
-  return Appel(err, StatutPositif{}, 18, t, df, 1e10);
-}
-
 namespace {
 
 // Past the library's normal approximation: its error, some 4e-9 at 2e6 degrees
 // of freedom and 1e-5 relative in the far tails, is above the accuracy asked,
-// where the uniform expansion of the incomplete gamma holds every digit.
+// where the uniform expansion of the incomplete gamma holds every digit. The
+// Student law's, from 1e10 degrees of freedom on, was 2e-7 to 1e-5 off in its
+// tails, where the incomplete beta ratio keeps them.
 constexpr double kSansApproximationNormale = 1e308;
 
 }  // namespace
+
+double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) {
+  return Appel(err, StatutPositif{}, 18, t, df, kSansApproximationNormale);
+}
 
 double RepartitionKhiDeux(double x, double df, int16_t& err) {
   return Appel(err, StatutUn{}, 3, x, df, kSansApproximationNormale);

@@ -71,6 +71,29 @@ double RepartitionDifferenceAppariee(double x, double P1, double P2, double P3, 
   return QueueAppariee(x, P1, P2, P3, P4, false, err);
 }
 
+double DensiteDifferenceAppariee(double x, double P1, double P2, double P3, double P4, int16_t& err) {
+  if (!(x > -1 && x < 1)) return 0;
+  const double a2 = P2, a3 = P3, a0 = P1 + P4, b = (1 + x) / 2;
+  if (a0 == 0) {  // X3 = 1 - X2: the beta density at (1 + x)/2
+    const double f = DensiteBeta(b, a2, a3, err);
+    return f < 0 ? f : f / 2;
+  }
+  // The derivative of the integral above: the Dirichlet density along the
+  // line X2 - X3 = x, over u = X2 from max(x, 0) to (1 + x)/2, each factor
+  // from its own distance to the end where it vanishes.
+  const double lo = std::max(x, 0.0);
+  const double lnB = -MoinsLnBeta(a2, a3 + a0) - MoinsLnBeta(a3, a0);
+  const double v = IntegreDoubleExponentielle(lo, b, [&](double, double dA, double dB) {
+    const double u = lo + dA, w = x > 0 ? dA : dA - x;
+    return std::exp((a2 - 1) * std::log(u) + (a3 - 1) * std::log(w) + (a0 - 1) * std::log(2 * dB) - lnB);
+  });
+  if (!std::isfinite(v)) {
+    err = -1;
+    return -1;
+  }
+  return v;
+}
+
 namespace {
 
 // The second cell's proportion less the third's, as the distribution function
@@ -103,7 +126,10 @@ std::span<const Famille> FamillesDifferenceAppariee() {
            [](ComposanteRepartition& c, int16_t& e) {
              return QueueAppariee(c.z, c.P1, c.P2, c.P3, c.P4, true, e);
            },
-       .densite = DensiteEchec,
+       .densite =
+           [](ComposanteDensite& c, double v, int16_t& e) {
+             return DensiteDifferenceAppariee(v, c.P1, c.P2, c.P3, c.P4, e);
+           },
        .borneInf = BorneMoinsUn,
        .borneSup = BorneUn,
        .arguments =

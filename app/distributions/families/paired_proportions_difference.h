@@ -13,5 +13,9 @@
 double RepartitionDifferenceAppariee(double x, double P1, double P2, double P3, double P4, double P5,
                                      int16_t& err);
 
+// The density of X2 - X3, the derivative of the distribution function
+// above; 0 outside (-1, 1).
+double DensiteDifferenceAppariee(double x, double P1, double P2, double P3, double P4, int16_t& err);
+
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesDifferenceAppariee();

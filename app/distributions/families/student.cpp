@@ -35,7 +35,9 @@ constexpr double kLnXLointain = -39.14394658089878;
 double DensiteStudent(double x, double nu, int16_t& err) {
   if (std::fabs(x) > 1e100) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
-    const double v = std::min(nu, 1e10);
+    // Not capped at 1e10, where the density was x^4/(4ν) off (2e-5 at ν = 1e12
+    // and x = 30); past 1e300 the form below is the normal density to the last digit.
+    const double v = std::min(nu, 1e300);
     if (v >= kGrandParametre) {
       // With a = ν/2 and Stirling's remainders R: ln Γ(a + ½) - ln Γ(a) - ln √(πν)
       // = a ln(1 + 1/(2a)) - ½ - ½ ln 2π + R(a + ½) - R(a), each term of order 1.

@@ -25,7 +25,9 @@ double DensiteTriangulaire(double x, double c, int16_t& err) {
   if (x < -1e-14 || x > 1.00000000000001) return -1.0;
   if (c == 0.0 && x == 0.0) return 2.0;
   if (c == 1.0 && x == 1.0) return 2.0;
-  if (c != 0.0 && c != 1.0 && (std::fabs(x) < 1e-14 || std::fabs(x - 1.0) < 1e-14)) return 0.0;
+  // 0 at the ends themselves (and the 1e-14 beyond them); next to them, once
+  // 0 up to 1e-14, 2x/c or 2(1 - x)/(1 - c).
+  if (c != 0.0 && c != 1.0 && (x <= 0.0 || x >= 1.0)) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     if (x > c && c != 1.0) return 2.0 * vb::Divide(1.0 - x, 1.0 - c);
     if (x <= c && c != 0.0) return 2.0 * vb::Divide(x, c);

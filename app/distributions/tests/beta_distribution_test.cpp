@@ -53,6 +53,12 @@ TEST(Beta, DensityRows) {
       // At x = 0 with a = 1 the term (a - 1)·ln x is 0: the density is b.
       {"Bet 0 1 2", [](int16_t& e) { return DensiteBeta(0, 1, 2, e); }, 2, 1e-14, 0},
       {"Bet 1 3 1", [](int16_t& e) { return DensiteBeta(1, 3, 1, e); }, 3, 1e-14, 0},
+      // Within 1e-13 of an end, where the density was 0 or refused (mpmath at
+      // 40 digits: x^(a-1)(1 - x)^(b-1)/B(a, b)).
+      {"Bet 1e-14", [](int16_t& e) { return DensiteBeta(1e-14, 1.5, 2, e); }, 3.7499999999999624978e-7, 1e-20, 0},
+      {"Bet 1 - 1e-14", [](int16_t& e) { return DensiteBeta(0.99999999999999, 2, 1.5, e); },
+       3.7485010544765565884e-7, 1e-20, 0},
+      {"Bet 1e-20", [](int16_t& e) { return DensiteBeta(1e-20, 0.5, 0.7, e); }, 3990748524.9069800388, 1e-4, 0},
   };
   VerifieLignes(rows);
 }

@@ -59,6 +59,13 @@ const Point kQueuesSuperieures[] = {
     {"nor", {0, 0, 0, 0, 0, 0, -1}, -37, 5.7255712225245768e-300, 1e-11},
     {"tg", {0, 5, 0, 0, 0, 0, -1}, -100, 9.4800071123118137e-10, 1e-12},
     {"tg", {0, 5, 0, 0, 0, 0, -1}, -1e4, 9.4901662287588064e-20, 1e-12},
+    // Huge degrees of freedom, where the normal law from 1e10 on and 1 - x
+    // rounded below were 1e-7 to 1e-5 off (mpmath at 50 digits,
+    // I_(ν/(ν + t²))(ν/2, ½)/2).
+    {"tg", {0, 5e9, 0, 0, 0, 0, -1}, -2, 0.02275013197517469, 1e-12},
+    {"tg", {0, 1e10, 0, 0, 0, 0, -1}, -3, 0.0013498980349539808, 1e-12},
+    {"tg", {0, 2e10, 0, 0, 0, 0, -1}, -30, 4.9067637182181031e-198, 1e-12},
+    {"tg", {0, 1e12, 0, 0, 0, 0, -1}, -30, 4.9067149229646632e-198, 1e-12},
     {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e8, 3.1830988618379066e-9, 1e-12},
     {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -100, 1.8976107553682284e-40, 1e-12},
     {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -500, 8.9414146362243808e-213, 1e-12},
@@ -463,6 +470,10 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 1e-100, 1.1497334617660814529e-17, 1e-13},
       {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 1e-6, 0.05346638485741040533, 1e-13},
       {"Bu11", {0, 2, 0, 0, 0, 0, 1}, 0.999999, 0.99576429535731127712, 1e-13},
+      // Its upper tail under the scale -1, from 1 - p as given (1e-30 gave the
+      // bound and 1e-10 a tail 8e-8 off): 1 - G = 1 - (1 - q)^(1/2).
+      {"Bu11", {0, 2, 0, 0, 0, 0, -1}, 1e-30, -0.99999999995764345712, 1e-15},
+      {"Bu11", {0, 2, 0, 0, 0, 0, -1}, 1e-10, -0.99980339833852742821, 1e-15},
       // The paired difference near 1 from its upper tail (findroot on the
       // logarithm of mpmath's quad of that tail): the double 0.999999999999
       // leaves a tail of 9.99978e-13, whose quantile lies 6.7e-8 above that of
@@ -722,6 +733,25 @@ TEST(DeuxQueues, DensitiesAtHugeParameters) {
        relatif(0.00048367141895521763, 1e-12), 0},
   };
   VerifieLignes(rows);
+}
+
+// Densities next to 0, once 0 within 1e-14 to 1e-12 of it (mpmath at 40
+// digits: the F density; its Poisson mixture for the noncentral F, and the
+// noncentral beta's Σ Pois(j; λ/2) Beta(a + j, b); x(1 + x)^-5/B(2, 3); 2x/c).
+TEST(DeuxQueues, DensitiesNextToZero) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  const Point rows[] = {
+      {"F", {3, 5, 0, 0, 0, 0, 1}, 1e-20, 2.3669930651961591884e-10, 1e-12},
+      {"Fnc", {3, 10, 0, 0, 2, 0, 1}, 1e-20, 8.181834186433102982e-11, 1e-10},
+      {"BetII", {2, 3, 0, 0, 0, 0, 1}, 1e-14, 1.1999999999999399986e-13, 1e-12},
+      {"tri", {0, 0, 0, 0, 0.3, 0, 1}, 1e-20, 6.6666666666666665477e-20, 1e-14},
+      {"Bnc", {2, 3, 0, 0, 1, 0, 1}, 1e-14, 7.2783679165515464869e-14, 1e-10},
+  };
+  for (const Point& r : rows) {
+    const operations_loi::Valeur d = operations_loi::D(r.code, r.P, r.x);
+    Verifie(r, d.v, d.ok ? 0 : -1, "D");
+  }
 }
 
 // The upper tails of the counting laws that the frequentist limits sum,

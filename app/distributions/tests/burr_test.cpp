@@ -54,7 +54,6 @@ TEST(BurrDensities, EdgeRows) {
       {"Bu2 800", [](int16_t& e) { return DensiteBurrTypeII(800, 1, e); }, -1, 0},
       {"Bu4 c", [](int16_t& e) { return DensiteBurrTypeIV(2, 2, 1, e); }, -1, 0},
       {"Bu5 end", [](int16_t& e) { return DensiteBurrTypeV(1.5707963267949, 1, 1, e); }, -1, 0},
-      {"Bu9 200", [](int16_t& e) { return DensiteBurrTypeIX(200, 1, 1, e); }, -1, 0},
       {"Bu11 .5", [](int16_t& e) { return DensiteBurrTypeXI(0.5, 1, e); }, 2, 1e-14},
       {"Bu6 far", [](int16_t& e) { return DensiteBurrTypeVI(800, 2, 1.5, e); }, 0, 0},
   };
@@ -245,6 +244,13 @@ TEST(BurrDistributions, UpperTailsAndFarLowerTails) {
       {"f VIII 700", [](int16_t& e) { return DensiteBurrTypeVIII(700, 2, e); }, 1.2553730073812652984e-304},
       {"f IX 120", [](int16_t& e) { return DensiteBurrTypeIX(120, 2, 5, e); }, 1.3251982765021554e-260},
       {"f IX -150", [](int16_t& e) { return DensiteBurrTypeIX(-150, 2, 3, e); }, 2.1525287919493231e-65},
+      // Beyond |x| = 200, once refused (the product form in mpmath at 60 digits).
+      {"f IX 200", [](int16_t& e) { return DensiteBurrTypeIX(200, 1, 1, e); }, 2.7677930534734750613e-87},
+      {"f IX 250", [](int16_t& e) { return DensiteBurrTypeIX(250, 2, 0.5, e); }, 2.5832103164189304901e-55},
+      {"f IX -231", [](int16_t& e) { return DensiteBurrTypeIX(-231.3571215880727, 2, 3, e); },
+       9.9999999999999130236e-101},
+      {"f IX -692", [](int16_t& e) { return DensiteBurrTypeIX(-691.8741401868818, 2, 3, e); },
+       9.9999999999996920351e-301},
       {"f X 1e-300", [](int16_t& e) { return DensiteBurrTypeX(1e-300, 0.3, e); }, 6.0000000000000917e+119},
       {"f XI 1e-30", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 2, e); }, 2.597575760906732742e-148},
       {"f XI 1e-30 r", [](int16_t& e) { return DensiteBurrTypeXI(1e-30, 0.4, e); }, 2.5495564993743568813e-6},

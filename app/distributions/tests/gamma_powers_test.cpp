@@ -116,10 +116,19 @@ TEST(GammaPowers, DensityEdges) {
   const LigneDensitePuissance rows[] = {
       {"DGP 2 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(2, 1, 0, e); }, -1, 0},
       {"DGP .5 c=0", [](int16_t& e) { return DensiteGammaPuissanceDouble(0.5, 1, 0, e); }, 0.5, 0},
-      // A -1 of the inner gamma-power density stays -1 (not -0.5, -0.25 ...).
-      {"DGP inner", [](int16_t& e) { return DensiteGammaPuissanceDouble(1e-14, 0.5, 1, e); }, -1, 0},
-      {"kh2 scaled inner", [](int16_t& e) { return DensiteKhiDeuxEchelle(1e-14, 1, 2, e); }, -1, 0},
-      {"kh2 reduced inner", [](int16_t& e) { return DensiteKhiDeuxReduite(1e-14, 1, e); }, -1, 0},
+      // A -1 of the inner gamma-power density (infinite at 0) stays -1 (not
+      // -0.5, -0.25 ...).
+      {"DGP inner", [](int16_t& e) { return DensiteGammaPuissanceDouble(0, 0.5, 1, e); }, -1, 0},
+      {"kh2 scaled inner", [](int16_t& e) { return DensiteKhiDeuxEchelle(0, 1, 2, e); }, -1, 0},
+      {"kh2 reduced inner", [](int16_t& e) { return DensiteKhiDeuxReduite(0, 1, e); }, -1, 0},
+      // Just above 0, where the density was refused up to 1e-13 (mpmath at 40
+      // digits: x^(a-1)e^-x/Γ(a); Weibull 0.7 as 0.7x^-0.3 e^(-x^0.7); χ²(1)).
+      {"gamma .01 1e-30", [](int16_t& e) { return DensiteGammaPuissance(1e-30, 0.01, 1, e); },
+       5.0404727285999542134e+27, 5e15},
+      {"Weibull .7 1e-20", [](int16_t& e) { return DensiteGammaPuissance(1e-20, 1, 1 / 0.7, e); },
+       699999.99999999439868, 1e-9},
+      {"kh2 1 1e-20", [](int16_t& e) { return DensitePuissanceKhiDeux(1e-20, 1, 1, 1, e); }, 3989422804.0143268888,
+       1e-5},
       {"kh2 scaled", [](int16_t& e) { return DensiteKhiDeuxEchelle(2, 2, 1, e); }, 0.5 * std::exp(-1.0), 1e-16},
       {"kh2 reduced", [](int16_t& e) { return DensiteKhiDeuxReduite(1, 2, e); }, std::exp(-1.0), 1e-16},
   };

@@ -85,32 +85,17 @@ const LoiSuivie kLoisSuivies[] = {
 };
 // clang-format on
 
-// The laws that the table leaves out: a point mass whose draw the window
-// hides, the data of the smoothed empirical law, a special Beta law whose
-// distribution function always fails, and the laws whose distribution
-// function integrates at every point (the two-beta combinations, the J-Beta,
-// the implication index), too slow for a thousand points here and checked in
-// their own tests (against their densities; the implication index, which has
-// none, for its draws, quantiles and both tails).
+// The laws that the table leaves out: the point mass, which is not drawn (its
+// value is known), whose density is one of the curve's grid step and whose
+// quantile the integer search refuses; the data of the smoothed empirical
+// law; a special Beta law whose distribution function always fails, so that
+// nothing can be held against it; and the laws whose distribution function
+// integrates at every point (the two-beta combinations, the J-Beta, the
+// implication index, some 50 ms a point: a thousand draws would take a
+// minute), checked in their own tests (against their densities; the
+// implication index, which has no density, for its draws, quantiles and both
+// tails).
 const std::set<std::string> kLoisHorsTable = {"1Pt", "EL", "BetS2$", "bbd", "bbr", "bbo", "BetJ", "imp"};
-
-// What is known not to hold yet, check by check, with the reason; the rest
-// of each law is still checked.
-
-struct Connu {
-  const char* code;
-  const char* controle;  // "tirage", "moyenne", "quantile", "densite"
-  const char* raison;
-};
-const Connu kConnus[] = {
-    {"bdpd", "densite", "the law has no density routine: the call is refused"},
-};
-
-bool Connue(const std::string& code, const char* controle) {
-  for (const Connu& c : kConnus)
-    if (code == c.code && std::string(controle) == c.controle) return true;
-  return false;
-}
 
 constexpr int kTiragesSuivis = 1000;
 // Kolmogorov's 0.999 quantile over the square root of the sample size.
@@ -151,7 +136,6 @@ double DistanceKolmogorovTirages(const LoiSuivie& l, std::vector<double> x, bool
 
 TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
   for (const LoiSuivie& l : kLoisSuivies) {
-    if (Connue(l.code, "tirage")) continue;
     const bool entier = LoiEntiere(l.code);
     int32_t seed = -12345;
     std::vector<double> x;
@@ -177,7 +161,7 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
     int16_t fm = -1, fv = -1, fs = -1;
     MomentsDistribution(l.code, "", 0, l.p[0], l.p[1], l.p[2], l.p[3], l.p[4], l.p[5], l.p[6], moyenne, variance, mu3,
                         asymetrie, fm, fv, fs);
-    if (fm != 0 || fv != 0 || Connue(l.code, "moyenne")) continue;
+    if (fm != 0 || fv != 0) continue;
     double m = 0;
     for (double v : x) m += v;
     m /= kTiragesSuivis;
@@ -191,7 +175,6 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
 TEST_F(LawConsistency, QuantilesInvertTheDistributionFunctionInBothTails) {
   for (const LoiSuivie& l : kLoisSuivies) {
     const bool entier = LoiEntiere(l.code);
-    if (Connue(l.code, "quantile")) continue;
     for (double p : {1e-6, 0.01, 0.3, 0.5, 0.7, 0.99, 1 - 1e-6}) {
       const op::Valeur q = op::Q(l.code, l.p, p);
       const op::Valeur F = op::F(l.code, l.p, q.v);
@@ -232,7 +215,7 @@ TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecr
     const bool entier = LoiEntiere(l.code);
     const op::Valeur bas = op::Q(l.code, l.p, 0.001), haut = op::Q(l.code, l.p, 0.999);
     if (!bas.ok || !haut.ok) {
-      if (!Connue(l.code, "densite")) ADD_FAILURE() << NomSuivi(l) << " no quantile";
+      ADD_FAILURE() << NomSuivi(l) << " no quantile";
       continue;
     }
     double precedent = 0;
@@ -242,7 +225,6 @@ TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecr
       EXPECT_GE(F.v, precedent - 1e-13) << NomSuivi(l) << " at " << bas.v + (haut.v - bas.v) * i / 200;
       precedent = F.v;
     }
-    if (Connue(l.code, "densite")) continue;
     // Off the median, where a law symmetric about 0 may have its cusp.
     for (double p : {0.2, 0.45, 0.8}) {
       const double x = op::Q(l.code, l.p, p).v;
@@ -259,6 +241,28 @@ TEST_F(LawConsistency, DensityIsTheDerivativeAndTheDistributionFunctionNeverDecr
       const double h = 1e-6 * (haut.v - bas.v);
       const double pente = (op::F(l.code, l.p, x + h).v - op::F(l.code, l.p, x - h).v) / (2 * h);
       EXPECT_NEAR(d.v, pente, 1e-5 * pente + 1e-7) << NomSuivi(l) << " at " << x;
+    }
+  }
+}
+
+// Next to a lower bound at 0 the density has its value, not the 0 of the end
+// itself (the beta, gamma, F, noncentral, Bessel and triangular laws gave it
+// within 1e-14 to 1e-12 of it): against F's difference quotient at
+// x(1 ± 1e-6), where F keeps its relative digits.
+TEST_F(LawConsistency, DensityNextToALowerBoundAtZero) {
+  for (const LoiSuivie& l : kLoisSuivies) {
+    if (LoiEntiere(l.code) || l.p[5] != 0 || l.p[6] != 1) continue;
+    const op::Valeur F0 = op::F(l.code, l.p, 0);
+    if (!F0.ok || F0.v != 0) continue;
+    for (double x : {1e-14, 1e-20, 1e-100}) {
+      const op::Valeur haut = op::F(l.code, l.p, x * (1 + 1e-6)), bas = op::F(l.code, l.p, x * (1 - 1e-6));
+      if (!haut.ok || !bas.ok || !(haut.v > 1e-290)) continue;
+      const double pente = (haut.v - bas.v) / (2e-6 * x);
+      // A refusal says so (the p-value laws there); a value is the law's.
+      const op::Valeur d = op::D(l.code, l.p, x);
+      if (d.ok) {
+        EXPECT_NEAR(d.v / pente, 1, 1e-4) << NomSuivi(l) << " at " << x;
+      }
     }
   }
 }

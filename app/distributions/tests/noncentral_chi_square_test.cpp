@@ -5,10 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/library_distributions.h"
 #include "built_libraries.h"
 #include "finite_values.h"
+#include "law_operations.h"
 
 namespace {
 
@@ -181,6 +183,32 @@ TEST(KhiDeuxNonCentree, CentralFLowerTailKeepsItsDigits) {
     int16_t err = -1;
     EXPECT_NEAR(RepartitionPsiDeux(c[0], c[1], c[2], 0, 1e-10, err) / c[3], 1.0, 1e-12) << c[0] << " " << c[1];
     EXPECT_EQ(err, 0);
+  }
+}
+
+// The Psi-square density rows, and the Psi law's at z² (2z·f(z²)), summed to
+// 1e-11 where 1e-5 left them 1e-5 off. mpmath at 30 digits: the chi-square
+// mixture ∫ f_W(w)·(ν1 w/ν2)·f_χ'²(ν1, θw/ν2)(x ν1 w/ν2) dw, the noncentral
+// chi-square density in its Bessel form.
+TEST(KhiDeuxNonCentree, PsiSquareDensityRowsToTheirSeriesAccuracy) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  struct Cas {
+    const char* code;
+    double n1, n2, theta, x, valeur;
+  } const kCas[] = {
+      {"ps2", 3, 4, 1, 1.5, 0.25831319782209614231},
+      {"ps2", 5, 100, 50, 0.1, 3.5204891575525458882e-10},
+      {"ps2", 2, 7, 20, 4, 0.02987106912000816809},
+      {"ps2", 10, 3, 200, 12, 0.0021010138445698224996},
+      {"ps2", 4, 30, 3, 0.7, 0.3768022389064739515},
+      {"psi", 3, 4, 1, 1.2, 0.64841127481787670555},
+      {"psi", 2, 7, 20, 2.0, 0.11948427648003267236},
+  };
+  for (const Cas& c : kCas) {
+    const operations_loi::Valeur d = operations_loi::D(c.code, {c.n1, c.n2, 0, 0, c.theta, 0, 1}, c.x);
+    EXPECT_TRUE(d.ok) << c.code << ' ' << c.x;
+    EXPECT_NEAR(d.v / c.valeur, 1, 1e-10) << c.code << ' ' << c.x;
   }
 }
 

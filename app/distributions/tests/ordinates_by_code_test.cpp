@@ -460,11 +460,14 @@ TEST_F(OrdinatesByCode, MissingDensities) {
     EXPECT_EQ(Messages::numerotes[0], std::make_pair(10005, 22)) << code;
   }
   // Codes whose density fails without a message, and those that give 0 or -1.
-  for (const char* code : {"S", "bdpd", "imp"}) {
+  for (const char* code : {"S", "imp"}) {
     Messages::numerotes.clear();
     EXPECT_EQ(Loi(code, 2, 3, 4, 5, 0.5).en(0.5), -2) << code;
     EXPECT_TRUE(Messages::numerotes.empty()) << code;
   }
+  // The paired difference has its density now (mpmath's quad at 50 digits
+  // over p2 + p3 of the conditional beta density).
+  EXPECT_NEAR(Loi("bdpd", 2, 3, 4, 5).en(0.5), 0.01834869384765625, 1e-15);
   EXPECT_EQ(Loi("F2").en(0.5), 0);
   // The doubly noncentral F has its density now (mpmath: the double Poisson
   // sum of beta densities at 40 digits).

@@ -54,6 +54,39 @@ TEST(RepartitionDifferenceAppariee, BodyAndFarTailsAgainstIndependentValues) {
   }
 }
 
+// The density of p2 - p3 against mpmath's quad at 50 digits over V = p2 + p3
+// ~ Beta(P2 + P3, P1 + P4) of the Beta(P2, P3) density of W = (1 + x/V)/2
+// over 2V, another route than the routine's integral over p2 (checked again
+// at 60 digits along p2 for the singular shapes); P1 + P4 = 0 puts p3 at
+// 1 - p2, the beta density at (1 + x)/2 over 2.
+TEST(DensiteDifferenceAppariee, AgainstIndependentValuesInTheBodyAndTheTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double x, P1, P2, P3, P4, f;
+  } const kCas[] = {
+      {0.2, 1, 2, 3, 1, 0.67583999999999997442},
+      {-0.3, 1, 2, 3, 1, 1.192353750000000017},
+      {0.1, 2, 1, 1, 2, 1.6402499999999999595},
+      {-0.6, 1, 1, 1, 1, 0.24000000000000002665},
+      {-0.99, 0.5, 0.5, 0.5, 0.5, 0.045204600470338496376},
+      {0.5, 0.5, 0.7, 0.4, 0.3, 0.62799328949175126248},
+      {-0.9, 2, 3, 4, 1, 0.00049877156249999947312},
+      {0.7, 3, 5, 2, 4, 0.030659929539890654762},
+      {-0.5, 3, 5, 2, 4, 0.001438140869140625},
+      {0.95, 10, 30, 2, 10, 9.9219090760095977098e-14},
+  };
+  for (const Cas& c : kCas) {
+    int16_t err = 0;
+    EXPECT_NEAR(DensiteDifferenceAppariee(c.x, c.P1, c.P2, c.P3, c.P4, err), c.f, 1e-11 * c.f) << c.x;
+    EXPECT_EQ(err, 0);
+  }
+  int16_t err = 0, e = 0;
+  EXPECT_NEAR(DensiteDifferenceAppariee(0.3, 0, 2, 3, 0, err), DensiteBeta(0.65, 2, 3, e) / 2, 1e-15);
+  EXPECT_EQ(DensiteDifferenceAppariee(-1, 1, 2, 3, 1, err), 0);
+  EXPECT_EQ(DensiteDifferenceAppariee(1.5, 1, 2, 3, 1, err), 0);
+  EXPECT_EQ(err, 0);
+}
+
 // The upper tail P(p2 - p3 > x), read through a negative scale (the same
 // mpmath quadrature, the cells exchanged).
 TEST(RepartitionDifferenceAppariee, UpperTailIsComputedDirectly) {

@@ -55,6 +55,26 @@ TEST(StuDis, LowerTailKeepsItsDigits) {
   }
 }
 
+// Billions of degrees of freedom below the limit: nu/(nu + t^2) and its
+// complement each from its own expression, where 1 - x rounded was 1e-7 off.
+// References: mpmath at 50 digits, I_(nu/(nu + t^2))(nu/2, 1/2)/2.
+TEST(StuDis, HugeDegreesOfFreedomKeepTheirDigits) {
+  struct Case {
+    double t, nu, p;
+  };
+  const Case cases[] = {
+      {0.5, 5e9, 0.69146246126301106218},
+      {-2, 5e9, 0.022750131975174690459},
+      {-30, 2e10, 4.9067637182181030678e-198},
+      {-8, 1e15, 6.2209605742783520759e-16},
+  };
+  for (const Case& c : cases) {
+    std::int32_t ierr = -5;
+    EXPECT_NEAR(StuDis(c.t, c.nu, 1e308, ierr) / c.p, 1.0, 1e-12) << c.t << " " << c.nu;
+    EXPECT_EQ(ierr, 0);
+  }
+}
+
 TEST(StuDis, UsesTheNormalLawAboveTheLimit) {
   std::int32_t ierr = -5;
   EXPECT_EQ(StuDis(1.3, 2e10, 1e10, ierr), tarvo::NorDis(1.3));
