@@ -343,7 +343,12 @@ std::function<void(tk::Form&)> ChoisitCommande(int paragraphe, int commande) {
     c.Editeur.SetSelStart(int(QString::fromStdString(texte.substr(0, texte.find('\n', tete) + 1)).size()));
     c.Paragraphes.SetListIndex(paragraphe);
     c.Commandes.SetListIndex(commande);
+    // As the pages say: the list just filled, the first click inserts nothing.
+    ASSERT_TRUE(c.ListeRemplie);
+    const std::string avant = c.Editeur.Text();
     c.BoutonAfficheCommande.Click();
+    EXPECT_FALSE(c.ListeRemplie);
+    EXPECT_EQ(c.Editeur.Text(), avant);
   };
 }
 
