@@ -460,7 +460,13 @@ void SingleWindows(Audit& audit, frmMdi& main, int language) {
     EveryOption(audit, *f);
     if (f->Name() != "Calc") CalculatorOver(audit, *f);
     audit.step("closing " + f->Name(), [&] { f->Unload(); });
-    if (Langue != language) audit.step("language again", [&] { main.MenuLangue(language).Click(); });
+    // The calculator opened over the window would stay, and the switch would
+    // be refused for it: the rest of the pass would run in the other
+    // language under the main window's captions of this one.
+    if (Langue != language) {
+      audit.step("closing the windows", CloseChildren);
+      audit.step("language again", [&] { main.MenuLangue(language).Click(); });
+    }
   }
 }
 

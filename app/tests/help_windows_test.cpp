@@ -13,18 +13,26 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/commands/command_lists.h"
+#include "app/commands/windows/command_window.h"
 #include "app/express/windows/express_window.h"
+#include "app/mainwindow/calculator.h"
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/mainwindow/working_folder_setup.h"
 #include "app/output/output_window.h"
+#include "app/plotting/windows/curve_list.h"
+#include "app/plotting/windows/legend_editor.h"
+#include "app/plotting/windows/plot_window.h"
+#include "app/plotting/windows/print_options.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/help_viewer.h"
@@ -160,12 +168,32 @@ class HelpWindows : public ProgramTest {
       main_->MenuDidac(1).Click();
     } else if (ouverture == "Kaduni") {
       main_->MenuKaduni.Click();
-    } else if (ouverture == "xpw") {
-      // The GUIDE example that the Zadovud pages walk through.
+    } else if (ouverture == "commandes anova") {
+      tk::testing::QueueTypedFileName(langue == 0 ? "anova-un-facteur.zep" : "one-way-anova.zep");
+      main_->MenuGuideFichiersCommandes(1).Click();
+      return FenetresCommandes.Cree(NumeroCommandes) ? &FenetresCommandes(NumeroCommandes) : nullptr;
+    } else if (ouverture == "impression courbe" || ouverture == "liste courbes") {
+      // The plot window's companions, from their factories as its menus show them.
+      tk::Form& f = ouverture == "liste courbes" ? static_cast<tk::Form&>(FeuilleListeDis()) : FeuilleImpression();
+      f.Show(0);
+      return f.Loaded() ? &f : nullptr;
+    } else if (ouverture == "etiquettes") {
+      Etiquettes& e = FeuilleEtiquettes();
+      e.InitLegende(0, FeuilleDensite());
+      e.Show(0);
+      return e.Loaded() ? &e : nullptr;
+    } else if (ouverture == "calculatrice") {
+      main_->MenuCalculatrice(1).Click();
+      return Calculatrice().Loaded() ? &Calculatrice() : nullptr;
+    } else if (ouverture == "xpw" || ouverture == "xpw occasions") {
+      // The GUIDE examples that the Zadovud pages walk through.
+      const bool occasions = ouverture == "xpw occasions";
+      const char* exemple = langue == 0 ? (occasions ? "/GUIDE/pedagogie-groupes-occasions.xpw"
+                                                     : "/GUIDE/student-deux-groupes.xpw")
+                                        : (occasions ? "/GUIDE English/pedagogy-groups-occasions.xpw"
+                                                     : "/GUIDE English/student-two-groups.xpw");
       int16_t nouvelle = 0;
-      OuvreFichierExpress(std::string(TARVO_BIN_DIR) + (langue == 0 ? "/GUIDE/student-deux-groupes.xpw"
-                                                                     : "/GUIDE English/student-two-groups.xpw"),
-                          nouvelle);
+      OuvreFichierExpress(std::string(TARVO_BIN_DIR) + exemple, nouvelle);
       tk::Form* f = &FenetresExpress(NumeroExpress);
       f->Show(0);
       return f;
@@ -299,7 +327,30 @@ struct PageEtapes {
   // Steps done in the first window before its control opens the page's
   // window (that control among them), and after the page's window closed.
   std::vector<EtapeNommee> avant = {}, apres = {};
+  // What the user does in the first window that no caption names (a line of a list chosen).
+  std::function<void(tk::Form&)> prepare = {};
 };
+
+// In the command window: the caret in paragraph `paragraphe` of the program,
+// that paragraph and its command `commande` chosen in the lists, then the
+// first click on the select button, which only brings the caret back.
+std::function<void(tk::Form&)> ChoisitCommande(int paragraphe, int commande) {
+  return [=](tk::Form& f) {
+    auto& c = static_cast<FComZEP&>(f);
+    const std::string texte = c.Editeur.Text();
+    const size_t tete = texte.find(NomParagrapheListe(paragraphe));
+    ASSERT_NE(tete, std::string::npos) << NomParagrapheListe(paragraphe);
+    c.Editeur.SetSelStart(int(QString::fromStdString(texte.substr(0, texte.find('\n', tete) + 1)).size()));
+    c.Paragraphes.SetListIndex(paragraphe);
+    c.Commandes.SetListIndex(commande);
+    // As the pages say: the list just filled, the first click inserts nothing.
+    ASSERT_TRUE(c.ListeRemplie);
+    const std::string avant = c.Editeur.Text();
+    c.BoutonAfficheCommande.Click();
+    EXPECT_FALSE(c.ListeRemplie);
+    EXPECT_EQ(c.Editeur.Text(), avant);
+  };
+}
 
 // The caption of a control; of a tab strip, the caption of its page `page`.
 std::string Legende(tk::Control& c, int page = 0) {
@@ -317,19 +368,22 @@ std::string Legende(tk::Control& c, int page = 0) {
   return q.toStdString();
 }
 
-// The texts in bold of the page's numbered steps, in their order.
+// The texts in bold of the page's numbered steps, in their order; of a page
+// without numbered steps, those of its body, whose lists name the controls.
 std::vector<std::string> GrasDesEtapes(const QString& html) {
   std::vector<std::string> out;
   static const QRegularExpression ol(R"(<ol>(.*?)</ol>)", QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression corps(R"(<h1>(.*)</body>)", QRegularExpression::DotMatchesEverythingOption);
   static const QRegularExpression gras(R"(<b>(.*?)</b>)", QRegularExpression::DotMatchesEverythingOption);
-  for (auto m = ol.globalMatch(html); m.hasNext();) {
-    const QString etapes = m.next().captured(1);
-    for (auto g = gras.globalMatch(etapes); g.hasNext();) {
+  QStringList etapes;
+  for (auto m = ol.globalMatch(html); m.hasNext();) etapes << m.next().captured(1);
+  if (etapes.isEmpty()) etapes << corps.match(html).captured(1);
+  for (const QString& texte : etapes)
+    for (auto g = gras.globalMatch(texte); g.hasNext();) {
       QTextDocument doc;
       doc.setHtml(g.next().captured(1));
       out.push_back(doc.toPlainText().simplified().toStdString());
     }
-  }
   return out;
 }
 
@@ -530,6 +584,112 @@ const PageEtapes kPagesEtapes[] = {
       {"CasePsrep", -1, Geste::Coche},
       {"CasePreprep", -1, Geste::Coche},
       {"BoutonOK", -1, Geste::Voit}}},
+    {502, "xpw",
+     {{"CFenetre", 2, Geste::Onglet},
+      {"BoutonExemples", -1, Geste::Voit},
+      {"BoutonEditeurDonnees", 1, Geste::Voit},
+      {"BoutonEditeurDonnees", 2, Geste::Voit}}},
+    {503, "xpw",
+     {{"CFenetre", 3, Geste::Onglet},
+      {"CadreDefauts", -1, Geste::Voit},
+      {"EtiDefaut", 1, Geste::Voit},
+      {"EtiDefaut", 2, Geste::Voit},
+      {"EtiDefaut", 3, Geste::Voit},
+      {"OptionLabel", 0, Geste::Voit},
+      {"OptionLabel", 1, Geste::Voit},
+      {"CaseComplets", -1, Geste::Voit}}},
+    {504, "xpw",
+     {{"CaseSauvegarde", 0, Geste::Coche},
+      {"CFenetre", 4, Geste::Onglet},
+      {"CadreObjetsSauvegarde", -1, Geste::Voit},
+      {"BoutonTousSauvegarde", -1, Geste::Voit},
+      {"CadreFichierSauvegarde", 1, Geste::Voit},
+      {"CadreFichierSauvegarde", 2, Geste::Voit},
+      {"BoutonChoisirFichierSauvegarde", 2, Geste::Voit}}},
+    {506, "xpw",
+     {{"CFenetre", 4, Geste::Onglet},
+      {"Eti", 2, Geste::Voit},
+      {"Eti", 3, Geste::Voit},
+      {"EticodesG", -1, Geste::Voit},
+      {"EtiLabels", -1, Geste::Voit},
+      {"EtiNombremaxG", -1, Geste::Voit},
+      {"CaseLabelsGroupes", -1, Geste::Coche},
+      {"EffaceG", -1, Geste::Voit}}},
+    {507, "xpw occasions",
+     {{"CFenetre", 5, Geste::Onglet},
+      {"CadreNombreOccasions", -1, Geste::Voit},
+      {"CadreLabelsOccasions", -1, Geste::Voit},
+      {"EtiCadreRangs", -1, Geste::Voit},
+      {"BoutonTous", -1, Geste::Voit},
+      {"CadreNombreVariables", -1, Geste::Voit},
+      {"CadreNombreCovariables", -1, Geste::Voit},
+      {"EtiNomsVariables", -1, Geste::Voit},
+      {"CadreObjets", 2, Geste::Voit},
+      {"CaseONoms", -1, Geste::Voit},
+      {"Eti", 1, Geste::Voit},
+      {"CasePoidsOccasions", -1, Geste::Voit}}},
+    {1228, "impression courbe",
+     {{"cadreMarges", -1, Geste::Voit},
+      {"CadreEpaisseur", -1, Geste::Voit},
+      {"Cadre1", 1, Geste::Voit},
+      {"Imprime", -1, Geste::Voit},
+      {"Fermer", -1, Geste::Voit}}},
+    {5009, "etiquettes",
+     {{"Caractère", 1, Geste::Voit},
+      {"Caractère", 2, Geste::Voit},
+      {"Caractère", 3, Geste::Voit},
+      {"Caractère", 4, Geste::Voit},
+      {"Caractère", 5, Geste::Voit},
+      {"Grecques", -1, Geste::Voit},
+      {"Cadre1", -1, Geste::Voit},
+      {"CadrePosition", -1, Geste::Voit},
+      {"OK", 0, Geste::Voit},
+      {"Supprimer", -1, Geste::Voit},
+      {"Abandonner", -1, Geste::Voit}}},
+    {905, "liste courbes",
+     {{"OK", 1, Geste::Voit},
+      {"OK", 2, Geste::Voit},
+      {"Garde", 1, Geste::Voit},
+      {"Garde", 2, Geste::Voit},
+      {"Fermer", -1, Geste::Voit}}},
+    {381, "calculatrice",
+     {{"OptionNotations", 0, Geste::Voit},
+      {"OptionNotations", 1, Geste::Coche},
+      {"CancelEntry", 2, Geste::Voit},
+      {"LastX", -1, Geste::Voit},
+      {"Number", 10, Geste::Voit},
+      {"Number", 11, Geste::Voit},
+      {"CancelEntry", 1, Geste::Voit},
+      {"Memoire1", 1, Geste::Voit},
+      {"Memoire1", 2, Geste::Voit},
+      {"Memoire1", 3, Geste::Voit},
+      {"Memoire1", 4, Geste::Voit},
+      {"Memoire1", 0, Geste::Voit},
+      {"StoRcl", 0, Geste::Voit},
+      {"StoRcl", 1, Geste::Voit},
+      {"StoRcl", 2, Geste::Voit},
+      {"StoRcl", 3, Geste::Voit},
+      {"BoutonCopier", -1, Geste::Voit},
+      {"Cancel", -1, Geste::Voit},
+      {"BoutonAide", -1, Geste::Voit}}},
+    {602, "commandes anova",
+     {{"Oui", -1, Geste::Voit}, {"Non", -1, Geste::Voit}, {"Abandon", -1, Geste::Voit}, {"VoirData", -1, Geste::Voit}},
+     false, "BoutonAfficheCommande", -1, "DialogueBinaire", {{"BoutonAfficheCommande", -1, Geste::Voit}}, {},
+     ChoisitCommande(0, 6)},
+    {603, "commandes anova",
+     {{"OK", -1, Geste::Voit}, {"Abandon", -1, Geste::Voit}, {"VoirData", -1, Geste::Voit}},
+     false, "BoutonAfficheCommande", -1, "DialogueEntier", {{"BoutonAfficheCommande", -1, Geste::Voit}}, {},
+     ChoisitCommande(0, 7)},
+    {604, "commandes anova", {}, false, "BoutonAfficheCommande", -1, "DialogueFichier",
+     {{"BoutonAfficheCommande", -1, Geste::Voit}}, {}, ChoisitCommande(6, 6)},
+    {605, "commandes anova", {}, false, "BoutonAfficheCommande", -1, "DialogueFormatDescription",
+     {{"BoutonAfficheCommande", -1, Geste::Voit}}, {}, ChoisitCommande(0, 2)},
+    {607, "commandes anova", {}, false, "BoutonAfficheCommande", -1, "DialogueFormatDescription",
+     {{"BoutonAfficheCommande", -1, Geste::Voit}}, {}, ChoisitCommande(6, 4)},
+    {606, "commandes anova",
+     {{"OK", -1, Geste::Voit}, {"Abandon", -1, Geste::Voit}},
+     false, "BoutonAfficheCommande", -1, "DialogueListeNoms", {{"BoutonAfficheCommande", -1, Geste::Voit}}, {},
+     ChoisitCommande(5, 6)},
     {5500, "tuteur",
      {{"CaseDonnees", -1, Geste::Voit},
       {"BoutonCalcule", -1, Geste::Voit},
@@ -593,6 +753,7 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
       const std::vector<std::string> gras = GrasDesEtapes(QString::fromStdString(Lit(page.toStdString())));
       ASSERT_FALSE(gras.empty()) << ou;
       if (!p.declencheur) {
+        if (p.prepare) p.prepare(*f);
         Marche(*f, p.etapes, gras, ou);
       } else {
         // The page's window is opened from the first one, modally or not: its
@@ -611,6 +772,7 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
         QTimer guet;
         QObject::connect(&guet, &QTimer::timeout, marcheModale);
         guet.start(20);
+        if (p.prepare) p.prepare(*f);
         if (f == main_.get()) {
           ASSERT_EQ(std::string(p.declencheur), "MenuOptionSortiesZEP") << ou;
           main_->MenuOptionSortiesZEP.Click();
@@ -625,7 +787,9 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
         if (f->Loaded()) Marche(*f, p.apres, gras, ou, depuis);
       }
       // The Zadovud window asks to save the boxes ticked: no.
-      if (std::string(p.ouverture) == "xpw") tk::testing::QueueMessageAnswer(tk::vbNo);
+      if (std::string(p.ouverture).rfind("xpw", 0) == 0) tk::testing::QueueMessageAnswer(tk::vbNo);
+      // Nor the command window the program, which the cancelled dialogs left as it was.
+      if (auto* commandes = dynamic_cast<FComZEP*>(f)) commandes->TexteModifie = false;
       FermeTout();
       EXPECT_EQ(tk::LoadedForms().size(), 1u) << ou << ": a window is still open";
     }

@@ -252,7 +252,11 @@ void TextesFExpress(FExpress& f, std::array<std::string, 9>& titles) {
     TextesPages5et6(f);
     TextesPage7(f);
     TextesPage8(f);
-    if (Langue == 1) EtapeSansErreur([&] { TextesConversion(f); });
+    if (Langue == 1) {
+      EtapeSansErreur([&] { TextesConversion(f); });
+      // Left to the design it read French under English.
+      f.BoutonAideConversion.SetCaption("help[F1]");
+    }
   }
   EtapeSansErreur([&] { f.CaseSauvegarde(1).SetCaption(f.CaseSauvegarde(0).Caption()); });
   EtapeSansErreur([&] { f.CaseTransformations(1).SetCaption(f.CaseTransformations(0).Caption()); });

@@ -3,6 +3,8 @@
 
 void TextesListeDis() {
   ListeDis& f = FeuilleListeDis();
+  // The title too: a French title over English captions read as a fault.
+  f.SetCaption("Choose a curve");
   f.CadreOptions(2).SetCaption(FeuilleDensite().CadreOptions(2).Caption());
   f.Fermer.SetCaption("&Cancel");
   f.OK(2).SetCaption("&Add");

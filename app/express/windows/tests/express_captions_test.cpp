@@ -56,7 +56,7 @@ const Texte kTextes[] = {
     {[](FExpress& w) { return w.EtiListe(2).Caption(); }, "liste des ob&Jets", "list of ob&Jects"},
     {[](FExpress& w) { return w.OptionVirgule(1).Caption(); }, "convertir en &Point", "convert into &Point"},
     {[](FExpress& w) { return w.CaseEntete.Caption(); }, "suppri&Mer", "de&Lete"},
-    {[](FExpress& w) { return w.BoutonAideConversion.Caption(); }, "aide[F1]", "aide[F1]"},
+    {[](FExpress& w) { return w.BoutonAideConversion.Caption(); }, "aide[F1]", "help[F1]"},
 };
 
 TEST_F(ExpressTest, CaptionsAndTabTitlesInBothLanguages) {

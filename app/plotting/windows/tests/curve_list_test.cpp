@@ -253,7 +253,7 @@ TEST_F(CurveList, CaptionsInBothLanguages) {
   lit("en");
   EXPECT_EQ(vu["fr"], "Choisir une courbe|axe horizontal|&Annuler|a&Jouter|&Dessiner|d&E|&à|hauteur (cm)|"
                       "largeur (cm)|&Garder les dimensions actuelles|garder l'a&Xe horizontal actuel");
-  EXPECT_EQ(vu["en"], "Choisir une courbe|horizontal axis|&Cancel|&Add|&Draw|&From|&To|height (cm)|width (cm)|"
+  EXPECT_EQ(vu["en"], "Choose a curve|horizontal axis|&Cancel|&Add|&Draw|&From|&To|height (cm)|width (cm)|"
                       "&Keep present dimensions|keep present horizontal a&Xis");
 }
 
