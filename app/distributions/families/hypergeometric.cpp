@@ -156,20 +156,38 @@ double ComplementHypergeometriqueNegativeAlternative(double x, double N, double 
   return ComplementBetaBinomiale(x - r, r, s, N - r - s, err);
 }
 
-double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+namespace {
+
+// F, or the upper tail when superieure: the terms up to x summed from the
+// lower end, or those above x from the upper end, smallest first.
+double QueueHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, bool superieure,
+                                       int16_t& err) {
   if (!(psi > 0.0) || std::isnan(x)) {
     err = -1;
     return -1.0;
   }
-  if (psi == 1.0) return RepartitionHypergeometrique(x, N, r, s, err);
+  if (psi == 1.0) return superieure ? ComplementHypergeometrique(x, N, r, s, err) : RepartitionHypergeometrique(x, N, r, s, err);
   const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
-  if (x < lo) return 0.0;
-  if (x >= hi) return 1.0;
+  if (x < lo) return superieure ? 1.0 : 0.0;
+  if (x >= hi) return superieure ? 0.0 : 1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    double F = 0.0;
-    for (double k = lo; k <= x; k += 1.0) F += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
-    return F;
+    double S = 0.0;
+    if (superieure)
+      for (double k = hi; k > x; k -= 1.0) S += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
+    else
+      for (double k = lo; k <= x; k += 1.0) S += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
+    return superieure ? AuPlusUn(S) : S;
   });
+}
+
+}  // namespace
+
+double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  return QueueHypergeometriqueNonCentree(x, N, r, s, psi, false, err);
+}
+
+double ComplementHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  return QueueHypergeometriqueNonCentree(x, N, r, s, psi, true, err);
 }
 
 double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
@@ -458,6 +476,10 @@ std::span<const Famille> FamillesHypergeometriques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
