@@ -97,7 +97,9 @@ double DifferenceLnGamma(double w, double d) {
 double MoinsDeSSucces(double n, double a, double b, double s) {
   const double lnRapport = std::min(n + b, n + a + b) >= 1000.0 ? DifferenceLnGammaGrands(n + a + b, -a)
                                                                : LnGamma(n + b) - LnGamma(n + a + b);
-  const double lnP0 = lnRapport + LnGamma(a + b) - LnGamma(b);
+  // Γ(a + b)/Γ(b) by Stirling at a large b, whose log-gammas would cancel.
+  const double lnP0 = std::min(b, a + b) >= 1000.0 ? lnRapport + DifferenceLnGammaGrands(b, a)
+                                                   : lnRapport + LnGamma(a + b) - LnGamma(b);
   const double echelle = lnP0 < kLnPlusPetitNormal ? kLnPlusPetitNormal - lnP0 : 0.0;
   double P = vb::Exp(lnP0 + echelle);
   double below = P;
@@ -159,13 +161,14 @@ double SommeBetaBinomialeNegative(double P, double a, double b, double s, double
 //             · 3F2(1 - s, a + b, a; a + 1, a + b + K; 1).
 // NaN where neither converges within its bound of terms.
 double QueueBetaBinomialeNegative(double k, double a, double b, double s) {
-  const double lnConstante = LnGamma(a + s) + LnGamma(a + b) - LnGamma(s) - LnGamma(a + 1.0) - LnGamma(b);
+  // The log-gammas paired, so that large shapes do not cancel their digits.
+  const double lnRapports = DifferenceLnGamma(s, a) + DifferenceLnGamma(b, a);
+  const double lnConstante = lnRapports - LnGamma(a + 1.0);
   const double K = std::max(k, std::ceil(4.0 * (std::fabs(1.0 - s) + 1.0) * (a + b)));
   if (K - k > 10.0 * kTermesDirects) return std::nan("");
   double direct = 0.0;
   if (K > k) {
-    double P = vb::Exp(DifferenceLnGamma(k + 1.0, s - 1.0) - DifferenceLnGamma(b + k, a + s) + LnGamma(a + s) -
-                       LnGamma(s) + MoinsLnBeta(a, b));
+    double P = vb::Exp(DifferenceLnGamma(k + 1.0, s - 1.0) - DifferenceLnGamma(b + k, a + s) + lnRapports - LnGamma(a));
     for (double j = k; j < K; j += 1.0) {
       direct += P;
       if (P * j <= 1e-17 * a * direct) return direct;
