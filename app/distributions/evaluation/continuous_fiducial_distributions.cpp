@@ -114,8 +114,10 @@ double QueueHypergeometriqueContinue(double x, double N, double r, double s, dou
                                      int16_t& err) {
   if (x < -1.0) return superieure ? 1.0 : 0.0;
   if (x >= r) return superieure ? 0.0 : 1.0;
-  // Fractional counts put the terms of the two tails on two lattices.
-  if (superieure && !(N == std::floor(N) && r == std::floor(r) && s == std::floor(s)))
+  // Fractional counts put the terms of the two tails on two lattices; the
+  // central law's complement takes a fractional count of marked units (s).
+  const bool entiers = N == std::floor(N) && r == std::floor(r) && s == std::floor(s);
+  if (superieure && !entiers && !(odds == 1.0 && N == std::floor(N) && r == std::floor(r)))
     return Complement(QueueHypergeometriqueContinue(x, N, r, s, odds, false, err));
   return SousPiege(err, -1, -1.0, [&] {
     const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
@@ -125,6 +127,10 @@ double QueueHypergeometriqueContinue(double x, double N, double r, double s, dou
     const double P = k + 1.0 < lo || k + 1.0 > hi
                          ? 0.0
                          : SansEchec(DensiteHypergeometriqueNonCentree(k + 1.0, N, r, s, odds, err));
+    // At a fractional s the probability at k + 1 need not be F's step there:
+    // the complement at k itself, less the fraction.
+    if (superieure && !entiers)
+      return SansEchec(ComplementHypergeometriqueNonCentree(k, N, r, s, odds, err)) - (x - k) * P;
     if (superieure)
       return SansEchec(ComplementHypergeometriqueNonCentree(k + 1.0, N, r, s, odds, err)) + (k + 1.0 - x) * P;
     return SansEchec(RepartitionHypergeometriqueNonCentree(k, N, r, s, odds, err)) + (x - k) * P;
@@ -163,7 +169,11 @@ double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, in
 double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
   if (x < 1e-14) return 0.0;
   if (x >= N - c + 1.0) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err)); });
+  // Its lower tail is the continuous form's upper tail, taken directly.
+  return SousPiege(err, -1, -1.0, [&] {
+    return ComplementDirect(RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err),
+                            [&] { return QueueHypergeometriqueContinue(s - c, N, r, x, 1.0, true, err); });
+  });
 }
 
 double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,

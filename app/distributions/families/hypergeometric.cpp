@@ -75,6 +75,35 @@ double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) 
   return AuPlusUn(sum);
 }
 
+// 1 - F at a fractional count K of marked units (N and n whole), where F
+// sums the terms from lower to j0: the terms of Vandermonde's identity
+// Σ_{k=0..n} C(K, k) C(N - K, n - k) = C(N, n), which holds at any real K,
+// outside [lower, j0]; beyond the support they are generalized binomial
+// coefficients of either sign. NaN where their signs would cancel the sum's
+// digits (then 1 - F is as good).
+double AuDelaDeLaSomme(double j0, double N, double n, double K, double lower) {
+  double G = 0.0, absolus = 0.0;
+  if (j0 + 1.0 <= n) {
+    double P = vb::Exp(LnProbabiliteHypergeometrique(j0 + 1.0, N, n, K));
+    for (double k = j0 + 1.0;; k += 1.0) {
+      G += P;
+      absolus += std::fabs(P);
+      if (k >= n || P == 0.0) break;
+      P = vb::Checked(P * (K - k) * (n - k) / ((k + 1.0) * (N - K - n + k + 1.0)));
+    }
+  }
+  if (lower > 0.0) {
+    double P = vb::Exp(LnProbabiliteHypergeometrique(lower, N, n, K));
+    for (double k = lower; k > 0.0 && P != 0.0; k -= 1.0) {
+      P = vb::Checked(P * k * (N - K - n + k) / ((K - k + 1.0) * (n - k + 1.0)));
+      G += P;
+      absolus += std::fabs(P);
+    }
+  }
+  if (!(G >= 0.0) || absolus > 1e3 * G) return std::nan("");
+  return std::min(G, 1.0);
+}
+
 }  // namespace
 
 namespace {
@@ -102,7 +131,13 @@ double QueueHypergeometrique(double x, double N, double n, double K, bool superi
       if (N <= 0.0 || n <= 0.0) return fin(0.0);
       return fin(x == n ? 1.0 : 0.0);
     }
-    if (!ComptesEntiers(N, n, K)) return fin(SommeDepuisLaBorne(x, N, n, K, lower));
+    if (!ComptesEntiers(N, n, K)) {
+      const bool direct = superieure && N == std::floor(N) && n == std::floor(n) && n >= 0.0 && K > 0.0 && K < N;
+      // The last term F sums, as SommeDepuisLaBorne reaches it.
+      const double j0 = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
+      const double G = direct ? AuDelaDeLaSomme(j0, N, n, K, lower) : std::nan("");
+      return std::isnan(G) ? fin(SommeDepuisLaBorne(x, N, n, K, lower)) : G;
+    }
     // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
     const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
     const double top = std::min(std::floor(K), n);

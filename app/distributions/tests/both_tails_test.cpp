@@ -220,6 +220,8 @@ const Point kQueuesSuperieures[] = {
     {"1G", {0.3, 0, 0, 0, 0, 0, -1}, -100, 3.2344765096247631e-16, 1e-12},
     {"1Ber", {1e-20, 0, 0, 0, 0, 0, -1}, -1, 1e-20, 1e-12},
     {"1HG", {1000, 100, 120, 0, 0, 0, -1}, -80, 4.6550308544582869e-68, 1e-12},
+    // 120.7 marked units: the terms from 90 on in gamma functions (60 digits).
+    {"1HG", {1000, 100, 120.7, 0, 0, 0, -1}, -90, 5.0200546611737918e-89, 1e-11},
     // The beta-binomial laws, sums of their terms C(n, k) B(k + a, n - k + b)/B(a, b):
     // (2, 30, 100) from 90 on; the negative hypergeometric laws of N = 200,
     // r = 3, s = 150 as beta-binomials (3, 148, 50) and (3, 150, 47) from 45 on.
@@ -280,8 +282,8 @@ TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
 // function, taken from the inner upper tail directly: the inverse and the
 // power beta law (I_{1-1/x}(b, a), I_{1-x^(-2)}(b, a)) and the fiducial
 // Poisson and binomial laws (1 minus the sums of their first Poisson and
-// binomial terms) and the noncentral fiducial hypergeometric law, mpmath at
-// 40 digits for the double nearest each point.
+// binomial terms) and the fiducial hypergeometric laws, mpmath at 40 digits
+// for the double nearest each point.
 TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
   REQUIERT_BIBLIOTHEQUES();
   const Point rows[] = {
@@ -295,6 +297,14 @@ TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
       {"HGncF", {3, 10, 12, 30, 1.5, 0, 1}, 1e-4, 1.5045107844919694733e-7, 1e-12},
       {"HGncF", {3, 10, 12, 30, 1.5, 0, 1}, 1e-10, 1.5052631571421052634e-19, 1e-12},
       {"HGncF", {3, 10, 12, 30, 1.5, 0, 1}, 1e-60, 1.5052631578947368421e-119, 1e-12},
+      // The fiducial hypergeometric law just above 5 marked units: 1 minus the
+      // sum of the six first terms C(K, k) C(100 - K, 20 - k)/C(100, 20) in
+      // gamma functions at the double K (mpmath, 40 digits), where 1 - F had
+      // kept two digits at 6e-12 and none at 6e-16.
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 5.0000000001, 6.2066553111655033e-16, 1e-11},
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 5.000001, 6.2066681298057226e-12, 1e-11},
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 5.5, 7.8507303152081031e-6, 1e-12},
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 19.5, 0.15594237097974559, 1e-12},
   };
   for (const Point& r : rows) {
     int16_t e = 0;
