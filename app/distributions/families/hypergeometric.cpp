@@ -49,7 +49,8 @@ constexpr double kLnPlusPetitNormal = -708.3964185322641;
 
 // The sum from the lower end of the support, one term per unit, for the real
 // counts of the continuous and fiducial forms (whose terms, through the gamma
-// function, need not add up to 1 and so have no complement to take).
+// function, need not add up to 1 over the support: the complement takes the
+// terms beyond it, AuDelaDeLaSomme below).
 double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) {
   const double lnP = LnProbabiliteHypergeometrique(lower, N, n, K);
   double P = vb::Exp(lnP);
@@ -131,15 +132,13 @@ double QueueHypergeometrique(double x, double N, double n, double K, bool superi
       if (N <= 0.0 || n <= 0.0) return fin(0.0);
       return fin(x == n ? 1.0 : 0.0);
     }
-    if (!ComptesEntiers(N, n, K)) {
-      const bool direct = superieure && N == std::floor(N) && n == std::floor(n) && n >= 0.0 && K > 0.0 && K < N;
-      // The last term F sums, as SommeDepuisLaBorne reaches it.
-      const double j0 = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
-      const double G = direct ? AuDelaDeLaSomme(j0, N, n, K, lower) : std::nan("");
-      return std::isnan(G) ? fin(SommeDepuisLaBorne(x, N, n, K, lower)) : G;
-    }
     // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
     const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
+    if (!ComptesEntiers(N, n, K)) {
+      const bool direct = superieure && N == std::floor(N) && n == std::floor(n) && n >= 0.0 && K > 0.0 && K < N;
+      const double G = direct ? AuDelaDeLaSomme(t, N, n, K, lower) : std::nan("");
+      return std::isnan(G) ? fin(SommeDepuisLaBorne(x, N, n, K, lower)) : G;
+    }
     const double top = std::min(std::floor(K), n);
     if (t >= top) return fin(1.0);
     // Each tail is summed from t away from the mode, where the terms fall, and
@@ -201,7 +200,8 @@ double QueueHypergeometriqueNonCentree(double x, double N, double r, double s, d
     err = -1;
     return -1.0;
   }
-  if (psi == 1.0) return superieure ? ComplementHypergeometrique(x, N, r, s, err) : RepartitionHypergeometrique(x, N, r, s, err);
+  if (psi == 1.0)
+    return superieure ? ComplementHypergeometrique(x, N, r, s, err) : RepartitionHypergeometrique(x, N, r, s, err);
   const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
   if (x < lo) return superieure ? 1.0 : 0.0;
   if (x >= hi) return superieure ? 0.0 : 1.0;

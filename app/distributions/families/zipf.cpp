@@ -57,7 +57,8 @@ double SommePuissances(double A, double B, double s) {
   for (double k = coupure; k >= A; k -= 1.0) sum += std::pow(k, -s);
   if (coupure == B) return sum;
   const double a = coupure + 1.0, L = std::log(B / a);
-  const double integrale = s == 1.0 ? std::log1p((B - a) / a) : std::pow(a, 1.0 - s) * std::expm1((1.0 - s) * L) / (1.0 - s);
+  const double integrale =
+      s == 1.0 ? std::log1p((B - a) / a) : std::pow(a, 1.0 - s) * std::expm1((1.0 - s) * L) / (1.0 - s);
   // The odd derivatives of k^-s at k, each over its coefficient's factorials.
   const auto derivees = [s](double k) {
     const double d1 = -s * std::pow(k, -s - 1.0), d3 = d1 * (s + 1.0) * (s + 2.0) / (k * k),
