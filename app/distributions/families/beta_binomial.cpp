@@ -269,6 +269,10 @@ double RepartitionBetaBinomialeGeneraliseeType3(double x, double a, double b, do
 }
 
 double ComplementBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err) {
+  // Its polynomial takes whole parameters: at fractional shapes the terms need
+  // not add up to 1, and the upper tail stays 1 - F.
+  if (g != 0.0 && (a != std::floor(a) || b != std::floor(b)))
+    return Complement(RepartitionBetaBinomialeGeneraliseeType1(x, a, b, n, g, err));
   return SommeGeneralisee(x, a, b, n, g, err, DensiteBetaBinomialeGeneraliseeType1, true);
 }
 
