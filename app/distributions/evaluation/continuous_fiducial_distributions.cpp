@@ -106,20 +106,41 @@ double RepartitionBinomialeContinue(double x, double p, int32_t n, int16_t& err)
   return QueueBinomialeContinue(x, p, n, false, err);
 }
 
-double RepartitionHypergeometriqueContinue(double x, double N, double r, double s, double odds, int16_t& err) {
-  if (x < -1.0) return 0.0;
-  if (x >= r) return 1.0;
+namespace {
+
+// The continuous form of the noncentral hypergeometric law, its F or, when
+// superieure, its upper tail from the law's own upper sums, as FormeContinue.
+double QueueHypergeometriqueContinue(double x, double N, double r, double s, double odds, bool superieure,
+                                     int16_t& err) {
+  if (x < -1.0) return superieure ? 1.0 : 0.0;
+  if (x >= r) return superieure ? 0.0 : 1.0;
+  // Fractional counts put the terms of the two tails on two lattices; the
+  // central law's complement takes a fractional count of marked units (s).
+  const bool entiers = N == std::floor(N) && r == std::floor(r) && s == std::floor(s);
+  if (superieure && !entiers && !(odds == 1.0 && N == std::floor(N) && r == std::floor(r)))
+    return Complement(QueueHypergeometriqueContinue(x, N, r, s, odds, false, err));
   return SousPiege(err, -1, -1.0, [&] {
     const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
-    return Continue(
-        x, [&](double k) { return SansEchec(RepartitionHypergeometriqueNonCentree(k, N, r, s, odds, err)); },
-        [&](double k) {
-          // Outside the support the noncentral probability is -1 (no value): mixed
-          // in, F would go below 0 under the support and fall from 1 above it.
-          if (k < lo || k > hi) return 0.0;
-          return SansEchec(DensiteHypergeometriqueNonCentree(k, N, r, s, odds, err));
-        });
+    const double k = Plancher(x);
+    // Outside the support the noncentral probability is -1 (no value): mixed
+    // in, F would go below 0 under the support and fall from 1 above it.
+    const double P = k + 1.0 < lo || k + 1.0 > hi
+                         ? 0.0
+                         : SansEchec(DensiteHypergeometriqueNonCentree(k + 1.0, N, r, s, odds, err));
+    // At a fractional s the probability at k + 1 need not be F's step there:
+    // the complement at k itself, less the fraction.
+    if (superieure && !entiers)
+      return SansEchec(ComplementHypergeometriqueNonCentree(k, N, r, s, odds, err)) - (x - k) * P;
+    if (superieure)
+      return SansEchec(ComplementHypergeometriqueNonCentree(k + 1.0, N, r, s, odds, err)) + (k + 1.0 - x) * P;
+    return SansEchec(RepartitionHypergeometriqueNonCentree(k, N, r, s, odds, err)) + (x - k) * P;
   });
+}
+
+}  // namespace
+
+double RepartitionHypergeometriqueContinue(double x, double N, double r, double s, double odds, int16_t& err) {
+  return QueueHypergeometriqueContinue(x, N, r, s, odds, false, err);
 }
 
 double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) {
@@ -148,15 +169,22 @@ double RepartitionBinomialeFiduciaire(double x, double n, double r, double s, in
 double RepartitionHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err) {
   if (x < 1e-14) return 0.0;
   if (x >= N - c + 1.0) return 1.0;
-  return SousPiege(err, -1, -1.0, [&] { return Complement(RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err)); });
+  // Its lower tail is the continuous form's upper tail, taken directly.
+  return SousPiege(err, -1, -1.0, [&] {
+    return ComplementDirect(RepartitionHypergeometriqueContinue(s - c, N, r, x, 1.0, err),
+                            [&] { return QueueHypergeometriqueContinue(s - c, N, r, x, 1.0, true, err); });
+  });
 }
 
 double RepartitionHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
                                                        int16_t& err) {
   if (x <= 0.0 || (x < 1e-14 && a == 0.0)) return 0.0;
   if (x >= 1e100) return 1.0;
-  return SousPiege(err, -1, -1.0,
-                   [&] { return Complement(RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err)); });
+  // Its lower tail is the continuous form's upper tail, summed directly.
+  return SousPiege(err, -1, -1.0, [&] {
+    return ComplementDirect(RepartitionHypergeometriqueContinue(a - e, c + d, a + b, c, x, err),
+                            [&] { return QueueHypergeometriqueContinue(a - e, c + d, a + b, c, x, true, err); });
+  });
 }
 
 // The densities of the fiducial forms, as difference quotients.

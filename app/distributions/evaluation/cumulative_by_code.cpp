@@ -205,10 +205,12 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
       const double facteur = vb::Divide(1.0, d);
       double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
       // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = P(V > ⌈z⌉ - 1), from
-      // the law's own upper tail when one component of weight 1 has it, else
-      // 1 - F(⌈z⌉ - 1).
+      // the components' own upper tails when their weights add up to 1 (a
+      // mixture's upper tail is then theirs, weighted), else 1 - F(⌈z⌉ - 1).
       if (d < 0) z = std::ceil(z) - 1;
-      const bool superieure = d < 0 && famille->complement && Poids.size() == 2 && Poids.at(1) == 1;
+      double total = 0;
+      for (size_t i = 1; i < Poids.size(); ++i) total += Poids[i] > 0 ? Poids[i] : 0;
+      const bool superieure = d < 0 && famille->complement && std::fabs(total - 1) <= 1e-12;
       S = Passe(*famille, m, preparees, z, true, Precision, TransEchelle, NombrePas, Erreur, superieure);
       if (Erreur >= 0 && d < 0 && !superieure && S >= 0) S = 1 - S;
       if (CTronc != 0) S = vb::Divide(S - ProbaD, ProbaDE);

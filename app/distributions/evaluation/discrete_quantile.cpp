@@ -156,6 +156,46 @@ double QuantileParSomme(const Recherche& s, double p) {
   return k;
 }
 
+// Below this p, 1 - p has lost the digits of p that the law's quantile at
+// 1 - p would need.
+constexpr double kQueueEntiere = 1e-6;
+
+// The largest k with P(K >= k) >= p, on the law's own integers, from its upper
+// tail at a negative scale (its complement where it has one): out from the
+// bottom of the range by doubling steps until the tail falls below p, then
+// halving; with P(K >= k) and P(K >= k + 1). False where a tail fails.
+bool QuantileDeLaQueue(double p, double& k, double& queueK, double& queueSuivante, const std::string& Tdis,
+                       double ProbaD, double ProbaDE, double MinEntier, double MaxEntier, double D, double E,
+                       const ComposantesLoi& Composantes, double Precision) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  const Recherche queue{Tdis, 0, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
+                        {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, 0, -1,
+                        std::min(Precision / 10, 1e-5)};
+  int16_t e = 0;
+  // P(K >= k) = P(-K <= -k).
+  const auto H = [&](double j) { return j <= MinEntier ? 1.0 : (j > MaxEntier ? 0.0 : queue.F(-j, e)); };
+  double bas = MinEntier, haut = MaxEntier + 1;
+  for (double pas = 1; bas + pas <= MaxEntier; pas *= 2) {
+    const double h = H(bas + pas);
+    if (e < 0) return false;
+    if (h < p) {
+      haut = bas + pas;
+      break;
+    }
+    bas += pas;
+  }
+  while (haut - bas > 1) {
+    const double m = std::floor((bas + haut) / 2);
+    const double h = H(m);
+    if (e < 0) return false;
+    (h >= p ? bas : haut) = m;
+  }
+  k = bas;
+  queueK = H(k);
+  queueSuivante = H(k + 1);
+  return e >= 0;
+}
+
 }  // namespace
 
 double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
@@ -191,6 +231,18 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
   // lands on 1 - p itself.
   if (CTronc == 0 && d < 0 && std::isfinite(c) && std::isfinite(d) && p > 0 && p < 1) {
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
+    if (p < kQueueEntiere) {
+      double k = 0;
+      if (!QuantileDeLaQueue(p, k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E,
+                             {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, Precision)) {
+        Erreur = -1;
+        return 0;
+      }
+      Erreur = 0;
+      EntierInf = vb::Checked(c + d * (k + 1));
+      EntierSup = vb::Checked(c + d * k);
+      return EntierSup;
+    }
     double k = CalculeQuantileDiscret(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
                                       MinEntier, MaxEntier, D, E,
                                       {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision,

@@ -28,28 +28,35 @@ namespace {
 
 constexpr double kPresqueUn = 0.99999999999999;
 
+// ln of the smallest normal double.
+constexpr double kLnPlusPetitNormal = -708.3964185322641;
+
 // A sum of probabilities rounded above 1 is 1: a plotted ordinate above 1 is dropped.
 double AuPlusUn(double sum) { return std::min(1.0, sum); }
 
 using DensiteGeneralisee = double (*)(double, double, double, double, double, int16_t&);
 
-double SommeGeneralisee(double x, double a, double b, double n, double g, int16_t& err, DensiteGeneralisee f) {
+// F of a generalized type, or its upper tail when superieure: the terms above
+// x rounded summed from n down, so that a small tail keeps its digits.
+double SommeGeneralisee(double x, double a, double b, double n, double g, int16_t& err, DensiteGeneralisee f,
+                        bool superieure = false) {
   if (g == 0.0) {
     int16_t own = 0;  // a failure here shows only in the value
-    return RepartitionBetaBinomiale(x, a, b, n, own);
+    return superieure ? ComplementBetaBinomiale(x, a, b, n, own) : RepartitionBetaBinomiale(x, a, b, n, own);
   }
   if (std::isnan(x) || !std::isfinite(n)) {
     err = -1;  // no bound to sum to: refused rather than summed for ever or not at all
     return -1.0;
   }
-  if (x < 0.0) return 0.0;
-  if (x > n) return 1.0;
+  if (x < 0.0) return superieure ? 1.0 : 0.0;
+  if (x > n) return superieure ? 0.0 : 1.0;
   return SousPiege(err, -1, -1.0, [&] {
     double sum = 0.0;
     const double m = ArrondiPair(x);
-    for (double i = 0.0; i <= m; i += 1.0) {
+    const double debut = superieure ? m + 1.0 : 0.0, fin = superieure ? n : m;
+    for (double i = debut; i <= fin; i += 1.0) {
       int16_t flag = 0;
-      const double p = f(i, a, b, n, g, flag);
+      const double p = f(superieure ? fin + debut - i : i, a, b, n, g, flag);
       if (flag != 0 || p < 0.0) {
         err = flag != 0 ? flag : -1;  // a term below 0 is no probability (shapes out of range)
         return -1.0;
@@ -80,34 +87,63 @@ double DifferenceLnGammaGrands(double w, double d) {
   return d * std::log(w) + (w + d - 0.5) * std::log1p(d / w) - d + reste(w + d) - reste(w);
 }
 
-// F at X failures for a whole number s of successes, through the urn: X failures
-// or fewer means at least s successes among the first X + s trials, so
-// F = 1 - P(Y < s) for Y beta-binomial (a, b, X + s); s terms instead of X.
-double BetaBinomialeNegativeParUrne(double X, double a, double b, double s) {
-  const double n = X + s;
+// ln Γ(w + d) - ln Γ(w), by Stirling's series where both are large.
+double DifferenceLnGamma(double w, double d) {
+  return std::min(w, w + d) >= 1000.0 ? DifferenceLnGammaGrands(w, d) : LnGamma(w + d) - LnGamma(w);
+}
+
+// P(Y < s) for Y beta-binomial (a, b, n) and a whole s: s terms from P(Y = 0),
+// scaled where P(Y = 0) lies below the doubles while a later term does not.
+double MoinsDeSSucces(double n, double a, double b, double s) {
   const double lnRapport = std::min(n + b, n + a + b) >= 1000.0 ? DifferenceLnGammaGrands(n + a + b, -a)
                                                                : LnGamma(n + b) - LnGamma(n + a + b);
-  double P = vb::Exp(lnRapport + LnGamma(a + b) - LnGamma(b));
+  // Γ(a + b)/Γ(b) by Stirling at a large b, whose log-gammas would cancel.
+  const double lnP0 = std::min(b, a + b) >= 1000.0 ? lnRapport + DifferenceLnGammaGrands(b, a)
+                                                   : lnRapport + LnGamma(a + b) - LnGamma(b);
+  const double echelle = lnP0 < kLnPlusPetitNormal ? kLnPlusPetitNormal - lnP0 : 0.0;
+  double P = vb::Exp(lnP0 + echelle);
   double below = P;
   for (double j = 0.0; j + 1.0 < s; j += 1.0) {
     P = vb::Checked(P * (n - j) / (j + 1.0) * (j + a) / (n - j - 1.0 + b));
     below += P;
   }
-  return std::clamp(1.0 - below, 0.0, 1.0);
+  return echelle == 0.0 ? below : vb::Exp(std::log(below) - echelle);
+}
+
+// F at X failures for a whole number s of successes, through the urn: X failures
+// or fewer means at least s successes among the first X + s trials, so
+// F = 1 - P(Y < s) for Y beta-binomial (a, b, X + s); s terms instead of X.
+double BetaBinomialeNegativeParUrne(double X, double a, double b, double s) {
+  return std::clamp(1.0 - MoinsDeSSucces(X + s, a, b, s), 0.0, 1.0);
+}
+
+bool Entier(double s) { return s >= 1.0 && s == std::floor(s); }
+
+// The failures that F sums up to where its last trial is last (x + s - 1 for x
+// failures, x - 1 for x trials): the bounds of a whole s rounded, and the
+// failures of a fractional s; its trials lie between the integers, where a
+// rounded bound would take a trial above x, so they count up to x.
+double DerniersEchecs(double s, double last, bool essais) {
+  if (Entier(s)) return ArrondiPair(last) - s + 1.0;
+  return essais ? std::floor(last + 1.0 - s) : ArrondiPair(last + 1.0 - s);
 }
 
 // The recurrence of the beta-negative-binomial in trials from P(first) over
 // i = first .. last; the sum has no end, so it stops at 1 once it reaches 1 - 1e-14.
 // A long sum with a whole s goes through the urn; with any other s it ends once
 // the terms fall and one no longer changes it.
-double SommeBetaBinomialeNegative(double P, double a, double b, double s, double first, double last) {
-  const double start = ArrondiPair(first), end = ArrondiPair(last);
-  const double failures = end + 1.0 - s;
-  const bool entier = s >= 1.0 && s == std::floor(s);
-  const bool longue = end - start + 1.0 > kTermesDirects;
+double SommeBetaBinomialeNegative(double P, double a, double b, double s, double first, double last, bool essais) {
+  const bool entier = Entier(s);
+  // A fractional s counts its trials from s itself: rounded to whole counts,
+  // the ratios were those of other trials, and the sum stayed near 0.99.
+  const double start = entier ? ArrondiPair(first) : first;
+  const double termes = DerniersEchecs(s, last, essais);
+  const double failures = start + termes - s;
+  const bool longue = termes > kTermesDirects;
   if (longue && entier && s < failures) return BetaBinomialeNegativeParUrne(failures, a, b, s);
   double sum = P;
-  for (double i = start; i <= end; i += 1.0) {
+  for (double j = 0.0; j < termes; j += 1.0) {
+    const double i = start + j;
     const double next = vb::Checked(P * (b + i - s) / (a + b + i) * i / (i - s + 1.0));
     if (longue && next <= P && sum + next == sum) break;
     P = next;
@@ -115,6 +151,55 @@ double SommeBetaBinomialeNegative(double P, double a, double b, double s, double
     if (sum >= kPresqueUn) return 1.0;
   }
   return AuPlusUn(sum);
+}
+
+// P(X >= k) in failures, k whole, from P(k) on: the terms summed directly
+// while their power-law remainder, about P(j)·j/a, still counts, then the
+// rest of the series in its transformed form (a 3F2 at 1 taken by Thomae's
+// relation), whose terms fall fast once k is large against (a + b)·|1 - s|:
+// P(X >= K) = Γ(a + s) Γ(a + b) / (Γ(s) Γ(a + 1) Γ(b)) · Γ(b + K)/Γ(a + b + K)
+//             · 3F2(1 - s, a + b, a; a + 1, a + b + K; 1).
+// NaN where neither converges within its bound of terms.
+double QueueBetaBinomialeNegative(double k, double a, double b, double s) {
+  // The log-gammas paired, so that large shapes do not cancel their digits.
+  const double lnRapports = DifferenceLnGamma(s, a) + DifferenceLnGamma(b, a);
+  const double lnConstante = lnRapports - LnGamma(a + 1.0);
+  const double K = std::max(k, std::ceil(4.0 * (std::fabs(1.0 - s) + 1.0) * (a + b)));
+  if (K - k > 10.0 * kTermesDirects) return std::nan("");
+  double direct = 0.0;
+  if (K > k) {
+    double P = vb::Exp(DifferenceLnGamma(k + 1.0, s - 1.0) - DifferenceLnGamma(b + k, a + s) + lnRapports - LnGamma(a));
+    for (double j = k; j < K; j += 1.0) {
+      direct += P;
+      if (P * j <= 1e-17 * a * direct) return direct;
+      P = vb::Checked(P * (j + s) * (j + b) / ((j + 1.0) * (a + b + s + j)));
+    }
+  }
+  double u = 1.0, serie = 1.0, plusGrand = 1.0;
+  for (double j = 0.0;; j += 1.0) {
+    if (j > kTermesDirects) return std::nan("");
+    u *= (1.0 - s + j) * (a + b + j) * (a + j) / ((a + 1.0 + j) * (a + b + K + j) * (j + 1.0));
+    serie += u;
+    plusGrand = std::max(plusGrand, std::fabs(u));
+    if (std::fabs(u) <= 1e-17 * std::fabs(serie)) break;
+  }
+  // Terms of either sign far above their sum would have cancelled its digits.
+  if (!(serie > 0.0) || plusGrand > 1e3 * serie) return std::nan("");
+  return direct + vb::Exp(lnConstante - DifferenceLnGamma(b + K, a) + std::log(serie));
+}
+
+// P(X > m) for m failures, m whole, as F's sum up to them: through the urn
+// where s is whole (fewer than s successes in the first m + s trials), or b,
+// the law being the same with s and b exchanged; otherwise the sum above, and
+// 1 - F where it does not converge (a tail near the body).
+template <class Repartition>
+double ComplementBetaBinomialeNegativeEchecs(double m, double a, double b, double s, int16_t& err, Repartition F) {
+  return SousPiege(err, -1, -1.0, [&] {
+    if (Entier(s)) return std::min(1.0, MoinsDeSSucces(m + s, a, b, s));
+    if (Entier(b)) return std::min(1.0, MoinsDeSSucces(m + b, a, s, b));
+    const double Q = QueueBetaBinomialeNegative(m + 1.0, a, b, s);
+    return std::isnan(Q) ? Complement(F()) : std::min(1.0, Q);
+  });
 }
 
 // x for which the beta-negative-binomial sums are not formed: NaN is refused,
@@ -183,6 +268,26 @@ double RepartitionBetaBinomialeGeneraliseeType3(double x, double a, double b, do
   return SommeGeneralisee(x, a, b, n, g, err, Type3);
 }
 
+double ComplementBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err) {
+  // Its polynomial takes whole parameters: at fractional shapes the terms need
+  // not add up to 1, and the upper tail stays 1 - F.
+  if (g != 0.0 && (a != std::floor(a) || b != std::floor(b)))
+    return Complement(RepartitionBetaBinomialeGeneraliseeType1(x, a, b, n, g, err));
+  return SommeGeneralisee(x, a, b, n, g, err, DensiteBetaBinomialeGeneraliseeType1, true);
+}
+
+double ComplementBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double g, int16_t& err) {
+  return SommeGeneralisee(x, a, b, n, g, err, DensiteBetaBinomialeGeneraliseeType2, true);
+}
+
+double ComplementBetaBinomialeGeneraliseeType3(double x, double a, double b, double n, double g, int16_t& err) {
+  if (g != 0.0) {
+    err = -1;
+    return -1.0;
+  }
+  return SommeGeneralisee(x, a, b, n, g, err, Type3, true);
+}
+
 double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, double s, int16_t& err) {
   if (!(a > 0.0 && b > 0.0)) {
     err = -1;
@@ -193,7 +298,7 @@ double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, doub
   return SousPiege(err, -1, -1.0, [&] {
     const double P = DensiteBetaBinomialeNegativeEssais(s, a, b, s, err);
     if (x == s || P == -1.0) return P;  // a failed start is not summed on
-    return SommeBetaBinomialeNegative(P, a, b, s, s, x - 1.0);
+    return SommeBetaBinomialeNegative(P, a, b, s, s, x - 1.0, true);
   });
 }
 
@@ -203,8 +308,26 @@ double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, 
   return SousPiege(err, -1, -1.0, [&] {
     const double P = DensiteBetaBinomialeNegative(0.0, a, b, s, err);
     if (x == 0.0 || P == -1.0) return P;  // a failed start is not summed on
-    return SommeBetaBinomialeNegative(P, a, b, s, s, x + s - 1.0);
+    return SommeBetaBinomialeNegative(P, a, b, s, s, x + s - 1.0, false);
   });
+}
+
+double ComplementBetaBinomialeNegative(double x, double a, double b, double s, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  if (double F; BorneBetaBinomialeNegative(x, err, F)) return Complement(F);
+  return ComplementBetaBinomialeNegativeEchecs(DerniersEchecs(s, x + s - 1.0, false), a, b, s, err,
+                                               [&] { return RepartitionBetaBinomialeNegative(x, a, b, s, err); });
+}
+
+double ComplementBetaBinomialeNegativeEssais(double x, double a, double b, double s, int16_t& err) {
+  if (!(a > 0.0 && b > 0.0)) {
+    err = -1;
+    return -1.0;
+  }
+  if (x < s) return 1.0;
+  if (double F; BorneBetaBinomialeNegative(x, err, F)) return Complement(F);
+  return ComplementBetaBinomialeNegativeEchecs(x == s ? 0.0 : DerniersEchecs(s, x - 1.0, true), a, b, s, err,
+                                               [&] { return RepartitionBetaBinomialeNegativeEssais(x, a, b, s, err); });
 }
 
 namespace {
@@ -370,6 +493,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeGeneraliseeType1(c.z, c.P1, c.P2, c.P3, c.P5, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaBinomialeGeneraliseeType1(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeGeneraliseeType1(x, c.P1, c.P2, c.P3, c.P5, e);
@@ -388,6 +515,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeGeneraliseeType2(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaBinomialeGeneraliseeType2(c.z, c.P1, c.P2, c.P3, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
@@ -408,6 +539,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeGeneraliseeType3(c.z, c.P1, c.P2, c.P3, c.P5, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaBinomialeGeneraliseeType3(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeGeneraliseeType3(vb::CLng(x), c.P1, c.P2, c.P3, c.P5, e);
@@ -427,6 +562,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeNegative(c.z, c.P1, c.P2, c.P3, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaBinomialeNegative(c.z, c.P1, c.P2, c.P3, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeNegative(x, c.P1, c.P2, c.P3, e);
@@ -442,6 +581,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBetaBinomialeNegativeEssais(c.z, c.P1, c.P2, c.P3, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBetaBinomialeNegativeEssais(c.z, c.P1, c.P2, c.P3, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

@@ -16,8 +16,16 @@ double RepartitionBetaBinomialeGeneraliseeType1(double x, double a, double b, do
 double RepartitionBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double g, int16_t& err);
 // g != 0 is refused (-1, err -1), as its probability is.
 double RepartitionBetaBinomialeGeneraliseeType3(double x, double a, double b, double n, double g, int16_t& err);
+// Their upper tails, the terms summed from n down.
+double ComplementBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err);
+double ComplementBetaBinomialeGeneraliseeType2(double x, double a, double b, double n, double g, int16_t& err);
+double ComplementBetaBinomialeGeneraliseeType3(double x, double a, double b, double n, double g, int16_t& err);
 double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, double s, int16_t& err);
 double RepartitionBetaBinomialeNegative(double x, double a, double b, double s, int16_t& err);
+// Their upper tails, computed directly down to the tail's last digits where
+// the sums converge (see the file), else 1 - F.
+double ComplementBetaBinomialeNegativeEssais(double x, double a, double b, double s, int16_t& err);
+double ComplementBetaBinomialeNegative(double x, double a, double b, double s, int16_t& err);
 
 double DensiteBetaBinomiale(double x, double a, double b, double n, int16_t& err);
 double LogDensiteBetaBinomiale(double x, double a, double b, double n, int16_t& err);

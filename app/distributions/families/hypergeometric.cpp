@@ -49,7 +49,8 @@ constexpr double kLnPlusPetitNormal = -708.3964185322641;
 
 // The sum from the lower end of the support, one term per unit, for the real
 // counts of the continuous and fiducial forms (whose terms, through the gamma
-// function, need not add up to 1 and so have no complement to take).
+// function, need not add up to 1 over the support: the complement takes the
+// terms beyond it, AuDelaDeLaSomme below).
 double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) {
   const double lnP = LnProbabiliteHypergeometrique(lower, N, n, K);
   double P = vb::Exp(lnP);
@@ -73,6 +74,35 @@ double SommeDepuisLaBorne(double x, double N, double n, double K, double lower) 
     sum += P;
   }
   return AuPlusUn(sum);
+}
+
+// 1 - F at a fractional count K of marked units (N and n whole), where F
+// sums the terms from lower to j0: the terms of Vandermonde's identity
+// Σ_{k=0..n} C(K, k) C(N - K, n - k) = C(N, n), which holds at any real K,
+// outside [lower, j0]; beyond the support they are generalized binomial
+// coefficients of either sign. NaN where their signs would cancel the sum's
+// digits (then 1 - F is as good).
+double AuDelaDeLaSomme(double j0, double N, double n, double K, double lower) {
+  double G = 0.0, absolus = 0.0;
+  if (j0 + 1.0 <= n) {
+    double P = vb::Exp(LnProbabiliteHypergeometrique(j0 + 1.0, N, n, K));
+    for (double k = j0 + 1.0;; k += 1.0) {
+      G += P;
+      absolus += std::fabs(P);
+      if (k >= n || P == 0.0) break;
+      P = vb::Checked(P * (K - k) * (n - k) / ((k + 1.0) * (N - K - n + k + 1.0)));
+    }
+  }
+  if (lower > 0.0) {
+    double P = vb::Exp(LnProbabiliteHypergeometrique(lower, N, n, K));
+    for (double k = lower; k > 0.0 && P != 0.0; k -= 1.0) {
+      P = vb::Checked(P * k * (N - K - n + k) / ((K - k + 1.0) * (n - k + 1.0)));
+      G += P;
+      absolus += std::fabs(P);
+    }
+  }
+  if (!(G >= 0.0) || absolus > 1e3 * G) return std::nan("");
+  return std::min(G, 1.0);
 }
 
 }  // namespace
@@ -102,9 +132,13 @@ double QueueHypergeometrique(double x, double N, double n, double K, bool superi
       if (N <= 0.0 || n <= 0.0) return fin(0.0);
       return fin(x == n ? 1.0 : 0.0);
     }
-    if (!ComptesEntiers(N, n, K)) return fin(SommeDepuisLaBorne(x, N, n, K, lower));
     // The last index summed: x itself at whole x, as the one-step recurrence from lower reaches it.
     const double t = x == lower ? lower : std::max(lower, ArrondiPair(x - 1.0) + 1.0);
+    if (!ComptesEntiers(N, n, K)) {
+      const bool direct = superieure && N == std::floor(N) && n == std::floor(n) && n >= 0.0 && K > 0.0 && K < N;
+      const double G = direct ? AuDelaDeLaSomme(t, N, n, K, lower) : std::nan("");
+      return std::isnan(G) ? fin(SommeDepuisLaBorne(x, N, n, K, lower)) : G;
+    }
     const double top = std::min(std::floor(K), n);
     if (t >= top) return fin(1.0);
     // Each tail is summed from t away from the mode, where the terms fall, and
@@ -156,20 +190,39 @@ double ComplementHypergeometriqueNegativeAlternative(double x, double N, double 
   return ComplementBetaBinomiale(x - r, r, s, N - r - s, err);
 }
 
-double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+namespace {
+
+// F, or the upper tail when superieure: the terms up to x summed from the
+// lower end, or those above x from the upper end, smallest first.
+double QueueHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, bool superieure,
+                                       int16_t& err) {
   if (!(psi > 0.0) || std::isnan(x)) {
     err = -1;
     return -1.0;
   }
-  if (psi == 1.0) return RepartitionHypergeometrique(x, N, r, s, err);
+  if (psi == 1.0)
+    return superieure ? ComplementHypergeometrique(x, N, r, s, err) : RepartitionHypergeometrique(x, N, r, s, err);
   const double lo = std::max(0.0, r + s - N), hi = std::min(r, s);
-  if (x < lo) return 0.0;
-  if (x >= hi) return 1.0;
+  if (x < lo) return superieure ? 1.0 : 0.0;
+  if (x >= hi) return superieure ? 0.0 : 1.0;
   return SousPiege(err, -1, -1.0, [&] {
-    double F = 0.0;
-    for (double k = lo; k <= x; k += 1.0) F += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
-    return F;
+    double S = 0.0;
+    if (superieure)
+      for (double k = hi; k > x; k -= 1.0) S += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
+    else
+      for (double k = lo; k <= x; k += 1.0) S += Terme(DensiteHypergeometriqueNonCentree(k, N, r, s, psi, err));
+    return superieure ? AuPlusUn(S) : S;
   });
+}
+
+}  // namespace
+
+double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  return QueueHypergeometriqueNonCentree(x, N, r, s, psi, false, err);
+}
+
+double ComplementHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
+  return QueueHypergeometriqueNonCentree(x, N, r, s, psi, true, err);
 }
 
 double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err) {
@@ -458,6 +511,10 @@ std::span<const Famille> FamillesHypergeometriques() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

@@ -17,6 +17,8 @@ double RepartitionHypergeometriqueNegativeAlternative(double x, double N, double
 double ComplementHypergeometriqueNegative(double x, double N, double r, double s, int16_t& err);
 double ComplementHypergeometriqueNegativeAlternative(double x, double N, double r, double s, int16_t& err);
 double RepartitionHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
+// Its upper tail, summed directly (whole counts).
+double ComplementHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
 // P(X < x) + P(X = x) / 2.
 double RepartitionMidPHypergeometriqueNonCentree(double x, double N, double r, double s, double psi, int16_t& err);
 

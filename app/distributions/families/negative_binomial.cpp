@@ -60,10 +60,40 @@ double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_
   });
 }
 
+// Past x + c trials the later side is still short of c when either side is:
+// the two negative binomial upper tails, added, where F subtracts.
+double ComplementBinomialeNegativeMaximale(double x, double p, double c, int16_t& err) {
+  if (x < 0.0 || x <= c - 1.0) return 1.0;  // where F is 0, its formula 0 or below
+  if (x >= 1e100) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    const double first = RepartitionBeta(p, x + 1.0, c, err);
+    const double second = RepartitionBeta(1.0 - p, x + 1.0, c, err);
+    if (first == -1.0 || second == -1.0) return -1.0;
+    return std::min(1.0, first + second);  // below c - 1 the variable cannot lie
+  });
+}
+
 double RepartitionBinomialeNegativeMinimale(double x, double p, double r, int16_t& err) {
   if (x < 0.0) return 0.0;
   if (x > r - 1.0) return 1.0;
   return SousPiege(err, -1, -1.0, [&] { return RepartitionBeta(p, r, x + 1.0, err) + RepartitionBeta(1.0 - p, r, x + 1.0, err); });
+}
+
+// F is P(Y >= r) + P(Y <= x) for Y ~ B(x + r, p): at a whole x the upper
+// tail is the binomial terms between them, summed, where 1 - F cancels.
+double ComplementBinomialeNegativeMinimale(double x, double p, double r, int16_t& err) {
+  if (x < 0.0) return 1.0;
+  if (x >= r - 1.0) return 0.0;
+  if (x != std::floor(x)) return Complement(RepartitionBinomialeNegativeMinimale(x, p, r, err));
+  return SousPiege(err, -1, -1.0, [&] {
+    double sum = 0.0;
+    for (double j = r - 1.0; j > x; j -= 1.0) {
+      const double P = DensiteBinomiale(j, p, x + r, err);
+      if (P < 0.0) return -1.0;
+      sum += P;
+    }
+    return std::min(1.0, sum);
+  });
 }
 
 double RepartitionGeometrique(double x, double p, int16_t& err) {
@@ -318,6 +348,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMaximale(c.z + c.P2, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegativeMaximale(c.z + c.P2, c.P1, c.P2, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMaximaleDecalee(x, c.P1, c.P2, e);
@@ -341,6 +375,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMaximale(c.z, c.P1, c.P2, e);
            },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegativeMaximale(c.z, c.P1, c.P2, e);
+           },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBinomialeNegativeMaximale(x, c.P1, c.P2, e);
@@ -363,6 +401,10 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionBinomialeNegativeMinimale(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementBinomialeNegativeMinimale(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

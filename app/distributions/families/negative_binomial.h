@@ -17,6 +17,9 @@ double RepartitionBinomialeNegativeEssais(double x, double p, double s, int16_t&
 // 0 where the formula goes below 0 (outside the support).
 double RepartitionBinomialeNegativeMaximale(double x, double p, double c, int16_t& err);
 double RepartitionBinomialeNegativeMinimale(double x, double p, double r, int16_t& err);
+// Their upper tails, computed directly.
+double ComplementBinomialeNegativeMaximale(double x, double p, double c, int16_t& err);
+double ComplementBinomialeNegativeMinimale(double x, double p, double r, int16_t& err);
 double RepartitionGeometrique(double x, double p, int16_t& err);
 // The upper tails of the law in trials (from q = 1 - p) and of the geometric law.
 double ComplementBinomialeNegativeEssais(double x, double q, double s, int16_t& err);

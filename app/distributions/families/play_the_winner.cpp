@@ -46,22 +46,25 @@ double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s) 
 
 namespace {
 
-double RepartitionPlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t s, int16_t& err) {
+// The limit θ = 1 in its beta-binomial form: F, or the upper tail when superieure.
+double QueuePlayTheWinnerThetaUn(int32_t x, int32_t N, int32_t r, int32_t s, bool superieure, int16_t& err) {
   const int64_t last = int64_t{N} - r - s;
-  if (x < 0) return 0.0;
-  if (x >= last) return 1.0;
+  if (x < 0) return superieure ? 1.0 : 0.0;
+  if (x >= last) return superieure ? 0.0 : 1.0;
   const double n = static_cast<double>(last);
-  if (r != s) return RepartitionBetaBinomiale(x, std::max(r, s), std::min(r, s) + 1.0, n, err);
-  if (r != 0) return (RepartitionBetaBinomiale(x, r, r + 1.0, n, err) + RepartitionBetaBinomiale(x, r + 1.0, r, n, err)) / 2.0;
+  const auto B = superieure ? ComplementBetaBinomiale : RepartitionBetaBinomiale;
+  if (r != s) return B(x, std::max(r, s), std::min(r, s) + 1.0, n, err);
+  if (r != 0) return (B(x, r, r + 1.0, n, err) + B(x, r + 1.0, r, n, err)) / 2.0;
   return 0.5;  // half the mass at each end
 }
 
-}  // namespace
-
-double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err) {
+// F, or the upper tail when superieure: the terms up to x summed from 0, or
+// those above x from the upper end, over the sum of all the terms, formed once
+// for the parameters and stored.
+double QueuePlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, bool superieure, int16_t& err) {
   if (theta == 1.0) {
     int16_t own = 0;  // its failures show only as the value -1
-    return RepartitionPlayTheWinnerThetaUn(x, N, r, s, own);
+    return QueuePlayTheWinnerThetaUn(x, N, r, s, superieure, own);
   }
   if (!(theta >= 0.0)) {
     err = -1;  // odds below 0 give terms of either sign: no law
@@ -69,27 +72,37 @@ double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, i
   }
   return SousPiege(err, -1, -1.0, [&] {
     const int32_t last = LongPlayTheWinner(int64_t{N} - r - s);
-    if (x < 0) return 0.0;
-    if (x >= last) return 1.0;
+    if (x < 0) return superieure ? 1.0 : 0.0;
+    if (x >= last) return superieure ? 0.0 : 1.0;
     auto& g = CacheRepartition.playTheWinner;
-    double C = 0.0;
-    if (g.theta == theta && g.N == N && g.r == r && g.s == s) {
-      for (int32_t i = 0; i <= x; ++i) C += TermePlayTheWinner(i, theta, N, r, s);
-      return vb::Divide(C, g.normalisation);
+    if (!(g.theta == theta && g.N == N && g.r == r && g.s == s)) {
+      double C = 0.0;
+      for (int32_t i = 0; i <= last; ++i) C += TermePlayTheWinner(i, theta, N, r, s);
+      g.theta = theta;
+      g.N = N;
+      g.r = r;
+      g.s = s;
+      g.normalisation = C;
+      ++g.constructions;
     }
-    double Cx = 0.0;
-    for (int32_t i = 0; i <= last; ++i) {
-      C += TermePlayTheWinner(i, theta, N, r, s);
-      if (i == x) Cx = C;
-    }
-    g.theta = theta;
-    g.N = N;
-    g.r = r;
-    g.s = s;
-    g.normalisation = C;
-    ++g.constructions;
-    return vb::Divide(Cx, C);
+    double somme = 0.0;
+    if (superieure)
+      for (int32_t i = last; i > x; --i) somme += TermePlayTheWinner(i, theta, N, r, s);
+    else
+      for (int32_t i = 0; i <= x; ++i) somme += TermePlayTheWinner(i, theta, N, r, s);
+    const double v = vb::Divide(somme, g.normalisation);
+    return superieure ? std::min(1.0, v) : v;
   });
+}
+
+}  // namespace
+
+double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err) {
+  return QueuePlayTheWinner(x, theta, N, r, s, false, err);
+}
+
+double ComplementPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err) {
+  return QueuePlayTheWinner(x, theta, N, r, s, true, err);
 }
 
 double DensitePlayTheWinner(int32_t x, double q, int32_t N, int32_t s, int32_t t, int16_t& err) {
@@ -164,6 +177,10 @@ std::span<const Famille> FamillesPlayTheWinner() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionPlayTheWinner(vb::CLng(c.z), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementPlayTheWinner(vb::CLng(c.z), c.P1, vb::CLng(c.P2), vb::CLng(c.P3), vb::CLng(c.P4), e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

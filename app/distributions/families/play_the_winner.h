@@ -16,6 +16,8 @@ int32_t LongPlayTheWinner(int64_t v);
 double TermePlayTheWinner(int32_t i, double q, int32_t N, int32_t r, int32_t s);
 
 double RepartitionPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err);
+// Its upper tail, summed directly.
+double ComplementPlayTheWinner(int32_t x, double theta, int32_t N, int32_t r, int32_t s, int16_t& err);
 
 // The normalising sum is kept for the last (q, N, s, t).
 double DensitePlayTheWinner(int32_t x, double q, int32_t N, int32_t s, int32_t t, int16_t& err);

@@ -1,6 +1,8 @@
 #include "app/distributions/families/zipf.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -43,6 +45,47 @@ double RepartitionZipf(double x, double s, double n, int16_t& err) {
   });
 }
 
+namespace {
+
+// k^-s summed over k = A … B: the first thousand terms one by one from the
+// largest k, the rest by Euler-Maclaurin (three Bernoulli terms; beyond k =
+// 1000 the next one is below 1e-24 of the sum).
+double SommePuissances(double A, double B, double s) {
+  constexpr double kDirects = 1000.0;
+  const double coupure = std::min(B, A + kDirects - 1.0);
+  double sum = 0.0;
+  for (double k = coupure; k >= A; k -= 1.0) sum += std::pow(k, -s);
+  if (coupure == B) return sum;
+  const double a = coupure + 1.0, L = std::log(B / a);
+  const double integrale =
+      s == 1.0 ? std::log1p((B - a) / a) : std::pow(a, 1.0 - s) * std::expm1((1.0 - s) * L) / (1.0 - s);
+  // The odd derivatives of k^-s at k, each over its coefficient's factorials.
+  const auto derivees = [s](double k) {
+    const double d1 = -s * std::pow(k, -s - 1.0), d3 = d1 * (s + 1.0) * (s + 2.0) / (k * k),
+                 d5 = d3 * (s + 3.0) * (s + 4.0) / (k * k);
+    return d1 / 12.0 - d3 / 720.0 + d5 / 30240.0;
+  };
+  return sum + integrale + (std::pow(a, -s) + std::pow(B, -s)) / 2.0 + derivees(B) - derivees(a);
+}
+
+}  // namespace
+
+// H(n, s) - H(x, s) summed directly over H(n, s).
+double ComplementZipf(double x, double s, double n, int16_t& err) {
+  if (x < 1.0) return 1.0;
+  if (x > n) return 0.0;
+  return SousPiege(err, -1, -1.0, [&] {
+    int16_t own = 0;
+    const double H = NombreHarmoniqueGeneralise(vb::CLng(n), s, own);
+    const double m = vb::CLng(x);
+    if (own != 0 || !(H > 0.0)) {
+      err = -1;
+      return -1.0;
+    }
+    return m >= n ? 0.0 : std::min(1.0, vb::Divide(SommePuissances(m + 1.0, vb::CLng(n), s), H));
+  });
+}
+
 double DensiteZipf(double x, double s, double n, int16_t err) {
   if (x < 0.0 || x > n) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
@@ -76,6 +119,10 @@ std::span<const Famille> FamillesZipf() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              return c.z < 1 ? 0.0 : RepartitionZipf(c.z, c.P1, c.P2, e);
+           },
+       .complement =
+           [](ComposanteRepartition& c, int16_t& e) {
+             return ComplementZipf(c.z, c.P1, c.P2, e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {

@@ -9,6 +9,8 @@
 
 // Reads the flag: one that is not 0 on entry gives -1.
 double RepartitionZipf(double x, double s, double n, int16_t& err);
+// Its upper tail, summed directly (below x = 1, where F is 0, it is 1).
+double ComplementZipf(double x, double s, double n, int16_t& err);
 
 double DensiteZipf(double x, double s, double n, int16_t err);  // the flag is taken by value
 

@@ -27,6 +27,8 @@ TEST(BetaBinomiale, StepsAreTheProbabilities) {
        [](double x, int16_t& e) { return DensiteBetaBinomialeNegativeEssais(x, 6, 2, 3, e); }, 3, 200},
       {"1BBN1", [](double x, int16_t& e) { return RepartitionBetaBinomialeNegative(x, 6, 2, 3, e); },
        [](double x, int16_t& e) { return DensiteBetaBinomialeNegative(x, 6, 2, 3, e); }, 0, 200},
+      {"1BBN1 s = 2.5", [](double x, int16_t& e) { return RepartitionBetaBinomialeNegative(x, 6, 2, 2.5, e); },
+       [](double x, int16_t& e) { return DensiteBetaBinomialeNegative(x, 6, 2, 2.5, e); }, 0, 200},
   };
   VerifiePas(pairs);
 }
@@ -41,6 +43,16 @@ TEST(BetaBinomiale, MendedRows) {
   // Refused shapes even below s.
   EXPECT_EQ(RepartitionBetaBinomialeNegativeEssais(1, 0, 2, 3, err), -1.0);
   EXPECT_EQ(err, -1);
+  // A fractional s: its sum took the ratios of rounded trials and stayed near
+  // 0.988 for ever at (60, 2.5, 3.5). mpmath at 50 digits: the sum of the
+  // three terms, and 1 minus quad of I_{1-p}(11, 4.5) against the Beta(2, 3)
+  // density of p (hyp3f2 of the tail agrees).
+  err = 0;
+  EXPECT_NEAR(RepartitionBetaBinomialeNegative(2, 60, 2.5, 3.5, err), 0.99810870898464264526, 1e-13);
+  EXPECT_NEAR(RepartitionBetaBinomialeNegative(9999, 60, 2.5, 3.5, err), 1.0, 1e-14);
+  EXPECT_NEAR(RepartitionBetaBinomialeNegative(10, 2, 3, 4.5, err), 0.66319591480881803462, 1e-14);
+  EXPECT_NEAR(RepartitionBetaBinomialeNegativeEssais(14.5, 2, 3, 4.5, err), 0.66319591480881803462, 1e-14);
+  EXPECT_EQ(err, 0);
 }
 
 TEST(BetaBinomiale, FarOutAndUnboundedSumsReturnAtOnce) {

@@ -13,8 +13,10 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/families/beta_distribution.h"
@@ -225,6 +227,8 @@ const Point kQueuesSuperieures[] = {
     {"1G", {0.3, 0, 0, 0, 0, 0, -1}, -100, 3.2344765096247631e-16, 1e-12},
     {"1Ber", {1e-20, 0, 0, 0, 0, 0, -1}, -1, 1e-20, 1e-12},
     {"1HG", {1000, 100, 120, 0, 0, 0, -1}, -80, 4.6550308544582869e-68, 1e-12},
+    // 120.7 marked units: the terms from 90 on in gamma functions (60 digits).
+    {"1HG", {1000, 100, 120.7, 0, 0, 0, -1}, -90, 5.0200546611737918e-89, 1e-11},
     // The beta-binomial laws, sums of their terms C(n, k) B(k + a, n - k + b)/B(a, b):
     // (2, 30, 100) from 90 on; the negative hypergeometric laws of N = 200,
     // r = 3, s = 150 as beta-binomials (3, 148, 50) and (3, 150, 47) from 45 on.
@@ -234,6 +238,38 @@ const Point kQueuesSuperieures[] = {
     {"1HGNa", {200, 3, 150, 0, 0, 0, -1}, -48, 1.067552265822059e-39, 1e-12},
     // The logarithmic series (p = 0.5) from 100 on: mpmath's nsum of p^j/j over -ln(1 - p).
     {"1L", {0.5, 0, 0, 0, 0, 0, -1}, -100, 2.2540645723903903e-32, 1e-12},
+    // The other counting laws from 1e-14 to 1e-288, mpmath at 50 digits: the
+    // maximum negative binomial as I_p(k, c) + I_{1-p}(k, c) (betainc) at k =
+    // 400 and, shifted by c, 1904; the riff-shuffle, the generalized
+    // beta-binomials, the noncentral hypergeometric (N = 1000, 100 drawn, 120
+    // marked, odds 3 and 0.5) and the play-the-winner law (θ = 0.3 and 1, N,
+    // r, s) as sums of their terms from the point on; the beta-negative-
+    // binomial at a whole s, a whole b, at neither (s = 4.5, b = 3.5: its far
+    // series; a = 60: the terms first) and in trials, its terms summed to
+    // 1e-25 of the sum where they fall fast (a = 20, 60: mpmath's hyp3f2 is
+    // 26 % off at k = 3 there), else P(k) · 3F2(1, k + s, k + b; k + 1, k + a
+    // + b + s; 1) (hyp3f2, with nsum's Euler-Maclaurin sum of the terms to 20
+    // digits); Zipf as Hurwitz zeta differences (ζ(s, k) - ζ(s, n + 1))/(ζ(s)
+    // - ζ(s, n + 1)).
+    {"1BNMax2", {0.3, 4, 0, 0, 0, 0, -1}, -400, 3.2561677549156694671e-57, 1e-12},
+    {"1BNMax1", {0.3, 4, 0, 0, 0, 0, -1}, -1900, 3.6462469252109666432e-288, 1e-11},
+    {"1BNMin", {0.01, 200, 0, 0, 0, 0, -1}, -190, 6.2841818827120499464e-266, 1e-11},
+    {"1BB1", {2, 3, 40, 0, 0.6, 0, -1}, -40, 3.651240772016405494e-20, 1e-11},
+    {"1BB2", {2, 30, 60, 0, 0.5, 0, -1}, -55, 1.2263638017653564685e-23, 1e-11},
+    {"1BB3", {2, 30, 100, 0, 0, 0, -1}, -90, 7.0123100069741441368e-20, 1e-12},
+    {"1BBN1", {5, 3, 4, 0, 0, 0, -1}, -100000, 1.4105651285032291279e-20, 1e-11},
+    {"1BBN1", {20, 3, 4.5, 0, 0, 0, -1}, -10000, 2.4217632204188642241e-56, 1e-11},
+    {"1BBN1", {2, 3.5, 4.5, 0, 0, 0, -1}, -10000000, 1.9490584394589663941e-12, 1e-10},
+    {"1BBN1", {60, 2.5, 3.5, 0, 0, 0, -1}, -10000, 2.1992625007795232025e-152, 1e-10},
+    {"1BBN2", {3, 2.5, 0.7, 0, 0, 0, -1}, -100000.7, 2.1083359597079073085e-14, 1e-10},
+    {"1HGNC", {1000, 100, 120, 0, 3, 0, -1}, -90, 2.8270043564318547379e-55, 1e-11},
+    {"1HGNC", {1000, 100, 120, 0, 0.5, 0, -1}, -60, 2.2836528206722466057e-51, 1e-11},
+    {"1BBN1", {60, 2.5, 3.5, 0, 0, 0, -1}, -20, 4.2979616523814184144e-15, 1e-12},
+    {"1PTWC", {0.3, 60, 3, 2, 0, 0, -1}, -40, 4.4258402217226232102e-20, 1e-11},
+    {"1PTWC", {0.5, 200, 3, 2, 0, 0, -1}, -190, 2.5065042590172346371e-57, 1e-11},
+    {"1PTWC", {1, 200, 3, 2, 0, 0, -1}, -190, 0.00041027428217184103213, 1e-12},
+    {"1Zi", {3, 1e7, 0, 0, 0, 0, -1}, -9e6, 9.7569481857399092918e-16, 1e-11},
+    {"1Zi", {1.2, 1e6, 0, 0, 0, 0, -1}, -999000, 0.000011977920771917806934, 1e-11},
     // The Beta-M-binomial from its six cells' beta ratios at 50 digits.
     {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
     {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
@@ -274,7 +310,8 @@ TEST(DeuxQueues, NegativeScaleKeepsTheUpperTail) {
 // function, taken from the inner upper tail directly: the inverse and the
 // power beta law (I_{1-1/x}(b, a), I_{1-x^(-2)}(b, a)) and the fiducial
 // Poisson and binomial laws (1 minus the sums of their first Poisson and
-// binomial terms), mpmath at 40 digits for the double nearest each point.
+// binomial terms) and the fiducial hypergeometric laws, mpmath at 40 digits
+// for the double nearest each point.
 TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
   REQUIERT_BIBLIOTHEQUES();
   const Point rows[] = {
@@ -282,6 +319,20 @@ TEST(DeuxQueues, LowerTailsOfTheLawsWhoseFIsAComplement) {
       {"BetP", {2, 3, 0, 0, -0.5, 0, 1}, 1.00000001, 3.1999997496562907e-23, 1e-12},
       {"PoiCF", {4, 1, 0, 0, 0, 0, 1}, 0.01, 4.1334718262633404e-10, 1e-12},
       {"BinCF", {5, 20, 0, 0, 0, 0, 1}, 0.001, 1.7423839907914292e-13, 1e-12},
+      // The noncentral fiducial hypergeometric at small odds: the continuous
+      // form's upper tail at 1.5, P(Y > 2) + ½ P(Y = 2), of the noncentral
+      // hypergeometric law (42, 13 drawn, 12 marked) summed in mpmath at 60 digits.
+      {"HGncF", {3, 10, 12, 30, 1.5, 0, 1}, 1e-4, 1.5045107844919694733e-7, 1e-12},
+      {"HGncF", {3, 10, 12, 30, 1.5, 0, 1}, 1e-10, 1.5052631571421052634e-19, 1e-12},
+      {"HGncF", {3, 10, 12, 30, 1.5, 0, 1}, 1e-60, 1.5052631578947368421e-119, 1e-12},
+      // The fiducial hypergeometric law just above 5 marked units: 1 minus the
+      // sum of the six first terms C(K, k) C(100 - K, 20 - k)/C(100, 20) in
+      // gamma functions at the double K (mpmath, 40 digits), where 1 - F had
+      // kept two digits at 6e-12 and none at 6e-16.
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 5.0000000001, 6.2066553111655033e-16, 1e-11},
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 5.000001, 6.2066681298057226e-12, 1e-11},
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 5.5, 7.8507303152081031e-6, 1e-12},
+      {"HGF", {100, 20, 5, 0, 0, 0, 1}, 19.5, 0.15594237097974559, 1e-12},
   };
   for (const Point& r : rows) {
     int16_t e = 0;
@@ -383,6 +434,8 @@ struct SansComplement {
 };
 const SansComplement kSansComplement[] = {
     {"Uni", "1 - x is exact"},
+    {"1Pt", "a point mass: 1 - F is 0 or 1"},
+    {"1EL", "k/m steps: 1 - F keeps its digits down to 1/m"},
     {"HGC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
     {"HGncC", "the noncentral hypergeometric probabilities need not add up to 1: no complement to take"},
     {"BetS$", "the distribution function always fails"},
@@ -399,11 +452,35 @@ const SansComplement kSansComplement[] = {
     {"EL", "the empirical law's tests: its values are the data"},
 };
 
+// A mixture of counting laws at a negative scale sums its components' upper
+// tails: Poisson mixtures (weights ½ and ½ of λ = 4 and 10, ¼ and ¾ of λ = 4
+// and 2) at P(V >= 60) and P(V >= 40), mpmath's regularized gammainc at 50
+// digits, where 1 - F gave 0.
+TEST(DeuxQueues, CountingMixturesTakeTheirComponentsUpperTails) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Melange {
+    std::vector<double> poids, lambda;
+    double x, attendu;
+  };
+  const Melange rows[] = {
+      {{0, 0.5, 0.5}, {0, 4, 10}, -60, 3.2609516639091867934e-27},
+      {{0, 0.25, 0.75}, {0, 4, 2}, -40, 7.5158693454548003584e-27},
+  };
+  for (const Melange& r : rows) {
+    const std::vector<double> zero(3, 0.0), un = {0, 1, 1};
+    int32_t pas = 0;
+    int16_t e = 0;
+    const double v = CalculeRepartition(pas, "1P", "", 1, 0, 0, 1, 0, 0, r.x, 0, r.poids, r.lambda, zero, zero, zero,
+                                        zero, zero, un, 0, -1, 1e-10, e);
+    EXPECT_EQ(e, 0) << r.x;
+    EXPECT_NEAR(v, r.attendu, 1e-12 * r.attendu) << r.x;
+  }
+}
+
 TEST(DeuxQueues, EveryLawTakesItsUpperTailFromAComplementOfItsOwn) {
   for (const Famille* f : LoisEnregistrees()) {
     const std::string code(f->code);
-    // The other integer-valued laws still take 1 - F at a negative scale.
-    if (!f->repartition || (f->entiere && !f->complement)) continue;
+    if (!f->repartition) continue;
     if (std::any_of(std::begin(kSansComplement), std::end(kSansComplement),
                     [&](const SansComplement& s) { return code == s.code; }))
       continue;

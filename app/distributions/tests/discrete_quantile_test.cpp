@@ -402,6 +402,11 @@ TEST(DiscreteQuantileMoved, NegativeScaleAnswersTheLeastValueReachingP) {
       {"1P", 4, 0, 1e9, 0, -1, 0.01, -9},   {"1P", 4, 0, 1e9, 0, -1, 0.5, -4},  {"1P", 4, 0, 1e9, 0, -1, 0.99, 0},
       {"1P", 4, 0, 1e9, 3, -2, 1e-12, -47}, {"1P", 4, 0, 1e9, 3, -2, 0.7, -3},  {"1B", 0.3, 10, 10, 0, -1, 0.3, -4},
       {"1B", 0.3, 10, 10, 3, -2, 0.01, -11}, {"1Ber", 0.3, 0, 1, 0, -1, 0.3, -1}, {"1Ber", 0.3, 0, 1, 0, -1, 0.31, 0},
+      // Below 1e-16, where 1 - p is 1: P(K >= 44) = 2.34e-30 for Poisson(4),
+      // P(K >= 225) = 4.30e-300, and P(K >= 224) = 1.07e-30 for the maximum
+      // negative binomial (0.3, 4) (mpmath's regularized gammainc and betainc).
+      {"1P", 4, 0, 1e9, 3, -2, 1e-30, -85}, {"1P", 4, 0, 1e9, 0, -1, 1e-300, -225},
+      {"1BNMax2", 0.3, 4, 1e9, 0, -1, 1e-30, -224},
   };
   for (const Cas& c : cas) {
     double k1 = -7, k2 = -7, inf = -7, sup = -7;
