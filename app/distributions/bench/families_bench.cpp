@@ -92,6 +92,7 @@ void CourbeTarvo(benchmark::State& state, Famille<Loi> f, int16_t genre) {
   std::vector<double> P[7];
   for (int i = 0; i < 7; ++i) P[i] = {0, f.P[i]};
   int16_t ok = 0;
+  TableCourbes courbes;
   for (auto _ : state) {
     int16_t numero = 1, g = genre, tronc = 0, trop = 0, nonConvergence = 0;
     double r = 1, pD = 0, pDE = 1, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
@@ -99,9 +100,9 @@ void CourbeTarvo(benchmark::State& state, Famille<Loi> f, int16_t genre) {
     TableCourbesStockees stockees;
     ok = CalculeOrdonnees(numero, f.entier ? 9 : 0, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids, P[0], P[1],
                           P[2], P[3], P[4], P[5], P[6], 0, 1, 0, unique, f.bas, f.haut, 0, maxOrd, integrale, moyenne,
-                          variance, moment3, trop, nonConvergence, stockees);
+                          variance, moment3, trop, nonConvergence, courbes, stockees);
   }
-  if (ok != -1 || CourbesPoints.Points() != kPoints) state.SkipWithError("the curve failed");
+  if (ok != -1 || courbes.Points() != kPoints) state.SkipWithError("the curve failed");
   ParPoint(state, kPoints);
 }
 
@@ -156,6 +157,7 @@ void PointTarvo(benchmark::State& state, Famille<Loi> f, bool densite) {
   const double h = f.entier ? 1 : (f.haut - f.bas) / (kPoints - 1);
   std::vector<double> y(kPoints);
   bool echec = false;
+  TableCourbes courbes;
   for (auto _ : state) {
     double x = f.bas;
     for (int i = 0; i < kPoints; ++i, x += h) {
@@ -166,7 +168,7 @@ void PointTarvo(benchmark::State& state, Famille<Loi> f, bool densite) {
         TableCourbesStockees stockees;
         echec |= CalculeOrdonnees(numero, -1, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids,
                                   P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 1, x, y[i], f.bas, f.haut, 0, maxOrd,
-                                  integrale, moyenne, variance, moment3, trop, nonConvergence, stockees) != -1;
+                                  integrale, moyenne, variance, moment3, trop, nonConvergence, courbes, stockees) != -1;
       } else {
         int16_t err = 0;
         y[i] = RepartitionDistribution(f.code, 0, 0, 0, x, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6],

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 #include <stdexcept>
 
-#include "app/distributions/evaluation/curve_points.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/tests/fixture.h"
@@ -306,7 +306,7 @@ TEST_F(VarnoudTest, TableRanges) {
     EXPECT_EQ(tailles[c.points - 2], c.avantDernier);
     EXPECT_EQ(tailles.back(), c.dernier);
     EXPECT_EQ(w.ListeP.ListCount(), int(c.points));
-    EXPECT_EQ(CourbesPoints.Points(), int32_t(c.points));
+    EXPECT_EQ(w.ProbabilitesCourbe.size(), size_t(c.points) + 1);
     EXPECT_TRUE(w.cadreListeP.Visible());
     EXPECT_TRUE(w.ImageCadreCourbe.Visible());
   }
@@ -340,7 +340,7 @@ TEST_F(VarnoudTest, TableWithAFailedPointAndTheReadout) {
   ASSERT_EQ(w.ListeP.ListCount(), 5);
   EXPECT_EQ(w.ListeP.List(2), "n=12 \t " + CalculImpossible);
   EXPECT_EQ(w.ListeP.List(3), "n=13 \t 0.130");
-  EXPECT_EQ(CourbesPoints(3, 1), -1);
+  EXPECT_EQ(w.ProbabilitesCourbe[3], -1);
   const std::pair<double, const char*> lectures[] = {
       {0, "n=10  P=0.100"}, {0.5, "n=12  P="}, {0.62, "n=12  P="}, {0.63, "n=13  P=0.130"}, {1, "n=14  P=0.140"},
       {1.4, "n=14  P=0.140"}};
