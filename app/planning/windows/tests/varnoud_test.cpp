@@ -472,6 +472,62 @@ TEST_F(VarnoudTest, CloseBoxAsksAndNoKeepsTheWindow) {
 
 namespace {
 
+// Two sample-size windows computing in turn, each twice with another range:
+// each keeps the curve of its own sizes, and the plot window, redrawn while
+// the other window computes, still draws the curve it was handed.
+TEST_F(VarnoudTest, TwoWindowsComputingInTurnKeepTheirOwnCurves) {
+  Varnoud& a = Ouvre();
+  Varnoud& b = Ouvre();
+  ASSERT_NE(&a, &b);
+  const auto regle = [](Varnoud& w, double diviseur) {
+    w.ProbabilitePredictive = [diviseur](const DonneesPredictives&, double n, double& L, int16_t& s, int16_t& e) {
+      L = n;
+      s = e = 0;
+      return n / diviseur;
+    };
+    w.TexteInitiale(2).SetTag("1");
+    w.TexteInitiale(3).SetText("20");
+    w.TexteEffectif(1).SetText("10");
+    w.CaseTable.SetValue(tk::vbChecked);
+  };
+  // The probabilities n / diviseur for n = 10 ... dernier, from index 1.
+  const auto attendue = [](double diviseur, int dernier) {
+    std::vector<double> p{0};
+    for (int n = 10; n <= dernier; ++n) p.push_back(n / diviseur);
+    return p;
+  };
+  const auto calcule = [](Varnoud& w, const char* dernier) {
+    w.TexteEffectif(1).SetText("10");
+    w.TexteEffectif(2).SetText(dernier);
+    w.BoutonCalcule(1).Click();
+  };
+  regle(a, 100);
+  regle(b, 200);
+  calcule(a, "14");
+  calcule(b, "12");
+  EXPECT_EQ(a.ProbabilitesCourbe, attendue(100, 14));
+  EXPECT_EQ(b.ProbabilitesCourbe, attendue(200, 12));
+  calcule(a, "16");
+  calcule(b, "18");
+  EXPECT_EQ(a.ProbabilitesCourbe, attendue(100, 16));
+  EXPECT_EQ(b.ProbabilitesCourbe, attendue(200, 18));
+
+  std::vector<double> donnee, redessinee;
+  QTimer::singleShot(0, [&] {
+    Densite& d = FeuilleDensite();
+    donnee = d.OrdonneesCourbe1;
+    calcule(b, "13");
+    d.Dessine_Click();
+    redessinee = d.OrdonneesCourbe1;
+    d.Fermer.Click();
+  });
+  a.BoutonLoupe.Click();
+  EXPECT_EQ(donnee, attendue(100, 16));
+  EXPECT_EQ(redessinee, attendue(100, 16));
+  EXPECT_EQ(b.ProbabilitesCourbe, attendue(200, 13));
+  EXPECT_EQ(a.ProbabilitesCourbe, attendue(100, 16));
+}
+
 TEST_F(VarnoudTest, TheCurveEnlargedInThePlotWindow) {
   Varnoud& w = Ouvre();
   w.ProbabilitePredictive = [](const DonneesPredictives&, double n, double& L, int16_t& s, int16_t& e) {
