@@ -21,6 +21,8 @@
 #include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/rich_text_box.h"
 
+class TableCourbes;  // curve_points.h
+
 // The data window KDVData (kind "D").
 class ContratDonnees {
  public:
@@ -116,13 +118,13 @@ class ContratDensite {
                                     double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_,
                                     const std::string& M0, const std::string& M1, const std::string& M2,
                                     const std::string& M3, const std::string& M4) = 0;
-  // The predictive probabilities of the sample-size window Feuille, set up
-  // but not shown; -1 when nothing could be drawn.
-  virtual int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, int16_t EcranImprimante,
-                                           int16_t DensRepartition, int16_t Redessine, const std::string& QA,
-                                           double XAxeSup_, double Centre, double Minabscisse_, double Maxabscisse_,
-                                           double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_,
-                                           int16_t DecProba_) = 0;
+  // The predictive probabilities of the sample-size window Feuille (its
+  // curve Courbe), set up but not shown; -1 when nothing could be drawn.
+  virtual int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, const TableCourbes& Courbe,
+                                           int16_t EcranImprimante, int16_t DensRepartition, int16_t Redessine,
+                                           const std::string& QA, double XAxeSup_, double Centre,
+                                           double Minabscisse_, double Maxabscisse_, double MaxOrdonnee_,
+                                           int16_t DecDistri_, int16_t Declim_, int16_t DecProba_) = 0;
 };
 
 // A comparison handed to a means window as its data, in typed values. The

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/surface.h"
 
@@ -17,6 +18,7 @@ namespace plotting_detail {
 
 // The parameters of TraceGraphique, those written back by reference.
 struct Parametres {
+  const TableCourbes& Courbes;
   int16_t& DensRepartition;
   int16_t AvecCourbeAjoutee;
   tarvo::tk::Surface& Feuille;

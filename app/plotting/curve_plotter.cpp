@@ -5,7 +5,6 @@
 #include <new>
 #include <stdexcept>
 
-#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
@@ -72,8 +71,8 @@ void AppelTrace::Normalise() {
     recentre_ = true;
     p_.EcranImprimante -= 10;
   }
-  if (CourbesPoints.Courbes() < 1 || CourbesPoints.Points() < 1) vb::Raise(vb::err::Subscript);
-  courbes_ = CourbesPoints.Courbes();
+  if (p_.Courbes.Courbes() < 1 || p_.Courbes.Points() < 1) vb::Raise(vb::err::Subscript);
+  courbes_ = p_.Courbes.Courbes();
   if (p_.DensRepartition == 22) p_.DensRepartition = 2;
   else if (p_.DensRepartition == 2 || p_.DensRepartition == 3) p_.MaxOrdonnee = 1;
   if (p_.ModeTrace == 11 || p_.ModeTrace == 12) {
@@ -190,7 +189,7 @@ void AppelTrace::DimensionneCadre() {
 }
 
 void AppelTrace::FixeEchelle() {
-  n_ = CourbesPoints.Points();
+  n_ = p_.Courbes.Points();
   pas_ = vb::Divide(etendue_, n_ - 1);
   m_ = n_ - 1;
   if (p_.ModeTrace < 0) ++m_;
@@ -292,10 +291,10 @@ void AppelTrace::TraceCourbes() {
   for (int i = 1; i <= dernier; ++i) {
     for (int k = 1; k <= courbes_; ++k) {
       f_.SetDrawWidth(std::max(1, p_.Epaisseur - (k - 1)));
-      double y = CourbesPoints(i, k);
+      double y = p_.Courbes(i, k);
       switch (mode) {
         case 0: {
-          const double y2 = CourbesPoints(i + 1, k);
+          const double y2 = p_.Courbes(i + 1, k);
           const bool negative = p_.AxeOrdonnees == 0 && (y < 0 || y2 < 0);
           if (!negative && !(y > 1 || y2 > 1)) Trait(x, y, x + pas_, y2, p_.Couleurs.at(k));
           break;
@@ -331,7 +330,7 @@ void AppelTrace::TraceCourbes() {
           break;
         case -7: {
           y = vb::Divide(y, p_.MaxOrdonnee);
-          const double y2 = vb::Divide(CourbesPoints(i + 1, k), p_.MaxOrdonnee);
+          const double y2 = vb::Divide(p_.Courbes(i + 1, k), p_.MaxOrdonnee);
           if (y == 0 && y2 >= 0) Trait(x, y + s_, x + pas_, y2 + s_, noir);
           if (y == 1 && (y2 == 0 || y2 == 1)) Trait(x, 1, x + pas_, 1, noir);
           if (i == 2) Trait(x, 0, x, y, noir);
@@ -341,14 +340,14 @@ void AppelTrace::TraceCourbes() {
           if (variante_ == 2) {
             if (y >= 0) f_.Circle(x, y, rho_, noir);
           } else {
-            const double y2 = CourbesPoints(i + 1, k);
+            const double y2 = p_.Courbes(i + 1, k);
             if (variante_ == 0 || (y >= 0 && y2 >= 0)) {
               if (p_.AxeOrdonnees != 0 || (y >= 0 && (y2 >= 0 || y2 == y))) Trait(x, y, x + pas_, y2, noir);
               // Curves 2 and 3 are drawn again at every k: the dashes of the picture come out of that.
               if (courbes_ >= 2)
-                Trait(x, CourbesPoints(i, 2), x + pas_, CourbesPoints(i + 1, 2), tk::QBColor(9));
+                Trait(x, p_.Courbes(i, 2), x + pas_, p_.Courbes(i + 1, 2), tk::QBColor(9));
               if (courbes_ == 3)
-                Trait(x, CourbesPoints(i, 3), x + pas_, CourbesPoints(i + 1, 3), tk::QBColor(13));
+                Trait(x, p_.Courbes(i, 3), x + pas_, p_.Courbes(i + 1, 3), tk::QBColor(13));
             }
           }
           break;
@@ -437,20 +436,21 @@ int16_t AppelTrace::Execute() {
 
 }  // namespace plotting_detail
 
-int16_t TraceGraphique(int16_t& DensRepartition, int16_t AvecCourbeAjoutee, tk::Surface& Feuille,
-                       int16_t AvecEtiquettes, int16_t& ModeTrace, int16_t& EcranImprimante, int16_t Redessine,
-                       int16_t Epaisseur, double Hauteur, double Largeur, double BorneInferieure,
-                       double BorneSuperieure, double Minabscisse, double Maxabscisse, double MinOrdonnee,
-                       double& MaxOrdonnee, int16_t AvecAxe, int16_t CVarnoud, double XAxeSup,
+int16_t TraceGraphique(const TableCourbes& Courbes, int16_t& DensRepartition, int16_t AvecCourbeAjoutee,
+                       tk::Surface& Feuille, int16_t AvecEtiquettes, int16_t& ModeTrace,
+                       int16_t& EcranImprimante, int16_t Redessine, int16_t Epaisseur, double Hauteur,
+                       double Largeur, double BorneInferieure, double BorneSuperieure, double Minabscisse,
+                       double Maxabscisse, double MinOrdonnee, double& MaxOrdonnee, int16_t AvecAxe,
+                       int16_t CVarnoud, double XAxeSup,
                        int16_t& AxeOrdonnees, double DisCentre, int16_t TypeInt, double Limite1, double Limite2,
                        int16_t AvecLimites, int16_t DecDistri, int16_t Declim,
                        const std::vector<tk::Colour>& Couleurs, const std::vector<double>& /*Reserve*/) {
-  plotting_detail::Parametres p{DensRepartition, AvecCourbeAjoutee, Feuille,        AvecEtiquettes, ModeTrace,
-                                EcranImprimante, Redessine,         Epaisseur,      Hauteur,        Largeur,
-                                BorneInferieure, BorneSuperieure,   Minabscisse,    Maxabscisse,    MinOrdonnee,
-                                MaxOrdonnee,     AvecAxe,           CVarnoud,       XAxeSup,        AxeOrdonnees,
-                                DisCentre,       TypeInt,           Limite1,        Limite2,        AvecLimites,
-                                DecDistri,       Declim,            Couleurs};
+  plotting_detail::Parametres p{Courbes,         DensRepartition, AvecCourbeAjoutee, Feuille,     AvecEtiquettes,
+                                ModeTrace,       EcranImprimante, Redessine,         Epaisseur,   Hauteur,
+                                Largeur,         BorneInferieure, BorneSuperieure,   Minabscisse, Maxabscisse,
+                                MinOrdonnee,     MaxOrdonnee,     AvecAxe,           CVarnoud,    XAxeSup,
+                                AxeOrdonnees,    DisCentre,       TypeInt,           Limite1,     Limite2,
+                                AvecLimites,     DecDistri,       Declim,            Couleurs};
   return plotting_detail::AppelTrace(p).Execute();
 }
 

@@ -50,7 +50,7 @@ class PageDensite {
   bool Prepare();
   void Mesure();
   void MetEnPage();
-  void TraceCourbes();
+  void TraceCourbes(const TableCourbes& table);
   void TraceAxe();
   void MarqueCentre();
   void MarqueBornes();
@@ -168,20 +168,20 @@ void PageDensite::MetEnPage() {
 }
 
 // Curve 1 with its hatching, and the added curves.
-void PageDensite::TraceCourbes() {
-  const int n = CourbesPoints.Points(), courbes = CourbesPoints.Courbes();
+void PageDensite::TraceCourbes(const TableCourbes& table) {
+  const int n = table.Points(), courbes = table.Courbes();
   const bool discrete = d_.DisDiscrete != 0;
   const int dernier = discrete ? n : n - 1;
   const double pas = n > 1 ? 1.0 / (n - 1) : 1;
   for (int i = 1; i <= dernier; ++i) {
     const double x = (i - 1) * pas;
-    const double y1 = CourbesPoints(i, 1);
+    const double y1 = table(i, 1);
     tk::Colour hachure = tk::QBColor(5);
     if (discrete) {
       if (y1 >= 0) p_.Line(x, 0, x, y1, tk::QBColor(5));
       hachure = tk::QBColor(1);
     } else {
-      const double y2 = CourbesPoints(i + 1, 1);
+      const double y2 = table(i + 1, 1);
       if (y1 >= 0 && y1 <= 1 && y2 >= 0 && y2 <= 1) p_.Line(x, y1, x + pas, y2, tk::QBColor(5));
     }
     if (hachures && y1 > 0) {
@@ -196,7 +196,7 @@ void PageDensite::TraceCourbes() {
       // Int(E / 2) is 0 for a 1-pixel curve: the thinner curve keeps 1 pixel.
       if (dialogue_.CourbeSupFine()) p_.SetDrawWidth(std::max(1, E / 2));
       for (int k = 2; k <= std::min(courbes, 3); ++k) {
-        const double u1 = CourbesPoints(i, k), u2 = CourbesPoints(i + 1, k);
+        const double u1 = table(i, k), u2 = table(i + 1, k);
         if (u1 <= d_.MaxOrdonnee && u2 <= d_.MaxOrdonnee && u1 != -1 && u2 != -1)
           p_.Line(x, u1, x + pas, u2, tk::QBColor(1));
       }
@@ -352,10 +352,10 @@ void PageDensite::ImprimeLegendes() {
 
 }  // namespace
 
-int16_t ImprimeDensite(int16_t DisDiscrete, int16_t DensRepartition, int16_t Epaisseur, double Hauteur,
-                       double Largeur, double, double, double Minabscisse, double Maxabscisse, double MinOrdonnee,
-                       double& MaxOrdonnee, double DisCentre, int16_t TypeInt, double, double, int16_t,
-                       int16_t DecDistri, int16_t, int16_t& Couleur) {
+int16_t ImprimeDensite(const TableCourbes& Courbes, int16_t DisDiscrete, int16_t DensRepartition,
+                       int16_t Epaisseur, double Hauteur, double Largeur, double, double, double Minabscisse,
+                       double Maxabscisse, double MinOrdonnee, double& MaxOrdonnee, double DisCentre,
+                       int16_t TypeInt, double, double, int16_t, int16_t DecDistri, int16_t, int16_t& Couleur) {
   tk::PrinterSurface& p = tk::Printer();
   int16_t resultat = 0;
   int erreur = 0;
@@ -372,7 +372,7 @@ int16_t ImprimeDensite(int16_t DisDiscrete, int16_t DensRepartition, int16_t Epa
     if (page.Prepare()) {
       page.Mesure();
       page.MetEnPage();
-      page.TraceCourbes();
+      page.TraceCourbes(Courbes);
       page.TraceAxe();
       page.MarqueCentre();
       page.MarqueBornes();

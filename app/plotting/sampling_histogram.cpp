@@ -25,9 +25,9 @@ namespace {
 constexpr double kEtendueMaximale = 9.999946E+41;
 
 // resultat becomes -1 once the axis is drawn; a run-time error after it keeps that.
-void Trace(tk::Surface& f, double Hauteur, double Largeur, double Min, double Max, double MinOrd, double MaxOrd,
-           double MoyObs, double Mini, double Maxi, int16_t DecMoyenne, int16_t DecDistri, int16_t Couleur,
-           int16_t& resultat) {
+void Trace(const TableCourbes& classes, tk::Surface& f, double Hauteur, double Largeur, double Min, double Max,
+           double MinOrd, double MaxOrd, double MoyObs, double Mini, double Maxi, int16_t DecMoyenne,
+           int16_t DecDistri, int16_t Couleur, int16_t& resultat) {
   if (auto* picture = dynamic_cast<tk::PictureBox*>(&f)) picture->SetAutoRedraw(true);
   f.SetFontTransparent(false);
   const std::string texteMoyenne = FormateNombre(MoyObs, DecMoyenne);
@@ -61,19 +61,19 @@ void Trace(tk::Surface& f, double Hauteur, double Largeur, double Min, double Ma
   const int styleBarres = fenetre && fenetre->BarresHachurees() ? 5 : 0;
   f.SetFillColor(couleur);
   f.SetFillStyle(styleBarres);
-  const int n = CourbesPoints.Points();
-  if (n < 1 || CourbesPoints.Courbes() < 1) vb::Raise(vb::err::Subscript);
-  const bool theoriques = CourbesPoints.Courbes() >= 2;
+  const int n = classes.Points();
+  if (n < 1 || classes.Courbes() < 1) vb::Raise(vb::err::Subscript);
+  const bool theoriques = classes.Courbes() >= 2;
   const double c = (Max - Min) / n;
   double x = Min;
   for (int i = 1; i <= n; ++i) {
-    const double F = CourbesPoints(i, 1);
+    const double F = classes(i, 1);
     if (F > 0) {
       f.Line(x, 0, x + c, F, couleur, tk::LineKind::Box);
       f.Line(x, PlusGrand(0, F - 0.08 * gy), x + c, F, tk::QBColor(5), tk::LineKind::FilledBox);
     }
     if (theoriques) {
-      const double T = CourbesPoints(i, 2);
+      const double T = classes(i, 2);
       if (T > 0) {
         f.SetFillStyle(0);
         f.Line(x + c / 2 - 0.04 * gx, T - 0.04 * gy, x + c / 2 + 0.04 * gx, T + 0.04 * gy, noir,
@@ -159,15 +159,16 @@ void Trace(tk::Surface& f, double Hauteur, double Largeur, double Min, double Ma
 
 }  // namespace
 
-int16_t TraceHistogramme(tk::Surface& Feuille, int16_t /*AvecEtiquettes*/, int16_t /*Redessine*/, double,
-                         double Hauteur, double Largeur, double Minabscisse, double Maxabscisse,
-                         double MinOrdonnee, double MaxOrdonnee, double, int16_t /*AxeOrdonnees*/, double MoyObs,
-                         double Mini, double Maxi, double, int16_t DecMoyenne, int16_t DecDistri, int16_t Couleur) {
+int16_t TraceHistogramme(const TableCourbes& Classes, tk::Surface& Feuille, int16_t /*AvecEtiquettes*/,
+                         int16_t /*Redessine*/, double, double Hauteur, double Largeur, double Minabscisse,
+                         double Maxabscisse, double MinOrdonnee, double MaxOrdonnee, double,
+                         int16_t /*AxeOrdonnees*/, double MoyObs, double Mini, double Maxi, double, int16_t DecMoyenne,
+                         int16_t DecDistri, int16_t Couleur) {
   int errorNumber = 0;
   int16_t resultat = 0;
   try {
-    Trace(Feuille, Hauteur, Largeur, Minabscisse, Maxabscisse, MinOrdonnee, MaxOrdonnee, MoyObs, Mini, Maxi,
-          DecMoyenne, DecDistri, Couleur, resultat);
+    Trace(Classes, Feuille, Hauteur, Largeur, Minabscisse, Maxabscisse, MinOrdonnee, MaxOrdonnee, MoyObs, Mini,
+          Maxi, DecMoyenne, DecDistri, Couleur, resultat);
   } catch (const vb::RuntimeError& e) {
     errorNumber = e.number();
   } catch (const std::out_of_range&) {

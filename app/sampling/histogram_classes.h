@@ -1,4 +1,4 @@
-// The rows of the histogram window's table (CourbesPoints: row, then column 1
+// The rows of the histogram window's table of classes (row, then column 1
 // the simulated relative frequency, column 2 the theoretical value) placed on
 // n points from Mini to Maxi: the class under the pointer and the text table.
 #pragma once

@@ -12,19 +12,19 @@ namespace {
 std::vector<double> Un(double v) { return {0, v}; }
 
 // Column 1 alone, the frequencies kept.
-void CoupeTable() {
-  const int K = CourbesPoints.Points();
-  if (K < 1 || CourbesPoints.Courbes() < 2) return;
+void CoupeTable(TableCourbes& classes) {
+  const int K = classes.Points();
+  if (K < 1 || classes.Courbes() < 2) return;
   std::vector<double> f(static_cast<size_t>(K) + 1);
-  for (int j = 1; j <= K; ++j) f[static_cast<size_t>(j)] = CourbesPoints(j, 1);
-  CourbesPoints.Recree(K);
-  for (int j = 1; j <= K; ++j) CourbesPoints(j, 1) = f[static_cast<size_t>(j)];
+  for (int j = 1; j <= K; ++j) f[static_cast<size_t>(j)] = classes(j, 1);
+  classes.Recree(K);
+  for (int j = 1; j <= K; ++j) classes(j, 1) = f[static_cast<size_t>(j)];
 }
 
 // The cell probabilities F(x + h) - F(x) over the grid X(1) - h/2 to X(K) - h/2.
-bool Cellules(const DescripteurLoi& loi, const std::vector<double>& X) {
+bool Cellules(const DescripteurLoi& loi, const std::vector<double>& X, TableCourbes& classes) {
   const int K = static_cast<int>(X.size());
-  if (K < 2 || CourbesPoints.Points() != K) return false;
+  if (K < 2 || classes.Points() != K) return false;
   const double h = (X.back() - X.front()) / (K - 1);
   int16_t numero = 2, genre = 1, tronc = 0, trop = 0, nonConvergence = 0;
   double r = K, probaD = 0, probaDE = 0, D = 0, E = 0, unique = 0, maxOrd = 0, integrale = 0, moyenne = 0,
@@ -35,8 +35,8 @@ bool Cellules(const DescripteurLoi& loi, const std::vector<double>& X) {
       numero, 22, genre, loi.code, "", r, tronc, probaD, probaDE, D, E, -1e300, 1e300, surface, Un(1), Un(loi.p[1]),
       Un(loi.p[2]), Un(loi.p[3]), Un(loi.p[4]), Un(loi.p[5]), Un(loi.location), Un(loi.scale), 0, 1, 0, unique,
       X.front() - h / 2, X.back() - h / 2, 0, maxOrd, integrale, moyenne, variance, m3, trop, nonConvergence,
-      stockees);
-  return fait != 0 && CourbesPoints.Courbes() >= 2;
+      classes, stockees);
+  return fait != 0 && classes.Courbes() >= 2;
 }
 
 }  // namespace
@@ -71,12 +71,12 @@ MomentsLoi MomentsDescripteur(const DescripteurLoi& d, int16_t decimales) {
   return {s.moyenne, s.variance, s.mu3, s.drapeauMoyenne, s.drapeauVariance, s.drapeauAsymetrie};
 }
 
-Theorie TheorieEchantillonnage(const DemandeTheorie& d) {
+Theorie TheorieEchantillonnage(const DemandeTheorie& d, TableCourbes& classes) {
   Theorie t;
   const std::string exacte = d.langue == 0 ? "(ici distribution exacte)" : "(here exact distribution)";
   auto echec = [&] {
     t.CPasTheo = true;
-    CoupeTable();
+    CoupeTable(classes);
     return t;
   };
   const bool deux = d.parents[0] && d.parents[1];
@@ -148,7 +148,7 @@ Theorie TheorieEchantillonnage(const DemandeTheorie& d) {
     }
   }
   if (d.N <= 1) return echec();
-  if (!Cellules(loi, d.X)) return echec();
+  if (!Cellules(loi, d.X, classes)) return echec();
   const MomentsLoi mt = MomentsDescripteur(loi, d.decimales);
   t.ThM1 = mt.moyenne;
   t.ThM2 = mt.variance;

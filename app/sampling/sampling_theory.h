@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/curve_points.h"
+
 // One component of weight 1: p1 to p5, location and scale (not truncated, no
 // transformation).
 struct DescripteurLoi {
@@ -59,8 +61,8 @@ struct Theorie {
 };
 
 // Sets the law up and, when N is above 1, writes the probability of each
-// class into column 2 of CourbesPoints (whose column 1 holds the K
-// frequencies); when the law or its curve cannot be formed, CPasTheo is set
-// and CourbesPoints keeps column 1 alone. The library's classes are centred on
+// class into column 2 of classes (whose column 1 holds the K frequencies);
+// when the law or its curve cannot be formed, CPasTheo is set and classes
+// keeps column 1 alone. The library's classes are centred on
 // X(j): the cells go from X(j) - h/2 to X(j) + h/2, h the class step.
-Theorie TheorieEchantillonnage(const DemandeTheorie& d);
+Theorie TheorieEchantillonnage(const DemandeTheorie& d, TableCourbes& classes);

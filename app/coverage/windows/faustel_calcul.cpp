@@ -166,7 +166,6 @@ void Faustel::BoutonCouverture_Click() {
     std::tie(OrdonneeBasse, OrdonneeHaute, AbscisseDebut, AbscisseFin, PhiAffiche, ResultatsCouverture,
              AbscisseDebutTracee, AbscisseFinTracee, PasAbscisse, OrdonneeBasseTracee, OrdonneeHauteTracee,
              ValeursTracees) = etat;
-    CourbesPoints = TableCourbes();
     AfficheMessageNumero(0, 2, titreEchec);
   }
 }
@@ -193,16 +192,15 @@ void Faustel::TraceCourbe() {
                                                              tailleVarie, OptionC(1).Value(), OrdonneeBasse,
                                                              OrdonneeHaute);
     ValeursTracees = c.valeurs;
-    CourbesPoints.Recree(N);
-    for (int i = 1; i <= N; ++i) CourbesPoints(i, 1) = c.valeurs[size_t(i - 1)];
     OrdonneeBasseTracee = c.bas;
     OrdonneeHauteTracee = c.haut;
     if (AbscisseFin <= AbscisseDebut) return;
     int16_t dens = 1, genre = c.genre, ecran = 0, axe = -1;
     double haut = c.haut;
-    TraceGraphique(dens, 0, Courbe, 0, genre, ecran, 2, 2, hauteur, largeur, AbscisseDebutTracee,
-                   AbscisseFinTracee, AbscisseDebut, AbscisseFin, c.bas, haut, -1, 0, c.reference, axe, 0, 0,
-                   AbscisseDebutTracee, AbscisseFinTracee, 0, 4, 4, couleurs, reserve);
+    TraceGraphique(CourbeUnique(std::span(c.valeurs).first(size_t(N))), dens, 0, Courbe, 0, genre, ecran, 2, 2,
+                   hauteur, largeur, AbscisseDebutTracee, AbscisseFinTracee, AbscisseDebut, AbscisseFin, c.bas, haut,
+                   -1, 0, c.reference, axe, 0, 0, AbscisseDebutTracee, AbscisseFinTracee, 0, 4, 4, couleurs,
+                   reserve);
     Courbe.SetPicture(Courbe.Image());
     ImageCadreCourbe.SetVisible(true);
     ImageCadreBoutonscourbe.SetVisible(true);

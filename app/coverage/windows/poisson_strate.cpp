@@ -440,7 +440,6 @@ void PoissonStrate::dessinecourbe() {
         for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];
         ValeursCourbes = std::move(valeurs);
       }
-      CourbesPoints = TableCourbes();
       EtapeSansErreur([&] {
         EcritBornesAxe(Courbe, FormateNombre(AbscisseMin, int16_t(-d)), FormateNombre(AbscisseMax, int16_t(-d)),
                        AbscisseMin, AbscisseMax, marque, d);

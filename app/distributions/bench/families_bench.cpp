@@ -101,9 +101,9 @@ void CourbeTarvo(benchmark::State& state, Famille<Loi> f, int16_t genre) {
     TableCourbesStockees stockees;
     ok = CalculeOrdonnees(numero, f.entier ? 9 : 0, g, f.code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface, poids, P[0], P[1],
                           P[2], P[3], P[4], P[5], P[6], 0, 1, 0, unique, f.bas, f.haut, 0, maxOrd, integrale, moyenne,
-                          variance, moment3, trop, nonConvergence, stockees);
+                          variance, moment3, trop, nonConvergence, courbes, stockees);
   }
-  if (ok != -1 || CourbesPoints.Points() != kPoints) state.SkipWithError("the curve failed");
+  if (ok != -1 || courbes.Points() != kPoints) state.SkipWithError("the curve failed");
   ParPoint(state, kPoints);
 }
 

@@ -2,8 +2,6 @@
 
 #include "app/platform/runtime/runtime_error.h"
 
-TableCourbes CourbesPoints;
-
 void TableCourbes::Recree(int32_t points) {
   if (points < 0) vb::Raise(9);
   points_ = points;
@@ -26,4 +24,11 @@ void TableCourbes::Redimensionne(int32_t points, int32_t curves) {
       grown[static_cast<size_t>(i) * curves + k] = values_[static_cast<size_t>(i) * curves_ + k];
   values_ = std::move(grown);
   curves_ = curves;
+}
+
+TableCourbes CourbeUnique(std::span<const double> ordonnees) {
+  TableCourbes t;
+  t.Recree(static_cast<int32_t>(ordonnees.size()));
+  for (int32_t i = 1; i <= t.Points(); ++i) t(i, 1) = ordonnees[static_cast<size_t>(i - 1)];
+  return t;
 }

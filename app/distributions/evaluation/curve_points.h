@@ -1,10 +1,12 @@
-// The shared table of curve ordinates that the ordinate routine and the
-// simulated-draw routines fill and every plotter reads: point i (1 … n) of
-// curve k (1 … number of curves). -1 marks a point without ordinate.
+// A set of curve ordinates, as the ordinate routine and the simulated-draw
+// routines fill it and the plotters read it: point i (1 … n) of curve k
+// (1 … number of curves). -1 marks a point without ordinate. Each caller holds
+// its own set and hands it to the plotter.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "app/platform/runtime/runtime_error.h"
@@ -34,7 +36,8 @@ class TableCourbes {
   std::vector<double> values_;  // point-major: the curve dimension grows
 };
 
-extern TableCourbes CourbesPoints;
+// One curve of the ordinates in their order: point i is ordonnees[i - 1].
+TableCourbes CourbeUnique(std::span<const double> ordonnees);
 
 // The curves of the distribution window stored by kind: row 0 … n, column 1 … 5
 // (the kind; element 0 unused). Row 0 of a column holds that kind's largest

@@ -31,6 +31,35 @@ bool FamilleNonNegative(const Famille* famille, double c, double d, double P1, d
 
 int32_t Arrondi(double y) { return vb::CLng(y); }
 
+// The text table open for output on a free number. Ferme closes it and raises
+// what the close met; a write that failed first has its own error on the way
+// out, and the file is then closed without a second one.
+class FichierTable {
+ public:
+  explicit FichierTable(const std::string& chemin) : numero_(vb::FreeFile()) {
+    vb::Open(chemin, vb::OpenMode::Output, numero_);
+  }
+  ~FichierTable() {
+    if (numero_ == 0) return;
+    try {
+      vb::Close(numero_);
+    } catch (const vb::RuntimeError&) {
+      // The error that ended the writing is the one the call reports.
+    }
+  }
+  FichierTable(const FichierTable&) = delete;
+  FichierTable& operator=(const FichierTable&) = delete;
+  int Numero() const { return numero_; }
+  void Ferme() {
+    const int n = numero_;
+    numero_ = 0;
+    vb::Close(n);
+  }
+
+ private:
+  int numero_;
+};
+
 // The arguments of the call, by name.
 struct Arguments {
   int16_t k, cible, genre;
@@ -46,6 +75,7 @@ struct Arguments {
   double& moyenne;
   int16_t& tropDePoints;
   int16_t& nonConvergence;
+  TableCourbes& courbes;
 };
 
 // The law's density row; false when it has none, with the message its
@@ -159,8 +189,8 @@ class Ordonnees : public Arguments {
   }
 
   void PrepareTable() {
-    if (k == 1) CourbesPoints.Recree(n);
-    else CourbesPoints.Redimensionne(n, k);
+    if (k == 1) courbes.Recree(n);
+    else courbes.Redimensionne(n, k);
   }
 
   double F(double x, int16_t& err) {
@@ -184,7 +214,7 @@ class Ordonnees : public Arguments {
         if (!PointsSimples(i, x, err, garde)) return false;
         break;
       }
-      double& o = CourbesPoints(i, k);
+      double& o = courbes(i, k);
       if (cible == 22) {
         int16_t e1 = 0, e2 = 0;
         const double haut = F(x + h, e1);
@@ -247,7 +277,7 @@ class Ordonnees : public Arguments {
         if (g >= 3 && o >= 0 && err == 0) o = 1 - o;
       }
       if (err == -1) {
-        CourbesPoints(i, k) = o;
+        courbes(i, k) = o;
         return false;
       }
       if (logarithme) {
@@ -256,7 +286,7 @@ class Ordonnees : public Arguments {
         if (o > 10000) o = -1;
         M = std::max(M, o);
       }
-      CourbesPoints(i, k) = o;
+      courbes(i, k) = o;
       if (garde) survie[static_cast<size_t>(i)] = o;
     }
     return true;
@@ -264,7 +294,7 @@ class Ordonnees : public Arguments {
 
   // Marks the point and keeps the largest ordinate.
   void Garde(int32_t i, double o) {
-    CourbesPoints(i, k) = o;
+    courbes(i, k) = o;
     if (o > M) {
       M = o;
       iMax = i;
@@ -359,12 +389,12 @@ class Ordonnees : public Arguments {
   [[gnu::always_inline]] void GardeDensite(int32_t i, double o) {
     Garde(i, o);
     if (cible >= 0 && i == 2) {
-      const double o1 = CourbesPoints(1, k);
-      if (o1 > 0 && o > 0 && o1 > 100 * o) CourbesPoints(1, k) = -1;
+      const double o1 = courbes(1, k);
+      if (o1 > 0 && o > 0 && o1 > 100 * o) courbes(1, k) = -1;
     }
     if (cible >= 0 && i == n && n >= 2) {
-      const double avant = CourbesPoints(n - 1, k);
-      if (avant > 0 && o > 0 && o > 100 * avant) CourbesPoints(n, k) = -1;
+      const double avant = courbes(n - 1, k);
+      if (avant > 0 && o > 0 && o > 100 * avant) courbes(n, k) = -1;
     }
   }
 
@@ -496,25 +526,29 @@ class Ordonnees : public Arguments {
   bool Sommet() {
     if (iMax == 0) return false;
     int32_t i = iMax;
-    auto ord = [this](int32_t j) { return CourbesPoints(j, k); };
+    auto ord = [this](int32_t j) { return courbes(j, k); };
     if (i > 1 && ord(i - 1) > 0 && ord(i - 1) < 0.1 * M) i = i == n ? i - 1 : i + 1;
     if (i < n && ord(i + 1) > 0 && ord(i + 1) < 0.1 * M) i = i < 2 ? i + 1 : i - 1;
     M = ord(i);
     return true;
   }
 
+  // Opened, written and closed here, on a number of its own: a caller's open
+  // file keeps its number. A failure to write or close it is the call's.
   void TableTexte() {
-    vb::Open(surface.CheminTableTexte(), vb::OpenMode::Output, 1);
-    if (k != 1 && k != 2 && k != 4) return;
+    FichierTable table(surface.CheminTableTexte());
+    if (k != 1 && k != 2 && k != 4) return table.Ferme();
+    const int f = table.Numero();
     double x = minX;
     auto t = [](double v) { return FormateNombre(v, 6); };
     for (int32_t i = 1; i <= n; ++i, x += h) {
-      if (k == 1) vb::Print(1, {t(x), vb::Comma, t(CourbesPoints(i, 1))});
-      else if (k == 2) vb::Print(1, {t(x), vb::Comma, t(CourbesPoints(i, 1)), vb::Comma, t(CourbesPoints(i, 2))});
+      if (k == 1) vb::Print(f, {t(x), vb::Comma, t(courbes(i, 1))});
+      else if (k == 2) vb::Print(f, {t(x), vb::Comma, t(courbes(i, 1)), vb::Comma, t(courbes(i, 2))});
       else
-        vb::Print(1, {t(x), vb::Comma, t(CourbesPoints(i, 1)), vb::Comma, t(CourbesPoints(i, 2)), vb::Comma,
-                      t(CourbesPoints(i, 3)), vb::Comma, t(CourbesPoints(i, 4))});
+        vb::Print(f, {t(x), vb::Comma, t(courbes(i, 1)), vb::Comma, t(courbes(i, 2)), vb::Comma,
+                      t(courbes(i, 3)), vb::Comma, t(courbes(i, 4))});
     }
+    table.Ferme();
   }
 };
 
@@ -538,22 +572,20 @@ class PointSimple {
   // x is a number and the transformation's scale is not 0.
   static int16_t Ordonnee(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c, double d,
                           double x, double& ordonnee, double& maxOrdonnee, int16_t& nonConvergence,
-                          AvisCalcul& avis) {
+                          AvisCalcul& avis, TableCourbes& courbes) {
     try {
-      CourbesPoints.Recree(1);
+      courbes.Recree(1);
       double o = 0;
       if (!OrdonneeUnComposant(famille, c, disMin, disMax, d, x, o, nonConvergence, avis)) {
-        vb::Close(1);
         return 0;
       }
-      CourbesPoints(1, 1) = o;
+      courbes(1, 1) = o;
       // The curve's largest ordinate starts at 0.
       const double M = o > 0 ? o : 0;
       if (M > maxOrdonnee) maxOrdonnee = M;
       ordonnee = o;
       return -1;
     } catch (const std::exception&) {
-      vb::Close(1);
       return 0;
     }
   }
@@ -623,7 +655,7 @@ bool Entiere(const Famille& famille, double disMin, double disMax, const Composa
                                            double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
                                            double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
                                            double& MaxOrdonnee, int16_t& NonConvergence, AvisCalcul& avis,
-                                           int16_t& fait) {
+                                           TableCourbes& Courbes, int16_t& fait) {
   if (!PointSimple::Admis(loi, EcranImprimante, DensRepartition, NumeroCourbe, Transfo, CTronc, Composantes))
     return false;
   if (TransEchelle == 0 || AbscisseUnique != AbscisseUnique) {
@@ -632,7 +664,7 @@ bool Entiere(const Famille& famille, double disMin, double disMax, const Composa
   }
   MaxOrdonnee = MaxOrdonneeDepart;
   fait = PointSimple::Ordonnee(*loi.famille, DisMinimum, DisMaximum, Composantes, TransEchelle, AbscisseUnique,
-                               OrdonneeUnique, MaxOrdonnee, NonConvergence, avis);
+                               OrdonneeUnique, MaxOrdonnee, NonConvergence, avis, Courbes);
   return true;
 }
 
@@ -663,17 +695,17 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
                          double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
                          double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
+                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   int16_t fait = 0;
   if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              NonConvergence, SurfaceDessin.avis, fait))
+              NonConvergence, SurfaceDessin.avis, Courbes, fait))
     return fait;
   Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
               ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
-              AbscisseUnique, Minabscisse, Maxabscisse, Moyenne, TropDePoints, NonConvergence},
+              AbscisseUnique, Minabscisse, Maxabscisse, Moyenne, TropDePoints, NonConvergence, Courbes},
               loi);
   try {
     o.entier = loi.famille && loi.famille->entiere;
@@ -691,7 +723,6 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
     const int16_t genre = DensRepartition;
     if (genre >= 2 || o.cible == 22) {
       if (!o.PasseCumulative()) {
-        vb::Close(1);
         return 0;
       }
     }
@@ -702,14 +733,13 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
       o.iMax = 0;
       const bool fait = o.entier ? o.DensiteEntiere(a) : o.DensiteContinue(a);
       if (!fait || (o.cible > 0 && !o.entier && !o.Sommet())) {
-        vb::Close(1);
         return 0;
       }
     }
     o.survie.clear();
     if (o.M > MaxOrdonnee) MaxOrdonnee = o.M;
     if (o.cible == -1 || o.cible == -9) {
-      OrdonneeUnique = CourbesPoints(1, NumeroCourbe);
+      OrdonneeUnique = Courbes(1, NumeroCourbe);
       return -1;
     }
     // The mass summed tells how far the probabilities' own errors carry.
@@ -726,7 +756,7 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
       IntegraleCourbe = I;
       double somme = 0;
       for (int32_t i = 1; i <= o.n; ++i) {
-        double& y = CourbesPoints(i, NumeroCourbe);
+        double& y = Courbes(i, NumeroCourbe);
         if (y == -1) continue;
         if (I != 0) y = vb::Divide(y, I);
         somme += y;
@@ -739,12 +769,10 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
       CourbesStockees.resize(static_cast<size_t>(o.n) + 1);
       if (genre < 1 || genre > 5) vb::Raise(9);
       CourbesStockees[0][genre] = MaxOrdonnee;
-      for (int32_t i = 1; i <= o.n; ++i) CourbesStockees[static_cast<size_t>(i)][genre] = CourbesPoints(i, 1);
+      for (int32_t i = 1; i <= o.n; ++i) CourbesStockees[static_cast<size_t>(i)][genre] = Courbes(i, 1);
     }
-    vb::Close(1);
     return -1;
   } catch (const std::exception&) {
-    vb::Close(1);
     return 0;
   }
 }
@@ -756,19 +784,19 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
                          double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
                          double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
-                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
-                         double* MomentCentre4) {
+                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbes& Courbes,
+                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   const LoiParCode loi = TrouveLoi(Tdis);
   int16_t fait = 0;
   if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              NonConvergence, SurfaceDessin.avis, fait))
+              NonConvergence, SurfaceDessin.avis, Courbes, fait))
     return fait;
   return CalculeOrdonnees(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo,
                           ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
                           Composantes, TransPosition, TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse,
                           Maxabscisse, MaxOrdonneeDepart, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance,
-                          MomentCentre3, TropDePoints, NonConvergence, CourbesStockees, MomentCentre4);
+                          MomentCentre3, TropDePoints, NonConvergence, Courbes, CourbesStockees, MomentCentre4);
 }
 
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
@@ -782,11 +810,11 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
                          double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
+                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   return CalculeOrdonnees(NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc,
                           ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
                           {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
                           TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse, Maxabscisse, MaxOrdonneeDepart,
                           MaxOrdonnee, IntegraleCourbe, Moyenne, Variance, MomentCentre3, TropDePoints, NonConvergence,
-                          CourbesStockees, MomentCentre4);
+                          Courbes, CourbesStockees, MomentCentre4);
 }

@@ -1,6 +1,6 @@
 // The ordinates of one curve of a distribution given by its code over a
-// regular grid, written into curve NumeroCourbe of CourbesPoints: density (or
-// probability), distribution function, its complement, cumulative hazard or
+// regular grid, written into curve NumeroCourbe of the caller's table: density
+// (or probability), distribution function, its complement, cumulative hazard or
 // hazard. Also one ordinate at one point, cell probabilities, the moments of
 // an integer-valued law, a text table and the stored curves of the
 // distribution window.
@@ -29,7 +29,11 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // fourth central moment of the moments target beside the other three; that
 // target gives the summed probability in IntegraleCourbe. What the call asks
 // the window to tell (a law with no density, the integral of a J-beta curve)
-// is added to SurfaceDessin.avis.
+// is added to SurfaceDessin.avis. Curve 1 starts a new set in Courbes, a
+// later curve joins the set of the same point count that Courbes holds: the
+// set is the caller's, which hands it to the plotter. The text table of
+// target 4 is written and closed within the call; a failure to write it fails
+// the call.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                          int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
@@ -37,8 +41,8 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
                          double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
                          double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
-                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbesStockees& CourbesStockees,
-                         double* MomentCentre4 = nullptr);
+                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbes& Courbes,
+                         TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
 // The same with the code already looked up (loi is TrouveLoi(Tdis)), for a
 // caller that asks for one code again and again.
 int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
@@ -49,7 +53,8 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
                          double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
                          double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
+                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
+                         double* MomentCentre4 = nullptr);
 // The ordinate of one plain component of the law famille at x, for a caller
 // that holds its record: what CalculeOrdonnees gives at one point (target -1,
 // the density kind, curve 1, no transformation or truncation) without a curve's
@@ -72,4 +77,5 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                          double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
                          double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
                          double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
+                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
+                         double* MomentCentre4 = nullptr);

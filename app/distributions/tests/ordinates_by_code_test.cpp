@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/jbeta.h"
+#include "app/platform/runtime/file_numbers.h"
 #include "app/support/number_display.h"
 #include "built_libraries.h"
 #include "testing/temporary_folder.h"
@@ -68,13 +70,14 @@ struct Courbe {
   double c = 0, d = 1, unique = 0, ordonnee = 0, minX = -3, maxX = 3, maxDepart = 0, maxOrd = 0, integrale = 0;
   double moyenne = 0, variance = 0, moment3 = 0;
   int16_t trop = 0, nonConvergence = 0;
+  TableCourbes courbes;
   TableCourbesStockees stockees;
 
   int16_t operator()() {
     const int16_t fait =
         CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
                          surface, poids, p1, p2, p3, p4, p5, p6, p7, c, d, unique, ordonnee, minX, maxX, maxDepart,
-                         maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+                         maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes, stockees);
     Messages::Recueille(surface.avis);
     return fait;
   }
@@ -119,7 +122,7 @@ TEST_F(OrdinatesByCode, SinglePointsAndMixtures) {
   k.p6 = {0, 0, 2};
   k.p7 = {0, 1, 0.5};
   EXPECT_NEAR(k.en(1.2), 0.3 * phi(1.2) + 0.7 * phi((1.2 - 2) / 0.5) / 0.5, 1e-15);
-  EXPECT_EQ(CourbesPoints.Points(), 1);
+  EXPECT_EQ(k.courbes.Points(), 1);
   // An integer-valued code: the single point becomes its own target.
   Courbe p = Loi("1P", 2);
   EXPECT_NEAR(p.en(3), Poisson(3, 2), 1e-15);
@@ -160,7 +163,7 @@ TEST_F(OrdinatesByCode, PointCounts) {
     k.minX = t.minX;
     k.maxX = t.maxX;
     EXPECT_EQ(k(), -1) << t.nom;
-    EXPECT_EQ(CourbesPoints.Points(), t.points) << t.nom;
+    EXPECT_EQ(k.courbes.Points(), t.points) << t.nom;
   }
   // The stride: the second point is two integers on.
   Courbe s = Loi("1P", 2000);
@@ -169,7 +172,7 @@ TEST_F(OrdinatesByCode, PointCounts) {
   s.maxX = 4999;
   ASSERT_EQ(s(), -1);
   // P(2000) at λ = 2000 from mpmath at 40 digits: the log-gamma form above keeps only 1e-12 of it.
-  EXPECT_NEAR(CourbesPoints(1001, 1), 0.0089202488959862411, 1e-17);
+  EXPECT_NEAR(s.courbes(1001, 1), 0.0089202488959862411, 1e-17);
   // Target 10 over 20000 integers: flagged, and only 2500 points computed.
   Courbe m = Loi("1P", 3);
   m.cible = 10;
@@ -177,7 +180,7 @@ TEST_F(OrdinatesByCode, PointCounts) {
   m.maxX = 19999;
   ASSERT_EQ(m(), -1);
   EXPECT_EQ(m.trop, -1);
-  EXPECT_EQ(CourbesPoints.Points(), 2500);
+  EXPECT_EQ(m.courbes.Points(), 2500);
   // "imp" on 660 pixels: 201 points, then a silent failure (no density).
   Messages messages;
   Courbe i = Loi("imp", 5, 2, 10, 3);
@@ -185,7 +188,7 @@ TEST_F(OrdinatesByCode, PointCounts) {
   i.minX = 0;
   i.maxX = 1;
   EXPECT_EQ(i(), 0);
-  EXPECT_EQ(CourbesPoints.Points(), 201);
+  EXPECT_EQ(i.courbes.Points(), 201);
   EXPECT_TRUE(Messages::numerotes.empty());
   // Unknown targets, a scale 0 and an empty range fail.
   Courbe f;
@@ -203,19 +206,19 @@ TEST_F(OrdinatesByCode, CurveSets) {
   Courbe a;
   a.surface.pixels = 100;
   ASSERT_EQ(a(), -1);
-  const double premier = CourbesPoints(1, 1);
+  const double premier = a.courbes(1, 1);
   a.numero = 2;
   a.genre = 2;
   ASSERT_EQ(a(), -1);
-  EXPECT_EQ(CourbesPoints.Courbes(), 2);
-  EXPECT_EQ(CourbesPoints(1, 1), premier);
-  EXPECT_NEAR(CourbesPoints(150, 2), Phi(-3 + 149 * 6.0 / 299), 1e-12);
+  EXPECT_EQ(a.courbes.Courbes(), 2);
+  EXPECT_EQ(a.courbes(1, 1), premier);
+  EXPECT_NEAR(a.courbes(150, 2), Phi(-3 + 149 * 6.0 / 299), 1e-12);
   // A curve 3 of another point count fails and leaves the set as it was.
   a.numero = 3;
   a.surface.pixels = 101;
   EXPECT_EQ(a(), 0);
-  EXPECT_EQ(CourbesPoints.Courbes(), 2);
-  EXPECT_EQ(CourbesPoints(1, 1), premier);
+  EXPECT_EQ(a.courbes.Courbes(), 2);
+  EXPECT_EQ(a.courbes(1, 1), premier);
 }
 
 TEST_F(OrdinatesByCode, CumulativeKinds) {
@@ -234,8 +237,8 @@ TEST_F(OrdinatesByCode, CumulativeKinds) {
       const double x = 0.5 * i;
       const double attendu = genre == 2 ? 1 - std::exp(-x) : genre == 3 ? std::exp(-x) : genre == 4 ? x : 1;
       // Beyond the window plus one step: no ordinate, for every kind.
-      if (x > 3.5) EXPECT_EQ(CourbesPoints(i, 1), -1) << genre << " " << x;
-      else EXPECT_NEAR(CourbesPoints(i, 1), attendu, 1e-9) << genre << " " << x;
+      if (x > 3.5) EXPECT_EQ(e.courbes(i, 1), -1) << genre << " " << x;
+      else EXPECT_NEAR(e.courbes(i, 1), attendu, 1e-9) << genre << " " << x;
     }
   }
   // Kind 4 where 1 - F is 0, and a hazard whose 1 - F is below 1e-12.
@@ -245,7 +248,7 @@ TEST_F(OrdinatesByCode, CumulativeKinds) {
   n.maxX = 40;
   n.genre = 4;
   ASSERT_EQ(n(), -1);
-  EXPECT_EQ(CourbesPoints(2, 1), -1);
+  EXPECT_EQ(n.courbes(2, 1), -1);
   n.genre = 5;
   EXPECT_EQ(n(), 0);  // no positive hazard: the printer-like targets fail
   // A failure of the distribution function at the last point gives 1 there;
@@ -257,8 +260,8 @@ TEST_F(OrdinatesByCode, CumulativeKinds) {
   s.maxX = 8;
   s.disMin = s.disMax = 8.5;  // within one step of the last point only
   ASSERT_EQ(s(), -1);
-  EXPECT_EQ(CourbesPoints(9, 1), 1);
-  EXPECT_EQ(CourbesPoints(1, 1), -1);
+  EXPECT_EQ(s.courbes(9, 1), 1);
+  EXPECT_EQ(s.courbes(1, 1), -1);
   s.disMax = 9;
   s.disMin = 7;
   EXPECT_EQ(s(), 0);
@@ -271,7 +274,7 @@ TEST_F(OrdinatesByCode, CumulativeKinds) {
   ASSERT_EQ(c(), -1);
   for (int i = 1; i <= 4; ++i) {
     const double x = -2 + (i - 1) * 4.0 / 3;
-    EXPECT_NEAR(CourbesPoints(i, 1), Phi(x + 4.0 / 3) - Phi(x), 1e-12) << i;
+    EXPECT_NEAR(c.courbes(i, 1), Phi(x + 4.0 / 3) - Phi(x), 1e-12) << i;
   }
 }
 
@@ -290,11 +293,11 @@ TEST_F(OrdinatesByCode, MixtureDistributionFunctionCurves) {
   k.p6 = {0, 1, 5, -0.5};
   k.p7 = {0, 2, 0, -0.5};  // the second scale is 0 but its weight is 0 too
   ASSERT_EQ(k(), -1);
-  ASSERT_EQ(CourbesPoints.Points(), 9);
+  ASSERT_EQ(k.courbes.Points(), 9);
   for (int i = 1; i <= 9; ++i) {
     const double x = -2 + 0.5 * (i - 1);
     // With a negative scale, P(X <= x) = 1 - Φ((x - 1/2)/(-1/2)) = Φ(2x + 1).
-    EXPECT_NEAR(CourbesPoints(i, 1), 0.25 * Phi((x - 1) / 2) + 0.75 * Phi(2 * x + 1), 1e-12) << x;
+    EXPECT_NEAR(k.courbes(i, 1), 0.25 * Phi((x - 1) / 2) + 0.75 * Phi(2 * x + 1), 1e-12) << x;
   }
   k.poids[2] = 0.5;
   EXPECT_EQ(k(), 0);
@@ -332,10 +335,10 @@ TEST_F(OrdinatesByCode, OneComponentDistributionFunctionCurves) {
     k.maxX = 2;
     t.regle(k);
     ASSERT_EQ(k(), -1) << t.nom;
-    ASSERT_EQ(CourbesPoints.Points(), 9) << t.nom;
+    ASSERT_EQ(k.courbes.Points(), 9) << t.nom;
     for (int i = 1; i <= 9; ++i) {
       const double x = -2 + 0.5 * (i - 1);
-      EXPECT_NEAR(CourbesPoints(i, 1), t.attendu(x), 1e-12) << t.nom << " " << x;
+      EXPECT_NEAR(k.courbes(i, 1), t.attendu(x), 1e-12) << t.nom << " " << x;
     }
   }
 }
@@ -355,10 +358,10 @@ TEST_F(OrdinatesByCode, IntegerCurves) {
     hasards.push_back(cumul);
   }
   ASSERT_EQ(p(), -1);
-  for (int k = 0; k <= 12; ++k) EXPECT_NEAR(CourbesPoints(k + 1, 1), probabilite[k], 1e-15) << k;
+  for (int k = 0; k <= 12; ++k) EXPECT_NEAR(p.courbes(k + 1, 1), probabilite[k], 1e-15) << k;
   p.genre = 4;
   ASSERT_EQ(p(), -1);
-  for (int k = 0; k <= 12; ++k) EXPECT_NEAR(CourbesPoints(k + 1, 1), hasards[k], 1e-8 * hasards[k]) << k;
+  for (int k = 0; k <= 12; ++k) EXPECT_NEAR(p.courbes(k + 1, 1), hasards[k], 1e-8 * hasards[k]) << k;
   // The moments: a Poisson law's mean, variance and third central moment are λ.
   Courbe m = Loi("1P", 3);
   m.cible = 10;
@@ -379,9 +382,9 @@ TEST_F(OrdinatesByCode, IntegerCurves) {
   t.E = 5;
   t.probaDE = 0.5;
   ASSERT_EQ(t(), -1);
-  EXPECT_EQ(CourbesPoints(1, 1), -1);
-  EXPECT_NEAR(CourbesPoints(3, 1), 2 * Poisson(2, 3), 1e-15);
-  EXPECT_EQ(CourbesPoints(7, 1), -1);
+  EXPECT_EQ(t.courbes(1, 1), -1);
+  EXPECT_NEAR(t.courbes(3, 1), 2 * Poisson(2, 3), 1e-15);
+  EXPECT_EQ(t.courbes(7, 1), -1);
   // Settled: a component without a probability leaves the point without one.
   Courbe x = Loi("1B");
   x.poids = {0, 0.5, 0.5};
@@ -422,10 +425,10 @@ TEST_F(OrdinatesByCode, ContinuousDensityRules) {
   b.minX = 1e-9;
   b.maxX = 1;
   ASSERT_EQ(b(), -1);
-  EXPECT_EQ(CourbesPoints(1, 1), -1);
+  EXPECT_EQ(b.courbes(1, 1), -1);
   const double x2 = 1e-9 + (1 - 1e-9) / 4;
-  EXPECT_NEAR(CourbesPoints(2, 1), 0.3 * std::pow(x2, -0.7), 1e-12);
-  EXPECT_NEAR(b.maxOrd, CourbesPoints(2, 1), 1e-15);
+  EXPECT_NEAR(b.courbes(2, 1), 0.3 * std::pow(x2, -0.7), 1e-12);
+  EXPECT_NEAR(b.maxOrd, b.courbes(2, 1), 1e-15);
   // A window outside the support: the screen target succeeds, the others fail.
   Courbe v = Loi("Exp");
   v.minX = -5;
@@ -562,6 +565,27 @@ TEST_F(OrdinatesByCode, StoredCurvesAndTextTable) {
   EXPECT_EQ(ligne, "-1.000000     0.241971      0.158655\r");
   k.surface.chemin.clear();
   EXPECT_EQ(k(), 0);
+  // A file the caller holds on number 1 stays open through the calls; a table
+  // that cannot be written fails the call and leaves no number open.
+  const std::string propre = (dossier / "propre.txt").string();
+  vb::Open(propre, vb::OpenMode::Output, 1);
+  k.surface.chemin = (dossier / "table.txt").string();
+  k.numero = 1;
+  k.genre = 1;
+  k.cible = 0;
+  ASSERT_EQ(k(), -1);
+  k.cible = 4;
+  ASSERT_EQ(k(), -1);
+  vb::testing::FailWrites(ENOSPC);
+  EXPECT_EQ(k(), 0);
+  vb::testing::FailWrites(0);
+  EXPECT_EQ(vb::FreeFile(), 2);
+  vb::Print(1, {"kept"});
+  vb::Close(1);
+  std::ifstream in3(propre, std::ios::binary);
+  std::stringstream garde;
+  garde << in3.rdbuf();
+  EXPECT_EQ(garde.str(), "kept\r\n");
 }
 
 TEST_F(OrdinatesByCode, JBetaNormalisation) {
@@ -642,7 +666,10 @@ TEST_F(OrdinatesByCode, OnePointAnswersAsTheCurvesSteps) {
         const size_t avant = Messages::numerotes.size();
         const double v1 = un.en(x);
         const size_t montres = Messages::numerotes.size() - avant;
-        ASSERT_EQ(CourbesPoints.Points(), 1);
+        // One point, or no table for a NaN point, which is refused at once.
+        ASSERT_EQ(un.courbes.Points(), x != x ? 0 : 1) << code << " at " << x;
+        // Curve 2 joins the table that curve 1 left.
+        deux.courbes = un.courbes;
         const double v2 = deux.en(x);
         const std::string cas = code + " at " + std::to_string(x) + ", P1 " + std::to_string(k.a) + ", scale " +
                                 std::to_string(k.echelle);

@@ -35,12 +35,12 @@ void MontreSortieSimple() {
   EtapeSansErreur([&] { s.ZOrder(0); });
 }
 
-void TraceBandes(tk::PictureBox& courbe, int16_t genre, double maxOrdonnee, tk::Colour couleur, double min,
-                 double max) {
+void TraceBandes(const TableCourbes& courbes, tk::PictureBox& courbe, int16_t genre, double maxOrdonnee,
+                 tk::Colour couleur, double min, double max) {
   int16_t kind = genre, mode = 0, cible = 0, axe = 0;
   double m = maxOrdonnee;
-  TraceGraphique(kind, 1, courbe, 0, mode, cible, 0, 2, 0, 0, min, max, min, max, 0, m, -1, 0, 0, axe, 0, 0, 0, 0, 0,
-                 3, 3, {0, couleur}, {});
+  TraceGraphique(courbes, kind, 1, courbe, 0, mode, cible, 0, 2, 0, 0, min, max, min, max, 0, m, -1, 0, 0, axe, 0, 0,
+                 0, 0, 0, 3, 3, {0, couleur}, {});
 }
 
 // One pass drawn: both bands by the grid's ranks (or their slopes), then the reference.
@@ -49,28 +49,29 @@ void DessineBandesKS(Orvique& w, const std::vector<double>& tries, bool repartit
   if (!b) throw std::runtime_error("tilt");
   const double h = b->h, x1 = tries.front(), xn = tries.back();
   if (!repartition && h == 0) throw std::runtime_error("tilt");
-  CourbesPoints.Recree(PointsKS);
-  CourbesPoints.Redimensionne(PointsKS, 2);
+  TableCourbes courbes;
+  courbes.Recree(PointsKS);
+  courbes.Redimensionne(PointsKS, 2);
   if (repartition) {
     const std::array<int, PointsKS + 1> k = RangsGrilleKS(tries, h);
     for (int j = 1; j <= PointsKS; ++j) {
-      CourbesPoints(j, 1) = b->L[size_t(k[size_t(j)])];
-      CourbesPoints(j, 2) = b->U[size_t(k[size_t(j)])];
+      courbes(j, 1) = b->L[size_t(k[size_t(j)])];
+      courbes(j, 2) = b->U[size_t(k[size_t(j)])];
     }
   } else {
-    for (int j = 1; j < PointsKS; ++j) CourbesPoints(j, 1) = (b->U[size_t(j + 1)] - b->U[size_t(j)]) / h;
+    for (int j = 1; j < PointsKS; ++j) courbes(j, 1) = (b->U[size_t(j + 1)] - b->U[size_t(j)]) / h;
   }
-  TraceBandes(w.Courbe, 2, 1, tk::QBColor(2), x1, xn);
+  TraceBandes(courbes, w.Courbe, 2, 1, tk::QBColor(2), x1, xn);
   if (repartition) {
-    for (int j = 1; j <= PointsKS; ++j) CourbesPoints(j, 1) = CourbesPoints(j, 2);
+    for (int j = 1; j <= PointsKS; ++j) courbes(j, 1) = courbes(j, 2);
   } else {
-    for (int j = 1; j < PointsKS; ++j) CourbesPoints(j, 1) = (b->L[size_t(j + 1)] - b->L[size_t(j)]) / h;
+    for (int j = 1; j < PointsKS; ++j) courbes(j, 1) = (b->L[size_t(j + 1)] - b->L[size_t(j)]) / h;
   }
-  TraceBandes(w.Courbe, 2, 1, tk::QBColor(2), x1, xn);
+  TraceBandes(courbes, w.Courbe, 2, 1, tk::QBColor(2), x1, xn);
   const std::array<double, PointsKS + 1> T = ReferenceKS(x1, h, repartition);
-  CourbesPoints.Recree(PointsKS);
-  for (int j = 1; j <= PointsKS; ++j) CourbesPoints(j, 1) = T[size_t(j)];
-  TraceBandes(w.Courbe, 22, T[PointsKS], tk::QBColor(0), x1, xn);
+  courbes.Recree(PointsKS);
+  for (int j = 1; j <= PointsKS; ++j) courbes(j, 1) = T[size_t(j)];
+  TraceBandes(courbes, w.Courbe, 22, T[PointsKS], tk::QBColor(0), x1, xn);
 }
 
 void ProblemeBandes() {

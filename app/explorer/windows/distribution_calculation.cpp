@@ -202,6 +202,7 @@ class Calcul {
     std::string t = transfo_;
     double r = r_, pD = Fg_, pDE = conservee_, dd = tr_.bas, ee = tr_.haut, integrale = 0;
     const DescriptionFenetre& d = D();
+    TableCourbes courbes;
     TableCourbesStockees stockees;
     approximation = 0;
     const bool fait =
@@ -209,7 +210,7 @@ class Calcul {
                          d.Composantes(), transPosition_, transEchelle_, x, valeur,
                          plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
                          plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
-                         variance, mu3, trop, approximation, stockees, mu4) != 0;
+                         variance, mu3, trop, approximation, courbes, stockees, mu4) != 0;
     MontreAvis(surface.avis);
     if (masse) *masse = integrale;
     return fait;

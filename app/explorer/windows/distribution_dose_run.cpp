@@ -170,12 +170,11 @@ void Orvique::TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int3
       const int32_t points = int32_t(h.points.size()) - 1;
       int16_t resultat = 0;
       EtapeSansErreur([&] {
-        CourbesPoints.Recree(points);
-        for (int32_t j = 1; j <= points; ++j) CourbesPoints(j, 1) = h.points[size_t(j)];
+        const TableCourbes courbes = CourbeUnique(std::span(h.points).subspan(1));
         DistributionDiscrete = discrete ? -2 : 1;
         int16_t genre = GenreCourbe, mode = DistributionDiscrete, cible = 0, axe = 0;
         double maximum = h.maximum;
-        resultat = TraceGraphique(genre, 1, Courbe, 0, mode, cible, 0, 2, 0, 0, BorneInf, BorneSup, BorneInf,
+        resultat = TraceGraphique(courbes, genre, 1, Courbe, 0, mode, cible, 0, 2, 0, 0, BorneInf, BorneSup, BorneInf,
                                   BorneSup, 0, maximum, -1, 0, 0, axe, Repere, 0, 0, 0, 0, DecimalesDistribution,
                                   DecimalesLimite, {0, tk::QBColor(8)}, {double(OptionTrace)});
       });

@@ -2,7 +2,6 @@
 // are French in both languages.
 #include <exception>
 
-#include "app/distributions/evaluation/curve_points.h"
 #include "app/explorer/spacing_distribution.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/mainwindow/main_window.h"
@@ -36,9 +35,6 @@ void TraceDistributionHn(Orvique& w, int32_t N, int16_t CLog, double SM1, double
     for (int k = 1; k <= 5; ++k)
       if (w.VoirCourbe.Exists(k) && w.VoirCourbe(k).Value()) option = k;
     FormeCourbeHn(d.classes, option, N, d.largeur);
-    const int32_t classes = int32_t(d.classes.size()) - 1;
-    CourbesPoints.Recree(classes);
-    for (int32_t k = 1; k <= classes; ++k) CourbesPoints(k, 1) = d.classes[size_t(k)];
 
     EtatCourbeDistribution& etat = w.EtatCourbe;
     etat.AbscisseMin = w.AbscisseMinCourbe = 0;

@@ -17,15 +17,6 @@
 
 namespace tk = tarvo::tk;
 
-namespace {
-
-void RemplitCourbesPoints(const CourbeRegression& c) {
-  CourbesPoints.Recree(int32_t(c.ordonnees.size()));
-  for (int32_t i = 1; i <= int32_t(c.ordonnees.size()); ++i) CourbesPoints(i, 1) = c.ordonnees[size_t(i - 1)];
-}
-
-}  // namespace
-
 void Reg::LieEvenementsGraphe() {
   BoutonLoupe.Click = [this] { BoutonLoupe_Click(); };
   Graphe.On(&tk::PictureBox::Click, [this](int j) { Graphe_Click(j); });
@@ -52,7 +43,6 @@ void Reg::TraceGraphesRegression() {
     const int16_t D = NombreDecimales;
 
     const CourbeRegression petit = PetitGrapheRegression(r);
-    RemplitCourbesPoints(petit);
     tk::PictureBox& g1 = Graphe(1);
     g1.SetScaleMode(tk::vbCentimeters);
     double hauteur = g1.ScaleHeight() - 0.5, largeur = g1.ScaleWidth() - 0.5;
@@ -60,9 +50,9 @@ void Reg::TraceGraphesRegression() {
     g1.SetForeColor(tk::QBColor(4));
     int16_t dens = 1, mode = 9, ecran = 0, axe = 1;
     double haut = petit.ordonneeMax;
-    TraceGraphique(dens, 0, g1, 0, mode, ecran, 2, 2, hauteur, largeur, r.abscisseTraceMin, r.abscisseMax,
-                   r.abscisseMin, r.abscisseMax, petit.ordonneeMin, haut, 0, 0, 0.0, axe, 0.0, 0, r.abscisseMin,
-                   r.abscisseMax, 0, D, D, couleurs, effectifs);
+    TraceGraphique(CourbeUnique(petit.ordonnees), dens, 0, g1, 0, mode, ecran, 2, 2, hauteur, largeur,
+                   r.abscisseTraceMin, r.abscisseMax, r.abscisseMin, r.abscisseMax, petit.ordonneeMin, haut, 0, 0, 0.0,
+                   axe, 0.0, 0, r.abscisseMin, r.abscisseMax, 0, D, D, couleurs, effectifs);
     ImageCadreGraphe(1).SetVisible(true);
     BoutonLoupe.SetVisible(true);
     MarqueMoyennes(g1);
@@ -70,7 +60,6 @@ void Reg::TraceGraphesRegression() {
     if (Graphe(2).Visible()) {
       const CourbeRegression grand = GrandGrapheRegression(r, petit.ordonneeMin, petit.ordonneeMax);
       OrdonneesGraphe = grand.ordonnees;
-      RemplitCourbesPoints(grand);
       tk::PictureBox& g2 = Graphe(2);
       g2.SetScaleMode(tk::vbCentimeters);
       hauteur = g2.ScaleHeight() - 1;
@@ -80,8 +69,9 @@ void Reg::TraceGraphesRegression() {
       dens = 1, mode = 9, ecran = 0, axe = -1;
       haut = grand.ordonneeMax;
       const double a = r.abscisseTraceMin, b = r.abscisseTraceMax;
-      if (TraceGraphique(dens, 0, g2, 0, mode, ecran, 2, 2, hauteur, largeur, a, b, a, b, grand.ordonneeMin, haut,
-                         -1, 0, 0.0, axe, 0.0, 0, a, b, 0, D, D, couleurs, effectifs) != 0) {
+      if (TraceGraphique(CourbeUnique(grand.ordonnees), dens, 0, g2, 0, mode, ecran, 2, 2, hauteur, largeur, a, b, a,
+                         b, grand.ordonneeMin, haut, -1, 0, 0.0, axe, 0.0, 0, a, b, 0, D, D, couleurs,
+                         effectifs) != 0) {
         BoutonPressePapier.SetVisible(true);
         BoutonBitmap.SetVisible(true);
         BoutonTexte.SetVisible(true);

@@ -284,8 +284,8 @@ TEST_F(Menus, CancellingTheCurveListLeavesNoPlotWindowAndTheEntriesUnchanged) {
       ADD_FAILURE() << "InitialiseDensite";
       return -1;
     }
-    int16_t InitialiseDensiteVarnoud(tk::Form&, int16_t, int16_t, int16_t, const std::string&, double, double, double,
-                                     double, double, int16_t, int16_t, int16_t) override {
+    int16_t InitialiseDensiteVarnoud(tk::Form&, const TableCourbes&, int16_t, int16_t, int16_t, const std::string&,
+                                     double, double, double, double, double, int16_t, int16_t, int16_t) override {
       ADD_FAILURE() << "InitialiseDensiteVarnoud";
       return -1;
     }

@@ -298,12 +298,13 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   std::string liste;
   TableCourbesStockees stockees;
   int32_t n = t.N;
+  bool sansOrdonnees = false;
   TraceTirages(genre, *this, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, t.TirageTrace, ordonnees, 0,
                MessageCourbe(j), MessageCourbe(j), d.Code, "", 1, d.Composantes(), d.Position, d.Echelle,
                ValeurCentrale(p), 0, 0, probaD, probaDE, D, E, BorneInf[p], BorneSup[p], moyenne, variance,
                moyenneTirage, ecartTirage, AbscisseMin[p], AbscisseMax[p], classes, pas, "Quilvar", maxOrdonnee, 0,
-               t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees);
-  if (t.CourbeTracee == 0 && CourbesPoints.Points() < 1) t.SansOrdonnees = true;
+               t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees, &sansOrdonnees);
+  if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }
 
 void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe& c, TraceEnCours& t) {
@@ -327,6 +328,7 @@ void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe
   }
   int16_t genre = TypeCourbe;
   double probaD = 0, probaDE = 0, D = 0, E = 0;
+  bool sansOrdonnees = false;
   TraceCourbesDistributions(genre, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, Ordonnees,
                             MessageCourbe(j), MessageCourbe(j), codes, "", 1, t.Couleurs,
                             table(&DistributionTracee::Poids), table(&DistributionTracee::P1),
@@ -334,8 +336,8 @@ void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe
                             table(&DistributionTracee::P4), table(&DistributionTracee::P5),
                             table(&DistributionTracee::P6), table(&DistributionTracee::P7), positions, echelles,
                             PositionsFinales(j), 0, 0, probaD, probaDE, D, E, BorneInf[j], BorneSup[j],
-                            AbscisseMin[j], AbscisseMax[j]);
-  if (t.CourbeTracee == 0 && CourbesPoints.Points() < 1) t.SansOrdonnees = true;
+                            AbscisseMin[j], AbscisseMax[j], &sansOrdonnees);
+  if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }
 
 void Quilvar::StockeCourbe(int j, int a, TraceEnCours& t) {

@@ -81,11 +81,11 @@ void Varnoud::calcul(int16_t Index, int16_t CDensite) {
   const tk::ShownState avant(*this, {&TexteIntervalle(1), &TexteIntervalle(2), &TexteProbaP, &TexteEffectifn,
                                      &TexteEffectif(1), &TexteEffectif(2)});
   const auto etat = std::tuple{DecimalesLimites, DecimalesProbabilites, DecimalesListe, ProbabiliteCible,
-                               ProbabilitesCourbe, PremierEffectif, DernierEffectif, PasEffectif, CourbesPoints};
+                               ProbabilitesCourbe, PremierEffectif, DernierEffectif, PasEffectif};
   auto remet = [&] {
     avant.Restore();
     std::tie(DecimalesLimites, DecimalesProbabilites, DecimalesListe, ProbabiliteCible, ProbabilitesCourbe,
-             PremierEffectif, DernierEffectif, PasEffectif, CourbesPoints) = etat;
+             PremierEffectif, DernierEffectif, PasEffectif) = etat;
   };
   if (Index == 1) {
     TexteIntervalle(1).SetText("");
@@ -175,7 +175,6 @@ void Varnoud::calculP(const DonneesPredictives& d, int16_t CDensite) {
   const int32_t m = plage.points;
   PremierEffectif = plage.premier;
   PasEffectif = plage.pas;
-  CourbesPoints.Recree(m);
   ProbabilitesCourbe.assign(size_t(m) + 1, 0.0);
   ListeP.Clear();
   ListeP.SetText("n -> P");
@@ -186,7 +185,6 @@ void Varnoud::calculP(const DonneesPredictives& d, int16_t CDensite) {
     TexteEffectif(1).SetText(std::to_string(nj));
     Refresh();
     P = Probabilite(d, nj, L, statut, erreur);
-    CourbesPoints(j, 1) = P;
     ProbabilitesCourbe[size_t(j)] = P;
     // A failed point would read as the probability -1.
     const std::string valeur = P < 0 ? CalculImpossible : FormateNombre(P, std::max<int16_t>(3, DecimalesProbabilites));
@@ -202,18 +200,19 @@ void Varnoud::calculP(const DonneesPredictives& d, int16_t CDensite) {
     double maxOrd = 1;
     const std::vector<tk::Colour> couleurs{0, 0, 0};
     const std::vector<double> reserve{0};
-    const int16_t r = TraceGraphique(genre, 1, Courbe, 0, mode, cible, 0, 2, 0, 0, PremierEffectif, DernierEffectif,
-                                     PremierEffectif, DernierEffectif, 0, maxOrd, 1, -1, ProbabiliteCible, axe, 0, 0,
-                                     PremierEffectif, DernierEffectif, 0, DecimalesLimites, DecimalesListe, couleurs,
-                                     reserve);
+    const TableCourbes courbe = CourbeUnique(std::span(ProbabilitesCourbe).subspan(1));
+    const int16_t r = TraceGraphique(courbe, genre, 1, Courbe, 0, mode, cible, 0, 2, 0, 0, PremierEffectif,
+                                     DernierEffectif, PremierEffectif, DernierEffectif, 0, maxOrd, 1, -1,
+                                     ProbabiliteCible, axe, 0, 0, PremierEffectif, DernierEffectif, 0,
+                                     DecimalesLimites, DecimalesListe, couleurs, reserve);
     ImageCadreCourbe.SetVisible(r != 0);
     BoutonLoupe.ZOrder(0);
     // Without a plot window (the window tested on its own) the curve stays in the frame only.
     if (CDensite != 0 && FenetresSeules.Densite) {
       tk::Form& fenetre = FenetresSeules.Densite();
       const int16_t e = Contrat<ContratDensite>(fenetre).InitialiseDensiteVarnoud(
-          *this, 0, 0, 0, EtiqProbaPredictive.Caption(), ProbabiliteCible, 0, PremierEffectif, DernierEffectif, 1, 0,
-          DecimalesProbabilites, DecimalesProbabilites);
+          *this, courbe, 0, 0, 0, EtiqProbaPredictive.Caption(), ProbabiliteCible, 0, PremierEffectif,
+          DernierEffectif, 1, 0, DecimalesProbabilites, DecimalesProbabilites);
       if (e == -1) {
         AfficheMessageNumero(4, 400);
         DechargeFeuille(fenetre);

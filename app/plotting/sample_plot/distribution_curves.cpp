@@ -35,7 +35,10 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
                                const TableComposantes& Echelle, const std::vector<double>& TransPosition,
                                const std::vector<double>& TransEchelle, double Centre, int16_t TronqueGauche,
                                int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
-                               double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse) {
+                               double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse,
+                               bool* SansOrdonnees) {
+  // The curves of this drawing, one column each.
+  TableCourbes courbes;
   try {
     ControleCache.SetVisible(false);
     int16_t CTronc = static_cast<int16_t>(TronqueGauche | TronqueDroite);
@@ -58,20 +61,21 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
                                  Colonne(Param2, m, c), Colonne(Param3, m, c), Colonne(Param4, m, c),
                                  Colonne(NonCentre, m, c), Colonne(Position, m, c), Colonne(Echelle, m, c),
                                  TransPosition.at(c), TransEchelle.at(c), 0, ordonneeUnique, Minabscisse, Maxabscisse,
-                                 0, maximum, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+                                 0, maximum, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes,
+                                 stockees);
       MontreAvis(surface.avis);
       M = std::max(M, maximum);
     }
 
-    const int n = CourbesPoints.Points();
+    const int n = courbes.Points();
     Ordonnees.assign(K + 1, std::vector<double>(static_cast<size_t>(n) + 1, 0.0));
     for (size_t c = 1; c <= K; ++c)
-      for (int i = 1; i <= n; ++i) Ordonnees[c][static_cast<size_t>(i)] = CourbesPoints(i, static_cast<int>(c));
+      for (int i = 1; i <= n; ++i) Ordonnees[c][static_cast<size_t>(i)] = courbes(i, static_cast<int>(c));
     if (DensRepartition == 1) {
       // One scale for all densities, its top at 1; points without ordinate stay -1.
       for (size_t c = 1; c <= K; ++c)
         for (int i = 1; i <= n; ++i) {
-          double& y = CourbesPoints(i, static_cast<int>(c));
+          double& y = courbes(i, static_cast<int>(c));
           if (y >= 0) y = vb::Divide(y, M);
         }
     }
@@ -81,16 +85,18 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
     // No ordinate at all (laws or a range the computation could not take):
     // nothing is drawn and the caller tells its own failure, not the
     // plotter's index error.
-    if (CourbesPoints.Courbes() < 1 || n < 1) {
+    if (courbes.Courbes() < 1 || n < 1) {
       ResultatTrace = 0;
+      if (SansOrdonnees) *SansOrdonnees = true;
       RetablitPointeurSouris();
       return;
     }
-    ResultatTrace = TraceGraphique(DensRepartition, calcule, Feuille, 0, mode, cible, 0, 2, 0, 0, DisMinimum,
-                                   DisMaximum, Minabscisse, Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe, Centre, 0,
-                                   0, 0, 0, DecDistri, Declim, Couleurs, {});
+    ResultatTrace = TraceGraphique(courbes, DensRepartition, calcule, Feuille, 0, mode, cible, 0, 2, 0, 0,
+                                   DisMinimum, DisMaximum, Minabscisse, Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe,
+                                   Centre, 0, 0, 0, 0, DecDistri, Declim, Couleurs, {});
   } catch (const std::exception&) {
     // The curves drawn so far stay; the caller sees the result left as it was.
   }
+  if (SansOrdonnees) *SansOrdonnees = courbes.Points() < 1;
   RetablitPointeurSouris();
 }

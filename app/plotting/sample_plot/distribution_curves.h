@@ -19,7 +19,8 @@ using TableComposantes = std::vector<std::vector<double>>;
 // in one frame; ResultatTrace is the plotter's result. Codes, TransPosition and
 // TransEchelle are indexed by curve from 1. The arguments that no step reads
 // (the window, moments and their flags) are left out. A run-time error ends
-// the routine without a message.
+// the routine without a message. SansOrdonnees, when given, is set when no
+// curve has a single ordinate.
 void TraceCourbesDistributions(int16_t& DensRepartition, tarvo::tk::PictureBox& Feuille, int16_t DecDistri,
                                int16_t Declim, int16_t& ResultatTrace, std::vector<std::vector<double>>& Ordonnees,
                                tarvo::tk::Control& ControleCache, tarvo::tk::Label& Message,
@@ -32,4 +33,4 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tarvo::tk::PictureBox& 
                                const std::vector<double>& TransPosition, const std::vector<double>& TransEchelle,
                                double Centre, int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD,
                                double& ProbaDE, double& D, double& E, double DisMinimum, double DisMaximum,
-                               double Minabscisse, double Maxabscisse);
+                               double Minabscisse, double Maxabscisse, bool* SansOrdonnees = nullptr);

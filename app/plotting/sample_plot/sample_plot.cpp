@@ -52,13 +52,13 @@ struct Fin {};
 
 // The plotter's call for this routine's two curves: the frame of the picture,
 // relative ordinates already scaled to 1, the centre and the caller's decimals.
-int16_t Trace(int16_t kind, tk::PictureBox& feuille, int16_t mode, int16_t redraw, tk::Colour colour,
-              double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse, double Centre,
-              int16_t DecDistri, int16_t Declim) {
+int16_t Trace(const TableCourbes& courbes, int16_t kind, tk::PictureBox& feuille, int16_t mode, int16_t redraw,
+              tk::Colour colour, double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse,
+              double Centre, int16_t DecDistri, int16_t Declim) {
   int16_t cible = 0, axe = 0;
   double maxOrdonnee = 1;
-  return TraceGraphique(kind, 1, feuille, 0, mode, cible, redraw, 2, 0, 0, DisMinimum, DisMaximum, Minabscisse,
-                        Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe, Centre, 0, 0, 0, 0, DecDistri, Declim,
+  return TraceGraphique(courbes, kind, 1, feuille, 0, mode, cible, redraw, 2, 0, 0, DisMinimum, DisMaximum,
+                        Minabscisse, Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe, Centre, 0, 0, 0, 0, DecDistri, Declim,
                         {0, colour}, {});
 }
 
@@ -97,11 +97,13 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
                   double Minabscisse, double Maxabscisse, int16_t& NombreClasses, double& PasClasse,
                   const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage,
                   int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste,
-                  std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees) {
+                  std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
   const std::vector<double>& Param1 = Composantes.Param1;
   const Textes& t = kTextes[Langue == 0 ? 0 : 1];
   const bool entier = LoiEntiere(Tdis);
   const int16_t kind = DensRepartition;
+  // The theoretical curve, then the draws' one: each drawn as soon as it is made.
+  TableCourbes courbes;
   try {
     ControleCache.SetVisible(false);
     Message.SetVisible(false);
@@ -120,11 +122,11 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       const bool direct = stocke(kind);
       const int k = direct ? kind : complement;
       const int n = static_cast<int>(CourbesStockees.size()) - 1;
-      CourbesPoints.Recree(n);
+      courbes.Recree(n);
       for (int i = 1; i <= n; ++i) {
         const double v = CourbesStockees[static_cast<size_t>(i)][k];
         const double y = direct || v == -1 ? v : 1 - v;
-        CourbesPoints(i, 1) = y;
+        courbes(i, 1) = y;
         M = std::max(M, y);
       }
       existe = n > 0;
@@ -137,7 +139,7 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       existe = CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E, DisMinimum,
                                 DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0, ordonneeUnique,
                                 Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3, trop,
-                                nonConvergence, CourbesStockees) != 0;
+                                nonConvergence, courbes, CourbesStockees) != 0;
       MontreAvis(surface.avis);
     }
     if (M > 0 && existe) {
@@ -145,13 +147,13 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
         if (MaxOrdonnee != 0) M = MaxOrdonnee;
         else MaxOrdonnee = M;
       }
-      const int n = CourbesPoints.Points();
+      const int n = courbes.Points();
       Ordonnees.assign(static_cast<size_t>(n) + 1, 0.0);
       for (int i = 1; i <= n; ++i) {
         Ordonnees[static_cast<size_t>(i)] =
             Tdis == Code1EL ? (static_cast<size_t>(i) < Param1.size() ? Param1[static_cast<size_t>(i)] : 0)
-                          : CourbesPoints(i, 1);
-        CourbesPoints(i, 1) /= M;
+                          : courbes(i, 1);
+        courbes(i, 1) /= M;
       }
     }
     const int16_t style = Tdis == Code1Pt ? -7 : Tdis == CodeEL ? -2 : entier ? -1 : 0;
@@ -159,12 +161,11 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     // No ordinate at all (a law or a range the computation could not take):
     // nothing is drawn and the caller tells its own failure, not the
     // plotter's index error.
-    if (CourbesPoints.Courbes() < 1 || CourbesPoints.Points() < 1)
+    if (courbes.Courbes() < 1 || courbes.Points() < 1)
       ResultatCourbe = 0;
     else
-      ResultatCourbe = Trace(DensRepartition, Feuille, style, 0, couleur, DisMinimum, DisMaximum, Minabscisse,
-                             Maxabscisse, Centre, DecDistri, Declim);
-    if (ResultatCourbe != 0) CourbesPoints = TableCourbes();
+      ResultatCourbe = Trace(courbes, DensRepartition, Feuille, style, 0, couleur, DisMinimum, DisMaximum,
+                             Minabscisse, Maxabscisse, Centre, DecDistri, Declim);
 
     // The draws, or the last sample again.
     int16_t k = 200;
@@ -260,20 +261,20 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
 
     if (M > 1e100 || ResultatCourbe != -1) M = plusGrand;
     const int n = static_cast<int>(points.size());
-    CourbesPoints.Recree(n);
+    courbes.Recree(n);
     for (int i = 1; i <= n; ++i) {
       double y = points[static_cast<size_t>(i - 1)];
       if (M > 0) y /= M;
-      CourbesPoints(i, 1) = y;
+      courbes(i, 1) = y;
     }
-    ResultatTirage = Trace(DensRepartition, Feuille, entier ? -2 : 1, -1, tk::QBColor(8), DisMinimum, DisMaximum,
-                           Minabscisse, Maxabscisse, Centre, DecDistri, Declim);
+    ResultatTirage = Trace(courbes, DensRepartition, Feuille, entier ? -2 : 1, -1, tk::QBColor(8), DisMinimum,
+                           DisMaximum, Minabscisse, Maxabscisse, Centre, DecDistri, Declim);
     if (ResultatTirage != 0) {
       Feuille.SetPicture(Feuille.Image());
       if (ResultatCourbe != 0) throw Fin{};
       const double facteur = kind == 2 || kind == 3 ? 1 : M;
       Ordonnees.assign(static_cast<size_t>(n) + 1, 0.0);
-      for (int i = 2; i <= n; ++i) Ordonnees[static_cast<size_t>(i)] = CourbesPoints(i, 1) * facteur;
+      for (int i = 2; i <= n; ++i) Ordonnees[static_cast<size_t>(i)] = courbes(i, 1) * facteur;
     } else if (arret != -1) {
       tk::MsgBox(t.erreur);
     }
@@ -288,6 +289,7 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     Message.SetCaption(t.erreur);
     Message.SetVisible(true);
   }
+  if (SansOrdonnees) *SansOrdonnees = courbes.Points() < 1;
 }
 
 void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,

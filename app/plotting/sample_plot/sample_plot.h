@@ -33,7 +33,8 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage);
 // kinds 1, 4 and 5; another value fixes the scale of both curves. A new sample
 // is drawn when MontreTirage is set and no sample is available or its size
 // changed; Comptes, TirageDisponible and NombreTirages keep the last one. The
-// two arguments that no step reads are left out.
+// two arguments that no step reads are left out. SansOrdonnees, when given, is
+// set when the call ends without a single ordinate of either curve.
 void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
                   int32_t Couleur, tarvo::tk::Control& ControleCache, tarvo::tk::Label& Message,
@@ -44,7 +45,8 @@ void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk:
                   double& EcartTypeTirage, double Minabscisse, double Maxabscisse, int16_t& NombreClasses,
                   double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees,
                   int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages,
-                  std::string& Liste, std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees);
+                  std::string& Liste, std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees,
+                  bool* SansOrdonnees = nullptr);
 // The same with the component vectors one by one.
 void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille,
                   int16_t DecDistri, int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage,

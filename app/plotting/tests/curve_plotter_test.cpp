@@ -44,13 +44,14 @@ class Plotter : public ::testing::Test {
     tkt::Clear();
     HauteurCadre = MargeHauteCadre = MargeGaucheCadre = 0;
   }
+  TableCourbes courbes_;
 };
 
 TEST_F(Plotter, FrameAxisAndCurveOfANormalDensity) {
-  RemplitNormale(401);
+  RemplitNormale(courbes_, 401);
   tk::Bitmap feuille = Feuille();
   AppelGraphique appel;
-  EXPECT_EQ(appel.Trace(feuille), -1);
+  EXPECT_EQ(appel.Trace(courbes_, feuille), -1);
   EXPECT_DOUBLE_EQ(HauteurCadre, 4.0);
   EXPECT_NEAR(MargeGaucheCadre, 0.503, 5e-4);
   EXPECT_NEAR(MargeHauteCadre, 1.400, 5e-4);
@@ -78,29 +79,29 @@ TEST_F(Plotter, FrameAxisAndCurveOfANormalDensity) {
 }
 
 TEST_F(Plotter, APlotWiderThanThePictureDrawsNothing) {
-  RemplitNormale(401);
+  RemplitNormale(courbes_, 401);
   tk::Bitmap feuille = Feuille();
   AppelGraphique appel;
   appel.Hauteur = 4;
   appel.Largeur = 20;
-  EXPECT_EQ(appel.Trace(feuille), 0);
+  EXPECT_EQ(appel.Trace(courbes_, feuille), 0);
   EXPECT_TRUE(Blanche(feuille.Image()));
   EXPECT_TRUE(tkt::Shown().empty());
 }
 
 TEST_F(Plotter, GivenSizesAreKeptToTheMillimetre) {
-  RemplitNormale(401);
+  RemplitNormale(courbes_, 401);
   tk::Bitmap feuille = Feuille();
   AppelGraphique appel;
   appel.Hauteur = 3.04;
   appel.Largeur = 8.06;
-  EXPECT_EQ(appel.Trace(feuille), -1);
+  EXPECT_EQ(appel.Trace(courbes_, feuille), -1);
   EXPECT_DOUBLE_EQ(HauteurCadre, 3.0);
   EXPECT_NEAR(MargeGaucheCadre, (11.006 - 8.1) / 2, 5e-4);
 }
 
 TEST_F(Plotter, ArgumentsWrittenBack) {
-  RemplitNormale(41);
+  RemplitNormale(courbes_, 41);
   struct Case {
     int16_t kind, mode, target, varnoud;
     int16_t kindAfter, modeAfter, targetAfter, axisAfter;
@@ -118,7 +119,7 @@ TEST_F(Plotter, ArgumentsWrittenBack) {
     appel.EcranImprimante = c.target;
     appel.CVarnoud = c.varnoud;
     appel.MaxOrdonnee = 0.5;
-    appel.Trace(feuille);
+    appel.Trace(courbes_, feuille);
     EXPECT_EQ(appel.DensRepartition, c.kindAfter) << c.kind;
     EXPECT_EQ(appel.ModeTrace, c.modeAfter) << c.mode;
     EXPECT_EQ(appel.EcranImprimante, c.targetAfter) << c.target;
@@ -128,24 +129,24 @@ TEST_F(Plotter, ArgumentsWrittenBack) {
 }
 
 TEST_F(Plotter, ACopyDrawingLeavesTheScreenFrame) {
-  RemplitNormale(401);
+  RemplitNormale(courbes_, 401);
   tk::Bitmap ecran = Feuille();
   AppelGraphique appel;
   appel.Hauteur = 4;
   appel.Largeur = 9;
-  ASSERT_EQ(appel.Trace(ecran), -1);
+  ASSERT_EQ(appel.Trace(courbes_, ecran), -1);
   const double hauteur = HauteurCadre, haut = MargeHauteCadre, gauche = MargeGaucheCadre;
   tk::Bitmap copie(600, 400);
   AppelGraphique copieAppel;
   copieAppel.Redessine = 2;
   copieAppel.EcranImprimante = 2;
-  EXPECT_EQ(copieAppel.Trace(copie), -1);
+  EXPECT_EQ(copieAppel.Trace(courbes_, copie), -1);
   EXPECT_EQ(HauteurCadre, hauteur);
   EXPECT_EQ(MargeHauteCadre, haut);
   EXPECT_EQ(MargeGaucheCadre, gauche);
   // A new frame takes the sizes of its own picture.
   copieAppel.Redessine = 1;
-  copieAppel.Trace(copie);
+  copieAppel.Trace(courbes_, copie);
   EXPECT_NE(HauteurCadre, hauteur);
 }
 
@@ -153,12 +154,12 @@ TEST_F(Plotter, ACopyDrawingLeavesTheScreenFrame) {
 
 namespace {
 
-void Remplit(const std::vector<std::vector<double>>& curves) {
+void Remplit(TableCourbes& courbes_, const std::vector<std::vector<double>>& curves) {
   const int n = static_cast<int>(curves[0].size());
-  CourbesPoints.Recree(n);
+  courbes_.Recree(n);
   for (size_t k = 0; k < curves.size(); ++k) {
-    if (k > 0) CourbesPoints.Redimensionne(n, static_cast<int>(k) + 1);
-    for (int i = 1; i <= n; ++i) CourbesPoints(i, static_cast<int>(k) + 1) = curves[k][i - 1];
+    if (k > 0) courbes_.Redimensionne(n, static_cast<int>(k) + 1);
+    for (int i = 1; i <= n; ++i) courbes_(i, static_cast<int>(k) + 1) = curves[k][i - 1];
   }
 }
 
@@ -186,23 +187,23 @@ TEST_F(Plotter, LinesLeaveOutSegmentsOutsideTheRelativeRange) {
     bool drawn;
   } cases[] = {{0.5, 0, true}, {1.5, 0, false}, {1.5, 1, false}, {-0.2, 0, false}, {-0.2, 1, true}};
   for (const Case& c : cases) {
-    Remplit({{0.5, 0.5, c.last}});
+    Remplit(courbes_, {{0.5, 0.5, c.last}});
     tk::Bitmap feuille = Feuille();
     AppelGraphique appel;
     appel.AxeOrdonnees = c.axis;
-    appel.Trace(feuille);
+    appel.Trace(courbes_, feuille);
     EXPECT_GT(CompteColonnes(feuille.Image(), kRouge, 100, 200), 0);
     EXPECT_EQ(CompteColonnes(feuille.Image(), kRouge, 215, 415) > 0, c.drawn) << c.last << " " << c.axis;
   }
 }
 
 TEST_F(Plotter, DiscreteSticksStopAtOnePointTwoAndSkipZeros) {
-  Remplit({{0, 5, 0.5}});
+  Remplit(courbes_, {{0, 5, 0.5}});
   tk::Bitmap feuille = Feuille();
   AppelGraphique appel;
   appel.ModeTrace = 1;
   appel.DensRepartition = 2;
-  ASSERT_EQ(appel.Trace(feuille), -1);
+  ASSERT_EQ(appel.Trace(courbes_, feuille), -1);
   const QImage& image = feuille.Image();
   const tk::Colour vert = tk::QBColor(2);
   EXPECT_EQ(CompteColonnes(image, vert, 0, 100), 0);
@@ -216,39 +217,39 @@ TEST_F(Plotter, DiscreteSticksStopAtOnePointTwoAndSkipZeros) {
 }
 
 TEST_F(Plotter, StickAndCircleModes) {
-  Remplit({{0.5, 1, 0.25}});
+  Remplit(courbes_, {{0.5, 1, 0.25}});
   tk::Bitmap sticks = Feuille(), circles = Feuille();
   AppelGraphique appel;
   appel.ModeTrace = -1;
   appel.MaxOrdonnee = 2;
-  ASSERT_EQ(appel.Trace(sticks), -1);
+  ASSERT_EQ(appel.Trace(courbes_, sticks), -1);
   // Ordinates divided by MaxOrdonnee: the middle stick is half the frame high.
   EXPECT_NEAR(LignesDansColonne(sticks.Image(), kRouge, 208), 76, 3);
   EXPECT_EQ(Compte(sticks.Image(), tk::QBColor(2)), 0);
   appel.ModeTrace = -2;
-  ASSERT_EQ(appel.Trace(circles), -1);
+  ASSERT_EQ(appel.Trace(courbes_, circles), -1);
   EXPECT_EQ(Compte(circles.Image(), kRouge), 0);
   EXPECT_GT(CompteColonnes(circles.Image(), tk::QBColor(2), 200, 216), 0);
 }
 
 TEST_F(Plotter, ModeNineDrawsCurvesTwoAndThreeInTheirColours) {
-  Remplit({{0.2, 0.2, 0.2}, {0.5, 0.5, 0.5}, {0.8, 0.8, 0.8}});
+  Remplit(courbes_, {{0.2, 0.2, 0.2}, {0.5, 0.5, 0.5}, {0.8, 0.8, 0.8}});
   tk::Bitmap feuille = Feuille();
   AppelGraphique appel;
   appel.ModeTrace = 9;
   appel.XAxeSup = 0;
-  ASSERT_EQ(appel.Trace(feuille), -1);
+  ASSERT_EQ(appel.Trace(courbes_, feuille), -1);
   EXPECT_GT(Compte(feuille.Image(), tk::QBColor(9)), 300);
   EXPECT_GT(Compte(feuille.Image(), tk::QBColor(13)), 300);
   EXPECT_GT(CompteColonnes(feuille.Image(), tk::QBColor(0), 100, 300), 200);
 }
 
 TEST_F(Plotter, LaterCurvesAreOnePixelThinnerEach) {
-  Remplit({{0.3, 0.3, 0.3}, {0.7, 0.7, 0.7}});
+  Remplit(courbes_, {{0.3, 0.3, 0.3}, {0.7, 0.7, 0.7}});
   tk::Bitmap feuille = Feuille();
   AppelGraphique appel;
   appel.Epaisseur = 3;
-  ASSERT_EQ(appel.Trace(feuille), -1);
+  ASSERT_EQ(appel.Trace(courbes_, feuille), -1);
   EXPECT_EQ(LignesDansColonne(feuille.Image(), kRouge, 150), 3);
   EXPECT_EQ(LignesDansColonne(feuille.Image(), tk::RGB(0, 0, 255), 150), 2);
 }
@@ -269,23 +270,23 @@ TEST_F(Plotter, BadInputDrawsNothingAndReportsTheRunTimeError) {
   };
   for (const Case& c : cases) {
     tkt::Clear();
-    CourbesPoints.Recree(c.points);
-    for (int i = 1; i <= c.points; ++i) CourbesPoints(i, 1) = 0.5;
+    courbes_.Recree(c.points);
+    for (int i = 1; i <= c.points; ++i) courbes_(i, 1) = 0.5;
     tk::Bitmap feuille = Feuille();
     AppelGraphique appel;
     appel.Minabscisse = c.lo;
     appel.Maxabscisse = c.hi;
     appel.ModeTrace = c.mode;
     appel.MaxOrdonnee = c.max;
-    EXPECT_EQ(appel.Trace(feuille), 0) << c.what;
+    EXPECT_EQ(appel.Trace(courbes_, feuille), 0) << c.what;
     ASSERT_EQ(tkt::Shown().size(), 1u) << c.what;
     EXPECT_EQ(tkt::Shown()[0].text, c.message) << c.what;
   }
 }
 
 TEST_F(Plotter, AnAbscissaThatStopsChangingEndsTheCurveAtOnce) {
-  CourbesPoints.Recree(2500);
-  for (int i = 1; i <= 2500; ++i) CourbesPoints(i, 1) = 0.5;
+  courbes_.Recree(2500);
+  for (int i = 1; i <= 2500; ++i) courbes_(i, 1) = 0.5;
   tk::Bitmap feuille = Feuille();
   AppelGraphique appel;
   // Absolute abscissae: a reference line away from 0 keeps them.
@@ -294,7 +295,7 @@ TEST_F(Plotter, AnAbscissaThatStopsChangingEndsTheCurveAtOnce) {
   appel.Largeur = 5;
   appel.Minabscisse = 1e20;
   appel.Maxabscisse = 1e20 + 1e5;
-  EXPECT_EQ(appel.Trace(feuille), 0);
+  EXPECT_EQ(appel.Trace(courbes_, feuille), 0);
   EXPECT_TRUE(tkt::Shown().empty());
 }
 

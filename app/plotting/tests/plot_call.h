@@ -26,21 +26,22 @@ struct AppelGraphique {
   std::vector<tk::Colour> Couleurs{0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 160, 0)};
   std::vector<double> Reserve{0};
 
-  int16_t Trace(tk::Surface& feuille) {
-    return TraceGraphique(DensRepartition, AvecCourbeAjoutee, feuille, AvecEtiquettes, ModeTrace, EcranImprimante,
-                          Redessine, Epaisseur, Hauteur, Largeur, BorneInferieure, BorneSuperieure, Minabscisse,
-                          Maxabscisse, MinOrdonnee, MaxOrdonnee, AvecAxe, CVarnoud, XAxeSup, AxeOrdonnees,
-                          DisCentre, TypeInt, Limite1, Limite2, AvecLimites, DecDistri, Declim, Couleurs, Reserve);
+  int16_t Trace(const TableCourbes& courbes, tk::Surface& feuille) {
+    return TraceGraphique(courbes, DensRepartition, AvecCourbeAjoutee, feuille, AvecEtiquettes, ModeTrace,
+                          EcranImprimante, Redessine, Epaisseur, Hauteur, Largeur, BorneInferieure, BorneSuperieure,
+                          Minabscisse, Maxabscisse, MinOrdonnee, MaxOrdonnee, AvecAxe, CVarnoud, XAxeSup,
+                          AxeOrdonnees, DisCentre, TypeInt, Limite1, Limite2, AvecLimites, DecDistri, Declim,
+                          Couleurs, Reserve);
   }
 };
 
 // The standard normal density over [lo, hi] at n points, divided by its maximum.
-inline void RemplitNormale(int n, double lo = -4, double hi = 4, int curve = 1) {
-  if (curve == 1) CourbesPoints.Recree(n);
-  else CourbesPoints.Redimensionne(n, curve);
+inline void RemplitNormale(TableCourbes& courbes, int n, double lo = -4, double hi = 4, int curve = 1) {
+  if (curve == 1) courbes.Recree(n);
+  else courbes.Redimensionne(n, curve);
   for (int i = 1; i <= n; ++i) {
     const double x = lo + (hi - lo) * (i - 1) / (n - 1);
-    CourbesPoints(i, curve) = std::exp(-x * x / 2);
+    courbes(i, curve) = std::exp(-x * x / 2);
   }
 }
 

@@ -38,7 +38,7 @@ class PageImprimee : public ::testing::Test {
     DefinitFenetreImpression(&dialogue);
     DefinitFenetreDensite(&fenetre);
     DefinitFenetreEtiquettes(&editeur);
-    RemplitNormale(401);
+    RemplitNormale(courbes_, 401);
     BornesZones = {0, (-1.96 + 4) / 8, (1.96 + 4) / 8, 0, 0};
     TextesBornes = {"", "-1.96", "1.96", "", ""};
     MarquesValeurs = {0, 1, 1, 1, 0, 0, 0};
@@ -68,8 +68,8 @@ class PageImprimee : public ::testing::Test {
                   int16_t epaisseur = 6) {
     tarvo::tk::PrinterSurface& p = tarvo::tk::Printer();
     p.SetOutputFile(pdf);
-    const int16_t r = ImprimeDensite(discrete, genre, epaisseur, hauteur, largeur, -1e300, 1e300, -4, 4, 0,
-                                     maxOrdonnee, centre, typeInt, -1.96, 1.96, -1, 2, 2, couleur);
+    const int16_t r = ImprimeDensite(courbes_, discrete, genre, epaisseur, hauteur, largeur, -1e300, 1e300, -4, 4,
+                                     0, maxOrdonnee, centre, typeInt, -1.96, 1.96, -1, 2, 2, couleur);
     p.SetOutputFile("");
     return r;
   }
@@ -91,6 +91,7 @@ class PageImprimee : public ::testing::Test {
   std::string pdf = (dir.path() + "/plot.pdf").toStdString();
   double maxOrdonnee = 1, centre = 0, gauche = 0, haut = 0, PW = 0, PH = 0;
   int16_t typeInt = 3, couleur = 13;
+  TableCourbes courbes_;
 };
 
 TEST_F(PageImprimee, OnePageWithTheValuesAndTheLegendCentredOnTheSheet) {
@@ -152,8 +153,8 @@ TEST_F(PageImprimee, ACumulativeKindSetsTheCallersTopToOne) {
 }
 
 TEST_F(PageImprimee, ADiscreteCurveOfNPointsPrintsNBars) {
-  CourbesPoints.Recree(5);
-  for (int i = 1; i <= 5; ++i) CourbesPoints(i, 1) = 0.8;
+  courbes_.Recree(5);
+  for (int i = 1; i <= 5; ++i) courbes_(i, 1) = 0.8;
   typeInt = 0;
   MarquesValeurs = {0, 0, 0, 0, 0, 0, 0};
   ASSERT_EQ(Imprime(6, 10, -1), 1);
@@ -174,8 +175,8 @@ TEST_F(PageImprimee, ADiscreteCurveOfNPointsPrintsNBars) {
 // Int(1 / 2) would be no width at all.
 TEST_F(PageImprimee, AThinnerAddedCurveOfAOnePixelPlotKeepsOnePixel) {
   CourbeAjoutee = -1;
-  CourbesPoints.Redimensionne(401, 2);
-  for (int i = 1; i <= 401; ++i) CourbesPoints(i, 2) = 0.5;
+  courbes_.Redimensionne(401, 2);
+  for (int i = 1; i <= 401; ++i) courbes_(i, 2) = 0.5;
   dialogue.fine = true;
   ASSERT_EQ(Imprime(6, 10, 0, 1, 1), 1);
   EXPECT_TRUE(tkt::Shown().empty());

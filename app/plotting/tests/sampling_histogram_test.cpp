@@ -54,19 +54,20 @@ class FenetreHistogrammeEssai : public FenetreEchantillonsDensite {
 struct Histogramme {
   double Hauteur = 4, Largeur = 8, Min = 0, Max = 4, MinOrd = 0, MaxOrd = 0.5, Moy = 2.5, Mini = 0, Maxi = 4;
   int16_t decimales = 2;
+  TableCourbes classes;
 
   Histogramme(bool theoriques = true) {
     const double f[] = {0.1, 0.4, 0, 0.2}, t[] = {0.15, 0.3, 0.1, 0.25};
-    CourbesPoints.Recree(4);
-    if (theoriques) CourbesPoints.Redimensionne(4, 2);
+    classes.Recree(4);
+    if (theoriques) classes.Redimensionne(4, 2);
     for (int i = 1; i <= 4; ++i) {
-      CourbesPoints(i, 1) = f[i - 1];
-      if (theoriques) CourbesPoints(i, 2) = t[i - 1];
+      classes(i, 1) = f[i - 1];
+      if (theoriques) classes(i, 2) = t[i - 1];
     }
   }
   int16_t Trace(tk::Surface& feuille) {
-    return TraceHistogramme(feuille, -1, 0, 0, Hauteur, Largeur, Min, Max, MinOrd, MaxOrd, 0, 0, Moy, Mini, Maxi,
-                            0, decimales, decimales, 13);
+    return TraceHistogramme(classes, feuille, -1, 0, 0, Hauteur, Largeur, Min, Max, MinOrd, MaxOrd, 0, 0, Moy, Mini,
+                            Maxi, 0, decimales, decimales, 13);
   }
 };
 
@@ -241,9 +242,10 @@ TEST_F(Histogram, RangesItCannotDraw) {
   }
   EXPECT_TRUE(tkt::Shown().empty());
   // No class at all: the run-time error is reported.
-  CourbesPoints.Recree(0);
+  TableCourbes vide;
+  vide.Recree(0);
   tk::Bitmap feuille(416, 257);
-  EXPECT_EQ(TraceHistogramme(feuille, -1, 0, 0, 4, 8, 0, 4, 0, 0.5, 0, 0, 2, 0, 4, 0, 2, 2, 13), 0);
+  EXPECT_EQ(TraceHistogramme(vide, feuille, -1, 0, 0, 4, 8, 0, 4, 0, 0.5, 0, 0, 2, 0, 4, 0, 2, 2, 13), 0);
   ASSERT_EQ(tkt::Shown().size(), 1u);
   EXPECT_EQ(tkt::Shown()[0].text, "Subscript out of range");
 }

@@ -45,7 +45,7 @@ class SurImprimante : public ::testing::Test {
     appel.Hauteur = 6;
     appel.Largeur = 12;
     appel.DisCentre = 0.5;
-    RemplitNormale(401);
+    RemplitNormale(courbes_, 401);
   }
   std::vector<Mot> Imprime() {
     tk::PrinterSurface& printer = tk::Printer();
@@ -53,7 +53,7 @@ class SurImprimante : public ::testing::Test {
     printer.SetFontName(PoliceCadre);
     printer.SetFontSize(8.25);
     printer.SetFontBold(false);
-    resultat = appel.Trace(printer);
+    resultat = appel.Trace(courbes_, printer);
     printer.SetScaleMode(tk::vbPoints);
     demiZero = printer.TextWidth("0") / 2;
     printer.EndDoc();
@@ -66,6 +66,7 @@ class SurImprimante : public ::testing::Test {
   QTemporaryDir dir;
   std::string pdf = (dir.path() + "/plot.pdf").toStdString();
   AppelGraphique appel;
+  TableCourbes courbes_;
   int16_t resultat = 0;
   double demiZero = 0;
 };
@@ -103,8 +104,8 @@ TEST_F(SurImprimante, ThreeCurvesPrintTheOrdinateBoundsWithTwoDecimals) {
   appel.Declim = 0;
   auto mots = Imprime();
   EXPECT_TRUE(Trouve(mots, "1") && !Trouve(mots, "1.00")) << Liste(mots);
-  RemplitNormale(401, -4, 4, 2);
-  RemplitNormale(401, -4, 4, 3);
+  RemplitNormale(courbes_, 401, -4, 4, 2);
+  RemplitNormale(courbes_, 401, -4, 4, 3);
   mots = Imprime();
   // FormateNombre gives "0" for 0 whatever the decimals.
   EXPECT_TRUE(Trouve(mots, "0") && Trouve(mots, "1.00")) << Liste(mots);
@@ -199,14 +200,14 @@ TEST_F(AvecFenetre, TheIntervalKindChoosesTheLimitTicks) {
     appel.TypeInt = c.type;
     appel.Hauteur = 0;
     appel.Largeur = 0;
-    ASSERT_EQ(appel.Trace(feuille), -1);
+    ASSERT_EQ(appel.Trace(courbes_, feuille), -1);
     EXPECT_EQ(MarquesValeurs[1], c.limit1) << c.type;
     EXPECT_EQ(MarquesValeurs[2], c.limit2) << c.type;
   }
   // Without a registered editor no row is read: nothing is ticked.
   DefinitFenetreEtiquettes(nullptr);
   tk::Bitmap feuille = Feuille();
-  appel.Trace(feuille);
+  appel.Trace(courbes_, feuille);
   EXPECT_EQ(MarquesValeurs, (std::array<int16_t, 7>{}));
   DefinitFenetreEtiquettes(&fenetre);
 }
@@ -259,7 +260,7 @@ TEST_F(AvecFenetre, TheFirstDrawingPlacesAndParksTheLabels) {
   tk::Bitmap feuille = Feuille();
   appel.Hauteur = 4;
   appel.Largeur = 9;
-  ASSERT_EQ(appel.Trace(feuille), -1);
+  ASSERT_EQ(appel.Trace(courbes_, feuille), -1);
   const double m = MargeHauteCadre;
   EXPECT_NEAR(fenetre.etiquettes[0].Top, m - 0.75, 1e-12);
   EXPECT_NEAR(fenetre.etiquettes[0].Left, (11.006 - 4) / 2, 1e-12);
@@ -275,7 +276,7 @@ TEST_F(AvecFenetre, TheFirstDrawingPlacesAndParksTheLabels) {
   appel.Hauteur = 5;
   const double avant = fenetre.etiquettes[2].Top;
   const double margeAvant = MargeHauteCadre;
-  ASSERT_EQ(appel.Trace(feuille), -1);
+  ASSERT_EQ(appel.Trace(courbes_, feuille), -1);
   EXPECT_NEAR(fenetre.etiquettes[2].Top, avant + (MargeHauteCadre - margeAvant) + 1, 1e-12);
 }
 
@@ -315,7 +316,7 @@ TEST_F(AvecFenetre, ACopyIsTrimmedByTwiceItsSpareRoom) {
     appel.Redessine = 2;
     appel.Hauteur = 4;
     appel.Largeur = 9;
-    ASSERT_EQ(appel.Trace(form.Image), -1);
+    ASSERT_EQ(appel.Trace(courbes_, form.Image), -1);
     EXPECT_NEAR(form.Image.Width(), width - 2 * c.trimWidth * cm, 15) << c.left;
     EXPECT_NEAR(form.Image.Height(), height - 2 * c.trimHeight * cm, 15) << c.left;
   }
@@ -327,10 +328,10 @@ TEST_F(AvecFenetre, AFailedDrawingUnloadsThePlotWindow) {
   appel.Hauteur = 4;
   appel.Largeur = 20;
   appel.Redessine = 1;
-  EXPECT_EQ(appel.Trace(feuille), 0);
+  EXPECT_EQ(appel.Trace(courbes_, feuille), 0);
   EXPECT_EQ(fenetre.decharges, 1);
   appel.Redessine = 0;
-  EXPECT_EQ(appel.Trace(feuille), 0);
+  EXPECT_EQ(appel.Trace(courbes_, feuille), 0);
   EXPECT_EQ(fenetre.decharges, 1);
 }
 
@@ -344,7 +345,7 @@ TEST_F(AvecFenetre, APlotToLookAt) {
   appel.Hauteur = 4;
   appel.Largeur = 9;
   tk::Bitmap feuille(520, 320);
-  ASSERT_EQ(appel.Trace(feuille), -1);
+  ASSERT_EQ(appel.Trace(courbes_, feuille), -1);
   QDir().mkpath(DossierImages());
   EXPECT_TRUE(feuille.Image().save(QString(DossierImages()) + "/normal_plot.png"));
 }

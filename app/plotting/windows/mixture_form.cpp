@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/evaluation/curve_points.h"
 #include "app/mainwindow/toolbar_pictures.h"
 #include "app/mixtures/mixture_computation.h"
 #include "app/platform/runtime/number_text.h"
@@ -274,7 +273,6 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
         for (int c = 1; c <= C; ++c) valeurs[i][size_t(c)] = ordonnees[size_t(c)][i];
     }
   }
-  CourbesPoints = TableCourbes();
   ValeursCourbes = std::move(valeurs);
   EtapeSansErreur([&] {
     EcritBornesAxe(Courbe, FormateNombre(AbscisseMin, int16_t(-D)), FormateNombre(AbscisseMax, int16_t(-D)),
@@ -302,7 +300,6 @@ void FenetreMelange::EchecDessin(const AvantDessin& avant) {
   ValeursCourbes = avant.valeurs;
   AbscisseMin = avant.abscisseMin;
   AbscisseMax = avant.abscisseMax;
-  CourbesPoints = TableCourbes();
   tk::SetMousePointer(tk::vbDefault);
   EtapeSansErreur([this] {
     MessageCourbe.SetVisible(true);

@@ -351,7 +351,7 @@ void Densite::Decharge() {
   EtatChargement = 0;
   EtapeSansErreur([this] { EtatFenetreMemorise = WindowState(); });
   OrdonneesCourbe1.clear();
-  CourbesPoints = TableCourbes();
+  CourbeVarnoud = TableCourbes();
   // The close box leaves no added curve behind: the next plot would mark one
   // that is no longer shown.
   CourbeAjoutee = 0;
@@ -375,10 +375,10 @@ void Densite::Touche(int& keyCode, int shift) {
   GereToucheClavier(-1, keyCode, shift, -1);
 }
 
-void Densite::SauveOrdonnees() {
-  const int n = CourbesPoints.Points();
+void Densite::SauveOrdonnees(const TableCourbes& courbes) {
+  const int n = courbes.Points();
   OrdonneesCourbe1.assign(static_cast<size_t>(n) + 1, 0.0);
-  for (int i = 1; i <= n; ++i) OrdonneesCourbe1[static_cast<size_t>(i)] = CourbesPoints(i, 1);
+  for (int i = 1; i <= n; ++i) OrdonneesCourbe1[static_cast<size_t>(i)] = courbes(i, 1);
 }
 
 namespace {
@@ -479,13 +479,15 @@ int16_t Densite::InitialiseDensite(
                            DecDistri_, Declim_, DecProba_, M0, M1, M2, M3, M4);
 }
 
-int16_t Densite::InitialiseDensiteVarnoud(tk::Form& Feuille, int16_t EcranImprimante, int16_t DensRepartition,
-                                          int16_t Redessine, const std::string& QA, double XAxeSup_, double Centre,
-                                          double Minabscisse_, double Maxabscisse_, double MaxOrdonnee_,
-                                          int16_t DecDistri_, int16_t Declim_, int16_t DecProba_) {
+int16_t Densite::InitialiseDensiteVarnoud(tk::Form& Feuille, const TableCourbes& Courbe, int16_t EcranImprimante,
+                                          int16_t DensRepartition, int16_t Redessine, const std::string& QA,
+                                          double XAxeSup_, double Centre, double Minabscisse_, double Maxabscisse_,
+                                          double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_,
+                                          int16_t DecProba_) {
   try {
     tk::SetMousePointer(tk::vbHourglass);
     CVarnoud = -1;
+    CourbeVarnoud = Courbe;
     XAxeSup = XAxeSup_;
     Minabscisse = Minabscisse_;
     Maxabscisse = Maxabscisse_;
@@ -527,7 +529,6 @@ void Densite::ParqueEtiquette(int k, int modele) {
 
 int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition, int16_t Redessine) {
   const auto echoue = [this] {
-    CourbesPoints = TableCourbes();
     EtapeSansErreur([this] { Graphique.ZOrder(1); });
     tk::SetMousePointer(tk::vbDefault);
     return int16_t(-1);
@@ -542,8 +543,11 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       Tempo.SetWidth(Graphique.Width());
     }
     double m = 0;
+    // The curves of this drawing, scaled to its top below.
+    TableCourbes courbes;
     if (CVarnoud != 0) {
       m = MaxOrdonnee;
+      courbes = CourbeVarnoud;
     } else {
       int16_t numero = 1, genre = DensRepartition, tronc = 0, trop = 0, nonConvergence = 0;
       double r = 0, probaD = 0, probaDE = 0, tD = 0, tE = 0, unique = 0, integrale = 0, moyenne = 0, variance = 0,
@@ -555,10 +559,10 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       const int16_t fait =
           CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, tD, tE, DisMinimum,
                            DisMaximum, surface, XPoids, XP, XQ, xr, XS, Xa, Xd, Xe, D, E, 0, unique, Minabscisse,
-                           Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, nonConvergence, stockees);
+                           Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes,
+                           stockees);
       MontreAvis(surface.avis);
       if (EcranImprimante == 4) {
-        EtapeSansErreur([] { vb::Close(1); });
         std::error_code ec;
         std::filesystem::remove(tableTemporaire_, ec);
       }
@@ -569,8 +573,8 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       }
     }
     MaxOrdonnee = m;
-    const int n = CourbesPoints.Points();
-    if (EcranImprimante == 0) SauveOrdonnees();
+    const int n = courbes.Points();
+    if (EcranImprimante == 0) SauveOrdonnees(courbes);
     if (m <= 0) throw DessinEchoue{};
     double t = m;
     if (DensRepartition > 1 || Redessine == 0 || CaseAutoMode.Value() == tk::vbChecked) {
@@ -580,7 +584,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       if (v > 0) t = v;
     }
     if (EcranImprimante != 4)
-      for (int i = 1; i <= n; ++i) CourbesPoints(i, 1) /= t;
+      for (int i = 1; i <= n; ++i) courbes(i, 1) /= t;
     const std::vector<tk::Colour> couleurs{0, tk::RGB(74, 85, 221)};
     const std::vector<double> reserve{0, 0};
     const int16_t avecLimites = TypeInt > 0 ? -1 : 0;
@@ -593,7 +597,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       // The picture keeps the pen and fill of the last drawing on it.
       feuille.SetDrawStyle(0);
       feuille.SetFillStyle(1);
-      return TraceGraphique(genre, CourbeAjoutee, feuille, avecEtiquettes, mode, cible, redessine, 2, H, W,
+      return TraceGraphique(courbes, genre, CourbeAjoutee, feuille, avecEtiquettes, mode, cible, redessine, 2, H, W,
                             DisMinimum, DisMaximum, Minabscisse, Maxabscisse, 0, maxOrd, 1, CVarnoud, XAxeSup, axe,
                             DisCentre, TypeInt, Limite1, Limite2, avecLimites, DecDistri, Declim, couleurs, reserve);
     };
@@ -609,7 +613,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
         // The line width chosen in the print options dialog, which is open.
         const auto e = static_cast<int16_t>(std::floor(LitNombre(FeuilleImpression().ListeEpaisseur(1))));
         int16_t couleur = 13;
-        r = ImprimeDensite(DisDiscrete, DensRepartition, e, H, W, DisMinimum, DisMaximum, Minabscisse,
+        r = ImprimeDensite(courbes, DisDiscrete, DensRepartition, e, H, W, DisMinimum, DisMaximum, Minabscisse,
                            Maxabscisse, 0, m, DisCentre, TypeInt, Limite1, Limite2, avecLimites, DecDistri,
                            Declim, couleur);
         break;
@@ -627,7 +631,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       }
       case 4: {
         std::vector<double> y(static_cast<size_t>(n) + 1, 0.0);
-        for (int i = 1; i <= n; ++i) y[static_cast<size_t>(i)] = CourbesPoints(i, 1);
+        for (int i = 1; i <= n; ++i) y[static_cast<size_t>(i)] = courbes(i, 1);
         const std::string texte = TableTexte(Minabscisse, Maxabscisse, y, CVarnoud != 0) + SautLigne;
         if (!EcritFichierEntier(MenuDensFichier.Tag(), vb::ToWindows1252(texte))) throw DessinEchoue{};
         r = -1;

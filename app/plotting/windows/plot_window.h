@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/distributions/evaluation/law_components.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/platform/toolkit/control_array.h"
@@ -71,10 +72,11 @@ class Densite : public tarvo::tk::Form, public ContratDensite, public GraphiqueE
                             double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_,
                             const std::string& M0, const std::string& M1, const std::string& M2,
                             const std::string& M3, const std::string& M4) override;
-  int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t DensRepartition,
-                                   int16_t Redessine, const std::string& QA, double XAxeSup_, double Centre,
-                                   double Minabscisse_, double Maxabscisse_, double MaxOrdonnee_,
-                                   int16_t DecDistri_, int16_t Declim_, int16_t DecProba_) override;
+  int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, const TableCourbes& Courbe, int16_t EcranImprimante,
+                                   int16_t DensRepartition, int16_t Redessine, const std::string& QA,
+                                   double XAxeSup_, double Centre, double Minabscisse_, double Maxabscisse_,
+                                   double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_,
+                                   int16_t DecProba_) override;
 
   // Handlers that other windows and the tests run.
   void Dessine_Click();
@@ -115,6 +117,9 @@ class Densite : public tarvo::tk::Form, public ContratDensite, public GraphiqueE
   double Limite1 = 0, Limite2 = 0, Minabscisse = 0, Maxabscisse = 0, MaxOrdonnee = 0;
   int16_t DecDistri = 0, Declim = 0, DecProba = 0;
   std::vector<double> OrdonneesCourbe1;  // from 1
+  // The sample-size window's curve: it is given once and drawn again at each
+  // redraw, print or export of that mode, until the window is unloaded.
+  TableCourbes CourbeVarnoud;
   int16_t EtatChargement = 0, BornesModifiees = 0, SynchroHauteur = 0, SynchroLargeur = 0;
   int EtatFenetreMemorise = 0;
   std::string HauteurMemorisee, LargeurMemorisee;
@@ -180,7 +185,7 @@ class Densite : public tarvo::tk::Form, public ContratDensite, public GraphiqueE
   void MenuRepartition_Click(int i);
   void PrepareFermeture();
   void AjusteEtiquette(int Index);
-  void SauveOrdonnees();
+  void SauveOrdonnees(const TableCourbes& courbes);
   void BrancheCourbes();
   EnregistrementCourbe CourbeAffichee();
   void Touche(int& keyCode, int shift);

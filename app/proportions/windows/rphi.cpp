@@ -80,18 +80,16 @@ void Rphi::initialiseRphi(Dosterk& Feuille) {
   tk::SetMousePointer(tk::vbDefault);
 }
 
-int16_t Rphi::CalculeCourbeLimite(int16_t Type, double L) {
+TableCourbes Rphi::CalculeCourbeLimite(int16_t Type, double L) {
   Courbe.SetScaleMode(kPixels);
   const int32_t n = vb::CLng(Courbe.ScaleWidth() / 1.1);
   double w1 = 1, w2 = 1;
   if (Type == 5) std::tie(w1, w2) = Poids();
   const std::vector<double> p = ::CalculeCourbeLimite(Type, L, n, w1, w2);
-  CourbesPoints.Recree(n + 1);
-  for (int32_t i = 1; i <= n + 1; ++i) CourbesPoints(i, 1) = p[size_t(i)];
-  return 0;
+  return CourbeUnique(std::span(p).subspan(1, size_t(n) + 1));
 }
 
-int16_t Rphi::DessineCourbeLimite(bool Effacement) {
+int16_t Rphi::DessineCourbeLimite(const TableCourbes& courbe, bool Effacement) {
   Courbe.SetScaleMode(kCentimetres);
   const double hauteur = Courbe.ScaleHeight() - 0.2, largeur = Courbe.ScaleWidth() - 0.2;
   Courbe.SetScaleWidth(1);
@@ -101,16 +99,15 @@ int16_t Rphi::DessineCourbeLimite(bool Effacement) {
   Courbe.Cls();
   int16_t genre = 0, mode = 0, cible = -1, axe = 0;
   double maximum = 1;
-  TraceGraphique(genre, 1, Courbe, 0, mode, cible, 0, 2, hauteur, largeur, 0, 1, 0, 1, 0, maximum, 0, 0, 0, axe, 0, 0,
-                 0, 0, 0, NombreDecimales, NombreDecimales, couleurs, reserve);
+  TraceGraphique(courbe, genre, 1, Courbe, 0, mode, cible, 0, 2, hauteur, largeur, 0, 1, 0, 1, 0, maximum, 0, 0, 0,
+                 axe, 0, 0, 0, 0, 0, NombreDecimales, NombreDecimales, couleurs, reserve);
   Courbe.SetPicture(Courbe.Image());
   return 0;
 }
 
 void Rphi::Efface() {
   Courbe.SetPicture(QImage());
-  CalculeCourbeLimite(1, 0);
-  DessineCourbeLimite(true);
+  DessineCourbeLimite(CalculeCourbeLimite(1, 0), true);
   Liste.SetText("");
   IndexCouleur = 0;
   const tk::Colour blanc = tk::QBColor(15);
@@ -153,9 +150,9 @@ void Rphi::TraiteDemande(int16_t Resoudre, int16_t Index) {
       return;
     }
     if (Resoudre == 0) {
-      CalculeCourbeLimite(TypeParametre, L);
+      const TableCourbes courbe = CalculeCourbeLimite(TypeParametre, L);
       Liste.SetText(Liste.Text() + OptionPar(TypeParametre).Caption() + " = " + Limite.Text() + SautLigne);
-      DessineCourbeLimite(false);
+      DessineCourbeLimite(courbe, false);
       return;
     }
     if (Index == 1 && TypeParametre == 5) {
@@ -186,7 +183,6 @@ void Rphi::TraiteDemande(int16_t Resoudre, int16_t Index) {
   } catch (const std::exception&) {
     avant.Restore();
     IndexCouleur = couleur;
-    CourbesPoints = TableCourbes();
     AfficheMessageNumero(0, 2, FormateLibelle(OptionPar(TypeParametre).Caption(), 0));
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -24,6 +25,8 @@ class Rphi : public tarvo::tk::Form {
   // Resoudre 0 draws the curve of the limit; 1 solves proportion Index from the other.
   void TraiteDemande(int16_t Resoudre, int16_t Index);
   void Efface();
+  // The curve of the limit, one point for 1.1 pixels of the picture.
+  TableCourbes CalculeCourbeLimite(int16_t Type, double L);
 
   // Kept for the whole run of the program.
   int16_t TypeParametre = 1;
@@ -60,10 +63,8 @@ class Rphi : public tarvo::tk::Form {
 
  private:
   void LieEvenements();
-  // Fills row 1 of CourbesPoints with the curve of the limit.
-  int16_t CalculeCourbeLimite(int16_t Type, double L);
-  // Draws row 1 of CourbesPoints in the next colour (white when erasing).
-  int16_t DessineCourbeLimite(bool Effacement);
+  // Draws the curve in the next colour (white when erasing).
+  int16_t DessineCourbeLimite(const TableCourbes& courbe, bool Effacement);
   void Decimales_Change();
   void Decimales_LostFocus();
   std::pair<double, double> Poids();

@@ -31,10 +31,7 @@ class SamplrRun : public ::testing::Test {
     SetSfcoreFolder(TARVO_BIN_DIR);
     SetSamplrFolder(TARVO_BIN_DIR);
   }
-  void TearDown() override {
-    CourbesPoints = TableCourbes();
-    unsetenv("TARVO_WORKDIR");
-  }
+  void TearDown() override { unsetenv("TARVO_WORKDIR"); }
   TemporaryFolder temporaire_{"tarvo-run"};
   const fs::path dossier_ = temporaire_.path();
 };
@@ -54,11 +51,12 @@ TEST_F(SamplrRun, MeansOfFiveStandardNormalsAgainstTheirNormalLaw) {
   EXPECT_NEAR(s.Moyenne, 0, 0.03);
   EXPECT_NEAR(s.EcartType, 0.447214, 0.02);
 
-  EXPECT_GT(FrequencesSimulees(s, CourbesPoints), 0);
-  const int K = CourbesPoints.Points();
+  TableCourbes table;
+  EXPECT_GT(FrequencesSimulees(s, table), 0);
+  const int K = table.Points();
   ASSERT_GE(K, 10);
   double somme = 0;
-  for (int j = 1; j <= K; ++j) somme += CourbesPoints(j, 1);
+  for (int j = 1; j <= K; ++j) somme += table(j, 1);
   EXPECT_NEAR(somme, 1, 1e-12);
 
   DemandeTheorie t;
@@ -68,9 +66,9 @@ TEST_F(SamplrRun, MeansOfFiveStandardNormalsAgainstTheirNormalLaw) {
   t.degres = 4;
   t.N = s.N;
   t.X = s.Abscisses;
-  const Theorie theorie = TheorieEchantillonnage(t);
+  const Theorie theorie = TheorieEchantillonnage(t, table);
   ASSERT_FALSE(theorie.CPasTheo);
-  ASSERT_EQ(CourbesPoints.Courbes(), 2);
+  ASSERT_EQ(table.Courbes(), 2);
 
   // Pearson's chi-square of the counts against N times the class probabilities,
   // classes pooled until each expects at least 5.
@@ -78,7 +76,7 @@ TEST_F(SamplrRun, MeansOfFiveStandardNormalsAgainstTheirNormalLaw) {
   int classes = 0;
   for (int j = 1; j <= K; ++j) {
     observe += s.Effectifs[static_cast<size_t>(j - 1)];
-    attendu += s.N * CourbesPoints(j, 2);
+    attendu += s.N * table(j, 2);
     if (attendu >= 5 || j == K) {
       khi2 += (observe - attendu) * (observe - attendu) / attendu;
       ++classes;

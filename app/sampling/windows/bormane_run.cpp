@@ -96,7 +96,8 @@ void Bormane::LitResultatsSimulation(const std::string& coordinatesPath, int16_t
     const SimulationLue s = LitCoordonneesSimulation(coordinatesPath, ms, S);
     if (LitNombre(ListeTirages.Text()) > s.N) ListeTirages.SetText(std::to_string(s.N));
     MoyenneSimulee = s.Moyenne;
-    const double mode = FrequencesSimulees(s, CourbesPoints);
+    TableCourbes classes;
+    const double mode = FrequencesSimulees(s, classes);
 
     DemandeTheorie t;
     t.statistique = statistic;
@@ -115,7 +116,7 @@ void Bormane::LitResultatsSimulation(const std::string& coordinatesPath, int16_t
     t.X = s.Abscisses;
     t.decimales = NombreDecimales;
     t.langue = Langue;
-    const Theorie th = TheorieEchantillonnage(t);
+    const Theorie th = TheorieEchantillonnage(t, classes);
 
     if (statistic == 3 && ms) statistic = 0;
     const std::string KK =
@@ -138,13 +139,12 @@ void Bormane::LitResultatsSimulation(const std::string& coordinatesPath, int16_t
     const std::string QA1 =
         TitreTirages(s.N, Langue, avec[1] ? &enonces[1] : nullptr, avec[2] ? &enonces[2] : nullptr);
 
-    FeuilleEchantillonsDensite().initialiseEchantillonsDensite(*this, s, th, QA1, KK, mode, NombreDecimales, NumCourbe);
-    CourbesPoints = TableCourbes();
+    FeuilleEchantillonsDensite().initialiseEchantillonsDensite(*this, classes, s, th, QA1, KK, mode, NombreDecimales,
+                                                               NumCourbe);
   } catch (const vb::RuntimeError&) {
     EtapeSansErreur([] {
       if (FeuilleEchantillonsDensite().Loaded()) DechargeFeuille(FeuilleEchantillonsDensite());
     });
-    CourbesPoints = TableCourbes();
     tk::SetMousePointer(tk::vbDefault);
     AfficheMessageNumero(8, 2);
   }

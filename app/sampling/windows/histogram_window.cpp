@@ -113,7 +113,8 @@ void EchantillonsDensite::Charge() {
   EtapeSansErreur([this] { Dessine.SetEnabled(false); });
 }
 
-void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, const SimulationLue& s,
+void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Feuille_,
+                                                        const TableCourbes& Classes_, const SimulationLue& s,
                                                         const Theorie& th, const std::string& QA1,
                                                         const std::string& KK, double Mode, int16_t DecDistri,
                                                         int16_t NumCourbe_) {
@@ -126,6 +127,7 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
                E = th.loi.scale;
   const double ThM1_ = th.ThM1, ThM2_ = th.ThM2, ThM3_ = th.ThM3, XM2_ = th.XM2, XM21_ = th.XM21, XM22_ = th.XM22;
   const int16_t ErreurthM1_ = th.ErreurthM1, ErreurthM2_ = th.ErreurthM2, ErreurthM3_ = th.ErreurthM3;
+  Classes = Classes_;
   try {
     Decimales.SetText(std::to_string(DecDistri));
     float limite = 50000;
@@ -184,7 +186,7 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
     if (NombreTirages < 2) {
       for (int k = 0; k <= 3; ++k) etiq(k).Move(0, k * etiq(k).Height() + 2 * CadreHaut.Height());
     } else {
-      TraceHistogramme(Graphique, -1, 0, 2, H, W, Mini, Maxi, 0, Mode, 1, 0, MoyObs, Mini, Maxi, 0, DecDistri,
+      TraceHistogramme(Classes, Graphique, -1, 0, 2, H, W, Mini, Maxi, 0, Mode, 1, 0, MoyObs, Mini, Maxi, 0, DecDistri,
                        DecDistri, 13);
     }
     SauveEchelle();
@@ -202,11 +204,12 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
 }
 
 void EchantillonsDensite::initialiseEchantillonsDensite(
-    AppelantEchantillons& Feuille_, int32_t NombreTirages, const std::string& QA1, const std::string& KK, double Mini_,
-    double Maxi_, double Mode, int16_t CPasTheo, const std::string& DisLabel, double P, double Q, double R, double A,
-    double D, double E, int16_t DecDistri, double MoyObs_, double EtyObs_, double M3_, double ThM1_, double ThM2_,
-    double ThM3_, int16_t ErreurthM1_, int16_t ErreurthM2_, int16_t ErreurthM3_, int16_t NumCourbe_, int16_t tcentre_,
-    int16_t Varegales_, double XM2_, double XM21_, double XM22_, const std::string& CDexact_) {
+    AppelantEchantillons& Feuille_, const TableCourbes& Classes_, int32_t NombreTirages, const std::string& QA1,
+    const std::string& KK, double Mini_, double Maxi_, double Mode, int16_t CPasTheo, const std::string& DisLabel,
+    double P, double Q, double R, double A, double D, double E, int16_t DecDistri, double MoyObs_, double EtyObs_,
+    double M3_, double ThM1_, double ThM2_, double ThM3_, int16_t ErreurthM1_, int16_t ErreurthM2_,
+    int16_t ErreurthM3_, int16_t NumCourbe_, int16_t tcentre_, int16_t Varegales_, double XM2_, double XM21_,
+    double XM22_, const std::string& CDexact_) {
   SimulationLue s;
   s.N = NombreTirages;
   s.Minimum = Mini_;
@@ -235,7 +238,7 @@ void EchantillonsDensite::initialiseEchantillonsDensite(
   th.ErreurthM1 = ErreurthM1_;
   th.ErreurthM2 = ErreurthM2_;
   th.ErreurthM3 = ErreurthM3_;
-  initialiseEchantillonsDensite(Feuille_, s, th, QA1, KK, Mode, DecDistri, NumCourbe_);
+  initialiseEchantillonsDensite(Feuille_, Classes_, s, th, QA1, KK, Mode, DecDistri, NumCourbe_);
 }
 
 void EchantillonsDensite::AfficheListeStats(int16_t CDensite, double MoyOb, double EtyOb, double M, double TM1,

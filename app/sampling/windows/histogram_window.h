@@ -1,6 +1,6 @@
 // The histogram window EchantillonsDensite of the sampling simulator: the
-// simulated sampling distribution of a statistic (CourbesPoints, row then
-// column: 1 simulated relative frequency, 2 theoretical value) drawn as a
+// simulated sampling distribution of a statistic (a table of classes, row
+// then column: 1 simulated relative frequency, 2 theoretical value) drawn as a
 // histogram against its theoretical values, with titles, the statistics list,
 // the plot size, the bar style, the exports and the pointer readout. One
 // window serves the whole run, shown modally; its settings outlive its unload.
@@ -38,14 +38,16 @@ class EchantillonsDensite : public tarvo::tk::Form {
   EchantillonsDensite();
   ~EchantillonsDensite() override;
 
-  // Shows the simulated distribution of the table CourbesPoints; returns when
-  // the user has closed the window. s is the sample read, th its theoretical
-  // law with its moments; Mode the largest ordinate.
-  void initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, const SimulationLue& s, const Theorie& th,
+  // Shows the simulated distribution of the table Classes_; returns when the
+  // user has closed the window. s is the sample read, th its theoretical law
+  // with its moments; Mode the largest ordinate.
+  void initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, const TableCourbes& Classes_,
+                                     const SimulationLue& s, const Theorie& th,
                                      const std::string& QA1, const std::string& KK, double Mode, int16_t DecDistri,
                                      int16_t NumCourbe_);
   // The same with every value on its own (the flags 0 or -1).
-  void initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, int32_t NombreTirages, const std::string& QA1,
+  void initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, const TableCourbes& Classes_,
+                                     int32_t NombreTirages, const std::string& QA1,
                                      const std::string& KK, double Mini_, double Maxi_, double Mode,
                                      int16_t CPasTheo, const std::string& DisLabel, double P, double Q, double R,
                                      double A, double D, double E, int16_t DecDistri, double MoyObs_,
@@ -78,6 +80,9 @@ class EchantillonsDensite : public tarvo::tk::Form {
 
   // The window's values, kept from one opening to the next.
   AppelantEchantillons* Feuille = nullptr;
+  // The classes shown: the window draws them again on a resize or a new
+  // style, reads them under the pointer and writes them as a text table.
+  TableCourbes Classes;
   double Mini = 0, Maxi = 0;
   double MoyObs = 0, EtyObs = 0, M3 = 0;
   double ThM1 = 0, ThM2 = 0, ThM3 = 0;

@@ -42,7 +42,7 @@ void EchantillonsDensite::Dessine_Click() {
     const double haut = vb::Val(MaxOrd.Text());
     Graphique.Cls();
     Graphique.SetAutoRedraw(false);
-    const int16_t r = TraceHistogramme(Graphique, -1, 1, 2, H, W, a, b, 0, haut, 1, 0, MoyObs, a, b, 0,
+    const int16_t r = TraceHistogramme(Classes, Graphique, -1, 1, 2, H, W, a, b, 0, haut, 1, 0, MoyObs, a, b, 0,
                                        NombreDecimales, NombreDecimales, 13);
     Graphique.ZOrder(1);
     tk::SetMousePointer(tk::vbDefault);
@@ -103,7 +103,7 @@ void EchantillonsDensite::BoutonTexte_Click() {
   }
   if (chemin.empty()) return;
   // A table without its theoretical column, or of one row, writes nothing.
-  const std::optional<std::string> texte = TableTexteClasses(Mini, Maxi, CourbesPoints);
+  const std::optional<std::string> texte = TableTexteClasses(Mini, Maxi, Classes);
   if (!texte) return;
   if (!EcritFichierEntier(chemin, vb::ToWindows1252(*texte + SautLigne))) {
     AfficheErreurExecution(vb::err::PathFileAccess);

@@ -11,7 +11,7 @@
 
 void EchantillonsDensite::Graphique_MouseMove(double X) {
   EtapeSansErreur([&] {
-    const std::optional<std::string> texte = LectureClasse(X, Mini, Maxi, CourbesPoints, NombreDecimales, Langue);
+    const std::optional<std::string> texte = LectureClasse(X, Mini, Maxi, Classes, NombreDecimales, Langue);
     if (!texte) return;
     AffichePoints.SetCaption(*texte);
     AffichePoints.ZOrder(0);

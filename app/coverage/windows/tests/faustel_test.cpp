@@ -410,7 +410,6 @@ TEST_F(FaustelFenetre, CurveReadOutAndExports) {
   EXPECT_TRUE(w.ImageCadreOptions.Visible());
   ASSERT_EQ(w.ValeursTracees.size(), 501u);
   for (double v : w.ValeursTracees) EXPECT_NEAR(v, 0.96, 1e-12);
-  EXPECT_EQ(CourbesPoints.Points(), 501);
   EXPECT_NEAR(w.OrdonneeBasseTracee, 0.94, 1e-12);
   EXPECT_NEAR(w.OrdonneeHauteTracee, 1, 1e-12);
   QDir().mkpath(DossierImages());

@@ -755,10 +755,8 @@ TEST_F(DistributionWindow, SimulatedSpacingStatisticAndItsHistogram) {
   EXPECT_EQ(texte.find("10 échantillons de taille 1 - Logarithmes"), 2u);
   EXPECT_NE(texte.find("\t0.86603]"), std::string::npos);
   EXPECT_TRUE(f_.MenuVisualiser.Enabled());
-  ASSERT_EQ(CourbesPoints.Points(), 1000);
-  EXPECT_DOUBLE_EQ(CourbesPoints(1000, 1), 1);  // the running sums end at the largest value
   ASSERT_EQ(w.ValeursLecture.size(), 1001u);
-  EXPECT_DOUBLE_EQ(w.ValeursLecture[1000], 1);
+  EXPECT_DOUBLE_EQ(w.ValeursLecture[1000], 1);  // the running sums end at the largest value
   EXPECT_EQ(w.LectureMax, 1);
   EXPECT_EQ(w.EtatCourbe.AbscisseMax, 1);
   EXPECT_EQ(w.MaxAbs.Text(), "1.000");
@@ -827,30 +825,33 @@ TEST_F(DistributionWindow, DoseRunAndItsHistogram) {
   EXPECT_NE(w.TirageDisponible, 0);
   // No counts were held yet: the histogram is flat.
   EXPECT_TRUE(Boites().empty());
-  EXPECT_EQ(CourbesPoints(2, 1), 0);
+  ASSERT_GE(w.TirageCourant.size(), 3u);
+  EXPECT_EQ(w.TirageCourant[2], 0);
 
   // The counts of the files just written, drawn in the five kinds without a run.
+  // The window keeps point j - 1 of each histogram drawn at j = 2, 3 ..., times
+  // the class width for the kinds 1, 4 and 5.
   w.TraceUneCourbeSpeciale(CI);
   code = "Special";
   essai.appels = 0;
   std::vector<std::vector<double>> kinds(6);
   for (int16_t g = 1; g <= 5; ++g) {
     lance(g);
-    for (int j = 1; j <= CourbesPoints.Points(); ++j) kinds[size_t(g)].push_back(CourbesPoints(j, 1));
+    ASSERT_GE(w.TirageCourant.size(), 3u) << g;
+    kinds[size_t(g)].assign(w.TirageCourant.begin() + 2, w.TirageCourant.end());
   }
   EXPECT_EQ(essai.appels, 0);
   EXPECT_TRUE(Boites().empty());
-  ASSERT_EQ(kinds[2].size(), 401u);
+  ASSERT_EQ(kinds[2].size(), 400u);
   for (size_t j = 0; j < kinds[2].size(); ++j) EXPECT_EQ(kinds[3][j], 1 - kinds[2][j]);
   EXPECT_EQ(kinds[2].back(), 1);
-  EXPECT_EQ(kinds[5].back(), -1);  // the cumulative share has reached 1
-  EXPECT_EQ(kinds[4].back(), -1);
+  EXPECT_EQ(kinds[5].back(), -0.0025);  // the cumulative share has reached 1
+  EXPECT_EQ(kinds[4].back(), -0.0025);
   double aire = 0;
-  for (double d : kinds[1]) aire += d * 0.0025;
+  for (double d : kinds[1]) aire += d;
   EXPECT_NEAR(aire, 1, 1e-12);
   EXPECT_EQ(pas, 0.0025);
   ASSERT_EQ(w.TirageCourant.size(), 401u);
-  EXPECT_EQ(w.TirageCourant[2], kinds[5][0] * 0.0025);
   EXPECT_TRUE(w.CadreCourbe.Visible());
   EXPECT_FALSE(w.BarreCourbe.Visible());
 

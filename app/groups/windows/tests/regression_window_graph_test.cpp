@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/distributions/evaluation/curve_points.h"
+#include "app/groups/regression_graph.h"
 #include "app/groups/windows/group_window.h"
 #include "app/groups/windows/regression_window.h"
 #include "app/groups/windows/tests/group_window_fixture.h"
@@ -98,8 +98,9 @@ TEST_F(RegressionGraphWindow, SmallGraphMagnifierAndReadOut) {
     EXPECT_TRUE(r.ImageCadreGraphe(1).Visible());
     EXPECT_TRUE(r.BoutonLoupe.Visible());
     EXPECT_GT(PointsDessines(r.Graphe(1).Image()), 0);
-    ASSERT_EQ(CourbesPoints.Points(), 101);
-    EXPECT_NEAR(CourbesPoints(51, 1), 2.15 * 2.5, 1e-12);
+    const CourbeRegression petit = PetitGrapheRegression(r.Ajustement);
+    ASSERT_EQ(petit.ordonnees.size(), 101u);
+    EXPECT_NEAR(petit.ordonnees[50], 2.15 * 2.5, 1e-12);
     // No large graph yet: nothing to read, nothing to export.
     EXPECT_TRUE(r.OrdonneesGraphe.empty());
     r.Graphe_MouseMove(1, 2);
@@ -112,7 +113,6 @@ TEST_F(RegressionGraphWindow, SmallGraphMagnifierAndReadOut) {
     EXPECT_FALSE(r.ImageCadreGraphe(0).Visible());
     EXPECT_TRUE(r.ImageCadreGraphe(1).Visible());
     ASSERT_EQ(r.OrdonneesGraphe.size(), 421u);
-    EXPECT_EQ(CourbesPoints.Points(), 421);
     EXPECT_GT(PointsDessines(r.Graphe(2).Image()), 0);
     for (tk::PictureBox* b : {&r.BoutonPressePapier, &r.BoutonBitmap, &r.BoutonTexte}) EXPECT_TRUE(b->Visible());
     // Left of the first point and right of the last.

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 #include <stdexcept>
 
-#include "app/distributions/evaluation/curve_points.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/tests/built_libraries.h"
 #include "app/mainwindow/tests/fixture.h"
@@ -306,7 +306,7 @@ TEST_F(VarnoudTest, TableRanges) {
     EXPECT_EQ(tailles[c.points - 2], c.avantDernier);
     EXPECT_EQ(tailles.back(), c.dernier);
     EXPECT_EQ(w.ListeP.ListCount(), int(c.points));
-    EXPECT_EQ(CourbesPoints.Points(), int32_t(c.points));
+    EXPECT_EQ(w.ProbabilitesCourbe.size(), size_t(c.points) + 1);
     EXPECT_TRUE(w.cadreListeP.Visible());
     EXPECT_TRUE(w.ImageCadreCourbe.Visible());
   }
@@ -340,7 +340,7 @@ TEST_F(VarnoudTest, TableWithAFailedPointAndTheReadout) {
   ASSERT_EQ(w.ListeP.ListCount(), 5);
   EXPECT_EQ(w.ListeP.List(2), "n=12 \t " + CalculImpossible);
   EXPECT_EQ(w.ListeP.List(3), "n=13 \t 0.130");
-  EXPECT_EQ(CourbesPoints(3, 1), -1);
+  EXPECT_EQ(w.ProbabilitesCourbe[3], -1);
   const std::pair<double, const char*> lectures[] = {
       {0, "n=10  P=0.100"}, {0.5, "n=12  P="}, {0.62, "n=12  P="}, {0.63, "n=13  P=0.130"}, {1, "n=14  P=0.140"},
       {1.4, "n=14  P=0.140"}};
@@ -471,6 +471,62 @@ TEST_F(VarnoudTest, CloseBoxAsksAndNoKeepsTheWindow) {
 }  // namespace
 
 namespace {
+
+// Two sample-size windows computing in turn, each twice with another range:
+// each keeps the curve of its own sizes, and the plot window, redrawn while
+// the other window computes, still draws the curve it was handed.
+TEST_F(VarnoudTest, TwoWindowsComputingInTurnKeepTheirOwnCurves) {
+  Varnoud& a = Ouvre();
+  Varnoud& b = Ouvre();
+  ASSERT_NE(&a, &b);
+  const auto regle = [](Varnoud& w, double diviseur) {
+    w.ProbabilitePredictive = [diviseur](const DonneesPredictives&, double n, double& L, int16_t& s, int16_t& e) {
+      L = n;
+      s = e = 0;
+      return n / diviseur;
+    };
+    w.TexteInitiale(2).SetTag("1");
+    w.TexteInitiale(3).SetText("20");
+    w.TexteEffectif(1).SetText("10");
+    w.CaseTable.SetValue(tk::vbChecked);
+  };
+  // The probabilities n / diviseur for n = 10 ... dernier, from index 1.
+  const auto attendue = [](double diviseur, int dernier) {
+    std::vector<double> p{0};
+    for (int n = 10; n <= dernier; ++n) p.push_back(n / diviseur);
+    return p;
+  };
+  const auto calcule = [](Varnoud& w, const char* dernier) {
+    w.TexteEffectif(1).SetText("10");
+    w.TexteEffectif(2).SetText(dernier);
+    w.BoutonCalcule(1).Click();
+  };
+  regle(a, 100);
+  regle(b, 200);
+  calcule(a, "14");
+  calcule(b, "12");
+  EXPECT_EQ(a.ProbabilitesCourbe, attendue(100, 14));
+  EXPECT_EQ(b.ProbabilitesCourbe, attendue(200, 12));
+  calcule(a, "16");
+  calcule(b, "18");
+  EXPECT_EQ(a.ProbabilitesCourbe, attendue(100, 16));
+  EXPECT_EQ(b.ProbabilitesCourbe, attendue(200, 18));
+
+  std::vector<double> donnee, redessinee;
+  QTimer::singleShot(0, [&] {
+    Densite& d = FeuilleDensite();
+    donnee = d.OrdonneesCourbe1;
+    calcule(b, "13");
+    d.Dessine_Click();
+    redessinee = d.OrdonneesCourbe1;
+    d.Fermer.Click();
+  });
+  a.BoutonLoupe.Click();
+  EXPECT_EQ(donnee, attendue(100, 16));
+  EXPECT_EQ(redessinee, attendue(100, 16));
+  EXPECT_EQ(b.ProbabilitesCourbe, attendue(200, 13));
+  EXPECT_EQ(a.ProbabilitesCourbe, attendue(100, 16));
+}
 
 TEST_F(VarnoudTest, TheCurveEnlargedInThePlotWindow) {
   Varnoud& w = Ouvre();

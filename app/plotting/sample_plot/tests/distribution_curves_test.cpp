@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "app/distributions/evaluation/curve_points.h"
+#include <QImage>
+
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/tests/built_libraries.h"
 #include "app/platform/toolkit/form.h"
 #include "app/plotting/sample_plot/tests/curve_form_fixture.h"
 
@@ -16,10 +19,18 @@ namespace {
 
 double Maximum(const std::vector<double>& v) { return *std::max_element(v.begin() + 1, v.end()); }
 
-double MaximumCourbe(int k) {
-  double m = 0;
-  for (int i = 1; i <= CourbesPoints.Points(); ++i) m = std::max(m, CourbesPoints(i, k));
-  return m;
+// The height of a curve's top over the lowest row the tallest curve reaches,
+// as a share of the tallest curve's height, read on the picture.
+double HauteurRelative(const QImage& image, tk::Colour courbe, tk::Colour plusHaute) {
+  auto rangees = [&image](tk::Colour c) {
+    int haut = image.height(), bas = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (tk::FromQColor(image.pixelColor(x, y)) == c) haut = std::min(haut, y), bas = std::max(bas, y);
+    return std::pair{haut, bas};
+  };
+  const auto [hautMax, bas] = rangees(plusHaute);
+  return double(bas - rangees(courbe).first) / (bas - hautMax);
 }
 
 // Three normal densities whose peaks 1 / (s √(2π)) are 2, 4 and 1.
@@ -45,6 +56,7 @@ struct TroisNormales {
 
 TEST(TraceCourbesDistributions, DensitiesShareOneScaleAndTheTableKeepsTheirValues) {
   InitialiseCodesDistributions();
+  REQUIERT_BIBLIOTHEQUES();
   FenetreCourbe f;
   f.Show();
   f.Message.SetCaption("ancien");
@@ -58,15 +70,17 @@ TEST(TraceCourbesDistributions, DensitiesShareOneScaleAndTheTableKeepsTheirValue
   EXPECT_NEAR(Maximum(courbes.ordonnees[1]), 2, 2e-3);
   EXPECT_NEAR(Maximum(courbes.ordonnees[2]), 4, 4e-3);
   EXPECT_NEAR(Maximum(courbes.ordonnees[3]), 1, 1e-3);
-  const double M = Maximum(courbes.ordonnees[2]);
-  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(MaximumCourbe(k), Maximum(courbes.ordonnees[k]) / M) << k;
+  // One scale: the peaks 2 and 1 stand at a half and a quarter of the peak 4.
+  const tk::Colour rouge = tk::RGB(255, 0, 0), bleu = tk::RGB(0, 0, 255), vert = tk::RGB(0, 128, 0);
+  EXPECT_NEAR(HauteurRelative(f.Courbe.Image(), rouge, bleu), 0.5, 0.03);
+  EXPECT_NEAR(HauteurRelative(f.Courbe.Image(), vert, bleu), 0.25, 0.03);
   EXPECT_EQ(Maximum(courbes.ordonnees[0]), 0);
 
   // Other kinds keep their ordinates.
   courbes.genre = 2;
   courbes.Trace(f);
   EXPECT_EQ(courbes.resultat, -1);
-  for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(MaximumCourbe(k), Maximum(courbes.ordonnees[k])) << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_NEAR(Maximum(courbes.ordonnees[k]), 1, 1e-3) << k;
   f.Unload();
 }
 

@@ -190,10 +190,8 @@ TEST_F(PlotWindowCurves, TheTableOfTheGivenCurve) {
     for (int i = 0; i < f.Liste.ListCount(); ++i) lignes.push_back(f.Liste.List(i));
     return lignes;
   };
-  CourbesPoints.Recree(5);
   const double y[] = {0.1, 0.25, 0.3, 0.25, 0.1};
-  for (int i = 1; i <= 5; ++i) CourbesPoints(i, 1) = y[i - 1];
-  ASSERT_EQ(f.InitialiseDensiteVarnoud(hote_, 0, 0, 0, "taille", 0, 2, 0, 4, 1, 0, 0, 3), 0);
+  ASSERT_EQ(f.InitialiseDensiteVarnoud(hote_, CourbeUnique(y), 0, 0, 0, "taille", 0, 2, 0, 4, 1, 0, 0, 3), 0);
   f.BoutonListe_Click(1);
   EXPECT_EQ(table(), (std::vector<std::string>{" N\t P", "0\t0.100", "1\t0.250", "2\t0.300", "3\t0.250", "4\t0.100"}));
   f.OrdonneesCourbe1 = {0, -1};

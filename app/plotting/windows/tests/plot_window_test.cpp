@@ -78,11 +78,9 @@ class PlotWindow : public ::testing::Test {
   }
   // The given curve 0.1, 0.25, 0.3, 0.25, 0.1 over 0 to 4, shown by hand as its caller does.
   void OuvreVarnoud(std::function<void(Densite&)> pendant) {
-    CourbesPoints.Recree(5);
     const double y[] = {0.1, 0.25, 0.3, 0.25, 0.1};
-    for (int i = 1; i <= 5; ++i) CourbesPoints(i, 1) = y[i - 1];
     Densite& f = FeuilleDensite();
-    ASSERT_EQ(f.InitialiseDensiteVarnoud(hote_, 0, 0, 0, "taille", 0, 2, 0, 4, 1, 0, 0, 0), 0);
+    ASSERT_EQ(f.InitialiseDensiteVarnoud(hote_, CourbeUnique(y), 0, 0, 0, "taille", 0, 2, 0, 4, 1, 0, 0, 0), 0);
     QTimer::singleShot(0, [&f, pendant] {
       pendant(f);
       if (f.Loaded() && f.Visible()) f.Fermer_Click();
@@ -183,12 +181,12 @@ TEST_F(PlotWindow, ALawWithoutDensityIsToldByTheWindow) {
 
 TEST_F(PlotWindow, DiscreteSticksReachTheTop) {
   // The binomial (10, 1/2) as sticks, its largest p(5) = 252/1024 as the top.
-  const double c[] = {1, 10, 45, 120, 210, 252, 210, 120, 45, 10, 1};
-  CourbesPoints.Recree(11);
-  for (int i = 1; i <= 11; ++i) CourbesPoints(i, 1) = c[i - 1] / 1024;
+  std::vector<double> c{1, 10, 45, 120, 210, 252, 210, 120, 45, 10, 1};
+  for (double& p : c) p /= 1024;
   Densite& f = FeuilleDensite();
   f.DisDiscrete = -1;
-  ASSERT_EQ(f.InitialiseDensiteVarnoud(hote_, 0, 0, 0, "binomiale", 0, 5, 0, 10, 0.24609375, 0, 0, 0), 0);
+  ASSERT_EQ(
+      f.InitialiseDensiteVarnoud(hote_, CourbeUnique(c), 0, 0, 0, "binomiale", 0, 5, 0, 10, 0.24609375, 0, 0, 0), 0);
   f.Show();
   const int hautBleu = HautCouleur(Ecran(f), kBleu);
   const double hautCadre = MargeHauteCadre * 96 / 2.54;
@@ -362,7 +360,7 @@ TEST_F(PlotWindow, PressingLabelsAndAFlatCurve) {
     f.Etiq_MouseDown(1, 2, 10, 10);
     vu["attendu"] = std::to_string(std::min(1000 + 400, f.Height() - e.Height() - 50));
     // A curve without a positive ordinate is not drawn.
-    for (int i = 1; i <= 5; ++i) CourbesPoints(i, 1) = 0;
+    for (int i = 1; i <= 5; ++i) f.CourbeVarnoud(i, 1) = 0;
     f.MaxOrdonnee = 0;
     const size_t avant = tkt::Shown().size();
     f.Dessine_Click();

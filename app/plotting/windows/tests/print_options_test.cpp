@@ -181,11 +181,6 @@ TEST_F(PrintOptions, ImprimerPrintsThePlotWindowsCurveOfItsKindOnOnePage) {
     f.Imprime_Click();
     EXPECT_FALSE(FeuilleImpression().Loaded());
     EXPECT_EQ(f.DensRepartitionCourante, 1);
-    // The density, scaled to its top, is what was printed.
-    const int n = CourbesPoints.Points();
-    ASSERT_GT(n, 2);
-    EXPECT_NEAR(CourbesPoints((n + 1) / 2, 1), 1, 1e-6);
-    EXPECT_LT(CourbesPoints(1, 1), 1e-3);
   });
   EXPECT_EQ(Pages(), 1);
   EXPECT_NE(TextePdf().find('x'), std::string::npos) << TextePdf();

@@ -51,11 +51,12 @@ TEST_F(Limites, OpensWithTheGroupSizesAndDrawsCurves) {
 
   r.Limite.SetText("0.2");
   r.Calcule.Click();
-  const int32_t points = CourbesPoints.Points();
+  const TableCourbes courbe = r.CalculeCourbeLimite(1, 0.2);
+  const int32_t points = courbe.Points();
   // One point for 1.1 of the picture's 274 inner pixels, and the last.
   EXPECT_EQ(points, 250);
-  EXPECT_DOUBLE_EQ(CourbesPoints(1, 1), 0.2);
-  EXPECT_EQ(CourbesPoints(points, 1), -1);
+  EXPECT_DOUBLE_EQ(courbe(1, 1), 0.2);
+  EXPECT_EQ(courbe(points, 1), -1);
   EXPECT_EQ(r.Liste.Text(), "j1-j2 = 0.2\r\n");
   EXPECT_EQ(r.IndexCouleur, 1);
   r.OptionPar(2).SetValue(true);

@@ -70,7 +70,6 @@ class BormaneRun : public BormaneFixture {
   void FermeAutres() override {
     EchantillonsDensite& h = FeuilleEchantillonsDensite();
     if (h.Loaded()) h.Unload();
-    CourbesPoints = TableCourbes();
   }
   static std::string Parametres() { return Lit(vb::WorkingFile("!SAMPLR.TMP")); }
   // What the stand-in library was given; empty when it was not called.
@@ -97,9 +96,9 @@ class BormaneRun : public BormaneFixture {
       v.NumCourbe = h.NumCourbe;
       v.XM21 = h.XM21;
       v.XM22 = h.XM22;
-      v.classes = CourbesPoints.Points();
-      v.colonnes = CourbesPoints.Courbes();
-      for (int j = 1; j <= v.classes; ++j) v.somme += CourbesPoints(j, 1);
+      v.classes = h.Classes.Points();
+      v.colonnes = h.Classes.Courbes();
+      for (int j = 1; j <= v.classes; ++j) v.somme += h.Classes(j, 1);
       if (pendant) pendant(h);
       if (h.Loaded()) h.Fermer_Click();
     });
@@ -312,7 +311,6 @@ TEST_F(BormaneRun, ReadingHandWrittenCoordinates) {
   EXPECT_EQ(v.NumCourbe, 1);
   EXPECT_EQ(v.XM21, 0);
   EXPECT_EQ(v.XM22, 0);
-  EXPECT_EQ(CourbesPoints.Points(), 0);
   EXPECT_TRUE(MessagesMontres().empty());
 
   // m/s with n = 25: everything read is multiplied by 0.2.
@@ -347,7 +345,6 @@ TEST_F(BormaneRun, ReadingHandWrittenCoordinates) {
     v = Tire(w);
     EXPECT_FALSE(v.ouverte);
     EXPECT_EQ(MessagesMontres(), std::vector<std::string>{"calcul impossible|mémoire insuffisante?"});
-    EXPECT_EQ(CourbesPoints.Points(), 0);
   }
 }
 
@@ -358,9 +355,9 @@ TEST_F(BormaneRun, RealRunOfMeansOfFiveStandardNormals) {
   std::vector<double> frequences, theorie;
   int32_t N = 0;
   const Vu v = Tire(w, [&](EchantillonsDensite& h) {
-    for (int j = 1; j <= CourbesPoints.Points(); ++j) {
-      frequences.push_back(CourbesPoints(j, 1));
-      theorie.push_back(CourbesPoints.Courbes() >= 2 ? CourbesPoints(j, 2) : -1);
+    for (int j = 1; j <= h.Classes.Points(); ++j) {
+      frequences.push_back(h.Classes(j, 1));
+      theorie.push_back(h.Classes.Courbes() >= 2 ? h.Classes(j, 2) : -1);
     }
     N = int32_t(vb::Val(w.ListeTirages.Text()));
     QDir().mkpath(DossierImages());
@@ -465,7 +462,6 @@ TEST_F(BormaneRun, ARealRunStoppedFromItsProgressWindow) {
     EXPECT_EQ(w.ListeTirages.Text(), tirages) << langue;
     EXPECT_EQ(w.NombreEntier(1).Text(), taille) << langue;
     EXPECT_EQ(w.MoyenneSimulee, moyenne) << langue;
-    EXPECT_EQ(CourbesPoints.Points(), 0) << langue;
     EXPECT_FALSE(fs::exists(vb::WorkingFile("!SAMPLR.COO")) && fs::file_size(vb::WorkingFile("!SAMPLR.COO")) > 0);
 
     w.ListeTirages.SetText("10000");

@@ -69,13 +69,13 @@ struct Arguments {
 };
 
 // Eleven rows from 0 to 1: a hump of frequencies and its theoretical values.
-void Table(int colonnes) {
-  CourbesPoints.Recree(11);
-  CourbesPoints.Redimensionne(11, colonnes);
+void Table(TableCourbes& t, int colonnes) {
+  t.Recree(11);
+  t.Redimensionne(11, colonnes);
   const double f[] = {0.01, 0.03, 0.08, 0.15, 0.2, 0.19, 0.16, 0.1, 0.05, 0.02, 0.01};
   for (int k = 1; k <= 11; ++k) {
-    CourbesPoints(k, 1) = f[k - 1];
-    if (colonnes == 2) CourbesPoints(k, 2) = f[k - 1] * 0.9 + 0.005;
+    t(k, 1) = f[k - 1];
+    if (colonnes == 2) t(k, 2) = f[k - 1] * 0.9 + 0.005;
   }
 }
 
@@ -125,12 +125,11 @@ class HistogramWindow : public MainWindowTest {
     f.HauteurRetenue.clear();
     f.LargeurRetenue.clear();
     f.NombreDecimales = 0;
-    Table(2);
+    Table(classes_, 2);
   }
   void TearDown() override {
     EchantillonsDensite& f = FeuilleEchantillonsDensite();
     if (f.Loaded()) f.Unload();
-    CourbesPoints = TableCourbes();
     tkt::SetUnattended(false);
     MainWindowTest::TearDown();
   }
@@ -142,10 +141,10 @@ class HistogramWindow : public MainWindowTest {
       pendant(f);
       if (f.Loaded() && f.Visible()) f.Fermer_Click();
     });
-    f.initialiseEchantillonsDensite(appelant_, a.NombreTirages, a.QA1, a.KK, a.Mini, a.Maxi, a.Mode, a.CPasTheo,
-                                    a.DisLabel, a.P, a.Q, a.R, a.A, a.D, a.E, a.DecDistri, a.MoyObs, a.EtyObs, a.M3,
-                                    a.ThM1, a.ThM2, a.ThM3, a.ErreurthM1, a.ErreurthM2, a.ErreurthM3, a.NumCourbe,
-                                    a.tcentre, a.Varegales, a.XM2, a.XM21, a.XM22, a.CDexact);
+    f.initialiseEchantillonsDensite(appelant_, classes_, a.NombreTirages, a.QA1, a.KK, a.Mini, a.Maxi, a.Mode,
+                                    a.CPasTheo, a.DisLabel, a.P, a.Q, a.R, a.A, a.D, a.E, a.DecDistri, a.MoyObs,
+                                    a.EtyObs, a.M3, a.ThM1, a.ThM2, a.ThM3, a.ErreurthM1, a.ErreurthM2, a.ErreurthM3,
+                                    a.NumCourbe, a.tcentre, a.Varegales, a.XM2, a.XM21, a.XM22, a.CDexact);
   }
   // The largest plot height and width for the window as it stands.
   static std::pair<double, double> Maxima(EchantillonsDensite& f) {
@@ -154,6 +153,7 @@ class HistogramWindow : public MainWindowTest {
   }
   QTemporaryDir dossier_;
   Appelant appelant_;
+  TableCourbes classes_;
 };
 
 TEST_F(HistogramWindow, OneDrawStacksTheLabelsAndAMissingCurveIsNamed) {
@@ -358,13 +358,13 @@ TEST_F(HistogramWindow, TextTableBitmapClipboardAndTheTick) {
 
   std::string attendu;
   for (int i = 1; i <= 11; ++i)
-    attendu += FormateNombre((i - 1) / 10.0, 15) + " " + FormateNombre(CourbesPoints(i, 1), 6) + " " +
-               FormateNombre(CourbesPoints(i, 2), 6) + "\r\n";
+    attendu += FormateNombre((i - 1) / 10.0, 15) + " " + FormateNombre(classes_(i, 1), 6) + " " +
+               FormateNombre(classes_(i, 2), 6) + "\r\n";
   EXPECT_EQ(Lit(table), attendu + "\r\n");
   EXPECT_EQ(Lit(table).substr(0, 2), "0 ");
 
   // Without the theoretical column: no file and no tick.
-  Table(1);
+  Table(classes_, 1);
   const std::string seule = (dossier_.path() + "/seule.txt").toStdString();
   bool coche = true;
   Ouvre(a, [&](EchantillonsDensite& f) {
@@ -418,7 +418,7 @@ TEST_F(HistogramWindow, LayoutMinimumMaximumAndSizeBoxes) {
     EXPECT_EQ(EtiquettesModifiees, 0);
     EXPECT_NE(f.Graphique.ScaleWidth(), largeurAvant);
     f.Graphique_MouseMove(0.34);
-    EXPECT_EQ(f.AffichePoints.Caption(), *LectureClasse(0.34, 0, 1, CourbesPoints, f.NombreDecimales, 0));
+    EXPECT_EQ(f.AffichePoints.Caption(), *LectureClasse(0.34, 0, 1, classes_, f.NombreDecimales, 0));
 
     const int gauche = f.ListeStats.Left();
     f.SetWindowState(tk::vbMinimized);
@@ -469,7 +469,7 @@ TEST_F(HistogramWindow, ReadoutKeysAndClosing) {
     f.OptionStyle(2).SetValue(true);
     FeuilleEtiquettes().Load();
   });
-  EXPECT_EQ(texte, *LectureClasse(0.34, 0, 1, CourbesPoints, 3, 0));
+  EXPECT_EQ(texte, *LectureClasse(0.34, 0, 1, classes_, 3, 0));
   EXPECT_EQ(texte.substr(0, 16), "0.3<x<0.4  Pr(x)");
   EXPECT_EQ(bulle, texte);
   EXPECT_EQ(contexte, AideBormane);
