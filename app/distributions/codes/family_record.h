@@ -134,6 +134,12 @@ using LigneTirage = double (*)(TirageFamille& t);
 // The code whose draw serves the law at these parameters (P[1] … P[7], which
 // it rewrites for that code), the law's own where its draw serves.
 using ReecritureTirage = std::string_view (*)(double* P);
+struct BoitesLoi;  // parameter_boxes.h
+// The law's own corrections and refusals of the values the explorer reads
+// from its boxes: 0 where they stand, else the box to mend (1 … 7). A box
+// that cannot be read raises the run-time error of its reading.
+using LigneLecture = int (*)(BoitesLoi& b);
+
 // One deviate of an integer-valued law from its first four parameters, into
 // x; a law without a draw at these parameters leaves x and sets err to -2.
 using LigneTirageEntier = void (*)(int32_t& x, double par1, double par2, double par3, double par4, int32_t& seed,
@@ -154,7 +160,7 @@ struct ReglesCourbe {
 
 // What a law's plotting range takes beyond the general rule (plotting_range.h).
 struct ReglesEtendue {
-  bool valeursDonnees = false;   // the range is the one given (a list of values)
+  bool valeursDonnees = false;   // a list of values given (Param1, the data typed): the range is theirs
   std::string_view code = {};    // the law whose range serves; empty: the law's own
   bool autourDuPoint = false;    // one integer beyond each end of the values (a point mass)
   bool largeSelonP2 = false;     // only a P2 above 30 makes the range of integers wide (a count of trials)
@@ -210,6 +216,10 @@ struct Famille {
   ReecritureTirage versTirage = nullptr;    // nullptr: the law's own draw serves
   LigneTirage tirage = nullptr;             // nullptr: the law has no draw
   LigneTirageEntier tirageEntier = nullptr;  // the integer-valued laws; nullptr: no draw
+  // Known only through its draws: the explorer always draws it.
+  bool parTirages = false;
+
+  LigneLecture lecture = nullptr;  // nullptr: the explorer takes the values as read
 };
 
 // A component a law can be evaluated or drawn at: no parameter is NaN, and

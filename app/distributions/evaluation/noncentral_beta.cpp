@@ -8,6 +8,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_cascade.h"
@@ -263,7 +264,8 @@ std::span<const Famille> FamillesBetaNonCentrees() {
            },
        .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"},
        .moments = MomentsBetaNonCentree,
-       .tirage = TirageBdnc},
+       .tirage = TirageBdnc,
+       .lecture = LectureSecondNonCentre},
       {.code = CodeFnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -315,7 +317,8 @@ std::span<const Famille> FamillesBetaNonCentrees() {
            },
        .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "},
        .moments = SansMoments,
-       .tirage = TirageFdnc},
+       .tirage = TirageFdnc,
+       .lecture = LectureSecondNonCentre},
   };
   return kFamilles;
 }

@@ -10,6 +10,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
@@ -732,7 +733,8 @@ std::span<const Famille> FamillesStudentNonCentrees() {
        .notation = [](ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
        .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "},
        .moments = SansMoments,
-       .tirage = Tiragetdnc},
+       .tirage = Tiragetdnc,
+       .lecture = LectureSecondNonCentre},
       {.code = CodeAL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
