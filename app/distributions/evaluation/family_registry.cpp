@@ -21,7 +21,6 @@
 #include "app/distributions/evaluation/empirical_distribution.h"
 #include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/evaluation/implication_distribution.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/logarithmic_series.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/moment_rows.h"

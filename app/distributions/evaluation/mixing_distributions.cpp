@@ -5,8 +5,9 @@
 #include <stdexcept>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/normal.h"
+#include "app/distributions/families/student.h"
 #include "app/distributions/special/integration_precision.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 

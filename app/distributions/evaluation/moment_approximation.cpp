@@ -13,10 +13,10 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/families/normal.h"
 #include "app/distributions/special/double_exponential.h"
 #include "app/platform/runtime/checked_math.h"
 

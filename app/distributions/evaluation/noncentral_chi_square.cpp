@@ -21,7 +21,7 @@
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"

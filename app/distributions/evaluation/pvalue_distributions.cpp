@@ -14,7 +14,6 @@
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/student.h"
 #include "app/platform/runtime/checked_math.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "built_libraries.h"
 #include "finite_values.h"
 
