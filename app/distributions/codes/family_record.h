@@ -53,6 +53,16 @@ using LigneApproximation = void (*)(double P1, double P2, double P3, double P4, 
 // curve is divided by it); false where it is 1.
 using LigneMasse = bool (*)(double P1, double P2, double P3, double P4, double P5, double& masse);
 
+// The form of the moment-matched approximation (moment_approximation.h) where
+// it is not a normal or a scaled chi-square.
+struct FormeApproximation {
+  // The parameter (2 or 3) that holds the second degrees of freedom of a
+  // scaled F; 0: no F form.
+  int8_t secondDegre = 0;
+  // Without noncentrality the degrees of freedom stay as they were, not P1.
+  bool degresGardes = false;
+};
+
 enum class AbsenceDensite {
   Aucune,       // the code has a row
   Silencieuse,  // "imp": the curve fails without a message
@@ -193,6 +203,7 @@ struct Famille {
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneApproximation approximation = nullptr;  // nullptr: the density row takes none
+  FormeApproximation formeApproximation = {};
   LigneMasse masse = nullptr;                  // nullptr: the density row's mass is 1
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
   LigneDepartCompte departCompte = nullptr;  // nullptr: the integer search starts by halving

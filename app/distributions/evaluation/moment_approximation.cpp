@@ -10,6 +10,7 @@
 #include "app/distributions/evaluation/correlation_densities.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/distribution_moments.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/codes/family_rows.h"
@@ -24,10 +25,13 @@ using vb::Divide;
 
 namespace {
 
-bool FormeF(const std::string& code) { return code == CodeK2 || code == CodeFnc; }
+FormeApproximation FormeDe(const std::string& code) {
+  const Famille* famille = TrouveFamille(code);
+  return famille ? famille->formeApproximation : FormeApproximation{};
+}
 
-double SecondDegre(const std::string& code, double P2, double P3) {
-  return code == CodeFnc ? P2 : code == CodeK2 ? P3 : 0.0;
+double SecondDegre(const FormeApproximation& forme, double P2, double P3) {
+  return forme.secondDegre == 2 ? P2 : forme.secondDegre == 3 ? P3 : 0.0;
 }
 
 }  // namespace
@@ -35,10 +39,11 @@ double SecondDegre(const std::string& code, double P2, double P3) {
 void CalculeParametresApproximation(const std::string& code, double tolerance, double P1, double P2, double P3,
                                     double P4, double P5, double& location, double& echelle, double& degres,
                                     double& moyenne, double& variance) {
+  const FormeApproximation forme = FormeDe(code);
   if (P5 == 0) {
     location = 0;
     echelle = 1;
-    if (code != CodeLp) degres = P1;
+    if (!forme.degresGardes) degres = P1;
     return;
   }
   double mo = 0, va = 0, m3 = 0, g1 = 0;
@@ -54,8 +59,8 @@ void CalculeParametresApproximation(const std::string& code, double tolerance, d
     degres = 0;
     return;
   }
-  const double m = SecondDegre(code, P2, P3);
-  if (!FormeF(code) || m > 1e10) {
+  const double m = SecondDegre(forme, P2, P3);
+  if (forme.secondDegre == 0 || m > 1e10) {
     const double f = Divide(2 * va * va, m3);
     degres = vb::Checked(Divide(8 * va * va * va, m3 * m3));
     echelle = f;
@@ -84,15 +89,16 @@ double RepartitionApprochee(double x, const std::string& code, double P1, double
       err = -1;
       return 0;
     }
+    const FormeApproximation forme = FormeDe(code);
     double v;
     if (degres == 0) {
       v = RepartitionNormale(Divide(x - location, echelle), err);
-    } else if (!FormeF(code)) {
+    } else if (forme.secondDegre == 0) {
       v = RepartitionKhiDeux(Divide((x - location) * degres, echelle), degres, err);
       if (echelle < 0) v = 1 - v;
     } else {
       double precision = 0;
-      v = RepartitionPsiDeux(Divide(x - location, echelle), degres, SecondDegre(code, P2, P3), 0, precision, err);
+      v = RepartitionPsiDeux(Divide(x - location, echelle), degres, SecondDegre(forme, P2, P3), 0, precision, err);
       if (echelle < 0) v = 1 - v;
     }
     if (err == -1) return 0;
@@ -282,10 +288,8 @@ void CumulantsBessel(EtatMoments& L, double n, double t, double u) {
               vb::Divide(6 * std::pow(t, 4) * H * (std::pow(a, 4) + std::pow(b, 4)), d * d * d * d));
 }
 
-void MomentsBessel(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
-                   const std::vector<double>&, int16_t&) {
+void MomentsBessel(bool un, const ParametresMoments& parametres, EtatMoments& L) {
   const double p2 = parametres.p2, p5 = parametres.p5;
-  const bool un = code == CodeBess1;
   if (p5 == 0 || (un && p5 == 1)) {
     L.Cumulants(p2, 2 * p2, 8 * p2, 48 * p2);
   } else if (un && p5 == 0.5) {
@@ -300,12 +304,12 @@ void MomentsBessel(std::string_view code, const ParametresMoments& parametres, E
   }
 }
 
-void MomentsBess1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
-  MomentsBessel(CodeBess1, p, L, d, r);
+void MomentsBess1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  MomentsBessel(true, p, L);
 }
 
-void MomentsBess2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
-  MomentsBessel(CodeBess2, p, L, d, r);
+void MomentsBess2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  MomentsBessel(false, p, L);
 }
 
 double TirageBess1(TirageFamille& t) {

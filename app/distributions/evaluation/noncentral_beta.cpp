@@ -283,6 +283,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeFnc, 0.01>,
+       .formeApproximation = {.secondDegre = 2},
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

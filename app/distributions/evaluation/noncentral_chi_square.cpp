@@ -582,6 +582,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeK2, 0.01>,
+       .formeApproximation = {.secondDegre = 3},
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

@@ -681,6 +681,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
              return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeLp, 1e-6>,
+       .formeApproximation = {.degresGardes = true},
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
