@@ -166,6 +166,9 @@ struct ReglesCourbe {
   int32_t pas = kPasRepartition;  // the integration steps of the distribution function at each point
   int32_t entiers = 0;  // the integers of its curves whatever the range (a point mass: 3); 0: the range's
   bool liste = false;   // its values are its list (Param1), taken in order from the first
+  // The plotter's mode (curve_plotter.h) for the law's sample plot where lines,
+  // or sticks for counts, do not serve; 0: those.
+  int16_t modeEchantillon = 0;
 };
 
 // What a law's plotting range takes beyond the general rule (plotting_range.h).

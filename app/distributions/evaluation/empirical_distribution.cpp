@@ -115,6 +115,7 @@ double TirageEL(TirageFamille& t) {
 std::span<const Famille> FamillesEmpiriques() {
   static const Famille kFamilles[] = {
       {.code = CodeEL,
+       .courbe = {.modeEchantillon = -2},  // circles
        .etendue = {.valeursDonnees = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
