@@ -8,6 +8,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/moment_rows.h"

@@ -18,6 +18,7 @@
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/platform/runtime/checked_math.h"
 
 using vb::Divide;

@@ -10,6 +10,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/beta_transform_distributions.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"

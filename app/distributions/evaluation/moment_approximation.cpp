@@ -17,6 +17,7 @@
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/normal.h"
 #include "app/distributions/special/double_exponential.h"
 #include "app/platform/runtime/checked_math.h"

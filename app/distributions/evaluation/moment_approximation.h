@@ -41,6 +41,3 @@ double ComplementBesselType2(double x, double n, double c, int16_t& err);
 // chi-square; -1 with err -1 when a term fails.
 enum class NoyauBessel2 { Repartition, Complement, Densite };
 double LoiBesselType2(double x, double n, double c, NoyauBessel2 noyau, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesBessel();
