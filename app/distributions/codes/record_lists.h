@@ -14,7 +14,7 @@ std::span<const Famille> FamillesCorrelation();  // correlation_distributions.cp
 std::span<const Famille> FamillesCombinaisonsDirichlet();  // dirichlet_combinations.cpp
 std::span<const Famille> FamillesEmpiriques();  // empirical_distribution.cpp
 std::span<const Famille> FamillesImplication();  // implication_distribution.cpp
-std::span<const Famille> FamillesBessel();  // moment_approximation.cpp
+std::span<const Famille> FamillesBessel();  // bessel_laws.cpp
 std::span<const Famille> FamillesBetaNonCentrees();  // noncentral_beta.cpp
 std::span<const Famille> FamillesKhiDeuxNonCentrees();  // noncentral_chi_square.cpp
 std::span<const Famille> FamillesStudentNonCentrees();  // noncentral_student.cpp

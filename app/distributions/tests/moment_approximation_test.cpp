@@ -1,3 +1,4 @@
+#include "app/distributions/evaluation/bessel_laws.h"
 #include "app/distributions/evaluation/correlation_densities.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 
