@@ -385,7 +385,7 @@ Reglage PrepareDistribution(const std::string& code, int langue, TextesReglage& 
   r.hauteurCadre1 = v[3] ? 1200 : v[2] ? 925 : 625;
   r.hauteurCadre2 = v[6] ? 1200 : v[5] ? 925 : 625;
   if (r.cadre1 && int(v[1]) + int(v[2]) + int(v[3]) >= 2 && r.legende1 == parametre) r.legende1 += "s";
-  if (v[5] && code != CodeBetJ && !(ligne && ligne->seconde2Fixe)) r.legende2 += "s";
+  if (v[5] && !(ligne && ligne->seconde2Fixe)) r.legende2 += "s";
 
   if (Trim(t.Param[7]).empty()) t.Param[7] = "1";
   if (r.PositionEchelleVisible) {

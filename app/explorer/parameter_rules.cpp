@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
@@ -10,17 +11,6 @@
 namespace {
 
 std::string Texte(double x) { return FormateNombre(x, -20); }
-
-// A value held between 0 and 1, the box showing the bound it met.
-void Borne01(double& v, std::string& box) {
-  if (v < 0) {
-    v = 0;
-    box = "0";
-  } else if (v > 1) {
-    v = 1;
-    box = "1";
-  }
-}
 
 }  // namespace
 
@@ -50,76 +40,12 @@ struct Refus {
   int boite;
 };
 
-void ReglesParCode(const std::string& code, std::array<double, 6>& v, BoitesParametres& b, LectureParametres& out) {
-  auto refuse = [](int k) { throw Refus{k}; };
-  if (code == CodeBinCF || code == CodeBinNegF) {
-    Borne01(v[3], b.Param[3]);
-  } else if (code == CodePoiCF) {
-    Borne01(v[2], b.Param[2]);
-  } else if (code == CodeHGF) {
-    v[4] = LitNombre(b.Param[4]);
-    Borne01(v[4], b.Param[4]);
-  } else if (code == CodeHGncF) {
-    v[5] = LitNombre(b.Param[6]);
-    Borne01(v[5], b.Param[6]);
-  } else if (code == CodeR) {
-    if (!(v[2] > 2)) {
-      b.Param[2] = "3";
-      v[2] = 3;
-    }
-    v[2] = v[2] - 1;
-    v[3] = v[2] - 1;
-  } else if (code == CodeRM || code == CodeR2M) {
-    if (!(v[2] > v[1])) refuse(2);
-  } else if (code == Code1HG) {
-    if (!(1 <= v[2] && v[2] < v[1])) refuse(2);
-    if (v[3] > v[1]) refuse(4);
-  } else if (code == Code1HGNC) {
-    if (!(1 <= v[2] && v[2] < v[1])) refuse(2);
-    if (v[3] > v[1]) refuse(3);
-    if (!(v[5] > 0)) {
-      v[5] = 0.0001;
-      b.NonCentre[1] = "0.0001";
-    }
-  } else if (code == Code1HGNa) {
-    if (!(v[2] < v[1])) refuse(2);
-    if (!(1 <= v[3] && v[3] <= v[1] - v[2])) refuse(3);
-  } else if (code == Code1HGN1 || code == Code1HGN2) {
-    if (!(1 <= v[3] && v[3] <= v[1])) refuse(3);
-    if (!(1 <= v[2] && v[2] <= v[3])) refuse(2);
-  } else if (code == Code1BNMin) {
-    if (!(v[2] > 1)) refuse(2);
-  } else if (code == CodeFdnc || code == Codetdnc || code == CodeBdnc) {
-    v[4] = LitNombre(b.NonCentre[2]);
-  } else if (code == CodeLQ) {
-    if (v[1] == v[2]) {
-      v[1] = PlusGrand(0, v[2] - 1);
-      b.Param[1] = FormateSansExposant(v[1], 15);
-    }
-    if (v[2] < v[1]) {
-      std::swap(b.Param[1], b.Param[2]);
-      std::swap(v[1], v[2]);
-    }
-  } else if (code == CodenorR || code == CodenorRdll) {
-    v[5] = LitNombre(b.Param[6]);
-    if (!(v[5] > -1 && v[5] < 1)) {
-      b.Param[6] = v[5] <= -1 ? "-0.99" : "0.99";
-      v[5] = LitNombre(b.Param[6]);
-    }
-  } else if (code == Codept || code == CodeptK) {
-    out.NomVariable = "p";
-    v[4] = LitNombre(b.Param[7]);
-    if (v[4] < 0) {
-      v[4] = std::fabs(v[4]);
-      b.Param[7] = b.Param[7].substr(1);
-    }
-    if (v[4] == 0) {
-      v[4] = 1;
-      b.Param[7] = "1";
-    }
-  } else if (code == Codetri) {
-    Borne01(v[5], b.NonCentre[1]);
-  }
+// The law's own corrections and refusals, from its record.
+void ReglesDeLaLoi(const std::string& code, std::array<double, 6>& v, BoitesParametres& b, LectureParametres& out) {
+  const Famille* famille = TrouveEnregistrement(code);
+  if (!famille || !famille->lecture) return;
+  BoitesLoi boites{v, b.Param, b.NonCentre, out.NomVariable};
+  if (const int boite = famille->lecture(boites)) throw Refus{boite};
 }
 
 }  // namespace
@@ -142,7 +68,7 @@ LectureParametres LitParametres(const std::string& code, const std::string& tran
     v[3] = LitNombre(b.ParamVisible[3] ? b.Param[3] : b.Param[4]);
     v[4] = LitNombre(b.Param[5]);
     v[5] = LitNombre(b.NonCentre[1]);
-    ReglesParCode(code, v, b, out);
+    ReglesDeLaLoi(code, v, b, out);
     if (transformation == "X=|V|^r" && r == 0) throw Refus{0};
   } catch (const Refus& refus) {
     out.resultat = -1;

@@ -6,8 +6,8 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/normal.h"
 #include "app/frequentist/hypergeometric_limits.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/frequentist/two_sample_pvalues.h"

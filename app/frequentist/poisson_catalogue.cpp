@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/normal.h"
 #include "app/frequentist/count_model_tails.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/frequentist/quantile_limits.h"

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/normal.h"
 #include "app/distributions/special/hyperbolic_functions.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/frequentist/interval_lists.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "app/distributions/codes/distribution_codes.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/normal.h"
 #include "app/frequentist/difference_limits.h"
 #include "app/frequentist/interval_lists.h"
 #include "app/frequentist/two_sample_pvalues.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/student.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
 #include "app/support/numeric_constants.h"

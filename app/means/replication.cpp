@@ -1,6 +1,7 @@
 #include "app/means/replication.h"
 
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/normal.h"
+#include "app/distributions/families/student.h"
 #include "app/support/number_display.h"
 #include "app/texts/interface_words.h"
 

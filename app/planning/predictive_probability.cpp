@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/mixing_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/normal.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/families/student.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/distributions/families/implication_index.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/normal.h"
 #include "app/platform/runtime/checked_math.h"
 #include "app/proportions/conditional_limits.h"
 #include "app/support/number_display.h"

@@ -53,6 +53,16 @@ using LigneApproximation = void (*)(double P1, double P2, double P3, double P4, 
 // curve is divided by it); false where it is 1.
 using LigneMasse = bool (*)(double P1, double P2, double P3, double P4, double P5, double& masse);
 
+// The form of the moment-matched approximation (moment_approximation.h) where
+// it is not a normal or a scaled chi-square.
+struct FormeApproximation {
+  // The parameter (2 or 3) that holds the second degrees of freedom of a
+  // scaled F; 0: no F form.
+  int8_t secondDegre = 0;
+  // Without noncentrality the degrees of freedom stay as they were, not P1.
+  bool degresGardes = false;
+};
+
 enum class AbsenceDensite {
   Aucune,       // the code has a row
   Silencieuse,  // "imp": the curve fails without a message
@@ -140,6 +150,12 @@ using LigneTirage = double (*)(TirageFamille& t);
 // The code whose draw serves the law at these parameters (P[1] … P[7], which
 // it rewrites for that code), the law's own where its draw serves.
 using ReecritureTirage = std::string_view (*)(double* P);
+struct BoitesLoi;  // parameter_boxes.h
+// The law's own corrections and refusals of the values the explorer reads
+// from its boxes: 0 where they stand, else the box to mend (1 … 7). A box
+// that cannot be read raises the run-time error of its reading.
+using LigneLecture = int (*)(BoitesLoi& b);
+
 // One deviate of an integer-valued law from its first four parameters, into
 // x; a law without a draw at these parameters leaves x and sets err to -2.
 using LigneTirageEntier = void (*)(int32_t& x, double par1, double par2, double par3, double par4, int32_t& seed,
@@ -156,11 +172,14 @@ struct ReglesCourbe {
   int32_t pas = kPasRepartition;  // the integration steps of the distribution function at each point
   int32_t entiers = 0;  // the integers of its curves whatever the range (a point mass: 3); 0: the range's
   bool liste = false;   // its values are its list (Param1), taken in order from the first
+  // The plotter's mode (curve_plotter.h) for the law's sample plot where lines,
+  // or sticks for counts, do not serve; 0: those.
+  int16_t modeEchantillon = 0;
 };
 
 // What a law's plotting range takes beyond the general rule (plotting_range.h).
 struct ReglesEtendue {
-  bool valeursDonnees = false;   // the range is the one given (a list of values)
+  bool valeursDonnees = false;   // a list of values given (Param1, the data typed): the range is theirs
   std::string_view code = {};    // the law whose range serves; empty: the law's own
   bool autourDuPoint = false;    // one integer beyond each end of the values (a point mass)
   bool largeSelonP2 = false;     // only a P2 above 30 makes the range of integers wide (a count of trials)
@@ -193,6 +212,7 @@ struct Famille {
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneApproximation approximation = nullptr;  // nullptr: the density row takes none
+  FormeApproximation formeApproximation = {};
   LigneMasse masse = nullptr;                  // nullptr: the density row's mass is 1
   LigneQuantile quantile = nullptr;  // nullptr: the quantile is searched
   LigneDepartQuantile departQuantile = nullptr;  // nullptr: the search starts from the moments
@@ -217,6 +237,10 @@ struct Famille {
   ReecritureTirage versTirage = nullptr;    // nullptr: the law's own draw serves
   LigneTirage tirage = nullptr;             // nullptr: the law has no draw
   LigneTirageEntier tirageEntier = nullptr;  // the integer-valued laws; nullptr: no draw
+  // Known only through its draws: the explorer always draws it.
+  bool parTirages = false;
+
+  LigneLecture lecture = nullptr;  // nullptr: the explorer takes the values as read
 };
 
 // A component a law can be evaluated or drawn at: no parameter is NaN, and

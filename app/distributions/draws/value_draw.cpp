@@ -5,8 +5,8 @@
 
 #include "app/distributions/draws/family_draws.h"
 #include "app/distributions/evaluation/family_registry.h"
+#include "app/distributions/families/normal.h"
 #include "app/distributions/special/hyperbolic_functions.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/random_generator.h"
 #include "app/platform/runtime/checked_math.h"
 

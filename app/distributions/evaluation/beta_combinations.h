@@ -39,6 +39,3 @@ int16_t RacinesTrinomeTolerance(double a, double b, double c, double& r1, double
 
 // Calls of RepartitionCombinaisonBetas on its combination path since the start.
 int64_t NombreCombinaisonsBetas();
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesCombinaisonsBetas();

@@ -10,6 +10,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/special/special_functions.h"

@@ -16,6 +16,3 @@ double RepartitionBetaComplementaire(double x, double a, double b, double accura
 // shapes <= 0 or x outside [0, 1]; -1 with the flag cleared to 0 when the
 // quantile fails or on a run-time error.
 double DensiteBetaComplementaire(double x, double a, double b, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesBetaComplementaire();

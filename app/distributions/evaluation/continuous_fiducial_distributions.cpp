@@ -7,6 +7,8 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/hypergeometric.h"
 #include "app/distributions/families/moment_rows.h"
@@ -311,6 +313,28 @@ void MomentsBinNegC(const ParametresMoments& p, EtatMoments& L, const std::vecto
   MomentsBinomialeNegative(CodeBinNegC, p, L, d, r);
 }
 
+// The explorer's boxes: the weight of the shift (the third value, or the
+// second) is a probability; the hypergeometric ones read it from a box of
+// their own.
+int LectureTroisiemePoids(BoitesLoi& b) {
+  BorneBoite01(b.v[3], b.Param[3]);
+  return 0;
+}
+int LectureDeuxiemePoids(BoitesLoi& b) {
+  BorneBoite01(b.v[2], b.Param[2]);
+  return 0;
+}
+int LecturePoidsHypergeometrique(BoitesLoi& b) {
+  b.v[4] = LitNombre(b.Param[4]);
+  BorneBoite01(b.v[4], b.Param[4]);
+  return 0;
+}
+int LecturePoidsHypergeometriqueNonCentree(BoitesLoi& b) {
+  b.v[5] = LitNombre(b.Param[6]);
+  BorneBoite01(b.v[5], b.Param[6]);
+  return 0;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -359,7 +383,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .arguments =
            [](double P1, double P2, double P3, double, double) { return P1 >= 0 && P2 >= 0 && ProbabiliteAdmise(P3); },
        .notation = [](ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
-       .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"}},
+       .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"},
+       .lecture = LectureTroisiemePoids},
       {.code = CodeBinNegC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -403,7 +428,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ValeursNotation& v) {
              return std::string(MotsDeNotation().binNegCourt) + "F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")";
            },
-       .noms = {"Binomiale - Négative - Fiduciaire", "Binomial - Negative - Fiducial"}},
+       .noms = {"Binomiale - Négative - Fiduciaire", "Binomial - Negative - Fiducial"},
+       .lecture = LectureTroisiemePoids},
       {.code = CodePoiC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -441,7 +467,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .nonNegative = NonNegativeToujours,
        .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && ProbabiliteAdmise(P2); },
        .notation = [](ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
-       .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"}},
+       .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"},
+       .lecture = LectureDeuxiemePoids},
       {.code = CodeHGC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -474,7 +501,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .borneSup = BorneSupHypergeometriqueFiduciaireMarques,
        .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
-       .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"}},
+       .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"},
+       .lecture = LecturePoidsHypergeometrique},
       {.code = CodeHGncC,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -515,7 +543,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ValeursNotation& v) {
              return "Hyp-nc-F#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + "," + v.s[4] + " | " + v.s[5] + ")";
            },
-       .noms = {"Hypergéométrique - Non-centrée fiduciaire", "Hypergeometric - Noncentral fiducial"}},
+       .noms = {"Hypergéométrique - Non-centrée fiduciaire", "Hypergeometric - Noncentral fiducial"},
+       .lecture = LecturePoidsHypergeometriqueNonCentree},
   };
   return kFamilles;
 }

@@ -34,6 +34,3 @@ double DensiteBinomialeFiduciaire(double x, double n, double r, double s, int16_
 double DensiteHypergeometriqueFiduciaire(double x, double N, double r, double s, double c, int16_t& err);
 double DensiteHypergeometriqueNonCentreeFiduciaire(double x, double a, double b, double c, double d, double e,
                                                    int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesContinuesFiduciaires();

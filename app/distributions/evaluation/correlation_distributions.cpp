@@ -8,15 +8,17 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
+#include "app/distributions/families/normal.h"
 #include "app/distributions/special/gauss_hypergeometric.h"
 #include "app/distributions/special/hyperbolic_functions.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/platform/runtime/checked_math.h"
 
 using vb::Divide;
@@ -160,6 +162,21 @@ void ApproximationR(double P1, double P2, double P3, double P4, double P5, doubl
   ApproximationDensite<CodeKp, 0.01>(P1, P2, P3, P4, q, A1, A2, A3, var);
 }
 
+// The explorer's boxes: a sample of fewer than three pairs is read as three;
+// the law takes n - 1 and n - 2.
+int LectureCorrelation(BoitesLoi& b) {
+  if (!(b.v[2] > 2)) {
+    b.Param[2] = "3";
+    b.v[2] = 3;
+  }
+  b.v[2] = b.v[2] - 1;
+  b.v[3] = b.v[2] - 1;
+  return 0;
+}
+
+// The multiple correlations: more observations than variables.
+int LectureCorrelationMultiple(BoitesLoi& b) { return b.v[2] > b.v[1] ? 0 : 2; }
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -196,7 +213,8 @@ std::span<const Famille> FamillesCorrelation() {
        .notation = [](ValeursNotation& v) { return "r-K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
        .noms = {"Corrélation - R simple", "Correlation - Simple R"},
        .moments = MomentsR,
-       .tirage = TirageR},
+       .tirage = TirageR,
+       .lecture = LectureCorrelation},
       {.code = CodeRM,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -227,7 +245,8 @@ std::span<const Famille> FamillesCorrelation() {
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R-K#{"); },
        .noms = {"Corrélation - R multiple", "Correlation - Multiple R"},
        .moments = SansMoments,
-       .tirage = TirageRM},
+       .tirage = TirageRM,
+       .lecture = LectureCorrelationMultiple},
       {.code = CodeR2M,
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {
@@ -255,7 +274,8 @@ std::span<const Famille> FamillesCorrelation() {
        .notation = [](ValeursNotation& v) { return NotationCorrelationMultiple(v, "R}2-K#@2{"); },
        .noms = {"Corrélation - R carré multiple", "Correlation - Multiple R square"},
        .moments = MomentsR2M,
-       .tirage = TirageR2M},
+       .tirage = TirageR2M,
+       .lecture = LectureCorrelationMultiple},
   };
   return kFamilles;
 }

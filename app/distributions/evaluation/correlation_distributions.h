@@ -13,6 +13,3 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
 double RepartitionCorrelationMultiple(double x, double p, double n, double rho, double& precision, int16_t& err);
 double RepartitionCorrelationCarreMultiple(double x, double p, double n, double rho2, double& precision,
                                            int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesCorrelation();

@@ -10,6 +10,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/beta_transform_distributions.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
@@ -94,12 +95,10 @@ void MomentsDr(const ParametresMoments& parametres, EtatMoments& L, const std::v
   ProduitsMoments(L, E, fE, F, fF, 3);
 }
 
-void MomentsDifferenceDirichlet(std::string_view code, const ParametresMoments& parametres, EtatMoments& L,
-                                const std::vector<double>&, int16_t&) {
+void MomentsDifferenceDirichlet(bool un, const ParametresMoments& parametres, EtatMoments& L) {
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
   std::array<double, 5> E{}, F{};
   std::array<int16_t, 5> fE{}, fF{};
-  const bool un = code == CodeDdr1;
   const double a = un ? p2 : p1, b = un ? p1 : p2;
   MomentsBeta(a, p3, 1, E, fE);
   MomentsF(2 * (a + p3), 2 * b, vb::Divide(a + p3, b), F, fF);
@@ -110,12 +109,12 @@ void MomentsDifferenceDirichlet(std::string_view code, const ParametresMoments& 
   L.Central(un ? 1 - R1 : R1 - 1, R2 - R1 * R1, un ? -m3 : m3, 0, 3);
 }
 
-void MomentsDdr1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
-  MomentsDifferenceDirichlet(CodeDdr1, p, L, d, r);
+void MomentsDdr1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  MomentsDifferenceDirichlet(true, p, L);
 }
 
-void MomentsDdr2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
-  MomentsDifferenceDirichlet(CodeDdr2, p, L, d, r);
+void MomentsDdr2(const ParametresMoments& p, EtatMoments& L, const std::vector<double>&, int16_t&) {
+  MomentsDifferenceDirichlet(false, p, L);
 }
 
 // The components of a Dirichlet draw.

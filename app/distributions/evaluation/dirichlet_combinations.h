@@ -11,6 +11,3 @@
 double DensiteProduitBetas(double x, double a1, double b1, double a2, double b2);
 double DensiteRapportDirichlet(double x, double a, double b);
 double DensiteRapportApparie(double x, double a, double b, double c, double d);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesCombinaisonsDirichlet();

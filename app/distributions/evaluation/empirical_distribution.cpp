@@ -8,6 +8,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/evaluation/quantile_by_code.h"
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
@@ -138,6 +139,7 @@ double TirageEL(TirageFamille& t) {
 std::span<const Famille> FamillesEmpiriques() {
   static const Famille kFamilles[] = {
       {.code = CodeEL,
+       .courbe = {.modeEchantillon = -2},  // circles
        .etendue = {.valeursDonnees = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

@@ -20,6 +20,3 @@ double ComplementEmpiriqueLissee(double x, const std::vector<double>& v, int16_t
 // data(1 .. n), element 0 unused; the smoothed form expects it sorted.
 double DensiteEmpirique(double x, const std::vector<double>& data, int16_t& err);
 double DensiteEmpiriqueLissee(double x, const std::vector<double>& data, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesEmpiriques();

@@ -7,29 +7,17 @@
 
 #include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/binomial.h"
-#include "app/distributions/evaluation/beta_combinations.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/beta_mbinomial.h"
 #include "app/distributions/families/beta_transform_distributions.h"
-#include "app/distributions/evaluation/complementary_beta.h"
-#include "app/distributions/evaluation/continuous_fiducial_distributions.h"
-#include "app/distributions/evaluation/correlation_distributions.h"
-#include "app/distributions/evaluation/dirichlet_combinations.h"
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/codes/family_rows.h"
-#include "app/distributions/evaluation/empirical_distribution.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/hypergeometric.h"
-#include "app/distributions/evaluation/implication_distribution.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/logarithmic_series.h"
-#include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/negative_binomial.h"
-#include "app/distributions/evaluation/noncentral_beta.h"
-#include "app/distributions/evaluation/noncentral_chi_square.h"
-#include "app/distributions/evaluation/noncentral_student.h"
-#include "app/distributions/evaluation/normal_ratio.h"
 #include "app/distributions/families/birnbaum_saunders.h"
 #include "app/distributions/families/burr.h"
 #include "app/distributions/families/chi_square.h"
@@ -61,7 +49,6 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/point_mass.h"
 #include "app/distributions/families/poisson.h"
-#include "app/distributions/evaluation/pvalue_distributions.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/special_beta_densities.h"
 #include "app/platform/runtime/number_text.h"
@@ -113,7 +100,8 @@ std::span<const Famille> FamillesSansLoi() {
        .borneSup = BorneSupFixeeUn,
        .notation = [](ValeursNotation&) { return std::string("S"); },
        .noms = {"Simulation - simulation", "Simulation - simulation"},
-       .tirage = TirageS},
+       .tirage = TirageS,
+       .parTirages = true},
       {.code = CodeF1,
        .densite = DensiteZero,
        .borneInf = BorneInfFixeeZero,
@@ -121,7 +109,8 @@ std::span<const Famille> FamillesSansLoi() {
        .notation = [](ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin1("); },
        .noms = {"Fid-Bin - 1/2", "Fid-Bin - 1/2"},
        .moments = MomentsFidBin,
-       .tirage = TirageFidBin<1>},
+       .tirage = TirageFidBin<1>,
+       .parTirages = true},
       {.code = CodeF2,
        .densite = DensiteZero,
        .borneInf = BorneInfFixeeZero,
@@ -129,7 +118,8 @@ std::span<const Famille> FamillesSansLoi() {
        .notation = [](ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin2("); },
        .noms = {"Fid-Bin - U[0,1]", "Fid-Bin - U[0,1]"},
        .moments = MomentsFidBin,
-       .tirage = TirageFidBin<2>},
+       .tirage = TirageFidBin<2>,
+       .parTirages = true},
       {.code = CodeF3,
        .densite = DensiteZero,
        .borneInf = BorneInfFixeeZero,
@@ -137,21 +127,24 @@ std::span<const Famille> FamillesSansLoi() {
        .notation = [](ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin3("); },
        .noms = {"Fid-Bin - U{0,1}", "Fid-Bin - U{0,1}"},
        .moments = MomentsFidBin,
-       .tirage = TirageFidBin<3>},
+       .tirage = TirageFidBin<3>,
+       .parTirages = true},
       {.code = CodeF4,
        .densite = DensiteZero,
        .borneInf = BorneInfFixeeZero,
        .borneSup = BorneSupFixeeUn,
        .notation = [](ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin4("); },
        .noms = {"Fid-Bin - Bêta(1/2,1/2)", "Fid-Bin - Beta(1/2,1/2)"},
-       .tirage = TirageFidBin<4>},
+       .tirage = TirageFidBin<4>,
+       .parTirages = true},
       {.code = CodeF5,
        .densite = DensiteZero,
        .borneInf = BorneInfFixeeZero,
        .borneSup = BorneSupFixeeUn,
        .notation = [](ValeursNotation& v) { return NotationFidBin(v, "Fid-Bin5("); },
        .noms = {"Fid-Bin - ?", "Fid-Bin - ?"},
-       .tirage = TirageFidBin<5>},
+       .tirage = TirageFidBin<5>,
+       .parTirages = true},
       {.code = CodeSpe,
        .densite = DensiteZero,
        .borneInf = BorneInfFixeeZero,

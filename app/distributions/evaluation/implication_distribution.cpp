@@ -14,6 +14,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/special/integration_precision.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/platform/runtime/checked_math.h"

@@ -17,6 +17,3 @@ double RepartitionImplication(double x, double P1, double P2, double P3, double 
                               double& lower, double& upper, int16_t& err);
 // P(X > x), computed directly.
 double ComplementImplication(double x, double P1, double P2, double P3, double P4, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesImplication();

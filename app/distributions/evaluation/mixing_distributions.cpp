@@ -6,8 +6,9 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/families/normal.h"
+#include "app/distributions/families/student.h"
 #include "app/distributions/special/integration_precision.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 

@@ -1,7 +1,6 @@
 // Moment-matched approximations of a law given by its code: a normal, a
 // scaled (possibly reflected) chi-square or a scaled F variable with the same
-// first three moments; and the two Bessel-function laws, each exact: type 1
-// its mixture, type 2 an integral over one of its chi-squares.
+// first three moments.
 #pragma once
 
 #include <cstdint>
@@ -30,17 +29,3 @@ void ApproximationDensite(double P1, double P2, double P3, double P4, double P5,
 // The approximate distribution function at x; 0 with err -1 on failure.
 double RepartitionApprochee(double x, const std::string& code, double P1, double P2, double P3, double P4, double P5,
                             double tolerance, int16_t& err);
-
-// err 22 marks an approximate value.
-double RepartitionBesselType1(double x, double n, double c, int16_t& err);
-// P(X > x) of type 1, its exact mixture summed directly where it has one.
-double ComplementBesselType1(double x, double n, double c, int16_t& err);
-double RepartitionBesselType2(double x, double n, double c, int16_t& err);
-double ComplementBesselType2(double x, double n, double c, int16_t& err);
-// Type 2's exact F, 1 - F or density, from the integral over its second
-// chi-square; -1 with err -1 when a term fails.
-enum class NoyauBessel2 { Repartition, Complement, Densite };
-double LoiBesselType2(double x, double n, double c, NoyauBessel2 noyau, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesBessel();

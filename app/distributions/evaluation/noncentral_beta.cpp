@@ -8,13 +8,14 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -263,7 +264,8 @@ std::span<const Famille> FamillesBetaNonCentrees() {
            },
        .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"},
        .moments = MomentsBetaNonCentree,
-       .tirage = TirageBdnc},
+       .tirage = TirageBdnc,
+       .lecture = LectureSecondNonCentre},
       {.code = CodeFnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -282,6 +284,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeFnc, 0.01>,
+       .formeApproximation = {.secondDegre = 2},
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
@@ -315,7 +318,8 @@ std::span<const Famille> FamillesBetaNonCentrees() {
            },
        .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "},
        .moments = SansMoments,
-       .tirage = TirageFdnc},
+       .tirage = TirageFdnc,
+       .lecture = LectureSecondNonCentre},
   };
   return kFamilles;
 }

@@ -27,6 +27,3 @@ double RepartitionBetaDoublementNonCentree(double x, double a, double b, double 
                                            double precision, int16_t& err);
 double RepartitionFDoublementNonCentree(double x, double nu1, double nu2, double lambda1, double lambda2,
                                         double precision, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesBetaNonCentrees();

@@ -14,6 +14,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_beta.h"
@@ -21,7 +22,7 @@
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
@@ -596,6 +597,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeK2, 0.01>,
+       .formeApproximation = {.secondDegre = 3},
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,

@@ -46,6 +46,3 @@ double ComplementKhiDeuxNonCentree(double v, double nu, double lambda, double pr
 // P(χ'²(ν, λ) > v) as its Poisson mixture of upper chi-square ratios, in
 // logarithms with a relative stop; nothing when it does not settle.
 std::optional<double> SommeQueueKhiDeuxNonCentree(double v, double nu, double lambda);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesKhiDeuxNonCentrees();

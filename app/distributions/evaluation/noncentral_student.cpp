@@ -10,12 +10,16 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_cascade.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/normal.h"
+#include "app/distributions/families/student.h"
 #include "app/distributions/special/double_exponential.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -678,6 +682,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
              return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeLp, 1e-6>,
+       .formeApproximation = {.degresGardes = true},
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
@@ -732,7 +737,8 @@ std::span<const Famille> FamillesStudentNonCentrees() {
        .notation = [](ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
        .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "},
        .moments = SansMoments,
-       .tirage = Tiragetdnc},
+       .tirage = Tiragetdnc,
+       .lecture = LectureSecondNonCentre},
       {.code = CodeAL,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

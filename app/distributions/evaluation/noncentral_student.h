@@ -19,6 +19,3 @@ double RepartitionStudentNonCentree(double x, double nu, double delta, double& p
 double ComplementStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err);
 // Invalid parameters give 0 with err -1; the clamped accuracy is written back.
 double RepartitionLambdaPrime(double x, double df, double t, double& precision, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesStudentNonCentrees();

@@ -9,6 +9,8 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/special/library_calls.h"
 #include "app/distributions/special/special_functions.h"
@@ -109,6 +111,17 @@ double TiragenorR(TirageFamille& t) {
   return rapport * vb::Divide(z1 + m1, z2 + m2);
 }
 
+// The explorer's boxes: the correlation, read from its own box, is held
+// inside (-1, 1).
+int LectureRapportNormales(BoitesLoi& b) {
+  b.v[5] = LitNombre(b.Param[6]);
+  if (!(b.v[5] > -1 && b.v[5] < 1)) {
+    b.Param[6] = b.v[5] <= -1 ? "-0.99" : "0.99";
+    b.v[5] = LitNombre(b.Param[6]);
+  }
+  return 0;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -124,7 +137,8 @@ std::span<const Famille> FamillesRapportNormales() {
        .borneSup = BorneSupInfinie,
        .notation = NotationRapportNormales,
        .noms = {"Normale/Normale - Standard", "Normal/Normal - Standard"},
-       .tirage = TiragenorR},
+       .tirage = TiragenorR,
+       .lecture = LectureRapportNormales},
       {.code = CodenorRdll,
        .etendue = {.queueTirage = 0.01},
        .densite =
@@ -135,7 +149,8 @@ std::span<const Famille> FamillesRapportNormales() {
        .borneSup = BorneSupInfinie,
        .notation = NotationRapportNormales,
        .noms = {"Normale/Normale - dll", "Normal/Normal - Standard dll"},
-       .tirage = TiragenorR},
+       .tirage = TiragenorR,
+       .lecture = LectureRapportNormales},
   };
   return kFamilles;
 }

@@ -21,6 +21,3 @@ std::optional<double> DensiteRapportNormalesDll(double x, double a, double b, do
 
 // The folder to load libnratcalc.so from in place of the program's own (tests).
 void SetNratcalcFolder(const std::string& folder);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesRapportNormales();

@@ -7,13 +7,14 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
+#include "app/distributions/codes/record_lists.h"
 #include "app/distributions/evaluation/fixed_code_quantiles.h"
 #include "app/distributions/evaluation/noncentral_beta.h"
 #include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/evaluation/noncentral_densities.h"
 #include "app/distributions/evaluation/noncentral_student.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/student.h"
 #include "app/platform/runtime/checked_math.h"
@@ -233,6 +234,22 @@ double TiragepFK(TirageFamille& t) {
   return 1 - RepartitionPsiDeux(f, t.P[1], t.P[3], 0, 1e-10, t.err);
 }
 
+// The explorer's boxes: the variable is p, and the fourth value, read from
+// its own box, is taken positive, 0 being read as 1.
+int LecturePValeurStudent(BoitesLoi& b) {
+  b.nomVariable = "p";
+  b.v[4] = LitNombre(b.Param[7]);
+  if (b.v[4] < 0) {
+    b.v[4] = std::fabs(b.v[4]);
+    b.Param[7] = b.Param[7].substr(1);
+  }
+  if (b.v[4] == 0) {
+    b.v[4] = 1;
+    b.Param[7] = "1";
+  }
+  return 0;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -257,7 +274,8 @@ std::span<const Famille> FamillesPValeurs() {
        .notation = [](ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
        .variableP = true,
        .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"},
-       .tirage = Tiragept},
+       .tirage = Tiragept,
+       .lecture = LecturePValeurStudent},
       {.code = CodeptK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -281,7 +299,8 @@ std::span<const Famille> FamillesPValeurs() {
        .variableP = true,
        .noms = {"p unilatéral - prédictive test t", "one-tailed p-value - predictive t test"},
        .moments = MomentsptK,
-       .tirage = TirageptK},
+       .tirage = TirageptK,
+       .lecture = LecturePValeurStudent},
       {.code = CodepF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {

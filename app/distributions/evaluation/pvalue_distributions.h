@@ -31,8 +31,3 @@ double DensitePValeurFEchantillonnage(double p, double lambda, double nu1, doubl
                                       double scale, double dfa, int16_t& err);
 double DensitePValeurFPredictive(double p, double theta, double nu1, double nu2, double nu3, double s, double loc,
                                  double scale, double dfa, int16_t& err);
-
-// The records of this file's laws, for the registry.
-std::span<const Famille> FamillesPValeurs();
-// The records of the p-value methods, which only the support sees.
-std::span<const Famille> MethodesPValeurs();

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <exception>
 
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/evaluation/noncentral_student.h"
+#include "app/distributions/families/student.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/distributions/families/chi_square.h"
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,23 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/gamma_powers.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/families/normal.h"
 #include "app/platform/runtime/checked_math.h"
 
 namespace {
+
+// The half-normal quantile Φ⁻¹((1 + p)/2), from the smaller of p and pc = 1 - p.
+double QuantileDemiNormale(double p, double pc, int16_t& err) {
+  if (pc < kQueueQuantile) return -QuantileNormale(pc / 2, err);
+  // (1 + p)/2 keeps no digit of p below 1e-16: √2·erf⁻¹(p) by its series,
+  // whose next term is 7π²p⁴/480 of the value.
+  if (p < 1e-4) {
+    err = 0;
+    return std::sqrt(std::numbers::pi / 2) * p * (1 + std::numbers::pi * p * p / 12);
+  }
+  return QuantileNormale((1 + p) / 2, err);
+}
 
 std::string_view VersMomentskh2Inv(ParametresMoments& p, int16_t, EtatMoments&) {
   return VersGamma(p, 0.5 * p.p7, p.p2 / 2, -1);

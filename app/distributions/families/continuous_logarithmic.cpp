@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/bracket_search.h"
@@ -77,6 +79,20 @@ double TirageLQ(TirageFamille& t) {
   return QuantileLogarithmiqueContinue(t.U(), t.P[1], t.P[2], tolerance, t.err);
 }
 
+// The explorer's boxes: equal ends move the lower one down by 1 (not below
+// 0), and ends typed in the wrong order are swapped.
+int LectureLogarithmiqueContinue(BoitesLoi& b) {
+  if (b.v[1] == b.v[2]) {
+    b.v[1] = PlusGrand(0, b.v[2] - 1);
+    b.Param[1] = FormateSansExposant(b.v[1], 15);
+  }
+  if (b.v[2] < b.v[1]) {
+    std::swap(b.Param[1], b.Param[2]);
+    std::swap(b.v[1], b.v[2]);
+  }
+  return 0;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -115,7 +131,8 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
        .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
        .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},
        .moments = SansMoments,
-       .tirage = TirageLQ},
+       .tirage = TirageLQ,
+       .lecture = LectureLogarithmiqueContinue},
   };
   return kFamilles;
 }

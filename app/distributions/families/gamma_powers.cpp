@@ -4,11 +4,28 @@
 #include <cmath>
 
 #include "app/distributions/families/density_helpers.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/binomial_saddle_point.h"
+#include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
+
+namespace {
+
+// Past the library's normal approximation: its error, some 4e-9 at 2e6 degrees
+// of freedom and 1e-5 relative in the far tails, is above the accuracy asked,
+// where the uniform expansion of the incomplete gamma holds every digit.
+constexpr double kSansApproximationNormale = 1e308;
+
+}  // namespace
+
+double RepartitionKhiDeux(double x, double df, int16_t& err) {
+  return ValeurElemfn(err, StatutUn{}, 3, x, df, kSansApproximationNormale);
+}
+
+double RepartitionKhiDeuxComplement(double x, double df, int16_t& err) {
+  return ValeurElemfn(err, StatutUn{}, 19, x, df, kSansApproximationNormale);
+}
 
 namespace {
 

@@ -5,6 +5,13 @@
 
 #include <cstdint>
 
+// P(χ²_df <= x), one call of the distribution-functions library, whose status
+// 1 alone is a failure (flag -1); the flag is written on every call. The
+// chi-square law itself is the power 1 below.
+double RepartitionKhiDeux(double x, double df, int16_t& err);
+// P(χ²_df > x), computed directly where it is the smaller tail.
+double RepartitionKhiDeuxComplement(double x, double df, int16_t& err);
+
 // X^(1/power) standard gamma with that shape; power < 0 the inverse form.
 double RepartitionGammaPuissance(double x, double shape, double power, int16_t& err);
 // Its upper tail, computed directly.

@@ -8,6 +8,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
 #include "app/distributions/families/beta_binomial.h"
 #include "app/distributions/families/density_cache.h"
 #include "app/distributions/families/moment_rows.h"
@@ -379,6 +380,34 @@ double RapportHypergeometrique(double N, double n, double K, double k) {
   return (K - k) * (n - k) / ((k + 1) * (N - K - n + k + 1));
 }
 
+// The explorer's boxes: a sample of at least one smaller than its population
+// (box 2), and marked individuals no more than the population (the marked
+// box: 4, or 3 beside a noncentrality).
+int LectureHypergeometrique(BoitesLoi& b) {
+  if (!(1 <= b.v[2] && b.v[2] < b.v[1])) return 2;
+  return b.v[3] > b.v[1] ? 4 : 0;
+}
+// A noncentrality of 0 or less is read as 0.0001.
+int LectureHypergeometriqueNonCentree(BoitesLoi& b) {
+  if (!(1 <= b.v[2] && b.v[2] < b.v[1])) return 2;
+  if (b.v[3] > b.v[1]) return 3;
+  if (!(b.v[5] > 0)) {
+    b.v[5] = 0.0001;
+    b.NonCentre[1] = "0.0001";
+  }
+  return 0;
+}
+// The alternative negative law: r1 < N and 1 <= r2 <= N - r1.
+int LectureHypergeometriqueNegativeA(BoitesLoi& b) {
+  if (!(b.v[2] < b.v[1])) return 2;
+  return 1 <= b.v[3] && b.v[3] <= b.v[1] - b.v[2] ? 0 : 3;
+}
+// The other negative laws: 1 <= M <= N and 1 <= s <= M.
+int LectureHypergeometriqueNegative(BoitesLoi& b) {
+  if (!(1 <= b.v[3] && b.v[3] <= b.v[1])) return 3;
+  return 1 <= b.v[2] && b.v[2] <= b.v[3] ? 0 : 2;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -415,7 +444,8 @@ std::span<const Famille> FamillesHypergeometriques() {
                if (TireUniforme(seed) < vb::Divide(K - succes, N - i + 1)) succes += 1;
              }
              x = VersLong(succes);
-           }},
+           },
+       .lecture = LectureHypergeometrique},
       {.code = Code1HGNa,
        .entiere = true,
        .etendue = {.largeSelonP2 = true},
@@ -447,7 +477,8 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
              int16_t propre = 0;
              x = VersLong(TireBetaBinomiale(a, b, N - a - b, seed, propre) + a);
-           }},
+           },
+       .lecture = LectureHypergeometriqueNegativeA},
       {.code = Code1HGN1,
        .entiere = true,
        .etendue = {.largeSelonP2 = true},
@@ -476,7 +507,8 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
              int16_t propre = 0;
              x = TireBetaBinomiale(a, b - a + 1, N - b, seed, propre);
-           }},
+           },
+       .lecture = LectureHypergeometriqueNegative},
       {.code = Code1HGN2,
        .entiere = true,
        .etendue = {.largeSelonP2 = true},
@@ -505,7 +537,8 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
              int16_t propre = 0;
              x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
-           }},
+           },
+       .lecture = LectureHypergeometriqueNegative},
       {.code = Code1HGNC,
        .entiere = true,
        .repartition =
@@ -531,7 +564,8 @@ std::span<const Famille> FamillesHypergeometriques() {
            [](ValeursNotation& v) {
              return "Hyp-nc#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + "|" + v.f[5] + ")";
            },
-       .noms = {"Hypergéométrique - Non-centrée", "Hypergeometric - Noncentral"}},
+       .noms = {"Hypergéométrique - Non-centrée", "Hypergeometric - Noncentral"},
+       .lecture = LectureHypergeometriqueNonCentree},
   };
   return kFamilles;
 }

@@ -9,7 +9,6 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/normal.h"
 #include "app/distributions/special/trapped_evaluation.h"

@@ -8,6 +8,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
 #include "app/distributions/families/beta_distribution.h"
 #include "app/distributions/families/binomial.h"
 #include "app/distributions/families/density_helpers.h"
@@ -288,6 +289,13 @@ void MomentsBinomialeNegative(std::string_view code, const ParametresMoments& pa
             vb::Divide(n * q * (q + 1), p * p * p), vb::Divide(n * q * (p * p + 3 * n * q + 6 * q), std::pow(p, 4)), 4);
 }
 
+namespace {
+
+// The explorer's boxes: the minimum negative law's count c is above 1.
+int LectureMinimum(BoitesLoi& b) { return b.v[2] > 1 ? 0 : 2; }
+
+}  // namespace
+
 // The records of the laws of this file.
 std::span<const Famille> FamillesBinomialesNegatives() {
   static const Famille kFamilles[] = {
@@ -425,7 +433,8 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .tirageEntier =
            [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
              x = TireBinomialeNegativeMinimale(p, VersLong(r), seed, err);
-           }},
+           },
+       .lecture = LectureMinimum},
       {.code = Code1G,
        .entiere = true,
        .repartition =

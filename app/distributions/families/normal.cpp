@@ -8,9 +8,17 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/elemfn_library.h"
 #include "app/platform/runtime/checked_math.h"
+
+double RepartitionNormale(double x, int16_t& err) { return ValeurElemfn(err, StatutPositif{}, 9, x); }
+
+double QuantileNormale(double p, int16_t& err) { return ValeurElemfn(err, StatutPositif{}, 13, p); }
+
+double QuantileNormale(double p, double pc, int16_t& err) {
+  return pc < kQueueQuantile ? -QuantileNormale(pc, err) : QuantileNormale(p, err);
+}
 
 double DensiteNormale(double x, int16_t& /*never written*/) {
   const double e = -kLnRacineDeuxPi - x * x / 2.0;

@@ -27,7 +27,7 @@ std::span<const Famille> FamillesPonctuelles() {
   static const Famille kFamilles[] = {
       {.code = Code1Pt,
        .entiere = true,
-       .courbe = {.entiers = 3},
+       .courbe = {.entiers = 3, .modeEchantillon = -7},  // a step's edges
        .etendue = {.autourDuPoint = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t&) {

@@ -8,7 +8,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/density_helpers.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/families/random_variates.h"
 #include "app/distributions/special/binomial_saddle_point.h"

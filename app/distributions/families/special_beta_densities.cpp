@@ -131,7 +131,8 @@ std::span<const Famille> FamillesBetaSpeciales() {
        .borneSup = BorneSupBetaSpeciale,
        .notation = [](ValeursNotation&) { return std::string("S-¤b2 (simulation)"); },
        .noms = {"Bêta - Spéciale 2 (simulation)", "Special - Beta 2 (simulation)"},
-       .tirage = TirageBetS2Dollar},
+       .tirage = TirageBetS2Dollar,
+       .parTirages = true},
   };
   return kFamilles;
 }

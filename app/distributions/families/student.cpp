@@ -11,9 +11,9 @@
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/families/density_helpers.h"
 #include "app/distributions/families/draw_rows.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/binomial_saddle_point.h"
+#include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/special_functions.h"
 #include "app/distributions/special/special_numerics.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -31,6 +31,15 @@ constexpr double kLnRacinePi = 0.5723649429247;
 constexpr double kLnXLointain = -39.14394658089878;
 
 }  // namespace
+
+// Past the library's normal approximation, which from 1e10 degrees of freedom
+// on was 2e-7 to 1e-5 off in the tails, where the incomplete beta ratio keeps
+// them.
+constexpr double kSansApproximationNormale = 1e308;
+
+double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) {
+  return ValeurElemfn(err, StatutPositif{}, 18, t, df, kSansApproximationNormale);
+}
 
 double DensiteStudent(double x, double nu, int16_t& err) {
   if (std::fabs(x) > 1e100) return 0.0;

@@ -7,6 +7,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
+#include "app/distributions/codes/parameter_boxes.h"
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
@@ -53,6 +54,12 @@ double Tiragetri(TirageFamille& t) {
   return u <= t.P[5] ? vb::Sqr(u * t.P[5]) : 1 - vb::Sqr((1 - u) * (1 - t.P[5]));
 }
 
+// The explorer's boxes: the mode's place is a proportion of the range.
+int LectureTriangulaire(BoitesLoi& b) {
+  BorneBoite01(b.v[5], b.NonCentre[1]);
+  return 0;
+}
+
 }  // namespace
 
 // The records of the laws of this file.
@@ -90,7 +97,8 @@ std::span<const Famille> FamillesTriangulaire() {
        .notation = [](ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
        .noms = {"Triangulaire", "Triangular"},
        .moments = Momentstri,
-       .tirage = Tiragetri},
+       .tirage = Tiragetri,
+       .lecture = LectureTriangulaire},
   };
   return kFamilles;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/distributions/special/library_calls.h"
+#include "app/distributions/special/trapped_evaluation.h"
 
 struct ElemfnResult {
   double value = 0.0;
@@ -36,6 +37,29 @@ inline ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double
   ElemfnResult r;
   routine(&code, &r.value, &r.status, &limit, &x1, &x2, &x3, &x4, &x5, &x6);
   return r;
+}
+
+// The failures of a status, as types so that the test is inlined in each call.
+struct StatutPositif {
+  bool operator()(int32_t s) const { return s > 0; }
+};
+struct StatutUn {
+  bool operator()(int32_t s) const { return s == 1; }
+};
+
+// The library's value with the flag that the laws read, written on every
+// call (a success clears it): a status that echec calls a failure, a library
+// that cannot be loaded, or a value that is no number give -1 with the flag -1.
+template <class Echec>
+double ValeurElemfn(int16_t& err, Echec echec, int32_t code, double x1, double x2 = 0, double x3 = 0) {
+  int16_t status = 0;
+  const double v = SousPiege(status, -1, -1.0, [&] {
+    const ElemfnResult r = AppelleElemfn(code, 0, x1, x2, x3);
+    status = echec(r.status) ? -1 : 0;
+    return r.value;
+  });
+  err = status;
+  return v;
 }
 
 // The folder to load from in place of the program's own (tests).

@@ -24,7 +24,6 @@
 #include "app/distributions/families/inverse_gaussian.h"
 #include "app/distributions/families/kappa.h"
 #include "app/distributions/families/laplace.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/logistic.h"
 #include "app/distributions/families/logit_normal.h"
 #include "app/distributions/families/lognormal.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/student.h"
 #include "built_libraries.h"
 #include "finite_values.h"
 

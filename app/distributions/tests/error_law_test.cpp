@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/families/normal.h"
 #include "built_libraries.h"
 

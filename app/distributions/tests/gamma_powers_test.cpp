@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 
-#include "app/distributions/families/library_distributions.h"
 #include "built_libraries.h"
 
 namespace {

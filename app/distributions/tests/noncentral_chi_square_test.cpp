@@ -7,7 +7,7 @@
 
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/families/beta_distribution.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/gamma_powers.h"
 #include "built_libraries.h"
 #include "finite_values.h"
 #include "law_operations.h"

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "app/distributions/evaluation/bessel_laws.h"
 #include "app/distributions/evaluation/correlation_densities.h"
 #include "app/distributions/evaluation/correlation_distributions.h"
 #include "app/distributions/evaluation/distribution_moments.h"

@@ -9,7 +9,7 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
-#include "app/distributions/families/library_distributions.h"
+#include "app/distributions/families/student.h"
 #include "built_libraries.h"
 #include "finite_values.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/families/normal.h"
 #include "app/distributions/special/elemfn_library.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/sfcore_library.h"
 
 namespace {

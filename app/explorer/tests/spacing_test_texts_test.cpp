@@ -9,7 +9,6 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/special/elemfn_library.h"
-#include "app/distributions/families/library_distributions.h"
 #include "app/distributions/special/sfcore_library.h"
 #include "app/explorer/spacing_statistic.h"
 #include "app/support/number_display.h"

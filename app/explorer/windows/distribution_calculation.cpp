@@ -252,7 +252,9 @@ class Calcul {
     grilleVisible_ = w_.CadreGrille.Visible() && w_.WindowState() != tk::vbMinimized;
     // The call kind; each new calculation starts from the normal curve size.
     if (appel_ == 23) {
-      bandes_ = w_.CodeDistributionCourante() == CodeEL;
+      // The confidence bands go around a continuous law of data typed.
+      const Famille* loi = TrouveFamille(w_.CodeDistributionCourante());
+      bandes_ = loi && loi->etendue.valeursDonnees && !loi->entiere;
       appel_ = 0;
     }
     if (appel_ == -9) {
@@ -396,13 +398,12 @@ class Calcul {
   void LitDistribution(std::array<double, 6>& p) {
     std::vector<double> donnees;
     if (w_.LitParametresDistribution(code_, transfo_, r_, p[1], p[2], p[3], p[4], p[5], donnees) != 0) throw Retour{};
-    // These laws are known only through their draws.
-    for (std::string_view c : {CodeS, CodeBetS2Dollar, CodeF1, CodeF2, CodeF3, CodeF4, CodeF5})
-      if (code_ == c && w_.CaseTirer.Value() != tk::vbChecked) w_.CaseTirer.SetValue(tk::vbChecked);
+    const Famille* loi = TrouveEnregistrement(code_);
+    if (loi && loi->parTirages && w_.CaseTirer.Value() != tk::vbChecked) w_.CaseTirer.SetValue(tk::vbChecked);
     DescriptionFenetre& d = w_.DistributionFenetre;
     d.PoidsMelange = {0, 1};
     d.ValeursParam1 = {0, p[1]};
-    if (code_ == Code1EL || code_ == CodeEL) {
+    if (loi && loi->etendue.valeursDonnees) {
       d.ValeursParam1.assign(1, 0.0);
       d.ValeursParam1.insert(d.ValeursParam1.end(), donnees.begin(), donnees.end());
       // The empirical laws read their values in ascending order: values typed

@@ -100,7 +100,10 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
                   std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
   const std::vector<double>& Param1 = Composantes.Param1;
   const Textes& t = kTextes[Langue == 0 ? 0 : 1];
+  const Famille* loi = TrouveEnregistrement(Tdis);
   const bool entier = LoiEntiere(Tdis);
+  // The ordinates kept of a law that is its list of values are those values.
+  const bool liste = loi && loi->courbe.liste;
   const int16_t kind = DensRepartition;
   // The theoretical curve, then the draws' one: each drawn as soon as it is made.
   TableCourbes courbes;
@@ -151,12 +154,12 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       Ordonnees.assign(static_cast<size_t>(n) + 1, 0.0);
       for (int i = 1; i <= n; ++i) {
         Ordonnees[static_cast<size_t>(i)] =
-            Tdis == Code1EL ? (static_cast<size_t>(i) < Param1.size() ? Param1[static_cast<size_t>(i)] : 0)
-                          : courbes(i, 1);
+            liste ? (static_cast<size_t>(i) < Param1.size() ? Param1[static_cast<size_t>(i)] : 0)
+                  : courbes(i, 1);
         courbes(i, 1) /= M;
       }
     }
-    const int16_t style = Tdis == Code1Pt ? -7 : Tdis == CodeEL ? -2 : entier ? -1 : 0;
+    const int16_t style = loi && loi->courbe.modeEchantillon != 0 ? loi->courbe.modeEchantillon : entier ? -1 : 0;
     const tk::Colour couleur = Couleur == 0 ? tk::RGB(74, 85, 221) : Couleur;
     // No ordinate at all (a law or a range the computation could not take):
     // nothing is drawn and the caller tells its own failure, not the
