@@ -6,7 +6,6 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/text_helpers.h"
 #include "app/support/numeric_constants.h"
-#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -70,7 +69,6 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
 void LitListeNombres(std::vector<double>& values, std::string& text, int16_t first, int16_t& status) {
   text = Trim(text);
   if (text.empty()) {
-    RetablitPointeurSouris();
     status = 1;
     return;
   }
@@ -97,7 +95,6 @@ void LitListeNombres(std::vector<double>& values, std::string& text, int16_t fir
       start = end + 1;
     }
   } catch (const vb::RuntimeError&) {
-    RetablitPointeurSouris();
     status = -1;
   }
 }
