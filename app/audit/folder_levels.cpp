@@ -15,7 +15,9 @@
 // subfolder that is not a level, and on a source left at the library's top.
 // Two rules on what a file may include: a subsystem's windows/ headers are its
 // own (other windows reach them through the contracts of app/mainwindow/),
-// and a computing file includes neither the toolkit nor a windows/ header.
+// and a computing file includes neither the toolkit, nor a windows/ header,
+// nor the frame's headers: it shows nothing itself, and tells the window that
+// called what to show.
 //   folder_levels <source tree>
 #include <algorithm>
 #include <cstdio>
@@ -177,6 +179,9 @@ bool CheckIncludes(const std::vector<std::pair<fs::path, fs::path>>& includes) {
         ok = false;
       } else if (InWindows(included)) {
         std::printf("  computing file includes a window header: %s\n", line.c_str());
+        ok = false;
+      } else if (to == "mainwindow") {
+        std::printf("  computing file includes the frame: %s\n", line.c_str());
         ok = false;
       }
     }

@@ -25,23 +25,25 @@ class Frequentistes : public RoutinesCouverture {
  public:
   std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
                             double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N, double a, double b,
-                            int16_t fixe, double valeur, double& ErreurMoyenne,
+                            int16_t fixe, double valeur, double& ErreurMoyenne, AvisCalcul& avis,
                             const Avancement& avancement) override {
     CourbeCouverture c;
     std::string t;
     switch (Modele) {
       case 1:
-        t = CouvertureBinomiale(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, ErreurMoyenne, avancement);
+        t = CouvertureBinomiale(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, ErreurMoyenne, avis,
+                                avancement);
         break;
       case 2:
-        t = CouvertureBinomialeNegative(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, avancement);
+        t = CouvertureBinomialeNegative(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, avis, avancement);
         break;
       case 3:
-        t = CouverturePoisson(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, avancement);
+        t = CouverturePoisson(Indicateur, L, c, alpha, m, n1, n2, a, b, fixe, valeur, avis, avancement);
         break;
       case 4: {
         int32_t reference = int32_t(std::lround(valeur));
-        t = CouvertureHypergeometrique(Indicateur, L, c, alpha, m, n1, n2, N, a, b, fixe, reference, avancement);
+        t = CouvertureHypergeometrique(Indicateur, L, c, alpha, m, n1, n2, N, a, b, fixe, reference, avis,
+                                       avancement);
         break;
       }
       default:
@@ -51,33 +53,39 @@ class Frequentistes : public RoutinesCouverture {
     return t;
   }
   std::string DeuxProportions(int16_t Parametre, GrilleResultats& R, double alpha, int16_t m, int32_t n1,
-                              int32_t n2, double a, double b, double c, const Avancement& avancement) override {
+                              int32_t n2, double a, double b, double c, AvisCalcul& avis,
+                              const Avancement& avancement) override {
     CourbeCouverture courbe;
     std::string t;
-    if (Parametre == 2) t = CouvertureRapportBinomiales(courbe, alpha, m, n1, n2, a, b, c, avancement);
-    else if (Parametre == 3) t = CouvertureDifferenceBinomiales(courbe, alpha, m, n1, n2, a, b, c, avancement);
-    else if (Parametre == 4) t = CouvertureOddsRatio(courbe, alpha, m, n1, n2, a, b, c, avancement);
+    if (Parametre == 2) t = CouvertureRapportBinomiales(courbe, alpha, m, n1, n2, a, b, c, avis, avancement);
+    else if (Parametre == 3) t = CouvertureDifferenceBinomiales(courbe, alpha, m, n1, n2, a, b, c, avis, avancement);
+    else if (Parametre == 4) t = CouvertureOddsRatio(courbe, alpha, m, n1, n2, a, b, c, avis, avancement);
     R = Grille(courbe);
     return t;
   }
   std::string TableDeuxProportions(int16_t Plan, int32_t n1, int32_t n2, double a, double b, int16_t fixe,
-                                   double valeur, double alpha, const Avancement& avancement) override {
-    if (Plan == 1) return TableCouvertureRapportBinomiales(n1, n2, a, b, fixe, valeur, alpha, avancement);
-    if (Plan == 3) return TableCouvertureDifferenceBinomiales(n1, n2, a, b, fixe, valeur, alpha, avancement);
-    if (Plan == 4) return TableCouvertureOddsRatio(n1, n2, a, b, fixe, valeur, alpha, avancement);
+                                   double valeur, double alpha, AvisCalcul& avis,
+                                   const Avancement& avancement) override {
+    if (Plan == 1) return TableCouvertureRapportBinomiales(n1, n2, a, b, fixe, valeur, alpha, avis, avancement);
+    if (Plan == 3) return TableCouvertureDifferenceBinomiales(n1, n2, a, b, fixe, valeur, alpha, avis, avancement);
+    if (Plan == 4) return TableCouvertureOddsRatio(n1, n2, a, b, fixe, valeur, alpha, avis, avancement);
     return {};
   }
   std::string RapportPoisson(std::vector<std::string>& L, GrilleResultats& R, double alpha, int16_t m, int32_t n1,
                              int32_t n2, double a, double b, double c, int16_t fixe, double valeur,
-                             const Avancement& avancement) override {
+                             AvisCalcul& avis, const Avancement& avancement) override {
     CourbeCouverture courbe;
-    const std::string t = CouvertureRapportPoisson(L, courbe, alpha, m, n1, n2, a, b, c, fixe, valeur, avancement);
+    const std::string t =
+        CouvertureRapportPoisson(L, courbe, alpha, m, n1, n2, a, b, c, fixe, valeur, avis, avancement);
     R = Grille(courbe);
     return t;
   }
-  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal,
+  std::optional<QuestionCalcul> QuestionTableRapportPoisson(double n1, double n2, double a, double b) override {
+    return QuestionCouvertureRapportPoisson(n1, n2, a, b);
+  }
+  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal, AvisCalcul& avis,
                                   const Avancement& avancement) override {
-    return TableCouvertureRapportPoisson(n1, n2, a, b, alphaTotal, 0, avancement);
+    return TableCouvertureRapportPoisson(n1, n2, a, b, alphaTotal, 0, avis, avancement);
   }
   void ListeMethodes(int16_t Modele, int16_t Parametre, std::vector<std::string>& L) override {
     if (Modele == 3) {
@@ -141,38 +149,40 @@ ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouvert
     case 1:
       if (plan == 0)
         r.texte = routines.UnEchantillon(1, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne, avancement);
+                                         d.valeur, r.erreurMoyenne, r.avis, avancement);
       else if (!d.grille && d.Plan == 4)
         // The boxes hold odds.
         r.texte = routines.TableDeuxProportions(4, d.n1, d.n2, d.a / (d.a + 1), d.b / (d.b + 1), fixe, d.valeur,
-                                                d.alpha, avancement);
+                                                d.alpha, r.avis, avancement);
       else if (!d.grille && (d.Plan == 1 || d.Plan == 3))
-        r.texte = routines.TableDeuxProportions(d.Plan, d.n1, d.n2, d.a, d.b, fixe, d.valeur, d.alpha, avancement);
+        r.texte =
+            routines.TableDeuxProportions(d.Plan, d.n1, d.n2, d.a, d.b, fixe, d.valeur, d.alpha, r.avis, avancement);
       else if (d.grille && d.Parametre >= 2 && d.Parametre <= 4)
         r.texte = routines.DeuxProportions(d.Parametre, r.grille, d.alpha, d.methode, d.n1, d.n2, d.a, d.b, d.c,
-                                           avancement);
+                                           r.avis, avancement);
       break;
     case 2:
       if (d.Plan == 0)
         r.texte = routines.UnEchantillon(2, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne, avancement);
+                                         d.valeur, r.erreurMoyenne, r.avis, avancement);
       break;
     case 3:
       if (plan == 0)
         r.texte = routines.UnEchantillon(3, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         d.valeur, r.erreurMoyenne, avancement);
-      else if (plan == 1 && !d.grille)
-        r.texte = routines.TableRapportPoisson(d.n1, d.n2, d.a, d.b, 2 * d.alpha, avancement);
-      else if (plan == 1)
+                                         d.valeur, r.erreurMoyenne, r.avis, avancement);
+      else if (plan == 1 && !d.grille) {
+        if (!d.confirme) r.question = routines.QuestionTableRapportPoisson(d.n1, d.n2, d.a, d.b);
+        if (!r.question) r.texte = routines.TableRapportPoisson(d.n1, d.n2, d.a, d.b, 2 * d.alpha, r.avis, avancement);
+      } else if (plan == 1)
         r.texte = routines.RapportPoisson(L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.a, d.b, d.c, fixe,
-                                          d.valeur, avancement);
+                                          d.valeur, r.avis, avancement);
       else if (plan == 2)
         r.strates = true;
       break;
     case 4:
       if (d.Plan == 0)
         r.texte = routines.UnEchantillon(4, 0, L, r.grille, d.alpha, d.methode, d.n1, d.n2, d.N, d.a, d.b, fixe,
-                                         std::round(d.valeur), r.erreurMoyenne, avancement);
+                                         std::round(d.valeur), r.erreurMoyenne, r.avis, avancement);
       break;
     default:
       break;
@@ -181,7 +191,7 @@ ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouvert
 }
 
 std::optional<std::vector<std::string>> LibellesMethodes(int16_t Modele, int16_t Parametre,
-                                                         RoutinesCouverture& routines) {
+                                                         RoutinesCouverture& routines, AvisCalcul& avis) {
   std::vector<std::string> L;
   if (Modele == 3 && Parametre == 0) return std::nullopt;
   if (Modele == 1 || (Modele == 3 && Parametre == 2)) {
@@ -191,7 +201,7 @@ std::optional<std::vector<std::string>> LibellesMethodes(int16_t Modele, int16_t
   // List mode of the one-sample routines.
   GrilleResultats R;
   double erreur = 0;
-  routines.UnEchantillon(Modele, -1, L, R, 0.01, 0, 2, 2, 4, 0.5, 0.5, 0, 0, erreur, {});
+  routines.UnEchantillon(Modele, -1, L, R, 0.01, 0, 2, 2, 4, 0.5, 0.5, 0, 0, erreur, avis, {});
   return L;
 }
 

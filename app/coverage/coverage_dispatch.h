@@ -3,7 +3,8 @@
 // of the study's menu and the heading of the results. The routines are
 // reached through RoutinesCouverture, so that a test can record the calls;
 // each long one tells avancement how far it got and returns an empty text
-// when it asks to stop.
+// when it asks to stop. What a routine has to tell the user goes to avis, for
+// the window to show once the call returns.
 #pragma once
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/platform/runtime/progress.h"
+#include "app/support/computation_notices.h"
 
 // Point i of a grid: the probability that the lower limit lies above the
 // value, and that the upper limit lies below it; -1 where not computed.
@@ -28,20 +30,24 @@ class RoutinesCouverture {
   virtual std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L,
                                     GrilleResultats& R, double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N,
                                     double a, double b, int16_t fixe, double valeur, double& ErreurMoyenne,
-                                    const Avancement& avancement) = 0;
+                                    AvisCalcul& avis, const Avancement& avancement) = 0;
   // Two binomial groups over a grid: Parametre 2 the ratio, 3 the
   // difference, 4 the odds ratio; c the second group's fixed value.
   virtual std::string DeuxProportions(int16_t Parametre, GrilleResultats& R, double alpha, int16_t m, int32_t n1,
-                                      int32_t n2, double a, double b, double c, const Avancement& avancement) = 0;
+                                      int32_t n2, double a, double b, double c, AvisCalcul& avis,
+                                      const Avancement& avancement) = 0;
   // Every method at one point: Plan 1 the ratio, 3 the difference, 4 the odds ratio.
   virtual std::string TableDeuxProportions(int16_t Plan, int32_t n1, int32_t n2, double a, double b, int16_t fixe,
-                                           double valeur, double alpha, const Avancement& avancement) = 0;
+                                           double valeur, double alpha, AvisCalcul& avis,
+                                           const Avancement& avancement) = 0;
   virtual std::string RapportPoisson(std::vector<std::string>& L, GrilleResultats& R, double alpha, int16_t m,
                                      int32_t n1, int32_t n2, double a, double b, double c, int16_t fixe,
-                                     double valeur, const Avancement& avancement) = 0;
-  // Every method at one point, each limit at alphaTotal / 2.
+                                     double valeur, AvisCalcul& avis, const Avancement& avancement) = 0;
+  // Every method at one point, each limit at alphaTotal / 2; the question
+  // comes first, for the window to ask before the table runs.
+  virtual std::optional<QuestionCalcul> QuestionTableRapportPoisson(double n1, double n2, double a, double b) = 0;
   virtual std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal,
-                                          const Avancement& avancement) = 0;
+                                          AvisCalcul& avis, const Avancement& avancement) = 0;
   // The fixed catalogues: binomial 1 the proportion, 2 the ratio, 3 the
   // difference, 4 the odds ratio; Poisson 2 the ratio.
   virtual void ListeMethodes(int16_t Modele, int16_t Parametre, std::vector<std::string>& L) = 0;
@@ -62,6 +68,7 @@ struct DemandeCouverture {
   bool fixe = false;  // the interval must contain valeur, not the true value
   double valeur = 0;
   int16_t methode = 1;
+  bool confirme = false;  // the user answered Yes to the study's question
 };
 
 // The grid's ends and the sizes and values the routine receives: in grid
@@ -71,21 +78,27 @@ struct DemandeCouverture {
 void PrepareDemande(DemandeCouverture& d, double& AbscisseDebut, double& AbscisseFin);
 
 // The routine's result: its text, its grid (empty when it has none), the
-// binomial routine's mean error, and whether the study is the Poisson strata
-// one, which the strata window computes.
+// binomial routine's mean error, whether the study is the Poisson strata
+// one, which the strata window computes, and what the routine asks the window
+// to tell. A study with a question, unless confirme, returns the question
+// alone, nothing computed: the window asks it and, on Yes, calls again with
+// confirme; on No the study stays empty.
 struct ResultatCouverture {
   std::string texte;
   GrilleResultats grille;
   double erreurMoyenne = 0;
   bool strates = false;
+  AvisCalcul avis;
+  std::optional<QuestionCalcul> question;
 };
 ResultatCouverture CalculeCouverture(const DemandeCouverture& d, RoutinesCouverture& routines,
                                      const Avancement& avancement = {});
 
 // The labels of the method menu, by method index; nothing for the Poisson
-// option "hl", which keeps the menu it has.
+// option "hl", which keeps the menu it has. A one-sample routine's list mode
+// may have something to tell, in avis.
 std::optional<std::vector<std::string>> LibellesMethodes(int16_t Modele, int16_t Parametre,
-                                                         RoutinesCouverture& routines);
+                                                         RoutinesCouverture& routines, AvisCalcul& avis);
 // The method index of each menu position from 1: the non-empty labels in order.
 std::vector<int16_t> IndicesDesMethodes(const std::vector<std::string>& L);
 

@@ -349,10 +349,10 @@ std::string FormeLigneCommande(const std::string& keyword, const std::string& va
   return "    " + keyword + " = " + Trim(EnleveFin(value, ",")) + ";";
 }
 
-std::string GenereCommandesExpress(ControlesExpress& w, int16_t Verifie) {
+std::string GenereCommandesExpress(ControlesExpress& w, int16_t Verifie, std::optional<RefusExpress>& refus) {
+  refus.reset();
   if (Verifie != 0 && Trim(w.TxtFichier()).empty()) {
-    w.AfficheMessageFichier(900, 22, FormateLibelle(w.CadreFichier(), 0), w.Caption());
-    w.InitGeneralites(1);
+    refus = RefusExpress{900, 22, FormateLibelle(w.CadreFichier(), 0), w.Caption(), false};
     return {};
   }
   ProgrammeExpress g;
@@ -363,8 +363,7 @@ std::string GenereCommandesExpress(ControlesExpress& w, int16_t Verifie) {
 
   const std::string Q = EnleveFin(SansBlancs(w.TxtRangsOccasions()), ",");
   if (Verifie != 0 && Q.empty()) {
-    w.AfficheMessageFichier(202, 22, "", "");
-    w.InitVoirOccasions();
+    refus = RefusExpress{202, 22, "", "", true};
     return {};
   }
   g.utiles = g.objetsGFacteurs + "," + RangsEnNoms(Q, g.noms);

@@ -89,10 +89,4 @@ class ControlesExpress {
   virtual std::string ChoixCorrelTag(int i) = 0;
   virtual std::string ChoixCovarTag(int i) = 0;
   virtual std::string ChoixSCPTag(int i) = 0;
-
-  // What a failed check asks of the window: its message box and the page to bring forward.
-  virtual void AfficheMessageFichier(int16_t message, int16_t title, const std::string& text1,
-                                     const std::string& text2) = 0;
-  virtual void InitGeneralites(int16_t K) = 0;
-  virtual void InitVoirOccasions() = 0;
 };

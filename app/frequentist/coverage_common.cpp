@@ -4,16 +4,12 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 
 double& CourbeCouverture::operator()(int k, int colonne) {
   if (k < 1 || k > Points() || colonne < 1 || colonne > 2) vb::Raise(vb::err::Subscript);
   return valeurs_[size_t(k - 1) * 2 + size_t(colonne - 1)];
 }
-
-PointeurOccupe::PointeurOccupe() { AffichePointeurOccupe(); }
-PointeurOccupe::~PointeurOccupe() { RetablitPointeurSouris(); }
 
 void SuitCouverture(const Avancement& avancement, double share) {
   if (!Poursuivre(avancement, share)) throw ArretCouverture();
@@ -49,10 +45,9 @@ std::string TauxLigne(double E, double Ei, double Es, const std::string& separat
          TauxCouverture(1 - E) + " | " + TauxCouverture(1 - Ei) + " - " + TauxCouverture(1 - Es);
 }
 
-void SignaleErreurCouverture(const std::string& message) {
-  RetablitPointeurSouris();
-  if (!message.empty()) AfficheMessageSupport(message);
-  AfficheMessageSupport("Erreur!");
+void SignaleErreurCouverture(AvisCalcul& avis, const std::string& message) {
+  if (!message.empty()) avis.push_back(Avis::Simple(message));
+  avis.push_back(Avis::Simple("Erreur!"));
 }
 
 std::vector<int32_t> GrilleTailles(int32_t first, int32_t last, int32_t divisor, bool atLeastOneStep) {

@@ -1,6 +1,6 @@
-// What the coverage routines share: the curve array of a grid, the busy
-// pointer held for the length of a call, the stop of a long study and the
-// lines of their text tables.
+// What the coverage routines share: the curve array of a grid, the stop of a
+// long study, the notices of a failure and the lines of their text tables.
+// The window that calls them shows the busy pointer and the notices.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/platform/runtime/progress.h"
+#include "app/support/computation_notices.h"
 
 // Error rates by grid point k = 1 .. Points() and column 1 (the lower limit
 // lies above the value) or 2 (the upper limit lies below it). Error 9 outside.
@@ -20,15 +21,6 @@ class CourbeCouverture {
 
  private:
   std::vector<double> valeurs_;
-};
-
-// The hourglass from construction; the default pointer back on every way out.
-class PointeurOccupe {
- public:
-  PointeurOccupe();
-  ~PointeurOccupe();
-  PointeurOccupe(const PointeurOccupe&) = delete;
-  PointeurOccupe& operator=(const PointeurOccupe&) = delete;
 };
 
 // A study stopped by its follower: its routine returns an empty text with no
@@ -61,9 +53,9 @@ std::string EnteteCouverture(double alpha, const std::string& separateur);
 // The rates of one line: E | Ei - Es, separator, then the three coverages.
 std::string TauxLigne(double E, double Ei, double Es, const std::string& separateur);
 
-// The failure of a coverage routine: the message, then "Erreur!"; the
-// routine returns an empty text.
-void SignaleErreurCouverture(const std::string& message);
+// The failure of a coverage routine: the message when there is one, then
+// "Erreur!", both for the window to show; the routine returns an empty text.
+void SignaleErreurCouverture(AvisCalcul& avis, const std::string& message);
 
 // Sizes or exposures of a grid from first by step until the value reaches or
 // passes last; atLeastOneStep counts one step even when first already does.

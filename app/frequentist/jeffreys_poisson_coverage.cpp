@@ -11,7 +11,6 @@
 
 std::string CouvertureJeffreysPoisson(double N, double Lambda, double AlphaTotal, int16_t Couverture,
                                       AvisCalcul& avis) {
-  PointeurOccupe pointeur;
   try {
     const double alpha = AlphaTotal / 2, mu = N * Lambda;
     std::vector<double> probas;

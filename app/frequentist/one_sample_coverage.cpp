@@ -17,7 +17,6 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -86,16 +85,14 @@ int32_t Arrondi(double v) { return vb::CLng(v); }
 std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles, CourbeCouverture& Courbe,
                        double Alpha, int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
                        int16_t ReferenceFixe, double& Reference, double* ErreurMoyenne, int32_t NPopulation,
-                       const Avancement& avancement) {
-  PointeurOccupe pointeur;
+                       AvisCalcul& avis, const Avancement& avancement) {
   try {
     const bool grilleParametre = N1 == N2 && Phi1 != Phi2;
     const bool grilleTailles = N1 != N2;
     int16_t premiere = 1, derniere = modele.methodesPointUnique;
     if (grilleParametre || grilleTailles) premiere = derniere = Methode;
     if (grilleTailles && modele.refusMethode29 && Methode == 29) {
-      RetablitPointeurSouris();
-      AfficheMessageSupport("non disponible pour phi fixe");
+      avis.push_back(Avis::Simple("non disponible pour phi fixe"));
       return {};
     }
     std::vector<int32_t> tailles{N1};
@@ -132,7 +129,7 @@ std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles,
           int16_t err = 0;
           probas[size_t(x - xmin)] = modele.densite(x, phi, n, err);
           if (err != 0) {
-            SignaleErreurCouverture(modele.messageDensite);
+            SignaleErreurCouverture(avis, modele.messageDensite);
             return {};
           }
         }
@@ -199,7 +196,7 @@ std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles,
   } catch (const ArretCouverture&) {
     return {};
   } catch (const std::exception&) {
-    SignaleErreurCouverture({});
+    SignaleErreurCouverture(avis, {});
     return {};
   }
 }
@@ -217,7 +214,7 @@ std::string PointDecimal(double phi) { return FormateNombre(phi, 6); }
 std::string CouvertureBinomiale(int16_t Indicateur, std::vector<std::string>& Libelles, CourbeCouverture& Courbe,
                                 double Alpha, int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
                                 int16_t ReferenceFixe, double& Reference, double& ErreurMoyenne,
-                                const Avancement& avancement) {
+                                AvisCalcul& avis, const Avancement& avancement) {
   Modele modele{60, 501, 500, "Erreur Calcul binomiale", true, true, true, false};
   modele.bornes = [](double phi, int32_t n, int32_t& xmin, int32_t& xmax) {
     int16_t err = 0;
@@ -233,12 +230,13 @@ std::string CouvertureBinomiale(int16_t Indicateur, std::vector<std::string>& Li
   };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
-                    &ErreurMoyenne, 0, avancement);
+                    &ErreurMoyenne, 0, avis, avancement);
 }
 
 std::string CouverturePoisson(int16_t Indicateur, std::vector<std::string>& Libelles, CourbeCouverture& Courbe,
                               double Alpha, int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
-                              int16_t ReferenceFixe, double& Reference, const Avancement& avancement) {
+                              int16_t ReferenceFixe, double& Reference, AvisCalcul& avis,
+                              const Avancement& avancement) {
   Modele modele{30, 251, 250, "Erreur Calcul Poisson", false, false, false, false};
   modele.bornes = [](double lambda, int32_t n, int32_t& xmin, int32_t& xmax) {
     int16_t err = 0;
@@ -260,13 +258,13 @@ std::string CouverturePoisson(int16_t Indicateur, std::vector<std::string>& Libe
   };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
-                    nullptr, 0, avancement);
+                    nullptr, 0, avis, avancement);
 }
 
 std::string CouvertureBinomialeNegative(int16_t Indicateur, std::vector<std::string>& Libelles,
                                         CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
                                         int32_t N2, double Phi1, double Phi2, int16_t ReferenceFixe,
-                                        double& Reference, const Avancement& avancement) {
+                                        double& Reference, AvisCalcul& avis, const Avancement& avancement) {
   Modele modele{30, 251, 250, "Erreur Calcul Binomiale Négative", false, false, false, false};
   modele.bornes = [](double phi, int32_t n, int32_t& xmin, int32_t& xmax) {
     int16_t err = 0;
@@ -290,13 +288,14 @@ std::string CouvertureBinomialeNegative(int16_t Indicateur, std::vector<std::str
   };
   modele.point = PointDecimal;
   return Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe, Reference,
-                    nullptr, 0, avancement);
+                    nullptr, 0, avis, avancement);
 }
 
 std::string CouvertureHypergeometrique(int16_t Indicateur, std::vector<std::string>& Libelles,
                                        CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
                                        int32_t N2, int32_t NPopulation, double Phi1, double Phi2,
-                                       int16_t ReferenceFixe, int32_t& Reference, const Avancement& avancement) {
+                                       int16_t ReferenceFixe, int32_t& Reference, AvisCalcul& avis,
+                                       const Avancement& avancement) {
   Modele modele{30, 0, 250, "Erreur Calcul HyperGeometrique", false, false, false, true};
   const int32_t N = NPopulation;
   modele.bornes = [N](double M, int32_t n, int32_t& xmin, int32_t& xmax) {
@@ -320,7 +319,7 @@ std::string CouvertureHypergeometrique(int16_t Indicateur, std::vector<std::stri
   modele.point = [](double M) { return std::to_string(int32_t(M)); };
   double reference = Reference;
   std::string texte = Couverture(modele, Libelles, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, ReferenceFixe,
-                                 reference, nullptr, NPopulation, avancement);
+                                 reference, nullptr, NPopulation, avis, avancement);
   Reference = int32_t(reference);
   return texte;
 }

@@ -12,7 +12,6 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -50,19 +49,32 @@ size_t Longueur(std::string_view texte) {
   return n;
 }
 
+// The probabilities of the counts of each group; false when either list
+// needs more than the counts 0 .. 10000.
+bool Probabilites(double n1, double n2, double lambda1, double lambda2, std::vector<double>& p1,
+                  std::vector<double>& p2) {
+  return ProbabilitesPoissonCumulees(n1 * lambda1, p1) && ProbabilitesPoissonCumulees(n2 * lambda2, p2);
+}
+
 }  // namespace
 
+std::optional<QuestionCalcul> QuestionCouvertureRapportPoisson(double n1, double n2, double lambda1, double lambda2) {
+  std::vector<double> p1, p2;
+  try {
+    if (Probabilites(n1, n2, lambda1, lambda2, p1, p2) && double(p1.size()) * double(p2.size()) > 1e6)
+      return QuestionCalcul{5, 400, 292};
+  } catch (const std::exception&) {
+    // The table meets the same failure and tells it.
+  }
+  return std::nullopt;
+}
+
 std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, double lambda2, double AlphaTotal,
-                                          int16_t Couverture, const Avancement& avancement) {
-  PointeurOccupe pointeur;
+                                          int16_t Couverture, AvisCalcul& avis, const Avancement& avancement) {
   try {
     const double alpha = AlphaTotal / 2, tau = vb::Divide(lambda1, lambda2);
     std::vector<double> p1, p2;
-    // Room for the counts 0 .. 10000 only.
-    if (!ProbabilitesPoissonCumulees(n1 * lambda1, p1) || !ProbabilitesPoissonCumulees(n2 * lambda2, p2))
-      vb::Raise(vb::err::Subscript);
-    if (double(p1.size()) * double(p2.size()) > 1e6 && DemandeConfirmationSupport(5, 400, "", "", 292) == 7)
-      return {};
+    if (!Probabilites(n1, n2, lambda1, lambda2, p1, p2)) vb::Raise(vb::err::Subscript);
     FixeMotInfini();
     const double x0 = vb::Divide(n1, n2) * tau;
     std::array<double, 19> eL{}, eU{};
@@ -102,7 +114,6 @@ std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, 
         paire.Fin();
       }
     }
-    RetablitPointeurSouris();
     const double s = Couverture == 0 ? 1 : -1, t = Couverture == 0 ? 0 : 1;
     std::string texte = "Calcul exact : Intervalle de confiance " + FormateNombre(1 - 2 * alpha, -4) + SautLigne +
                         "lambda1 = " + FormateNombre(lambda1, -5) + " / lambda2 = " + FormateNombre(lambda2, -5) +
@@ -121,7 +132,7 @@ std::string TableCouvertureRapportPoisson(double n1, double n2, double lambda1, 
   } catch (const ArretCouverture&) {
     return {};
   } catch (const std::exception&) {
-    AfficheMessageNumeroSupport(2, 2);
+    avis.push_back(Avis::Numero(2, 2));
     return {};
   }
 }

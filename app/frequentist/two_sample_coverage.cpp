@@ -13,7 +13,6 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/number_display.h"
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -73,8 +72,7 @@ struct ModeleDeuxBinomiales {
 
 std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeCouverture& Courbe, double Alpha,
                                      int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
-                                     double Groupe2, const Avancement& avancement) {
-  PointeurOccupe pointeur;
+                                     double Groupe2, AvisCalcul& avis, const Avancement& avancement) {
   const CourbeCouverture avant = Courbe;
   try {
     const int P = Phi1 == Phi2 ? 1 : modele.points;
@@ -102,7 +100,7 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
         for (int32_t x = lo[g]; x <= hi[g]; ++x) {
           probas[g].push_back(DensiteBinomiale(x, phis[g], tailles[g], err));
           if (err != 0) {
-            SignaleErreurCouverture("Erreur Calcul Binomiale");
+            SignaleErreurCouverture(avis, "Erreur Calcul Binomiale");
             return {};
           }
         }
@@ -145,7 +143,7 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
     Courbe = avant;
     return {};
   } catch (const std::exception&) {
-    SignaleErreurCouverture({});
+    SignaleErreurCouverture(avis, {});
     return {};
   }
 }
@@ -153,7 +151,7 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
 }  // namespace
 
 std::string CouvertureRapportBinomiales(CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
-                                        int32_t N2, double Phi1, double Phi2, double Groupe2,
+                                        int32_t N2, double Phi1, double Phi2, double Groupe2, AvisCalcul& avis,
                                         const Avancement& avancement) {
   ModeleDeuxBinomiales modele{401, "tau -> ", "tau -> ",
                               [](double theta, double g2, double& phi1, double&) { phi1 = theta * g2; },
@@ -162,12 +160,12 @@ std::string CouvertureRapportBinomiales(CourbeCouverture& Courbe, double Alpha, 
                                 return IntervalleRapportBinomiales(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U, e1,
                                                                    e2);
                               }};
-  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);
+  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avis, avancement);
 }
 
 std::string CouvertureDifferenceBinomiales(CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1,
                                            int32_t N2, double Phi1, double Phi2, double Groupe2,
-                                           const Avancement& avancement) {
+                                           AvisCalcul& avis, const Avancement& avancement) {
   ModeleDeuxBinomiales modele{251, "delta -> ", "delta -> ",
                               [](double theta, double g2, double& phi1, double&) { phi1 = theta + g2; },
                               [](int16_t m, double alpha, double a, double b, double c, double d, std::string& label,
@@ -176,11 +174,12 @@ std::string CouvertureDifferenceBinomiales(CourbeCouverture& Courbe, double Alph
                                 return IntervalleDifferenceBinomiales(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U,
                                                                       probabilite, e1, e2, suivi);
                               }};
-  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);
+  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avis, avancement);
 }
 
 std::string CouvertureOddsRatio(CourbeCouverture& Courbe, double Alpha, int16_t Methode, int32_t N1, int32_t N2,
-                                double Phi1, double Phi2, double Groupe2, const Avancement& avancement) {
+                                double Phi1, double Phi2, double Groupe2, AvisCalcul& avis,
+                                const Avancement& avancement) {
   ModeleDeuxBinomiales modele{401, "omega -> ", "omega -> ",
                               [](double theta, double o2, double& phi1, double& phi2) {
                                 phi1 = theta * o2 / (1 + theta * o2);
@@ -190,14 +189,13 @@ std::string CouvertureOddsRatio(CourbeCouverture& Courbe, double Alpha, int16_t 
                                  double& L, double& U, int16_t& e1, int16_t& e2, const Avancement&) {
                                 return IntervalleOddsRatio(m, alpha, 2, a, b, c, d, 0, 0.0, label, L, U, e1, e2);
                               }};
-  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avancement);
+  return CouvertureDeuxBinomiales(modele, Courbe, Alpha, Methode, N1, N2, Phi1, Phi2, Groupe2, avis, avancement);
 }
 
 std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeCouverture& Courbe, double Alpha,
                                      int16_t Methode, int32_t N1, int32_t N2, double Phi1, double Phi2,
                                      double Lambda2, int16_t ReferenceFixe, double& Reference,
-                                     const Avancement& avancement) {
-  PointeurOccupe pointeur;
+                                     AvisCalcul& avis, const Avancement& avancement) {
   const CourbeCouverture avant = Courbe;
   try {
     const bool grilleTau = N1 == N2 && Phi1 != Phi2, grilleExpositions = N1 != N2;
@@ -242,7 +240,7 @@ std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeC
           for (int32_t x = lo[g]; x <= hi[g]; ++x) {
             probas[g].push_back(DensitePoisson(x, moyennes[g], err));
             if (err != 0) {
-              SignaleErreurCouverture("Erreur Calcul Poisson");
+              SignaleErreurCouverture(avis, "Erreur Calcul Poisson");
               return {};
             }
           }
@@ -293,7 +291,7 @@ std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeC
     Courbe = avant;
     return {};
   } catch (const std::exception&) {
-    SignaleErreurCouverture({});
+    SignaleErreurCouverture(avis, {});
     return {};
   }
 }

@@ -13,7 +13,6 @@
 #include "app/platform/runtime/checked_math.h"
 #include "app/platform/runtime/number_text.h"
 #include "app/support/number_display.h"
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -27,8 +26,7 @@ using Catalogue = std::function<int16_t(int16_t method, double alpha, double a, 
 
 std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1, int32_t N2, double Phi1,
                             double Phi2, int16_t ReferenceFixe, double& Reference, double Alpha,
-                            const Avancement& avancement) {
-  PointeurOccupe pointeur;
+                            AvisCalcul& avis, const Avancement& avancement) {
   try {
     const double alpha = table == Table::OddsRatio ? Alpha : Alpha / 2;
     const double parametre = table == Table::Rapport       ? vb::Divide(Phi1, Phi2)
@@ -53,7 +51,7 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
         *borne = vb::CLng(QuantileDiscretDistribution(p, inf, sup, "1B", 0, tailles[g], phis[g], tailles[g], 0, 0, 0,
                                                       1e-10, err));
         if (err != 0) {
-          AfficheMessageNumeroSupport(2, 2);
+          avis.push_back(Avis::Numero(2, 2));
           return {};
         }
       }
@@ -87,7 +85,7 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
             abandon = true;
             break;
           }
-          if (table == Table::Rapport && r == -1) AfficheMessageSupport("tilt!");
+          if (table == Table::Rapport && r == -1) avis.push_back(Avis::Simple("tilt!"));
           if (table != Table::Difference) {
             if (L > c) eL += p;
             if (U < c) eU += p;
@@ -99,7 +97,7 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
           if (au_dessus) eL += p;
           if (au_dessous) eU += p;
           const double Lc = PlusGrand(-1, L), Uc = PlusPetit(1, U);
-          if (Uc - Lc < 0) AfficheMessageSupport("tilt");
+          if (Uc - Lc < 0) avis.push_back(Avis::Simple("tilt"));
           const double l = (Uc - Lc) * p;
           longueur += l;
           if (!au_dessus && !au_dessous)
@@ -122,7 +120,7 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
   } catch (const ArretCouverture&) {
     return {};
   } catch (const std::exception&) {
-    AfficheMessageNumeroSupport(2, 2);
+    avis.push_back(Avis::Numero(2, 2));
     return {};
   }
 }
@@ -131,18 +129,18 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
 
 std::string TableCouvertureRapportBinomiales(int32_t N1, int32_t N2, double Phi1, double Phi2,
                                              int16_t ReferenceFixe, double& Reference, double Alpha,
-                                             const Avancement& avancement) {
+                                             AvisCalcul& avis, const Avancement& avancement) {
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
                       std::string& label, double& L, double& U, int16_t& e1, int16_t& e2, const Avancement&) {
     return IntervalleRapportBinomiales(m, alpha, 2, a, b, c, d, 0, value, label, L, U, e1, e2);
   };
   return TableCouverture(Table::Rapport, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
-                         avancement);
+                         avis, avancement);
 }
 
 std::string TableCouvertureDifferenceBinomiales(int32_t N1, int32_t N2, double Phi1, double Phi2,
                                                 int16_t ReferenceFixe, double& Reference, double Alpha,
-                                             const Avancement& avancement) {
+                                             AvisCalcul& avis, const Avancement& avancement) {
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
                       std::string& label, double& L, double& U, int16_t& e1, int16_t& e2,
                       const Avancement& suivi) {
@@ -151,11 +149,12 @@ std::string TableCouvertureDifferenceBinomiales(int32_t N1, int32_t N2, double P
                                           suivi);
   };
   return TableCouverture(Table::Difference, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
-                         avancement);
+                         avis, avancement);
 }
 
 std::string TableCouvertureOddsRatio(int32_t N1, int32_t N2, double Phi1, double Phi2, int16_t ReferenceFixe,
-                                     double& Reference, double Alpha, const Avancement& avancement) {
+                                     double& Reference, double Alpha, AvisCalcul& avis,
+                                     const Avancement& avancement) {
   // The flag 0, as the two other tables pass: with it set the Bayes method
   // would write no limits and its line would compare leftover values.
   auto catalogue = [](int16_t m, double alpha, double a, double b, double c, double d, double value,
@@ -163,5 +162,5 @@ std::string TableCouvertureOddsRatio(int32_t N1, int32_t N2, double Phi1, double
     return IntervalleOddsRatio(m, alpha, 2, a, b, c, d, 0, value, label, L, U, e1, e2);
   };
   return TableCouverture(Table::OddsRatio, catalogue, N1, N2, Phi1, Phi2, ReferenceFixe, Reference, Alpha,
-                         avancement);
+                         avis, avancement);
 }

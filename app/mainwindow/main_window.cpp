@@ -35,9 +35,7 @@
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
 #include "app/support/file_operations.h"
-#include "app/support/window_hooks.h"
 #include "app/support/windows/main_window_seams.h"
-#include "app/support/windows/support_window_setup.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/effect_words.h"
 #include "app/texts/interface_words.h"
@@ -118,12 +116,6 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   static std::unique_ptr<CadreDuProgramme> cadre;
   cadre = std::make_unique<CadreDuProgramme>(*this);
   DefinitCadreDuModele(cadre.get());
-  InstalleFenetresSupport();
-  FenetresSupport.showCurveFileMenuItem = [](const std::string& caption) {
-    tk::Menu& item = FenetreMdi().MenuFichiers(2);
-    item.SetVisible(true);
-    item.SetCaption(caption);
-  };
   FenetresPrincipales.MiseAJourFenetreActive = [](tk::Form& form, int16_t active) {
     MiseAJourFenetreActive(form, active != 0);
   };

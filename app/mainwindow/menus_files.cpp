@@ -147,7 +147,9 @@ void M_Distributions_Click(frmMdi& f, int i) {
 void MenuFichiers_Click(frmMdi& f, int i) {
   ChoixCourbeAnnule = 0;
   const std::string file = i == 2 ? f.MenuFichiers(2).Caption() : std::string();
-  if (OuvreDensite(file)) AfficheFichierCourbes();
+  if (!OuvreDensite(file) || FichierCourbes.empty()) return;
+  f.MenuFichiers(2).SetVisible(true);
+  f.MenuFichiers(2).SetCaption(FichierCourbes);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What a computation asks the window that called it to tell the user, in the
 // order it met them: computing code shows no box itself, the window shows
-// these once the call returns (MontreAvis).
+// these once the call returns (MontreAvis). A question the user must answer
+// is asked by the window too, before the computation runs.
 #pragma once
 
 #include <cstdint>
@@ -23,3 +24,11 @@ struct Avis {
 };
 
 using AvisCalcul = std::vector<Avis>;
+
+// The confirmation question of the analysis windows that a computation needs
+// answered before it starts (DemandeConfirmation's question, title and
+// buttons word, with no extra texts); it runs on Yes.
+struct QuestionCalcul {
+  int16_t question = 0, titre = 0, boutons = 0;
+  bool operator==(const QuestionCalcul&) const = default;
+};

@@ -3,7 +3,6 @@
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/file_operations.h"
-#include "app/support/window_hooks.h"
 
 std::array<std::string, 20> ExtensionGenre;
 // In force before the first main initialisation too: the start dialog opens the about box.
@@ -26,11 +25,5 @@ void InitialiseTablesFichiers() {
   try {
     SupprimeFichier(vb::WorkingFile(FichierCourbesTemporaire));
   } catch (const vb::RuntimeError&) {
-  }
-}
-
-void AfficheFichierCourbes() {
-  if (!FichierCourbes.empty() && FenetresSupport.showCurveFileMenuItem) {
-    FenetresSupport.showCurveFileMenuItem(FichierCourbes);
   }
 }

@@ -24,5 +24,3 @@ extern std::string FichierCourbes;
 // Fills ExtensionGenre and the help numbers, then deletes the temporary curve
 // file of the working folder.
 void InitialiseTablesFichiers();
-// Shows FichierCourbes in the main window's file menu when it is not empty.
-void AfficheFichierCourbes();

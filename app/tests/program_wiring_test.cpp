@@ -25,7 +25,6 @@
 #include "app/proportions/conditional_limits.h"
 #include "app/shared/windows/data_file_reading.h"
 #include "app/shared/windows/engine_bridge.h"
-#include "app/support/window_hooks.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/tests/program_fixture.h"
 
@@ -48,12 +47,6 @@ TEST_F(ProgramWiring, EveryHookIsFilled) {
     const char* name;
     bool filled;
   } hooks[] = {
-      {"FenetresSupport.resetMousePointer", FenetresSupport.resetMousePointer != nullptr},
-      {"FenetresSupport.showPlainMessage", FenetresSupport.showPlainMessage != nullptr},
-      {"FenetresSupport.showCurveFileMenuItem", FenetresSupport.showCurveFileMenuItem != nullptr},
-      {"FenetresSupport.showBusyPointer", FenetresSupport.showBusyPointer != nullptr},
-      {"FenetresSupport.showNumberedMessage", FenetresSupport.showNumberedMessage != nullptr},
-      {"FenetresSupport.askConfirmation", FenetresSupport.askConfirmation != nullptr},
       {"FenetresPrincipales.Calc", FenetresPrincipales.Calc != nullptr},
       {"FenetresPrincipales.ListeGene", FenetresPrincipales.ListeGene != nullptr},
       {"FenetresPrincipales.Internet", FenetresPrincipales.Internet != nullptr},

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/sfcore_library.h"
@@ -17,34 +20,41 @@ class Enregistreur : public RoutinesCouverture {
   std::vector<std::string> libelles{"", "un", "deux", "", "quatre"};
   std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
                             double alpha, int16_t m, int32_t n1, int32_t n2, int32_t N, double a, double b,
-                            int16_t fixe, double valeur, double&, const Avancement&) override {
+                            int16_t fixe, double valeur, double&, AvisCalcul&, const Avancement&) override {
     Note("un", Modele, Indicateur, alpha, m, n1, n2, N, a, b, fixe, valeur);
     L = libelles;
     R.assign(3, {0.01, 0.02});
     return "r";
   }
   std::string DeuxProportions(int16_t Parametre, GrilleResultats& R, double alpha, int16_t m, int32_t n1, int32_t n2,
-                              double a, double b, double c, const Avancement&) override {
+                              double a, double b, double c, AvisCalcul&, const Avancement&) override {
     Note("deux", Parametre, alpha, m, n1, n2, a, b, c);
     R.assign(2, {0, 0});
     return "r";
   }
   std::string TableDeuxProportions(int16_t Plan, int32_t n1, int32_t n2, double a, double b, int16_t fixe,
-                                   double valeur, double alpha, const Avancement&) override {
+                                   double valeur, double alpha, AvisCalcul&, const Avancement&) override {
     Note("table", Plan, n1, n2, a, b, fixe, valeur, alpha);
     return "r";
   }
   std::string RapportPoisson(std::vector<std::string>&, GrilleResultats&, double alpha, int16_t m, int32_t n1,
-                             int32_t n2, double a, double b, double c, int16_t fixe, double valeur,
+                             int32_t n2, double a, double b, double c, int16_t fixe, double valeur, AvisCalcul&,
                              const Avancement&) override {
     Note("poisson", alpha, m, n1, n2, a, b, c, fixe, valeur);
     return "r";
   }
-  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal,
+  std::optional<QuestionCalcul> QuestionTableRapportPoisson(double n1, double n2, double a, double b) override {
+    questions.push_back({n1, n2, a, b});
+    return question;
+  }
+  std::string TableRapportPoisson(double n1, double n2, double a, double b, double alphaTotal, AvisCalcul& avis,
                                   const Avancement&) override {
     Note("tablepoisson", n1, n2, a, b, alphaTotal);
+    avis.push_back(Avis::Simple("tilt"));
     return "r";
   }
+  std::optional<QuestionCalcul> question;  // what the table asks first
+  std::vector<std::array<double, 4>> questions;
   void ListeMethodes(int16_t Modele, int16_t Parametre, std::vector<std::string>& L) override {
     Note("liste", Modele, Parametre);
     L = libelles;
@@ -113,6 +123,38 @@ TEST(CoverageDispatch, RoutineAndArgumentsByModelDesignModeAndParameter) {
   }
 }
 
+// The Poisson rate-ratio table asks first: the question comes back alone,
+// nothing computed, and the study confirmed runs without asking again; the
+// routine's notices come back in the result.
+TEST(CoverageDispatch, TheQuestionComesBeforeTheTable) {
+  Enregistreur e;
+  DemandeCouverture d;
+  d.Modele = 3, d.Plan = 1, d.Parametre = 1, d.n1 = 1, d.n2 = 2, d.a = 900, d.b = 800;
+  ResultatCouverture r = CalculeCouverture(d, e);
+  EXPECT_EQ(r.texte, "r");
+  EXPECT_EQ(r.avis, AvisCalcul{Avis::Simple("tilt")});
+  EXPECT_FALSE(r.question);
+  EXPECT_EQ(e.appels, std::vector<std::string>{"tablepoisson 1 2 900 800 0.05"});
+  EXPECT_EQ(e.questions, (std::vector<std::array<double, 4>>{{1, 2, 900, 800}}));
+  e.appels.clear();
+  e.question = QuestionCalcul{5, 400, 292};
+  r = CalculeCouverture(d, e);
+  EXPECT_EQ(r.question, e.question);
+  EXPECT_TRUE(r.texte.empty());
+  EXPECT_TRUE(r.avis.empty());
+  EXPECT_TRUE(e.appels.empty());
+  d.confirme = true;
+  r = CalculeCouverture(d, e);
+  EXPECT_FALSE(r.question);
+  EXPECT_EQ(r.texte, "r");
+  EXPECT_EQ(r.avis, AvisCalcul{Avis::Simple("tilt")});
+  EXPECT_EQ(e.questions.size(), 2u);
+  // No other study asks.
+  d.Plan = 0;
+  CalculeCouverture(d, e);
+  EXPECT_EQ(e.questions.size(), 2u);
+}
+
 TEST(CoverageDispatch, StrataAndCasesWithoutRoutine) {
   Enregistreur e;
   DemandeCouverture d;
@@ -128,16 +170,17 @@ TEST(CoverageDispatch, StrataAndCasesWithoutRoutine) {
 
 TEST(CoverageDispatch, MenuLabelsAndIndices) {
   Enregistreur e;
-  const auto L = LibellesMethodes(1, 3, e);
+  AvisCalcul avis;
+  const auto L = LibellesMethodes(1, 3, e, avis);
   ASSERT_TRUE(L);
   EXPECT_EQ(e.appels.back(), "liste 1 3");
   EXPECT_EQ(IndicesDesMethodes(*L), (std::vector<int16_t>{1, 2, 4}));
-  LibellesMethodes(3, 2, e);
+  LibellesMethodes(3, 2, e, avis);
   EXPECT_EQ(e.appels.back(), "liste 3 2");
   // List mode of the one-sample routines.
-  LibellesMethodes(4, 1, e);
+  LibellesMethodes(4, 1, e, avis);
   EXPECT_EQ(e.appels.back(), "un 4 -1 0.01 0 2 2 4 0.5 0.5 0 0");
-  EXPECT_FALSE(LibellesMethodes(3, 0, e));
+  EXPECT_FALSE(LibellesMethodes(3, 0, e, avis));
 }
 
 TEST(CoverageDispatch, HeadingOfTheOneGroupStudies) {

@@ -321,7 +321,9 @@ void Faustel::MiseAJour(bool Etable) {
 void Faustel::InitialiseMenuMethode() {
   std::vector<std::string> L;
   try {
-    const auto libelles = LibellesMethodes(Modele, Parametre, *Routines);
+    AvisCalcul avis;
+    const auto libelles = LibellesMethodes(Modele, Parametre, *Routines, avis);
+    MontreAvis(avis);
     if (!libelles) return;
     L = *libelles;
   } catch (const vb::RuntimeError&) {

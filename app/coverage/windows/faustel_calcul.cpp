@@ -20,6 +20,7 @@
 #include "app/platform/runtime/text_encoding.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/shown_state.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/plot_window_rules.h"
@@ -126,6 +127,7 @@ void Faustel::BoutonCouverture_Click() {
         d.methode = int16_t(vb::Val(FenetreMdi().MenuMethode(PositionMethode).Tag()));
     }
     ResultatCouverture r;
+    bool arrete = false;
     {
       // A study the user stops leaves the text, the curve and what they
       // were drawn from as the last complete one left them.
@@ -133,13 +135,22 @@ void Faustel::BoutonCouverture_Click() {
       tk::SetMousePointer(tk::vbHourglass);
       try {
         r = CalculeCouverture(d, *Routines, suivi.Fonction());
+        // A study that asks first runs on Yes; on No it stays empty.
+        if (r.question && DemandeConfirmation(r.question->question, r.question->titre, "", "",
+                                              r.question->boutons) == tk::vbYes) {
+          d.confirme = true;
+          r = CalculeCouverture(d, *Routines, suivi.Fonction());
+        }
       } catch (...) {
         tk::SetMousePointer(tk::vbDefault);
         throw;
       }
       tk::SetMousePointer(tk::vbDefault);
-      if (suivi.Arrete()) return;
+      arrete = suivi.Arrete();
     }
+    // What the study met is told even when it was stopped after meeting it.
+    MontreAvis(r.avis);
+    if (arrete) return;
     OrdonneeBasse = OrdonneeHaute = -1;
     AbscisseDebut = debut;
     AbscisseFin = fin;

@@ -487,7 +487,15 @@ void PoissonStrate::BoutonSimuler_Click() {
     // A simulation the user stops leaves the last report shown.
     SuiviCalcul suivi(FormateLibelle(Caption(), 0), this);
     AvisCalcul avis;
-    texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, avis, suivi.Fonction());
+    // The hourglass while the study runs, the arrow back before its notices.
+    tk::SetMousePointer(tk::vbHourglass);
+    try {
+      texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, avis, suivi.Fonction());
+    } catch (...) {
+      tk::SetMousePointer(tk::vbDefault);
+      throw;
+    }
+    tk::SetMousePointer(tk::vbDefault);
     MontreAvis(avis);
     if (suivi.Arrete()) return;
   } catch (const vb::RuntimeError&) {

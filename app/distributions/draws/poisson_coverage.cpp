@@ -13,7 +13,6 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/distributions/draws/sampling_run.h"
 #include "app/support/number_display.h"
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 
 namespace {
@@ -78,16 +77,12 @@ void Suit(const Avancement& avancement, int32_t i, int32_t D) {
 template <class Simule>
 std::string Execute(AvisCalcul& avis, Simule&& simule) {
   try {
-    std::string rapport = simule();
-    RetablitPointeurSouris();
-    return rapport;
+    return simule();
   } catch (const ArretSimulation&) {
-    RetablitPointeurSouris();
     return {};
   } catch (const EchecSimulation&) {
   } catch (const std::exception&) {
   }
-  RetablitPointeurSouris();
   avis.push_back(Avis::Numero(2, 2));
   return {};
 }

@@ -9,7 +9,6 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/support/text_helpers.h"
 #include "app/support/numeric_constants.h"
-#include "app/support/window_hooks.h"
 
 namespace {
 
@@ -110,7 +109,6 @@ double ComplementAngleStudent(double phi, double nu, int16_t& err) {
 void LitListeNombres(std::vector<double>& values, std::string& text, int16_t first, int16_t& status) {
   text = Trim(text);
   if (text.empty()) {
-    RetablitPointeurSouris();
     status = 1;
     return;
   }
@@ -137,7 +135,6 @@ void LitListeNombres(std::vector<double>& values, std::string& text, int16_t fir
       start = end + 1;
     }
   } catch (const vb::RuntimeError&) {
-    RetablitPointeurSouris();
     status = -1;
   }
 }

@@ -26,5 +26,6 @@ inline constexpr const char* kTexteErreurListe = "erreur dans les données...";
 // The numbers typed in text, stored at values[first], values[first + 1] ...
 // (values is resized to end with the last one; lower elements are kept). text
 // is trimmed and rewritten in place; status 1 for an empty text, -1 after a
-// fault (for the window to show kTexteErreurListe), else unchanged.
+// fault (for the window to show kTexteErreurListe, its default pointer back
+// first), else unchanged.
 void LitListeNombres(std::vector<double>& values, std::string& text, int16_t first, int16_t& status);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/distributions/special/simpson_rule.h"
-#include "app/support/window_hooks.h"
 #include "built_libraries.h"
 
 namespace {
@@ -54,15 +53,10 @@ TEST(SpecialBetaDensities, AgainstTheGroupsSumsWrittenOut) {
   EXPECT_EQ(DensiteBetaSpeciale(1, err), 0.0);
   EXPECT_EQ(RepartitionBetaSpeciale(0.5, err), -1.0);
   EXPECT_EQ(err, -1);
-  // A failure shows in the flag, with no box: the routine runs once per plotted point.
-  static int boxes = 0;
-  const auto saved = FenetresSupport.showPlainMessage;
-  FenetresSupport.showPlainMessage = [](const std::string&) { ++boxes; };
+  // A failure shows in the flag: the routine runs once per plotted point.
   err = 0;
   DensiteBetaSpeciale(std::nan(""), err);
   EXPECT_EQ(err, -1);
-  EXPECT_EQ(boxes, 0);
-  FenetresSupport.showPlainMessage = saved;
 }
 
 TEST(SpecialBetaDensities, SecondFormAgainstItsGridWrittenOut) {

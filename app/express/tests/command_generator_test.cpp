@@ -11,6 +11,8 @@ class GenerateurTest : public ::testing::Test {
  protected:
   void SetUp() override { Langue(0); }
   void TearDown() override { Langue(0); }
+  // What the last generation refused, for its window to tell.
+  std::optional<RefusExpress> refus_;
   static void Langue(int16_t l) {
     LangueMotsCles = l;
     InitialiseMotsCles();
@@ -94,11 +96,11 @@ const char* const kExempleAnglais =
 
 TEST_F(GenerateurTest, WorkedExampleInBothKeywordLanguages) {
   FenetreExpressTest w = Exemple();
-  EXPECT_EQ(GenereCommandesExpress(w, -1), kExempleFrancais);
-  EXPECT_TRUE(w.messages.empty());
+  EXPECT_EQ(GenereCommandesExpress(w, -1, refus_), kExempleFrancais);
+  EXPECT_FALSE(refus_);
   Langue(1);
   FenetreExpressTest e = Exemple();
-  EXPECT_EQ(GenereCommandesExpress(e, -1), kExempleAnglais);
+  EXPECT_EQ(GenereCommandesExpress(e, -1, refus_), kExempleAnglais);
 }
 
 TEST_F(GenerateurTest, LineForms) {
@@ -122,7 +124,7 @@ TEST_F(GenerateurTest, Titles) {
   for (const auto& c : cases) {
     FenetreExpressTest w = Exemple();
     w.T("TxtTitre") = c.typed;
-    EXPECT_EQ(Lignes(GenereCommandesExpress(w, -1))[1], c.line) << c.typed;
+    EXPECT_EQ(Lignes(GenereCommandesExpress(w, -1, refus_))[1], c.line) << c.typed;
   }
 }
 
@@ -133,7 +135,7 @@ TEST_F(GenerateurTest, PathsKeepTheirApostrophesDoubled) {
   w.T("TexteFichierSauvegarde", 1) = " /tmp/d'un.sav ";
   w.T("TexteObjetsSauvegarde") = "1,2";
   w.T("TexteFichierSauvegarde", 2) = "/tmp/p';$STOP";
-  const std::string p = GenereCommandesExpress(w, -1);
+  const std::string p = GenereCommandesExpress(w, -1, refus_);
   EXPECT_TRUE(Contient(p, "    FICHIER = '/home/l''an/essai.don';"));
   EXPECT_TRUE(Contient(p, "$SAUVEGARDE"));
   EXPECT_TRUE(Contient(p, "    FICHIER = '/tmp/d''un.sav';"));
@@ -161,7 +163,7 @@ TEST_F(GenerateurTest, DictionaryCells) {
   w.V("OptionMinimum", 1) = 1;
   w.T("TexteDefautMaximum", 0) = "1E+306";
   w.T("TexteDefautMaximum", 1) = "5";
-  const std::string p = GenereCommandesExpress(w, -1);
+  const std::string p = GenereCommandesExpress(w, -1, refus_);
   EXPECT_TRUE(Contient(p, "    NOMS = grp,X2,mot,lab,poids,somme,X7;"));
   EXPECT_TRUE(Contient(p, "    ALPHA = mot,lab;"));
   EXPECT_TRUE(Contient(p, "    LABEL = lab;"));
@@ -196,7 +198,7 @@ TEST_F(GenerateurTest, GroupFactors) {
   w.V("CaseLabelsGroupes") = 1;
   w.T("TxtLabelsGroupes") = "g1\r\ng2,,";
   w.T("TxtCodesG", 1) = "[1, 5]";
-  const std::string p = GenereCommandesExpress(w, -1);
+  const std::string p = GenereCommandesExpress(w, -1, refus_);
   EXPECT_TRUE(Contient(p, "    BORNES(grp)=1,5;"));
   EXPECT_FALSE(Contient(p, "    CODES(grp)=1,2;"));
   EXPECT_TRUE(Contient(p, "    TEXTES(t2)='a','bc';"));
@@ -222,7 +224,7 @@ TEST_F(GenerateurTest, OccasionRanks) {
     FenetreExpressTest w = Exemple();
     if (!c.factor) w.T("TxtRangG", 1) = "";
     w.T("TxtRangsOccasions") = c.ranks;
-    EXPECT_EQ(Ligne(GenereCommandesExpress(w, 0), "UTILES"), c.line) << c.ranks;
+    EXPECT_EQ(Ligne(GenereCommandesExpress(w, 0, refus_), "UTILES"), c.line) << c.ranks;
   }
 }
 
@@ -236,7 +238,7 @@ TEST_F(GenerateurTest, OccasionFactorsAndNames) {
   w.T("TxtLabelsOccasions") = " a, b ";
   w.V("CasePoidsOccasions") = 1;
   w.T("TxtOPoids") = "1,2";
-  const std::string p = GenereCommandesExpress(w, -1);
+  const std::string p = GenereCommandesExpress(w, -1, refus_);
   EXPECT_TRUE(Contient(p, "    OLABELS = a,b;"));
   EXPECT_TRUE(Contient(p, "    OPOIDS = 1,2;"));
   EXPECT_TRUE(Contient(p, "    OFACTEURS = 2;"));
@@ -263,7 +265,7 @@ TEST_F(GenerateurTest, VariablesAndWrittenBackBoxes) {
     w.T("TxtVariables", 1) = c.nV;
     w.T("TxtVariables", 2) = c.nC;
     w.T("TxtNomsVariables", 1) = c.names;
-    const std::string p = GenereCommandesExpress(w, -1);
+    const std::string p = GenereCommandesExpress(w, -1, refus_);
     EXPECT_EQ(w.T("TxtVariables", 1), c.box);
     EXPECT_EQ(Ligne(p, "DEPENDANTES"), std::string("    DEPENDANTES = ") + c.box + ";");
     EXPECT_EQ(Ligne(p, "VNOMS"), c.vnoms) << c.nV;
@@ -271,7 +273,7 @@ TEST_F(GenerateurTest, VariablesAndWrittenBackBoxes) {
   for (const auto& [typed, kept] : {std::pair{"120", "500"}, {"", "500"}, {"800", "800"}}) {
     FenetreExpressTest w = Exemple();
     w.T("TxtGMaximum") = typed;
-    EXPECT_EQ(Ligne(GenereCommandesExpress(w, -1), "GMAXIMUM"), std::string("    GMAXIMUM = ") + kept + ";");
+    EXPECT_EQ(Ligne(GenereCommandesExpress(w, -1, refus_), "GMAXIMUM"), std::string("    GMAXIMUM = ") + kept + ";");
     EXPECT_EQ(w.T("TxtGMaximum"), kept);
   }
 }
@@ -280,13 +282,13 @@ TEST_F(GenerateurTest, FormulasAndTheComparisonsParagraph) {
   FenetreExpressTest w = Exemple();
   w.T("TxtFormules") = " G \t\r\n\r\n\r\nT ? ,\r\n";
   w.T("TxtGarantie") = "  ";
-  EXPECT_NE(GenereCommandesExpress(w, -1).find("    FORMULES = G?\r\n        T;\r\n"), std::string::npos);
+  EXPECT_NE(GenereCommandesExpress(w, -1, refus_).find("    FORMULES = G?\r\n        T;\r\n"), std::string::npos);
   EXPECT_EQ(w.T("TxtGarantie"), "0");
 
   FenetreExpressTest sans = Exemple();
   sans.T("TxtFormules") = " \r\n ";
   sans.T("TxtGarantie") = "";
-  const std::string p = GenereCommandesExpress(sans, -1);
+  const std::string p = GenereCommandesExpress(sans, -1, refus_);
   EXPECT_EQ(p.find("$COMPARAISONS"), std::string::npos);
   EXPECT_EQ(sans.T("TxtGarantie"), "");
   EXPECT_TRUE(p.ends_with("    GMAXIMUM = 500;\r\n$/\r\n$STOP$/\r\n"));
@@ -305,7 +307,7 @@ TEST_F(GenerateurTest, OptionsAndDescription) {
   w.V("CaseLimites") = 0;
   w.T("TxtLimites") = "1";
   w.T("TxtRAbscisses") = "1,2,3";
-  const std::string p = GenereCommandesExpress(w, -1);
+  const std::string p = GenereCommandesExpress(w, -1, refus_);
   EXPECT_TRUE(Contient(p, "    DONNEES;"));
   EXPECT_TRUE(Contient(p, "    NOBREF;"));
   EXPECT_TRUE(Contient(p, "    NOCOMPLETS;"));
@@ -319,7 +321,7 @@ TEST_F(GenerateurTest, OptionsAndDescription) {
   w.T("ChoixCoeff", 0) = "COEFF";
   w.T("ChoixCorrel", 0) = "GCORREL";
   w.T("ChoixSCP", 0) = "SCP";
-  EXPECT_TRUE(Contient(GenereCommandesExpress(w, -1), "    DESCRIPTION = COEFF,STAT,GCORREL,SCP;"));
+  EXPECT_TRUE(Contient(GenereCommandesExpress(w, -1, refus_), "    DESCRIPTION = COEFF,STAT,GCORREL,SCP;"));
 }
 
 TEST_F(GenerateurTest, LongLinesAreCut) {
@@ -328,7 +330,7 @@ TEST_F(GenerateurTest, LongLinesAreCut) {
   for (int r = 1; r <= 30; ++r) w.Ligne(1, r, {"#", "objet" + std::to_string(r)});
   w.T("TxtTitre") = "";
   w.T("TxtRangG", 1) = "";
-  const std::vector<std::string> lines = Lignes(GenereCommandesExpress(w, -1));
+  const std::vector<std::string> lines = Lignes(GenereCommandesExpress(w, -1, refus_));
   for (const std::string& l : lines) EXPECT_LE(l.size(), 80u) << l;
   auto noms = std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("    NOMS = objet1,"); });
   ASSERT_NE(noms, lines.end());
@@ -338,7 +340,7 @@ TEST_F(GenerateurTest, LongLinesAreCut) {
   // A comment cut in two keeps "#" on its continuation.
   w.V("CaseTransformations", 1) = 1;
   w.T("TexteTransformations") = "# " + std::string(100, 'c');
-  const std::vector<std::string> l2 = Lignes(GenereCommandesExpress(w, -1));
+  const std::vector<std::string> l2 = Lignes(GenereCommandesExpress(w, -1, refus_));
   auto comment = std::find(l2.begin(), l2.end(), "# " + std::string(78, 'c'));
   ASSERT_NE(comment, l2.end());
   EXPECT_EQ(*(comment + 1), "#" + std::string(22, 'c'));
@@ -347,22 +349,20 @@ TEST_F(GenerateurTest, LongLinesAreCut) {
 TEST_F(GenerateurTest, ChecksRefuseAndBringThePageForward) {
   FenetreExpressTest w = Exemple();
   w.T("TxtFichier") = "  ";
-  EXPECT_EQ(GenereCommandesExpress(w, -1), "");
-  EXPECT_EQ(w.messages, std::vector<std::string>{"900|22|fichier de données|'Zadovud ZEP 1' - essai.xpw"});
-  EXPECT_EQ(w.appels, std::vector<std::string>{"InitGeneralites(1)"});
+  EXPECT_EQ(GenereCommandesExpress(w, -1, refus_), "");
+  EXPECT_EQ(refus_, (RefusExpress{900, 22, "fichier de données", "'Zadovud ZEP 1' - essai.xpw", false}));
 
   FenetreExpressTest o = Exemple();
   o.T("TxtRangsOccasions") = " , ";
-  EXPECT_EQ(GenereCommandesExpress(o, 1), "");
-  EXPECT_EQ(o.messages, std::vector<std::string>{"202|22||"});
-  EXPECT_EQ(o.appels, std::vector<std::string>{"InitVoirOccasions"});
+  EXPECT_EQ(GenereCommandesExpress(o, 1, refus_), "");
+  EXPECT_EQ(refus_, (RefusExpress{202, 22, "", "", true}));
 
   FenetreExpressTest sans = Exemple();
   sans.T("TxtFichier") = "";
   sans.T("TxtRangsOccasions") = "";
-  const std::string p = GenereCommandesExpress(sans, 0);
+  const std::string p = GenereCommandesExpress(sans, 0, refus_);
   EXPECT_TRUE(Contient(p, "    FICHIER = '';"));
-  EXPECT_TRUE(sans.messages.empty());
+  EXPECT_FALSE(refus_);
 }
 
 }  // namespace

@@ -12,8 +12,6 @@ class FenetreExpressTest : public ControlesExpress {
   std::map<std::string, std::string> textes;  // "TxtLG(3)", "TxtTitre", "ChoixStat(0)" (its Tag) ...
   std::map<std::string, int> valeurs;         // check boxes and option buttons
   std::map<int, std::vector<std::vector<std::string>>> grilles;  // rows of cells, row 0 the heading
-  std::vector<std::string> messages;          // "message|title|text1|text2"
-  std::vector<std::string> appels;            // "InitGeneralites(1)", "InitVoirOccasions"
 
   std::string& T(const std::string& name, int i = -1) { return textes[Cle(name, i)]; }
   int& V(const std::string& name, int i = -1) { return valeurs[Cle(name, i)]; }
@@ -92,11 +90,6 @@ class FenetreExpressTest : public ControlesExpress {
   std::string ChoixCorrelTag(int i) override { return T("ChoixCorrel", i); }
   std::string ChoixCovarTag(int i) override { return T("ChoixCovar", i); }
   std::string ChoixSCPTag(int i) override { return T("ChoixSCP", i); }
-  void AfficheMessageFichier(int16_t m, int16_t t, const std::string& a, const std::string& b) override {
-    messages.push_back(std::to_string(m) + "|" + std::to_string(t) + "|" + a + "|" + b);
-  }
-  void InitGeneralites(int16_t K) override { appels.push_back("InitGeneralites(" + std::to_string(K) + ")"); }
-  void InitVoirOccasions() override { appels.push_back("InitVoirOccasions"); }
 
  private:
   static std::string Cle(const std::string& name, int i) {

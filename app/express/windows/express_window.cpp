@@ -440,16 +440,19 @@ std::string LectureFExpress::ChoixStatTag(int i) { return Lit([&] { return w_.Ch
 std::string LectureFExpress::ChoixCorrelTag(int i) { return Lit([&] { return w_.ChoixCorrel(i).Tag(); }); }
 std::string LectureFExpress::ChoixCovarTag(int i) { return Lit([&] { return w_.ChoixCovar(i).Tag(); }); }
 std::string LectureFExpress::ChoixSCPTag(int i) { return Lit([&] { return w_.ChoixSCP(i).Tag(); }); }
-void LectureFExpress::AfficheMessageFichier(int16_t message, int16_t title, const std::string& text1,
-                                            const std::string& text2) {
-  ::AfficheMessageFichier(message, title, text1, text2);
-}
-void LectureFExpress::InitGeneralites(int16_t K) { w_.InitGeneralites(K); }
-void LectureFExpress::InitVoirOccasions() { w_.InitVoirOccasions(); }
 
 std::string GenereCommandesExpress(FExpress& window, int16_t Verifie) {
   LectureFExpress lecture(window);
-  return GenereCommandesExpress(static_cast<ControlesExpress&>(lecture), Verifie);
+  std::optional<RefusExpress> refus;
+  std::string programme = GenereCommandesExpress(static_cast<ControlesExpress&>(lecture), Verifie, refus);
+  if (refus) {
+    AfficheMessageFichier(refus->message, refus->titre, refus->texte1, refus->texte2);
+    if (refus->pageOccasions)
+      window.InitVoirOccasions();
+    else
+      window.InitGeneralites(1);
+  }
+  return programme;
 }
 
 void InstalleFenetresExpress() {

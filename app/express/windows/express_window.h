@@ -426,10 +426,6 @@ class LectureFExpress : public ControlesExpress {
   std::string ChoixCorrelTag(int i) override;
   std::string ChoixCovarTag(int i) override;
   std::string ChoixSCPTag(int i) override;
-  void AfficheMessageFichier(int16_t message, int16_t title, const std::string& text1,
-                             const std::string& text2) override;
-  void InitGeneralites(int16_t K) override;
-  void InitVoirOccasions() override;
 
  private:
   FExpress& w_;

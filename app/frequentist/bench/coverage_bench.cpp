@@ -42,14 +42,15 @@ void Prepare() {
 
 void GrilleBinomiale(benchmark::State& state) {
   Prepare();
+  AvisCalcul avis;
   const auto methode = static_cast<int16_t>(state.range(0));
   std::vector<std::string> libelles;
   CourbeCouverture courbe;
   for (auto _ : state) {
     FixeRoutineBlythStillCasella({});  // every run fills the Casella cache again
     double reference = 0, erreurMoyenne = 0;
-    benchmark::DoNotOptimize(
-        CouvertureBinomiale(0, libelles, courbe, 0.025, methode, 100, 100, 0.01, 0.99, 0, reference, erreurMoyenne));
+    benchmark::DoNotOptimize(CouvertureBinomiale(0, libelles, courbe, 0.025, methode, 100, 100, 0.01, 0.99, 0,
+                                                 reference, erreurMoyenne, avis));
   }
 }
 BENCHMARK(GrilleBinomiale)->Arg(8)->Arg(15)->Arg(16)->Unit(benchmark::kMillisecond);
@@ -70,50 +71,55 @@ BENCHMARK(CatalogueBlakerCentUn)->Unit(benchmark::kMillisecond);
 
 void PointBinomialMille(benchmark::State& state) {
   Prepare();
+  AvisCalcul avis;
   std::vector<std::string> libelles;
   CourbeCouverture courbe;
   for (auto _ : state) {
     FixeRoutineBlythStillCasella({});
     double reference = 0, erreurMoyenne = 0;
     benchmark::DoNotOptimize(
-        CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 1000, 1000, 0.3, 0.3, 0, reference, erreurMoyenne));
+        CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 1000, 1000, 0.3, 0.3, 0, reference, erreurMoyenne, avis));
   }
 }
 BENCHMARK(PointBinomialMille)->Unit(benchmark::kMillisecond);
 
 void GrilleTaillesBlaker(benchmark::State& state) {
   Prepare();
+  AvisCalcul avis;
   std::vector<std::string> libelles;
   CourbeCouverture courbe;
   for (auto _ : state) {
     double reference = 0, erreurMoyenne = 0;
     benchmark::DoNotOptimize(
-        CouvertureBinomiale(0, libelles, courbe, 0.025, 15, 20, 1020, 0.3, 0.3, 0, reference, erreurMoyenne));
+        CouvertureBinomiale(0, libelles, courbe, 0.025, 15, 20, 1020, 0.3, 0.3, 0, reference, erreurMoyenne, avis));
   }
 }
 BENCHMARK(GrilleTaillesBlaker)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void GrilleRapportKoopman(benchmark::State& state) {
   Prepare();
+  AvisCalcul avis;
   CourbeCouverture courbe;
   for (auto _ : state)
-    benchmark::DoNotOptimize(CouvertureRapportBinomiales(courbe, 0.025, 8, 30, 30, 0.5, 2, 0.3));
+    benchmark::DoNotOptimize(CouvertureRapportBinomiales(courbe, 0.025, 8, 30, 30, 0.5, 2, 0.3, avis));
 }
 BENCHMARK(GrilleRapportKoopman)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void GrilleDifferenceMidP(benchmark::State& state) {
   Prepare();
+  AvisCalcul avis;
   CourbeCouverture courbe;
   for (auto _ : state)
-    benchmark::DoNotOptimize(CouvertureDifferenceBinomiales(courbe, 0.025, 20, 30, 30, -0.2, 0.4, 0.3));
+    benchmark::DoNotOptimize(CouvertureDifferenceBinomiales(courbe, 0.025, 20, 30, 30, -0.2, 0.4, 0.3, avis));
 }
 BENCHMARK(GrilleDifferenceMidP)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void TableRapportPoisson(benchmark::State& state) {
   Prepare();
+  AvisCalcul avis;
   for (auto _ : state) {
     FixeRoutineBlythStillCasella({});
-    benchmark::DoNotOptimize(TableCouvertureRapportPoisson(10, 10, 2, 2, 0.05, 0));
+    benchmark::DoNotOptimize(TableCouvertureRapportPoisson(10, 10, 2, 2, 0.05, 0, avis));
   }
 }
 BENCHMARK(TableRapportPoisson)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -122,10 +128,11 @@ BENCHMARK(TableRapportPoisson)->Unit(benchmark::kMillisecond)->Iterations(1);
 // 0.5, n1 = n2 = n: the coverage table the window shows first at n = 20.
 void TableDifferenceToutesMethodes(benchmark::State& state) {
   Prepare();
+  AvisCalcul avis;
   const auto n = static_cast<int32_t>(state.range(0));
   for (auto _ : state) {
     double reference = 0;
-    benchmark::DoNotOptimize(TableCouvertureDifferenceBinomiales(n, n, 0.5, 0.5, 0, reference, 0.025));
+    benchmark::DoNotOptimize(TableCouvertureDifferenceBinomiales(n, n, 0.5, 0.5, 0, reference, 0.025, avis));
   }
 }
 BENCHMARK(TableDifferenceToutesMethodes)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);

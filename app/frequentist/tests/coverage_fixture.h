@@ -1,6 +1,5 @@
 // The set-up of the coverage tests: the numerical libraries, a working folder
-// for the Casella exchange files, and the window steps recorded in place of
-// the boxes and the pointer.
+// for the Casella exchange files, and the notices the routines return.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,17 +13,9 @@
 #include "app/distributions/tests/built_libraries.h"
 #include "app/frequentist/casella_bindings.h"
 #include "app/frequentist/two_sample_pvalues.h"
-#include "app/support/window_hooks.h"
+#include "app/support/computation_notices.h"
 #include "app/texts/interface_words.h"
 #include "testing/temporary_folder.h"
-
-struct TraceFenetres {
-  std::vector<std::string> messages;  // plain messages, "#m/t" for a numbered one, "?q/t" for a question
-  int pointeurOccupe = 0, pointeurNormal = 0;
-  bool occupeALaFin = false;  // the busy pointer shown and not restored
-  int16_t reponse = 7;
-};
-inline TraceFenetres* gTrace = nullptr;
 
 class CouvertureTest : public ::testing::Test {
  protected:
@@ -36,31 +27,14 @@ class CouvertureTest : public ::testing::Test {
     SetBinci2Folder(TARVO_BIN_DIR);
     FixeRoutineBlythStillCasella({});
     Langue = 1;
-    gTrace = &trace_;
-    FenetresSupport.showPlainMessage = [](const std::string& t) { gTrace->messages.push_back(t); };
-    FenetresSupport.showBusyPointer = [] { ++gTrace->pointeurOccupe, gTrace->occupeALaFin = true; };
-    FenetresSupport.resetMousePointer = [] { ++gTrace->pointeurNormal, gTrace->occupeALaFin = false; };
-    FenetresSupport.showNumberedMessage = [](int16_t m, int16_t t, const std::string&, const std::string&) {
-      gTrace->messages.push_back("#" + std::to_string(m) + "/" + std::to_string(t));
-    };
-    FenetresSupport.askConfirmation = [](int16_t q, int16_t t, const std::string&, const std::string&, int16_t b) {
-      gTrace->messages.push_back("?" + std::to_string(q) + "/" + std::to_string(t) + "/" + std::to_string(b));
-      return gTrace->reponse;
-    };
   }
   void TearDown() override {
-    FenetresSupport = {};
-    gTrace = nullptr;
     FixeRoutineBlythStillCasella({});
     unsetenv("TARVO_WORKDIR");
     Langue = 1;
   }
-  // Every call shows the busy pointer and gives the default one back.
-  void VerifiePointeur() {
-    EXPECT_GT(trace_.pointeurOccupe, 0);
-    EXPECT_FALSE(trace_.occupeALaFin);
-  }
-  TraceFenetres trace_;
+  // What the routines ask the window to tell, in their order.
+  AvisCalcul avis_;
   TemporaryFolder temporary_{"tarvo_coverage"};
   const std::string folder_ = temporary_.string();
 };

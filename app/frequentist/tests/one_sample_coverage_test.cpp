@@ -42,7 +42,7 @@ TEST_F(OneSampleCoverage, BinomialOnePointEveryMethod) {
   CourbeCouverture courbe = CourbeTemoin();
   double reference = 0, erreurMoyenne = 0;
   const std::string texte =
-      CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 20, 20, 0.3, 0.3, 0, reference, erreurMoyenne);
+      CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 20, 20, 0.3, 0.3, 0, reference, erreurMoyenne, avis_);
   EXPECT_EQ(texte.rfind("Error Two-tailed interval 0.95 | Lower limit - Upper limit === Coverage Two-tailed "
                         "interval 0.95 | Lower limit - Upper limit\r\n",
                         0),
@@ -63,7 +63,6 @@ TEST_F(OneSampleCoverage, BinomialOnePointEveryMethod) {
   EXPECT_EQ(libelles.size(), 61u);
   EXPECT_LT(texte.find("Bayes prior Beta(1/2,1/2) [Jeffreys]"), texte.find("Wald/'Student t' [Pan]"));
   EXPECT_EQ(texte.find("\t -> "), std::string::npos);
-  VerifiePointeur();
 }
 
 TEST_F(OneSampleCoverage, OtherMembersAtOnePointOfThePublishedValues) {
@@ -75,25 +74,24 @@ TEST_F(OneSampleCoverage, OtherMembersAtOnePointOfThePublishedValues) {
   std::vector<std::string> libelles;
   CourbeCouverture courbe;
   double reference = 0;
-  EXPECT_FALSE(CouverturePoisson(0, libelles, courbe, 0.025, 7, 10, 11, 0.5, 0.5, 0, reference).empty());
+  EXPECT_FALSE(CouverturePoisson(0, libelles, courbe, 0.025, 7, 10, 11, 0.5, 0.5, 0, reference, avis_).empty());
   ASSERT_EQ(courbe.Points(), 2);
   EXPECT_NEAR(courbe(1, 1), 0.01369526859838294, 1e-6);
   EXPECT_NEAR(courbe(1, 2), 0.006737946999085467, 1e-6);
   EXPECT_EQ(libelles[7], "Poisson including ('exact') [Garwood]");
-  CouverturePoisson(0, libelles, courbe, 0.025, 1, 10, 11, 0.5, 0.5, 0, reference);
+  CouverturePoisson(0, libelles, courbe, 0.025, 1, 10, 11, 0.5, 0.5, 0, reference, avis_);
   EXPECT_NEAR(courbe(1, 1), 0.03182805730620481, 1e-6);
   EXPECT_NEAR(courbe(1, 2), 0.04042768199451280, 1e-6);
 
   // Negative binomial r = 3, φ = 0.4, exact: no lower error (the rate prints as
   // "0" and eight blanks), the upper one as computed in R 4.2.
   const std::string texte =
-      CouvertureBinomialeNegative(0, libelles, courbe, 0.025, 7, 3, 3, 0.4, 0.4, 0, reference);
+      CouvertureBinomialeNegative(0, libelles, courbe, 0.025, 7, 3, 3, 0.4, 0.4, 0, reference, avis_);
   EXPECT_NE(texte.find("0.0183 | 0         - 0.0183 === 0.9817 | 1.0000 - 0.9817\tNegative Binomial including"),
             std::string::npos);
-  CouvertureBinomialeNegative(0, libelles, courbe, 0.025, 7, 3, 4, 0.4, 0.4, 0, reference);
+  CouvertureBinomialeNegative(0, libelles, courbe, 0.025, 7, 3, 4, 0.4, 0.4, 0, reference, avis_);
   EXPECT_EQ(courbe(1, 1), 0);
   EXPECT_NEAR(courbe(1, 2), 0.018336, 5e-7);
-  VerifiePointeur();
 }
 
 TEST_F(OneSampleCoverage, HypergeometricPointsAreEveryMarkedCount) {
@@ -103,7 +101,7 @@ TEST_F(OneSampleCoverage, HypergeometricPointsAreEveryMarkedCount) {
   CourbeCouverture courbe;
   int32_t reference = 0;
   const std::string texte =
-      CouvertureHypergeometrique(0, libelles, courbe, 0.025, 1, 10, 10, 20, 0, 1, 0, reference);
+      CouvertureHypergeometrique(0, libelles, courbe, 0.025, 1, 10, 10, 20, 0, 1, 0, reference, avis_);
   ASSERT_EQ(courbe.Points(), 19);
   EXPECT_NEAR(courbe(6, 1), 0.005417956656346749, 1e-9);
   EXPECT_NEAR(courbe(6, 2), 0.005417956656346749, 1e-9);
@@ -113,7 +111,8 @@ TEST_F(OneSampleCoverage, HypergeometricPointsAreEveryMarkedCount) {
 
   // N = 4, n = 2: the points M = 1, 2, 3 in the one-point mode too, each with
   // every method; the labels come back for the menu.
-  const std::string petit = CouvertureHypergeometrique(-1, libelles, courbe, 0.01, 0, 2, 2, 4, 0.5, 0.5, 0, reference);
+  const std::string petit =
+      CouvertureHypergeometrique(-1, libelles, courbe, 0.01, 0, 2, 2, 4, 0.5, 0.5, 0, reference, avis_);
   for (const char* debut : {"\r\n1\t -> ", "\r\n2\t -> ", "\r\n3\t -> "}) EXPECT_NE(petit.find(debut), std::string::npos);
   EXPECT_EQ(petit.find("\r\n4\t -> "), std::string::npos);
   EXPECT_FALSE(libelles[1].empty());
@@ -122,10 +121,9 @@ TEST_F(OneSampleCoverage, HypergeometricPointsAreEveryMarkedCount) {
   EXPECT_EQ(Lignes(petit), 1 + 3 * 2);
 
   // A population below 2 is a trapped failure.
-  trace_.messages.clear();
-  EXPECT_TRUE(CouvertureHypergeometrique(0, libelles, courbe, 0.025, 1, 1, 1, 1, 0, 1, 0, reference).empty());
-  EXPECT_EQ(trace_.messages, std::vector<std::string>{"Erreur!"});
-  VerifiePointeur();
+  avis_.clear();
+  EXPECT_TRUE(CouvertureHypergeometrique(0, libelles, courbe, 0.025, 1, 1, 1, 1, 0, 1, 0, reference, avis_).empty());
+  EXPECT_EQ(avis_, AvisCalcul{Avis::Simple("Erreur!")});
 }
 
 // The rates of one method at φ over every count of the data range, each
@@ -156,8 +154,8 @@ TEST_F(OneSampleCoverage, BinomialParameterGrid) {
   // less than their level; the exact one comes closest near φ = 0.1727
   // (0.950563, computed in R 4.2).
   for (int16_t methode : {8, 15, 16}) {
-    const std::string texte =
-        CouvertureBinomiale(0, libelles, courbe, 0.025, methode, 30, 30, 0.01, 0.99, 0, reference, erreurMoyenne);
+    const std::string texte = CouvertureBinomiale(0, libelles, courbe, 0.025, methode, 30, 30, 0.01, 0.99, 0,
+                                                  reference, erreurMoyenne, avis_);
     ASSERT_EQ(courbe.Points(), 501) << methode;
     EXPECT_EQ(Lignes(texte), 502);
     EXPECT_EQ(texte.rfind("Phi -> Error", 0), 0u);
@@ -180,7 +178,7 @@ TEST_F(OneSampleCoverage, BinomialParameterGrid) {
   // n = 20: the scan from both ends and the limit cache change nothing.
   for (int16_t methode : {8, 15, 19, 23}) {
     erreurMoyenne = 0;
-    CouvertureBinomiale(0, libelles, courbe, 0.025, methode, 20, 20, 0.01, 0.99, 0, reference, erreurMoyenne);
+    CouvertureBinomiale(0, libelles, courbe, 0.025, methode, 20, 20, 0.01, 0.99, 0, reference, erreurMoyenne, avis_);
     double somme = 0;
     for (int k = 1; k <= 501; k += 25) {
       double ei = 0, es = 0;
@@ -191,7 +189,6 @@ TEST_F(OneSampleCoverage, BinomialParameterGrid) {
     for (int k = 1; k <= 501; ++k) somme += courbe(k, 1) + courbe(k, 2);
     EXPECT_NEAR(erreurMoyenne, somme / 501 - 0.05, 1e-12);
   }
-  VerifiePointeur();
 }
 
 TEST_F(OneSampleCoverage, FixedReferenceAndTolerance) {
@@ -201,7 +198,7 @@ TEST_F(OneSampleCoverage, FixedReferenceAndTolerance) {
   // Judged against 0.5 while φ runs over 0.1 .. 0.2: every exact interval
   // that misses 0.5 lies below it.
   double reference = 0.5;
-  CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 20, 20, 0.1, 0.2, 1, reference, erreurMoyenne);
+  CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 20, 20, 0.1, 0.2, 1, reference, erreurMoyenne, avis_);
   EXPECT_EQ(reference, 0.5);
   EXPECT_EQ(courbe(1, 1), 0);
   EXPECT_GT(courbe(1, 2), 0.98);
@@ -209,12 +206,12 @@ TEST_F(OneSampleCoverage, FixedReferenceAndTolerance) {
   // φ = 0.0005, n = 20, the exact upper limit at x = 0 (0.168) covers either way,
   // but a Wald interval [0, 0] at x = 0 lies below φ.
   reference = 0;
-  CouvertureBinomiale(0, libelles, courbe, 0.025, 23, 20, 20, 0.0005, 0.0015, 0, reference, erreurMoyenne);
+  CouvertureBinomiale(0, libelles, courbe, 0.025, 23, 20, 20, 0.0005, 0.0015, 0, reference, erreurMoyenne, avis_);
   int16_t err = 0;
   EXPECT_NEAR(courbe(1, 2), DensiteBinomiale(0, 0.0005, 20, err), 1e-12);
   // Started above 0.001 and falling below it, the tolerance 1e-4 stays: [0, 0]
   // is within 1e-4 of 0.00005.
-  CouvertureBinomiale(0, libelles, courbe, 0.025, 23, 20, 20, 0.002, 0.00005, 0, reference, erreurMoyenne);
+  CouvertureBinomiale(0, libelles, courbe, 0.025, 23, 20, 20, 0.002, 0.00005, 0, reference, erreurMoyenne, avis_);
   EXPECT_EQ(courbe(501, 2), 0);
 }
 
@@ -229,24 +226,23 @@ TEST_F(OneSampleCoverage, SizeGrids) {
   CourbeCouverture courbe;
   double reference = 0, erreurMoyenne = 0;
   const std::string texte =
-      CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 30, 20, 0.3, 0.3, 0, reference, erreurMoyenne);
+      CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 30, 20, 0.3, 0.3, 0, reference, erreurMoyenne, avis_);
   ASSERT_EQ(courbe.Points(), 2);
   EXPECT_EQ(texte.rfind("Error", 0), 0u);
   EXPECT_NE(texte.find("\r\n31\t -> "), std::string::npos);
   // The hypergeometric n grid carries the point and the size columns, its curve the rates at M = 1.
   int32_t marques = 0;
-  const std::string hyp = CouvertureHypergeometrique(0, libelles, courbe, 0.025, 1, 3, 4, 6, 0, 0, 0, marques);
+  const std::string hyp = CouvertureHypergeometrique(0, libelles, courbe, 0.025, 1, 3, 4, 6, 0, 0, 0, marques, avis_);
   EXPECT_NE(hyp.find("\r\n5\t -> 4\t -> "), std::string::npos);
   ASSERT_EQ(courbe.Points(), 2);
 
   // The Wald-type method 29 is refused over sizes, nothing computed.
-  trace_.messages.clear();
+  avis_.clear();
   courbe = CourbeTemoin();
-  EXPECT_TRUE(CouvertureBinomiale(0, libelles, courbe, 0.025, 29, 20, 30, 0.3, 0.3, 0, reference, erreurMoyenne)
+  EXPECT_TRUE(CouvertureBinomiale(0, libelles, courbe, 0.025, 29, 20, 30, 0.3, 0.3, 0, reference, erreurMoyenne, avis_)
                   .empty());
-  EXPECT_EQ(trace_.messages, std::vector<std::string>{"non disponible pour phi fixe"});
+  EXPECT_EQ(avis_, AvisCalcul{Avis::Simple("non disponible pour phi fixe")});
   EXPECT_EQ(courbe.Points(), 3);
-  VerifiePointeur();
 }
 
 TEST_F(OneSampleCoverage, DescendingGridsAndFailures) {
@@ -255,24 +251,23 @@ TEST_F(OneSampleCoverage, DescendingGridsAndFailures) {
   double reference = 0, erreurMoyenne = 0;
   // Mended: the limit cache is sized from the end with the larger counts, so a
   // grid run from the larger to the smaller value computes.
-  EXPECT_FALSE(CouverturePoisson(0, libelles, courbe, 0.025, 7, 10, 10, 2, 0.5, 0, reference).empty());
+  EXPECT_FALSE(CouverturePoisson(0, libelles, courbe, 0.025, 7, 10, 10, 2, 0.5, 0, reference, avis_).empty());
   EXPECT_EQ(courbe.Points(), 251);
   EXPECT_GT(courbe(1, 1) + courbe(1, 2), 0);
-  EXPECT_FALSE(CouvertureBinomialeNegative(0, libelles, courbe, 0.025, 7, 3, 3, 0.6, 0.1, 0, reference).empty());
+  EXPECT_FALSE(CouvertureBinomialeNegative(0, libelles, courbe, 0.025, 7, 3, 3, 0.6, 0.1, 0, reference, avis_).empty());
   EXPECT_EQ(courbe.Points(), 251);
-  EXPECT_TRUE(trace_.messages.empty());
+  EXPECT_TRUE(avis_.empty());
   // A proportion outside [0, 1]: the density fails.
   courbe = CourbeTemoin();
   EXPECT_TRUE(
-      CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 20, 20, 1.5, 1.5, 0, reference, erreurMoyenne).empty());
-  EXPECT_EQ(trace_.messages, (std::vector<std::string>{"Erreur Calcul binomiale", "Erreur!"}));
+      CouvertureBinomiale(0, libelles, courbe, 0.025, 8, 20, 20, 1.5, 1.5, 0, reference, erreurMoyenne, avis_).empty());
+  EXPECT_EQ(avis_, (AvisCalcul{Avis::Simple("Erreur Calcul binomiale"), Avis::Simple("Erreur!")}));
   EXPECT_EQ(courbe.Points(), 3);
-  VerifiePointeur();
 }
 
-// A study whose follower asks to stop returns no text and no message, its
-// curve array as it was and the pointer restored; the shares it was told
-// grow within [0, 1). One routine of each family of the coverage window.
+// A study whose follower asks to stop returns no text and no notice, its
+// curve array as it was; the shares it was told grow within [0, 1). One
+// routine of each family of the coverage window.
 TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
   struct Cas {
     const char* nom;
@@ -280,57 +275,57 @@ TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
   };
   const std::vector<Cas> cas = {
       {"binomial grid",
-       [](CourbeCouverture& c, const Avancement& a) {
+       [this](CourbeCouverture& c, const Avancement& a) {
          std::vector<std::string> L;
          double reference = 0, erreur = 0;
-         return CouvertureBinomiale(0, L, c, 0.025, 1, 30, 30, 0.01, 0.99, 0, reference, erreur, a);
+         return CouvertureBinomiale(0, L, c, 0.025, 1, 30, 30, 0.01, 0.99, 0, reference, erreur, avis_, a);
        }},
       {"binomial point",
-       [](CourbeCouverture& c, const Avancement& a) {
+       [this](CourbeCouverture& c, const Avancement& a) {
          FixeRoutineBlythStillCasella({});
          std::vector<std::string> L;
          double reference = 0, erreur = 0;
-         return CouvertureBinomiale(0, L, c, 0.025, 1, 30, 30, 0.3, 0.3, 0, reference, erreur, a);
+         return CouvertureBinomiale(0, L, c, 0.025, 1, 30, 30, 0.3, 0.3, 0, reference, erreur, avis_, a);
        }},
       {"poisson ratio grid",
-       [](CourbeCouverture& c, const Avancement& a) {
+       [this](CourbeCouverture& c, const Avancement& a) {
          std::vector<std::string> L;
          double reference = 0;
-         return CouvertureRapportPoisson(L, c, 0.025, 5, 10, 10, 0.5, 2, 1, 0, reference, a);
+         return CouvertureRapportPoisson(L, c, 0.025, 5, 10, 10, 0.5, 2, 1, 0, reference, avis_, a);
        }},
       // The searches of the exact limits of each pair ask too: the stop falls
       // inside one of them.
       {"difference point, exact limits",
-       [](CourbeCouverture& c, const Avancement& a) {
-         return CouvertureDifferenceBinomiales(c, 0.025, 19, 20, 20, 0.2, 0.2, 0.3, a);
+       [this](CourbeCouverture& c, const Avancement& a) {
+         return CouvertureDifferenceBinomiales(c, 0.025, 19, 20, 20, 0.2, 0.2, 0.3, avis_, a);
        }},
       {"binomial ratio grid",
-       [](CourbeCouverture& c, const Avancement& a) {
-         return CouvertureRapportBinomiales(c, 0.025, 1, 10, 10, 0.5, 2, 0.3, a);
+       [this](CourbeCouverture& c, const Avancement& a) {
+         return CouvertureRapportBinomiales(c, 0.025, 1, 10, 10, 0.5, 2, 0.3, avis_, a);
        }},
       {"odds ratio table",
-       [](CourbeCouverture&, const Avancement& a) {
+       [this](CourbeCouverture&, const Avancement& a) {
          double reference = 0;
-         return TableCouvertureOddsRatio(10, 10, 0.5, 0.3, 0, reference, 0.025, a);
+         return TableCouvertureOddsRatio(10, 10, 0.5, 0.3, 0, reference, 0.025, avis_, a);
        }},
       // From empty Casella caches, whose filling the follower hears inside the
       // library: the stop then falls in the middle of a library call.
       {"Blyth-Still-Casella grid",
-       [](CourbeCouverture& c, const Avancement& a) {
+       [this](CourbeCouverture& c, const Avancement& a) {
          FixeRoutineBlythStillCasella({});
          std::vector<std::string> L;
          double reference = 0, erreur = 0;
-         return CouvertureBinomiale(0, L, c, 0.025, 16, 120, 120, 0.2, 0.4, 0, reference, erreur, a);
+         return CouvertureBinomiale(0, L, c, 0.025, 16, 120, 120, 0.2, 0.4, 0, reference, erreur, avis_, a);
        }},
       {"poisson ratio table",
-       [](CourbeCouverture&, const Avancement& a) {
+       [this](CourbeCouverture&, const Avancement& a) {
          FixeRoutineBlythStillCasella({});
-         return TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0, a);
+         return TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0, avis_, a);
        }},
       {"difference table",
-       [](CourbeCouverture&, const Avancement& a) {
+       [this](CourbeCouverture&, const Avancement& a) {
          double reference = 0;
-         return TableCouvertureDifferenceBinomiales(6, 6, 0.5, 0.3, 0, reference, 0.025, a);
+         return TableCouvertureDifferenceBinomiales(6, 6, 0.5, 0.3, 0, reference, 0.025, avis_, a);
        }},
   };
   for (const Cas& c : cas) {
@@ -346,14 +341,13 @@ TEST_F(OneSampleCoverage, AStopLeavesNoPartialResult) {
     EXPECT_GE(parts.front(), 0) << c.nom;
     EXPECT_LT(parts.back(), 1) << c.nom;
 
-    trace_ = {};
+    avis_.clear();
     courbe = CourbeTemoin();
     int appels = 0;
     const size_t arret = parts.size() / 2;
     EXPECT_EQ(c.etude(courbe, [&](double) { return size_t(++appels) <= arret; }), "") << c.nom;
     EXPECT_EQ(size_t(appels), arret + 1) << c.nom;
-    EXPECT_TRUE(trace_.messages.empty()) << c.nom;
-    EXPECT_FALSE(trace_.occupeALaFin) << c.nom;
+    EXPECT_TRUE(avis_.empty()) << c.nom;
     ASSERT_EQ(courbe.Points(), 3) << c.nom;
     EXPECT_EQ(courbe(3, 2), 7) << c.nom;
     EXPECT_EQ(courbe(1, 1), 0) << c.nom;

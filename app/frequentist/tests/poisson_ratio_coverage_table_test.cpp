@@ -25,7 +25,7 @@ TEST_F(PoissonRatioCoverageTable, EqualRatesOverTenUnits) {
   // mpmath (25 digits): Jeffreys 0.024277 each side, including 0.010920 each
   // side (mended upper test), excluding 0.058369 each side, Bayes 0000 (the 1/4
   // floor keeps the zero counts' parameters positive) 0.035879 each side.
-  const auto lignes = Lignes(TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0));
+  const auto lignes = Lignes(TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0, avis_));
   ASSERT_EQ(lignes.size(), 3u + 16u);
   EXPECT_EQ(lignes[0], "Calcul exact : Intervalle de confiance 0.95");
   EXPECT_EQ(lignes[1], "lambda1 = 0.5 / lambda2 = 0.5 -> Tau = 1   n1 = 10 / n2 = 10");
@@ -37,25 +37,25 @@ TEST_F(PoissonRatioCoverageTable, EqualRatesOverTenUnits) {
   EXPECT_EQ(lignes[18].rfind("   Blyth-Still-Casella  \t\t", 0), 0u);
   EXPECT_EQ(lignes[4], "   Bayes 0000           \t\t0.0718 | 0.0359 - 0.0359");
   // Coverage mode: 1 minus each rate.
-  const auto couverture = Lignes(TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 1));
+  const auto couverture = Lignes(TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 1, avis_));
   EXPECT_EQ(couverture[2].rfind("Taux de couverture - ", 0), 0u);
   EXPECT_EQ(couverture[3], "   Bayes Jeffreys       \t\t0.9514 | 0.9757 - 0.9757");
   Langue = 0;
-  EXPECT_EQ(Lignes(TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0))[11],
+  EXPECT_EQ(Lignes(TableCouvertureRapportPoisson(10, 10, 0.5, 0.5, 0.05, 0, avis_))[11],
             "   log-linéaire         \t\t" + lignes[11].substr(lignes[11].find('\t') + 2));
-  EXPECT_TRUE(trace_.messages.empty());
-  VerifiePointeur();
+  EXPECT_TRUE(avis_.empty());
 }
 
 TEST_F(PoissonRatioCoverageTable, LongComputationsAskFirst) {
-  // Means of 900: over 1000 counts each, so more than 1e6 pairs.
-  EXPECT_TRUE(TableCouvertureRapportPoisson(1, 1, 900, 900, 0.05, 0).empty());
-  EXPECT_EQ(trace_.messages, std::vector<std::string>{"?5/400/292"});
-  VerifiePointeur();
-  // A mean whose counts pass 10000 is a trapped failure.
-  trace_.messages.clear();
-  EXPECT_TRUE(TableCouvertureRapportPoisson(1, 1, 9700, 1, 0.05, 0).empty());
-  EXPECT_EQ(trace_.messages, std::vector<std::string>{"#2/2"});
+  // Means of 900: 1032 counts each to pass 0.99999, so more than 1e6 pairs;
+  // means of 500 need 599 each (both counted with mpmath).
+  EXPECT_EQ(QuestionCouvertureRapportPoisson(1, 1, 900, 900), (QuestionCalcul{5, 400, 292}));
+  EXPECT_EQ(QuestionCouvertureRapportPoisson(1, 1, 500, 500), std::nullopt);
+  EXPECT_EQ(QuestionCouvertureRapportPoisson(10, 10, 0.5, 0.5), std::nullopt);
+  // A mean whose counts pass 10000 asks nothing: the table fails and tells it.
+  EXPECT_EQ(QuestionCouvertureRapportPoisson(1, 1, 9700, 1), std::nullopt);
+  EXPECT_TRUE(TableCouvertureRapportPoisson(1, 1, 9700, 1, 0.05, 0, avis_).empty());
+  EXPECT_EQ(avis_, AvisCalcul{Avis::Numero(2, 2)});
 }
 
 }  // namespace

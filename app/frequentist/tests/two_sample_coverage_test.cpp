@@ -29,7 +29,7 @@ double MoindreCouverture(const CourbeCouverture& courbe) {
 TEST_F(TwoSampleCoverage, OnePointAndGridSizes) {
   CourbeCouverture courbe;
   courbe.Redimensionne(3);
-  const std::string un = CouvertureRapportBinomiales(courbe, 0.025, 8, 10, 10, 1, 1, 0.3);
+  const std::string un = CouvertureRapportBinomiales(courbe, 0.025, 8, 10, 10, 1, 1, 0.3, avis_);
   EXPECT_EQ(Lignes(un), 2);
   EXPECT_EQ(un.rfind("Error Two-tailed interval 0.95 | Lower limit - Upper limit -> Coverage Two-tailed interval "
                      "0.95 | Lower limit - Upper limit\r\n",
@@ -39,28 +39,27 @@ TEST_F(TwoSampleCoverage, OnePointAndGridSizes) {
   EXPECT_EQ(un.find("\t -> "), std::string::npos);
   EXPECT_EQ(courbe.Points(), 3);
 
-  const std::string rapport = CouvertureRapportBinomiales(courbe, 0.025, 8, 10, 10, 0.5, 2, 0.3);
+  const std::string rapport = CouvertureRapportBinomiales(courbe, 0.025, 8, 10, 10, 0.5, 2, 0.3, avis_);
   EXPECT_EQ(courbe.Points(), 401);
   EXPECT_EQ(Lignes(rapport), 402);
   EXPECT_EQ(rapport.rfind("tau -> Error", 0), 0u);
   EXPECT_NE(rapport.find("\r\n0.500000\t -> "), std::string::npos);
-  CouvertureDifferenceBinomiales(courbe, 0.025, 8, 10, 10, -0.2, 0.2, 0.3);
+  CouvertureDifferenceBinomiales(courbe, 0.025, 8, 10, 10, -0.2, 0.2, 0.3, avis_);
   EXPECT_EQ(courbe.Points(), 251);
   Langue = 0;
-  const std::string odds = CouvertureOddsRatio(courbe, 0.025, 8, 10, 10, 0.5, 2, 1);
+  const std::string odds = CouvertureOddsRatio(courbe, 0.025, 8, 10, 10, 0.5, 2, 1, avis_);
   EXPECT_EQ(courbe.Points(), 401);
   EXPECT_EQ(odds.rfind("omega -> Erreur Intervalle bilatéral 0.95 | Limite inf - Limite sup -> Couverture", 0), 0u);
-  VerifiePointeur();
 }
 
 // Each pair whose limits are searched tells the follower before it and at
 // each step of its searches, so that a stop is heard within a search: the
 // exact limits ask many times per pair, Wald's once.
 TEST_F(TwoSampleCoverage, TheFollowerHearsEveryPairAndTheStepsOfItsSearches) {
-  const auto asks = [](int16_t method) {
+  const auto asks = [this](int16_t method) {
     int n = 0;
     CourbeCouverture courbe;
-    EXPECT_FALSE(CouvertureDifferenceBinomiales(courbe, 0.025, method, 20, 20, 0.2, 0.2, 0.3, [&](double) {
+    EXPECT_FALSE(CouvertureDifferenceBinomiales(courbe, 0.025, method, 20, 20, 0.2, 0.2, 0.3, avis_, [&](double) {
                    ++n;
                    return true;
                  }).empty());
@@ -74,11 +73,11 @@ TEST_F(TwoSampleCoverage, TheFollowerHearsEveryPairAndTheStepsOfItsSearches) {
 
 TEST_F(TwoSampleCoverage, ConditionalExactMethodsKeepTheirLevel) {
   CourbeCouverture courbe;
-  CouvertureOddsRatio(courbe, 0.025, 5, 15, 15, 0.2, 5, 1);
+  CouvertureOddsRatio(courbe, 0.025, 5, 15, 15, 0.2, 5, 1, avis_);
   EXPECT_GE(MoindreCouverture(courbe), 0.95);
   std::vector<std::string> libelles;
   double reference = 0;
-  CouvertureRapportPoisson(libelles, courbe, 0.025, 5, 10, 10, 0.5, 2, 1, 0, reference);
+  CouvertureRapportPoisson(libelles, courbe, 0.025, 5, 10, 10, 0.5, 2, 1, 0, reference, avis_);
   ASSERT_EQ(courbe.Points(), 401);
   EXPECT_GE(MoindreCouverture(courbe), 0.95);
   EXPECT_EQ(reference, 2);
@@ -88,11 +87,10 @@ TEST_F(TwoSampleCoverage, ConditionalExactMethodsKeepTheirLevel) {
   // below α; summed over the pairs by mpmath, 30 digits: 0.0146141 each side.
   // The pairs with a zero count are left out: the beta-prime quantile of a
   // zero shape fails there. Two exposures put the first one in the curve.
-  CouvertureRapportPoisson(libelles, courbe, 0.025, 5, 10, 11, 1, 1, 1, 0, reference);
+  CouvertureRapportPoisson(libelles, courbe, 0.025, 5, 10, 11, 1, 1, 1, 0, reference, avis_);
   ASSERT_EQ(courbe.Points(), 2);
   EXPECT_NEAR(courbe(1, 1), 0.01461409153845062, 3e-6);
   EXPECT_NEAR(courbe(1, 2), 0.01461409153845062, 3e-6);
-  VerifiePointeur();
 }
 
 TEST_F(TwoSampleCoverage, PoissonRatioModes) {
@@ -101,7 +99,7 @@ TEST_F(TwoSampleCoverage, PoissonRatioModes) {
   courbe.Redimensionne(3);
   double reference = 0;
   // Every method at one point, each with a label, in method order.
-  const std::string table = CouvertureRapportPoisson(libelles, courbe, 0.025, 0, 4, 4, 1, 1, 0.5, 0, reference);
+  const std::string table = CouvertureRapportPoisson(libelles, courbe, 0.025, 0, 4, 4, 1, 1, 0.5, 0, reference, avis_);
   EXPECT_EQ(courbe.Points(), 3);
   EXPECT_EQ(Lignes(table), 1 + 18);
   EXPECT_LT(table.find("[Jeffreys]"), table.find("Blyth-Still-Casella"));
@@ -110,26 +108,25 @@ TEST_F(TwoSampleCoverage, PoissonRatioModes) {
   EXPECT_EQ(GrilleTailles(10, 1000, 400, false).size(), 331u);
   EXPECT_EQ(GrilleTailles(10, 1000, 400, false).back(), 1000);
   const std::string expositions =
-      CouvertureRapportPoisson(libelles, courbe, 0.025, 9, 10, 1000, 1, 1, 0.001, 0, reference);
+      CouvertureRapportPoisson(libelles, courbe, 0.025, 9, 10, 1000, 1, 1, 0.001, 0, reference, avis_);
   EXPECT_EQ(courbe.Points(), 331);
   EXPECT_NE(expositions.find("\r\n13\t -> "), std::string::npos);
   EXPECT_EQ(expositions.rfind("Error", 0), 0u);
   // A fixed reference: the limits judged against 3 while τ = 1.
   reference = 3;
-  CouvertureRapportPoisson(libelles, courbe, 0.025, 5, 10, 11, 1, 1, 1, 1, reference);
+  CouvertureRapportPoisson(libelles, courbe, 0.025, 5, 10, 11, 1, 1, 1, 1, reference, avis_);
   EXPECT_EQ(reference, 3);
   EXPECT_LT(courbe(1, 1), 1e-4);
   EXPECT_GT(courbe(1, 2), 0.5);
   // Mended: a τ grid run downwards keeps its counts inside the limit tables.
-  EXPECT_FALSE(CouvertureRapportPoisson(libelles, courbe, 0.025, 9, 10, 10, 2, 0.5, 1, 0, reference).empty());
-  EXPECT_TRUE(trace_.messages.empty());
+  EXPECT_FALSE(CouvertureRapportPoisson(libelles, courbe, 0.025, 9, 10, 10, 2, 0.5, 1, 0, reference, avis_).empty());
+  EXPECT_TRUE(avis_.empty());
 }
 
 TEST_F(TwoSampleCoverage, ProportionAboveOne) {
   CourbeCouverture courbe;
-  EXPECT_TRUE(CouvertureRapportBinomiales(courbe, 0.025, 8, 10, 10, 1, 2.5, 0.5).empty());
-  EXPECT_EQ(trace_.messages, (std::vector<std::string>{"Erreur Calcul Binomiale", "Erreur!"}));
-  VerifiePointeur();
+  EXPECT_TRUE(CouvertureRapportBinomiales(courbe, 0.025, 8, 10, 10, 1, 2.5, 0.5, avis_).empty());
+  EXPECT_EQ(avis_, (AvisCalcul{Avis::Simple("Erreur Calcul Binomiale"), Avis::Simple("Erreur!")}));
 }
 
 TEST_F(TwoSampleCoverage, FailedPairsAreLeftOut) {
@@ -137,7 +134,7 @@ TEST_F(TwoSampleCoverage, FailedPairsAreLeftOut) {
   // rates equal an enumeration that asks the catalogue for every pair and
   // leaves the failed ones out.
   CourbeCouverture courbe;
-  CouvertureDifferenceBinomiales(courbe, 0.025, 28, 5, 5, 0, 0.5, 0.1);
+  CouvertureDifferenceBinomiales(courbe, 0.025, 28, 5, 5, 0, 0.5, 0.1, avis_);
   ASSERT_EQ(courbe.Points(), 251);
   bool unEchec = false;
   for (int k : {1, 60, 126, 251}) {

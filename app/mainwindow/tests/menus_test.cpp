@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <QTimer>
 #include <filesystem>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "app/platform/toolkit/dialog_language.h"
 #include "app/platform/toolkit/layout_audit.h"
 #include "app/platform/toolkit/text_box.h"
+#include "app/support/file_kinds.h"
 #include "app/support/remembered_files.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -265,38 +267,68 @@ TEST_F(Menus, ASecondChoiceOfATutorEntryRestoresItsWindow) {
   EmplacementsMelange(2) = 0;
 }
 
-TEST_F(Menus, CancellingTheCurveListLeavesNoPlotWindowAndTheEntriesUnchanged) {
-  struct Densite : FenetreTest, ContratDensite {
-    Densite() : FenetreTest("Densite", "") {}
-    void InitFichier(const std::string& file) override {
-      Load();
-      Note({"InitFichier", file});
+// The plot window as the menus open it on a curve file: the user's choice of
+// curves either cancelled or leaving fichier as the curve file; a kept choice
+// shows the window modally, which the user then closes.
+struct DensiteDesMenus : FenetreTest, ContratDensite {
+  DensiteDesMenus() : FenetreTest("Densite", "") {}
+  void InitFichier(const std::string& file) override {
+    Load();
+    Note({"InitFichier", file});
+    if (annule) {
       ChoixCourbeAnnule = -1;
+      return;
     }
-    // The menus never plot a distribution.
-    int16_t InitialiseDensite(tk::Form&, int16_t, int16_t, int16_t, const std::string&, const std::string&, double,
-                              const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
-                              const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
-                              const std::vector<double>&, const std::vector<double>&, double, double, double, double,
-                              double, double, double, double, int16_t, double, double, double, int16_t, int16_t,
-                              int16_t, const std::string&, const std::string&, const std::string&,
-                              const std::string&, const std::string&) override {
-      ADD_FAILURE() << "InitialiseDensite";
-      return -1;
-    }
-    int16_t InitialiseDensiteVarnoud(tk::Form&, const TableCourbes&, int16_t, int16_t, int16_t, const std::string&,
-                                     double, double, double, double, double, int16_t, int16_t, int16_t) override {
-      ADD_FAILURE() << "InitialiseDensiteVarnoud";
-      return -1;
-    }
-  };
-  Densite plot;
+    FichierCourbes = fichier;
+    QTimer::singleShot(0, [this] { Unload(); });
+  }
+  // The menus never plot a distribution.
+  int16_t InitialiseDensite(tk::Form&, int16_t, int16_t, int16_t, const std::string&, const std::string&, double,
+                            const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
+                            const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
+                            const std::vector<double>&, const std::vector<double>&, double, double, double, double,
+                            double, double, double, double, int16_t, double, double, double, int16_t, int16_t,
+                            int16_t, const std::string&, const std::string&, const std::string&,
+                            const std::string&, const std::string&) override {
+    ADD_FAILURE() << "InitialiseDensite";
+    return -1;
+  }
+  int16_t InitialiseDensiteVarnoud(tk::Form&, const TableCourbes&, int16_t, int16_t, int16_t, const std::string&,
+                                   double, double, double, double, double, int16_t, int16_t, int16_t) override {
+    ADD_FAILURE() << "InitialiseDensiteVarnoud";
+    return -1;
+  }
+  bool annule = true;
+  std::string fichier;
+};
+
+TEST_F(Menus, CancellingTheCurveListLeavesNoPlotWindowAndTheEntriesUnchanged) {
+  DensiteDesMenus plot;
   FenetresSeules.Densite = [&plot]() -> tk::Form& { return plot; };
   f_.M_Distributions(1).Click();
   EXPECT_EQ(plot.appels.back(), "InitFichier|");
   EXPECT_FALSE(plot.Loaded());
   EXPECT_EQ(ChoixCourbeAnnule, 0);
   EXPECT_FALSE(f_.M_Distributions(3).Visible());
+}
+
+// A curve file opened from the file menu shows its name in the menu's second
+// entry, which opens it again; a plot window without a curve file shows none.
+TEST_F(Menus, TheCurveFileOpenedIsOfferedInTheFileMenu) {
+  DensiteDesMenus plot;
+  plot.annule = false;
+  FenetresSeules.Densite = [&plot]() -> tk::Form& { return plot; };
+  FichierCourbes.clear();
+  f_.MenuFichiers(1).Click();
+  EXPECT_EQ(plot.appels.back(), "InitFichier|");
+  EXPECT_FALSE(f_.MenuFichiers(2).Visible());
+  plot.fichier = "/home/u/courbes.dis";
+  f_.MenuFichiers(1).Click();
+  EXPECT_TRUE(f_.MenuFichiers(2).Visible());
+  EXPECT_EQ(f_.MenuFichiers(2).Caption(), "/home/u/courbes.dis");
+  f_.MenuFichiers(2).Click();
+  EXPECT_EQ(plot.appels.back(), "InitFichier|/home/u/courbes.dis");
+  FichierCourbes.clear();
 }
 
 TEST_F(Menus, OptionsEntries) {

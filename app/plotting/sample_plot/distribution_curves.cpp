@@ -6,9 +6,9 @@
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
 #include "app/platform/runtime/checked_math.h"
+#include "app/platform/toolkit/application.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/picture_ordinates.h"
-#include "app/support/window_hooks.h"
 #include "app/support/windows/numbered_messages.h"
 
 namespace tk = tarvo::tk;
@@ -88,7 +88,7 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
     if (courbes.Courbes() < 1 || n < 1) {
       ResultatTrace = 0;
       if (SansOrdonnees) *SansOrdonnees = true;
-      RetablitPointeurSouris();
+      tk::SetMousePointer(tk::vbDefault);
       return;
     }
     ResultatTrace = TraceGraphique(courbes, DensRepartition, calcule, Feuille, 0, mode, cible, 0, 2, 0, 0,
@@ -98,5 +98,5 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
     // The curves drawn so far stay; the caller sees the result left as it was.
   }
   if (SansOrdonnees) *SansOrdonnees = courbes.Points() < 1;
-  RetablitPointeurSouris();
+  tk::SetMousePointer(tk::vbDefault);
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/support/window_hooks.h"
 #include "app/texts/interface_words.h"
 #include "testing/temporary_folder.h"
 
@@ -43,19 +42,6 @@ TEST(FileKinds, TemporaryCurveFileDeletedInWorkingFolderOnly) {
 
   std::filesystem::current_path(before);
   unsetenv("TARVO_WORKDIR");
-}
-
-std::string shownCaption;
-
-TEST(FileKinds, CurveFileMenuItem) {
-  FenetresSupport.showCurveFileMenuItem = [](const std::string& caption) { shownCaption = caption; };
-  FichierCourbes.clear();
-  AfficheFichierCourbes();
-  EXPECT_EQ(shownCaption, "");
-  FichierCourbes = "/home/u/courbes.dis";
-  AfficheFichierCourbes();
-  EXPECT_EQ(shownCaption, "/home/u/courbes.dis");
-  FenetresSupport.showCurveFileMenuItem = nullptr;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QMdiArea>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -51,7 +52,7 @@ class Routines : public RoutinesCouverture {
   size_t points = 501;
   std::string UnEchantillon(int16_t Modele, int16_t Indicateur, std::vector<std::string>& L, GrilleResultats& R,
                             double alpha, int16_t m, int32_t n1, int32_t n2, int32_t, double a, double b, int16_t,
-                            double, double&, const Avancement& avancement) override {
+                            double, double&, AvisCalcul&, const Avancement& avancement) override {
     if (echoue) vb::Raise(vb::err::Overflow);
     L = libelles;
     if (Indicateur == -1) return {};
@@ -70,19 +71,25 @@ class Routines : public RoutinesCouverture {
     return numerote ? "lignes " + std::to_string(appels.size()) : "lignes";
   }
   std::string DeuxProportions(int16_t, GrilleResultats& R, double, int16_t, int32_t, int32_t, double, double,
-                              double, const Avancement&) override {
+                              double, AvisCalcul&, const Avancement&) override {
     R.assign(points, {0.01, 0.03});
     return "deux";
   }
   std::string TableDeuxProportions(int16_t, int32_t, int32_t, double, double, int16_t, double, double,
-                                   const Avancement&) override {
+                                   AvisCalcul&, const Avancement&) override {
     return "table";
   }
   std::string RapportPoisson(std::vector<std::string>&, GrilleResultats&, double, int16_t, int32_t, int32_t, double,
-                             double, double, int16_t, double, const Avancement&) override {
+                             double, double, int16_t, double, AvisCalcul&, const Avancement&) override {
     return "poisson";
   }
-  std::string TableRapportPoisson(double, double, double, double, double, const Avancement&) override {
+  std::optional<QuestionCalcul> QuestionTableRapportPoisson(double, double, double, double) override {
+    return question;
+  }
+  std::string TableRapportPoisson(double, double, double, double, double, AvisCalcul& avis,
+                                  const Avancement&) override {
+    appels.push_back("tablepoisson");
+    avis = avisTable;
     return "tablepoisson";
   }
   void ListeMethodes(int16_t, int16_t, std::vector<std::string>& L) override { L = libelles; }
@@ -92,6 +99,8 @@ class Routines : public RoutinesCouverture {
   std::function<void()> Stoppe;
   bool numerote = false;  // each text with the number of the call
   bool echoue = false;    // the one-sample study raises a run-time error
+  std::optional<QuestionCalcul> question;  // what the rate-ratio table asks first
+  AvisCalcul avisTable;                    // what it has to tell
 };
 
 class FaustelFenetre : public MainWindowTest {
@@ -586,6 +595,132 @@ TEST_F(FaustelFenetre, AFailedStudyLeavesTheWindowAsItWas) {
     EXPECT_TRUE(tk::testing::Shown().empty());
     EXPECT_EQ(w.AbscisseDebut, 0.1);
     EXPECT_TRUE(w.ImageCadreCourbe.Visible());
+  }
+}
+
+// Each failure of the program's own routines that the window can reach is
+// told once the study returns, box after box, with the texts of today in the
+// interface language; the window then shows its heading over no results. The
+// texts given alike in both languages stay so.
+TEST_F(FaustelFenetre, TheRoutinesFailuresAreToldByTheWindow) {
+  struct Boite {
+    std::string titre, texte;  // titre empty: the plain box, under the program's title
+  };
+  struct Cas {
+    const char* nom;
+    int modele;
+    std::function<void(Faustel&)> entree;
+    std::vector<Boite> francais, anglais;
+  };
+  const Boite probleme{"calcul impossible", "problème..."}, problem{"unable to compute", "problem..."};
+  const std::vector<Cas> cas = {
+      {"binomial size grid, method 29", 1,
+       [](Faustel& w) {
+         w.CaseTable.SetValue(tk::vbChecked);
+         w.CaseTable_Click();
+         w.Optionn(1).SetValue(true);
+         w.Texten(1).SetText("20");
+         w.Texten(2).SetText("30");
+         const auto m = std::find(w.IndicesMethodes.begin(), w.IndicesMethodes.end(), int16_t(29));
+         ASSERT_NE(m, w.IndicesMethodes.end());
+         w.PositionMethode = int(m - w.IndicesMethodes.begin()) + 1;
+       },
+       {{"", "non disponible pour phi fixe"}},
+       {{"", "non disponible pour phi fixe"}}},
+      {"binomial proportion above 1", 1,
+       [](Faustel& w) {
+         w.OptionInf(0).SetValue(true);
+         w.TextePhig(1).SetText("1.5");
+       },
+       {{"", "Erreur Calcul binomiale"}, {"", "Erreur!"}},
+       {{"", "Erreur Calcul binomiale"}, {"", "Erreur!"}}},
+      {"binomial ratio table, proportion above 1", 1,
+       [](Faustel& w) {
+         w.OptionInf(1).SetValue(true);
+         w.TextePhig(1).SetText("1.5");
+       },
+       {probleme}, {problem}},
+      {"poisson ratio table, counts beyond 10000", 3,
+       [](Faustel& w) {
+         w.OptionInf(1).SetValue(true);
+         w.Texteng(1).SetText("1");
+         w.Texteng(2).SetText("1");
+         w.TextePhig(1).SetText("9700");
+         w.TextePhig(2).SetText("1");
+       },
+       {probleme}, {problem}},
+  };
+  for (int16_t langue : {0, 1}) {
+    f_.MenuLangue(langue).Click();
+    for (const Cas& c : cas) {
+      Faustel& w = Ouvre(c.modele, false);
+      w.Routines = &RoutinesFrequentistes();
+      c.entree(w);
+      tk::testing::Clear();
+      w.BoutonCouverture_Click();
+      const std::vector<Boite>& attendues = langue == 0 ? c.francais : c.anglais;
+      // A failed grid study leaves an empty curve, which the plotter then
+      // reports on its own: the routine's boxes come first.
+      ASSERT_GE(tk::testing::Shown().size(), attendues.size()) << c.nom << " " << langue;
+      for (size_t i = 0; i < attendues.size(); ++i) {
+        const tk::testing::ShownBox& b = tk::testing::Shown()[i];
+        EXPECT_EQ(b.text, attendues[i].texte) << c.nom << " " << langue;
+        if (!attendues[i].titre.empty()) {
+          EXPECT_EQ(b.title, attendues[i].titre) << c.nom << " " << langue;
+        }
+      }
+      EXPECT_EQ(w.Texte.Text().find(" | "), std::string::npos) << c.nom << " " << langue << w.Texte.Text();
+      w.Unload();
+    }
+  }
+}
+
+// The rate-ratio table over more than 1e6 data pairs asks first, in the
+// interface language, before anything is computed: No leaves the heading
+// over no results, Yes runs the table and shows what it met.
+TEST_F(FaustelFenetre, TheLongTableAsksBeforeItRuns) {
+  for (int16_t langue : {0, 1}) {
+    f_.MenuLangue(langue).Click();
+    // The program's own question, answered No: nothing computed.
+    Faustel& w = Ouvre(3, false);
+    w.Routines = &RoutinesFrequentistes();
+    w.OptionInf(1).SetValue(true);
+    w.Texteng(1).SetText("1");
+    w.Texteng(2).SetText("1");
+    w.TextePhig(1).SetText("900");
+    w.TextePhig(2).SetText("900");
+    tk::testing::Clear();
+    tk::testing::QueueMessageAnswer(tk::vbNo);
+    w.BoutonCouverture_Click();
+    ASSERT_EQ(tk::testing::Shown().size(), 1u) << langue;
+    EXPECT_EQ(tk::testing::Shown()[0].text, langue == 0 ? "continuer?" : "continue?");
+    EXPECT_EQ(tk::testing::Shown()[0].title, langue == 0 ? "calculs très longs... " : "very long computations... ");
+    EXPECT_EQ(tk::testing::Shown()[0].style, 292);
+    EXPECT_EQ(w.Texte.Text().find(" | "), std::string::npos) << w.Texte.Text();
+    w.Unload();
+
+    // Yes runs the table once, then its notices are told.
+    routines_.question = QuestionCalcul{5, 400, 292};
+    routines_.avisTable = {Avis::Simple("tilt")};
+    Faustel& v = Ouvre(3);
+    v.OptionInf(1).SetValue(true);
+    for (int reponse : {tk::vbNo, tk::vbYes}) {
+      routines_.appels.clear();
+      tk::testing::Clear();
+      tk::testing::QueueMessageAnswer(reponse);
+      v.BoutonCouverture_Click();
+      const bool oui = reponse == tk::vbYes;
+      EXPECT_EQ(routines_.appels, oui ? std::vector<std::string>{"tablepoisson"} : std::vector<std::string>{});
+      ASSERT_EQ(tk::testing::Shown().size(), oui ? 2u : 1u) << langue;
+      EXPECT_EQ(tk::testing::Shown()[0].text, langue == 0 ? "continuer?" : "continue?");
+      if (oui) {
+        EXPECT_EQ(tk::testing::Shown()[1].text, "tilt");
+      }
+      EXPECT_EQ(v.Texte.Text().find("tablepoisson") != std::string::npos, oui) << v.Texte.Text();
+    }
+    routines_.question.reset();
+    routines_.avisTable.clear();
+    v.Unload();
   }
 }
 

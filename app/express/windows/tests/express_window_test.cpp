@@ -274,6 +274,19 @@ TEST_F(ExpressTest, FreeingAGroupFactorLine) {
   EXPECT_EQ(w.TxtLG(3).Text(), "");
 }
 
+// The window tells the generator's refusals in the interface language.
+TEST_F(ExpressTest, TheChecksAreToldInEnglishToo) {
+  Langue = 1;
+  FExpress& w = Nouvelle();
+  EXPECT_EQ(GenereCommandesExpress(w, -1), "");
+  EXPECT_EQ(Boites(), std::vector<std::string>{w.Caption() + " : problem|data file : no selected file"});
+  EXPECT_EQ(w.PageCourante, 1);
+  tk::testing::Clear();
+  w.TxtFichier.SetText("/d/essai.don");
+  EXPECT_EQ(GenereCommandesExpress(w, -1), "");
+  EXPECT_EQ(Boites(), std::vector<std::string>{"problem|no occasion selected"});
+}
+
 TEST_F(ExpressTest, TheGeneratorReadsTheWindowAndItsChecksBringPagesForward) {
   FExpress& w = Nouvelle();
   w.CaseTransformations(0).SetValue(tk::vbChecked);

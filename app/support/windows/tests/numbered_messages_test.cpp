@@ -7,8 +7,6 @@
 #include <fstream>
 
 #include "app/platform/toolkit/dialogs.h"
-#include "app/support/window_hooks.h"
-#include "app/support/windows/support_window_setup.h"
 #include "app/texts/interface_words.h"
 #include "testing/temporary_folder.h"
 
@@ -326,18 +324,6 @@ TEST_F(Messages, FileWindowQuestions) {
   PoseQuestionFichier(150, 2, "", "", 289);
   EXPECT_EQ(Last().text, "delete the present content?");
   EXPECT_EQ(Last().title, "commands");
-}
-
-// The widget-free routines' numbered messages, those of the distribution
-// library among them, reach this box once the support steps are installed: a
-// code without a density.
-TEST_F(Messages, WidgetFreeMessagesInBothLanguages) {
-  InstalleFenetresSupport();
-  for (int16_t language : {0, 1}) {
-    SetLanguage(language);
-    AfficheMessageNumeroSupport(10005, 22);
-    EXPECT_EQ(Last().text, language == 0 ? "la distribution n'est pas disponible" : "the distribution is not available");
-  }
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+// The frame, which windows reach and computing files never do.
+#pragma once
