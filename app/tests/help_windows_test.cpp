@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -779,9 +778,12 @@ const PageEtapes kPagesEtapes[] = {
          plan.BoutonGo.Click();
        }}}},
     {5500, "tuteur",
-     {{"CaseDonnees", -1, Geste::Voit},
+     {{"CaseMelange", 0, Geste::Voit},
+      {"CaseDonnees", -1, Geste::Coche},
       {"BoutonCalcule", -1, Geste::Voit},
-      {"CaseMelange", 1, Geste::Voit},
+      {"CaseMelange", 1, Geste::Coche},
+      {"EtiqPoids", -1, Geste::Voit},
+      {"BoutonCalcule", -1, Geste::Voit},
       {"OptionFinale", 1, Geste::Voit}}},
 };
 
@@ -931,10 +933,16 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
 }
 
 // The tutor page's example, done in its window: the figures the page quotes
-// are those the window shows, in both languages.
+// are those the window shows, in both languages. The posterior weights are
+// w_k B(a_k+7, b_k+3)/B(a_k, b_k) normalised (mpmath, 30 digits): 0.4244533771
+// and 0.5755466229; the means are 8/12, the weighted means of 8/12 and 27/50,
+// and 10 times that; the standard deviation sqrt(8*4/(12^2*13)).
 TEST_F(HelpWindows, TheTutorPageExampleShowsTheFiguresItQuotes) {
+  const char* const kFigures[] = {"0.666667", "0.130744", "0.424453", "0.575547", "0.593764", "5.937641"};
   for (int langue : {0, 1}) {
     if (Langue != langue) main_->MenuLangue(langue).Click();
+    const QString page = QString::fromStdString(Lit((Dossier(langue) + "/5500.html").toStdString()));
+    for (const char* figure : kFigures) EXPECT_TRUE(page.contains(figure)) << langue << " " << figure;
     main_->MenuDidac(1).Click();
     auto* w = dynamic_cast<Melange*>(FenetreActive(*main_));
     ASSERT_NE(w, nullptr);
@@ -943,13 +951,27 @@ TEST_F(HelpWindows, TheTutorPageExampleShowsTheFiguresItQuotes) {
       b.SetText(texte);
       b.LostFocus();
     };
+    // A line of the results holding every piece.
+    const auto montre = [&](std::initializer_list<const char*> morceaux) {
+      for (int i = 0; i < w->ListeResultats.ListCount(); ++i) {
+        const std::string l = w->ListeResultats.List(i);
+        bool tous = true;
+        for (const char* m : morceaux) tous = tous && l.find(m) != std::string::npos;
+        if (tous) return true;
+      }
+      return false;
+    };
     w->Decimales.SetText("6");
     tape(w->Param1(1), "1");
     tape(w->Param2(1), "1");
     w->CaseDonnees.SetValue(tk::vbChecked);
     tape(w->Param1(11), "7");
     tape(w->Param2(11), "3");
-    for (int i = 0; i < w->ListeResultats.ListCount(); ++i) std::cerr << w->ListeResultats.List(i) << "\n";
+    w->BoutonCalcule.Click();
+    EXPECT_TRUE(montre({"(8,4)"})) << langue;
+    EXPECT_EQ(w->Moy.Caption(), "0.666667") << langue;
+    EXPECT_EQ(w->Ety.Caption(), "0.130744") << langue;
+
     w->CaseMelange(1).SetValue(true);
     w->CaseDistribution(1).SetValue(tk::vbChecked);
     w->CaseDistribution(2).SetValue(tk::vbChecked);
@@ -958,11 +980,16 @@ TEST_F(HelpWindows, TheTutorPageExampleShowsTheFiguresItQuotes) {
     w->Poids(1).SetText("0.5");
     w->Poids(2).SetText("0.5");
     w->BoutonCalcule.Click();
-    for (int i = 0; i < w->ListeResultats.ListCount(); ++i) std::cerr << w->ListeResultats.List(i) << "\n";
+    EXPECT_TRUE(montre({"<0.424453>", "(8,4)"})) << langue;
+    EXPECT_TRUE(montre({"<0.575547>", "(27,23)"})) << langue;
+    EXPECT_EQ(w->Moy.Caption(), "0.593764") << langue;
+
     w->OptionFinale(1).SetValue(true);
     w->NSupplement.SetText("10");
     w->NSupplement.LostFocus();
-    for (int i = 0; i < w->ListeResultats.ListCount(); ++i) std::cerr << w->ListeResultats.List(i) << "\n";
+    EXPECT_TRUE(montre({"<0.424453>", "(8,4;10)"})) << langue;
+    EXPECT_TRUE(montre({"<0.575547>", "(27,23;10)"})) << langue;
+    EXPECT_EQ(w->Moy.Caption(), "5.937641") << langue;
     FermeTout();
   }
 }
