@@ -777,6 +777,12 @@ const PageEtapes kPagesEtapes[] = {
          plan.wo(2).SetText("1");
          plan.BoutonGo.Click();
        }}}},
+    {5008, "run bayes quilvar",
+     {{"CaseOptionIntervalle", -1, Geste::Voit},
+      {"CaseOptionNegligeable", -1, Geste::Voit},
+      {"CaseOptionNotable", -1, Geste::Voit}},
+     false, "Courbe", 1, "PIF", {{"BoutonCalcule", -1, Geste::Clique}}, {}, {},
+     {{{}, "Courbe", 3, "Densite", {}}}},
     {5500, "tuteur",
      {{"CaseMelange", 0, Geste::Voit},
       {"CaseDonnees", -1, Geste::Coche},
@@ -797,7 +803,6 @@ const PageSansEtapes kPagesSansEtapes[] = {
     {3, "the start dialog, the notations dialog and the manual window: lists of what their controls do, no steps"},
     {400, "the data window: its steps go through menus and a file, and name no control of the window"},
     {600, "the command window: its steps go through menus, the toolbar and a run; its lists name the controls"},
-    {5008, "the plot window: its steps are those of the means and interpretation windows; its lists name the controls"},
 };
 
 // What the user does to a control a step names.
@@ -851,8 +856,7 @@ size_t MarcheSous(tk::Form& m, const std::vector<SousFenetre>& sous, const std::
     depuis = Marche(m, s.avant, gras, ou, depuis);
     if (s.prepare) s.prepare(m);
     bool vu = false;
-    QTimer guet;
-    QObject::connect(&guet, &QTimer::timeout, [&] {
+    const auto cherche = [&] {
       for (tk::Form* f : tk::LoadedForms())
         if (!vu && f->Name() == s.fenetre && f->Visible()) {
           vu = true;
@@ -860,12 +864,16 @@ size_t MarcheSous(tk::Form& m, const std::vector<SousFenetre>& sous, const std::
           if (s.conclut) s.conclut(*f);
           if (f->Loaded() && f->Visible()) f->Hide();
         }
-    });
+    };
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, cherche);
     guet.start(20);
     tk::Control* d = Trouve(m, s.declencheur, s.index);
     EXPECT_NE(d, nullptr) << ou << " " << s.declencheur;
     if (d) Fait(*d, Geste::Clique);
     guet.stop();
+    // A window that is not modal is there once the click returns.
+    if (!vu) cherche();
     EXPECT_TRUE(vu) << ou << ": " << s.fenetre << " did not open";
     if (m.Loaded()) depuis = Marche(m, s.apres, gras, ou, depuis);
   }
