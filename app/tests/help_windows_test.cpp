@@ -391,11 +391,14 @@ std::function<void(tk::Form&)> ChoisitDonnees(const char* fichier) {
   };
 }
 
-// In the data-format dialog: the objects (from 0) ticked as group factors and
-// as occasions, then oK, and OK to the groups it found.
-std::function<void(tk::Form&)> ImporteObjets(std::vector<int> facteurs, std::vector<int> occasions) {
+// In the data-format dialog: the number of objects the page quotes, the
+// objects (from 0) ticked as group factors and as occasions, then oK, and OK
+// to the groups it found.
+std::function<void(tk::Form&)> ImporteObjets(const char* objets, std::vector<int> facteurs,
+                                             std::vector<int> occasions) {
   return [=](tk::Form& f) {
     auto& d = static_cast<FormatZEP&>(f);
+    EXPECT_EQ(d.Nombre.Text(), objets);
     for (int i : facteurs) d.Liste(1).SetSelected(i, true);
     for (int i : occasions) d.Liste(2).SetSelected(i, true);
     tk::testing::QueueMessageAnswer(tk::vbOK);
@@ -745,8 +748,8 @@ const PageEtapes kPagesEtapes[] = {
     {5005, "B",
      {{"BoutonDonnees", -1, Geste::Clique}},
      false, "Entree", 2, "kgroupes", {{"Entree", 2, Geste::Voit}}, {}, {},
-     {{{{"BoutonOuvreGData", -1, Geste::Voit}}, "BoutonOuvreGData", -1, "FormatZEP", EtapesFormat(), {{"BoutonGoGdata", -1, Geste::Clique}},
-       ChoisitDonnees("doses.don"), ImporteObjets({0}, {1})},
+     {{{{"BoutonOuvreGData", -1, Geste::Voit}}, "BoutonOuvreGData", -1, "FormatZEP", EtapesFormat(),
+       {{"BoutonGoGdata", -1, Geste::Clique}}, ChoisitDonnees("doses.don"), ImporteObjets("9", {0}, {1})},
       {{{"BoutonRegression", -1, Geste::Voit}}, "BoutonRegression", -1, "Reg",
        {{"CadreAbscisse", -1, Geste::Voit},
         {"DefautAbscisses", 0, Geste::Clique},
@@ -762,8 +765,8 @@ const PageEtapes kPagesEtapes[] = {
     {5006, "B",
      {{"BoutonDonnees", -1, Geste::Clique}},
      false, "Entree", 2, "kgroupes", {{"Entree", 2, Geste::Voit}}, {}, {},
-     {{{{"BoutonOuvreGData", -1, Geste::Voit}}, "BoutonOuvreGData", -1, "FormatZEP", EtapesFormat(), {}, ChoisitDonnees("pedagogie.don"),
-       ImporteObjets({1}, {6, 7})},
+     {{{{"BoutonOuvreGData", -1, Geste::Voit}}, "BoutonOuvreGData", -1, "FormatZEP", EtapesFormat(), {},
+       ChoisitDonnees("pedagogie.don"), ImporteObjets("8", {1}, {6, 7})},
       {{{"BoutonGoGdata", -1, Geste::Voit}}, "BoutonGoGdata", -1, "PIFPlan",
        {{"Cadre1", 1, Geste::Voit},
         {"OptionPlan", 3, Geste::Coche},
@@ -1015,7 +1018,8 @@ TEST(HelpWindowPages, EveryWindowPageIsWalkedOrSaysWhyNot) {
     if (SectionDAide(id)) continue;
     EXPECT_TRUE(marchees.count(id) || sans.count(id)) << id << ": neither walked nor said why not";
   }
-  for (int page : sans) EXPECT_NE(std::find(ids.begin(), ids.end(), page), ids.end()) << page << " is no window page";
+  for (int page : sans)
+    EXPECT_NE(std::find(ids.begin(), ids.end(), page), ids.end()) << page << " is no window page";
 }
 
 // The companion windows of the proportions window open its page at their own
