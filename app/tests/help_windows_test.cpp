@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -22,12 +23,15 @@
 #include "app/commands/command_lists.h"
 #include "app/commands/windows/command_window.h"
 #include "app/express/windows/express_window.h"
+#include "app/groups/windows/data_format_import.h"
+#include "app/groups/windows/derived_structure_dialog.h"
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/file_openers.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
 #include "app/mainwindow/window_model.h"
 #include "app/mainwindow/working_folder_setup.h"
+#include "app/mixtures/windows/melange.h"
 #include "app/output/output_window.h"
 #include "app/plotting/windows/curve_list.h"
 #include "app/plotting/windows/legend_editor.h"
@@ -311,6 +315,21 @@ struct EtapeNommee {
   int index;
   Geste geste;
 };
+// A window that the page's window opens in turn, from its control once the
+// steps before it are done there; walked inside its own modal loop, then
+// finished as the page says (or closed), and the steps after it follow.
+struct SousFenetre {
+  std::vector<EtapeNommee> avant;
+  const char* declencheur;
+  int index;
+  const char* fenetre;
+  std::vector<EtapeNommee> etapes;
+  std::vector<EtapeNommee> apres = {};
+  // What the user does in the page's window that no caption names (a file chosen),
+  // and in the opened one to finish (a list's lines ticked, the value typed, oK).
+  std::function<void(tk::Form&)> prepare = {}, conclut = {};
+};
+
 struct PageEtapes {
   int page;
   // A window kind's letter, "couverture", "tuteur", "Kaduni", "xpw", a run of
@@ -329,6 +348,8 @@ struct PageEtapes {
   std::vector<EtapeNommee> avant = {}, apres = {};
   // What the user does in the first window that no caption names (a line of a list chosen).
   std::function<void(tk::Form&)> prepare = {};
+  // The windows that the page's window opens in turn.
+  std::vector<SousFenetre> sous = {};
 };
 
 // In the command window: the caret in paragraph `paragraphe` of the program,
@@ -349,6 +370,40 @@ std::function<void(tk::Form&)> ChoisitCommande(int paragraphe, int commande) {
     c.BoutonAfficheCommande.Click();
     EXPECT_FALSE(c.ListeRemplie);
     EXPECT_EQ(c.Editeur.Text(), avant);
+  };
+}
+
+// The data-format dialog, as the import pages walk it: the number of
+// objects the first subject shows, the lists made, and oK.
+std::vector<EtapeNommee> EtapesFormat() {
+  return {{"CadreNombreObjets", -1, Geste::Voit},
+          {"FaitListe", -1, Geste::Clique},
+          {"CadreObjets", 1, Geste::Voit},
+          {"CadreObjets", 2, Geste::Voit},
+          {"Go", -1, Geste::Voit}};
+}
+
+// The GUIDE data file the open button of the groups window's data panel is given.
+std::function<void(tk::Form&)> ChoisitDonnees(const char* fichier) {
+  return [=](tk::Form&) {
+    const std::string guide = Langue == 0 ? TARVO_BIN_DIR "/GUIDE/" : TARVO_BIN_DIR "/GUIDE English/";
+    tk::testing::QueueFileAnswer({false, guide + fichier, 1});
+  };
+}
+
+// In the data-format dialog: the number of objects the page quotes, the
+// objects (from 0) ticked as group factors and as occasions, then oK, and OK
+// to the groups it found.
+std::function<void(tk::Form&)> ImporteObjets(const char* objets, std::vector<int> facteurs,
+                                             std::vector<int> occasions) {
+  return [=](tk::Form& f) {
+    auto& d = static_cast<FormatZEP&>(f);
+    EXPECT_EQ(d.Nombre.Text(), objets);
+    for (int i : facteurs) d.Liste(1).SetSelected(i, true);
+    for (int i : occasions) d.Liste(2).SetSelected(i, true);
+    tk::testing::QueueMessageAnswer(tk::vbOK);
+    d.Go.Click();
+    EXPECT_FALSE(d.Loaded()) << "the import was refused";
   };
 }
 
@@ -690,11 +745,67 @@ const PageEtapes kPagesEtapes[] = {
      {{"OK", -1, Geste::Voit}, {"Abandon", -1, Geste::Voit}},
      false, "BoutonAfficheCommande", -1, "DialogueListeNoms", {{"BoutonAfficheCommande", -1, Geste::Voit}}, {},
      ChoisitCommande(5, 6)},
+    {5005, "B",
+     {{"BoutonDonnees", -1, Geste::Clique}},
+     false, "Entree", 2, "kgroupes", {{"Entree", 2, Geste::Voit}}, {}, {},
+     {{{{"BoutonOuvreGData", -1, Geste::Voit}}, "BoutonOuvreGData", -1, "FormatZEP", EtapesFormat(),
+       {{"BoutonGoGdata", -1, Geste::Clique}}, ChoisitDonnees("doses.don"), ImporteObjets("9", {0}, {1})},
+      {{{"BoutonRegression", -1, Geste::Voit}}, "BoutonRegression", -1, "Reg",
+       {{"CadreAbscisse", -1, Geste::Voit},
+        {"DefautAbscisses", 0, Geste::Clique},
+        {"OptionDeg", 1, Geste::Coche},
+        {"BoutonCalcule", -1, Geste::Clique},
+        {"CadreMoy", 2, Geste::Voit},
+        {"CadreMoy", 1, Geste::Voit},
+        {"CadreMoy", 0, Geste::Voit},
+        {"CadreResultats", 1, Geste::Voit},
+        {"CadreResultats", 2, Geste::Voit},
+        {"BoutonGo", 1, Geste::Voit},
+        {"BoutonGo", 2, Geste::Voit}}}}},
+    {5006, "B",
+     {{"BoutonDonnees", -1, Geste::Clique}},
+     false, "Entree", 2, "kgroupes", {{"Entree", 2, Geste::Voit}}, {}, {},
+     {{{{"BoutonOuvreGData", -1, Geste::Voit}}, "BoutonOuvreGData", -1, "FormatZEP", EtapesFormat(), {},
+       ChoisitDonnees("pedagogie.don"), ImporteObjets("8", {1}, {6, 7})},
+      {{{"BoutonGoGdata", -1, Geste::Voit}}, "BoutonGoGdata", -1, "PIFPlan",
+       {{"Cadre1", 1, Geste::Voit},
+        {"OptionPlan", 3, Geste::Coche},
+        {"CadreChoix", 3, Geste::Voit},
+        {"BoutonGo", -1, Geste::Voit}},
+       {{"Cadreyg", -1, Geste::Voit}, {"Cadresg", -1, Geste::Voit}}, {},
+       [](tk::Form& f) {
+         // POST - PRE, the difference the page compares the groups on.
+         auto& plan = static_cast<PIFPlan&>(f);
+         plan.wo(1).SetText("-1");
+         plan.wo(2).SetText("1");
+         plan.BoutonGo.Click();
+       }}}},
+    {5008, "run bayes quilvar",
+     {{"CaseOptionIntervalle", -1, Geste::Voit},
+      {"CaseOptionNegligeable", -1, Geste::Voit},
+      {"CaseOptionNotable", -1, Geste::Voit}},
+     false, "Courbe", 1, "PIF", {{"BoutonCalcule", -1, Geste::Clique}}, {}, {},
+     {{{}, "Courbe", 3, "Densite", {}}}},
     {5500, "tuteur",
-     {{"CaseDonnees", -1, Geste::Voit},
+     {{"CaseMelange", 0, Geste::Voit},
+      {"CaseDonnees", -1, Geste::Coche},
       {"BoutonCalcule", -1, Geste::Voit},
-      {"CaseMelange", 1, Geste::Voit},
+      {"CaseMelange", 1, Geste::Coche},
+      {"EtiqPoids", -1, Geste::Voit},
+      {"BoutonCalcule", -1, Geste::Voit},
       {"OptionFinale", 1, Geste::Voit}}},
+};
+
+// The window pages whose steps the test above does not follow, and why.
+struct PageSansEtapes {
+  int page;
+  const char* pourquoi;
+};
+const PageSansEtapes kPagesSansEtapes[] = {
+    {0, "the contents: links to the pages, no window"},
+    {3, "the start dialog, the notations dialog and the manual window: lists of what their controls do, no steps"},
+    {400, "the data window: its steps go through menus and a file, and name no control of the window"},
+    {600, "the command window: its steps go through menus, the toolbar and a run; its lists name the controls"},
 };
 
 // What the user does to a control a step names.
@@ -739,11 +850,46 @@ size_t Marche(tk::Form& f, const std::vector<EtapeNommee>& etapes, const std::ve
   return depuis;
 }
 
+// The windows that m opens in turn, each watched for inside the modal loop
+// its control starts (a timer of its own: the one that runs this waits).
+size_t MarcheSous(tk::Form& m, const std::vector<SousFenetre>& sous, const std::vector<std::string>& gras,
+                  const std::string& ou, size_t depuis) {
+  for (const SousFenetre& s : sous) {
+    if (!m.Loaded()) break;
+    depuis = Marche(m, s.avant, gras, ou, depuis);
+    if (s.prepare) s.prepare(m);
+    bool vu = false;
+    const auto cherche = [&] {
+      for (tk::Form* f : tk::LoadedForms())
+        if (!vu && f->Name() == s.fenetre && f->Visible()) {
+          vu = true;
+          depuis = Marche(*f, s.etapes, gras, ou, depuis);
+          if (s.conclut) s.conclut(*f);
+          if (f->Loaded() && f->Visible()) f->Hide();
+        }
+    };
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, cherche);
+    guet.start(20);
+    tk::Control* d = Trouve(m, s.declencheur, s.index);
+    EXPECT_NE(d, nullptr) << ou << " " << s.declencheur;
+    if (d) Fait(*d, Geste::Clique);
+    guet.stop();
+    // A window that is not modal is there once the click returns.
+    if (!vu) cherche();
+    EXPECT_TRUE(vu) << ou << ": " << s.fenetre << " did not open";
+    if (m.Loaded()) depuis = Marche(m, s.apres, gras, ou, depuis);
+  }
+  return depuis;
+}
+
 TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
   for (int langue : {0, 1}) {
     if (Langue != langue) main_->MenuLangue(langue).Click();
     for (const PageEtapes& p : kPagesEtapes) {
       const std::string ou = "langue " + std::to_string(langue) + ", page " + std::to_string(p.page);
+      // No answer queued for an earlier page's box that was not asked answers this one's.
+      tk::testing::Clear();
       tk::Form* f = OuvrePourPage(p.ouverture, langue);
       ASSERT_NE(f, nullptr) << ou;
       if (p.derniereOnglet)
@@ -766,7 +912,8 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
             if (!vu && m->Name() == p.fenetre && m->Visible()) {
               vu = true;
               depuis = Marche(*m, p.etapes, gras, ou, depuis);
-              m->Hide();
+              depuis = MarcheSous(*m, p.sous, gras, ou, depuis);
+              if (m->Loaded() && m->Visible()) m->Hide();
             }
         };
         QTimer guet;
@@ -794,6 +941,85 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
       EXPECT_EQ(tk::LoadedForms().size(), 1u) << ou << ": a window is still open";
     }
   }
+}
+
+// The tutor page's example, done in its window: the figures the page quotes
+// are those the window shows, in both languages. The posterior weights are
+// w_k B(a_k+7, b_k+3)/B(a_k, b_k) normalised (mpmath, 30 digits): 0.4244533771
+// and 0.5755466229; the means are 8/12, the weighted means of 8/12 and 27/50,
+// and 10 times that; the standard deviation sqrt(8*4/(12^2*13)).
+TEST_F(HelpWindows, TheTutorPageExampleShowsTheFiguresItQuotes) {
+  const char* const kFigures[] = {"0.666667", "0.130744", "0.424453", "0.575547", "0.593764", "5.937641"};
+  for (int langue : {0, 1}) {
+    if (Langue != langue) main_->MenuLangue(langue).Click();
+    const QString page = QString::fromStdString(Lit((Dossier(langue) + "/5500.html").toStdString()));
+    for (const char* figure : kFigures) EXPECT_TRUE(page.contains(figure)) << langue << " " << figure;
+    main_->MenuDidac(1).Click();
+    auto* w = dynamic_cast<Melange*>(FenetreActive(*main_));
+    ASSERT_NE(w, nullptr);
+    const auto tape = [](tk::TextBox& b, const char* texte) {
+      b.GotFocus();
+      b.SetText(texte);
+      b.LostFocus();
+    };
+    // A line of the results holding every piece.
+    const auto montre = [&](std::initializer_list<const char*> morceaux) {
+      for (int i = 0; i < w->ListeResultats.ListCount(); ++i) {
+        const std::string l = w->ListeResultats.List(i);
+        bool tous = true;
+        for (const char* m : morceaux) tous = tous && l.find(m) != std::string::npos;
+        if (tous) return true;
+      }
+      return false;
+    };
+    w->Decimales.SetText("6");
+    tape(w->Param1(1), "1");
+    tape(w->Param2(1), "1");
+    w->CaseDonnees.SetValue(tk::vbChecked);
+    tape(w->Param1(11), "7");
+    tape(w->Param2(11), "3");
+    w->BoutonCalcule.Click();
+    EXPECT_TRUE(montre({"(8,4)"})) << langue;
+    EXPECT_EQ(w->Moy.Caption(), "0.666667") << langue;
+    EXPECT_EQ(w->Ety.Caption(), "0.130744") << langue;
+
+    w->CaseMelange(1).SetValue(true);
+    w->CaseDistribution(1).SetValue(tk::vbChecked);
+    w->CaseDistribution(2).SetValue(tk::vbChecked);
+    tape(w->Param1(2), "20");
+    tape(w->Param2(2), "20");
+    w->Poids(1).SetText("0.5");
+    w->Poids(2).SetText("0.5");
+    w->BoutonCalcule.Click();
+    EXPECT_TRUE(montre({"<0.424453>", "(8,4)"})) << langue;
+    EXPECT_TRUE(montre({"<0.575547>", "(27,23)"})) << langue;
+    EXPECT_EQ(w->Moy.Caption(), "0.593764") << langue;
+
+    w->OptionFinale(1).SetValue(true);
+    w->NSupplement.SetText("10");
+    w->NSupplement.LostFocus();
+    EXPECT_TRUE(montre({"<0.424453>", "(8,4;10)"})) << langue;
+    EXPECT_TRUE(montre({"<0.575547>", "(27,23;10)"})) << langue;
+    EXPECT_EQ(w->Moy.Caption(), "5.937641") << langue;
+    FermeTout();
+  }
+}
+
+// Every window page is walked above, or said why not.
+TEST(HelpWindowPages, EveryWindowPageIsWalkedOrSaysWhyNot) {
+  std::set<int> marchees, sans;
+  for (const PageEtapes& p : kPagesEtapes) marchees.insert(p.page);
+  for (const PageSansEtapes& p : kPagesSansEtapes) {
+    sans.insert(p.page);
+    EXPECT_FALSE(marchees.count(p.page)) << p.page << " is walked";
+  }
+  const std::vector<int32_t> ids = ContextesAideFenetres();
+  for (int32_t id : ids) {
+    if (SectionDAide(id)) continue;
+    EXPECT_TRUE(marchees.count(id) || sans.count(id)) << id << ": neither walked nor said why not";
+  }
+  for (int page : sans)
+    EXPECT_NE(std::find(ids.begin(), ids.end(), page), ids.end()) << page << " is no window page";
 }
 
 // The companion windows of the proportions window open its page at their own
