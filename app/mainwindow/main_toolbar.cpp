@@ -9,7 +9,7 @@
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
-#include "app/platform/toolkit/errors.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"
 

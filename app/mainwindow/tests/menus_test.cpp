@@ -10,6 +10,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialog_language.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/layout_audit.h"
 #include "app/platform/toolkit/text_box.h"
 #include "app/support/remembered_files.h"
