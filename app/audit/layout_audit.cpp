@@ -59,6 +59,7 @@
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/dialogs.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/platform/toolkit/layout_audit.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/platform/toolkit/tab_strip.h"
@@ -510,6 +511,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).toLocal8Bit());
   }
   QApplication app(argc, argv);
+  tarvo::tk::InstallErrorReports();
   const QStringList arguments = app.arguments();
   const bool requireFonts = arguments.contains("--require-fonts");
   const qsizetype shotsAt = arguments.indexOf("--shots");

@@ -4,7 +4,7 @@
 
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
-#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/model_frame.h"
 #include "app/mainwindow/options.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
@@ -93,7 +93,7 @@ void Apropos::Charge() {
   EtapeSansErreur([&] { Label1.SetCaption(title); });
   EtapeSansErreur([this] { Center(); });
   EtapeSansErreur([this] {
-    if (ExisteFenetreMdi()) IconeBayes.SetPicture(FenetreMdi().Icon().pixmap(32, 32));
+    if (CadreModele* cadre = CadreDuModele()) IconeBayes.SetPicture(cadre->Feuille().Icon().pixmap(32, 32));
   });
   const bool english = Langue == 1;
   const std::string auteurs = english ? "Designed and written by the Tarvo development team"

@@ -11,7 +11,7 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
-#include "app/platform/toolkit/errors.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/support/list_helpers.h"
 #include "app/support/number_display.h"

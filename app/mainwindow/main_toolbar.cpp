@@ -2,7 +2,6 @@
 
 #include "app/mainwindow/calculator.h"
 #include "app/mainwindow/file_openers.h"
-#include "app/mainwindow/main_window.h"
 #include "app/mainwindow/menu_handlers.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/toolbar_pictures.h"
@@ -10,7 +9,7 @@
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
-#include "app/platform/toolkit/errors.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/window_helpers.h"
 
@@ -59,7 +58,7 @@ void Parcourt(int first, int last, const Tableau<std::string>& marks, int16_t cu
 }
 
 // Quilvar windows of one mode: 0 normal, -1 flash.
-void QuilvarParMode(frmMdi& f, int16_t mode) {
+void QuilvarParMode(const FenetreOutils& f, int16_t mode) {
   const int last = MaxFenetresAnalyse + MaxFenetresExpress + MaxFenetresCommandes + MaxFenetresSorties;
   auto matches = [&](int i) {
     return Ouvert(EmplacementsMoyennes, i) && ModeEclairFenetres.Existe(i) && ModeEclairFenetres(i) == mode;
@@ -88,7 +87,7 @@ void QuilvarParMode(frmMdi& f, int16_t mode) {
 }
 
 // Buttons 1, 2, 3 and 13 by the kind of the active window.
-void ParFenetreActive(frmMdi& f, int index) {
+void ParFenetreActive(const FenetreOutils& f, int index) {
   const std::string name = NomFenetreActive();
   auto commandes = [] { Nouveau(OuvreFichierCommandes, 0); };
   if (name == "KDVDATA") {
@@ -128,7 +127,7 @@ void ParFenetreActive(frmMdi& f, int index) {
   }
 }
 
-void Calculatrice_Click(frmMdi& f, int index) {
+void Calculatrice_Click(const FenetreOutils& f, int index) {
   Calc& calc = Calculatrice();
   if (calc.Loaded() && calc.Visible()) {
     calc.ZOrder(0);
@@ -142,7 +141,7 @@ void Calculatrice_Click(frmMdi& f, int index) {
   image.Drag(1);
 }
 
-void Dispatche(frmMdi& f, int index) {
+void Dispatche(const FenetreOutils& f, int index) {
   const int a = MaxFenetresAnalyse, e = MaxFenetresExpress, c = MaxFenetresCommandes;
   switch (index) {
     case 1: case 2: case 3: case 13: ParFenetreActive(f, index); break;
@@ -186,7 +185,7 @@ void Dispatche(frmMdi& f, int index) {
       break;
     case 25: {
       tk::ToolButton& b = f.Outils.Buttons(25);
-      f.PopupMenu(f.MenuPelsodar, b.Left() + 100, b.Height());
+      f.fenetre.PopupMenu(f.MenuPelsodar, b.Left() + 100, b.Height());
       break;
     }
     case 27:
@@ -202,7 +201,7 @@ void Dispatche(frmMdi& f, int index) {
   }
 }
 
-void Outils_DragDrop(frmMdi& f, tk::Control& source) {
+void Outils_DragDrop(const FenetreOutils& f, tk::Control& source) {
   if (source.Name() != "operation") return;
   source.Drag(0);
   if (source.Index() == 0) AppliqueOperation(f.Cadre, -9);
@@ -210,7 +209,7 @@ void Outils_DragDrop(frmMdi& f, tk::Control& source) {
 
 }  // namespace
 
-void BoutonOutils_Click(frmMdi& f, int index) {
+void BoutonOutils_Click(const FenetreOutils& f, int index) {
   try {
     Dispatche(f, index);
   } catch (const vb::RuntimeError&) {
@@ -223,30 +222,30 @@ void BoutonOutils_Click(frmMdi& f, int index) {
   EtapeMenu([&] { f.Outils.Buttons(index).SetValue(tk::tbrUnpressed); });
 }
 
-void InstalleOutils(frmMdi& f) {
+void InstalleOutils(const FenetreOutils& f) {
   for (int i = 1; i <= NombreImagesOutils(); ++i) f.ImageList2.Add(ImageOutil(i));
   f.Outils.SetImageList(&f.ImageList2);
   for (const Bouton& b : kBoutons) f.Outils.Add(b.style, b.image);
   // Button 35 has neither action nor tool tip.
   f.Outils.Buttons(35).SetVisible(false);
-  f.Outils.ButtonClick = [&f](tk::ToolButton& b) { BoutonOutils_Click(f, b.Index()); };
-  f.Outils.DragDrop = [&f](tk::Control& source, double, double) { EtapeMenu([&] { Outils_DragDrop(f, source); }); };
+  f.Outils.ButtonClick = [f](tk::ToolButton& b) { BoutonOutils_Click(f, b.Index()); };
+  f.Outils.DragDrop = [f](tk::Control& source, double, double) { EtapeMenu([&] { Outils_DragDrop(f, source); }); };
   // A press on the toolbar ends the calculator's drag; the drag that button
   // 38's click has just begun started on the release and goes on.
-  f.Outils.MouseDown = [&f](int, int, double, double) {
+  f.Outils.MouseDown = [f](int, int, double, double) {
     EtapeMenu([&f] {
       f.operation(0).SetVisible(false);
       f.operation(0).Drag(0);
     });
   };
-  f.DragDrop = [&f](tk::Control& source, double, double) {
+  f.fenetre.DragDrop = [f](tk::Control& source, double, double) {
     if (source.Name() != "operation") return;
     source.Drag(0);
     AppliqueOperation(f.operation(0), -1);
   };
 }
 
-void ChargeImagesOperation(frmMdi& f) {
+void ChargeImagesOperation(const FenetreOutils& f) {
   f.Cadre.SetFontName("MS Sans Serif");
   f.Cadre.SetVisible(false);
   for (int i = 0; i <= 3; ++i) {
@@ -258,7 +257,7 @@ void ChargeImagesOperation(frmMdi& f) {
   }
 }
 
-void ActiveBoutonsOutils(frmMdi& f, const std::string& name, bool active, int number) {
+void ActiveBoutonsOutils(const FenetreOutils& f, const std::string& name, bool active, int number) {
   enum { Off = 0, On = 1, Kept = 2 };
   struct Rangee {
     const char* name;
@@ -297,7 +296,7 @@ void ActiveBoutonsOutils(frmMdi& f, const std::string& name, bool active, int nu
   EtapeMenu([&f] { f.MenuSyntaxe(1).SetEnabled(f.Outils.Buttons(11).Enabled()); });
 }
 
-void AfficheBoutonsOutils(frmMdi& f) {
+void AfficheBoutonsOutils(const FenetreOutils& f) {
   const std::pair<int, bool> rows[] = {
       {7, VoirExpress != 0},  {10, VoirCommandes != 0}, {15, VoirQuilvar && VoirNormal},
       {16, VoirQuilvar && VoirEclair}, {19, VoirVarnoud != 0}, {21, VoirBormane != 0},

@@ -65,11 +65,41 @@ class CadreDuProgramme : public CadreModele {
     if (entries.Exists(i)) entries(i).SetVisible(visible);
   }
   void ActiveBoutons(const std::string& name, bool active, int number) override {
-    ActiveBoutonsOutils(f_, name, active, number);
+    ActiveBoutonsOutils(f_.BarreOutils(), name, active, number);
   }
   int Gauche() override { return f_.Left(); }
   int Haut() override { return f_.Top(); }
   std::string ModeleCouverture() override { return f_.MenuCouvertureModele(1).Tag(); }
+  tk::Form& Feuille() override { return f_; }
+  tk::Menu& Guide(SousMenuManuel menu) override {
+    switch (menu) {
+      case SousMenuManuel::GuideExpress: return f_.M_GuideExpress;
+      case SousMenuManuel::Guide: return f_.M_Guide;
+      case SousMenuManuel::Procedures: return f_.M_Procedures;
+      case SousMenuManuel::Formules: return f_.M_Formules;
+      case SousMenuManuel::Commandes: return f_.M_Commandes;
+    }
+    return f_.M_Commandes;
+  }
+  MenusRecents ListeRecente(char list) override {
+    switch (list) {
+      case 'P':
+        return {&f_.MenuListeFichiersCommandesZEP, nullptr,
+                {&f_.MenuFichiersRecentsCommandes(0), &f_.MenuFichiersRecentsCommandes(1)}};
+      case 'E':
+        return {&f_.MenuListeFichiersExpress, nullptr,
+                {&f_.MenuFichiersRecentsExpress(0), &f_.MenuFichiersRecentsExpress(1)}};
+      case 'B':
+        return {&f_.MenuListeFichiersBases, nullptr,
+                {&f_.MenuFichiersRecentsDonnees(0), &f_.MenuFichiersRecentsDonnees(1)}};
+      case 'D':
+        return {&f_.MenuListeFichiersDonnees, nullptr,
+                {&f_.MenuFichiersRecentsDonnees(0), &f_.MenuFichiersRecentsDonnees(1)}};
+      default:
+        return {&f_.MenuListeFichiersSortiesExpress, &f_.MenuListeFichiersSortiesCommandesZEP,
+                {&f_.MenuFichiersRecentsSortiesExpress, &f_.MenuFichiersRecentsSortiesCommandesZEP}};
+    }
+  }
 
  private:
   tk::MenuArray& Liste(ListeFenetres liste) {
@@ -271,7 +301,7 @@ frmMdi::frmMdi() : Form("frmMdi", tk::FormKind::MdiFrame) {
   InstalleMenusModules(*this);
   InstalleMenusEdition(*this);
   InstalleMenuEcran(*this);
-  InstalleOutils(*this);
+  InstalleOutils(BarreOutils());
   OuvertureParGenre.Commandes = [](const std::string& file, bool isNew) {
     int16_t nouvelle = int16_t(isNew ? -1 : 0);
     OuvreFichierCommandes(file, nouvelle);
@@ -299,7 +329,7 @@ frmMdi::~frmMdi() {
 }
 
 void frmMdi::Design() {
-  ChargeImagesOperation(*this);
+  ChargeImagesOperation(BarreOutils());
   // Designed placement, used while no placement is stored.
   SetWidth(12075);
   SetHeight(8685);
@@ -309,6 +339,12 @@ void frmMdi::Design() {
     QObject::connect(app, &QGuiApplication::commitDataRequest, window(), [this](QSessionManager& session) {
       if (!Unload()) session.cancel();
     });
+}
+
+FenetreOutils frmMdi::BarreOutils() {
+  return {*this, Cadre, Outils, ImageList2, operation, MenuQuilvar, MenuQuilvarEclair, MenuDosterk, MenuVarnoud,
+          MenuBormane, MenuListeDistributions, MenuOuvrirSortiesExpress, MenuPelsodar, MenuCouperColler, M_Aide,
+          MenuSyntaxe};
 }
 
 void frmMdi::Enregistre(tk::Menu& item) { items_[item.Name()] = &item; }
@@ -433,7 +469,10 @@ void frmMdi::InitialiseFenetrePrincipale() {
   tk::SetMousePointer(tk::vbHourglass);
   EtapeSansException([] { DossierGenre[1] = PrepareDossierTravail(); });
   FichierCourbesTemporaire = "DISTEMPO.DIS";
-  EtapeSansException([] { LitOptions(); });
+  EtapeSansException([this] {
+    LitOptions(*this);
+    OptionsLues = true;
+  });
   LangueMotsCles = Langue;
   EtapeSansException([] {
     const std::string guide = DossierGuide(Langue);
@@ -474,7 +513,7 @@ void frmMdi::InitialiseFenetrePrincipale() {
     if (InitialiseMenuDistributions) InitialiseMenuDistributions();
   });
   EtapeSansException([this] { AppliqueOptionsMenus(); });
-  EtapeSansException([this] { AfficheBoutonsOutils(*this); });
+  EtapeSansException([this] { AfficheBoutonsOutils(BarreOutils()); });
   MiseAJourFenetreActive(*this, false);
   const bool first = !Visible();
   Show();
@@ -484,7 +523,7 @@ void frmMdi::InitialiseFenetrePrincipale() {
   if (first) EtapeSansException([this] { FitWindowArea(kAireFenetresFilles[0], kAireFenetresFilles[1]); });
   // A window's frame is known only once it is shown: the stored outer size is
   // applied again so that it reads back as it was stored.
-  if (first && OptionsLues) LitPlacement();
+  if (first && OptionsLues) LitPlacement(*this);
   tk::SetMousePointer(tk::vbDefault);
   EtapeSansException([] { OuvreFichierLigneCommande(); });
 }
@@ -503,7 +542,7 @@ void frmMdi::MenuAstuces_Click(int index) {
   // leaves everything as it was.
   if (AutresFenetresChargees() && (!ConfirmeFermetureFenetres() || !FermeFenetresFilles(true))) return;
   DemandeNotations = int16_t(index == 1 ? -1 : 0);
-  EtapeSansException([] { SauveOptions(); });
+  EtapeSansException([this] { SauveOptions(*this); });
   RelanceOptions = -1;
   EtapeSansException([] { AfficheAstuces(); });
   DemandeNotations = 0;
@@ -561,7 +600,7 @@ void frmMdi::QueryUnload_(int& cancel, int) {
 }
 
 void frmMdi::Unload_(int&) {
-  if (OptionsLues) EtapeSansException([] { SauveOptions(); });
+  if (OptionsLues) EtapeSansException([this] { SauveOptions(*this); });
   EtapeSansException([] { FermeAstuces(); });
   // Ends the program: every window goes with the frame. Before the event loop
   // runs (quitting from the start dialog) the start-up returns by itself.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/mainwindow/main_toolbar.h"
 #include "app/platform/toolkit/control_array.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/form.h"
@@ -209,6 +210,8 @@ class frmMdi : public tarvo::tk::Form {
   // The buttons that start-up and activation show, hide, enable and disable.
   std::map<int, tarvo::tk::ToolButton*> BoutonsOutils;
   tarvo::tk::ToolButton* BoutonOutils38 = nullptr;
+  // This window as its toolbar reaches it.
+  FenetreOutils BarreOutils();
 
  protected:
   void Design() override;

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 #include "app/mainwindow/help_access.h"
-#include "app/mainwindow/main_window.h"
+#include "app/mainwindow/model_frame.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/surface.h"
@@ -36,6 +36,13 @@ QPixmap ImageBouton(tk::Colour couleur, bool croix) {
   return QPixmap::fromImage(b.Image().scaled(10, 10, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
+// A guide submenu of the frame, which the bar's buttons need.
+tk::Menu& Guide(SousMenuManuel menu) {
+  CadreModele* cadre = CadreDuModele();
+  if (!cadre) vb::Raise(91);
+  return cadre->Guide(menu);
+}
+
 }  // namespace
 
 FenetreInternet& Internet() {
@@ -62,11 +69,11 @@ FenetreInternet::FenetreInternet(bool externe)
   WebBrowser.DocumentComplete = [this] { EtapeSansException([this] { SetCaption(WebBrowser.LocationName()); }); };
   BoutonAvantPropos.Click = [this] { InitManuelZEP("A"); };
   BoutonBibliographie.Click = [this] { InitManuelZEP("B"); };
-  BoutonGuideExpress.Click = [this] { MontreSousMenu(BoutonGuideExpress, FenetreMdi().M_GuideExpress); };
-  BoutonGuide.Click = [this] { MontreSousMenu(BoutonGuide, FenetreMdi().M_Guide); };
-  BoutonProcedures.Click = [this] { MontreSousMenu(BoutonProcedures, FenetreMdi().M_Procedures); };
-  BoutonFormules.Click = [this] { MontreSousMenu(BoutonFormules, FenetreMdi().M_Formules); };
-  BoutonCommandes.Click = [this] { MontreSousMenu(BoutonCommandes, FenetreMdi().M_Commandes); };
+  BoutonGuideExpress.Click = [this] { MontreSousMenu(BoutonGuideExpress, Guide(SousMenuManuel::GuideExpress)); };
+  BoutonGuide.Click = [this] { MontreSousMenu(BoutonGuide, Guide(SousMenuManuel::Guide)); };
+  BoutonProcedures.Click = [this] { MontreSousMenu(BoutonProcedures, Guide(SousMenuManuel::Procedures)); };
+  BoutonFormules.Click = [this] { MontreSousMenu(BoutonFormules, Guide(SousMenuManuel::Formules)); };
+  BoutonCommandes.Click = [this] { MontreSousMenu(BoutonCommandes, Guide(SousMenuManuel::Commandes)); };
   BoutonFermer.Click = [this] { DechargeFeuille(*this); };
 }
 
@@ -108,7 +115,7 @@ void FenetreInternet::Design() {
 
 void FenetreInternet::Charge() {
   EtapeSansException([this] {
-    if (ExisteFenetreMdi()) SetIcon(FenetreMdi().Icon());
+    if (CadreModele* cadre = CadreDuModele()) SetIcon(cadre->Feuille().Icon());
   });
   EtapeSansException([this] { SetWindowState(tk::vbMaximized); });
   EtapeSansException([this] { Redimensionne(); });

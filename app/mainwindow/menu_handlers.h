@@ -6,7 +6,7 @@
 
 #include "app/platform/runtime/library_loader.h"
 #include "app/platform/runtime/runtime_error.h"
-#include "app/platform/toolkit/errors.h"
+#include "app/platform/toolkit/error_reports.h"
 
 namespace tarvo::tk {
 class Menu;

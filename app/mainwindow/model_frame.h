@@ -1,15 +1,34 @@
-// What the window model asks of the program's frame: the window lists of its
-// menus, its tool buttons, its place and the coverage model of its menu. The
-// frame gives itself when it is made and withdraws when it goes; without one
-// the model asks nothing.
+// What the windows and lists below the program's frame ask of it: the window
+// lists of its menus, its tool buttons, its place, the coverage model of its
+// menu, its icon, the guide submenus and the recent-files lists. The frame
+// gives itself when it is made and withdraws when it goes; without one they
+// ask nothing.
 #pragma once
 
 #include <string>
+#include <vector>
+
+namespace tarvo::tk {
+class Form;
+class Menu;
+class MenuArray;
+}  // namespace tarvo::tk
 
 // The window lists of the frame's menus, by kind (the outputs have four).
 enum class ListeFenetres {
   Donnees, Express, Commandes, SortiesExpress, SortiesCommandes, SortiesExpress1, SortiesCommandes1,
   Distributions, Quilvar, Dosterk, Faustel, Varnoud, Bormane
+};
+
+// The submenus of the manual's guides that the manual windows' bar pops up.
+enum class SousMenuManuel { GuideExpress, Guide, Procedures, Formules, Commandes };
+
+// A recent-files list in the frame's menus: its entries, the outputs' second
+// copy (or none), and the separator and submenu shown with the list.
+struct MenusRecents {
+  tarvo::tk::MenuArray* entries;
+  tarvo::tk::MenuArray* mirror;
+  std::vector<tarvo::tk::Menu*> shown;
 };
 
 class CadreModele {
@@ -24,6 +43,11 @@ class CadreModele {
   virtual int Haut() = 0;
   // The Tag of the first coverage-model menu item.
   virtual std::string ModeleCouverture() = 0;
+  // The frame's form, whose icon the about box and the manual windows take.
+  virtual tarvo::tk::Form& Feuille() = 0;
+  virtual tarvo::tk::Menu& Guide(SousMenuManuel menu) = 0;
+  // list as CheminsRecents names it: 'P', 'E', 'B', 'D' or 'S' (the outputs).
+  virtual MenusRecents ListeRecente(char list) = 0;
 };
 
 CadreModele* CadreDuModele();

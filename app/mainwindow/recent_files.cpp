@@ -1,7 +1,10 @@
 #include "app/mainwindow/recent_files.h"
 
-#include "app/mainwindow/main_window.h"
+#include <utility>
+
+#include "app/mainwindow/model_frame.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/menus.h"
 #include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/window_helpers.h"
@@ -14,47 +17,36 @@ int16_t NombreRecentsCommandes = 0, NombreRecentsExpress = 0, NombreRecentsBases
 namespace {
 
 struct Liste {
-  tk::MenuArray* entries;
-  tk::MenuArray* mirror;  // the outputs list shown a second time
+  MenusRecents menus;
   int16_t* count;
   int maximum;
-  std::vector<tk::Menu*> shown;  // separator and submenu made visible with the list
 };
 
+// Only called while a frame exists.
 Liste ListeDe(char list) {
-  frmMdi& f = FenetreMdi();
+  MenusRecents menus = CadreDuModele()->ListeRecente(list);
   switch (list) {
-    case 'P':
-      return {&f.MenuListeFichiersCommandesZEP, nullptr, &NombreRecentsCommandes, 9,
-              {&f.MenuFichiersRecentsCommandes(0), &f.MenuFichiersRecentsCommandes(1)}};
-    case 'E':
-      return {&f.MenuListeFichiersExpress, nullptr, &NombreRecentsExpress, 9,
-              {&f.MenuFichiersRecentsExpress(0), &f.MenuFichiersRecentsExpress(1)}};
-    case 'B':
-      return {&f.MenuListeFichiersBases, nullptr, &NombreRecentsBases, 6,
-              {&f.MenuFichiersRecentsDonnees(0), &f.MenuFichiersRecentsDonnees(1)}};
-    case 'D':
-      return {&f.MenuListeFichiersDonnees, nullptr, &NombreRecentsDonnees, 6,
-              {&f.MenuFichiersRecentsDonnees(0), &f.MenuFichiersRecentsDonnees(1)}};
-    default:
-      return {&f.MenuListeFichiersSortiesExpress, &f.MenuListeFichiersSortiesCommandesZEP, &NombreRecentsSorties, 6,
-              {&f.MenuFichiersRecentsSortiesExpress, &f.MenuFichiersRecentsSortiesCommandesZEP}};
+    case 'P': return {std::move(menus), &NombreRecentsCommandes, 9};
+    case 'E': return {std::move(menus), &NombreRecentsExpress, 9};
+    case 'B': return {std::move(menus), &NombreRecentsBases, 6};
+    case 'D': return {std::move(menus), &NombreRecentsDonnees, 6};
+    default: return {std::move(menus), &NombreRecentsSorties, 6};
   }
 }
 
 std::string Entree(int i, const std::string& path) { return "&" + std::to_string(i) + " " + path; }
 
 void Ajoute(char list, const std::string& path) {
-  if (EstFichierAbsent(path) || !ExisteFenetreMdi()) return;
+  if (EstFichierAbsent(path) || !CadreDuModele()) return;
   Liste l = ListeDe(list);
   auto arrays = [&](auto action) {
-    action(*l.entries);
-    if (l.mirror) action(*l.mirror);
+    action(*l.menus.entries);
+    if (l.menus.mirror) action(*l.menus.mirror);
   };
   int p = 0;
   for (int i = 1; i <= *l.count; ++i)
     EtapeSansErreur([&] {
-      if (LowerCase((*l.entries)(i).Caption()) == LowerCase(Entree(i, path))) p = i;
+      if (LowerCase((*l.menus.entries)(i).Caption()) == LowerCase(Entree(i, path))) p = i;
     });
   if (p == 1) return;
   if (p == 0) {
@@ -69,7 +61,7 @@ void Ajoute(char list, const std::string& path) {
       EtapeSansErreur([&] { a(i).SetCaption(Entree(i, TrimLeft(a(i - 1).Caption()).substr(3))); });
     });
   arrays([&](tk::MenuArray& a) { EtapeSansErreur([&] { a(*l.count).SetVisible(true); }); });
-  for (tk::Menu* m : l.shown) m->SetVisible(true);
+  for (tk::Menu* m : l.menus.shown) m->SetVisible(true);
   arrays([&](tk::MenuArray& a) { EtapeSansErreur([&] { a(1).SetCaption(Entree(1, path)); }); });
 }
 
@@ -83,11 +75,11 @@ void AjouteRecentSortie(const std::string& path) { Ajoute('S', path); }
 
 std::vector<std::string> CheminsRecents(char list) {
   std::vector<std::string> paths;
-  if (!ExisteFenetreMdi()) return paths;
+  if (!CadreDuModele()) return paths;
   Liste l = ListeDe(list);
   for (int i = 1; i <= *l.count; ++i)
     EtapeSansErreur([&] {
-      const std::string caption = (*l.entries)(i).Caption();
+      const std::string caption = (*l.menus.entries)(i).Caption();
       paths.push_back(caption.size() > 3 ? caption.substr(3) : std::string());
     });
   return paths;

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "app/mainwindow/main_window.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/recent_files.h"
 #include "app/mainwindow/working_folder_setup.h"
@@ -10,6 +9,7 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/platform/runtime/paths.h"
 #include "app/platform/runtime/runtime_error.h"
+#include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_operations.h"
 #include "app/support/windows/window_helpers.h"
@@ -59,8 +59,7 @@ void LitEntierOption(const std::string& section, const std::string& key, int def
   var = int16_t(tk::GetSettingInteger(section, key, var));
 }
 
-void LitPlacement() {
-  frmMdi& f = FenetreMdi();
+void LitPlacement(tk::Form& f) {
   EtapeSansErreur([&] {
     int16_t state = 0;
     LitEntierOption(kSectionOptions, "WS", 0, state);
@@ -74,13 +73,12 @@ void LitPlacement() {
   });
 }
 
-void LitOptions() {
-  frmMdi& f = FenetreMdi();
+void LitOptions(tk::Form& cadre) {
   LitEntierOption(kSectionOptions, "R", 0, ModeRecouvrement);
   LitEntierOption(kSectionOptions, "C", 0, NotationCalculatrice);
   ColonnesImpression = tk::GetSetting(kSectionOptions, "CX", "80");
 
-  LitPlacement();
+  LitPlacement(cadre);
 
   LitEntierOption(kSectionOptions, "OI", -1, ManuelInterne);
 
@@ -112,11 +110,9 @@ void LitOptions() {
   LitListe("S", 6, AjouteRecentSortie);
   LitListe("D", 6, AjouteRecentDonnees);
   LitListe("B", 6, AjouteRecentBase);
-  f.OptionsLues = true;
 }
 
-void SauveOptions() {
-  frmMdi& f = FenetreMdi();
+void SauveOptions(tk::Form& f) {
   // The conversion's temporary file, in the working folder only.
   EtapeSansErreur([] { SupprimeFichier(vb::WorkingFile("!TEMPOC")); });
   Ecrit(kSectionOptions, "R", std::to_string(ModeRecouvrement));

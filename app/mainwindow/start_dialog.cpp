@@ -10,7 +10,6 @@
 #include "app/mainwindow/captions.h"
 #include "app/mainwindow/help_access.h"
 #include "app/mainwindow/help_contexts.h"
-#include "app/mainwindow/main_window.h"
 #include "app/mainwindow/notation_dialog.h"
 #include "app/mainwindow/options.h"
 #include "app/mainwindow/settings_store.h"

@@ -16,6 +16,7 @@
 #include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/special/sfcore_library.h"
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/error_reports.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ BENCHMARK(ClopperPearsonGrids)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  tarvo::tk::InstallErrorReports();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

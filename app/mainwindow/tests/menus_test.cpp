@@ -11,6 +11,7 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/dialog_language.h"
+#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/layout_audit.h"
 #include "app/platform/toolkit/text_box.h"
 #include "app/support/file_kinds.h"
@@ -408,20 +409,20 @@ TEST_F(Menus, ToolbarCyclingAndItsCommonExit) {
   ASSERT_TRUE(FenetresDonnees(2).Unload());
   Active(FenetresDonnees(3));
   NumeroDonnees = 3;
-  BoutonOutils_Click(f_, 5);
+  BoutonOutils_Click(f_.BarreOutils(), 5);
   EXPECT_EQ(NomFenetreActive(), "KDVDATA");
   EXPECT_EQ(NumeroDonnees, 1);
   Active(FenetresDonnees(3));
   f_.MenuListeExpress(0).Click();
   Active(FenetresExpress(NumeroExpress));
-  BoutonOutils_Click(f_, 5);
+  BoutonOutils_Click(f_.BarreOutils(), 5);
   EXPECT_EQ(NumeroDonnees, 3);
   // A handler that fails still ends with the default pointer and the button up.
   FenetresCommandes.Fabrique = nullptr;
   NumeroCommandes = 3;
   f_.Outils.Buttons(11).SetValue(tk::tbrPressed);
   tk::SetMousePointer(tk::vbHourglass);
-  BoutonOutils_Click(f_, 11);
+  BoutonOutils_Click(f_.BarreOutils(), 11);
   EXPECT_EQ(tk::MousePointer(), tk::vbDefault);
   EXPECT_EQ(f_.Outils.Buttons(11).Value(), tk::tbrUnpressed);
 }
@@ -433,7 +434,7 @@ TEST_F(Menus, TheCalculatorDroppedOnTheToolbarOpensOnTheClipboardsNumber) {
   EXPECT_EQ(Calculatrice().ReadOut.Text(), "4");
   // With the calculator shown the operation buttons only raise it.
   TypeOperation = 0;
-  BoutonOutils_Click(f_, 40);
+  BoutonOutils_Click(f_.BarreOutils(), 40);
   EXPECT_EQ(TypeOperation, 0);
   Calculatrice().Unload();
   f_.Outils.DragDrop(f_.operation(2), 0, 0);
@@ -445,7 +446,7 @@ TEST_F(Menus, TheCalculatorDroppedOnTheToolbarOpensOnTheClipboardsNumber) {
 // windows are closed.
 TEST_F(Menus, TheOperationButtonsLeaveNothingOverTheMenuBar) {
   for (int bouton = 38; bouton <= 41; ++bouton) {
-    BoutonOutils_Click(f_, bouton);
+    BoutonOutils_Click(f_.BarreOutils(), bouton);
     EXPECT_EQ(TypeOperation, bouton - 38);
     EXPECT_TRUE(tk::AuditLayout(f_).empty()) << bouton;
     f_.Outils.DragDrop(f_.operation(TypeOperation), 0, 0);

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, AVanishedRecentFileLeavesTheMenuAndTheNextSave) {
   EXPECT_EQ(f.MenuListeFichiersCommandesZEP(2).Caption(), "&2 " + c);
   EXPECT_TRUE(f.MenuListeFichiersCommandesZEP(2).Visible());
   EXPECT_TRUE(f.MenuFichiersRecentsCommandes(1).Visible());
-  SauveOptions();
+  SauveOptions(f);
   EXPECT_EQ(Stored("Fichiers", "P1"), a);
   EXPECT_EQ(Stored("Fichiers", "P2"), c);
   for (int i = 3; i <= 9; ++i) EXPECT_EQ(Stored("Fichiers", "P" + std::to_string(i)), "");
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, EmptyStoreDefaultsAndStoredFilesKeepTheirCase) {
   EXPECT_EQ(FichierGenre[7], upper);
   EXPECT_EQ(FichierGenre[6], "");
   EXPECT_EQ(DossierGenre[3], vb::WorkingFolder());  // no GUIDE folder with files beside the tests
-  SauveOptions();
+  SauveOptions(f);
   EXPECT_EQ(Stored("Fichiers", "F6"), upper);
   ModeRecouvrement = 0;
 }
@@ -87,7 +87,7 @@ TEST_F(MainWindowTest, AMaximizedWindowStoresItsNormalPlacement) {
   frmMdi f;
   Demarre(f);
   EXPECT_EQ(f.WindowState(), tk::vbMaximized);
-  SauveOptions();
+  SauveOptions(f);
   EXPECT_EQ(Stored("Options", "WS"), "2");
   EXPECT_EQ(Stored("Options", "WL"), "600");
   EXPECT_EQ(Stored("Options", "WT"), "450");

@@ -12,6 +12,7 @@
 #include "app/mainwindow/window_model.h"
 #include "app/output/output_seams.h"
 #include "app/output/output_window.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/support/file_kinds.h"
 #include "app/texts/interface_words.h"
@@ -33,6 +34,7 @@ void Prepare() {
   static QApplication* application = [] {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     auto* a = new QApplication(argc, argv);
+    tarvo::tk::InstallErrorReports();
     tarvo::tk::SetSettingsFolder((Dossier() / "settings").string());
     qputenv("TARVO_WORKDIR", QByteArray::fromStdString(Dossier().string()));
     Langue = 1;

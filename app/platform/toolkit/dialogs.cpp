@@ -15,13 +15,10 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTranslator>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -80,14 +77,9 @@ struct ButtonSet {
   int escape;                                        // answer of Esc, 0 when Esc does nothing
 };
 
-bool& French() {
-  static bool french = false;
-  return french;
-}
-
 // The caption of a message box's button in the current language.
 const char* Word(int answer) {
-  const bool fr = French();
+  const bool fr = DialogLanguageFrench();
   switch (answer) {
     case vbCancel: return fr ? "Annuler" : "Cancel";
     case vbAbort: return fr ? "Abandonner" : "Abort";
@@ -110,12 +102,6 @@ ButtonSet Buttons(int style) {
     case vbRetryCancel: return {{{Word(vbRetry), vbRetry}, {Word(vbCancel), vbCancel}}, vbCancel};
     default: return {{{Word(vbOK), vbOK}}, vbOK};
   }
-}
-
-// Qt's own French texts, installed while the program speaks French.
-QTranslator& QtFrench() {
-  static QTranslator translator;
-  return translator;
 }
 
 QStringList NameFilters(const std::string& filter) {
@@ -187,8 +173,8 @@ class FileDialog : public QFileDialog {
     setOption(QFileDialog::DontUseNativeDialog, true);
     // One for the program: the model's gatherer thread may still read it as the dialog goes.
     static FrenchFileTypes frenchTypes;
-    if (French()) setIconProvider(&frenchTypes);
-    label_ = new QLabel(QString::fromUtf8(French() ? "Autres noms :" : "Other names:"), this);
+    if (DialogLanguageFrench()) setIconProvider(&frenchTypes);
+    label_ = new QLabel(QString::fromUtf8(DialogLanguageFrench() ? "Autres noms :" : "Other names:"), this);
     list_ = new QListWidget(this);
     list_->setObjectName("otherNamesList");
     list_->setMaximumHeight(list_->fontMetrics().height() * 5);
@@ -313,27 +299,6 @@ std::string ChosenPath(const FileDialog& d) {
 }
 
 }  // namespace
-
-bool SetDialogLanguage(bool french) {
-  QTranslator& qt = QtFrench();
-  French() = french;
-  if (!french) {
-    if (!qt.isEmpty()) QCoreApplication::removeTranslator(&qt);
-    return true;
-  }
-  if (qt.isEmpty()) {
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!qt.load(QLocale(QLocale::French), "qtbase", "_", folder)) {
-      qWarning("French texts of the standard dialogs not found in %s", qPrintable(folder));
-      return false;
-    }
-  }
-  // Installing it again only puts it first.
-  QCoreApplication::installTranslator(&qt);
-  return true;
-}
-
-bool DialogLanguageFrench() { return French(); }
 
 int MsgBox(const std::string& prompt, int style, const std::string& title) {
   Queues& q = State();

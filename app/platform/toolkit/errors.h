@@ -6,10 +6,6 @@
 
 class QObject;
 
-namespace tarvo {
-class LibraryError;
-}
-
 namespace tarvo::tk {
 
 // Raises run-time error `number` (5 invalid call, 9 subscript, 340 missing
@@ -24,18 +20,15 @@ class StepFault : public std::runtime_error {
   explicit StepFault(const std::string& step) : std::runtime_error(step) {}
 };
 
-// An event handler ended by an error it did not trap, called inside the catch
-// block: a run-time error is shown with its number and text, a missing library
-// as ReportLibraryError shows it; any other fault
-// as an internal error naming the window (the receiver's, or else the active one),
-// the step where it happened and its description, in the program's language.
-// The program goes on. An error stops at the event handler it arose in, so
-// that a failing handler ends only its own event, and no error may cross the
-// toolkit's event loop.
+// The report of an error that ended an event handler, called inside the catch
+// block with the receiver of the event when there is one. The application
+// object installs it (error_reports.h says what it shows); every Event calls it.
+using UntrappedErrorReport = void (*)(const QObject* receiver);
+void SetUntrappedErrorReport(UntrappedErrorReport report);
+// Runs the installed report: an error stops at the event handler it arose in,
+// so that a failing handler ends only its own event, and no error may cross
+// the toolkit's event loop. Without a report installed the error goes to the
+// standard error stream.
 void ReportUntrappedError(const QObject* receiver = nullptr);
-
-// A library that could not be had, named in a box with the OK button only, in
-// the program's language: what a window shows when a missing library ends its step.
-void ReportLibraryError(const LibraryError& e);
 
 }  // namespace tarvo::tk

@@ -3,6 +3,7 @@
 #include <clocale>
 
 #include "app/platform/toolkit/application.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/platform/toolkit/errors.h"
 
 namespace tarvo::tk {
@@ -12,6 +13,7 @@ ProgramApplication::ProgramApplication(int& argc, char** argv) : QApplication(ar
   // desktop's decimal comma would reach every C conversion of the process and
   // of the libraries it loads. Qt's own texts and collation keep the user's.
   std::setlocale(LC_NUMERIC, "C");
+  InstallErrorReports();
 }
 
 bool ProgramApplication::notify(QObject* receiver, QEvent* event) {

@@ -14,7 +14,7 @@
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/dialogs.h"
-#include "app/platform/toolkit/errors.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/picture_ordinates.h"
 #include "app/plotting/sample_plot/sampling_progress_window.h"

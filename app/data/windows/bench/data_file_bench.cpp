@@ -16,6 +16,7 @@
 #include "app/data/windows/data_window.h"
 #include "app/data/workbook/bench/numeric_workbook.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/texts/interface_words.h"
 #include "testing/bench_folder.h"
@@ -52,6 +53,7 @@ double Ouvre(const std::string& path) {
   char name[] = "data_file_bench";
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
+  tarvo::tk::InstallErrorReports();
   QTemporaryDir settings, work;
   tarvo::tk::SetSettingsFolder(settings.path().toStdString());
   qputenv("TARVO_WORKDIR", work.path().toUtf8());

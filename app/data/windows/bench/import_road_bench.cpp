@@ -19,6 +19,7 @@
 #include "app/data/windows/import_window.h"
 #include "app/data/workbook/bench/numeric_workbook.h"
 #include "app/mainwindow/options.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/support/file_kinds.h"
 #include "app/mainwindow/window_model.h"
 #include "app/platform/runtime/library_loader.h"
@@ -51,6 +52,7 @@ bool Road(const std::string& workbook, Marks& marks) {
   char name[] = "import_road_bench";
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
+  tarvo::tk::InstallErrorReports();
   QTemporaryDir settings, work, folder;
   tk::SetSettingsFolder(settings.path().toStdString());
   qputenv("TARVO_WORKDIR", work.path().toUtf8());

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/platform/runtime/library_loader.h"
+#include "app/platform/toolkit/error_reports.h"
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  tarvo::tk::InstallErrorReports();
   // The workbook readers' library from the build's program folder.
   tarvo::SetLibraryFolder(TARVO_BIN_DIR);
   ::testing::InitGoogleTest(&argc, argv);

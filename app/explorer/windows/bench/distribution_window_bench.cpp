@@ -10,6 +10,7 @@
 #include "app/explorer/windows/distribution_calculation.h"
 #include "app/explorer/windows/distribution_window.h"
 #include "app/platform/toolkit/controls.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/platform/toolkit/menus.h"
 
 namespace tk = tarvo::tk;
@@ -23,7 +24,9 @@ Orvique& Fenetre() {
   static char* argv[] = {nom, nullptr};
   static QApplication* application = [] {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    return new QApplication(argc, argv);
+    auto* a = new QApplication(argc, argv);
+    tarvo::tk::InstallErrorReports();
+    return a;
   }();
   (void)application;
   static Orvique* fenetre = [] {

@@ -2,9 +2,12 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/platform/toolkit/error_reports.h"
+
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  tarvo::tk::InstallErrorReports();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

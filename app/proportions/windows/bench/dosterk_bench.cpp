@@ -14,6 +14,7 @@
 #include "app/mainwindow/main_window.h"
 #include "app/mainwindow/start_dialog.h"
 #include "app/mainwindow/window_model.h"
+#include "app/platform/toolkit/error_reports.h"
 #include "app/platform/toolkit/settings.h"
 #include "app/proportions/windows/dosterk.h"
 #include "app/support/number_display.h"
@@ -84,6 +85,7 @@ BENCHMARK(Implications)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  tarvo::tk::InstallErrorReports();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
