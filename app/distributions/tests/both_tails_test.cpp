@@ -274,11 +274,11 @@ const Point kQueuesSuperieures[] = {
     {"BetMB", {2, 3, 5, 0, 0, 0, -1}, -0.99999999, 4.1077385145340447e-31, 1e-9},
     {"HGF", {100, 20, 5, 0, 0, 0, -1}, -84, 9.2518123580289974e-13, 1e-9},
     {"HGncF", {3, 10, 12, 30, 0, 0, -1}, -1e6, 2.2029189742225163e-46, 1e-9},
-    // The Berger-Hsu angle takes the point itself, its upper tail from the
-    // lower at π - φ: ½ I_{sin²(π - φ)}(ν/2, ½) at 50 digits (ν = 1: (π - φ)/π).
-    {"b", {0, 5, 0, 0, 0, 0, -1}, 3.1415926535, 9.9098189801902804e-52, 1e-12},
-    {"b", {0, 20, 0, 0, 0, 0, -1}, 3.14159265358, 5.8001785070698001e-222, 1e-11},
-    {"b", {0, 1, 0, 0, 0, 0, -1}, 3.14159265, 1.1426666107522485e-9, 1e-12},
+    // The Berger-Hsu angle's upper tail from the lower at π - φ: ½ I_{sin²(π
+    // - φ)}(ν/2, ½) at 50 digits (ν = 1: (π - φ)/π).
+    {"b", {0, 5, 0, 0, 0, 0, -1}, -3.1415926535, 9.9098189801902804e-52, 1e-12},
+    {"b", {0, 20, 0, 0, 0, 0, -1}, -3.14159265358, 5.8001785070698001e-222, 1e-11},
+    {"b", {0, 1, 0, 0, 0, 0, -1}, -3.14159265, 1.1426666107522485e-9, 1e-12},
     // The difference, ratio and odds ratio of two Beta variables conditioned
     // on X1 (the program conditions on X2): mpmath quad at 50 digits of X1's
     // density against X2's regularized incomplete beta at x1 - x, x1/x and
@@ -354,7 +354,7 @@ TEST(DeuxQueues, LowerTailsComputedDirectly) {
       {"b", {0, 5, 0, 0, 0, 0, 1}, 1e-5, 1.6976527262327103e-26, 1e-12},
       {"b", {0, 5, 0, 0, 0, 0, 1}, 0.05, 5.2988527801718425e-8, 1e-12},
       {"b", {0, 6, 0, 0, 0, 0, 1}, 1e-50, 1.5625000000000001e-301, 1e-12},
-      {"b", {0, 8.5, 0, 0, 0, 1.5, 2}, 0.05, 5.328129095529097e-12, 1e-12},
+      {"b", {0, 8.5, 0, 0, 0, 1, 2}, 1.125, 3.1716466789636790e-11, 1e-12},
       {"bbd", {3, 2, 2, 4, 0, 0, 1}, -0.9999, 5.7137857238051189e-29, 1e-12},
       {"bbd", {3.4, 5.1, 6.8, 8.5, 0, 1.5, 2}, -0.3, 4.0300813356986304e-10, 1e-12},
       {"bbr", {3, 2, 2, 4, 0, 0, 1}, 1e-10, 2.8571428570238098e-31, 1e-12},
@@ -377,6 +377,31 @@ TEST(DeuxQueues, LowerTailsComputedDirectly) {
   const Point q = {"b", {0, 5, 0, 0, 0, 0, 1}, 1e-20, 0.00014257068288519277, 1e-9};
   int16_t e = 0;
   Verifie(q, Q(q, e), e, "Q");
+}
+
+// The Berger-Hsu angle moved and scaled as every law is, X = 1 - 2Θ at ν = 5
+// (it read F at the point itself, so that under a negative scale F fell and
+// its quantile was refused): F in both tails from P(Θ >= (1 - x)/2), ½
+// I_{sin²θ}(5/2, ½) or its complement, and the quantiles from findroot on the
+// logarithm of that tail, mpmath at 50 digits.
+TEST(DeuxQueues, BergerHsuAngleUnderANegativeScale) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point F_rows[] = {
+      {"b", {0, 5, 0, 0, 0, 1, -2}, -5.25, 2.1348686008737959e-10, 1e-12},
+      {"b", {0, 5, 0, 0, 0, 1, -2}, 0.875, 0.99999983840010007, 1e-15},
+  };
+  for (const Point& r : F_rows) {
+    int16_t e = 0;
+    Verifie(r, F(r, e), e, "F");
+  }
+  const Point Q_rows[] = {
+      {"b", {0, 5, 0, 0, 0, 1, -2}, 1e-10, -5.2546706186402763, 1e-12},
+      {"b", {0, 5, 0, 0, 0, 1, -2}, 1 - 1e-10, 0.97148531098880834, 1e-9},
+  };
+  for (const Point& r : Q_rows) {
+    int16_t e = 0;
+    Verifie(r, Q(r, e), e, "Q");
+  }
 }
 
 // The noncentral chi-square, F, beta and Psi-square laws in both tails, far
