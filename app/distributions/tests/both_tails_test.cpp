@@ -200,9 +200,8 @@ const Point kQueuesSuperieures[] = {
     {"IG", {0, 0, 0, 0, 0.01, 0, -1}, -0.15, 2.5107332851718890e-287, 1e-9},
     {"Lgt", {0.2, 1.2, 0, 0, 0, 0, -1}, -0.99999999, 2.2603968542579452e-52, 1e-9},
     {"FP", {0, 0, 0, 0, 2, 0, -1}, -0.999999999999, 1.999955756558757e-12, 1e-9},
-    // U takes the point itself, without the component's location and scale.
-    {"U", {2, 3, 10, 0, 0, 0, -1}, 0.999999, 2.749992781494349e-17, 1e-12},
-    {"U", {2, 3, 10, 0, 0, 0, -1}, 0.99999999, 2.7499999692667635e-23, 1e-12},
+    {"U", {2, 3, 10, 0, 0, 0, -1}, -0.999999, 2.749992781494349e-17, 1e-12},
+    {"U", {2, 3, 10, 0, 0, 0, -1}, -0.99999999, 2.7499999692667635e-23, 1e-12},
     {"BetC", {2, 0.2, 0, 0, 0, 0, -1}, -0.9999999999990905, 2.5008902704881774e-61, 1e-9},
     {"BinC", {0.01, 20, 0, 0, 0, 0, -1}, -19.5, 5.0000000000000021e-41, 1e-9},
     {"BinNegC", {0.3, 4, 0, 0, 0, 0, -1}, -200.5, 2.4409826371666373e-27, 1e-9},
@@ -379,16 +378,21 @@ TEST(DeuxQueues, LowerTailsComputedDirectly) {
   Verifie(q, Q(q, e), e, "Q");
 }
 
-// The Berger-Hsu angle moved and scaled as every law is, X = 1 - 2Θ at ν = 5
-// (it read F at the point itself, so that under a negative scale F fell and
-// its quantile was refused): F in both tails from P(Θ >= (1 - x)/2), ½
-// I_{sin²θ}(5/2, ½) or its complement, and the quantiles from findroot on the
-// logarithm of that tail, mpmath at 50 digits.
-TEST(DeuxQueues, BergerHsuAngleUnderANegativeScale) {
+// The two laws that read F at the point itself (so that under a negative
+// scale F fell and a moved law's quantile was refused) moved and scaled as
+// every law is, X = 1 - 2V. The Berger-Hsu angle at ν = 5: F in both tails
+// from P(Θ >= (1 - x)/2), ½ I_{sin²θ}(5/2, ½) or its complement; Wilks' U
+// (2, 3, 10): its beta approximation's I_y(A/2, ν/2) at y = z/(z + ν), z =
+// expm1(-ln u/t)·ν, or its complement; the quantiles from findroot on the
+// logarithm of the tail; mpmath at 50 digits.
+TEST(DeuxQueues, PointReadAtItsLocationAndScale) {
   REQUIERT_BIBLIOTHEQUES();
   const Point F_rows[] = {
       {"b", {0, 5, 0, 0, 0, 1, -2}, -5.25, 2.1348686008737959e-10, 1e-12},
       {"b", {0, 5, 0, 0, 0, 1, -2}, 0.875, 0.99999983840010007, 1e-15},
+      {"U", {2, 3, 10, 0, 0, 1, -2}, -0.9999980926513671875, 2.3852388082636761e-17, 1e-12},
+      {"U", {2, 3, 10, 0, 0, 1, -2}, -0.9375, 0.00077248470028346748, 1e-12},
+      {"U", {2, 3, 10, 0, 0, 1, -2}, 0.9375, 0.99999861402670847, 1e-15},
   };
   for (const Point& r : F_rows) {
     int16_t e = 0;
@@ -397,6 +401,8 @@ TEST(DeuxQueues, BergerHsuAngleUnderANegativeScale) {
   const Point Q_rows[] = {
       {"b", {0, 5, 0, 0, 0, 1, -2}, 1e-10, -5.2546706186402763, 1e-12},
       {"b", {0, 5, 0, 0, 0, 1, -2}, 1 - 1e-10, 0.97148531098880834, 1e-9},
+      {"U", {2, 3, 10, 0, 0, 1, -2}, 1e-10, -0.99969240622317839, 1e-9},
+      {"U", {2, 3, 10, 0, 0, 1, -2}, 1 - 1e-10, 0.99112909837996591, 1e-9},
   };
   for (const Point& r : Q_rows) {
     int16_t e = 0;
