@@ -269,10 +269,6 @@ double RepartitionBetaBinomialeGeneraliseeType3(double x, double a, double b, do
 }
 
 double ComplementBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double g, int16_t& err) {
-  // Its polynomial takes whole parameters: at fractional shapes the terms need
-  // not add up to 1, and the upper tail stays 1 - F.
-  if (g != 0.0 && (a != std::floor(a) || b != std::floor(b)))
-    return Complement(RepartitionBetaBinomialeGeneraliseeType1(x, a, b, n, g, err));
   return SommeGeneralisee(x, a, b, n, g, err, DensiteBetaBinomialeGeneraliseeType1, true);
 }
 
@@ -354,7 +350,7 @@ double DensiteBetaBinomialeGeneraliseeType1(double x, double a, double b, double
   if (t == 0.0) return DensiteBetaBinomiale(x, a, b, n, err);
   return SousPiege(err, -1, -1.0, [&] {
     int16_t series = 0;
-    const double F = Hypergeometrique2F1Polynome(vb::CLng(x - n), vb::CLng(x + a), vb::CLng(x + a + b), 1.0 - t, series);
+    const double F = Hypergeometrique2F1Polynome(vb::CLng(x - n), x + a, x + a + b, 1.0 - t, series);
     if (series != 0) vb::Raise(vb::err::InvalidArgument);
     return F * Exp(LnGamma(n + 1.0) - LnGamma(x + 1.0) - LnGamma(n - x + 1.0) + LnGamma(a + b) - LnGamma(a) +
                    LnGamma(x + a) - LnGamma(x + a + b) + x * Log(1.0 - t));

@@ -191,6 +191,30 @@ size_t CelluleNegative(double x, double a) {
   return i > kDerniereCelluleNegative ? kResteNegatif : static_cast<size_t>(i);
 }
 
+// The masses of the cells and below the last one, with their sum, for the
+// last (a, b, t) asked: the distribution function and the density share them,
+// so a curve or a search over one law builds them once. A failure while
+// building leaves no table that looks built.
+const GroupeBetaMBinomiale& TableNegative(double a, double b, double t) {
+  auto& g = CacheRepartition.betaMBinomialeNegative;
+  if (!(g.n == t && g.a == a && g.b == b) || g.cellules.empty()) {
+    int16_t own = 0;  // the Beta calls' failures do not reach the caller
+    std::vector<double> T(kResteNegatif + 1);
+    for (size_t i = 0; i < kResteNegatif; ++i) {
+      const double k = static_cast<double>(i);
+      T[i] = MasseNoyauNegatif(k, BasCelluleNegative(k, a), HautCelluleNegative(k, a), a, b, t, i == 0, own);
+    }
+    T[kResteNegatif] =
+        MasseNoyauNegatif(0, kBasNegatif, BasCelluleNegative(kDerniereCelluleNegative, a), a, b, t, false, own);
+    double S = 0.0;
+    for (double m : T) S += m;
+    g.somme = S;
+    g.cellules = std::move(T);
+    Stocke(g, a, b, t);
+  }
+  return g;
+}
+
 // F, or the upper tail when superieure: the cells on the side asked and the
 // part of the cell of x, over the whole mass.
 double QueueBetaMBinomialeNegative(double x, double a, double b, double t, bool superieure) {
@@ -199,21 +223,7 @@ double QueueBetaMBinomialeNegative(double x, double a, double b, double t, bool 
   int16_t ignored = 0;  // a trapped error leaves the flag alone
   return SousPiege(ignored, -1, -1.0, [&] {
     int16_t own = 0;
-    auto& g = CacheRepartition.betaMBinomialeNegative;
-    if (!(g.n == t && g.a == a && g.b == b) || g.cellules.empty()) {
-      std::vector<double> T(kResteNegatif + 1);
-      for (size_t i = 0; i < kResteNegatif; ++i) {
-        const double k = static_cast<double>(i);
-        T[i] = MasseNoyauNegatif(k, BasCelluleNegative(k, a), HautCelluleNegative(k, a), a, b, t, i == 0, own);
-      }
-      T[kResteNegatif] = MasseNoyauNegatif(0, kBasNegatif, BasCelluleNegative(kDerniereCelluleNegative, a), a, b, t,
-                                           false, own);
-      double S = 0.0;
-      for (double m : T) S += m;
-      g.cellules = std::move(T);
-      g.somme = S;
-      Stocke(g, a, b, t);
-    }
+    const GroupeBetaMBinomiale& g = TableNegative(a, b, t);
     const std::vector<double>& T = g.cellules;
     const size_t c = CelluleNegative(x, a);
     const double k = c == kResteNegatif ? 0.0 : static_cast<double>(c);
@@ -299,7 +309,10 @@ double DensiteBetaMBinomialeNegative(double x, double a, double b, double t, int
       }
       q = vb::Divide(i + 1.0, i + a + 2.0);
     }
-    return vb::Exp((a + t) * vb::Log(x) - LnBeta(a + 1.0, i + 1.0) + (i + b) * vb::Log(1.0 - x));
+    // Over the whole mass that F divides by: the kernel alone integrates to
+    // that mass, not to 1, and F would not be its integral.
+    const double noyau = vb::Exp((a + t) * vb::Log(x) - LnBeta(a + 1.0, i + 1.0) + (i + b) * vb::Log(1.0 - x));
+    return vb::Divide(noyau, TableNegative(a, b, t).somme);
   });
 }
 

@@ -290,6 +290,10 @@ std::span<const Famille> FamillesJBeta() {
        .masse = MasseBetJ,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
+       // The density's own refusal, for every operation: shapes above 0, the
+       // two counts of the ratio r/m above 0, the successes from 0.
+       .arguments = [](double P1, double P2, double P3, double P4,
+                       double P5) { return P1 > 0 && P2 > 0 && P3 > 0 && P4 > 0 && P5 >= 0; },
        .notation =
            [](ValeursNotation& v) {
              return "J-¤b#(" + v.f[1] + "," + v.f[2] + "," + v.f[3] + "," + v.f[4] + "," + v.f[5] + ")";

@@ -212,14 +212,17 @@ std::span<const Famille> FamillesStudent() {
       {.code = Codeb,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionAngleStudent(c.v, c.P2, e);
+             return RepartitionAngleStudent(c.z, c.P2, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementAngleStudent(c.v, c.P2, e);
+             return ComplementAngleStudent(c.z, c.P2, e);
            },
-       .borneInf = BorneZero,
-       .borneSup = [](const ComposanteBorne& r) { r.v(kPiEcrit); },
+       // The angle's [0, π] carried by the location and the scale, as every
+       // law's support is: read at the point itself, a negative scale turned F
+       // into its complement there, falling.
+       .borneInf = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos : r.pos + kPiEcrit * r.s); },
+       .borneSup = [](const ComposanteBorne& r) { r.v(r.s > 0 ? r.pos + kPiEcrit * r.s : r.pos); },
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Berger_Hsu#{" + v.s[2]; },
        .noms = {"Berger_Hsu", "Berger_Hsu"},

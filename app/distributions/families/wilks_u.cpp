@@ -25,6 +25,10 @@ double QueueUWilks(double x, double p, double q, double n, bool superieure, int1
     const double t = vb::Sqr(vb::Divide(A * A - 4.0, p * p + q * q - 5.0));
     const double lambda = (A - 2.0) / 4.0;
     const double nu = t * m - 2.0 * lambda;
+    // The ends of the support once the parameters are known to make a law:
+    // outside (0, 1) the logarithm and the power failed where F is 0 or 1.
+    if (x <= 0.0) return superieure ? 1.0 : 0.0;
+    if (x >= 1.0) return superieure ? 0.0 : 1.0;
     // x^(-1/t) - 1 through expm1: near x = 1, where the upper tail is small,
     // the difference kept only the digits of x's rounding.
     const double z = vb::Checked(std::expm1(vb::Divide(-vb::Log(x), t))) * nu;
@@ -85,13 +89,17 @@ void MomentsU(const ParametresMoments& parametres, EtatMoments& L, const std::ve
 std::span<const Famille> FamillesUWilks() {
   static const Famille kFamilles[] = {
       {.code = CodeU,
+       // At the component's standardised point, as every law: read at the
+       // point itself, F under a negative scale fell and a moved law's quantile
+       // was refused. The further division by the transformation's scale is
+       // this law's own.
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, c.acc, e);
+             return RepartitionUWilks(vb::Divide(c.z, c.transEchelle), c.P1, c.P2, c.P3, c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementUWilks(vb::Divide(c.v, c.transEchelle), c.P1, c.P2, c.P3, e);
+             return ComplementUWilks(vb::Divide(c.z, c.transEchelle), c.P1, c.P2, c.P3, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,

@@ -207,13 +207,15 @@ double Hypergeometrique2F1Serie(double a, double b, double c, double x, int16_t&
   });
 }
 
-double Hypergeometrique2F1Polynome(int32_t n, int32_t b, int32_t c, double x, int16_t& err) {
+// Only the first parameter need be whole for the series to stop: b and c are
+// taken as they are, where rounding them made another law's terms.
+double Hypergeometrique2F1Polynome(int32_t n, double b, double c, double x, int16_t& err) {
   return SousPiege(err, -1, 0.0, [&] {
     double sum = 1.0, l = 0.0;
     const int64_t count = -static_cast<int64_t>(n);
     for (int64_t k = 1; k <= count; ++k) {
-      l = l + vb::Log(static_cast<double>(count - k + 1)) - vb::Log(static_cast<double>(k)) +
-          vb::Log(static_cast<double>(b) + k - 1.0) - vb::Log(static_cast<double>(c) + k - 1.0) + vb::Log(x);
+      l = l + vb::Log(static_cast<double>(count - k + 1)) - vb::Log(static_cast<double>(k)) + vb::Log(b + k - 1.0) -
+          vb::Log(c + k - 1.0) + vb::Log(x);
       sum += (k % 2 == 0 ? 1.0 : -1.0) * vb::Exp(l);
     }
     return sum;

@@ -15,6 +15,6 @@ double Hypergeometrique2F1Transformee(double a, double b, double c, double x, in
 // err 0; 1 for c a non-positive integer or x <= -1; 2 after 1000 terms; -1
 // (result 0) on an arithmetic error. x = 1 by Gauss's formula.
 double Hypergeometrique2F1Serie(double a, double b, double c, double x, int16_t& err);
-// 2F1(n, b; c; x) for n <= 0 in log scale (x > 0, b, c >= 1); err -1 and
+// 2F1(n, b; c; x) for n <= 0 in log scale (x > 0, b, c > 0); err -1 and
 // result 0 on an arithmetic error, otherwise untouched.
-double Hypergeometrique2F1Polynome(int32_t n, int32_t b, int32_t c, double x, int16_t& err);
+double Hypergeometrique2F1Polynome(int32_t n, double b, double c, double x, int16_t& err);

@@ -142,4 +142,28 @@ TEST(BetaBinomiale, ProbabilitiesAgainstDirectProductsAndSumToOne) {
   EXPECT_EQ(err, 0);
 }
 
+// Type 1 at fractional shapes is the binomial law of n trials at (1 - g)p, p
+// Beta(a, b), as at whole ones (its polynomial rounded x + a and x + a + b,
+// so that the terms were another law's and did not add up to 1): mpmath quad
+// at 40 digits of C(n, x)((1 - g)p)^x (1 - (1 - g)p)^(n - x) against the
+// Beta(2.5, 3.7) density, n = 9, g = 0.4; both tails summed directly.
+TEST(BetaBinomiale, GeneralizedTypeOneAtFractionalShapes) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double a = 2.5, b = 3.7, n = 9, g = 0.4;
+  const struct {
+    int x;
+    double p;
+  } probabilites[] = {{0, 0.15004375323496544}, {3, 0.18195329769082042}, {9, 1.0253798848033178e-4}};
+  int16_t err = 0;
+  for (const auto& r : probabilites)
+    EXPECT_NEAR(DensiteBetaBinomialeGeneraliseeType1(r.x, a, b, n, g, err), r.p, 1e-12 * r.p) << r.x;
+  double somme = 0;
+  for (int k = 0; k <= 9; ++k) somme += DensiteBetaBinomialeGeneraliseeType1(k, a, b, n, g, err);
+  EXPECT_NEAR(somme, 1.0, 1e-13);
+  EXPECT_NEAR(RepartitionBetaBinomialeGeneraliseeType1(2, a, b, n, g, err), 0.61680716858414504, 1e-12);
+  EXPECT_NEAR(ComplementBetaBinomialeGeneraliseeType1(6, a, b, n, g, err), 0.0075785595997117402, 1e-12 * 0.0076);
+  EXPECT_NEAR(ComplementBetaBinomialeGeneraliseeType1(8, a, b, n, g, err), 1.0253798848033178e-4, 1e-12 * 1e-4);
+  EXPECT_EQ(err, 0);
+}
+
 }  // namespace

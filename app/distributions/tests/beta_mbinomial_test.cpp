@@ -62,7 +62,8 @@ TEST(BetaMBinomial, NegativeFormIsTheIntegralOfItsDensity) {
   };
   double total = 0, dessus = 0;
   for (int i = 0; i <= 300; ++i) total += cellule(i, 0, 1), dessus += cellule(i, 0.5, 1);
-  EXPECT_NEAR(1 - RepartitionBetaMBinomialeNegative(0.5, a, b, t, 0, err), dessus / total, 1e-9);
+  EXPECT_NEAR(total, 1, 1e-9);
+  EXPECT_NEAR(1 - RepartitionBetaMBinomialeNegative(0.5, a, b, t, 0, err), dessus, 1e-9);
   double precedent = 0;
   for (double x : {1e-15, 1e-5, 0.01, 0.2, 0.5, 0.75, 0.9, 0.999, 1.0}) {
     const double F = RepartitionBetaMBinomialeNegative(x, a, b, t, 0, err);
@@ -138,9 +139,29 @@ TEST(BetaMBinomial, NegativeDensityEnds) {
   EXPECT_EQ(DensiteBetaMBinomialeNegative(0, 1, 1, 2, err), -1.0);
   EXPECT_EQ(DensiteBetaMBinomialeNegative(0, 3, 0, 2, err), -1.0);
   // x = 0.5, a = 1: q = 1/3 <= 0.5, then q = 2/4 <= 0.5, then q = 3/5: cell 2;
-  // exp(3 ln 0.5 - ln B(2, 3) + 3 ln 0.5) with t = 2, b = 1, B(2, 3) = 1/12.
-  EXPECT_NEAR(DensiteBetaMBinomialeNegative(0.5, 1, 1, 2, err), 12.0 / 64.0, 1e-15);
+  // exp(3 ln 0.5 - ln B(2, 3) + 3 ln 0.5) with t = 2, b = 1, B(2, 3) = 1/12,
+  // over the law's mass 0.14259854127852119 (mpmath as below).
+  EXPECT_NEAR(DensiteBetaMBinomialeNegative(0.5, 1, 1, 2, err), 1.3148802106872748, 1e-12);
   EXPECT_EQ(err, 7);
+}
+
+// The negative form's density is its law's: the kernel of the cell of x over
+// the mass that F divides by, so that it integrates to 1 and F is its
+// integral (it was the bare kernel, of mass 0.0038 at (2, 3, 5)). mpmath at
+// 30 digits: the kernel of the cell the density's search finds, over the
+// quad integrals of the kernels on cells 0 to 2000, the midpoint sums of
+// cells 2001 to 100000 (1e-15 of the mass) and the quad of cell 0's kernel
+// below the last cell.
+TEST(BetaMBinomial, NegativeDensityIsNormalised) {
+  REQUIERT_BIBLIOTHEQUES();
+  const struct {
+    double x, d;
+  } rows[] = {{0.05, 9.6586047125415900e-4}, {0.2, 0.16069383329485689}, {0.5, 1.9145560787176629},
+              {0.9, 0.37508146680906308},    {0.999, 7.7872919547977682e-7}};
+  for (const auto& r : rows) {
+    int16_t err = 0;
+    EXPECT_NEAR(DensiteBetaMBinomialeNegative(r.x, 2, 3, 5, err), r.d, 1e-12 * r.d) << r.x;
+  }
 }
 
 }  // namespace

@@ -96,6 +96,8 @@ TEST(Hypergeometrique2F1Serie, SeriesGaussAndRefusals) {
 TEST(Hypergeometrique2F1Polynome, TerminatingSeries) {
   int16_t err = 0;
   EXPECT_NEAR(Hypergeometrique2F1Polynome(-3, 2, 3, 0.5, err), 0.325, 1e-15);
+  // Fractional b and c as they are: 1 - 3/5 + 3/28 = 71/140.
+  EXPECT_NEAR(Hypergeometrique2F1Polynome(-2, 1.5, 2.5, 0.5, err), 71.0 / 140.0, 1e-15);
   EXPECT_EQ(Hypergeometrique2F1Polynome(0, 2, 3, -7.0, err), 1.0);
   EXPECT_EQ(err, 0);
   EXPECT_EQ(Hypergeometrique2F1Polynome(-2, 2, 3, -0.5, err), 0.0);

@@ -43,6 +43,8 @@ const LoiSuivie kLoisSuivies[] = {
     {"lg", {0, 2, 0, 0, 1, 0, 1}}, {"DGP", {0, 2, 0, 0, 1.5, 0, 1}},
     {"Wei", {0, 0, 0, 0, 2, 0, 1}}, {"Wei", {0, 0, 0, 0, 0.7, 0, 1}},
     {"Bet", {2, 3, 0, 0, 0, 0, 1}}, {"Bet", {0.5, 0.7, 0, 0, 0, 0, 1}}, {"BetC", {2, 3, 0, 0, 0, 0, 1}},
+    // No draw: its quantiles and its density against F.
+    {"BetMBN", {2, 3, 5, 0, 0, 0, 1}}, {"BetMBN", {0.5, 1.5, 2, 0, 0, 0, 1}},
     {"BetII", {2, 3, 0, 0, 0, 0, 1}}, {"BetInv", {2, 3, 0, 0, 0, 0, 1}}, {"BetP", {2, 3, 0, 0, 2, 0, 1}},
     {"F", {3, 5, 0, 0, 0, 0, 1}}, {"F", {10, 20, 0, 0, 0, 0, 1}},
     {"khi", {0, 3, 0, 0, 0, 0, 1}}, {"khinv", {0, 3, 0, 0, 0, 0, 1}}, {"kh2", {0, 3, 0, 0, 0, 0, 1}},
@@ -256,7 +258,9 @@ TEST_F(LawConsistency, DensityNextToALowerBoundAtZero) {
     if (!F0.ok || F0.v != 0) continue;
     for (double x : {1e-14, 1e-20, 1e-100}) {
       const op::Valeur haut = op::F(l.code, l.p, x * (1 + 1e-6)), bas = op::F(l.code, l.p, x * (1 - 1e-6));
-      if (!haut.ok || !bas.ok || !(haut.v > 1e-290)) continue;
+      // Where the support itself ends at x (the negative M-binomial Beta at
+      // 1e-14) the quotient straddles the end.
+      if (!haut.ok || !bas.ok || !(haut.v > 1e-290) || !(bas.v > 0)) continue;
       const double pente = (haut.v - bas.v) / (2e-6 * x);
       // A refusal says so (the p-value laws there); a value is the law's.
       const op::Valeur d = op::D(l.code, l.p, x);

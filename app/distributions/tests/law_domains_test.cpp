@@ -42,6 +42,7 @@ const DomaineLoi kDomainesLois[] = {
     {"BetII", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
     {"BetInv", {2, 3, 0, 0, 0, 0, 1}, {{0, 0}, {1, 0}}},
     {"BetP", {2, 3, 0, 0, 2, 0, 1}, {{0, 0}, {1, 0}}},
+    {"BetJ", {2, 3, 10, 5, 3, 0, 1}, {{0, 0}, {1, -kJusteHors}, {2, 0}, {3, 0}, {4, -kJusteHors}}},
     {"Bnc", {2, 3, 0, 0, 1, 0, 1}, {{0, 0}, {1, 0}, {4, -kJusteHors}}},
     {"Bdnc", {2, 3, 0, 1, 1, 0, 1}, {{0, 0}, {1, 0}, {3, -kJusteHors}, {4, -kJusteHors}}},
     {"BMp", {2, 3, 0, 0, 0, 0, 1}, {{0, -kJusteHors}, {1, -kJusteHors}}},
@@ -166,12 +167,12 @@ const DomaineLoi kDomainesLois[] = {
 // parameter (the location and scale only), signed shapes or locations
 // ("kap", "LG", "Lgt"'s mean, "1Pt"), or data that the law holds whole ("EL",
 // "1EL", "BetMel"), and the laws whose domain another check already gives
-// (the J-Beta, the M-binomial Beta, the normal ratios,
+// (the M-binomial Beta, the normal ratios,
 // the play-the-winner law, the p-value functions of the odds ratio and the
 // heading codes).
 const std::set<std::string> kLoisSansDomaine = {
     "nor", "dnor", "La", "lo", "cau", "Uni", "Bu1", "Exp", "Val1", "Gum", "Ray", "Max", "kap", "LG", "1Pt", "EL", "1EL",
-    "BetMel", "BetJ", "BetMB", "BetMBN", "norR", "norRdll", "1PTWC", "GN", "HGF", "HGncF", "S", "F1", "F2",
+    "BetMel", "BetMB", "BetMBN", "norR", "norRdll", "1PTWC", "GN", "HGF", "HGncF", "S", "F1", "F2",
     "F3", "F4", "F5", "Spe", "BetS$", "BetS1$", "BetS2$", "LnoM", "WBi", "Ino", "Mee", "tivolo"};
 
 class LawDomains : public ::testing::Test {

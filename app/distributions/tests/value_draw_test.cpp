@@ -295,14 +295,17 @@ TEST_F(ValueDraw, GoodnessOfFitAgainstTheDistributionFunctions) {
 
 namespace {
 
-TEST_F(ValueDraw, JBetaRejectionGivesUpOnAFailingDensity) {
-  // m = -1 is refused by the J-Beta density (-1 at every point), so no trial
-  // is ever accepted; the loop ends after its million tries.
+TEST_F(ValueDraw, JBetaOutsideItsDomainIsRefusedBeforeAnyTrial) {
+  // m = -1, where the J-Beta density is -1 at every point, is refused before
+  // the rejection loop draws anything, as by the law's distribution function
+  // (the loop once ran its million tries there).
   ParametreJBeta = 1;
   int32_t seed = Flux(-9);
   int16_t err = 0;
-  EXPECT_EQ(Tire("BetJ", Avec({2, 3, -1, 0.5, 1}), seed, err), -1);
+  EXPECT_EQ(Tire("BetJ", Avec({2, 3, -1, 0.5, 1}), seed, err), 0);
   EXPECT_EQ(err, -1);
+  int32_t neuf = Flux(-9);
+  EXPECT_EQ(TireUniforme(seed), TireUniforme(neuf));
 }
 
 }  // namespace

@@ -40,4 +40,26 @@ TEST(RepartitionUWilks, BothTails) {
   VerifieQueues(rows);
 }
 
+// Outside (0, 1) F is 0 or 1, where the logarithm and the power failed (and
+// with them the quantile searches that touch an end), and its complement 1
+// or 0; parameters that make no law still fail there.
+TEST(RepartitionUWilks, EndsOfTheSupport) {
+  REQUIERT_BIBLIOTHEQUES();
+  for (double x : {-2.5, 0.0}) {
+    int16_t err = 0;
+    EXPECT_EQ(RepartitionUWilks(x, 2, 3, 10, 0, err), 0.0) << x;
+    EXPECT_EQ(ComplementUWilks(x, 2, 3, 10, err), 1.0) << x;
+    EXPECT_EQ(err, 0);
+  }
+  for (double x : {1.0, 7.0}) {
+    int16_t err = 0;
+    EXPECT_EQ(RepartitionUWilks(x, 2, 3, 10, 0, err), 1.0) << x;
+    EXPECT_EQ(ComplementUWilks(x, 2, 3, 10, err), 0.0) << x;
+    EXPECT_EQ(err, 0);
+  }
+  int16_t err = 0;
+  EXPECT_EQ(RepartitionUWilks(-1, 1, 2, 10, 0, err), -1.0);  // p² + q² = 5
+  EXPECT_EQ(err, 1);
+}
+
 }  // namespace
