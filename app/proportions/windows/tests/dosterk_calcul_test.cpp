@@ -303,13 +303,10 @@ TEST_F(DosterkCalcul, SavesPicturesOfTheDesigns) {
 }  // namespace
 namespace {
 
-// A difference the computation cannot take (counts 0 and 1E9 against 1E9
-// and 0: its distribution function fails at the limit) fails: the window
-// stays as it was when Compute was pressed (its probability, moments, curve,
-// caption and list), "unable to compute" in its message in the interface
-// language, no statement left for the predictive window; the next
-// computation starts afresh.
-TEST_F(DosterkCalcul, AFailedComputationLeavesTheWindowAsItWas) {
+// Counts 0 and 1E9 against 1E9 and 0, which the difference's grid once
+// could not take, are computed from its direct tails: Pr(d < 1) is 1 at the
+// support's end, with no message; the next computation starts afresh.
+TEST_F(DosterkCalcul, ExtremeCountsAreComputedAtTheSupportsEnd) {
   for (int langue : {1, 0}) {
     if (langue == 0) {
       f_.MenuLangue(0).Click();
@@ -330,31 +327,10 @@ TEST_F(DosterkCalcul, AFailedComputationLeavesTheWindowAsItWas) {
 
     Comptes({"0", "1e9", "1e9", "0"});
     w.Limite(1).SetText("1");
-    const std::string probabilite = w.Probabilite.Text(), moyenne = w.Moy.Text(), ecart = w.Ety.Text();
-    const QImage courbe = w.Courbe.Image(), nom = w.NomDis.Image();
-    const bool cadre = w.CadreCourbe.Visible();
-    // Each control as it looked, the message and the frames holding it apart.
-    std::map<const tk::Control*, QImage> vues;
-    for (const tk::Control* c : w.controls())
-      if (c->created()) vues[c] = c->widget()->grab().toImage();
     tk::testing::Clear();
-    EXPECT_EQ(Calcule(), "");
-    for (const tk::Control* c : w.controls()) {
-      if (c->created() && c != &w.Message(3) && !c->widget()->isAncestorOf(w.Message(3).widget())) {
-        EXPECT_TRUE(vues[c] == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
-      }
-    }
+    EXPECT_EQ(Calcule(), "Pr(\u00a4d<1.000) = 1.00");
     EXPECT_TRUE(tk::testing::Shown().empty());
-    EXPECT_EQ(w.Message(3).Caption(), CalculImpossible);
-    EXPECT_TRUE(w.Message(3).Visible());
-    EXPECT_EQ(w.BoutonPredi.Tag(), "n");
-    EXPECT_EQ(w.Probabilite.Text(), probabilite);
-    EXPECT_EQ(w.Moy.Text(), moyenne);
-    EXPECT_EQ(w.Ety.Text(), ecart);
-    EXPECT_EQ(w.CadreCourbe.Visible(), cadre);
-    EXPECT_TRUE(w.Courbe.Image() == courbe);
-    EXPECT_TRUE(w.NomDis.Image() == nom);
-    w.client()->grab().toImage().save(QString(DossierImages()) + "/dosterk_echec_" + (langue ? "en" : "fr") + ".png");
+    EXPECT_EQ(w.Message(3).Caption(), "");
 
     // Counts 3, 7 against 5, 5 again, the limit 0.
     Comptes({"3", "7", "5", "5"});
