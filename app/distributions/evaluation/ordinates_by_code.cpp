@@ -593,16 +593,9 @@ class PointSimple {
 
 // Component 1 as its density row sees it; its arrays hold one component.
 ComposanteDensite ComposanteUnique(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
-  ComposanteDensite cd;
-  cd.P1 = c.Param1[1]; cd.P2 = c.Param2[1]; cd.P3 = c.Param3[1]; cd.P4 = c.Param4[1]; cd.P5 = c.NonCentre[1];
-  if (!ComposanteAdmise(famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, c.Position[1], c.Echelle[1]))
-    vb::Raise(vb::err::InvalidArgument);
-  if (!a.A1.empty()) {
-    cd.A1 = a.A1[1]; cd.A2 = a.A2[1]; cd.A3 = a.A3[1];
-  }
-  cd.var = a.var;
-  cd.param1 = &c.Param1;
-  return cd;
+  const std::vector<double>* const P[7] = {&c.Param1, &c.Param2, &c.Param3, &c.Param4,
+                                           &c.NonCentre, &c.Position, &c.Echelle};
+  return ComposanteVue(&famille, P, 1, a);
 }
 
 // The continuous curve's one-component point.
