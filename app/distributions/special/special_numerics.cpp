@@ -39,19 +39,21 @@ namespace {
 // Below this F the finite series has cancelled more than two digits.
 constexpr double kQueueAngle = 0.01;
 
+// The ratio of term i to term i - 1 of the series, for even or odd ν.
+double FacteurAngle(bool pair, double s2, int32_t i) { return pair ? s2 * (i - 0.5) / i : s2 * i / (i + 0.5); }
+
 // F below π/2 from the terms the finite series leaves out: 1/cos φ and
 // φ/(sin φ·cos φ) are the whole series, so 1 - cos φ·Σ (even ν) and φ/π -
 // sin φ·cos φ·Σ/π (odd ν) are cos φ times the rest of it, summed without
 // cancelling. The terms fall at least as fast as sin²φ.
 double QueueAngleStudent(double phi, bool pair, int32_t k, double s2) {
   const int32_t premier = std::max(k, 0) + 1;
-  auto facteur = [&](int32_t i) { return pair ? s2 * (i - 0.5) / i : s2 * i / (i + 0.5); };
   double term = 1.0;
-  for (int32_t i = 1; i <= premier; ++i) term *= facteur(i);
+  for (int32_t i = 1; i <= premier; ++i) term *= FacteurAngle(pair, s2, i);
   double sum = term;
   // Below the smallest normal double a term no longer shrinks as it should.
   for (int32_t i = premier + 1; term > 1e-17 * sum && term >= std::numeric_limits<double>::min(); ++i) {
-    term *= facteur(i);
+    term *= FacteurAngle(pair, s2, i);
     sum += term;
   }
   return pair ? std::cos(phi) * sum / 2.0 : std::sin(phi) * std::cos(phi) / kPiEcrit * sum;
@@ -75,7 +77,7 @@ double RepartitionAngleStudent(double phi, double nu, int16_t& err) {
     const bool pair = vb::CLng(nu) % 2 == 0;
     const int32_t k = pair ? vb::CLng(nu / 2.0 - 1.0) : vb::CLng((nu - 1.0) / 2.0 - 1.0);
     for (int32_t i = 1; i <= k; ++i) {
-      term *= pair ? s2 * (i - 0.5) / i : s2 * i / (i + 0.5);
+      term *= FacteurAngle(pair, s2, i);
       if (sum + term == sum) break;
       sum += term;
     }
