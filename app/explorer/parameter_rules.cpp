@@ -79,16 +79,3 @@ LectureParametres LitParametres(const std::string& code, const std::string& tran
   }
   return out;
 }
-
-std::vector<double> LitDonneesEmpiriques(const std::string& text) {
-  std::vector<double> out;
-  const std::string lignes = RemplaceTexte(RemplaceTexte(text, "\r", " "), "\n", " ");
-  int32_t count = 0, stray = 0;
-  const std::string items = DecoupeNombres(lignes, count, stray);
-  size_t start = 0;
-  for (size_t end; (end = items.find(MarqueNombre, start)) != std::string::npos; start = end + MarqueNombre.size()) {
-    const std::string item = items.substr(start, end - start);
-    if (!item.empty()) out.push_back(LitNombre(item));
-  }
-  return out;
-}

@@ -49,6 +49,3 @@ struct LectureParametres {
 // checks the five values for the code. Texts of the boxes are rewritten in place.
 LectureParametres LitParametres(const std::string& code, const std::string& transformation, double r,
                                 const ReglesParametres& regles, BoitesParametres& boites);
-
-// The numbers of the empirical data typed in the window, over any number of lines.
-std::vector<double> LitDonneesEmpiriques(const std::string& text);

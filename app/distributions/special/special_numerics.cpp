@@ -115,7 +115,9 @@ void LitListeNombres(std::vector<double>& values, std::string& text, int16_t fir
     return;
   }
   text = RemplaceTexte(text, "\r", " ");
-  text = RemplaceTexte(text, "\n", "");
+  // A line feed separates like a blank: text boxes here end lines with a
+  // line feed alone, and a removed one would join the numbers on two lines.
+  text = RemplaceTexte(text, "\n", " ");
   text = RemplaceTexte(text, "\t", " ");
   text = RemplaceTexte(text, ",", " ");
   text = RemplaceTexte(text, "  ", " ");

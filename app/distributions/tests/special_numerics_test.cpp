@@ -117,6 +117,12 @@ TEST(LitListeNombres, ReadsTypedNumbers) {
   EXPECT_EQ(values[2], 2000.0);
   EXPECT_EQ(values[3], 7.0);
 
+  // A line ended by a line feed alone does not join its number to the next.
+  values.clear();
+  text = "1\n2\n\n3";
+  LitListeNombres(values, text, 1, status);
+  EXPECT_EQ(values, (std::vector<double>{0.0, 1.0, 2.0, 3.0}));
+
   values.assign({9.0, 9.0});
   text = "3";
   LitListeNombres(values, text, 0, status);

@@ -175,9 +175,4 @@ TEST(LitParametres, PowerTransformationNeedsItsExponent) {
   EXPECT_EQ(LitParametres("1HG", "X=|V|^r", 0, regles, b).boite, 2);
 }
 
-TEST(LitDonneesEmpiriques, NumbersOverLines) {
-  EXPECT_EQ(LitDonneesEmpiriques("1 2,5\r\n3;4\n\n-1E2"), (std::vector<double>{1, 2.5, 3, 4, -100}));
-  EXPECT_TRUE(LitDonneesEmpiriques("  ").empty());
-}
-
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/distributions/evaluation/family_registry.h"
+#include "app/distributions/special/special_numerics.h"
 #include "app/explorer/family_setup.h"
 #include "app/explorer/statement_rules.h"
 #include "app/mainwindow/help_contexts.h"
@@ -371,7 +372,20 @@ int16_t Orvique::LitParametresDistribution(const std::string& code, const std::s
   p3 = lecture.valeurs[3];
   p4 = lecture.valeurs[4];
   p5 = lecture.valeurs[5];
-  if (TexteEmpirique.Visible()) donnees = LitDonneesEmpiriques(TexteEmpirique.Text());
+  if (TexteEmpirique.Visible()) {
+    std::string texte = TexteEmpirique.Text();
+    int16_t statut = 0;
+    donnees.clear();
+    LitListeNombres(donnees, texte, 0, statut);
+    // A number beyond a double's range refuses the data rather than computing
+    // on the values read before it.
+    if (statut == -1) {
+      tk::SetMousePointer(tk::vbDefault);
+      tk::MsgBox(kTexteErreurListe, tk::vbOKOnly);
+      DonneFocus(TexteEmpirique);
+      return -1;
+    }
+  }
   return 0;
 }
 

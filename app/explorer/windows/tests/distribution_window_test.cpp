@@ -404,6 +404,15 @@ TEST_F(DistributionWindow, LeavingAndReadingTheBoxes) {
   w.TexteEmpirique.SetVisible(true);
   w.LitParametresDistribution("R", "", r, p[1], p[2], p[3], p[4], p[5], donnees);
   EXPECT_EQ(donnees, (std::vector<double>{1, 2, 4.5}));
+  // Lines end with a line feed alone in the box; a comma separates.
+  w.TexteEmpirique.SetText("1\n2,5\n\n-1E2");
+  EXPECT_EQ(w.LitParametresDistribution("R", "", r, p[1], p[2], p[3], p[4], p[5], donnees), 0);
+  EXPECT_EQ(donnees, (std::vector<double>{1, 2, 5, -100}));
+  // A number beyond a double's range refuses the reading with its box.
+  tk::testing::Clear();
+  w.TexteEmpirique.SetText("1 1E999");
+  EXPECT_EQ(w.LitParametresDistribution("R", "", r, p[1], p[2], p[3], p[4], p[5], donnees), -1);
+  EXPECT_EQ(Boites(), (std::vector<std::string>{"Tarvo|erreur dans les données..."}));
 
   f_.MenuLangue(0).Click();
   Orvique& v = Ouvre();
