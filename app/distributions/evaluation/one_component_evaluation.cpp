@@ -63,10 +63,15 @@ namespace {
                                                  double P2, double P3, double P4, double P5, double P6, double P7,
                                                  double Precision, int16_t& Erreur) {
   int32_t pas = 0;
+  if (RepartitionUnComposantSimple(loi, ModeIntervalle)) {
+    const double P[7] = {P1, P2, P3, P4, P5, P6, P7};
+    // Only a law that reads the arrays has them filled.
+    if (!loi.famille->litTableaux) return RepartitionUnComposant(loi, pas, x, P, nullptr, Precision, Erreur);
+    const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
+    const ComposantesLoi tableaux{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]};
+    return RepartitionUnComposant(loi, pas, x, P, &tableaux, Precision, Erreur);
+  }
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  if (RepartitionUnComposantSimple(loi, ModeIntervalle))
-    return RepartitionUnComposant(loi, pas, x, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, Precision,
-                                  Erreur);
   return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle,
                             {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur);
 }
