@@ -327,10 +327,6 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                      ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
 }
 
-bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle) {
-  return !loi.methode && loi.famille && loi.famille->repartition && !Entiere(loi) && ModeIntervalle == 0;
-}
-
 double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
                               const ComposantesLoi* tableaux, double Precision, int16_t& Erreur) {
   Commence(NombrePas, PasParDefaut(loi), Erreur);

@@ -67,7 +67,10 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
 // Whether a call of one component at position 0 and scale 1, without
 // transformation or truncation, is the plain case that RepartitionUnComposant
 // answers: a continuous law with a distribution function, no interval.
-bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle);
+// Inline: a single F asks it at every call.
+inline bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !loi.famille->entiere && ModeIntervalle == 0;
+}
 // CalculeRepartition of that call for one component of weight 1 and
 // parameters P (P1 … P7), the same steps without the general ones: a single F
 // pays for its law. tableaux holds the component's arrays (element 0 unused)
