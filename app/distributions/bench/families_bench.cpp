@@ -93,6 +93,7 @@ void CourbeTarvo(benchmark::State& state, Famille<Loi> f, int16_t genre) {
   const std::vector<double> poids{0, 1};
   std::vector<double> P[7];
   for (int i = 0; i < 7; ++i) P[i] = {0, f.P[i]};
+  TableCourbes courbes;
   int16_t ok = 0;
   for (auto _ : state) {
     int16_t numero = 1, g = genre, tronc = 0, trop = 0, nonConvergence = 0;

@@ -209,6 +209,9 @@ struct Famille {
   // P(V > z) computed directly, so that the upper tail keeps its digits;
   // nullptr: 1 - F.
   LigneRepartition complement = nullptr;
+  // Its rows read the component arrays whole (ComposanteRepartition's poids,
+  // param1, param2): a single value by code fills them for it alone.
+  bool litTableaux = false;
   LigneDensite densite = nullptr;          // nullptr: the curve fails, as absence says
   AbsenceDensite absence = AbsenceDensite::Message;
   LigneApproximation approximation = nullptr;  // nullptr: the density row takes none

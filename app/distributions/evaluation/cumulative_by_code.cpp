@@ -327,35 +327,28 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
                      ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
 }
 
-bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle) {
-  return !loi.methode && loi.famille && loi.famille->repartition && !Entiere(loi) && ModeIntervalle == 0;
-}
-
-double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const ComposantesLoi& Composantes,
-                              double Precision, int16_t& Erreur) {
+double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
+                              const ComposantesLoi* tableaux, double Precision, int16_t& Erreur) {
   Commence(NombrePas, PasParDefaut(loi), Erreur);
   if (x != x) {
     Erreur = -1;
     return 0;
   }
   try {
-    const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-    double S = 0;
-    if (Poids[1] > 0) {
-      // The steps of Prepare and Ajoute on the one record, built in place:
-      // a single F pays for its law, not for copies of its component.
-      const Famille& famille = *loi.famille;
-      const double P1 = Param1[1], P2 = Param2[1], P3 = Param3[1], P4 = Param4[1], P5 = NonCentre[1],
-                   P6 = Position[1], P7 = Echelle[1];
-      if (!ComposanteAdmise(famille, P1, P2, P3, P4, P5, P6, P7)) vb::Raise(vb::err::InvalidArgument);
-      const double facteur = vb::DivideByScale(1.0, P7);
-      const double decalage = vb::Checked(-P6 * facteur);
-      // Every field given: the record is written once, not cleared first.
-      ComposanteRepartition c{.z = TransformationAffine(x, decalage, facteur), .v = x, .P1 = P1, .P2 = P2, .P3 = P3,
-                              .P4 = P4, .P5 = P5, .P6 = P6, .P7 = P7, .acc = Precision, .transEchelle = 1,
-                              .poids = &Poids, .param1 = &Param1, .param2 = &Param2, .nombrePas = &NombrePas};
-      S = AjouteLigne(S, famille.repartition, famille.complement, c, Poids[1], false, Erreur);
-    }
+    // The steps of Prepare and Ajoute on the one record, built in place:
+    // a single F pays for its law, not for copies of its component.
+    const Famille& famille = *loi.famille;
+    const auto [P1, P2, P3, P4, P5, P6, P7] = P;
+    if (!ComposanteAdmise(famille, P1, P2, P3, P4, P5, P6, P7)) vb::Raise(vb::err::InvalidArgument);
+    const double facteur = vb::DivideByScale(1.0, P7);
+    const double decalage = vb::Checked(-P6 * facteur);
+    // Every field given: the record is written once, not cleared first.
+    ComposanteRepartition c{.z = TransformationAffine(x, decalage, facteur), .v = x, .P1 = P1, .P2 = P2, .P3 = P3,
+                            .P4 = P4, .P5 = P5, .P6 = P6, .P7 = P7, .acc = Precision, .transEchelle = 1,
+                            .poids = tableaux ? &tableaux->Poids : nullptr,
+                            .param1 = tableaux ? &tableaux->Param1 : nullptr,
+                            .param2 = tableaux ? &tableaux->Param2 : nullptr, .nombrePas = &NombrePas};
+    const double S = AjouteLigne(0, famille.repartition, famille.complement, c, 1, false, Erreur);
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {
     Erreur = -1;

@@ -67,11 +67,16 @@ double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::
 // Whether a call of one component at position 0 and scale 1, without
 // transformation or truncation, is the plain case that RepartitionUnComposant
 // answers: a continuous law with a distribution function, no interval.
-bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle);
-// CalculeRepartition of that call (arrays of one component, element 0 unused),
-// the same steps without the general ones: a single F pays for its law.
-double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const ComposantesLoi& Composantes,
-                              double Precision, int16_t& Erreur);
+// Inline: a single F asks it at every call.
+inline bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeIntervalle) {
+  return !loi.methode && loi.famille && loi.famille->repartition && !loi.famille->entiere && ModeIntervalle == 0;
+}
+// CalculeRepartition of that call for one component of weight 1 and
+// parameters P (P1 … P7), the same steps without the general ones: a single F
+// pays for its law. tableaux holds the component's arrays (element 0 unused)
+// for a law that reads them (Famille::litTableaux), else nullptr.
+double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
+                              const ComposantesLoi* tableaux, double Precision, int16_t& Erreur);
 
 // P(X > x) (mode 0 only): the laws' complements where no transformation,
 // truncation or p-value method stands between, else 1 - F.

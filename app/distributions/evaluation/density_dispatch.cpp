@@ -1,14 +1,5 @@
 #include "app/distributions/evaluation/density_dispatch.h"
 
-LigneDensite LigneDensiteParCode(const Famille* famille, AbsenceDensite& absence) {
-  if (famille && famille->densite) {
-    absence = AbsenceDensite::Aucune;
-    return famille->densite;
-  }
-  absence = famille ? famille->absence : AbsenceDensite::Message;
-  return nullptr;
-}
-
 ApproximationsDensite PrepareApproximations(const Famille* famille, const std::vector<double>& Poids,
                                             const std::vector<double>& Param1, const std::vector<double>& Param2,
                                             const std::vector<double>& Param3, const std::vector<double>& Param4,

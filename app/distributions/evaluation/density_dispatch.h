@@ -9,8 +9,16 @@
 #include "app/distributions/codes/family_record.h"
 
 // The density row of a code's record (TrouveFamille, looked up once by the
-// caller), nullptr when it has none (and how the curve then fails).
-LigneDensite LigneDensiteParCode(const Famille* famille, AbsenceDensite& absence);
+// caller), nullptr when it has none (and how the curve then fails). Inline:
+// a single point asks it at every call.
+inline LigneDensite LigneDensiteParCode(const Famille* famille, AbsenceDensite& absence) {
+  if (famille && famille->densite) {
+    absence = AbsenceDensite::Aucune;
+    return famille->densite;
+  }
+  absence = famille ? famille->absence : AbsenceDensite::Message;
+  return nullptr;
+}
 
 struct ApproximationsDensite {
   std::vector<double> A1, A2, A3;  // 1 … m, element 0 unused; empty for a law that takes none

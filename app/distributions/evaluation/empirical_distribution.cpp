@@ -149,6 +149,7 @@ std::span<const Famille> FamillesEmpiriques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return ComplementEmpiriqueLissee(c.z, *c.param1, e);
            },
+       .litTableaux = true,
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteEmpiriqueLissee(v, *c.param1, e);
@@ -167,6 +168,7 @@ std::span<const Famille> FamillesEmpiriques() {
            [](ComposanteRepartition& c, int16_t& e) {
              return RepartitionEmpirique(c.z, *c.param1, e);
            },
+       .litTableaux = true,
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteEmpirique(x, *c.param1, e);

@@ -57,18 +57,33 @@ class ArraysUnComposant {
 
 namespace {
 
+// The calls that fill the arrays: the general one, and the plain one of a law
+// that reads them. Out of line, so that the plain call of any other law keeps
+// its arguments in registers.
+[[gnu::noinline]] double RepartitionParTableaux(const LoiParCode& loi, bool simple, const std::string& Tdis,
+                                                int16_t ModeIntervalle, double D, double E, double x,
+                                                const double (&P)[7], double Precision, int16_t& Erreur) {
+  int32_t pas = 0;
+  const ArraysUnComposant a(P[0], P[1], P[2], P[3], P[4], P[5], P[6]);
+  const ComposantesLoi tableaux{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]};
+  if (simple) return RepartitionUnComposant(loi, pas, x, P, &tableaux, Precision, Erreur);
+  return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle, tableaux, 0, 1,
+                            Precision, Erreur);
+}
+
 // Both ways of the call, each with its own copy of the steps.
 [[gnu::always_inline]] inline double Repartition(const LoiParCode& loi, const std::string& Tdis,
                                                  int16_t ModeIntervalle, double D, double E, double x, double P1,
                                                  double P2, double P3, double P4, double P5, double P6, double P7,
                                                  double Precision, int16_t& Erreur) {
-  int32_t pas = 0;
-  const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
-  if (RepartitionUnComposantSimple(loi, ModeIntervalle))
-    return RepartitionUnComposant(loi, pas, x, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, Precision,
-                                  Erreur);
-  return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle,
-                            {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur);
+  const double P[7] = {P1, P2, P3, P4, P5, P6, P7};
+  const bool simple = RepartitionUnComposantSimple(loi, ModeIntervalle);
+  // Only a law that reads the arrays has them filled.
+  if (simple && !loi.famille->litTableaux) {
+    int32_t pas = 0;
+    return RepartitionUnComposant(loi, pas, x, P, nullptr, Precision, Erreur);
+  }
+  return RepartitionParTableaux(loi, simple, Tdis, ModeIntervalle, D, E, x, P, Precision, Erreur);
 }
 
 }  // namespace

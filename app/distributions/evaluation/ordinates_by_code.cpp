@@ -88,21 +88,28 @@ bool LigneDeLaLoi(const Famille* famille, LigneDensite& ligne, AvisCalcul& avis)
   return false;
 }
 
-// Component j as its density row sees it (P: P1 … P5, location, scale);
-// parameters its law does not have are a run-time error, as for the
-// distribution function.
-ComposanteDensite ComposanteVue(const Famille* famille, const std::vector<double>* const (&P)[7], size_t j,
-                                const ApproximationsDensite& a) {
+// Component j as its density row sees it (p: P1 … P5, location, scale; param1
+// the whole Param1 array); parameters its law does not have are a run-time
+// error, as for the distribution function.
+ComposanteDensite ComposanteVue(const Famille* famille, const double (&p)[7], const std::vector<double>* param1,
+                                size_t j, const ApproximationsDensite& a) {
   ComposanteDensite cd;
-  cd.P1 = P[0]->at(j); cd.P2 = P[1]->at(j); cd.P3 = P[2]->at(j); cd.P4 = P[3]->at(j); cd.P5 = P[4]->at(j);
-  if (famille && !ComposanteAdmise(*famille, cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, P[5]->at(j), P[6]->at(j)))
+  cd.P1 = p[0]; cd.P2 = p[1]; cd.P3 = p[2]; cd.P4 = p[3]; cd.P5 = p[4];
+  if (famille && !ComposanteAdmise(*famille, p[0], p[1], p[2], p[3], p[4], p[5], p[6]))
     vb::Raise(vb::err::InvalidArgument);
   if (!a.A1.empty()) {
     cd.A1 = a.A1[j]; cd.A2 = a.A2[j]; cd.A3 = a.A3[j];
   }
   cd.var = a.var;
-  cd.param1 = P[0];
+  cd.param1 = param1;
   return cd;
+}
+
+// The same from the arrays (P: P1 … P5, location, scale), read with bounds.
+ComposanteDensite ComposanteVue(const Famille* famille, const std::vector<double>* const (&P)[7], size_t j,
+                                const ApproximationsDensite& a) {
+  const double p[7] = {P[0]->at(j), P[1]->at(j), P[2]->at(j), P[3]->at(j), P[4]->at(j), P[5]->at(j), P[6]->at(j)};
+  return ComposanteVue(famille, p, P[0], j, a);
 }
 
 class Ordonnees : public Arguments {
@@ -591,11 +598,12 @@ class PointSimple {
   }
 };
 
-// Component 1 as its density row sees it; its arrays hold one component.
+// Component 1 as its density row sees it; its arrays hold one component (the
+// single point's call was told so), read without bounds.
 ComposanteDensite ComposanteUnique(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a) {
-  const std::vector<double>* const P[7] = {&c.Param1, &c.Param2, &c.Param3, &c.Param4,
-                                           &c.NonCentre, &c.Position, &c.Echelle};
-  return ComposanteVue(&famille, P, 1, a);
+  const double p[7] = {c.Param1[1], c.Param2[1], c.Param3[1], c.Param4[1], c.NonCentre[1], c.Position[1],
+                       c.Echelle[1]};
+  return ComposanteVue(&famille, p, &c.Param1, 1, a);
 }
 
 // The continuous curve's one-component point.
@@ -606,7 +614,7 @@ bool Continue(const Famille& famille, const ComposantesLoi& c, const Approximati
   if (c.Poids[1] > 0) {
     ComposanteDensite cd = ComposanteUnique(famille, c, a);
     const double echelle = c.Echelle[1];
-    const double facteur = vb::Divide(1.0, echelle);
+    const double facteur = vb::DivideByScale(1.0, echelle);
     const double decalage = vb::Checked(-c.Position[1] * facteur);
     const double v = TransformationAffine(x, decalage, facteur);
     if (!(v <= -kBorneInfinie || v >= kBorneInfinie)) {

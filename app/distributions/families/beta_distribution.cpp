@@ -177,6 +177,7 @@ std::span<const Famille> FamillesBeta() {
              for (size_t i = 1; i < c.poids->size(); ++i) total += (*c.poids)[i];
              return G + (1 - total);
            },
+       .litTableaux = true,
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
        .noms = {"Mélange de densités Bêta", "Beta mixture"}},

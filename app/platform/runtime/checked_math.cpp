@@ -7,17 +7,12 @@
 
 namespace vb {
 
-double Log(double x) {
-  if (!(x > 0.0)) Raise(err::InvalidArgument, "Log(" + CStr(x) + ")");
-  return std::log(x);
-}
+void RaiseLogArgument(double x) { Raise(err::InvalidArgument, "Log(" + CStr(x) + ")"); }
 
 double Sqr(double x) {
   if (!(x >= 0.0)) Raise(err::InvalidArgument, "Sqr(" + CStr(x) + ")");
   return std::sqrt(x);
 }
-
-double Exp(double x) { return Checked(std::exp(x)); }
 
 double Power(double a, double b) {
   if (a < 0.0 && b != std::trunc(b)) Raise(err::InvalidArgument);

@@ -29,12 +29,19 @@ inline double Divide(double a, double b) {
 // Divide by a scale, most often exactly 1: a / 1 is a, and the division is the
 // slowest step of a curve's point.
 inline double DivideByScale(double a, double b) { return b == 1.0 ? Checked(a) : Divide(a, b); }
-// Natural logarithm; error 5 for x <= 0.
-double Log(double x);
+// The error 5 of Log(x), naming x.
+[[noreturn]] void RaiseLogArgument(double x);
+// Natural logarithm; error 5 for x <= 0. Inline, as is Exp: the densities
+// call both at every point.
+inline double Log(double x) {
+  if (!(x > 0.0)) [[unlikely]]
+    RaiseLogArgument(x);
+  return std::log(x);
+}
 // Square root; error 5 for x < 0.
 double Sqr(double x);
 // Exponential; error 6 on overflow.
-double Exp(double x);
+inline double Exp(double x) { return Checked(std::exp(x)); }
 // a ^ b; error 5 for a negative base with a fractional exponent or 0 to a
 // negative power, error 6 on overflow.
 double Power(double a, double b);
