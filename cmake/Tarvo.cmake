@@ -57,17 +57,27 @@ add_dependencies(locale_probe tarvo_test_locales)
 # The entry of the tests without a window: it takes the environment's locale.
 add_library(tarvo_test_main STATIC ${CMAKE_SOURCE_DIR}/testing/locale_test_main.cpp)
 target_link_libraries(tarvo_test_main PUBLIC GTest::gtest)
+# The entry of the window tests: one application object, headless, reporting
+# the errors no step trapped as the program does.
+add_library(tarvo_window_test_main STATIC ${CMAKE_SOURCE_DIR}/testing/window_test_main.cpp)
+target_include_directories(tarvo_window_test_main PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(tarvo_window_test_main PUBLIC GTest::gtest tarvo_toolkit)
 
-# A gtest executable whose cases CTest runs one by one, headless.
-#   tarvo_test(name SOURCES a_test.cpp LIBS module [TIMEOUT seconds])
+# A gtest executable whose cases CTest runs one by one, headless; WINDOWS runs
+# them inside the window tests' application object.
+#   tarvo_test(name [WINDOWS] SOURCES a_test.cpp LIBS module [TIMEOUT seconds])
 function(tarvo_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  set(main tarvo_test_main)
+  if(T_WINDOWS)
+    set(main tarvo_window_test_main)
+  endif()
   add_executable(${name} ${T_SOURCES})
   # Test files are compiled a few to a unit: each one alone spends most of its
   # time on the same GoogleTest and Qt templates.
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TARVO_TEST_DIR}
     UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest tarvo_test_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest ${main})
   add_dependencies(${name} tarvo_test_locales)
   target_compile_definitions(${name} PRIVATE
     TARVO_BIN_DIR="${TARVO_BIN_DIR}"

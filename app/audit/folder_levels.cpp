@@ -296,54 +296,6 @@ bool PrintCycles(const Graph& g) {
   return acyclic;
 }
 
-// The file cycles that the tree still holds, as its list names them: groups of
-// files (without extension) separated by blank lines, "#" lines comments.
-constexpr const char* kCyclesLeft = "app/audit/file_cycles_left.txt";
-
-std::vector<std::set<std::string>> CyclesLeft(const fs::path& tree) {
-  std::vector<std::set<std::string>> groups(1);
-  std::ifstream in(tree / kCyclesLeft);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '#') continue;
-    if (line.empty()) {
-      if (!groups.back().empty()) groups.emplace_back();
-    } else {
-      groups.back().insert(line);
-    }
-  }
-  if (groups.back().empty()) groups.pop_back();
-  return groups;
-}
-
-// Prints the file cycles, each with the includes that close it, but those that
-// lie within a group of the list; true when every one does.
-bool CheckFileCycles(const Graph& g, const std::vector<std::set<std::string>>& left) {
-  bool ok = true;
-  std::set<std::string> onCycle;
-  for (const auto& component : Components(g)) {
-    if (component.size() < 2) continue;
-    onCycle.insert(component.begin(), component.end());
-    const bool listed = std::any_of(left.begin(), left.end(), [&](const std::set<std::string>& group) {
-      return std::includes(group.begin(), group.end(), component.begin(), component.end());
-    });
-    if (listed) {
-      std::printf("  left, as %s lists it: %zu files with %s\n", kCyclesLeft, component.size(), component.front().c_str());
-      continue;
-    }
-    ok = false;
-    Graph cycle{g.title, {component.begin(), component.end()}, {}};
-    for (const auto& v : component)
-      for (const auto& [w, line] : g.edges.at(v))
-        if (cycle.nodes.count(w)) cycle.edges[v][w] = line;
-    PrintCycles(cycle);
-  }
-  for (const auto& group : left)
-    for (const auto& file : group)
-      if (!onCycle.count(file)) std::printf("  listed but on no cycle now (the list can drop it): %s\n", file.c_str());
-  return ok;
-}
-
 // Prints the levels, or the cycles when there are any; true when there are none.
 bool Report(const Graph& g) {
   std::printf("%s\n", g.title.c_str());
@@ -403,7 +355,7 @@ int main(int argc, char** argv) {
   const bool libraryAcyclic = Report(library);
   const bool levelsKept = CheckLevels(library, atTop);
   std::printf("%s\n", files.title.c_str());
-  const bool filesAcyclic = CheckFileCycles(files, CyclesLeft(tree));
+  const bool filesAcyclic = PrintCycles(files);
   std::printf("Includes of engine/, numlibs/ and the program's runtime that reach a higher tier:\n");
   const bool tiersKept = CheckTiers(includes);
   std::printf("Includes of window headers and of the toolkit:\n");

@@ -12,7 +12,6 @@
 #include "app/distributions/families/gamma_powers.h"
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/families/moment_rows.h"
-#include "app/distributions/evaluation/noncentral_chi_square.h"
 #include "app/distributions/families/normal.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -27,6 +26,17 @@ FormeApproximation FormeDe(const std::string& code) {
 
 double SecondDegre(const FormeApproximation& forme, double P2, double P3) {
   return forme.secondDegre == 2 ? P2 : forme.secondDegre == 3 ? P3 : 0.0;
+}
+
+// P(F(nu, m) <= y) by the F law's record: the noncentral laws above call this
+// approximation, the F law's file among them.
+double RepartitionF(double y, double nu, double m, int16_t& err) {
+  static const Famille* const loi = TrouveFamille(CodeF);
+  ComposanteRepartition c;
+  c.z = y;
+  c.P1 = nu;
+  c.P2 = m;
+  return loi->repartition(c, err);
 }
 
 }  // namespace
@@ -92,8 +102,7 @@ double RepartitionApprochee(double x, const std::string& code, double P1, double
       v = RepartitionKhiDeux(Divide((x - location) * degres, echelle), degres, err);
       if (echelle < 0) v = 1 - v;
     } else {
-      double precision = 0;
-      v = RepartitionPsiDeux(Divide(x - location, echelle), degres, SecondDegre(forme, P2, P3), 0, precision, err);
+      v = RepartitionF(Divide(x - location, echelle), degres, SecondDegre(forme, P2, P3), err);
       if (echelle < 0) v = 1 - v;
     }
     if (err == -1) return 0;

@@ -15,6 +15,7 @@
 #include "app/distributions/codes/family_rows.h"
 #include "app/distributions/codes/notation_values.h"
 #include "app/distributions/codes/record_lists.h"
+#include "app/distributions/evaluation/chi_square_mixtures.h"
 #include "app/distributions/evaluation/distribution_moments.h"
 #include "app/distributions/evaluation/moment_approximation.h"
 #include "app/distributions/evaluation/noncentral_beta.h"
@@ -26,7 +27,6 @@
 #include "app/distributions/families/moment_rows.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
-#include "engine/numlib/probability/saddle_point_terms.h"
 
 using namespace noncentrees;
 using vb::Divide;
@@ -233,61 +233,6 @@ double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double p
 
 namespace {
 
-// ln Q(s, w) of the regularized upper incomplete gamma ratio, by Legendre's
-// continued fraction (modified Lentz), for a ratio below what a double holds:
-// then w > s, where the fraction settles within a few dozen terms.
-std::optional<double> LogQueueGammaFraction(double s, double w) {
-  constexpr double kPlancher = 1e-300;
-  double b = w + 1 - s, c = 1 / kPlancher, d = 1 / b, h = d;
-  for (int i = 1; i < 10000; ++i) {
-    const double an = -i * (i - s);
-    b += 2;
-    d = an * d + b;
-    if (std::fabs(d) < kPlancher) d = kPlancher;
-    c = b + an / c;
-    if (std::fabs(c) < kPlancher) c = kPlancher;
-    d = 1 / d;
-    const double delta = d * c;
-    h *= delta;
-    if (std::fabs(delta - 1) < 1e-16) return s * std::log(w) - w - std::lgamma(s) + std::log(h);
-  }
-  return std::nullopt;
-}
-
-// ln P(χ² > 2w) at 2s degrees of freedom.
-std::optional<double> LogQueueKhiDeux(double s, double w) {
-  int16_t e = 0;
-  const double Q = RepartitionKhiDeuxComplement(2 * w, 2 * s, e);
-  if (e == 0 && Q > 1e-280 && Q <= 1) return std::log(Q);
-  if (e == 0 && w > s + 1) return LogQueueGammaFraction(s, w);
-  return std::nullopt;
-}
-
-// ln Q(s0 + j, w) for j = j0, j0 + 1, … in turn: the upper χ² ratios rise
-// by Q(s + 1, w) = Q(s, w) + w^s e^-w/Γ(s + 1), every step positive. NaN
-// where the first ratio fails.
-std::function<double(double)> QueuesGammaCroissantes(double s0, double w) {
-  struct Etat {
-    bool pret = false;
-    double s = 0, lnQ = 0, lnT = 0;
-  };
-  return [s0, w, lnw = std::log(w), e = Etat{}](double j) mutable {
-    if (!e.pret) {
-      e.s = s0 + j;
-      const auto lnQ = LogQueueKhiDeux(e.s, w);
-      if (!lnQ) return std::nan("");
-      e.lnQ = *lnQ;
-      e.lnT = tarvo::probability::LogPoissonTerm(e.s, w, [](double x) { return std::lgamma(x); });
-      e.pret = true;
-      return e.lnQ;
-    }
-    e.lnQ = SommeLog(e.lnQ, e.lnT);
-    e.lnT += lnw - std::log(e.s + 1);
-    e.s += 1;
-    return e.lnQ;
-  };
-}
-
 // P(Λ² > x) = Σ_j W_j·Q(a/2 + j, a·x/2), the negative binomial weights W_j of
 // the law's mixture and the upper chi-square ratios Q, which grow with j.
 // Nothing when the sum does not settle.
@@ -385,12 +330,6 @@ double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& 
   } catch (const std::exception&) {
     return Repli(nu * x, "ki2nc", nu, 1, 0, 0, lambda, err);
   }
-}
-
-// Σ_j P_j(λ/2)·Q(ν/2 + j, v/2).
-std::optional<double> SommeQueueKhiDeuxNonCentree(double v, double nu, double lambda) {
-  return SommeMelange(PoidsMelange::Poisson(lambda / 2), FormeTermes::Croissants, 1000000,
-                      QueuesGammaCroissantes(nu / 2, v / 2));
 }
 
 double ComplementKhiDeuxNonCentree(double v, double nu, double lambda, double precision, int16_t& err) {

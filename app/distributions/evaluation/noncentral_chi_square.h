@@ -7,7 +7,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <span>
 
 #include "app/distributions/codes/family_record.h"
@@ -42,7 +41,3 @@ double QueueLambdaDeux(double x, double lnx, double P1, double P2, double P5, do
 double RepartitionKhiDeuxNonCentree(double x, double nu, double lambda, double& precision, int16_t& err);
 // P(χ'²(ν, λ) > v), v on the chi-square scale, summed directly as the one above.
 double ComplementKhiDeuxNonCentree(double v, double nu, double lambda, double precision, int16_t& err);
-
-// P(χ'²(ν, λ) > v) as its Poisson mixture of upper chi-square ratios, in
-// logarithms with a relative stop; nothing when it does not settle.
-std::optional<double> SommeQueueKhiDeuxNonCentree(double v, double nu, double lambda);

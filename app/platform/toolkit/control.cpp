@@ -6,9 +6,7 @@
 #include <QMouseEvent>
 
 #include "app/platform/toolkit/caption_fit.h"
-#include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/errors.h"
-#include "app/platform/toolkit/form.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/text.h"
@@ -16,14 +14,13 @@
 namespace tarvo::tk {
 namespace {
 
-const char* const kControlProperty = "tarvoControl";
+// The value of kControlProperty that names the control.
+QVariant PropertyOf(Control* c) { return QVariant::fromValue<quintptr>(quintptr(static_cast<FormControl*>(c))); }
 
-// A caption fitted again to its control's new size; a label that takes the
-// size of its caption keeps its font.
-void RefitCaptionOf(Control& c, QWidget& w) {
+// A caption fitted again to its control's new size.
+void RefitCaptionOf(const Control& c, QWidget& w) {
   if (WholeCaption(w).isEmpty()) return;
-  const auto* label = dynamic_cast<const Label*>(&c);
-  RefitCaption(w, ToQFont(c.Font()), label && label->AutoSize(), Q(c.ToolTipText()));
+  RefitCaption(w, ToQFont(c.Font()), c.sizedByCaption(), Q(c.ToolTipText()));
 }
 
 int MouseButton(Qt::MouseButton b) {
@@ -125,7 +122,7 @@ Control::~Control() {
 void Control::create(QWidget* parent, bool visible) {
   QWidget* w = makeWidget(parent);
   widget_ = w;
-  w->setProperty(kControlProperty, QVariant::fromValue<quintptr>(quintptr(this)));
+  w->setProperty(kControlProperty, PropertyOf(this));
   hooks_ = std::make_unique<ControlHooks>(this);
   w->installEventFilter(hooks_.get());
   // MouseMove comes with no button held too: the read-outs follow the pointer.
@@ -138,7 +135,7 @@ void Control::create(QWidget* parent, bool visible) {
   if (QWidget* f = focusWidget(); f && f != w) {
     f->installEventFilter(hooks_.get());
     f->setMouseTracking(true);
-    f->setProperty(kControlProperty, QVariant::fromValue<quintptr>(quintptr(this)));
+    f->setProperty(kControlProperty, PropertyOf(this));
   }
   w->setGeometry(designRect_);
   connectWidget();
@@ -161,6 +158,11 @@ void Control::remake() {
   widget_->setGeometry(place);
   widget_->setEnabled(enabled);
   widget_->setToolTip(Q(toolTip_));
+}
+
+void Control::formUnloaded() {
+  destroy();
+  forget();
 }
 
 void Control::destroy() {
@@ -451,10 +453,20 @@ void Control::screenToScale(QPoint global, double& x, double& y) const {
   toScale(QPointF(widget()->mapFromGlobal(global)), x, y);
 }
 
-Control* ControlOf(const QWidget* w) {
-  if (!w) return nullptr;
-  QVariant v = w->property(kControlProperty);
-  return v.isValid() ? reinterpret_cast<Control*>(v.value<quintptr>()) : nullptr;
+Control* ControlOf(const QWidget* w) { return static_cast<Control*>(FormControlOf(w)); }
+
+std::vector<Control*> ControlsOf(const Form& form) {
+  std::vector<Control*> controls;
+  for (FormControl* c : form.controls()) controls.push_back(static_cast<Control*>(c));
+  return controls;
+}
+
+Control* Form::ActiveControl() const {
+  if (!Loaded()) return nullptr;
+  QWidget* f = window()->focusWidget();
+  for (QWidget* w = f; w && w != window(); w = w->parentWidget())
+    if (Control* c = ControlOf(w)) return c;
+  return nullptr;
 }
 
 Control* ActiveControl() {

@@ -7,22 +7,17 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/event.h"
 #include "app/platform/toolkit/fonts.h"
+#include "app/platform/toolkit/form.h"
+#include "app/platform/toolkit/twips.h"
 
 namespace tarvo::tk {
 
-class Form;
-
-constexpr int kTwipsPerPixel = 15;
-constexpr double kTwipsPerCm = 1440 / 2.54;
-
-// A length in twips to the nearest pixel.
-inline int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
-class Control {
+class Control : public FormControl {
  public:
   // A control of `form`; its widget exists while the form is loaded. `index`
   // is its place in a control array, -1 for a control alone.
@@ -118,21 +113,19 @@ class Control {
   // state 0 entering, 1 leaving, 2 over.
   Event<Control&, double, double, int> DragOver;
 
+  // A caption that sets the control's size (an AutoSize label): fitting it
+  // to a new size keeps its font.
+  virtual bool sizedByCaption() const { return false; }
+
   // Places of the screen in this control's scale.
   void screenToScale(QPoint global, double& x, double& y) const;
 
-  // Command buttons answer Enter and Esc of their form.
-  virtual bool isDefaultButton() const { return false; }
-  virtual bool isCancelButton() const { return false; }
-  virtual void press() {}
-
-  // Called by the form: make or drop the widget.
+  // Make or drop the widget (the form's Load and Unload, a control array's Load).
   void create(QWidget* parent, bool visible = true);
   Control* container() const { return container_; }
   void destroy();
-  // Called by the form as it unloads: what the control holds beside its
-  // widget and its design goes, so that the next Load shows it as designed.
-  virtual void forget() {}
+  void formLoaded(QWidget* client) final { create(client); }
+  void formUnloaded() final;
 
  protected:
   virtual QWidget* makeWidget(QWidget* parent) = 0;
@@ -147,6 +140,9 @@ class Control {
   virtual bool clickOnRightButton() const { return false; }
   // After the font changed (a Symbol caption shows other characters).
   virtual void fontChanged() {}
+  // As the form unloads: what the control holds beside its widget and its
+  // design goes, so that the next Load shows it as designed.
+  virtual void forget() {}
   // The widget's events in the control's scale (pictures use their own).
   virtual void toScale(QPointF pixels, double& x, double& y) const;
   // The widget that takes keys and focus (a combo box's editor, for one).
@@ -184,5 +180,7 @@ class Control {
 Control* ActiveControl();
 // The control whose widget this is, or null.
 Control* ControlOf(const QWidget* w);
+// The form's controls, in the order they were made.
+std::vector<Control*> ControlsOf(const Form& form);
 
 }  // namespace tarvo::tk

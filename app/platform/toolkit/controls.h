@@ -34,6 +34,7 @@ class Label : public Control {
   void SetWordWrap(bool on);
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool on);
+  bool sizedByCaption() const override { return AutoSize(); }
   // A label that shows a file's path: a path too long for it is cut in its
   // middle, so that the file's name stays in sight (the whole path in the
   // tooltip), as a path may be of any length.

@@ -16,12 +16,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/platform/toolkit/control.h"
-#include "app/platform/toolkit/dialogs.h"
 #include "app/platform/toolkit/errors.h"
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
-#include "app/platform/toolkit/menus.h"
 #include "app/platform/toolkit/text.h"
 
 namespace tarvo::tk {
@@ -125,7 +122,7 @@ class FormWindow : public Base {
       bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
       bool escape = e->key() == Qt::Key_Escape;
       if (enter || escape) {
-        if (Control* b = findButton(enter)) {
+        if (FormControl* b = findButton(enter)) {
           b->press();
           return;
         }
@@ -142,10 +139,11 @@ class FormWindow : public Base {
   QEventLoop* loop_ = nullptr;
 
  private:
-  Control* findButton(bool isDefault) {
+  // A button's own widget, not the focus widget inside it that names it too.
+  FormControl* findButton(bool isDefault) {
     for (QWidget* w : this->template findChildren<QWidget*>()) {
-      Control* c = ControlOf(w);
-      if (c && c->widget() == w && w->isEnabled() && w->isVisible() &&
+      FormControl* c = FormControlOf(w);
+      if (c && FormControlOf(w->parentWidget()) != c && w->isEnabled() && w->isVisible() &&
           (isDefault ? c->isDefaultButton() : c->isCancelButton()))
         return c;
     }
@@ -183,9 +181,15 @@ void Form::ensureLoaded() const {
   if (!Loaded() && !unloading_) const_cast<Form*>(this)->Load();
 }
 
-void Form::addControl(Control* c) { controls_.push_back(c); }
-void Form::removeControl(Control* c) { std::erase(controls_, c); }
-void Form::addMenu(Menu* m) { menus_.push_back(m); }
+void Form::addControl(FormControl* c) { controls_.push_back(c); }
+void Form::removeControl(FormControl* c) { std::erase(controls_, c); }
+void Form::addMenu(QAction* menu) { menus_.push_back(menu); }
+
+FormControl* FormControlOf(const QWidget* w) {
+  if (!w) return nullptr;
+  QVariant v = w->property(kControlProperty);
+  return v.isValid() ? reinterpret_cast<FormControl*>(v.value<quintptr>()) : nullptr;
+}
 
 namespace {
 
@@ -206,11 +210,11 @@ bool FindShortcut(QMenu* menu, const QKeySequence& keys, std::vector<QMenu*>& pa
 }  // namespace
 
 bool Form::runMenuShortcut(const QKeySequence& keys) {
-  for (Menu* m : menus_) {
-    if (!m->isTopLevel() || !m->action()->menu()) continue;
+  for (QAction* m : menus_) {
+    if (!m->menu()) continue;
     std::vector<QMenu*> path;
     QAction* item = nullptr;
-    if (!FindShortcut(m->action()->menu(), keys, path, item)) continue;
+    if (!FindShortcut(m->menu(), keys, path, item)) continue;
     for (QMenu* menu : path) emit menu->aboutToShow();
     if (item->isEnabled() && item->isVisible()) item->trigger();
     return true;
@@ -279,7 +283,7 @@ void Form::Load() {
     client_ = w;
     // The menu bar stands above the client area, whose top is then below it,
     // as controls placed at top 0 expect.
-    if (std::any_of(menus_.begin(), menus_.end(), [](Menu* m) { return m->isTopLevel(); })) {
+    if (!menus_.empty()) {
       auto* layout = new QVBoxLayout(w);
       layout->setContentsMargins(0, 0, 0, 0);
       layout->setSpacing(0);
@@ -299,14 +303,12 @@ void Form::Load() {
   LoadedList().push_back(this);
   qRemovePostRoutine(ReleaseLoadedForms);
   qAddPostRoutine(ReleaseLoadedForms);
-  for (Control* c : controls_) c->create(client_);
+  for (FormControl* c : controls_) c->formLoaded(client_);
   if (QMenuBar* bar = menuBar(); bar && kind_ != FormKind::MdiFrame) {
-    for (Menu* m : menus_)
-      if (m->isTopLevel()) bar->addAction(m->action());
+    for (QAction* m : menus_) bar->addAction(m);
     bar->adjustSize();
   } else if (kind_ == FormKind::MdiFrame) {
-    for (Menu* m : menus_)
-      if (m->isTopLevel()) menuBar()->addAction(m->action());
+    for (QAction* m : menus_) menuBar()->addAction(m);
   }
   Design();
   SetBackColor(backColor_);
@@ -348,10 +350,7 @@ void Form::tearDown() {
   QWidget* outerWindow = outer();
   if (QEventLoop* loop = LoopOf(window_)) loop->quit();
   for (auto& [id, hook] : tearDowns_) hook();
-  for (Control* c : controls_) {
-    c->destroy();
-    c->forget();
-  }
+  for (FormControl* c : controls_) c->formUnloaded();
   std::erase(LoadedList(), this);
   if (FrameForm() == this) FrameForm() = nullptr;
   if (LastActive() == this) LastActive() = nullptr;
@@ -645,14 +644,6 @@ void Form::Center() {
   w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
-Control* Form::ActiveControl() const {
-  if (!Loaded()) return nullptr;
-  QWidget* f = window_->focusWidget();
-  for (QWidget* w = f; w && w != window_; w = w->parentWidget())
-    if (Control* c = ControlOf(w)) return c;
-  return nullptr;
-}
-
 Form* Form::Owner() const {
   if (!Loaded() || !window_->isWindow() || !window_->windowHandle()) return nullptr;
   QWindow* owner = window_->windowHandle()->transientParent();
@@ -676,13 +667,6 @@ Form* Form::SetOwner(Form* owner) {
   }
   window_->windowHandle()->setTransientParent(target);
   return previous;
-}
-
-void Form::PopupMenu(Menu& menu) { menu.popup(); }
-
-void Form::PopupMenu(Menu& menu, int x, int y) {
-  PopupPlace place{client()->mapToGlobal(QPoint(Px(x), Px(y))), x, y};
-  menu.popup(&place);
 }
 
 Form* FormOf(const QWidget* w) {

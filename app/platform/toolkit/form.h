@@ -13,7 +13,9 @@
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/event.h"
 #include "app/platform/toolkit/fonts.h"
+#include "app/platform/toolkit/twips.h"
 
+class QAction;
 class QMdiArea;
 class QMenuBar;
 class QKeySequence;
@@ -22,6 +24,29 @@ namespace tarvo::tk {
 
 class Control;
 class Menu;
+
+// What a form asks of each control it holds (Control implements it): the form
+// loads and unloads its controls, and Enter and Esc press its buttons.
+class FormControl {
+ public:
+  // The form has loaded: the control makes its widget in the client area.
+  virtual void formLoaded(QWidget* client) = 0;
+  // The form unloads: the widget goes, and what the control holds beside it,
+  // so that the next Load shows it as designed.
+  virtual void formUnloaded() = 0;
+  // Command buttons answer Enter and Esc of their form.
+  virtual bool isDefaultButton() const { return false; }
+  virtual bool isCancelButton() const { return false; }
+  virtual void press() {}
+
+ protected:
+  ~FormControl() = default;
+};
+
+// The property of a control's widgets that points to its FormControl.
+inline constexpr char kControlProperty[] = "tarvoControl";
+// The control of a widget that carries kControlProperty, or null.
+FormControl* FormControlOf(const QWidget* w);
 
 enum class FormKind {
   Dialog,    // a window of its own
@@ -102,14 +127,16 @@ class Form {
   void ZOrder(int position = 0);
   // Places the form in the middle of the screen (of the frame for a child).
   void Center();
-  // The control with the focus in this form, or null.
+  // The control with the focus in this form, or null (defined with the
+  // controls, in control.cpp).
   Control* ActiveControl() const;
   // The window this one stays above, its owner; null for none.
   Form* Owner() const;
   // Makes owner (null: none) the window this one stays above and returns the
   // previous owner. A child of the frame has none.
   Form* SetOwner(Form* owner);
-  // Shows a menu of any form as a pop-up menu at the mouse pointer.
+  // Shows a menu of any form as a pop-up menu at the mouse pointer (these two
+  // are defined with the menus, in menus.cpp).
   void PopupMenu(Menu& menu);
   // At x, y twips of the form's inner area.
   void PopupMenu(Menu& menu, int x, int y);
@@ -138,10 +165,12 @@ class Form {
 
   // Used by controls and menus.
   void ensureLoaded() const;
-  void addControl(Control* c);
-  void removeControl(Control* c);
-  const std::vector<Control*>& controls() const { return controls_; }
-  void addMenu(Menu* m);
+  void addControl(FormControl* c);
+  void removeControl(FormControl* c);
+  // In the order they were made; ControlsOf (control.h) gives them as controls.
+  const std::vector<FormControl*>& controls() const { return controls_; }
+  // The item of a menu on the form's menu bar.
+  void addMenu(QAction* menu);
   int addTearDown(std::function<void()> hook);
   void removeTearDown(int id);
   bool loading() const { return loading_; }
@@ -176,8 +205,8 @@ class Form {
   FormKind kind_;
   QPointer<QWidget> window_;
   QPointer<QWidget> client_;
-  std::vector<Control*> controls_;
-  std::vector<Menu*> menus_;
+  std::vector<FormControl*> controls_;
+  std::vector<QAction*> menus_;
   std::map<int, std::function<void()>> tearDowns_;
   int nextTearDown_ = 1;
   std::string caption_;

@@ -11,7 +11,7 @@ namespace tarvo::tk {
 
 Menu::Menu(Form* form, std::string name) : form_(form), parent_(nullptr), name_(std::move(name)), index_(-1) {
   init();
-  form_->addMenu(this);
+  form_->addMenu(action_.get());
 }
 
 Menu::Menu(Menu* parent, std::string name, int index)
@@ -65,6 +65,13 @@ void Menu::SetShortcut(const std::string& keys) { action_->setShortcut(QKeySeque
 void Menu::popup(const PopupPlace* place) {
   QMenu* m = submenu();
   if (QAction* chosen = ShowPopupMenu(m, place)) chosen->trigger();
+}
+
+void Form::PopupMenu(Menu& menu) { menu.popup(); }
+
+void Form::PopupMenu(Menu& menu, int x, int y) {
+  PopupPlace place{client()->mapToGlobal(QPoint(Px(x), Px(y))), x, y};
+  menu.popup(&place);
 }
 
 void Menu::insertAfter(Menu* child, Menu* after) {

@@ -57,7 +57,6 @@ class Menu {
   // A menu's Click comes as it opens, an item's when it is chosen.
   Event<> Click;
 
-  bool isTopLevel() const { return parent_ == nullptr; }
   QAction* action() const { return action_.get(); }
   // The submenu that holds the items (made with the first item).
   QMenu* submenu();

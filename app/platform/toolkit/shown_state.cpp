@@ -33,7 +33,7 @@ bool PutCaption(Control* c, const std::string& caption) {
 }  // namespace
 
 ShownState::ShownState(Form& form, std::vector<TextBox*> results) : form_(form), caption_(form.Caption()) {
-  for (Control* c : form.controls()) {
+  for (Control* c : ControlsOf(form)) {
     if (!c->created()) continue;
     Kept k{c, c->widget()->geometry(), c->Visible(), c->Enabled(), c->ForeColor(), c->BackColor(), {}, {}, {}, {}, {}, {}};
     KeepCaption<Label>(c, k.caption) || KeepCaption<Frame>(c, k.caption) ||
@@ -73,7 +73,7 @@ ShownState::ShownState(Form& form, std::vector<TextBox*> results) : form_(form),
 
 void ShownState::Restore() const {
   if (form_.Caption() != caption_) form_.SetCaption(caption_);
-  const std::vector<Control*>& now = form_.controls();
+  const std::vector<Control*> now = ControlsOf(form_);
   for (const Kept& k : kept_) {
     // A control of a control array unloaded since is gone.
     if (std::find(now.begin(), now.end(), k.control) == now.end() || !k.control->created()) continue;

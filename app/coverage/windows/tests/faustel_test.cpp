@@ -563,13 +563,13 @@ TEST_F(FaustelFenetre, AFailedStudyLeavesTheWindowAsItWas) {
     const std::vector<double> valeurs = w.ValeursTracees;
     routines_.echoue = true;
     std::map<const tk::Control*, QImage> vues;
-    for (const tk::Control* c : w.controls())
+    for (const tk::Control* c : tk::ControlsOf(w))
       if (c->created()) vues[c] = c->widget()->grab().toImage();
     tk::testing::Clear();
     w.BoutonCouverture_Click();
     ASSERT_EQ(tk::testing::Shown().size(), 1u);
     EXPECT_EQ(tk::testing::Shown()[0].title, langue == 0 ? "calcul impossible" : "unable to compute");
-    for (const tk::Control* c : w.controls()) {
+    for (const tk::Control* c : tk::ControlsOf(w)) {
       if (c->created()) {
         EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
       }

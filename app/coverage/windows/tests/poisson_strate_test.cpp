@@ -484,13 +484,13 @@ TEST_F(Strates, AFailedDrawingLeavesTheWindowAsItWas) {
       ASSERT_TRUE(w.CadreCourbe.Visible());
       Ligne(w, 1, "1e300", "1e-300", "2", "30");
       std::map<const tk::Control*, QImage> vues;
-      for (const tk::Control* c : w.controls())
+      for (const tk::Control* c : tk::ControlsOf(w))
         if (c->created()) vues[c] = c->widget()->grab().toImage();
       const std::string moyenne = w.Moy.Caption();
       tkt::Clear();
       w.BoutonCalcule.Click();
       EXPECT_TRUE(tkt::Shown().empty());
-      for (const tk::Control* c : w.controls()) {
+      for (const tk::Control* c : tk::ControlsOf(w)) {
         if (c->created() && c != &w.MessageCourbe && !c->widget()->isAncestorOf(w.MessageCourbe.widget())) {
           EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
         }

@@ -510,12 +510,12 @@ TEST_F(RegressionWindow, ARefusedFitLeavesTheWindowAsItWas) {
       Regresse(g, [langue](Reg& r) {
         r.zg(3).SetText(r.zg(2).Text());
         std::map<const tk::Control*, QImage> vues;
-        for (const tk::Control* c : r.controls())
+        for (const tk::Control* c : tk::ControlsOf(r))
           if (c->created()) vues[c] = c->widget()->grab().toImage();
         tk::testing::Clear();
         r.BoutonCalcule.Click();
         ASSERT_EQ(tk::testing::Shown().size(), 1u);
-        for (const tk::Control* c : r.controls()) {
+        for (const tk::Control* c : tk::ControlsOf(r)) {
           if (c->created()) {
             EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
           }

@@ -500,7 +500,7 @@ namespace {
 // What every control shows, each grabbed apart.
 std::map<const tk::Control*, QImage> Vues(tk::Form& w) {
   std::map<const tk::Control*, QImage> vues;
-  for (const tk::Control* c : w.controls())
+  for (const tk::Control* c : tk::ControlsOf(w))
     if (c->created()) vues[c] = c->widget()->grab().toImage();
   return vues;
 }
@@ -535,7 +535,7 @@ TEST_F(Tuteur, AFailedDrawingLeavesTheWindowAsItWas) {
       tkt::Clear();
       w.BoutonCalcule.Click();
       EXPECT_TRUE(tkt::Shown().empty()) << c.CF;
-      for (const tk::Control* k : w.controls())
+      for (const tk::Control* k : tk::ControlsOf(w))
         if (k->created() && k != &w.MessageCourbe && !k->widget()->isAncestorOf(w.MessageCourbe.widget())) {
           EXPECT_TRUE(vues.at(k) == k->widget()->grab().toImage()) << c.CF << " " << k->Name() << "(" << k->Index() << ")";
         }

@@ -606,13 +606,13 @@ TEST_F(VarnoudTest, AFailedComputationLeavesTheWindowAsItWas) {
     echoue = true;
     w.TexteEffectif(2).SetText("16");
     std::map<const tk::Control*, QImage> vues;
-    for (const tk::Control* c : w.controls())
+    for (const tk::Control* c : tk::ControlsOf(w))
       if (c->created()) vues[c] = c->widget()->grab().toImage();
     const std::vector<double> probabilites = w.ProbabilitesCourbe;
     tkt::Clear();
     w.BoutonCalcule(1).Click();
     EXPECT_TRUE(tkt::Shown().empty());
-    for (const tk::Control* c : w.controls()) {
+    for (const tk::Control* c : tk::ControlsOf(w)) {
       if (c->created() && c != &w.TexteProbaP && !c->widget()->isAncestorOf(w.TexteProbaP.widget())) {
         EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
       }

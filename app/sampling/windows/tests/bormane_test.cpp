@@ -325,13 +325,13 @@ TEST_F(BormaneTest, AFailedCurveLeavesTheWindowAsItWas) {
     w.Param2(1).SetText("1e308");
     w.CaseParente(2).SetValue(tk::vbUnchecked);
     std::map<const tk::Control*, QImage> vues;
-    for (const tk::Control* c : w.controls())
+    for (const tk::Control* c : tk::ControlsOf(w))
       if (c->created()) vues[c] = c->widget()->grab().toImage();
     const std::string bas = w.MinAbs(1).Tag(), marque = w.Courbe(1).Tag();
     tkt::Clear();
     w.Calcule.Click();
     EXPECT_TRUE(MessagesMontres().empty());
-    for (const tk::Control* c : w.controls()) {
+    for (const tk::Control* c : tk::ControlsOf(w)) {
       if (c->created() && c != &w.Message(1) && !c->widget()->isAncestorOf(w.Message(1).widget())) {
         EXPECT_TRUE(vues.at(c) == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
       }
