@@ -65,9 +65,11 @@ struct Recherche {
     ligne = famille->densite;
   }
 
+  // F(x), with its status in err.
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
-    return CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, Composantes(), c, d, a, err);
+    return ValeurEtStatut(
+        CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, Composantes(), c, d, a), err);
   }
 
   // P(X = x); false when the ordinate routine failed.
@@ -254,13 +256,13 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
                      std::min(Precision / 10, 1e-5)};
     int16_t e = 0;
     double Fk = propre.F(k, e);
-    if (e == 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
+    if (e >= 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
       k += 1;
       Fk = propre.F(k, e);
     }
     // P(X <= c + d·k) = 1 - F(k - 1) and, one value of X below, 1 - F(k).
     const double Favant = k > MinEntier ? propre.F(k - 1, e) : 0;
-    if (e != 0) {
+    if (e < 0) {
       Erreur = -1;
       return 0;
     }
@@ -301,7 +303,7 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
         int16_t erreurAvant = 0, erreurK = 0;
         const double Favant = s.F(avant, erreurAvant);
         const double Fk = k > avant ? s.F(k, erreurK) : 0;
-        if (erreurAvant == 0 && erreurK == 0) {
+        if (erreurAvant >= 0 && erreurK >= 0) {
           k1 = avant;
           k2 = k;
           ProbaInf = Favant;

@@ -58,43 +58,42 @@ class ArraysUnComposant {
 namespace {
 
 // Both ways of the call, each with its own copy of the steps.
-[[gnu::always_inline]] inline double Repartition(const LoiParCode& loi, const std::string& Tdis,
-                                                 int16_t ModeIntervalle, double D, double E, double x, double P1,
-                                                 double P2, double P3, double P4, double P5, double P6, double P7,
-                                                 double Precision, int16_t& Erreur) {
+[[gnu::always_inline]] inline ResultatLoi Repartition(const LoiParCode& loi, const std::string& Tdis,
+                                                      int16_t ModeIntervalle, double D, double E, double x, double P1,
+                                                      double P2, double P3, double P4, double P5, double P6, double P7,
+                                                      double Precision) {
   int32_t pas = 0;
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
   if (RepartitionUnComposantSimple(loi, ModeIntervalle))
-    return RepartitionUnComposant(loi, pas, x, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, Precision,
-                                  Erreur);
+    return RepartitionUnComposant(loi, pas, x, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, Precision);
   return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle,
-                            {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur);
+                            {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision);
 }
 
 }  // namespace
 
-double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
-                               double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                               double Precision, int16_t& Erreur) {
-  return Repartition(TrouveLoi(Tdis), Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision, Erreur);
+ResultatLoi RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
+                                    double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                                    double Precision) {
+  return Repartition(TrouveLoi(Tdis), Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision);
 }
 
-double RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
-                               double E, double x, double P1, double P2, double P3, double P4, double P5, double P6,
-                               double P7, double Precision, int16_t& Erreur) {
-  return Repartition(loi, Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision, Erreur);
+ResultatLoi RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
+                                    double E, double x, double P1, double P2, double P3, double P4, double P5,
+                                    double P6, double P7, double Precision) {
+  return Repartition(loi, Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision);
 }
 
-double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
-                            double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                            double Precision, int16_t& Erreur, const Avancement& avancement) {
-  double q = 0;
-  if (QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision, q, Erreur)) return q;
+ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
+                                 double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                                 double Precision, const Avancement& avancement) {
+  ResultatLoi q;
+  if (QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision, q.valeur, q.statut)) return q;
   // The search, or no closed form at these parameters: the whole routine
   // answers, from the bounds on.
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
   return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, p,
-                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur, avancement);
+                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, avancement);
 }
 
 double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,

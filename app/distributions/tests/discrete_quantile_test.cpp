@@ -266,8 +266,12 @@ TEST_F(DiscreteQuantile, FewValuesOverADenseTable) {
       EXPECT_EQ(r.erreur, 0) << cas;
       EXPECT_EQ(r.k1, k > 0 ? k - 1 : 0) << cas;
       int16_t e = 0;
-      EXPECT_EQ(r.inf, RepartitionDistribution(r.code, 0, 0, 0, r.k1, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10, e)) << cas;
-      EXPECT_EQ(r.sup, k > 0 ? RepartitionDistribution(r.code, 0, 0, 0, k, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10, e) : 0)
+      EXPECT_EQ(r.inf,
+                ValeurEtStatut(RepartitionDistribution(r.code, 0, 0, 0, r.k1, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10), e))
+          << cas;
+      EXPECT_EQ(r.sup, k > 0 ? ValeurEtStatut(
+                                   RepartitionDistribution(r.code, 0, 0, 0, k, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10), e)
+                             : 0)
           << cas;
     }
   }
@@ -313,7 +317,7 @@ TEST_F(DiscreteQuantile, PAtAStepAnswersItsInteger) {
   for (const Cas& t : cas) {
     int16_t e = 0;
     const auto F = [&](double k) {
-      return RepartitionDistribution(t.code, 0, 0, 0, k, t.a, t.b, t.c, 0, 0, 0, 1, 1e-10, e);
+      return ValeurEtStatut(RepartitionDistribution(t.code, 0, 0, 0, k, t.a, t.b, t.c, 0, 0, 0, 1, 1e-10), e);
     };
     const double Fk = F(t.k);
     const std::string loi = std::string(t.code) + " " + std::to_string(t.a) + " " + std::to_string(t.b) + " k=" +

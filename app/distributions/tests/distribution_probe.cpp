@@ -117,13 +117,15 @@ int main(int argc, char** argv) {
     int16_t flag = 0;
     double v = 0;
     if (K == "F") {
-      v = RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);
+      v = ValeurEtStatut(RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision),
+                         flag);
     } else if (K == "D") {
       v = Densite(code, c, x, flag);
     } else if (LoiEntiere(code)) {
       v = QuantileEntier(code, c, x, precision, flag);
     } else {
-      v = QuantileDistribution(0, code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);
+      v = ValeurEtStatut(QuantileDistribution(0, code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision),
+                         flag);
     }
     char texte[64];
     std::snprintf(texte, sizeof texte, "%.17g", v);

@@ -36,7 +36,8 @@ inline std::vector<double> Un(double v) { return {0, v}; }
 
 inline Valeur F(const std::string& code, const Parametres& p, double x, double precision = 1e-10) {
   int16_t err = 0;
-  const double v = RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, err);
+  const double v = ValeurEtStatut(
+      RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
   return {v, err == 0};
 }
 
@@ -58,8 +59,8 @@ inline Valeur D(const std::string& code, const Parametres& p, double x) {
 inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10) {
   int16_t err = 0;
   if (!LoiEntiere(code)) {
-    const double v =
-        QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, err);
+    const double v = ValeurEtStatut(
+        QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
     return {v, err == 0};
   }
   double r = 1, L = 0, U = 0;

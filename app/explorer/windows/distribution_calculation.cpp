@@ -184,12 +184,11 @@ class Calcul {
   // F of the distribution at x: truncated or not, Pr(|X| < x) when symetrique.
   ValeurRepartition F(double x, bool symetrique, bool tronque, double precision) const {
     int32_t pas = 0;
-    int16_t err = 0;
     const DescriptionFenetre& d = D();
-    const double v = CalculeRepartition(pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0,
-                                        tronque ? conservee_ : 0, tr_.bas, tr_.haut, x, int16_t(symetrique ? -1 : 0),
-                                        d.Composantes(), transPosition_, transEchelle_, precision, err);
-    return {v, err};
+    const ResultatLoi v = CalculeRepartition(
+        pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0, tronque ? conservee_ : 0, tr_.bas,
+        tr_.haut, x, int16_t(symetrique ? -1 : 0), d.Composantes(), transPosition_, transEchelle_, precision);
+    return {v.valeur, v.statut};
   }
 
   // The ordinates routine on this distribution: one point, the moments or the
@@ -1049,8 +1048,9 @@ class Calcul {
     auto quantile = [&](double precision) {
       int32_t pas = 0;
       err = 0;
-      return CalculeQuantile(pas, code_, mode, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, p,
-                             d.Composantes(), transPosition_, transEchelle_, precision, err);
+      return ValeurEtStatut(CalculeQuantile(pas, code_, mode, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut,
+                                            p, d.Composantes(), transPosition_, transEchelle_, precision),
+                            err);
     };
     e.L = quantile(tau_);
     if (err != 0 && w_.DecimalesProbabilite > 4) {
