@@ -143,4 +143,16 @@ TEST(JBetaDistribution, BothTailsIntegratedDirectly) {
   ParametreJBeta = 0.0;
 }
 
+// The quantile searched on that distribution function keeps its flag: the
+// value it returns inverts F, and says it was found on approximate values.
+TEST(JBetaDistribution, TheQuantileKeepsTheFlagOfItsDistributionFunction) {
+  REQUIERT_BIBLIOTHEQUES();
+  ParametreJBeta = 1;
+  const double p = 1.9719676628518257e-6;  // F at 1e-12, as above
+  const ResultatLoi Q = QuantileDistribution(0, "BetJ", 0, 0, 0, p, 0.5, 3, 4, 2, 1, 0, 1, 1e-10);
+  EXPECT_EQ(Q.statut, statut_loi::Approche);
+  EXPECT_NEAR(Q.valeur, 1e-12, 1e-15);
+  ParametreJBeta = 0.0;
+}
+
 }  // namespace
