@@ -204,7 +204,7 @@ std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles,
 // The smallest count of a distribution by code whose distribution function reaches p.
 double QuantileDiscret(double p, const std::string& code, double P1, double P2, double sup, int16_t& err) {
   double inf = 0, supProba = 0;
-  return QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10, err);
+  return ValeurEtStatut(QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10), err);
 }
 
 std::string PointDecimal(double phi) { return FormateNombre(phi, 6); }

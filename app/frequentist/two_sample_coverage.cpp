@@ -53,7 +53,7 @@ class TableLimites {
 
 double QuantileCompte(double p, const std::string& code, double P1, double P2, double sup, int16_t& err) {
   double inf = 0, supProba = 0;
-  return QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10, err);
+  return ValeurEtStatut(QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10), err);
 }
 
 // Returns nonzero, or sets a flag, when the pair's interval failed; suivi

@@ -196,8 +196,10 @@ void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
       const double p = (i + 0.5) / kQuantiles;
       if (f.entier) {
         double inf = 0, sup = 0;
-        benchmark::DoNotOptimize(QuantileDiscretDistribution(p, inf, sup, f.code, f.minEntier, f.maxEntier, f.P[0],
-                                                             f.P[1], f.P[2], f.P[3], f.P[4], 1e-10, err));
+        benchmark::DoNotOptimize(
+            ValeurEtStatut(QuantileDiscretDistribution(p, inf, sup, f.code, f.minEntier, f.maxEntier, f.P[0], f.P[1],
+                                                       f.P[2], f.P[3], f.P[4], 1e-10),
+                           err));
       } else {
         benchmark::DoNotOptimize(ValeurEtStatut(
             QuantileDistribution(0, f.code, 0, 0, 0, p, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6], 1e-10),

@@ -199,12 +199,10 @@ bool QuantileDeLaQueue(double p, double& k, double& queueK, double& queueSuivant
   return e >= 0;
 }
 
-}  // namespace
-
-double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
-                              double MaxEntier, double D, double E, const ComposantesLoi& Composantes,
-                              double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                      const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
+                      double MaxEntier, double D, double E, const ComposantesLoi& Composantes, double TransPosition,
+                      double TransEchelle, double Precision, int16_t& Erreur) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   // The location and scale that the distribution function applies (one
   // component's own, else those of the call). A law moved or scaled up takes
@@ -220,9 +218,8 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
   }
   if (CTronc == 0 && d > 0 && (c != 0 || d != 1) && std::isfinite(c) && std::isfinite(d)) {
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
-    CalculeQuantileDiscret(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
-                           MinEntier, MaxEntier, D, E,
-                           {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
+    QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D,
+                   E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
     if (Erreur < 0) return 0;
     EntierInf = vb::Checked(c + d * EntierInf);
     EntierSup = vb::Checked(c + d * EntierSup);
@@ -246,10 +243,9 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
       EntierSup = vb::Checked(c + d * k);
       return EntierSup;
     }
-    double k = CalculeQuantileDiscret(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
-                                      MinEntier, MaxEntier, D, E,
-                                      {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision,
-                                      Erreur);
+    double k = QuantileEntier(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
+                              MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1,
+                              Precision, Erreur);
     if (Erreur < 0) return 0;
     Recherche propre{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
                      {&Param1, &Param2, &Param3, &Param4, &NonCentre, &zero, &un}, 0, 1,
@@ -428,15 +424,28 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
   }
 }
 
-double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
-                              double MaxEntier, double D, double E, const std::vector<double>& Poids,
-                              const std::vector<double>& Param1, const std::vector<double>& Param2,
-                              const std::vector<double>& Param3, const std::vector<double>& Param4,
-                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                              double Precision, int16_t& Erreur) {
+}  // namespace
+
+ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                                   double MinEntier, double MaxEntier, double D, double E,
+                                   const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                                   double Precision) {
+  ResultatLoi r;
+  r.valeur = QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
+                            MaxEntier, D, E, Composantes, TransPosition, TransEchelle, Precision, r.statut);
+  return r;
+}
+
+ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                                   double MinEntier, double MaxEntier, double D, double E,
+                                   const std::vector<double>& Poids, const std::vector<double>& Param1,
+                                   const std::vector<double>& Param2, const std::vector<double>& Param3,
+                                   const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                                   const std::vector<double>& Position, const std::vector<double>& Echelle,
+                                   double TransPosition, double TransEchelle, double Precision) {
   return CalculeQuantileDiscret(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
                                 MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle},
-                                TransPosition, TransEchelle, Precision, Erreur);
+                                TransPosition, TransEchelle, Precision);
 }

@@ -27,6 +27,6 @@ ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int
 
 // k2, the smallest integer of MinEntier … MaxEntier with F(k2) >= p, for the
 // first five parameters of an integer-valued code.
-double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
-                                   double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
-                                   double P5, double Precision, int16_t& Erreur);
+ResultatLoi QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
+                                        double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
+                                        double P5, double Precision);

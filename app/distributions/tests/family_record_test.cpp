@@ -48,7 +48,8 @@ struct Composante {
   double Q(double p, int16_t& err) const {
     if (LoiEntiere(code)) {
       double bas = 0, haut = 0;
-      return QuantileDiscretDistribution(p, bas, haut, code, 0, 1000, P[0], P[1], P[2], P[3], P[4], 1e-10, err);
+      return ValeurEtStatut(
+          QuantileDiscretDistribution(p, bas, haut, code, 0, 1000, P[0], P[1], P[2], P[3], P[4], 1e-10), err);
     }
     return ValeurEtStatut(QuantileDistribution(0, code, 0, 0, 0, p, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 1e-10),
                           err);

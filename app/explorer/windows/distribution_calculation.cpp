@@ -1036,8 +1036,9 @@ class Calcul {
       // The search runs over the 32-bit integers of the support: its bisection
       // cannot cross an unbounded one within its count of steps.
       const double bas = PlusGrand(-2147483648.0, inf_), haut = PlusPetit(2147483647.0, sup_);
-      CalculeQuantileDiscret(p, k1, k2, e.F1, e.F2, code_, Tronc(), Fg_, conservee_, bas, haut, tr_.bas, tr_.haut,
-                             d.Composantes(), transPosition_, transEchelle_, tau_, err);
+      err = CalculeQuantileDiscret(p, k1, k2, e.F1, e.F2, code_, Tronc(), Fg_, conservee_, bas, haut, tr_.bas, tr_.haut,
+                                   d.Composantes(), transPosition_, transEchelle_, tau_)
+                .statut;
       // Strict statements (X < x, X >= x) are answered at the upper integer.
       e.L = kind == 3 || kind == 4 ? k2 : k1;
       if (k2 <= k1) e.F2 = 0;
