@@ -49,7 +49,8 @@ Exacts CalculeExacts(int32_t n) {
 
 double QuantileGamma(double p, double forme, double echelle) {
   int16_t err = 0;
-  const double q = QuantileDistribution(0, std::string(CodeGamma), 0, 0, 0, p, 0, forme, 0, 0, 0, 0, echelle, kPrecision, err);
+  const double q = ValeurEtStatut(
+      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 0, p, 0, forme, 0, 0, 0, 0, echelle, kPrecision), err);
   if (err != 0) throw std::runtime_error("gamma quantile");
   return q;
 }

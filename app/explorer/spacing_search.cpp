@@ -42,11 +42,10 @@ double ObjectifEspacement(const std::string& kind, const std::string& parameterN
   std::vector<double> u(1, 0.0);
   const LoiParCode trouvee = TrouveLoi(loi.code);  // once for every value
   for (size_t i = 1; i < loi.valeurs.size(); ++i) {
-    int16_t e = 0;
-    const double F = RepartitionDistribution(trouvee, loi.code, 0, 0, 0, loi.valeurs[i], loi.P1, loi.P2, loi.P3, loi.P4,
-                                             loi.P5, location, scale, 1e-10, e);
-    if (e != 0 || !(F > 0 && F < 1)) return 1;
-    u.push_back(F);
+    const ResultatLoi F = RepartitionDistribution(trouvee, loi.code, 0, 0, 0, loi.valeurs[i], loi.P1, loi.P2, loi.P3,
+                                                  loi.P4, loi.P5, location, scale, 1e-10);
+    if (F.Echoue() || !(F.valeur > 0 && F.valeur < 1)) return 1;
+    u.push_back(F.valeur);
   }
   std::sort(u.begin() + 1, u.end());
   for (size_t i = 2; i < u.size(); ++i)

@@ -15,12 +15,12 @@ constexpr double kPrecision = 1e-9;
 constexpr int kDemiPasMaximum = 200;
 
 double Quantile(double p, int32_t x, int32_t n, double weight, int16_t& err) {
-  return QuantileDistribution(0, std::string(CodeBinCF), 0, 0, 1, p, x, n - x, weight, 0, 0, 0, 1, kPrecision, err);
+  return ValeurEtStatut(
+      QuantileDistribution(0, std::string(CodeBinCF), 0, 0, 1, p, x, n - x, weight, 0, 0, 0, 1, kPrecision), err);
 }
 
-double Repartition(const LoiParCode& loi, double t, int32_t x, int32_t n, double weight, int16_t& err) {
-  return RepartitionDistribution(loi, std::string(CodeBinCF), 0, 0, 1, t, x, n - x, weight, 0, 0, 0, 1, kPrecision,
-                                 err);
+ResultatLoi Repartition(const LoiParCode& loi, double t, int32_t x, int32_t n, double weight) {
+  return RepartitionDistribution(loi, std::string(CodeBinCF), 0, 0, 1, t, x, n - x, weight, 0, 0, 0, 1, kPrecision);
 }
 
 // Bisection on G_lower(t) = 1 - G_upper(t) inside [lower, upper].
@@ -28,15 +28,20 @@ void Croisement(int32_t x, int32_t n, double weightLower, double weightUpper, do
                 int16_t& errLower, int16_t& errUpper) {
   std::swap(lower, upper);
   const LoiParCode loi = TrouveLoi(std::string(CodeBinCF));  // once for every halving
-  int16_t err = 0;
   for (int halvings = 1;; ++halvings) {
     if (halvings > kDemiPasMaximum) {
       errLower = errUpper = -1;
       return;
     }
     const double mid = (lower + upper) / 2;
-    const double gL = Repartition(loi, mid, x, n, weightLower, err);
-    const double gU = 1 - Repartition(loi, mid, x, n, weightUpper, err);
+    const ResultatLoi FL = Repartition(loi, mid, x, n, weightLower), FU = Repartition(loi, mid, x, n, weightUpper);
+    // A halving on a failed value would place the limits anywhere.
+    if (FL.Echoue() || FU.Echoue()) {
+      errLower = errUpper = -1;
+      return;
+    }
+    const double gL = FL.valeur;
+    const double gU = 1 - FU.valeur;
     // Where the laws meet exactly both limits are there: kept on one side
     // only, the other limit stayed where the crossing began.
     if (gL == gU) {

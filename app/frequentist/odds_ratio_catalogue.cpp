@@ -81,13 +81,14 @@ void Calcul::Execute(std::string_view code) {
     const std::string law(Codebbo);
     if (flag != 0) {
       // What this probability was to serve for is not known: it is dropped.
-      RepartitionDistribution(law, 0, 0, 1e100, value, a + 0.5, b + 0.5, c + 0.5, d + 0.5, 0, 0, 1, kPrecision,
-                              errLower);
+      errLower =
+          RepartitionDistribution(law, 0, 0, 1e100, value, a + 0.5, b + 0.5, c + 0.5, d + 0.5, 0, 0, 1, kPrecision)
+              .statut;
       return;
     }
     auto Q = [&](double p, int16_t& err) {
-      return QuantileDistribution(400, law, 0, 0, 1e100, p, a + 0.5, b + 0.5, c + 0.5, d + 0.5, 0, 0, 1, kPrecision,
-                                  err);
+      return ValeurEtStatut(
+          QuantileDistribution(400, law, 0, 0, 1e100, p, a + 0.5, b + 0.5, c + 0.5, d + 0.5, 0, 0, 1, kPrecision), err);
     };
     if (bas) lower = Q(alpha, errLower);
     if (haut) upper = Q(1 - alpha, errUpper);

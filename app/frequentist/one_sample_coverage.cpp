@@ -204,7 +204,7 @@ std::string Couverture(const Modele& modele, std::vector<std::string>& Libelles,
 // The smallest count of a distribution by code whose distribution function reaches p.
 double QuantileDiscret(double p, const std::string& code, double P1, double P2, double sup, int16_t& err) {
   double inf = 0, supProba = 0;
-  return QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10, err);
+  return ValeurEtStatut(QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10), err);
 }
 
 std::string PointDecimal(double phi) { return FormateNombre(phi, 6); }
@@ -220,7 +220,7 @@ std::string CouvertureBinomiale(int16_t Indicateur, std::vector<std::string>& Li
     int16_t err = 0;
     xmin = Arrondi(QuantileDiscret(kEpsilon, "1B", phi, n, n, err));
     xmax = Arrondi(QuantileDiscret(1 - kEpsilon, "1B", phi, n, n, err));
-    if (err != 0) xmin = 0, xmax = 1;
+    if (err < 0) xmin = 0, xmax = 1;
   };
   modele.densite = [](double x, double phi, int32_t n, int16_t& err) { return DensiteBinomiale(x, phi, n, err); };
   modele.tailleCache = [](int32_t n) { return n; };
@@ -242,7 +242,7 @@ std::string CouverturePoisson(int16_t Indicateur, std::vector<std::string>& Libe
     int16_t err = 0;
     xmin = Arrondi(QuantileDiscret(kEpsilon, "1P", n * lambda, n, 1e100, err));
     xmax = Arrondi(QuantileDiscret(1 - kEpsilon, "1P", n * lambda, n, 1e100, err));
-    if (err != 0) xmax = Arrondi(2 * n * lambda);
+    if (err < 0) xmax = Arrondi(2 * n * lambda);
   };
   modele.densite = [](double x, double lambda, int32_t n, int16_t& err) { return DensitePoisson(x, n * lambda, err); };
   // Sized from the larger rate, whichever end of the grid it is.
@@ -250,7 +250,7 @@ std::string CouverturePoisson(int16_t Indicateur, std::vector<std::string>& Libe
   modele.tailleCache = [lambdaCache](int32_t n) {
     int16_t err = 0;
     const double C = QuantileDiscret(1 - kEpsilon, "1P", n * lambdaCache, n, PlusGrand(200, 2 * n * lambdaCache), err);
-    return err != 0 ? Arrondi(2 * n * lambdaCache) : Arrondi(C);
+    return err < 0 ? Arrondi(2 * n * lambdaCache) : Arrondi(C);
   };
   modele.intervalle = [&](int16_t m, int32_t x, int32_t n, std::string& label, double& L, double& U, int16_t& e1,
                           int16_t& e2, const Avancement&) {
@@ -270,7 +270,7 @@ std::string CouvertureBinomialeNegative(int16_t Indicateur, std::vector<std::str
     int16_t err = 0;
     xmin = Arrondi(QuantileDiscret(kEpsilon, "1BN1", phi, n, 1e100, err));
     xmax = Arrondi(QuantileDiscret(1 - kEpsilon, "1BN1", phi, n, 1e100, err));
-    if (err != 0) xmax = Arrondi(2 * n * phi);
+    if (err < 0) xmax = Arrondi(2 * n * phi);
   };
   modele.densite = [](double x, double phi, int32_t n, int16_t& err) {
     return DensiteBinomialeNegative(x, phi, n, err);
@@ -280,7 +280,7 @@ std::string CouvertureBinomialeNegative(int16_t Indicateur, std::vector<std::str
   modele.tailleCache = [phiCache, Phi2](int32_t n) {
     int16_t err = 0;
     const double C = QuantileDiscret(1 - kEpsilon, "1BN1", phiCache, n, 1e100, err);
-    return err != 0 ? Arrondi(2 * n * Phi2) : Arrondi(C);
+    return err < 0 ? Arrondi(2 * n * Phi2) : Arrondi(C);
   };
   modele.intervalle = [&](int16_t m, int32_t x, int32_t n, std::string& label, double& L, double& U, int16_t& e1,
                           int16_t& e2, const Avancement&) {

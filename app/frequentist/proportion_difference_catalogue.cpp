@@ -84,8 +84,8 @@ struct Calcul {
   }
   void Bayes(double A1, double B1, double A2, double B2) {
     auto Q = [&](double p, int16_t& err) {
-      return QuantileDistribution(400, std::string(Codebbd), 0, -1, 1, p, A1, B1, A2, B2, 0, 0, 1, 1e-8, err,
-                                  avancement);
+      return ValeurEtStatut(
+          QuantileDistribution(400, std::string(Codebbd), 0, -1, 1, p, A1, B1, A2, B2, 0, 0, 1, 1e-8, avancement), err);
     };
     if (bas) lower = Q(alpha, errLower);
     if (haut) upper = Q(1 - alpha, errUpper);

@@ -53,7 +53,7 @@ class TableLimites {
 
 double QuantileCompte(double p, const std::string& code, double P1, double P2, double sup, int16_t& err) {
   double inf = 0, supProba = 0;
-  return QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10, err);
+  return ValeurEtStatut(QuantileDiscretDistribution(p, inf, supProba, code, 0, sup, P1, P2, 0, 0, 0, 1e-10), err);
 }
 
 // Returns nonzero, or sets a flag, when the pair's interval failed; suivi
@@ -96,7 +96,7 @@ std::string CouvertureDeuxBinomiales(const ModeleDeuxBinomiales& modele, CourbeC
         lo[g] = vb::CLng(QuantileCompte(kEpsilon, "1B", phis[g], tailles[g], tailles[g], err));
         err = 0;
         hi[g] = vb::CLng(QuantileCompte(1 - kEpsilon, "1B", phis[g], tailles[g], tailles[g], err));
-        if (err != 0) hi[g] = tailles[g];
+        if (err < 0) hi[g] = tailles[g];
         for (int32_t x = lo[g]; x <= hi[g]; ++x) {
           probas[g].push_back(DensiteBinomiale(x, phis[g], tailles[g], err));
           if (err != 0) {
@@ -217,7 +217,7 @@ std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeC
       auto maximum = [&](double moyenne) {
         int16_t err = 0;
         const double q = QuantileCompte(1 - kEpsilon, "1P", moyenne, n, PlusGrand(200, 2 * moyenne), err);
-        return vb::CLng(err != 0 ? 2 * moyenne : q);
+        return vb::CLng(err < 0 ? 2 * moyenne : q);
       };
       table = TableLimites(maximum(n * tauMax * Lambda2), maximum(n * Lambda2));
     }
@@ -236,7 +236,7 @@ std::string CouvertureRapportPoisson(std::vector<std::string>& Libelles, CourbeC
           lo[g] = vb::CLng(QuantileCompte(kEpsilon, "1P", moyennes[g], n, 1e100, err));
           err = 0;
           hi[g] = vb::CLng(QuantileCompte(1 - kEpsilon, "1P", moyennes[g], n, 1e100, err));
-          if (err != 0) hi[g] = vb::CLng(2 * moyennes[g]);
+          if (err < 0) hi[g] = vb::CLng(2 * moyennes[g]);
           for (int32_t x = lo[g]; x <= hi[g]; ++x) {
             probas[g].push_back(DensitePoisson(x, moyennes[g], err));
             if (err != 0) {

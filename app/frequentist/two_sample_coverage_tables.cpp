@@ -48,9 +48,9 @@ std::string TableCouverture(Table table, const Catalogue& catalogue, int32_t N1,
         double inf = 0, sup = 0;
         int16_t err = 0;
         const double p = borne == &lo[g] ? 1e-6 : 1 - 1e-6;
-        *borne = vb::CLng(QuantileDiscretDistribution(p, inf, sup, "1B", 0, tailles[g], phis[g], tailles[g], 0, 0, 0,
-                                                      1e-10, err));
-        if (err != 0) {
+        *borne = vb::CLng(ValeurEtStatut(
+            QuantileDiscretDistribution(p, inf, sup, "1B", 0, tailles[g], phis[g], tailles[g], 0, 0, 0, 1e-10), err));
+        if (err < 0) {
           avis.push_back(Avis::Numero(2, 2));
           return {};
         }

@@ -11,15 +11,16 @@
 double EvaluateurParCode::Repartition(const LoiMelange& l, double x, int16_t symetrie, double precision,
                                       int16_t& statut) {
   int32_t pas = 0;
-  statut = 0;
-  return CalculeRepartition(pas, l.Code, "", 0, 0, 0, 1, 0, 1, x, symetrie, l.Composantes(), 0, 1, precision, statut);
+  return ValeurEtStatut(
+      CalculeRepartition(pas, l.Code, "", 0, 0, 0, 1, 0, 1, x, symetrie, l.Composantes(), 0, 1, precision), statut);
 }
 
 double EvaluateurParCode::Quantile(const LoiMelange& l, double p, int16_t symetrie, double precision,
                                    int16_t& statut) {
   int32_t pas = 0;
   statut = 0;
-  return CalculeQuantile(pas, l.Code, symetrie, "", 0, 0, 0, 1, 0, 1, p, l.Composantes(), 0, 1, precision, statut);
+  return ValeurEtStatut(
+      CalculeQuantile(pas, l.Code, symetrie, "", 0, 0, 0, 1, 0, 1, p, l.Composantes(), 0, 1, precision), statut);
 }
 
 namespace {

@@ -19,7 +19,7 @@ std::string TexteTestRho(double n, double r, double r0, int16_t Hypothese, int16
   } else {
     p = ProbabiliteSignification(1, r, F, r0, 1, n - 1, n - 2, 1e-10, erreur);
   }
-  if (erreur != 0) return {};
+  if (erreur < 0) return {};
   if (Hypothese == 2) p = 1 - p;
   if (r0 == 0 && r < 0 && Hypothese != 0) p = 1 - p;
   return "t=" + FormateNombre(t, std::max<int16_t>(Decimales, 2)) + "  p=" +

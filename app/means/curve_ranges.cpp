@@ -44,8 +44,9 @@ int16_t Etendue(const DistributionTracee& t, const MomentsTraces& m, double inf,
 double Mediane(const DistributionTracee& t) {
   int32_t pas = 0;
   int16_t erreur = 0;
-  return CalculeQuantile(pas, t.Code, 0, "", 1, 0, 0, 0, 0, 0, 0.5, t.Composantes(), t.Position, t.Echelle,
-                         kPrecisionMediane, erreur);
+  return ValeurEtStatut(CalculeQuantile(pas, t.Code, 0, "", 1, 0, 0, 0, 0, 0, 0.5, t.Composantes(), t.Position,
+                                        t.Echelle, kPrecisionMediane),
+                        erreur);
 }
 
 // "psi" under curve 1 without its noncentrality and location; "phi" under

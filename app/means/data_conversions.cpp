@@ -15,17 +15,20 @@ constexpr double kBorne = 1e100;
 double TestDepuisProbabilite(double p, double d, double df1, double q, int16_t& erreur) {
   erreur = 0;
   if (df1 == 1) {
-    const double t = QuantileDistribution(0, "tg", 0, -kBorne, kBorne, p / 2, 0, q, 0, 0, 1, 0, 1, 1e-10, erreur);
+    const double t =
+        ValeurEtStatut(QuantileDistribution(0, "tg", 0, -kBorne, kBorne, p / 2, 0, q, 0, 0, 1, 0, 1, 1e-10), erreur);
     return d >= 0 ? -t : t;
   }
-  const double y = QuantileDistribution(0, "ps2", 0, -kBorne, kBorne, 1 - p, df1, q, 0, 0, 0, 0, 1, 1e-10, erreur);
+  const double y =
+      ValeurEtStatut(QuantileDistribution(0, "ps2", 0, -kBorne, kBorne, 1 - p, df1, q, 0, 0, 0, 0, 1, 1e-10), erreur);
   return std::sqrt(y);
 }
 
 double ProbabiliteDepuisTest(double t, double df1, double q, int16_t& erreur) {
   erreur = 0;
   if (df1 == 1) return 2 * (1 - RepartitionStudent(std::fabs(t), q, 0, erreur));
-  return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, t * t, df1, q, 0, 0, 0, 0, 1, 1e-16, erreur);
+  return 1 - ValeurEtStatut(RepartitionDistribution("ps2", 0, 0, kBorneInfinie, t * t, df1, q, 0, 0, 0, 0, 1, 1e-16),
+                            erreur);
 }
 
 double FormeAffichee(double x, int16_t forme) {

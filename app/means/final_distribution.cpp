@@ -396,9 +396,9 @@ void DecritCourbes235(CalculFinal& c, DistributionsEffet& r, const MotsCourbes& 
           titre[3] = c.Anglais ? c.FinOption + "er limit for " : "limite " + c.FinOption + "érieure pour ";
           for (Descripteur* x : trois(3)) std::swap(x->P[2], x->P[3]);
           int16_t erreur = 0;
-          const double tp =
-              QuantileDistribution(0, std::string(Codetg), 0, -kPlafond, kPlafond, c.p, 0, c.qf, 0, 0, 1, 0, 1, 1e-10,
-                                   erreur);
+          const double tp = ValeurEtStatut(
+              QuantileDistribution(0, std::string(Codetg), 0, -kPlafond, kPlafond, c.p, 0, c.qf, 0, 0, 1, 0, 1, 1e-10),
+              erreur);
           const double signe = inferieure ? -1 : 1;
           for (int j = 0; j < 3; ++j) {
             trois(3)[j]->P[7] = ss[j] * bs[j];

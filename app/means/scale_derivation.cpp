@@ -64,8 +64,7 @@ RapportEchelle RapportDepuisEntree(int k, double v, double v2, double dl1, doubl
 }
 
 double SeuilDepuisRapport(double F, double dl1, double dl2) {
-  int16_t erreur = 0;
-  return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, dl1, dl2, 0, 0, 0, 0, 1, 1e-7, erreur);
+  return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, dl1, dl2, 0, 0, 0, 0, 1, 1e-7).valeur;
 }
 
 double EchelleDepuisEffet(double d, double F, double a) { return std::fabs(vb::Divide(d, vb::Sqr(F) * a)); }

@@ -22,15 +22,20 @@ double ProbabiliteSignification(int16_t TypeTest, double Effet, double& F, doubl
   erreur = 0;
   switch (TypeTest) {
     case 0:
-      return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, Dl1, Dl2, 0, 0, 0, 0, 1, precision, erreur);
+      return 1 -
+             ValeurEtStatut(RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, Dl1, Dl2, 0, 0, 0, 0, 1, precision),
+                            erreur);
     case 3: {
       const double r2 = Effet * Effet;
       F = vb::Divide(r2 * Dl3, 1 - r2);
-      return 1 - RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, Dl1, Dl3, 0, 0, 0, 0, 1, precision, erreur);
+      return 1 -
+             ValeurEtStatut(RepartitionDistribution("ps2", 0, 0, kBorneInfinie, F, Dl1, Dl3, 0, 0, 0, 0, 1, precision),
+                            erreur);
     }
     default: {
-      const double Fr =
-          RepartitionDistribution("R", 0, 0, kBorneInfinie, Effet, Dl1, Dl2, Dl3, 0, ValeurTestee, 0, 1, precision, erreur);
+      const double Fr = ValeurEtStatut(
+          RepartitionDistribution("R", 0, 0, kBorneInfinie, Effet, Dl1, Dl2, Dl3, 0, ValeurTestee, 0, 1, precision),
+          erreur);
       return TypeTest == 1 ? 1 - Fr : Fr;
     }
   }

@@ -18,8 +18,9 @@ struct Echec : std::runtime_error {
 };
 
 double Quantile(const char* code, double p, double P2, double P5, double P7, double precision, int16_t& statut) {
-  return QuantileDistribution(0, code, 0, kBas, kHaut, p, code == std::string("tg") ? 1 : 0, P2, 0, 0, P5, 0, P7,
-                              precision, statut);
+  return ValeurEtStatut(QuantileDistribution(0, code, 0, kBas, kHaut, p, code == std::string("tg") ? 1 : 0, P2, 0, 0,
+                                             P5, 0, P7, precision),
+                        statut);
 }
 
 // A failed distribution function gives -1, which the complements would turn
@@ -31,7 +32,9 @@ double Verifie(double v, int16_t erreur) {
 
 double F(const char* code, double v, double D, double P2, double P3, double P5, double P6, double P7,
          double precision, int16_t& erreur) {
-  return Verifie(RepartitionDistribution(code, 0, D, kHaut, v, 1, P2, P3, 0, P5, P6, P7, precision, erreur), erreur);
+  return Verifie(
+      ValeurEtStatut(RepartitionDistribution(code, 0, D, kHaut, v, 1, P2, P3, 0, P5, P6, P7, precision), erreur),
+      erreur);
 }
 
 // The standardised effect: L is a quantile of b1 times a noncentral t with q1

@@ -34,9 +34,10 @@ double frInverseSpeciale(const std::string&, const std::string& code, double P, 
     if (P >= 1 - tol) return L;
     const LoiParCode loi = TrouveLoi(code);  // once for the whole search
     auto G = [&](double x) {
-      const double g = RepartitionDistribution(loi, code, 0, L, U, x, p1, p2, p3, p4, p5, 0, p7, tol, erreur);
-      if (erreur < 0) throw Echec();
-      return g;
+      const ResultatLoi g = RepartitionDistribution(loi, code, 0, L, U, x, p1, p2, p3, p4, p5, 0, p7, tol);
+      erreur = g.statut;
+      if (g.Echoue()) throw Echec();
+      return g.valeur;
     };
     const double G0 = G(x0);
     if (std::fabs(P - G0) <= tol) return x0;

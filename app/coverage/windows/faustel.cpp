@@ -368,11 +368,13 @@ void Faustel::BoutonMethode_Click() {
 
 void Faustel::VideResultats() {
   EtapeSansErreur([this] { Texte.SetText(""); });
-  EtapeSansErreur([this] {
-    ImageCadreCourbe.SetVisible(false);
-    ImageCadreBoutonscourbe.SetVisible(false);
-    ImageCadreOptions.SetVisible(false);
-  });
+  EtapeSansErreur([this] { CacheCourbe(); });
+}
+
+void Faustel::CacheCourbe() {
+  ImageCadreCourbe.SetVisible(false);
+  ImageCadreBoutonscourbe.SetVisible(false);
+  ImageCadreOptions.SetVisible(false);
 }
 
 // ---- Events ----

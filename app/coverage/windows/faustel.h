@@ -30,6 +30,7 @@ class Faustel : public tarvo::tk::Form, public AppelantPoissonStrate {
   void MiseAJour(bool Etable);
   void InitialiseMenuMethode();
   void VideResultats();
+  void CacheCourbe();
   void TraceCourbe();
   int16_t Numero() const;
 

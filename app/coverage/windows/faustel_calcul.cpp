@@ -205,6 +205,12 @@ void Faustel::TraceCourbe() {
     ValeursTracees = c.valeurs;
     OrdonneeBasseTracee = c.bas;
     OrdonneeHauteTracee = c.haut;
+    // A study that failed leaves no grid: there is no curve, and the plotter
+    // would tell the empty one as a second failure.
+    if (N == 0) {
+      CacheCourbe();
+      return;
+    }
     if (AbscisseFin <= AbscisseDebut) return;
     int16_t dens = 1, genre = c.genre, ecran = 0, axe = -1;
     double haut = c.haut;

@@ -168,13 +168,15 @@ void PointTarvo(benchmark::State& state, Famille<Loi> f, bool densite) {
     double x = f.bas;
     for (int i = 0; i < kPoints; ++i, x += h) {
       if (densite) {
-        int16_t nonConvergence = 0;
-        echec |= !OrdonneeUnComposant(*loi.famille, {poids, P[0], P[1], P[2], P[3], P[4], P[5], P[6]}, -1e308,
-                                      1e308, 1, x, y[i], nonConvergence, surface.avis);
+        const ResultatLoi o = OrdonneeUnComposant(*loi.famille, {poids, P[0], P[1], P[2], P[3], P[4], P[5], P[6]},
+                                                  -1e308, 1e308, 1, x, surface.avis);
+        y[i] = o.valeur;
+        echec |= o.Echoue();
       } else {
         int16_t err = 0;
-        y[i] = RepartitionDistribution(loi, f.code, 0, 0, 0, x, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6],
-                                       1e-5, err);
+        y[i] = ValeurEtStatut(RepartitionDistribution(loi, f.code, 0, 0, 0, x, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4],
+                                                      f.P[5], f.P[6], 1e-5),
+                              err);
         echec |= err < 0;
       }
     }
@@ -195,11 +197,14 @@ void QuantilesTarvo(benchmark::State& state, Famille<Loi> f) {
       const double p = (i + 0.5) / kQuantiles;
       if (f.entier) {
         double inf = 0, sup = 0;
-        benchmark::DoNotOptimize(QuantileDiscretDistribution(p, inf, sup, f.code, f.minEntier, f.maxEntier, f.P[0],
-                                                             f.P[1], f.P[2], f.P[3], f.P[4], 1e-10, err));
+        benchmark::DoNotOptimize(
+            ValeurEtStatut(QuantileDiscretDistribution(p, inf, sup, f.code, f.minEntier, f.maxEntier, f.P[0], f.P[1],
+                                                       f.P[2], f.P[3], f.P[4], 1e-10),
+                           err));
       } else {
-        benchmark::DoNotOptimize(QuantileDistribution(0, f.code, 0, 0, 0, p, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4],
-                                                      f.P[5], f.P[6], 1e-10, err));
+        benchmark::DoNotOptimize(ValeurEtStatut(
+            QuantileDistribution(0, f.code, 0, 0, 0, p, f.P[0], f.P[1], f.P[2], f.P[3], f.P[4], f.P[5], f.P[6], 1e-10),
+            err));
       }
       if (err != 0) pire = err;
     }

@@ -32,19 +32,18 @@ struct Loi {
 void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, double precision, double& lower,
                     double& upper) {
   const LoiParCode resolue = TrouveLoi(loi.code);
-  auto F = [&](double x, int16_t& err) {
+  auto F = [&](double x) {
     int32_t pas = 0;
-    err = 0;
     return CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
-                              loi.composantes, loi.cTrans, loi.dTrans, precision, err);
+                              loi.composantes, loi.cTrans, loi.dTrans, precision);
   };
   float k = 3.5F;  // single precision, as its steps of 0.1 accumulate
   double Fl = 0;
   do {
     lower = std::max(O, vb::Int(mean - k * sd));
-    int16_t err = 0;
-    Fl = F(lower + 1, err);
-    if (err != 0) throw EchecEtendue{};
+    const ResultatLoi f = F(lower + 1);
+    if (f.Echoue()) throw EchecEtendue{};
+    Fl = f.valeur;
     if (Fl >= 0.1) {
       lower = O;
       break;
@@ -58,8 +57,7 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
   double cible = 0.999;
   do {
     upper = std::min(P, vb::Int(mean + k * sd));
-    int16_t err = 0;
-    Fu = F(upper + 1, err);
+    Fu = F(upper + 1).valeur;
     cible = upper - lower > 2000 ? 0.995 : 0.999;
     ++j;
     if (Fu > 0.99995) {
@@ -76,8 +74,7 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
     while (upper > lower && j <= 20000) {
       k -= 0.1F;
       upper = std::min(P, vb::Int(mean + k * sd));
-      int16_t err = 0;
-      Fu = F(upper + 1, err);
+      Fu = F(upper + 1).valeur;
       ++j;
       if (Fu <= 0.99995) {
         cible = upper - lower > 2000 ? 0.995 : 0.999;
@@ -135,9 +132,9 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     } else {
       int32_t pas = regles.quantileIntegre ? 400 : 0;
       auto Q = [&](double p, double precision, int16_t& err) {
-        err = 0;
-        return CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Composantes, TransPosition,
-                               TransEchelle, precision, err);
+        return ValeurEtStatut(CalculeQuantile(pas, Tdis, 0, Transfo, r, CTronc, ProbaD, ProbaDE, D, E, p, Composantes,
+                                              TransPosition, TransEchelle, precision),
+                              err);
       };
       const bool fini = std::abs(P - O) < 1e100;
       const double delta = std::abs(P - O) / 10000;

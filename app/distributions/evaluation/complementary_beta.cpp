@@ -21,8 +21,8 @@ double RepartitionBetaComplementaire(double x, double a, double b, double accura
   if (x <= 0) return 0;
   if (x >= 1) return 1;
   return SousPiege(err, -1, -1.0, [&] {
-    const double q = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 1, 0, 1,
-                                          vb::Divide(accuracy, 100), err);
+    const double q = ValeurEtStatut(
+        QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 1, 0, 1, vb::Divide(accuracy, 100)), err);
     if (err != 0) {
       err = -1;
       return -1.0;
@@ -39,7 +39,8 @@ double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
   if (x == 1) return b >= 1 ? -1 : 0;
   try {
     int16_t e = 0;
-    const double q = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9, e);
+    const double q =
+        ValeurEtStatut(QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9), e);
     if (e != 0) {
       err = 0;
       return -1;

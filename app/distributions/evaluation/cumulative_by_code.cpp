@@ -131,25 +131,25 @@ LoiParCode TrouveLoi(const std::string& Tdis) {
   return loi;
 }
 
-double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                          double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                          double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur) {
+ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                               double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
+                               double TransPosition, double TransEchelle, double Precision) {
   return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                            x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+                            x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision);
 }
 
-double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                          double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                          double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
-                          const std::vector<double>& Param1, const std::vector<double>& Param2,
-                          const std::vector<double>& Param3, const std::vector<double>& Param4,
-                          const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                          const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                          double Precision, int16_t& Erreur) {
+ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                               double E, double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
+                               const std::vector<double>& Param1, const std::vector<double>& Param2,
+                               const std::vector<double>& Param3, const std::vector<double>& Param4,
+                               const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                               const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                               double Precision) {
   return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
                             x, ModeIntervalle, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle},
-                            TransPosition, TransEchelle, Precision, Erreur);
+                            TransPosition, TransEchelle, Precision);
 }
 
 namespace {
@@ -164,39 +164,35 @@ bool QueuesDirectes(const LoiParCode& loi, const std::string& Transfo, int16_t C
   return !loi.methode && !Entiere(loi) && Transfo.empty() && CTronc == 0 && ModeIntervalle == 0;
 }
 
-double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas, const std::string& Tdis,
-                   const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE,
-                   double D, double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
-                   double TransPosition, double TransEchelle, double Precision, int16_t& Erreur,
-                   bool superieure = false) {
+ResultatLoi Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32_t& NombrePas,
+                        const std::string& Tdis, const std::string& Transfo, double ValTransPuissance, int16_t CTronc,
+                        double ProbaD, double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                        const ComposantesLoi& Composantes, double TransPosition, double TransEchelle, double Precision,
+                        bool superieure = false) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   const bool directes = QueuesDirectes(loi, Transfo, CTronc, ModeIntervalle);
   if (superieure && !directes) {
-    const double F = Repartition(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE,
-                                 D, E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
-    return Erreur < 0 ? F : 1 - F;
+    const ResultatLoi F =
+        Repartition(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
+                    ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision);
+    return F.Echoue() ? F : ResultatLoi{1 - F.valeur, F.statut};
   }
   // A negative scale of X asks the other tail of each component.
   const bool haut = directes && superieure != (TransEchelle < 0);
-  Commence(NombrePas, PasParDefaut(loi), Erreur);
+  Commence(NombrePas, PasParDefaut(loi));
+  int16_t Erreur = statut_loi::Succes;
   const Melange m{Poids, {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}};
   // Every comparison with a NaN point is false: it would pass for a point below the support.
-  if (x != x) {
-    Erreur = -1;
-    return 0;
-  }
+  if (x != x) return {0, statut_loi::Echec};
   try {
     double S = 0;
     if (Entiere(loi)) {
       if (CTronc != 0) {
-        if (D - x > 1e-14) return 0;
-        if (x - E + 1 > 1e-14) return 1;
+        if (D - x > 1e-14) return {0, Erreur};
+        if (x - E + 1 > 1e-14) return {1, Erreur};
       }
       const Famille* famille = loi.famille;
-      if (!famille || !famille->repartition) {
-        Erreur = -1;
-        return 0;
-      }
+      if (!famille || !famille->repartition) return {0, statut_loi::Echec};
       double c = TransPosition, d = TransEchelle;
       if (Poids.size() == 2 && Echelle.at(1) != 0 && TransEchelle == 1) {
         c = Position.at(1);
@@ -221,25 +217,22 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
       bool intervalle = demandeIntervalle;
       double L = 0;
       if (ModeIntervalle == -1) {
-        if (x <= 0) return 0;
+        if (x <= 0) return {0, Erreur};
         L = -x;
       } else if (ModeIntervalle == 1) {
-        if (x <= 1) return 0;
+        if (x <= 1) return {0, Erreur};
         L = vb::Divide(1.0, x);
       }
       if (CTronc != 0) {
         if (!intervalle) {
-          if (D - x > 1e-14) return 0;
-          if (x - E > 1e-14) return 1;
+          if (D - x > 1e-14) return {0, Erreur};
+          if (x - E > 1e-14) return {1, Erreur};
         } else {
           x = std::clamp(x, D, E);
           L = std::clamp(L, D, E);
         }
       }
-      if (!ligne && !methode) {
-        Erreur = -1;
-        return 0;
-      }
+      if (!ligne && !methode) return {0, statut_loi::Echec};
       // A method code's p-value function at the hypothesised value x.
       auto evalue = [&](double v, int16_t& err) -> double {
         if (!methode)
@@ -277,7 +270,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
           if (cote || intervalle) {
             int16_t err2 = 0;
             P = evalue(cote ? t.coupure : L, err2);
-            if (err2 == -1) Erreur = -1;
+            if (err2 == -1 || (err2 > 0 && Erreur == 0)) Erreur = err2;
             deuxPasses = true;
           }
         }
@@ -302,8 +295,7 @@ double Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, int32
     }
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {
-    Erreur = -1;
-    return 0;
+    return {0, statut_loi::Echec};
   }
 }
 
@@ -318,22 +310,20 @@ bool CasSimple(const LoiParCode& loi, const std::string& Transfo, int16_t CTronc
 
 }  // namespace
 
-double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
-                          const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                          double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                          double Precision, int16_t& Erreur) {
+ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
+                               const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                               double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                               const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                               double Precision) {
   return Repartition(loi, nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
-                     ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur);
+                     ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision);
 }
 
-double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
-                              const ComposantesLoi* tableaux, double Precision, int16_t& Erreur) {
-  Commence(NombrePas, PasParDefaut(loi), Erreur);
-  if (x != x) {
-    Erreur = -1;
-    return 0;
-  }
+ResultatLoi RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
+                                   const ComposantesLoi* tableaux, double Precision) {
+  Commence(NombrePas, PasParDefaut(loi));
+  int16_t Erreur = statut_loi::Succes;
+  if (x != x) return {0, statut_loi::Echec};
   try {
     // The steps of Prepare and Ajoute on the one record, built in place:
     // a single F pays for its law, not for copies of its component.
@@ -351,27 +341,26 @@ double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double 
     const double S = AjouteLigne(0, famille.repartition, famille.complement, c, 1, false, Erreur);
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {
-    Erreur = -1;
-    return 0;
+    return {0, statut_loi::Echec};
   }
 }
 
-double CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                         double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                         double x, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                         double Precision, int16_t& Erreur) {
+ResultatLoi CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                              double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                              double E, double x, const ComposantesLoi& Composantes, double TransPosition,
+                              double TransEchelle, double Precision) {
   return Repartition(TrouveLoi(Tdis), nullptr, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
-                     E, x, 0, Composantes, TransPosition, TransEchelle, Precision, Erreur, true);
+                     E, x, 0, Composantes, TransPosition, TransEchelle, Precision, true);
 }
 
-double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                           int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                           int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                           double TransEchelle, double Precision, int16_t& Erreur, bool superieure) {
-  const double S = Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D,
-                               E, x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur,
-                               superieure);
+ResultatLoi RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                                const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                                int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                                int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                                double TransEchelle, double Precision, bool superieure) {
+  const ResultatLoi S =
+      Repartition(loi, &preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, x,
+                  ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, superieure);
   const std::vector<double>& Poids = Composantes.Poids;
   // Told once the component is made: until then each point prepares it.
   using Forme = ComposantesPreparees::Forme;

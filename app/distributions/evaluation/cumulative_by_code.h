@@ -13,6 +13,7 @@
 
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/codes/family_record.h"
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
 #include "app/distributions/special/guarded_functions.h"
 #include "app/platform/runtime/checked_math.h"
@@ -41,28 +42,29 @@ uint64_t VersionMethodesPValeur();
 
 // P(X <= x), or P(-x <= X <= x) (mode -1), P(1/x <= X <= x) (mode 1). The
 // arrays are indexed from 1 (element 0 unused); m is the upper bound of poids.
-// nombrePas 0 is replaced by the default and written back. Erreur leaves as 0
-// or -1; with -1 the value carries no meaning.
-double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                          double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                          double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                          double TransEchelle, double Precision, int16_t& Erreur);
+// nombrePas 0 is replaced by the default and written back. The status is the
+// components' flag: 0, a positive flag with a usable value (22, 9, 3), or -1
+// with a value that carries no meaning.
+ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                               double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
+                               double TransPosition, double TransEchelle, double Precision);
 // The same with the component vectors one by one.
-double CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                          double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                          double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
-                          const std::vector<double>& Param1, const std::vector<double>& Param2,
-                          const std::vector<double>& Param3, const std::vector<double>& Param4,
-                          const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                          const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                          double Precision, int16_t& Erreur);
+ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                               double E, double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
+                               const std::vector<double>& Param1, const std::vector<double>& Param2,
+                               const std::vector<double>& Param3, const std::vector<double>& Param4,
+                               const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                               const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                               double Precision);
 
 // The same with the code already looked up (loi is TrouveLoi(Tdis)).
-double CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
-                          const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                          double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
-                          const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                          double Precision, int16_t& Erreur);
+ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,
+                               const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                               double ProbaDE, double D, double E, double x, int16_t ModeIntervalle,
+                               const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                               double Precision);
 
 // Whether a call of one component at position 0 and scale 1, without
 // transformation or truncation, is the plain case that RepartitionUnComposant
@@ -75,15 +77,15 @@ inline bool RepartitionUnComposantSimple(const LoiParCode& loi, int16_t ModeInte
 // parameters P (P1 … P7), the same steps without the general ones: a single F
 // pays for its law. tableaux holds the component's arrays (element 0 unused)
 // for a law that reads them (Famille::litTableaux), else nullptr.
-double RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
-                              const ComposantesLoi* tableaux, double Precision, int16_t& Erreur);
+ResultatLoi RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, double x, const double (&P)[7],
+                                   const ComposantesLoi* tableaux, double Precision);
 
 // P(X > x) (mode 0 only): the laws' complements where no transformation,
 // truncation or p-value method stands between, else 1 - F.
-double CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                         double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                         double x, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                         double Precision, int16_t& Erreur);
+ResultatLoi CalculeComplement(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
+                              double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
+                              double E, double x, const ComposantesLoi& Composantes, double TransPosition,
+                              double TransEchelle, double Precision);
 
 // A component's record, made at its first point and copied at every later
 // one.
@@ -111,10 +113,9 @@ namespace repartition_par_code {
 extern int64_t evaluations;
 
 // What every evaluation does first.
-inline void Commence(int32_t& NombrePas, int32_t pasParDefaut, int16_t& Erreur) {
+inline void Commence(int32_t& NombrePas, int32_t pasParDefaut) {
   ++evaluations;
   if (NombrePas == 0) NombrePas = pasParDefaut;
-  Erreur = 0;
 }
 
 // S plus the weighted F of one component at v, or S with -1 in err. A
@@ -152,57 +153,53 @@ inline double Ajoute(double S, LigneRepartition ligne, const ComposantePreparee&
   return AjouteLigne(S, ligne, p.complement, c, poids, entier, err, superieure);
 }
 
-// The value returned for the sum S.
-inline double Probabilite(double S, int16_t& Erreur) {
+// The result for the sum S and the components' flag.
+inline ResultatLoi Probabilite(double S, int16_t Erreur) {
   // 1 is the failure some routines report; the other positive flags (22, 9,
-  // 3) come with a usable value.
-  if (Erreur == 1)
-    Erreur = -1;
-  else if (Erreur > 0)
-    Erreur = 0;
+  // 3) come with a usable value and stay for the caller to read.
+  if (Erreur == statut_loi::EchecRoutine) Erreur = statut_loi::Echec;
   S = vb::Checked(std::fabs(S));
   // Families that take a parameter outside its range can return a "probability"
   // far above 1 with a clear flag; rounding above 1 is kept at 1.
   if (S > 1 + 1e-6) vb::Raise(6);
-  return std::min(S, 1.0);
+  return {std::min(S, 1.0), Erreur};
 }
 
 }  // namespace repartition_par_code
 
 // The two ways of the call below: a point of a call told plain, and any other.
 // Inline, so that a curve or a search runs a plain point in its own loop.
-inline double RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, double x, double Precision,
-                                double TransEchelle, int16_t& Erreur, bool superieure = false) {
+inline ResultatLoi RepartitionSimple(const ComposantesPreparees& preparees, int32_t& NombrePas, double x,
+                                     double Precision, double TransEchelle, bool superieure = false) {
   using namespace repartition_par_code;
-  Commence(NombrePas, preparees.pas, Erreur);
+  Commence(NombrePas, preparees.pas);
+  int16_t Erreur = statut_loi::Succes;
   try {
     const double S = Ajoute(0, preparees.ligne, preparees.composantes[1], preparees.poids, x, false, Precision,
                             TransEchelle, NombrePas, Erreur, superieure);
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {
-    Erreur = -1;
-    return 0;
+    return {0, statut_loi::Echec};
   }
 }
-double RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                           const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                           int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                           int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                           double TransEchelle, double Precision, int16_t& Erreur, bool superieure = false);
+ResultatLoi RepartitionPreparee(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                                const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                                int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                                int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                                double TransEchelle, double Precision, bool superieure = false);
 
 // The same again, for a curve or a search that calls it with one code and the
 // same arguments but x at every point: preparees starts empty and keeps the
 // records. Inline, so that a plain point does not pass what it does not read.
-inline double CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
-                                 const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                                 int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
-                                 int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
-                                 double TransEchelle, double Precision, int16_t& Erreur, bool superieure = false) {
+inline ResultatLoi CalculeRepartition(const LoiParCode& loi, ComposantesPreparees& preparees, int32_t& NombrePas,
+                                      const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
+                                      int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double x,
+                                      int16_t ModeIntervalle, const ComposantesLoi& Composantes, double TransPosition,
+                                      double TransEchelle, double Precision, bool superieure = false) {
   if (preparees.forme == ComposantesPreparees::Forme::Simple) [[likely]]
-    return RepartitionSimple(preparees, NombrePas, x, Precision, TransEchelle, Erreur, superieure);
+    return RepartitionSimple(preparees, NombrePas, x, Precision, TransEchelle, superieure);
   return RepartitionPreparee(loi, preparees, NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                             x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, Erreur,
-                             superieure);
+                             x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision, superieure);
 }
 
 // How many times the distribution function by code has run: the cost measure

@@ -65,9 +65,11 @@ struct Recherche {
     ligne = famille->densite;
   }
 
+  // F(x), with its status in err.
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
-    return CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, Composantes(), c, d, a, err);
+    return ValeurEtStatut(
+        CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, Composantes(), c, d, a), err);
   }
 
   // P(X = x); false when the ordinate routine failed.
@@ -197,12 +199,10 @@ bool QuantileDeLaQueue(double p, double& k, double& queueK, double& queueSuivant
   return e >= 0;
 }
 
-}  // namespace
-
-double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
-                              double MaxEntier, double D, double E, const ComposantesLoi& Composantes,
-                              double TransPosition, double TransEchelle, double Precision, int16_t& Erreur) {
+double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                      const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
+                      double MaxEntier, double D, double E, const ComposantesLoi& Composantes, double TransPosition,
+                      double TransEchelle, double Precision, int16_t& Erreur) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   // The location and scale that the distribution function applies (one
   // component's own, else those of the call). A law moved or scaled up takes
@@ -218,9 +218,8 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
   }
   if (CTronc == 0 && d > 0 && (c != 0 || d != 1) && std::isfinite(c) && std::isfinite(d)) {
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
-    CalculeQuantileDiscret(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
-                           MinEntier, MaxEntier, D, E,
-                           {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
+    QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D,
+                   E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
     if (Erreur < 0) return 0;
     EntierInf = vb::Checked(c + d * EntierInf);
     EntierSup = vb::Checked(c + d * EntierSup);
@@ -244,23 +243,22 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
       EntierSup = vb::Checked(c + d * k);
       return EntierSup;
     }
-    double k = CalculeQuantileDiscret(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
-                                      MinEntier, MaxEntier, D, E,
-                                      {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision,
-                                      Erreur);
+    double k = QuantileEntier(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
+                              MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1,
+                              Precision, Erreur);
     if (Erreur < 0) return 0;
     Recherche propre{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
                      {&Param1, &Param2, &Param3, &Param4, &NonCentre, &zero, &un}, 0, 1,
                      std::min(Precision / 10, 1e-5)};
     int16_t e = 0;
     double Fk = propre.F(k, e);
-    if (e == 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
+    if (e >= 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
       k += 1;
       Fk = propre.F(k, e);
     }
     // P(X <= c + d·k) = 1 - F(k - 1) and, one value of X below, 1 - F(k).
     const double Favant = k > MinEntier ? propre.F(k - 1, e) : 0;
-    if (e != 0) {
+    if (e < 0) {
       Erreur = -1;
       return 0;
     }
@@ -301,7 +299,7 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
         int16_t erreurAvant = 0, erreurK = 0;
         const double Favant = s.F(avant, erreurAvant);
         const double Fk = k > avant ? s.F(k, erreurK) : 0;
-        if (erreurAvant == 0 && erreurK == 0) {
+        if (erreurAvant >= 0 && erreurK >= 0) {
           k1 = avant;
           k2 = k;
           ProbaInf = Favant;
@@ -426,15 +424,28 @@ double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, do
   }
 }
 
-double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
-                              double MaxEntier, double D, double E, const std::vector<double>& Poids,
-                              const std::vector<double>& Param1, const std::vector<double>& Param2,
-                              const std::vector<double>& Param3, const std::vector<double>& Param4,
-                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                              double Precision, int16_t& Erreur) {
+}  // namespace
+
+ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                                   double MinEntier, double MaxEntier, double D, double E,
+                                   const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                                   double Precision) {
+  ResultatLoi r;
+  r.valeur = QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
+                            MaxEntier, D, E, Composantes, TransPosition, TransEchelle, Precision, r.statut);
+  return r;
+}
+
+ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                                   double MinEntier, double MaxEntier, double D, double E,
+                                   const std::vector<double>& Poids, const std::vector<double>& Param1,
+                                   const std::vector<double>& Param2, const std::vector<double>& Param3,
+                                   const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                                   const std::vector<double>& Position, const std::vector<double>& Echelle,
+                                   double TransPosition, double TransEchelle, double Precision) {
   return CalculeQuantileDiscret(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
                                 MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle},
-                                TransPosition, TransEchelle, Precision, Erreur);
+                                TransPosition, TransEchelle, Precision);
 }

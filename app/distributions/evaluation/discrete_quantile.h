@@ -9,23 +9,26 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
 
 // Gives k2 (EntierSup) with k1 = EntierInf the integer below it, ProbaInf =
 // F(k1) and ProbaSup = F(k2) (0 when k2 = k1). MinEntier … MaxEntier is the
 // support searched, the law's own integers k; a law moved or scaled up by its
-// component or by the call answers its values c + d·k. Erreur -1 with the
-// result 0 on failure.
-double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
-                              double MaxEntier, double D, double E, const ComposantesLoi& Composantes,
-                              double TransPosition, double TransEchelle, double Precision, int16_t& Erreur);
+// component or by the call answers its values c + d·k. The status is -1 with
+// the value 0 on failure, else the flag of the distribution function at the
+// bounds returned.
+ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                                   double MinEntier, double MaxEntier, double D, double E,
+                                   const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                                   double Precision);
 // The same with the component vectors one by one.
-double CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                              const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
-                              double MinEntier, double MaxEntier, double D, double E, const std::vector<double>& Poids,
-                              const std::vector<double>& Param1, const std::vector<double>& Param2,
-                              const std::vector<double>& Param3, const std::vector<double>& Param4,
-                              const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                              const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                              double Precision, int16_t& Erreur);
+ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
+                                   double MinEntier, double MaxEntier, double D, double E,
+                                   const std::vector<double>& Poids, const std::vector<double>& Param1,
+                                   const std::vector<double>& Param2, const std::vector<double>& Param3,
+                                   const std::vector<double>& Param4, const std::vector<double>& NonCentre,
+                                   const std::vector<double>& Position, const std::vector<double>& Echelle,
+                                   double TransPosition, double TransEchelle, double Precision);

@@ -13,7 +13,8 @@ namespace {
 
 double Q(std::string_view code, double D, double E, double p, double P1, double P2, double P3, double P4, double P5,
          double P7, double accuracy, int16_t& err) {
-  return QuantileDistribution(0, std::string(code), 0, D, E, p, P1, P2, P3, P4, P5, 0, P7, accuracy, err);
+  return ValeurEtStatut(QuantileDistribution(0, std::string(code), 0, D, E, p, P1, P2, P3, P4, P5, 0, P7, accuracy),
+                        err);
 }
 
 template <class Body>

@@ -86,7 +86,7 @@ double IntegreRepartitionMelange(double x, const std::string& code, double q, do
       } else {
         auto Q = [&](double p, double acc, int16_t& e) {
           e = 0;
-          return QuantileDistribution(0, mixingCode, 0, 0, 1, p, P1, P2, 0, 0, P5, 0, P7, acc, e);
+          return ValeurEtStatut(QuantileDistribution(0, mixingCode, 0, 0, 1, p, P1, P2, 0, 0, P5, 0, P7, acc), e);
         };
         auto Qsur = [&](double p, double acc) {
           int16_t e = 0;
@@ -138,11 +138,10 @@ double IntegreRepartitionMelange(double x, const std::string& code, double q, do
       double precedent = 0;
       const LoiParCode loi = TrouveLoi(mixingCode);  // once for the whole grid
       for (int32_t i = 0; i <= N; ++i) {
-        int16_t e = 0;
-        const double F = RepartitionDistribution(loi, mixingCode, 0, 0, 0, y[i], P1, P2, 0, 0, P5, 0, P7, 1e-10, e);
-        if (e != 0) throw Echec();
-        t.P[i] = F - precedent;
-        precedent = F;
+        const ResultatLoi F = RepartitionDistribution(loi, mixingCode, 0, 0, 0, y[i], P1, P2, 0, 0, P5, 0, P7, 1e-10);
+        if (F.Echoue()) throw Echec();
+        t.P[i] = F.valeur - precedent;
+        precedent = F.valeur;
       }
     }
     std::vector<double> v(N + 1);

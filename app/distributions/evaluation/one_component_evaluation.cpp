@@ -60,63 +60,63 @@ namespace {
 // The calls that fill the arrays: the general one, and the plain one of a law
 // that reads them. Out of line, so that the plain call of any other law keeps
 // its arguments in registers.
-[[gnu::noinline]] double RepartitionParTableaux(const LoiParCode& loi, bool simple, const std::string& Tdis,
-                                                int16_t ModeIntervalle, double D, double E, double x,
-                                                const double (&P)[7], double Precision, int16_t& Erreur) {
+[[gnu::noinline]] ResultatLoi RepartitionParTableaux(const LoiParCode& loi, bool simple, const std::string& Tdis,
+                                                     int16_t ModeIntervalle, double D, double E, double x,
+                                                     const double (&P)[7], double Precision) {
   int32_t pas = 0;
   const ArraysUnComposant a(P[0], P[1], P[2], P[3], P[4], P[5], P[6]);
   const ComposantesLoi tableaux{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]};
-  if (simple) return RepartitionUnComposant(loi, pas, x, P, &tableaux, Precision, Erreur);
+  if (simple) return RepartitionUnComposant(loi, pas, x, P, &tableaux, Precision);
   return CalculeRepartition(loi, pas, Tdis, kSansTransformation, 1, 0, 0, 0, D, E, x, ModeIntervalle, tableaux, 0, 1,
-                            Precision, Erreur);
+                            Precision);
 }
 
 // Both ways of the call, each with its own copy of the steps.
-[[gnu::always_inline]] inline double Repartition(const LoiParCode& loi, const std::string& Tdis,
-                                                 int16_t ModeIntervalle, double D, double E, double x, double P1,
-                                                 double P2, double P3, double P4, double P5, double P6, double P7,
-                                                 double Precision, int16_t& Erreur) {
+[[gnu::always_inline]] inline ResultatLoi Repartition(const LoiParCode& loi, const std::string& Tdis,
+                                                      int16_t ModeIntervalle, double D, double E, double x, double P1,
+                                                      double P2, double P3, double P4, double P5, double P6, double P7,
+                                                      double Precision) {
   const double P[7] = {P1, P2, P3, P4, P5, P6, P7};
   const bool simple = RepartitionUnComposantSimple(loi, ModeIntervalle);
   // Only a law that reads the arrays has them filled.
   if (simple && !loi.famille->litTableaux) {
     int32_t pas = 0;
-    return RepartitionUnComposant(loi, pas, x, P, nullptr, Precision, Erreur);
+    return RepartitionUnComposant(loi, pas, x, P, nullptr, Precision);
   }
-  return RepartitionParTableaux(loi, simple, Tdis, ModeIntervalle, D, E, x, P, Precision, Erreur);
+  return RepartitionParTableaux(loi, simple, Tdis, ModeIntervalle, D, E, x, P, Precision);
 }
 
 }  // namespace
 
-double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
-                               double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                               double Precision, int16_t& Erreur) {
-  return Repartition(TrouveLoi(Tdis), Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision, Erreur);
+ResultatLoi RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
+                                    double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                                    double Precision) {
+  return Repartition(TrouveLoi(Tdis), Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision);
 }
 
-double RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
-                               double E, double x, double P1, double P2, double P3, double P4, double P5, double P6,
-                               double P7, double Precision, int16_t& Erreur) {
-  return Repartition(loi, Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision, Erreur);
+ResultatLoi RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
+                                    double E, double x, double P1, double P2, double P3, double P4, double P5,
+                                    double P6, double P7, double Precision) {
+  return Repartition(loi, Tdis, ModeIntervalle, D, E, x, P1, P2, P3, P4, P5, P6, P7, Precision);
 }
 
-double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
-                            double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                            double Precision, int16_t& Erreur, const Avancement& avancement) {
-  double q = 0;
-  if (QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision, q, Erreur)) return q;
+ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
+                                 double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                                 double Precision, const Avancement& avancement) {
+  ResultatLoi q;
+  if (QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision, q.valeur, q.statut)) return q;
   // The search, or no closed form at these parameters: the whole routine
   // answers, from the bounds on.
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);
   return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, kSansTransformation, 1, 0, 0, 0, D, E, p,
-                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, Erreur, avancement);
+                         {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision, avancement);
 }
 
-double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
-                                   double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
-                                   double P5, double Precision, int16_t& Erreur) {
+ResultatLoi QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
+                                        double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
+                                        double P5, double Precision) {
   double k1 = 0, k2 = 0;
   const ArraysUnComposant a(P1, P2, P3, P4, P5, 0, 1);
   return CalculeQuantileDiscret(p, k1, k2, ProbaInf, ProbaSup, Tdis, 0, 0, 0, MinEntier, MaxEntier, MinEntier,
-                                MaxEntier, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], 0, 1, Precision, Erreur);
+                                MaxEntier, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], 0, 1, Precision);
 }

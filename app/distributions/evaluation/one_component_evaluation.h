@@ -5,26 +5,28 @@
 #include <cstdint>
 #include <string>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/platform/runtime/progress.h"
 
 struct LoiParCode;  // cumulative_by_code.h
 
-double RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
-                               double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                               double Precision, int16_t& Erreur);
+// CalculeRepartition's result.
+ResultatLoi RepartitionDistribution(const std::string& Tdis, int16_t ModeIntervalle, double D, double E, double x,
+                                    double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                                    double Precision);
 // The same with the code already looked up (loi is TrouveLoi(Tdis)), for a
 // caller that asks for one code again and again.
-double RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
-                               double E, double x, double P1, double P2, double P3, double P4, double P5, double P6,
-                               double P7, double Precision, int16_t& Erreur);
+ResultatLoi RepartitionDistribution(const LoiParCode& loi, const std::string& Tdis, int16_t ModeIntervalle, double D,
+                                    double E, double x, double P1, double P2, double P3, double P4, double P5,
+                                    double P6, double P7, double Precision);
 
-// A search (no closed form) stops as CalculeQuantile's does.
-double QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
-                            double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
-                            double Precision, int16_t& Erreur, const Avancement& avancement = {});
+// CalculeQuantile's result; a search (no closed form) stops as its does.
+ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
+                                 double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
+                                 double Precision, const Avancement& avancement = {});
 
 // k2, the smallest integer of MinEntier … MaxEntier with F(k2) >= p, for the
 // first five parameters of an integer-valued code.
-double QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
-                                   double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
-                                   double P5, double Precision, int16_t& Erreur);
+ResultatLoi QuantileDiscretDistribution(double p, double& ProbaInf, double& ProbaSup, const std::string& Tdis,
+                                        double MinEntier, double MaxEntier, double P1, double P2, double P3, double P4,
+                                        double P5, double Precision);

@@ -200,10 +200,10 @@ class Ordonnees : public Arguments {
     else courbes.Redimensionne(n, k);
   }
 
-  double F(double x, int16_t& err) {
+  ResultatLoi F(double x) {
     int32_t pas = pasRepartition;
     return CalculeRepartition(loi, preparees, pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
-                              {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}, c, d, 1e-5, err);
+                              {poids, *P[0], *P[1], *P[2], *P[3], *P[4], *P[5], *P[6]}, c, d, 1e-5);
   }
 
   // Kinds 2 to 5 and the cells; false when an evaluation failed.
@@ -223,12 +223,10 @@ class Ordonnees : public Arguments {
       }
       double& o = courbes(i, k);
       if (cible == 22) {
-        int16_t e1 = 0, e2 = 0;
-        const double haut = F(x + h, e1);
-        const double bas = F(x, e2);
-        if (e1 == -1 || e2 == -1) return false;
-        if (e1 == 22 || e2 == 22) nonConvergence = -1;
-        o = haut - bas;
+        const ResultatLoi haut = F(x + h), bas = F(x);
+        if (haut.statut == statut_loi::Echec || bas.statut == statut_loi::Echec) return false;
+        if (haut.statut == statut_loi::Approche || bas.statut == statut_loi::Approche) nonConvergence = -1;
+        o = haut.valeur - bas.valeur;
         if (o > 1) o = -1;
         continue;
       }
@@ -238,14 +236,14 @@ class Ordonnees : public Arguments {
         continue;
       }
       if (a >= disMin - h && a <= disMax + h) {
-        o = F(a, err);
+        o = ValeurEtStatut(F(a), err);
         if (o > 1) o = -1;
         if (i == n && err == -1) {
           err = 0;
           o = 1;
         }
-        if (err == 22) nonConvergence = -1;
-        if (genre >= 3 && o >= 0 && err == 0) o = 1 - o;
+        if (err == statut_loi::Approche) nonConvergence = -1;
+        if (genre >= 3 && o >= 0 && err >= 0) o = 1 - o;
       } else {
         o = -1;
       }
@@ -274,14 +272,14 @@ class Ordonnees : public Arguments {
       double o = -1;
       if (x >= bas && x <= haut) {
         int32_t nombrePas = pasRepartition;
-        o = RepartitionSimple(preparees, nombrePas, x, 1e-5, echelle, err);
+        o = ValeurEtStatut(RepartitionSimple(preparees, nombrePas, x, 1e-5, echelle), err);
         if (o > 1) o = -1;
         if (i == dernier && err == -1) {
           err = 0;
           o = 1;
         }
-        if (err == 22) nonConvergence = -1;
-        if (g >= 3 && o >= 0 && err == 0) o = 1 - o;
+        if (err == statut_loi::Approche) nonConvergence = -1;
+        if (g >= 3 && o >= 0 && err >= 0) o = 1 - o;
       }
       if (err == -1) {
         courbes(i, k) = o;
@@ -582,10 +580,10 @@ class PointSimple {
                           AvisCalcul& avis, TableCourbes& courbes) {
     try {
       courbes.Recree(1);
-      double o = 0;
-      if (!OrdonneeUnComposant(famille, c, disMin, disMax, d, x, o, nonConvergence, avis)) {
-        return 0;
-      }
+      const ResultatLoi r = OrdonneeUnComposant(famille, c, disMin, disMax, d, x, avis);
+      if (r.Echoue()) return 0;
+      if (r.statut == statut_loi::Approche) nonConvergence = -1;
+      const double o = r.valeur;
       courbes(1, 1) = o;
       // The curve's largest ordinate starts at 0.
       const double M = o > 0 ? o : 0;
@@ -671,20 +669,24 @@ bool Entiere(const Famille& famille, double disMin, double disMax, const Composa
 
 }  // namespace
 
-bool OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c, double DisMinimum, double DisMaximum,
-                         double TransEchelle, double x, double& ordonnee, int16_t& NonConvergence, AvisCalcul& avis) {
+ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c, double DisMinimum,
+                                double DisMaximum, double TransEchelle, double x, AvisCalcul& avis) {
+  double ordonnee = 0;
+  int16_t nonConvergence = 0;
   auto point = [&](const ApproximationsDensite& a) {
-    ordonnee = 0;
-    return famille.entiere ? Entiere(famille, DisMinimum, DisMaximum, c, a, x, ordonnee, NonConvergence, avis)
-                           : Continue(famille, c, a, TransEchelle, x, ordonnee, NonConvergence, avis);
+    return famille.entiere ? Entiere(famille, DisMinimum, DisMaximum, c, a, x, ordonnee, nonConvergence, avis)
+                           : Continue(famille, c, a, TransEchelle, x, ordonnee, nonConvergence, avis);
   };
   try {
     // Most laws take no approximation: a point of theirs builds no arrays.
     static const ApproximationsDensite sans;
-    if (!famille.approximation) return point(sans);
-    return point(PrepareApproximations(&famille, c.Poids, c.Param1, c.Param2, c.Param3, c.Param4, c.NonCentre));
+    const bool fait = famille.approximation ? point(PrepareApproximations(&famille, c.Poids, c.Param1, c.Param2,
+                                                                          c.Param3, c.Param4, c.NonCentre))
+                                            : point(sans);
+    if (!fait) return {0, statut_loi::Echec};
+    return {ordonnee, nonConvergence != 0 ? statut_loi::Approche : statut_loi::Succes};
   } catch (const std::exception&) {
-    return false;
+    return {0, statut_loi::Echec};
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/distributions/evaluation/law_components.h"
 #include "app/distributions/evaluation/ordinate_surface.h"
@@ -58,13 +59,13 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
 // The ordinate of one plain component of the law famille at x, for a caller
 // that holds its record: what CalculeOrdonnees gives at one point (target -1,
 // the density kind, curve 1, no transformation or truncation) without a curve's
-// steps, into ordonnee (-1 where the law has none there). The arrays hold one
-// component; TransEchelle is the scale of X, not 0. False on a failure (a
-// run-time error inside too); a law without a density adds what its record
-// asks to avis.
-bool OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& Composantes, double DisMinimum,
-                         double DisMaximum, double TransEchelle, double x, double& ordonnee, int16_t& NonConvergence,
-                         AvisCalcul& avis);
+// steps (-1 where the law has none there). The arrays hold one component;
+// TransEchelle is the scale of X, not 0. The status is 22 where the density
+// did not converge (the call's NonConvergence), -1 on a failure (a run-time
+// error inside too); a law without a density adds what its record asks to
+// avis.
+ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& Composantes, double DisMinimum,
+                                double DisMaximum, double TransEchelle, double x, AvisCalcul& avis);
 // The same with the component vectors one by one.
 int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                          const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,

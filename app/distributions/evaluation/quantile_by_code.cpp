@@ -285,8 +285,12 @@ constexpr double kQueueLogarithmique = 0.1;
       cherchee.loi = TrouveLoi(Tdis);
       cherchee.loiPrete = true;
     }
-    return CalculeRepartition(cherchee.loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x, mode, Composantes,
-                              0, 1, eps, Erreur, superieure);
+    const ResultatLoi g = CalculeRepartition(cherchee.loi, preparees, NombrePas, Tdis, tPasse, r, 0, 0, 1, D, E, x,
+                                             mode, Composantes, 0, 1, eps, superieure);
+    // A failure is the step's; an approximate F leaves the quantile
+    // approximate whatever the later steps give.
+    if (g.statut != 0 || Erreur < 0) Erreur = g.statut;
+    return g.valeur;
   };
   auto Gsur = [&](double x) {
     const double v = G(x);
@@ -524,7 +528,7 @@ constexpr double kQueueLogarithmique = 0.1;
       }
       if (!((serre() || std::fabs(xHi - xLo) < 1e-14) && admis)) throw EchecQuantile{};
       v = x;
-      if (eps > 1e-7) Erreur = 22;
+      if (eps > 1e-7) Erreur = statut_loi::Approche;
     }
   }
   return v;
@@ -532,11 +536,12 @@ constexpr double kQueueLogarithmique = 0.1;
 
 }  // namespace
 
-double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
-                       double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                       double Proba, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                       double Precision, int16_t& Erreur, const Avancement& avancement) {
+ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
+                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                            double ProbaDE, double D, double E, double Proba, const ComposantesLoi& Composantes,
+                            double TransPosition, double TransEchelle, double Precision, const Avancement& avancement) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  int16_t Erreur = statut_loi::Succes;
   try {
     const double d = TransEchelle;
     double p = Proba;
@@ -583,7 +588,7 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       int16_t nonDisponible = 0;
       const double q = QuantileExplicite(p, nonDisponible, FamilleEvaluee(enregistrement), Param1.at(1), Param2.at(1), NonCentre.at(1),
                                          Echelle.at(1), Erreur);
-      if (nonDisponible == 0) return enX(SurComposant(q, Echelle.at(1), Position.at(1)));
+      if (nonDisponible == 0) return {enX(SurComposant(q, Echelle.at(1), Position.at(1))), Erreur};
     }
     double eps = PrecisionRecherche(enregistrement, Precision);
     if ((p >= 1 - eps && eps > 1e-13) || p <= eps) eps = 1e-13;
@@ -608,24 +613,24 @@ double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t Mode
       v = QuantileCherche(NombrePas, Tdis, tPasse, r, mode, CTronc, ProbaD, ProbaDE, D, E, p, eps, cherchee, d, Composantes,
                           Erreur, avancement);
     }
-    return enX(v);
+    return {enX(v), Erreur};
   } catch (const EchecQuantile&) {
   } catch (const std::exception&) {
   }
-  Erreur = -1;
-  return 0;
+  return {0, statut_loi::Echec};
 }
 
-double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
-                       double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                       double Proba, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                       const std::vector<double>& Param2, const std::vector<double>& Param3,
-                       const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                       const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                       double TransEchelle, double Precision, int16_t& Erreur) {
+ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
+                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                            double ProbaDE, double D, double E, double Proba, const std::vector<double>& Poids,
+                            const std::vector<double>& Param1, const std::vector<double>& Param2,
+                            const std::vector<double>& Param3, const std::vector<double>& Param4,
+                            const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                            const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                            double Precision) {
   return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
                          Proba, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
-                         TransEchelle, Precision, Erreur);
+                         TransEchelle, Precision);
 }
 
 namespace {

@@ -7,26 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
 #include "app/platform/runtime/progress.h"
 
-// Erreur: 0, -1 (result 0, or an infinite support bound returned at p = 0 or
-// 1), 22 (accepted within 1e-6 in probability under a coarse accuracy). The
+// The status: 0, -1 (value 0, or an infinite support bound returned at p = 0
+// or 1), 22 (accepted within 1e-6 in probability under a coarse accuracy), or
+// the positive flag of a distribution-function value the search met. The
 // search asks the follower before each evaluation of the distribution
 // function (at share 0: it cannot tell how far it got, a caller that can
 // answers for it) and fails with -1 once told to stop.
-double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
-                       double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                       double Proba, const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                       double Precision, int16_t& Erreur, const Avancement& avancement = {});
+ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
+                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                            double ProbaDE, double D, double E, double Proba, const ComposantesLoi& Composantes,
+                            double TransPosition, double TransEchelle, double Precision,
+                            const Avancement& avancement = {});
 // The same with the component vectors one by one.
-double CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
-                       double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D, double E,
-                       double Proba, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                       const std::vector<double>& Param2, const std::vector<double>& Param3,
-                       const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                       const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                       double TransEchelle, double Precision, int16_t& Erreur);
+ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
+                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
+                            double ProbaDE, double D, double E, double Proba, const std::vector<double>& Poids,
+                            const std::vector<double>& Param1, const std::vector<double>& Param2,
+                            const std::vector<double>& Param3, const std::vector<double>& Param4,
+                            const std::vector<double>& NonCentre, const std::vector<double>& Position,
+                            const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
+                            double Precision);
 
 // CalculeQuantile of one plain component (no transformation, no truncation)
 // of parameters P1 ... P7, where its law has a closed form: true with the

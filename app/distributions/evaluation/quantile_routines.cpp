@@ -53,11 +53,12 @@ int32_t QuantileBinomiale(double p, double pi, int32_t n, int16_t& err) {
 }
 
 double QuantileGamma(double p, double shape, double accuracy, int16_t& err) {
-  return QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy, err);
+  return ValeurEtStatut(
+      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy), err);
 }
 
 double QuantileBeta(double p, double a, double b, double accuracy, int16_t& err) {
-  return QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy, err);
+  return ValeurEtStatut(QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy), err);
 }
 
 double QuantilePhiInverse(double p, double c, double nu, double accuracy, int16_t& err) {

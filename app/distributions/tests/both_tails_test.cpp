@@ -40,13 +40,13 @@ struct Point {
 };
 
 double F(const Point& r, int16_t& e) {
-  return RepartitionDistribution(r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10,
-                                 e);
+  return ValeurEtStatut(
+      RepartitionDistribution(r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10), e);
 }
 
 double Q(const Point& r, int16_t& e) {
-  return QuantileDistribution(0, r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10,
-                              e);
+  return ValeurEtStatut(
+      QuantileDistribution(0, r.code, 0, 0, 0, r.x, r.P[0], r.P[1], r.P[2], r.P[3], r.P[4], r.P[5], r.P[6], 1e-10), e);
 }
 
 void Verifie(const Point& r, double v, int16_t e, const char* quoi) {
@@ -503,8 +503,9 @@ TEST(DeuxQueues, CountingMixturesTakeTheirComponentsUpperTails) {
     const std::vector<double> zero(3, 0.0), un = {0, 1, 1};
     int32_t pas = 0;
     int16_t e = 0;
-    const double v = CalculeRepartition(pas, "1P", "", 1, 0, 0, 1, 0, 0, r.x, 0, r.poids, r.lambda, zero, zero, zero,
-                                        zero, zero, un, 0, -1, 1e-10, e);
+    const double v = ValeurEtStatut(CalculeRepartition(pas, "1P", "", 1, 0, 0, 1, 0, 0, r.x, 0, r.poids, r.lambda, zero,
+                                                       zero, zero, zero, zero, un, 0, -1, 1e-10),
+                                    e);
     EXPECT_EQ(e, 0) << r.x;
     EXPECT_NEAR(v, r.attendu, 1e-12 * r.attendu) << r.x;
   }

@@ -36,8 +36,9 @@ TEST_F(BetaComplementaire, DistributionFunctionIsTheBetaQuantile) {
 
 TEST_F(BetaComplementaire, ReachedByCode) {
   int16_t err = 0;
-  EXPECT_NEAR(RepartitionDistribution(std::string(CodeBetC), 0, 0, 1, 0.49, 2, 1, 0, 0, 0, 0, 1, 1e-8, err), 0.7,
-              1e-9);
+  EXPECT_NEAR(
+      ValeurEtStatut(RepartitionDistribution(std::string(CodeBetC), 0, 0, 1, 0.49, 2, 1, 0, 0, 0, 0, 1, 1e-8), err),
+      0.7, 1e-9);
   EXPECT_EQ(err, 0);
 }
 

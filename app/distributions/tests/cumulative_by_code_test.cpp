@@ -38,8 +38,9 @@ struct Appel {
   int16_t erreur = 99;
 
   double operator()(double x) {
-    return CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, mode, poids, p1, p2, p3, p4,
-                              p5, p6, p7, c, d, precision, erreur);
+    return ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, mode, poids, p1,
+                                             p2, p3, p4, p5, p6, p7, c, d, precision),
+                          erreur);
   }
 };
 
@@ -223,8 +224,9 @@ TEST_F(CumulativeByCode, RegisteredMethodCodes) {
   // A failure value of the function is a failure.
   f(-0.5);
   EXPECT_EQ(f.erreur, -1);
-  // A positive flag: 1 is a failure, an approximation (22) a usable value.
-  for (const auto& [drapeau, attendu] : {std::pair<int16_t, int16_t>{1, -1}, {22, 0}}) {
+  // A positive flag: 1 is a failure, an approximation (22) a usable value
+  // that keeps its flag for the caller.
+  for (const auto& [drapeau, attendu] : {std::pair<int16_t, int16_t>{1, -1}, {22, 22}}) {
     static int16_t rendu;
     rendu = drapeau;
     EnregistreMethodePValeur("ESSAI3", [](const std::string&, double z, double, double, double, double, int16_t& e) {
@@ -315,8 +317,8 @@ TEST_F(CumulativeByCode, TwentyTransformations) {
 }
 
 // Every code with a family, at parameters from their families: a probability
-// with flag 0, or the flag -1; never NaN; a NaN or infinite parameter or point
-// gives a number with its flag.
+// with flag 0 or a usable positive flag, or the flag -1; never NaN; a NaN or
+// infinite parameter or point gives a number with its flag.
 TEST_F(CumulativeByCode, EveryCodeGivesAProbabilityOrFails) {
   const double mauvais[] = {std::nan(""), INFINITY, -INFINITY, 0, -1, 1e300};
   int valides = 0;
@@ -331,7 +333,11 @@ TEST_F(CumulativeByCode, EveryCodeGivesAProbabilityOrFails) {
         if (arg >= 0 && arg < 7) (*p[arg])[1] = m;
         else if (arg == 7) x = m;
         const double v = f(x);
-        if (f.erreur == 0) {
+        // A usable value comes with 0 or the positive flag its family gave.
+        if (f.erreur >= 0) {
+          EXPECT_TRUE(f.erreur == 0 || f.erreur == statut_loi::HypergeometriqueDegradee ||
+                      f.erreur == statut_loi::RapportGammaDegrade || f.erreur == statut_loi::Approche)
+              << d->code << " arg " << arg << " " << m << ": " << f.erreur;
           EXPECT_TRUE(std::isfinite(v)) << d->code << " arg " << arg << " " << m;
           if (arg == -1) {
             EXPECT_GE(v, 0) << d->code;
@@ -374,8 +380,9 @@ TEST_F(CumulativeByCode, OneComponentAnswersAsTheGeneralSteps) {
         f.E = 1e100;
         const double general = f(x);
         int16_t erreur = 99;
-        const double un = RepartitionDistribution(code, k.mode, 0, 1e100, x, k.a, k.b, k.c, k.d, k.e, k.position,
-                                                  k.echelle, f.precision, erreur);
+        const double un = ValeurEtStatut(RepartitionDistribution(code, k.mode, 0, 1e100, x, k.a, k.b, k.c, k.d, k.e,
+                                                                 k.position, k.echelle, f.precision),
+                                         erreur);
         const std::string cas = code + " at " + std::to_string(x) + ", P1 " + std::to_string(k.a) + ", scale " +
                                 std::to_string(k.echelle) + ", mode " + std::to_string(k.mode);
         EXPECT_EQ(erreur, f.erreur) << cas;

@@ -21,8 +21,9 @@ struct Recherche {
   double k1 = -7, k2 = -7, inf = -7, sup = -7;
   int16_t erreur = 99;
   double operator()(double p) {
-    return CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, min, max, min, max, {0, 1}, p1, p2, p3,
-                                  {0, 0}, {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-10, erreur);
+    return ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, min, max, min, max, {0, 1}, p1, p2,
+                                                 p3, {0, 0}, {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-10),
+                          erreur);
   }
 };
 
@@ -266,8 +267,12 @@ TEST_F(DiscreteQuantile, FewValuesOverADenseTable) {
       EXPECT_EQ(r.erreur, 0) << cas;
       EXPECT_EQ(r.k1, k > 0 ? k - 1 : 0) << cas;
       int16_t e = 0;
-      EXPECT_EQ(r.inf, RepartitionDistribution(r.code, 0, 0, 0, r.k1, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10, e)) << cas;
-      EXPECT_EQ(r.sup, k > 0 ? RepartitionDistribution(r.code, 0, 0, 0, k, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10, e) : 0)
+      EXPECT_EQ(r.inf,
+                ValeurEtStatut(RepartitionDistribution(r.code, 0, 0, 0, r.k1, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10), e))
+          << cas;
+      EXPECT_EQ(r.sup, k > 0 ? ValeurEtStatut(
+                                   RepartitionDistribution(r.code, 0, 0, 0, k, l->a, l->b, l->c, 0, 0, 0, 1, 1e-10), e)
+                             : 0)
           << cas;
     }
   }
@@ -313,7 +318,7 @@ TEST_F(DiscreteQuantile, PAtAStepAnswersItsInteger) {
   for (const Cas& t : cas) {
     int16_t e = 0;
     const auto F = [&](double k) {
-      return RepartitionDistribution(t.code, 0, 0, 0, k, t.a, t.b, t.c, 0, 0, 0, 1, 1e-10, e);
+      return ValeurEtStatut(RepartitionDistribution(t.code, 0, 0, 0, k, t.a, t.b, t.c, 0, 0, 0, 1, 1e-10), e);
     };
     const double Fk = F(t.k);
     const std::string loi = std::string(t.code) + " " + std::to_string(t.a) + " " + std::to_string(t.b) + " k=" +
@@ -345,7 +350,8 @@ TEST_F(DiscreteQuantile, PAtAStepAnswersItsInteger) {
 TEST_F(DiscreteQuantile, OneComponentWrapper) {
   double inf = 0, sup = 0;
   int16_t erreur = 99;
-  EXPECT_EQ(QuantileDiscretDistribution(0.5, inf, sup, "1B", 0, 10, 0.5, 10, 0, 0, 0, 1e-10, erreur), 5);
+  EXPECT_EQ(ValeurEtStatut(QuantileDiscretDistribution(0.5, inf, sup, "1B", 0, 10, 0.5, 10, 0, 0, 0, 1e-10), erreur),
+            5);
   EXPECT_NEAR(inf, 0.376953125, 1e-14);
   EXPECT_NEAR(sup, 0.623046875, 1e-14);
   EXPECT_EQ(erreur, 0);
@@ -373,9 +379,10 @@ TEST(DiscreteQuantileMoved, AnswersTheSupportPointOfTheMovedLaw) {
   for (const Cas& c : cas) {
     double k1 = -7, k2 = -7, inf = -7, sup = -7;
     int16_t err = 99;
-    const double q = CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, c.min, c.max, c.min, c.max,
-                                            {0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position},
-                                            {0, c.echelle}, c.c, c.d, 1e-10, err);
+    const double q = ValeurEtStatut(
+        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, c.min, c.max, c.min, c.max, {0, 1}, {0, c.P1},
+                               {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}, c.c, c.d, 1e-10),
+        err);
     EXPECT_EQ(q, c.k2) << c.code << " " << c.p;
     EXPECT_EQ(k2, c.k2) << c.code << " " << c.p;
     EXPECT_EQ(k1, c.k1) << c.code << " " << c.p;
@@ -411,9 +418,10 @@ TEST(DiscreteQuantileMoved, NegativeScaleAnswersTheLeastValueReachingP) {
   for (const Cas& c : cas) {
     double k1 = -7, k2 = -7, inf = -7, sup = -7;
     int16_t err = 99;
-    const double q = CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, 0, c.max, 0, c.max, {0, 1},
-                                            {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position},
-                                            {0, c.echelle}, 0, 1, 1e-10, err);
+    const double q = ValeurEtStatut(
+        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, 0, c.max, 0, c.max, {0, 1}, {0, c.P1}, {0, c.P2},
+                               {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}, 0, 1, 1e-10),
+        err);
     EXPECT_EQ(q, c.attendu) << c.code << " " << c.position << " " << c.echelle << " " << c.p;
     EXPECT_EQ(err, 0) << c.code << " " << c.p;
     EXPECT_GE(sup, c.p * (1 - 1e-14)) << c.code << " " << c.p;

@@ -63,8 +63,9 @@ double QuantileEntier(const std::string& code, const Composante& c, double p, do
   L = std::max(L, -1e9);
   U = std::min(U, 1e9);
   double k1 = 0, k2 = 0, inf = 0, sup = 0;
-  return CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, c.poids, c.P[0], c.P[1], c.P[2],
-                                c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, precision, flag);
+  return ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, c.poids, c.P[0], c.P[1],
+                                               c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, precision),
+                        flag);
 }
 
 // True when the next line can be read at once: already buffered, or waiting on
@@ -117,13 +118,15 @@ int main(int argc, char** argv) {
     int16_t flag = 0;
     double v = 0;
     if (K == "F") {
-      v = RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);
+      v = ValeurEtStatut(RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision),
+                         flag);
     } else if (K == "D") {
       v = Densite(code, c, x, flag);
     } else if (LoiEntiere(code)) {
       v = QuantileEntier(code, c, x, precision, flag);
     } else {
-      v = QuantileDistribution(0, code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, flag);
+      v = ValeurEtStatut(QuantileDistribution(0, code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision),
+                         flag);
     }
     char texte[64];
     std::snprintf(texte, sizeof texte, "%.17g", v);

@@ -27,7 +27,8 @@ struct Composante {
   double P[7];
 
   double F(double x, int16_t& err) const {
-    return RepartitionDistribution(code, 0, 0, 0, x, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 1e-10, err);
+    return ValeurEtStatut(RepartitionDistribution(code, 0, 0, 0, x, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 1e-10),
+                          err);
   }
   // The single-point ordinate; err -1 when the call failed.
   double D(double x, int16_t& err) const {
@@ -47,9 +48,11 @@ struct Composante {
   double Q(double p, int16_t& err) const {
     if (LoiEntiere(code)) {
       double bas = 0, haut = 0;
-      return QuantileDiscretDistribution(p, bas, haut, code, 0, 1000, P[0], P[1], P[2], P[3], P[4], 1e-10, err);
+      return ValeurEtStatut(
+          QuantileDiscretDistribution(p, bas, haut, code, 0, 1000, P[0], P[1], P[2], P[3], P[4], 1e-10), err);
     }
-    return QuantileDistribution(0, code, 0, 0, 0, p, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 1e-10, err);
+    return ValeurEtStatut(QuantileDistribution(0, code, 0, 0, 0, p, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 1e-10),
+                          err);
   }
   // One draw: the flag of the integer or of the continuous draw by code.
   int16_t Tirage() const {
@@ -155,8 +158,9 @@ TEST_F(FamilyRecord, ComponentsOfWeightZeroAreNotChecked) {
   const std::vector<double> poids{0, 1, 0}, p5{0, 2, -1}, zero{0, 0, 0}, un{0, 1, 1};
   int32_t pas = 0;
   int16_t err = 9;
-  const double F = CalculeRepartition(pas, "Wei", "", 1, 0, 0, 0, 0, 0, 0.5, 0, poids, zero, zero, zero, zero, p5,
-                                      zero, un, 0, 1, 1e-10, err);
+  const double F = ValeurEtStatut(CalculeRepartition(pas, "Wei", "", 1, 0, 0, 0, 0, 0, 0.5, 0, poids, zero, zero, zero,
+                                                     zero, p5, zero, un, 0, 1, 1e-10),
+                                  err);
   EXPECT_NEAR(F, 0.22119921692859512, 1e-15);
   EXPECT_EQ(err, 0);
 }

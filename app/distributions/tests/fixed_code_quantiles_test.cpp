@@ -51,10 +51,12 @@ TEST_F(FixedCodeQuantiles, ForwardersInvertTheirFamilies) {
   int16_t err = 0;
   const double x = QuantileBinomialeContinue(0.4, 0.3, 10, 1e-10, err);
   ASSERT_EQ(err, 0);
-  EXPECT_NEAR(RepartitionDistribution("BinC", 0, 0, 1, x, 0.3, 10, 0, 0, 0, 0, 1, 1e-12, err), 0.4, 1e-9);
+  EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("BinC", 0, 0, 1, x, 0.3, 10, 0, 0, 0, 0, 1, 1e-12), err), 0.4,
+              1e-9);
   const double y = QuantilePoissonContinue(0.7, 3.5, 1e-10, err);
   ASSERT_EQ(err, 0);
-  EXPECT_NEAR(RepartitionDistribution("PoiC", 0, 0, 1, y, 3.5, 0, 0, 0, 0, 0, 1, 1e-12, err), 0.7, 1e-9);
+  EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("PoiC", 0, 0, 1, y, 3.5, 0, 0, 0, 0, 0, 1, 1e-12), err), 0.7,
+              1e-9);
 }
 
 }  // namespace

@@ -122,21 +122,36 @@ TEST(JBetaDistribution, EndsNeedNoIntegrationAndTheNormaliserIsKept) {
 // (the law's own normaliser or none), through the evaluation by code: the
 // scale -1 asks P(X > 1 - 1e-9). mpmath quad at 50 digits of x^(a-1) (1 -
 // x)^(b-1) (1 + ρ B(x))^c over the tail and over (0, 1), B the binomial
-// distribution function at s = 1 for 4 trials, ρ = 2/4.
+// distribution function at s = 1 for 4 trials, ρ = 2/4. Under the density's
+// pole at 0 (a = 0.5) the integration stops at its level limit, which the
+// result tells with its value.
 TEST(JBetaDistribution, BothTailsIntegratedDirectly) {
   REQUIERT_BIBLIOTHEQUES();
   struct Cas {
     double c, P1, x, P7, attendu;
+    int16_t statut;
   };
-  for (const Cas& k : {Cas{1, 2, 1e-10, 1, 7.1999999990400005e-20}, Cas{1, 2, -(1 - 1e-9), -1, 3.1999997260934659e-27},
-                       Cas{0.5, 2, -(1 - 1e-9), -1, 3.583726817989997e-27},
-                       Cas{1, 0.5, 1e-12, 1, 1.9719676628518257e-6}}) {
+  for (const Cas& k :
+       {Cas{1, 2, 1e-10, 1, 7.1999999990400005e-20, 0}, Cas{1, 2, -(1 - 1e-9), -1, 3.1999997260934659e-27, 0},
+        Cas{0.5, 2, -(1 - 1e-9), -1, 3.583726817989997e-27, 0},
+        Cas{1, 0.5, 1e-12, 1, 1.9719676628518257e-6, statut_loi::Approche}}) {
     ParametreJBeta = k.c;
-    int16_t err = 0;
-    const double v = RepartitionDistribution("BetJ", 0, 0, 0, k.x, k.P1, 3, 4, 2, 1, 0, k.P7, 1e-10, err);
-    EXPECT_EQ(err, 0) << k.c << ' ' << k.x;
-    EXPECT_NEAR(v, k.attendu, 1e-11 * k.attendu) << k.c << ' ' << k.x;
+    const ResultatLoi F = RepartitionDistribution("BetJ", 0, 0, 0, k.x, k.P1, 3, 4, 2, 1, 0, k.P7, 1e-10);
+    EXPECT_EQ(F.statut, k.statut) << k.c << ' ' << k.x;
+    EXPECT_NEAR(F.valeur, k.attendu, 1e-11 * k.attendu) << k.c << ' ' << k.x;
   }
+  ParametreJBeta = 0.0;
+}
+
+// The quantile searched on that distribution function keeps its flag: the
+// value it returns inverts F, and says it was found on approximate values.
+TEST(JBetaDistribution, TheQuantileKeepsTheFlagOfItsDistributionFunction) {
+  REQUIERT_BIBLIOTHEQUES();
+  ParametreJBeta = 1;
+  const double p = 1.9719676628518257e-6;  // F at 1e-12, as above
+  const ResultatLoi Q = QuantileDistribution(0, "BetJ", 0, 0, 0, p, 0.5, 3, 4, 2, 1, 0, 1, 1e-10);
+  EXPECT_EQ(Q.statut, statut_loi::Approche);
+  EXPECT_NEAR(Q.valeur, 1e-12, 1e-15);
   ParametreJBeta = 0.0;
 }
 

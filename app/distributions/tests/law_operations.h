@@ -36,7 +36,8 @@ inline std::vector<double> Un(double v) { return {0, v}; }
 
 inline Valeur F(const std::string& code, const Parametres& p, double x, double precision = 1e-10) {
   int16_t err = 0;
-  const double v = RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, err);
+  const double v = ValeurEtStatut(
+      RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
   return {v, err == 0};
 }
 
@@ -58,8 +59,8 @@ inline Valeur D(const std::string& code, const Parametres& p, double x) {
 inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10) {
   int16_t err = 0;
   if (!LoiEntiere(code)) {
-    const double v =
-        QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision, err);
+    const double v = ValeurEtStatut(
+        QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
     return {v, err == 0};
   }
   double r = 1, L = 0, U = 0;
@@ -71,9 +72,10 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
   L = std::max(L, -1e9);
   U = std::min(U, 1e9);
   double k1 = 0, k2 = 0, inf = 0, sup = 0;
-  const double v = CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, {0, 1}, Un(p[0]),
-                                          Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0, 1,
-                                          precision, err);
+  const double v = ValeurEtStatut(
+      CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, {0, 1}, Un(p[0]), Un(p[1]), Un(p[2]),
+                             Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0, 1, precision),
+      err);
   return {v, err == 0};
 }
 

@@ -90,21 +90,23 @@ TEST(StudentNonCentree, ByCodeHoldsItsDigitsInBothTails) {
   };
   for (const Cas& c : kCas) {
     int16_t err = -1;
-    const double v = RepartitionDistribution(std::string(Codetnc), 0, 0, 0, c.x, 0, c.nu, 0, 0, c.delta, 0, 1,
-                                             1e-10, err);
+    const double v = ValeurEtStatut(
+        RepartitionDistribution(std::string(Codetnc), 0, 0, 0, c.x, 0, c.nu, 0, 0, c.delta, 0, 1, 1e-10), err);
     EXPECT_NEAR(v, c.valeur, std::max(1e-6 * c.valeur, 1e-11)) << c.x << " " << c.nu << " " << c.delta;
     EXPECT_EQ(err, 0);
   }
   // The accuracy asked reaches the value: the body point above to 1e-13.
   int16_t err = -1;
-  EXPECT_NEAR(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 0.7, 0, 30, 0, 0, 0.5, 0, 1, 1e-12, err),
-              0.57667528720471968919, 1e-13);
+  EXPECT_NEAR(
+      ValeurEtStatut(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 0.7, 0, 30, 0, 0, 0.5, 0, 1, 1e-12), err),
+      0.57667528720471968919, 1e-13);
   EXPECT_EQ(err, 0);
   // At δ = 10 the series cannot carry a tenth of 1e-12 (its rounding charge):
   // the accuracy asked serves (mpmath 0.49095616908540167373).
   err = -1;
-  EXPECT_NEAR(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 10, 0, 100, 0, 0, 10, 0, 1, 1e-12, err),
-              0.49095616908540167373, 1e-12);
+  EXPECT_NEAR(
+      ValeurEtStatut(RepartitionDistribution(std::string(Codetnc), 0, 0, 0, 10, 0, 100, 0, 0, 10, 0, 1, 1e-12), err),
+      0.49095616908540167373, 1e-12);
   EXPECT_EQ(err, 0);
 }
 

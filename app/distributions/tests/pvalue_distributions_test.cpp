@@ -39,10 +39,13 @@ TEST_F(PValeurs, UniformUnderTheNullHypothesis) {
 TEST_F(PValeurs, ReachedByCode) {
   int16_t err = 0;
   // "pt": P3 = ν, P4 = c, P5 = δ.
-  EXPECT_NEAR(RepartitionDistribution(std::string(Codept), 0, 0, 1, 0.3, 0, 0, 7, 1, 0, 0, 1, 1e-10, err), 0.3, 1e-7);
+  EXPECT_NEAR(
+      ValeurEtStatut(RepartitionDistribution(std::string(Codept), 0, 0, 1, 0.3, 0, 0, 7, 1, 0, 0, 1, 1e-10), err), 0.3,
+      1e-7);
   EXPECT_EQ(err, 0);
   // A positive effect makes small p-values likelier.
-  const double F = RepartitionDistribution(std::string(Codept), 0, 0, 1, 0.05, 0, 0, 7, 1, 2, 0, 1, 1e-10, err);
+  const double F =
+      ValeurEtStatut(RepartitionDistribution(std::string(Codept), 0, 0, 1, 0.05, 0, 0, 7, 1, 2, 0, 1, 1e-10), err);
   EXPECT_GT(F, 0.3);
   EXPECT_LT(F, 1);
 }
@@ -64,8 +67,9 @@ TEST_F(PValeurs, FTestSamplingLawIsTheNoncentralF) {
     int16_t err = 0;
     EXPECT_NEAR(RepartitionPValeurFConditionnelle(c.p, c.nu1, c.nu2, c.c, c.lambda, 1e-12, err), c.F, 1e-8) << c.p;
     EXPECT_EQ(err, 0);
-    EXPECT_NEAR(RepartitionDistribution(std::string(CodepF), 0, 0, 1, c.p, c.nu1, 0, c.nu2, c.c, c.lambda, 0, 1, 1e-12,
-                                        err),
+    EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution(std::string(CodepF), 0, 0, 1, c.p, c.nu1, 0, c.nu2, c.c,
+                                                       c.lambda, 0, 1, 1e-12),
+                               err),
                 c.F, 1e-8)
         << c.p;
     EXPECT_EQ(err, 0);

@@ -36,12 +36,14 @@ struct Quantile {
   int16_t erreur = 99;
 
   double Q(double p) {
-    return CalculeQuantile(pas, code, mode, transfo, r, tronc, probaD, probaDE, D, E, p, poids, p1, p2, p3, p4, p5,
-                           p6, p7, c, d, precision, erreur);
+    return ValeurEtStatut(CalculeQuantile(pas, code, mode, transfo, r, tronc, probaD, probaDE, D, E, p, poids, p1, p2,
+                                          p3, p4, p5, p6, p7, c, d, precision),
+                          erreur);
   }
   double F(double x) {
-    return CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, p1, p2, p3, p4, p5,
-                              p6, p7, c, d, 1e-12, erreur);
+    return ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, p1, p2,
+                                             p3, p4, p5, p6, p7, c, d, 1e-12),
+                          erreur);
   }
   void Deux() {
     poids = {0, 0.5, 0.5};
@@ -141,7 +143,7 @@ TEST_F(QuantileByCode, WeibullLowerTail) {
   };
   for (const Cas& c : cas) {
     int16_t err = 9;
-    const double q = QuantileDistribution(0, "Wei", 0, 0, 0, c.p, 0, 0, 0, 0, c.c, 0, 1, 1e-10, err);
+    const double q = ValeurEtStatut(QuantileDistribution(0, "Wei", 0, 0, 0, c.p, 0, 0, 0, 0, c.c, 0, 1, 1e-10), err);
     // A power 1/c rounded in doubles costs |ln q| units in the last place.
     EXPECT_NEAR(q, c.attendu, 4e-16 * (1 - std::log(c.attendu)) * c.attendu) << c.p << " " << c.c;
     EXPECT_EQ(err, 0);
@@ -159,13 +161,15 @@ TEST_F(QuantileByCode, ScaleZeroFailsAsTheDistributionFunction) {
                      {"Ray", 0, 0, 0}, {"cau", 0, 0, 0},   {"dnor", 0, 0, 0}};
   for (const Cas& c : cas) {
     int16_t errF = 9, errQ = 9;
-    RepartitionDistribution(c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10, errF);
+    ValeurEtStatut(RepartitionDistribution(c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10), errF);
     EXPECT_EQ(errF, -1) << c.code;
-    EXPECT_EQ(QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10, errQ), 0) << c.code;
+    EXPECT_EQ(ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 0, 1e-10), errQ),
+              0)
+        << c.code;
     EXPECT_EQ(errQ, -1) << c.code;
     // The same law at scale 1 keeps its closed form.
     errQ = 9;
-    QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 1, 1e-10, errQ);
+    ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, 0.5, c.P1, c.P2, 0, 0, c.P5, 0, 1, 1e-10), errQ);
     EXPECT_EQ(errQ, 0) << c.code;
   }
 }
@@ -347,9 +351,11 @@ TEST_F(QuantileByCode, HostileArguments) {
 
 TEST_F(QuantileByCode, OneComponentWrappers) {
   int16_t err = 9;
-  EXPECT_NEAR(QuantileDistribution(0, "nor", 0, 0, 0, 0.975, 0, 0, 0, 0, 0, 0, 1, 1e-10, err), kZ975, 1e-14);
+  EXPECT_NEAR(ValeurEtStatut(QuantileDistribution(0, "nor", 0, 0, 0, 0.975, 0, 0, 0, 0, 0, 0, 1, 1e-10), err), kZ975,
+              1e-14);
   EXPECT_EQ(err, 0);
-  EXPECT_NEAR(RepartitionDistribution("nor", 0, 0, 0, kZ975, 0, 0, 0, 0, 0, 0, 1, 1e-10, err), 0.975, 1e-15);
+  EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("nor", 0, 0, 0, kZ975, 0, 0, 0, 0, 0, 0, 1, 1e-10), err), 0.975,
+              1e-15);
   EXPECT_EQ(err, 0);
 }
 
@@ -373,7 +379,8 @@ TEST_F(QuantileByCode, OneComponentClosedForms) {
   };
   for (const Cas& c : cas) {
     int16_t err = 9;
-    const double q = QuantileDistribution(0, c.code, 0, 0, 0, c.p, 0, 0, 0, 0, c.P5, c.P6, c.P7, 1e-10, err);
+    const double q =
+        ValeurEtStatut(QuantileDistribution(0, c.code, 0, 0, 0, c.p, 0, 0, 0, 0, c.P5, c.P6, c.P7, 1e-10), err);
     EXPECT_NEAR(q, c.attendu, 4e-16 * std::fabs(c.attendu)) << c.code << " " << c.p;
     EXPECT_EQ(err, c.erreur) << c.code << " " << c.p;
   }
@@ -396,7 +403,8 @@ TEST_F(QuantileByCode, SearchesInARowKeepNothingOfAnotherLaw) {
   };
   for (const Cas& c : cas) {
     int16_t err = 9;
-    const double q = QuantileDistribution(0, "Bet", 0, 0, 0, c.p, c.a, 3, 0, 0, 0, c.P6, c.P7, 1e-10, err);
+    const double q =
+        ValeurEtStatut(QuantileDistribution(0, "Bet", 0, 0, 0, c.p, c.a, 3, 0, 0, 0, c.P6, c.P7, 1e-10), err);
     EXPECT_NEAR(q, c.attendu, 1e-10) << c.a << " " << c.p << " " << c.P6;
     EXPECT_EQ(err, c.erreur) << c.a << " " << c.p << " " << c.P6;
   }
@@ -431,7 +439,8 @@ TEST_F(QuantileByCode, StudentAndGammaFromTheLawsGuess) {
       int16_t err = 9;
       // A negative scale reverses the law: the quantile of 1 - p, reflected.
       const double p = echelle < 0 ? 1 - c.p : c.p;
-      const double q = QuantileDistribution(0, c.code, 0, 0, 0, p, 0, c.forme, 0, 0, 0, position, echelle, 1e-10, err);
+      const double q = ValeurEtStatut(
+          QuantileDistribution(0, c.code, 0, 0, 0, p, 0, c.forme, 0, 0, 0, position, echelle, 1e-10), err);
       const double attendu = position + echelle * c.q;
       EXPECT_NEAR(q, attendu, 1e-8 * std::fabs(attendu) + 1e-14) << c.code << " " << c.forme << " " << c.p << " "
                                                                   << echelle;

@@ -184,12 +184,11 @@ class Calcul {
   // F of the distribution at x: truncated or not, Pr(|X| < x) when symetrique.
   ValeurRepartition F(double x, bool symetrique, bool tronque, double precision) const {
     int32_t pas = 0;
-    int16_t err = 0;
     const DescriptionFenetre& d = D();
-    const double v = CalculeRepartition(pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0,
-                                        tronque ? conservee_ : 0, tr_.bas, tr_.haut, x, int16_t(symetrique ? -1 : 0),
-                                        d.Composantes(), transPosition_, transEchelle_, precision, err);
-    return {v, err};
+    const ResultatLoi v = CalculeRepartition(
+        pas, code_, transfo_, r_, tronque ? Tronc() : int16_t(0), tronque ? Fg_ : 0, tronque ? conservee_ : 0, tr_.bas,
+        tr_.haut, x, int16_t(symetrique ? -1 : 0), d.Composantes(), transPosition_, transEchelle_, precision);
+    return {v.valeur, v.statut};
   }
 
   // The ordinates routine on this distribution: one point, the moments or the
@@ -1037,8 +1036,9 @@ class Calcul {
       // The search runs over the 32-bit integers of the support: its bisection
       // cannot cross an unbounded one within its count of steps.
       const double bas = PlusGrand(-2147483648.0, inf_), haut = PlusPetit(2147483647.0, sup_);
-      CalculeQuantileDiscret(p, k1, k2, e.F1, e.F2, code_, Tronc(), Fg_, conservee_, bas, haut, tr_.bas, tr_.haut,
-                             d.Composantes(), transPosition_, transEchelle_, tau_, err);
+      err = CalculeQuantileDiscret(p, k1, k2, e.F1, e.F2, code_, Tronc(), Fg_, conservee_, bas, haut, tr_.bas, tr_.haut,
+                                   d.Composantes(), transPosition_, transEchelle_, tau_)
+                .statut;
       // Strict statements (X < x, X >= x) are answered at the upper integer.
       e.L = kind == 3 || kind == 4 ? k2 : k1;
       if (k2 <= k1) e.F2 = 0;
@@ -1049,8 +1049,9 @@ class Calcul {
     auto quantile = [&](double precision) {
       int32_t pas = 0;
       err = 0;
-      return CalculeQuantile(pas, code_, mode, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut, p,
-                             d.Composantes(), transPosition_, transEchelle_, precision, err);
+      return ValeurEtStatut(CalculeQuantile(pas, code_, mode, transfo_, r_, Tronc(), Fg_, conservee_, tr_.bas, tr_.haut,
+                                            p, d.Composantes(), transPosition_, transEchelle_, precision),
+                            err);
     };
     e.L = quantile(tau_);
     if (err != 0 && w_.DecimalesProbabilite > 4) {

@@ -131,9 +131,10 @@ TEST_F(OneSampleCoverage, HypergeometricPointsAreEveryMarkedCount) {
 void Enumeration(int16_t methode, int32_t n, double phi, double& ei, double& es) {
   double inf = 0, sup = 0;
   int16_t err = 0;
-  const int32_t xmin = int32_t(QuantileDiscretDistribution(1e-6, inf, sup, "1B", 0, n, phi, n, 0, 0, 0, 1e-10, err));
+  const int32_t xmin =
+      int32_t(ValeurEtStatut(QuantileDiscretDistribution(1e-6, inf, sup, "1B", 0, n, phi, n, 0, 0, 0, 1e-10), err));
   const int32_t xmax =
-      int32_t(QuantileDiscretDistribution(1 - 1e-6, inf, sup, "1B", 0, n, phi, n, 0, 0, 0, 1e-10, err));
+      int32_t(ValeurEtStatut(QuantileDiscretDistribution(1 - 1e-6, inf, sup, "1B", 0, n, phi, n, 0, 0, 0, 1e-10), err));
   ei = es = 0;
   for (int32_t x = xmin; x <= xmax; ++x) {
     std::string label;

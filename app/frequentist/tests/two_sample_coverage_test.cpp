@@ -143,8 +143,10 @@ TEST_F(TwoSampleCoverage, FailedPairsAreLeftOut) {
     for (int g = 0; g < 2; ++g) {
       double inf = 0, sup = 0;
       int16_t err = 0;
-      lo[g] = int32_t(QuantileDiscretDistribution(1e-6, inf, sup, "1B", 0, 5, phi[g], 5, 0, 0, 0, 1e-10, err));
-      hi[g] = int32_t(QuantileDiscretDistribution(1 - 1e-6, inf, sup, "1B", 0, 5, phi[g], 5, 0, 0, 0, 1e-10, err));
+      lo[g] = int32_t(
+          ValeurEtStatut(QuantileDiscretDistribution(1e-6, inf, sup, "1B", 0, 5, phi[g], 5, 0, 0, 0, 1e-10), err));
+      hi[g] = int32_t(
+          ValeurEtStatut(QuantileDiscretDistribution(1 - 1e-6, inf, sup, "1B", 0, 5, phi[g], 5, 0, 0, 0, 1e-10), err));
     }
     double eL = 0, eU = 0;
     for (int32_t a = lo[0]; a <= hi[0]; ++a)

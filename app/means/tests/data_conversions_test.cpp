@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/codes/law_result.h"
 // The Student and F laws call libelemfn.so and libsfcore.so of the build.
 #include "app/distributions/tests/built_libraries.h"
 
@@ -20,10 +21,13 @@ class DataConversions : public ::testing::Test {
 
 // References: R's qt(0.025, 10) and sqrt(qf(0.95, 3, 10)); the normal 0.975
 // quantile; with df1 = 2 the F tail is (1 + 2x/q)^(-q/2), and exp(-x) when q
-// is infinite, so that t² = q/2 (p^(-2/q) - 1) and -ln p.
+// is infinite, so that t² = q/2 (p^(-2/q) - 1) and -ln p. The F law with
+// infinite denominator degrees is its limiting form, a usable value flagged
+// 22.
 TEST_F(DataConversions, TestFromPValue) {
   struct Cas {
     double p, d, df1, q, t;
+    int16_t statut = 0;
   };
   const Cas cas[] = {
       {0.05, -1.5, 1, 10, -2.22813885199},
@@ -32,12 +36,12 @@ TEST_F(DataConversions, TestFromPValue) {
       {0.05, -1, 1, kDegresLiberteVarianceConnue, -1.959963984540054},
       {0.05, -1.5, 3, 10, 1.92568554521},
       {0.2, 1, 2, 10, std::sqrt(5 * (std::pow(0.2, -0.2) - 1))},
-      {0.2, 1, 2, kDegresLiberteVarianceConnue, std::sqrt(-std::log(0.2))},
+      {0.2, 1, 2, kDegresLiberteVarianceConnue, std::sqrt(-std::log(0.2)), statut_loi::Approche},
   };
   for (const Cas& c : cas) {
     int16_t err = 1;
     EXPECT_NEAR(TestDepuisProbabilite(c.p, c.d, c.df1, c.q, err), c.t, 1e-8) << c.df1 << " " << c.q << " " << c.d;
-    EXPECT_EQ(err, 0);
+    EXPECT_EQ(err, c.statut) << c.df1 << " " << c.q << " " << c.d;
   }
 }
 
@@ -46,6 +50,7 @@ TEST_F(DataConversions, TestFromPValue) {
 TEST_F(DataConversions, PValueFromTest) {
   struct Cas {
     double t, df1, q, p;
+    int16_t statut = 0;
   };
   const Cas cas[] = {
       {2, 1, 10, 0.0733880347707},
@@ -53,12 +58,12 @@ TEST_F(DataConversions, PValueFromTest) {
       {1, 1, 2, 1 - 1 / std::sqrt(3.0)},
       {1.959963984540054, 1, kDegresLiberteVarianceConnue, 0.05},
       {1.5, 2, 10, std::pow(1.45, -5)},
-      {1.5, 2, kDegresLiberteVarianceConnue, std::exp(-2.25)},
+      {1.5, 2, kDegresLiberteVarianceConnue, std::exp(-2.25), statut_loi::Approche},
   };
   for (const Cas& c : cas) {
     int16_t err = 1;
     EXPECT_NEAR(ProbabiliteDepuisTest(c.t, c.df1, c.q, err), c.p, 1e-10) << c.t << " " << c.df1 << " " << c.q;
-    EXPECT_EQ(err, 0);
+    EXPECT_EQ(err, c.statut) << c.t << " " << c.df1 << " " << c.q;
   }
   // The F form there and back.
   int16_t err = 0;

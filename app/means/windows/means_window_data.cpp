@@ -150,7 +150,7 @@ void Quilvar::MiseAJourEchelleTest() {
             if (q != 0) {
               int16_t erreur = 0;
               const double p = ProbabiliteDepuisTest(t, LitNombre(Dl1(1)), q, erreur);
-              if (erreur == 0) texte = F20(p);
+              if (erreur >= 0) texte = F20(p);
             }
           }
         }
@@ -180,7 +180,7 @@ void Quilvar::MiseAJourTest(int16_t Index) {
       }
       int16_t erreur = 0;
       const double p = ProbabiliteDepuisTest(t, LitNombre(Dl1(1)), q, erreur);
-      Don(0).SetText(erreur != 0 ? "Erreur" : F20(p));
+      Don(0).SetText(erreur < 0 ? "Erreur" : F20(p));
       break;
     }
     default:

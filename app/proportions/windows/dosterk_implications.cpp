@@ -157,16 +157,18 @@ void Dosterk::EtapesImpli() {
   ValeursCourbe[13] = kInfini;
   ValeursCourbe[14] = 1;
   auto F = [&](double v, int16_t& err) {
-    err = 0;
-    return CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, PoidsDis, Param1Dis, Param2Dis,
-                              Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1, precision, err);
+    return ValeurEtStatut(
+        CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis,
+                           Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1, precision),
+        err);
   };
   auto Q = [&](double p, int16_t& err) {
     int16_t e = 0;
-    const double r = CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p, PoidsDis, Param1Dis,
-                                     Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1,
-                                     0.0001, e);
-    err |= e;
+    const double r = ValeurEtStatut(
+        CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p, PoidsDis, Param1Dis, Param2Dis, Param3Dis,
+                        Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1, 0.0001),
+        e);
+    err = StatutCommun(err, e);
     return r;
   };
   auto ecrit = [this](const std::string& texte, float taille, float indices) {
@@ -200,7 +202,7 @@ void Dosterk::EtapesImpli() {
       if (x2 == 1) F2 = 1;
       else if (x2 != kInfini) F2 = F(x2, e2);
       // Either evaluation's failure is the pair's.
-      err |= e2;
+      err = StatutCommun(err, e2);
       P = std::fabs(F2 - P);
     }
     if (err == 3) {

@@ -659,9 +659,9 @@ TEST_F(FaustelFenetre, TheRoutinesFailuresAreToldByTheWindow) {
       tk::testing::Clear();
       w.BoutonCouverture_Click();
       const std::vector<Boite>& attendues = langue == 0 ? c.francais : c.anglais;
-      // A failed grid study leaves an empty curve, which the plotter then
-      // reports on its own: the routine's boxes come first.
-      ASSERT_GE(tk::testing::Shown().size(), attendues.size()) << c.nom << " " << langue;
+      // A failed grid study is told by its own boxes alone: no curve is drawn
+      // from its empty grid.
+      ASSERT_EQ(tk::testing::Shown().size(), attendues.size()) << c.nom << " " << langue;
       for (size_t i = 0; i < attendues.size(); ++i) {
         const tk::testing::ShownBox& b = tk::testing::Shown()[i];
         EXPECT_EQ(b.text, attendues[i].texte) << c.nom << " " << langue;

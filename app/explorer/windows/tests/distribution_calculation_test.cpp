@@ -915,9 +915,10 @@ TEST_F(DistributionCalculation, FamiliesAgreeWithTheLibrary) {
     const auto& d = w.DistributionFenetre;
     auto F = [&](double x) {
       int16_t err = 0;
-      return RepartitionDistribution(f.code, 0, 0, 0, x, d.ValeursParam1[1], d.ValeursParam2[1], d.ValeursParam3[1],
-                                     d.ValeursParam4[1], d.ValeursParam5[1], d.ValeursPosition[1],
-                                     d.ValeursEchelle[1], 1e-10, err);
+      return ValeurEtStatut(RepartitionDistribution(f.code, 0, 0, 0, x, d.ValeursParam1[1], d.ValeursParam2[1],
+                                                    d.ValeursParam3[1], d.ValeursParam4[1], d.ValeursParam5[1],
+                                                    d.ValeursPosition[1], d.ValeursEchelle[1], 1e-10),
+                            err);
     };
     const double attendu = f.attendu >= 0 ? f.attendu : F(f.x);
     EXPECT_EQ(w.Prob.Text(), FormateNombre(attendu, 6));
