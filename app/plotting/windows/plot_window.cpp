@@ -558,7 +558,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       tableTemporaire_ = vb::WorkingFile("!DENSITE.TMP");
       const int16_t fait =
           CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, tD, tE, DisMinimum,
-                           DisMaximum, surface, XPoids, XP, XQ, xr, XS, Xa, Xd, Xe, D, E, 0, unique, Minabscisse,
+                           DisMaximum, surface, {XPoids, XP, XQ, xr, XS, Xa, Xd, Xe}, D, E, 0, unique, Minabscisse,
                            Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes,
                            stockees);
       MontreAvis(surface.avis);

@@ -50,7 +50,7 @@ struct Echantillon {
 
   void Trace(FenetreCourbe& f) {
     TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message, code,
-                 "", 1, poids, zero, zero, zero, zero, zero, zero, echelle, 0, 1, 0, basEnForce, hautEnForce, probaD,
+                 "", 1, {poids, zero, zero, zero, zero, zero, zero, echelle}, 0, 1, 0, basEnForce, hautEnForce, probaD,
                  probaDE, D, E, -1e300, 1e300, moyenne, variance, moyenneTirage, ecartType, -4, 4, classes, pas, nom,
                  maxOrdonnee,
                  depuisStockees, montre, nouveaux, disponible, N, liste, comptes, stockees);
@@ -163,7 +163,7 @@ TEST_F(SamplePlot, AnIntegerLawDrawsItsSampleAsCircles) {
   std::vector<double> p{0, 0.3}, n{0, 20};
   int16_t genre = 1;
   TraceTirages(genre, f, f.Courbe, 2, 2, e.resultatCourbe, e.resultatTirage, e.ordonnees, 0, f.Cache, f.Message,
-               e.code, "", 1, e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle, 0, 1, 0, 0, 0, e.probaD,
+               e.code, "", 1, {e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle}, 0, 1, 0, 0, 0, e.probaD,
                e.probaDE, e.D, e.E, -1e300, 1e300, e.moyenne, e.variance, e.moyenneTirage, e.ecartType, 0, 20,
                e.classes, e.pas, "", e.maxOrdonnee, 0, -1, e.nouveaux, e.disponible, e.N, e.liste, e.comptes,
                e.stockees);
