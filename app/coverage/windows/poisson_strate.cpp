@@ -431,9 +431,11 @@ void PoissonStrate::dessinecourbe() {
       TableCourbesStockees stockees;
       Message(0).SetTag(BoutonCalcule.Tag());
       TraceTirages(genre, *this, Courbe, d, d, resultat, resultatTirage, ordonnees, 0, MessageCourbe, Message(0),
-                   loi.code, "", 0, {W, A, B, Z, Z, Z, Z, S}, 0, 1, marque, 0, 0, probaD, probaDE, D, E, 0, kSupportMax,
-                   moy, var, mt, et, AbscisseMin, AbscisseMax, classes, pas, "", maxOrdonnee, 0, 0, nouveaux,
-                   disponible, tirages, liste, comptes, stockees);
+                   {.Tdis = loi.code, .Transfo = "", .ValTransPuissance = 0, .Composantes = {W, A, B, Z, Z, Z, Z, S},
+                   .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = 0,
+                   .DisMaximum = kSupportMax, .Minabscisse = AbscisseMin, .Maxabscisse = AbscisseMax, .Centre = marque},
+                   probaD, probaDE, D, E, moy, var, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible,
+                   tirages, liste, comptes, stockees);
       dessine = resultat != 0;
       if (dessine) {
         ValeursTracees valeurs(ordonnees.size(), std::vector<double>(2, 0.0));

@@ -300,9 +300,11 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   int32_t n = t.N;
   bool sansOrdonnees = false;
   TraceTirages(genre, *this, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, t.TirageTrace, ordonnees, 0,
-               MessageCourbe(j), MessageCourbe(j), d.Code, "", 1, d.Composantes(), d.TransPosition, d.TransEchelle,
-               ValeurCentrale(p), 0, 0, probaD, probaDE, D, E, BorneInf[p], BorneSup[p], moyenne, variance,
-               moyenneTirage, ecartTirage, AbscisseMin[p], AbscisseMax[p], classes, pas, "Quilvar", maxOrdonnee, 0,
+               MessageCourbe(j), MessageCourbe(j), {.Tdis = d.Code, .Transfo = "", .ValTransPuissance = 1,
+               .Composantes = d.Composantes(), .TransPosition = d.TransPosition, .TransEchelle = d.TransEchelle,
+               .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = BorneInf[p], .DisMaximum = BorneSup[p],
+               .Minabscisse = AbscisseMin[p], .Maxabscisse = AbscisseMax[p], .Centre = ValeurCentrale(p)}, probaD,
+               probaDE, D, E, moyenne, variance, moyenneTirage, ecartTirage, classes, pas, "Quilvar", maxOrdonnee, 0,
                t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees, &sansOrdonnees);
   if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }

@@ -237,9 +237,11 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
     std::string liste;
     TableCourbesStockees stockees;
     TraceTirages(genre, *this, Courbe, D, D, resultat, resultatTirage, ordonnees, r.couleurs[0], MessageCourbe,
-                 Message(0), l.Code, "", 0, l.Composantes(), 0, 1, r.marque, 0, 0, probaD, probaDE, bas, haut,
-                 r.supportMin, r.supportMax, moyenne, variance, mt, et, AbscisseMin, AbscisseMax, classes, pas, "",
-                 maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
+                 Message(0), {.Tdis = l.Code, .Transfo = "", .ValTransPuissance = 0, .Composantes = l.Composantes(),
+                 .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0,
+                 .DisMinimum = r.supportMin, .DisMaximum = r.supportMax, .Minabscisse = AbscisseMin,
+                 .Maxabscisse = AbscisseMax, .Centre = r.marque}, probaD, probaDE, bas, haut, moyenne, variance, mt, et,
+                 classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
     if (resultat != 0) {
       valeurs.assign(ordonnees.size(), std::vector<double>(2, 0.0));
       for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];

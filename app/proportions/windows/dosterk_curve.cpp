@@ -126,11 +126,15 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool mom
   int32_t compte = nombre;
   std::string liste;
   TraceTirages(genre, *this, Courbe, DecimalesDistribution, DecimalesLimite, resultatCourbe, resultatTirage,
-               OrdonneesCourbe, 0, MessageCourbe, Message(0), d.code, d.transfo, d.paramTransfo,
-               {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis}, 0,
-               d.facteur, CentreAbscisse, 0, 0, probaD, probaDE, D, Es, d.Inf, d.Sup, moyenne, variance, MoyenneTirage,
-               EcartTypeTirage, MinAbscisse, MaxAbscisse, classes, pas, "P" + Tag(), maxOrdonnee, 0, demande ? -1 : 0,
-               nouveauxTirages, TirageFait, compte, liste, ValeursTirees, CourbesCalculees);
+               OrdonneesCourbe, 0, MessageCourbe, Message(0), {.Tdis = d.code, .Transfo = d.transfo,
+               .ValTransPuissance = d.paramTransfo,
+               .Composantes = {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
+                               EchelleDis},
+               .TransPosition = 0, .TransEchelle = d.facteur, .TronqueGauche = 0, .TronqueDroite = 0,
+               .DisMinimum = d.Inf, .DisMaximum = d.Sup, .Minabscisse = MinAbscisse, .Maxabscisse = MaxAbscisse,
+               .Centre = CentreAbscisse}, probaD, probaDE, D, Es, moyenne, variance, MoyenneTirage, EcartTypeTirage,
+               classes, pas, "P" + Tag(), maxOrdonnee, 0, demande ? -1 : 0, nouveauxTirages, TirageFait, compte, liste,
+               ValeursTirees, CourbesCalculees);
   if (nouveaux) EtatTirage = ArretTirage == 1 ? 1 : resultatTirage != 0 ? 0 : -1;
   if (demande) dernierNombre = compte;
   if (resultatTirage != 0 && moments) {
