@@ -45,13 +45,13 @@ class Run {
 
  private:
   static double P(const std::vector<double>& v) { return v.size() > 1 ? v[1] : 0; }
-  // The interpreted distribution under another code or with the fifth and
-  // sixth parameter arrays replaced.
-  LoiMelange Variante(int code, const std::vector<double>* p5, const std::vector<double>* p6) const {
+  // The interpreted distribution under another code or with the
+  // noncentralities and the locations replaced.
+  LoiMelange Variante(int code, const std::vector<double>* nonCentre, const std::vector<double>* position) const {
     LoiMelange l = loi_;
     l.Code = d_.CodesDistri[size_t(code)];
-    if (p5) l.P5 = *p5;
-    if (p6) l.P6 = *p6;
+    if (nonCentre) l.NonCentre = *nonCentre;
+    if (position) l.Position = *position;
     return l;
   }
   double F(const LoiMelange& l, double x, int16_t& st, int16_t sym = 0) {
@@ -401,7 +401,7 @@ void Run::ModeGarantie() {
     if ((!signe_ || d_.AvecEcart) && d_.ModeCorrelation < 1) {
       sup[2] = Q(1 - g, r_.StatutSup2);
       LoiMelange l = Variante(2, &aEcart_, &d_.MelangeD);
-      l.P1 = l.P2 = d_.MelangeP;
+      l.Param1 = l.Param2 = d_.MelangeP;
       sup[3] = Q(l, g, r_.StatutSup3);
       return;
     }

@@ -13,14 +13,6 @@
 
 #include "app/distributions/evaluation/law_components.h"
 
-// One distribution as the evaluations take it: its code, the mixture weights
-// and P1 to P7, arrays indexed from 1 (element 0 unused).
-struct LoiMelange {
-  std::string Code;
-  std::vector<double> Poids, P1, P2, P3, P4, P5, P6, P7;
-  ComposantesLoi Composantes() const { return {Poids, P1, P2, P3, P4, P5, P6, P7}; }
-};
-
 // The distribution function and the quantile, with symmetry flag 0 or -1
 // (then the probability of lying between -x and x); statut 0, -1 for a
 // failure (result -1) or 22 for an approximate result.

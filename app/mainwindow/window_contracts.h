@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
 #include "app/mainwindow/window_tables.h"
 #include "app/platform/runtime/runtime_error.h"
 #include "app/platform/toolkit/control.h"
@@ -105,19 +106,16 @@ class ContratDensite {
   // "" a new file. A cancelled list of curves sets ChoixCourbeAnnule.
   virtual void InitFichier(const std::string& Fichier) = 0;
   // One distribution of the calling window Feuille, by its code Tdis_ and
-  // mixture arrays, drawn and shown; -1 when nothing could be drawn.
+  // mixture components, drawn and shown; D_ and E_ its location and scale;
+  // -1 when nothing could be drawn.
   virtual int16_t InitialiseDensite(tarvo::tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_,
                                     int16_t DensRepartition, const std::string& Tdis_, const std::string& Transfo,
-                                    double ValTransPuissance, const std::vector<double>& XPoids_,
-                                    const std::vector<double>& XP_, const std::vector<double>& XQ_,
-                                    const std::vector<double>& xr_, const std::vector<double>& XS_,
-                                    const std::vector<double>& Xd_, const std::vector<double>& Xe_,
-                                    const std::vector<double>& Xa_, double D_, double E_, double XAxeSup_,
-                                    double DisCentre_, double DisMinimum_, double DisMaximum_, double Minabscisse_,
-                                    double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_,
-                                    double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_,
-                                    const std::string& M0, const std::string& M1, const std::string& M2,
-                                    const std::string& M3, const std::string& M4) = 0;
+                                    double ValTransPuissance, const ComposantesLoi& Composantes, double D_,
+                                    double E_, double XAxeSup_, double DisCentre_, double DisMinimum_,
+                                    double DisMaximum_, double Minabscisse_, double Maxabscisse_, int16_t TypeInt_,
+                                    double Limite1_, double Limite2_, double MaxOrdonnee_, int16_t DecDistri_,
+                                    int16_t Declim_, int16_t DecProba_, const std::string& M0, const std::string& M1,
+                                    const std::string& M2, const std::string& M3, const std::string& M4) = 0;
   // The predictive probabilities of the sample-size window Feuille (its
   // curve Courbe), set up but not shown; -1 when nothing could be drawn.
   virtual int16_t InitialiseDensiteVarnoud(tarvo::tk::Form& Feuille, const TableCourbes& Courbe,

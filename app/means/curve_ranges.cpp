@@ -21,13 +21,13 @@ constexpr double kPlafondDessin = 1E10;
 int16_t Support(const DistributionTracee& t, double& inf, double& sup) {
   double r = 1;
   int16_t infinieInf = 0, infinieSup = 0;
-  return BornesDistribution(t.Code, 0, "", r, 0, 0, 0, t.Composantes(), t.Position, t.Echelle, inf, infinieInf, sup,
-                            infinieSup);
+  return BornesDistribution(t.Code, 0, "", r, 0, 0, 0, t.Composantes(), t.TransPosition, t.TransEchelle, inf,
+                            infinieInf, sup, infinieSup);
 }
 
 MomentsTraces Moments(const DistributionTracee& t, int16_t decimales) {
   SortiesMoments s;
-  MomentsMelange(t.Code, "", 0, t.Composantes(), t.Position, t.Echelle, decimales, s);
+  MomentsMelange(t.Code, "", 0, t.Composantes(), t.TransPosition, t.TransEchelle, decimales, s);
   return {s.moyenne, s.variance, s.drapeauMoyenne, s.drapeauVariance};
 }
 
@@ -36,16 +36,16 @@ int16_t Etendue(const DistributionTracee& t, const MomentsTraces& m, double inf,
                 double& upper, double& mediane) {
   int16_t drapeauMoyenne = m.DrapeauMoyenne, drapeauMediane = 0, f1 = 0, f3 = 0;
   double marque = 0, q1 = 0, q3 = 0;
-  return CalculeBornesEtQuartiles(t.Code, "", 1, t.Composantes(), t.Position, t.Echelle, lower, upper, 0, 0, 0, 0, 0,
-                                  inf, sup, drapeauMoyenne, m.DrapeauVariance, m.Moyenne, m.Variance, kPrecisionEtendue,
-                                  marque, mediane, drapeauMediane, q1, f1, q3, f3);
+  return CalculeBornesEtQuartiles(t.Code, "", 1, t.Composantes(), t.TransPosition, t.TransEchelle, lower, upper, 0, 0,
+                                  0, 0, 0, inf, sup, drapeauMoyenne, m.DrapeauVariance, m.Moyenne, m.Variance,
+                                  kPrecisionEtendue, marque, mediane, drapeauMediane, q1, f1, q3, f3);
 }
 
 double Mediane(const DistributionTracee& t) {
   int32_t pas = 0;
   int16_t erreur = 0;
-  return ValeurEtStatut(CalculeQuantile(pas, t.Code, 0, "", 1, 0, 0, 0, 0, 0, 0.5, t.Composantes(), t.Position,
-                                        t.Echelle, kPrecisionMediane),
+  return ValeurEtStatut(CalculeQuantile(pas, t.Code, 0, "", 1, 0, 0, 0, 0, 0, 0.5, t.Composantes(), t.TransPosition,
+                                        t.TransEchelle, kPrecisionMediane),
                         erreur);
 }
 
@@ -55,8 +55,8 @@ double Mediane(const DistributionTracee& t) {
 DistributionTracee Derivee(int j, const DistributionTracee& finale) {
   DistributionTracee t = finale;
   t.Code = j == 1 ? "psi" : "phi";
-  std::fill(t.P5.begin(), t.P5.end(), 0.0);
-  if (j == 1) std::fill(t.P6.begin(), t.P6.end(), 0.0);
+  std::fill(t.NonCentre.begin(), t.NonCentre.end(), 0.0);
+  if (j == 1) std::fill(t.Position.begin(), t.Position.end(), 0.0);
   return t;
 }
 
@@ -79,15 +79,15 @@ DistributionTracee Tableaux(const std::string& code, const Descripteur& d, doubl
   t.Code = code;
   auto un = [](double x) { return std::vector<double>{0, x}; };
   t.Poids = un(d.Poids);
-  t.P1 = un(d.P[1]);
-  t.P2 = un(d.P[2]);
-  t.P3 = un(d.P[3]);
-  t.P4 = un(d.P[4]);
-  t.P5 = un(d.P[5]);
-  t.P6 = un(d.P[6]);
-  t.P7 = un(d.P[7]);
-  t.Position = position;
-  t.Echelle = echelle;
+  t.Param1 = un(d.P[1]);
+  t.Param2 = un(d.P[2]);
+  t.Param3 = un(d.P[3]);
+  t.Param4 = un(d.P[4]);
+  t.NonCentre = un(d.P[5]);
+  t.Position = un(d.P[6]);
+  t.Echelle = un(d.P[7]);
+  t.TransPosition = position;
+  t.TransEchelle = echelle;
   return t;
 }
 
@@ -148,8 +148,8 @@ bool PlageSecondeEtSuperposition(int j, bool AvecSecondeImage, const Superpositi
   if (s.Nombre() == 1) return true;
 
   c.Superposees.push_back(c.Finale);
-  c.Superposees.front().Position = 0;
-  c.Superposees.front().Echelle = 1;
+  c.Superposees.front().TransPosition = 0;
+  c.Superposees.front().TransEchelle = 1;
   if (s.Fiducio) c.Superposees.push_back(Plafonnee(d.CodesFiducio(j), d.DistributionsFiducio(j), true));
   if (s.Initiale) c.Superposees.push_back(Plafonnee(d.CodesInitiales[j], d.DistributionsInitiales(j), false));
 

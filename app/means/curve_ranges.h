@@ -16,11 +16,8 @@
 
 // One distribution as the services take it: no transformation, no
 // truncation, arrays from 1 with one element per component.
-struct DistributionTracee {
-  std::string Code;
-  std::vector<double> Poids, P1, P2, P3, P4, P5, P6, P7;
-  double Position = 0, Echelle = 1;
-  ComposantesLoi Composantes() const { return {Poids, P1, P2, P3, P4, P5, P6, P7}; }
+struct DistributionTracee : LoiMelange {
+  double TransPosition = 0, TransEchelle = 1;
 };
 
 // What the plotter keeps per picture (element 0 unused).

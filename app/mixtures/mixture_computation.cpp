@@ -16,11 +16,6 @@
 #include "app/support/text_helpers.h"
 #include "app/texts/interface_words.h"
 
-void LoiMelange::Dimensionne(int K) {
-  const size_t n = size_t(K > 0 ? K : 0) + 1;
-  for (auto* t : {&W, &A, &B, &P3, &P4, &P5, &M, &S}) t->assign(n, 0.0);
-}
-
 namespace {
 
 constexpr double kPrecision = 1e-8;
@@ -62,7 +57,7 @@ class Calcul {
     if (e_.Jeffreys && (e_.JeffreysVisible || (e_.TypeFinale == 1 && !utilisable_))) Reference();
     if (e_.Famille == "p")
       for (int k = 1; k <= K_; ++k)
-        if (col_[1].S[size_t(k)] > 0) col_[1].S[size_t(k)] = 1 / col_[1].S[size_t(k)];
+        if (col_[1].Echelle[size_t(k)] > 0) col_[1].Echelle[size_t(k)] = 1 / col_[1].Echelle[size_t(k)];
     if (C_ == 0) {
       // The proportion window sizes its curve tables for no curve: a fault.
       if (prop_) r_.fin = FinMelange::Faute;
@@ -102,34 +97,34 @@ class Calcul {
       const size_t i = size_t(k);
       if (prop_) {
         if (l.poids == 0 && K_ > 1) return false;
-        p.W[i] = l.poids == 0 ? 1 : l.poids;
-        somme_ += p.W[i];
+        p.Poids[i] = l.poids == 0 ? 1 : l.poids;
+        somme_ += p.Poids[i];
         // Beta rows (a, b, scale 1); gamma rows: the sum S is the shape, n the rate.
         const bool gamma = f == "p";
-        p.A[i] = gamma ? 0 : l.param1;
-        p.B[i] = l.param2;
-        p.S[i] = gamma ? l.param1 : 1;
+        p.Param1[i] = gamma ? 0 : l.param1;
+        p.Param2[i] = l.param2;
+        p.Echelle[i] = gamma ? l.param1 : 1;
         inutilisable_ |= l.param1 == 0 || l.param2 == 0;
         continue;
       }
       if (f == "b" || f == "bn") {
-        p.A[i] = l.param1;
-        p.B[i] = l.param2;
-        p.S[i] = 1;
-        impropre_ |= p.A[i] == 0;
-        inutilisable_ |= p.B[i] == 0;
+        p.Param1[i] = l.param1;
+        p.Param2[i] = l.param2;
+        p.Echelle[i] = 1;
+        impropre_ |= p.Param1[i] == 0;
+        inutilisable_ |= p.Param2[i] == 0;
       } else if (f == "g" || f == "p") {
-        p.B[i] = f == "g" ? l.param1 : l.param2;
-        p.S[i] = f == "g" ? l.param2 : l.param1;
-        impropre_ |= p.B[i] == 0;
-        inutilisable_ |= p.S[i] == 0;
+        p.Param2[i] = f == "g" ? l.param1 : l.param2;
+        p.Echelle[i] = f == "g" ? l.param2 : l.param1;
+        impropre_ |= p.Param2[i] == 0;
+        inutilisable_ |= p.Echelle[i] == 0;
       } else {
-        p.M[i] = l.param1;
-        p.S[i] = std::fabs(l.param2);
-        inutilisable_ |= p.S[i] == 0;
+        p.Position[i] = l.param1;
+        p.Echelle[i] = std::fabs(l.param2);
+        inutilisable_ |= p.Echelle[i] == 0;
       }
-      p.W[i] = l.poids == 0 && K_ == 1 ? 1 : l.poids;
-      somme_ += p.W[i];
+      p.Poids[i] = l.poids == 0 && K_ == 1 ? 1 : l.poids;
+      somme_ += p.Poids[i];
     }
     return true;
   }
@@ -137,7 +132,7 @@ class Calcul {
   void ValideInitiale() {
     utilisable_ = K_ > 0 && somme_ != 0 && !inutilisable_;
     if (utilisable_) {
-      for (int k = 1; k <= K_; ++k) col_[1].W[size_t(k)] = vb::Divide(col_[1].W[size_t(k)], somme_);
+      for (int k = 1; k <= K_; ++k) col_[1].Poids[size_t(k)] = vb::Divide(col_[1].Poids[size_t(k)], somme_);
       if (e_.Initiale && !impropre_) C_ = 1;
     }
     if (prop_) {
@@ -163,44 +158,46 @@ class Calcul {
     for (int k = 1; k <= K_; ++k) {
       const size_t i = size_t(k);
       if (f == "b" || f == "bn") {
-        q.A[i] = p.A[i] + x1;
-        q.B[i] = p.B[i] + x2;
-        q.S[i] = 1;
-        q.W[i] = K_ == 1 ? 1
-                         : vb::Checked(p.W[i] * vb::Exp(MoinsLnBeta(q.A[i] - x1, q.B[i] - x2) -
-                                                        MoinsLnBeta(q.A[i], q.B[i])));
+        q.Param1[i] = p.Param1[i] + x1;
+        q.Param2[i] = p.Param2[i] + x2;
+        q.Echelle[i] = 1;
+        q.Poids[i] = K_ == 1 ? 1
+                             : vb::Checked(p.Poids[i] * vb::Exp(MoinsLnBeta(q.Param1[i] - x1, q.Param2[i] - x2) -
+                                                                MoinsLnBeta(q.Param1[i], q.Param2[i])));
       } else if (f == "p") {
-        q.B[i] = p.B[i] + x2;
-        q.S[i] = p.S[i] + x1;
-        q.W[i] = K_ == 1 ? 1
-                         : vb::Checked(p.W[i] * vb::Exp(p.B[i] * vb::Log(p.S[i]) - q.B[i] * vb::Log(q.S[i]) +
-                                                        LnGamma(q.B[i]) - LnGamma(p.B[i])));
-        if (q.S[i] > 0) q.S[i] = 1 / q.S[i];
+        q.Param2[i] = p.Param2[i] + x2;
+        q.Echelle[i] = p.Echelle[i] + x1;
+        q.Poids[i] = K_ == 1 ? 1
+                             : vb::Checked(p.Poids[i] * vb::Exp(p.Param2[i] * vb::Log(p.Echelle[i]) -
+                                                                q.Param2[i] * vb::Log(q.Echelle[i]) +
+                                                                LnGamma(q.Param2[i]) - LnGamma(p.Param2[i])));
+        if (q.Echelle[i] > 0) q.Echelle[i] = 1 / q.Echelle[i];
       } else if (f == "g") {
-        q.B[i] = p.B[i] + x1;
-        if (!(p.S[i] > 0 && x2 > 0)) return true;
-        q.S[i] = vb::Divide(1.0, 1 / p.S[i] + 1 / x2);
-        q.W[i] = K_ == 1 ? 1
-                         : vb::Checked(p.W[i] * vb::Exp(-p.B[i] * vb::Log(p.S[i]) + q.B[i] * vb::Log(q.S[i]) +
-                                                        LnGamma(q.B[i]) - LnGamma(p.B[i])));
+        q.Param2[i] = p.Param2[i] + x1;
+        if (!(p.Echelle[i] > 0 && x2 > 0)) return true;
+        q.Echelle[i] = vb::Divide(1.0, 1 / p.Echelle[i] + 1 / x2);
+        q.Poids[i] = K_ == 1 ? 1
+                             : vb::Checked(p.Poids[i] * vb::Exp(-p.Param2[i] * vb::Log(p.Echelle[i]) +
+                                                                q.Param2[i] * vb::Log(q.Echelle[i]) +
+                                                                LnGamma(q.Param2[i]) - LnGamma(p.Param2[i])));
       } else {
-        const double t0 = vb::Divide(1.0, p.S[i] * p.S[i]), t1 = t0 + t;
+        const double t0 = vb::Divide(1.0, p.Echelle[i] * p.Echelle[i]), t1 = t0 + t;
         if (!(t1 > 0)) return true;
-        const double u = t0 * p.M[i] + t * x1;
-        q.M[i] = u / t1;
-        q.S[i] = 1 / std::sqrt(t1);
+        const double u = t0 * p.Position[i] + t * x1;
+        q.Position[i] = u / t1;
+        q.Echelle[i] = 1 / std::sqrt(t1);
         if (K_ == 1) {
-          q.W[i] = 1;
+          q.Poids[i] = 1;
         } else {
-          const double L = vb::Checked(vb::Log(p.W[i]) + (vb::Log(t) + vb::Log(t0) - vb::Log(t1)) / 2 +
-                                       (u * u / (t0 + t) - (t0 * p.M[i] * p.M[i] + t * x1 * x1)) / 2);
+          const double L = vb::Checked(vb::Log(p.Poids[i]) + (vb::Log(t) + vb::Log(t0) - vb::Log(t1)) / 2 +
+                                       (u * u / (t0 + t) - (t0 * p.Position[i] * p.Position[i] + t * x1 * x1)) / 2);
           if (L < kBorneExpInf || L > kBorneExpSup) return false;
-          q.W[i] = std::exp(L);
+          q.Poids[i] = std::exp(L);
         }
       }
-      somme += q.W[i];
+      somme += q.Poids[i];
     }
-    for (int k = 1; k <= K_; ++k) q.W[size_t(k)] = vb::Divide(q.W[size_t(k)], somme);
+    for (int k = 1; k <= K_; ++k) q.Poids[size_t(k)] = vb::Divide(q.Poids[size_t(k)], somme);
     if (C_ == 0) {
       carte_[1] = 2;
       couleurs_[1] = kCouleurFinale;
@@ -219,20 +216,20 @@ class Calcul {
     }
     LoiMelange& j = col_[3];
     const std::string& f = e_.Famille;
-    j.W[1] = 1;
+    j.Poids[1] = 1;
     if (f == "b" || f == "bn") {
-      j.A[1] = f == "b" ? e_.x1 + 0.5 : e_.x1;
-      j.B[1] = e_.x2 + 0.5;
-      j.S[1] = 1;
+      j.Param1[1] = f == "b" ? e_.x1 + 0.5 : e_.x1;
+      j.Param2[1] = e_.x2 + 0.5;
+      j.Echelle[1] = 1;
     } else if (f == "g") {
-      j.B[1] = e_.x1;
-      j.S[1] = e_.x2;
+      j.Param2[1] = e_.x1;
+      j.Echelle[1] = e_.x2;
     } else if (f == "p") {
-      j.B[1] = e_.x2 + 0.5;
-      j.S[1] = vb::Divide(1.0, e_.x1);
+      j.Param2[1] = e_.x2 + 0.5;
+      j.Echelle[1] = vb::Divide(1.0, e_.x1);
     } else {
-      j.M[1] = e_.x1;
-      j.S[1] = e_.x2;
+      j.Position[1] = e_.x1;
+      j.Echelle[1] = e_.x2;
     }
     if (C_ == 0) {
       carte_[1] = 3;
@@ -247,7 +244,7 @@ class Calcul {
 
   LoiMelange Colonne(int c) const {
     LoiMelange l = col_[size_t(c)];
-    l.code = e_.CodeInitiale;
+    l.Code = e_.CodeInitiale;
     return l;
   }
 
@@ -270,16 +267,16 @@ class Calcul {
     for (int k = 1; k <= K_; ++k) {
       const size_t i = size_t(k);
       if (f == "b" || f == "bn") {
-        s.P3[i] = m;
+        s.Param3[i] = m;
       } else if (f == "p") {
-        s.A[i] = 1 - vb::Divide(m, m + vb::Divide(1.0, s.S[i]));
-        s.S[i] = 1;
+        s.Param1[i] = 1 - vb::Divide(m, m + vb::Divide(1.0, s.Echelle[i]));
+        s.Echelle[i] = 1;
       } else if (f == "g") {
-        s.S[i] = vb::Divide(1.0, s.B[i] * s.S[i]);
-        s.A[i] = 2 * m;
-        s.B[i] = 2 * s.B[i];
+        s.Echelle[i] = vb::Divide(1.0, s.Param2[i] * s.Echelle[i]);
+        s.Param1[i] = 2 * m;
+        s.Param2[i] = 2 * s.Param2[i];
       } else {
-        s.S[i] = vb::Sqr(s.S[i] * s.S[i] + vb::Divide(1.0, m));
+        s.Echelle[i] = vb::Sqr(s.Echelle[i] * s.Echelle[i] + vb::Divide(1.0, m));
       }
     }
     std::string code = "nor";
@@ -288,7 +285,7 @@ class Calcul {
     else if (f == "p") code = "1BN1", r_.supportMin = 0, r_.supportMax = 1e100;
     else if (f == "g") code = "F", r_.supportMin = 0, r_.supportMax = 1e100;
     r_.resume = col_[size_t(resume_)];
-    r_.resume.code = code;
+    r_.resume.Code = code;
     r_.courbes.assign(1, r_.resume);
     r_.couleurs.assign(1, CouleurColonne(resume_));
     texteM_ = " " + FormateNombreLibre(m);
@@ -298,7 +295,7 @@ class Calcul {
   double Quantile(const LoiMelange& l, double p, bool& trouve) const {
     int32_t pas = 0;
     int16_t err = 0;
-    const double v = ValeurEtStatut(CalculeQuantile(pas, l.code, 0, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, p,
+    const double v = ValeurEtStatut(CalculeQuantile(pas, l.Code, 0, "", 0, 0, 0, 0, r_.supportMin, r_.supportMax, p,
                                                     l.Composantes(), 0, 1, precision_),
                                     err);
     trouve = err == 0;
@@ -306,7 +303,7 @@ class Calcul {
   }
 
   void Moments(const LoiMelange& l, SortiesMoments& s) const {
-    MomentsMelange(l.code, "", 0, l.Composantes(), 0, 1, e_.Decimales, s);
+    MomentsMelange(l.Code, "", 0, l.Composantes(), 0, 1, e_.Decimales, s);
   }
 
   void Ajoute(std::string ligne) { r_.lignes.push_back(std::move(ligne)); }
@@ -322,7 +319,7 @@ class Calcul {
   void Bloc(int c, bool pred) {
     const int16_t D = e_.Decimales;
     if (c == 2 && (finaleDisponible_ || referenceDisponible_)) {
-      const int16_t d = r_.resume.code == CodeBet ? int16_t(-D) : D;
+      const int16_t d = r_.resume.Code == CodeBet ? int16_t(-D) : D;
       Ajoute(CapitaliseLibelle(e_.LibelleDonnees) + ":");
       Ajoute(E + e_.LibelleParametre1 + " -> " + FormateNombre(e_.x1, d));
       Ajoute(E + e_.LibelleParametre2 + " -> " + FormateNombre(e_.x2, d));
@@ -336,18 +333,18 @@ class Calcul {
     else Ajoute(pred ? libellePrediction_ + "|" + mot : mot);
 
     LoiMelange l = col_[size_t(c)];
-    l.code = r_.resume.code;
-    l.P3 = r_.resume.P3;
+    l.Code = r_.resume.Code;
+    l.Param3 = r_.resume.Param3;
     const std::string variable = e_.Famille == "p" ? "¤l" : "";
     for (int k = 1; k <= K_; ++k) {
       const size_t i = size_t(k);
-      if (!(l.W[i] > 0)) continue;
+      if (!(l.Poids[i] > 0)) continue;
       int16_t mode = 3;
       std::string transfo;
       const std::string notation =
-          TexteSimpleNotation(NotationEnrichie(mode, 1, variable, "", l.code, transfo, 0, 0, l.A[i], l.B[i], l.P3[i],
-                                               0, 0, l.M[i], l.S[i], 0, 1, D));
-      Ajoute("   " + (l.W[i] != 1 ? "<" + FormateNombre(l.W[i], e_.NombreDecimales) + ">" : std::string()) +
+          TexteSimpleNotation(NotationEnrichie(mode, 1, variable, "", l.Code, transfo, 0, 0, l.Param1[i],
+                                               l.Param2[i], l.Param3[i], 0, 0, l.Position[i], l.Echelle[i], 0, 1, D));
+      Ajoute("   " + (l.Poids[i] != 1 ? "<" + FormateNombre(l.Poids[i], e_.NombreDecimales) + ">" : std::string()) +
              notation);
     }
 
@@ -384,7 +381,7 @@ class Calcul {
   bool Bornes(const LoiMelange& l, double& bas, double& haut, double& marque) {
     int16_t fm = r_.drapeauMoyenne, fmed = 0, f1 = 0, f3 = 0;
     double med = 0, q1 = 0, q3 = 0;
-    return CalculeBornesEtQuartiles(l.code, "", 0, l.Composantes(), 0, 1, bas, haut, 0, 0, 0, r_.supportMin,
+    return CalculeBornesEtQuartiles(l.Code, "", 0, l.Composantes(), 0, 1, bas, haut, 0, 0, 0, r_.supportMin,
                                     r_.supportMax, r_.supportMin, r_.supportMax, fm, r_.drapeauVariance, r_.moyenne,
                                     r_.variance, precision_, marque, med, fmed, q1, f1, q3, f3) == 0;
   }

@@ -17,17 +17,6 @@ inline constexpr int32_t kCouleurInitiale = int32_t(0x80000008);
 inline constexpr int32_t kCouleurFinale = (75 << 16) | (37 << 8) | 177;
 inline constexpr int32_t kCouleurReference = (221 << 16) | (85 << 8) | 74;
 
-// One distribution handed to the library: a mixture of one code, every table
-// indexed by component from 1 (element 0 unused).
-struct LoiMelange {
-  std::string code;
-  std::vector<double> W, A, B, P3, P4, P5, M, S;
-  ComposantesLoi Composantes() const { return {W, A, B, P3, P4, P5, M, S}; }
-  // K components, every value 0.
-  void Dimensionne(int K);
-  int K() const { return int(W.size()) - 1; }
-};
-
 // One component row as typed: taking part (checked in mixture mode, selected
 // in single mode), its weight and its first two parameters, as LitNombre reads them.
 struct LigneComposante {

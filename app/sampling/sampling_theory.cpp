@@ -32,8 +32,8 @@ bool Cellules(const DescripteurLoi& loi, const std::vector<double>& X, TableCour
   SurfaceSansFenetre surface;
   TableCourbesStockees stockees;
   const int16_t fait = CalculeOrdonnees(
-      numero, 22, genre, loi.code, "", r, tronc, probaD, probaDE, D, E, -1e300, 1e300, surface, Un(1), Un(loi.p[1]),
-      Un(loi.p[2]), Un(loi.p[3]), Un(loi.p[4]), Un(loi.p[5]), Un(loi.location), Un(loi.scale), 0, 1, 0, unique,
+      numero, 22, genre, loi.code, "", r, tronc, probaD, probaDE, D, E, -1e300, 1e300, surface, {Un(1), Un(loi.p[1]),
+      Un(loi.p[2]), Un(loi.p[3]), Un(loi.p[4]), Un(loi.p[5]), Un(loi.location), Un(loi.scale)}, 0, 1, 0, unique,
       X.front() - h / 2, X.back() - h / 2, 0, maxOrd, integrale, moyenne, variance, m3, trop, nonConvergence,
       classes, stockees);
   return fait != 0 && classes.Courbes() >= 2;
@@ -64,8 +64,8 @@ DescripteurLoi DescripteurParente(const std::string& code, double Param1, double
 // a parent N(10, 1) had mean 0.
 MomentsLoi MomentsDescripteur(const DescripteurLoi& d, int16_t decimales) {
   SortiesMoments s;
-  if (MomentsMelange(d.code, "", 0, Un(1), Un(d.p[1]), Un(d.p[2]), Un(d.p[3]), Un(d.p[4]), Un(d.p[5]),
-                     Un(d.location), Un(d.scale), d.location, d.scale, decimales, s) != 0 &&
+  if (MomentsMelange(d.code, "", 0, {Un(1), Un(d.p[1]), Un(d.p[2]), Un(d.p[3]), Un(d.p[4]), Un(d.p[5]),
+                     Un(d.location), Un(d.scale)}, d.location, d.scale, decimales, s) != 0 &&
       s.drapeauMoyenne == 0 && s.drapeauVariance == 0 && s.drapeauAsymetrie == 0)
     return {};
   return {s.moyenne, s.variance, s.mu3, s.drapeauMoyenne, s.drapeauVariance, s.drapeauAsymetrie};

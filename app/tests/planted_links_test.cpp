@@ -187,7 +187,7 @@ const std::vector<Ecrivain>& Ecrivains() {
          int32_t N = 100;
          int16_t status = 0, err = 0;
          std::string listing;
-         TireEchantillon(counts, "Uni", "", 1, un, zero, zero, zero, zero, zero, zero, un, 0, 1, 1, 1, 0, 0.3, N, 100,
+         TireEchantillon(counts, "Uni", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 1, 1, 0, 0.3, N, 100,
                          "P1", 0, 1, mean, sd, status, err, listing);
        }},
   };

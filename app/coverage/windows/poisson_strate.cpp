@@ -407,10 +407,10 @@ void PoissonStrate::dessinecourbe() {
       // One component: weight 1, the scale as the component's.
       const std::vector<double> W{0, 1}, A{0, loi.a}, B{0, loi.b}, Z{0, 0}, S{0, loi.echelle};
       SortiesMoments m;
-      MomentsMelange(loi.code, "", 0, W, A, B, Z, Z, Z, Z, S, 0, 1, d, m);
+      MomentsMelange(loi.code, "", 0, {W, A, B, Z, Z, Z, Z, S}, 0, 1, d, m);
       double bas = 0, haut = 0, marque = 0, med = 0, q1 = 0, q3 = 0;
       int16_t fm = m.drapeauMoyenne, fmed = 0, f1 = 0, f3 = 0;
-      CalculeBornesEtQuartiles(loi.code, "", 0, W, A, B, Z, Z, Z, Z, S, 0, 1, bas, haut, 0, 0, 0, 0, kSupportMax, 0,
+      CalculeBornesEtQuartiles(loi.code, "", 0, {W, A, B, Z, Z, Z, Z, S}, 0, 1, bas, haut, 0, 0, 0, 0, kSupportMax, 0,
                                kSupportMax, fm, m.drapeauVariance, m.moyenne, m.variance, kPrecision, marque, med, fmed,
                                q1, f1, q3, f3);
       AbscisseMin = bas;
@@ -431,9 +431,11 @@ void PoissonStrate::dessinecourbe() {
       TableCourbesStockees stockees;
       Message(0).SetTag(BoutonCalcule.Tag());
       TraceTirages(genre, *this, Courbe, d, d, resultat, resultatTirage, ordonnees, 0, MessageCourbe, Message(0),
-                   loi.code, "", 0, W, A, B, Z, Z, Z, Z, S, 0, 1, marque, 0, 0, probaD, probaDE, D, E, 0, kSupportMax,
-                   moy, var, mt, et, AbscisseMin, AbscisseMax, classes, pas, "", maxOrdonnee, 0, 0, nouveaux,
-                   disponible, tirages, liste, comptes, stockees);
+                   {.Tdis = loi.code, .Transfo = "", .ValTransPuissance = 0, .Composantes = {W, A, B, Z, Z, Z, Z, S},
+                   .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = 0,
+                   .DisMaximum = kSupportMax, .Minabscisse = AbscisseMin, .Maxabscisse = AbscisseMax, .Centre = marque},
+                   probaD, probaDE, D, E, moy, var, mt, et, classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible,
+                   tirages, liste, comptes, stockees);
       dessine = resultat != 0;
       if (dessine) {
         ValeursTracees valeurs(ordonnees.size(), std::vector<double>(2, 0.0));

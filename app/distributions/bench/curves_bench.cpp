@@ -68,7 +68,7 @@ void Courbe(benchmark::State& state, std::string code, int16_t genre) {
            moment3 = 0;
     TableCourbesStockees stockees;
     ok = CalculeOrdonnees(numero, entier ? 9 : 0, g, code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface,
-                          l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7, 0, 1, 0, unique, minX, maxX, 0, maxOrd,
+                          {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1, 0, unique, minX, maxX, 0, maxOrd,
                           integrale, moyenne, variance, moment3, trop, nonConvergence, courbes, stockees);
   }
   state.counters["points"] = courbes.Points();

@@ -50,7 +50,7 @@ void EchantillonMillion(benchmark::State& state) {
     double mean = 0, sd = 0;
     int16_t status = 0, err = 0;
     std::string listing;
-    TireEchantillon(counts, "nor", "", 1, un, zero, zero, zero, zero, zero, zero, un, 0, 1, 0, 0, -1e308, 1e308, N,
+    TireEchantillon(counts, "nor", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 0, 0, -1e308, 1e308, N,
                     100, "bench", -4, 4, mean, sd, status, err, listing);
     if (err != 0) state.SkipWithError("the run failed");
   }

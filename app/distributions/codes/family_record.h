@@ -40,6 +40,14 @@ struct ComposanteDensite {
   bool nonConvergence = false;
 };
 
+// The shape of the laws whose one shape the explorer shows in the
+// noncentrality's box (Weibull, lognormal, inverse Gaussian,
+// Birnbaum-Saunders, the error law, the power function), read by its name.
+template <class Composante>
+constexpr double Forme(const Composante& c) {
+  return c.P5;
+}
+
 // The density (the probability for integer-valued codes) of one component at v.
 using LigneDensite = double (*)(ComposanteDensite& c, double v, int16_t& err);
 

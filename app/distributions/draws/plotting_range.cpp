@@ -242,19 +242,3 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
   }
   return -1;
 }
-
-int16_t CalculeBornesEtQuartiles(const std::string& Tdis, const std::string& Transfo, double r,
-                                 const std::vector<double>& Poids, const std::vector<double>& Param1,
-                                 const std::vector<double>& Param2, const std::vector<double>& Param3,
-                                 const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                                 const std::vector<double>& Position, const std::vector<double>& Echelle,
-                                 double TransPosition, double TransEchelle, double& lower, double& upper,
-                                 int16_t CTronc, double ProbaD, double ProbaDE, double D, double E, double O, double P,
-                                 int16_t& meanFlag, int16_t varianceFlag, double mean, double variance,
-                                 double Precision, double& marked, double& median, int16_t& medianFlag, double& q1,
-                                 int16_t& q1Flag, double& q3, int16_t& q3Flag) {
-  return CalculeBornesEtQuartiles(
-      Tdis, Transfo, r, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
-      TransEchelle, lower, upper, CTronc, ProbaD, ProbaDE, D, E, O, P, meanFlag, varianceFlag, mean, variance,
-      Precision, marked, median, medianFlag, q1, q1Flag, q3, q3Flag);
-}

@@ -289,16 +289,3 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     echec(-1);
   }
 }
-
-void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
-                     double ValTransPuissance, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                     const std::vector<double>& Param2, const std::vector<double>& Param3,
-                     const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                     const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                     double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N, int16_t C,
-                     const std::string& name, double Minabscisse, double Maxabscisse, double& mean, double& sd,
-                     int16_t& status, int16_t& err, std::string& listing) {
-  TireEchantillon(counts, Tdis, Transfo, ValTransPuissance,
-                  {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition, TransEchelle,
-                  lowerOn, upperOn, D, E, N, C, name, Minabscisse, Maxabscisse, mean, sd, status, err, listing);
-}

@@ -156,14 +156,6 @@ int16_t MomentsMelange(const std::string& code, const std::string& transformatio
   return Melange(code, transformation, troncature, composantes, c, d, decimales, s, true);
 }
 
-int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
-                       const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
-                       const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
-                       const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
-                       int16_t decimales, SortiesMoments& s) {
-  return Melange(code, transformation, troncature, {poids, P1, P2, P3, P4, P5, P6, P7}, c, d, decimales, s, true);
-}
-
 int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
                               const ComposantesLoi& composantes, double c, double d, SortiesMoments& s) {
   return Melange(code, transformation, troncature, composantes, c, d, 0, s, false);

@@ -15,12 +15,6 @@
 // success, -1 on refusal or failure.
 int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
                        const ComposantesLoi& composantes, double c, double d, int16_t decimales, SortiesMoments& s);
-// The same with the component vectors one by one.
-int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
-                       const std::vector<double>& poids, const std::vector<double>& P1, const std::vector<double>& P2,
-                       const std::vector<double>& P3, const std::vector<double>& P4, const std::vector<double>& P5,
-                       const std::vector<double>& P6, const std::vector<double>& P7, double c, double d,
-                       int16_t decimales, SortiesMoments& s);
 
 // The same numbers without the texts, for the searches that only start from
 // the mean and the variance: forming the texts costs more than the moments.

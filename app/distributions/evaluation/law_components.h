@@ -3,6 +3,7 @@
 // unused), the upper bound of Poids being the number of components.
 #pragma once
 
+#include <string>
 #include <vector>
 
 // A view on vectors its caller keeps: passed whole through the evaluation by
@@ -17,4 +18,18 @@ struct ComposantesLoi {
   const std::vector<double>& NonCentre;
   const std::vector<double>& Position;
   const std::vector<double>& Echelle;
+};
+
+// A distribution its holder keeps: its code and the vectors the view names,
+// under the same names.
+struct LoiMelange {
+  std::string Code;
+  std::vector<double> Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle;
+  ComposantesLoi Composantes() const { return {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}; }
+  // K components, every value 0.
+  void Dimensionne(int K) {
+    const size_t n = size_t(K > 0 ? K : 0) + 1;
+    for (auto* t : {&Poids, &Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}) t->assign(n, 0.0);
+  }
+  int K() const { return int(Poids.size()) - 1; }
 };

@@ -801,23 +801,3 @@ int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t
                           Maxabscisse, MaxOrdonneeDepart, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance,
                           MomentCentre3, TropDePoints, NonConvergence, Courbes, CourbesStockees, MomentCentre4);
 }
-
-int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
-                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
-                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const std::vector<double>& Poids,
-                         const std::vector<double>& Param1, const std::vector<double>& Param2,
-                         const std::vector<double>& Param3, const std::vector<double>& Param4,
-                         const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                         const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
-                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
-                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
-  return CalculeOrdonnees(NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc,
-                          ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
-                          {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
-                          TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse, Maxabscisse, MaxOrdonneeDepart,
-                          MaxOrdonnee, IntegraleCourbe, Moyenne, Variance, MomentCentre3, TropDePoints, NonConvergence,
-                          Courbes, CourbesStockees, MomentCentre4);
-}

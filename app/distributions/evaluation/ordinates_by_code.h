@@ -66,17 +66,3 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
 // avis.
 ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& Composantes, double DisMinimum,
                                 double DisMaximum, double TransEchelle, double x, AvisCalcul& avis);
-// The same with the component vectors one by one.
-int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
-                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
-                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const std::vector<double>& Poids,
-                         const std::vector<double>& Param1, const std::vector<double>& Param2,
-                         const std::vector<double>& Param3, const std::vector<double>& Param4,
-                         const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                         const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
-                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
-                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
-                         double* MomentCentre4 = nullptr);

@@ -212,16 +212,3 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
   return BornesDistribution(famille, ModeIntervalle, Transfo, ValTransPuissance, CTronc, D, E, Composantes,
                             TransPosition, TransEchelle, BorneInf, BorneInfInfinie, BorneSup, BorneSupInfinie);
 }
-
-int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
-                           double& ValTransPuissance, int16_t CTronc, double D, double E,
-                           const std::vector<double>& Poids, const std::vector<double>& Param1,
-                           const std::vector<double>& Param2, const std::vector<double>& Param3,
-                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                           const std::vector<double>& Position, const std::vector<double>& Echelle,
-                           double TransPosition, double TransEchelle, double& BorneInf, int16_t& BorneInfInfinie,
-                           double& BorneSup, int16_t& BorneSupInfinie) {
-  return BornesDistribution(Tdis, ModeIntervalle, Transfo, ValTransPuissance, CTronc, D, E,
-                            {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
-                            TransEchelle, BorneInf, BorneInfInfinie, BorneSup, BorneSupInfinie);
-}

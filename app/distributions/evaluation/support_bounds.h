@@ -17,15 +17,6 @@ int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, cons
                            double& ValTransPuissance, int16_t CTronc, double D, double E,
                            const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
                            double& BorneInf, int16_t& BorneInfInfinie, double& BorneSup, int16_t& BorneSupInfinie);
-// The same with the component vectors one by one.
-int16_t BornesDistribution(const std::string& Tdis, int16_t ModeIntervalle, const std::string& Transfo,
-                           double& ValTransPuissance, int16_t CTronc, double D, double E,
-                           const std::vector<double>& Poids, const std::vector<double>& Param1,
-                           const std::vector<double>& Param2, const std::vector<double>& Param3,
-                           const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                           const std::vector<double>& Position, const std::vector<double>& Echelle,
-                           double TransPosition, double TransEchelle, double& BorneInf, int16_t& BorneInfInfinie,
-                           double& BorneSup, int16_t& BorneSupInfinie);
 
 // The same with the law's record already looked up (TrouveEnregistrement of
 // the code; nullptr for a code without bounds rules).

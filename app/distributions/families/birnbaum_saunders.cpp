@@ -76,15 +76,15 @@ std::span<const Famille> FamillesBirnbaumSaunders() {
       {.code = CodeBS,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBirnbaumSaunders(c.z, c.P5, e);
+             return RepartitionBirnbaumSaunders(c.z, Forme(c), e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementBirnbaumSaunders(c.z, c.P5, e);
+             return ComplementBirnbaumSaunders(c.z, Forme(c), e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBirnbaumSaunders(v, c.P5, e);
+             return DensiteBirnbaumSaunders(v, Forme(c), e);
            },
        .quantile =
            [](double p, double, double, double, double c, double& q, int16_t& Erreur) {

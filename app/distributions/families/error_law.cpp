@@ -90,15 +90,15 @@ std::span<const Famille> FamillesErreur() {
       {.code = CodeFE,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionErreur(c.z, c.P5, e);
+             return RepartitionErreur(c.z, Forme(c), e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementErreur(c.z, c.P5, e);
+             return ComplementErreur(c.z, Forme(c), e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteErreur(v, c.P5, e);
+             return DensiteErreur(v, Forme(c), e);
            },
        .borneInf = BorneInfSelonNonCentre,
        .borneSup = BorneSupSelonNonCentre,

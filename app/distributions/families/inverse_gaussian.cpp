@@ -102,15 +102,15 @@ std::span<const Famille> FamillesInverseGaussiennes() {
       {.code = CodeIG,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionInverseGaussienne(c.z, c.P5, e);
+             return RepartitionInverseGaussienne(c.z, Forme(c), e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementInverseGaussienne(c.z, c.P5, e);
+             return ComplementInverseGaussienne(c.z, Forme(c), e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteInverseGaussienne(v, c.P5, e);
+             return DensiteInverseGaussienne(v, Forme(c), e);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,

@@ -54,19 +54,19 @@ std::span<const Famille> FamillesLognormales() {
       {.code = CodeLno,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionLognormale(c.z, c.P5, e);
+             return RepartitionLognormale(c.z, Forme(c), e);
            },
        // The normal law's lower tail at -ln(x)/σ.
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
              return SousPiege(e, -1, -1.0, [&] {
                if (c.z <= 0.0) return 1.0;
-               return RepartitionNormale(vb::Divide(-vb::Log(c.z), c.P5), e);
+               return RepartitionNormale(vb::Divide(-vb::Log(c.z), Forme(c)), e);
              });
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteLognormale(v, c.P5, e);
+             return DensiteLognormale(v, Forme(c), e);
            },
        .quantile =
            [](double p, double pc, double, double, double c, double& q, int16_t& Erreur) {

@@ -59,15 +59,15 @@ std::span<const Famille> FamillesFonctionPuissance() {
       {.code = CodeFP,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionFonctionPuissance(c.z, c.P5, e);
+             return RepartitionFonctionPuissance(c.z, Forme(c), e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementFonctionPuissance(c.z, c.P5, e);
+             return ComplementFonctionPuissance(c.z, Forme(c), e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteFonctionPuissance(v, c.P5, e);
+             return DensiteFonctionPuissance(v, Forme(c), e);
            },
        .quantile =
            [](double p, double, double, double, double c, double& q, int16_t&) {

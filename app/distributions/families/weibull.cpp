@@ -37,11 +37,11 @@ double TirageWei(TirageFamille& t) { return vb::Power(t.G(1), vb::Divide(1, t.P[
 std::span<const Famille> FamillesWeibull() {
   static const Famille kFamilles[] = {
       {.code = CodeWei,
-       .repartition = [](ComposanteRepartition& c, int16_t& e) { return QueueWeibull(c.z, c.P5, false, e); },
-       .complement = [](ComposanteRepartition& c, int16_t& e) { return QueueWeibull(c.z, c.P5, true, e); },
+       .repartition = [](ComposanteRepartition& c, int16_t& e) { return QueueWeibull(c.z, Forme(c), false, e); },
+       .complement = [](ComposanteRepartition& c, int16_t& e) { return QueueWeibull(c.z, Forme(c), true, e); },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteGammaPuissance(v, 1, vb::Divide(1, c.P5), e);
+             return DensiteGammaPuissance(v, 1, vb::Divide(1, Forme(c)), e);
            },
        .quantile =
            [](double p, double pc, double, double, double c, double& q, int16_t&) {

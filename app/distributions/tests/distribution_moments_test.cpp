@@ -20,7 +20,7 @@ struct Melange {
   }
   int16_t Calcule(const std::string& code, SortiesMoments& s, double c = 0, double d = 1,
                   const std::string& transformation = "") const {
-    return MomentsMelange(code, transformation, 0, poids, p1, p2, p3, p4, p5, p6, p7, c, d, 4, s);
+    return MomentsMelange(code, transformation, 0, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, 4, s);
   }
 };
 

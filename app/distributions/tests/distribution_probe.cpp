@@ -43,7 +43,7 @@ double Densite(const std::string& code, const Composante& c, double x, int16_t& 
   TableCourbesStockees stockees;
   SurfaceSansFenetre surface;
   const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, D, E, -1e308, 1e308, surface,
-                                        c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, x, y,
+                                        {c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6]}, 0, 1, x, y,
                                         0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
                                         courbes, stockees);
   // An ordinate of -1 is the mark of a point without one, not a value.
@@ -54,7 +54,7 @@ double Densite(const std::string& code, const Composante& c, double x, int16_t& 
 double QuantileEntier(const std::string& code, const Composante& c, double p, double precision, int16_t& flag) {
   double r = 1, L = 0, U = 0;
   int16_t Linf = 0, Uinf = 0;
-  if (BornesDistribution(code, 0, "", r, 0, 0, 0, c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0,
+  if (BornesDistribution(code, 0, "", r, 0, 0, 0, {c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6]}, 0,
                          1, L, Linf, U, Uinf) != 0) {
     flag = -1;
     return 0;

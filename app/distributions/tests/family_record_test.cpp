@@ -40,8 +40,8 @@ struct Composante {
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
     const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, dd, ee, -1e308, 1e308,
-                                          surface, poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6], 0, 1, x, y, 0, 0,
-                                          0, maxOrd, integrale, m, v, m3, trop, nonConvergence, courbes, stockees);
+                                          surface, {poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, 0, 1, x, y, 0,
+                                          0, 0, maxOrd, integrale, m, v, m3, trop, nonConvergence, courbes, stockees);
     err = fait == 0 ? -1 : 0;
     return y;
   }

@@ -50,8 +50,8 @@ inline Valeur D(const std::string& code, const Parametres& p, double x) {
   TableCourbesStockees stockees;
   SurfaceSansFenetre surface;
   const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, Dt, E, -1e308, 1e308, surface,
-                                        {0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0,
-                                        1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
+                                        {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])},
+                                        0, 1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
                                         nonConvergence, courbes, stockees);
   return {y, fait != 0 && y != -1};
 }
@@ -65,8 +65,8 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
   }
   double r = 1, L = 0, U = 0;
   int16_t Linf = 0, Uinf = 0;
-  if (BornesDistribution(code, 0, "", r, 0, 0, 0, {0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]),
-                         Un(p[6]), 0, 1, L, Linf, U, Uinf) != 0)
+  if (BornesDistribution(code, 0, "", r, 0, 0, 0, {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]),
+                         Un(p[6])}, 0, 1, L, Linf, U, Uinf) != 0)
     return {};
   // An unbounded support is searched up to 1e9, as the distribution probe does.
   L = std::max(L, -1e9);

@@ -76,7 +76,7 @@ struct Courbe {
   int16_t operator()() {
     const int16_t fait =
         CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
-                         surface, poids, p1, p2, p3, p4, p5, p6, p7, c, d, unique, ordonnee, minX, maxX, maxDepart,
+                         surface, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, unique, ordonnee, minX, maxX, maxDepart,
                          maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes, stockees);
     Messages::Recueille(surface.avis);
     return fait;

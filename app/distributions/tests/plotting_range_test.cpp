@@ -23,8 +23,8 @@ Plage Etendue(const std::string& code, std::vector<double> p, double O, double P
   const std::vector<double> un{0, 1};
   auto col = [](double v) { return std::vector<double>{0, v}; };
   Plage r;
-  r.status = CalculeBornesEtQuartiles(code, transfo, 1, un, col(p[0]), col(p[1]), col(p[2]), col(p[3]), col(p[4]),
-                                      col(0), col(1), 0, 1, r.lower, r.upper, 0, 0, 1, -1e308, 1e308, O, P,
+  r.status = CalculeBornesEtQuartiles(code, transfo, 1, {un, col(p[0]), col(p[1]), col(p[2]), col(p[3]), col(p[4]),
+                                      col(0), col(1)}, 0, 1, r.lower, r.upper, 0, 0, 1, -1e308, 1e308, O, P,
                                       r.meanFlag, 0, mean, variance, 1e-10, r.marked, r.median, r.medianFlag, r.q1,
                                       r.q1Flag, r.q3, r.q3Flag);
   return r;

@@ -291,7 +291,7 @@ TEST_F(QuantileByCode, BoundsHoldTheExtremeQuantiles) {
   for (auto& l : lois) {
     double L, U, r = 1;
     int16_t Linf, Uinf;
-    ASSERT_EQ(BornesDistribution(l.code, 0, "", r, 0, 0, 0, l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7, 0, 1,
+    ASSERT_EQ(BornesDistribution(l.code, 0, "", r, 0, 0, 0, {l.poids, l.p1, l.p2, l.p3, l.p4, l.p5, l.p6, l.p7}, 0, 1,
                                  L, Linf, U, Uinf),
               0);
     for (double p : {1e-6, 1e-4, 0.01, 1 - 1e-6}) {

@@ -21,7 +21,7 @@ struct Bornes {
 
   Bornes& operator()() {
     InitialiseCodesDistributions();
-    statut = BornesDistribution(code, 0, transfo, r, tronc, D, E, poids, p1, p2, p3, p4, p5, p6, p7, c, d, L, Linf,
+    statut = BornesDistribution(code, 0, transfo, r, tronc, D, E, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, L, Linf,
                                 U, Uinf);
     return *this;
   }

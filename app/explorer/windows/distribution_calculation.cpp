@@ -707,11 +707,14 @@ class Calcul {
     std::vector<double> ordonnees;
     std::string liste;
     TraceTirages(kind, w_, w_.Courbe, w_.DecimalesDistribution, w_.DecimalesLimite, resultatCourbe, resultatTirage,
-                 ordonnees, 0, w_.MessageCourbe, w_.Message(0), code_, transfo_, r_, d.Composantes(), transPosition_,
-                 transEchelle_, e.Mediane, int16_t(tr_.gauche ? -1 : 0), int16_t(tr_.droite ? -1 : 0), probaD, probaDE,
-                 bas, haut, inf_, sup_, moyenne, variance, moyenneTirage, ecartTirage, e.AbscisseMin, e.AbscisseMax,
-                 classes, pasClasse, NomTirage(), ordMax, w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux,
-                 disponible, N, liste, w_.TirageCourant, w_.CourbesStockees);
+                 ordonnees, 0, w_.MessageCourbe, w_.Message(0), {.Tdis = code_, .Transfo = transfo_,
+                 .ValTransPuissance = r_, .Composantes = d.Composantes(), .TransPosition = transPosition_,
+                 .TransEchelle = transEchelle_, .TronqueGauche = int16_t(tr_.gauche ? -1 : 0),
+                 .TronqueDroite = int16_t(tr_.droite ? -1 : 0), .DisMinimum = inf_, .DisMaximum = sup_,
+                 .Minabscisse = e.AbscisseMin, .Maxabscisse = e.AbscisseMax, .Centre = e.Mediane}, probaD, probaDE, bas,
+                 haut, moyenne, variance, moyenneTirage, ecartTirage, classes, pasClasse, NomTirage(), ordMax,
+                 w_.CourbeARetracer, int16_t(tirer ? -1 : 0), nouveaux, disponible, N, liste, w_.TirageCourant,
+                 w_.CourbesStockees);
     w_.TirageDisponible = disponible;
     const int k = w_.TypeCourbe;
     if (k == 1 || k == 4 || k == 5) w_.OrdonneesMax[size_t(k)] = ordMax;

@@ -285,12 +285,9 @@ struct DensiteDesMenus : FenetreTest, ContratDensite {
   }
   // The menus never plot a distribution.
   int16_t InitialiseDensite(tk::Form&, int16_t, int16_t, int16_t, const std::string&, const std::string&, double,
-                            const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
-                            const std::vector<double>&, const std::vector<double>&, const std::vector<double>&,
-                            const std::vector<double>&, const std::vector<double>&, double, double, double, double,
-                            double, double, double, double, int16_t, double, double, double, int16_t, int16_t,
-                            int16_t, const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&) override {
+                            const ComposantesLoi&, double, double, double, double, double, double, double, double,
+                            int16_t, double, double, double, int16_t, int16_t, int16_t, const std::string&,
+                            const std::string&, const std::string&, const std::string&, const std::string&) override {
     ADD_FAILURE() << "InitialiseDensite";
     return -1;
   }

@@ -120,8 +120,8 @@ TEST_F(CurveRanges, SuperimposedDistributionsWidenTheRange) {
   ASSERT_TRUE(PlageSecondeEtSuperposition(1, false, {true, true}, 3, d_, p_, c_));
   ASSERT_EQ(c_.Superposees.size(), 3u);
   EXPECT_EQ(c_.Superposees[0].Code, "tg");
-  EXPECT_EQ(c_.Superposees[1].P2[1], 1e10);
-  EXPECT_EQ(c_.Superposees[2].P6[1], 40);
+  EXPECT_EQ(c_.Superposees[1].Param2[1], 1e10);
+  EXPECT_EQ(c_.Superposees[2].Position[1], 40);
   // The normal twin's 99 % range, 1.5 ± 2.58, lies within the Student one
   // (ranged at 0 instead, its lower end would be −2.58); the initial one's
   // upper end 40 + qt(0.995, 5) lies beyond 2U − L.

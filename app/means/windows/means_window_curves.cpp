@@ -300,41 +300,28 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   int32_t n = t.N;
   bool sansOrdonnees = false;
   TraceTirages(genre, *this, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, t.TirageTrace, ordonnees, 0,
-               MessageCourbe(j), MessageCourbe(j), d.Code, "", 1, d.Composantes(), d.Position, d.Echelle,
-               ValeurCentrale(p), 0, 0, probaD, probaDE, D, E, BorneInf[p], BorneSup[p], moyenne, variance,
-               moyenneTirage, ecartTirage, AbscisseMin[p], AbscisseMax[p], classes, pas, "Quilvar", maxOrdonnee, 0,
+               MessageCourbe(j), MessageCourbe(j), {.Tdis = d.Code, .Transfo = "", .ValTransPuissance = 1,
+               .Composantes = d.Composantes(), .TransPosition = d.TransPosition, .TransEchelle = d.TransEchelle,
+               .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = BorneInf[p], .DisMaximum = BorneSup[p],
+               .Minabscisse = AbscisseMin[p], .Maxabscisse = AbscisseMax[p], .Centre = ValeurCentrale(p)}, probaD,
+               probaDE, D, E, moyenne, variance, moyenneTirage, ecartTirage, classes, pas, "Quilvar", maxOrdonnee, 0,
                t.Tirer ? -1 : 0, nouveaux, TirageDisponible, n, liste, ValeursTirees, stockees, &sansOrdonnees);
   if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;
 }
 
 void Quilvar::DessineSuperposees(tk::PictureBox& cible, int j, const PlageCourbe& c, TraceEnCours& t) {
-  const size_t m = c.Superposees.size();
-  size_t composantes = 1;
-  for (const DistributionTracee& d : c.Superposees) composantes = std::max(composantes, d.Poids.size() - 1);
-  auto table = [&](auto champ) {
-    TableComposantes x(composantes + 1, std::vector<double>(m + 1, 0.0));
-    for (size_t cb = 1; cb <= m; ++cb) {
-      const std::vector<double>& v = c.Superposees[cb - 1].*champ;
-      for (size_t i = 1; i < v.size(); ++i) x[i][cb] = v[i];
-    }
-    return x;
-  };
-  std::vector<std::string> codes{""};
+  std::vector<LoiMelange> lois(1);
   std::vector<double> positions{0}, echelles{0};
   for (const DistributionTracee& d : c.Superposees) {
-    codes.push_back(d.Code);
-    positions.push_back(d.Position);
-    echelles.push_back(d.Echelle);
+    lois.push_back(d);
+    positions.push_back(d.TransPosition);
+    echelles.push_back(d.TransEchelle);
   }
   int16_t genre = TypeCourbe;
   double probaD = 0, probaDE = 0, D = 0, E = 0;
   bool sansOrdonnees = false;
   TraceCourbesDistributions(genre, cible, NombreDecimales, DecimalesAbscisse, t.CourbeTracee, Ordonnees,
-                            MessageCourbe(j), MessageCourbe(j), codes, "", 1, t.Couleurs,
-                            table(&DistributionTracee::Poids), table(&DistributionTracee::P1),
-                            table(&DistributionTracee::P2), table(&DistributionTracee::P3),
-                            table(&DistributionTracee::P4), table(&DistributionTracee::P5),
-                            table(&DistributionTracee::P6), table(&DistributionTracee::P7), positions, echelles,
+                            MessageCourbe(j), MessageCourbe(j), lois, "", 1, t.Couleurs, positions, echelles,
                             PositionsFinales(j), 0, 0, probaD, probaDE, D, E, BorneInf[j], BorneSup[j],
                             AbscisseMin[j], AbscisseMax[j], &sansOrdonnees);
   if (t.CourbeTracee == 0 && sansOrdonnees) t.SansOrdonnees = true;

@@ -22,9 +22,9 @@ namespace {
 // The one component of a descriptor as the mixture arrays of the window.
 struct Melange {
   explicit Melange(Descripteur& d)
-      : Poids(&d.Poids, 1), P1(&d.P[1], 1), P2(&d.P[2], 1), P3(&d.P[3], 1), P4(&d.P[4], 1), P5(&d.P[5], 1),
-        P6(&d.P[6], 1), P7(&d.P[7], 1) {}
-  std::span<double> Poids, P1, P2, P3, P4, P5, P6, P7;
+      : Poids(&d.Poids, 1), Param1(&d.P[1], 1), Param2(&d.P[2], 1), Param3(&d.P[3], 1), Param4(&d.P[4], 1),
+        NonCentre(&d.P[5], 1), Position(&d.P[6], 1), Echelle(&d.P[7], 1) {}
+  std::span<double> Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle;
 };
 
 // A curve picture as the interpretation window receives it.
@@ -90,7 +90,8 @@ void Quilvar::AffichePIF(int16_t& Index) {
           SymbolesCourbes[size_t(Index)], DisLabelEcart, Titres[size_t(Index)], Titres[size_t(j)], CDistri, Fond,
           Initiale, xCorrel, TypeCourbe, RapportFinal, VoirS, EtyS, CPrediction,
           formeA ? FrequentistesDisponibles : CFrequentistesB, AutoCalculeEnonce, NombreVariables, VR,
-          CodesFinales[size_t(Index)], m.Poids, m.P1, m.P2, m.P3, m.P4, m.P5, m.P6, m.P7,
+          CodesFinales[size_t(Index)], m.Poids, m.Param1, m.Param2, m.Param3, m.Param4, m.NonCentre, m.Position,
+          m.Echelle,
           DecalagesFinales[size_t(Index)], FacteursFinales[size_t(Index)], Index == 1 ? LocalisationFinale : EffetZero,
           CentresCourbes[size_t(Index)], CentresCourbes[size_t(j)], BorneInf[size_t(Index)], BorneSup[size_t(Index)],
           BorneInf[size_t(formeA ? Index : j)], BorneSup[size_t(formeA ? Index : j)], AbscisseMin[size_t(Index)],
@@ -106,7 +107,8 @@ void Quilvar::AffichePIF(int16_t& Index) {
       fenetre->InitialisePIF(*this, courbe, UnEcart, courbe, Titre, TitreEcart, SymbolesCourbes[2], DisLabelEcart,
                              Titres[2], DisTagEcart, CDistri, Fond, Initiale, xCorrel, TypeCourbe, RapportFinal, VoirS,
                              EtyS, CPrediction, CFrequentistes, AutoCalculeEnonce, NombreVariables, VR,
-                             CodesFinales[2], m.Poids, m.P1, m.P2, m.P3, m.P4, m.P5, m.P6, m.P7, DecalagesFinales[2],
+                             CodesFinales[2], m.Poids, m.Param1, m.Param2, m.Param3, m.Param4, m.NonCentre,
+                             m.Position, m.Echelle, DecalagesFinales[2],
                              CentresCourbes[2], EffetObs, CentresCourbes[2], CentreEcart, BorneInf[2], BorneSup[2],
                              BorneInf[2], BorneSup[2], AbscisseMin[2], AbscisseMax[2], AbscisseMin[2], AbscisseMax[2],
                              CoordonneesCourbe, CoordonneesEcart, NombreDecimales);

@@ -85,9 +85,9 @@ TEST_F(Calcul, BetaPosteriorWithItsDataMomentsQuantilesAndIntervals) {
   EXPECT_EQ(Commencant(r, "   <"), 0);
   ASSERT_EQ(r.courbes.size(), 2u);
   EXPECT_EQ(r.couleurs, (std::vector<int32_t>{kCouleurInitiale, kCouleurFinale}));
-  EXPECT_EQ(r.resume.A[1], 8);
-  EXPECT_EQ(r.resume.B[1], 4);
-  EXPECT_EQ(r.resume.W[1], 1);
+  EXPECT_EQ(r.resume.Param1[1], 8);
+  EXPECT_EQ(r.resume.Param2[1], 4);
+  EXPECT_EQ(r.resume.Poids[1], 1);
   EXPECT_EQ(r.Moy, "0.666667");
   EXPECT_EQ(r.Ety, "0.130744");
   EXPECT_EQ(r.couleurMoments, kCouleurFinale);
@@ -108,8 +108,8 @@ TEST_F(Calcul, SymmetricBetaListsKurtosisWithoutSkewness) {
 TEST_F(Calcul, BetaMixtureReweightsByTheMarginalLikelihood) {
   const ResultatsMelange r = CalculeMelange(Entrees("b", {{1, 1, 1}, {1, 10, 10}}, true, 3, 7));
   ASSERT_EQ(r.fin, FinMelange::Dessin);
-  EXPECT_NEAR(r.resume.W[1], 0.419786016123715, 1e-12);
-  EXPECT_NEAR(r.resume.W[2], 0.580213983876285, 1e-12);
+  EXPECT_NEAR(r.resume.Poids[1], 0.419786016123715, 1e-12);
+  EXPECT_NEAR(r.resume.Poids[2], 0.580213983876285, 1e-12);
   EXPECT_EQ(Commencant(r, "   <0.419786>"), 1);
   EXPECT_EQ(Commencant(r, "   <0.580214>"), 1);
   EXPECT_EQ(Commencant(r, "   <0.500000>"), 2);  // the normalised prior weights
@@ -126,11 +126,11 @@ TEST_F(Calcul, NormalMixtureWithKnownSamplingDeviation) {
   e.LibelleParametre2 = "écart-type";
   const ResultatsMelange r = CalculeMelange(e);
   ASSERT_EQ(r.fin, FinMelange::Dessin);
-  EXPECT_NEAR(r.resume.M[1], 1.6, 1e-14);
-  EXPECT_NEAR(r.resume.M[2], 2.2, 1e-14);
-  EXPECT_NEAR(r.resume.S[1], 0.447213595499958, 1e-14);
-  EXPECT_NEAR(r.resume.W[1], 0.231475216500982, 1e-12);
-  EXPECT_NEAR(r.resume.W[2], 0.768524783499018, 1e-12);
+  EXPECT_NEAR(r.resume.Position[1], 1.6, 1e-14);
+  EXPECT_NEAR(r.resume.Position[2], 2.2, 1e-14);
+  EXPECT_NEAR(r.resume.Echelle[1], 0.447213595499958, 1e-14);
+  EXPECT_NEAR(r.resume.Poids[1], 0.231475216500982, 1e-12);
+  EXPECT_NEAR(r.resume.Poids[2], 0.768524783499018, 1e-12);
   EXPECT_EQ(r.Moy, "2.061115");
   EXPECT_EQ(r.Ety, "0.513850");
   EXPECT_TRUE(Liste(r, "      médiane  2.077843"));
@@ -153,16 +153,16 @@ TEST_F(Calcul, GammaPosteriorsOfPoissonAndGammaSampling) {
   for (const Cas& c : cas) {
     const ResultatsMelange r = CalculeMelange(Entrees(c.famille, {c.prior}, true, c.x1, c.x2));
     ASSERT_EQ(r.fin, FinMelange::Dessin) << c.famille;
-    EXPECT_EQ(r.resume.W[1], 1) << c.famille;
-    EXPECT_EQ(r.resume.B[1], c.forme) << c.famille;
-    EXPECT_NEAR(r.resume.S[1], c.echelle, 1e-15) << c.famille;
+    EXPECT_EQ(r.resume.Poids[1], 1) << c.famille;
+    EXPECT_EQ(r.resume.Param2[1], c.forme) << c.famille;
+    EXPECT_NEAR(r.resume.Echelle[1], c.echelle, 1e-15) << c.famille;
     EXPECT_EQ(r.Moy, c.moyenne) << c.famille;
     EXPECT_EQ(r.Ety, c.ecart) << c.famille;
     EXPECT_EQ(r.supportMax, 1e100) << c.famille;
   }
   // The Poisson prior's rate n = 2 is drawn as the scale 1/2.
   const ResultatsMelange r = CalculeMelange(Entrees("p", {{1, 2, 3}}, true, 5, 10));
-  EXPECT_EQ(r.courbes[0].S[1], 0.5);
+  EXPECT_EQ(r.courbes[0].Echelle[1], 0.5);
 }
 
 TEST_F(Calcul, BinomialPredictiveIsTheBetaBinomialOfThePosterior) {
@@ -175,10 +175,10 @@ TEST_F(Calcul, BinomialPredictiveIsTheBetaBinomialOfThePosterior) {
   EXPECT_EQ(r.lignes[0], "Prédictive n = 10 ...");
   EXPECT_EQ(Commencant(r, "Prédictive|"), 1);
   EXPECT_TRUE(Liste(r, "Prédictive|Finale"));
-  EXPECT_EQ(r.resume.code, "1BB");
-  EXPECT_EQ(r.resume.A[1], 4);
-  EXPECT_EQ(r.resume.B[1], 8);
-  EXPECT_EQ(r.resume.P3[1], 10);
+  EXPECT_EQ(r.resume.Code, "1BB");
+  EXPECT_EQ(r.resume.Param1[1], 4);
+  EXPECT_EQ(r.resume.Param2[1], 8);
+  EXPECT_EQ(r.resume.Param3[1], 10);
   EXPECT_EQ(r.supportMax, 10);
   EXPECT_EQ(r.Moy, "3.333333");
   ASSERT_EQ(r.courbes.size(), 1u);
@@ -193,8 +193,8 @@ TEST_F(Calcul, ImproperAndUnusablePriors) {
   EXPECT_FALSE(r.impropre);
   ASSERT_EQ(r.courbes.size(), 1u);
   EXPECT_EQ(r.couleurs[0], kCouleurFinale);
-  EXPECT_EQ(r.resume.A[1], 3);
-  EXPECT_EQ(r.resume.B[1], 9);
+  EXPECT_EQ(r.resume.Param1[1], 3);
+  EXPECT_EQ(r.resume.Param2[1], 9);
 
   // Beta(2, 0): no posterior; the reference posterior alone with the improper line.
   EntreesMelange e = Entrees("b", {{1, 2, 0}}, true, 3, 7);
@@ -207,7 +207,7 @@ TEST_F(Calcul, ImproperAndUnusablePriors) {
   EXPECT_FALSE(Liste(r, "Initiale"));
   EXPECT_TRUE(Liste(r, "Finale / initiale bêta(1/2,1/2):"));
   EXPECT_EQ(r.couleurs, std::vector<int32_t>{kCouleurReference});
-  EXPECT_EQ(r.resume.A[1], 3.5);
+  EXPECT_EQ(r.resume.Param1[1], 3.5);
 
   // Without it nothing is drawn nor listed.
   e.Jeffreys = false;
@@ -226,7 +226,7 @@ TEST_F(Calcul, NoComponentChosenDrawsTheReferencePosteriorAlone) {
   EXPECT_EQ(r.lignes[1], "--- initiale impropre ---");
   ASSERT_EQ(r.courbes.size(), 1u);
   EXPECT_EQ(r.resume.K(), 1);
-  EXPECT_EQ(r.resume.B[1], 7.5);
+  EXPECT_EQ(r.resume.Param2[1], 7.5);
   EXPECT_EQ(r.couleurMoments, kCouleurReference);
   EXPECT_TRUE(std::all_of(r.ComposantesChoisies.begin(), r.ComposantesChoisies.end(),
                           [](int16_t c) { return c == 0; }));
@@ -239,8 +239,8 @@ TEST_F(Calcul, PriorAndReferenceWithoutPosteriorSummariseTheReference) {
   const ResultatsMelange r = CalculeMelange(e);
   ASSERT_EQ(r.fin, FinMelange::Dessin);
   EXPECT_EQ(r.couleurs, (std::vector<int32_t>{kCouleurInitiale, kCouleurReference}));
-  EXPECT_EQ(r.resume.B[1], 5);
-  EXPECT_EQ(r.resume.S[1], 0.1);
+  EXPECT_EQ(r.resume.Param2[1], 5);
+  EXPECT_EQ(r.resume.Echelle[1], 0.1);
   EXPECT_EQ(r.Moy, "0.500000");
   EXPECT_EQ(r.couleurMoments, kCouleurReference);
 }
@@ -256,8 +256,8 @@ TEST_F(Calcul, NormalWeightsOutsideTheRangeOfExpAndZeroWeights) {
   // Among betas a zero weight keeps its component out of the posterior.
   r = CalculeMelange(Entrees("b", {{0, 1, 1}, {1, 10, 10}}, true, 3, 7));
   ASSERT_EQ(r.fin, FinMelange::Dessin);
-  EXPECT_EQ(r.resume.W[1], 0);
-  EXPECT_EQ(r.resume.W[2], 1);
+  EXPECT_EQ(r.resume.Poids[1], 0);
+  EXPECT_EQ(r.resume.Poids[2], 1);
   EXPECT_EQ(Commencant(r, "   <"), 0);
 }
 
@@ -311,8 +311,8 @@ TEST_F(CalculProportion, BetaPosteriorBlocksHeadedByTheSeparator) {
                         "      quartiles 0.579529 0.763597", "        95% [0.390257,0.890737]"})
     EXPECT_GT(Position(r, l), donnees) << l;
   ASSERT_EQ(r.courbes.size(), 2u);
-  EXPECT_EQ(r.resume.A[1], 8);
-  EXPECT_EQ(r.resume.B[1], 4);
+  EXPECT_EQ(r.resume.Param1[1], 8);
+  EXPECT_EQ(r.resume.Param2[1], 4);
   EXPECT_FALSE(r.impropre);
 }
 
@@ -333,8 +333,8 @@ TEST_F(CalculProportion, ZeroParameterLeavesTheReferencePosteriorAlone) {
   EXPECT_TRUE(r.impropre);
   ASSERT_EQ(r.courbes.size(), 1u);
   EXPECT_EQ(r.couleurs[0], kCouleurReference);
-  EXPECT_EQ(r.resume.A[1], 7.5);
-  EXPECT_EQ(r.resume.B[1], 3.5);
+  EXPECT_EQ(r.resume.Param1[1], 7.5);
+  EXPECT_EQ(r.resume.Param2[1], 3.5);
   EXPECT_LT(Position(r, " | Initiale"), Position(r, " | Finale / initiale bêta(1/2,1/2):"));
   EXPECT_EQ(Commencant(r, "---"), 0);
   EXPECT_EQ(Commencant(r, " | Finale"), 1);
@@ -359,8 +359,8 @@ TEST_F(CalculProportion, NegativeBinomialReferencePosterior) {
   const ResultatsMelange r = CalculeMelange(e);
   ASSERT_EQ(r.fin, FinMelange::Dessin);
   ASSERT_EQ(r.courbes.size(), 3u);
-  EXPECT_EQ(r.courbes[2].A[1], 4);
-  EXPECT_EQ(r.courbes[2].B[1], 6.5);
+  EXPECT_EQ(r.courbes[2].Param1[1], 4);
+  EXPECT_EQ(r.courbes[2].Param2[1], 6.5);
   EXPECT_TRUE(Liste(r, "      1 -> 4"));
   EXPECT_TRUE(Liste(r, "      0 -> 6"));
 }
@@ -370,8 +370,8 @@ TEST_F(CalculProportion, PoissonPosteriorAndItsPredictive) {
   ResultatsMelange r = CalculeMelange(e);
   ASSERT_EQ(r.fin, FinMelange::Dessin);
   // Gamma(28, 1/12); mpmath: mean 28/12, sd sqrt(28)/12, median by findroot on gammainc.
-  EXPECT_EQ(r.resume.B[1], 28);
-  EXPECT_DOUBLE_EQ(r.resume.S[1], 1.0 / 12);
+  EXPECT_EQ(r.resume.Param2[1], 28);
+  EXPECT_DOUBLE_EQ(r.resume.Echelle[1], 1.0 / 12);
   EXPECT_EQ(r.Moy, "2.333333");
   EXPECT_EQ(r.Ety, "0.440959");
   EXPECT_GT(Position(r, "      médiane  2.305615"), Position(r, " | Finale"));
@@ -381,9 +381,9 @@ TEST_F(CalculProportion, PoissonPosteriorAndItsPredictive) {
   e.NSupplement = 5;
   r = CalculeMelange(e);
   ASSERT_EQ(r.fin, FinMelange::Dessin);
-  EXPECT_EQ(r.resume.code, "1BN1");
-  EXPECT_DOUBLE_EQ(r.resume.A[1], 12.0 / 17);
-  EXPECT_EQ(r.resume.B[1], 28);
+  EXPECT_EQ(r.resume.Code, "1BN1");
+  EXPECT_DOUBLE_EQ(r.resume.Param1[1], 12.0 / 17);
+  EXPECT_EQ(r.resume.Param2[1], 28);
   EXPECT_EQ(r.Moy, "11.666667");  // r (1 - p) / p = 28 * 5 / 12
   EXPECT_TRUE(Liste(r, "Prédictive | Finale"));
 }
@@ -395,7 +395,7 @@ TEST_F(CalculProportion, MissingMeanLeavesThePanelBlank) {
   e.NSupplement = 2;
   const ResultatsMelange r = CalculeMelange(e);
   ASSERT_EQ(r.fin, FinMelange::Dessin);
-  EXPECT_EQ(r.resume.code, "1BBN2");
+  EXPECT_EQ(r.resume.Code, "1BBN2");
   EXPECT_EQ(r.Moy, "");
   EXPECT_EQ(r.MoyTag, "");
   EXPECT_EQ(r.Ety, "");

@@ -15,24 +15,21 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// Column c of a component table, one element per component (element 0 unused).
-std::vector<double> Colonne(const TableComposantes& table, size_t m, size_t c) {
-  std::vector<double> column(m + 1, 0.0);
-  for (size_t j = 1; j <= m; ++j) column[j] = table.at(j).at(c);
-  return column;
+// The law with m components, those it lacks of weight 0 and parameters 0.
+LoiMelange Complete(const LoiMelange& loi, size_t m) {
+  LoiMelange l = loi;
+  for (auto* v : {&l.Poids, &l.Param1, &l.Param2, &l.Param3, &l.Param4, &l.NonCentre, &l.Position, &l.Echelle})
+    v->resize(m + 1, 0.0);
+  return l;
 }
 
 }  // namespace
 
 void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille, int16_t DecDistri,
                                int16_t Declim, int16_t& ResultatTrace, std::vector<std::vector<double>>& Ordonnees,
-                               tk::Control& ControleCache, tk::Label& Message, const std::vector<std::string>& Codes,
+                               tk::Control& ControleCache, tk::Label& Message, const std::vector<LoiMelange>& Lois,
                                const std::string& Transfo, double ValTransPuissance,
-                               const std::vector<tk::Colour>& Couleurs, const TableComposantes& Poids,
-                               const TableComposantes& Param1, const TableComposantes& Param2,
-                               const TableComposantes& Param3, const TableComposantes& Param4,
-                               const TableComposantes& NonCentre, const TableComposantes& Position,
-                               const TableComposantes& Echelle, const std::vector<double>& TransPosition,
+                               const std::vector<tk::Colour>& Couleurs, const std::vector<double>& TransPosition,
                                const std::vector<double>& TransEchelle, double Centre, int16_t TronqueGauche,
                                int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
                                double DisMinimum, double DisMaximum, double Minabscisse, double Maxabscisse,
@@ -45,7 +42,9 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
     Feuille.SetPicture(QImage());
     Message.SetCaption("");
 
-    const size_t m = Poids.size() - 1, K = Poids.at(1).size() - 1;
+    const size_t K = Lois.empty() ? 0 : Lois.size() - 1;
+    size_t m = 0;
+    for (size_t c = 1; c <= K; ++c) m = std::max(m, Lois[c].Poids.size() - 1);
     SurfaceFeuille surface(Feuille);
     TableCourbesStockees stockees;
     double M = 0;
@@ -56,13 +55,11 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
       double r = ValTransPuissance, ordonneeUnique = 0, maximum = 0, integrale = 0, moyenne = 0, variance = 0,
              moment3 = 0;
       int16_t trop = 0, nonConvergence = 0;
-      calcule = CalculeOrdonnees(numero, 0, DensRepartition, Codes.at(c), transfo, r, CTronc, ProbaD, ProbaDE, D, E,
-                                 DisMinimum, DisMaximum, surface, Colonne(Poids, m, c), Colonne(Param1, m, c),
-                                 Colonne(Param2, m, c), Colonne(Param3, m, c), Colonne(Param4, m, c),
-                                 Colonne(NonCentre, m, c), Colonne(Position, m, c), Colonne(Echelle, m, c),
-                                 TransPosition.at(c), TransEchelle.at(c), 0, ordonneeUnique, Minabscisse, Maxabscisse,
-                                 0, maximum, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes,
-                                 stockees);
+      const LoiMelange loi = Complete(Lois.at(c), m);
+      calcule = CalculeOrdonnees(numero, 0, DensRepartition, loi.Code, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
+                                 DisMinimum, DisMaximum, surface, loi.Composantes(), TransPosition.at(c),
+                                 TransEchelle.at(c), 0, ordonneeUnique, Minabscisse, Maxabscisse, 0, maximum,
+                                 integrale, moyenne, variance, moment3, trop, nonConvergence, courbes, stockees);
       MontreAvis(surface.avis);
       M = std::max(M, maximum);
     }

@@ -1,35 +1,30 @@
 // Several distributions drawn on one picture at a common scale, each a
-// mixture given by one column of the component tables.
+// mixture of one code.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/distributions/evaluation/law_components.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/controls.h"
 #include "app/platform/toolkit/picture_box.h"
 
-// Indexed by component (1 to m) then by curve (1 to K); element 0 of each index unused.
-using TableComposantes = std::vector<std::vector<double>>;
-
 // Evaluates every curve of the kind over [Minabscisse, Maxabscisse], keeps the
 // ordinates in Ordonnees (curve 0 to K, point 1 to n; curve 0 stays 0),
 // divides the densities (kind 1) by their common maximum and draws all curves
-// in one frame; ResultatTrace is the plotter's result. Codes, TransPosition and
-// TransEchelle are indexed by curve from 1. The arguments that no step reads
-// (the window, moments and their flags) are left out. A run-time error ends
-// the routine without a message. SansOrdonnees, when given, is set when no
-// curve has a single ordinate.
+// in one frame; ResultatTrace is the plotter's result. Lois, TransPosition and
+// TransEchelle are indexed by curve from 1; a law with fewer components than
+// the others is evaluated with components of weight 0 and parameters 0 added.
+// The arguments that no step reads (the window, moments and their flags) are
+// left out. A run-time error ends the routine without a message.
+// SansOrdonnees, when given, is set when no curve has a single ordinate.
 void TraceCourbesDistributions(int16_t& DensRepartition, tarvo::tk::PictureBox& Feuille, int16_t DecDistri,
                                int16_t Declim, int16_t& ResultatTrace, std::vector<std::vector<double>>& Ordonnees,
                                tarvo::tk::Control& ControleCache, tarvo::tk::Label& Message,
-                               const std::vector<std::string>& Codes, const std::string& Transfo,
+                               const std::vector<LoiMelange>& Lois, const std::string& Transfo,
                                double ValTransPuissance, const std::vector<tarvo::tk::Colour>& Couleurs,
-                               const TableComposantes& Poids, const TableComposantes& Param1,
-                               const TableComposantes& Param2, const TableComposantes& Param3,
-                               const TableComposantes& Param4, const TableComposantes& NonCentre,
-                               const TableComposantes& Position, const TableComposantes& Echelle,
                                const std::vector<double>& TransPosition, const std::vector<double>& TransEchelle,
                                double Centre, int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD,
                                double& ProbaDE, double& D, double& E, double DisMinimum, double DisMaximum,

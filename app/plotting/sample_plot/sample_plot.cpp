@@ -89,15 +89,14 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage) {
 
 void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
-                  int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const std::string& Tdis,
-                  const std::string& Transfo, double ValTransPuissance, const ComposantesLoi& Composantes,
-                  double TransPosition, double TransEchelle, double Centre, int16_t TronqueGauche,
-                  int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                  double DisMaximum, double& Moyenne, double& Variance, double& MoyenneTirage, double& EcartTypeTirage,
-                  double Minabscisse, double Maxabscisse, int16_t& NombreClasses, double& PasClasse,
+                  int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const ReglagesCourbe& Reglages,
+                  double& ProbaD, double& ProbaDE, double& D, double& E, double& Moyenne, double& Variance,
+                  double& MoyenneTirage, double& EcartTypeTirage, int16_t& NombreClasses, double& PasClasse,
                   const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage,
                   int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste,
                   std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees, bool* SansOrdonnees) {
+  const auto& [Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle, TronqueGauche,
+               TronqueDroite, DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre] = Reglages;
   const std::vector<double>& Param1 = Composantes.Param1;
   const Textes& t = kTextes[Langue == 0 ? 0 : 1];
   const Famille* loi = TrouveEnregistrement(Tdis);
@@ -293,27 +292,4 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
     Message.SetVisible(true);
   }
   if (SansOrdonnees) *SansOrdonnees = courbes.Points() < 1;
-}
-
-void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& Feuille, int16_t DecDistri,
-                  int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
-                  int32_t Couleur, tk::Control& ControleCache, tk::Label& Message, const std::string& Tdis,
-                  const std::string& Transfo, double ValTransPuissance, const std::vector<double>& Poids,
-                  const std::vector<double>& Param1, const std::vector<double>& Param2,
-                  const std::vector<double>& Param3, const std::vector<double>& Param4,
-                  const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                  const std::vector<double>& Echelle, double TransPosition, double TransEchelle, double Centre,
-                  int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
-                  double DisMinimum, double DisMaximum, double& Moyenne, double& Variance, double& MoyenneTirage,
-                  double& EcartTypeTirage, double Minabscisse, double Maxabscisse, int16_t& NombreClasses,
-                  double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees,
-                  int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages,
-                  std::string& Liste, std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees) {
-  TraceTirages(DensRepartition, Fenetre, Feuille, DecDistri, Declim, ResultatCourbe, ResultatTirage, Ordonnees, Couleur,
-               ControleCache, Message, Tdis, Transfo, ValTransPuissance,
-               {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition, TransEchelle,
-               Centre, TronqueGauche, TronqueDroite, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, Moyenne, Variance,
-               MoyenneTirage, EcartTypeTirage, Minabscisse, Maxabscisse, NombreClasses, PasClasse, NomTirage,
-               MaxOrdonnee, DepuisStockees, MontreTirage, NouveauxTirages, TirageDisponible, NombreTirages, Liste,
-               Comptes, CourbesStockees);
 }

@@ -25,6 +25,20 @@ extern int32_t NombreDernierTirage;
 // file that could not be written), or the refusal of a code without a sampler.
 std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage);
 
+// The law a sample plot draws and the range it draws it over: the code, the
+// transformation with its power, location and scale, the components, the
+// truncated sides (-1), the support's bounds, the abscissa range and the
+// centre marked under the axis.
+struct ReglagesCourbe {
+  const std::string& Tdis;
+  const std::string& Transfo;
+  double ValTransPuissance;
+  ComposantesLoi Composantes;
+  double TransPosition, TransEchelle;
+  int16_t TronqueGauche, TronqueDroite;
+  double DisMinimum, DisMaximum, Minabscisse, Maxabscisse, Centre;
+};
+
 // Arrays are indexed from 1. ResultatCourbe and ResultatTirage are the
 // plotter's results for the theoretical and the sample curve; Ordonnees gets
 // the theoretical ordinates before scaling (the values of Param1 for "1EL"),
@@ -38,28 +52,9 @@ std::string MessageEchecTirage(int16_t etat, const std::string& NomTirage);
 void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille, int16_t DecDistri,
                   int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage, std::vector<double>& Ordonnees,
                   int32_t Couleur, tarvo::tk::Control& ControleCache, tarvo::tk::Label& Message,
-                  const std::string& Tdis, const std::string& Transfo, double ValTransPuissance,
-                  const ComposantesLoi& Composantes, double TransPosition, double TransEchelle, double Centre,
-                  int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD, double& ProbaDE, double& D, double& E,
-                  double DisMinimum, double DisMaximum, double& Moyenne, double& Variance, double& MoyenneTirage,
-                  double& EcartTypeTirage, double Minabscisse, double Maxabscisse, int16_t& NombreClasses,
-                  double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee, int16_t DepuisStockees,
-                  int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible, int32_t& NombreTirages,
-                  std::string& Liste, std::vector<double>& Comptes, TableCourbesStockees& CourbesStockees,
-                  bool* SansOrdonnees = nullptr);
-// The same with the component vectors one by one.
-void TraceTirages(int16_t& DensRepartition, tarvo::tk::Form& Fenetre, tarvo::tk::PictureBox& Feuille,
-                  int16_t DecDistri, int16_t Declim, int16_t& ResultatCourbe, int16_t& ResultatTirage,
-                  std::vector<double>& Ordonnees, int32_t Couleur, tarvo::tk::Control& ControleCache,
-                  tarvo::tk::Label& Message, const std::string& Tdis, const std::string& Transfo,
-                  double ValTransPuissance, const std::vector<double>& Poids, const std::vector<double>& Param1,
-                  const std::vector<double>& Param2, const std::vector<double>& Param3,
-                  const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                  const std::vector<double>& Position, const std::vector<double>& Echelle, double TransPosition,
-                  double TransEchelle, double Centre, int16_t TronqueGauche, int16_t TronqueDroite, double& ProbaD,
-                  double& ProbaDE, double& D, double& E, double DisMinimum, double DisMaximum, double& Moyenne,
-                  double& Variance, double& MoyenneTirage, double& EcartTypeTirage, double Minabscisse,
-                  double Maxabscisse, int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage,
-                  double& MaxOrdonnee, int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages,
-                  int16_t& TirageDisponible, int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
-                  TableCourbesStockees& CourbesStockees);
+                  const ReglagesCourbe& Reglages, double& ProbaD, double& ProbaDE, double& D, double& E,
+                  double& Moyenne, double& Variance, double& MoyenneTirage, double& EcartTypeTirage,
+                  int16_t& NombreClasses, double& PasClasse, const std::string& NomTirage, double& MaxOrdonnee,
+                  int16_t DepuisStockees, int16_t MontreTirage, int16_t& NouveauxTirages, int16_t& TirageDisponible,
+                  int32_t& NombreTirages, std::string& Liste, std::vector<double>& Comptes,
+                  TableCourbesStockees& CourbesStockees, bool* SansOrdonnees = nullptr);

@@ -237,35 +237,28 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
     std::string liste;
     TableCourbesStockees stockees;
     TraceTirages(genre, *this, Courbe, D, D, resultat, resultatTirage, ordonnees, r.couleurs[0], MessageCourbe,
-                 Message(0), l.code, "", 0, l.Composantes(), 0, 1, r.marque, 0, 0, probaD, probaDE, bas, haut,
-                 r.supportMin, r.supportMax, moyenne, variance, mt, et, AbscisseMin, AbscisseMax, classes, pas, "",
-                 maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
+                 Message(0), {.Tdis = l.Code, .Transfo = "", .ValTransPuissance = 0, .Composantes = l.Composantes(),
+                 .TransPosition = 0, .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0,
+                 .DisMinimum = r.supportMin, .DisMaximum = r.supportMax, .Minabscisse = AbscisseMin,
+                 .Maxabscisse = AbscisseMax, .Centre = r.marque}, probaD, probaDE, bas, haut, moyenne, variance, mt, et,
+                 classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
     if (resultat != 0) {
       valeurs.assign(ordonnees.size(), std::vector<double>(2, 0.0));
       for (size_t i = 1; i < ordonnees.size(); ++i) valeurs[i][1] = ordonnees[i];
     }
   } else {
-    const int K = r.courbes[0].K();
-    std::vector<std::string> codes(size_t(C) + 1);
+    std::vector<LoiMelange> lois(1);
     std::vector<tk::Colour> couleurs(size_t(C) + 1, 0);
     std::vector<double> positions(size_t(C) + 1, 0.0), echelles(size_t(C) + 1, 1.0);
-    auto table = [&](std::vector<double> LoiMelange::*champ) {
-      TableComposantes t(size_t(K) + 1, std::vector<double>(size_t(C) + 1, 0.0));
-      for (int c = 1; c <= C; ++c)
-        for (int k = 1; k <= K; ++k) t[size_t(k)][size_t(c)] = (r.courbes[size_t(c - 1)].*champ)[size_t(k)];
-      return t;
-    };
     for (int c = 1; c <= C; ++c) {
-      codes[size_t(c)] = r.courbes[size_t(c - 1)].code;
+      lois.push_back(r.courbes[size_t(c - 1)]);
       couleurs[size_t(c)] = r.couleurs[size_t(c - 1)];
     }
     std::vector<std::vector<double>> ordonnees;
     double probaD = 0, probaDE = 1, bas = 0, haut = 0;
-    TraceCourbesDistributions(genre, Courbe, D, D, resultat, ordonnees, MessageCourbe, Message(0), codes, "", 0,
-                              couleurs, table(&LoiMelange::W), table(&LoiMelange::A), table(&LoiMelange::B),
-                              table(&LoiMelange::P3), table(&LoiMelange::P4), table(&LoiMelange::P5),
-                              table(&LoiMelange::M), table(&LoiMelange::S), positions, echelles, r.marque, 0, 0,
-                              probaD, probaDE, bas, haut, r.supportMin, r.supportMax, AbscisseMin, AbscisseMax);
+    TraceCourbesDistributions(genre, Courbe, D, D, resultat, ordonnees, MessageCourbe, Message(0), lois, "", 0,
+                              couleurs, positions, echelles, r.marque, 0, 0, probaD, probaDE, bas, haut, r.supportMin,
+                              r.supportMax, AbscisseMin, AbscisseMax);
     if (resultat != 0 && ordonnees.size() > size_t(C)) {
       const size_t n = ordonnees[1].size();
       valeurs.assign(n, std::vector<double>(size_t(C) + 1, 0.0));

@@ -464,21 +464,6 @@ int16_t Densite::InitialiseDensite(tk::Form& Feuille, int16_t EcranImprimante, i
   }
 }
 
-int16_t Densite::InitialiseDensite(
-    tk::Form& Feuille, int16_t EcranImprimante, int16_t CVarnoud_, int16_t DensRepartition, const std::string& Tdis_,
-    const std::string& Transfo, double ValTransPuissance, const std::vector<double>& XPoids_,
-    const std::vector<double>& XP_, const std::vector<double>& XQ_, const std::vector<double>& xr_,
-    const std::vector<double>& XS_, const std::vector<double>& Xd_, const std::vector<double>& Xe_,
-    const std::vector<double>& Xa_, double D_, double E_, double XAxeSup_, double DisCentre_, double DisMinimum_,
-    double DisMaximum_, double Minabscisse_, double Maxabscisse_, int16_t TypeInt_, double Limite1_, double Limite2_,
-    double MaxOrdonnee_, int16_t DecDistri_, int16_t Declim_, int16_t DecProba_, const std::string& M0,
-    const std::string& M1, const std::string& M2, const std::string& M3, const std::string& M4) {
-  return InitialiseDensite(Feuille, EcranImprimante, CVarnoud_, DensRepartition, Tdis_, Transfo, ValTransPuissance,
-                           {XPoids_, XP_, XQ_, xr_, XS_, Xa_, Xd_, Xe_}, D_, E_, XAxeSup_, DisCentre_, DisMinimum_,
-                           DisMaximum_, Minabscisse_, Maxabscisse_, TypeInt_, Limite1_, Limite2_, MaxOrdonnee_,
-                           DecDistri_, Declim_, DecProba_, M0, M1, M2, M3, M4);
-}
-
 int16_t Densite::InitialiseDensiteVarnoud(tk::Form& Feuille, const TableCourbes& Courbe, int16_t EcranImprimante,
                                           int16_t DensRepartition, int16_t Redessine, const std::string& QA,
                                           double XAxeSup_, double Centre, double Minabscisse_, double Maxabscisse_,
@@ -558,7 +543,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       tableTemporaire_ = vb::WorkingFile("!DENSITE.TMP");
       const int16_t fait =
           CalculeOrdonnees(numero, EcranImprimante, genre, Tdis, "", r, tronc, probaD, probaDE, tD, tE, DisMinimum,
-                           DisMaximum, surface, XPoids, XP, XQ, xr, XS, Xa, Xd, Xe, D, E, 0, unique, Minabscisse,
+                           DisMaximum, surface, {XPoids, XP, XQ, xr, XS, Xa, Xd, Xe}, D, E, 0, unique, Minabscisse,
                            Maxabscisse, 0, m, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes,
                            stockees);
       MontreAvis(surface.avis);

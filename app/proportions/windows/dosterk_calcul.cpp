@@ -238,8 +238,8 @@ void Dosterk::MomentsPosterieure(CalculPosterieur& c) {
   DescriptionCourbe& d = c.d;
   EtapeSansErreur([&] {
     SortiesMoments m;
-    const int16_t r = MomentsMelange(d.code, d.transfo, 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
-                                     Param5Dis, PositionDis, EchelleDis, 0, d.facteur, DecimalesDistribution, m);
+    const int16_t r = MomentsMelange(d.code, d.transfo, 0, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
+                                     Param5Dis, PositionDis, EchelleDis}, 0, d.facteur, DecimalesDistribution, m);
     d.moyenneDisponible = r == 0 && m.drapeauMoyenne == 0;
     d.ecartDisponible = r == 0 && m.drapeauVariance == 0 && m.variance > 0;
     d.moyenne = m.moyenne;

@@ -94,8 +94,8 @@ void Dosterk::EtapesImpli() {
     double& s = ecart;
     std::string liste;
     E([&] {
-      TireEchantillon(comptes, d.code, "", 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis,
-                      PositionDis, EchelleDis, 0, 1, 0, 0, kInfini, 1, n, 200, "P" + Tag(), kInfini, 1, m, s, arret,
+      TireEchantillon(comptes, d.code, "", 0, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis,
+                      PositionDis, EchelleDis}, 0, 1, 0, 0, kInfini, 1, n, 200, "P" + Tag(), kInfini, 1, m, s, arret,
                       erreur, liste);
     });
     EtatTirage = arret;

@@ -60,7 +60,7 @@ void Bormane::DessineCourbesParentes() {
       } else {
         double marque = 0, mediane = 0, q1 = 0, q3 = 0;
         int16_t fMediane = 0, f1 = 0, f3 = 0;
-        if (CalculeBornesEtQuartiles(d.code, "", 0, poids, p1, p2, p3, p4, p5, position, echelle, 0, 1, bas, haut, 0,
+        if (CalculeBornesEtQuartiles(d.code, "", 0, {poids, p1, p2, p3, p4, p5, position, echelle}, 0, 1, bas, haut, 0,
                                      0, 1, inf, sup, inf, sup, m.drapeauMoyenne, m.drapeauVariance, m.moyenne,
                                      m.variance, kPrecisionEtendue, marque, mediane, fMediane, q1, f1, q3,
                                      f3) != 0) {
@@ -88,9 +88,11 @@ void Bormane::DessineCourbesParentes() {
       // The last curve was frozen as the background; the new one replaces it.
       Courbe(k).SetPicture(QImage());
       TraceTirages(genre, *this, Courbe(k), D, D, resultatCourbe, resultatTirage, ordonnees, 0, MessageCourbe,
-                   Message(0), d.code, "", 0, poids, p1, p2, p3, p4, p5, position, echelle, 0, 1, MoyenneSimulee, 0, 0,
-                   probaD, probaDE, D1, E1, inf, sup, moyenne, variance, mt, et, bas, haut, classes, pas, "",
-                   maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
+                   Message(0), {.Tdis = d.code, .Transfo = "", .ValTransPuissance = 0,
+                   .Composantes = {poids, p1, p2, p3, p4, p5, position, echelle}, .TransPosition = 0, .TransEchelle = 1,
+                   .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = inf, .DisMaximum = sup, .Minabscisse = bas,
+                   .Maxabscisse = haut, .Centre = MoyenneSimulee}, probaD, probaDE, D1, E1, moyenne, variance, mt, et,
+                   classes, pas, "", maxOrdonnee, 0, 0, nouveaux, disponible, tirages, liste, comptes, stockees);
     } catch (const std::exception&) {
       // A run-time error is a curve that could not be drawn, told below.
       resultatCourbe = resultatTirage = 0;

@@ -37,20 +37,24 @@ double HauteurRelative(const QImage& image, tk::Colour courbe, tk::Colour plusHa
 struct TroisNormales {
   int16_t genre = 1, resultat = 0;
   std::vector<std::vector<double>> ordonnees;
-  std::vector<std::string> codes{"", "nor", "nor", "nor"};
-  TableComposantes poids{{}, {0, 1, 1, 1}}, zero{{}, {0, 0, 0, 0}}, echelle;
+  std::vector<LoiMelange> lois = std::vector<LoiMelange>(1);
   std::vector<double> position{0, 0, 0, 0}, transEchelle{0, 1, 1, 1};
   double probaD = 0, probaDE = 1, D = 0, E = 0;
 
   TroisNormales() {
     const double r = std::sqrt(2 * 3.141592653589793);
-    echelle = {{}, {0, 1 / (2 * r), 1 / (4 * r), 1 / r}};
+    for (double s : {1 / (2 * r), 1 / (4 * r), 1 / r}) {
+      LoiMelange& l = lois.emplace_back();
+      l.Code = "nor";
+      l.Dimensionne(1);
+      l.Poids[1] = 1;
+      l.Echelle[1] = s;
+    }
   }
   void Trace(FenetreCourbe& f) {
-    TraceCourbesDistributions(genre, f.Courbe, 2, 2, resultat, ordonnees, f.Cache, f.Message, codes, "", 1,
-                              {0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 128, 0)}, poids, zero, zero,
-                              zero, zero, zero, zero, echelle, position, transEchelle, 0, 0, 0, probaD, probaDE, D, E,
-                              -1e300, 1e300, -1.5, 1.5);
+    TraceCourbesDistributions(genre, f.Courbe, 2, 2, resultat, ordonnees, f.Cache, f.Message, lois, "", 1,
+                              {0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 128, 0)}, position,
+                              transEchelle, 0, 0, 0, probaD, probaDE, D, E, -1e300, 1e300, -1.5, 1.5);
   }
 };
 

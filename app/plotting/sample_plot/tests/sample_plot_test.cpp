@@ -49,11 +49,13 @@ struct Echantillon {
   TableCourbesStockees stockees;
 
   void Trace(FenetreCourbe& f) {
-    TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message, code,
-                 "", 1, poids, zero, zero, zero, zero, zero, zero, echelle, 0, 1, 0, basEnForce, hautEnForce, probaD,
-                 probaDE, D, E, -1e300, 1e300, moyenne, variance, moyenneTirage, ecartType, -4, 4, classes, pas, nom,
-                 maxOrdonnee,
-                 depuisStockees, montre, nouveaux, disponible, N, liste, comptes, stockees);
+    TraceTirages(genre, f, f.Courbe, 2, 2, resultatCourbe, resultatTirage, ordonnees, 0, f.Cache, f.Message,
+                 {.Tdis = code, .Transfo = "", .ValTransPuissance = 1,
+                 .Composantes = {poids, zero, zero, zero, zero, zero, zero, echelle}, .TransPosition = 0,
+                 .TransEchelle = 1, .TronqueGauche = basEnForce, .TronqueDroite = hautEnForce, .DisMinimum = -1e300,
+                 .DisMaximum = 1e300, .Minabscisse = -4, .Maxabscisse = 4, .Centre = 0}, probaD, probaDE, D, E, moyenne,
+                 variance, moyenneTirage, ecartType, classes, pas, nom, maxOrdonnee, depuisStockees, montre, nouveaux,
+                 disponible, N, liste, comptes, stockees);
   }
 };
 
@@ -163,10 +165,12 @@ TEST_F(SamplePlot, AnIntegerLawDrawsItsSampleAsCircles) {
   std::vector<double> p{0, 0.3}, n{0, 20};
   int16_t genre = 1;
   TraceTirages(genre, f, f.Courbe, 2, 2, e.resultatCourbe, e.resultatTirage, e.ordonnees, 0, f.Cache, f.Message,
-               e.code, "", 1, e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle, 0, 1, 0, 0, 0, e.probaD,
-               e.probaDE, e.D, e.E, -1e300, 1e300, e.moyenne, e.variance, e.moyenneTirage, e.ecartType, 0, 20,
-               e.classes, e.pas, "", e.maxOrdonnee, 0, -1, e.nouveaux, e.disponible, e.N, e.liste, e.comptes,
-               e.stockees);
+               {.Tdis = e.code, .Transfo = "", .ValTransPuissance = 1,
+               .Composantes = {e.poids, p, n, e.zero, e.zero, e.zero, e.zero, e.echelle}, .TransPosition = 0,
+               .TransEchelle = 1, .TronqueGauche = 0, .TronqueDroite = 0, .DisMinimum = -1e300, .DisMaximum = 1e300,
+               .Minabscisse = 0, .Maxabscisse = 20, .Centre = 0}, e.probaD, e.probaDE, e.D, e.E, e.moyenne, e.variance,
+               e.moyenneTirage, e.ecartType, e.classes, e.pas, "", e.maxOrdonnee, 0, -1, e.nouveaux, e.disponible, e.N,
+               e.liste, e.comptes, e.stockees);
   EXPECT_EQ(e.resultatCourbe, -1);
   EXPECT_EQ(e.resultatTirage, -1);
   EXPECT_TRUE(tkt::Shown().empty());
