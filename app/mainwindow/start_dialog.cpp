@@ -209,8 +209,11 @@ void Astuces::Charge() {
     c->SetVisible(true);
   LitEntierOption(kSectionOptions, "C", 0, NotationCalculatrice);
   EtapeSansErreur([this] {
-    TextesAstuces(Langue);
-    OptionLangue(Langue == 0 ? 0 : 1).SetValue(true);
+    // The option's Click writes the texts when it changes the choice: once,
+    // since every caption written is fitted to its control again.
+    tk::OptionButton& option = OptionLangue(Langue == 0 ? 0 : 1);
+    if (option.Value()) TextesAstuces(Langue);
+    else option.SetValue(true);
   });
   FixeFichierAide();
   introuvable_ = Langue == 0 ? std::string("Le fichier ") + kCitations + " n'a pas été trouvé"

@@ -18,8 +18,6 @@ void TextesAstuces(int16_t langue) {
       {[](Astuces& a, const std::string& t) { a.chkLoadTipsAtStartup.SetCaption(t); },
        "&Afficher les citations au démarrage", "&Show quotes on startup"},
       {[](Astuces& a, const std::string& t) { a.BoutonAide.SetCaption(t); }, "&Aide", "&Help"},
-      {[](Astuces& a, const std::string& t) { a.BoutonFermer.SetCaption(t); }, "&Quitter", "&exi&T"},
-      {[](Astuces& a, const std::string& t) { a.BoutonOK.SetCaption(t); }, "&Exécuter", "&Run"},
       {[](Astuces& a, const std::string& t) { a.CaseZEP(1).SetCaption(t); }, "mode e&Xpress", "e&Xpress mode"},
       {[](Astuces& a, const std::string& t) { a.CaseZEP(2).SetCaption(t); }, "mode &Commandes", "&Commands mode"},
       {[](Astuces& a, const std::string& t) { a.CaseFenetre.SetCaption(t); }, "nombre maximal de fe&Nêtres",
@@ -49,6 +47,6 @@ void TextesAstuces(int16_t langue) {
   d.BoutonAPropos.SetCaption((french ? "à &Propos de " : "abo&Ut ") + title);
   d.OptionLangue(0).SetCaption("&Français");
   d.OptionLangue(1).SetCaption("&English");
-  d.BoutonFermer.SetCaption(d.BoutonFermer.Caption() + " " + title);
-  d.BoutonOK.SetCaption(d.BoutonOK.Caption() + " " + title);
+  d.BoutonFermer.SetCaption((french ? "&Quitter " : "&exi&T ") + title);
+  d.BoutonOK.SetCaption((french ? "&Exécuter " : "&Run ") + title);
 }

@@ -5,9 +5,12 @@
 // every GUIDE example is named by a page, so that it can be tried from there.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTimer>
@@ -22,6 +25,7 @@
 
 #include "app/commands/command_lists.h"
 #include "app/commands/windows/command_window.h"
+#include "app/data/windows/data_window.h"
 #include "app/express/windows/express_window.h"
 #include "app/groups/windows/data_format_import.h"
 #include "app/groups/windows/derived_structure_dialog.h"
@@ -32,6 +36,7 @@
 #include "app/mainwindow/window_model.h"
 #include "app/mainwindow/working_folder_setup.h"
 #include "app/mixtures/windows/melange.h"
+#include "app/output/list_window.h"
 #include "app/output/output_window.h"
 #include "app/plotting/windows/curve_list.h"
 #include "app/plotting/windows/legend_editor.h"
@@ -42,6 +47,7 @@
 #include "app/platform/toolkit/help_viewer.h"
 #include "app/platform/toolkit/keys.h"
 #include "app/platform/toolkit/tab_strip.h"
+#include "app/support/file_operations.h"
 #include "app/tests/program_fixture.h"
 #include "testing/help_links.h"
 
@@ -804,9 +810,11 @@ struct PageSansEtapes {
 const PageSansEtapes kPagesSansEtapes[] = {
     {0, "the contents: links to the pages, no window"},
     {3, "the start dialog, the notations dialog and the manual window: lists of what their controls do, no steps"},
-    {400, "the data window: its steps go through menus and a file, and name no control of the window"},
-    {600, "the command window: its steps go through menus, the toolbar and a run; its lists name the controls"},
 };
+
+// The window pages whose steps go through the main window's menus, its
+// toolbar and the keyboard: walked by the test that follows them there.
+const int kPagesParLesMenus[] = {400, 600};
 
 // What the user does to a control a step names.
 void Fait(tk::Control& c, Geste geste, int page = 0) {
@@ -825,6 +833,16 @@ tk::Control* Trouve(tk::Form& f, const char* nom, int index) {
   return nullptr;
 }
 
+// The next bold text of the steps, from `depuis` on, that the caption begins
+// with: where the next steps go on.
+size_t Suit(const std::vector<std::string>& gras, size_t depuis, const std::string& legende, const std::string& qui) {
+  size_t k = depuis;
+  while (k < gras.size() && !(!gras[k].empty() && legende.rfind(gras[k], 0) == 0)) ++k;
+  EXPECT_LT(k, gras.size()) << qui << ": the steps do not name \"" << legende << "\" after \""
+                            << (depuis ? gras[depuis - 1] : std::string()) << "\"";
+  return k < gras.size() ? k + 1 : depuis;
+}
+
 // The steps followed in the window f, against the page's bold texts from
 // `depuis` on; returns where the next steps go on.
 size_t Marche(tk::Form& f, const std::vector<EtapeNommee>& etapes, const std::vector<std::string>& gras,
@@ -835,12 +853,7 @@ size_t Marche(tk::Form& f, const std::vector<EtapeNommee>& etapes, const std::ve
     EXPECT_NE(c, nullptr) << qui;
     if (!c) continue;
     const std::string legende = Legende(*c, e.index);
-    // The next bold text of the steps that the caption begins with.
-    size_t k = depuis;
-    while (k < gras.size() && !(!gras[k].empty() && legende.rfind(gras[k], 0) == 0)) ++k;
-    EXPECT_LT(k, gras.size()) << qui << ": the steps do not name \"" << legende << "\" after \""
-                              << (depuis ? gras[depuis - 1] : std::string()) << "\"";
-    if (k < gras.size()) depuis = k + 1;
+    depuis = Suit(gras, depuis, legende, qui);
     // Shown in the window, not only marked visible inside a hidden page or frame.
     if (e.geste != Geste::Existe) {
       EXPECT_TRUE(c->Visible() && c->widget()->isVisibleTo(f.window())) << qui << " \"" << legende << "\" is hidden";
@@ -850,34 +863,80 @@ size_t Marche(tk::Form& f, const std::vector<EtapeNommee>& etapes, const std::ve
   return depuis;
 }
 
+// What a watch for a window found: whether it showed, and the modal windows
+// that showed in its stead and were hidden once the wait was over.
+struct Guet {
+  std::string attendue;
+  bool vu = false;
+  std::vector<std::string> cachees;
+  std::string Echec() const {
+    std::string t = attendue + " did not open";
+    for (size_t i = 0; i < cachees.size(); ++i) t += (i ? ", " : "; shown instead: ") + cachees[i];
+    return t;
+  }
+};
+
+// A window named wrongly must fail the walk, not leave its modal loop waiting
+// for a click that no step will give.
+constexpr int kAttenteFenetreMs = 10000;
+
+// Does `declenche`, watching meanwhile (a timer of its own, which runs inside
+// the modal loop that `declenche` starts) for the window `fenetre`: once it
+// shows, `marche` walks it there. Past the wait, the modal windows that opened
+// since are hidden, which ends their loops, and named in the failure.
+Guet Guette(const std::string& fenetre, const std::function<void(tk::Form&)>& marche,
+            const std::function<void()>& declenche, int attenteMs = kAttenteFenetreMs) {
+  Guet g;
+  g.attendue = fenetre;
+  const std::vector<tk::Form*> avant = tk::LoadedForms();
+  QElapsedTimer depuis;
+  depuis.start();
+  const auto cherche = [&](bool borne) {
+    if (g.vu) return;
+    for (tk::Form* f : tk::LoadedForms())
+      if (f->Name() == fenetre && f->Visible()) {
+        g.vu = true;
+        marche(*f);
+        return;
+      }
+    if (!borne || depuis.elapsed() < attenteMs) return;
+    for (tk::Form* f : tk::LoadedForms())
+      if (f->IsModal() && f->Visible() && std::find(avant.begin(), avant.end(), f) == avant.end()) {
+        g.cachees.push_back(f->Name());
+        f->Hide();
+      }
+  };
+  QTimer guet;
+  QObject::connect(&guet, &QTimer::timeout, [&] { cherche(true); });
+  guet.start(20);
+  declenche();
+  guet.stop();
+  // A window that is not modal is there once the click returns.
+  cherche(false);
+  return g;
+}
+
 // The windows that m opens in turn, each watched for inside the modal loop
-// its control starts (a timer of its own: the one that runs this waits).
+// its control starts.
 size_t MarcheSous(tk::Form& m, const std::vector<SousFenetre>& sous, const std::vector<std::string>& gras,
                   const std::string& ou, size_t depuis) {
   for (const SousFenetre& s : sous) {
     if (!m.Loaded()) break;
     depuis = Marche(m, s.avant, gras, ou, depuis);
     if (s.prepare) s.prepare(m);
-    bool vu = false;
-    const auto cherche = [&] {
-      for (tk::Form* f : tk::LoadedForms())
-        if (!vu && f->Name() == s.fenetre && f->Visible()) {
-          vu = true;
-          depuis = Marche(*f, s.etapes, gras, ou, depuis);
-          if (s.conclut) s.conclut(*f);
-          if (f->Loaded() && f->Visible()) f->Hide();
-        }
-    };
-    QTimer guet;
-    QObject::connect(&guet, &QTimer::timeout, cherche);
-    guet.start(20);
-    tk::Control* d = Trouve(m, s.declencheur, s.index);
-    EXPECT_NE(d, nullptr) << ou << " " << s.declencheur;
-    if (d) Fait(*d, Geste::Clique);
-    guet.stop();
-    // A window that is not modal is there once the click returns.
-    if (!vu) cherche();
-    EXPECT_TRUE(vu) << ou << ": " << s.fenetre << " did not open";
+    const Guet g = Guette(
+        s.fenetre,
+        [&](tk::Form& f) {
+          depuis = Marche(f, s.etapes, gras, ou, depuis);
+          if (s.conclut) s.conclut(f);
+          if (f.Loaded() && f.Visible()) f.Hide();
+        },
+        [&] {
+          tk::Control* d = Trouve(m, s.declencheur, s.index);
+          EXPECT_NE(d, nullptr) << ou << " " << s.declencheur;
+          if (d) Fait(*d, Geste::Clique);
+        });
+    EXPECT_TRUE(g.vu) << ou << ": " << g.Echec();
     if (m.Loaded()) depuis = Marche(m, s.apres, gras, ou, depuis);
   }
   return depuis;
@@ -906,31 +965,27 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
         // steps are followed once it shows, then it is closed. A window that
         // shows after a computation of the first is waited for.
         size_t depuis = Marche(*f, p.avant, gras, ou);
-        bool vu = false;
-        const auto marcheModale = [&] {
-          for (tk::Form* m : tk::LoadedForms())
-            if (!vu && m->Name() == p.fenetre && m->Visible()) {
-              vu = true;
-              depuis = Marche(*m, p.etapes, gras, ou, depuis);
-              depuis = MarcheSous(*m, p.sous, gras, ou, depuis);
-              if (m->Loaded() && m->Visible()) m->Hide();
-            }
-        };
-        QTimer guet;
-        QObject::connect(&guet, &QTimer::timeout, marcheModale);
-        guet.start(20);
-        if (p.prepare) p.prepare(*f);
         if (f == main_.get()) {
           ASSERT_EQ(std::string(p.declencheur), "MenuOptionSortiesZEP") << ou;
-          main_->MenuOptionSortiesZEP.Click();
-        } else {
-          tk::Control* d = Trouve(*f, p.declencheur, p.indexDeclencheur);
-          ASSERT_NE(d, nullptr) << ou << " " << p.declencheur;
-          for (const Geste g : {Geste::Coche, Geste::Clique}) Fait(*d, g);
         }
-        guet.stop();
-        if (!vu) marcheModale();
-        EXPECT_TRUE(vu) << ou << ": " << p.fenetre << " did not open";
+        const Guet g = Guette(
+            p.fenetre,
+            [&](tk::Form& m) {
+              depuis = Marche(m, p.etapes, gras, ou, depuis);
+              depuis = MarcheSous(m, p.sous, gras, ou, depuis);
+              if (m.Loaded() && m.Visible()) m.Hide();
+            },
+            [&] {
+              if (p.prepare) p.prepare(*f);
+              if (f == main_.get()) {
+                main_->MenuOptionSortiesZEP.Click();
+              } else if (tk::Control* d = Trouve(*f, p.declencheur, p.indexDeclencheur)) {
+                for (const Geste geste : {Geste::Coche, Geste::Clique}) Fait(*d, geste);
+              } else {
+                ADD_FAILURE() << ou << " " << p.declencheur;
+              }
+            });
+        EXPECT_TRUE(g.vu) << ou << ": " << g.Echec();
         if (f->Loaded()) Marche(*f, p.apres, gras, ou, depuis);
       }
       // The Zadovud window asks to save the boxes ticked: no.
@@ -940,6 +995,226 @@ TEST_F(HelpWindows, EveryWindowPageStepHappensAsWritten) {
       FermeTout();
       EXPECT_EQ(tk::LoadedForms().size(), 1u) << ou << ": a window is still open";
     }
+  }
+}
+
+// A window watched for under a name it does not have: the watch ends once its
+// wait is over, names the window it waited for and the one it hid, and leaves
+// no modal window open; under its own name the window is walked.
+TEST_F(HelpWindows, AWatchForAWindowNamedWronglyEndsAndSaysWhichItWaitedFor) {
+  bool marchee = false;
+  const auto clique = [&] { main_->MenuOptionSortiesZEP.Click(); };
+  const Guet faux = Guette("DialogueEntiers", [&](tk::Form&) { marchee = true; }, clique, 200);
+  EXPECT_FALSE(faux.vu);
+  EXPECT_FALSE(marchee);
+  EXPECT_EQ(faux.cachees, std::vector<std::string>{"DialogueEntier"});
+  EXPECT_NE(faux.Echec().find("DialogueEntiers did not open"), std::string::npos) << faux.Echec();
+  for (tk::Form* f : tk::LoadedForms()) EXPECT_FALSE(f->IsModal() && f->Visible()) << f->Name();
+
+  const Guet juste = Guette("DialogueEntier", [&](tk::Form& f) { marchee = true, f.Hide(); }, clique, 200);
+  EXPECT_TRUE(juste.vu && marchee) << juste.Echec();
+  EXPECT_TRUE(juste.cachees.empty());
+}
+
+// A caption as the pages write it: the "&" of its accelerator dropped.
+std::string Ecrite(const QString& texte) { return QString(texte).remove('&').simplified().toStdString(); }
+
+// The item reached from the menu bar down by the captions given (or their
+// beginnings), each menu opened on the way as a user opens it, so that its
+// Click sets its items as they show; nullptr where no item shown has the caption.
+QAction* Entree(frmMdi& main, std::initializer_list<std::string> chemin) {
+  QList<QAction*> actions = main.window()->findChild<QMenuBar*>()->actions();
+  QAction* a = nullptr;
+  for (const std::string& legende : chemin) {
+    // The caption itself first: "ZEP" is not "ZEPeXpress".
+    auto it = std::find_if(actions.begin(), actions.end(),
+                           [&](QAction* x) { return x->isVisible() && Ecrite(x->text()) == legende; });
+    if (it == actions.end())
+      it = std::find_if(actions.begin(), actions.end(),
+                        [&](QAction* x) { return x->isVisible() && Ecrite(x->text()).rfind(legende, 0) == 0; });
+    if (it == actions.end()) return nullptr;
+    a = *it;
+    if (QMenu* m = a->menu()) {
+      emit m->aboutToShow();
+      actions = m->actions();
+    }
+  }
+  return a;
+}
+
+// A caption in the two languages.
+struct Mots {
+  const char* fr;
+  const char* en;
+  std::string operator()(int langue) const { return langue == 0 ? fr : en; }
+};
+
+// The lines of a text, CR LF or LF, the empty ones left out.
+std::vector<std::string> Lignes(const std::string& texte) {
+  std::vector<std::string> out;
+  for (const QString& l : QString::fromStdString(texte).split(QRegularExpression("\r?\n|\r"), Qt::SkipEmptyParts))
+    if (!l.trimmed().isEmpty()) out.push_back(l.toStdString());
+  return out;
+}
+
+// The data and command window pages, done as they are written in the main
+// window: each menu item, list line and file the steps name in bold is met in
+// the page's order, shown and enabled when the step comes, and does what the
+// step says; the toolbar's button is the one whose tool tip the page quotes,
+// and F7 is pressed in the command window.
+TEST_F(HelpWindows, TheDataAndCommandPagesHappenAsWrittenThroughTheMenus) {
+  const Mots donnees{"Données", "Data"}, exemples{"eXemples GUIDE", "examples GUIDE"},
+      enregistrer{"Enregistrer", "Save"}, fermer{"Fermer", "Close"}, zep{"ZEP", "ZEP"},
+      guideCommandes{"fichiers de commandes GUIDE", "files of commands GUIDE"}, edition{"Edition", "Edition"},
+      syntaxe{"Vérifier la syntaxe", "verify Syntax"}, bayes{"bayes-deux-groupes.zep", "bayes-two-groups.zep"},
+      anova{"anova-un-facteur.zep", "one-way-anova.zep"};
+  for (int langue : {0, 1}) {
+    if (Langue != langue) main_->MenuLangue(langue).Click();
+    const std::string guide = DossierGuide(langue);
+    // F7 in the command window: the run's output window.
+    const auto executeParF7 = [&](FComZEP& commandes, const std::string& ou) {
+      QApplication::setActiveWindow(commandes.window()->window());
+      commandes.Editeur.widget()->setFocus();
+      tk::DoEvents();
+      const auto sortie = []() -> Sortie* {
+        for (tk::Form* f : tk::LoadedForms())
+          if (auto* s = dynamic_cast<Sortie*>(f); s && s->Visible()) return s;
+        return nullptr;
+      };
+      ASSERT_EQ(sortie(), nullptr) << ou;
+      tk::SendKeys("{F7}");
+      tk::DoEvents();
+      Sortie* s = sortie();
+      ASSERT_NE(s, nullptr) << ou << ": F7 opened no output window";
+      s->SortiesEnregistrees = true;
+    };
+    // The command file of the GUIDE folder, opened by its menu item.
+    const auto ouvreCommandes = [&](size_t& depuis, const std::vector<std::string>& gras, const std::string& ou,
+                                    const std::string& fichier, bool fichierAvant) -> FComZEP* {
+      QAction* a = Entree(*main_, {zep(langue), guideCommandes(langue)});
+      EXPECT_TRUE(a && a->isEnabled()) << ou << ": " << guideCommandes(langue);
+      if (!a) return nullptr;
+      if (fichierAvant) depuis = Suit(gras, depuis, fichier, ou);
+      depuis = Suit(gras, depuis, Ecrite(a->text()), ou);
+      if (!fichierAvant) depuis = Suit(gras, depuis, fichier, ou);
+      // Chosen in the dialog's list of the GUIDE folder.
+      tk::testing::QueueFileAnswer({false, guide + "/" + fichier, 1});
+      a->trigger();
+      auto* commandes = FenetresCommandes.Cree(NumeroCommandes)
+                            ? dynamic_cast<FComZEP*>(&FenetresCommandes(NumeroCommandes)) : nullptr;
+      EXPECT_NE(commandes, nullptr) << ou << ": " << fichier << " opened no command window";
+      return commandes;
+    };
+
+    {
+      const std::string ou = "langue " + std::to_string(langue) + ", page 400";
+      const std::vector<std::string> gras = GrasDesEtapes(QString::fromStdString(Lit((Dossier(langue) + "/400.html").toStdString())));
+      ASSERT_FALSE(gras.empty()) << ou;
+      tk::testing::Clear();
+      // 1. Data, examples GUIDE, Student: a data window on the text of the GUIDE folder's student.don.
+      QAction* a = Entree(*main_, {donnees(langue), exemples(langue)});
+      ASSERT_TRUE(a && a->isEnabled()) << ou << ": " << exemples(langue);
+      size_t depuis = Suit(gras, 0, donnees(langue), ou);
+      depuis = Suit(gras, depuis, Ecrite(a->text()), ou);
+      const Guet g = Guette("ListeGene", [&](tk::Form& f) {
+        tk::ListBox& liste = static_cast<ListeGeneForm&>(f).Liste;
+        for (int i = 0; i < liste.ListCount(); ++i)
+          if (liste.List(i).rfind("Student", 0) == 0) {
+            depuis = Suit(gras, depuis, liste.List(i), ou);
+            liste.SetListIndex(i);
+            break;
+          }
+        if (f.Loaded() && f.Visible()) f.Hide();
+      }, [&] { a->trigger(); });
+      ASSERT_TRUE(g.vu) << ou << ": " << g.Echec();
+      auto* d = FenetresDonnees.Cree(NumeroDonnees) ? dynamic_cast<KDVData*>(&FenetresDonnees(NumeroDonnees)) : nullptr;
+      ASSERT_TRUE(d && d->Visible()) << ou << ": no data window";
+      EXPECT_EQ(Lignes(d->Texte.Text()), Lignes(Lit(guide + "/student.don"))) << ou;
+      depuis = Suit(gras, depuis, "student.don", ou);
+      // 2. Four values a line.
+      const std::vector<std::string> lignes = Lignes(d->Texte.Text());
+      ASSERT_FALSE(lignes.empty()) << ou;
+      for (const std::string& l : lignes)
+        EXPECT_EQ(QString::fromStdString(l).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size(), 4) << ou << ": " << l;
+      // 3. A value corrected (the first line's last digit), Save keeps it in
+      // the file named, student.don of the GUIDE folder, which the program of
+      // step 4 reads; the window asks at closing about a text changed since.
+      std::string corrige = d->Texte.Text();
+      const size_t chiffre = corrige.find(lignes[0]) + lignes[0].find_last_not_of(" \t");
+      corrige[chiffre] = corrige[chiffre] == '9' ? '8' : '9';
+      d->Texte.SetText(corrige);
+      a = Entree(*main_, {donnees(langue), enregistrer(langue)});
+      ASSERT_TRUE(a && a->isEnabled()) << ou << ": " << enregistrer(langue);
+      depuis = Suit(gras, depuis, Ecrite(a->text()), ou);
+      tk::testing::QueueFileAnswer({false, guide + "/student.don", 1});
+      a->trigger();
+      EXPECT_EQ(Lignes(Lit(guide + "/student.don")), Lignes(corrige)) << ou << ": the file was not kept";
+      d->Texte.SetText(corrige + "\r\n");
+      const size_t boites = Messages().size();
+      tk::testing::QueueMessageAnswer(tk::vbNo);
+      a = Entree(*main_, {donnees(langue), fermer(langue)});
+      ASSERT_NE(a, nullptr) << ou << ": " << fermer(langue);
+      a->trigger();
+      EXPECT_EQ(Messages().size(), boites + 1) << ou << ": closing asked nothing";
+      EXPECT_FALSE(d->Loaded()) << ou;
+      // 4. The GUIDE program that reads student.don, run by F7.
+      FComZEP* commandes = ouvreCommandes(depuis, gras, ou, bayes(langue), true);
+      ASSERT_NE(commandes, nullptr);
+      EXPECT_NE(commandes->Editeur.Text().find("'student.don'"), std::string::npos) << ou;
+      executeParF7(*commandes, ou);
+      commandes->TexteModifie = false;
+      FermeTout();
+    }
+
+    {
+      const std::string ou = "langue " + std::to_string(langue) + ", page 600";
+      const QString html = QString::fromStdString(Lit((Dossier(langue) + "/600.html").toStdString()));
+      const std::vector<std::string> gras = GrasDesEtapes(html);
+      ASSERT_FALSE(gras.empty()) << ou;
+      tk::testing::Clear();
+      // 1. The one-way program of the GUIDE folder, which reads doses.don.
+      size_t depuis = 0;
+      FComZEP* commandes = ouvreCommandes(depuis, gras, ou, anova(langue), false);
+      ASSERT_NE(commandes, nullptr);
+      const std::string programme = commandes->Editeur.Text();
+      EXPECT_NE(programme.find("'doses.don'"), std::string::npos) << ou;
+      depuis = Suit(gras, depuis, "doses.don", ou);
+      // 3. Verify Syntax, from the Edition menu or Ctrl+Y, and from the
+      // toolbar's button whose tool tip the page quotes: a correct program
+      // shows no message.
+      QAction* verifie = Entree(*main_, {edition(langue), syntaxe(langue)});
+      ASSERT_TRUE(verifie && verifie->isEnabled()) << ou << ": " << syntaxe(langue);
+      depuis = Suit(gras, depuis, Ecrite(verifie->text()), ou);
+      EXPECT_EQ(verifie->shortcut(), QKeySequence("Ctrl+Y")) << ou;
+      QAction* bouton = nullptr;
+      for (QAction* b : main_->Outils.widget()->actions()) {
+        const QString bulle = b->toolTip();
+        if (!bulle.isEmpty() && b->isVisible() &&
+            (html.contains("\"" + bulle + "\"") || html.contains(QString("« ") + bulle + " »")))
+          bouton = b;
+      }
+      ASSERT_NE(bouton, nullptr) << ou << ": no button has the tool tip the page quotes";
+      EXPECT_TRUE(bouton->isEnabled()) << ou;
+      bouton->trigger();
+      verifie->trigger();
+      EXPECT_TRUE(Messages().empty()) << ou << ": " << (Messages().empty() ? "" : Messages()[0]);
+      EXPECT_EQ(commandes->Editeur.Text(), programme) << ou;
+      // A fault: a message names it and the caret goes to it.
+      const size_t ligne = programme.find('\n') + 1;
+      commandes->Editeur.SetText(programme.substr(0, ligne) + "    XYZZY=1;\r\n" + programme.substr(ligne));
+      bouton->trigger();
+      ASSERT_EQ(Messages().size(), 1u) << ou;
+      EXPECT_NE(Messages()[0].find("XYZZY"), std::string::npos) << ou << ": " << Messages()[0];
+      const int faute = int(QString::fromStdString(programme.substr(0, ligne)).size()) + 4;
+      EXPECT_TRUE(commandes->Editeur.SelStart() >= faute && commandes->Editeur.SelStart() <= faute + 5)
+          << ou << ": the caret is at " << commandes->Editeur.SelStart() << ", the fault at " << faute;
+      commandes->Editeur.SetText(programme);
+      // 4. F7 runs it.
+      executeParF7(*commandes, ou);
+      commandes->TexteModifie = false;
+      FermeTout();
+    }
+    EXPECT_EQ(tk::LoadedForms().size(), 1u) << langue << ": a window is still open";
   }
 }
 
@@ -1007,7 +1282,7 @@ TEST_F(HelpWindows, TheTutorPageExampleShowsTheFiguresItQuotes) {
 
 // Every window page is walked above, or said why not.
 TEST(HelpWindowPages, EveryWindowPageIsWalkedOrSaysWhyNot) {
-  std::set<int> marchees, sans;
+  std::set<int> marchees(std::begin(kPagesParLesMenus), std::end(kPagesParLesMenus)), sans;
   for (const PageEtapes& p : kPagesEtapes) marchees.insert(p.page);
   for (const PageSansEtapes& p : kPagesSansEtapes) {
     sans.insert(p.page);

@@ -250,6 +250,9 @@ bool KDVData::Sauvegarde(int16_t& Annule) {
 }
 
 void KDVData::initialiseExemples(const std::string& Titre) {
+  // A child window loaded here is not shown by its load: the example's window
+  // is shown as an opened file's is, chosen or not.
+  EtapeSansErreur([this] { ActiveFenetre(*this); });
   EtapeSansErreur([&] { AfficheTitreFenetre("D", *this, Titre); });
   Fichier = Titre;
   // The example's text as it came is no change of the user's: closing asks nothing.

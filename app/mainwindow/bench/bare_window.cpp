@@ -1,12 +1,11 @@
-// The measure of the start-up benchmark: a bare Qt window, shown at once.
+// The measure of the start-up benchmark: a bare Qt window, shown at once. It
+// links Qt alone: none of the program's layers, whose loading is part of what
+// the benchmark measures.
 #include <QApplication>
 #include <QWidget>
 
-#include "app/platform/toolkit/error_reports.h"
-
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  tarvo::tk::InstallErrorReports();
   QWidget window;
   window.resize(608, 484);
   window.show();
