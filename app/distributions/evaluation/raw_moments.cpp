@@ -138,15 +138,20 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
   // Location-scale change, with the texts.
   s.drapeauMoyenne = f[1];
   s.drapeauVariance = f[2];
+  // A mean or variance that leaves the doubles under the scale (1e160) is not
+  // available: the unscaled one, kept with flag 0, misled the quantile search.
+  bool moyenneEchelle = false, varianceEchelle = false;
   try {
     if (f[1] == 0) {
       if (avecTextes) s.textes[24].clear();
       mo = vb::Checked(p.p7 * m[1] + p.p6);
+      moyenneEchelle = true;
       texte(32, mo, decimales);
       s.textes[28] = s.textes[32];
       m[1] = mo;
       if (f[2] == 0) {
         va = vb::Checked(p.p7 * p.p7 * va);
+        varianceEchelle = true;
         texte(25, va, decimales);
         s.textes[33] = s.textes[25];
         m[2] = vb::Checked(mo * mo + va);
@@ -169,6 +174,8 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
       }
     }
   } catch (const std::exception&) {
+    if (!moyenneEchelle) s.drapeauMoyenne = -1;
+    if (!varianceEchelle && s.drapeauVariance == 0) s.drapeauVariance = -1;
   }
   s.moyenne = mo;
   s.variance = va;

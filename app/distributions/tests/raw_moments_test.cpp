@@ -176,6 +176,18 @@ TEST(MomentsBruts, EdgeRows) {
   EXPECT_EQ(a.s.drapeauVariance, -1);
 }
 
+// A scale under which the variance leaves the doubles: the mean keeps its
+// value, the variance is not available (it was the unscaled one, flag 0).
+TEST(MomentsBruts, AVarianceBeyondTheDoublesIsNotAvailable) {
+  const Appel a = Moments("Gamma", 0, 2, 0, 0, 0, 0, 1e160);
+  EXPECT_EQ(a.s.drapeauMoyenne, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 2e160);
+  EXPECT_EQ(a.s.drapeauVariance, -1);
+  const Appel b = Moments("Gamma", 0, 2, 0, 0, 0, 0, 1e150);
+  EXPECT_EQ(b.s.drapeauVariance, 0);
+  EXPECT_DOUBLE_EQ(b.s.variance, 2e300);
+}
+
 TEST(MomentsBruts, PlayTheWinnerTakesEachCallsOwnOdds) {
   REQUIERT_BIBLIOTHEQUES();
   for (double q : {2.0, 0.5}) {
