@@ -89,6 +89,21 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
   if (upper == lower) upper = lower + 2;
 }
 
+// The share of the law between lower and upper, or NaN when F fails there.
+double MasseEntre(const Loi& loi, int32_t pas, double lower, double upper, double precision) {
+  const LoiParCode resolue = TrouveLoi(loi.code);
+  double F[2] = {0, 0};
+  const double x[2] = {lower, upper};
+  for (int i = 0; i < 2; ++i) {
+    int16_t err = 0;
+    int32_t n = pas;
+    F[i] = CalculeRepartition(resolue, n, loi.code, loi.transfo, loi.r, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D,
+                              loi.E, x[i], 0, loi.composantes, loi.cTrans, loi.dTrans, precision, err);
+    if (err != 0) return std::nan("");
+  }
+  return F[1] - F[0];
+}
+
 }  // namespace
 
 int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string& Transfo, double r,
@@ -104,6 +119,7 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     upper = P;
     return 0;
   }
+  const double lowerAvant = lower, upperAvant = upper;
   try {
     const std::string Tdis = donnee && !donnee->etendue.code.empty() ? std::string(donnee->etendue.code) : TdisDonne;
     const Famille* famille = Tdis == TdisDonne ? donnee : TrouveEnregistrement(Tdis);
@@ -230,6 +246,17 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     if (R > 0) {
       if ((P - upper) / R < 0.1) upper = P;
       if ((lower - O) / R < 0.1) lower = O;
+    }
+    // Quantiles and draws failed: an end stands on a failed quantile or on
+    // the last resort of 100 scales, which may hold none of the law (a law
+    // beyond the doubles drew a flat line there, reported as its curve).
+    if (!entier && !casBeta && !tirageUtilisable && (repliBas || repliHaut)) {
+      const double masse = MasseEntre(loi, regles.quantileIntegre ? 400 : 0, lower, upper, Precision);
+      if (masse < 0.5) {
+        lower = lowerAvant;
+        upper = upperAvant;
+        return -1;
+      }
     }
     return 0;
   } catch (const EchecEtendue&) {

@@ -40,20 +40,19 @@ int16_t Melange(const std::string& code, const std::string& transformation, int1
   std::array<double, 5> M{};
   std::array<bool, 5> present{false, true, true, true, true};
   int positifs = 0;
-  try {
-    for (size_t i = 1; i <= m; ++i) {
-      if (!(poids[i] > 0)) continue;
-      ++positifs;
-      MomentsBruts(code, transformation, troncature, P1[i], P2[i], P3[i], P4[i], P5[i], P6[i], P7[i], poids,
-                   decimales, s, avecTextes);
-      if (s.ordres[1] != 0) return 0;
-      for (int k = 1; k <= 4; ++k) {
-        if (s.ordres[k] != 0) present[k] = false;
-        if (present[k]) M[k] = vb::Checked(M[k] + poids[i] * s.bruts[k]);
-      }
+  for (size_t i = 1; i <= m; ++i) {
+    if (!(poids[i] > 0)) continue;
+    ++positifs;
+    MomentsBruts(code, transformation, troncature, P1[i], P2[i], P3[i], P4[i], P5[i], P6[i], P7[i], poids, decimales,
+                 s, avecTextes);
+    if (s.ordres[1] != 0) return 0;
+    // A sum that leaves the doubles makes its order unavailable, where its
+    // failure left the last component's moments with their flags.
+    for (int k = 1; k <= 4; ++k) {
+      if (s.ordres[k] != 0) present[k] = false;
+      if (present[k]) M[k] += poids[i] * s.bruts[k];
+      if (!std::isfinite(M[k])) present[k] = false;
     }
-  } catch (const std::exception&) {
-    return -1;
   }
   // The mixture's own texts only: a component's values are not the mixture's.
   for (int i = 24; i <= 45; ++i) s.textes[i].clear();
@@ -61,83 +60,17 @@ int16_t Melange(const std::string& code, const std::string& transformation, int1
     for (int i = 46; i <= 50; ++i) s.textes[i].clear();
     s.mediane = 0;
   }
-  for (int k = 2; k <= 4; ++k) present[k] = present[k] && present[k - 1];
-  s.drapeauMoyenne = present[1] ? 0 : -1;
-  s.drapeauVariance = present[2] ? 0 : -1;
-  s.drapeauAsymetrie = -1;
-  s.ordres = {0, s.drapeauMoyenne, s.drapeauVariance, int16_t(present[3] ? 0 : -1), int16_t(present[4] ? 0 : -1)};
-  auto texte = [&](int i, double v) {
-    if (avecTextes) s.textes[i] = FormateNombre(v, decimales);
-  };
-  double mo = 0, va = 0, m3 = 0, m4 = 0;
-  try {
-    mo = M[1];
-    if (present[2]) va = M[2] - M[1] * M[1];
-    if (present[3]) m3 = M[3] - 3 * M[1] * M[2] + 2 * M[1] * M[1] * M[1];
-    if (present[4]) {
-      const double k4 = M[4] - 3 * M[2] * M[2] - 4 * M[1] * M[3] + 12 * M[1] * M[1] * M[2] - 6 * std::pow(M[1], 4);
-      m4 = k4 + 3 * (M[2] - M[1] * M[1]) * (M[2] - M[1] * M[1]);
-    }
-  } catch (const std::exception&) {
+  double mo = M[1], va = 0, m3 = 0, m4 = 0;
+  if (present[2]) va = M[2] - M[1] * M[1];
+  if (present[3]) m3 = M[3] - 3 * M[1] * M[2] + 2 * M[1] * M[1] * M[1];
+  if (present[4]) {
+    const double k4 = M[4] - 3 * M[2] * M[2] - 4 * M[1] * M[3] + 12 * M[1] * M[1] * M[2] - 6 * std::pow(M[1], 4);
+    m4 = k4 + 3 * (M[2] - M[1] * M[1]) * (M[2] - M[1] * M[1]);
   }
-  try {
-    s.moyenne = vb::Checked(d * mo + c);
-    mo = s.moyenne;
-    texte(32, mo);
-    s.textes[28] = s.textes[32];
-    s.bruts[1] = mo;
-    if (present[2]) {
-      va = vb::Checked(d * d * va);
-      s.variance = va;
-      texte(25, va);
-      s.textes[33] = s.textes[25];
-      s.bruts[2] = mo * mo + va;
-      texte(29, s.bruts[2]);
-      if (present[3]) {
-        m3 = vb::Checked(d * d * d * m3);
-        s.mu3 = m3;
-        texte(26, m3);
-        s.textes[34] = s.textes[26];
-        s.bruts[3] = mo * mo * mo + 3 * va * mo + m3;
-        texte(30, s.bruts[3]);
-        if (present[4]) {
-          m4 = vb::Checked(std::pow(d, 4) * m4);
-          texte(27, m4);
-          const double k4 = m4 - 3 * va * va;
-          texte(35, k4);
-          s.bruts[4] = 3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4);
-          texte(31, s.bruts[4]);
-        }
-      }
-    }
-  } catch (const std::exception&) {
-  }
-  try {
-    if (std::fabs(s.variance) <= 1e-14) s.variance = 0;
-    if (s.drapeauVariance == 0) {
-      if (s.variance < 0) {
-        s.variance = 0;
-        s.drapeauVariance = -1;
-      } else {
-        texte(43, std::sqrt(s.variance));
-        if (avecTextes) s.textes[40] = "1";
-        if (present[3] && s.variance != 0 && s.variance < 1e205) {
-          const double g1 = vb::Checked(s.mu3 / std::pow(s.variance, 1.5));
-          texte(41, g1);
-          s.asymetrie = std::fabs(g1) < 1e-12 ? 0 : g1;
-          texte(44, s.asymetrie);
-          s.drapeauAsymetrie = 0;
-        }
-        if (present[4] && s.variance != 0 && m4 != 0 && s.variance < 1e154) {
-          const double g2 = vb::Checked(m4 / (s.variance * s.variance));
-          texte(42, g2);
-          s.aplatissement = std::fabs(g2) < 1e-12 ? 0 : g2;
-          texte(45, s.aplatissement);
-        }
-      }
-    }
-  } catch (const std::exception&) {
-  }
+  std::array<int16_t, 5> f{};
+  for (int k = 1; k <= 4; ++k) f[k] = present[k] && f[k - 1] == 0 ? int16_t{0} : int16_t{-1};
+  s.bruts = M;
+  DeplaceMoments(f, mo, va, m3, m4, c, d, decimales, s, avecTextes);
   return 0;
 }
 

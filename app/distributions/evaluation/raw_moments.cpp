@@ -100,80 +100,84 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
   }
 
   // Conversion between the forms.
-  try {
-    if (f[1] == 0) {
-      if (L.forme == FormeMoments::Brute) {
-        mo = m[1];
-        if (f[2] == 0) {
-          va = m[2] - m[1] * m[1];
-          if (f[3] == 0) {
-            m3 = m[3] - 3 * m[1] * m[2] + 2 * m[1] * m[1] * m[1];
-            if (f[4] == 0) {
-              k4 = m[4] - 3 * m[2] * m[2] - 4 * m[1] * m[3] + 12 * m[1] * m[1] * m[2] - 6 * std::pow(m[1], 4);
-              m4 = k4 + 3 * (m[2] - m[1] * m[1]) * (m[2] - m[1] * m[1]);
-            }
-          }
-        }
-      } else {
-        if (L.forme == FormeMoments::Cumulants) {
-          k4 = L.k[4];
-          m4 = 3 * va * va + k4;
-        } else {
-          k4 = m4 - 3 * va * va;
-        }
-        m[1] = mo;
-        if (f[2] == 0) {
-          m[2] = mo * mo + va;
-          if (f[3] == 0) {
-            m[3] = mo * mo * mo + 3 * va * mo + m3;
-            if (f[4] == 0) m[4] = 3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4);
+  if (f[1] == 0) {
+    if (L.forme == FormeMoments::Brute) {
+      mo = m[1];
+      if (f[2] == 0) {
+        va = m[2] - m[1] * m[1];
+        if (f[3] == 0) {
+          m3 = m[3] - 3 * m[1] * m[2] + 2 * m[1] * m[1] * m[1];
+          if (f[4] == 0) {
+            k4 = m[4] - 3 * m[2] * m[2] - 4 * m[1] * m[3] + 12 * m[1] * m[1] * m[2] - 6 * std::pow(m[1], 4);
+            m4 = k4 + 3 * (m[2] - m[1] * m[1]) * (m[2] - m[1] * m[1]);
           }
         }
       }
-      vb::Checked(mo + va + m3 + m4 + m[1] + m[2] + m[3] + m[4]);
-    }
-  } catch (const std::exception&) {
-  }
-
-  // Location-scale change, with the texts.
-  s.drapeauMoyenne = f[1];
-  s.drapeauVariance = f[2];
-  try {
-    if (f[1] == 0) {
-      if (avecTextes) s.textes[24].clear();
-      mo = vb::Checked(p.p7 * m[1] + p.p6);
-      texte(32, mo, decimales);
-      s.textes[28] = s.textes[32];
+    } else {
+      if (L.forme == FormeMoments::Cumulants) {
+        k4 = L.k[4];
+        m4 = 3 * va * va + k4;
+      } else {
+        k4 = m4 - 3 * va * va;
+      }
       m[1] = mo;
       if (f[2] == 0) {
-        va = vb::Checked(p.p7 * p.p7 * va);
-        texte(25, va, decimales);
-        s.textes[33] = s.textes[25];
-        m[2] = vb::Checked(mo * mo + va);
-        texte(29, m[2], decimales);
+        m[2] = mo * mo + va;
         if (f[3] == 0) {
-          m3 = vb::Checked(std::pow(p.p7, 3) * m3);
-          texte(26, m3, decimales);
-          s.textes[34] = s.textes[26];
-          m[3] = vb::Checked(mo * mo * mo + 3 * va * mo + m3);
-          texte(30, m[3], decimales);
-          if (f[4] == 0) {
-            m4 = vb::Checked(std::pow(p.p7, 4) * m4);
-            texte(27, m4, decimales);
-            k4 = m4 - 3 * va * va;
-            texte(35, k4, decimales);
-            m[4] = vb::Checked(3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4));
-            texte(31, m[4], decimales);
-          }
+          m[3] = mo * mo * mo + 3 * va * mo + m3;
+          if (f[4] == 0) m[4] = 3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4);
         }
       }
     }
-  } catch (const std::exception&) {
   }
+
+  // The raw moments are formed again from the central ones once moved: a
+  // conversion that left the doubles is found there.
+  if (f[1] == 0 && avecTextes) s.textes[24].clear();
+  s.bruts = m;
+  DeplaceMoments(f, mo, va, m3, m4, p.p6, p.p7, decimales, s, avecTextes);
+  return resultat;
+}
+
+void DeplaceMoments(const std::array<int16_t, 5>& f, double mo, double va, double m3, double m4, double c, double d,
+                    int16_t decimales, SortiesMoments& s, bool avecTextes) {
+  auto texte = [&](int i, double v) {
+    if (avecTextes) s.textes[i] = Texte(v, decimales);
+  };
+  // Each central moment on its own: one that is not a double, or leaves the
+  // doubles under the scale, is not available, where the unscaled one was
+  // kept with flag 0.
+  const std::array<double, 5> x{0, d * mo + c, d * d * va, std::pow(d, 3) * m3, std::pow(d, 4) * m4};
+  std::array<bool, 5> centre{}, brut{};
+  for (int k = 1; k <= 4; ++k) centre[k] = f[k] == 0 && std::isfinite(x[k]);
+  if (centre[1]) mo = x[1];
+  if (centre[2]) va = x[2];
+  if (centre[3]) m3 = x[3];
+  if (centre[4]) m4 = x[4];
+  const double k4 = m4 - 3 * va * va;
+  const std::array<double, 5> r{0, mo, mo * mo + va, mo * mo * mo + 3 * va * mo + m3,
+                                3 * va * va + k4 + 4 * mo * m3 + 6 * mo * mo * va + std::pow(mo, 4)};
+  // A raw moment needs every central one up to its order.
+  for (int k = 1; k <= 4; ++k)
+    brut[k] = centre[k] && (k == 1 || brut[k - 1]) && std::isfinite(r[k]);
+  for (int k = 1; k <= 4; ++k)
+    if (brut[k]) s.bruts[k] = r[k];
+
+  if (centre[1]) texte(32, mo), s.textes[28] = s.textes[32];
+  if (centre[2]) texte(25, va), s.textes[33] = s.textes[25];
+  if (centre[3]) texte(26, m3), s.textes[34] = s.textes[26];
+  if (centre[4]) texte(27, m4);
+  if (brut[2]) texte(29, r[2]);
+  if (brut[3]) texte(30, r[3]);
+  if (brut[4]) texte(31, r[4]);
+  if (centre[2] && centre[4] && std::isfinite(k4)) texte(35, k4);
+  auto drapeau = [&](int k, bool present) { return f[k] != 0 ? f[k] : present ? int16_t{0} : int16_t{-1}; };
   s.moyenne = mo;
   s.variance = va;
   s.mu3 = m3;
-  s.bruts = m;
+  s.drapeauMoyenne = drapeau(1, centre[1]);
+  s.drapeauVariance = drapeau(2, centre[2]);
+  s.drapeauAsymetrie = -1;
 
   // Standardised moments.
   try {
@@ -183,25 +187,25 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
         s.variance = 0;
         s.drapeauVariance = -1;
       } else {
-        texte(43, std::sqrt(s.variance), decimales);
+        texte(43, std::sqrt(s.variance));
         if (avecTextes) s.textes[40] = "1";
-        if (f[3] == 0 && s.variance != 0 && s.variance < 1e205) {
+        if (centre[3] && s.variance != 0 && s.variance < 1e205) {
           const double g1 = vb::Checked(s.mu3 / std::pow(s.variance, 1.5));
-          texte(41, g1, decimales);
+          texte(41, g1);
           s.asymetrie = std::fabs(g1) < 1e-12 ? 0 : g1;
-          texte(44, s.asymetrie, decimales);
+          texte(44, s.asymetrie);
           s.drapeauAsymetrie = 0;
         }
-        if (f[4] == 0 && s.variance != 0 && m4 != 0 && s.variance < 1e154) {
+        if (centre[4] && s.variance != 0 && m4 != 0 && s.variance < 1e154) {
           const double g2 = vb::Checked(m4 / (s.variance * s.variance));
-          texte(42, g2, decimales);
+          texte(42, g2);
           s.aplatissement = std::fabs(g2) < 1e-12 ? 0 : g2;
-          texte(45, s.aplatissement, decimales);
+          texte(45, s.aplatissement);
         }
       }
     }
   } catch (const std::exception&) {
   }
-  s.ordres = {0, s.drapeauMoyenne, s.drapeauVariance, f[3], f[4]};
-  return resultat;
+  s.ordres = {0, s.drapeauMoyenne, drapeau(2, s.drapeauVariance == 0 && brut[2]), drapeau(3, centre[3] && brut[3]),
+              drapeau(4, centre[4] && brut[4])};
 }

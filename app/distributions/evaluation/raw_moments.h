@@ -28,3 +28,11 @@ struct SortiesMoments {
 int16_t MomentsBruts(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
                      double p2, double p3, double p4, double p5, double p6, double p7,
                      const std::vector<double>& donnees, int16_t decimales, SortiesMoments& s, bool avecTextes = true);
+
+// The central moments of V (mean, variance, third, fourth; order k present
+// when f[k] is 0, else f[k] is its flag) moved to X = c + d·V: central and raw
+// moments, cumulants, the standardised moments, their texts and flags. An
+// order whose moment leaves the doubles under the location and scale is not
+// available. s.bruts keeps what it held for an order that is not.
+void DeplaceMoments(const std::array<int16_t, 5>& f, double mo, double va, double m3, double m4, double c, double d,
+                    int16_t decimales, SortiesMoments& s, bool avecTextes);

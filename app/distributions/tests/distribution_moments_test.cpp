@@ -61,6 +61,35 @@ TEST(MomentsMelange, AnOrderMissingInOneComponentIsMissing) {
   EXPECT_EQ(s.textes[43], "");
 }
 
+// A mixture's order is not available when a component's raw moment or the
+// weighted sum leaves the doubles: an equal mixture of N(1e200, 1) and
+// N(3e200, 1) has mean 2e200 and variance 1 + 1e400 (its variance was the
+// last component's 1, flag 0); weights 1 and 1 of N(0, 1e154²) sum E[X²] to
+// 2e308 (the failed sum left the last component's 1e308 with flag 0).
+TEST(MomentsMelange, AnOrderBeyondTheDoublesIsMissing) {
+  REQUIERT_BIBLIOTHEQUES();
+  Melange loin;
+  loin.Ajoute(0.5, 0, 0, 0, 1e200, 1);
+  loin.Ajoute(0.5, 0, 0, 0, 3e200, 1);
+  SortiesMoments s;
+  EXPECT_EQ(loin.Calcule("nor", s), 0);
+  EXPECT_EQ(s.drapeauMoyenne, 0);
+  EXPECT_DOUBLE_EQ(s.moyenne, 2e200);
+  EXPECT_EQ(s.drapeauVariance, -1);
+  EXPECT_EQ(s.textes[25], "");
+  EXPECT_EQ(s.drapeauAsymetrie, -1);
+
+  Melange large;
+  large.Ajoute(1, 0, 0, 0, 0, 1e154);
+  large.Ajoute(1, 0, 0, 0, 0, 1e154);
+  SortiesMoments t;
+  EXPECT_EQ(large.Calcule("nor", t), 0);
+  EXPECT_EQ(t.drapeauMoyenne, 0);
+  EXPECT_EQ(t.moyenne, 0);
+  EXPECT_EQ(t.drapeauVariance, -1);
+  EXPECT_EQ(t.ordres[2], -1);
+}
+
 TEST(MomentsMelange, OneComponentTakesItsOwnLocationAndScale) {
   REQUIERT_BIBLIOTHEQUES();
   Melange m;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/library_calls.h"
 #include "app/distributions/special/sfcore_library.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -18,14 +20,15 @@ struct Plage {
 };
 
 Plage Etendue(const std::string& code, std::vector<double> p, double O, double P, double mean, double variance,
-              const std::string& transfo = "") {
+              const std::string& transfo = "", double echelle = 1, int16_t varianceFlag = 0) {
   p.resize(5, 0);
   const std::vector<double> un{0, 1};
   auto col = [](double v) { return std::vector<double>{0, v}; };
   Plage r;
   r.status = CalculeBornesEtQuartiles(code, transfo, 1, {un, col(p[0]), col(p[1]), col(p[2]), col(p[3]), col(p[4]),
-                                      col(0), col(1)}, 0, 1, r.lower, r.upper, 0, 0, 1, -1e308, 1e308, O, P,
-                                      r.meanFlag, 0, mean, variance, 1e-10, r.marked, r.median, r.medianFlag, r.q1,
+                                      col(0), col(echelle)}, 0, 1, r.lower, r.upper, 0, 0, 1, -1e308, 1e308, O, P,
+                                      r.meanFlag, varianceFlag, mean, variance, 1e-10, r.marked, r.median,
+                                      r.medianFlag, r.q1,
                                       r.q1Flag, r.q3, r.q3Flag);
   return r;
 }
@@ -97,6 +100,37 @@ TEST_F(PlottingRange, EmpiricalLawsKeepTheirSupport) {
   const Plage r = Etendue("EL", {}, 2, 2, 2, 0);
   EXPECT_EQ(r.lower, 2);
   EXPECT_EQ(r.upper, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The fallback draws write their sample in the working folder.
+class PlottingRangeDraws : public PlottingRange {
+ protected:
+  void SetUp() override {
+    PlottingRange::SetUp();
+    setenv("TARVO_WORKDIR", dossier_.path().c_str(), 1);
+  }
+  void TearDown() override { unsetenv("TARVO_WORKDIR"); }
+  TemporaryFolder dossier_{"tarvo-etendue"};
+};
+
+// A law that no quantile, draw or moment locates has no range, and the ends
+// keep what they held: N(0, 1E308²) has its 0.5 % and 99.5 % quantiles at
+// ±2.5758e308, beyond the doubles, and its variance is none; the last resort
+// [0, 100 scales] held Φ(1e-306) - ½ ≈ 4e-307 of it and was drawn as a flat
+// line. At a scale of 1E150 its quantiles place it: 2.5758293035489·1E150.
+TEST_F(PlottingRangeDraws, ALawThatNothingLocatesHasNoRange) {
+  const Plage r = Etendue("nor", {}, -1e308, 1e308, 0, 0, "", 1e308, -1);
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(r.lower, -99);
+  EXPECT_EQ(r.upper, -99);
+  const Plage s = Etendue("nor", {}, -1e308, 1e308, 0, 1e300, "", 1e150);
+  EXPECT_EQ(s.status, 0);
+  EXPECT_NEAR(s.upper, 2.5758293035489e150, 1e-4 * 1e150);
+  EXPECT_NEAR(s.lower, -2.5758293035489e150, 1e-4 * 1e150);
 }
 
 }  // namespace

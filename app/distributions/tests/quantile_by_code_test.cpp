@@ -323,6 +323,23 @@ TEST_F(QuantileByCode, ComponentsBeyondTheSearchsReachAreRefused) {
   g.p7[1] = 1e50;
   EXPECT_NEAR(g.Q(0.3), 1.9137757941270625037e50, 1e-9 * 1.9137757941270625037e50);
   EXPECT_EQ(g.erreur, 0);
+  // At 1e160 the variance leaves the doubles: the search steps by the mean,
+  // where it stepped by the unscaled deviation and refused. Gamma(2) at 0.3:
+  // findroot on 1 - (1 + x)e^-x in mpmath, times 1e160; the implication law's
+  // quantile, from its own moments (no mean and spread given), is 1e160 times
+  // the one at scale 1, to its search's accuracy.
+  Quantile h = De("Gamma", 0, 2);
+  h.p7[1] = 1e160;
+  EXPECT_NEAR(h.Q(0.3), 1.0973492107034916496e160, 1e-9 * 1.0973492107034916496e160);
+  EXPECT_EQ(h.erreur, 0);
+  Quantile i = De("imp", 2, 3), i1 = De("imp", 2, 3);
+  i.p3[1] = i1.p3[1] = 4;
+  i.p4[1] = i1.p4[1] = 5;
+  i.p7[1] = 1e160;
+  i.probaDE = i1.probaDE = 0;
+  const double q1 = i1.Q(0.3);
+  EXPECT_NEAR(i.Q(0.3), 1e160 * q1, 1e-8 * std::fabs(1e160 * q1));
+  EXPECT_EQ(i.erreur, 0);
 }
 
 // Every code × a bad value in each parameter and in p: a number with its flag.

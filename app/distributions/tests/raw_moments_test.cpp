@@ -176,6 +176,60 @@ TEST(MomentsBruts, EdgeRows) {
   EXPECT_EQ(a.s.drapeauVariance, -1);
 }
 
+// A scale under which the variance leaves the doubles: the mean keeps its
+// value, the variance is not available (it was the unscaled one, flag 0).
+TEST(MomentsBruts, AVarianceBeyondTheDoublesIsNotAvailable) {
+  const Appel a = Moments("Gamma", 0, 2, 0, 0, 0, 0, 1e160);
+  EXPECT_EQ(a.s.drapeauMoyenne, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne, 2e160);
+  EXPECT_EQ(a.s.drapeauVariance, -1);
+  const Appel b = Moments("Gamma", 0, 2, 0, 0, 0, 0, 1e150);
+  EXPECT_EQ(b.s.drapeauVariance, 0);
+  EXPECT_DOUBLE_EQ(b.s.variance, 2e300);
+}
+
+// Each order leaves the doubles on its own under a location or scale: that
+// order is not available, where its unscaled value was kept with flag 0, and
+// the orders that stay doubles keep their values. Closed forms: the lognormal
+// (σ = 3) at scale 1e97 has mean 1e97·e^4.5 and variance 1e194·e^9(e^9 - 1)
+// (mpmath, 30 digits) and a third central moment of 3.88e308, whose skewness
+// was reported as 0; N(1e200, 1) has E[X²] = 1e400 + 1 and its skewness 0
+// and kurtosis 3 stay; Poisson(1e80) has E[X³] = 1e240(1 + 3e-80 + 1e-160),
+// E[X⁴] about 1e320 (it was kept infinite with flag 0), kurtosis 3 + 1e-80.
+TEST(MomentsBruts, AnOrderBeyondTheDoublesIsNotAvailableAndTheOthersStay) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Appel l = Moments("Lno", 0, 0, 0, 0, 3, 0, 1e97);
+  EXPECT_EQ(l.s.drapeauMoyenne, 0);
+  EXPECT_NEAR(l.s.moyenne, 9.00171313005218135501e98, 1e-13 * 9.00171313005218135501e98);
+  EXPECT_EQ(l.s.drapeauVariance, 0);
+  EXPECT_NEAR(l.s.variance, 6.56518660534029357548e201, 1e-12 * 6.56518660534029357548e201);
+  EXPECT_EQ(l.s.ordres[2], 0);
+  EXPECT_EQ(l.s.drapeauAsymetrie, -1);
+  EXPECT_EQ(l.s.ordres[3], -1);
+  EXPECT_EQ(l.s.ordres[4], -1);
+  EXPECT_EQ(l.s.textes[44], "");
+  EXPECT_EQ(l.s.textes[45], "");
+
+  const Appel n = Moments("nor", 0, 0, 0, 0, 0, 1e200, 1);
+  EXPECT_EQ(n.s.drapeauMoyenne, 0);
+  EXPECT_DOUBLE_EQ(n.s.moyenne, 1e200);
+  EXPECT_EQ(n.s.drapeauVariance, 0);
+  EXPECT_DOUBLE_EQ(n.s.variance, 1);
+  EXPECT_EQ(n.s.ordres[2], -1);
+  EXPECT_EQ(n.s.textes[29], "");
+  EXPECT_EQ(n.s.drapeauAsymetrie, 0);
+  EXPECT_EQ(n.s.asymetrie, 0);
+  EXPECT_DOUBLE_EQ(n.s.aplatissement, 3);
+
+  const Appel p = Moments("1P", 1e80, 0, 0, 0, 0);
+  EXPECT_EQ(p.s.ordres[3], 0);
+  EXPECT_DOUBLE_EQ(p.s.bruts[3], 1e240);
+  EXPECT_EQ(p.s.ordres[4], -1);
+  EXPECT_EQ(p.s.textes[31], "");
+  EXPECT_DOUBLE_EQ(p.s.aplatissement, 3);
+  EXPECT_DOUBLE_EQ(p.s.variance, 1e80);
+}
+
 TEST(MomentsBruts, PlayTheWinnerTakesEachCallsOwnOdds) {
   REQUIERT_BIBLIOTHEQUES();
   for (double q : {2.0, 0.5}) {

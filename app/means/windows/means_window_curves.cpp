@@ -223,6 +223,11 @@ void Quilvar::TraiteCourbe(int j, TraceEnCours& t) {
     }
     if (!plage) {
       if (j == 3) throw EchecTrace{};
+      // A curve whose range failed has no ordinate, told once as the final
+      // distribution's failure: its picture kept its last tag and the exit
+      // said nothing.
+      Courbe(a).SetTag("n");
+      t.SansOrdonnees = true;
       return;
     }
     if (correlation) t.EnteteLoupe[2] = Titres[3];

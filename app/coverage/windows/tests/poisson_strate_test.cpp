@@ -470,7 +470,8 @@ TEST_F(Strates, SavesPicturesToLookAt) {
 namespace {
 
 // A stratum the drawing cannot take (a count of 1E300 over an exposure of
-// 1E-300: the rate's gamma has no ordinate) leaves the window as it was
+// 1E-300: the rate's gamma lies beyond the doubles, and no range holds it)
+// leaves the window as it was
 // when Compute was pressed, with "non available curve" and no box; a box
 // that is no number ("1E309") is refused naming its field, by Compute and by
 // OK, never read as 0; good strata then draw.

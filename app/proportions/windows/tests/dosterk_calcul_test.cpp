@@ -342,3 +342,72 @@ TEST_F(DosterkCalcul, ExtremeCountsAreComputedAtTheSupportsEnd) {
 }
 
 }  // namespace
+namespace {
+
+// A difference the computation cannot take (no success in the first group
+// under the prior 0, 0: its posterior Beta(0, 7) has no shape to stand on)
+// fails: the window stays as it was when Compute was pressed (its
+// probability, moments, curve, caption and list), "unable to compute" in its
+// message in the interface language, no statement left for the predictive
+// window; the next computation starts afresh.
+TEST_F(DosterkCalcul, AFailedComputationLeavesTheWindowAsItWas) {
+  for (int langue : {1, 0}) {
+    if (langue == 0) {
+      f_.MenuLangue(0).Click();
+      ASSERT_TRUE(OuvreNouvelleFenetre("P", 0));
+      w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
+      ASSERT_TRUE(w_);
+    }
+    Dosterk& w = *w_;
+    w.OptionPlan(2).SetValue(true);
+    w.BoutonI(4).Click();
+    Comptes({"3", "7", "5", "5"});
+    w.OptionLimite(0).SetValue(true);
+    w.Limite(1).SetText("0");
+    w.OptionInfG(5).SetValue(true);
+    Calcule();
+    ASSERT_EQ(w.Probabilite.Text(), "0.81");  // 0.8065015, R integration of dbeta * pbeta
+    ASSERT_EQ(w.Message(3).Caption(), "");
+
+    Comptes({"0", "7", "5", "5"});
+    w.valeurI(1).SetText("0");
+    w.valeurI(2).SetText("0");
+    w.Limite(1).SetText("0.5");
+    const std::string probabilite = w.Probabilite.Text(), moyenne = w.Moy.Text(), ecart = w.Ety.Text();
+    const QImage courbe = w.Courbe.Image(), nom = w.NomDis.Image();
+    const bool cadre = w.CadreCourbe.Visible();
+    // Each control as it looked, the message and the frames holding it apart.
+    std::map<const tk::Control*, QImage> vues;
+    for (const tk::Control* c : w.controls())
+      if (c->created()) vues[c] = c->widget()->grab().toImage();
+    tk::testing::Clear();
+    EXPECT_EQ(Calcule(), "");
+    for (const tk::Control* c : w.controls()) {
+      if (c->created() && c != &w.Message(3) && !c->widget()->isAncestorOf(w.Message(3).widget())) {
+        EXPECT_TRUE(vues[c] == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
+      }
+    }
+    EXPECT_TRUE(tk::testing::Shown().empty());
+    EXPECT_EQ(w.Message(3).Caption(), CalculImpossible);
+    EXPECT_TRUE(w.Message(3).Visible());
+    EXPECT_EQ(w.BoutonPredi.Tag(), "n");
+    EXPECT_EQ(w.Probabilite.Text(), probabilite);
+    EXPECT_EQ(w.Moy.Text(), moyenne);
+    EXPECT_EQ(w.Ety.Text(), ecart);
+    EXPECT_EQ(w.CadreCourbe.Visible(), cadre);
+    EXPECT_TRUE(w.Courbe.Image() == courbe);
+    EXPECT_TRUE(w.NomDis.Image() == nom);
+    w.client()->grab().toImage().save(QString(DossierImages()) + "/dosterk_echec_" + (langue ? "en" : "fr") + ".png");
+
+    // Counts 3, 7 against 5, 5 again under the prior 1, 1, the limit 0.
+    Comptes({"3", "7", "5", "5"});
+    w.valeurI(1).SetText("1");
+    w.valeurI(2).SetText("1");
+    w.Limite(1).SetText("0");
+    Calcule();
+    EXPECT_EQ(w.Message(3).Caption(), "");
+    EXPECT_EQ(w.Probabilite.Text(), "0.81");
+  }
+}
+
+}  // namespace

@@ -312,8 +312,10 @@ TEST_F(BormaneTest, PicturesOfTwoParentsWithTheirCurves) {
 }  // namespace
 namespace {
 
-// A parent whose curve cannot be drawn (a normal of standard deviation
-// 1E308) leaves the window as it was when the curves were asked, its message
+// A parent whose curve cannot be drawn (a normal of mean 1E300 and standard
+// deviation 1E284: a range a few ulps wide, which the plotter cannot scale;
+// at a deviation of 1E308 no range is found) leaves the window as it was when
+// the curves were asked, its message
 // shown and no box; a parameter that is no number (1E309, letters, nothing)
 // is refused naming its field, never drawn as 0; good parameters then draw.
 TEST_F(BormaneTest, AFailedCurveLeavesTheWindowAsItWas) {
@@ -322,7 +324,8 @@ TEST_F(BormaneTest, AFailedCurveLeavesTheWindowAsItWas) {
     w.CaseParente(2).SetValue(tk::vbChecked);
     w.Calcule.Click();
     ASSERT_TRUE(w.ImageCadreCourbe(1).Visible());
-    w.Param2(1).SetText("1e308");
+    w.Param1(1).SetText("1e300");
+    w.Param2(1).SetText("1e284");
     w.CaseParente(2).SetValue(tk::vbUnchecked);
     std::map<const tk::Control*, QImage> vues;
     for (const tk::Control* c : tk::ControlsOf(w))
