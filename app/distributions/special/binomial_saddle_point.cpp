@@ -55,6 +55,10 @@ DoubleDouble MoyenneExacte(double k, double j, double p, double pBas) {
   return {s.hi, s.lo + std::fma(k, p, -pk) + std::fma(j, p, -pj) + (k + j) * pBas};
 }
 
+// Below it the rounded means cost the probability less than 1e-13
+// (1e-16·sqrt(n)).
+constexpr double kGrandCompte = 1048576;
+
 // x ln(x/m) + m - x at m = m.hi + m.lo, to first order in m.lo.
 double DevianceExacte(double x, DoubleDouble m) { return Deviance(x, m.hi) + (m.hi - x) / m.hi * m.lo; }
 
@@ -65,13 +69,19 @@ double LnTermeBinomial(double k, double j, double p) {
   if (p == 1.0) return j == 0.0 ? 0.0 : -std::numeric_limits<double>::infinity();
   if (k == 0.0) return j == 0.0 ? 0.0 : j * std::log1p(-p);
   if (j == 0.0) return k * std::log(p);
-  // 1 - p exactly, as q + qBas.
-  const DoubleDouble q = SommeExacte(1.0, -p);
   const double n = k + j;
-  const double lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(j) -
-                    DevianceExacte(k, MoyenneExacte(k, j, p, 0.0)) - DevianceExacte(j, MoyenneExacte(k, j, q.hi, q.lo));
-  // ln(k j / n), without 1 - k/n where j is far below k.
-  const double lf = kLnDeuxPi + std::log(k) + (k <= j ? std::log1p(-k / n) : std::log(j / n));
+  double lc;
+  if (n < kGrandCompte) {
+    const double q = 1.0 - p;
+    lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(j) - Deviance(k, n * p) - Deviance(j, n * q);
+  } else {
+    // 1 - p exactly, as q + qBas.
+    const DoubleDouble q = SommeExacte(1.0, -p);
+    lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(j) - DevianceExacte(k, MoyenneExacte(k, j, p, 0.0)) -
+         DevianceExacte(j, MoyenneExacte(k, j, q.hi, q.lo));
+  }
+  // ln(k j / n), without 1 - k/n where j is far below k (1e-16·n/j).
+  const double lf = kLnDeuxPi + std::log(k) + (1024 * j < k ? std::log(j / n) : std::log1p(-k / n));
   return lc - 0.5 * lf;
 }
 
