@@ -441,10 +441,11 @@ TEST_F(QuantileByCode, StudentAndGammaFromTheLawsGuess) {
 
 // The K-prime tails start from their power law (Student's tail on ν2
 // degrees of freedom, scaled to the law's) and end by Newton steps, in a few
-// evaluations of F where stepping from the mean took 35. Values: the search's
-// answers, checked by mpmath at 30 digits, F(q) = p to 4e-12 relative: the
-// double quadrature of Φ(q·s2 - δ·s1) over the two χ laws (lower tail), of
-// P(χ²_ν2 < ν2 w²/q²) over w = δ·s1 + Z (upper tail).
+// evaluations of F where stepping from the mean took 35. Values: quantiles
+// within 1e-12 of those of mpmath at 30 digits, where its F(q) = p to 4e-12
+// relative: the double quadrature of Φ(q·s2 - δ·s1) over the two χ laws
+// (lower tail), of P(χ²_ν2 < ν2 w²/q²) over w = δ·s1 + Z (upper tail; p is
+// the double 0.999999999999, 1 - 9.99977878e-13).
 TEST_F(QuantileByCode, KPrimeTailsFromTheirPowerLaw) {
   struct Cas {
     double nu1, nu2, delta, p, q;
