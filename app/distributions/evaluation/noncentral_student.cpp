@@ -259,6 +259,19 @@ double QueueStudentNonCentree(double x, double nu, double delta, double precisio
 // -T noncentral at -δ.
 constexpr double kQueueInferieure = kPetiteQueue;
 
+// ln E[W₊^ν], W = Z + δ, Z standard normal: integrated in logarithms around
+// the mode of w^ν φ(w - δ), to 40 beyond it.
+double LnMomentPartiePositive(double nu, double delta) {
+  const double mode = (delta + std::sqrt(delta * delta + 4 * nu)) / 2;
+  const double haut = mode + 40;
+  auto g = [&](double w) { return nu * std::log(w) - (w - delta) * (w - delta) / 2; };
+  const double gMode = g(mode);
+  auto integrande = [&](double w, double, double) { return std::exp(g(w) - gMode); };
+  const double S = IntegreDoubleExponentielle(0, mode, integrande, 1e-13) +
+                   IntegreDoubleExponentielle(mode, haut, integrande, 1e-13);
+  return gMode + std::log(S) - 0.5 * std::log(2 * std::numbers::pi);
+}
+
 // Beyond it the series give no tail: P(T > x) is taken from its asymptote.
 constexpr double kLoinEnQueue = 1e50;
 
@@ -271,13 +284,8 @@ double QueueAsymptotiqueStudentNonCentree(double x, double nu, double delta) {
   const double mode = (delta + std::sqrt(delta * delta + 4 * nu)) / 2;
   const double haut = mode + 40;
   if (!(nu * haut * haut < 1e-20 * x * x)) return -1;
-  auto g = [&](double w) { return nu * std::log(w) - (w - delta) * (w - delta) / 2; };
-  const double gMode = g(mode);
-  auto integrande = [&](double w, double, double) { return std::exp(g(w) - gMode); };
-  const double S = IntegreDoubleExponentielle(0, mode, integrande, 1e-13) +
-                   IntegreDoubleExponentielle(mode, haut, integrande, 1e-13);
-  const double lnE = gMode + std::log(S) - 0.5 * std::log(2 * std::numbers::pi);
-  return std::exp((nu / 2) * std::log(nu / 2) + lnE - std::lgamma(nu / 2 + 1) - nu * std::log(x));
+  return std::exp((nu / 2) * std::log(nu / 2) + LnMomentPartiePositive(nu, delta) - std::lgamma(nu / 2 + 1) -
+                  nu * std::log(x));
 }
 
 // P(T <= x), or P(T > x) when superieure, beyond kLoinEnQueue: the tail on
@@ -536,6 +544,58 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
   return v;
 }
 
+// A first guess at the K-prime quantile in a tail, for the search's Newton
+// steps, from the tail's power law: as for the noncentral t beyond its series,
+// P(K' > x) = (ν2/2)^(ν2/2) E[W₊^ν2]/Γ(ν2/2 + 1) x^-ν2 (1 + o(1)), W = δ·s + Z,
+// s = √(V1/ν1): Student's tail on ν2 degrees of freedom scaled by σ =
+// (E[W₊^ν2]/E[Z₊^ν2])^(1/ν2), so the guess is σ times t's quantile (within
+// 0.2 % at 1e-12 and 4 % at 1e-6 for ν1 = 5, ν2 = 10, δ = 1.5). E[W₊^ν2] is
+// the trapezoid rule in u = ln s, 14 widths about the integrand's top. None in
+// the body, nor above 30 degrees of freedom, where the power law sets in far
+// beyond the quantiles asked, nor where a limit law or a huge δ serve.
+bool DepartKPrime(double p, double pc, double nu1, double nu2, double delta, double& q) {
+  if (!(std::min(p, pc) < kPetiteQueue && nu1 >= 1 && nu1 < 1e10 && nu2 >= 1 && nu2 <= 30 &&
+        std::fabs(delta) <= 1e3))
+    return false;
+  double t = 0;
+  if (!DepartStudent(p, pc, nu2, t)) return false;
+  // The lower tail is the upper one of -K', whose W is -δ·s + Z.
+  const double d = p < pc ? -delta : delta;
+  auto L = [&](double u) {
+    const double s = std::exp(u);
+    return nu1 * u - 0.5 * nu1 * s * s + LnMomentPartiePositive(nu2, d * s);
+  };
+  // The top by golden section over s from e^-12 to e^6.
+  constexpr double kOr = 0.6180339887498949;
+  double bas = -12, haut = 6, a = haut - kOr * (haut - bas), b = bas + kOr * (haut - bas), La = L(a), Lb = L(b);
+  for (int i = 0; i < 50; ++i) {
+    if (La < Lb) {
+      bas = a, a = b, La = Lb, b = bas + kOr * (haut - bas), Lb = L(b);
+    } else {
+      haut = b, b = a, Lb = La, a = haut - kOr * (haut - bas), La = L(a);
+    }
+  }
+  const double sommet = (bas + haut) / 2, h = 1e-3, Ls = L(sommet);
+  const double courbure = -(L(sommet + h) - 2 * Ls + L(sommet - h)) / (h * h);
+  const double largeur = 1 / std::sqrt(std::max(courbure, 1e-6));
+  constexpr int kPoints = 200;
+  const double debut = sommet - 14 * largeur, pas = 28 * largeur / kPoints;
+  double S = 0;
+  for (int k = 0; k <= kPoints; ++k) S += (k == 0 || k == kPoints ? 0.5 : 1.0) * std::exp(L(debut + k * pas) - Ls);
+  const double h1 = nu1 / 2, lnDensite = std::log(2.0) + h1 * std::log(h1) - std::lgamma(h1);
+  const double lnEW = lnDensite + Ls + std::log(S * pas);
+  const double lnEZ = (nu2 / 2 - 1) * std::log(2.0) + std::lgamma((nu2 + 1) / 2) - 0.5 * std::log(std::numbers::pi);
+  q = std::exp((lnEW - lnEZ) / nu2) * t;
+  if (!std::isfinite(q)) return false;
+  // Short of 4 standard deviations beyond the mean on the tail's side, the
+  // body still shapes the tail and Newton steps from the guess wander.
+  if (nu2 <= 2) return true;
+  const double c = std::exp(0.5 * (std::log(nu2) - std::log(nu1)) + std::lgamma((nu2 - 1) / 2) -
+                            std::lgamma(nu2 / 2) + std::lgamma((nu1 + 1) / 2) - std::lgamma(nu1 / 2));
+  const double r = nu2 / (nu2 - 2), ecart = std::sqrt(delta * delta * (r - c * c) + r);
+  return (p < pc ? c * delta - q : q - c * delta) >= 4 * ecart;
+}
+
 std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {
   if (p.p5 == 0) return Codetg;
   return Codetnc;
@@ -655,6 +715,10 @@ std::span<const Famille> FamillesStudentNonCentrees() {
              return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
            },
        .approximation = ApproximationDensite<CodeKp, 1e-6>,
+       .departQuantile =
+           [](double p, double pc, double, double b, double c, double d, double& q) {
+             return DepartKPrime(p, pc, b, c, d, q);
+           },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double P3, double, double) { return P2 > 0 && P3 > 0; },

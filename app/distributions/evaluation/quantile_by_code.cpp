@@ -201,7 +201,7 @@ class DepartNewton {
  public:
   DepartNewton(const Famille* famille, const std::string& tPasse, int16_t mode, const ComposantesLoi& c)
       : famille_(famille), c_(c) {
-    utilisable_ = famille && famille->departQuantile && famille->densite && !famille->approximation &&
+    utilisable_ = famille && famille->departQuantile && famille->densite &&
                   tPasse.empty() && mode == 0 && c.Poids.size() == 2 && c.Poids[1] == 1 && c.Echelle.at(1) > 0;
   }
 
@@ -212,7 +212,8 @@ class DepartNewton {
   bool Depart(double p, double& x) const {
     try {
       double q = 0;
-      if (!famille_->departQuantile(p, 1 - p, c_.Param1[1], c_.Param2[1], c_.NonCentre[1], q)) return false;
+      if (!famille_->departQuantile(p, 1 - p, c_.Param1[1], c_.Param2[1], c_.Param3[1], c_.NonCentre[1], q))
+        return false;
       x = SurComposant(q, c_.Echelle[1], c_.Position[1]);
       return std::isfinite(x);
     } catch (const std::exception&) {
@@ -229,6 +230,9 @@ class DepartNewton {
     const double echelle = c_.Echelle[1];
     int16_t err = 0;
     try {
+      // The density row reads its moment-matched approximation, as on a curve.
+      if (famille_->approximation)
+        famille_->approximation(cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, cd.A1, cd.A2, cd.A3, cd.var);
       f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / echelle;
     } catch (const std::exception&) {
       return false;

@@ -242,6 +242,9 @@ double QuantileBurrTypeXIQueues(double p, double pc, double r, int16_t& err) {
     // 1 - p where that is the smaller, as given (p itself rounded it away:
     // an upper tail of 1e-30 gave 1).
     const double lnp = p > 0.5 ? std::log1p(-pc) : std::log(p);
+    // Where G leaves the doubles (p = 1e-300 at r = 0.7), y from its leading
+    // term (2πy)³/(12π) in logarithms: the steps on G found 1e-18, not 1e-143.
+    if (lnp / r < -700.0) return std::exp((lnp / r + std::log(12.0 * kPi)) / 3.0) / kDeuxPi;
     const double g = std::exp(lnp / r);
     if (g <= 0.5) return InverseMoinsSinus(g);
     return 1.0 - InverseMoinsSinus(-std::expm1(lnp / r));
@@ -249,8 +252,6 @@ double QuantileBurrTypeXIQueues(double p, double pc, double r, int16_t& err) {
 }
 
 namespace {
-
-bool DansBornesExp(double v) { return kBorneExpInf < v && v < kBorneExpSup; }
 
 // a·l with a zero coefficient contributing 0 even where l is infinite.
 double TermeLogDirect(double a, double l) { return a == 0.0 ? 0.0 : a * l; }
@@ -269,11 +270,14 @@ constexpr double kLnDensiteMinuscule = -600.0;
 }  // namespace
 
 double DensiteBurrTypeII(double x, double k, int16_t& err) {
-  if (!DansBornesExp(x)) return -1.0;
+  // Beyond the exponential's range the logarithm holds the density (4e-301
+  // at x = -987 for k = 0.7), once refused there.
+  if (std::isnan(x)) return -1.0;
+  if (std::isinf(x)) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     if (k > 0.0) {
       const double l = std::log(k) - x - (k + 1.0) * LnUnPlusExp(-x);
-      if (x < -30.0) return ExpSousBorne(l, 0.0);
+      if (x < -30.0 || x > 700.0) return ExpSousBorne(l, 0.0);
     }
     const double e = Divide(1.0, Exp(x));
     return k * e * Power(1.0 + e, -(k + 1.0));
@@ -357,7 +361,8 @@ double DensiteBurrTypeVII(double x, double k, int16_t& err) {
 }
 
 double DensiteBurrTypeVIII(double x, double k, int16_t& err) {
-  if (!DansBornesExp(x)) return -1.0;
+  if (std::isnan(x)) return -1.0;
+  if (std::isinf(x)) return 0.0;
   // Far out e^x/(1 + e^2x) = 1/(2 cosh x) and (2/π)·atan(e^x) are taken in
   // logarithms, where e^2x overflowed.
   if (k > 0.0 && std::fabs(x) > 300.0) {

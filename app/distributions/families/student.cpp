@@ -103,6 +103,16 @@ bool QuantileStudentLointain(double p, double pc, double nu, double& q) {
   return true;
 }
 
+double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPiEcrit); }
+
+double Tiragetg(TirageFamille& t) {
+  if (t.P[2] == 1) return std::tan((t.U() - 0.5) * kPiEcrit);
+  const double c = t.RacineKhiReduit(t.P[2]);
+  return vb::Divide(t.Z(), c);
+}
+
+}  // namespace
+
 // A first guess at the quantile for the search, from the smaller tail:
 // Hill's approximation (Comm. ACM 13, 1970, algorithm 396), within 2e-5 of
 // the quantile from ν = 1 on. Below ν = 1 its constants leave their range.
@@ -140,16 +150,6 @@ bool DepartStudent(double p, double pc, double nu, double& t) {
   return true;
 }
 
-double Tiragecau(TirageFamille& t) { return std::tan((t.U() - 0.5) * kPiEcrit); }
-
-double Tiragetg(TirageFamille& t) {
-  if (t.P[2] == 1) return std::tan((t.U() - 0.5) * kPiEcrit);
-  const double c = t.RacineKhiReduit(t.P[2]);
-  return vb::Divide(t.Z(), c);
-}
-
-}  // namespace
-
 // The records of the laws of this file.
 std::span<const Famille> FamillesStudent() {
   static const Famille kFamilles[] = {
@@ -171,7 +171,7 @@ std::span<const Famille> FamillesStudent() {
              return QuantileStudentLointain(p, pc, b, q);
            },
        .departQuantile =
-           [](double p, double pc, double, double b, double, double& q) {
+           [](double p, double pc, double, double b, double, double, double& q) {
              return DepartStudent(p, pc, b, q);
            },
        .borneInf = BorneInfInfinie,

@@ -34,17 +34,58 @@ double ResteStirling(double n) {
 
 double LnProbabilitePoisson(double k, double m) { return tarvo::probability::LogPoissonTerm(k, m, LnGamma); }
 
-double LnProbabiliteBinomiale(double k, double n, double p) {
-  const double q = 1.0 - p;
+namespace {
+
+// A value held as hi + lo, lo below the last digit of hi.
+struct DoubleDouble {
+  double hi, lo;
+};
+
+DoubleDouble SommeExacte(double a, double b) {
+  const double s = a + b, v = s - a;
+  return {s, (a - (s - v)) + (b - v)};
+}
+
+// (k + j)·p to some 1e-30 relative: the mean of each deviance rounded to a
+// double is off by up to 1e-16 of itself, which the deviance multiplies by
+// (mean - count)/mean, some 1e-16·sqrt(n): 1e-9 of the probability at 1e14.
+DoubleDouble MoyenneExacte(double k, double j, double p, double pBas) {
+  const double pk = k * p, pj = j * p;
+  const DoubleDouble s = SommeExacte(pk, pj);
+  return {s.hi, s.lo + std::fma(k, p, -pk) + std::fma(j, p, -pj) + (k + j) * pBas};
+}
+
+// Below it the rounded means cost the probability less than 1e-13
+// (1e-16·sqrt(n)).
+constexpr double kGrandCompte = 1048576;
+
+// x ln(x/m) + m - x at m = m.hi + m.lo, to first order in m.lo.
+double DevianceExacte(double x, DoubleDouble m) { return Deviance(x, m.hi) + (m.hi - x) / m.hi * m.lo; }
+
+}  // namespace
+
+double LnTermeBinomial(double k, double j, double p) {
   if (p == 0.0) return k == 0.0 ? 0.0 : -std::numeric_limits<double>::infinity();
-  if (q == 0.0) return k == n ? 0.0 : -std::numeric_limits<double>::infinity();
-  if (k == 0.0) return n == 0.0 ? 0.0 : n * std::log1p(-p);
-  if (k == n) return n * std::log(p);
-  const double lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(n - k) - Deviance(k, n * p) -
-                    Deviance(n - k, n * q);
-  const double lf = kLnDeuxPi + std::log(k) + std::log1p(-k / n);
+  if (p == 1.0) return j == 0.0 ? 0.0 : -std::numeric_limits<double>::infinity();
+  if (k == 0.0) return j == 0.0 ? 0.0 : j * std::log1p(-p);
+  if (j == 0.0) return k * std::log(p);
+  const double n = k + j;
+  double lc;
+  if (n < kGrandCompte) {
+    const double q = 1.0 - p;
+    lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(j) - Deviance(k, n * p) - Deviance(j, n * q);
+  } else {
+    // 1 - p exactly, as q + qBas.
+    const DoubleDouble q = SommeExacte(1.0, -p);
+    lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(j) - DevianceExacte(k, MoyenneExacte(k, j, p, 0.0)) -
+         DevianceExacte(j, MoyenneExacte(k, j, q.hi, q.lo));
+  }
+  // ln(k j / n), without 1 - k/n where j is far below k (1e-16·n/j).
+  const double lf = kLnDeuxPi + std::log(k) + (1024 * j < k ? std::log(j / n) : std::log1p(-k / n));
   return lc - 0.5 * lf;
 }
+
+double LnProbabiliteBinomiale(double k, double n, double p) { return LnTermeBinomial(k, n - k, p); }
 
 double LnProbabiliteHypergeometrique(double k, double N, double n, double K) {
   const auto entier = [](double v) { return v == std::floor(v); };

@@ -16,6 +16,10 @@ double LnProbabilitePoisson(double k, double m);
 // Where a law's parameter is above it, its density takes the saddle-point form
 // (below, the difference of log-gamma values keeps 1e-12).
 inline constexpr double kGrandParametre = 1e3;
+// ln of C(k + j, k) p^k (1 - p)^j, for k, j >= 0 and 0 <= p <= 1: the counts
+// apart, so that a count far below the other keeps its digits (the beta
+// density's shapes less 1).
+double LnTermeBinomial(double k, double j, double p);
 // ln of C(n, k) p^k (1 - p)^(n - k), for 0 <= k <= n and 0 <= p <= 1.
 double LnProbabiliteBinomiale(double k, double n, double p);
 // ln of C(K, k) C(N - K, n - k) / C(N, n), for k inside the support; for

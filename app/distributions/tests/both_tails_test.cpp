@@ -846,6 +846,49 @@ TEST(DeuxQueues, DensitiesAtHugeParameters) {
   VerifieLignes(rows);
 }
 
+// The saddle-point means k·x and n·p held beyond a double: rounded, they put
+// 1e-16·sqrt(n) into the deviance (4e-8 at shapes of 1e15, and 4e-4 where a
+// shape of 5 made 1 - k/n lose its digits). Both tails, from 37 standard
+// deviations out; mpmath at 60 digits, the log-gamma forms of x^(a-1)
+// (1 - x)^(b-1)/B(a, b) and C(n, k) p^k (1 - p)^(n - k) at the double x.
+TEST(DeuxQueues, BetaAndBinomialDensitiesAtShapesOf1e10To1e15) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Cas {
+    double a, b, x, valeur;
+  };
+  const Cas beta[] = {
+      {1e10, 3e10, 0.24991989265015094, 8.8840646926433541152e-293},
+      {1e10, 3e10, 0.25008010734984903, 1.0791895658282009616e-292},
+      {1e12, 1e12, 0.4999869185245481, 5.9962826501258689045e-292},
+      {1e12, 1e12, 0.5000070710678118, 1.5615599817940498558e-81},
+      {1e14, 2e14, 0.3333323263208835, 7.7840455560967268448e-291},
+      {1e14, 2e14, 0.3333334694160968, 54.625644838510451787},
+      {3e14, 1e14, 0.7499991989265015, 9.801419239767388546e-291},
+      {3e14, 1e14, 0.7500004330127019, 2.5496271330558836259e-80},
+      {1e15, 1e15, 0.49999958632742414, 1.896191358010253309e-290},
+      {1e15, 1e15, 0.5000000559016995, 132.97623271593511786},
+      {1e14, 5, 0.9999999999991227, 1.957940885503296005e-18},
+      {1e14, 5, 0.9999999999999277, 8257864038589.7874347},
+  };
+  for (const Cas& c : beta) {
+    int16_t e = 0;
+    EXPECT_NEAR(DensiteBeta(c.x, c.a, c.b, e), c.valeur, 1e-12 * c.valeur) << c.a << " " << c.b << " " << c.x;
+    EXPECT_EQ(e, 0);
+  }
+  // k, p, n.
+  const Cas binomiale[] = {
+      {30000005000000, 0.3, 1e14, 4.8005587130717617897e-8},
+      {30000160000000, 0.3, 1e14, 1.6874915306687445237e-272},
+      {29999840000000, 0.3, 1e14, 1.6854082036848067742e-272},
+      {1000000003000, 1e-3, 1e15, 3.9914010273920702726e-7},
+  };
+  for (const Cas& c : binomiale) {
+    int16_t e = 0;
+    EXPECT_NEAR(DensiteBinomiale(c.a, c.b, c.x, e), c.valeur, 1e-12 * c.valeur) << c.a << " " << c.x;
+    EXPECT_EQ(e, 0);
+  }
+}
+
 // Densities next to 0, once 0 within 1e-14 to 1e-12 of it (mpmath at 40
 // digits: the F density; its Poisson mixture for the noncentral F, and the
 // noncentral beta's Σ Pois(j; λ/2) Beta(a + j, b); x(1 + x)^-5/B(2, 3); 2x/c).

@@ -51,7 +51,8 @@ TEST(BurrDensities, EdgeRows) {
       {"Bu12 0", [](int16_t& e) { return DensiteBurrTypeXII(0, 2, 3, e); }, -1, 0},
       {"Bu12 1", [](int16_t& e) { return DensiteBurrTypeXII(1, 1, 1, e); }, 0.25, 1e-16},
       {"Bu2 0", [](int16_t& e) { return DensiteBurrTypeII(0, 1, e); }, 0.25, 1e-16},
-      {"Bu2 800", [](int16_t& e) { return DensiteBurrTypeII(800, 1, e); }, -1, 0},
+      // e^-800 underflows (3.7e-348): 0, once refused beyond e^x's range.
+      {"Bu2 800", [](int16_t& e) { return DensiteBurrTypeII(800, 1, e); }, 0, 0},
       {"Bu4 c", [](int16_t& e) { return DensiteBurrTypeIV(2, 2, 1, e); }, -1, 0},
       {"Bu5 end", [](int16_t& e) { return DensiteBurrTypeV(1.5707963267949, 1, 1, e); }, -1, 0},
       {"Bu11 .5", [](int16_t& e) { return DensiteBurrTypeXI(0.5, 1, e); }, 2, 1e-14},
@@ -89,6 +90,12 @@ TEST(BurrDensities, FarTails) {
        r(2.7162114317354177e-292)},
       {"Bu10 1e-5", [](int16_t& e) { return DensiteBurrTypeX(1e-5, 3, e); }, 5.9999999988000025e-25,
        r(5.9999999988000025e-25)},
+      // Beyond the exponential's range, once refused: the quantiles at 1e-300.
+      {"Bu2 -986.82", [](int16_t& e) { return DensiteBurrTypeII(-986.8221827117375, 0.7, e); },
+       6.9999999999823397699e-301, r(6.9999999999823397699e-301)},
+      {"Bu2 710", [](int16_t& e) { return DensiteBurrTypeII(710, 0.7, e); }, 3.1334003579725909693e-309, 1e-321},
+      {"Bu8 -986.37", [](int16_t& e) { return DensiteBurrTypeVIII(-986.3706000064739, 0.7, e); },
+       6.99999999985567108e-301, r(6.99999999985567108e-301)},
   };
   for (const LigneBurr& l : rows) {
     int16_t err = 0;
@@ -150,6 +157,20 @@ TEST(QuantileBurrTypeXI, InvertsTheDistributionFunction) {
     int16_t err = 0;
     const double x = QuantileBurrTypeXI(p, 1.7, tolerance, err);
     EXPECT_NEAR(RepartitionBurrTypeXI(x, 1.7, err), p, 1e-9) << p;
+    EXPECT_EQ(err, 0);
+  }
+}
+
+// Where G = F^(1/r) leaves the doubles, once 1e-18 with the flag 0: mpmath at
+// 50 digits, y from (2πy)³/(12π)·(1 - (2πy)²/20 + (2πy)⁴/840) = p^(1/r) by
+// fixed-point steps.
+TEST(QuantileBurrTypeXI, FarLowerTail) {
+  const struct {
+    double p, y;
+  } cas[] = {{1e-300, 7.4151677572103983042e-144}, {1e-100, 1.2829691656352897513e-48}};
+  for (const auto& c : cas) {
+    int16_t err = 0;
+    EXPECT_NEAR(QuantileBurrTypeXIQueues(c.p, 1 - c.p, 0.7, err), c.y, 1e-12 * c.y) << c.p;
     EXPECT_EQ(err, 0);
   }
 }

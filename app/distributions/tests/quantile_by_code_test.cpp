@@ -465,4 +465,34 @@ TEST_F(QuantileByCode, StudentAndGammaFromTheLawsGuess) {
     }
 }
 
+// The K-prime tails start from their power law (Student's tail on ν2
+// degrees of freedom, scaled to the law's) and end by Newton steps, in a few
+// evaluations of F where stepping from the mean took 35. Values: quantiles
+// within 1e-12 of those of mpmath at 30 digits, where its F(q) = p to 4e-12
+// relative: the double quadrature of Φ(q·s2 - δ·s1) over the two χ laws
+// (lower tail), of P(χ²_ν2 < ν2 w²/q²) over w = δ·s1 + Z (upper tail; p is
+// the double 0.999999999999, 1 - 9.99977878e-13).
+TEST_F(QuantileByCode, KPrimeTailsFromTheirPowerLaw) {
+  struct Cas {
+    double nu1, nu2, delta, p, q;
+  };
+  const Cas cas[] = {
+      {5, 10, 1.5, 1e-12, -27.309170803131682},
+      {3, 30, 4, 1e-15, -11.333990211706363},
+      {20, 8, -2, 1e-10, -73.741798218089968},
+      {5, 10, 1.5, 1e-6, -6.3605313076410779},
+      {5, 10, 1.5, 0.999999999999, 65.760122406506156},
+  };
+  for (const Cas& c : cas) {
+    Quantile k = De("Kp", 0, c.nu1, c.delta);
+    k.p3[1] = c.nu2;
+    const int64_t avant = EvaluationsRepartition();
+    const double q = k.Q(c.p);
+    const int64_t evaluations = EvaluationsRepartition() - avant;
+    EXPECT_NEAR(q, c.q, 1e-10 * std::fabs(c.q)) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.p;
+    EXPECT_EQ(k.erreur, 0);
+    EXPECT_LE(evaluations, 7) << c.nu1 << " " << c.nu2 << " " << c.delta << " " << c.p;
+  }
+}
+
 }  // namespace
