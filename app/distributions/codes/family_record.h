@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -109,6 +110,10 @@ struct SommeCompte {
 // True when P1 … P5 are parameters of the law (a Weibull shape above 0, a
 // sample no larger than its population).
 using LigneArguments = bool (*)(double P1, double P2, double P3, double P4, double P5);
+
+// The value in [0, 1) by which an integer-valued law's values stand off the
+// integers at P1 … P5 (its values are that value plus whole numbers).
+using LigneOrigine = double (*)(double P1, double P2, double P3, double P4, double P5);
 
 // One component as the rules of the support see it, and the bound of the pass.
 struct ComposanteBorne {
@@ -230,6 +235,7 @@ struct Famille {
   LigneDepartQuantile departQuantile = nullptr;  // nullptr: the search starts from the moments
   LigneDepartCompte departCompte = nullptr;  // nullptr: the integer search starts by halving
   SommeCompte sommeCompte = {};              // debut nullptr: no sum
+  LigneOrigine origine = nullptr;            // nullptr: an integer-valued law's values are whole
   RegleBorne borneInf = nullptr;     // nullptr: the pass leaves its bound as it is
   RegleBorne borneSup = nullptr;
   // Not nullptr and true: a two-sided transformation of the law needs no pass
@@ -263,4 +269,21 @@ inline bool ComposanteAdmise(const Famille& f, double P1, double P2, double P3, 
                              double P7) {
   if (P1 != P1 || P2 != P2 || P3 != P3 || P4 != P4 || P5 != P5 || P6 != P6 || P7 != P7) return false;
   return !f.arguments || f.arguments(P1, P2, P3, P4, P5);
+}
+
+inline double OrigineValeurs(const Famille& f, double P1, double P2, double P3, double P4, double P5) {
+  return f.origine ? f.origine(P1, P2, P3, P4, P5) : 0;
+}
+
+// A value origine + k of an integer-valued law, moved and scaled and back,
+// comes a rounding off itself: within that it is the value.
+inline double SurLesValeurs(double z, double origine) {
+  const double k = std::round(z - origine);
+  return std::fabs(z - origine - k) <= 1e-12 * (1 + std::fabs(z)) ? origine + k : z;
+}
+
+// The largest value of an integer-valued law below z (its values are
+// origine + k), where P(V >= z) = P(V > that value).
+inline double ValeurAvant(double z, double origine) {
+  return origine == 0 ? std::ceil(z) - 1 : origine + std::ceil(z - origine) - 1;
 }

@@ -69,6 +69,21 @@ const ComposantePreparee& Preparee(std::vector<ComposantePreparee>& preparees, c
   return p;
 }
 
+// Where the components' values stand off the integers; components whose
+// values lie on different grids have no one value below a point.
+double OrigineCommune(const Famille& famille, const Melange& m) {
+  if (!famille.origine) return 0;
+  double origine = std::nan("");
+  for (size_t i = 1; i < m.poids.size(); ++i) {
+    if (!(m.poids[i] > 0)) continue;
+    const ComposanteRepartition c = Lit(m, i);
+    const double o = famille.origine(c.P1, c.P2, c.P3, c.P4, c.P5);
+    if (origine == origine && o != origine) vb::Raise(vb::err::InvalidArgument);
+    origine = o;
+  }
+  return origine == origine ? origine : 0;
+}
+
 // One pass over the components at v: the weighted sum, or -1 in err at the
 // first component that fails.
 double Passe(const Famille& famille, const Melange& m, ComposantesPreparees* preparees, double v, bool entier,
@@ -200,10 +215,13 @@ ResultatLoi Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, 
       }
       const double facteur = vb::Divide(1.0, d);
       double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
-      // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = P(V > ⌈z⌉ - 1), from
-      // the components' own upper tails when their weights add up to 1 (a
-      // mixture's upper tail is then theirs, weighted), else 1 - F(⌈z⌉ - 1).
-      if (d < 0) z = std::ceil(z) - 1;
+      // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = P(V > v) for v the
+      // law's value below z (⌈z⌉ - 1 for whole values), from the components'
+      // own upper tails when their weights add up to 1 (a mixture's upper
+      // tail is then theirs, weighted), else 1 - F(v).
+      const double origine = OrigineCommune(*famille, m);
+      if (c != 0 || d != 1) z = SurLesValeurs(z, origine);
+      if (d < 0) z = ValeurAvant(z, origine);
       double total = 0;
       for (size_t i = 1; i < Poids.size(); ++i) total += Poids[i] > 0 ? Poids[i] : 0;
       const bool superieure = d < 0 && famille->complement && std::fabs(total - 1) <= 1e-12;

@@ -28,6 +28,9 @@ struct Recherche {
   ComposanteDensite composante{};
   // The counting law's start and sum, from its record.
   const Famille* compte = loi.methode ? nullptr : loi.famille;
+  // The integers searched stand for the law's values k + decalage (a law
+  // whose values lie off the integers).
+  double decalage = 0;
 
   // One component, untruncated, with neither position nor scale.
   bool SimpleComposante() const {
@@ -62,18 +65,21 @@ struct Recherche {
     composante.P4 = p(3);
     composante.P5 = p(4);
     composante.param1 = P[0];
+    composante.pas = 1;  // the integers searched lie one apart (the point mass's grid step)
     ligne = famille->densite;
   }
 
   // F(x), with its status in err.
   double F(double x, int16_t& err) const {
     int32_t pas = 0;
-    return ValeurEtStatut(
-        CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x, 0, Composantes(), c, d, a), err);
+    return ValeurEtStatut(CalculeRepartition(loi, pas, code, "", 1, tronc, probaD, probaDE, D, E, x + decalage, 0,
+                                             Composantes(), c, d, a),
+                          err);
   }
 
   // P(X = x); false when the ordinate routine failed.
   bool Probabilite(double x, double& q) const {
+    x += decalage;
     if (ligne) {
       q = 0;
       if (x != x) return false;
@@ -163,13 +169,21 @@ double QuantileParSomme(const Recherche& s, double p) {
 // 1 - p would need.
 constexpr double kQueueEntiere = 1e-6;
 
-// The largest k with P(K >= k) >= p, on the law's own integers, from its upper
-// tail at a negative scale (its complement where it has one): out from the
-// bottom of the range by doubling steps until the tail falls below p, then
-// halving; with P(K >= k) and P(K >= k + 1). False where a tail fails.
-bool QuantileDeLaQueue(double p, double& k, double& queueK, double& queueSuivante, const std::string& Tdis,
-                       double ProbaD, double ProbaDE, double MinEntier, double MaxEntier, double D, double E,
-                       const ComposantesLoi& Composantes, double Precision) {
+// Where the values of one component stand off the integers (0: whole values).
+double OrigineComposante(const Recherche& r) {
+  if (!r.loi.famille || r.loi.methode || r.poids.size() != 2) return 0;
+  for (const auto* v : r.P)
+    if (v->size() < 2) return 0;
+  return OrigineValeurs(*r.loi.famille, (*r.P[0])[1], (*r.P[1])[1], (*r.P[2])[1], (*r.P[3])[1], (*r.P[4])[1]);
+}
+
+// The largest value k of the law with P(K >= k) >= q (> q when strict), from
+// its upper tail (its complement where it has one): out from the start (the
+// bottom of the range without one) by doubling steps until the tail crosses
+// q, then halving; with P(K >= k) and P(K >= k + 1). False where a tail fails.
+bool QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& queueK, double& queueSuivante,
+                       const std::string& Tdis, double ProbaD, double ProbaDE, double MinEntier, double MaxEntier,
+                       double D, double E, const ComposantesLoi& Composantes, double Precision) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   const Recherche queue{Tdis, 0, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
                         {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, 0, -1,
@@ -177,108 +191,62 @@ bool QuantileDeLaQueue(double p, double& k, double& queueK, double& queueSuivant
   int16_t e = 0;
   // P(K >= k) = P(-K <= -k).
   const auto H = [&](double j) { return j <= MinEntier ? 1.0 : (j > MaxEntier ? 0.0 : queue.F(-j, e)); };
+  const auto tient = [&](double h) { return strict ? h > q : h >= q; };
   double bas = MinEntier, haut = MaxEntier + 1;
-  for (double pas = 1; bas + pas <= MaxEntier; pas *= 2) {
-    const double h = H(bas + pas);
+  if (depart > MinEntier && depart <= MaxEntier) {
+    const double h = H(depart);
     if (e < 0) return false;
-    if (h < p) {
-      haut = bas + pas;
-      break;
+    if (tient(h)) {
+      bas = depart;
+    } else {
+      haut = depart;
+      for (double pas = 1; haut - pas > MinEntier; pas *= 2) {
+        const double g = H(haut - pas);
+        if (e < 0) return false;
+        if (tient(g)) {
+          bas = haut - pas;
+          break;
+        }
+        haut -= pas;
+      }
     }
-    bas += pas;
+  }
+  if (haut > MaxEntier) {
+    for (double pas = 1; bas + pas <= MaxEntier; pas *= 2) {
+      const double h = H(bas + pas);
+      if (e < 0) return false;
+      if (!tient(h)) {
+        haut = bas + pas;
+        break;
+      }
+      bas += pas;
+    }
   }
   while (haut - bas > 1) {
-    const double m = std::floor((bas + haut) / 2);
+    // Past a fractional bottom the midpoint's integer part may be the bottom itself.
+    const double m = std::max(std::floor((bas + haut) / 2), std::floor(bas) + 1);
     const double h = H(m);
     if (e < 0) return false;
-    (h >= p ? bas : haut) = m;
+    (tient(h) ? bas : haut) = m;
   }
-  k = bas;
+  // The law's value at or above the integer found, where the tail is the same.
+  const double origine = OrigineComposante(queue);
+  k = origine == 0 ? bas : origine + std::ceil(bas - origine - 1e-12 * (1 + std::fabs(bas)));
   queueK = H(k);
   queueSuivante = H(k + 1);
   return e >= 0;
 }
 
-double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                      const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
-                      double MaxEntier, double D, double E, const ComposantesLoi& Composantes, double TransPosition,
-                      double TransEchelle, double Precision, int16_t& Erreur) {
-  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-  // The location and scale that the distribution function applies (one
-  // component's own, else those of the call). A law moved or scaled up takes
-  // the values c + d·k of its own integers k, where its distribution function
-  // steps: the search runs over k in the range of the law's own integers (the
-  // support bounds of an integer-valued law are its own), and the answer is
-  // the moved value. The truncation bounds count in steps of 1 and a negative
-  // scale is left as the distribution function leaves it.
-  double c = TransPosition, d = TransEchelle;
-  if (Poids.size() == 2 && Position.size() >= 2 && Echelle.size() >= 2 && Echelle[1] != 0 && TransEchelle == 1) {
-    c = Position[1];
-    d = Echelle[1];
-  }
-  if (CTronc == 0 && d > 0 && (c != 0 || d != 1) && std::isfinite(c) && std::isfinite(d)) {
-    const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
-    QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D,
-                   E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
-    if (Erreur < 0) return 0;
-    EntierInf = vb::Checked(c + d * EntierInf);
-    EntierSup = vb::Checked(c + d * EntierSup);
-    return EntierSup;
-  }
-  // Scaled by d < 0 the law takes c + d·k, falling in k: P(X <= c + d·k) =
-  // P(K >= k), so its quantile at p is c + d·k for the least k with P(K > k)
-  // < p: the law's own quantile at 1 - p, one integer further where its F
-  // lands on 1 - p itself.
-  if (CTronc == 0 && d < 0 && std::isfinite(c) && std::isfinite(d) && p > 0 && p < 1) {
-    const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
-    if (p < kQueueEntiere) {
-      double k = 0;
-      if (!QuantileDeLaQueue(p, k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E,
-                             {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, Precision)) {
-        Erreur = -1;
-        return 0;
-      }
-      Erreur = 0;
-      EntierInf = vb::Checked(c + d * (k + 1));
-      EntierSup = vb::Checked(c + d * k);
-      return EntierSup;
-    }
-    double k = QuantileEntier(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
-                              MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1,
-                              Precision, Erreur);
-    if (Erreur < 0) return 0;
-    Recherche propre{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
-                     {&Param1, &Param2, &Param3, &Param4, &NonCentre, &zero, &un}, 0, 1,
-                     std::min(Precision / 10, 1e-5)};
-    int16_t e = 0;
-    double Fk = propre.F(k, e);
-    if (e >= 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
-      k += 1;
-      Fk = propre.F(k, e);
-    }
-    // P(X <= c + d·k) = 1 - F(k - 1) and, one value of X below, 1 - F(k).
-    const double Favant = k > MinEntier ? propre.F(k - 1, e) : 0;
-    if (e < 0) {
-      Erreur = -1;
-      return 0;
-    }
-    EntierInf = vb::Checked(c + d * (k + 1));
-    EntierSup = vb::Checked(c + d * k);
-    ProbaInf = 1 - Fk;
-    ProbaSup = 1 - Favant;
-    return EntierSup;
-  }
-  Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
-              {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
-              std::min(Precision / 10, 1e-5)};
-  double& k1 = EntierInf;
-  double& k2 = EntierSup;
+// The search over the integers MinEntier … MaxEntier on the distribution
+// function and the single-value probabilities: k2 the smallest integer with
+// F(k2) >= p, k1 the integer below, and F at both.
+double QuantileParRecherche(Recherche& s, double p, double MinEntier, double MaxEntier, double& k1, double& k2,
+                            double& ProbaInf, double& ProbaSup, int16_t& Erreur) {
   auto echec = [&Erreur] {
     Erreur = -1;
     return 0.0;
   };
   try {
-    if (!(p >= 0 && p <= 1) || !(s.a < 1)) return echec();
     if (p <= s.a || (p >= 1 - s.a && s.a > 1e-13)) s.a = 1e-13;
     Erreur = 0;
     double q = 0;
@@ -286,7 +254,9 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     // The last distribution-function value of the search, which the bounds' values take again.
     double kConnu = std::nan(""), Fconnu = 0;
     int16_t erreurConnue = 0;
-    if (p <= s.a) {
+    // A p however small has its quantile, which the search finds on F's own
+    // lower tail: only 0 is the bottom of the range as it stands.
+    if (p == 0) {
       k1 = k2 = MinEntier;
     } else if (p >= 1 - s.a) {
       k1 = MaxEntier - 1;
@@ -399,7 +369,7 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     // returned. The ends settled by the accuracy alone stay as they are, and so
     // does a moved or scaled law, whose steps are not at the integers. A walk
     // longer than the search's own bound is a failure, as the search's is.
-    if (!(p <= s.a || p >= 1 - s.a) && propres) {
+    if (!(p == 0 || p >= 1 - s.a) && propres) {
       int pas = 0;
       while (Erreur >= 0 && k2 > k1 && k1 >= MinEntier && ProbaInf >= p) {
         if (++pas > 1000) return echec();
@@ -422,6 +392,132 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
   } catch (const std::exception&) {
     return echec();
   }
+}
+
+double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
+                      const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE, double MinEntier,
+                      double MaxEntier, double D, double E, const ComposantesLoi& Composantes, double TransPosition,
+                      double TransEchelle, double Precision, int16_t& Erreur) {
+  const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
+  // The location and scale that the distribution function applies (one
+  // component's own, else those of the call). A law moved or scaled up takes
+  // the values c + d·k of its own integers k, where its distribution function
+  // steps: the search runs over k in the range of the law's own integers (the
+  // support bounds of an integer-valued law are its own), and the answer is
+  // the moved value. The truncation bounds count in steps of 1 and a negative
+  // scale is left as the distribution function leaves it.
+  double c = TransPosition, d = TransEchelle;
+  if (Poids.size() == 2 && Position.size() >= 2 && Echelle.size() >= 2 && Echelle[1] != 0 && TransEchelle == 1) {
+    c = Position[1];
+    d = Echelle[1];
+  }
+  if (CTronc == 0 && d > 0 && (c != 0 || d != 1) && std::isfinite(c) && std::isfinite(d)) {
+    const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
+    QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
+                           MinEntier, MaxEntier, D, E,
+                           {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
+    if (Erreur < 0) return 0;
+    EntierInf = vb::Checked(c + d * EntierInf);
+    EntierSup = vb::Checked(c + d * EntierSup);
+    return EntierSup;
+  }
+  // Scaled by d < 0 the law takes c + d·k, falling in k: P(X <= c + d·k) =
+  // P(K >= k), so its quantile at p is c + d·k for the least k with P(K > k)
+  // < p: the law's own quantile at 1 - p, one integer further where its F
+  // lands on 1 - p itself.
+  if (CTronc == 0 && d < 0 && std::isfinite(c) && std::isfinite(d) && p > 0 && p < 1) {
+    const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
+    if (p < kQueueEntiere) {
+      double k = 0;
+      if (!QuantileDeLaQueue(p, false, std::nan(""), k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E,
+                             {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, Precision)) {
+        Erreur = -1;
+        return 0;
+      }
+      Erreur = 0;
+      EntierInf = vb::Checked(c + d * (k + 1));
+      EntierSup = vb::Checked(c + d * k);
+      return EntierSup;
+    }
+    double k = QuantileEntier(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
+                                      MinEntier, MaxEntier, D, E,
+                                      {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision,
+                                      Erreur);
+    if (Erreur < 0) return 0;
+    Recherche propre{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
+                     {&Param1, &Param2, &Param3, &Param4, &NonCentre, &zero, &un}, 0, 1,
+                     std::min(Precision / 10, 1e-5)};
+    int16_t e = 0;
+    double Fk = propre.F(k, e);
+    if (e >= 0 && std::fabs(Fk - (1 - p)) <= 1e-14) {
+      k += 1;
+      Fk = propre.F(k, e);
+    }
+    // P(X <= c + d·k) = 1 - F(k - 1) and, one value of X below, 1 - F(k).
+    const double Favant = k > MinEntier ? propre.F(k - 1, e) : 0;
+    if (e < 0) {
+      Erreur = -1;
+      return 0;
+    }
+    EntierInf = vb::Checked(c + d * (k + 1));
+    EntierSup = vb::Checked(c + d * k);
+    ProbaInf = 1 - Fk;
+    ProbaSup = 1 - Favant;
+    return EntierSup;
+  }
+  Recherche s{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
+              {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
+              std::min(Precision / 10, 1e-5)};
+  if (!(p >= 0 && p <= 1) || !(s.a < 1)) {
+    Erreur = -1;
+    return 0;
+  }
+  const bool propres = CTronc == 0 && s.ValeursPropres();
+  try {
+    // Above 1/2, F near 1 has lost the digits of 1 - p: the least k with F(k)
+    // >= p is the greatest with P(K >= k) > 1 - p, on the upper tail.
+    if (propres && p > 0.5 && p < 1) {
+      double k = 0, queueK = 0, queueSuivante = 0;
+      if (!QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD, ProbaDE, MinEntier,
+                             MaxEntier, D, E, Composantes, Precision)) {
+        Erreur = -1;
+        return 0;
+      }
+      // A p on a step of F, as F computes it, is that step's value, where the
+      // tail lies within F's roundings (a few ulps of 1) above 1 - p and F
+      // still holds the digits of the tail. The values returned are F's own.
+      int16_t e = 0;
+      double Favant = k > MinEntier ? s.F(k - 1, e) : 0;
+      if (e >= 0 && k > MinEntier && 1 - p >= kQueueEntiere && queueK - (1 - p) <= 1e-15 && Favant >= p) {
+        k -= 1;
+        Favant = k > MinEntier ? s.F(k - 1, e) : 0;
+      }
+      const double Fk = e >= 0 ? s.F(k, e) : 0;
+      Erreur = e;
+      EntierSup = k;
+      EntierInf = k > MinEntier ? k - 1 : k;
+      ProbaInf = k > MinEntier ? Favant : Fk;
+      ProbaSup = k > MinEntier ? Fk : 0;
+      return k;
+    }
+  } catch (const std::exception&) {
+    Erreur = -1;
+    return 0;
+  }
+  // A law whose values lie off the integers is searched on the integers
+  // below them, each standing for the value it is moved to.
+  const double origine = propres ? OrigineComposante(s) : 0;
+  if (origine == 0) return QuantileParRecherche(s, p, MinEntier, MaxEntier, EntierInf, EntierSup, ProbaInf, ProbaSup,
+                                                Erreur);
+  s.decalage = origine - std::floor(origine);
+  const double jeu = 1e-12 * (1 + std::fabs(MinEntier));
+  const double k = QuantileParRecherche(s, p, std::ceil(MinEntier - s.decalage - jeu),
+                                        std::floor(MaxEntier - s.decalage + jeu), EntierInf, EntierSup, ProbaInf,
+                                        ProbaSup, Erreur);
+  if (Erreur < 0) return k;
+  EntierInf += s.decalage;
+  EntierSup += s.decalage;
+  return EntierSup;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // smallest integer k2 of a range with F(k2) >= p, by bisection over the
 // distribution function and the probability of single values (for the Poisson,
 // negative-binomial, binomial and hypergeometric laws from a start near the
-// quantile).
+// quantile); above 1/2, and at a negative scale, on the law's upper tail.
 #pragma once
 
 #include <cstdint>

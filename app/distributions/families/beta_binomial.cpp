@@ -119,13 +119,20 @@ double BetaBinomialeNegativeParUrne(double X, double a, double b, double s) {
 
 bool Entier(double s) { return s >= 1.0 && s == std::floor(s); }
 
+// A count of trials s + k of a fractional s, moved and scaled and back, may
+// come a rounding short of itself: it still counts as that trial.
+double JeuEssais(double x) { return 1e-12 * (1.0 + std::fabs(x)); }
+
+// Fewer trials than s, with the slack of a fractional s.
+bool AvantS(double x, double s) { return Entier(s) ? x < s : x < s - JeuEssais(s); }
+
 // The failures that F sums up to where its last trial is last (x + s - 1 for x
 // failures, x - 1 for x trials): the bounds of a whole s rounded, and the
 // failures of a fractional s; its trials lie between the integers, where a
 // rounded bound would take a trial above x, so they count up to x.
 double DerniersEchecs(double s, double last, bool essais) {
   if (Entier(s)) return ArrondiPair(last) - s + 1.0;
-  return essais ? std::floor(last + 1.0 - s) : ArrondiPair(last + 1.0 - s);
+  return essais ? std::floor(last + 1.0 - s + JeuEssais(last)) : ArrondiPair(last + 1.0 - s);
 }
 
 // The recurrence of the beta-negative-binomial in trials from P(first) over
@@ -289,7 +296,7 @@ double RepartitionBetaBinomialeNegativeEssais(double x, double a, double b, doub
     err = -1;
     return -1.0;
   }
-  if (x < s) return 0.0;
+  if (AvantS(x, s)) return 0.0;
   if (double F; BorneBetaBinomialeNegative(x, err, F)) return F;
   return SousPiege(err, -1, -1.0, [&] {
     const double P = DensiteBetaBinomialeNegativeEssais(s, a, b, s, err);
@@ -320,7 +327,7 @@ double ComplementBetaBinomialeNegativeEssais(double x, double a, double b, doubl
     err = -1;
     return -1.0;
   }
-  if (x < s) return 1.0;
+  if (AvantS(x, s)) return 1.0;
   if (double F; BorneBetaBinomialeNegative(x, err, F)) return Complement(F);
   return ComplementBetaBinomialeNegativeEchecs(x == s ? 0.0 : DerniersEchecs(s, x - 1.0, true), a, b, s, err,
                                                [&] { return RepartitionBetaBinomialeNegativeEssais(x, a, b, s, err); });
@@ -348,6 +355,7 @@ double LogDensiteBetaBinomiale(double x, double a, double b, double n, int16_t& 
 double DensiteBetaBinomialeGeneraliseeType1(double x, double a, double b, double n, double t, int16_t& err) {
   if (x < 0.0 || x > n) return -1.0;
   if (t == 0.0) return DensiteBetaBinomiale(x, a, b, n, err);
+  if (t == 1.0) return x == 0.0 ? 1.0 : 0.0;  // every trial fails, where ln(1 - t) has no value
   return SousPiege(err, -1, -1.0, [&] {
     int16_t series = 0;
     const double F = Hypergeometrique2F1Polynome(vb::CLng(x - n), x + a, x + a + b, 1.0 - t, series);
@@ -499,9 +507,10 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .borneInf = BorneZero,
        .borneSup = BorneParametreC,
+       // g takes the success probability p of each trial to (1 - g)p.
        .arguments =
-           [](double P1, double P2, double P3, double, double) {
-             return P1 > 0 && P2 > 0 && P3 >= 0 && NombreEntier(P3);
+           [](double P1, double P2, double P3, double, double P5) {
+             return P1 > 0 && P2 > 0 && P3 >= 0 && NombreEntier(P3) && P5 >= 0 && P5 <= 1;
            },
        .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
@@ -586,6 +595,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            [](ComposanteDensite& c, double x, int16_t& e) {
              return DensiteBetaBinomialeNegativeEssais(x, c.P1, c.P2, c.P3, e);
            },
+       .origine = [](double, double, double P3, double, double) { return Entier(P3) ? 0.0 : P3; },
        .borneInf = BorneParametreC,
        .borneSup = BorneSupInfinie,
        .arguments = [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 > 0 && P3 > 0; },

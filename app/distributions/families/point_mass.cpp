@@ -37,6 +37,7 @@ std::span<const Famille> FamillesPonctuelles() {
            [](ComposanteDensite& c, double x, int16_t&) {
              return DensitePonctuelle(x, c.P1, c.pas);
            },
+       .origine = [](double P1, double, double, double, double) { return P1 == std::floor(P1) ? 0.0 : P1; },
        .borneInf = [](const ComposanteBorne& r) { *r.B = std::min(*r.B, r.a) - 1; },
        .borneSup = [](const ComposanteBorne& r) { *r.B = std::max(*r.B, r.a) + 1; },
        .notation = [](ValeursNotation& v) { return "Ponctuelle#(" + v.f[1] + ")"; },

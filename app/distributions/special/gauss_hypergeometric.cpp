@@ -1,5 +1,6 @@
 #include "app/distributions/special/gauss_hypergeometric.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -213,6 +214,20 @@ double Hypergeometrique2F1Polynome(int32_t n, double b, double c, double x, int1
   return SousPiege(err, -1, 0.0, [&] {
     double sum = 1.0, l = 0.0;
     const int64_t count = -static_cast<int64_t>(n);
+    // For 0 < x < 1 and c > b the alternating terms cancel nearly all their
+    // digits once count is large (a generalized beta-binomial's 200 trials
+    // gave -3e59): Pfaff's (1 - x)^count 2F1(n, c - b; c; x/(x - 1)) has
+    // terms of one sign, summed by their logarithms.
+    if (x > 0.0 && x < 1.0 && c > b) {
+      const double lnRapport = std::log(x) - std::log1p(-x);
+      double lnSomme = 0.0;
+      for (int64_t k = 1; k <= count; ++k) {
+        l += std::log(static_cast<double>(count - k + 1)) - std::log(static_cast<double>(k)) +
+             std::log(c - b + k - 1.0) - std::log(c + k - 1.0) + lnRapport;
+        lnSomme = std::max(lnSomme, l) + std::log1p(std::exp(-std::fabs(lnSomme - l)));
+      }
+      return vb::Exp(static_cast<double>(count) * std::log1p(-x) + lnSomme);
+    }
     for (int64_t k = 1; k <= count; ++k) {
       l = l + vb::Log(static_cast<double>(count - k + 1)) - vb::Log(static_cast<double>(k)) + vb::Log(b + k - 1.0) -
           vb::Log(c + k - 1.0) + vb::Log(x);

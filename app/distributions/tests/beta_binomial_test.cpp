@@ -166,4 +166,24 @@ TEST(BetaBinomiale, GeneralizedTypeOneAtFractionalShapes) {
   EXPECT_EQ(err, 0);
 }
 
+// Type 1 at 200 trials, where the alternating terms of its polynomial cancel
+// (the probability at 100 came out -3.4e59, and at g = 0.9 six digits off):
+// mpmath quad at 40 digits of C(n, x)((1 - g)p)^x (1 - (1 - g)p)^(n - x)
+// against the Beta(2.5, 3.7) density; the tail P(X >= 150) summed from them.
+TEST(BetaBinomiale, GeneralizedTypeOneAtManyTrials) {
+  REQUIERT_BIBLIOTHEQUES();
+  const double a = 2.5, b = 3.7, n = 200;
+  const struct {
+    double g, x, p;
+  } probabilites[] = {{0.1, 5, 9.585374644571511e-4},
+                      {0.1, 100, 7.789023579506346e-3},
+                      {0.1, 190, 1.2777702375780971e-8},
+                      {0.9, 5, 8.257286268907590e-2}};
+  int16_t err = 0;
+  for (const auto& r : probabilites)
+    EXPECT_NEAR(DensiteBetaBinomialeGeneraliseeType1(r.x, a, b, n, r.g, err), r.p, 1e-11 * r.p) << r.g << " " << r.x;
+  EXPECT_NEAR(ComplementBetaBinomialeGeneraliseeType1(149, a, b, n, 0.1, err), 1.1220719824192616e-2, 1e-11 * 0.0112);
+  EXPECT_EQ(err, 0);
+}
+
 }  // namespace

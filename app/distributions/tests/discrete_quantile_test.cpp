@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/distributions/codes/distribution_codes.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "built_libraries.h"
+#include "law_operations.h"
 
 namespace {
 
@@ -102,29 +104,33 @@ TEST_F(DiscreteQuantile, PoissonOverAWideRange) {
 // least 1e-5 of itself (of 1 - p above 1/2) from a step, except the exact step
 // F(1) = 1/2 of the (2, 1/2) law, taken by hand. -1: p = 1e-6 is on the step
 // F(0) = 0.01^3 of the (3, 0.01) law, left out. 1BN1 counts failures before the
-// b-th success of probability a, 1BN2 the trials.
+// b-th success of probability a, 1BN2 the trials. The quantiles at 1e-14 and
+// 1 - 1e-14 by mpmath at 60 digits: bisection on the regularized incomplete
+// gamma and beta functions (the Poisson law against 1 - p on 1 - F), for
+// (0.2, 40000) sums of the terms over twelve deviations either side.
 TEST_F(DiscreteQuantile, PoissonAndNegativeBinomialFromTheirStart) {
   const double ps[] = {1e-12, 1e-6, 0.01, 0.3, 0.5, 0.8, 0.999, 1 - 1e-6, 1 - 1e-12};
   struct Loi {
     const char* code;
     double a, b;
     double k[9];
+    double fins[2];  // at 1e-14 and 1 - 1e-14
   };
   const Loi lois[] = {
-      {"1P", 0.5, 0, {0, 0, 0, 0, 0, 1, 4, 7, 11}},
-      {"1P", 20, 0, {0, 3, 10, 18, 20, 24, 35, 45, 59}},
-      {"1P", 37.5, 0, {4, 12, 24, 34, 37, 43, 58, 70, 88}},
-      {"1P", 2000, 0, {1694, 1791, 1897, 1976, 2000, 2038, 2140, 2216, 2323}},
-      {"1P", 200000, 0, {196862, 197878, 198960, 199765, 200000, 200376, 201383, 202129, 203154}},
-      {"1P", 3000000, 0, {2987824, 2991770, 2995971, 2999092, 3000000, 3001458, 3005354, 3008237, 3012192}},
-      {"1BN1", 0.5, 1, {0, 0, 0, 0, 0, 2, 9, 19, 39}},
-      {"1BN1", 0.5, 2, {0, 0, 0, 1, 1, 3, 12, 23, 44}},
-      {"1BN1", 0.2, 4, {0, 0, 2, 10, 15, 23, 57, 94, 163}},
-      {"1BN2", 0.2, 4, {4, 4, 6, 14, 19, 27, 61, 98, 167}},
-      {"1BN1", 0.9, 4.5, {0, 0, 0, 0, 0, 1, 4, 8, 15}},
-      {"1BN1", 0.2, 400, {1042, 1207, 1399, 1552, 1599, 1675, 1889, 2058, 2304}},
-      {"1BN1", 0.01, 3, {0, -1, 42, 189, 265, 424, 1116, 1902, 3387}},
-      {"1BN1", 0.2, 40000, {153781, 155781, 157926, 159530, 159999, 160752, 162777, 164284, 166365}},
+      {"1P", 0.5, 0, {0, 0, 0, 0, 0, 1, 4, 7, 11}, {0, 13}},
+      {"1P", 20, 0, {0, 3, 10, 18, 20, 24, 35, 45, 59}, {0, 63}},
+      {"1P", 37.5, 0, {4, 12, 24, 34, 37, 43, 58, 70, 88}, {2, 93}},
+      {"1P", 2000, 0, {1694, 1791, 1897, 1976, 2000, 2038, 2140, 2216, 2323}, {1668, 2352}},
+      {"1P", 200000, 0, {196862, 197878, 198960, 199765, 200000, 200376, 201383, 202129, 203154}, {196588, 203431}},
+      {"1P", 3000000, 0, {2987824, 2991770, 2995971, 2999092, 3000000, 3001458, 3005354, 3008237, 3012192}, {2986758, 3013261}},
+      {"1BN1", 0.5, 1, {0, 0, 0, 0, 0, 2, 9, 19, 39}, {0, 46}},
+      {"1BN1", 0.5, 2, {0, 0, 0, 1, 1, 3, 12, 23, 44}, {0, 51}},
+      {"1BN1", 0.2, 4, {0, 0, 2, 10, 15, 23, 57, 94, 163}, {0, 185}},
+      {"1BN2", 0.2, 4, {4, 4, 6, 14, 19, 27, 61, 98, 167}, {4, 189}},
+      {"1BN1", 0.9, 4.5, {0, 0, 0, 0, 0, 1, 4, 8, 15}, {0, 17}},
+      {"1BN1", 0.2, 400, {1042, 1207, 1399, 1552, 1599, 1675, 1889, 2058, 2304}, {999, 2373}},
+      {"1BN1", 0.01, 3, {0, -1, 42, 189, 265, 424, 1116, 1902, 3387}, {0, 3871}},
+      {"1BN1", 0.2, 40000, {153781, 155781, 157926, 159530, 159999, 160752, 162777, 164284, 166365}, {153243, 166930}},
   };
   for (const Loi& l : lois) {
     Recherche r;
@@ -144,11 +150,12 @@ TEST_F(DiscreteQuantile, PoissonAndNegativeBinomialFromTheirStart) {
         EXPECT_GE(r.sup, ps[i]) << cas;
       }
     }
-    // The ends: no search below 1e-13 or above 1 - 1e-13.
+    // Only 0 and 1 are the ends of the range; 1e-14 and 1 - 1e-14 have
+    // their quantiles.
     EXPECT_EQ(r(0), 0);
-    EXPECT_EQ(r(1e-14), 0);
-    EXPECT_EQ(r(1 - 1e-14), 1e9);
-    EXPECT_EQ(r.k1, 1e9 - 1);
+    EXPECT_EQ(r(1e-14), l.fins[0]);
+    EXPECT_EQ(r(1 - 1e-14), l.fins[1]);
+    EXPECT_EQ(r.k1, l.fins[1] - 1);
     EXPECT_EQ(r(1), 1e9);
     EXPECT_EQ(r.erreur, 0);
   }
@@ -426,5 +433,145 @@ TEST(DiscreteQuantileMoved, NegativeScaleAnswersTheLeastValueReachingP) {
     EXPECT_EQ(err, 0) << c.code << " " << c.p;
     EXPECT_GE(sup, c.p * (1 - 1e-14)) << c.code << " " << c.p;
     EXPECT_LT(inf, c.p) << c.code << " " << c.p;
+  }
+}
+
+// Moved and scaled counting laws in both far tails and the middle: c + d·k
+// for the least k with F(k) >= p (d > 0; above 1/2 the least k with P(K > k)
+// <= 1 - p, 1 - p exact) or the greatest k with P(K >= k) >= p (d < 0). The
+// values sum each law's probabilities at 50 digits (mpmath: the Poisson and
+// negative binomial terms by log-gamma, the binomial and hypergeometric ones
+// by exact binomial coefficients), far beyond the quantile in each tail.
+TEST(DiscreteQuantileMoved, FarTailsAgainstDirectSums) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  const double ps[] = {1e-300, 1e-12, 0.3, 0.5, 1 - 1e-12};
+  struct Cas {
+    const char* code;
+    double P1, P2, P3, c, d;
+    double attendu[5];
+  };
+  const Cas cas[] = {
+      {"1P", 4, 0, 0, 1.5, 2, {1.5, 1.5, 7.5, 9.5, 51.5}},
+      {"1P", 4, 0, 0, -3, 3, {-3, -3, 6, 9, 72}},
+      {"1P", 4, 0, 0, 2, -1, {-223, -23, -3, -2, 2}},
+      {"1P", 1000, 0, 0, 0.5, 2, {186.5, 1572.5, 1966.5, 2000.5, 2460.5}},
+      {"1B", 0.3, 20, 0, 1.5, 2, {1.5, 1.5, 11.5, 13.5, 41.5}},
+      {"1B", 0.3, 20, 0, 5, 3, {5, 5, 20, 23, 65}},
+      {"1B", 0.3, 20, 0, 2, -1, {-18, -18, -5, -4, 2}},
+      {"1BN1", 0.3, 4, 0, 1.5, 2, {1.5, 1.5, 13.5, 17.5, 203.5}},
+      {"1BN1", 0.3, 4, 0, 2, -1, {-1983, -99, -9, -6, 2}},
+      {"1HG", 30, 10, 12, 1.5, 3, {1.5, 1.5, 10.5, 13.5, 31.5}},
+      {"1HG", 30, 10, 12, 2, -1, {-8, -8, -3, -2, 2}},
+  };
+  for (const Cas& t : cas) {
+    for (int i = 0; i < 5; ++i) {
+      const operations_loi::Valeur q = operations_loi::Q(t.code, {t.P1, t.P2, t.P3, 0, 0, t.c, t.d}, ps[i]);
+      EXPECT_TRUE(q.ok) << t.code << " " << t.P1 << " c=" << t.c << " d=" << t.d << " p=" << ps[i];
+      EXPECT_EQ(q.v, t.attendu[i]) << t.code << " " << t.P1 << " c=" << t.c << " d=" << t.d << " p=" << ps[i];
+    }
+  }
+}
+
+// A law whose values lie off the integers answers one of its values: the
+// beta-negative-binomial in trials at s = 2.5 takes 2.5, 3.5, … (F(5.5) =
+// 0.518219 over F(4.5) = 0.421226; at a = 6.8, b = 5.1, s = 8.5 the values
+// 11.5, 18.5 and 39.5 at p = 0.25, 0.75, 0.99, mpmath sums at 50 digits of
+// Γ(j + s)/(Γ(s) j!) B(a + s, b + j)/B(a, b)), the point mass at 2.5 takes
+// 2.5; at a negative scale P(V >= 4) of the former is P(V >= 4.5) = 1 -
+// F(3.5) = 1 - 0.298368 (its F sums two terms).
+TEST(DiscreteQuantileMoved, ValuesOffTheIntegers) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  namespace op = operations_loi;
+  EXPECT_EQ(op::Q("1BBN2", {2, 3, 2.5, 0, 0, 0, 1}, 0.5).v, 5.5);
+  EXPECT_EQ(op::Q("1BBN2", {2, 3, 2.5, 0, 0, 0, 1}, 0.42).v, 4.5);
+  EXPECT_EQ(op::Q("1BBN2", {2, 3, 2.5, 0, 0, 0, 1}, 0.43).v, 5.5);
+  const double attendus[][2] = {{0.25, 11.5}, {0.75, 18.5}, {0.99, 39.5}};
+  for (const auto& [p, k] : attendus) {
+    EXPECT_EQ(op::Q("1BBN2", {6.8, 5.1, 8.5, 0, 0, 0, 1}, p).v, k) << p;
+    EXPECT_EQ(op::Q("1BBN2", {6.8, 5.1, 8.5, 0, 0, 1.5, 2}, p).v, 1.5 + 2 * k) << p;
+    EXPECT_EQ(op::Q("1BBN2", {6.8, 5.1, 8.5, 0, 0, 1.5, -1}, 1 - p).v, 1.5 - k) << p;
+  }
+  EXPECT_EQ(op::Q("1Pt", {2.5, 0, 0, 0, 0, 0, 1}, 0.75).v, 2.5);
+  const double F35 = op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, 1}, 3.5).v;
+  EXPECT_NEAR(F35, 0.29836829836829837, 1e-14);
+  EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, -1}, -4).v, 1 - F35, 1e-14);
+  EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, -1}, -4.5).v, 1 - F35, 1e-14);
+  EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, -1}, -3.4).v, 1 - 0.14918414918414918, 1e-14);
+}
+
+// Every integer-valued law moved and scaled (by 2, 3 and -1) answers a value
+// of its moved law where F reaches p and the value before it does not, in
+// the lower tail on F and in the upper on P(X > x) (the law mirrored, so that
+// its small tail is computed directly), down to 1e-300 and up to 1 - 1e-12.
+// The empirical law is left out: its values are the data it is given.
+TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  namespace op = operations_loi;
+  struct Loi {
+    const char* code;
+    op::Parametres P;
+    double origine;  // where its values stand off the integers
+  };
+  // clang-format off
+  const Loi lois[] = {
+      {"1B", {0.3, 20, 0, 0, 0}, 0}, {"1Ber", {0.3, 0, 0, 0, 0}, 0}, {"1P", {4, 0, 0, 0, 0}, 0},
+      {"1P", {60, 0, 0, 0, 0}, 0}, {"1BN1", {0.3, 4, 0, 0, 0}, 0}, {"1BN2", {0.3, 4, 0, 0, 0}, 0},
+      {"1G", {0.3, 0, 0, 0, 0}, 0}, {"1L", {0.5, 0, 0, 0, 0}, 0}, {"1HG", {30, 10, 12, 0, 0}, 0},
+      {"1HGNC", {20, 7, 9, 0, 2.5}, 0}, {"1HGNa", {20, 3, 7, 0, 0}, 0}, {"1HGN1", {20, 3, 7, 0, 0}, 0},
+      {"1HGN2", {20, 3, 7, 0, 0}, 0}, {"1BNMax1", {0.3, 4, 0, 0, 0}, 0}, {"1BNMax2", {0.3, 4, 0, 0, 0}, 0},
+      {"1BNMin", {0.3, 4, 0, 0, 0}, 0}, {"1Zi", {1.5, 10, 0, 0, 0}, 0}, {"1PTWC", {0.7, 14, 2, 3, 0}, 0},
+      {"1BB", {2, 3, 20, 0, 0}, 0}, {"1BB1", {2, 3, 9, 0, 0.4}, 0}, {"1BB2", {2, 3, 9, 0, 0.4}, 0},
+      {"1BB3", {2, 3, 9, 0, 0}, 0}, {"1BBN1", {2, 3, 3, 0, 0}, 0}, {"1BBN2", {2, 3, 3, 0, 0}, 0},
+      {"1BBN2", {2, 3, 2.5, 0, 0}, 2.5}, {"1Pt", {2.5, 0, 0, 0, 0}, 2.5},
+  };
+  // clang-format on
+  std::set<std::string> vues;
+  for (const Loi& loi : lois) vues.insert(loi.code);
+  for (const Famille* f : LoisEnregistrees()) {
+    const bool parcourue = !f->entiere || f->code == "1EL" || vues.count(std::string(f->code)) != 0;
+    EXPECT_TRUE(parcourue) << f->code << " is not walked";
+  }
+  const double ps[] = {1e-300, 1e-12, 0.3, 0.5, 1 - 1e-12};
+  const double transformations[][2] = {{1.5, 2}, {-2, 3}, {2.5, -1}};
+  for (const Loi& loi : lois) {
+    for (const auto& [c, d] : transformations) {
+      op::Parametres P = loi.P;
+      P[5] = c;
+      P[6] = d;
+      op::Parametres miroir = P;  // -X
+      miroir[5] = -c;
+      miroir[6] = -d;
+      const double pas = std::fabs(d);
+      // P(X > x) for x a value of X: P(-X <= -(x + |d|)).
+      const auto superieure = [&](double x) { return op::F(loi.code, miroir, -(x + pas)); };
+      for (const double p : ps) {
+        const std::string cas = std::string(loi.code) + " P1=" + std::to_string(loi.P[0]) + " c=" +
+                                std::to_string(c) + " d=" + std::to_string(d) + " p=" + std::to_string(p);
+        const op::Valeur q = op::Q(loi.code, P, p);
+        if (!q.ok) {
+          ADD_FAILURE() << cas << " refused";
+          continue;
+        }
+        const double k = (q.v - c) / d, entier = k - loi.origine;
+        EXPECT_NEAR(entier, std::round(entier), 1e-9) << cas << " answers " << q.v << ", off the law's values";
+        // The searched range ends at 1e9 (operations_loi::Q): a heavier tail
+        // than that at p has its answer there, with nothing before to test.
+        const bool finDuDomaine = std::fabs(k) >= 1e9 - 1;
+        if (p <= 0.5) {
+          const op::Valeur F = op::F(loi.code, P, q.v), avant = op::F(loi.code, P, q.v - pas);
+          EXPECT_TRUE(F.ok && avant.ok) << cas;
+          EXPECT_GE(F.v, p) << cas << " at " << q.v;
+          EXPECT_TRUE(finDuDomaine || avant.v < p) << cas << " at " << q.v - pas << ": " << avant.v;
+        } else {
+          const op::Valeur H = superieure(q.v), avant = superieure(q.v - pas);
+          EXPECT_TRUE(H.ok && avant.ok) << cas;
+          EXPECT_LE(H.v, 1 - p) << cas << " at " << q.v;
+          EXPECT_GT(avant.v, 1 - p) << cas << " at " << q.v - pas;
+        }
+      }
+    }
   }
 }

@@ -88,8 +88,8 @@ const LoiSuivie kLoisSuivies[] = {
 // clang-format on
 
 // The laws that the table leaves out: the point mass, which is not drawn (its
-// value is known), whose density is one of the curve's grid step and whose
-// quantile the integer search refuses; the data of the smoothed empirical
+// value is known) and whose density is one of the curve's grid step (its
+// quantiles are walked with the integer laws'); the data of the smoothed empirical
 // law; a special Beta law whose distribution function always fails, so that
 // nothing can be held against it; and the laws whose distribution function
 // integrates at every point (the two-beta combinations, the J-Beta, the
