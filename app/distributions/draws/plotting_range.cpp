@@ -95,11 +95,12 @@ double MasseEntre(const Loi& loi, int32_t pas, double lower, double upper, doubl
   double F[2] = {0, 0};
   const double x[2] = {lower, upper};
   for (int i = 0; i < 2; ++i) {
-    int16_t err = 0;
     int32_t n = pas;
-    F[i] = CalculeRepartition(resolue, n, loi.code, loi.transfo, loi.r, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D,
-                              loi.E, x[i], 0, loi.composantes, loi.cTrans, loi.dTrans, precision, err);
-    if (err != 0) return std::nan("");
+    const ResultatLoi r = CalculeRepartition(resolue, n, loi.code, loi.transfo, loi.r, loi.CTronc, loi.ProbaD,
+                                             loi.ProbaDE, loi.D, loi.E, x[i], 0, loi.composantes, loi.cTrans,
+                                             loi.dTrans, precision);
+    if (r.Echoue()) return std::nan("");
+    F[i] = r.valeur;
   }
   return F[1] - F[0];
 }

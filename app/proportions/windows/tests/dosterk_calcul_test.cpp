@@ -378,11 +378,11 @@ TEST_F(DosterkCalcul, AFailedComputationLeavesTheWindowAsItWas) {
     const bool cadre = w.CadreCourbe.Visible();
     // Each control as it looked, the message and the frames holding it apart.
     std::map<const tk::Control*, QImage> vues;
-    for (const tk::Control* c : w.controls())
+    for (const tk::Control* c : tk::ControlsOf(w))
       if (c->created()) vues[c] = c->widget()->grab().toImage();
     tk::testing::Clear();
     EXPECT_EQ(Calcule(), "");
-    for (const tk::Control* c : w.controls()) {
+    for (const tk::Control* c : tk::ControlsOf(w)) {
       if (c->created() && c != &w.Message(3) && !c->widget()->isAncestorOf(w.Message(3).widget())) {
         EXPECT_TRUE(vues[c] == c->widget()->grab().toImage()) << c->Name() << "(" << c->Index() << ")";
       }
