@@ -21,7 +21,30 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-using DosterkCalcul = DosterkFenetre;
+class DosterkCalcul : public DosterkFenetre {
+ protected:
+  // In French a new window is opened after the switch; then the difference of
+  // counts 3, 7 against 5, 5 under the prior of BoutonI(4), Pr(d < 0): the
+  // computation the roads below start from.
+  void DifferenceDeReference(int langue) {
+    if (langue == 0) {
+      f_.MenuLangue(0).Click();
+      ASSERT_TRUE(OuvreNouvelleFenetre("P", 0));
+      w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
+      ASSERT_TRUE(w_);
+    }
+    Dosterk& w = *w_;
+    w.OptionPlan(2).SetValue(true);
+    w.BoutonI(4).Click();
+    Comptes({"3", "7", "5", "5"});
+    w.OptionLimite(0).SetValue(true);
+    w.Limite(1).SetText("0");
+    w.OptionInfG(5).SetValue(true);
+    Calcule();
+    ASSERT_EQ(w.Probabilite.Text(), "0.81");  // 0.8065015, R integration of dbeta * pbeta
+    ASSERT_EQ(w.Message(3).Caption(), "");
+  }
+};
 
 // Counts 3, 7 and the prior 1/2, 1/2: the posterior Beta(3.5, 7.5).
 TEST_F(DosterkCalcul, OneGroupLimitGiven) {
@@ -308,22 +331,9 @@ namespace {
 // support's end, with no message; the next computation starts afresh.
 TEST_F(DosterkCalcul, ExtremeCountsAreComputedAtTheSupportsEnd) {
   for (int langue : {1, 0}) {
-    if (langue == 0) {
-      f_.MenuLangue(0).Click();
-      ASSERT_TRUE(OuvreNouvelleFenetre("P", 0));
-      w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
-      ASSERT_TRUE(w_);
-    }
+    DifferenceDeReference(langue);
+    if (HasFatalFailure()) return;
     Dosterk& w = *w_;
-    w.OptionPlan(2).SetValue(true);
-    w.BoutonI(4).Click();
-    Comptes({"3", "7", "5", "5"});
-    w.OptionLimite(0).SetValue(true);
-    w.Limite(1).SetText("0");
-    w.OptionInfG(5).SetValue(true);
-    Calcule();
-    ASSERT_EQ(w.Probabilite.Text(), "0.81");  // 0.8065015, R integration of dbeta * pbeta
-    ASSERT_EQ(w.Message(3).Caption(), "");
 
     Comptes({"0", "1e9", "1e9", "0"});
     w.Limite(1).SetText("1");
@@ -352,22 +362,9 @@ namespace {
 // window; the next computation starts afresh.
 TEST_F(DosterkCalcul, AFailedComputationLeavesTheWindowAsItWas) {
   for (int langue : {1, 0}) {
-    if (langue == 0) {
-      f_.MenuLangue(0).Click();
-      ASSERT_TRUE(OuvreNouvelleFenetre("P", 0));
-      w_ = dynamic_cast<Dosterk*>(tk::FormOf(f_.mdiArea()->currentSubWindow()->widget()));
-      ASSERT_TRUE(w_);
-    }
+    DifferenceDeReference(langue);
+    if (HasFatalFailure()) return;
     Dosterk& w = *w_;
-    w.OptionPlan(2).SetValue(true);
-    w.BoutonI(4).Click();
-    Comptes({"3", "7", "5", "5"});
-    w.OptionLimite(0).SetValue(true);
-    w.Limite(1).SetText("0");
-    w.OptionInfG(5).SetValue(true);
-    Calcule();
-    ASSERT_EQ(w.Probabilite.Text(), "0.81");  // 0.8065015, R integration of dbeta * pbeta
-    ASSERT_EQ(w.Message(3).Caption(), "");
 
     Comptes({"0", "7", "5", "5"});
     w.valeurI(1).SetText("0");
