@@ -261,13 +261,15 @@ struct Famille {
   LigneLecture lecture = nullptr;  // nullptr: the explorer takes the values as read
 };
 
-// A component a law can be evaluated or drawn at: no parameter is NaN, and
-// the law has these parameters (its domain, the record's arguments). The
-// distribution function, the density, the quantile and the draw by code each
-// ask it, so that a value the law does not have fails in all four alike.
+// A component a law can be evaluated or drawn at: no parameter is NaN, the
+// scale is not 0 (a law of one point, which no row computes; an integer-valued
+// law would otherwise take it for 1), and the law has these parameters (its
+// domain, the record's arguments). The distribution function, the density, the
+// quantile and the draw by code each ask it, so that a value the law does not
+// have fails in all four alike.
 inline bool ComposanteAdmise(const Famille& f, double P1, double P2, double P3, double P4, double P5, double P6,
                              double P7) {
-  if (P1 != P1 || P2 != P2 || P3 != P3 || P4 != P4 || P5 != P5 || P6 != P6 || P7 != P7) return false;
+  if (P1 != P1 || P2 != P2 || P3 != P3 || P4 != P4 || P5 != P5 || P6 != P6 || P7 != P7 || P7 == 0) return false;
   return !f.arguments || f.arguments(P1, P2, P3, P4, P5);
 }
 

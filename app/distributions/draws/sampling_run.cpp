@@ -215,7 +215,8 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     auto tireEntier = [&](size_t j) {
       if (Tdis.rfind("1BB", 0) == 0)
         return static_cast<double>(
-            TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], seed, err));
+            TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j],
+                                     Echelle[j], seed, err));
       TireDiscretParCode(entierPrecedent, Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
                          Position[j], Echelle[j], seed, err);
       return static_cast<double>(entierPrecedent);

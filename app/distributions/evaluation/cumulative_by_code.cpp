@@ -209,7 +209,7 @@ ResultatLoi Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, 
       const Famille* famille = loi.famille;
       if (!famille || !famille->repartition) return {0, statut_loi::Echec};
       double c = TransPosition, d = TransEchelle;
-      if (Poids.size() == 2 && Echelle.at(1) != 0 && TransEchelle == 1) {
+      if (Poids.size() == 2 && TransEchelle == 1) {
         c = Position.at(1);
         d = Echelle.at(1);
       }

@@ -407,7 +407,7 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
   // the moved value. The truncation bounds count in steps of 1 and a negative
   // scale is left as the distribution function leaves it.
   double c = TransPosition, d = TransEchelle;
-  if (Poids.size() == 2 && Position.size() >= 2 && Echelle.size() >= 2 && Echelle[1] != 0 && TransEchelle == 1) {
+  if (Poids.size() == 2 && Position.size() >= 2 && Echelle.size() >= 2 && TransEchelle == 1) {
     c = Position[1];
     d = Echelle[1];
   }

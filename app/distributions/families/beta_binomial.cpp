@@ -607,11 +607,11 @@ std::span<const Famille> FamillesBetaBinomiales() {
 }
 
 int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
-                                 double par4, double par5, int32_t& seed, int16_t& err) {
+                                 double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err) {
   // Parameters a law drawn here does not have fail as its distribution function fails.
   if (code == Code1BB || code == Code1BBN1 || code == Code1BBN2) {
     for (const Famille& famille : FamillesBetaBinomiales()) {
-      if (famille.code == code && !ComposanteAdmise(famille, par1, par2, par3, par4, par5, 0, 1)) {
+      if (famille.code == code && !ComposanteAdmise(famille, par1, par2, par3, par4, par5, par6, par7)) {
         err = -1;
         return -1;
       }

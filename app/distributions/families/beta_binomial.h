@@ -42,4 +42,4 @@ std::span<const Famille> FamillesBetaBinomiales();
 // A deviate of the beta-mixed codes "1BB", "1BBN1", "1BBN2"; any other code
 // gives 0 with -2.
 int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
-                                 double par5, int32_t& seed, int16_t& err);
+                                 double par5, double par6, double par7, int32_t& seed, int16_t& err);

@@ -1,8 +1,9 @@
 // Every law refuses the parameters it does not have, in its distribution
 // function, its density, its quantile and its draw alike: each parameter just
-// outside the law's domain, for every law of the registry. The domains are the
-// laws' own (shapes and degrees of freedom above 0, probabilities in [0, 1],
-// whole counts, a mode inside its range, a sample within its population).
+// outside the law's domain, and a scale of 0, for every law of the registry.
+// The domains are the laws' own (shapes and degrees of freedom above 0,
+// probabilities in [0, 1], whole counts, a mode inside its range, a sample
+// within its population).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +21,7 @@ namespace {
 using operations_loi::Parametres;
 
 struct HorsDomaine {
-  int i;  // 0 for P1 … 4 for P5
+  int i;  // 0 for P1 … 6 for P7
   double v;
 };
 
@@ -31,6 +32,10 @@ struct DomaineLoi {
 };
 
 constexpr double kJusteHors = 1e-9;  // how far outside a bound
+
+// A scale of 0 makes every law a single point, which no law here is; an
+// integer-valued law once took it for a scale of 1.
+constexpr HorsDomaine kEchelleNulle{6, 0};
 
 // clang-format off
 const DomaineLoi kDomainesLois[] = {
@@ -205,7 +210,9 @@ TEST_F(LawDomains, EveryParameterJustOutsideItsDomainIsRefusedByEveryOperation) 
     int32_t seed = -31;
     EXPECT_TRUE(operations_loi::F(d.code, d.admis, 0.5).ok || operations_loi::Tirage(d.code, d.admis, seed).ok)
         << d.code << " answers nothing inside its domain";
-    for (const HorsDomaine& h : d.hors) {
+    std::vector<HorsDomaine> hors = d.hors;
+    hors.push_back(kEchelleNulle);
+    for (const HorsDomaine& h : hors) {
       Parametres p = d.admis;
       p[static_cast<size_t>(h.i)] = h.v;
       const ReponsesHors r = EssaieHors(d.code, p);
@@ -218,14 +225,16 @@ TEST_F(LawDomains, EveryParameterJustOutsideItsDomainIsRefusedByEveryOperation) 
   }
 }
 
-// A continuous law at a scale of 0 has no distribution function; its quantile
-// fails with it, closed form or not, as its density does.
-TEST_F(LawDomains, ScaleZeroIsRefusedByTheQuantileAsByTheDistributionFunction) {
-  for (const char* code : {"nor", "Exp", "Uni", "tg", "Bet", "Gum", "La", "Val2"}) {
-    const Parametres p = {2, 3, 0, 0, 0, 0, 0};
-    EXPECT_FALSE(operations_loi::F(code, p, 0.5).ok) << code;
-    EXPECT_FALSE(operations_loi::Q(code, p, 0.5).ok) << code;
-    EXPECT_FALSE(operations_loi::D(code, p, 0.5).ok) << code;
+// The laws without a domain of their own refuse a scale of 0 too, in every
+// operation: the quantile fails with the distribution function, closed form
+// or not, and so do the density and the draw.
+TEST_F(LawDomains, ScaleZeroIsRefusedByEveryOperationOfTheLawsWithoutADomain) {
+  for (const char* code : {"nor", "Exp", "Uni", "Gum", "La", "lo", "cau", "Bu1", "Val1", "Ray", "Max", "1Pt"}) {
+    const ReponsesHors r = EssaieHors(code, {2, 3, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(r.F) << code;
+    EXPECT_FALSE(r.Q) << code;
+    EXPECT_FALSE(r.D) << code;
+    EXPECT_FALSE(r.tirage) << code;
   }
 }
 

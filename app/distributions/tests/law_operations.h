@@ -85,7 +85,7 @@ inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed
   if (LoiEntiere(code)) {
     int32_t k = 0;
     // As the sampling run: the beta-mixed codes have their own dispatcher.
-    if (code.rfind("1BB", 0) == 0) k = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], seed, err);
+    if (code.rfind("1BB", 0) == 0) k = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
     else TireDiscretParCode(k, code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
     return {p[5] + p[6] * k, err == 0, err == -2};
   }

@@ -214,7 +214,7 @@ TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
     SCOPED_TRACE(c.code);
     int32_t result = 12345, seed = -5;
     int16_t err = 0;
-    TireDiscretParCode(result, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 0, seed, err);
+    TireDiscretParCode(result, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err);
     EXPECT_EQ(result, 12345);
     EXPECT_EQ(err, c.flag);
   }
@@ -222,7 +222,7 @@ TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
     SCOPED_TRACE(code);
     int32_t seed = -5;
     int16_t err = 0;
-    EXPECT_EQ(TireBetaBinomialeParCode(code, 2, 3, 10, 1, 0.1, seed, err), 0);
+    EXPECT_EQ(TireBetaBinomialeParCode(code, 2, 3, 10, 1, 0.1, 0, 1, seed, err), 0);
     EXPECT_EQ(err, -2);
   }
   // A law drawn there refuses parameters it does not have (a draw of -1 with
@@ -232,7 +232,7 @@ TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
     SCOPED_TRACE(c.code);
     int32_t seed = -5;
     int16_t err = 0;
-    EXPECT_EQ(TireBetaBinomialeParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, seed, err), -1);
+    EXPECT_EQ(TireBetaBinomialeParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err), -1);
     EXPECT_EQ(err, c.flag);
   }
 }
@@ -243,11 +243,11 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
   int32_t seed = -8, result = 0;
   int16_t err = 0;
   for (int i = 0; i < 200; ++i) {
-    TireDiscretParCode(result, "1HG", 20, 5, 0, 0, 0, 0, 0, seed, err);
+    TireDiscretParCode(result, "1HG", 20, 5, 0, 0, 0, 0, 1, seed, err);
     ASSERT_EQ(result, 0);
-    TireDiscretParCode(result, "1HG", 20, 5, 20, 0, 0, 0, 0, seed, err);
+    TireDiscretParCode(result, "1HG", 20, 5, 20, 0, 0, 0, 1, seed, err);
     ASSERT_EQ(result, 5);
-    TireDiscretParCode(result, "1PTWC", 1, 10, 0, 0, 0, 0, 0, seed, err);
+    TireDiscretParCode(result, "1PTWC", 1, 10, 0, 0, 0, 0, 1, seed, err);
     ASSERT_TRUE(result == 0 || result == 10);
   }
   EXPECT_EQ(err, 0);
@@ -260,9 +260,9 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
     SCOPED_TRACE(c.code);
     int32_t a = -1, b = -2;
     seed = -31;
-    TireDiscretParCode(a, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 0, seed, err);
+    TireDiscretParCode(a, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err);
     seed = -31;
-    TireDiscretParCode(b, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 0, seed, err);
+    TireDiscretParCode(b, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err);
     EXPECT_EQ(a, b);
     EXPECT_GE(a, 0);
     EXPECT_EQ(err, 0);
@@ -270,7 +270,7 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
   // Zipf takes its exponent first and its number of terms second.
   seed = -31;
   for (int i = 0; i < 200; ++i) {
-    TireDiscretParCode(result, "1Zi", 1.5, 30, 0, 0, 0, 0, 0, seed, err);
+    TireDiscretParCode(result, "1Zi", 1.5, 30, 0, 0, 0, 0, 1, seed, err);
     ASSERT_EQ(err, 0);
     ASSERT_TRUE(result >= 1 && result <= 30);
   }
@@ -279,7 +279,7 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
 TEST(Variates, ZipfAndGeometricGoodnessOfFit) {
   int32_t seed = -404, result = 0;
   int16_t err = 0;
-  VerifieAjustement([&] { TireDiscretParCode(result, "1G", 0.2, 0, 0, 0, 0, 0, 0, seed, err); return result; },
+  VerifieAjustement([&] { TireDiscretParCode(result, "1G", 0.2, 0, 0, 0, 0, 0, 1, seed, err); return result; },
                     [](double x) { return 1 - std::pow(0.8, x + 1); }, Entiers(0, 19));
   // Zipf with s = 0 over 3 terms is uniform on 1, 2, 3.
   if (Built("libsfcore.so")) {
@@ -366,7 +366,7 @@ TEST(Variates, IntegerCodesGoodnessOfFit) {
     int32_t x = 0;
     VerifieAjustement(
         [&] {
-          if (melange) return static_cast<double>(TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, seed, err));
+          if (melange) return static_cast<double>(TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, 0, 1, seed, err));
           TireDiscretParCode(x, c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 0, 1, seed, err);
           return static_cast<double>(x);
         },

@@ -79,8 +79,9 @@ TEST_F(ValueDraw, ExponentialPowerIsMappedByItsShape) {
 }
 
 TEST_F(ValueDraw, LocationScaleAbsoluteValueAndTransformations) {
-  // V = 1 exactly: location 1, scale 0.
-  EXPECT_DOUBLE_EQ(Premier("Uni", Avec({0, 0, 0, 0, 0, 1, 0}), "X=1/(1+V)", 2), 1.0 / 3);
+  // The power multiplies V: 1/(1 + r·V), at V = 1 + u.
+  const double u = Premier("Uni", Avec({}));
+  EXPECT_DOUBLE_EQ(Premier("Uni", Avec({0, 0, 0, 0, 0, 1, 1}), "X=1/(1+V)", 2), 1 / (1 + 2 * (1 + u)));
   const double z = Premier("nor", Avec({}));
   EXPECT_DOUBLE_EQ(Premier("nor", Avec({0, 0, 0, 0, 0, -5, 2}), "", 1, 1), std::abs(-5 + 2 * z));
   EXPECT_DOUBLE_EQ(Premier("nor", Avec({}), "X=exp(V)"), std::exp(z));
