@@ -13,6 +13,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/double_double.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -72,6 +73,21 @@ struct TermesKappa {
   double lny = 0, lnw = 0, lnUnMoinsHw = 0;
 };
 
+// ln(h·w), which tends to 0 at the lower bound (1 - h^-k)/k: the sum of ln h
+// and ln w cancels there, so near it both are taken in double-double, 1 - kx
+// exactly, which carries the rounding of the bound.
+double LnHw(double x, double h, double k, double lnw) {
+  const double s = std::log(h) + lnw;
+  if (!(std::fabs(s) < 1e-3)) return s;
+  dd::Valeur lnW{-x, 0.0};
+  if (k != 0.0) {
+    const double kx = k * x;
+    lnW = dd::Quotient(dd::Ln(dd::Somme({1.0, 0.0}, {-kx, -std::fma(k, x, -kx)})), k);
+  }
+  const dd::Valeur somme = dd::Somme(dd::Ln({h, 0.0}), lnW);
+  return somme.hi + somme.lo;
+}
+
 TermesKappa Termes(double x, double h, double k) {
   TermesKappa t;
   if (k != 0.0) {
@@ -81,7 +97,7 @@ TermesKappa Termes(double x, double h, double k) {
   } else {
     t.lnw = -x;
   }
-  if (h > 0.0) t.lnUnMoinsHw = LnUnMoinsExp(std::log(h) + t.lnw);
+  if (h > 0.0) t.lnUnMoinsHw = LnUnMoinsExp(LnHw(x, h, k, t.lnw));
   else if (h < 0.0) t.lnUnMoinsHw = LnUnPlusExp(std::log(-h) + t.lnw);
   return t;
 }
@@ -148,6 +164,8 @@ double DensiteKappa(double x, double h, double k, int16_t& err) {
     // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
     // factor leaves the doubles while the density is merely small.
     const TermesKappa t = Termes(x, h, k);
+    // h·w >= 1: x is at or below the exact lower bound, which rounds above it.
+    if (h > 0.0 && t.lnUnMoinsHw == -HUGE_VAL) return -1.0;
     const double a = k != 0.0 ? (1.0 / k - 1.0) * t.lny : -x;
     const double b = h != 0.0 ? (1.0 / h - 1.0) * t.lnUnMoinsHw : -std::exp(t.lnw);
     return std::exp(a + b);
