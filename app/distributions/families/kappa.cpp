@@ -108,6 +108,12 @@ double LnRepartition(const TermesKappa& t, double h) {
   return h != 0.0 ? t.lnUnMoinsHw / h : -std::exp(t.lnw);
 }
 
+// x at or beyond the upper end 1/k (k > 0): 1/k rounded down leaves x = upper
+// inside, where 1 - kx, formed with one rounding, is still positive.
+bool AuDelaDuHaut(double x, double k, double upper) {
+  return x > upper || (x == upper && !(k > 0.0 && std::fma(-k, x, 1.0) > 0.0));
+}
+
 template <class Queue>
 double QueueKappa(double x, double h, double k, int16_t& err, double dessous, double dessus, Queue&& queue) {
   return SousPiege(err, -1, -1.0, [&] {
@@ -115,7 +121,7 @@ double QueueKappa(double x, double h, double k, int16_t& err, double dessous, do
     int16_t lowerInfinite = 0, upperInfinite = 0;
     BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
     if (x <= lower) return dessous;
-    if (x >= upper) return dessus;
+    if (AuDelaDuHaut(x, k, upper)) return dessus;
     return queue(LnRepartition(Termes(x, h, k), h));
   });
 }
@@ -158,7 +164,7 @@ double DensiteKappa(double x, double h, double k, int16_t& err) {
   double lower = 0.0, upper = 0.0;
   int16_t lowerInfinite = 0, upperInfinite = 0;
   BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-  if (!(lower < x && x < upper)) return -1.0;
+  if (!(lower < x) || AuDelaDuHaut(x, k, upper)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     // f = (1 - kx)^(1/k - 1)·(1 - h·w)^(1/h - 1) (e^-x in place of the first
     // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
