@@ -78,7 +78,7 @@ struct TermesKappa {
 // exactly, which carries the rounding of the bound.
 double LnHw(double x, double h, double k, double lnw) {
   const double s = std::log(h) + lnw;
-  if (!(std::fabs(s) < 1e-3)) return s;
+  if (!(std::fabs(s) < 1.0)) return s;
   dd::Valeur lnW{-x, 0.0};
   if (k != 0.0) {
     const double kx = k * x;

@@ -130,7 +130,8 @@ TEST(Kappa, ComplementKeepsTheUpperTail) {
 // 1 - kx cancels: the lower bound (1 - h^-k)/k (ln h at k = 0), rounded to a
 // double, and 1/k. The tail nearer the bound (F, or 1 - F when haute) and the
 // density from the closed form in mpmath at 400 digits at the exact double x;
-// the quantile of that tail gives x back.
+// the quantile of that tail gives x back (mpmath at 100 digits for the rows
+// farther out).
 TEST(Kappa, NextToTheBounds) {
   struct Ligne {
     double x, h, k, queue, densite;
@@ -192,6 +193,13 @@ TEST(Kappa, NextToTheBounds) {
       {-1.7457279579318541, 0.05, -0.4, 4.5994753349918403e-297, 1.9999303609903935e-280, false},
       {-1.7457279579318523, 0.05, -0.4, 2.5056501405189262e-283, 2.2408686638007016e-267, false},
       {-1.7457279579316325, 0.05, -0.4, 2.1760327197752031e-243, 1.959855915814101e-229, false},
+      // Farther from the bound at a small h, where F = (1 - h·w)^(1/h)
+      // multiplies the error of ln h + ln w by 1/h (1.7e-7 relative off before).
+      {-4.6828548050899608, 0.01, 0.01, 1.2520509563763377e-155, 4.1145846680086036e-152, false},
+      {-4.4128548050899612, 0.01, 0.01, 4.9330794741319419e-61, 1.4217720751062781e-58, false},
+      {-2.3015016842966944, 0.02, -0.3, 2.7475108720217958e-125, 1.370871876698681e-120, false},
+      {-2.2725016842966945, 0.02, -0.3, 9.9642765875505828e-53, 1.5600914613771326e-49, false},
+      {-2.0025016842966945, 0.02, -0.3, 8.2346303523701744e-13, 7.6784271372562272e-11, false},
       // 1/k rounded down: the bound as a double is still inside the support.
       {1.4285714285714286, 0.3, 0.7, 3.9198103378150117e-24, 9.5055995874789946e-8, true},
       {2.8571428571428572, -0.5, 0.35, 1.5364913084441436e-47, 3.7260147530130274e-31, true},
