@@ -108,10 +108,15 @@ double LnRepartition(const TermesKappa& t, double h) {
   return h != 0.0 ? t.lnUnMoinsHw / h : -std::exp(t.lnw);
 }
 
-// x at or beyond the upper end 1/k (k > 0): 1/k rounded down leaves x = upper
-// inside, where 1 - kx, formed with one rounding, is still positive.
+// x at or beyond an end of the support. An end 1/k rounded inwards leaves x
+// at it inside, where 1 - kx, formed with one rounding, is still positive; at
+// the lower end (1 - h^-k)/k (h > 0) the sign of ln(h·w) decides.
 bool AuDelaDuHaut(double x, double k, double upper) {
   return x > upper || (x == upper && !(k > 0.0 && std::fma(-k, x, 1.0) > 0.0));
+}
+
+bool EnDecaDuBas(double x, double h, double k, double lower) {
+  return x < lower || (x == lower && !(h > 0.0 || (k < 0.0 && std::fma(-k, x, 1.0) > 0.0)));
 }
 
 template <class Queue>
@@ -120,7 +125,7 @@ double QueueKappa(double x, double h, double k, int16_t& err, double dessous, do
     double lower = 0.0, upper = 0.0;
     int16_t lowerInfinite = 0, upperInfinite = 0;
     BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-    if (x <= lower) return dessous;
+    if (EnDecaDuBas(x, h, k, lower)) return dessous;
     if (AuDelaDuHaut(x, k, upper)) return dessus;
     return queue(LnRepartition(Termes(x, h, k), h));
   });
@@ -164,7 +169,7 @@ double DensiteKappa(double x, double h, double k, int16_t& err) {
   double lower = 0.0, upper = 0.0;
   int16_t lowerInfinite = 0, upperInfinite = 0;
   BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-  if (!(lower < x) || AuDelaDuHaut(x, k, upper)) return -1.0;
+  if (EnDecaDuBas(x, h, k, lower) || AuDelaDuHaut(x, k, upper)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     // f = (1 - kx)^(1/k - 1)·(1 - h·w)^(1/h - 1) (e^-x in place of the first
     // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
