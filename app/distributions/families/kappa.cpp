@@ -74,8 +74,9 @@ struct TermesKappa {
 };
 
 // ln(h·w), which tends to 0 at the lower bound (1 - h^-k)/k: the sum of ln h
-// and ln w cancels there, so near it both are taken in double-double, 1 - kx
-// exactly, which carries the rounding of the bound.
+// and ln w cancels there, so below 1 both are taken in double-double, 1 - kx
+// exactly, which carries the rounding of the bound (a small h magnifies the
+// error of the sum by 1/h).
 double LnHw(double x, double h, double k, double lnw) {
   const double s = std::log(h) + lnw;
   if (!(std::fabs(s) < 1.0)) return s;
@@ -175,7 +176,7 @@ double DensiteKappa(double x, double h, double k, int16_t& err) {
     // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
     // factor leaves the doubles while the density is merely small.
     const TermesKappa t = Termes(x, h, k);
-    // h·w >= 1: x is at or below the exact lower bound, which rounds above it.
+    // h·w >= 1: x is at or below the exact lower bound, which its double may undercut.
     if (h > 0.0 && t.lnUnMoinsHw == -HUGE_VAL) return -1.0;
     const double a = k != 0.0 ? (1.0 / k - 1.0) * t.lny : -x;
     const double b = h != 0.0 ? (1.0 / h - 1.0) * t.lnUnMoinsHw : -std::exp(t.lnw);
