@@ -26,7 +26,9 @@ int16_t BornesKappa(double h, double k, double& lower, int16_t& lowerInfinite, d
   bool loInf = false, upInf = false;
   try {
     if (h > 0.0) {
-      lo = vb::Checked(k != 0.0 ? (1.0 - Power(h, -k)) / k : vb::Log(h));
+      // (1 - h^-k)/k through expm1: near h = 1 or k = 0 the difference cancels,
+      // and the bound moved by up to 1e7 ulp.
+      lo = vb::Checked(k != 0.0 ? -std::expm1(-k * std::log(h)) / k : vb::Log(h));
       if (k > 0.0) {
         up = 1.0 / k;
       } else {
