@@ -97,8 +97,10 @@ double SurSupport(double x, double lambda1, double lambda2, int16_t& err, double
     g.lambda2 = lambda2;
     g.valide = -1;
   }
-  if (x <= g.inferieure) return dessous;
-  if (x >= g.superieure) return dessus;
+  // A bound ±1/λ rounded inwards leaves x at it inside, where 1 ± λx, formed
+  // with one rounding, is still positive.
+  if (x < g.inferieure || (x == g.inferieure && !(lambda1 > 0.0 && std::fma(lambda1, x, 1.0) > 0.0))) return dessous;
+  if (x > g.superieure || (x == g.superieure && !(lambda2 > 0.0 && std::fma(-lambda2, x, 1.0) > 0.0))) return dessus;
   return SousPiege(err, -1, -1.0, [&] { return resultat(InverseLambdaGeneralisee(x, lambda1, lambda2)); });
 }
 

@@ -13,6 +13,7 @@
 #include "app/distributions/families/draw_rows.h"
 #include "app/distributions/families/family_moments.h"
 #include "app/distributions/families/moment_rows.h"
+#include "app/distributions/special/double_double.h"
 #include "app/distributions/special/trapped_evaluation.h"
 #include "app/platform/runtime/checked_math.h"
 
@@ -25,7 +26,9 @@ int16_t BornesKappa(double h, double k, double& lower, int16_t& lowerInfinite, d
   bool loInf = false, upInf = false;
   try {
     if (h > 0.0) {
-      lo = vb::Checked(k != 0.0 ? (1.0 - Power(h, -k)) / k : vb::Log(h));
+      // (1 - h^-k)/k through expm1: near h = 1 or k = 0 the difference cancels,
+      // and the bound moved by up to 1e7 ulp.
+      lo = vb::Checked(k != 0.0 ? -std::expm1(-k * std::log(h)) / k : vb::Log(h));
       if (k > 0.0) {
         up = 1.0 / k;
       } else {
@@ -72,6 +75,22 @@ struct TermesKappa {
   double lny = 0, lnw = 0, lnUnMoinsHw = 0;
 };
 
+// ln(h·w), which tends to 0 at the lower bound (1 - h^-k)/k: the sum of ln h
+// and ln w cancels there, so below 1 both are taken in double-double, 1 - kx
+// exactly, which carries the rounding of the bound (a small h magnifies the
+// error of the sum by 1/h).
+double LnHw(double x, double h, double k, double lnw) {
+  const double s = std::log(h) + lnw;
+  if (!(std::fabs(s) < 1.0)) return s;
+  dd::Valeur lnW{-x, 0.0};
+  if (k != 0.0) {
+    const double kx = k * x;
+    lnW = dd::Quotient(dd::Ln(dd::Somme({1.0, 0.0}, {-kx, -std::fma(k, x, -kx)})), k);
+  }
+  const dd::Valeur somme = dd::Somme(dd::Ln({h, 0.0}), lnW);
+  return somme.hi + somme.lo;
+}
+
 TermesKappa Termes(double x, double h, double k) {
   TermesKappa t;
   if (k != 0.0) {
@@ -81,7 +100,7 @@ TermesKappa Termes(double x, double h, double k) {
   } else {
     t.lnw = -x;
   }
-  if (h > 0.0) t.lnUnMoinsHw = LnUnMoinsExp(std::log(h) + t.lnw);
+  if (h > 0.0) t.lnUnMoinsHw = LnUnMoinsExp(LnHw(x, h, k, t.lnw));
   else if (h < 0.0) t.lnUnMoinsHw = LnUnPlusExp(std::log(-h) + t.lnw);
   return t;
 }
@@ -92,14 +111,25 @@ double LnRepartition(const TermesKappa& t, double h) {
   return h != 0.0 ? t.lnUnMoinsHw / h : -std::exp(t.lnw);
 }
 
+// x at or beyond an end of the support. An end 1/k rounded inwards leaves x
+// at it inside, where 1 - kx, formed with one rounding, is still positive; at
+// the lower end (1 - h^-k)/k (h > 0) the sign of ln(h·w) decides.
+bool AuDelaDuHaut(double x, double k, double upper) {
+  return x > upper || (x == upper && !(k > 0.0 && std::fma(-k, x, 1.0) > 0.0));
+}
+
+bool EnDecaDuBas(double x, double h, double k, double lower) {
+  return x < lower || (x == lower && !(h > 0.0 || (k < 0.0 && std::fma(-k, x, 1.0) > 0.0)));
+}
+
 template <class Queue>
 double QueueKappa(double x, double h, double k, int16_t& err, double dessous, double dessus, Queue&& queue) {
   return SousPiege(err, -1, -1.0, [&] {
     double lower = 0.0, upper = 0.0;
     int16_t lowerInfinite = 0, upperInfinite = 0;
     BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-    if (x <= lower) return dessous;
-    if (x >= upper) return dessus;
+    if (EnDecaDuBas(x, h, k, lower)) return dessous;
+    if (AuDelaDuHaut(x, k, upper)) return dessus;
     return queue(LnRepartition(Termes(x, h, k), h));
   });
 }
@@ -142,12 +172,14 @@ double DensiteKappa(double x, double h, double k, int16_t& err) {
   double lower = 0.0, upper = 0.0;
   int16_t lowerInfinite = 0, upperInfinite = 0;
   BornesKappa(h, k, lower, lowerInfinite, upper, upperInfinite);
-  if (!(lower < x && x < upper)) return -1.0;
+  if (EnDecaDuBas(x, h, k, lower) || AuDelaDuHaut(x, k, upper)) return -1.0;
   return SousPiege(err, -1, -1.0, [&] {
     // f = (1 - kx)^(1/k - 1)·(1 - h·w)^(1/h - 1) (e^-x in place of the first
     // factor at k = 0, e^-w of the second at h = 0), in logarithms: far out a
     // factor leaves the doubles while the density is merely small.
     const TermesKappa t = Termes(x, h, k);
+    // h·w >= 1: x is at or below the exact lower bound, which its double may undercut.
+    if (h > 0.0 && t.lnUnMoinsHw == -HUGE_VAL) return -1.0;
     const double a = k != 0.0 ? (1.0 / k - 1.0) * t.lny : -x;
     const double b = h != 0.0 ? (1.0 / h - 1.0) * t.lnUnMoinsHw : -std::exp(t.lnw);
     return std::exp(a + b);
