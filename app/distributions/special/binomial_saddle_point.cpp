@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/distributions/special/double_double.h"
 #include "app/distributions/special/special_functions.h"
 
 namespace {
@@ -36,22 +37,14 @@ double LnProbabilitePoisson(double k, double m) { return tarvo::probability::Log
 
 namespace {
 
-// A value held as hi + lo, lo below the last digit of hi.
-struct DoubleDouble {
-  double hi, lo;
-};
-
-DoubleDouble SommeExacte(double a, double b) {
-  const double s = a + b, v = s - a;
-  return {s, (a - (s - v)) + (b - v)};
-}
+using dd::SommeExacte;
 
 // (k + j)·p to some 1e-30 relative: the mean of each deviance rounded to a
 // double is off by up to 1e-16 of itself, which the deviance multiplies by
 // (mean - count)/mean, some 1e-16·sqrt(n): 1e-9 of the probability at 1e14.
-DoubleDouble MoyenneExacte(double k, double j, double p, double pBas) {
+dd::Valeur MoyenneExacte(double k, double j, double p, double pBas) {
   const double pk = k * p, pj = j * p;
-  const DoubleDouble s = SommeExacte(pk, pj);
+  const dd::Valeur s = SommeExacte(pk, pj);
   return {s.hi, s.lo + std::fma(k, p, -pk) + std::fma(j, p, -pj) + (k + j) * pBas};
 }
 
@@ -60,7 +53,7 @@ DoubleDouble MoyenneExacte(double k, double j, double p, double pBas) {
 constexpr double kGrandCompte = 1048576;
 
 // x ln(x/m) + m - x at m = m.hi + m.lo, to first order in m.lo.
-double DevianceExacte(double x, DoubleDouble m) { return Deviance(x, m.hi) + (m.hi - x) / m.hi * m.lo; }
+double DevianceExacte(double x, dd::Valeur m) { return Deviance(x, m.hi) + (m.hi - x) / m.hi * m.lo; }
 
 }  // namespace
 
@@ -76,7 +69,7 @@ double LnTermeBinomial(double k, double j, double p) {
     lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(j) - Deviance(k, n * p) - Deviance(j, n * q);
   } else {
     // 1 - p exactly, as q + qBas.
-    const DoubleDouble q = SommeExacte(1.0, -p);
+    const dd::Valeur q = SommeExacte(1.0, -p);
     lc = ResteStirling(n) - ResteStirling(k) - ResteStirling(j) - DevianceExacte(k, MoyenneExacte(k, j, p, 0.0)) -
          DevianceExacte(j, MoyenneExacte(k, j, q.hi, q.lo));
   }

@@ -16,10 +16,15 @@ inline Valeur Normalise(double a, double b) {
   return {s, b - (s - a)};
 }
 
+// a + b exactly: the rounded sum and its rounding error.
+inline Valeur SommeExacte(double a, double b) {
+  const double s = a + b, v = s - a;
+  return {s, (a - (s - v)) + (b - v)};
+}
+
 inline Valeur Somme(Valeur a, Valeur b) {
-  const double s = a.hi + b.hi, v = s - a.hi;
-  const double e = (a.hi - (s - v)) + (b.hi - v);
-  return Normalise(s, e + a.lo + b.lo);
+  const Valeur s = SommeExacte(a.hi, b.hi);
+  return Normalise(s.hi, s.lo + a.lo + b.lo);
 }
 
 inline Valeur Produit(Valeur a, Valeur b) {
