@@ -413,9 +413,8 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
   }
   if (CTronc == 0 && d > 0 && (c != 0 || d != 1) && std::isfinite(c) && std::isfinite(d)) {
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
-    QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
-                           MinEntier, MaxEntier, D, E,
-                           {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
+    QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D,
+                   E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision, Erreur);
     if (Erreur < 0) return 0;
     EntierInf = vb::Checked(c + d * EntierInf);
     EntierSup = vb::Checked(c + d * EntierSup);
@@ -429,8 +428,9 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
     if (p < kQueueEntiere) {
       double k = 0;
-      if (!QuantileDeLaQueue(p, false, std::nan(""), k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E,
-                             {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, Precision)) {
+      if (!QuantileDeLaQueue(p, false, std::nan(""), k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier,
+                             MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un},
+                             Precision)) {
         Erreur = -1;
         return 0;
       }
@@ -440,9 +440,8 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
       return EntierSup;
     }
     double k = QuantileEntier(1 - p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE,
-                                      MinEntier, MaxEntier, D, E,
-                                      {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un}, 0, 1, Precision,
-                                      Erreur);
+                              MinEntier, MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un},
+                              0, 1, Precision, Erreur);
     if (Erreur < 0) return 0;
     Recherche propre{Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
                      {&Param1, &Param2, &Param3, &Param4, &NonCentre, &zero, &un}, 0, 1,
