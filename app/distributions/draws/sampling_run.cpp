@@ -180,6 +180,15 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     bool premier = true;
     bool tirageEchoue = false;
 
+    // An integer-valued law takes the values c + d·k of its draws k, with the
+    // location and scale that its distribution function applies (one
+    // component's own, else those of the call). Its classes count the steps
+    // of |d| from c, in the order of the values: k, or -k for a negative d.
+    double cEntier = TransPosition, dEntier = TransEchelle;
+    if (entier && K == 1 && TransEchelle == 1) {
+      cEntier = Position.at(1);
+      dEntier = Echelle.at(1);
+    }
     // Classes and the V-bounds of the continuous codes; classes of the integer codes.
     double largeur = 0, basV = 0, hautV = 0, H = 1;
     double aV = D, bV = E;
@@ -194,8 +203,8 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
         if (bV < aV) std::swap(aV, bV);
       }
     } else {
-      basV = (Minabscisse - TransPosition) / TransEchelle;
-      hautV = (Maxabscisse - TransPosition) / TransEchelle;
+      basV = (Minabscisse - cEntier) / std::fabs(dEntier);
+      hautV = (Maxabscisse - cEntier) / std::fabs(dEntier);
       H = vb::Int((hautV - basV) / kClassesEntieres) + 1;
       double classes = kClassesEntieres;
       if (H <= 1) classes = vb::CLng(hautV - basV + 1);
@@ -221,14 +230,15 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
                          Position[j], Echelle[j], seed, err);
       return static_cast<double>(entierPrecedent);
     };
-    auto compte = [&](double x) {
+    // v: the value on the scale of the classes (k for an integer-valued law).
+    auto compte = [&](double x, double v) {
       if (!entier) {
         const double k = vb::Int((x - Minabscisse) / largeur) + 1;
         if (k >= 1 && k <= 2 * C) counts.at(static_cast<size_t>(k)) += 1;
         else if (k <= 0) counts[0] += 1;
-      } else if (x >= basV && x <= hautV) {
-        counts.at(static_cast<size_t>(vb::CLng(vb::Int((x - basV) / H) + 1))) += 1;
-      } else if (x < basV) {
+      } else if (v >= basV && v <= hautV) {
+        counts.at(static_cast<size_t>(vb::CLng(vb::Int((v - basV) / H) + 1))) += 1;
+      } else if (v < basV) {
         counts[0] += 1;
       }
       ++acceptes;
@@ -242,13 +252,15 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     while (fin == FinLot::Suite) {
       for (int32_t i = 0; i < parLot && (entier || acceptes < N); ++i) {
         const size_t j = ChoisitComposante(cumul, seed);
-        const double x = entier ? tireEntier(j) : tireContinu(j);
+        double v = entier ? tireEntier(j) : tireContinu(j);
+        const double x = entier ? vb::Checked(cEntier + dEntier * v) : v;
+        if (entier && dEntier < 0) v = -v;
         essais += 1;
         if (err < 0) {
           tirageEchoue = true;
           break;
         }
-        if (x >= D && x <= E) compte(x);
+        if (x >= D && x <= E) compte(x, v);
         if (entier && acceptes >= N) break;
       }
       if (tirageEchoue) break;

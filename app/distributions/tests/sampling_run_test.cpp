@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/distribution_codes.h"
+#include "app/distributions/evaluation/one_component_evaluation.h"
+#include "app/distributions/special/poiscalc_library.h"
 #include "app/distributions/special/sfcore_library.h"
+#include "app/distributions/tests/built_libraries.h"
 #include "app/distributions/tests/goodness_of_fit.h"
 #include "testing/temporary_folder.h"
 
@@ -255,6 +260,96 @@ TEST_F(SamplingRun, IntegerCodes) {
   EXPECT_GT(r.counts[0], 0);       // the values 0 and 1
   EXPECT_NEAR(r.mean, 3, 0.05);
   EXPECT_EQ(suivi.progressions, std::vector<int32_t>({5000, 10000, 15000, 20000}));
+}
+
+// The values of a sample file, after its count and its blank line.
+std::vector<double> Valeurs(const std::vector<std::string>& lines) {
+  std::vector<double> v;
+  for (size_t i = 2; i < lines.size(); ++i) v.push_back(std::stod(lines[i]));
+  return v;
+}
+
+// An integer-valued law moved by c and scaled by d takes the values c + d·k
+// of its draws k, as its distribution function does; its classes count k over
+// the range mapped back, in the order of the values. At c = 0, d = 1 the run
+// is the one it always was: the counts and the mean below are those of the
+// run before the location and the scale were applied (same seed).
+TEST_F(SamplingRun, MovedAndScaledIntegerLawsTakeTheirValues) {
+  Description bin{"1B"};
+  bin.p1 = {0, 0.3};
+  bin.p2 = {0, 20};
+  bin.mini = 2;
+  bin.maxi = 12;
+  const Resultat r0 = Lance(bin, 20000, "b0");
+  ASSERT_EQ(r0.err, 0);
+  EXPECT_EQ(r0.counts, std::vector<double>({134, 575, 1395, 2682, 3463, 3897, 3318, 2266, 1301, 625, 242, 80}));
+  EXPECT_EQ(r0.mean, 6.00535);
+  EXPECT_EQ(r0.sd, 2.0456102701883379);
+  Description deplace = bin;
+  deplace.p6 = {0, 1.5};
+  deplace.p7 = {0, 2};
+  deplace.mini = 1.5 + 2 * 2;
+  deplace.maxi = 1.5 + 2 * 12;
+  const Resultat r1 = Lance(deplace, 20000, "b1");
+  ASSERT_EQ(r1.err, 0);
+  const std::vector<double> v0 = Valeurs(Lignes(Fichier("b0"))), v1 = Valeurs(Lignes(Fichier("b1")));
+  ASSERT_EQ(v0.size(), 20000u);
+  ASSERT_EQ(v1.size(), 20000u);
+  for (size_t i = 0; i < v0.size(); ++i) ASSERT_EQ(v1[i], 1.5 + 2 * v0[i]) << i;
+  EXPECT_EQ(r1.counts, r0.counts);
+  EXPECT_NEAR(r1.mean, 1.5 + 2 * r0.mean, 1e-12);
+  EXPECT_NEAR(r1.sd, 2 * r0.sd, 1e-12);
+}
+
+// Draws of a Poisson law moved and scaled up and of a binomial law scaled by a
+// negative d follow the law's distribution function by code at that location
+// and scale (chi-square at 0.1 % over the law's values); the classes of the
+// mirrored law count its values from the bottom of the range up.
+TEST_F(SamplingRun, MovedIntegerDrawsFollowTheLawsDistributionFunction) {
+  REQUIERT_BIBLIOTHEQUES();
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  InitialiseCodesDistributions();
+  struct Cas {
+    const char* code;
+    double P1, P2, c, d;
+    int kMax;  // the classes: one per value c + d·k up to k = kMax, the rest together
+  };
+  for (const Cas& t : {Cas{"1P", 4, 0, -2, 3, 10}, Cas{"1B", 0.3, 20, 1.5, -2, 12}}) {
+    Description x{t.code};
+    x.p1 = {0, t.P1};
+    x.p2 = {0, t.P2};
+    x.p6 = {0, t.c};
+    x.p7 = {0, t.d};
+    const double n = t.code == std::string("1B") ? 20 : 30;
+    x.mini = std::min(t.c, t.c + t.d * n);
+    x.maxi = std::max(t.c, t.c + t.d * n);
+    const Resultat r = Lance(x, 100000, "m");
+    ASSERT_EQ(r.err, 0) << t.code;
+    const std::vector<double> v = Valeurs(Lignes(Fichier("m")));
+    ASSERT_EQ(v.size(), 100000u);
+    // The class above the last bound holds the values past it: k >= kMax
+    // upwards, k = 0 for the mirrored law.
+    std::vector<double> bornes;
+    for (int k = t.d > 0 ? 0 : 1; k <= (t.d > 0 ? t.kMax - 1 : t.kMax); ++k) bornes.push_back(t.c + t.d * k);
+    std::sort(bornes.begin(), bornes.end());
+    size_t i = 0;
+    VerifieAjustement([&] { return v[i++]; },
+                      [&](double b) {
+                        int16_t e = 0;
+                        const double F = ValeurEtStatut(
+                            RepartitionDistribution(t.code, 0, 0, 0, b, t.P1, t.P2, 0, 0, 0, t.c, t.d, 1e-12), e);
+                        EXPECT_EQ(e, 0);
+                        return F;
+                      },
+                      bornes, 100000);
+    // Class j holds the value mini + (j - 1)|d|.
+    std::vector<double> attendus(r.counts.size(), 0.0);
+    for (double y : v) {
+      const double j = (y - x.mini) / std::fabs(t.d) + 1;
+      if (j >= 1 && j < double(attendus.size())) attendus[size_t(j)] += 1;
+    }
+    EXPECT_EQ(r.counts, attendus) << t.code;
+  }
 }
 
 TEST_F(SamplingRun, FailedDrawsWriteTheCountOfValuesWritten) {
