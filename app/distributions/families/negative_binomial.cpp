@@ -340,6 +340,8 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              return DensiteBinomialeNegativeEssais(x, c.P1, c.P2, e);
            },
        .departCompte = DepartBinomialeNegative<true>,
+       // Trials of a fractional count s are s plus a whole number of failures.
+       .origine = [](double, double P2, double, double, double) { return P2 == std::floor(P2) ? 0.0 : P2; },
        .borneInf = BorneParametreB,
        .borneSup = BorneSupInfinie,
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },

@@ -159,22 +159,30 @@ TEST_F(DiscreteQuantile, PoissonAndNegativeBinomialFromTheirStart) {
     EXPECT_EQ(r(1), 1e9);
     EXPECT_EQ(r.erreur, 0);
   }
-  // Trials of a fractional count of successes: the support starts at a
-  // fraction, the points tried and the quantile stay integers.
-  for (const auto& [a, b, p] : std::vector<std::tuple<double, double, double>>{
-           {0.375, 26.1, 1e-11}, {0.375, 26.1, 0.5}, {0.88, 8.15, 0.63}, {0.88, 8.15, 0.999}}) {
+  // Trials of a fractional count s of successes are s plus a whole number of
+  // failures: the quantile is such a value, k1 the one below, F at both.
+  // References by mpmath at 50 digits: the sums of the failures'
+  // probabilities Γ(k + s)/(Γ(s) k!) a^s (1 - a)^k, checked against the
+  // regularized incomplete beta I_a(s, k + 1).
+  struct Essais {
+    double a, s, p, k, inf, sup;
+  };
+  for (const Essais& e : {Essais{0.375, 26.1, 1e-11, 27.1, 7.6245828463576300307e-12, 1.3200059052756647668e-10},
+                          Essais{0.375, 26.1, 0.5, 69.1, 0.48957976896537101822, 0.52678308760440752974},
+                          Essais{0.88, 8.15, 0.63, 9.15, 0.35280422552640625479, 0.69784675809123157425},
+                          Essais{0.88, 8.15, 0.999, 14.15, 0.99741032765033084384, 0.9993832518555782708}}) {
     Recherche r;
     r.code = "1BN2";
-    r.p1[1] = a;
-    r.p2[1] = b;
-    r.min = b;
+    r.p1[1] = e.a;
+    r.p2[1] = e.s;
+    r.min = e.s;
     r.max = 1e9;
-    const double k = r(p);
-    EXPECT_EQ(k, std::floor(k)) << b << " " << p;
-    EXPECT_EQ(r.k1, k - 1) << b << " " << p;
-    EXPECT_LT(r.inf, p) << b << " " << p;
-    EXPECT_GE(r.sup, p) << b << " " << p;
-    EXPECT_EQ(r.erreur, 0) << b << " " << p;
+    const std::string cas = std::to_string(e.s) + " p=" + std::to_string(e.p);
+    EXPECT_NEAR(r(e.p), e.k, 1e-12) << cas;
+    EXPECT_NEAR(r.k1, e.k - 1, 1e-12) << cas;
+    EXPECT_NEAR(r.inf / e.inf, 1, 1e-12) << cas;
+    EXPECT_NEAR(r.sup / e.sup, 1, 1e-12) << cas;
+    EXPECT_EQ(r.erreur, 0) << cas;
   }
   // Parameters outside the law: the search fails as before, flag -1.
   for (const auto& [code, a, b] : std::vector<std::tuple<std::string, double, double>>{
@@ -494,6 +502,11 @@ TEST(DiscreteQuantileMoved, ValuesOffTheIntegers) {
     EXPECT_EQ(op::Q("1BBN2", {6.8, 5.1, 8.5, 0, 0, 1.5, -1}, 1 - p).v, 1.5 - k) << p;
   }
   EXPECT_EQ(op::Q("1Pt", {2.5, 0, 0, 0, 0, 0, 1}, 0.75).v, 2.5);
+  // The negative binomial in trials at s = 6.8, a = 0.18, moved by 1.5 and
+  // scaled by 2: 1.5 + 2 (6.8 + k) for the failures' quantiles k = 8, 21, 39
+  // and 69 (mpmath sums at 50 digits of Γ(k + s)/(Γ(s) k!) a^s (1 - a)^k).
+  const double essais[][2] = {{0.01, 31.1}, {0.25, 57.1}, {0.75, 93.1}, {0.99, 153.1}};
+  for (const auto& [p, x] : essais) EXPECT_NEAR(op::Q("1BN2", {0.18, 6.8, 0, 0, 0, 1.5, 2}, p).v, x, 1e-12) << p;
   const double F35 = op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, 1}, 3.5).v;
   EXPECT_NEAR(F35, 0.29836829836829837, 1e-14);
   EXPECT_NEAR(op::F("1BBN2", {2, 3, 2.5, 0, 0, 0, -1}, -4).v, 1 - F35, 1e-14);
@@ -526,6 +539,7 @@ TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
       {"1BB", {2, 3, 20, 0, 0}, 0}, {"1BB1", {2, 3, 9, 0, 0.4}, 0}, {"1BB2", {2, 3, 9, 0, 0.4}, 0},
       {"1BB3", {2, 3, 9, 0, 0}, 0}, {"1BBN1", {2, 3, 3, 0, 0}, 0}, {"1BBN2", {2, 3, 3, 0, 0}, 0},
       {"1BBN2", {2, 3, 2.5, 0, 0}, 2.5}, {"1Pt", {2.5, 0, 0, 0, 0}, 2.5},
+      {"1BN2", {0.18, 6.8, 0, 0, 0}, 6.8},
   };
   // clang-format on
   std::set<std::string> vues;
