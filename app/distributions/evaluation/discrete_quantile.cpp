@@ -31,6 +31,10 @@ struct Recherche {
   // The integers searched stand for the law's values k + decalage (a law
   // whose values lie off the integers).
   double decalage = 0;
+  // A law whose values are its list (the empirical law of its data) gives
+  // each datum 1/n as its probability, whatever the point and however often
+  // the datum recurs: the probability of a value is F's step there.
+  const bool parSaut = loi.famille && !loi.methode && loi.famille->courbe.liste;
 
   // One component, untruncated, with neither position nor scale.
   bool SimpleComposante() const {
@@ -79,6 +83,14 @@ struct Recherche {
 
   // P(X = x); false when the ordinate routine failed.
   bool Probabilite(double x, double& q) const {
+    if (parSaut) {
+      int16_t e = 0, avant = 0;
+      const double Fx = F(x, e), Fa = F(x - 1, avant);
+      q = 0;
+      if (e < 0 || avant < 0) return false;
+      q = Fx - Fa;
+      return true;
+    }
     x += decalage;
     if (ligne) {
       q = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <tuple>
@@ -518,7 +519,7 @@ TEST(DiscreteQuantileMoved, ValuesOffTheIntegers) {
 // of its moved law where F reaches p and the value before it does not, in
 // the lower tail on F and in the upper on P(X > x) (the law mirrored, so that
 // its small tail is computed directly), down to 1e-300 and up to 1 - 1e-12.
-// The empirical law is left out: its values are the data it is given.
+// The empirical law, whose values are the data it is given, is walked next.
 TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
   REQUIERT_BIBLIOTHEQUES();
   InitialiseCodesDistributions();
@@ -527,6 +528,7 @@ TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
     const char* code;
     op::Parametres P;
     double origine;  // where its values stand off the integers
+    std::vector<double> donnees = {};  // the empirical law's, from 1
   };
   // clang-format off
   const Loi lois[] = {
@@ -539,13 +541,14 @@ TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
       {"1BB", {2, 3, 20, 0, 0}, 0}, {"1BB1", {2, 3, 9, 0, 0.4}, 0}, {"1BB2", {2, 3, 9, 0, 0.4}, 0},
       {"1BB3", {2, 3, 9, 0, 0}, 0}, {"1BBN1", {2, 3, 3, 0, 0}, 0}, {"1BBN2", {2, 3, 3, 0, 0}, 0},
       {"1BBN2", {2, 3, 2.5, 0, 0}, 2.5}, {"1Pt", {2.5, 0, 0, 0, 0}, 2.5},
-      {"1BN2", {0.18, 6.8, 0, 0, 0}, 6.8},
+      {"1BN2", {0.18, 6.8, 0, 0, 0}, 6.8}, {"1PTWC", {1, 14, 2, 3, 0}, 0}, {"1Pt", {3, 0, 0, 0, 0}, 0},
+      {"1EL", {0, 0, 0, 0, 0}, 0, {0, 1, 2, 2, 5, 7}},
   };
   // clang-format on
   std::set<std::string> vues;
   for (const Loi& loi : lois) vues.insert(loi.code);
   for (const Famille* f : LoisEnregistrees()) {
-    const bool parcourue = !f->entiere || f->code == "1EL" || vues.count(std::string(f->code)) != 0;
+    const bool parcourue = !f->entiere || vues.count(std::string(f->code)) != 0;
     EXPECT_TRUE(parcourue) << f->code << " is not walked";
   }
   const double ps[] = {1e-300, 1e-12, 0.3, 0.5, 1 - 1e-12};
@@ -560,11 +563,11 @@ TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
       miroir[6] = -d;
       const double pas = std::fabs(d);
       // P(X > x) for x a value of X: P(-X <= -(x + |d|)).
-      const auto superieure = [&](double x) { return op::F(loi.code, miroir, -(x + pas)); };
+      const auto superieure = [&](double x) { return op::F(loi.code, miroir, -(x + pas), 1e-10, loi.donnees); };
       for (const double p : ps) {
         const std::string cas = std::string(loi.code) + " P1=" + std::to_string(loi.P[0]) + " c=" +
                                 std::to_string(c) + " d=" + std::to_string(d) + " p=" + std::to_string(p);
-        const op::Valeur q = op::Q(loi.code, P, p);
+        const op::Valeur q = op::Q(loi.code, P, p, 1e-10, loi.donnees);
         if (!q.ok) {
           ADD_FAILURE() << cas << " refused";
           continue;
@@ -575,7 +578,8 @@ TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
         // than that at p has its answer there, with nothing before to test.
         const bool finDuDomaine = std::fabs(k) >= 1e9 - 1;
         if (p <= 0.5) {
-          const op::Valeur F = op::F(loi.code, P, q.v), avant = op::F(loi.code, P, q.v - pas);
+          const op::Valeur F = op::F(loi.code, P, q.v, 1e-10, loi.donnees),
+                           avant = op::F(loi.code, P, q.v - pas, 1e-10, loi.donnees);
           EXPECT_TRUE(F.ok && avant.ok) << cas;
           EXPECT_GE(F.v, p) << cas << " at " << q.v;
           EXPECT_TRUE(finDuDomaine || avant.v < p) << cas << " at " << q.v - pas << ": " << avant.v;
@@ -589,3 +593,37 @@ TEST(DiscreteQuantileMoved, EveryIntegerLawMovedBracketsP) {
     }
   }
 }
+
+// Laws whose single-value probabilities are not those of their steps answer
+// their own values in both halves. The empirical law of the data 1, 2, 2, 5, 7
+// steps to 1/5, 3/5, 4/5 and 1 at 1, 2, 5 and 7 (by hand): its quantile is the
+// first datum where that covers p; moved by 1.5 and scaled by 2 it is 1.5 + 2v,
+// mirrored about 2.5 it is 2.5 - v for the last datum v with P(V >= v) >= p
+// (1, 4/5, 2/5, 1/5 at 1, 2, 5, 7). Play-the-winner at odds 1 with N = 14, r =
+// 2, s = 3 is the beta-binomial (3, 3, 9), whose F steps through 5/182,
+// 95/1001, 29/143, 49/143, 1/2, 94/143, 114/143, 906/1001, 177/182 and 1 (exact
+// rationals, Python fractions); the point mass at 3 takes 3 at every p.
+TEST(DiscreteQuantileMoved, OwnValuesOfTheEmpiricalPlayTheWinnerAndPointMassLaws) {
+  REQUIERT_BIBLIOTHEQUES();
+  InitialiseCodesDistributions();
+  namespace op = operations_loi;
+  const std::vector<double> donnees{0, 1, 2, 2, 5, 7};
+  const double ps[] = {1e-300, 0.1, 0.3, 0.5, 0.7, 0.9, 1 - 1e-12};
+  const double propres[] = {1, 1, 2, 2, 5, 7, 7}, miroirs[] = {-4.5, -4.5, -2.5, 0.5, 0.5, 1.5, 1.5};
+  const double gagnant[] = {0, 2, 3, 4, 6, 7, 9};
+  for (size_t i = 0; i < std::size(ps); ++i) {
+    const double p = ps[i];
+    EXPECT_EQ(op::Q("1EL", {0, 0, 0, 0, 0, 0, 1}, p, 1e-10, donnees).v, propres[i]) << p;
+    EXPECT_EQ(op::Q("1EL", {0, 0, 0, 0, 0, 1.5, 2}, p, 1e-10, donnees).v, 1.5 + 2 * propres[i]) << p;
+    EXPECT_EQ(op::Q("1EL", {0, 0, 0, 0, 0, 2.5, -1}, p, 1e-10, donnees).v, miroirs[i]) << p;
+    EXPECT_EQ(op::Q("1PTWC", {1, 14, 2, 3, 0, 0, 1}, p).v, gagnant[i]) << p;
+    EXPECT_EQ(op::Q("1PTWC", {1, 14, 2, 3, 0, -2, 3}, p).v, -2 + 3 * gagnant[i]) << p;
+    EXPECT_EQ(op::Q("1Pt", {3, 0, 0, 0, 0, 0, 1}, p).v, 3) << p;
+    EXPECT_EQ(op::Q("1Pt", {3, 0, 0, 0, 0, 1.5, 2}, p).v, 7.5) << p;
+  }
+  // F at the steps against the rationals.
+  const double F[] = {5.0 / 182, 95.0 / 1001, 29.0 / 143, 49.0 / 143, 0.5, 94.0 / 143, 114.0 / 143, 906.0 / 1001,
+                      177.0 / 182, 1};
+  for (int k = 0; k <= 9; ++k) EXPECT_NEAR(op::F("1PTWC", {1, 14, 2, 3, 0, 0, 1}, k).v, F[k], 1e-14) << k;
+}
+

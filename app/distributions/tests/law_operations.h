@@ -14,6 +14,7 @@
 #include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/draws/family_draws.h"
 #include "app/distributions/draws/value_draw.h"
+#include "app/distributions/evaluation/cumulative_by_code.h"
 #include "app/distributions/evaluation/discrete_quantile.h"
 #include "app/distributions/evaluation/one_component_evaluation.h"
 #include "app/distributions/evaluation/ordinates_by_code.h"
@@ -34,8 +35,19 @@ struct Valeur {
 
 inline std::vector<double> Un(double v) { return {0, v}; }
 
-inline Valeur F(const std::string& code, const Parametres& p, double x, double precision = 1e-10) {
+// donnees: the whole first parameter array of a law that reads it (the data
+// of the empirical laws, from 1); empty for the others, whose P1 fills it.
+inline Valeur F(const std::string& code, const Parametres& p, double x, double precision = 1e-10,
+                const std::vector<double>& donnees = {}) {
   int16_t err = 0;
+  if (!donnees.empty()) {
+    int32_t pas = 0;
+    const double v = ValeurEtStatut(CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0, {0, 1}, donnees, Un(p[1]),
+                                                       Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0, 1,
+                                                       precision),
+                                    err);
+    return {v, err == 0};
+  }
   const double v = ValeurEtStatut(
       RepartitionDistribution(code, 0, 0, 0, x, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
   return {v, err == 0};
@@ -56,8 +68,10 @@ inline Valeur D(const std::string& code, const Parametres& p, double x) {
   return {y, fait != 0 && y != -1};
 }
 
-inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10) {
+inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10,
+                const std::vector<double>& donnees = {}) {
   int16_t err = 0;
+  const std::vector<double> P1 = donnees.empty() ? Un(p[0]) : donnees;
   if (!LoiEntiere(code)) {
     const double v = ValeurEtStatut(
         QuantileDistribution(0, code, 0, 0, 0, prob, p[0], p[1], p[2], p[3], p[4], p[5], p[6], precision), err);
@@ -65,7 +79,7 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
   }
   double r = 1, L = 0, U = 0;
   int16_t Linf = 0, Uinf = 0;
-  if (BornesDistribution(code, 0, "", r, 0, 0, 0, {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]),
+  if (BornesDistribution(code, 0, "", r, 0, 0, 0, {{0, 1}, P1, Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]),
                          Un(p[6])}, 0, 1, L, Linf, U, Uinf) != 0)
     return {};
   // An unbounded support is searched up to 1e9, as the distribution probe does.
@@ -73,7 +87,7 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
   U = std::min(U, 1e9);
   double k1 = 0, k2 = 0, inf = 0, sup = 0;
   const double v = ValeurEtStatut(
-      CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, {0, 1}, Un(p[0]), Un(p[1]), Un(p[2]),
+      CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, {0, 1}, P1, Un(p[1]), Un(p[2]),
                              Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0, 1, precision),
       err);
   return {v, err == 0};
