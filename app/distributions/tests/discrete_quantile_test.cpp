@@ -621,6 +621,12 @@ TEST(DiscreteQuantileMoved, OwnValuesOfTheEmpiricalPlayTheWinnerAndPointMassLaws
     EXPECT_EQ(op::Q("1Pt", {3, 0, 0, 0, 0, 0, 1}, p).v, 3) << p;
     EXPECT_EQ(op::Q("1Pt", {3, 0, 0, 0, 0, 1.5, 2}, p).v, 7.5) << p;
   }
+  // At r = s = 0 half the mass lies at each end, 0 and N - r - s = 10, and
+  // none between.
+  for (const auto& [c, d, p, x] : std::vector<std::tuple<double, double, double, double>>{
+           {0, 1, 1e-300, 0}, {0, 1, 0.3, 0}, {0, 1, 0.7, 10}, {1.5, 2, 0.7, 21.5}, {2.5, -1, 0.3, -7.5},
+           {2.5, -1, 0.7, 2.5}})
+    EXPECT_EQ(op::Q("1PTWC", {1, 10, 0, 0, 0, c, d}, p).v, x) << c << " " << d << " " << p;
   // F at the steps against the rationals.
   const double F[] = {5.0 / 182, 95.0 / 1001, 29.0 / 143, 49.0 / 143, 0.5, 94.0 / 143, 114.0 / 143, 906.0 / 1001,
                       177.0 / 182, 1};
