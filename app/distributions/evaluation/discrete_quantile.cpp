@@ -180,29 +180,33 @@ double OrigineComposante(const Recherche& r) {
 // The largest value k of the law with P(K >= k) >= q (> q when strict), from
 // its upper tail (its complement where it has one): out from the start (the
 // bottom of the range without one) by doubling steps until the tail crosses
-// q, then halving; with P(K >= k) and P(K >= k + 1). False where a tail fails.
-bool QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& queueK, double& queueSuivante,
-                       const std::string& Tdis, double ProbaD, double ProbaDE, double MinEntier, double MaxEntier,
-                       double D, double E, const ComposantesLoi& Composantes, double Precision) {
+// q, then halving; with P(K >= k) and P(K >= k + 1). The status is Echec
+// where a tail fails, else that of the two tails returned (StatutCommun).
+int16_t QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& queueK, double& queueSuivante,
+                          const std::string& Tdis, double ProbaD, double ProbaDE, double MinEntier, double MaxEntier,
+                          double D, double E, const ComposantesLoi& Composantes, double Precision) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   const Recherche queue{Tdis, 0, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
                         {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, 0, -1,
                         std::min(Precision / 10, 1e-5)};
   int16_t e = 0;
   // P(K >= k) = P(-K <= -k).
-  const auto H = [&](double j) { return j <= MinEntier ? 1.0 : (j > MaxEntier ? 0.0 : queue.F(-j, e)); };
+  const auto H = [&](double j) {
+    e = 0;
+    return j <= MinEntier ? 1.0 : (j > MaxEntier ? 0.0 : queue.F(-j, e));
+  };
   const auto tient = [&](double h) { return strict ? h > q : h >= q; };
   double bas = MinEntier, haut = MaxEntier + 1;
   if (depart > MinEntier && depart <= MaxEntier) {
     const double h = H(depart);
-    if (e < 0) return false;
+    if (e < 0) return statut_loi::Echec;
     if (tient(h)) {
       bas = depart;
     } else {
       haut = depart;
       for (double pas = 1; haut - pas > MinEntier; pas *= 2) {
         const double g = H(haut - pas);
-        if (e < 0) return false;
+        if (e < 0) return statut_loi::Echec;
         if (tient(g)) {
           bas = haut - pas;
           break;
@@ -214,7 +218,7 @@ bool QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& 
   if (haut > MaxEntier) {
     for (double pas = 1; bas + pas <= MaxEntier; pas *= 2) {
       const double h = H(bas + pas);
-      if (e < 0) return false;
+      if (e < 0) return statut_loi::Echec;
       if (!tient(h)) {
         haut = bas + pas;
         break;
@@ -226,15 +230,16 @@ bool QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& 
     // Past a fractional bottom the midpoint's integer part may be the bottom itself.
     const double m = std::max(std::floor((bas + haut) / 2), std::floor(bas) + 1);
     const double h = H(m);
-    if (e < 0) return false;
+    if (e < 0) return statut_loi::Echec;
     (tient(h) ? bas : haut) = m;
   }
   // The law's value at or above the integer found, where the tail is the same.
   const double origine = OrigineComposante(queue);
   k = origine == 0 ? bas : origine + std::ceil(bas - origine - 1e-12 * (1 + std::fabs(bas)));
   queueK = H(k);
+  const int16_t eK = e;
   queueSuivante = H(k + 1);
-  return e >= 0;
+  return StatutCommun(eK, e);
 }
 
 // The search over the integers MinEntier … MaxEntier on the distribution
@@ -428,13 +433,10 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
     if (p < kQueueEntiere) {
       double k = 0;
-      if (!QuantileDeLaQueue(p, false, std::nan(""), k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier,
-                             MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un},
-                             Precision)) {
-        Erreur = -1;
-        return 0;
-      }
-      Erreur = 0;
+      Erreur = QuantileDeLaQueue(p, false, std::nan(""), k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier,
+                                 MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un},
+                                 Precision);
+      if (Erreur < 0) return 0;
       EntierInf = vb::Checked(c + d * (k + 1));
       EntierSup = vb::Checked(c + d * k);
       return EntierSup;
@@ -477,8 +479,8 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     // >= p is the greatest with P(K >= k) > 1 - p, on the upper tail.
     if (propres && p > 0.5 && p < 1) {
       double k = 0, queueK = 0, queueSuivante = 0;
-      if (!QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD, ProbaDE, MinEntier,
-                             MaxEntier, D, E, Composantes, Precision)) {
+      if (QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD, ProbaDE, MinEntier,
+                            MaxEntier, D, E, Composantes, Precision) < 0) {
         Erreur = -1;
         return 0;
       }
@@ -491,8 +493,9 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
         k -= 1;
         Favant = k > MinEntier ? s.F(k - 1, e) : 0;
       }
-      const double Fk = e >= 0 ? s.F(k, e) : 0;
-      Erreur = e;
+      int16_t eK = 0;
+      const double Fk = e >= 0 ? s.F(k, eK) : 0;
+      Erreur = StatutCommun(e, eK);
       EntierSup = k;
       EntierInf = k > MinEntier ? k - 1 : k;
       ProbaInf = k > MinEntier ? Favant : Fk;
