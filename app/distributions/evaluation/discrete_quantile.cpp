@@ -98,16 +98,17 @@ struct Recherche {
         return false;
       }
     }
-    int16_t courbe = 1, genre = 1, trunc = tronc, nonConvergence = 0, trop = 0;
+    int16_t courbe = 1, genre = 1, trunc = tronc, trop = 0;
     double r = 1, pD = probaD, pDE = probaDE, dd = D, ee = E, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
            moment3 = 0;
     TableCourbes courbes;
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
     q = 0;
-    return CalculeOrdonnees(loi, courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, Composantes(), c,
-                            d, x, q, min, max, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
-                            courbes, stockees) != 0;
+    return !CalculeOrdonnees(loi, courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface,
+                             Composantes(), c, d, x, q, min, max, 0, maxOrd, integrale, moyenne, variance, moment3,
+                             trop, courbes, stockees)
+                .Echoue();
   }
 };
 

@@ -34,15 +34,15 @@ struct Composante {
   double D(double x, int16_t& err) const {
     std::vector<double> poids{0, 1}, a[7];
     for (int i = 0; i < 7; ++i) a[i] = {0, P[i]};
-    int16_t numero = 1, genre = 1, tronc = 0, trop = 0, nonConvergence = 0;
+    int16_t numero = 1, genre = 1, tronc = 0, trop = 0;
     double r = 1, pD = 0, pDE = 0, dd = 0, ee = 0, y = 0, maxOrd = 0, integrale = 0, m = 0, v = 0, m3 = 0;
     TableCourbes courbes;
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
-    const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, dd, ee, -1e308, 1e308,
-                                          surface, {poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, 0, 1, x, y, 0,
-                                          0, 0, maxOrd, integrale, m, v, m3, trop, nonConvergence, courbes, stockees);
-    err = fait == 0 ? -1 : 0;
+    const StatutLoi fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, dd, ee, -1e308, 1e308,
+                                            surface, {poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, 0, 1, x, y, 0,
+                                            0, 0, maxOrd, integrale, m, v, m3, trop, courbes, stockees);
+    err = fait.Echoue() ? statut_loi::Echec : statut_loi::Succes;
     return y;
   }
   double Q(double p, int16_t& err) const {

@@ -43,17 +43,18 @@ inline Valeur F(const std::string& code, const Parametres& p, double x, double p
 
 // The single-point ordinate, as the density curves compute it.
 inline Valeur D(const std::string& code, const Parametres& p, double x) {
-  int16_t numero = 1, genre = 1, tronc = 0, trop = 0, nonConvergence = 0;
+  int16_t numero = 1, genre = 1, tronc = 0, trop = 0;
   double r = 1, pD = 0, pDE = 0, Dt = 0, E = 0, y = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
          moment3 = 0;
   TableCourbes courbes;
   TableCourbesStockees stockees;
   SurfaceSansFenetre surface;
-  const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, Dt, E, -1e308, 1e308, surface,
-                                        {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])},
-                                        0, 1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
-                                        nonConvergence, courbes, stockees);
-  return {y, fait != 0 && y != -1};
+  const StatutLoi fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, Dt, E, -1e308, 1e308,
+                                          surface,
+                                          {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])},
+                                          0, 1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
+                                          courbes, stockees);
+  return {y, !fait.Echoue() && y != -1};
 }
 
 inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10) {

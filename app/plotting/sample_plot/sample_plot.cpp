@@ -136,12 +136,13 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       int16_t numero = 1;
       std::string transfo = Transfo;
       double r = ValTransPuissance, ordonneeUnique = 0, integrale = 0, moment3 = 0;
-      int16_t trop = 0, nonConvergence = 0;
+      int16_t trop = 0;
       SurfaceFeuille surface(Feuille);
-      existe = CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E, DisMinimum,
-                                DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0, ordonneeUnique,
-                                Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3, trop,
-                                nonConvergence, courbes, CourbesStockees) != 0;
+      existe = !CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
+                                 DisMinimum, DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0,
+                                 ordonneeUnique, Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3,
+                                 trop, courbes, CourbesStockees)
+                    .Echoue();
       MontreAvis(surface.avis);
     }
     if (M > 0 && existe) {
