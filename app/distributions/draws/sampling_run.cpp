@@ -203,23 +203,25 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     }
     const int32_t parLot = !entier ? kEssaisParLotContinu : (Tdis.rfind("1BB", 0) == 0 ? 100000 : 5000);
 
+    // The run's flag keeps a failure, else the first positive flag a draw left.
     auto tireContinu = [&](size_t j) {
-      double valeur = 0;
-      TireValeurDistribution(premier ? -1 : 0, valeur, Tdis, Transfo, Transfo, ValTransPuissance, absolu, Param1[j],
-                             Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j], Echelle[j], lowerOn,
-                             upperOn, aV, bV, Param1, seed, err);
+      const ResultatLoi v =
+          TireValeurDistribution(premier ? -1 : 0, Tdis, Transfo, Transfo, ValTransPuissance, absolu, Param1[j],
+                                 Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j], Echelle[j], lowerOn,
+                                 upperOn, aV, bV, Param1, seed);
       premier = false;
-      return vb::Checked(valeur * TransEchelle + TransPosition);
+      err = StatutCommun(err, v.statut);
+      return vb::Checked(v.valeur * TransEchelle + TransPosition);
     };
-    int32_t entierPrecedent = 0;  // a refused integer draw writes nothing
     auto tireEntier = [&](size_t j) {
       if (Tdis.rfind("1BB", 0) == 0)
         return static_cast<double>(
             TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j],
                                      Echelle[j], seed, err));
-      TireDiscretParCode(entierPrecedent, Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
-                         Position[j], Echelle[j], seed, err);
-      return static_cast<double>(entierPrecedent);
+      const ResultatLoi k = TireDiscretParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
+                                               Position[j], Echelle[j], seed);
+      err = StatutCommun(err, k.statut);
+      return k.valeur;
     };
     auto compte = [&](double x) {
       if (!entier) {

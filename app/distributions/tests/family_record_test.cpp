@@ -57,16 +57,10 @@ struct Composante {
   // One draw: the flag of the integer or of the continuous draw by code.
   int16_t Tirage() const {
     int32_t seed = 12345;
-    int16_t err = 0;
-    if (LoiEntiere(code)) {
-      int32_t k = 0;
-      TireDiscretParCode(k, code, P[0], P[1], P[2], P[3], P[4], P[5], P[6], seed, err);
-    } else {
-      double v = 0;
-      TireValeurDistribution(1, v, code, "", "", 1, 0, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 0, 0, 0, {0},
-                             seed, err);
-    }
-    return err;
+    if (LoiEntiere(code)) return TireDiscretParCode(code, P[0], P[1], P[2], P[3], P[4], P[5], P[6], seed).statut;
+    return TireValeurDistribution(1, code, "", "", 1, 0, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 0, 0, 0, {0},
+                                  seed)
+        .statut;
   }
 };
 

@@ -82,19 +82,18 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
 
 // One value of the law, location and scale applied.
 inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed) {
-  int16_t err = 0;
   if (LoiEntiere(code)) {
-    int32_t k = 0;
     // As the sampling run: the beta-mixed codes have their own dispatcher.
-    if (code.rfind("1BB", 0) == 0) k = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
-    else TireDiscretParCode(k, code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
-    return {p[5] + p[6] * k, err == 0, err == -2};
+    ResultatLoi k;
+    if (code.rfind("1BB", 0) == 0)
+      k.valeur = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, k.statut);
+    else k = TireDiscretParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed);
+    return {p[5] + p[6] * k.valeur, k.statut == statut_loi::Succes, k.statut == statut_loi::Refus};
   }
-  double v = 0;
   static const std::vector<double> kAucuneDonnee{0, 0};
-  TireValeurDistribution(0, v, code, "", "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, 0, -1e308, 1e308,
-                         kAucuneDonnee, seed, err);
-  return {v, err == 0, err == -2};
+  const ResultatLoi v = TireValeurDistribution(0, code, "", "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, 0,
+                                               -1e308, 1e308, kAucuneDonnee, seed);
+  return {v.valeur, v.statut == statut_loi::Succes, v.statut == statut_loi::Refus};
 }
 
 }  // namespace operations_loi
