@@ -186,11 +186,12 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
           repliHaut = e2b != 0;
           int32_t n = 5000;
           double moyenneTirage = 0, ecartTirage = 0;
-          int16_t arret = 0, etat = 0;
+          int16_t arret = 0;
           std::string liste;
-          TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Composantes, TransPosition, TransEchelle, 0, 0, D, E, n,
-                          200, kNomTirageEtendue, O, P, moyenneTirage, ecartTirage, arret, etat, liste);
-          tirageUtilisable = arret == 0 && etat == 0;
+          const StatutLoi tirage = TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Composantes, TransPosition,
+                                                   TransEchelle, 0, 0, D, E, n, 200, kNomTirageEtendue, O, P,
+                                                   moyenneTirage, ecartTirage, arret, liste);
+          tirageUtilisable = arret == 0 && tirage.statut == statut_loi::Succes;
           const double pq = regles.queueTirage;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
           const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && variance > 0;

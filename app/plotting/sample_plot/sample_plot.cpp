@@ -188,9 +188,11 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
         FenetresPrincipales.Calc->Feuille().Unload();
       int16_t etat = 0;
       try {
-        TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle,
-                        TronqueGauche, TronqueDroite, D, E, NombreTirages, k, NomTirage, Minabscisse, Maxabscisse,
-                        MoyenneTirage, EcartTypeTirage, arret, etat, Liste);
+        // The window keeps the run's status as the state of its last sample.
+        etat = TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle,
+                               TronqueGauche, TronqueDroite, D, E, NombreTirages, k, NomTirage, Minabscisse,
+                               Maxabscisse, MoyenneTirage, EcartTypeTirage, arret, Liste)
+                   .statut;
       } catch (const std::exception&) {
         if (progression.Loaded()) progression.Unload();
         ActiveFenetres(Fenetre, true);
