@@ -280,6 +280,7 @@ double QuantileParRecherche(Recherche& s, double p, double MinEntier, double Max
           k2 = k;
           ProbaInf = Favant;
           ProbaSup = Fk;
+          Erreur = StatutCommun(erreurAvant, erreurK);
           return k2;
         }
       }
@@ -359,15 +360,19 @@ double QuantileParRecherche(Recherche& s, double p, double MinEntier, double Max
         }
       }
     }
-    const auto FBorne = [&](double k) {
+    const auto FBorne = [&](double k, int16_t& e) {
       if (k == kConnu) {
-        Erreur = erreurConnue;
+        e = erreurConnue;
         return Fconnu;
       }
-      return s.F(k, Erreur);
+      return s.F(k, e);
     };
-    ProbaInf = FBorne(k1);
-    double Fk2 = k2 > k1 ? FBorne(k2) : ProbaInf;
+    // The status is that of F at both bounds returned: a failure at k1 is not
+    // hidden by F at k2.
+    int16_t eInf = 0, eSup = 0;
+    ProbaInf = FBorne(k1, eInf);
+    double Fk2 = k2 > k1 ? FBorne(k2, eSup) : ProbaInf;
+    Erreur = StatutCommun(eInf, eSup);
     // The search compares p with sums of the distribution function and
     // single-value probabilities, whose roundings can put p, at a step or a few
     // ulps off it, on the other side of the distribution function's own value:
@@ -381,16 +386,20 @@ double QuantileParRecherche(Recherche& s, double p, double MinEntier, double Max
         if (++pas > 1000) return echec();
         k2 = k1;
         Fk2 = ProbaInf;
+        eSup = eInf;
         if (k2 == MinEntier) break;
         k1 = k2 - 1;
-        ProbaInf = s.F(k1, Erreur);
+        ProbaInf = s.F(k1, eInf);
+        Erreur = StatutCommun(eInf, eSup);
       }
       while (Erreur >= 0 && k2 < MaxEntier && Fk2 < p) {
         if (++pas > 1000) return echec();
         k1 = k2;
         ProbaInf = Fk2;
+        eInf = eSup;
         k2 = k1 + 1;
-        Fk2 = s.F(k2, Erreur);
+        Fk2 = s.F(k2, eSup);
+        Erreur = StatutCommun(eInf, eSup);
       }
     }
     ProbaSup = k2 > k1 ? Fk2 : 0;
