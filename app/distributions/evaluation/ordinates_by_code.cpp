@@ -703,8 +703,8 @@ StatutLoi CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
               SurfaceDessin.avis, Courbes, unPoint))
     return unPoint;
-  // Set by an evaluation that did not converge; the curve is then computed
-  // with its status.
+  // Set by the points whose evaluation gave an approximate value: a curve
+  // computed with them says so.
   int16_t NonConvergence = 0;
   const auto calculee = [&NonConvergence] {
     return StatutLoi{NonConvergence != 0 ? statut_loi::Approche : statut_loi::Succes};

@@ -26,17 +26,17 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // with the text table; 1 the printer; 2, 3 three points a pixel; 9 one point a
 // integer (what integer-valued codes take); 10 the moments; 22 the cells.
 // Arrays are indexed from 1, m is the upper bound of Poids. The status is
-// Succes when the curve was computed, Approche when it was computed with an
-// evaluation that reported its own Approche (an integration at its level
-// limit), Echec when it failed. MomentCentre4, when given, takes the
-// fourth central moment of the moments target beside the other three; that
-// target gives the summed probability in IntegraleCourbe. What the call asks
-// the window to tell (a law with no density, the integral of a J-beta curve)
-// is added to SurfaceDessin.avis. Curve 1 starts a new set in Courbes, a
-// later curve joins the set of the same point count that Courbes holds: the
-// set is the caller's, which hands it to the plotter. The text table of
-// target 4 is written and closed within the call; a failure to write it fails
-// the call.
+// Succes when the curve was computed, Approche when it was computed and some
+// evaluation gave an approximate value (flag 22: an approximation, an
+// integration at its level limit), Echec when it failed. MomentCentre4, when
+// given, takes the fourth central moment of the moments target beside the
+// other three; that target gives the summed probability in IntegraleCourbe.
+// What the call asks the window to tell (a law with no density, the integral
+// of a J-beta curve) is added to SurfaceDessin.avis. Curve 1 starts a new set
+// in Courbes, a later curve joins the set of the same point count that Courbes
+// holds: the set is the caller's, which hands it to the plotter. The text
+// table of target 4 is written and closed within the call; a failure to write
+// it fails the call.
 StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
                            const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
                            int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
