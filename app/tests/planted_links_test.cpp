@@ -185,10 +185,11 @@ const std::vector<Ecrivain>& Ecrivains() {
          const std::vector<double> un{0, 1}, zero{0, 0};
          double mean = 0, sd = 0;
          int32_t N = 100;
-         int16_t status = 0, err = 0;
+         int16_t status = 0;
          std::string listing;
-         TireEchantillon(counts, "Uni", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 1, 1, 0, 0.3, N, 100,
-                         "P1", 0, 1, mean, sd, status, err, listing);
+         // Only the file written counts here, not how the run ended.
+         (void)TireEchantillon(counts, "Uni", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 1, 1, 0,
+                               0.3, N, 100, "P1", 0, 1, mean, sd, status, listing);
        }},
   };
   return ecrivains;

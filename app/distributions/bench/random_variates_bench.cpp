@@ -48,11 +48,11 @@ void EchantillonMillion(benchmark::State& state) {
     std::vector<double> counts;
     int32_t N = 1000000;
     double mean = 0, sd = 0;
-    int16_t status = 0, err = 0;
+    int16_t status = 0;
     std::string listing;
-    TireEchantillon(counts, "nor", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 0, 0, -1e308, 1e308, N,
-                    100, "bench", -4, 4, mean, sd, status, err, listing);
-    if (err != 0) state.SkipWithError("the run failed");
+    const StatutLoi run = TireEchantillon(counts, "nor", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 0,
+                                          0, -1e308, 1e308, N, 100, "bench", -4, 4, mean, sd, status, listing);
+    if (run.statut != statut_loi::Succes) state.SkipWithError("the run failed");
   }
 }
 

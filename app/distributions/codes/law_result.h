@@ -35,6 +35,14 @@ struct ResultatLoi {
 // flag by reference did.
 static_assert(std::is_trivially_copyable_v<ResultatLoi> && sizeof(ResultatLoi) <= 16);
 
+// What an operation that writes its values where its caller asked (the
+// ordinates of a curve, a sample) returns: its status alone, in the codes above.
+struct StatutLoi {
+  int16_t statut = statut_loi::Succes;
+
+  [[nodiscard]] constexpr bool Echoue() const { return statut < 0; }
+};
+
 // The status of a value computed from two results: a failure first, else the
 // first positive flag.
 constexpr int16_t StatutCommun(int16_t a, int16_t b) { return a < 0 ? a : (b < 0 || a == 0 ? b : a); }

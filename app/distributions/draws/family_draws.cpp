@@ -20,22 +20,18 @@ double TireVariableFamille(const std::string& code, double (&P)[8], const std::v
   return vb::Checked(famille->tirage(t));
 }
 
-void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
-                        double par4, double par5, double par6, double par7, int32_t& seed,
-                        int16_t& err) {
+ResultatLoi TireDiscretParCode(const std::string& code, double par1, double par2, double par3, double par4,
+                               double par5, double par6, double par7, int32_t& seed) {
   try {
     const Famille* famille = TrouveFamille(code);
     // "1EL" and every code without an integer draw.
-    if (!famille || !famille->tirageEntier) {
-      err = -2;
-      return;
-    }
-    if (!ComposanteAdmise(*famille, par1, par2, par3, par4, par5, par6, par7)) {
-      err = -1;
-      return;
-    }
-    famille->tirageEntier(result, par1, par2, par3, par4, seed, err);
+    if (!famille || !famille->tirageEntier) return {0, statut_loi::Refus};
+    if (!ComposanteAdmise(*famille, par1, par2, par3, par4, par5, par6, par7)) return {0, statut_loi::Echec};
+    int32_t k = 0;
+    int16_t err = statut_loi::Succes;
+    famille->tirageEntier(k, par1, par2, par3, par4, seed, err);
+    return {static_cast<double>(k), err};
   } catch (const std::exception&) {
-    err = -1;
+    return {0, statut_loi::Echec};
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/families/draw_rows.h"
 
 // P holds the component's copies P1 to P7 at 1 to 7 (a row may change them);
@@ -15,8 +16,8 @@
 double TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
                            int32_t& seed, int16_t& err);
 
-// Writes the deviate of an integer-valued code, the draw of its record, into
-// result; a code without one writes nothing and sets the flag to -2 ("1Pt" to
-// -22). A run-time error sets it to -1.
-void TireDiscretParCode(int32_t& result, const std::string& code, double par1, double par2, double par3,
-                        double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err);
+// The deviate of an integer-valued code, the draw of its record, with the flag
+// that the draw left; a code without one gives 0 with Refus, parameters its
+// law does not have or a run-time error 0 with Echec ("1Pt" gives -22).
+ResultatLoi TireDiscretParCode(const std::string& code, double par1, double par2, double par3, double par4,
+                               double par5, double par6, double par7, int32_t& seed);

@@ -32,18 +32,19 @@ struct Loi {
 void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, double precision, double& lower,
                     double& upper) {
   const LoiParCode resolue = TrouveLoi(loi.code);
+  // A failed F has no value to step on, at either end: the search fails.
   auto F = [&](double x) {
     int32_t pas = 0;
-    return CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE, loi.D, loi.E, x, 0,
-                              loi.composantes, loi.cTrans, loi.dTrans, precision);
+    const ResultatLoi f = CalculeRepartition(resolue, pas, loi.code, "", 1, loi.CTronc, loi.ProbaD, loi.ProbaDE,
+                                             loi.D, loi.E, x, 0, loi.composantes, loi.cTrans, loi.dTrans, precision);
+    if (f.Echoue()) throw EchecEtendue{};
+    return f.valeur;
   };
   float k = 3.5F;  // single precision, as its steps of 0.1 accumulate
   double Fl = 0;
   do {
     lower = std::max(O, vb::Int(mean - k * sd));
-    const ResultatLoi f = F(lower + 1);
-    if (f.Echoue()) throw EchecEtendue{};
-    Fl = f.valeur;
+    Fl = F(lower + 1);
     if (Fl >= 0.1) {
       lower = O;
       break;
@@ -57,7 +58,7 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
   double cible = 0.999;
   do {
     upper = std::min(P, vb::Int(mean + k * sd));
-    Fu = F(upper + 1).valeur;
+    Fu = F(upper + 1);
     cible = upper - lower > 2000 ? 0.995 : 0.999;
     ++j;
     if (Fu > 0.99995) {
@@ -74,7 +75,7 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
     while (upper > lower && j <= 20000) {
       k -= 0.1F;
       upper = std::min(P, vb::Int(mean + k * sd));
-      Fu = F(upper + 1).valeur;
+      Fu = F(upper + 1);
       ++j;
       if (Fu <= 0.99995) {
         cible = upper - lower > 2000 ? 0.995 : 0.999;
@@ -185,11 +186,12 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
           repliHaut = e2b != 0;
           int32_t n = 5000;
           double moyenneTirage = 0, ecartTirage = 0;
-          int16_t arret = 0, etat = 0;
+          int16_t arret = 0;
           std::string liste;
-          TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Composantes, TransPosition, TransEchelle, 0, 0, D, E, n,
-                          200, kNomTirageEtendue, O, P, moyenneTirage, ecartTirage, arret, etat, liste);
-          tirageUtilisable = arret == 0 && etat == 0;
+          const StatutLoi tirage = TireEchantillon(EffectifsTirages, Tdis, Transfo, r, Composantes, TransPosition,
+                                                   TransEchelle, 0, 0, D, E, n, 200, kNomTirageEtendue, O, P,
+                                                   moyenneTirage, ecartTirage, arret, liste);
+          tirageUtilisable = arret == 0 && tirage.statut == statut_loi::Succes;
           const double pq = regles.queueTirage;
           const bool moments = meanFlag == 0 && varianceFlag == 0;
           const bool ecart = meanFlag >= 0 && varianceFlag >= 0 && variance > 0;
@@ -268,5 +270,8 @@ int16_t CalculeBornesEtQuartiles(const std::string& TdisDonne, const std::string
     upper = P;
     return 0;
   }
+  // The searches write the ends as they go: a failure gives back what they held.
+  lower = lowerAvant;
+  upper = upperAvant;
   return -1;
 }

@@ -141,21 +141,22 @@ std::string CheminFichierTirage(const std::string& name) {
   return vb::WorkingFile("!Tirage-" + name + ".tmp");
 }
 
-void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
-                     double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
-                     double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N, int16_t C,
-                     const std::string& name, double Minabscisse, double Maxabscisse, double& mean, double& sd,
-                     int16_t& status, int16_t& err, std::string& listing) {
+StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
+                          double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
+                          double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N,
+                          int16_t C, const std::string& name, double Minabscisse, double Maxabscisse, double& mean,
+                          double& sd, int16_t& arret, std::string& listing) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   auto fermeFenetre = [] {
     if (suiviCourant) suiviCourant->Ferme();
   };
   FichierTirage fichier;
+  int16_t err = statut_loi::Succes;
   auto echec = [&](int16_t cause) {
     fichier.Ferme();
     fermeFenetre();
     ArretTirage = 0;
-    err = cause;
+    return StatutLoi{cause};
   };
   try {
     if (!name.empty()) {
@@ -163,8 +164,8 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
       if (path.empty()) return echec(kTirageFichierImpossible);
       fichier.Ouvre(path);
     }
-    if (N < 1) return echec(-1);
-    status = 0;
+    if (N < 1) return echec(statut_loi::Echec);
+    arret = 0;
     const double limiteEssais = 1000.0 * N;
     if ((lowerOn != 0 && (D >= Maxabscisse || (upperOn != 0 && E <= D))) || (upperOn != 0 && E <= Minabscisse))
       return echec(kTirageIntervalleVide);
@@ -212,23 +213,25 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     }
     const int32_t parLot = !entier ? kEssaisParLotContinu : (Tdis.rfind("1BB", 0) == 0 ? 100000 : 5000);
 
+    // The run's flag keeps a failure, else the first positive flag a draw left.
     auto tireContinu = [&](size_t j) {
-      double valeur = 0;
-      TireValeurDistribution(premier ? -1 : 0, valeur, Tdis, Transfo, Transfo, ValTransPuissance, absolu, Param1[j],
-                             Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j], Echelle[j], lowerOn,
-                             upperOn, aV, bV, Param1, seed, err);
+      const ResultatLoi v =
+          TireValeurDistribution(premier ? -1 : 0, Tdis, Transfo, Transfo, ValTransPuissance, absolu, Param1[j],
+                                 Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j], Echelle[j], lowerOn,
+                                 upperOn, aV, bV, Param1, seed);
       premier = false;
-      return vb::Checked(valeur * TransEchelle + TransPosition);
+      err = StatutCommun(err, v.statut);
+      return vb::Checked(v.valeur * TransEchelle + TransPosition);
     };
-    int32_t entierPrecedent = 0;  // a refused integer draw writes nothing
     auto tireEntier = [&](size_t j) {
       if (Tdis.rfind("1BB", 0) == 0)
         return static_cast<double>(
             TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j],
                                      Echelle[j], seed, err));
-      TireDiscretParCode(entierPrecedent, Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
-                         Position[j], Echelle[j], seed, err);
-      return static_cast<double>(entierPrecedent);
+      const ResultatLoi k = TireDiscretParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
+                                               Position[j], Echelle[j], seed);
+      err = StatutCommun(err, k.statut);
+      return k.valeur;
     };
     // v: the value on the scale of the classes (k for an integer-valued law).
     auto compte = [&](double x, double v) {
@@ -279,11 +282,11 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     }
     if (fin == FinLot::Echec) return echec(kTirageAucuneValeurDansBornes);
     if (fin == FinLot::Annule) {
-      status = -1;
-      return echec(-1);
+      arret = -1;
+      return echec(statut_loi::Echec);
     }
     if (fin == FinLot::Arret) {
-      status = 1;
+      arret = 1;
       N = acceptes;
     }
     // Normal end.
@@ -292,13 +295,14 @@ void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const
     // A failed draw leaves fewer values than wanted: the count says how many.
     fichier.Compte(tirageEchoue ? acceptes : N);
     fichier.Ferme();
-    if (err < 0) return;
+    if (err < 0) return {err};
     mean = somme / N;
     const double v = sommeCarres / N - mean * mean;
     sd = v > 0 ? std::sqrt(v) : -1;
+    return {err};
   } catch (const ErreurFichier&) {
-    echec(kTirageFichierImpossible);
+    return echec(kTirageFichierImpossible);
   } catch (const std::exception&) {
-    echec(-1);
+    return echec(statut_loi::Echec);
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
 
 // The stop request: 0 go on, 1 stop and keep what was drawn, -1 cancel.
@@ -41,8 +42,8 @@ int32_t FixeGraineHorloge(int32_t seed);
 // inverse of the transformation (the upper one where the inverse differs).
 double BorneSurV(const std::string& Transfo, double x, double ValTransPuissance, bool upper);
 
-// Error flags of a failed run that tell its cause, beside -1 (a cancel, N < 1,
-// a run-time error or a failed draw) and -2 (a code without a sampler).
+// Statuses of a failed run that tell its cause, beside Echec (a cancel, N < 1,
+// a run-time error or a failed draw) and Refus (a code without a sampler).
 inline constexpr int16_t kTirageIntervalleVide = -3;          // bounds refused: nothing of the range left
 inline constexpr int16_t kTirageTropEssais = -4;              // 1000 * N tries without N values
 inline constexpr int16_t kTirageAucuneValeurDansBornes = -5;  // a first batch without a value within the bounds
@@ -50,13 +51,13 @@ inline constexpr int16_t kTirageFichierImpossible = -6;       // the sample file
 
 // The arrays are indexed from 1 (element 0 unused); K is the upper bound of
 // Poids. N is the count wanted, after a stop the count drawn; the continuous
-// counts run 0 to 2C. status 0 completed, 1 stopped, -1 cancelled; err is 0
-// from the caller, one of the flags above after a failure, the one-value
-// routine's -1 or -2 after a failed draw (no statistics; the file's count is
-// the values written). When N <= 1000 each continuous value is appended to
-// listing as a line.
-void TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
-                     double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
-                     double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N, int16_t C,
-                     const std::string& name, double Minabscisse, double Maxabscisse, double& mean, double& sd,
-                     int16_t& status, int16_t& err, std::string& listing);
+// counts run 0 to 2C. arret 0 completed, 1 stopped, -1 cancelled. The status
+// is one of the causes above after a failure, a draw's own after a failed
+// draw (no statistics; the file's count is the values written), else the
+// first positive flag that a draw left, or Succes. When N <= 1000 each
+// continuous value is appended to listing as a line.
+StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, const std::string& Transfo,
+                          double ValTransPuissance, const ComposantesLoi& Composantes, double TransPosition,
+                          double TransEchelle, int16_t lowerOn, int16_t upperOn, double D, double E, int32_t& N,
+                          int16_t C, const std::string& name, double Minabscisse, double Maxabscisse, double& mean,
+                          double& sd, int16_t& arret, std::string& listing);

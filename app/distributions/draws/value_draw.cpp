@@ -49,12 +49,13 @@ double Transforme(const std::string& f, double x, double r, double P6, double P7
 
 }  // namespace
 
-void TireValeurDistribution(int16_t /*firstCall*/, double& value, std::string code,
-                            const std::string& /*transfoCopy*/, const std::string& Transfo, double r,
-                            int16_t absolute, double P1, double P2, double P3, double P4, double P5, double P6,
-                            double P7, int16_t /*lowerOn*/, int16_t /*upperOn*/, double /*lower*/,
-                            double /*upper*/, const std::vector<double>& param1, int32_t& seed, int16_t& err) {
-  value = 0;
+ResultatLoi TireValeurDistribution(int16_t /*firstCall*/, std::string code, const std::string& /*transfoCopy*/,
+                                   const std::string& Transfo, double r, int16_t absolute, double P1, double P2,
+                                   double P3, double P4, double P5, double P6, double P7, int16_t /*lowerOn*/,
+                                   int16_t /*upperOn*/, double /*lower*/, double /*upper*/,
+                                   const std::vector<double>& param1, int32_t& seed) {
+  double value = 0;
+  int16_t err = statut_loi::Succes;
   double P[8] = {0, P1, P2, P3, P4, P5, P6, P7};
   try {
     if (const Famille* famille = TrouveFamille(code); famille && famille->versTirage)
@@ -64,11 +65,12 @@ void TireValeurDistribution(int16_t /*firstCall*/, double& value, std::string co
     if (absolute != 0) x = std::abs(x);
     value = vb::Checked(Transforme(Transfo, x, r, P[6], P[7], seed, err));
   } catch (const TirageRefuse&) {
-    err = -2;
+    err = statut_loi::Refus;
   } catch (const TirageAbandonne&) {
     value = -1;
-    err = -1;
+    err = statut_loi::Echec;
   } catch (const std::exception&) {
-    err = -1;
+    err = statut_loi::Echec;
   }
+  return {value, err};
 }

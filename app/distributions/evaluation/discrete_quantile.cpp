@@ -110,16 +110,17 @@ struct Recherche {
         return false;
       }
     }
-    int16_t courbe = 1, genre = 1, trunc = tronc, nonConvergence = 0, trop = 0;
+    int16_t courbe = 1, genre = 1, trunc = tronc, trop = 0;
     double r = 1, pD = probaD, pDE = probaDE, dd = D, ee = E, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
            moment3 = 0;
     TableCourbes courbes;
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
     q = 0;
-    return CalculeOrdonnees(loi, courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface, Composantes(), c,
-                            d, x, q, min, max, 0, maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence,
-                            courbes, stockees) != 0;
+    return !CalculeOrdonnees(loi, courbe, -1, genre, code, "", r, trunc, pD, pDE, dd, ee, min, max, surface,
+                             Composantes(), c, d, x, q, min, max, 0, maxOrd, integrale, moyenne, variance, moment3,
+                             trop, courbes, stockees)
+                .Echoue();
   }
 };
 
@@ -192,29 +193,33 @@ double OrigineComposante(const Recherche& r) {
 // The largest value k of the law with P(K >= k) >= q (> q when strict), from
 // its upper tail (its complement where it has one): out from the start (the
 // bottom of the range without one) by doubling steps until the tail crosses
-// q, then halving; with P(K >= k) and P(K >= k + 1). False where a tail fails.
-bool QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& queueK, double& queueSuivante,
-                       const std::string& Tdis, double ProbaD, double ProbaDE, double MinEntier, double MaxEntier,
-                       double D, double E, const ComposantesLoi& Composantes, double Precision) {
+// q, then halving; with P(K >= k) and P(K >= k + 1). The status is Echec
+// where a tail fails, else that of the two tails returned (StatutCommun).
+int16_t QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& queueK, double& queueSuivante,
+                          const std::string& Tdis, double ProbaD, double ProbaDE, double MinEntier, double MaxEntier,
+                          double D, double E, const ComposantesLoi& Composantes, double Precision) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
   const Recherche queue{Tdis, 0, ProbaD, ProbaDE, MinEntier, MaxEntier, D, E, Poids,
                         {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, 0, -1,
                         std::min(Precision / 10, 1e-5)};
   int16_t e = 0;
   // P(K >= k) = P(-K <= -k).
-  const auto H = [&](double j) { return j <= MinEntier ? 1.0 : (j > MaxEntier ? 0.0 : queue.F(-j, e)); };
+  const auto H = [&](double j) {
+    e = 0;
+    return j <= MinEntier ? 1.0 : (j > MaxEntier ? 0.0 : queue.F(-j, e));
+  };
   const auto tient = [&](double h) { return strict ? h > q : h >= q; };
   double bas = MinEntier, haut = MaxEntier + 1;
   if (depart > MinEntier && depart <= MaxEntier) {
     const double h = H(depart);
-    if (e < 0) return false;
+    if (e < 0) return statut_loi::Echec;
     if (tient(h)) {
       bas = depart;
     } else {
       haut = depart;
       for (double pas = 1; haut - pas > MinEntier; pas *= 2) {
         const double g = H(haut - pas);
-        if (e < 0) return false;
+        if (e < 0) return statut_loi::Echec;
         if (tient(g)) {
           bas = haut - pas;
           break;
@@ -226,7 +231,7 @@ bool QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& 
   if (haut > MaxEntier) {
     for (double pas = 1; bas + pas <= MaxEntier; pas *= 2) {
       const double h = H(bas + pas);
-      if (e < 0) return false;
+      if (e < 0) return statut_loi::Echec;
       if (!tient(h)) {
         haut = bas + pas;
         break;
@@ -238,15 +243,16 @@ bool QuantileDeLaQueue(double q, bool strict, double depart, double& k, double& 
     // Past a fractional bottom the midpoint's integer part may be the bottom itself.
     const double m = std::max(std::floor((bas + haut) / 2), std::floor(bas) + 1);
     const double h = H(m);
-    if (e < 0) return false;
+    if (e < 0) return statut_loi::Echec;
     (tient(h) ? bas : haut) = m;
   }
   // The law's value at or above the integer found, where the tail is the same.
   const double origine = OrigineComposante(queue);
   k = origine == 0 ? bas : origine + std::ceil(bas - origine - 1e-12 * (1 + std::fabs(bas)));
   queueK = H(k);
+  const int16_t eK = e;
   queueSuivante = H(k + 1);
-  return e >= 0;
+  return StatutCommun(eK, e);
 }
 
 // The search over the integers MinEntier … MaxEntier on the distribution
@@ -286,6 +292,7 @@ double QuantileParRecherche(Recherche& s, double p, double MinEntier, double Max
           k2 = k;
           ProbaInf = Favant;
           ProbaSup = Fk;
+          Erreur = StatutCommun(erreurAvant, erreurK);
           return k2;
         }
       }
@@ -365,15 +372,19 @@ double QuantileParRecherche(Recherche& s, double p, double MinEntier, double Max
         }
       }
     }
-    const auto FBorne = [&](double k) {
+    const auto FBorne = [&](double k, int16_t& e) {
       if (k == kConnu) {
-        Erreur = erreurConnue;
+        e = erreurConnue;
         return Fconnu;
       }
-      return s.F(k, Erreur);
+      return s.F(k, e);
     };
-    ProbaInf = FBorne(k1);
-    double Fk2 = k2 > k1 ? FBorne(k2) : ProbaInf;
+    // The status is that of F at both bounds returned: a failure at k1 is not
+    // hidden by F at k2.
+    int16_t eInf = 0, eSup = 0;
+    ProbaInf = FBorne(k1, eInf);
+    double Fk2 = k2 > k1 ? FBorne(k2, eSup) : ProbaInf;
+    Erreur = StatutCommun(eInf, eSup);
     // The search compares p with sums of the distribution function and
     // single-value probabilities, whose roundings can put p, at a step or a few
     // ulps off it, on the other side of the distribution function's own value:
@@ -387,16 +398,20 @@ double QuantileParRecherche(Recherche& s, double p, double MinEntier, double Max
         if (++pas > 1000) return echec();
         k2 = k1;
         Fk2 = ProbaInf;
+        eSup = eInf;
         if (k2 == MinEntier) break;
         k1 = k2 - 1;
-        ProbaInf = s.F(k1, Erreur);
+        ProbaInf = s.F(k1, eInf);
+        Erreur = StatutCommun(eInf, eSup);
       }
       while (Erreur >= 0 && k2 < MaxEntier && Fk2 < p) {
         if (++pas > 1000) return echec();
         k1 = k2;
         ProbaInf = Fk2;
+        eInf = eSup;
         k2 = k1 + 1;
-        Fk2 = s.F(k2, Erreur);
+        Fk2 = s.F(k2, eSup);
+        Erreur = StatutCommun(eInf, eSup);
       }
     }
     ProbaSup = k2 > k1 ? Fk2 : 0;
@@ -440,13 +455,10 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
     if (p < kQueueEntiere) {
       double k = 0;
-      if (!QuantileDeLaQueue(p, false, std::nan(""), k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier,
-                             MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un},
-                             Precision)) {
-        Erreur = -1;
-        return 0;
-      }
-      Erreur = 0;
+      Erreur = QuantileDeLaQueue(p, false, std::nan(""), k, ProbaSup, ProbaInf, Tdis, ProbaD, ProbaDE, MinEntier,
+                                 MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, zero, un},
+                                 Precision);
+      if (Erreur < 0) return 0;
       EntierInf = vb::Checked(c + d * (k + 1));
       EntierSup = vb::Checked(c + d * k);
       return EntierSup;
@@ -489,8 +501,8 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     // >= p is the greatest with P(K >= k) > 1 - p, on the upper tail.
     if (propres && p > 0.5 && p < 1) {
       double k = 0, queueK = 0, queueSuivante = 0;
-      if (!QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD, ProbaDE, MinEntier,
-                             MaxEntier, D, E, Composantes, Precision)) {
+      if (QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD, ProbaDE, MinEntier,
+                            MaxEntier, D, E, Composantes, Precision) < 0) {
         Erreur = -1;
         return 0;
       }
@@ -503,8 +515,9 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
         k -= 1;
         Favant = k > MinEntier ? s.F(k - 1, e) : 0;
       }
-      const double Fk = e >= 0 ? s.F(k, e) : 0;
-      Erreur = e;
+      int16_t eK = 0;
+      const double Fk = e >= 0 ? s.F(k, eK) : 0;
+      Erreur = StatutCommun(e, eK);
       EntierSup = k;
       EntierInf = k > MinEntier ? k - 1 : k;
       ProbaInf = k > MinEntier ? Favant : Fk;

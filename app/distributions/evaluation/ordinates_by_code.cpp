@@ -575,23 +575,21 @@ class PointSimple {
   }
 
   // x is a number and the transformation's scale is not 0.
-  static int16_t Ordonnee(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c, double d,
-                          double x, double& ordonnee, double& maxOrdonnee, int16_t& nonConvergence,
-                          AvisCalcul& avis, TableCourbes& courbes) {
+  static StatutLoi Ordonnee(const Famille& famille, double disMin, double disMax, const ComposantesLoi& c, double d,
+                            double x, double& ordonnee, double& maxOrdonnee, AvisCalcul& avis, TableCourbes& courbes) {
     try {
       courbes.Recree(1);
       const ResultatLoi r = OrdonneeUnComposant(famille, c, disMin, disMax, d, x, avis);
-      if (r.Echoue()) return 0;
-      if (r.statut == statut_loi::Approche) nonConvergence = -1;
+      if (r.Echoue()) return {statut_loi::Echec};
       const double o = r.valeur;
       courbes(1, 1) = o;
       // The curve's largest ordinate starts at 0.
       const double M = o > 0 ? o : 0;
       if (M > maxOrdonnee) maxOrdonnee = M;
       ordonnee = o;
-      return -1;
+      return {r.statut};
     } catch (const std::exception&) {
-      return 0;
+      return {statut_loi::Echec};
     }
   }
 };
@@ -653,17 +651,17 @@ bool Entiere(const Famille& famille, double disMin, double disMax, const Composa
                                            double DisMinimum,
                                            double DisMaximum, const ComposantesLoi& Composantes, double TransEchelle,
                                            double AbscisseUnique, double& OrdonneeUnique, double MaxOrdonneeDepart,
-                                           double& MaxOrdonnee, int16_t& NonConvergence, AvisCalcul& avis,
-                                           TableCourbes& Courbes, int16_t& fait) {
+                                           double& MaxOrdonnee, AvisCalcul& avis, TableCourbes& Courbes,
+                                           StatutLoi& fait) {
   if (!PointSimple::Admis(loi, EcranImprimante, DensRepartition, NumeroCourbe, Transfo, CTronc, Composantes))
     return false;
   if (TransEchelle == 0 || AbscisseUnique != AbscisseUnique) {
-    fait = 0;
+    fait = {statut_loi::Echec};
     return true;
   }
   MaxOrdonnee = MaxOrdonneeDepart;
   fait = PointSimple::Ordonnee(*loi.famille, DisMinimum, DisMaximum, Composantes, TransEchelle, AbscisseUnique,
-                               OrdonneeUnique, MaxOrdonnee, NonConvergence, avis, Courbes);
+                               OrdonneeUnique, MaxOrdonnee, avis, Courbes);
   return true;
 }
 
@@ -690,21 +688,28 @@ ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c,
   }
 }
 
-int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
-                         int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
-                         double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
-                         double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
-                         const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
-                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
-                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
+StatutLoi CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
+                           int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
+                           double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
+                           double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
+                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                           double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
+                           double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
+                           double& Variance, double& MomentCentre3, int16_t& TropDePoints, TableCourbes& Courbes,
+                           TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
   const auto& [Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle] = Composantes;
-  int16_t fait = 0;
+  StatutLoi unPoint;
   if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              NonConvergence, SurfaceDessin.avis, Courbes, fait))
-    return fait;
+              SurfaceDessin.avis, Courbes, unPoint))
+    return unPoint;
+  // Set by the points whose evaluation gave an approximate value: a curve
+  // computed with them says so.
+  int16_t NonConvergence = 0;
+  const auto calculee = [&NonConvergence] {
+    return StatutLoi{NonConvergence != 0 ? statut_loi::Approche : statut_loi::Succes};
+  };
+  constexpr StatutLoi echec{statut_loi::Echec};
   Ordonnees o(Arguments{NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD,
               ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin, Poids,
               {&Param1, &Param2, &Param3, &Param4, &NonCentre, &Position, &Echelle}, TransPosition, TransEchelle,
@@ -714,19 +719,19 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
     o.entier = loi.famille && loi.famille->entiere;
     if (o.entier && o.cible != 10) o.cible = o.cible == -1 ? -9 : 9;
     // One point needs no grid, whichever the code; a NaN point has no ordinate.
-    if (TransEchelle == 0) return 0;
-    if ((o.cible == -1 || o.cible == -9) && AbscisseUnique != AbscisseUnique) return 0;
-    if (o.courbe.entiers == 0 && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return 0;
+    if (TransEchelle == 0) return echec;
+    if ((o.cible == -1 || o.cible == -9) && AbscisseUnique != AbscisseUnique) return echec;
+    if (o.courbe.entiers == 0 && o.cible != -1 && o.cible != -9 && !(Maxabscisse - Minabscisse > 0)) return echec;
     MaxOrdonnee = MaxOrdonneeDepart;
     if (o.cible == 10) Moyenne = Variance = MomentCentre3 = 0;
-    if (!o.Grille()) return 0;
+    if (!o.Grille()) return echec;
     o.PrepareTable();
     const ApproximationsDensite a =
         PrepareApproximations(o.famille, Poids, Param1, Param2, Param3, Param4, NonCentre);
     const int16_t genre = DensRepartition;
     if (genre >= 2 || o.cible == 22) {
       if (!o.PasseCumulative()) {
-        return 0;
+        return echec;
       }
     }
     const bool densite = o.cible != 22 && (genre == 1 || genre == 5 || (genre == 4 && o.entier));
@@ -736,14 +741,14 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
       o.iMax = 0;
       const bool fait = o.entier ? o.DensiteEntiere(a) : o.DensiteContinue(a);
       if (!fait || (o.cible > 0 && !o.entier && !o.Sommet())) {
-        return 0;
+        return echec;
       }
     }
     o.survie.clear();
     if (o.M > MaxOrdonnee) MaxOrdonnee = o.M;
     if (o.cible == -1 || o.cible == -9) {
       OrdonneeUnique = Courbes(1, NumeroCourbe);
-      return -1;
+      return calculee();
     }
     // The mass summed tells how far the probabilities' own errors carry.
     if (o.cible == 10) IntegraleCourbe = o.S0;
@@ -774,30 +779,30 @@ int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t E
       CourbesStockees[0][genre] = MaxOrdonnee;
       for (int32_t i = 1; i <= o.n; ++i) CourbesStockees[static_cast<size_t>(i)][genre] = Courbes(i, 1);
     }
-    return -1;
+    return calculee();
   } catch (const std::exception&) {
-    return 0;
+    return echec;
   }
 }
 
-int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
-                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
-                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
-                         double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
-                         double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
-                         double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
-                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbes& Courbes,
-                         TableCourbesStockees& CourbesStockees, double* MomentCentre4) {
+StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
+                           const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
+                           int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                           double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
+                           double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
+                           double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
+                           double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
+                           int16_t& TropDePoints, TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
+                           double* MomentCentre4) {
   const LoiParCode loi = TrouveLoi(Tdis);
-  int16_t fait = 0;
+  StatutLoi unPoint;
   if (UnPoint(loi, NumeroCourbe, EcranImprimante, DensRepartition, Transfo, CTronc, DisMinimum, DisMaximum,
               Composantes, TransEchelle, AbscisseUnique, OrdonneeUnique, MaxOrdonneeDepart, MaxOrdonnee,
-              NonConvergence, SurfaceDessin.avis, Courbes, fait))
-    return fait;
+              SurfaceDessin.avis, Courbes, unPoint))
+    return unPoint;
   return CalculeOrdonnees(loi, NumeroCourbe, EcranImprimante, DensRepartition, Tdis, Transfo,
                           ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E, DisMinimum, DisMaximum, SurfaceDessin,
                           Composantes, TransPosition, TransEchelle, AbscisseUnique, OrdonneeUnique, Minabscisse,
                           Maxabscisse, MaxOrdonneeDepart, MaxOrdonnee, IntegraleCourbe, Moyenne, Variance,
-                          MomentCentre3, TropDePoints, NonConvergence, Courbes, CourbesStockees, MomentCentre4);
+                          MomentCentre3, TropDePoints, Courbes, CourbesStockees, MomentCentre4);
 }

@@ -25,43 +25,47 @@ constexpr int32_t kMaxPointsOrdonnees = 2500;
 // integer-valued codes); 0 the screen (also the stored curves), 4 the screen
 // with the text table; 1 the printer; 2, 3 three points a pixel; 9 one point a
 // integer (what integer-valued codes take); 10 the moments; 22 the cells.
-// Arrays are indexed from 1, m is the upper bound of Poids. Gives -1 when the
-// curve was computed, 0 when it failed. MomentCentre4, when given, takes the
-// fourth central moment of the moments target beside the other three; that
-// target gives the summed probability in IntegraleCourbe. What the call asks
-// the window to tell (a law with no density, the integral of a J-beta curve)
-// is added to SurfaceDessin.avis. Curve 1 starts a new set in Courbes, a
-// later curve joins the set of the same point count that Courbes holds: the
-// set is the caller's, which hands it to the plotter. The text table of
-// target 4 is written and closed within the call; a failure to write it fails
-// the call.
-int16_t CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
-                         const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
-                         int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
-                         double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
-                         double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
-                         double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
-                         double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
-                         int16_t& TropDePoints, int16_t& NonConvergence, TableCourbes& Courbes,
-                         TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
+// Arrays are indexed from 1, m is the upper bound of Poids. The status is
+// Succes when the curve was computed, Approche when it was computed and some
+// evaluation gave an approximate value (flag 22: an approximation, an
+// integration at its level limit), Echec when it failed. MomentCentre4, when
+// given, takes the fourth central moment of the moments target beside the
+// other three; that target gives the summed probability in IntegraleCourbe.
+// What the call asks the window to tell (a law with no density, the integral
+// of a J-beta curve) is added to SurfaceDessin.avis. Curve 1 starts a new set
+// in Courbes, a later curve joins the set of the same point count that Courbes
+// holds: the set is the caller's, which hands it to the plotter. The text
+// table of target 4 is written and closed within the call; a failure to write
+// it fails the call.
+StatutLoi CalculeOrdonnees(int16_t& NumeroCourbe, int16_t EcranImprimante, int16_t& DensRepartition,
+                           const std::string& Tdis, const std::string& Transfo, double& ValTransPuissance,
+                           int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D, double& E, double DisMinimum,
+                           double DisMaximum, SurfaceOrdonnees& SurfaceDessin, const ComposantesLoi& Composantes,
+                           double TransPosition, double TransEchelle, double AbscisseUnique, double& OrdonneeUnique,
+                           double Minabscisse, double Maxabscisse, double MaxOrdonneeDepart, double& MaxOrdonnee,
+                           double& IntegraleCourbe, double& Moyenne, double& Variance, double& MomentCentre3,
+                           int16_t& TropDePoints, TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
+                           double* MomentCentre4 = nullptr);
 // The same with the code already looked up (loi is TrouveLoi(Tdis)), for a
 // caller that asks for one code again and again.
-int16_t CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
-                         int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
-                         double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
-                         double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
-                         const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
-                         double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
-                         double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
-                         double& Variance, double& MomentCentre3, int16_t& TropDePoints, int16_t& NonConvergence,
-                         TableCourbes& Courbes, TableCourbesStockees& CourbesStockees,
-                         double* MomentCentre4 = nullptr);
+StatutLoi CalculeOrdonnees(const LoiParCode& loi, int16_t& NumeroCourbe, int16_t EcranImprimante,
+                           int16_t& DensRepartition, const std::string& Tdis, const std::string& Transfo,
+                           double& ValTransPuissance, int16_t& CTronc, double& ProbaD, double& ProbaDE, double& D,
+                           double& E, double DisMinimum, double DisMaximum, SurfaceOrdonnees& SurfaceDessin,
+                           const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
+                           double AbscisseUnique, double& OrdonneeUnique, double Minabscisse, double Maxabscisse,
+                           double MaxOrdonneeDepart, double& MaxOrdonnee, double& IntegraleCourbe, double& Moyenne,
+                           double& Variance, double& MomentCentre3, int16_t& TropDePoints, TableCourbes& Courbes,
+                           TableCourbesStockees& CourbesStockees, double* MomentCentre4 = nullptr);
+// The routine's own answer, -1 when the curve was computed and 0 when it
+// failed, for a caller that hands it on.
+constexpr int16_t CourbeCalculee(StatutLoi s) { return s.Echoue() ? 0 : -1; }
 // The ordinate of one plain component of the law famille at x, for a caller
 // that holds its record: what CalculeOrdonnees gives at one point (target -1,
 // the density kind, curve 1, no transformation or truncation) without a curve's
 // steps (-1 where the law has none there). The arrays hold one component;
-// TransEchelle is the scale of X, not 0. The status is 22 where the density
-// did not converge (the call's NonConvergence), -1 on a failure (a run-time
+// TransEchelle is the scale of X, not 0. The status is Approche where the
+// density did not converge, Echec on a failure (a run-time
 // error inside too); a law without a density adds what its record asks to
 // avis.
 ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& Composantes, double DisMinimum,

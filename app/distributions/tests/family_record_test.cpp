@@ -34,15 +34,15 @@ struct Composante {
   double D(double x, int16_t& err) const {
     std::vector<double> poids{0, 1}, a[7];
     for (int i = 0; i < 7; ++i) a[i] = {0, P[i]};
-    int16_t numero = 1, genre = 1, tronc = 0, trop = 0, nonConvergence = 0;
+    int16_t numero = 1, genre = 1, tronc = 0, trop = 0;
     double r = 1, pD = 0, pDE = 0, dd = 0, ee = 0, y = 0, maxOrd = 0, integrale = 0, m = 0, v = 0, m3 = 0;
     TableCourbes courbes;
     TableCourbesStockees stockees;
     SurfaceSansFenetre surface;
-    const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, dd, ee, -1e308, 1e308,
-                                          surface, {poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, 0, 1, x, y, 0,
-                                          0, 0, maxOrd, integrale, m, v, m3, trop, nonConvergence, courbes, stockees);
-    err = fait == 0 ? -1 : 0;
+    const StatutLoi fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, dd, ee, -1e308, 1e308,
+                                            surface, {poids, a[0], a[1], a[2], a[3], a[4], a[5], a[6]}, 0, 1, x, y, 0,
+                                            0, 0, maxOrd, integrale, m, v, m3, trop, courbes, stockees);
+    err = fait.Echoue() ? statut_loi::Echec : statut_loi::Succes;
     return y;
   }
   double Q(double p, int16_t& err) const {
@@ -57,16 +57,10 @@ struct Composante {
   // One draw: the flag of the integer or of the continuous draw by code.
   int16_t Tirage() const {
     int32_t seed = 12345;
-    int16_t err = 0;
-    if (LoiEntiere(code)) {
-      int32_t k = 0;
-      TireDiscretParCode(k, code, P[0], P[1], P[2], P[3], P[4], P[5], P[6], seed, err);
-    } else {
-      double v = 0;
-      TireValeurDistribution(1, v, code, "", "", 1, 0, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 0, 0, 0, {0},
-                             seed, err);
-    }
-    return err;
+    if (LoiEntiere(code)) return TireDiscretParCode(code, P[0], P[1], P[2], P[3], P[4], P[5], P[6], seed).statut;
+    return TireValeurDistribution(1, code, "", "", 1, 0, P[0], P[1], P[2], P[3], P[4], P[5], P[6], 0, 0, 0, 0, {0},
+                                  seed)
+        .statut;
   }
 };
 

@@ -55,17 +55,18 @@ inline Valeur F(const std::string& code, const Parametres& p, double x, double p
 
 // The single-point ordinate, as the density curves compute it.
 inline Valeur D(const std::string& code, const Parametres& p, double x) {
-  int16_t numero = 1, genre = 1, tronc = 0, trop = 0, nonConvergence = 0;
+  int16_t numero = 1, genre = 1, tronc = 0, trop = 0;
   double r = 1, pD = 0, pDE = 0, Dt = 0, E = 0, y = 0, maxOrd = 0, integrale = 0, moyenne = 0, variance = 0,
          moment3 = 0;
   TableCourbes courbes;
   TableCourbesStockees stockees;
   SurfaceSansFenetre surface;
-  const int16_t fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, Dt, E, -1e308, 1e308, surface,
-                                        {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])},
-                                        0, 1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
-                                        nonConvergence, courbes, stockees);
-  return {y, fait != 0 && y != -1};
+  const StatutLoi fait = CalculeOrdonnees(numero, -1, genre, code, "", r, tronc, pD, pDE, Dt, E, -1e308, 1e308,
+                                          surface,
+                                          {{0, 1}, Un(p[0]), Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])},
+                                          0, 1, x, y, 0, 0, 0, maxOrd, integrale, moyenne, variance, moment3, trop,
+                                          courbes, stockees);
+  return {y, !fait.Echoue() && y != -1};
 }
 
 inline Valeur Q(const std::string& code, const Parametres& p, double prob, double precision = 1e-10,
@@ -95,19 +96,18 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
 
 // One value of the law, location and scale applied.
 inline Valeur Tirage(const std::string& code, const Parametres& p, int32_t& seed) {
-  int16_t err = 0;
   if (LoiEntiere(code)) {
-    int32_t k = 0;
     // As the sampling run: the beta-mixed codes have their own dispatcher.
-    if (code.rfind("1BB", 0) == 0) k = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
-    else TireDiscretParCode(k, code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, err);
-    return {p[5] + p[6] * k, err == 0, err == -2};
+    ResultatLoi k;
+    if (code.rfind("1BB", 0) == 0)
+      k.valeur = TireBetaBinomialeParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed, k.statut);
+    else k = TireDiscretParCode(code, p[0], p[1], p[2], p[3], p[4], p[5], p[6], seed);
+    return {p[5] + p[6] * k.valeur, k.statut == statut_loi::Succes, k.statut == statut_loi::Refus};
   }
-  double v = 0;
   static const std::vector<double> kAucuneDonnee{0, 0};
-  TireValeurDistribution(0, v, code, "", "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, 0, -1e308, 1e308,
-                         kAucuneDonnee, seed, err);
-  return {v, err == 0, err == -2};
+  const ResultatLoi v = TireValeurDistribution(0, code, "", "", 1, 0, p[0], p[1], p[2], p[3], p[4], p[5], p[6], 0, 0,
+                                               -1e308, 1e308, kAucuneDonnee, seed);
+  return {v.valeur, v.statut == statut_loi::Succes, v.statut == statut_loi::Refus};
 }
 
 }  // namespace operations_loi

@@ -69,17 +69,18 @@ struct Courbe {
   std::vector<double> p1{0, 0}, p2{0, 0}, p3{0, 0}, p4{0, 0}, p5{0, 0}, p6{0, 0}, p7{0, 1};
   double c = 0, d = 1, unique = 0, ordonnee = 0, minX = -3, maxX = 3, maxDepart = 0, maxOrd = 0, integrale = 0;
   double moyenne = 0, variance = 0, moment3 = 0;
-  int16_t trop = 0, nonConvergence = 0;
+  int16_t trop = 0;
+  StatutLoi statut{9};
   TableCourbes courbes;
   TableCourbesStockees stockees;
 
+  // The routine's own answer: -1 computed, 0 failed; its status in statut.
   int16_t operator()() {
-    const int16_t fait =
-        CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
-                         surface, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, unique, ordonnee, minX, maxX, maxDepart,
-                         maxOrd, integrale, moyenne, variance, moment3, trop, nonConvergence, courbes, stockees);
+    statut = CalculeOrdonnees(numero, cible, genre, code, transfo, r, tronc, probaD, probaDE, D, E, disMin, disMax,
+                              surface, {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, unique, ordonnee, minX, maxX,
+                              maxDepart, maxOrd, integrale, moyenne, variance, moment3, trop, courbes, stockees);
     Messages::Recueille(surface.avis);
-    return fait;
+    return CourbeCalculee(statut);
   }
   // The single-point ordinate at x, -2 when the call failed.
   double en(double x) {
@@ -201,6 +202,43 @@ TEST_F(OrdinatesByCode, PointCounts) {
   f.d = 1;
   f.maxX = f.minX;
   EXPECT_EQ(f(), 0);
+}
+
+// The type 1 Bessel law with c = 2 (P2 = 3) has no exact form between its
+// chi-square reductions: its distribution function is the moment-matched
+// approximation, flag 22, and its density is exact, flag 0 (probed at x = 2).
+// Each curve tells its own status, whatever the call before it told, on the
+// grid and at one point, and a failure tells only that.
+TEST_F(OrdinatesByCode, TheStatusTellsACurveOfApproximateValues) {
+  struct Cas {
+    int16_t cible, genre, statut;
+  };
+  const Cas cas[] = {
+      {2, 2, statut_loi::Approche}, {2, 1, statut_loi::Succes}, {2, 5, statut_loi::Approche},
+      {2, 3, statut_loi::Approche}, {-1, 1, statut_loi::Succes}, {-1, 2, statut_loi::Approche},
+      {22, 1, statut_loi::Approche}, {2, 2, statut_loi::Approche},
+  };
+  Courbe k = Loi("Bess1", 0, 3, 0, 0, 2);
+  k.minX = 0.5;
+  k.maxX = 6;
+  k.unique = 2;
+  k.r = 20;
+  for (const Cas& c : cas) {
+    k.cible = c.cible;
+    k.genre = c.genre;
+    EXPECT_EQ(k(), -1) << c.cible << " " << c.genre;
+    EXPECT_EQ(k.statut.statut, c.statut) << c.cible << " " << c.genre;
+  }
+  k.cible = 2;
+  k.genre = 2;
+  k.d = 0;
+  EXPECT_EQ(k(), 0);
+  EXPECT_EQ(k.statut.statut, statut_loi::Echec);
+  // The plain normal law's curves are computed without a word.
+  Courbe n;
+  n.genre = 2;
+  EXPECT_EQ(n(), -1);
+  EXPECT_EQ(n.statut.statut, statut_loi::Succes);
 }
 
 TEST_F(OrdinatesByCode, CurveSets) {
@@ -676,7 +714,7 @@ TEST_F(OrdinatesByCode, OnePointAnswersAsTheCurvesSteps) {
                                 std::to_string(k.echelle);
         EXPECT_EQ(signe(v1), signe(v2)) << cas << ": " << v1 << " against " << v2;
         EXPECT_EQ(signe(un.maxOrd), signe(deux.maxOrd)) << cas;
-        EXPECT_EQ(un.nonConvergence, deux.nonConvergence) << cas;
+        EXPECT_EQ(un.statut.statut, deux.statut.statut) << cas;
         EXPECT_EQ(montres, Messages::numerotes.size() - avant - montres) << cas;
       }
     }

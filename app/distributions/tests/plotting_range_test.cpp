@@ -96,6 +96,23 @@ TEST_F(PlottingRange, PoissonOfSmallMeanStopsAtOnce) {
   EXPECT_LT(w.upper, 145);
 }
 
+// The play-the-winner law of 10 patients (P = 1, 3, 10, 2) has F(x) = 1 from
+// x = 100 on and fails from x = 1e10 (probed). Told a standard deviation of
+// 1e10, the upper search meets that failure at its first step: a failed F is
+// no value to step on, so the search fails as the lower one does, and with a
+// support from 0 the range is none (the ends keep what they held).
+TEST_F(PlottingRange, AFailedDistributionFunctionEndsTheUpperSearch) {
+  const Plage r = Etendue("1PTWC", {1, 3, 10, 2}, 0, 1e12, 5, 1e20);
+  EXPECT_EQ(r.status, -1);
+  EXPECT_EQ(r.lower, -99);
+  EXPECT_EQ(r.upper, -99);
+  // The same law told a small spread finds a range below the failures.
+  const Plage s = Etendue("1PTWC", {1, 3, 10, 2}, 0, 1e12, 5, 4);
+  EXPECT_EQ(s.status, 0);
+  EXPECT_GT(s.upper, s.lower);
+  EXPECT_LT(s.upper, 100);
+}
+
 TEST_F(PlottingRange, EmpiricalLawsKeepTheirSupport) {
   const Plage r = Etendue("EL", {}, 2, 2, 2, 0);
   EXPECT_EQ(r.lower, 2);

@@ -202,7 +202,7 @@ struct CodeCase {
   int16_t flag;  // after the call, from 0
 };
 
-TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
+TEST(TireDiscretParCode, RefusedCodesGiveNoValue) {
   const CodeCase cases[] = {
       {"1Pt", 1, 1, 1, 1, -22},
       {"1EL", 1, 1, 1, 1, -2},
@@ -212,11 +212,10 @@ TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
   };
   for (const CodeCase& c : cases) {
     SCOPED_TRACE(c.code);
-    int32_t result = 12345, seed = -5;
-    int16_t err = 0;
-    TireDiscretParCode(result, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err);
-    EXPECT_EQ(result, 12345);
-    EXPECT_EQ(err, c.flag);
+    int32_t seed = -5;
+    const ResultatLoi r = TireDiscretParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed);
+    EXPECT_EQ(r.valeur, 0);
+    EXPECT_EQ(r.statut, c.flag);
   }
   for (const char* code : {"1BB1", "1BB2", "1BB3", "1B"}) {
     SCOPED_TRACE(code);
@@ -240,15 +239,16 @@ TEST(TireDiscretParCode, RefusedCodesWriteNothing) {
 TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
   if (!Built("libsfcore.so")) GTEST_SKIP() << "libsfcore.so is not built";
   SetSfcoreFolder(TARVO_BIN_DIR);
-  int32_t seed = -8, result = 0;
+  int32_t seed = -8;
   int16_t err = 0;
   for (int i = 0; i < 200; ++i) {
-    TireDiscretParCode(result, "1HG", 20, 5, 0, 0, 0, 0, 1, seed, err);
-    ASSERT_EQ(result, 0);
-    TireDiscretParCode(result, "1HG", 20, 5, 20, 0, 0, 0, 1, seed, err);
-    ASSERT_EQ(result, 5);
-    TireDiscretParCode(result, "1PTWC", 1, 10, 0, 0, 0, 0, 1, seed, err);
-    ASSERT_TRUE(result == 0 || result == 10);
+    const ResultatLoi aucun = TireDiscretParCode("1HG", 20, 5, 0, 0, 0, 0, 1, seed);
+    ASSERT_EQ(aucun.valeur, 0);
+    const ResultatLoi tous = TireDiscretParCode("1HG", 20, 5, 20, 0, 0, 0, 1, seed);
+    ASSERT_EQ(tous.valeur, 5);
+    const ResultatLoi essais = TireDiscretParCode("1PTWC", 1, 10, 0, 0, 0, 0, 1, seed);
+    ASSERT_TRUE(essais.valeur == 0 || essais.valeur == 10);
+    err = StatutCommun(err, StatutCommun(aucun.statut, StatutCommun(tous.statut, essais.statut)));
   }
   EXPECT_EQ(err, 0);
   const CodeCase drawable[] = {
@@ -258,28 +258,28 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
   };
   for (const CodeCase& c : drawable) {
     SCOPED_TRACE(c.code);
-    int32_t a = -1, b = -2;
     seed = -31;
-    TireDiscretParCode(a, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err);
+    const ResultatLoi a = TireDiscretParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed);
     seed = -31;
-    TireDiscretParCode(b, c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed, err);
-    EXPECT_EQ(a, b);
-    EXPECT_GE(a, 0);
-    EXPECT_EQ(err, 0);
+    const ResultatLoi b = TireDiscretParCode(c.code, c.par1, c.par2, c.par3, c.par4, 0, 0, 1, seed);
+    EXPECT_EQ(a.valeur, b.valeur);
+    EXPECT_GE(a.valeur, 0);
+    EXPECT_EQ(a.statut, 0);
+    EXPECT_EQ(b.statut, 0);
   }
   // Zipf takes its exponent first and its number of terms second.
   seed = -31;
   for (int i = 0; i < 200; ++i) {
-    TireDiscretParCode(result, "1Zi", 1.5, 30, 0, 0, 0, 0, 1, seed, err);
-    ASSERT_EQ(err, 0);
-    ASSERT_TRUE(result >= 1 && result <= 30);
+    const ResultatLoi z = TireDiscretParCode("1Zi", 1.5, 30, 0, 0, 0, 0, 1, seed);
+    ASSERT_EQ(z.statut, 0);
+    ASSERT_TRUE(z.valeur >= 1 && z.valeur <= 30);
   }
 }
 
 TEST(Variates, ZipfAndGeometricGoodnessOfFit) {
-  int32_t seed = -404, result = 0;
+  int32_t seed = -404;
   int16_t err = 0;
-  VerifieAjustement([&] { TireDiscretParCode(result, "1G", 0.2, 0, 0, 0, 0, 0, 1, seed, err); return result; },
+  VerifieAjustement([&] { return TireDiscretParCode("1G", 0.2, 0, 0, 0, 0, 0, 1, seed).valeur; },
                     [](double x) { return 1 - std::pow(0.8, x + 1); }, Entiers(0, 19));
   // Zipf with s = 0 over 3 terms is uniform on 1, 2, 3.
   if (Built("libsfcore.so")) {
@@ -363,12 +363,12 @@ TEST(Variates, IntegerCodesGoodnessOfFit) {
     ASSERT_GE(bornes.size(), 2u);
     const bool melange = std::string(c.code).rfind("1BB", 0) == 0;
     int16_t err = 0;
-    int32_t x = 0;
     VerifieAjustement(
         [&] {
           if (melange) return static_cast<double>(TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, 0, 1, seed, err));
-          TireDiscretParCode(x, c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 0, 1, seed, err);
-          return static_cast<double>(x);
+          const ResultatLoi x = TireDiscretParCode(c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 0, 1, seed);
+          err = StatutCommun(err, x.statut);
+          return x.valeur;
         },
         [&](double v) { return FParCode(c.code, c.p, v); }, bornes);
     EXPECT_GE(err, 0);

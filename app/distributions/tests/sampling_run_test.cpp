@@ -45,9 +45,10 @@ struct Resultat {
 Resultat Lance(const Description& x, int32_t N, const std::string& name = "", int16_t C = 100) {
   Resultat r;
   r.N = N;
-  TireEchantillon(r.counts, x.code, x.transfo, x.r, {x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7}, x.c, x.d,
-                  x.basEnForce, x.hautEnForce, x.D, x.E, r.N, C, name, x.mini, x.maxi, r.mean, r.sd, r.status, r.err,
-                  r.listing);
+  r.err = TireEchantillon(r.counts, x.code, x.transfo, x.r, {x.poids, x.p1, x.p2, x.p3, x.p4, x.p5, x.p6, x.p7}, x.c,
+                          x.d, x.basEnForce, x.hautEnForce, x.D, x.E, r.N, C, name, x.mini, x.maxi, r.mean, r.sd,
+                          r.status, r.listing)
+              .statut;
   return r;
 }
 

@@ -193,23 +193,22 @@ class Calcul {
 
   // The ordinates routine on this distribution: one point, the moments or the
   // screen curve, over the plotted range unless another one is given.
-  bool Ordonnees(int16_t cible, int16_t genre, double x, double& valeur, double& maxOrdonnee, double& moyenne,
-                 double& variance, double& mu3, int16_t& approximation, SurfaceOrdonnees& surface,
-                 std::optional<PlageEntiere> plage = std::nullopt, double* mu4 = nullptr,
-                 double* masse = nullptr) {
+  StatutLoi Ordonnees(int16_t cible, int16_t genre, double x, double& valeur, double& maxOrdonnee, double& moyenne,
+                      double& variance, double& mu3, SurfaceOrdonnees& surface,
+                      std::optional<PlageEntiere> plage = std::nullopt, double* mu4 = nullptr,
+                      double* masse = nullptr) {
     int16_t numero = 1, tronc = Tronc(), trop = 0;
     std::string t = transfo_;
     double r = r_, pD = Fg_, pDE = conservee_, dd = tr_.bas, ee = tr_.haut, integrale = 0;
     const DescriptionFenetre& d = D();
     TableCourbes courbes;
     TableCourbesStockees stockees;
-    approximation = 0;
-    const bool fait =
+    const StatutLoi fait =
         CalculeOrdonnees(numero, cible, genre, code_, t, r, tronc, pD, pDE, dd, ee, inf_, sup_, surface,
                          d.Composantes(), transPosition_, transEchelle_, x, valeur,
                          plage ? plage->bas : w_.EtatCourbe.AbscisseMin,
                          plage ? plage->haut : w_.EtatCourbe.AbscisseMax, 0, maxOrdonnee, integrale, moyenne,
-                         variance, mu3, trop, approximation, courbes, stockees, mu4) != 0;
+                         variance, mu3, trop, courbes, stockees, mu4);
     MontreAvis(surface.avis);
     if (masse) *masse = integrale;
     return fait;
@@ -553,10 +552,9 @@ class Calcul {
     }
     if (!plage) return;
     double valeur = 0, maxOrd = 0, m = 0, v = 0, mu3 = 0, mu4 = 0, masse = 0;
-    int16_t approximation = 0;
     SurfaceSansFenetre surface;
-    if (!Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, approximation, surface, plage, &mu4, &masse) ||
-        approximation != 0)
+    // Sums of probabilities that did not converge tell no moment.
+    if (Ordonnees(10, 1, 0, valeur, maxOrd, m, v, mu3, surface, plage, &mu4, &masse).statut != statut_loi::Succes)
       return;
     // Each text shows only the decimals its sum holds.
     const ErreursMomentsSommes e = ErreursSommes(m, v, masse, int32_t(plage->haut - plage->bas + 1));
@@ -630,10 +628,9 @@ class Calcul {
     const int k = w_.TypeCourbe;
     if ((k == 1 || k == 4 || k == 5) && !w_.AxePersonnalise && !e.EchecBornes) {
       double valeur = 0, m = 0, v = 0, mu3 = 0;
-      int16_t approximation = 0;
       ordonneeMax_ = 0;
       SurfaceFeuille surface(w_.Courbe);
-      if (!Ordonnees(0, int16_t(k), 0, valeur, ordonneeMax_, m, v, mu3, approximation, surface)) ordonneeMax_ = 0;
+      if (Ordonnees(0, int16_t(k), 0, valeur, ordonneeMax_, m, v, mu3, surface).Echoue()) ordonneeMax_ = 0;
     }
     w_.OrdonneesMax[size_t(k)] = ordonneeMax_;
   }
@@ -853,12 +850,11 @@ class Calcul {
   // The value of kinds 0 and 9 at x: the density (or probability) or the hazard.
   std::pair<double, int> ValeurPonctuelle(int kind, double x, bool& approximation) {
     double valeur = 0, maxOrd = 0, m = 0, v = 0, mu3 = 0;
-    int16_t approx = 0;
     SurfaceSansFenetre surface;
     // The hazard is curve kind 5, the kind that "h(x)" names.
-    const bool ok = Ordonnees(-1, int16_t(kind == 0 ? 1 : 5), x, valeur, maxOrd, m, v, mu3, approx, surface);
-    approximation = approx != 0;
-    if (!ok || valeur < 0) return {0, -1};
+    const StatutLoi s = Ordonnees(-1, int16_t(kind == 0 ? 1 : 5), x, valeur, maxOrd, m, v, mu3, surface);
+    approximation = s.statut == statut_loi::Approche;
+    if (s.Echoue() || valeur < 0) return {0, -1};
     return {valeur, 0};
   }
 

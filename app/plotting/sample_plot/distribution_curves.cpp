@@ -54,12 +54,14 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
       std::string transfo = Transfo;
       double r = ValTransPuissance, ordonneeUnique = 0, maximum = 0, integrale = 0, moyenne = 0, variance = 0,
              moment3 = 0;
-      int16_t trop = 0, nonConvergence = 0;
+      int16_t trop = 0;
       const LoiMelange loi = Complete(Lois.at(c), m);
-      calcule = CalculeOrdonnees(numero, 0, DensRepartition, loi.Code, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
-                                 DisMinimum, DisMaximum, surface, loi.Composantes(), TransPosition.at(c),
-                                 TransEchelle.at(c), 0, ordonneeUnique, Minabscisse, Maxabscisse, 0, maximum,
-                                 integrale, moyenne, variance, moment3, trop, nonConvergence, courbes, stockees);
+      // The plotter takes the last curve's answer as its flag.
+      calcule = CourbeCalculee(CalculeOrdonnees(numero, 0, DensRepartition, loi.Code, transfo, r, CTronc, ProbaD,
+                                                ProbaDE, D, E, DisMinimum, DisMaximum, surface, loi.Composantes(),
+                                                TransPosition.at(c), TransEchelle.at(c), 0, ordonneeUnique,
+                                                Minabscisse, Maxabscisse, 0, maximum, integrale, moyenne, variance,
+                                                moment3, trop, courbes, stockees));
       MontreAvis(surface.avis);
       M = std::max(M, maximum);
     }

@@ -136,12 +136,13 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
       int16_t numero = 1;
       std::string transfo = Transfo;
       double r = ValTransPuissance, ordonneeUnique = 0, integrale = 0, moment3 = 0;
-      int16_t trop = 0, nonConvergence = 0;
+      int16_t trop = 0;
       SurfaceFeuille surface(Feuille);
-      existe = CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E, DisMinimum,
-                                DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0, ordonneeUnique,
-                                Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3, trop,
-                                nonConvergence, courbes, CourbesStockees) != 0;
+      existe = !CalculeOrdonnees(numero, 0, DensRepartition, Tdis, transfo, r, CTronc, ProbaD, ProbaDE, D, E,
+                                 DisMinimum, DisMaximum, surface, Composantes, TransPosition, TransEchelle, 0,
+                                 ordonneeUnique, Minabscisse, Maxabscisse, 0, M, integrale, Moyenne, Variance, moment3,
+                                 trop, courbes, CourbesStockees)
+                    .Echoue();
       MontreAvis(surface.avis);
     }
     if (M > 0 && existe) {
@@ -187,9 +188,11 @@ void TraceTirages(int16_t& DensRepartition, tk::Form& Fenetre, tk::PictureBox& F
         FenetresPrincipales.Calc->Feuille().Unload();
       int16_t etat = 0;
       try {
-        TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle,
-                        TronqueGauche, TronqueDroite, D, E, NombreTirages, k, NomTirage, Minabscisse, Maxabscisse,
-                        MoyenneTirage, EcartTypeTirage, arret, etat, Liste);
+        // The window keeps the run's status as the state of its last sample.
+        etat = TireEchantillon(Comptes, Tdis, Transfo, ValTransPuissance, Composantes, TransPosition, TransEchelle,
+                               TronqueGauche, TronqueDroite, D, E, NombreTirages, k, NomTirage, Minabscisse,
+                               Maxabscisse, MoyenneTirage, EcartTypeTirage, arret, Liste)
+                   .statut;
       } catch (const std::exception&) {
         if (progression.Loaded()) progression.Unload();
         ActiveFenetres(Fenetre, true);

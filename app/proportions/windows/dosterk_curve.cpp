@@ -55,14 +55,15 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
     if (!d.ecartDisponible) {
       std::vector<double> comptes;
       int32_t n = 1000;
-      int16_t arret = 0, erreur = 0;
+      int16_t arret = 0;
       double m = 0, s = 0;
       std::string liste;
-      TireEchantillon(comptes, d.code, d.transfo, d.paramTransfo, {PoidsDis, Param1Dis, Param2Dis, Param3Dis,
-                      Param4Dis, Param5Dis, PositionDis, EchelleDis}, 0, d.facteur, 0, 0, d.Inf, d.Sup, n, 200,
-                      "P" + Tag(), d.Inf, d.Sup, m, s, arret, erreur, liste);
+      const StatutLoi tirage = TireEchantillon(comptes, d.code, d.transfo, d.paramTransfo, {PoidsDis, Param1Dis,
+                                               Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis},
+                                               0, d.facteur, 0, 0, d.Inf, d.Sup, n, 200, "P" + Tag(), d.Inf, d.Sup, m,
+                                               s, arret, liste);
       EtatTirage = arret;
-      if (erreur != 0 || m == 0 || s == 0) return;
+      if (tirage.statut != statut_loi::Succes || m == 0 || s == 0) return;
       if (!d.moyenneDisponible) {
         d.moyenne = m;
         d.moyenneSimulee = true;

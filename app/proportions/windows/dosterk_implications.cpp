@@ -90,16 +90,17 @@ void Dosterk::EtapesImpli() {
   {
     std::vector<double> comptes;
     int32_t n = 1000;
-    int16_t arret = 0, erreur = 0;
+    int16_t arret = 0;
+    StatutLoi tirage{statut_loi::Echec};
     double& s = ecart;
     std::string liste;
     E([&] {
-      TireEchantillon(comptes, d.code, "", 0, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis,
-                      PositionDis, EchelleDis}, 0, 1, 0, 0, kInfini, 1, n, 200, "P" + Tag(), kInfini, 1, m, s, arret,
-                      erreur, liste);
+      tirage = TireEchantillon(comptes, d.code, "", 0, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
+                               Param5Dis, PositionDis, EchelleDis}, 0, 1, 0, 0, kInfini, 1, n, 200, "P" + Tag(),
+                               kInfini, 1, m, s, arret, liste);
     });
     EtatTirage = arret;
-    if (erreur != 0) m = s = 0;
+    if (tirage.statut != statut_loi::Succes) m = s = 0;
     EtendueImplication(m, s, MinAbscisse, MaxAbscisse);
   }
   const std::string gauche = FormateNombre(MinAbscisse, int16_t(-DecimalesLimite));

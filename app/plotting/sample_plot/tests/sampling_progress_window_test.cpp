@@ -25,8 +25,9 @@ Resultat Lance(int32_t N) {
   const std::vector<double> un{0, 1}, zero{0, 0};
   double mean = 0, sd = 0;
   std::string listing;
-  TireEchantillon(counts, "Uni", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 1, 1, 0, 0.3, r.N, 100,
-                  "", 0, 1, mean, sd, r.status, r.err, listing);
+  r.err = TireEchantillon(counts, "Uni", "", 1, {un, zero, zero, zero, zero, zero, zero, un}, 0, 1, 1, 1, 0, 0.3,
+                          r.N, 100, "", 0, 1, mean, sd, r.status, listing)
+              .statut;
   return r;
 }
 
