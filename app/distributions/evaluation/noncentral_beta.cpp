@@ -237,6 +237,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
        .noms = {"Bêta - Non-centrée", "Beta - Noncentral"},
+       .parametres = AvecCinquieme(kNomsBeta, kMotExcentricite),
        .moments = MomentsBetaNonCentree,
        .tirage = TirageBnc},
       {.code = CodeBdnc,
@@ -263,6 +264,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
            },
        .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"},
+       .parametres = AvecCinquieme(kNomsBeta, kMotExcentricite),
        .moments = MomentsBetaNonCentree,
        .tirage = TirageBdnc,
        .lecture = LectureSecondNonCentre},
@@ -291,6 +293,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"F - Non-centrée", "F - Noncentral "},
+       .parametres = kNomsDegresExcentricite,
        .moments = MomentsFnc,
        .tirage = TirageFnc},
       {.code = CodeFdnc,
@@ -317,6 +320,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              return "F@\"#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")";
            },
        .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "},
+       .parametres = kNomsDegresExcentricite,
        .moments = SansMoments,
        .tirage = TirageFdnc,
        .lecture = LectureSecondNonCentre},

@@ -516,6 +516,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
        .noms = {.commun = "F"},
+       .parametres = kNomsDegres,
        .versMoments = VersMomentsF,
        .tirage = TirageF},
       {.code = CodeK2,
@@ -547,6 +548,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
            },
        .noms = {"K-deux", "K-square"},
+       .parametres = kNomsDegresExcentricite,
        .moments = MomentsK2,
        .tirage = TirageK2},
       {.code = Codeki2nc,
@@ -571,6 +573,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double, double, double, double P5) { return P1 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
+       .parametres = kNomsDegresExcentricite,
        .moments = Momentski2nc,
        .tirage = Tirageki2nc},
       // The Lambda-square law at z², on the half-line: a negative z is below it.
@@ -622,6 +625,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Lambda-deux", "Lambda-square"},
+       .parametres = kNomsDegresExcentricite,
        .moments = MomentsL2,
        .tirage = TirageL2},
       {.code = Codeph2nc,
@@ -645,6 +649,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double, double, double, double P5) { return P1 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
+       .parametres = kNomsDegresExcentricite,
        .versMoments = VersMomentsph2nc,
        .tirage = Tirageph2nc},
       // The Psi-square law at z², on the half-line as the Lambda-square one.
@@ -688,6 +693,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Psi-deux", "Psi-square"},
+       .parametres = kNomsDegresExcentricite,
        .moments = Momentsps2,
        .tirage = Tirageps2},
   };

@@ -274,6 +274,7 @@ std::span<const Famille> FamillesPValeurs() {
        .notation = [](ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
        .variableP = true,
        .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .tirage = Tiragept,
        .lecture = LecturePValeurStudent},
       {.code = CodeptK,
@@ -298,6 +299,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .variableP = true,
        .noms = {"p unilatéral - prédictive test t", "one-tailed p-value - predictive t test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .moments = MomentsptK,
        .tirage = TirageptK,
        .lecture = LecturePValeurStudent},
@@ -325,6 +327,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .variableP = true,
        .noms = {"p - échantillonnage test F", "p-value - sampling F test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .tirage = TiragepF},
       {.code = CodepFK,
        .repartition =
@@ -348,6 +351,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .variableP = true,
        .noms = {"p - prédictive test F", "p-value - predictive F test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .tirage = TiragepFK},
       // Successes x1, x2 of sizes n1, n2: a table with a negative or an
       // impossible cell has no p-value.
