@@ -50,6 +50,13 @@ constexpr double Forme(const Composante& c) {
   return c.P5;
 }
 
+// The noncentrality of the noncentral laws (their fifth parameter, named so
+// in the explorer), read by its name.
+template <class Composante>
+constexpr double NonCentralite(const Composante& c) {
+  return c.P5;
+}
+
 // The density (the probability for integer-valued codes) of one component at v.
 using LigneDensite = double (*)(ComposanteDensite& c, double v, int16_t& err);
 

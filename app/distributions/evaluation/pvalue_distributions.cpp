@@ -258,15 +258,15 @@ std::span<const Famille> FamillesPValeurs() {
       {.code = Codept,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurTConditionnelle(c.z, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+             return DensitePValeurTEchantillonnage(v, NonCentralite(c), c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -280,15 +280,15 @@ std::span<const Famille> FamillesPValeurs() {
       {.code = CodeptK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurTPredictive(c.z, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+             return DensitePValeurTPredictive(v, NonCentralite(c), c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -308,15 +308,15 @@ std::span<const Famille> FamillesPValeurs() {
            [](ComposanteRepartition& c, int16_t& e) {
              // The first degrees of freedom in P1, as the density, the draw and the
              // notation take them (P2 is not shown for this law).
-             return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+             return DensitePValeurFEchantillonnage(v, NonCentralite(c), c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -332,15 +332,15 @@ std::span<const Famille> FamillesPValeurs() {
       {.code = CodepFK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurFPredictive(v, c.P5, c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+             return DensitePValeurFPredictive(v, NonCentralite(c), c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,

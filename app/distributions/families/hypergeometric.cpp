@@ -547,15 +547,15 @@ std::span<const Famille> FamillesHypergeometriques() {
        .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+             return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, NonCentralite(c), e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+             return ComplementHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, NonCentralite(c), e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
-             return DensiteHypergeometriqueNonCentree(x, c.P1, c.P2, c.P3, c.P5, e);
+             return DensiteHypergeometriqueNonCentree(x, c.P1, c.P2, c.P3, NonCentralite(c), e);
            },
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
