@@ -315,9 +315,10 @@ void Dosterk::EffaceEnonce(const CalculPosterieur& c) {
 
 double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
   const DescriptionCourbe& d = c.d;
-  const ResultatLoi r = CalculeRepartition(c.points, d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, v, 0,
-                                           PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
-                                           EchelleDis, 0, d.facteur, d.precision);
+  const ResultatLoi r =
+      CalculeRepartition(c.points, d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, v, 0,
+                         {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis}, 0,
+                         d.facteur, d.precision);
   c.err = StatutCommun(c.err, r.statut);
   return r.valeur;
 }
@@ -325,10 +326,11 @@ double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
 double Dosterk::QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mode) {
   const DescriptionCourbe& d = c.d;
   int16_t e = 0;
-  const double r = ValeurEtStatut(CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf,
-                                                  c.Sup, prob, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
-                                                  Param5Dis, PositionDis, EchelleDis, 0, d.facteur, d.precision),
-                                  e);
+  const double r = ValeurEtStatut(
+      CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, prob,
+                      {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis}, 0,
+                      d.facteur, d.precision),
+      e);
   c.err = StatutCommun(c.err, e);
   return r;
 }

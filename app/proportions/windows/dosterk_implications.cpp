@@ -158,15 +158,17 @@ void Dosterk::EtapesImpli() {
   ValeursCourbe[14] = 1;
   auto F = [&](double v, int16_t& err) {
     return ValeurEtStatut(
-        CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis,
-                           Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1, precision),
+        CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0,
+                           {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis},
+                           0, 1, precision),
         err);
   };
   auto Q = [&](double p, int16_t& err) {
     int16_t e = 0;
     const double r = ValeurEtStatut(
-        CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p, PoidsDis, Param1Dis, Param2Dis, Param3Dis,
-                        Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1, 0.0001),
+        CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p,
+                        {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis}, 0,
+                        1, 0.0001),
         e);
     err = StatutCommun(err, e);
     return r;
