@@ -148,9 +148,7 @@ void PIF::Decharge() {
 
 // ---- The set-up ----
 
-void PIF::InitialisePIF(EntreeInterpretation& a) { MetEnPlace(a); }
-
-void PIF::MetEnPlace(EntreeInterpretation& a) {
+void PIF::InitialisePIF(EntreeInterpretation& a) {
   try {
     OuvrePIF(a.xCorrel);
     DimensionneCadres(a);

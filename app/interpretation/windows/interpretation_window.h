@@ -175,7 +175,6 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   int changeDecimales_ = 0;
   void Decharge();
   // The steps of the set-up, in its order.
-  void MetEnPlace(EntreeInterpretation& a);
   void OuvrePIF(int16_t xCorrel);
   void DimensionneCadres(EntreeInterpretation& a);
   void PrendValeurs(EntreeInterpretation& a);
