@@ -71,7 +71,6 @@ struct Ligne {
   double extraMax = 0;
   bool second = false;
   bool secondCadre = false;
-  bool seconde2Fixe = false;
   std::vector<Prereglage> prereglages;
   bool cadreEchelle = false;
   bool tirageCache = false;
@@ -104,8 +103,7 @@ const std::vector<Ligne>& Table() {
       {.codes = {CodeBdnc}, .boites = {B(1), B(2)}, .second = true},
       {.codes = {CodeBetMB}, .boites = {Signe(1), Signe(2), B(3)}, .particularite = Particularite::BetMB},
       {.codes = {CodeBetMBN}, .boites = {Signe(1), Signe(2), B(3)}, .particularite = Particularite::BetMB},
-      {.codes = {CodeBetJ}, .boites = {B(1), B(2), B(3), Entier(4), Entier(5), B(6)}, .secondCadre = true,
-       .seconde2Fixe = true},
+      {.codes = {CodeBetJ}, .boites = {B(1), B(2), B(3), Entier(4), Entier(5), B(6)}, .secondCadre = true},
       {.codes = {CodeBinC}, .boites = {Phi, B(2)}},
       {.codes = {CodeBinNegC}, .boites = {Phi, B(2)}},
       {.codes = {CodeBinCF, CodeBinNegF}, .boites = {B(1), B(2), B(3)}},
@@ -115,7 +113,7 @@ const std::vector<Ligne>& Table() {
       {.codes = {CodeHGF}, .boites = {Entier(1), Entier(2), B(3), B(4)}, .secondCadre = true},
       {.codes = {CodeHGncC}, .boites = {Entier(1), Entier(2), B(3)}},
       {.codes = {CodeHGncF}, .boites = {Entier(1), Entier(2), Entier(4), Entier(5), B(6)}, .secondCadre = true,
-       .seconde2Fixe = true, .prereglages = {{Cible::Param, 6, "0"}}},
+       .prereglages = {{Cible::Param, 6, "0"}}},
       {.codes = {CodeBS}, .extraMin = 1e-9},
       {.codes = {"Bu2", "Bu7", "Bu8", "Bu10", "Bu11"}, .boites = {B(2)}},
       {.codes = {"Bu3", "Bu4", "Bu5", "Bu6", "Bu9", "Bu12"}, .boites = {B(1), B(2)}},
@@ -154,7 +152,7 @@ const std::vector<Ligne>& Table() {
       {.codes = {CodeLno}, .extraMin = 1e-10},
       {.codes = {CodeLnoM}, .boites = {B(2)}, .extraMin = 1e-10},
       {.codes = {CodenorR, CodenorRdll}, .boites = {Signe(1), B(2), Signe(4), B(5), Signe(6)}, .secondCadre = true,
-       .seconde2Fixe = true, .prereglages = {{Cible::Param, 6, "0"}}},
+       .prereglages = {{Cible::Param, 6, "0"}}},
       {.codes = {Codepar1}, .boites = {B(1)}, .prereglages = {{Cible::Position, 0, "0"}}, .positionFixe = true},
       {.codes = {Codepar2}, .boites = {B(1)}},
       {.codes = {Codept}, .boites = {B(3)}, .extraSigne = true, .cadreEchelle = true, .sansTransformation = true,
@@ -188,7 +186,7 @@ const std::vector<Ligne>& Table() {
       {.codes = {Code1P}, .boites = {B(1)}},
       {.codes = {Code1Zi}, .boites = {B(1), Entier(2)}},
       {.codes = {Code1PTWC}, .boites = {B(1), Entier(2), Entier(4), Entier(5)}, .secondCadre = true,
-       .seconde2Fixe = true, .particularite = Particularite::PlayTheWinner},
+       .particularite = Particularite::PlayTheWinner},
       {.codes = {Code1Pt}, .boites = {Signe(1)}, .tirageCache = true},
       {.codes = {Code1EL}, .tirageCache = true, .empirique = true, .sansTransformation = true,
        .empiriqueDiscrete = true},
@@ -284,7 +282,8 @@ Reglage PrepareDistribution(const std::string& code, int langue, TextesReglage& 
   r.legende2 = kMotParametre2.Dans(langue);
   r.motPosition = kMotPosition.Dans(langue);
 
-  if (const Famille* famille = TrouveFamilleNommee(code)) AppliqueNoms(famille->parametres, langue, r);
+  const Famille* famille = TrouveFamilleNommee(code);
+  if (famille) AppliqueNoms(famille->parametres, langue, r);
   const Ligne* ligne = LigneDe(code);
   if (ligne) AppliqueLigne(*ligne, r, t);
   ReglesParametres& p = r.regles;
@@ -308,7 +307,8 @@ Reglage PrepareDistribution(const std::string& code, int langue, TextesReglage& 
   r.hauteurCadre1 = v[3] ? 1200 : v[2] ? 925 : 625;
   r.hauteurCadre2 = v[6] ? 1200 : v[5] ? 925 : 625;
   if (r.cadre1 && int(v[1]) + int(v[2]) + int(v[3]) >= 2 && r.legende1 == parametre) r.legende1 += "s";
-  if (v[5] && !(ligne && ligne->seconde2Fixe)) r.legende2 += "s";
+  // A caption the law gives for the second frame is never made plural.
+  if (v[5] && !(famille && famille->parametres.seconds.Donne())) r.legende2 += "s";
 
   if (Trim(t.Param[7]).empty()) t.Param[7] = "1";
   if (r.PositionEchelleVisible) {

@@ -32,7 +32,8 @@ struct NomsParametres {
   // Over boxes 1 to 3; not given: the word "parameter" (made plural by the
   // explorer where it shows two boxes or three).
   Bilingue premiers = {};
-  // Over boxes 4 to 6; not given: the second "parameter" word.
+  // Over boxes 4 to 6, as given; not given: the second "parameter" word
+  // (made plural where box 5 shows).
   Bilingue seconds = {};
   // The fifth parameter, the one of the extra frame: a shape, a
   // noncentrality, a power, a correlation ...; given exactly where the law
