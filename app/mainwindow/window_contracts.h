@@ -242,26 +242,39 @@ struct CourbeDessinee {
   int Hauteur = 0;
 };
 
+// One distribution of a means window as the interpretation window takes it:
+// the references are the caller's, which the set-up may write (the deviation
+// symbol DisLabelEcart); Loi holds the code and the one component.
+struct EntreeInterpretation {
+  EntreeQuilvar& Feuille;
+  const CourbeDessinee& LaCourbe;
+  int16_t& UnEcart;
+  const CourbeDessinee& LaCourbe2;
+  std::string &Titre, &TitreEcart, &DisLabel, &DisLabelEcart, &DisTag, &DisTagEcart;
+  int16_t& CDistri;
+  tarvo::tk::Colour& Fond;
+  int16_t &Initiale, &xCorrel, &FRepartition;
+  double& F;
+  int16_t& VoirS;
+  double& EtyS;
+  int16_t &CPrediction, &CFrequentistes, &AutoCalculeEnonce;
+  double &R, &VR;
+  const LoiMelange& Loi;
+  double &D, &E, &EffetObs, &Centre, &CentreEcart;
+  double &DisMinimum, &DisMaximum, &DisMinimumE, &DisMaximumE;
+  double &Minabscisse, &Maxabscisse, &MinabscisseE, &MaxabscisseE;
+  Tableau<double> &Coordonnees, &Coordonnees2;
+  int16_t& dec;
+};
+
 // The interpretation window PIF, one for the run, that a click on a drawn
 // distribution opens; its subsystem fills the slot FenetreInterpretation.
 class ContratInterpretation {
  public:
   virtual ~ContratInterpretation() = default;
-  // Sets the window up for one distribution of Feuille without showing it;
-  // E 0 leaves it unloaded. The mixture arrays hold one element each.
-  virtual void InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
-                             const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
-                             std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag,
-                             std::string& DisTagEcart, int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale,
-                             int16_t& xCorrel, int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS,
-                             int16_t& CPrediction, int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R,
-                             double& VR, std::string& Tdis, std::span<double> XPoids, std::span<double> XP,
-                             std::span<double> XQ, std::span<double> xr, std::span<double> XS, std::span<double> Xa,
-                             std::span<double> Xd, std::span<double> Xe, double& D, double& E, double& EffetObs,
-                             double& Centre, double& CentreEcart, double& DisMinimum, double& DisMaximum,
-                             double& DisMinimumE, double& DisMaximumE, double& Minabscisse, double& Maxabscisse,
-                             double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
-                             Tableau<double>& Coordonnees2, int16_t& dec) = 0;
+  // Sets the window up for one distribution of a.Feuille without showing it;
+  // E 0 leaves it unloaded.
+  virtual void InitialisePIF(EntreeInterpretation& a) = 0;
   // The window the set-up leaves loaded, for its caller to show.
   virtual tarvo::tk::Form& Feuille() = 0;
 };

@@ -10,42 +10,19 @@
 #include "app/distributions/evaluation/curve_points.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/surface.h"
+#include "app/plotting/curve_plot_parameters.h"
 
 class FenetreDensite;
 class FenetreEtiquettes;
 
 namespace plotting_detail {
 
-// The parameters of TraceGraphique, those written back by reference.
-struct Parametres {
-  const TableCourbes& Courbes;
-  int16_t& DensRepartition;
-  int16_t AvecCourbeAjoutee;
-  tarvo::tk::Surface& Feuille;
-  int16_t AvecEtiquettes;
-  int16_t& ModeTrace;
-  int16_t& EcranImprimante;
-  int16_t Redessine;
-  int16_t Epaisseur;
-  double Hauteur, Largeur, BorneInferieure, BorneSuperieure;
-  double Minabscisse, Maxabscisse, MinOrdonnee;
-  double& MaxOrdonnee;
-  int16_t AvecAxe, CVarnoud;
-  double XAxeSup;
-  int16_t& AxeOrdonnees;
-  double DisCentre;
-  int16_t TypeInt;
-  double Limite1, Limite2;
-  int16_t AvecLimites, DecDistri, Declim;
-  const std::vector<tarvo::tk::Colour>& Couleurs;
-};
-
 // Thrown by a step after which nothing more is drawn.
 struct FinTrace {};
 
 class AppelTrace {
  public:
-  explicit AppelTrace(Parametres& p) : p_(p) {}
+  explicit AppelTrace(ParametresTrace& p) : p_(p) {}
   int16_t Execute();
 
  private:
@@ -79,7 +56,7 @@ class AppelTrace {
   std::string TexteValeur(int i);
   std::string TxtValeur(int i);
 
-  Parametres& p_;
+  ParametresTrace& p_;
   tarvo::tk::Surface& f_ = p_.Feuille;
   FenetreDensite* fenetre_ = nullptr;
   FenetreEtiquettes* editeur_ = nullptr;

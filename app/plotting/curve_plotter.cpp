@@ -436,23 +436,7 @@ int16_t AppelTrace::Execute() {
 
 }  // namespace plotting_detail
 
-int16_t TraceGraphique(const TableCourbes& Courbes, int16_t& DensRepartition, int16_t AvecCourbeAjoutee,
-                       tk::Surface& Feuille, int16_t AvecEtiquettes, int16_t& ModeTrace,
-                       int16_t& EcranImprimante, int16_t Redessine, int16_t Epaisseur, double Hauteur,
-                       double Largeur, double BorneInferieure, double BorneSuperieure, double Minabscisse,
-                       double Maxabscisse, double MinOrdonnee, double& MaxOrdonnee, int16_t AvecAxe,
-                       int16_t CVarnoud, double XAxeSup,
-                       int16_t& AxeOrdonnees, double DisCentre, int16_t TypeInt, double Limite1, double Limite2,
-                       int16_t AvecLimites, int16_t DecDistri, int16_t Declim,
-                       const std::vector<tk::Colour>& Couleurs, const std::vector<double>& /*Reserve*/) {
-  plotting_detail::Parametres p{Courbes,         DensRepartition, AvecCourbeAjoutee, Feuille,     AvecEtiquettes,
-                                ModeTrace,       EcranImprimante, Redessine,         Epaisseur,   Hauteur,
-                                Largeur,         BorneInferieure, BorneSuperieure,   Minabscisse, Maxabscisse,
-                                MinOrdonnee,     MaxOrdonnee,     AvecAxe,           CVarnoud,    XAxeSup,
-                                AxeOrdonnees,    DisCentre,       TypeInt,           Limite1,     Limite2,
-                                AvecLimites,     DecDistri,       Declim,            Couleurs};
-  return plotting_detail::AppelTrace(p).Execute();
-}
+int16_t TraceGraphique(ParametresTrace p) { return plotting_detail::AppelTrace(p).Execute(); }
 
 static double DemiLargeurEtiquette(tk::Surface& Feuille, std::string& texte) {
   try {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/distributions/evaluation/curve_points.h"
+#include "app/plotting/curve_plot_parameters.h"
 #include "app/platform/toolkit/colors.h"
 #include "app/platform/toolkit/surface.h"
 
@@ -21,13 +22,5 @@
 // EcranImprimante, MaxOrdonnee and AxeOrdonnees may be written back. With
 // AvecEtiquettes the values, their texts and their ticks come from the legend
 // editor and the plot window's labels are placed, when those windows are
-// registered (plot_windows.h). Couleurs is read from index 1; Reserve is never read.
-int16_t TraceGraphique(const TableCourbes& Courbes, int16_t& DensRepartition, int16_t AvecCourbeAjoutee,
-                       tarvo::tk::Surface& Feuille, int16_t AvecEtiquettes, int16_t& ModeTrace,
-                       int16_t& EcranImprimante, int16_t Redessine, int16_t Epaisseur, double Hauteur,
-                       double Largeur, double BorneInferieure, double BorneSuperieure, double Minabscisse,
-                       double Maxabscisse, double MinOrdonnee, double& MaxOrdonnee, int16_t AvecAxe,
-                       int16_t CVarnoud, double XAxeSup,
-                       int16_t& AxeOrdonnees, double DisCentre, int16_t TypeInt, double Limite1, double Limite2,
-                       int16_t AvecLimites, int16_t DecDistri, int16_t Declim,
-                       const std::vector<tarvo::tk::Colour>& Couleurs, const std::vector<double>& Reserve);
+// registered (plot_windows.h). Couleurs is read from index 1.
+int16_t TraceGraphique(ParametresTrace p);

@@ -184,7 +184,6 @@ void Faustel::BoutonCouverture_Click() {
 void Faustel::TraceCourbe() {
   try {
     const std::vector<tk::Colour> couleurs{0, tk::RGB(167, 67, 113)};
-    const std::vector<double> reserve{0, 0};
     Courbe.Cls();
     Courbe.SetPicture(QImage());
     Courbe.SetScaleMode(tk::vbCentimeters);
@@ -214,10 +213,28 @@ void Faustel::TraceCourbe() {
     if (AbscisseFin <= AbscisseDebut) return;
     int16_t dens = 1, genre = c.genre, ecran = 0, axe = -1;
     double haut = c.haut;
-    TraceGraphique(CourbeUnique(std::span(c.valeurs).first(size_t(N))), dens, 0, Courbe, 0, genre, ecran, 2, 2,
-                   hauteur, largeur, AbscisseDebutTracee, AbscisseFinTracee, AbscisseDebut, AbscisseFin, c.bas, haut,
-                   -1, 0, c.reference, axe, 0, 0, AbscisseDebutTracee, AbscisseFinTracee, 0, 4, 4, couleurs,
-                   reserve);
+    TraceGraphique({.Courbes = CourbeUnique(std::span(c.valeurs).first(size_t(N))),
+                    .DensRepartition = dens,
+                    .Feuille = Courbe,
+                    .ModeTrace = genre,
+                    .EcranImprimante = ecran,
+                    .Redessine = 2,
+                    .Hauteur = hauteur,
+                    .Largeur = largeur,
+                    .BorneInferieure = AbscisseDebutTracee,
+                    .BorneSuperieure = AbscisseFinTracee,
+                    .Minabscisse = AbscisseDebut,
+                    .Maxabscisse = AbscisseFin,
+                    .MinOrdonnee = c.bas,
+                    .MaxOrdonnee = haut,
+                    .AvecAxe = -1,
+                    .XAxeSup = c.reference,
+                    .AxeOrdonnees = axe,
+                    .Limite1 = AbscisseDebutTracee,
+                    .Limite2 = AbscisseFinTracee,
+                    .DecDistri = 4,
+                    .Declim = 4,
+                    .Couleurs = couleurs});
     Courbe.SetPicture(Courbe.Image());
     ImageCadreCourbe.SetVisible(true);
     ImageCadreBoutonscourbe.SetVisible(true);

@@ -26,8 +26,8 @@ void Recherche(benchmark::State& state, std::string code, double p1, double p2) 
     for (double p : ps) {
       double k1 = 0, k2 = 0, inf = 0, sup = 0;
       benchmark::DoNotOptimize(
-          ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, 0, 1e9, 0, 1e9, poids, P1, P2, zero,
-                                                zero, zero, zero, un, 0, 1, 1e-10),
+          ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, 0, 1e9, 0, 1e9,
+                                                {poids, P1, P2, zero, zero, zero, zero, un}, 0, 1, 1e-10),
                          flag));
     }
   state.counters["flag"] = flag;
@@ -43,9 +43,10 @@ void RepartitionAuCentre(benchmark::State& state, double l) {
   int16_t flag = 0;
   for (auto _ : state) {
     int32_t pas = 0;
-    benchmark::DoNotOptimize(ValeurEtStatut(CalculeRepartition(pas, "1P", "", 1, 0, 0, 0, 0, 0, l, 0, poids, P1, zero,
-                                                               zero, zero, zero, zero, un, 0, 1, 1e-11),
-                                            flag));
+    benchmark::DoNotOptimize(
+        ValeurEtStatut(CalculeRepartition(pas, "1P", "", 1, 0, 0, 0, 0, 0, l, 0,
+                                          {poids, P1, zero, zero, zero, zero, zero, un}, 0, 1, 1e-11),
+                       flag));
   }
   state.counters["flag"] = flag;
 }

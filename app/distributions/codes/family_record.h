@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/distributions/codes/parameter_names.h"
 #include "app/support/numeric_constants.h"
 
 // What a distribution-function row sees of one component. The family
@@ -46,6 +47,13 @@ struct ComposanteDensite {
 // Birnbaum-Saunders, the error law, the power function), read by its name.
 template <class Composante>
 constexpr double Forme(const Composante& c) {
+  return c.P5;
+}
+
+// The noncentrality of the noncentral laws (their fifth parameter, named so
+// in the explorer), read by its name.
+template <class Composante>
+constexpr double NonCentralite(const Composante& c) {
   return c.P5;
 }
 
@@ -245,6 +253,7 @@ struct Famille {
   LigneNotation notation = nullptr;    // nullptr: no notation of its own
   bool variableP = false;            // the notation names the variable p (the p-value laws)
   NomsFamille noms = {};
+  NomsParametres parametres = {};  // its parameters' names, as the explorer shows them
   // A menu heading or a p-value method of the frequentist procedures: the
   // evaluations by code do not find it, the support and the names do.
   bool sansEvaluation = false;

@@ -351,6 +351,7 @@ std::span<const Famille> FamillesBessel() {
              return v.enParentheses(v.fixe(1 - w) + "¤c#@2{" + v.s[2] + "#+" + v.f[5] + "¤c#@2{" + v.s[2]);
            },
        .noms = {.francais = "Bessel Type 1"},
+       .parametres = {.premiers = kMotDegres, .cinquieme = kMotForme},
        .moments = MomentsBess1,
        .tirage = TirageBess1},
       {.code = CodeBess2,
@@ -380,6 +381,7 @@ std::span<const Famille> FamillesBessel() {
              return v.enParentheses(v.fixe(1 + w) + "¤c#@2{" + v.s[2] + "#-" + v.f[5] + "¤c#@2{" + v.s[2]);
            },
        .noms = {.francais = "Bessel Type 2"},
+       .parametres = {.premiers = kMotDegres, .cinquieme = kMotForme},
        .moments = MomentsBess2,
        .tirage = TirageBess2},
   };

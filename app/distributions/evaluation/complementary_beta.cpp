@@ -94,6 +94,7 @@ std::span<const Famille> FamillesBetaComplementaire() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b{C #(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Complémentaire", "Complementary Beta"},
+       .parametres = kNomsBeta,
        .moments = MomentsBetC,
        .tirage = TirageBetC},
   };

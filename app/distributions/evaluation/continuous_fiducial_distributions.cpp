@@ -361,6 +361,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            },
        .notation = [](ValeursNotation& v) { return "Bin-C#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {"Binomiale - Continue", "Binomial - Continuous"},
+       .parametres = {.boites = {kNomPhi, {2, "n"}}},
        .moments = MomentsBinomiale},
       {.code = CodeBinCF,
        .repartition =
@@ -384,6 +385,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](double P1, double P2, double P3, double, double) { return P1 >= 0 && P2 >= 0 && ProbabiliteAdmise(P3); },
        .notation = [](ValeursNotation& v) { return "Bin-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Binomiale - Fiduciaire", "Binomial - Fiducial"},
+       .parametres = {.boites = {{1, "a"}, {2, "b"}, {3, "u"}}},
        .lecture = LectureTroisiemePoids},
       {.code = CodeBinNegC,
        .repartition =
@@ -406,6 +408,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
              return std::string(MotsDeNotation().binNegCourt) + "C#(" + v.f[1] + ";" + v.s[2] + ")";
            },
        .noms = {"Binomiale - Négative - Continue", "Binomial - Negative - Continuous"},
+       .parametres = {.boites = {kNomPhi, {2, "s"}}},
        .moments = MomentsBinNegC},
       {.code = CodeBinNegF,
        .repartition =
@@ -429,6 +432,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
              return std::string(MotsDeNotation().binNegCourt) + "F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")";
            },
        .noms = {"Binomiale - Négative - Fiduciaire", "Binomial - Negative - Fiducial"},
+       .parametres = {.boites = {{1, "a"}, {2, "b"}, {3, "u"}}},
        .lecture = LectureTroisiemePoids},
       {.code = CodePoiC,
        .repartition =
@@ -468,6 +472,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && ProbabiliteAdmise(P2); },
        .notation = [](ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },
        .noms = {.anglais = "Poisson - Fiducial", .commun = "Poisson - Fiduciaire"},
+       .parametres = {.boites = {{1, "a"}, {2, "u"}}},
        .lecture = LectureDeuxiemePoids},
       {.code = CodeHGC,
        .repartition =
@@ -483,7 +488,8 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .arguments =
            [](double P1, double P2, double P3, double, double) { return P2 >= 0 && P2 <= P1 && P3 >= 0 && P3 <= P1; },
        .notation = [](ValeursNotation& v) { return "Hyp-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
-       .noms = {"Hypergéométrique - Continue", "Hypergeometric - Continuous"}},
+       .noms = {"Hypergéométrique - Continue", "Hypergeometric - Continuous"},
+       .parametres = {.boites = {{1, "N"}, {2, "n"}, {3, "M"}}, .premiers = Partout("n<N   M<N")}},
       {.code = CodeHGF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -502,6 +508,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
        .nonNegative = NonNegativeToujours,
        .notation = [](ValeursNotation& v) { return "Hyp-F#(" + v.s[1] + "," + v.s[2] + ";" + v.f[3] + ")"; },
        .noms = {"Hypergéométrique - Fiduciaire", "Hypergeometric - Fiducial"},
+       .parametres = {.boites = {{1, "N"}, {2, "n"}, {3, "a"}, {4, "u"}}},
        .lecture = LecturePoidsHypergeometrique},
       {.code = CodeHGncC,
        .repartition =
@@ -522,7 +529,9 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ValeursNotation& v) {
              return "Hyp-nc-C#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + " | " + v.f[5] + ")";
            },
-       .noms = {"Hypergéométrique - Non-centrée continue", "Hypergeometric - Noncentral continuous"}},
+       .noms = {"Hypergéométrique - Non-centrée continue", "Hypergeometric - Noncentral continuous"},
+       .parametres = {.boites = {{1, "N"}, {2, "n"}, {3, "M"}}, .premiers = Partout("n<N   M<N"),
+                      .cinquieme = Partout("rho")}},
       {.code = CodeHGncF,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
@@ -544,6 +553,7 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
              return "Hyp-nc-F#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + "," + v.s[4] + " | " + v.s[5] + ")";
            },
        .noms = {"Hypergéométrique - Non-centrée fiduciaire", "Hypergeometric - Noncentral fiducial"},
+       .parametres = {.boites = {{6, "u"}}, .premiers = Partout("a1  a2"), .seconds = Partout("n1>=a1 n2>=a2")},
        .lecture = LecturePoidsHypergeometriqueNonCentree},
   };
   return kFamilles;

@@ -154,19 +154,6 @@ ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, cons
                             x, ModeIntervalle, Composantes, TransPosition, TransEchelle, Precision);
 }
 
-ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
-                               double E, double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
-                               const std::vector<double>& Param1, const std::vector<double>& Param2,
-                               const std::vector<double>& Param3, const std::vector<double>& Param4,
-                               const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                               const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                               double Precision) {
-  return CalculeRepartition(TrouveLoi(Tdis), NombrePas, Tdis, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                            x, ModeIntervalle, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle},
-                            TransPosition, TransEchelle, Precision);
-}
-
 namespace {
 
 bool Entiere(const LoiParCode& loi) { return loi.famille && loi.famille->entiere; }

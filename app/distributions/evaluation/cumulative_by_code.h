@@ -49,15 +49,6 @@ ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, cons
                                double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
                                double E, double x, int16_t ModeIntervalle, const ComposantesLoi& Composantes,
                                double TransPosition, double TransEchelle, double Precision);
-// The same with the component vectors one by one.
-ResultatLoi CalculeRepartition(int32_t& NombrePas, const std::string& Tdis, const std::string& Transfo,
-                               double ValTransPuissance, int16_t CTronc, double ProbaD, double ProbaDE, double D,
-                               double E, double x, int16_t ModeIntervalle, const std::vector<double>& Poids,
-                               const std::vector<double>& Param1, const std::vector<double>& Param2,
-                               const std::vector<double>& Param3, const std::vector<double>& Param4,
-                               const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                               const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                               double Precision);
 
 // The same with the code already looked up (loi is TrouveLoi(Tdis)).
 ResultatLoi CalculeRepartition(const LoiParCode& loi, int32_t& NombrePas, const std::string& Tdis,

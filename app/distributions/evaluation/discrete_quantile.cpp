@@ -556,16 +556,3 @@ ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSu
                             MaxEntier, D, E, Composantes, TransPosition, TransEchelle, Precision, r.statut);
   return r;
 }
-
-ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
-                                   double MinEntier, double MaxEntier, double D, double E,
-                                   const std::vector<double>& Poids, const std::vector<double>& Param1,
-                                   const std::vector<double>& Param2, const std::vector<double>& Param3,
-                                   const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                                   const std::vector<double>& Position, const std::vector<double>& Echelle,
-                                   double TransPosition, double TransEchelle, double Precision) {
-  return CalculeQuantileDiscret(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier,
-                                MaxEntier, D, E, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle},
-                                TransPosition, TransEchelle, Precision);
-}

@@ -23,12 +23,3 @@ ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSu
                                    double MinEntier, double MaxEntier, double D, double E,
                                    const ComposantesLoi& Composantes, double TransPosition, double TransEchelle,
                                    double Precision);
-// The same with the component vectors one by one.
-ResultatLoi CalculeQuantileDiscret(double p, double& EntierInf, double& EntierSup, double& ProbaInf, double& ProbaSup,
-                                   const std::string& Tdis, int16_t CTronc, double ProbaD, double ProbaDE,
-                                   double MinEntier, double MaxEntier, double D, double E,
-                                   const std::vector<double>& Poids, const std::vector<double>& Param1,
-                                   const std::vector<double>& Param2, const std::vector<double>& Param3,
-                                   const std::vector<double>& Param4, const std::vector<double>& NonCentre,
-                                   const std::vector<double>& Position, const std::vector<double>& Echelle,
-                                   double TransPosition, double TransEchelle, double Precision);

@@ -214,21 +214,21 @@ std::span<const Famille> FamillesBetaNonCentrees() {
       {.code = CodeBnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500)
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
                return RepartitionApprochee(vb::Checked(vb::Divide(c.z, 1 - c.z) * vb::Divide(c.P2, c.P1)), "Fnc",
-                                           2 * c.P1, 2 * c.P2, 0, 0, c.P5, 0.001, e);
-             return QueueBetaNonCentree(c.z, 1 - c.z, c.P1, c.P2, c.P5, c.acc, false, e);
+                                           2 * c.P1, 2 * c.P2, 0, 0, NonCentralite(c), 0.001, e);
+             return QueueBetaNonCentree(c.z, 1 - c.z, c.P1, c.P2, NonCentralite(c), c.acc, false, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500)
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
                return Complement(RepartitionApprochee(vb::Checked(vb::Divide(c.z, 1 - c.z) * vb::Divide(c.P2, c.P1)),
-                                                      "Fnc", 2 * c.P1, 2 * c.P2, 0, 0, c.P5, 0.001, e));
-             return QueueBetaNonCentree(c.z, 1 - c.z, c.P1, c.P2, c.P5, c.acc, true, e);
+                                                      "Fnc", 2 * c.P1, 2 * c.P2, 0, 0, NonCentralite(c), 0.001, e));
+             return QueueBetaNonCentree(c.z, 1 - c.z, c.P1, c.P2, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBetaNonCentree(v, c.P1, c.P2, c.P5, c.A1, c.A2, c.A3, e);
+             return DensiteBetaNonCentree(v, c.P1, c.P2, NonCentralite(c), c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationBnc,
        .borneInf = BorneInfUnite,
@@ -237,21 +237,22 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤b'#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + ")"; },
        .noms = {"Bêta - Non-centrée", "Beta - Noncentral"},
+       .parametres = AvecCinquieme(kNomsBeta, kMotExcentricite),
        .moments = MomentsBetaNonCentree,
        .tirage = TirageBnc},
       {.code = CodeBdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
+             return RepartitionBetaDoublementNonCentree(c.z, c.P1, c.P2, NonCentralite(c), c.P4, c.acc, e);
            },
        // 1 - V is the law with the shapes and the noncentralities exchanged.
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionBetaDoublementNonCentree(1 - c.z, c.P2, c.P1, c.P4, c.P5, c.acc, e);
+             return RepartitionBetaDoublementNonCentree(1 - c.z, c.P2, c.P1, c.P4, NonCentralite(c), c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteBetaDoublementNonCentree(v, c.P1, c.P2, c.P5, c.P4, e);
+             return DensiteBetaDoublementNonCentree(v, c.P1, c.P2, NonCentralite(c), c.P4, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -263,25 +264,27 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              return "¤b\"#(" + v.f[1] + "," + v.f[2] + ";" + v.f[5] + "," + v.s[4] + ")";
            },
        .noms = {"Bêta - Doublement non-centrée", "Beta - Doubly noncentral"},
+       .parametres = AvecCinquieme(kNomsBeta, kMotExcentricite),
        .moments = MomentsBetaNonCentree,
        .tirage = TirageBdnc,
        .lecture = LectureSecondNonCentre},
       {.code = CodeFnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
-             return QueueFNonCentree(c.z, c.P1, c.P2, c.P5, c.acc, false, e);
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
+               return RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, NonCentralite(c), 0.001, e);
+             return QueueFNonCentree(c.z, c.P1, c.P2, NonCentralite(c), c.acc, false, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500)
-               return Complement(RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, c.P5, 0.001, e));
-             return QueueFNonCentree(c.z, c.P1, c.P2, c.P5, c.acc, true, e);
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
+               return Complement(RepartitionApprochee(c.z, "Fnc", c.P1, c.P2, 0, 0, NonCentralite(c), 0.001, e));
+             return QueueFNonCentree(c.z, c.P1, c.P2, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
-             return DensiteFNonCentree(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
+             return DensiteFNonCentree(v, c.P1, nu2, NonCentralite(c), c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeFnc, 0.01>,
        .formeApproximation = {.secondDegre = 2},
@@ -291,22 +294,23 @@ std::span<const Famille> FamillesBetaNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "F@'#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"F - Non-centrée", "F - Noncentral "},
+       .parametres = kNomsDegresExcentricite,
        .moments = MomentsFnc,
        .tirage = TirageFnc},
       {.code = CodeFdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, c.P5, c.P4, c.acc, e);
+             return RepartitionFDoublementNonCentree(c.z, c.P1, c.P2, NonCentralite(c), c.P4, c.acc, e);
            },
        // 1/V is the law with the degrees of freedom and the noncentralities exchanged.
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
              if (!(c.z > 0)) return 1.0;
-             return RepartitionFDoublementNonCentree(1 / c.z, c.P2, c.P1, c.P4, c.P5, c.acc, e);
+             return RepartitionFDoublementNonCentree(1 / c.z, c.P2, c.P1, c.P4, NonCentralite(c), c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteFDoublementNonCentree(v, c.P1, c.P2, c.P5, c.P4, e);
+             return DensiteFDoublementNonCentree(v, c.P1, c.P2, NonCentralite(c), c.P4, e);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -317,6 +321,7 @@ std::span<const Famille> FamillesBetaNonCentrees() {
              return "F@\"#{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")";
            },
        .noms = {"F - Doublement non-centrée", "F - Doubly noncentral "},
+       .parametres = kNomsDegresExcentricite,
        .moments = SansMoments,
        .tirage = TirageFdnc,
        .lecture = LectureSecondNonCentre},

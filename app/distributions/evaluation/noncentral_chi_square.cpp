@@ -516,24 +516,26 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "F#{" + v.s[1] + "," + v.s[2]; },
        .noms = {.commun = "F"},
+       .parametres = kNomsDegres,
        .versMoments = VersMomentsF,
        .tirage = TirageF},
       {.code = CodeK2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, c.P5, 0.001, e);
-             return QueueKDeux(c.z, c.P1, c.P2, c.P3, c.P5, c.acc, false, e);
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
+               return RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, NonCentralite(c), 0.001, e);
+             return QueueKDeux(c.z, c.P1, c.P2, c.P3, NonCentralite(c), c.acc, false, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500)
-               return Complement(RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, c.P5, 0.001, e));
-             return QueueKDeux(c.z, c.P1, c.P2, c.P3, c.P5, c.acc, true, e);
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
+               return Complement(RepartitionApprochee(c.z, "K2", c.P1, c.P2, c.P3, 0, NonCentralite(c), 0.001, e));
+             return QueueKDeux(c.z, c.P1, c.P2, c.P3, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2, nu3 = c.P3;
-             return DensiteKDeux(v, c.P1, nu2, nu3, c.P5, c.A1, c.A2, c.A3, e);
+             return DensiteKDeux(v, c.P1, nu2, nu3, NonCentralite(c), c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeK2, 0.01>,
        .formeApproximation = {.secondDegre = 3},
@@ -547,6 +549,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
              return "K#@2{" + v.s[1] + "," + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")";
            },
        .noms = {"K-deux", "K-square"},
+       .parametres = kNomsDegresExcentricite,
        .moments = MomentsK2,
        .tirage = TirageK2},
       {.code = Codeki2nc,
@@ -554,16 +557,17 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double precision = c.acc;
-             return RepartitionKhiDeuxNonCentree(vb::Divide(c.z, c.P1), c.P1, c.P5, precision, e);
+             return RepartitionKhiDeuxNonCentree(vb::Divide(c.z, c.P1), c.P1, NonCentralite(c), precision, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementKhiDeuxNonCentree(c.z, c.P1, c.P5, c.acc, e);
+             return ComplementKhiDeuxNonCentree(c.z, c.P1, NonCentralite(c), c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return Facteur(DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e),
-                            vb::Divide(1, c.P1));
+             return Facteur(
+                 DensitePsiDeux(vb::Divide(v, c.P1), c.P1, kInfiniDegres, NonCentralite(c), kPrecisionDensite, e),
+                 vb::Divide(1, c.P1));
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -571,6 +575,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double, double, double, double P5) { return P1 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤c#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Khi-deux - Non-centrée", "Chi-square - Noncentral"},
+       .parametres = kNomsDegresExcentricite,
        .moments = Momentski2nc,
        .tirage = Tirageki2nc},
       // The Lambda-square law at z², on the half-line: a negative z is below it.
@@ -601,19 +606,20 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .etendue = {.zeroSansNonCentre = true},
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500) return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e);
-             return QueueLambdaDeux(c.z, std::log(c.z), c.P1, c.P2, c.P5, c.acc, false, e);
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
+               return RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, NonCentralite(c), 0.001, e);
+             return QueueLambdaDeux(c.z, std::log(c.z), c.P1, c.P2, NonCentralite(c), c.acc, false, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && c.P5 >= 500)
-               return Complement(RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, c.P5, 0.001, e));
-             return QueueLambdaDeux(c.z, std::log(c.z), c.P1, c.P2, c.P5, c.acc, true, e);
+             if (c.P4 == -1 && NonCentralite(c) >= 500)
+               return Complement(RepartitionApprochee(c.z, "L2", c.P1, c.P2, 0, 0, NonCentralite(c), 0.001, e));
+             return QueueLambdaDeux(c.z, std::log(c.z), c.P1, c.P2, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              double nu2 = c.P2;
-             return DensiteLambdaDeux(v, c.P1, nu2, c.P5, c.A1, c.A2, c.A3, e);
+             return DensiteLambdaDeux(v, c.P1, nu2, NonCentralite(c), c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeL2, 0.01>,
        .borneInf = BorneInfDemiDroite,
@@ -622,6 +628,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤L#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Lambda-deux", "Lambda-square"},
+       .parametres = kNomsDegresExcentricite,
        .moments = MomentsL2,
        .tirage = TirageL2},
       {.code = Codeph2nc,
@@ -629,15 +636,15 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
              double precision = c.acc;
-             return RepartitionKhiDeuxNonCentree(c.z, c.P1, c.P5, precision, e);
+             return RepartitionKhiDeuxNonCentree(c.z, c.P1, NonCentralite(c), precision, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementKhiDeuxNonCentree(vb::Checked(c.z * c.P1), c.P1, c.P5, c.acc, e);
+             return ComplementKhiDeuxNonCentree(vb::Checked(c.z * c.P1), c.P1, NonCentralite(c), c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePsiDeux(v, c.P1, kInfiniDegres, c.P5, kPrecisionDensite, e);
+             return DensitePsiDeux(v, c.P1, kInfiniDegres, NonCentralite(c), kPrecisionDensite, e);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -645,6 +652,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double, double, double, double P5) { return P1 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[1] + "#(" + v.f[5] + ")"; },
        .noms = {"Phi-deux - Non-centrée", "Phi-square - Non-central"},
+       .parametres = kNomsDegresExcentricite,
        .versMoments = VersMomentsph2nc,
        .tirage = Tirageph2nc},
       // The Psi-square law at z², on the half-line as the Lambda-square one.
@@ -672,15 +680,15 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
       {.code = Codeps2,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePsiDeux(c.z, c.P1, c.P2, c.P5, c.acc, false, e);
+             return QueuePsiDeux(c.z, c.P1, c.P2, NonCentralite(c), c.acc, false, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePsiDeux(c.z, c.P1, c.P2, c.P5, c.acc, true, e);
+             return QueuePsiDeux(c.z, c.P1, c.P2, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePsiDeuxSerree(v, c.P1, c.P2, c.P5, e);
+             return DensitePsiDeuxSerree(v, c.P1, c.P2, NonCentralite(c), e);
            },
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
@@ -688,6 +696,7 @@ std::span<const Famille> FamillesKhiDeuxNonCentrees() {
        .arguments = [](double P1, double P2, double, double, double P5) { return P1 > 0 && P2 > 0 && P5 >= 0; },
        .notation = [](ValeursNotation& v) { return "¤Y#@2{" + v.s[1] + "," + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"Psi-deux", "Psi-square"},
+       .parametres = kNomsDegresExcentricite,
        .moments = Momentsps2,
        .tirage = Tirageps2},
   };

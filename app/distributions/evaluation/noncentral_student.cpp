@@ -699,20 +699,20 @@ std::span<const Famille> FamillesStudentNonCentrees() {
       {.code = CodeKp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
-               return RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e);
-             return QueueKPrime(c.z, c.P2, c.P3, c.P5, c.acc, e);
+             if (c.P4 == -1 && std::fabs(vb::Divide(NonCentralite(c), c.P7)) >= 10)
+               return RepartitionKPrimeApprochee(c.z, c.P2, c.P3, NonCentralite(c), 0.001, e);
+             return QueueKPrime(c.z, c.P2, c.P3, NonCentralite(c), c.acc, e);
            },
        // P((δ s1 + Z)/s2 > x) = P((-δ s1 + Z)/s2 < -x), the lower tail of the law at -δ.
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
-               return Complement(RepartitionKPrimeApprochee(c.z, c.P2, c.P3, c.P5, 0.001, e));
-             return QueueKPrime(-c.z, c.P2, c.P3, -c.P5, c.acc, e);
+             if (c.P4 == -1 && std::fabs(vb::Divide(NonCentralite(c), c.P7)) >= 10)
+               return Complement(RepartitionKPrimeApprochee(c.z, c.P2, c.P3, NonCentralite(c), 0.001, e));
+             return QueueKPrime(-c.z, c.P2, c.P3, -NonCentralite(c), c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteKPrime(v, c.P5, c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
+             return DensiteKPrime(v, NonCentralite(c), c.P2, c.P3, c.A1, c.A2, c.A3, c.var, e);
            },
        .approximation = ApproximationDensite<CodeKp, 1e-6>,
        .departQuantile =
@@ -724,26 +724,27 @@ std::span<const Famille> FamillesStudentNonCentrees() {
        .arguments = [](double, double P2, double P3, double, double) { return P2 > 0 && P3 > 0; },
        .notation = [](ValeursNotation& v) { return "K#@'{" + v.s[2] + "," + v.s[3] + "#(" + v.f[5] + ")"; },
        .noms = {.commun = "K-prime"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .versMoments = VersMomentsKp,
        .moments = MomentsKp,
        .tirage = TirageKp},
       {.code = CodeLp,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
-               return RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, c.P5, 0.001, e);
-             return QueueLambdaPrime(c.z, c.P2, c.P5, c.acc, e);
+             if (c.P4 == -1 && std::fabs(vb::Divide(NonCentralite(c), c.P7)) >= 10)
+               return RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, NonCentralite(c), 0.001, e);
+             return QueueLambdaPrime(c.z, c.P2, NonCentralite(c), c.acc, e);
            },
        // P(δ s + Z > x) = P(-δ s + Z < -x), the lower tail of the law at -δ.
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
-               return Complement(RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, c.P5, 0.001, e));
-             return QueueLambdaPrime(-c.z, c.P2, -c.P5, c.acc, e);
+             if (c.P4 == -1 && std::fabs(vb::Divide(NonCentralite(c), c.P7)) >= 10)
+               return Complement(RepartitionApprochee(c.z, "Lp", 0, c.P2, 0, 0, NonCentralite(c), 0.001, e));
+             return QueueLambdaPrime(-c.z, c.P2, -NonCentralite(c), c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteLambdaPrime(v, c.P5, c.P2, c.A1, c.A2, c.A3, e);
+             return DensiteLambdaPrime(v, NonCentralite(c), c.P2, c.A1, c.A2, c.A3, e);
            },
        .approximation = ApproximationDensite<CodeLp, 1e-6>,
        .formeApproximation = {.degresGardes = true},
@@ -752,26 +753,27 @@ std::span<const Famille> FamillesStudentNonCentrees() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤L#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {.commun = "Lambda-prime"},
+       .parametres = kNomsDegresExcentricite,
        .moments = MomentsLp,
        .tirage = TirageLp},
       {.code = Codetnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
-               return Complement(RepartitionApprochee(c.P5, "Lp", 0, c.P2, 0, 0, c.z, 0.001, e));
+             if (c.P4 == -1 && std::fabs(vb::Divide(NonCentralite(c), c.P7)) >= 10)
+               return Complement(RepartitionApprochee(NonCentralite(c), "Lp", 0, c.P2, 0, 0, c.z, 0.001, e));
              double precision = c.acc;
-             return RepartitionStudentNonCentree(c.z, c.P2, c.P5, precision, e);
+             return RepartitionStudentNonCentree(c.z, c.P2, NonCentralite(c), precision, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             if (c.P4 == -1 && std::fabs(vb::Divide(c.P5, c.P7)) >= 10)
-               return RepartitionApprochee(c.P5, "Lp", 0, c.P2, 0, 0, c.z, 0.001, e);
+             if (c.P4 == -1 && std::fabs(vb::Divide(NonCentralite(c), c.P7)) >= 10)
+               return RepartitionApprochee(NonCentralite(c), "Lp", 0, c.P2, 0, 0, c.z, 0.001, e);
              double precision = c.acc;
-             return ComplementStudentNonCentree(c.z, c.P2, c.P5, precision, e);
+             return ComplementStudentNonCentree(c.z, c.P2, NonCentralite(c), precision, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteStudentNonCentree(v, c.P5, c.P2, c.A1, c.A2, c.A3, c.var, e);
+             return DensiteStudentNonCentree(v, NonCentralite(c), c.P2, c.A1, c.A2, c.A3, c.var, e);
            },
        .approximation = ApproximationDensite<Codetnc, 1e-6>,
        .borneInf = BorneInfInfinie,
@@ -779,27 +781,29 @@ std::span<const Famille> FamillesStudentNonCentrees() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "t#@'{" + v.s[2] + "#(" + v.f[5] + ")"; },
        .noms = {"t - Non-centrée", "t - Noncentral"},
+       .parametres = kNomsDegresExcentricite,
        .versMoments = VersMomentstnc,
        .moments = Momentstnc,
        .tirage = Tiragetnc},
       {.code = Codetdnc,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionStudentDoublementNonCentree(c.z, c.P2, c.P5, c.P4, c.acc, e);
+             return RepartitionStudentDoublementNonCentree(c.z, c.P2, NonCentralite(c), c.P4, c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionStudentDoublementNonCentree(-c.z, c.P2, -c.P5, c.P4, c.acc, e);
+             return RepartitionStudentDoublementNonCentree(-c.z, c.P2, -NonCentralite(c), c.P4, c.acc, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensiteStudentDoublementNonCentree(v, c.P2, c.P5, c.P4, e);
+             return DensiteStudentDoublementNonCentree(v, c.P2, NonCentralite(c), c.P4, e);
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double P4, double) { return P2 > 0 && P4 >= 0; },
        .notation = [](ValeursNotation& v) { return "t#@\"{" + v.s[2] + "#(" + v.f[5] + "," + v.s[4] + ")"; },
        .noms = {"t - Doublement non-centrée", "t - Doubly noncentral "},
+       .parametres = kNomsDegresExcentricite,
        .moments = SansMoments,
        .tirage = Tiragetdnc,
        .lecture = LectureSecondNonCentre},

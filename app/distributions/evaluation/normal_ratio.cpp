@@ -137,6 +137,7 @@ std::span<const Famille> FamillesRapportNormales() {
        .borneSup = BorneSupInfinie,
        .notation = NotationRapportNormales,
        .noms = {"Normale/Normale - Standard", "Normal/Normal - Standard"},
+       .parametres = {.boites = {{6, "r", true}}, .premiers = Partout("1"), .seconds = Partout("2")},
        .tirage = TiragenorR,
        .lecture = LectureRapportNormales},
       {.code = CodenorRdll,
@@ -149,6 +150,7 @@ std::span<const Famille> FamillesRapportNormales() {
        .borneSup = BorneSupInfinie,
        .notation = NotationRapportNormales,
        .noms = {"Normale/Normale - dll", "Normal/Normal - Standard dll"},
+       .parametres = {.boites = {{6, "r", true}}, .premiers = Partout("1"), .seconds = Partout("2")},
        .tirage = TiragenorR,
        .lecture = LectureRapportNormales},
   };

@@ -118,5 +118,5 @@ ResultatLoi QuantileDiscretDistribution(double p, double& ProbaInf, double& Prob
   double k1 = 0, k2 = 0;
   const ArraysUnComposant a(P1, P2, P3, P4, P5, 0, 1);
   return CalculeQuantileDiscret(p, k1, k2, ProbaInf, ProbaSup, Tdis, 0, 0, 0, MinEntier, MaxEntier, MinEntier,
-                                MaxEntier, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], 0, 1, Precision);
+                                MaxEntier, {a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]}, 0, 1, Precision);
 }

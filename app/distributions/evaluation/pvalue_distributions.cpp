@@ -258,15 +258,15 @@ std::span<const Famille> FamillesPValeurs() {
       {.code = Codept,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurTConditionnelle(c.z, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurTConditionnelle(c.z, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurTConditionnelle(c.z, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurTEchantillonnage(v, c.P5, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+             return DensitePValeurTEchantillonnage(v, NonCentralite(c), c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -274,20 +274,21 @@ std::span<const Famille> FamillesPValeurs() {
        .notation = [](ValeursNotation& v) { return "p-t[" + v.s[4] + "t#@'{" + v.s[3] + "#(" + v.f[5] + ")]"; },
        .variableP = true,
        .noms = {"p unilatéral - échantillonnage test t", "one-tailed p-value - sampling t test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .tirage = Tiragept,
        .lecture = LecturePValeurStudent},
       {.code = CodeptK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurTPredictive(c.z, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurTPredictive(c.z, c.P2, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurTPredictive(c.z, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurTPredictive(v, c.P5, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
+             return DensitePValeurTPredictive(v, NonCentralite(c), c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, c.var, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -298,6 +299,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .variableP = true,
        .noms = {"p unilatéral - prédictive test t", "one-tailed p-value - predictive t test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .moments = MomentsptK,
        .tirage = TirageptK,
        .lecture = LecturePValeurStudent},
@@ -306,15 +308,15 @@ std::span<const Famille> FamillesPValeurs() {
            [](ComposanteRepartition& c, int16_t& e) {
              // The first degrees of freedom in P1, as the density, the draw and the
              // notation take them (P2 is not shown for this law).
-             return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurFConditionnelle(c.z, c.P1, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurFEchantillonnage(v, c.P5, c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+             return DensitePValeurFEchantillonnage(v, NonCentralite(c), c.P1, c.P3, c.P4, c.A1, c.A2, c.A3, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -325,19 +327,20 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .variableP = true,
        .noms = {"p - échantillonnage test F", "p-value - sampling F test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .tirage = TiragepF},
       {.code = CodepFK,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, e);
+             return RepartitionPValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return QueuePValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, c.P5, c.acc, true, e);
+             return QueuePValeurFPredictive(c.z, c.P1, c.P2, c.P3, c.P4, NonCentralite(c), c.acc, true, e);
            },
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
-             return DensitePValeurFPredictive(v, c.P5, c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
+             return DensitePValeurFPredictive(v, NonCentralite(c), c.P1, c.P2, c.P3, c.P4, c.A1, c.A2, c.A3, e);
            },
        .borneInf = BorneInfUnite,
        .borneSup = BorneSupUnite,
@@ -348,6 +351,7 @@ std::span<const Famille> FamillesPValeurs() {
            },
        .variableP = true,
        .noms = {"p - prédictive test F", "p-value - predictive F test"},
+       .parametres = kNomsDegresExcentriciteEchelle,
        .tirage = TiragepFK},
       // Successes x1, x2 of sizes n1, n2: a table with a negative or an
       // impossible cell has no p-value.

@@ -624,19 +624,6 @@ ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t
   return {0, statut_loi::Echec};
 }
 
-ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
-                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                            double ProbaDE, double D, double E, double Proba, const std::vector<double>& Poids,
-                            const std::vector<double>& Param1, const std::vector<double>& Param2,
-                            const std::vector<double>& Param3, const std::vector<double>& Param4,
-                            const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                            const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                            double Precision) {
-  return CalculeQuantile(NombrePas, Tdis, ModeIntervalle, Transfo, ValTransPuissance, CTronc, ProbaD, ProbaDE, D, E,
-                         Proba, {Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle}, TransPosition,
-                         TransEchelle, Precision);
-}
-
 namespace {
 
 // What a closed form at one component asks whatever p, kept per thread for

@@ -22,15 +22,6 @@ ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t
                             double ProbaDE, double D, double E, double Proba, const ComposantesLoi& Composantes,
                             double TransPosition, double TransEchelle, double Precision,
                             const Avancement& avancement = {});
-// The same with the component vectors one by one.
-ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t ModeIntervalle,
-                            const std::string& Transfo, double ValTransPuissance, int16_t CTronc, double ProbaD,
-                            double ProbaDE, double D, double E, double Proba, const std::vector<double>& Poids,
-                            const std::vector<double>& Param1, const std::vector<double>& Param2,
-                            const std::vector<double>& Param3, const std::vector<double>& Param4,
-                            const std::vector<double>& NonCentre, const std::vector<double>& Position,
-                            const std::vector<double>& Echelle, double TransPosition, double TransEchelle,
-                            double Precision);
 
 // CalculeQuantile of one plain component (no transformation, no truncation)
 // of parameters P1 ... P7, where its law has a closed form: true with the

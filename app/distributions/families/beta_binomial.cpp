@@ -490,6 +490,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
              return std::string(MotsDeNotation().betaBin) + "#(" + v.s[1] + "," + v.s[2] + ";" + v.s[3] + ")";
            },
        .noms = {"Bêta - Binomiale", "Beta - Binomial"},
+       .parametres = {.boites = {{1, "a", true}, {2, "b", true}, {3, "n"}}},
        .moments = Moments1BB},
       {.code = Code1BB1,
        .entiere = true,
@@ -514,6 +515,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{1#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 1", "Beta-Binomial - Generalized Type 1"},
+       .parametres = {.boites = {{1, "a", true}, {2, "b", true}, {3, "n"}}, .cinquieme = kMotForme},
        .moments = Moments1BB1},
       {.code = Code1BB2,
        .entiere = true,
@@ -537,6 +539,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{2#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 2", "Beta-Binomial - Generalized Type 2"},
+       .parametres = {.boites = {{1, "a", true}, {2, "b", true}, {3, "n"}}, .cinquieme = kMotForme},
        .moments = Moments1BB2},
       {.code = Code1BB3,
        .entiere = true,
@@ -560,6 +563,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
            },
        .notation = [](ValeursNotation& v) { return NotationBetaBinGeneralisee(v, "G{3#"); },
        .noms = {"Bêta-Binomiale - Généralisée Type 3", "Beta-Binomial - Generalized Type 3"},
+       .parametres = {.boites = {{1, "a", true}, {2, "b", true}, {3, "n"}}, .cinquieme = kMotForme},
        .moments = SansMoments},
       {.code = Code1BBN1,
        .entiere = true,
@@ -580,6 +584,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .arguments = [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 > 0 && P3 > 0; },
        .notation = NotationBetaBinNeg,
        .noms = {"Bêta - Binomiale-Négative 1 [n-s]", "Beta - Negative-Binomial 1 [n-s]"},
+       .parametres = {.boites = {{1, "a", true}, {2, "b", true}, {3, "s"}}},
        .moments = Moments1BBN1},
       {.code = Code1BBN2,
        .entiere = true,
@@ -601,6 +606,7 @@ std::span<const Famille> FamillesBetaBinomiales() {
        .arguments = [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 > 0 && P3 > 0; },
        .notation = NotationBetaBinNeg,
        .noms = {"Bêta - Binomiale-Négative 2 [n]", "Beta - Negative-Binomial 2 [n]"},
+       .parametres = {.boites = {{1, "a", true}, {2, "b", true}, {3, "s"}}},
        .moments = Moments1BBN2},
   };
   return kFamilles;

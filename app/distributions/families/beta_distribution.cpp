@@ -132,6 +132,7 @@ std::span<const Famille> FamillesBeta() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta", "Beta"},
+       .parametres = kNomsBeta,
        .moments = MomentsBet,
        .tirage = TirageBet},
       {.code = CodeBMp,

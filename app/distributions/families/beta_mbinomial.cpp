@@ -349,6 +349,8 @@ std::span<const Famille> FamillesBetaMBinomiales() {
        .notation =
            [](ValeursNotation& v) { return "¤b{M-Bin #(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")"; },
        .noms = {"Bêta - M-Binomiale", "M-Binomial Beta"},
+       .parametres = {.boites = {{1, "a"}, {2, "b"}, {3, "n"}}, .premiers = Partout("a>=0 / b>=0"),
+                      .cinquieme = Partout("ordre")},
        .moments = SansMoments},
       {.code = CodeBetMBN,
        .repartition =
@@ -369,6 +371,7 @@ std::span<const Famille> FamillesBetaMBinomiales() {
              return std::string("¤b{M-") + MotsDeNotation().binNeg + "#(" + v.f[1] + "," + v.f[2] + ";" + v.s[3] + ")";
            },
        .noms = {"Bêta - M-Binomiale Négative", "M-Negative Binomial Beta"},
+       .parametres = {.boites = {{1, "a"}, {2, "b"}, {3, "t"}}, .premiers = Partout("a>=0 / b>=0")},
        .moments = SansMoments},
   };
   return kFamilles;

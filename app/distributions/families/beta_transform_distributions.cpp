@@ -157,6 +157,7 @@ std::span<const Famille> FamillesBetaTransformees() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b{II #(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Type II", "Beta - Type II"},
+       .parametres = kNomsBeta,
        .moments = MomentsBetII,
        .tirage = TirageBetII},
       {.code = CodeBetIIs,
@@ -200,6 +201,7 @@ std::span<const Famille> FamillesBetaTransformees() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b}-1#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Inverse", "Beta - Inverse"},
+       .parametres = kNomsBeta,
        .moments = MomentsBetInv,
        .tirage = TirageBetInv},
       {.code = CodeBetP,
@@ -221,6 +223,7 @@ std::span<const Famille> FamillesBetaTransformees() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤b}" + v.s[5] + "#(" + v.f[1] + "," + v.f[2] + ")"; },
        .noms = {"Bêta - Puissance", "Beta - Power"},
+       .parametres = AvecCinquieme(kNomsBeta, kMotPuissance),
        .moments = MomentsBetP,
        // At a power of 0 the variate is the uniform's.
        .versTirage = [](double* P) { return std::abs(P[5]) < 1e-14 ? CodeUni : CodeBetP; },

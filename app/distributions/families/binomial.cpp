@@ -246,6 +246,7 @@ std::span<const Famille> FamillesBinomiales() {
        .arguments = [](double P1, double, double, double, double) { return ProbabiliteAdmise(P1); },
        .notation = [](ValeursNotation& v) { return "Bern#(" + v.f[1] + ")"; },
        .noms = {"Bernoulli", "Bernoulli"},
+       .parametres = {.boites = {kNomPhi}},
        .moments = Moments1Ber,
        .tirageEntier =
            [](int32_t& x, double p, double, double, double, int32_t& seed, int16_t&) {
@@ -276,6 +277,7 @@ std::span<const Famille> FamillesBinomiales() {
            },
        .notation = [](ValeursNotation& v) { return "Bin#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {"Binomiale", "Binomial"},
+       .parametres = {.boites = {kNomPhi, {2, "n"}}},
        .moments = MomentsBinomiale,
        .tirageEntier =
            [](int32_t& x, double p, double n, double, double, int32_t& seed, int16_t& err) {

@@ -97,6 +97,7 @@ std::span<const Famille> FamillesBirnbaumSaunders() {
        .arguments = [](double, double, double, double, double P5) { return P5 > 0; },
        .notation = [](ValeursNotation& v) { return "BS(" + v.f[5] + ")"; },
        .noms = {"Birnbaum-Saunders", "Birnbaum-Saunders"},
+       .parametres = kNomsForme,
        .moments = MomentsBS,
        .tirage = TirageBS},
   };

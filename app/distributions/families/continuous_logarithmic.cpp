@@ -130,6 +130,7 @@ std::span<const Famille> FamillesLogarithmiqueContinue() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && P1 < P2; },
        .notation = [](ValeursNotation&) { return std::string(MotsDeNotation().logarithmique) + "#[0,1]"; },
        .noms = {"Logarithmique - Continue", "Logarithmic - Continuous"},
+       .parametres = {.boites = {{1, "a"}, {2, "b"}}},
        .moments = SansMoments,
        .tirage = TirageLQ,
        .lecture = LectureLogarithmiqueContinue},

@@ -106,6 +106,7 @@ std::span<const Famille> FamillesErreur() {
        .notation =
            [](ValeursNotation& v) { return std::string(MotsDeNotation().fErreur) + "#(" + v.f[5] + ")"; },
        .noms = {"Erreur", "Error"},
+       .parametres = {.cinquieme = kMotForme, .position = kMotCentre},
        .versMoments = VersMomentsFE,
        .versTirage = VersTirageFE},
   };

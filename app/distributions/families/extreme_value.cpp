@@ -127,6 +127,7 @@ std::span<const Famille> FamillesValeurExtreme() {
              return std::string(MotsDeNotation().valeurExtreme) + "{III #(" + v.s[2] + ")";
            },
        .noms = {"Valeur extrême - Type III (type Weibull)", "Extreme value - Type III (Weibull type)"},
+       .parametres = {.premiers = kMotFormePositive},
        .versMoments = VersMomentsVal3,
        .tirage = TirageVal3},
       {.code = CodeGum,

@@ -167,6 +167,7 @@ std::span<const Famille> FamillesGamma() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "Double-Gamma#}" + v.s[5] + "#(" + v.s[2] + ")"; },
        .noms = {"Gamma-puissance  - Double", "Power-Gamma - Double"},
+       .parametres = {.cinquieme = kMotPuissance, .position = kMotCentre},
        .moments = MomentsDGP,
        .tirage = TirageDGP},
       {.code = CodeExp,
@@ -218,6 +219,7 @@ std::span<const Famille> FamillesGamma() {
              return v.d != 1.0 ? "[" + n + "]" : n;
            },
        .noms = {.commun = "Gamma"},
+       .parametres = {.premiers = kMotFormePositive},
        .versMoments = VersMomentsGamma,
        .moments = MomentsGamma,
        .tirage = TirageGamma},
@@ -249,6 +251,7 @@ std::span<const Famille> FamillesGamma() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "#Gamma#}" + v.s[5] + "#(" + v.f[2] + ")"; },
        .noms = {"Gamma - Puissance", "Gamma - Power"},
+       .parametres = {.cinquieme = kMotPuissance},
        .moments = MomentsGamma,
        .tirage = TiragePg},
       {.code = Codelg,
@@ -274,6 +277,7 @@ std::span<const Famille> FamillesGamma() {
        .arguments = [](double, double P2, double, double, double P5) { return P2 > 0 && P5 > 0; },
        .notation = [](ValeursNotation& v) { return "Log-Gamma#(" + v.s[2] + "," + v.f[5] + ")"; },
        .noms = {"Log-Gamma - Standard", "LogGamma - Standard"},
+       .parametres = {.boites = {{2, "a", true}}, .cinquieme = kMotForme},
        .moments = Momentslg,
        .tirage = Tiragelg},
   };

@@ -212,6 +212,7 @@ std::span<const Famille> FamillesLambdaGeneralisee() {
              return std::string(MotsDeNotation().lambdaGeneralisee) + "#(" + v.s[1] + "," + v.s[2] + ")";
            },
        .noms = {"Lambda généralisée", "Generalized Lambda"},
+       .parametres = {.premiers = kMotParametres},
        .moments = MomentsLG,
        .tirage = TirageLG},
   };

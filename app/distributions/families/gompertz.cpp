@@ -104,6 +104,7 @@ std::span<const Famille> FamillesGompertz() {
        .arguments = [](double P1, double, double, double, double) { return P1 > 0; },
        .notation = [](ValeursNotation& v) { return "Gompertz#(" + v.s[1] + ")"; },
        .noms = {"Gompertz", "Gompertz"},
+       .parametres = {.boites = {{1, "a"}}},
        .versMoments = VersMomentsGom,
        .moments = SansMoments,
        .tirage = TirageGom},

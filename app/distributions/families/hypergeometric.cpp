@@ -435,6 +435,7 @@ std::span<const Famille> FamillesHypergeometriques() {
        .arguments = [](double N, double n, double K, double, double) { return n >= 0 && n <= N && K >= 0 && K <= N; },
        .notation = [](ValeursNotation& v) { return "Hyp#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + ")"; },
        .noms = {"Hypergéométrique", "Hypergeometric"},
+       .parametres = {.boites = {{1, "N"}, {2, "n"}, {3, "M"}}, .premiers = Partout("n<N  M<N")},
        .moments = Moments1HG,
        .tirageEntier =
            [](int32_t& x, double N, double n, double K, double, int32_t& seed, int16_t&) {
@@ -472,6 +473,7 @@ std::span<const Famille> FamillesHypergeometriques() {
              return std::string(MotsDeNotation().hypNeg) + "#(" + v.s[1] + ";" + v.s[2] + "," + v.s[3] + ")";
            },
        .noms = {"Hypergéométrique - Négative [alternative]", "Hypergeometric - Negative (alternative)"},
+       .parametres = {.boites = {{1, "N"}, {2, "r1"}, {3, "r2"}}, .premiers = Partout("r1<N  r1<=r2<=N-r1")},
        .moments = Moments1HGNa,
        .tirageEntier =
            [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
@@ -502,6 +504,7 @@ std::span<const Famille> FamillesHypergeometriques() {
            },
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n-a]", "Hypergeometric - Negative [n-a]"},
+       .parametres = {.boites = {{1, "N"}, {2, "s"}, {3, "M"}}, .premiers = Partout("M<N  0<s<=M")},
        .moments = Moments1HGN1,
        .tirageEntier =
            [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
@@ -532,6 +535,7 @@ std::span<const Famille> FamillesHypergeometriques() {
            },
        .notation = NotationHypNeg,
        .noms = {"Hypergéométrique - Négative [n]", "Hypergeometric - Negative [n]"},
+       .parametres = {.boites = {{1, "N"}, {2, "s"}, {3, "M"}}, .premiers = Partout("M<N  0<s<=M")},
        .moments = Moments1HGN2,
        .tirageEntier =
            [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
@@ -543,15 +547,15 @@ std::span<const Famille> FamillesHypergeometriques() {
        .entiere = true,
        .repartition =
            [](ComposanteRepartition& c, int16_t& e) {
-             return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+             return RepartitionHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, NonCentralite(c), e);
            },
        .complement =
            [](ComposanteRepartition& c, int16_t& e) {
-             return ComplementHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, c.P5, e);
+             return ComplementHypergeometriqueNonCentree(c.z, c.P1, c.P2, c.P3, NonCentralite(c), e);
            },
        .densite =
            [](ComposanteDensite& c, double x, int16_t& e) {
-             return DensiteHypergeometriqueNonCentree(x, c.P1, c.P2, c.P3, c.P5, e);
+             return DensiteHypergeometriqueNonCentree(x, c.P1, c.P2, c.P3, NonCentralite(c), e);
            },
        .borneInf = BorneInfHypergeometrique,
        .borneSup = BorneSupHypergeometrique,
@@ -565,6 +569,8 @@ std::span<const Famille> FamillesHypergeometriques() {
              return "Hyp-nc#(" + v.s[1] + "," + v.s[3] + ";" + v.s[2] + "|" + v.f[5] + ")";
            },
        .noms = {"Hypergéométrique - Non-centrée", "Hypergeometric - Noncentral"},
+       .parametres = {.boites = {{1, "N"}, {2, "n"}, {3, "M"}}, .premiers = Partout("n<N  M<N"),
+                      .cinquieme = kMotExcentricite},
        .lecture = LectureHypergeometriqueNonCentree},
   };
   return kFamilles;

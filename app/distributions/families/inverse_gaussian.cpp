@@ -118,6 +118,7 @@ std::span<const Famille> FamillesInverseGaussiennes() {
        .arguments = [](double, double, double, double, double P5) { return P5 > 0; },
        .notation = [](ValeursNotation& v) { return "InvGauss#(" + v.f[5] + ")"; },
        .noms = {"Inverse Gaussienne", "InverseGaussian"},
+       .parametres = kNomsForme,
        .moments = MomentsIG,
        .tirage = TirageIG},
   };

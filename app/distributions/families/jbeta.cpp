@@ -299,6 +299,7 @@ std::span<const Famille> FamillesJBeta() {
              return "J-¤b#(" + v.f[1] + "," + v.f[2] + "," + v.f[3] + "," + v.f[4] + "," + v.f[5] + ")";
            },
        .noms = {"J-Bêta", "J-Beta"},
+       .parametres = {.boites = {{1, "a"}, {2, "b"}, {3, "c"}}, .seconds = Partout("n1  n2  a1")},
        .moments = MomentsBetJ,
        .tirage = TirageBetJ},
   };

@@ -269,6 +269,7 @@ std::span<const Famille> FamillesKappa() {
        .nonNegative = KappaNonNegative,
        .notation = [](ValeursNotation& v) { return "#Kappa#(" + v.f[1] + ";" + v.f[2] + ")"; },
        .noms = {.francais = "Kappa", .commun = "Kappa"},
+       .parametres = {.boites = {{1, "h"}, {2, "k"}}},
        .versMoments = VersMomentskap,
        .moments = Momentskap,
        .tirage = Tiragekap},

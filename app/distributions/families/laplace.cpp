@@ -68,6 +68,7 @@ std::span<const Famille> FamillesLaplace() {
        .borneSup = BorneSupInfinie,
        .notation = [](ValeursNotation&) { return std::string("Laplace"); },
        .noms = {.commun = "Laplace"},
+       .parametres = kNomsCentre,
        .moments = MomentsLa,
        .tirage = TirageLa},
   };

@@ -77,6 +77,7 @@ std::span<const Famille> FamillesLogitNormales() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation&) { return std::string("Logit#"); },
        .noms = {"Logit-normale - Standard", "Logit normal - Standard"},
+       .parametres = {.boites = {{1, "m", true}, {2, "s", true}}},
        .moments = SansMoments,
        .tirage = TirageLgt},
   };

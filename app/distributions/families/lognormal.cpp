@@ -79,6 +79,7 @@ std::span<const Famille> FamillesLognormales() {
        .arguments = [](double, double, double, double, double P5) { return P5 > 0; },
        .notation = [](ValeursNotation& v) { return "LogN#(" + v.f[5] + ")"; },
        .noms = {"Lognormale - Standard", "Lognormal - Standard"},
+       .parametres = kNomsForme,
        .moments = MomentsLno,
        .tirage = TirageLno},
       {.code = CodeLnoM,
@@ -86,6 +87,7 @@ std::span<const Famille> FamillesLognormales() {
        .borneSup = BorneSupInfinie,
        .notation = [](ValeursNotation& v) { return "LogN-Moy#(" + v.f[5] + ")"; },
        .noms = {"Lognormale Moyenne - Standard", "Lognormal Mean - Standard"},
+       .parametres = {.premiers = kMotDegres, .cinquieme = kMotForme},
        .moments = SansMoments,
        .tirage = TirageLnoM},
   };

@@ -320,6 +320,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
        .notation = NotationBinNeg,
        .noms = {"Binomiale - Négative 1 [n-s]", "Binomial - Negative [n-a]"},
+       .parametres = {.boites = {kNomPhi, {2, "s"}}},
        .moments = Moments1BN1,
        .tirageEntier =
            [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
@@ -347,6 +348,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .arguments = [](double P1, double P2, double, double, double) { return P1 > 0 && P1 <= 1 && P2 > 0; },
        .notation = NotationBinNeg,
        .noms = {"Binomiale - Négative 2 [n]", "Binomial - Negative [n]"},
+       .parametres = {.boites = {kNomPhi, {2, "a"}}},
        .moments = Moments1BN2,
        .tirageEntier =
            [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
@@ -374,6 +376,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .notation = NotationBinNegMax,
        .noms = {"Binomiale - Négative maximale [n-2c]", "Binomial - Maximum negative [n-2c]"},
+       .parametres = {.boites = {kNomPhi, {2, "c"}}},
        .moments = Moments1BNMax1,
        .tirageEntier =
            [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
@@ -401,6 +404,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
            },
        .notation = NotationBinNegMax,
        .noms = {"Binomiale - Négative maximale [n-c]", "Binomial - Maximum negative [n-c]"},
+       .parametres = {.boites = {kNomPhi, {2, "c"}}},
        .moments = Moments1BNMax2,
        .tirageEntier =
            [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
@@ -431,6 +435,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
              return std::string(MotsDeNotation().binNegMin) + "(" + v.f[1] + ";" + v.s[2] + ")";
            },
        .noms = {"Binomiale - Négative minimale (riff-shuffle)", "Binomial - Minimum negative (riff-shuffle)"},
+       .parametres = {.boites = {kNomPhi, {2, "c"}}},
        .moments = Moments1BNMin,
        .tirageEntier =
            [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
@@ -456,6 +461,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .arguments = [](double P1, double, double, double, double) { return P1 > 0 && P1 <= 1; },
        .notation = [](ValeursNotation& v) { return std::string(MotsDeNotation().geo) + "#(" + v.s[1] + ")"; },
        .noms = {"Géométrique", "Geometric"},
+       .parametres = {.boites = {kNomPhi}},
        .moments = Moments1G,
        .tirageEntier =
            [](int32_t& x, double p, double, double, double, int32_t& seed, int16_t&) {

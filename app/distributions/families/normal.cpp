@@ -71,6 +71,7 @@ std::span<const Famille> FamillesNormales() {
              return n;
            },
        .noms = {"Normale", "Normal"},
+       .parametres = kNomsCentre,
        .moments = Momentsnor,
        .tirage = Tiragenor},
       {.code = CodeIno, .noms = {"Normale - Inverse", "Normal - Inverse"}},

@@ -74,6 +74,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#{" + v.s[2]; },
        .noms = {"Phi - Standard", "Phi - Standard"},
+       .parametres = kNomsDegres,
        .versMoments = VersMomentsphi,
        .tirage = Tiragephi},
       {.code = Codephinv,
@@ -86,6 +87,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@-1{" + v.s[2]; },
        .noms = {"Phi - Inverse", "Phi - Inverse"},
+       .parametres = kNomsDegres,
        .versMoments = VersMomentsphinv,
        .tirage = Tiragephinv},
       {.code = CodePh2,
@@ -107,6 +109,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@2{" + v.s[2]; },
        .noms = {"Phi-deux - Standard", "Phi-square - Standard"},
+       .parametres = kNomsDegres,
        .versMoments = VersMomentsPh2,
        .tirage = TiragePh2},
       {.code = Codeph2Inv,
@@ -128,6 +131,7 @@ std::span<const Famille> FamillesPhiDeux() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "¤j#@-2{" + v.s[2]; },
        .noms = {"Phi-deux - Inverse", "Phi-square - Inverse"},
+       .parametres = kNomsDegres,
        .versMoments = VersMomentsph2Inv,
        .tirage = Tirageph2Inv},
       // The extreme value law of type II that the program names after the
@@ -146,6 +150,7 @@ std::span<const Famille> FamillesPhiDeux() {
              return std::string(MotsDeNotation().valeurExtreme) + "{II #(" + v.s[2] + ")";
            },
        .noms = {"Valeur extrême - Type II (phi-inverse)", "Extreme value - Type II (phi-inverse)"},
+       .parametres = {.premiers = kMotFormePositive},
        .versMoments = VersMomentsphinv,
        .tirage = Tiragephinv},
       // The heading of the Distributions menu that groups the Phi-square and

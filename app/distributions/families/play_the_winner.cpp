@@ -193,6 +193,7 @@ std::span<const Famille> FamillesPlayTheWinner() {
              return "PTWC(" + v.f[1] + ";" + v.s[2] + "|" + v.s[3] + "," + v.s[4] + ")";
            },
        .noms = {.anglais = "Play-the-winner - Conditional", .commun = "Play-the-winner - Conditionnelle"},
+       .parametres = {.boites = {{1, "r", true}, {2, "n"}}, .seconds = Partout("n10,n20<n n20-n10=-1/0/1")},
        .moments = Moments1PTWC,
        .tirageEntier =
            [](int32_t& x, double rapport, double N, double r, double s, int32_t& seed, int16_t& err) {

@@ -81,6 +81,7 @@ std::span<const Famille> FamillesFonctionPuissance() {
        .notation =
            [](ValeursNotation& v) { return std::string(MotsDeNotation().puissance) + "#(" + v.f[5] + ")"; },
        .noms = {"Fonction puissance", "Power function"},
+       .parametres = kNomsForme,
        .moments = MomentsFP,
        .tirage = TirageFP},
   };

@@ -179,6 +179,7 @@ std::span<const Famille> FamillesStudent() {
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
        .notation = [](ValeursNotation& v) { return "t#{" + v.s[2]; },
        .noms = {"t", "t"},
+       .parametres = {.premiers = kMotDegres, .position = kMotCentre},
        .moments = Momentstg,
        .tirage = Tiragetg},
       {.code = Codecau,

@@ -96,6 +96,7 @@ std::span<const Famille> FamillesTriangulaire() {
        .arguments = [](double, double, double, double, double P5) { return ProbabiliteAdmise(P5); },
        .notation = [](ValeursNotation& v) { return "Triang#(" + v.f[5] + ")"; },
        .noms = {"Triangulaire", "Triangular"},
+       .parametres = {.cinquieme = Partout("m&Ode")},
        .moments = Momentstri,
        .tirage = Tiragetri,
        .lecture = LectureTriangulaire},

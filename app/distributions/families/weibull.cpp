@@ -57,13 +57,15 @@ std::span<const Famille> FamillesWeibull() {
        .arguments = [](double, double, double, double, double c) { return c > 0; },
        .notation = [](ValeursNotation& v) { return "Weibull#(" + v.f[5] + ")"; },
        .noms = {.commun = "Weibull"},
+       .parametres = {.cinquieme = kMotFormePositive},
        .versMoments = VersMomentsWei,
        .tirage = TirageWei},
       {.code = CodeWBi,
        .borneInf = BorneInfDemiDroite,
        .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
-       .noms = {.commun = "Weibull - Bi"}},
+       .noms = {.commun = "Weibull - Bi"},
+       .parametres = {.premiers = kMotParametres2, .cinquieme = kMotForme}},
   };
   return kFamilles;
 }

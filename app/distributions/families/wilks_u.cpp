@@ -106,6 +106,7 @@ std::span<const Famille> FamillesUWilks() {
        .arguments = [](double P1, double P2, double P3, double, double) { return P1 > 0 && P2 > 0 && P3 > 0; },
        .notation = [](ValeursNotation& v) { return "U#(" + v.s[1] + "," + v.s[2] + "," + v.s[3] + ")"; },
        .noms = {.commun = "U"},
+       .parametres = kNomsDegres,
        .moments = MomentsU},
   };
   return kFamilles;

@@ -133,6 +133,7 @@ std::span<const Famille> FamillesZipf() {
        .arguments = [](double, double P2, double, double, double) { return P2 >= 1 && NombreEntier(P2); },
        .notation = [](ValeursNotation& v) { return "Zipf#(" + v.f[1] + ";" + v.s[2] + ")"; },
        .noms = {.commun = "Zipf"},
+       .parametres = {.boites = {{1, "s", true}, {2, "n"}}},
        .moments = Moments1Zi,
        .tirageEntier =
            [](int32_t& x, double s, double n, double, double, int32_t& seed, int16_t& err) {

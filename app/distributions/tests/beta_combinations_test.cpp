@@ -141,9 +141,10 @@ TEST_F(CombinaisonsBetas, ByCodeRetriesAFailingDifference) {
   auto parCode = [](double acc, int16_t& err) {
     int32_t pas = 0;
     const double infini = std::numeric_limits<double>::infinity();
-    return ValeurEtStatut(CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0, {0, 1}, {0, 2},
-                                             {0, 3}, {0, infini}, {0, infini}, {0, 0}, {0, 0}, {0, 1}, 0, 1, acc),
-                          err);
+    return ValeurEtStatut(
+        CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0,
+                           {{0, 1}, {0, 2}, {0, 3}, {0, infini}, {0, infini}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, acc),
+        err);
   };
   struct Case {
     double acc;
@@ -161,8 +162,8 @@ TEST_F(CombinaisonsBetas, ByCodeRetriesAFailingDifference) {
   int32_t pas = 0;
   int16_t err = 0;
   const double v =
-      ValeurEtStatut(CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0, {0, 1}, {0, 3}, {0, 2},
-                                        {0, 2}, {0, 4}, {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-6),
+      ValeurEtStatut(CalculeRepartition(pas, std::string(Codebbd), "", 1, 0, 0, 0, 0, 0, 0.1, 0,
+                                        {{0, 1}, {0, 3}, {0, 2}, {0, 2}, {0, 4}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-6),
                      err);
   EXPECT_EQ(pas, 400);
   EXPECT_EQ(err, 0);
@@ -180,9 +181,10 @@ TEST_F(CombinaisonsBetas, ByCodeEveryValueFromTheSmallerTail) {
   auto parCode = [](const std::string& code, double x, double P1, double P2, double P3, double P4, double echelle,
                     int16_t& err) {
     int32_t pas = 0;
-    return ValeurEtStatut(CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0, {0, 1}, {0, P1}, {0, P2}, {0, P3},
-                                             {0, P4}, {0, 0}, {0, 0}, {0, echelle}, 0, 1, 1e-10),
-                          err);
+    return ValeurEtStatut(
+        CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0,
+                           {{0, 1}, {0, P1}, {0, P2}, {0, P3}, {0, P4}, {0, 0}, {0, 0}, {0, echelle}}, 0, 1, 1e-10),
+        err);
   };
   struct Cas {
     const char* code;

@@ -24,8 +24,8 @@ struct Recherche {
   double k1 = -7, k2 = -7, inf = -7, sup = -7;
   int16_t erreur = 99;
   double operator()(double p) {
-    return ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, min, max, min, max, {0, 1}, p1, p2,
-                                                 p3, {0, 0}, {0, 0}, {0, 0}, {0, 1}, 0, 1, 1e-10),
+    return ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, min, max, min, max,
+                                                 {{0, 1}, p1, p2, p3, {0, 0}, {0, 0}, {0, 0}, {0, 1}}, 0, 1, 1e-10),
                           erreur);
   }
 };
@@ -396,8 +396,9 @@ TEST(DiscreteQuantileMoved, AnswersTheSupportPointOfTheMovedLaw) {
     double k1 = -7, k2 = -7, inf = -7, sup = -7;
     int16_t err = 99;
     const double q = ValeurEtStatut(
-        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, c.min, c.max, c.min, c.max, {0, 1}, {0, c.P1},
-                               {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}, c.c, c.d, 1e-10),
+        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, c.min, c.max, c.min, c.max,
+                               {{0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}},
+                               c.c, c.d, 1e-10),
         err);
     EXPECT_EQ(q, c.k2) << c.code << " " << c.p;
     EXPECT_EQ(k2, c.k2) << c.code << " " << c.p;
@@ -435,8 +436,9 @@ TEST(DiscreteQuantileMoved, NegativeScaleAnswersTheLeastValueReachingP) {
     double k1 = -7, k2 = -7, inf = -7, sup = -7;
     int16_t err = 99;
     const double q = ValeurEtStatut(
-        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, 0, c.max, 0, c.max, {0, 1}, {0, c.P1}, {0, c.P2},
-                               {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}, 0, 1, 1e-10),
+        CalculeQuantileDiscret(c.p, k1, k2, inf, sup, c.code, 0, 0, 0, 0, c.max, 0, c.max,
+                               {{0, 1}, {0, c.P1}, {0, c.P2}, {0, 0}, {0, 0}, {0, 0}, {0, c.position}, {0, c.echelle}},
+                               0, 1, 1e-10),
         err);
     EXPECT_EQ(q, c.attendu) << c.code << " " << c.position << " " << c.echelle << " " << c.p;
     EXPECT_EQ(err, 0) << c.code << " " << c.p;

@@ -63,9 +63,10 @@ double QuantileEntier(const std::string& code, const Composante& c, double p, do
   L = std::max(L, -1e9);
   U = std::min(U, 1e9);
   double k1 = 0, k2 = 0, inf = 0, sup = 0;
-  return ValeurEtStatut(CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, c.poids, c.P[0], c.P[1],
-                                               c.P[2], c.P[3], c.P[4], c.P[5], c.P[6], 0, 1, precision),
-                        flag);
+  return ValeurEtStatut(
+      CalculeQuantileDiscret(p, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U,
+                             {c.poids, c.P[0], c.P[1], c.P[2], c.P[3], c.P[4], c.P[5], c.P[6]}, 0, 1, precision),
+      flag);
 }
 
 // True when the next line can be read at once: already buffered, or waiting on

@@ -51,9 +51,10 @@ TEST(Empirique, SmoothedUpperTailKeepsItsDigits) {
   EXPECT_EQ(err, -1);
   auto parCode = [&](double x, double echelle, int16_t& e) {
     int32_t pas = 0;
-    return ValeurEtStatut(CalculeRepartition(pas, "EL", "", 1, 0, 0, 0, 0, 0, x, 0, {0, 1}, v, {0, 0}, {0, 0}, {0, 0},
-                                             {0, 0}, {0, 0}, {0, echelle}, 0, 1, 1e-10),
-                          e);
+    return ValeurEtStatut(
+        CalculeRepartition(pas, "EL", "", 1, 0, 0, 0, 0, 0, x, 0,
+                           {{0, 1}, v, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, echelle}}, 0, 1, 1e-10),
+        e);
   };
   EXPECT_NEAR(parCode(-(5 - 1e-12), -1, err), 8.334074171519508e-14, 1e-15 * 8.334074171519508e-14);
   EXPECT_NEAR(parCode(1 + 1e-13, 1, err), 2.4980018054066022e-14, 1e-15 * 2.4980018054066022e-14);

@@ -152,8 +152,8 @@ TEST_F(FamilyRecord, ComponentsOfWeightZeroAreNotChecked) {
   const std::vector<double> poids{0, 1, 0}, p5{0, 2, -1}, zero{0, 0, 0}, un{0, 1, 1};
   int32_t pas = 0;
   int16_t err = 9;
-  const double F = ValeurEtStatut(CalculeRepartition(pas, "Wei", "", 1, 0, 0, 0, 0, 0, 0.5, 0, poids, zero, zero, zero,
-                                                     zero, p5, zero, un, 0, 1, 1e-10),
+  const double F = ValeurEtStatut(CalculeRepartition(pas, "Wei", "", 1, 0, 0, 0, 0, 0, 0.5, 0,
+                                                     {poids, zero, zero, zero, zero, p5, zero, un}, 0, 1, 1e-10),
                                   err);
   EXPECT_NEAR(F, 0.22119921692859512, 1e-15);
   EXPECT_EQ(err, 0);

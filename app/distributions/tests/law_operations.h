@@ -42,9 +42,10 @@ inline Valeur F(const std::string& code, const Parametres& p, double x, double p
   int16_t err = 0;
   if (!donnees.empty()) {
     int32_t pas = 0;
-    const double v = ValeurEtStatut(CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0, {0, 1}, donnees, Un(p[1]),
-                                                       Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0, 1,
-                                                       precision),
+    const double v = ValeurEtStatut(CalculeRepartition(pas, code, "", 1, 0, 0, 0, 0, 0, x, 0,
+                                                       {{0, 1}, donnees, Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]),
+                                                        Un(p[5]), Un(p[6])},
+                                                       0, 1, precision),
                                     err);
     return {v, err == 0};
   }
@@ -88,8 +89,8 @@ inline Valeur Q(const std::string& code, const Parametres& p, double prob, doubl
   U = std::min(U, 1e9);
   double k1 = 0, k2 = 0, inf = 0, sup = 0;
   const double v = ValeurEtStatut(
-      CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U, {0, 1}, P1, Un(p[1]), Un(p[2]),
-                             Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6]), 0, 1, precision),
+      CalculeQuantileDiscret(prob, k1, k2, inf, sup, code, 0, 0, 0, L, U, L, U,
+                             {{0, 1}, P1, Un(p[1]), Un(p[2]), Un(p[3]), Un(p[4]), Un(p[5]), Un(p[6])}, 0, 1, precision),
       err);
   return {v, err == 0};
 }

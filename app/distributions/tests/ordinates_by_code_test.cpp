@@ -91,8 +91,8 @@ struct Courbe {
   double F(double x) {
     int32_t pas = 0;
     int16_t err = 0;
-    const double v = ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids,
-                                                       p1, p2, p3, p4, p5, p6, p7, c, d, 1e-12),
+    const double v = ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
+                                                       {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, 1e-12),
                                     err);
     return err == 0 ? v : -2;
   }

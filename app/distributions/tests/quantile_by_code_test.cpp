@@ -36,13 +36,13 @@ struct Quantile {
   int16_t erreur = 99;
 
   double Q(double p) {
-    return ValeurEtStatut(CalculeQuantile(pas, code, mode, transfo, r, tronc, probaD, probaDE, D, E, p, poids, p1, p2,
-                                          p3, p4, p5, p6, p7, c, d, precision),
+    return ValeurEtStatut(CalculeQuantile(pas, code, mode, transfo, r, tronc, probaD, probaDE, D, E, p,
+                                          {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, precision),
                           erreur);
   }
   double F(double x) {
-    return ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0, poids, p1, p2,
-                                             p3, p4, p5, p6, p7, c, d, 1e-12),
+    return ValeurEtStatut(CalculeRepartition(pas, code, transfo, r, tronc, probaD, probaDE, D, E, x, 0,
+                                             {poids, p1, p2, p3, p4, p5, p6, p7}, c, d, 1e-12),
                           erreur);
   }
   void Deux() {

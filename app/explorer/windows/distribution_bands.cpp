@@ -39,8 +39,22 @@ void TraceBandes(const TableCourbes& courbes, tk::PictureBox& courbe, int16_t ge
                  tk::Colour couleur, double min, double max) {
   int16_t kind = genre, mode = 0, cible = 0, axe = 0;
   double m = maxOrdonnee;
-  TraceGraphique(courbes, kind, 1, courbe, 0, mode, cible, 0, 2, 0, 0, min, max, min, max, 0, m, -1, 0, 0, axe, 0, 0,
-                 0, 0, 0, 3, 3, {0, couleur}, {});
+  TraceGraphique({.Courbes = courbes,
+                  .DensRepartition = kind,
+                  .AvecCourbeAjoutee = 1,
+                  .Feuille = courbe,
+                  .ModeTrace = mode,
+                  .EcranImprimante = cible,
+                  .BorneInferieure = min,
+                  .BorneSuperieure = max,
+                  .Minabscisse = min,
+                  .Maxabscisse = max,
+                  .MaxOrdonnee = m,
+                  .AvecAxe = -1,
+                  .AxeOrdonnees = axe,
+                  .DecDistri = 3,
+                  .Declim = 3,
+                  .Couleurs = {0, couleur}});
 }
 
 // One pass drawn: both bands by the grid's ranks (or their slopes), then the reference.

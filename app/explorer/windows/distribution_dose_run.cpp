@@ -60,9 +60,11 @@ void MontreTirages(int32_t N) {
 
 }  // namespace
 
+// OptionTrace went only into the plotter's reserve argument, which the plotter
+// never read.
 void Orvique::TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int32_t& NTirages, double MuMoyenne,
                                 double MuEcartType, double BetaMoyenne, double BetaEcartType, double Sigma,
-                                double Repere, int16_t OptionTrace, double& BorneInf, double& BorneSup,
+                                double Repere, int16_t /*OptionTrace*/, double& BorneInf, double& BorneSup,
                                 int16_t& NClasses, double& PasClasse) {
   const int16_t discreteAvant = DistributionDiscrete;
   const bool discrete = DistributionDiscrete != 0;
@@ -174,9 +176,23 @@ void Orvique::TraceTiragesDoses(int16_t& GenreCourbe, std::string& CodeDis, int3
         DistributionDiscrete = discrete ? -2 : 1;
         int16_t genre = GenreCourbe, mode = DistributionDiscrete, cible = 0, axe = 0;
         double maximum = h.maximum;
-        resultat = TraceGraphique(courbes, genre, 1, Courbe, 0, mode, cible, 0, 2, 0, 0, BorneInf, BorneSup, BorneInf,
-                                  BorneSup, 0, maximum, -1, 0, 0, axe, Repere, 0, 0, 0, 0, DecimalesDistribution,
-                                  DecimalesLimite, {0, tk::QBColor(8)}, {double(OptionTrace)});
+        resultat = TraceGraphique({.Courbes = courbes,
+                                   .DensRepartition = genre,
+                                   .AvecCourbeAjoutee = 1,
+                                   .Feuille = Courbe,
+                                   .ModeTrace = mode,
+                                   .EcranImprimante = cible,
+                                   .BorneInferieure = BorneInf,
+                                   .BorneSuperieure = BorneSup,
+                                   .Minabscisse = BorneInf,
+                                   .Maxabscisse = BorneSup,
+                                   .MaxOrdonnee = maximum,
+                                   .AvecAxe = -1,
+                                   .AxeOrdonnees = axe,
+                                   .DisCentre = Repere,
+                                   .DecDistri = DecimalesDistribution,
+                                   .Declim = DecimalesLimite,
+                                   .Couleurs = {0, tk::QBColor(8)}});
       });
       DistributionDiscrete = discreteAvant;
       if (resultat == 0) {

@@ -38,8 +38,6 @@ void Reg::TraceGraphesRegression() {
     BoutonTexte.SetVisible(false);
   } else {
     const std::vector<tk::Colour> couleurs{0, tk::RGB(74, 85, 221)};
-    std::vector<double> effectifs{0};
-    effectifs.insert(effectifs.end(), Entrees.n.begin(), Entrees.n.end());
     const int16_t D = NombreDecimales;
 
     const CourbeRegression petit = PetitGrapheRegression(r);
@@ -50,9 +48,26 @@ void Reg::TraceGraphesRegression() {
     g1.SetForeColor(tk::QBColor(4));
     int16_t dens = 1, mode = 9, ecran = 0, axe = 1;
     double haut = petit.ordonneeMax;
-    TraceGraphique(CourbeUnique(petit.ordonnees), dens, 0, g1, 0, mode, ecran, 2, 2, hauteur, largeur,
-                   r.abscisseTraceMin, r.abscisseMax, r.abscisseMin, r.abscisseMax, petit.ordonneeMin, haut, 0, 0, 0.0,
-                   axe, 0.0, 0, r.abscisseMin, r.abscisseMax, 0, D, D, couleurs, effectifs);
+    TraceGraphique({.Courbes = CourbeUnique(petit.ordonnees),
+                    .DensRepartition = dens,
+                    .Feuille = g1,
+                    .ModeTrace = mode,
+                    .EcranImprimante = ecran,
+                    .Redessine = 2,
+                    .Hauteur = hauteur,
+                    .Largeur = largeur,
+                    .BorneInferieure = r.abscisseTraceMin,
+                    .BorneSuperieure = r.abscisseMax,
+                    .Minabscisse = r.abscisseMin,
+                    .Maxabscisse = r.abscisseMax,
+                    .MinOrdonnee = petit.ordonneeMin,
+                    .MaxOrdonnee = haut,
+                    .AxeOrdonnees = axe,
+                    .Limite1 = r.abscisseMin,
+                    .Limite2 = r.abscisseMax,
+                    .DecDistri = D,
+                    .Declim = D,
+                    .Couleurs = couleurs});
     ImageCadreGraphe(1).SetVisible(true);
     BoutonLoupe.SetVisible(true);
     MarqueMoyennes(g1);
@@ -69,9 +84,27 @@ void Reg::TraceGraphesRegression() {
       dens = 1, mode = 9, ecran = 0, axe = -1;
       haut = grand.ordonneeMax;
       const double a = r.abscisseTraceMin, b = r.abscisseTraceMax;
-      if (TraceGraphique(CourbeUnique(grand.ordonnees), dens, 0, g2, 0, mode, ecran, 2, 2, hauteur, largeur, a, b, a,
-                         b, grand.ordonneeMin, haut, -1, 0, 0.0, axe, 0.0, 0, a, b, 0, D, D, couleurs,
-                         effectifs) != 0) {
+      if (TraceGraphique({.Courbes = CourbeUnique(grand.ordonnees),
+                          .DensRepartition = dens,
+                          .Feuille = g2,
+                          .ModeTrace = mode,
+                          .EcranImprimante = ecran,
+                          .Redessine = 2,
+                          .Hauteur = hauteur,
+                          .Largeur = largeur,
+                          .BorneInferieure = a,
+                          .BorneSuperieure = b,
+                          .Minabscisse = a,
+                          .Maxabscisse = b,
+                          .MinOrdonnee = grand.ordonneeMin,
+                          .MaxOrdonnee = haut,
+                          .AvecAxe = -1,
+                          .AxeOrdonnees = axe,
+                          .Limite1 = a,
+                          .Limite2 = b,
+                          .DecDistri = D,
+                          .Declim = D,
+                          .Couleurs = couleurs}) != 0) {
         BoutonPressePapier.SetVisible(true);
         BoutonBitmap.SetVisible(true);
         BoutonTexte.SetVisible(true);

@@ -3,6 +3,7 @@
 // options that show and hide its parts.
 #include "app/interpretation/windows/interpretation_window.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -147,57 +148,7 @@ void PIF::Decharge() {
 
 // ---- The set-up ----
 
-// The arguments of one set-up, as the means window passes them.
-struct PIF::EntreePIF {
-  EntreeQuilvar& Feuille;
-  const CourbeDessinee &LaCourbe, &LaCourbe2;
-  int16_t& UnEcart;
-  std::string &Titre, &TitreEcart, &DisLabel, &DisLabelEcart, &DisTag, &DisTagEcart;
-  int16_t& CDistri;
-  tk::Colour& Fond;
-  int16_t &Initiale, &xCorrel, &FRepartition;
-  double& F;
-  int16_t& VoirS;
-  double& EtyS;
-  int16_t &CPrediction, &CFrequentistes, &AutoCalculeEnonce;
-  double &R, &VR;
-  std::string& Tdis;
-  std::span<double> XPoids, XP, XQ, xr, XS, Xa, Xd, Xe;
-  double &D, &E, &EffetObs, &Centre, &CentreEcart;
-  double &DisMinimum, &DisMaximum, &DisMinimumE, &DisMaximumE;
-  double &Minabscisse, &Maxabscisse, &MinabscisseE, &MaxabscisseE;
-  Tableau<double> &Coordonnees, &Coordonnees2;
-  int16_t& dec;
-};
-
-void PIF::InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
-                        const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
-                        std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag,
-                        std::string& DisTagEcart, int16_t& CDistri, tk::Colour& Fond, int16_t& Initiale,
-                        int16_t& xCorrel, int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS,
-                        int16_t& CPrediction, int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R,
-                        double& VR, std::string& Tdis, std::span<double> XPoids, std::span<double> XP,
-                        std::span<double> XQ, std::span<double> xr, std::span<double> XS, std::span<double> Xa,
-                        std::span<double> Xd, std::span<double> Xe, double& D, double& E, double& EffetObs,
-                        double& Centre, double& CentreEcart, double& DisMinimum, double& DisMaximum,
-                        double& DisMinimumE, double& DisMaximumE, double& Minabscisse, double& Maxabscisse,
-                        double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
-                        Tableau<double>& Coordonnees2, int16_t& dec) {
-  EntreePIF a{.Feuille = Feuille, .LaCourbe = LaCourbe, .LaCourbe2 = LaCourbe2, .UnEcart = UnEcart, .Titre = Titre,
-              .TitreEcart = TitreEcart, .DisLabel = DisLabel, .DisLabelEcart = DisLabelEcart, .DisTag = DisTag,
-              .DisTagEcart = DisTagEcart, .CDistri = CDistri, .Fond = Fond, .Initiale = Initiale,
-              .xCorrel = xCorrel, .FRepartition = FRepartition, .F = F, .VoirS = VoirS, .EtyS = EtyS,
-              .CPrediction = CPrediction, .CFrequentistes = CFrequentistes, .AutoCalculeEnonce = AutoCalculeEnonce,
-              .R = R, .VR = VR, .Tdis = Tdis, .XPoids = XPoids, .XP = XP, .XQ = XQ, .xr = xr, .XS = XS, .Xa = Xa,
-              .Xd = Xd, .Xe = Xe, .D = D, .E = E, .EffetObs = EffetObs, .Centre = Centre,
-              .CentreEcart = CentreEcart, .DisMinimum = DisMinimum, .DisMaximum = DisMaximum,
-              .DisMinimumE = DisMinimumE, .DisMaximumE = DisMaximumE, .Minabscisse = Minabscisse,
-              .Maxabscisse = Maxabscisse, .MinabscisseE = MinabscisseE, .MaxabscisseE = MaxabscisseE,
-              .Coordonnees = Coordonnees, .Coordonnees2 = Coordonnees2, .dec = dec};
-  MetEnPlace(a);
-}
-
-void PIF::MetEnPlace(EntreePIF& a) {
+void PIF::InitialisePIF(EntreeInterpretation& a) {
   try {
     OuvrePIF(a.xCorrel);
     DimensionneCadres(a);
@@ -245,7 +196,7 @@ void PIF::OuvrePIF(int16_t xCorrel) {
 
 // The curve frames take the caller's sizes and are stacked, frame 3 on top,
 // each below the gap of its option.
-void PIF::DimensionneCadres(EntreePIF& a) {
+void PIF::DimensionneCadres(EntreeInterpretation& a) {
   EntreeQuilvar& Feuille = a.Feuille;
   const GeometrieCourbeQuilvar geometrie = Feuille.GeometrieCourbe();
   const int g = CadreCourbe(3).Top();
@@ -285,7 +236,7 @@ void PIF::DimensionneCadres(EntreePIF& a) {
 }
 
 // The distribution's values and mixture copied into the window's own.
-void PIF::PrendValeurs(EntreePIF& a) {
+void PIF::PrendValeurs(EntreeInterpretation& a) {
   if (a.xCorrel == 0) a.DisLabelEcart = a.DisLabel;
   ModeRepartition = a.FRepartition;
   ModeDistribution = a.CDistri;
@@ -296,25 +247,25 @@ void PIF::PrendValeurs(EntreePIF& a) {
   EcartTypeS = a.EtyS;
   DecimalesDistribution = a.dec;
 
-  const size_t n = a.XPoids.size();
+  const size_t n = size_t(std::max(a.Loi.K(), 0));
   for (auto* m : {&MelangePoids, &MelangeP, &MelangeQ, &MelangeR, &MelangeS, &MelangeA, &MelangeD, &MelangeE})
     m->assign(n + 1, 0.0);
   MelangeAEcart = {};
   MelangeQEcart = {};
   for (size_t i = 1; i <= n; ++i) {
-    MelangePoids[i] = a.XPoids[i - 1];
-    MelangeP[i] = a.XP[i - 1];
-    MelangeQ[i] = a.XQ[i - 1];
-    MelangeR[i] = a.xr[i - 1];
-    MelangeS[i] = a.XS[i - 1];
-    MelangeA[i] = a.Xa[i - 1];
-    MelangeD[i] = a.Xd[i - 1];
-    MelangeE[i] = a.Xe[i - 1];
-    MelangeAEcart.at(i) = a.Xa[i - 1];
-    MelangeQEcart.at(i) = a.XQ[i - 1];
+    MelangePoids[i] = a.Loi.Poids[i];
+    MelangeP[i] = a.Loi.Param1[i];
+    MelangeQ[i] = a.Loi.Param2[i];
+    MelangeR[i] = a.Loi.Param3[i];
+    MelangeS[i] = a.Loi.Param4[i];
+    MelangeA[i] = a.Loi.NonCentre[i];
+    MelangeD[i] = a.Loi.Position[i];
+    MelangeE[i] = a.Loi.Echelle[i];
+    MelangeAEcart.at(i) = a.Loi.NonCentre[i];
+    MelangeQEcart.at(i) = a.Loi.Param2[i];
   }
   for (int i = 1; i <= 2; ++i) {
-    CodesDistri[size_t(i)] = a.Tdis;
+    CodesDistri[size_t(i)] = a.Loi.Code;
     DistriD[size_t(i)] = a.D;
     DistriE[size_t(i)] = a.E;
     CentresDistri[size_t(i)] = a.Centre;
@@ -328,8 +279,8 @@ void PIF::PrendValeurs(EntreePIF& a) {
 
 // The frequentist procedures, the test and the function of the parameter,
 // as the distribution allows them.
-void PIF::PrepareOptions(EntreePIF& a) {
-  CaseFrequentistes.SetVisible(a.Tdis != CodeR && a.CPrediction == 0 && a.CFrequentistes != 0);
+void PIF::PrepareOptions(EntreeInterpretation& a) {
+  CaseFrequentistes.SetVisible(a.Loi.Code != CodeR && a.CPrediction == 0 && a.CFrequentistes != 0);
   // The box of the procedures goes with their option, which a prediction hides too.
   if (!CaseFrequentistes.Visible()) CadreFrequentistes.SetVisible(false);
   if (a.CPrediction != 0 || ModeDistribution == 2) {
@@ -341,7 +292,7 @@ void PIF::PrepareOptions(EntreePIF& a) {
 
 // The pictures cleared and kept, the titles, the three curves' options and
 // the function's inputs; then the abscissa ranges and the curve's ordinates.
-void PIF::PrepareCourbes(EntreePIF& a) {
+void PIF::PrepareCourbes(EntreeInterpretation& a) {
   for (int k = 1; k <= 2; ++k) {
     Distribution(k).SetAutoRedraw(true);
     EtiDis(k).SetAutoRedraw(true);
@@ -394,7 +345,7 @@ void PIF::PrepareCourbes(EntreePIF& a) {
 
 // By mode: the significance test, and the deviation's distribution on
 // curve 3 or the interval curve alone.
-void PIF::PrepareModes(EntreePIF& a) {
+void PIF::PrepareModes(EntreeInterpretation& a) {
   if (ModeDistribution == 2) {
     test1(1).Cls();
     test1(2).Cls();
@@ -404,7 +355,7 @@ void PIF::PrepareModes(EntreePIF& a) {
   }
   if (ModeDistribution == 1 || ModeDistribution == 3) {
     if (a.UnEcart != 0) {
-      if (ModeDistribution == 3) MelangeQEcart[1] = a.XP[0];
+      if (ModeDistribution == 3) MelangeQEcart[1] = a.Loi.Param1[1];
       PrepareEcart(ModeDistribution == 1 ? "psi" : "phi", a);
     } else if (a.VR > 1) {
       EtiquetteEcart = EtiquetteParametre;
@@ -415,7 +366,7 @@ void PIF::PrepareModes(EntreePIF& a) {
 
 // The curves take the caller's picture and background, but for the
 // deviation's curve 3.
-void PIF::PrepareFonds(EntreePIF& a) {
+void PIF::PrepareFonds(EntreeInterpretation& a) {
   for (int k = 1; k <= 3; ++k) {
     IntEnonce(k).SetCaption("");
     if (!(k == 3 && CourbeEcartPresente)) {
@@ -431,7 +382,7 @@ void PIF::PrepareFonds(EntreePIF& a) {
 
 // The captions and marks left for the computation, and the statements'
 // background.
-void PIF::PrepareLegendes(EntreePIF& a) {
+void PIF::PrepareLegendes(EntreeInterpretation& a) {
   const bool anglais = Langue == 1;
   CaseOptionIntervalle.SetCaption(CourbeEcartPresente ? (anglais ? "de&Viation" : "éca&Rt")
                                                       : (anglais ? "inter&Val" : "inter&Valle"));
@@ -449,7 +400,7 @@ void PIF::PrepareLegendes(EntreePIF& a) {
   ListeResultats.SetBackColor(Courbe(k).BackColor());
 }
 
-void PIF::PrepareEcart(const std::string& code, EntreePIF& a) {
+void PIF::PrepareEcart(const std::string& code, EntreeInterpretation& a) {
   CodesDistri[2] = code;
   MelangeAEcart[1] = 0;
   MinimaDistri[2] = a.DisMinimumE;

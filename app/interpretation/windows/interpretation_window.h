@@ -34,18 +34,7 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
 
   // Hides the three read-outs Message(1) to Message(3).
   void CacheMessages();
-  void InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
-                     const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
-                     std::string& DisLabel, std::string& DisLabelEcart, std::string& DisTag, std::string& DisTagEcart,
-                     int16_t& CDistri, tarvo::tk::Colour& Fond, int16_t& Initiale, int16_t& xCorrel,
-                     int16_t& FRepartition, double& F, int16_t& VoirS, double& EtyS, int16_t& CPrediction,
-                     int16_t& CFrequentistes, int16_t& AutoCalculeEnonce, double& R, double& VR, std::string& Tdis,
-                     std::span<double> XPoids, std::span<double> XP, std::span<double> XQ, std::span<double> xr,
-                     std::span<double> XS, std::span<double> Xa, std::span<double> Xd, std::span<double> Xe,
-                     double& D, double& E, double& EffetObs, double& Centre, double& CentreEcart, double& DisMinimum,
-                     double& DisMaximum, double& DisMinimumE, double& DisMaximumE, double& Minabscisse,
-                     double& Maxabscisse, double& MinabscisseE, double& MaxabscisseE, Tableau<double>& Coordonnees,
-                     Tableau<double>& Coordonnees2, int16_t& dec) override;
+  void InitialisePIF(EntreeInterpretation& a) override;
   tarvo::tk::Form& Feuille() override { return *this; }
   // The statements computed from the boxes and shown on the curves, with
   // the summary box, the results list and the interval marks.
@@ -185,19 +174,17 @@ class PIF : public tarvo::tk::Form, public ContratInterpretation {
   // Depth of the decimals change rules running.
   int changeDecimales_ = 0;
   void Decharge();
-  // The steps of the set-up, in its order; EntreePIF holds its arguments.
-  struct EntreePIF;
-  void MetEnPlace(EntreePIF& a);
+  // The steps of the set-up, in its order.
   void OuvrePIF(int16_t xCorrel);
-  void DimensionneCadres(EntreePIF& a);
-  void PrendValeurs(EntreePIF& a);
-  void PrepareOptions(EntreePIF& a);
-  void PrepareCourbes(EntreePIF& a);
-  void PrepareModes(EntreePIF& a);
-  void PrepareFonds(EntreePIF& a);
-  void PrepareLegendes(EntreePIF& a);
+  void DimensionneCadres(EntreeInterpretation& a);
+  void PrendValeurs(EntreeInterpretation& a);
+  void PrepareOptions(EntreeInterpretation& a);
+  void PrepareCourbes(EntreeInterpretation& a);
+  void PrepareModes(EntreeInterpretation& a);
+  void PrepareFonds(EntreeInterpretation& a);
+  void PrepareLegendes(EntreeInterpretation& a);
   // Curve 3 becomes the distribution of the deviation of the given code.
-  void PrepareEcart(const std::string& code, EntreePIF& a);
+  void PrepareEcart(const std::string& code, EntreeInterpretation& a);
   // Only the interval curve stays.
   void RetireNegligeableNotable();
   // The significance-test panel of the distribution.

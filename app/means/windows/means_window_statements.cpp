@@ -20,12 +20,21 @@ int16_t FrequentistesDisponibles = 0;
 namespace {
 
 // The one component of a descriptor as the mixture arrays of the window.
-struct Melange {
-  explicit Melange(Descripteur& d)
-      : Poids(&d.Poids, 1), Param1(&d.P[1], 1), Param2(&d.P[2], 1), Param3(&d.P[3], 1), Param4(&d.P[4], 1),
-        NonCentre(&d.P[5], 1), Position(&d.P[6], 1), Echelle(&d.P[7], 1) {}
-  std::span<double> Poids, Param1, Param2, Param3, Param4, NonCentre, Position, Echelle;
-};
+// The law of a descriptor under its code: one component.
+LoiMelange UneComposante(const std::string& code, const Descripteur& d) {
+  LoiMelange loi;
+  loi.Code = code;
+  loi.Dimensionne(1);
+  loi.Poids[1] = d.Poids;
+  loi.Param1[1] = d.P[1];
+  loi.Param2[1] = d.P[2];
+  loi.Param3[1] = d.P[3];
+  loi.Param4[1] = d.P[4];
+  loi.NonCentre[1] = d.P[5];
+  loi.Position[1] = d.P[6];
+  loi.Echelle[1] = d.P[7];
+  return loi;
+}
 
 // A curve picture as the interpretation window receives it.
 CourbeDessinee Dessinee(const tk::PictureBox& p) {
@@ -83,35 +92,99 @@ void Quilvar::AffichePIF(int16_t& Index) {
       std::string TitreEcart = Dis(j).Tag();
       // A copy: the set-up writes the curve's own symbol into it.
       std::string DisLabelEcart = SymbolesCourbes[size_t(j)];
-      Melange m(finale);
+      const LoiMelange loi = UneComposante(CodesFinales[size_t(Index)], finale);
       appel = true;
-      fenetre->InitialisePIF(
-          *this, Dessinee(Courbe(Index)), formeA ? UnEcartA : trace, Dessinee(Courbe(j)), Titre, TitreEcart,
-          SymbolesCourbes[size_t(Index)], DisLabelEcart, Titres[size_t(Index)], Titres[size_t(j)], CDistri, Fond,
-          Initiale, xCorrel, TypeCourbe, RapportFinal, VoirS, EtyS, CPrediction,
-          formeA ? FrequentistesDisponibles : CFrequentistesB, AutoCalculeEnonce, NombreVariables, VR,
-          CodesFinales[size_t(Index)], m.Poids, m.Param1, m.Param2, m.Param3, m.Param4, m.NonCentre, m.Position,
-          m.Echelle,
-          DecalagesFinales[size_t(Index)], FacteursFinales[size_t(Index)], Index == 1 ? LocalisationFinale : EffetZero,
-          CentresCourbes[size_t(Index)], CentresCourbes[size_t(j)], BorneInf[size_t(Index)], BorneSup[size_t(Index)],
-          BorneInf[size_t(formeA ? Index : j)], BorneSup[size_t(formeA ? Index : j)], AbscisseMin[size_t(Index)],
-          AbscisseMax[size_t(Index)], AbscisseMin[size_t(formeA ? Index : j)], AbscisseMax[size_t(formeA ? Index : j)],
-          CoordonneesCourbe, CoordonneesEcart, NombreDecimales);
+      const size_t k = size_t(Index), e = size_t(formeA ? Index : j);
+      const CourbeDessinee courbe = Dessinee(Courbe(Index)), courbeEcart = Dessinee(Courbe(j));
+      EntreeInterpretation entree{.Feuille = *this,
+                                  .LaCourbe = courbe,
+                                  .UnEcart = formeA ? UnEcartA : trace,
+                                  .LaCourbe2 = courbeEcart,
+                                  .Titre = Titre,
+                                  .TitreEcart = TitreEcart,
+                                  .DisLabel = SymbolesCourbes[k],
+                                  .DisLabelEcart = DisLabelEcart,
+                                  .DisTag = Titres[k],
+                                  .DisTagEcart = Titres[size_t(j)],
+                                  .CDistri = CDistri,
+                                  .Fond = Fond,
+                                  .Initiale = Initiale,
+                                  .xCorrel = xCorrel,
+                                  .FRepartition = TypeCourbe,
+                                  .F = RapportFinal,
+                                  .VoirS = VoirS,
+                                  .EtyS = EtyS,
+                                  .CPrediction = CPrediction,
+                                  .CFrequentistes = formeA ? FrequentistesDisponibles : CFrequentistesB,
+                                  .AutoCalculeEnonce = AutoCalculeEnonce,
+                                  .R = NombreVariables,
+                                  .VR = VR,
+                                  .Loi = loi,
+                                  .D = DecalagesFinales[k],
+                                  .E = FacteursFinales[k],
+                                  .EffetObs = Index == 1 ? LocalisationFinale : EffetZero,
+                                  .Centre = CentresCourbes[k],
+                                  .CentreEcart = CentresCourbes[size_t(j)],
+                                  .DisMinimum = BorneInf[k],
+                                  .DisMaximum = BorneSup[k],
+                                  .DisMinimumE = BorneInf[e],
+                                  .DisMaximumE = BorneSup[e],
+                                  .Minabscisse = AbscisseMin[k],
+                                  .Maxabscisse = AbscisseMax[k],
+                                  .MinabscisseE = AbscisseMin[e],
+                                  .MaxabscisseE = AbscisseMax[e],
+                                  .Coordonnees = CoordonneesCourbe,
+                                  .Coordonnees2 = CoordonneesEcart,
+                                  .dec = NombreDecimales};
+      fenetre->InitialisePIF(entree);
     } else if (Index == 2) {
       int16_t UnEcart = 0, CFrequentistes = 0;
       std::string TitreEcart, DisLabelEcart, DisTagEcart;
       double EffetObs = 0, CentreEcart = 0;
-      Melange m(Finale2);
+      const LoiMelange loi = UneComposante(CodesFinales[2], Finale2);
       appel = true;
       const CourbeDessinee courbe = Dessinee(Courbe(2));
-      fenetre->InitialisePIF(*this, courbe, UnEcart, courbe, Titre, TitreEcart, SymbolesCourbes[2], DisLabelEcart,
-                             Titres[2], DisTagEcart, CDistri, Fond, Initiale, xCorrel, TypeCourbe, RapportFinal, VoirS,
-                             EtyS, CPrediction, CFrequentistes, AutoCalculeEnonce, NombreVariables, VR,
-                             CodesFinales[2], m.Poids, m.Param1, m.Param2, m.Param3, m.Param4, m.NonCentre,
-                             m.Position, m.Echelle, DecalagesFinales[2],
-                             CentresCourbes[2], EffetObs, CentresCourbes[2], CentreEcart, BorneInf[2], BorneSup[2],
-                             BorneInf[2], BorneSup[2], AbscisseMin[2], AbscisseMax[2], AbscisseMin[2], AbscisseMax[2],
-                             CoordonneesCourbe, CoordonneesEcart, NombreDecimales);
+      EntreeInterpretation entree{.Feuille = *this,
+                                  .LaCourbe = courbe,
+                                  .UnEcart = UnEcart,
+                                  .LaCourbe2 = courbe,
+                                  .Titre = Titre,
+                                  .TitreEcart = TitreEcart,
+                                  .DisLabel = SymbolesCourbes[2],
+                                  .DisLabelEcart = DisLabelEcart,
+                                  .DisTag = Titres[2],
+                                  .DisTagEcart = DisTagEcart,
+                                  .CDistri = CDistri,
+                                  .Fond = Fond,
+                                  .Initiale = Initiale,
+                                  .xCorrel = xCorrel,
+                                  .FRepartition = TypeCourbe,
+                                  .F = RapportFinal,
+                                  .VoirS = VoirS,
+                                  .EtyS = EtyS,
+                                  .CPrediction = CPrediction,
+                                  .CFrequentistes = CFrequentistes,
+                                  .AutoCalculeEnonce = AutoCalculeEnonce,
+                                  .R = NombreVariables,
+                                  .VR = VR,
+                                  .Loi = loi,
+                                  .D = DecalagesFinales[2],
+                                  .E = CentresCourbes[2],
+                                  .EffetObs = EffetObs,
+                                  .Centre = CentresCourbes[2],
+                                  .CentreEcart = CentreEcart,
+                                  .DisMinimum = BorneInf[2],
+                                  .DisMaximum = BorneSup[2],
+                                  .DisMinimumE = BorneInf[2],
+                                  .DisMaximumE = BorneSup[2],
+                                  .Minabscisse = AbscisseMin[2],
+                                  .Maxabscisse = AbscisseMax[2],
+                                  .MinabscisseE = AbscisseMin[2],
+                                  .MaxabscisseE = AbscisseMax[2],
+                                  .Coordonnees = CoordonneesCourbe,
+                                  .Coordonnees2 = CoordonneesEcart,
+                                  .dec = NombreDecimales};
+      fenetre->InitialisePIF(entree);
     }
   } catch (const std::exception& e) {
     tk::SetMousePointer(tk::vbDefault);

@@ -199,12 +199,27 @@ void Varnoud::calculP(const DonneesPredictives& d, int16_t CDensite) {
     int16_t genre = 0, mode = 0, cible = 0, axe = 0;
     double maxOrd = 1;
     const std::vector<tk::Colour> couleurs{0, 0, 0};
-    const std::vector<double> reserve{0};
     const TableCourbes courbe = CourbeUnique(std::span(ProbabilitesCourbe).subspan(1));
-    const int16_t r = TraceGraphique(courbe, genre, 1, Courbe, 0, mode, cible, 0, 2, 0, 0, PremierEffectif,
-                                     DernierEffectif, PremierEffectif, DernierEffectif, 0, maxOrd, 1, -1,
-                                     ProbabiliteCible, axe, 0, 0, PremierEffectif, DernierEffectif, 0,
-                                     DecimalesLimites, DecimalesListe, couleurs, reserve);
+    const int16_t r = TraceGraphique({.Courbes = courbe,
+                                      .DensRepartition = genre,
+                                      .AvecCourbeAjoutee = 1,
+                                      .Feuille = Courbe,
+                                      .ModeTrace = mode,
+                                      .EcranImprimante = cible,
+                                      .BorneInferieure = PremierEffectif,
+                                      .BorneSuperieure = DernierEffectif,
+                                      .Minabscisse = PremierEffectif,
+                                      .Maxabscisse = DernierEffectif,
+                                      .MaxOrdonnee = maxOrd,
+                                      .AvecAxe = 1,
+                                      .CVarnoud = -1,
+                                      .XAxeSup = ProbabiliteCible,
+                                      .AxeOrdonnees = axe,
+                                      .Limite1 = PremierEffectif,
+                                      .Limite2 = DernierEffectif,
+                                      .DecDistri = DecimalesLimites,
+                                      .Declim = DecimalesListe,
+                                      .Couleurs = couleurs});
     ImageCadreCourbe.SetVisible(r != 0);
     BoutonLoupe.ZOrder(0);
     // Without a plot window (the window tested on its own) the curve stays in the frame only.

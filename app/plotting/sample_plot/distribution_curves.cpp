@@ -90,9 +90,23 @@ void TraceCourbesDistributions(int16_t& DensRepartition, tk::PictureBox& Feuille
       tk::SetMousePointer(tk::vbDefault);
       return;
     }
-    ResultatTrace = TraceGraphique(courbes, DensRepartition, calcule, Feuille, 0, mode, cible, 0, 2, 0, 0,
-                                   DisMinimum, DisMaximum, Minabscisse, Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe,
-                                   Centre, 0, 0, 0, 0, DecDistri, Declim, Couleurs, {});
+    ResultatTrace = TraceGraphique({.Courbes = courbes,
+                                    .DensRepartition = DensRepartition,
+                                    .AvecCourbeAjoutee = calcule,
+                                    .Feuille = Feuille,
+                                    .ModeTrace = mode,
+                                    .EcranImprimante = cible,
+                                    .BorneInferieure = DisMinimum,
+                                    .BorneSuperieure = DisMaximum,
+                                    .Minabscisse = Minabscisse,
+                                    .Maxabscisse = Maxabscisse,
+                                    .MaxOrdonnee = maxOrdonnee,
+                                    .AvecAxe = -1,
+                                    .AxeOrdonnees = axe,
+                                    .DisCentre = Centre,
+                                    .DecDistri = DecDistri,
+                                    .Declim = Declim,
+                                    .Couleurs = Couleurs});
   } catch (const std::exception&) {
     // The curves drawn so far stay; the caller sees the result left as it was.
   }

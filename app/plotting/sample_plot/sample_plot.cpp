@@ -57,9 +57,24 @@ int16_t Trace(const TableCourbes& courbes, int16_t kind, tk::PictureBox& feuille
               double Centre, int16_t DecDistri, int16_t Declim) {
   int16_t cible = 0, axe = 0;
   double maxOrdonnee = 1;
-  return TraceGraphique(courbes, kind, 1, feuille, 0, mode, cible, redraw, 2, 0, 0, DisMinimum, DisMaximum,
-                        Minabscisse, Maxabscisse, 0, maxOrdonnee, -1, 0, 0, axe, Centre, 0, 0, 0, 0, DecDistri, Declim,
-                        {0, colour}, {});
+  return TraceGraphique({.Courbes = courbes,
+                         .DensRepartition = kind,
+                         .AvecCourbeAjoutee = 1,
+                         .Feuille = feuille,
+                         .ModeTrace = mode,
+                         .EcranImprimante = cible,
+                         .Redessine = redraw,
+                         .BorneInferieure = DisMinimum,
+                         .BorneSuperieure = DisMaximum,
+                         .Minabscisse = Minabscisse,
+                         .Maxabscisse = Maxabscisse,
+                         .MaxOrdonnee = maxOrdonnee,
+                         .AvecAxe = -1,
+                         .AxeOrdonnees = axe,
+                         .DisCentre = Centre,
+                         .DecDistri = DecDistri,
+                         .Declim = Declim,
+                         .Couleurs = {0, colour}});
 }
 
 void ActiveFenetres(tk::Form& fenetre, bool on) {

@@ -24,14 +24,37 @@ struct AppelGraphique {
   double Limite1 = -1.96, Limite2 = 1.96;
   int16_t AvecLimites = 0, DecDistri = 2, Declim = 2;
   std::vector<tk::Colour> Couleurs{0, tk::RGB(255, 0, 0), tk::RGB(0, 0, 255), tk::RGB(0, 160, 0)};
-  std::vector<double> Reserve{0};
 
   int16_t Trace(const TableCourbes& courbes, tk::Surface& feuille) {
-    return TraceGraphique(courbes, DensRepartition, AvecCourbeAjoutee, feuille, AvecEtiquettes, ModeTrace,
-                          EcranImprimante, Redessine, Epaisseur, Hauteur, Largeur, BorneInferieure, BorneSuperieure,
-                          Minabscisse, Maxabscisse, MinOrdonnee, MaxOrdonnee, AvecAxe, CVarnoud, XAxeSup,
-                          AxeOrdonnees, DisCentre, TypeInt, Limite1, Limite2, AvecLimites, DecDistri, Declim,
-                          Couleurs, Reserve);
+    return TraceGraphique({.Courbes = courbes,
+                           .DensRepartition = DensRepartition,
+                           .AvecCourbeAjoutee = AvecCourbeAjoutee,
+                           .Feuille = feuille,
+                           .AvecEtiquettes = AvecEtiquettes,
+                           .ModeTrace = ModeTrace,
+                           .EcranImprimante = EcranImprimante,
+                           .Redessine = Redessine,
+                           .Epaisseur = Epaisseur,
+                           .Hauteur = Hauteur,
+                           .Largeur = Largeur,
+                           .BorneInferieure = BorneInferieure,
+                           .BorneSuperieure = BorneSuperieure,
+                           .Minabscisse = Minabscisse,
+                           .Maxabscisse = Maxabscisse,
+                           .MinOrdonnee = MinOrdonnee,
+                           .MaxOrdonnee = MaxOrdonnee,
+                           .AvecAxe = AvecAxe,
+                           .CVarnoud = CVarnoud,
+                           .XAxeSup = XAxeSup,
+                           .AxeOrdonnees = AxeOrdonnees,
+                           .DisCentre = DisCentre,
+                           .TypeInt = TypeInt,
+                           .Limite1 = Limite1,
+                           .Limite2 = Limite2,
+                           .AvecLimites = AvecLimites,
+                           .DecDistri = DecDistri,
+                           .Declim = Declim,
+                           .Couleurs = Couleurs});
   }
 };
 

@@ -570,7 +570,6 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
     if (EcranImprimante != 4)
       for (int i = 1; i <= n; ++i) courbes(i, 1) /= t;
     const std::vector<tk::Colour> couleurs{0, tk::RGB(74, 85, 221)};
-    const std::vector<double> reserve{0, 0};
     const int16_t avecLimites = TypeInt > 0 ? -1 : 0;
     // The discrete sticks are already divided by the top: the plotter must
     // not divide them again.
@@ -581,9 +580,33 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       // The picture keeps the pen and fill of the last drawing on it.
       feuille.SetDrawStyle(0);
       feuille.SetFillStyle(1);
-      return TraceGraphique(courbes, genre, CourbeAjoutee, feuille, avecEtiquettes, mode, cible, redessine, 2, H, W,
-                            DisMinimum, DisMaximum, Minabscisse, Maxabscisse, 0, maxOrd, 1, CVarnoud, XAxeSup, axe,
-                            DisCentre, TypeInt, Limite1, Limite2, avecLimites, DecDistri, Declim, couleurs, reserve);
+      return TraceGraphique({.Courbes = courbes,
+                             .DensRepartition = genre,
+                             .AvecCourbeAjoutee = CourbeAjoutee,
+                             .Feuille = feuille,
+                             .AvecEtiquettes = avecEtiquettes,
+                             .ModeTrace = mode,
+                             .EcranImprimante = cible,
+                             .Redessine = redessine,
+                             .Hauteur = H,
+                             .Largeur = W,
+                             .BorneInferieure = DisMinimum,
+                             .BorneSuperieure = DisMaximum,
+                             .Minabscisse = Minabscisse,
+                             .Maxabscisse = Maxabscisse,
+                             .MaxOrdonnee = maxOrd,
+                             .AvecAxe = 1,
+                             .CVarnoud = CVarnoud,
+                             .XAxeSup = XAxeSup,
+                             .AxeOrdonnees = axe,
+                             .DisCentre = DisCentre,
+                             .TypeInt = TypeInt,
+                             .Limite1 = Limite1,
+                             .Limite2 = Limite2,
+                             .AvecLimites = avecLimites,
+                             .DecDistri = DecDistri,
+                             .Declim = Declim,
+                             .Couleurs = couleurs});
     };
     int16_t r = 0;
     switch (EcranImprimante) {

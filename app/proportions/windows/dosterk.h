@@ -19,6 +19,7 @@
 #include "app/platform/toolkit/shown_state.h"
 #include "app/platform/toolkit/text_box.h"
 #include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/law_components.h"
 #include "app/mainwindow/window_tables.h"
 #include "app/mainwindow/window_contracts.h"
 #include "app/proportions/posterior_mixtures.h"
@@ -152,6 +153,10 @@ class Dosterk : public tarvo::tk::Form, public AppelantMelangeProp {
   MelangeApriori Apriori;   // PoidsApriori, PApriori, QApriori, AApriori
   DescriptionFinale Finale;  // PoidsFinale ... EchelleFinale
   std::vector<double> PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis;
+  // PoidsDis ... EchelleDis as the evaluations by code take them.
+  ComposantesLoi ComposantesDis() const {
+    return {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis};
+  }
 
   // The top strip.
   tarvo::tk::PictureBox CadreGroupes{this, "CadreGroupes"};

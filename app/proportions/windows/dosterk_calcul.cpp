@@ -238,8 +238,7 @@ void Dosterk::MomentsPosterieure(CalculPosterieur& c) {
   DescriptionCourbe& d = c.d;
   EtapeSansErreur([&] {
     SortiesMoments m;
-    const int16_t r = MomentsMelange(d.code, d.transfo, 0, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
-                                     Param5Dis, PositionDis, EchelleDis}, 0, d.facteur, DecimalesDistribution, m);
+    const int16_t r = MomentsMelange(d.code, d.transfo, 0, ComposantesDis(), 0, d.facteur, DecimalesDistribution, m);
     d.moyenneDisponible = r == 0 && m.drapeauMoyenne == 0;
     d.ecartDisponible = r == 0 && m.drapeauVariance == 0 && m.variance > 0;
     d.moyenne = m.moyenne;
@@ -316,8 +315,7 @@ void Dosterk::EffaceEnonce(const CalculPosterieur& c) {
 double Dosterk::RepartitionPosterieure(CalculPosterieur& c, double v) {
   const DescriptionCourbe& d = c.d;
   const ResultatLoi r = CalculeRepartition(c.points, d.code, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf, c.Sup, v, 0,
-                                           PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
-                                           EchelleDis, 0, d.facteur, d.precision);
+                                           ComposantesDis(), 0, d.facteur, d.precision);
   c.err = StatutCommun(c.err, r.statut);
   return r.valeur;
 }
@@ -326,8 +324,7 @@ double Dosterk::QuantilePosterieur(CalculPosterieur& c, double prob, int16_t mod
   const DescriptionCourbe& d = c.d;
   int16_t e = 0;
   const double r = ValeurEtStatut(CalculeQuantile(c.points, d.code, mode, d.transfo, d.paramTransfo, 0, 0, 0, c.Inf,
-                                                  c.Sup, prob, PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
-                                                  Param5Dis, PositionDis, EchelleDis, 0, d.facteur, d.precision),
+                                                  c.Sup, prob, ComposantesDis(), 0, d.facteur, d.precision),
                                   e);
   c.err = StatutCommun(c.err, e);
   return r;

@@ -58,9 +58,8 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
       int16_t arret = 0;
       double m = 0, s = 0;
       std::string liste;
-      const StatutLoi tirage = TireEchantillon(comptes, d.code, d.transfo, d.paramTransfo, {PoidsDis, Param1Dis,
-                                               Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis, EchelleDis},
-                                               0, d.facteur, 0, 0, d.Inf, d.Sup, n, 200, "P" + Tag(), d.Inf, d.Sup, m,
+      const StatutLoi tirage = TireEchantillon(comptes, d.code, d.transfo, d.paramTransfo, ComposantesDis(), 0,
+                                               d.facteur, 0, 0, d.Inf, d.Sup, n, 200, "P" + Tag(), d.Inf, d.Sup, m,
                                                s, arret, liste);
       EtatTirage = arret;
       if (tirage.statut != statut_loi::Succes || m == 0 || s == 0) return;
@@ -73,11 +72,10 @@ void Dosterk::RechercheEtendue(DescriptionCourbe& d) {
     CentreAbscisse = d.moyenne;
     int16_t drapeauMoyenne = d.moyenneDisponible || d.moyenneSimulee ? 0 : -1, drapeauMediane = 0, q1d = 0, q3d = 0;
     double marque = 0, mediane = 0, q1 = 0, q3 = 0;
-    const int16_t r = CalculeBornesEtQuartiles(
-        d.code, d.transfo, d.paramTransfo, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis,
-        PositionDis, EchelleDis}, 0, d.facteur, MinAbscisse, MaxAbscisse, 0, 0, 1, d.Inf, d.Sup, d.Inf, d.Sup,
-        drapeauMoyenne, 0, d.moyenne, d.ecartType * d.ecartType, d.precision, marque, mediane, drapeauMediane, q1,
-        q1d, q3, q3d);
+    const int16_t r = CalculeBornesEtQuartiles(d.code, d.transfo, d.paramTransfo, ComposantesDis(), 0, d.facteur,
+                                               MinAbscisse, MaxAbscisse, 0, 0, 1, d.Inf, d.Sup, d.Inf, d.Sup,
+                                               drapeauMoyenne, 0, d.moyenne, d.ecartType * d.ecartType, d.precision,
+                                               marque, mediane, drapeauMediane, q1, q1d, q3, q3d);
     if (r != 0 || !(MaxAbscisse - MinAbscisse > 0))
       EtendueRepli(d.code, d.moyenne, d.ecartType, d.Inf, MinAbscisse, MaxAbscisse);
   } catch (const vb::RuntimeError&) {
@@ -129,8 +127,7 @@ void Dosterk::TraceCourbe(DescriptionCourbe& d, int32_t& dernierNombre, bool mom
   TraceTirages(genre, *this, Courbe, DecimalesDistribution, DecimalesLimite, resultatCourbe, resultatTirage,
                OrdonneesCourbe, 0, MessageCourbe, Message(0), {.Tdis = d.code, .Transfo = d.transfo,
                .ValTransPuissance = d.paramTransfo,
-               .Composantes = {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis, Param5Dis, PositionDis,
-                               EchelleDis},
+               .Composantes = ComposantesDis(),
                .TransPosition = 0, .TransEchelle = d.facteur, .TronqueGauche = 0, .TronqueDroite = 0,
                .DisMinimum = d.Inf, .DisMaximum = d.Sup, .Minabscisse = MinAbscisse, .Maxabscisse = MaxAbscisse,
                .Centre = CentreAbscisse}, probaD, probaDE, D, Es, moyenne, variance, MoyenneTirage, EcartTypeTirage,

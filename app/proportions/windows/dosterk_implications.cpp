@@ -95,8 +95,7 @@ void Dosterk::EtapesImpli() {
     double& s = ecart;
     std::string liste;
     E([&] {
-      tirage = TireEchantillon(comptes, d.code, "", 0, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
-                               Param5Dis, PositionDis, EchelleDis}, 0, 1, 0, 0, kInfini, 1, n, 200, "P" + Tag(),
+      tirage = TireEchantillon(comptes, d.code, "", 0, ComposantesDis(), 0, 1, 0, 0, kInfini, 1, n, 200, "P" + Tag(),
                                kInfini, 1, m, s, arret, liste);
     });
     EtatTirage = arret;
@@ -159,16 +158,12 @@ void Dosterk::EtapesImpli() {
   ValeursCourbe[14] = 1;
   auto F = [&](double v, int16_t& err) {
     return ValeurEtStatut(
-        CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, PoidsDis, Param1Dis, Param2Dis, Param3Dis,
-                           Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1, precision),
-        err);
+        CalculeRepartition(points, d.code, "", 0, 0, 0, 0, kInfini, 1, v, 0, ComposantesDis(), 0, 1, precision), err);
   };
   auto Q = [&](double p, int16_t& err) {
     int16_t e = 0;
     const double r = ValeurEtStatut(
-        CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p, PoidsDis, Param1Dis, Param2Dis, Param3Dis,
-                        Param4Dis, Param5Dis, PositionDis, EchelleDis, 0, 1, 0.0001),
-        e);
+        CalculeQuantile(points, d.code, 0, "", 0, 0, m, ecart, kInfini, 1, p, ComposantesDis(), 0, 1, 0.0001), e);
     err = StatutCommun(err, e);
     return r;
   };

@@ -95,12 +95,24 @@ int16_t Rphi::DessineCourbeLimite(const TableCourbes& courbe, bool Effacement) {
   Courbe.SetScaleWidth(1);
   IndexCouleur = CouleurSuivante(IndexCouleur, Effacement);
   const std::vector<tk::Colour> couleurs{0, tk::QBColor(IndexCouleur)};
-  const std::vector<double> reserve{0};
   Courbe.Cls();
   int16_t genre = 0, mode = 0, cible = -1, axe = 0;
   double maximum = 1;
-  TraceGraphique(courbe, genre, 1, Courbe, 0, mode, cible, 0, 2, hauteur, largeur, 0, 1, 0, 1, 0, maximum, 0, 0, 0,
-                 axe, 0, 0, 0, 0, 0, NombreDecimales, NombreDecimales, couleurs, reserve);
+  TraceGraphique({.Courbes = courbe,
+                  .DensRepartition = genre,
+                  .AvecCourbeAjoutee = 1,
+                  .Feuille = Courbe,
+                  .ModeTrace = mode,
+                  .EcranImprimante = cible,
+                  .Hauteur = hauteur,
+                  .Largeur = largeur,
+                  .BorneSuperieure = 1,
+                  .Maxabscisse = 1,
+                  .MaxOrdonnee = maximum,
+                  .AxeOrdonnees = axe,
+                  .DecDistri = NombreDecimales,
+                  .Declim = NombreDecimales,
+                  .Couleurs = couleurs});
   Courbe.SetPicture(Courbe.Image());
   return 0;
 }

@@ -203,53 +203,6 @@ void EchantillonsDensite::initialiseEchantillonsDensite(AppelantEchantillons& Fe
   AfficheFeuille(*this, 1);
 }
 
-void EchantillonsDensite::initialiseEchantillonsDensite(
-    AppelantEchantillons& Feuille_, const TableCourbes& Classes_, int32_t NombreTirages, const std::string& QA1,
-    const std::string& KK, double Mini_, double Maxi_, double Mode, int16_t CPasTheo, const std::string& DisLabel,
-    double P, double Q, double R, double A, double D, double E, int16_t DecDistri, double MoyObs_, double EtyObs_,
-    double M3_, double ThM1_, double ThM2_, double ThM3_, int16_t ErreurthM1_, int16_t ErreurthM2_,
-    int16_t ErreurthM3_, int16_t NumCourbe_, int16_t tcentre_, int16_t Varegales_, double XM2_, double XM21_,
-    double XM22_, const std::string& CDexact_) {
-  SimulationLue s;
-  s.N = NombreTirages;
-  s.Minimum = Mini_;
-  s.Maximum = Maxi_;
-  s.Moyenne = MoyObs_;
-  s.EcartType = EtyObs_;
-  s.Asymetrie = M3_;
-  Theorie th;
-  th.loi.p[1] = P;
-  th.loi.p[2] = Q;
-  th.loi.p[3] = R;
-  th.loi.p[5] = A;
-  th.loi.location = D;
-  th.loi.scale = E;
-  th.DisLabel = DisLabel;
-  th.CDexact = CDexact_;
-  th.XM2 = XM2_;
-  th.XM21 = XM21_;
-  th.XM22 = XM22_;
-  th.CPasTheo = CPasTheo != 0;
-  th.tcentre = tcentre_ != 0;
-  th.Varegales = Varegales_ != 0;
-  th.ThM1 = ThM1_;
-  th.ThM2 = ThM2_;
-  th.ThM3 = ThM3_;
-  th.ErreurthM1 = ErreurthM1_;
-  th.ErreurthM2 = ErreurthM2_;
-  th.ErreurthM3 = ErreurthM3_;
-  initialiseEchantillonsDensite(Feuille_, Classes_, s, th, QA1, KK, Mode, DecDistri, NumCourbe_);
-}
-
-void EchantillonsDensite::AfficheListeStats(int16_t CDensite, double MoyOb, double EtyOb, double M, double TM1,
-                                            double TM2, double TM3, int16_t ErreurtM1, int16_t ErreurtM2,
-                                            int16_t ErreurtM3, int16_t NumCourb, int16_t Ctcentr,
-                                            int16_t CVaregale, double VPar, double VPar1, double VPar2,
-                                            const std::string& Cexac) {
-  AfficheListeStats(CDensite, {MoyOb, EtyOb, M, TM1, TM2, TM3, ErreurtM1, ErreurtM2, ErreurtM3, NumCourb, Ctcentr,
-                               CVaregale, VPar, VPar1, VPar2, Cexac});
-}
-
 void EchantillonsDensite::AfficheListeStats(int16_t CDensite, const StatistiquesListe& valeurs) {
   if (CDensite == 0) statistiques_ = valeurs;
   ListeStatistiques();

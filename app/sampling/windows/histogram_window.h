@@ -45,23 +45,8 @@ class EchantillonsDensite : public tarvo::tk::Form {
                                      const SimulationLue& s, const Theorie& th,
                                      const std::string& QA1, const std::string& KK, double Mode, int16_t DecDistri,
                                      int16_t NumCourbe_);
-  // The same with every value on its own (the flags 0 or -1).
-  void initialiseEchantillonsDensite(AppelantEchantillons& Feuille_, const TableCourbes& Classes_,
-                                     int32_t NombreTirages, const std::string& QA1,
-                                     const std::string& KK, double Mini_, double Maxi_, double Mode,
-                                     int16_t CPasTheo, const std::string& DisLabel, double P, double Q, double R,
-                                     double A, double D, double E, int16_t DecDistri, double MoyObs_,
-                                     double EtyObs_, double M3_, double ThM1_, double ThM2_, double ThM3_,
-                                     int16_t ErreurthM1_, int16_t ErreurthM2_, int16_t ErreurthM3_,
-                                     int16_t NumCourbe_, int16_t tcentre_, int16_t Varegales_, double XM2_,
-                                     double XM21_, double XM22_, const std::string& CDexact_);
   // CDensite 0 remembers the values; any other value lists those remembered.
   void AfficheListeStats(int16_t CDensite, const StatistiquesListe& valeurs);
-  // The same with the values one by one.
-  void AfficheListeStats(int16_t CDensite, double MoyOb, double EtyOb, double M, double TM1, double TM2,
-                         double TM3, int16_t ErreurtM1, int16_t ErreurtM2, int16_t ErreurtM3, int16_t NumCourb,
-                         int16_t Ctcentr, int16_t CVaregale, double VPar, double VPar1, double VPar2,
-                         const std::string& Cexac);
   void RetientReglages();
   // Places label etiq(Index) by its entry of CentrageEtiquettes.
   void CentreEtiquette(int Index);

@@ -33,47 +33,37 @@ struct Appel {
 class PIFEnregistreur : public tk::Form, public ContratInterpretation {
  public:
   PIFEnregistreur() : Form("PIF") {}
-  void InitialisePIF(EntreeQuilvar& Feuille, const CourbeDessinee& LaCourbe, int16_t& UnEcart,
-                     const CourbeDessinee& LaCourbe2, std::string& Titre, std::string& TitreEcart,
-                     std::string& DisLabel, std::string& DisLabelEcart, std::string&, std::string& DisTagEcart,
-                     int16_t& CDistri, tk::Colour& Fond, int16_t& Initiale,
-                     int16_t& xCorrel, int16_t&, double&, int16_t&, double&, int16_t&, int16_t& CFrequentistes,
-                     int16_t& AutoCalculeEnonce, double&, double& VR, std::string& Tdis, std::span<double>,
-                     std::span<double>, std::span<double>, std::span<double>, std::span<double> XS,
-                     std::span<double>, std::span<double>, std::span<double>, double&, double& E, double& EffetObs,
-                     double&, double& CentreEcart, double&, double&, double& DisMinimumE, double&, double&, double&,
-                     double& MinabscisseE, double&, Tableau<double>& Coordonnees, Tableau<double>& Coordonnees2,
-                     int16_t&) override {
+  void InitialisePIF(EntreeInterpretation& e) override {
     Appel a;
-    a.Feuille = &Feuille;
-    a.LaCourbe = LaCourbe;
-    a.LaCourbe2 = LaCourbe2;
-    a.UnEcart = UnEcart;
-    a.UnEcartRef = &UnEcart;
-    a.Titre = Titre;
-    a.TitreEcart = TitreEcart;
-    a.DisLabel = DisLabel;
-    a.DisLabelEcart = DisLabelEcart;
-    a.DisTagEcart = DisTagEcart;
-    a.CDistri = CDistri;
-    a.Fond = Fond;
-    a.Initiale = Initiale;
-    a.xCorrel = xCorrel;
-    a.CFrequentistes = CFrequentistes;
-    a.AutoCalculeEnonce = AutoCalculeEnonce;
-    a.VR = VR;
-    a.Tdis = Tdis;
-    a.P4 = XS[0];
-    a.E = E;
-    a.EffetObs = EffetObs;
-    a.CentreEcart = CentreEcart;
-    a.DisMinimumE = DisMinimumE;
-    a.MinabscisseE = MinabscisseE;
-    for (int i = 1; i <= Coordonnees.UBound(); ++i) a.Coordonnees.push_back(Coordonnees(i));
-    for (int i = 1; i <= Coordonnees2.UBound(); ++i) a.Coordonnees2.push_back(Coordonnees2(i));
+    a.Feuille = &e.Feuille;
+    a.LaCourbe = e.LaCourbe;
+    a.LaCourbe2 = e.LaCourbe2;
+    a.UnEcart = e.UnEcart;
+    a.UnEcartRef = &e.UnEcart;
+    a.Titre = e.Titre;
+    a.TitreEcart = e.TitreEcart;
+    a.DisLabel = e.DisLabel;
+    a.DisLabelEcart = e.DisLabelEcart;
+    a.DisTagEcart = e.DisTagEcart;
+    a.CDistri = e.CDistri;
+    a.Fond = e.Fond;
+    a.Initiale = e.Initiale;
+    a.xCorrel = e.xCorrel;
+    a.CFrequentistes = e.CFrequentistes;
+    a.AutoCalculeEnonce = e.AutoCalculeEnonce;
+    a.VR = e.VR;
+    a.Tdis = e.Loi.Code;
+    a.P4 = e.Loi.Param4[1];
+    a.E = e.E;
+    a.EffetObs = e.EffetObs;
+    a.CentreEcart = e.CentreEcart;
+    a.DisMinimumE = e.DisMinimumE;
+    a.MinabscisseE = e.MinabscisseE;
+    for (int i = 1; i <= e.Coordonnees.UBound(); ++i) a.Coordonnees.push_back(e.Coordonnees(i));
+    for (int i = 1; i <= e.Coordonnees2.UBound(); ++i) a.Coordonnees2.push_back(e.Coordonnees2(i));
     appels.push_back(a);
-    if (xCorrel == 0) DisLabelEcart = DisLabel;
-    if (E == 0) return;
+    if (e.xCorrel == 0) e.DisLabelEcart = e.DisLabel;
+    if (e.E == 0) return;
     Load();
     QTimer::singleShot(0, [this] {
       if (Visible()) ++montres;

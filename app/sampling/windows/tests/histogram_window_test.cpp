@@ -55,17 +55,31 @@ class Appelant : public AppelantEchantillons {
 
 // The arguments of the set-up, with a normal sampling distribution's values.
 struct Arguments {
-  int32_t NombreTirages = 10000;
+  SimulationLue s = SimulationEssai();
+  Theorie th = TheorieEssai();
   std::string QA1 = "10000 échantillons dans N(0,1)", KK = "moyenne m (n=5)";
-  double Mini = 0, Maxi = 1, Mode = 0.2;
-  int16_t CPasTheo = 0;
-  std::string DisLabel = "$m";
-  double P = 0, Q = 0, R = 0, A = 0, D = 0.5, E = 0.25;
-  int16_t DecDistri = 3;
-  double MoyObs = 0.5, EtyObs = 0.25, M3 = 0.1, ThM1 = 0.5, ThM2 = 0.0625, ThM3 = 0;
-  int16_t ErreurthM1 = 0, ErreurthM2 = 0, ErreurthM3 = 0, NumCourbe = -1, tcentre = 0, Varegales = 0;
-  double XM2 = 0, XM21 = 0, XM22 = 0;
-  std::string CDexact = "(ici distribution exacte)";
+  double Mode = 0.2;
+  int16_t DecDistri = 3, NumCourbe = -1;
+
+  static SimulationLue SimulationEssai() {
+    SimulationLue s;
+    s.N = 10000;
+    s.Moyenne = 0.5;
+    s.EcartType = 0.25;
+    s.Asymetrie = 0.1;
+    s.Maximum = 1;
+    return s;
+  }
+  static Theorie TheorieEssai() {
+    Theorie th;
+    th.loi.location = 0.5;
+    th.loi.scale = 0.25;
+    th.DisLabel = "$m";
+    th.CDexact = "(ici distribution exacte)";
+    th.ThM1 = 0.5;
+    th.ThM2 = 0.0625;
+    return th;
+  }
 };
 
 // Eleven rows from 0 to 1: a hump of frequencies and its theoretical values.
@@ -141,10 +155,7 @@ class HistogramWindow : public MainWindowTest {
       pendant(f);
       if (f.Loaded() && f.Visible()) f.Fermer_Click();
     });
-    f.initialiseEchantillonsDensite(appelant_, classes_, a.NombreTirages, a.QA1, a.KK, a.Mini, a.Maxi, a.Mode,
-                                    a.CPasTheo, a.DisLabel, a.P, a.Q, a.R, a.A, a.D, a.E, a.DecDistri, a.MoyObs,
-                                    a.EtyObs, a.M3, a.ThM1, a.ThM2, a.ThM3, a.ErreurthM1, a.ErreurthM2, a.ErreurthM3,
-                                    a.NumCourbe, a.tcentre, a.Varegales, a.XM2, a.XM21, a.XM22, a.CDexact);
+    f.initialiseEchantillonsDensite(appelant_, classes_, a.s, a.th, a.QA1, a.KK, a.Mode, a.DecDistri, a.NumCourbe);
   }
   // The largest plot height and width for the window as it stands.
   static std::pair<double, double> Maxima(EchantillonsDensite& f) {
@@ -160,8 +171,8 @@ TEST_F(HistogramWindow, OneDrawStacksTheLabelsAndAMissingCurveIsNamed) {
   for (int16_t langue : {0, 1}) {
     Langue = langue;
     Arguments a;
-    a.NombreTirages = 1;
-    a.CPasTheo = -1;
+    a.s.N = 1;
+    a.th.CPasTheo = true;
     std::vector<bool> visibles;
     std::vector<std::pair<int, int>> places, attendues;
     bool dimensions = true, style = true;
