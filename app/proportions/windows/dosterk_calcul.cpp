@@ -240,10 +240,10 @@ void Dosterk::MomentsPosterieure(CalculPosterieur& c) {
     SortiesMoments m;
     const int16_t r = MomentsMelange(d.code, d.transfo, 0, {PoidsDis, Param1Dis, Param2Dis, Param3Dis, Param4Dis,
                                      Param5Dis, PositionDis, EchelleDis}, 0, d.facteur, DecimalesDistribution, m);
-    d.moyenneDisponible = r == 0 && m.drapeauMoyenne == 0;
-    d.ecartDisponible = r == 0 && m.drapeauVariance == 0 && m.variance > 0;
-    d.moyenne = m.moyenne;
-    d.ecartType = d.ecartDisponible ? std::sqrt(m.variance) : 0;
+    d.moyenneDisponible = r == statut_loi::Succes && m.moyenne.statut == statut_loi::Succes;
+    d.ecartDisponible = r == statut_loi::Succes && m.variance.statut == statut_loi::Succes && m.variance.valeur > 0;
+    d.moyenne = m.moyenne.valeur;
+    d.ecartType = d.ecartDisponible ? std::sqrt(m.variance.valeur) : 0;
     std::string texteMoyenne = d.moyenneDisponible ? FormateNombre(d.moyenne, DecimalesDistribution) : "/";
     std::string texteEcart = d.ecartDisponible ? FormateNombre(d.ecartType, DecimalesDistribution) : "/";
     if (!d.moyenneDisponible) {
