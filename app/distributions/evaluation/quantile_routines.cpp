@@ -52,18 +52,17 @@ int32_t QuantileBinomiale(double p, double pi, int32_t n, int16_t& err) {
   return -1;
 }
 
-double QuantileGamma(double p, double shape, double accuracy, int16_t& err) {
-  return ValeurEtStatut(
-      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy), err);
+ResultatLoi QuantileGamma(double p, double shape, double accuracy) {
+  return QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy);
 }
 
-double QuantileBeta(double p, double a, double b, double accuracy, int16_t& err) {
-  return ValeurEtStatut(QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy), err);
+ResultatLoi QuantileBeta(double p, double a, double b, double accuracy) {
+  return QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy);
 }
 
 double QuantilePhiInverse(double p, double c, double nu, double accuracy, int16_t& err) {
   try {
-    const double q = QuantileKhiDeux(1 - p, 1, nu, accuracy, err);
+    const double q = ValeurEtStatut(QuantileKhiDeux(1 - p, 1, nu, accuracy), err);
     if (err < 0) throw std::runtime_error("chi-square quantile");
     return vb::Checked(c * vb::Sqr(vb::Divide(nu, q)));
   } catch (const std::exception&) {
@@ -74,7 +73,7 @@ double QuantilePhiInverse(double p, double c, double nu, double accuracy, int16_
 
 double QuantilePhi(double p, double c, double nu, double accuracy, int16_t& err) {
   try {
-    const double q = QuantileKhiDeux(p, 1, nu, accuracy, err);
+    const double q = ValeurEtStatut(QuantileKhiDeux(p, 1, nu, accuracy), err);
     if (err < 0) throw std::runtime_error("chi-square quantile");
     return vb::Checked(c * vb::Sqr(vb::Divide(q, nu)));
   } catch (const std::exception&) {

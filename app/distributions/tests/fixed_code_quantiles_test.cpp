@@ -37,8 +37,11 @@ TEST_F(FixedCodeQuantiles, StudentEndsAndValue) {
 
 TEST_F(FixedCodeQuantiles, ChiSquareShortcutsAndScales) {
   int16_t err = 0;
-  EXPECT_NEAR(QuantileKhiDeux(0.95, 1, 3, 1e-10, err), kKhi95_3, 1e-8);
-  EXPECT_NEAR(QuantileKhiDeux(0.95, 2, 3, 1e-10, err), 2 * kKhi95_3, 2e-8);
+  for (const double echelle : {1.0, 2.0}) {
+    const ResultatLoi q = QuantileKhiDeux(0.95, echelle, 3, 1e-10);
+    EXPECT_NEAR(q.valeur, echelle * kKhi95_3, echelle * 1e-8);
+    EXPECT_EQ(q.statut, statut_loi::Succes);
+  }
   EXPECT_NEAR(QuantilePsiDeux(0.95, 3, 1e10, 1e-10, err), kKhi95_3 / 3, 1e-8);
   EXPECT_EQ(err, 0);
   // d = 4 with scale 3 gives 6.
@@ -49,11 +52,11 @@ TEST_F(FixedCodeQuantiles, ChiSquareShortcutsAndScales) {
 
 TEST_F(FixedCodeQuantiles, ForwardersInvertTheirFamilies) {
   int16_t err = 0;
-  const double x = QuantileBinomialeContinue(0.4, 0.3, 10, 1e-10, err);
+  const double x = ValeurEtStatut(QuantileBinomialeContinue(0.4, 0.3, 10, 1e-10), err);
   ASSERT_EQ(err, 0);
   EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("BinC", 0, 0, 1, x, 0.3, 10, 0, 0, 0, 0, 1, 1e-12), err), 0.4,
               1e-9);
-  const double y = QuantilePoissonContinue(0.7, 3.5, 1e-10, err);
+  const double y = ValeurEtStatut(QuantilePoissonContinue(0.7, 3.5, 1e-10), err);
   ASSERT_EQ(err, 0);
   EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("PoiC", 0, 0, 1, y, 3.5, 0, 0, 0, 0, 0, 1, 1e-12), err), 0.7,
               1e-9);

@@ -76,11 +76,11 @@ class QuantilesParRecherche : public ::testing::Test {
 };
 
 TEST_F(QuantilesParRecherche, GammaAndBetaAgainstPublishedValues) {
-  int16_t err = 0;
-  EXPECT_NEAR(QuantileGamma(0.3, 2.5, 1e-12, err), kGamma03_25, 1e-9);
-  EXPECT_EQ(err, 0);
-  EXPECT_NEAR(QuantileBeta(0.3, 2, 5, 1e-12, err), kBeta03_2_5, 1e-9);
-  EXPECT_EQ(err, 0);
+  const ResultatLoi g = QuantileGamma(0.3, 2.5, 1e-12), b = QuantileBeta(0.3, 2, 5, 1e-12);
+  EXPECT_NEAR(g.valeur, kGamma03_25, 1e-9);
+  EXPECT_EQ(g.statut, statut_loi::Succes);
+  EXPECT_NEAR(b.valeur, kBeta03_2_5, 1e-9);
+  EXPECT_EQ(b.statut, statut_loi::Succes);
 }
 
 TEST_F(QuantilesParRecherche, PhiAndInversePhiFromTheChiSquareQuantile) {
