@@ -247,6 +247,43 @@ TEST(MomentsBruts, PlayTheWinnerTakesEachCallsOwnOdds) {
   }
 }
 
+// Each moment's own status: F(5, ν) has its moments of order k for ν > 2k
+// (its row gives no fourth order); Student's t with 6 degrees of freedom all
+// four, its kurtosis 3 + 6/(6 - 4).
+TEST(MomentsBruts, EachMomentCarriesItsStatus) {
+  REQUIERT_BIBLIOTHEQUES();
+  constexpr int16_t S = statut_loi::Succes, E = statut_loi::Echec, R = statut_loi::Refus;
+  struct Cas {
+    const char* nom;
+    Appel a;
+    int16_t moyenne, variance, mu3, asymetrie, aplatissement, ordre3, ordre4;
+    double valeurAplatissement;  // NaN: not checked
+  };
+  const double nan = std::nan("");
+  const Cas cas[] = {
+      {"F(5, 1.5)", Moments("F", 5, 1.5, 0, 0, 0), E, E, E, E, E, E, E, nan},
+      {"F(5, 3)", Moments("F", 5, 3, 0, 0, 0), S, E, E, E, E, E, E, nan},
+      {"F(5, 5)", Moments("F", 5, 5, 0, 0, 0), S, S, E, E, E, E, E, nan},
+      {"F(5, 7)", Moments("F", 5, 7, 0, 0, 0), S, S, S, S, E, S, E, nan},
+      {"t 6", Moments("tg", 0, 6, 0, 0, 0), S, S, S, S, S, S, S, 6},
+      {"truncated", Moments("tg", 0, 6, 0, 0, 0, 0, 1, "", 1), R, R, R, E, E, R, E, nan},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const SortiesMoments& s = c.a.s;
+    EXPECT_EQ(s.moyenne.statut, c.moyenne);
+    EXPECT_EQ(s.variance.statut, c.variance);
+    EXPECT_EQ(s.mu3.statut, c.mu3);
+    EXPECT_EQ(s.asymetrie.statut, c.asymetrie);
+    EXPECT_EQ(s.aplatissement.statut, c.aplatissement);
+    EXPECT_EQ(s.bruts[3].statut, c.ordre3);
+    EXPECT_EQ(s.bruts[4].statut, c.ordre4);
+    if (!std::isnan(c.valeurAplatissement)) {
+      EXPECT_NEAR(s.aplatissement.valeur, c.valeurAplatissement, 1e-12 * c.valeurAplatissement);
+    }
+  }
+}
+
 TEST(MomentsBruts, RefusalsAndUnservedCodes) {
   REQUIERT_BIBLIOTHEQUES();
   for (const Appel& a : {Moments("nor", 0, 0, 0, 0, 0, 0, 1, "X=1/V"), Moments("nor", 0, 0, 0, 0, 0, 0, 1, "", 1),
