@@ -44,7 +44,7 @@ RapportEchelle RapportDepuisEntree(int k, double v, double v2, double dl1, doubl
     case kMajorantUnilateral: {
       // A one-sided p/2 is doubled.
       const double p = k == kSeuil || k == kMajorantSeuil ? v : 2 * v;
-      const double q = QuantilePsi(1 - p, 1, dl1, dl2, 0, 1e-10, erreur);
+      const double q = ValeurEtStatut(QuantilePsi(1 - p, 1, dl1, dl2, 0, 1e-10), erreur);
       r.F = q * q;
       r.Echec = erreur != 0 || !(r.F > 0);
       break;

@@ -16,6 +16,9 @@ ResultatLoi Q(std::string_view code, double D, double E, double p, double P1, do
   return QuantileDistribution(0, std::string(code), 0, D, E, p, P1, P2, P3, P4, P5, 0, P7, accuracy);
 }
 
+// What a trapped failure gives.
+constexpr ResultatLoi kEchecPiege{-1, statut_loi::Echec};
+
 template <class Body>
 double Piege(int16_t& err, Body&& body) {
   try {
@@ -85,44 +88,39 @@ double QuantileStudent(double p, double df, int16_t& err) {
   });
 }
 
-double QuantilePsiDeux(double p, double df1, double df2, double accuracy, int16_t& err) {
-  return Piege(err, [&] {
+ResultatLoi QuantilePsiDeux(double p, double df1, double df2, double accuracy) {
+  try {
     // An infinite second degrees of freedom leaves χ²/ν1.
     const bool limite = df2 >= 1e10;
-    const double v = ValeurEtStatut(limite ? QuantileKhiDeux(p, 1, df1, accuracy)
-                                           : Q(Codeps2, 0, kBorneInfinie, p, df1, df2, 0, 0, 0, 1, accuracy),
-                                    err);
-    const double q = limite ? vb::Divide(v, df1) : v;
-    if (err < 0) {
-      err = -1;
-      return -1.0;
-    }
-    return q;
-  });
+    const ResultatLoi r = limite ? QuantileKhiDeux(p, 1, df1, accuracy)
+                                 : Q(Codeps2, 0, kBorneInfinie, p, df1, df2, 0, 0, 0, 1, accuracy);
+    const double q = limite ? vb::Divide(r.valeur, df1) : r.valeur;
+    if (r.Echoue()) return kEchecPiege;
+    return {q, r.statut};
+  } catch (const std::exception&) {
+    return kEchecPiege;
+  }
 }
 
-double QuantilePsi(double p, double scale, double df1, double df2, double third, double accuracy, int16_t& err) {
-  return Piege(err, [&] {
+ResultatLoi QuantilePsi(double p, double scale, double df1, double df2, double third, double accuracy) {
+  try {
     const bool limite = third == 0 && df2 >= 1e10;
-    const double v = ValeurEtStatut(limite ? QuantileKhiDeux(p, 1, df1, accuracy)
-                                           : Q(Codeps2, 0, kBorneInfinie, p, df1, df2, 0, 0, third, 1, accuracy),
-                                    err);
-    const double d = limite ? vb::Divide(v, df1) : v;
-    if (err < 0 || d >= 1e100) {
-      err = -1;
-      return -1.0;
-    }
-    return vb::Checked(vb::Sqr(d) * scale);
-  });
+    const ResultatLoi r = limite ? QuantileKhiDeux(p, 1, df1, accuracy)
+                                 : Q(Codeps2, 0, kBorneInfinie, p, df1, df2, 0, 0, third, 1, accuracy);
+    const double d = limite ? vb::Divide(r.valeur, df1) : r.valeur;
+    if (r.Echoue() || d >= 1e100) return kEchecPiege;
+    return {vb::Checked(vb::Sqr(d) * scale), r.statut};
+  } catch (const std::exception&) {
+    return kEchecPiege;
+  }
 }
 
-double QuantileLambda(double p, double P5, double scale, double P1, double P2, double accuracy, int16_t& err) {
-  return Piege(err, [&] {
-    const double d = ValeurEtStatut(Q(CodeL2, 0, kBorneInfinie, p, P1, P2, 0, 0, P5, scale, accuracy), err);
-    if (err < 0) {
-      err = -1;
-      return -1.0;
-    }
-    return vb::Checked(vb::Sqr(d) * scale);
-  });
+ResultatLoi QuantileLambda(double p, double P5, double scale, double P1, double P2, double accuracy) {
+  try {
+    const ResultatLoi d = Q(CodeL2, 0, kBorneInfinie, p, P1, P2, 0, 0, P5, scale, accuracy);
+    if (d.Echoue()) return kEchecPiege;
+    return {vb::Checked(vb::Sqr(d.valeur) * scale), d.statut};
+  } catch (const std::exception&) {
+    return kEchecPiege;
+  }
 }

@@ -21,8 +21,8 @@ ResultatLoi QuantileKhiDeux(double p, double scale, double df, double accuracy);
 // These trap run-time errors: a failure gives -1 with err -1.
 // p = 1 gives 1e300 and p = 0 gives -1e300 (flag 0), without a search.
 double QuantileStudent(double p, double df, int16_t& err);
-double QuantilePsiDeux(double p, double df1, double df2, double accuracy, int16_t& err);
+ResultatLoi QuantilePsiDeux(double p, double df1, double df2, double accuracy);
 // scale·√Ψ² with the noncentrality third.
-double QuantilePsi(double p, double scale, double df1, double df2, double third, double accuracy, int16_t& err);
+ResultatLoi QuantilePsi(double p, double scale, double df1, double df2, double third, double accuracy);
 // scale·√Λ².
-double QuantileLambda(double p, double P5, double scale, double P1, double P2, double accuracy, int16_t& err);
+ResultatLoi QuantileLambda(double p, double P5, double scale, double P1, double P2, double accuracy);

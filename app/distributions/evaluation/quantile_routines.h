@@ -19,5 +19,5 @@ ResultatLoi QuantileBeta(double p, double a, double b, double accuracy);
 
 // Quantiles of c·√(ν/χ²_ν) and c·√(χ²_ν/ν); -1 with err -1 on failure (p = 1
 // in the inverse form divides by a chi-square quantile of 0).
-double QuantilePhiInverse(double p, double c, double nu, double accuracy, int16_t& err);
-double QuantilePhi(double p, double c, double nu, double accuracy, int16_t& err);
+ResultatLoi QuantilePhiInverse(double p, double c, double nu, double accuracy);
+ResultatLoi QuantilePhi(double p, double c, double nu, double accuracy);

@@ -36,18 +36,19 @@ TEST_F(FixedCodeQuantiles, StudentEndsAndValue) {
 }
 
 TEST_F(FixedCodeQuantiles, ChiSquareShortcutsAndScales) {
-  int16_t err = 0;
   for (const double echelle : {1.0, 2.0}) {
     const ResultatLoi q = QuantileKhiDeux(0.95, echelle, 3, 1e-10);
     EXPECT_NEAR(q.valeur, echelle * kKhi95_3, echelle * 1e-8);
     EXPECT_EQ(q.statut, statut_loi::Succes);
   }
-  EXPECT_NEAR(QuantilePsiDeux(0.95, 3, 1e10, 1e-10, err), kKhi95_3 / 3, 1e-8);
-  EXPECT_EQ(err, 0);
+  const ResultatLoi psi2 = QuantilePsiDeux(0.95, 3, 1e10, 1e-10);
+  EXPECT_NEAR(psi2.valeur, kKhi95_3 / 3, 1e-8);
+  EXPECT_EQ(psi2.statut, statut_loi::Succes);
   // d = 4 with scale 3 gives 6.
-  EXPECT_NEAR(QuantilePsi(std::erf(std::sqrt(2.0)), 3, 1, 1e10, 0, 1e-10, err), 6, 1e-7);
-  EXPECT_EQ(QuantilePsiDeux(0.5, 0, 1e10, 1e-10, err), -1);
-  EXPECT_EQ(err, -1);
+  EXPECT_NEAR(QuantilePsi(std::erf(std::sqrt(2.0)), 3, 1, 1e10, 0, 1e-10).valeur, 6, 1e-7);
+  const ResultatLoi sansDegres = QuantilePsiDeux(0.5, 0, 1e10, 1e-10);
+  EXPECT_EQ(sansDegres.valeur, -1);
+  EXPECT_EQ(sansDegres.statut, statut_loi::Echec);
 }
 
 TEST_F(FixedCodeQuantiles, ForwardersInvertTheirFamilies) {
