@@ -17,7 +17,7 @@
 struct SortiesMoments {
   ResultatLoi moyenne{0, statut_loi::Echec}, variance{0, statut_loi::Echec};
   ResultatLoi mu3{0, statut_loi::Echec};
-  // Their statuses are those of the skewness and the kurtosis coefficients.
+  // μ3/σ³ and μ4/σ⁴ (not the excess), Succes only where they were formed.
   ResultatLoi asymetrie{0, statut_loi::Echec}, aplatissement{0, statut_loi::Echec};
   // E[X^k], k = 1..4 (element 0 unused), each with the status of its order:
   // its raw and central moments both present.
