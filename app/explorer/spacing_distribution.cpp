@@ -48,11 +48,10 @@ Exacts CalculeExacts(int32_t n) {
 }
 
 double QuantileGamma(double p, double forme, double echelle) {
-  int16_t err = 0;
-  const double q = ValeurEtStatut(
-      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 0, p, 0, forme, 0, 0, 0, 0, echelle, kPrecision), err);
-  if (err != 0) throw std::runtime_error("gamma quantile");
-  return q;
+  const ResultatLoi q =
+      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 0, p, 0, forme, 0, 0, 0, 0, echelle, kPrecision);
+  if (q.statut != statut_loi::Succes) throw std::runtime_error("gamma quantile");
+  return q.valeur;
 }
 
 }  // namespace

@@ -18,9 +18,9 @@ namespace {
 constexpr double kPrecisionDepart = 1e-10;  // accuracy of every start-value quantile
 
 // A start value whose search failed would steer the bisection anywhere.
-double Depart(double value, int16_t err) {
-  if (err != 0) vb::Raise(vb::err::InvalidArgument, "start value");
-  return value;
+double Depart(ResultatLoi r) {
+  if (r.statut != statut_loi::Succes) vb::Raise(vb::err::InvalidArgument, "start value");
+  return r.valeur;
 }
 
 template <class Body>
@@ -50,13 +50,13 @@ double RepartitionModele(const std::string& code, int32_t x, double theta, int32
 
 double QuantileContinuModele(const std::string& code, double p, double theta, double n, double /*s*/,
                              double tolerance, int16_t& err) {
-  if (code == "BIN") return QuantileBinomialeContinue(p, theta, vb::CLng(n), tolerance, err);
+  if (code == "BIN") return ValeurEtStatut(QuantileBinomialeContinue(p, theta, vb::CLng(n), tolerance), err);
   return 0;
 }
 
 double QuantileFiduciaireModele(const std::string& code, double p, double x, double n, double U, double tolerance,
                                 int16_t& err) {
-  if (code == "BIN") return QuantileBinomialeFiduciaire(p, x, vb::CLng(n - x), U, tolerance, err);
+  if (code == "BIN") return ValeurEtStatut(QuantileBinomialeFiduciaire(p, x, vb::CLng(n - x), U, tolerance), err);
   return 0;
 }
 
@@ -138,10 +138,10 @@ double LimiteSuperieureBlakerBinomiale(double tolerance, double alpha, int32_t x
   return Piege(err, [&] {
     if (x == n) return 1.0;
     int16_t e = 0;
-    const double theta1 = Depart(QuantileBeta(1 - alpha, x + 1.0, n - x, kPrecisionDepart, e), e);
+    const double theta1 = Depart(QuantileBeta(1 - alpha, x + 1.0, n - x, kPrecisionDepart));
     if (n == x + 1) return theta1;
-    const double theta0 = Depart(QuantileBeta(1 - alpha / 2, x + 1.0, n - x, kPrecisionDepart, e), e);
-    const double q = Depart(QuantileBinomialeContinue(1 - alpha / 2, theta0, n, kPrecisionDepart, e), e);
+    const double theta0 = Depart(QuantileBeta(1 - alpha / 2, x + 1.0, n - x, kPrecisionDepart));
+    const double q = Depart(QuantileBinomialeContinue(1 - alpha / 2, theta0, n, kPrecisionDepart));
     const int32_t k = vb::CLng(vb::Int(q)) + 2;
     if (k == n + 1 && DensiteBinomiale(n, theta1, n, e) >= alpha) return theta1;
     const double thetaC = ParametreMinimumQueues("BIN", x, k, n, theta1);
@@ -153,10 +153,10 @@ double LimiteSuperieureBlakerBinomialeNegative(double tolerance, double alpha, i
   return PiegeSansDrapeau([&] {
     if (a == 0) return 1.0;
     int16_t e = 0;
-    const double theta1 = Depart(QuantileBeta(1 - alpha, s, a, kPrecisionDepart, e), e);
+    const double theta1 = Depart(QuantileBeta(1 - alpha, s, a, kPrecisionDepart));
     if (a == 1) return theta1;
-    const double theta0 = Depart(QuantileBeta(1 - alpha / 2, s, a, kPrecisionDepart, e), e);
-    const double q = Depart(QuantileBinomialeNegativeContinue(alpha / 2, theta0, s, kPrecisionDepart, e), e);
+    const double theta0 = Depart(QuantileBeta(1 - alpha / 2, s, a, kPrecisionDepart));
+    const double q = Depart(QuantileBinomialeNegativeContinue(alpha / 2, theta0, s, kPrecisionDepart));
     const int32_t k = vb::CLng(vb::Int(q)) + 1;
     if (k == 0 && DensiteBinomialeNegativeParBinomiale(0, theta1, s, e) >= alpha) return theta1;
     const double thetaC =
@@ -172,11 +172,10 @@ double LimiteSuperieureBlakerBinomialeNegative(double tolerance, double alpha, i
 
 double LimiteInferieureBlakerBinomialeNegative(double tolerance, double alpha, int32_t a, int32_t s) {
   return PiegeSansDrapeau([&] {
-    int16_t e = 0;
     // The search runs on the failure probability 1 - θ.
-    const double theta1 = Depart(QuantileBeta(1 - alpha, a + 1.0, s, kPrecisionDepart, e), e);
-    const double theta0 = Depart(QuantileBeta(1 - alpha / 2, a + 1.0, s, kPrecisionDepart, e), e);
-    const double q = Depart(QuantileBinomialeNegativeContinue(1 - alpha / 2, 1 - theta0, s, kPrecisionDepart, e), e);
+    const double theta1 = Depart(QuantileBeta(1 - alpha, a + 1.0, s, kPrecisionDepart));
+    const double theta0 = Depart(QuantileBeta(1 - alpha / 2, a + 1.0, s, kPrecisionDepart));
+    const double q = Depart(QuantileBinomialeNegativeContinue(1 - alpha / 2, 1 - theta0, s, kPrecisionDepart));
     const int32_t k = vb::CLng(vb::Int(q)) + 2;
     const double thetaC = vb::Exp(vb::Divide(LnGamma(k) + LnGamma(a + s + 1.0) - LnGamma(a + 1.0) -
                                                  LnGamma(k + static_cast<double>(s)),
@@ -189,10 +188,9 @@ double LimiteInferieureBlakerBinomialeNegative(double tolerance, double alpha, i
 
 double LimiteSuperieureBlakerPoisson(double tolerance, double alpha, int32_t x, int32_t n) {
   return PiegeSansDrapeau([&] {
-    int16_t e = 0;
-    const double theta1 = vb::Divide(Depart(QuantileGamma(1 - alpha, x + 1.0, kPrecisionDepart, e), e), n);
-    const double theta0 = vb::Divide(Depart(QuantileGamma(1 - alpha / 2, x + 1.0, kPrecisionDepart, e), e), n);
-    const double q = Depart(QuantilePoissonContinue(1 - alpha / 2, n * theta0, kPrecisionDepart, e), e);
+    const double theta1 = vb::Divide(Depart(QuantileGamma(1 - alpha, x + 1.0, kPrecisionDepart)), n);
+    const double theta0 = vb::Divide(Depart(QuantileGamma(1 - alpha / 2, x + 1.0, kPrecisionDepart)), n);
+    const double q = Depart(QuantilePoissonContinue(1 - alpha / 2, n * theta0, kPrecisionDepart));
     const int32_t k = vb::CLng(vb::Int(q)) + 2;
     const double thetaC =
         vb::Exp(vb::Divide(LnGamma(k) - LnGamma(x + 1.0), k - x - 1.0) - vb::Log(n));
@@ -206,9 +204,9 @@ double LimiteInferieureBlakerPoisson(double tolerance, double alpha, int32_t x, 
   return PiegeSansDrapeau([&] {
     if (x == 0) return 0.0;
     int16_t e = 0;
-    const double theta1 = vb::Divide(Depart(QuantileGamma(alpha, x, kPrecisionDepart, e), e), n);
-    const double theta0 = vb::Divide(Depart(QuantileGamma(alpha / 2, x, kPrecisionDepart, e), e), n);
-    const double q = Depart(QuantilePoissonContinue(alpha / 2, n * theta0, kPrecisionDepart, e), e);
+    const double theta1 = vb::Divide(Depart(QuantileGamma(alpha, x, kPrecisionDepart)), n);
+    const double theta0 = vb::Divide(Depart(QuantileGamma(alpha / 2, x, kPrecisionDepart)), n);
+    const double q = Depart(QuantilePoissonContinue(alpha / 2, n * theta0, kPrecisionDepart));
     const int32_t b = -vb::CLng(vb::Int(q));
     if (b == 1 && DensitePoisson(0, n * theta1, e) >= alpha) return theta1;
     // The search runs on the reciprocal of the rate.

@@ -42,7 +42,7 @@ int16_t IntervalleHypergeometrique(int16_t /*indicator*/, int16_t method, double
     if (methode.code == "Exact") {
       // The fiducial law of M given c marked items found: P_M(X > c).
       auto Q = [&](double u, int32_t c, int16_t& err) {
-        return QuantileHypergeometriqueFiduciaire(u, cN, cn, c, 0, 1e-10, err);
+        return ValeurEtStatut(QuantileHypergeometriqueFiduciaire(u, cN, cn, c, 0, 1e-10), err);
       };
       if (bas) lower = x == 0 ? 0 : vb::CLng(vb::Int(Q(alpha, cx - 1, errLower))) + 1;
       if (haut) upper = x == n ? cN : vb::CLng(vb::Int(Q(1 - alpha, cx, errUpper)));

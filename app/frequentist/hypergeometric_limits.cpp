@@ -39,13 +39,12 @@ int32_t LimiteBlakerHypergeometrique(int16_t /*mode*/, double alpha, int32_t x, 
                                      double& /*spare*/, int16_t& err) {
   try {
     if (x == n) return N;
-    int16_t e = 0;
-    const double fiducial = QuantileHypergeometriqueFiduciaire(1 - alpha / 2, N, n, x, 0, 1e-10, e);
-    if (e != 0) return static_cast<int32_t>(Echec(err));
-    const int32_t K0 = vb::CLng(vb::Int(fiducial));
-    const double q = QuantileHypergeometriqueContinue(1 - alpha / 2, N, n, K0, 1e-10, e);
-    if (e != 0) return static_cast<int32_t>(Echec(err));
-    const int32_t k = vb::CLng(vb::Int(q)) + 2;
+    const ResultatLoi fiducial = QuantileHypergeometriqueFiduciaire(1 - alpha / 2, N, n, x, 0, 1e-10);
+    if (fiducial.statut != statut_loi::Succes) return static_cast<int32_t>(Echec(err));
+    const int32_t K0 = vb::CLng(vb::Int(fiducial.valeur));
+    const ResultatLoi q = QuantileHypergeometriqueContinue(1 - alpha / 2, N, n, K0, 1e-10);
+    if (q.statut != statut_loi::Succes) return static_cast<int32_t>(Echec(err));
+    const int32_t k = vb::CLng(vb::Int(q.valeur)) + 2;
     return vb::CLng(BorneAcceptationHypergeometrique(alpha, K0, x, k, N, n, err));
   } catch (const std::exception&) {
     return static_cast<int32_t>(Echec(err));
@@ -82,14 +81,15 @@ class RechercheOddsRatio {
       : T_(2 * alpha), tol_(tolerance), x1_(x1), n1_(n1), N_(n1 + n2), m_(x1 + x2), w1_(w1), w2_(w2), err_(err) {}
 
   double Limite(double alpha, int32_t x2, int32_t n2) {
-    int16_t e = 0;
-    const double psi0 = QuantileHypergeometriqueNonCentreeFiduciaire(1 - alpha, x1_, x2, n1_, n2, w1_, tol_, e);
-    const double q = QuantileHypergeometriqueNonCentreeContinue(1 - alpha, N_, m_, n1_, psi0, tol_, e);
-    const double psi1 = QuantileHypergeometriqueNonCentreeFiduciaire(1 - 2 * alpha, x1_, x2, n1_, n2, w1_, tol_, e);
-    if (e != 0) return Echec(err_);
-    k_ = vb::CLng(std::ceil(q));
-    psi1_ = psi1 - 2 * tol_;
-    g_ = psi0;
+    // The first two quantiles steer the search: one without a value ends it
+    // as the third's failure does.
+    const ResultatLoi psi0 = QuantileHypergeometriqueNonCentreeFiduciaire(1 - alpha, x1_, x2, n1_, n2, w1_, tol_);
+    const ResultatLoi q = QuantileHypergeometriqueNonCentreeContinue(1 - alpha, N_, m_, n1_, psi0.valeur, tol_);
+    const ResultatLoi psi1 = QuantileHypergeometriqueNonCentreeFiduciaire(1 - 2 * alpha, x1_, x2, n1_, n2, w1_, tol_);
+    if (psi0.Echoue() || q.Echoue() || psi1.statut != statut_loi::Succes) return Echec(err_);
+    k_ = vb::CLng(std::ceil(q.valeur));
+    psi1_ = psi1.valeur - 2 * tol_;
+    g_ = psi0.valeur;
     for (;;) {
       double lo = psi1_, h = psi1_, hi = g_, mid = lo;
       // The boundary: the largest ψ at which k still matches the observed tail.

@@ -58,12 +58,14 @@ struct Calcul {
   // hypergeometric quantile of the table, the lower from that of the table
   // with the groups exchanged.
   void Superieure(double w) {
-    upper = QuantileHypergeometriqueNonCentreeFiduciaire(1 - alpha, vb::CLng(a), vb::CLng(c), vb::CLng(n1),
-                                                         vb::CLng(n2), w, kPrecision, errUpper);
+    upper = ValeurEtStatut(QuantileHypergeometriqueNonCentreeFiduciaire(1 - alpha, vb::CLng(a), vb::CLng(c),
+                                                                        vb::CLng(n1), vb::CLng(n2), w, kPrecision),
+                           errUpper);
   }
   void Inferieure(double w) {
-    const double S = QuantileHypergeometriqueNonCentreeFiduciaire(1 - alpha, vb::CLng(c), vb::CLng(a), vb::CLng(n2),
-                                                                  vb::CLng(n1), w, kPrecision, errLower);
+    const double S = ValeurEtStatut(QuantileHypergeometriqueNonCentreeFiduciaire(
+                                        1 - alpha, vb::CLng(c), vb::CLng(a), vb::CLng(n2), vb::CLng(n1), w, kPrecision),
+                                    errLower);
     if (S != 0) lower = vb::Divide(1, S);
     if (lower < 1e-6 && errLower == 0) lower = 0;
   }

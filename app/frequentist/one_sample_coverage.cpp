@@ -299,12 +299,12 @@ std::string CouvertureHypergeometrique(int16_t Indicateur, std::vector<std::stri
   Modele modele{30, 0, 250, "Erreur Calcul HyperGeometrique", false, false, false, true};
   const int32_t N = NPopulation;
   modele.bornes = [N](double M, int32_t n, int32_t& xmin, int32_t& xmax) {
-    int16_t err = 0;
-    const double bas = QuantileHypergeometriqueContinue(kEpsilon, N, n, M, 1e-10, err);
-    const double haut = QuantileHypergeometriqueContinue(1 - kEpsilon, N, n, M, 1e-10, err);
-    xmin = Arrondi(PlusGrand(0, bas));
-    xmax = Arrondi(PlusPetit(n, haut));
-    if (err != 0) xmin = 0, xmax = 1;
+    const ResultatLoi bas = QuantileHypergeometriqueContinue(kEpsilon, N, n, M, 1e-10);
+    const ResultatLoi haut = QuantileHypergeometriqueContinue(1 - kEpsilon, N, n, M, 1e-10);
+    xmin = Arrondi(PlusGrand(0, bas.valeur));
+    xmax = Arrondi(PlusPetit(n, haut.valeur));
+    // A lower end without a value fails as the upper end's flag does.
+    if (bas.Echoue() || haut.statut != statut_loi::Succes) xmin = 0, xmax = 1;
   };
   modele.densite = [N](double x, double M, int32_t n, int16_t& err) {
     return DensiteHypergeometrique(x, N, n, M, err);

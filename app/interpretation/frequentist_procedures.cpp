@@ -22,8 +22,7 @@ double EvaluateurFrequentisteParCode::Quantile(const std::string& code, double p
 
 double EvaluateurFrequentisteParCode::QuantilePsi(double proba, double echelle, double dl1, double dl2,
                                                   double tiers, double precision, int16_t& statut) {
-  statut = 0;
-  return ::QuantilePsi(proba, echelle, dl1, dl2, tiers, precision, statut);
+  return ValeurEtStatut(::QuantilePsi(proba, echelle, dl1, dl2, tiers, precision), statut);
 }
 
 namespace {

@@ -28,17 +28,17 @@ int16_t Support(const DistributionTracee& t, double& inf, double& sup) {
 MomentsTraces Moments(const DistributionTracee& t, int16_t decimales) {
   SortiesMoments s;
   MomentsMelange(t.Code, "", 0, t.Composantes(), t.TransPosition, t.TransEchelle, decimales, s);
-  return {s.moyenne, s.variance, s.drapeauMoyenne, s.drapeauVariance};
+  return {s.moyenne, s.variance};
 }
 
 // The range with its median; lower and upper keep what they held on a failure.
 int16_t Etendue(const DistributionTracee& t, const MomentsTraces& m, double inf, double sup, double& lower,
                 double& upper, double& mediane) {
-  int16_t drapeauMoyenne = m.DrapeauMoyenne, drapeauMediane = 0, f1 = 0, f3 = 0;
+  int16_t drapeauMoyenne = m.Moyenne.statut, drapeauMediane = 0, f1 = 0, f3 = 0;
   double marque = 0, q1 = 0, q3 = 0;
   return CalculeBornesEtQuartiles(t.Code, "", 1, t.Composantes(), t.TransPosition, t.TransEchelle, lower, upper, 0, 0,
-                                  0, 0, 0, inf, sup, drapeauMoyenne, m.DrapeauVariance, m.Moyenne, m.Variance,
-                                  kPrecisionEtendue, marque, mediane, drapeauMediane, q1, f1, q3, f3);
+                                  0, 0, 0, inf, sup, drapeauMoyenne, m.Variance.statut, m.Moyenne.valeur,
+                                  m.Variance.valeur, kPrecisionEtendue, marque, mediane, drapeauMediane, q1, f1, q3, f3);
 }
 
 double Mediane(const DistributionTracee& t) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
 #include "app/means/final_distribution.h"
 
@@ -33,8 +34,7 @@ struct Superposition {
 };
 
 struct MomentsTraces {
-  double Moyenne = 0, Variance = 0;
-  int16_t DrapeauMoyenne = -1, DrapeauVariance = -1;
+  ResultatLoi Moyenne{0, statut_loi::Echec}, Variance{0, statut_loi::Echec};
 };
 
 // One curve's distributions for the drawing services.

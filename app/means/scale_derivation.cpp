@@ -30,7 +30,6 @@ int BoiteRefusee(int k, double v, double v2) {
 
 RapportEchelle RapportDepuisEntree(int k, double v, double v2, double dl1, double dl2) {
   RapportEchelle r;
-  int16_t erreur = 0;
   switch (k) {
     case kRapportF:
       r.F = v;
@@ -44,9 +43,9 @@ RapportEchelle RapportDepuisEntree(int k, double v, double v2, double dl1, doubl
     case kMajorantUnilateral: {
       // A one-sided p/2 is doubled.
       const double p = k == kSeuil || k == kMajorantSeuil ? v : 2 * v;
-      const double q = QuantilePsi(1 - p, 1, dl1, dl2, 0, 1e-10, erreur);
-      r.F = q * q;
-      r.Echec = erreur != 0 || !(r.F > 0);
+      const ResultatLoi q = QuantilePsi(1 - p, 1, dl1, dl2, 0, 1e-10);
+      r.F = q.valeur * q.valeur;
+      r.Echec = q.statut != statut_loi::Succes || !(r.F > 0);
       break;
     }
     case kSommesCarres:

@@ -352,15 +352,13 @@ class Calcul {
     Moments(l, s);
     r_.moyenne = s.moyenne;
     r_.variance = s.variance;
-    r_.drapeauMoyenne = s.drapeauMoyenne;
-    r_.drapeauVariance = s.drapeauVariance;
-    if (s.drapeauMoyenne == 0) Ajoute(E + e_.LibelleMoyenne + " " + s.textes[32]);
-    if (s.drapeauVariance == 0) {
+    if (s.moyenne.statut == statut_loi::Succes) Ajoute(E + e_.LibelleMoyenne + " " + s.textes[32]);
+    if (s.variance.statut == statut_loi::Succes) {
       Ajoute(E + e_.LibelleEcartType + " " + s.textes[43]);
-      Ajoute(E + "variance " + FormateNombre(s.variance, D));
+      Ajoute(E + "variance " + FormateNombre(s.variance.valeur, D));
     }
-    if (s.ordres[3] == 0) {
-      if (std::fabs(s.asymetrie) > 1e-9) Ajoute(E + L_.asymetrie + " " + s.textes[44]);
+    if (s.bruts[3].statut == statut_loi::Succes) {
+      if (std::fabs(s.asymetrie.valeur) > 1e-9) Ajoute(E + L_.asymetrie + " " + s.textes[44]);
       Ajoute(E + L_.aplatissement + " " + s.textes[45]);
     }
     bool t1 = false, t2 = false;
@@ -379,11 +377,11 @@ class Calcul {
   }
 
   bool Bornes(const LoiMelange& l, double& bas, double& haut, double& marque) {
-    int16_t fm = r_.drapeauMoyenne, fmed = 0, f1 = 0, f3 = 0;
+    int16_t fm = r_.moyenne.statut, fmed = 0, f1 = 0, f3 = 0;
     double med = 0, q1 = 0, q3 = 0;
     return CalculeBornesEtQuartiles(l.Code, "", 0, l.Composantes(), 0, 1, bas, haut, 0, 0, 0, r_.supportMin,
-                                    r_.supportMax, r_.supportMin, r_.supportMax, fm, r_.drapeauVariance, r_.moyenne,
-                                    r_.variance, precision_, marque, med, fmed, q1, f1, q3, f3) == 0;
+                                    r_.supportMax, r_.supportMin, r_.supportMax, fm, r_.variance.statut,
+                                    r_.moyenne.valeur, r_.variance.valeur, precision_, marque, med, fmed, q1, f1, q3, f3) == 0;
   }
 
   void Etendue() {
@@ -405,9 +403,9 @@ class Calcul {
   void PanneauMoments() {
     SortiesMoments s;
     Moments(r_.resume, s);
-    const bool moyenne = s.drapeauMoyenne == 0, variance = s.drapeauVariance == 0;
+    const bool moyenne = s.moyenne.statut == statut_loi::Succes, variance = s.variance.statut == statut_loi::Succes;
     const std::string absent = prop_ ? "" : "/";
-    r_.Moy = moyenne ? FormateNombre(s.moyenne, e_.Decimales) : absent;
+    r_.Moy = moyenne ? FormateNombre(s.moyenne.valeur, e_.Decimales) : absent;
     r_.MoyTag = moyenne ? s.textes[32] : "";
     r_.Ety = variance ? s.textes[43] : absent;
     r_.EtyTag = variance ? s.textes[25] : "";

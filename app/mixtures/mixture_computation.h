@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/distributions/codes/law_result.h"
 #include "app/distributions/evaluation/law_components.h"
 
 // Colours by role, 0x00BBGGRR: the prior in the system window-text colour.
@@ -68,9 +69,8 @@ struct ResultatsMelange {
   int32_t couleurMoments = kCouleurInitiale;
   // The plotting range and the axis marker.
   double AbscisseMin = 0, AbscisseMax = 0, marque = 0;
-  // The mean and variance last computed, with their flags, for the plotters.
-  double moyenne = 0, variance = 0;
-  int16_t drapeauMoyenne = -1, drapeauVariance = -1;
+  // The mean and variance last computed, with their statuses, for the plotters.
+  ResultatLoi moyenne{0, statut_loi::Echec}, variance{0, statut_loi::Echec};
 };
 
 // The tutor window's drawing up to the curves themselves.

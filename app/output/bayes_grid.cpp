@@ -19,10 +19,9 @@ std::string N(double x, int16_t decimals) { return FormateNombre(x, decimals); }
 
 // The quantile, or nothing when the routine failed.
 std::optional<double> Psi(double p, double scale, double df1, double df2, double third) {
-  int16_t err = 0;
-  const double x = QuantilePsi(p, scale, df1, df2, third, kPrecision, err);
-  if (err < 0 || x == -1) return std::nullopt;
-  return x;
+  const ResultatLoi x = QuantilePsi(p, scale, df1, df2, third, kPrecision);
+  if (x.Echoue() || x.valeur == -1) return std::nullopt;
+  return x.valeur;
 }
 
 }  // namespace
@@ -156,10 +155,9 @@ GrilleResultats ConstruitGrilleBayes(const std::vector<EnregistrementGrille>& re
         std::optional<double> x;
         // Without a scale of the effect the noncentrality is undefined.
         if (r.s > 0 && r.e > 0) {
-          int16_t err = 0;
           const double nc = q * vb::Divide(r.d, r.e) * vb::Divide(r.d, r.e);
-          const double v = QuantileLambda(g, nc, r.c, q, nuP, kPrecision, err);
-          if (err >= 0 && v != -1) x = v;
+          const ResultatLoi v = QuantileLambda(g, nc, r.c, q, nuP, kPrecision);
+          if (!v.Echoue() && v.valeur != -1) x = v.valeur;
         }
         cells[size_t(cNG)] = x ? "|deltacal|<" + N(*x, dec) : "/";
       }

@@ -15,7 +15,7 @@ constexpr double kPrecision = 1e-10;
 
 // A quantile routine that fails gives the grids' own mark of a value that
 // cannot be computed, never its failure value.
-bool Echoue(double value, int16_t err) { return err < 0 || value == -1; }
+bool Echoue(ResultatLoi r) { return r.Echoue() || r.valeur == -1; }
 
 }  // namespace
 
@@ -108,25 +108,24 @@ GrilleResultats ConstruitGrilleResume(const std::vector<EnregistrementGrille>& r
     if (o.intervalles) {
       grid.colonnesFixes = 3;
       if (k >= 1) cells[2] = t.intervalle;
-      int16_t err = 0;
       if (cEffet >= 0) {
         std::string& cell = cells[size_t(cEffet)];
         if (r.e <= 0) {
           cell = "/";
         } else if (q != 1) {
-          const double u = QuantilePsi(g, r.e, q, nuP, 0, kPrecision, err);
-          cell = Echoue(u, err) ? "/" : "[0 , " + N(u, dec) + "]";
+          const ResultatLoi u = QuantilePsi(g, r.e, q, nuP, 0, kPrecision);
+          cell = Echoue(u) ? "/" : "[0 , " + N(u.valeur, dec) + "]";
         } else {
-          const double u = QuantilePsi(g, 1, 1, nuP, 0, kPrecision, err);
-          cell = Echoue(u, err) ? "/" : "[" + N(r.d - r.e * u, dec) + " , " + N(r.d + r.e * u, dec) + "]";
+          const ResultatLoi u = QuantilePsi(g, 1, 1, nuP, 0, kPrecision);
+          cell = Echoue(u) ? "/"
+                           : "[" + N(r.d - r.e * u.valeur, dec) + " , " + N(r.d + r.e * u.valeur, dec) + "]";
         }
       }
       if (cCal >= 0 && r.E == 1) {
         std::string& cell = cells[size_t(cCal)];
         if (q != 1) {
-          err = 0;
-          const double u = r.e > 0 ? QuantilePhi(g, r.c, q, kPrecision, err) : 0;
-          cell = r.e <= 0 || Echoue(u, err) ? "/" : "[0 , " + N(u, dec) + "]";
+          const ResultatLoi u = r.e > 0 ? QuantilePhi(g, r.c, q, kPrecision) : ResultatLoi{};
+          cell = r.e <= 0 || Echoue(u) ? "/" : "[0 , " + N(u.valeur, dec) + "]";
         } else if (r.s > 0) {
           const auto a = QuantileEffetCalibre((1 - g) / 2, nuP, r.d, r.s, r.c, kPrecision);
           const auto b = QuantileEffetCalibre(g / 2 + 0.5, nuP, r.d, r.s, r.c, kPrecision);
@@ -136,10 +135,10 @@ GrilleResultats ConstruitGrilleResume(const std::vector<EnregistrementGrille>& r
         }
       }
       if (cEty >= 0 && r.E == 1 && r.s > 0) {
-        int16_t e1 = 0, e2 = 0;
-        const double a = QuantilePhiInverse((1 - g) / 2, r.s, nuP, kPrecision, e1);
-        const double b = QuantilePhiInverse(g / 2 + 0.5, r.s, nuP, kPrecision, e2);
-        cells[size_t(cEty)] = Echoue(a, e1) || Echoue(b, e2) ? "/" : "[" + N(a, dec) + " , " + N(b, dec) + "]";
+        const ResultatLoi a = QuantilePhiInverse((1 - g) / 2, r.s, nuP, kPrecision);
+        const ResultatLoi b = QuantilePhiInverse(g / 2 + 0.5, r.s, nuP, kPrecision);
+        cells[size_t(cEty)] =
+            Echoue(a) || Echoue(b) ? "/" : "[" + N(a.valeur, dec) + " , " + N(b.valeur, dec) + "]";
       }
     }
     if (o.tests) {

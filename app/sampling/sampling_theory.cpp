@@ -63,11 +63,12 @@ DescripteurLoi DescripteurParente(const std::string& code, double Param1, double
 // a parent N(10, 1) had mean 0.
 MomentsLoi MomentsDescripteur(const DescripteurLoi& d, int16_t decimales) {
   SortiesMoments s;
-  if (MomentsMelange(d.code, "", 0, {Un(1), Un(d.p[1]), Un(d.p[2]), Un(d.p[3]), Un(d.p[4]), Un(d.p[5]),
-                     Un(d.location), Un(d.scale)}, d.location, d.scale, decimales, s) != 0 &&
-      s.drapeauMoyenne == 0 && s.drapeauVariance == 0 && s.drapeauAsymetrie == 0)
+  const int16_t r = MomentsMelange(d.code, "", 0, {Un(1), Un(d.p[1]), Un(d.p[2]), Un(d.p[3]), Un(d.p[4]), Un(d.p[5]),
+                                   Un(d.location), Un(d.scale)}, d.location, d.scale, decimales, s);
+  if (r != statut_loi::Succes && s.moyenne.statut == statut_loi::Succes && s.variance.statut == statut_loi::Succes &&
+      s.asymetrie.statut == statut_loi::Succes)
     return {};
-  return {s.moyenne, s.variance, s.mu3, s.drapeauMoyenne, s.drapeauVariance, s.drapeauAsymetrie};
+  return {r, s.moyenne, s.variance, {s.mu3.valeur, s.asymetrie.statut}, s.asymetrie};
 }
 
 Theorie TheorieEchantillonnage(const DemandeTheorie& d, TableCourbes& classes) {
@@ -83,20 +84,20 @@ Theorie TheorieEchantillonnage(const DemandeTheorie& d, TableCourbes& classes) {
   for (int k = 0; k <= 1; ++k) {
     if (!d.parents[k]) continue;
     m[k] = MomentsDescripteur(*d.parents[k], d.decimales);
-    if (m[k].drapeauMoyenne != 0 || m[k].drapeauVariance != 0) return echec();
+    if (m[k].moyenne.statut != statut_loi::Succes || m[k].variance.statut != statut_loi::Succes) return echec();
   }
   if (deux) {
-    t.verite = m[0].moyenne - m[1].moyenne;
-    t.XM21 = m[0].variance;
-    t.XM22 = m[1].variance;
+    t.verite = m[0].moyenne.valeur - m[1].moyenne.valeur;
+    t.XM21 = m[0].variance.valeur;
+    t.XM22 = m[1].variance.valeur;
     t.Varegales = t.XM21 == t.XM22;
     t.XM2 = (t.XM21 + t.XM22) * 0.5;
     if (d.parents[0]->code == "nor" && d.parents[1]->code == "nor" && t.Varegales) t.CDexact = exacte;
   } else {
     const int k = d.parents[0] ? 0 : 1;
     if (!d.parents[k]) return echec();
-    t.verite = m[k].moyenne;
-    t.XM2 = m[k].variance;
+    t.verite = m[k].moyenne.valeur;
+    t.XM2 = m[k].variance.valeur;
     if (d.parents[k]->code == "nor") t.CDexact = exacte;
   }
 
@@ -149,11 +150,11 @@ Theorie TheorieEchantillonnage(const DemandeTheorie& d, TableCourbes& classes) {
   if (d.N <= 1) return echec();
   if (!Cellules(loi, d.X, classes)) return echec();
   const MomentsLoi mt = MomentsDescripteur(loi, d.decimales);
-  t.ThM1 = mt.moyenne;
-  t.ThM2 = mt.variance;
-  t.ThM3 = mt.mu3;
-  t.ErreurthM1 = mt.drapeauMoyenne;
-  t.ErreurthM2 = mt.drapeauVariance;
-  t.ErreurthM3 = mt.drapeauMu3;
+  t.ThM1 = mt.moyenne.valeur;
+  t.ThM2 = mt.variance.valeur;
+  t.ThM3 = mt.mu3.valeur;
+  t.ErreurthM1 = mt.moyenne.statut;
+  t.ErreurthM2 = mt.variance.statut;
+  t.ErreurthM3 = mt.mu3.statut;
   return t;
 }

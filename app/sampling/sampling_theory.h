@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/distributions/evaluation/curve_points.h"
+#include "app/distributions/evaluation/distribution_moments.h"
 
 // One component of weight 1: p1 to p5, location and scale (not truncated, no
 // transformation).
@@ -23,12 +24,9 @@ struct DescripteurLoi {
 // A parent's descriptor from the numbers of its two parameter boxes.
 DescripteurLoi DescripteurParente(const std::string& code, double Param1, double Param2);
 
-struct MomentsLoi {
-  double moyenne = 0, variance = 0, mu3 = 0;
-  // 0 when the moment is defined.
-  int16_t drapeauMoyenne = -1, drapeauVariance = -1, drapeauMu3 = -1;
-};
-// Through MomentsMelange; a refused law leaves every flag set.
+// Through MomentsMelange; a refused law leaves every status at Echec. The
+// third moment carries the skewness's status: it serves only where that was
+// formed.
 MomentsLoi MomentsDescripteur(const DescripteurLoi& d, int16_t decimales);
 
 struct DemandeTheorie {

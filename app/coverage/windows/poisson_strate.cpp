@@ -409,23 +409,23 @@ void PoissonStrate::dessinecourbe() {
       SortiesMoments m;
       MomentsMelange(loi.code, "", 0, {W, A, B, Z, Z, Z, Z, S}, 0, 1, d, m);
       double bas = 0, haut = 0, marque = 0, med = 0, q1 = 0, q3 = 0;
-      int16_t fm = m.drapeauMoyenne, fmed = 0, f1 = 0, f3 = 0;
+      int16_t fm = m.moyenne.statut, fmed = 0, f1 = 0, f3 = 0;
       CalculeBornesEtQuartiles(loi.code, "", 0, {W, A, B, Z, Z, Z, Z, S}, 0, 1, bas, haut, 0, 0, 0, 0, kSupportMax, 0,
-                               kSupportMax, fm, m.drapeauVariance, m.moyenne, m.variance, kPrecision, marque, med, fmed,
-                               q1, f1, q3, f3);
+                               kSupportMax, fm, m.variance.statut, m.moyenne.valeur, m.variance.valeur, kPrecision,
+                               marque, med, fmed, q1, f1, q3, f3);
       AbscisseMin = bas;
       AbscisseMax = haut;
-      const bool moyenne = m.drapeauMoyenne == 0, variance = m.drapeauVariance == 0;
-      Moy.SetCaption(moyenne ? FormateNombre(m.moyenne, d) : "");
-      Moy.SetTag(moyenne ? FormateNombreLibre(m.moyenne) : "");
+      const bool moyenne = m.moyenne.statut == statut_loi::Succes, variance = m.variance.statut == statut_loi::Succes;
+      Moy.SetCaption(moyenne ? FormateNombre(m.moyenne.valeur, d) : "");
+      Moy.SetTag(moyenne ? FormateNombreLibre(m.moyenne.valeur) : "");
       Ety.SetCaption(variance ? m.textes[43] : "");
-      Ety.SetTag(variance ? FormateNombreLibre(m.variance) : "");
+      Ety.SetTag(variance ? FormateNombreLibre(m.variance.valeur) : "");
       ImageCadreMoments.SetVisible(true);
 
       int16_t genre = TypeRepartition, resultat = 0, resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
       std::vector<double> ordonnees, comptes;
-      double probaD = 0, probaDE = 1, D = 0, E = 0, moy = m.moyenne, var = m.variance, mt = 0, et = 0, pas = 0,
-             maxOrdonnee = 0;
+      double probaD = 0, probaDE = 1, D = 0, E = 0, moy = m.moyenne.valeur, var = m.variance.valeur, mt = 0, et = 0,
+             pas = 0, maxOrdonnee = 0;
       int32_t tirages = 0;
       std::string liste;
       TableCourbesStockees stockees;

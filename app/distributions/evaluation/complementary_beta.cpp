@@ -21,13 +21,14 @@ double RepartitionBetaComplementaire(double x, double a, double b, double accura
   if (x <= 0) return 0;
   if (x >= 1) return 1;
   return SousPiege(err, -1, -1.0, [&] {
-    const double q = ValeurEtStatut(
-        QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 1, 0, 1, vb::Divide(accuracy, 100)), err);
-    if (err != 0) {
-      err = -1;
+    const ResultatLoi q =
+        QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 1, 0, 1, vb::Divide(accuracy, 100));
+    if (q.statut != statut_loi::Succes) {
+      err = statut_loi::Echec;
       return -1.0;
     }
-    return q;
+    err = statut_loi::Succes;
+    return q.valeur;
   });
 }
 
@@ -38,13 +39,12 @@ double DensiteBetaComplementaire(double x, double a, double b, int16_t& err) {
   if (x == 0) return a >= 1 ? -1 : 0;
   if (x == 1) return b >= 1 ? -1 : 0;
   try {
-    int16_t e = 0;
-    const double q =
-        ValeurEtStatut(QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9), e);
-    if (e != 0) {
+    const ResultatLoi r = QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, x, a, b, 0, 0, 0, 0, 1, 1e-9);
+    if (r.statut != statut_loi::Succes) {
       err = 0;
       return -1;
     }
+    const double q = r.valeur;
     const double v = vb::Checked(-MoinsLnBeta(a, b) + (1 - a) * vb::Log(q) + (1 - b) * vb::Log(1 - q));
     return v >= kBorneExpInf ? std::exp(v) : -1;
   } catch (const std::exception&) {

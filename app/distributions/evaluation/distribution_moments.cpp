@@ -28,10 +28,9 @@ int16_t Melange(const std::string& code, const std::string& transformation, int1
     d = P7[1];
   }
   if (Refuse(transformation, troncature)) {
-    s.drapeauMoyenne = -2;
-    s.variance = 1;
-    s.drapeauVariance = -2;
-    return -1;
+    s.moyenne.statut = statut_loi::Refus;
+    s.variance = {1, statut_loi::Refus};
+    return statut_loi::Echec;
   }
   if (m == 1)
     return MomentsBruts(code, transformation, troncature, P1[1], P2[1], P3[1], P4[1], P5[1], c, d, P1, decimales, s,
@@ -45,12 +44,12 @@ int16_t Melange(const std::string& code, const std::string& transformation, int1
     ++positifs;
     MomentsBruts(code, transformation, troncature, P1[i], P2[i], P3[i], P4[i], P5[i], P6[i], P7[i], poids, decimales,
                  s, avecTextes);
-    if (s.ordres[1] != 0) return 0;
+    if (s.bruts[1].statut != statut_loi::Succes) return statut_loi::Succes;
     // A sum that leaves the doubles makes its order unavailable, where its
-    // failure left the last component's moments with their flags.
+    // failure left the last component's moments with their statuses.
     for (int k = 1; k <= 4; ++k) {
-      if (s.ordres[k] != 0) present[k] = false;
-      if (present[k]) M[k] += poids[i] * s.bruts[k];
+      if (s.bruts[k].statut != statut_loi::Succes) present[k] = false;
+      if (present[k]) M[k] += poids[i] * s.bruts[k].valeur;
       if (!std::isfinite(M[k])) present[k] = false;
     }
   }
@@ -68,10 +67,11 @@ int16_t Melange(const std::string& code, const std::string& transformation, int1
     m4 = k4 + 3 * (M[2] - M[1] * M[1]) * (M[2] - M[1] * M[1]);
   }
   std::array<int16_t, 5> f{};
-  for (int k = 1; k <= 4; ++k) f[k] = present[k] && f[k - 1] == 0 ? int16_t{0} : int16_t{-1};
-  s.bruts = M;
+  for (int k = 1; k <= 4; ++k)
+    f[k] = present[k] && f[k - 1] == statut_loi::Succes ? statut_loi::Succes : statut_loi::Echec;
+  for (int k = 1; k <= 4; ++k) s.bruts[k].valeur = M[k];
   DeplaceMoments(f, mo, va, m3, m4, c, d, decimales, s, avecTextes);
-  return 0;
+  return statut_loi::Succes;
 }
 
 // A whole token read as a number, as the sample file's reader takes it.
@@ -94,25 +94,17 @@ int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transf
   return Melange(code, transformation, troncature, composantes, c, d, 0, s, false);
 }
 
-int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
-                            double p2, double p3, double p4, double p5, double c, double d, double& moyenne,
-                            double& variance, double& mu3, double& asymetrie, int16_t& drapeauMoyenne,
-                            int16_t& drapeauVariance, int16_t& drapeauAsymetrie) {
+MomentsLoi MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature,
+                               double p1, double p2, double p3, double p4, double p5, double c, double d) {
   // One component with parameters 6 and 7 at 0 is MomentsBruts on c and d; the
   // noncentral families call this at every evaluation, so nothing is allocated.
   static SortiesMoments s;
   static std::vector<double> donnees(2);
   donnees[1] = p1;
-  s.moyenne = s.variance = s.mu3 = s.asymetrie = s.aplatissement = s.mediane = 0;
+  for (ResultatLoi* r : {&s.moyenne, &s.variance, &s.mu3, &s.asymetrie, &s.aplatissement}) r->valeur = 0;
+  s.mediane = 0;
   const int16_t r = MomentsBruts(code, transformation, troncature, p1, p2, p3, p4, p5, c, d, donnees, 0, s, false);
-  moyenne = s.moyenne;
-  variance = s.variance;
-  mu3 = s.mu3;
-  asymetrie = s.asymetrie;
-  drapeauMoyenne = s.drapeauMoyenne;
-  drapeauVariance = s.drapeauVariance;
-  drapeauAsymetrie = s.drapeauAsymetrie;
-  return r;
+  return {r, s.moyenne, s.variance, s.mu3, s.asymetrie};
 }
 
 int16_t MomentsTirage(const std::string& nom, double& moyenne, double& ecartType) {

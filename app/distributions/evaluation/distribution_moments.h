@@ -11,8 +11,8 @@
 
 // Arrays are indexed from 1 (element 0 unused), one element per component;
 // weights are used as given and a component whose weight is not above 0 is
-// skipped. c and d are the location and scale of the reported c + d·X. 0 on
-// success, -1 on refusal or failure.
+// skipped. c and d are the location and scale of the reported c + d·X. Succes,
+// or Echec on refusal or failure.
 int16_t MomentsMelange(const std::string& code, const std::string& transformation, int16_t troncature,
                        const ComposantesLoi& composantes, double c, double d, int16_t decimales, SortiesMoments& s);
 
@@ -21,11 +21,16 @@ int16_t MomentsMelange(const std::string& code, const std::string& transformatio
 int16_t MomentsMelangeValeurs(const std::string& code, const std::string& transformation, int16_t troncature,
                               const ComposantesLoi& composantes, double c, double d, SortiesMoments& s);
 
-// One distribution, the Doubles only (no text is formed).
-int16_t MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature, double p1,
-                            double p2, double p3, double p4, double p5, double c, double d, double& moyenne,
-                            double& variance, double& mu3, double& asymetrie, int16_t& drapeauMoyenne,
-                            int16_t& drapeauVariance, int16_t& drapeauAsymetrie);
+// The moments of one distribution without their texts: the call's status
+// (that of MomentsBruts) and each moment with its own.
+struct MomentsLoi {
+  int16_t statut = statut_loi::Echec;
+  ResultatLoi moyenne{0, statut_loi::Echec}, variance{0, statut_loi::Echec}, mu3{0, statut_loi::Echec};
+  ResultatLoi asymetrie{0, statut_loi::Echec};
+};
+
+MomentsLoi MomentsDistribution(const std::string& code, const std::string& transformation, int16_t troncature,
+                               double p1, double p2, double p3, double p4, double p5, double c, double d);
 
 // Mean and standard deviation (divisor n) of the sample file "!Tirage-" name
 // ".tmp" of the working folder: the count, a line, then the values. -1 when the

@@ -84,19 +84,16 @@ double IntegreRepartitionMelange(double x, const std::string& code, double q, do
         y[N] = std::pow(c + z * d, 3);
         y[2 * n] = y[n] < mode && mode < y[3 * n] ? mode : c * c * c;
       } else {
-        auto Q = [&](double p, double acc, int16_t& e) {
-          e = 0;
-          return ValeurEtStatut(QuantileDistribution(0, mixingCode, 0, 0, 1, p, P1, P2, 0, 0, P5, 0, P7, acc), e);
+        auto Q = [&](double p, double acc) {
+          return QuantileDistribution(0, mixingCode, 0, 0, 1, p, P1, P2, 0, 0, P5, 0, P7, acc);
         };
         auto Qsur = [&](double p, double acc) {
-          int16_t e = 0;
-          const double v = Q(p, acc, e);
-          if (e != 0) throw Echec();
-          return v;
+          const ResultatLoi r = Q(p, acc);
+          if (r.statut != statut_loi::Succes) throw Echec();
+          return r.valeur;
         };
-        int16_t e = 0;
-        y[0] = Q(h / 100, h / 100, e);
-        if (e != 0) y[0] = 1e-50;
+        const ResultatLoi bas = Q(h / 100, h / 100);
+        y[0] = bas.statut != statut_loi::Succes ? 1e-50 : bas.valeur;
         const double q1 = Qsur(0.1, 0.001), q9 = Qsur(0.9, 0.001);
         y[n] = q1;
         y[2 * n] = mode;

@@ -51,13 +51,15 @@ void CalculeParametresApproximation(const std::string& code, double tolerance, d
     if (!forme.degresGardes) degres = P1;
     return;
   }
-  double mo = 0, va = 0, m3 = 0, g1 = 0;
-  int16_t fm = -1, fv = -1, fs = -1;
-  const int16_t r = MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, 1, mo, va, m3, g1, fm, fv, fs);
-  if (r != 0 || fm != 0 || fv != 0 || fs != 0 || va == 0) return;
+  const MomentsLoi moments = MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, 1);
+  if (moments.statut != statut_loi::Succes) return;
+  for (const ResultatLoi& r : {moments.moyenne, moments.variance, moments.asymetrie})
+    if (r.statut != statut_loi::Succes) return;
+  const double mo = moments.moyenne.valeur, va = moments.variance.valeur, m3 = moments.mu3.valeur;
+  if (va == 0) return;
   moyenne = mo;
   variance = va;
-  g1 = m3 / std::pow(va, 1.5);
+  const double g1 = m3 / std::pow(va, 1.5);
   if (std::fabs(g1) < tolerance) {
     location = mo;
     echelle = std::sqrt(va);

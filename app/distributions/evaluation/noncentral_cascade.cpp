@@ -16,24 +16,23 @@ double Bibliotheque(int32_t code, int16_t& err, double x1, double x2, double x3,
   return r.value;
 }
 
-Moments MomentsDe(const char* code, double P1, double P2, double P3, double P4, double P5) {
-  Moments m;
-  MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, 1, m.moyenne, m.variance, m.mu3, m.asymetrie, m.fm,
-                      m.fv, m.fs);
-  return m;
+MomentsLoi MomentsDe(const char* code, double P1, double P2, double P3, double P4, double P5) {
+  return MomentsDistribution(code, "", 0, P1, P2, P3, P4, P5, 0, 1);
 }
 
-std::optional<double> Queues(const Moments& m, double x, double k, double K, bool borneBassePositive) {
-  if (m.fm != 0 || m.fv != 0) return std::nullopt;
-  const double s = std::sqrt(m.variance);
-  const double L = m.moyenne - k * s, U = m.moyenne + K * s;
+std::optional<double> Queues(const MomentsLoi& m, double x, double k, double K, bool borneBassePositive) {
+  if (m.moyenne.statut != statut_loi::Succes || m.variance.statut != statut_loi::Succes) return std::nullopt;
+  const double s = std::sqrt(m.variance.valeur);
+  const double L = m.moyenne.valeur - k * s, U = m.moyenne.valeur + K * s;
   if (x < L && (!borneBassePositive || L >= 0)) return 0.0;
   if (x > U) return 1.0;
   return std::nullopt;
 }
 
-bool MemeAsymetrie(const Moments& a, const Moments& b, double ecart) {
-  return a.fs == 0 && b.fs == 0 && a.variance != 0 && b.variance != 0 && std::fabs(a.asymetrie - b.asymetrie) < ecart;
+bool MemeAsymetrie(const MomentsLoi& a, const MomentsLoi& b, double ecart) {
+  return a.asymetrie.statut == statut_loi::Succes && b.asymetrie.statut == statut_loi::Succes &&
+         a.variance.valeur != 0 && b.variance.valeur != 0 &&
+         std::fabs(a.asymetrie.valeur - b.asymetrie.valeur) < ecart;
 }
 
 double Repli(double x, const char* code, double P1, double P2, double P3, double P4, double P5, int16_t& err) {

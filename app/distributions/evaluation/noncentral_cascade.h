@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+#include "app/distributions/evaluation/distribution_moments.h"
+
 namespace noncentrees {
 
 inline constexpr int32_t kLimiteIterations = 20000;
@@ -19,19 +21,14 @@ inline constexpr double kToleranceAsymetrie = 0.001;
 double Bibliotheque(int32_t code, int16_t& err, double x1, double x2, double x3, double x4, double x5,
                     double x6 = 0);
 
-struct Moments {
-  double moyenne = 0, variance = 0, mu3 = 0, asymetrie = 0;
-  int16_t fm = -1, fv = -1, fs = -1;
-};
-
-Moments MomentsDe(const char* code, double P1, double P2, double P3, double P4, double P5);
+MomentsLoi MomentsDe(const char* code, double P1, double P2, double P3, double P4, double P5);
 
 // 0 below mean − k·sd (when that bound is not negative, if asked), 1 above
 // mean + K·sd; nothing when the moments are not available.
-std::optional<double> Queues(const Moments& m, double x, double k, double K, bool borneBassePositive);
+std::optional<double> Queues(const MomentsLoi& m, double x, double k, double K, bool borneBassePositive);
 
 // Two laws taken as one when their skewness agree.
-bool MemeAsymetrie(const Moments& a, const Moments& b, double ecart);
+bool MemeAsymetrie(const MomentsLoi& a, const MomentsLoi& b, double ecart);
 
 // Below it a tail that a series gives to an absolute accuracy is computed
 // directly, relative to it.

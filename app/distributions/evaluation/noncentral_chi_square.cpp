@@ -42,7 +42,7 @@ double RepartitionKDeux(double x, double n1, double& n2, double& n3, double rho,
   if (x < 1e-14) return 0;
   try {
     if (n2 >= 1e10 && n3 >= 1e10) return RepartitionPsiDeux(x, n1, 1e100, rho, precision, err);
-    const Moments k2 = MomentsDe("K2", n1, n2, n3, 0, rho);
+    const MomentsLoi k2 = MomentsDe("K2", n1, n2, n3, 0, rho);
     if (auto q = Queues(k2, x, 20, 200, true)) return *q;
     const double y = vb::Checked(Divide(n1 * x, n1 * x + n3));
     if (std::fabs(y - 1) < 1e-14) return 1;
@@ -212,7 +212,7 @@ double RepartitionLambdaDeux(double x, double P1, double P2, double P5, double p
   }
   if (x < 1e-14) return 0;
   try {
-    const Moments l2 = MomentsDe("L2", P1, P2, 0, 0, P5);
+    const MomentsLoi l2 = MomentsDe("L2", P1, P2, 0, 0, P5);
     if (auto q = Queues(l2, x, 20, 200, true)) return *q;
     if (P5 < 1e-14) {
       const double v = RepartitionKhiDeux(x * P1, P1, err);

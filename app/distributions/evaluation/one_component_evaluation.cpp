@@ -103,8 +103,7 @@ ResultatLoi RepartitionDistribution(const LoiParCode& loi, const std::string& Td
 ResultatLoi QuantileDistribution(int32_t NombrePas, const std::string& Tdis, int16_t ModeIntervalle, double D, double E,
                                  double p, double P1, double P2, double P3, double P4, double P5, double P6, double P7,
                                  double Precision, const Avancement& avancement) {
-  ResultatLoi q;
-  if (QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision, q.valeur, q.statut)) return q;
+  if (const auto q = QuantileUnComposant(Tdis, ModeIntervalle, p, P1, P2, P3, P4, P5, P6, P7, Precision)) return *q;
   // The search, or no closed form at these parameters: the whole routine
   // answers, from the bounds on.
   const ArraysUnComposant a(P1, P2, P3, P4, P5, P6, P7);

@@ -83,7 +83,7 @@ double DensitePValeurTPredictive(double p, double delta, double nu1, double nu2,
 double DensitePValeurFEchantillonnage(double p, double lambda, double nu1, double nu2, double s, double loc,
                                       double scale, double dfa, int16_t& err) {
   return DensitePValeur(
-      p, s, err, [&] { return QuantilePsiDeux(1 - p, nu1, nu2, 1e-8, err); },
+      p, s, err, [&] { return ValeurEtStatut(QuantilePsiDeux(1 - p, nu1, nu2, 1e-8), err); },
       [&](double q) { return DensitePsiDeux(q, nu1, nu2, 0, 1e-9, err); },
       [&](double t) {
         double n2 = nu2;
@@ -94,7 +94,7 @@ double DensitePValeurFEchantillonnage(double p, double lambda, double nu1, doubl
 double DensitePValeurFPredictive(double p, double theta, double nu1, double nu2, double nu3, double s, double loc,
                                  double scale, double dfa, int16_t& err) {
   return DensitePValeur(
-      p, s, err, [&] { return QuantilePsiDeux(1 - p, nu1, nu3, 1e-9, err); },
+      p, s, err, [&] { return ValeurEtStatut(QuantilePsiDeux(1 - p, nu1, nu3, 1e-9), err); },
       [&](double q) { return DensitePsiDeux(q, nu1, nu3, 0, 1e-9, err); },
       [&](double t) {
         double n2 = nu2, n3 = nu3;
@@ -144,7 +144,8 @@ double QueuePValeurTPredictive(double p, double nu1, double nu2, double c, doubl
 double QueuePValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
                                    bool superieure, int16_t& err) {
   return PValeur(
-      p, err, [&](int16_t& e) { return vb::Divide(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10, e), c); },
+      p, err,
+      [&](int16_t& e) { return vb::Divide(ValeurEtStatut(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10), e), c); },
       [&](double s, int16_t& e) {
         // The statistic follows the noncentral F, as in the p-value density:
         // the Psi-square law agrees with it only at lambda = 0.
@@ -163,8 +164,8 @@ double QueuePValeurFPredictive(double p, double n1, double n2, double n3, double
   return PValeur(
       p, err,
       [&](int16_t& e) {
-        if (petit) return vb::Divide(1.0, QuantilePsiDeux(p, n3, n1, 1e-11, e) * c);
-        return vb::Divide(QuantilePsiDeux(1 - p, n1, n3, 1e-9, e), c);
+        if (petit) return vb::Divide(1.0, ValeurEtStatut(QuantilePsiDeux(p, n3, n1, 1e-11), e) * c);
+        return vb::Divide(ValeurEtStatut(QuantilePsiDeux(1 - p, n1, n3, 1e-9), e), c);
       },
       [&](double s, int16_t& e) { return QueueKDeux(s, n1, n2, n3, rho, accuracy, petit, e); }, petit != superieure,
       superieure);

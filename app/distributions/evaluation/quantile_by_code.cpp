@@ -375,11 +375,11 @@ constexpr double kQueueLogarithmique = 0.1;
       } else {
         SortiesMoments s;
         MomentsMelangeValeurs(Tdis, tPasse, CTronc, Composantes, 0, 1, s);
-        const bool moyenneDisponible = s.drapeauMoyenne == 0;
-        varianceDisponible = s.drapeauVariance == 0;
-        mu = s.moyenne;
+        const bool moyenneDisponible = s.moyenne.statut == statut_loi::Succes;
+        varianceDisponible = s.variance.statut == statut_loi::Succes;
+        mu = s.moyenne.valeur;
         h = 0;
-        if (varianceDisponible && s.variance != 0) h = vb::Sqr(s.variance);
+        if (varianceDisponible && s.variance.valeur != 0) h = vb::Sqr(s.variance.valeur);
         if (h == 0 || !varianceDisponible)
           h = mu != 0 && moyenneDisponible ? std::fabs(mu) * std::fabs(d) : std::fabs(d);
         if (!moyenneDisponible) {
@@ -644,9 +644,9 @@ struct ComposanteQuantile {
 
 }  // namespace
 
-bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba, double P1, double P2,
-                         double P3, double P4, double P5, double P6, double P7, double Precision, double& q,
-                         int16_t& Erreur) {
+std::optional<ResultatLoi> QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba,
+                                               double P1, double P2, double P3, double P4, double P5, double P6,
+                                               double P7, double Precision) {
   thread_local ComposanteQuantile k;
   const std::array<uint64_t, 7> parametres{std::bit_cast<uint64_t>(P1), std::bit_cast<uint64_t>(P2),
                                            std::bit_cast<uint64_t>(P3), std::bit_cast<uint64_t>(P4),
@@ -679,22 +679,16 @@ bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double
     k.valide = true;
   }
   const Famille* loi = k.loi;
-  if (ModeIntervalle == -1 || !loi || !loi->quantile) return false;
+  if (ModeIntervalle == -1 || !loi || !loi->quantile) return std::nullopt;
   const bool reglesEchouent = k.reglesEchouent, admise = k.admise;
+  const ResultatLoi refus{0, statut_loi::Echec};
   try {
-    if (reglesEchouent) throw EchecQuantile{};
-    Erreur = 0;
-    if (DemandeRefusee(loi, Proba, Precision) || !admise) throw EchecQuantile{};
-    int16_t nonDisponible = 0;
-    const double v = QuantileExplicite(Proba, nonDisponible, loi, P1, P2, P5, P7, Erreur);
-    if (nonDisponible != 0) return false;
-    q = SurComposant(v, P7, P6);
-  } catch (const EchecQuantile&) {
-    Erreur = -1;
-    q = 0;
+    if (reglesEchouent || DemandeRefusee(loi, Proba, Precision) || !admise) return refus;
+    int16_t nonDisponible = 0, statut = statut_loi::Succes;
+    const double v = QuantileExplicite(Proba, nonDisponible, loi, P1, P2, P5, P7, statut);
+    if (nonDisponible != 0) return std::nullopt;
+    return ResultatLoi{SurComposant(v, P7, P6), statut};
   } catch (const std::exception&) {
-    Erreur = -1;
-    q = 0;
+    return refus;
   }
-  return true;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,12 @@ ResultatLoi CalculeQuantile(int32_t& NombrePas, const std::string& Tdis, int16_t
                             const Avancement& avancement = {});
 
 // CalculeQuantile of one plain component (no transformation, no truncation)
-// of parameters P1 ... P7, where its law has a closed form: true with the
-// answer in q once the support rules have run (0 with Erreur -1 for a request
-// refused), false when the whole routine must answer, with nothing written.
-bool QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba, double P1, double P2,
-                         double P3, double P4, double P5, double P6, double P7, double Precision, double& q,
-                         int16_t& Erreur);
+// of parameters P1 ... P7, where its law has a closed form: the answer once
+// the support rules have run (0 with Echec for a request refused), nothing
+// when the whole routine must answer.
+std::optional<ResultatLoi> QuantileUnComposant(const std::string& Tdis, int16_t ModeIntervalle, double Proba,
+                                               double P1, double P2, double P3, double P4, double P5, double P6,
+                                               double P7, double Precision);
 
 // The normal quantile of the rational approximation 26.2.23 of Abramowitz and
 // Stegun (|error| < 4.5e-4); p = 0 or 1 is the run-time error 11.

@@ -52,33 +52,30 @@ int32_t QuantileBinomiale(double p, double pi, int32_t n, int16_t& err) {
   return -1;
 }
 
-double QuantileGamma(double p, double shape, double accuracy, int16_t& err) {
-  return ValeurEtStatut(
-      QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy), err);
+ResultatLoi QuantileGamma(double p, double shape, double accuracy) {
+  return QuantileDistribution(0, std::string(CodeGamma), 0, 0, 1e300, p, 0, shape, 0, 0, 0, 0, 1, accuracy);
 }
 
-double QuantileBeta(double p, double a, double b, double accuracy, int16_t& err) {
-  return ValeurEtStatut(QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy), err);
+ResultatLoi QuantileBeta(double p, double a, double b, double accuracy) {
+  return QuantileDistribution(0, std::string(CodeBet), 0, 0, 1, p, a, b, 0, 0, 0, 0, 1, accuracy);
 }
 
-double QuantilePhiInverse(double p, double c, double nu, double accuracy, int16_t& err) {
+ResultatLoi QuantilePhiInverse(double p, double c, double nu, double accuracy) {
   try {
-    const double q = QuantileKhiDeux(1 - p, 1, nu, accuracy, err);
-    if (err < 0) throw std::runtime_error("chi-square quantile");
-    return vb::Checked(c * vb::Sqr(vb::Divide(nu, q)));
+    const ResultatLoi q = QuantileKhiDeux(1 - p, 1, nu, accuracy);
+    if (q.Echoue()) throw std::runtime_error("chi-square quantile");
+    return {vb::Checked(c * vb::Sqr(vb::Divide(nu, q.valeur))), q.statut};
   } catch (const std::exception&) {
-    err = -1;
-    return -1;
+    return {-1, statut_loi::Echec};
   }
 }
 
-double QuantilePhi(double p, double c, double nu, double accuracy, int16_t& err) {
+ResultatLoi QuantilePhi(double p, double c, double nu, double accuracy) {
   try {
-    const double q = QuantileKhiDeux(p, 1, nu, accuracy, err);
-    if (err < 0) throw std::runtime_error("chi-square quantile");
-    return vb::Checked(c * vb::Sqr(vb::Divide(q, nu)));
+    const ResultatLoi q = QuantileKhiDeux(p, 1, nu, accuracy);
+    if (q.Echoue()) throw std::runtime_error("chi-square quantile");
+    return {vb::Checked(c * vb::Sqr(vb::Divide(q.valeur, nu))), q.statut};
   } catch (const std::exception&) {
-    err = -1;
-    return -1;
+    return {-1, statut_loi::Echec};
   }
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "app/distributions/codes/law_result.h"
+
 // The smallest k with P(X <= k) >= p for X ~ B(n, pi); -1 with err -1 on
 // failure (p outside [0, 1], pi outside [0, 1], n < 0, a failed distribution
 // call, no answer after 1001 bisection steps).
@@ -12,10 +14,10 @@ int32_t QuantileBinomiale(double p, double pi, int32_t n, int16_t& err);
 
 // The general quantile search for the Gamma law of this shape and the Beta
 // law (a, b); they report only what that search reports.
-double QuantileGamma(double p, double shape, double accuracy, int16_t& err);
-double QuantileBeta(double p, double a, double b, double accuracy, int16_t& err);
+ResultatLoi QuantileGamma(double p, double shape, double accuracy);
+ResultatLoi QuantileBeta(double p, double a, double b, double accuracy);
 
 // Quantiles of c·√(ν/χ²_ν) and c·√(χ²_ν/ν); -1 with err -1 on failure (p = 1
 // in the inverse form divides by a chi-square quantile of 0).
-double QuantilePhiInverse(double p, double c, double nu, double accuracy, int16_t& err);
-double QuantilePhi(double p, double c, double nu, double accuracy, int16_t& err);
+ResultatLoi QuantilePhiInverse(double p, double c, double nu, double accuracy);
+ResultatLoi QuantilePhi(double p, double c, double nu, double accuracy);

@@ -19,7 +19,7 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
                      double p2, double p3, double p4, double p5, double p6, double p7,
                      const std::vector<double>& donnees, int16_t decimales, SortiesMoments& s, bool avecTextes) {
   s.textes[46].clear();
-  if (codeDonne.empty()) return -1;
+  if (codeDonne.empty()) return statut_loi::Echec;
   ParametresMoments p{p1, p2, p3, p4, p5, p6, p7};
   EtatMoments L;
   // The law may be served by another law's row (a Weibull variate is a power
@@ -32,25 +32,29 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
     code = servi;
     famille = TrouveFamille(code);
   }
-  s.drapeauMoyenne = s.drapeauVariance = s.drapeauAsymetrie = -1;
+  using namespace statut_loi;
+  for (ResultatLoi* r : {&s.moyenne, &s.variance, &s.mu3, &s.asymetrie, &s.aplatissement}) r->statut = Echec;
+  auto ordres = [&](int16_t f1, int16_t f2, int16_t f3, int16_t f4) {
+    s.bruts[1].statut = f1, s.bruts[2].statut = f2, s.bruts[3].statut = f3, s.bruts[4].statut = f4;
+  };
   auto refuse = [&] {
-    s.drapeauMoyenne = -2;
-    s.variance = 1;
-    s.drapeauVariance = -2;
-    s.ordres = {0, -2, -2, -2, -1};
-    return int16_t{-1};
+    s.moyenne.statut = Refus;
+    s.variance = {1, Refus};
+    s.mu3.statut = Refus;
+    ordres(Refus, Refus, Refus, Echec);
+    return Echec;
   };
   if ((!transformation.empty() && transformation != "X=1-V" && transformation != "X=V-1") || troncature != 0)
     return refuse();
-  s.bruts = {};
-  int16_t resultat = 0;
+  for (ResultatLoi& b : s.bruts) b.valeur = 0;
+  int16_t resultat = Succes;
   bool echec = false;
   try {
     if (!famille || !famille->moments) return refuse();
     famille->moments(p, L, donnees, resultat);
   } catch (const std::exception&) {
     echec = true;
-    resultat = -1;
+    resultat = Echec;
   }
   auto texte = [&](int i, double v, int16_t d) {
     if (avecTextes) s.textes[i] = Texte(v, d);
@@ -65,11 +69,11 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
   if (L.aInflexion) texte(49, L.inflexion1, decimales), texte(50, L.inflexion2, decimales);
   if (L.forme == FormeMoments::Aucune) {
     // Rows without moments may still write outputs or mark their orders.
-    if (L.f[1] == -2) s.drapeauMoyenne = -2;
-    if (L.f[2] == -2) s.drapeauVariance = -2;
-    if (L.gardeValeurs) s.moyenne = L.moyenne, s.variance = L.variance;
-    s.ordres = {0, s.drapeauMoyenne, s.drapeauVariance, L.f[3] == -2 ? int16_t{-2} : int16_t{-1},
-                L.f[4] == -2 ? int16_t{-2} : int16_t{-1}};
+    if (L.f[1] == Refus) s.moyenne.statut = Refus;
+    if (L.f[2] == Refus) s.variance.statut = Refus;
+    if (L.f[3] == Refus) s.mu3.statut = Refus;
+    if (L.gardeValeurs) s.moyenne.valeur = L.moyenne, s.variance.valeur = L.variance;
+    ordres(s.moyenne.statut, s.variance.statut, s.mu3.statut, L.f[4] == Refus ? Refus : Echec);
     return resultat;
   }
   auto& f = L.f;
@@ -134,7 +138,7 @@ int16_t MomentsBruts(const std::string& codeDonne, const std::string& transforma
   // The raw moments are formed again from the central ones once moved: a
   // conversion that left the doubles is found there.
   if (f[1] == 0 && avecTextes) s.textes[24].clear();
-  s.bruts = m;
+  for (int k = 1; k <= 4; ++k) s.bruts[k].valeur = m[k];
   DeplaceMoments(f, mo, va, m3, m4, p.p6, p.p7, decimales, s, avecTextes);
   return resultat;
 }
@@ -161,7 +165,7 @@ void DeplaceMoments(const std::array<int16_t, 5>& f, double mo, double va, doubl
   for (int k = 1; k <= 4; ++k)
     brut[k] = centre[k] && (k == 1 || brut[k - 1]) && std::isfinite(r[k]);
   for (int k = 1; k <= 4; ++k)
-    if (brut[k]) s.bruts[k] = r[k];
+    if (brut[k]) s.bruts[k].valeur = r[k];
 
   if (centre[1]) texte(32, mo), s.textes[28] = s.textes[32];
   if (centre[2]) texte(25, va), s.textes[33] = s.textes[25];
@@ -171,41 +175,41 @@ void DeplaceMoments(const std::array<int16_t, 5>& f, double mo, double va, doubl
   if (brut[3]) texte(30, r[3]);
   if (brut[4]) texte(31, r[4]);
   if (centre[2] && centre[4] && std::isfinite(k4)) texte(35, k4);
-  auto drapeau = [&](int k, bool present) { return f[k] != 0 ? f[k] : present ? int16_t{0} : int16_t{-1}; };
-  s.moyenne = mo;
-  s.variance = va;
-  s.mu3 = m3;
-  s.drapeauMoyenne = drapeau(1, centre[1]);
-  s.drapeauVariance = drapeau(2, centre[2]);
-  s.drapeauAsymetrie = -1;
+  using namespace statut_loi;
+  auto statut = [&](int k, bool present) { return f[k] != Succes ? f[k] : present ? Succes : Echec; };
+  s.moyenne = {mo, statut(1, centre[1])};
+  s.variance = {va, statut(2, centre[2])};
+  s.mu3 = {m3, statut(3, centre[3])};
+  s.asymetrie.statut = s.aplatissement.statut = Echec;
 
   // Standardised moments.
   try {
-    if (std::fabs(s.variance) <= 1e-14) s.variance = 0;
-    if (s.drapeauVariance == 0) {
-      if (s.variance < 0) {
-        s.variance = 0;
-        s.drapeauVariance = -1;
+    double& v = s.variance.valeur;
+    if (std::fabs(v) <= 1e-14) v = 0;
+    if (s.variance.statut == Succes) {
+      if (v < 0) {
+        s.variance = {0, Echec};
       } else {
-        texte(43, std::sqrt(s.variance));
+        texte(43, std::sqrt(v));
         if (avecTextes) s.textes[40] = "1";
-        if (centre[3] && s.variance != 0 && s.variance < 1e205) {
-          const double g1 = vb::Checked(s.mu3 / std::pow(s.variance, 1.5));
+        if (centre[3] && v != 0 && v < 1e205) {
+          const double g1 = vb::Checked(s.mu3.valeur / std::pow(v, 1.5));
           texte(41, g1);
-          s.asymetrie = std::fabs(g1) < 1e-12 ? 0 : g1;
-          texte(44, s.asymetrie);
-          s.drapeauAsymetrie = 0;
+          s.asymetrie = {std::fabs(g1) < 1e-12 ? 0 : g1, Succes};
+          texte(44, s.asymetrie.valeur);
         }
-        if (centre[4] && s.variance != 0 && m4 != 0 && s.variance < 1e154) {
-          const double g2 = vb::Checked(m4 / (s.variance * s.variance));
+        if (centre[4] && v != 0 && m4 != 0 && v < 1e154) {
+          const double g2 = vb::Checked(m4 / (v * v));
           texte(42, g2);
-          s.aplatissement = std::fabs(g2) < 1e-12 ? 0 : g2;
-          texte(45, s.aplatissement);
+          s.aplatissement = {std::fabs(g2) < 1e-12 ? 0 : g2, Succes};
+          texte(45, s.aplatissement.valeur);
         }
       }
     }
   } catch (const std::exception&) {
+    // An overflow ends the standardised moments; the statuses tell which were formed.
   }
-  s.ordres = {0, s.drapeauMoyenne, drapeau(2, s.drapeauVariance == 0 && brut[2]), drapeau(3, centre[3] && brut[3]),
-              drapeau(4, centre[4] && brut[4])};
+  const std::array<int16_t, 5> o{Succes, s.moyenne.statut, statut(2, s.variance.statut == Succes && brut[2]),
+                                 statut(3, centre[3] && brut[3]), statut(4, centre[4] && brut[4])};
+  for (int k = 1; k <= 4; ++k) s.bruts[k].statut = o[k];
 }

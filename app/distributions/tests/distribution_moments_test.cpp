@@ -31,9 +31,9 @@ TEST(MomentsMelange, TwoNormalsAndUnscaledWeights) {
   m.Ajoute(0.5, 0, 0, 0, 2, 1);
   SortiesMoments s;
   EXPECT_EQ(m.Calcule("nor", s), 0);
-  EXPECT_DOUBLE_EQ(s.moyenne, 1);
-  EXPECT_DOUBLE_EQ(s.variance, 2);
-  EXPECT_DOUBLE_EQ(s.mu3, 0);
+  EXPECT_DOUBLE_EQ(s.moyenne.valeur, 1);
+  EXPECT_DOUBLE_EQ(s.variance.valeur, 2);
+  EXPECT_DOUBLE_EQ(s.mu3.valeur, 0);
   EXPECT_EQ(s.textes[29], "3.0000");
   // Two components of positive weight: the last one's median and mode are not the mixture's.
   EXPECT_EQ(s.textes[46], "");
@@ -44,7 +44,7 @@ TEST(MomentsMelange, TwoNormalsAndUnscaledWeights) {
   demi.Ajoute(0.5, 0, 0, 0, 3, 1);
   demi.Ajoute(0, 0, 0, 0, 10, 1);
   EXPECT_EQ(demi.Calcule("nor", s), 0);
-  EXPECT_DOUBLE_EQ(s.moyenne, 1.5);  // weights are used as given
+  EXPECT_DOUBLE_EQ(s.moyenne.valeur, 1.5);  // weights are used as given
   EXPECT_EQ(s.textes[46], "3");      // one component counts: its median stays
 }
 
@@ -55,8 +55,8 @@ TEST(MomentsMelange, AnOrderMissingInOneComponentIsMissing) {
   m.Ajoute(0.5, 0, 30, 0, 0, 1);
   SortiesMoments s;
   m.Calcule("tg", s);
-  EXPECT_EQ(s.drapeauMoyenne, 0);
-  EXPECT_EQ(s.drapeauVariance, -1);
+  EXPECT_EQ(s.moyenne.statut, 0);
+  EXPECT_EQ(s.variance.statut, -1);
   EXPECT_EQ(s.textes[25], "");
   EXPECT_EQ(s.textes[43], "");
 }
@@ -73,21 +73,21 @@ TEST(MomentsMelange, AnOrderBeyondTheDoublesIsMissing) {
   loin.Ajoute(0.5, 0, 0, 0, 3e200, 1);
   SortiesMoments s;
   EXPECT_EQ(loin.Calcule("nor", s), 0);
-  EXPECT_EQ(s.drapeauMoyenne, 0);
-  EXPECT_DOUBLE_EQ(s.moyenne, 2e200);
-  EXPECT_EQ(s.drapeauVariance, -1);
+  EXPECT_EQ(s.moyenne.statut, 0);
+  EXPECT_DOUBLE_EQ(s.moyenne.valeur, 2e200);
+  EXPECT_EQ(s.variance.statut, -1);
   EXPECT_EQ(s.textes[25], "");
-  EXPECT_EQ(s.drapeauAsymetrie, -1);
+  EXPECT_EQ(s.asymetrie.statut, -1);
 
   Melange large;
   large.Ajoute(1, 0, 0, 0, 0, 1e154);
   large.Ajoute(1, 0, 0, 0, 0, 1e154);
   SortiesMoments t;
   EXPECT_EQ(large.Calcule("nor", t), 0);
-  EXPECT_EQ(t.drapeauMoyenne, 0);
-  EXPECT_EQ(t.moyenne, 0);
-  EXPECT_EQ(t.drapeauVariance, -1);
-  EXPECT_EQ(t.ordres[2], -1);
+  EXPECT_EQ(t.moyenne.statut, 0);
+  EXPECT_EQ(t.moyenne.valeur, 0);
+  EXPECT_EQ(t.variance.statut, -1);
+  EXPECT_EQ(t.bruts[2].statut, -1);
 }
 
 TEST(MomentsMelange, OneComponentTakesItsOwnLocationAndScale) {
@@ -96,14 +96,14 @@ TEST(MomentsMelange, OneComponentTakesItsOwnLocationAndScale) {
   m.Ajoute(1, 0, 0, 0, 5, 2);
   SortiesMoments s;
   m.Calcule("nor", s);
-  EXPECT_DOUBLE_EQ(s.moyenne, 5);
-  EXPECT_DOUBLE_EQ(s.variance, 4);
+  EXPECT_DOUBLE_EQ(s.moyenne.valeur, 5);
+  EXPECT_DOUBLE_EQ(s.variance.valeur, 4);
   m.Calcule("nor", s, 1, 3);  // d ≠ 1: parameters 6 and 7 are ignored
-  EXPECT_DOUBLE_EQ(s.moyenne, 1);
-  EXPECT_DOUBLE_EQ(s.variance, 9);
+  EXPECT_DOUBLE_EQ(s.moyenne.valeur, 1);
+  EXPECT_DOUBLE_EQ(s.variance.valeur, 9);
   EXPECT_EQ(m.Calcule("nor", s, 0, 1, "X=1/V"), -1);
-  EXPECT_EQ(s.drapeauMoyenne, -2);
-  EXPECT_EQ(s.variance, 1);
+  EXPECT_EQ(s.moyenne.statut, -2);
+  EXPECT_EQ(s.variance.valeur, 1);
 }
 
 // Closed forms: gamma of shape a and scale b, mean a·b and variance a·b²;
@@ -138,11 +138,11 @@ TEST(MomentsMelangeValeurs, TheNumbersWithoutAnyText) {
     const Melange& m = c.m;
     EXPECT_EQ(MomentsMelangeValeurs(c.code, "", 0, {m.poids, m.p1, m.p2, m.p3, m.p4, m.p5, m.p6, m.p7}, 0, 1, s),
               c.retour);
-    EXPECT_EQ(s.drapeauMoyenne, 0);
-    EXPECT_NEAR(s.moyenne, c.moyenne, 1e-14);
-    EXPECT_EQ(s.drapeauVariance, c.drapeauVariance);
+    EXPECT_EQ(s.moyenne.statut, 0);
+    EXPECT_NEAR(s.moyenne.valeur, c.moyenne, 1e-14);
+    EXPECT_EQ(s.variance.statut, c.drapeauVariance);
     if (c.drapeauVariance == 0) {
-      EXPECT_NEAR(s.variance, c.variance, 1e-14);
+      EXPECT_NEAR(s.variance.valeur, c.variance, 1e-14);
     }
     for (const std::string& t : s.textes) EXPECT_EQ(t, "");
   }
@@ -150,16 +150,13 @@ TEST(MomentsMelangeValeurs, TheNumbersWithoutAnyText) {
 
 TEST(MomentsDistribution, DoublesWithoutTexts) {
   REQUIERT_BIBLIOTHEQUES();
-  double m = 0, v = 0, m3 = 0, g = 0;
-  int16_t fm = 1, fv = 1, fs = 1;
-  EXPECT_EQ(MomentsDistribution("ki2nc", "", 0, 4, 1, 0, 0, 3, 0, 1, m, v, m3, g, fm, fv, fs), 0);
-  EXPECT_DOUBLE_EQ(m, 7);
-  EXPECT_DOUBLE_EQ(v, 20);
-  EXPECT_DOUBLE_EQ(m3, 104);
-  EXPECT_NEAR(g, 104 / std::pow(20.0, 1.5), 1e-15);
-  EXPECT_EQ(fm, 0);
-  EXPECT_EQ(fv, 0);
-  EXPECT_EQ(fs, 0);
+  const MomentsLoi r = MomentsDistribution("ki2nc", "", 0, 4, 1, 0, 0, 3, 0, 1);
+  EXPECT_EQ(r.statut, statut_loi::Succes);
+  EXPECT_DOUBLE_EQ(r.moyenne.valeur, 7);
+  EXPECT_DOUBLE_EQ(r.variance.valeur, 20);
+  EXPECT_DOUBLE_EQ(r.mu3.valeur, 104);
+  EXPECT_NEAR(r.asymetrie.valeur, 104 / std::pow(20.0, 1.5), 1e-15);
+  for (const ResultatLoi& x : {r.moyenne, r.variance, r.mu3, r.asymetrie}) EXPECT_EQ(x.statut, statut_loi::Succes);
 }
 
 // Mean and variance against values computed apart with mpmath at 40 digits:
@@ -179,13 +176,12 @@ TEST(MomentsDistribution, ErrorLawAndSquaredMultipleCorrelation) {
       {"R2M", 3, 20, 0.4, 0.441128664353127511470, 0.0265954135119642085148},
   };
   for (const Cas& c : kCas) {
-    double m = 0, v = 0, m3 = 0, g = 0;
-    int16_t fm = 1, fv = 1, fs = 1;
-    EXPECT_EQ(MomentsDistribution(c.code, "", 0, c.p1, c.p2, 0, 0, c.p5, 0, 1, m, v, m3, g, fm, fv, fs), 0) << c.code;
-    EXPECT_EQ(fm, 0) << c.code;
-    EXPECT_EQ(fv, 0) << c.code;
-    EXPECT_NEAR(m, c.moyenne, 1e-12) << c.code << " " << c.p5;
-    EXPECT_NEAR(v / c.variance, 1, 1e-10) << c.code << " " << c.p5;
+    const MomentsLoi r = MomentsDistribution(c.code, "", 0, c.p1, c.p2, 0, 0, c.p5, 0, 1);
+    EXPECT_EQ(r.statut, statut_loi::Succes) << c.code;
+    EXPECT_EQ(r.moyenne.statut, statut_loi::Succes) << c.code;
+    EXPECT_EQ(r.variance.statut, statut_loi::Succes) << c.code;
+    EXPECT_NEAR(r.moyenne.valeur, c.moyenne, 1e-12) << c.code << " " << c.p5;
+    EXPECT_NEAR(r.variance.valeur / c.variance, 1, 1e-10) << c.code << " " << c.p5;
   }
 }
 

@@ -36,24 +36,28 @@ TEST_F(FixedCodeQuantiles, StudentEndsAndValue) {
 }
 
 TEST_F(FixedCodeQuantiles, ChiSquareShortcutsAndScales) {
-  int16_t err = 0;
-  EXPECT_NEAR(QuantileKhiDeux(0.95, 1, 3, 1e-10, err), kKhi95_3, 1e-8);
-  EXPECT_NEAR(QuantileKhiDeux(0.95, 2, 3, 1e-10, err), 2 * kKhi95_3, 2e-8);
-  EXPECT_NEAR(QuantilePsiDeux(0.95, 3, 1e10, 1e-10, err), kKhi95_3 / 3, 1e-8);
-  EXPECT_EQ(err, 0);
+  for (const double echelle : {1.0, 2.0}) {
+    const ResultatLoi q = QuantileKhiDeux(0.95, echelle, 3, 1e-10);
+    EXPECT_NEAR(q.valeur, echelle * kKhi95_3, echelle * 1e-8);
+    EXPECT_EQ(q.statut, statut_loi::Succes);
+  }
+  const ResultatLoi psi2 = QuantilePsiDeux(0.95, 3, 1e10, 1e-10);
+  EXPECT_NEAR(psi2.valeur, kKhi95_3 / 3, 1e-8);
+  EXPECT_EQ(psi2.statut, statut_loi::Succes);
   // d = 4 with scale 3 gives 6.
-  EXPECT_NEAR(QuantilePsi(std::erf(std::sqrt(2.0)), 3, 1, 1e10, 0, 1e-10, err), 6, 1e-7);
-  EXPECT_EQ(QuantilePsiDeux(0.5, 0, 1e10, 1e-10, err), -1);
-  EXPECT_EQ(err, -1);
+  EXPECT_NEAR(QuantilePsi(std::erf(std::sqrt(2.0)), 3, 1, 1e10, 0, 1e-10).valeur, 6, 1e-7);
+  const ResultatLoi sansDegres = QuantilePsiDeux(0.5, 0, 1e10, 1e-10);
+  EXPECT_EQ(sansDegres.valeur, -1);
+  EXPECT_EQ(sansDegres.statut, statut_loi::Echec);
 }
 
 TEST_F(FixedCodeQuantiles, ForwardersInvertTheirFamilies) {
   int16_t err = 0;
-  const double x = QuantileBinomialeContinue(0.4, 0.3, 10, 1e-10, err);
+  const double x = ValeurEtStatut(QuantileBinomialeContinue(0.4, 0.3, 10, 1e-10), err);
   ASSERT_EQ(err, 0);
   EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("BinC", 0, 0, 1, x, 0.3, 10, 0, 0, 0, 0, 1, 1e-12), err), 0.4,
               1e-9);
-  const double y = QuantilePoissonContinue(0.7, 3.5, 1e-10, err);
+  const double y = ValeurEtStatut(QuantilePoissonContinue(0.7, 3.5, 1e-10), err);
   ASSERT_EQ(err, 0);
   EXPECT_NEAR(ValeurEtStatut(RepartitionDistribution("PoiC", 0, 0, 1, y, 3.5, 0, 0, 0, 0, 0, 1, 1e-12), err), 0.7,
               1e-9);

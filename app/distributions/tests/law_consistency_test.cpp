@@ -159,11 +159,9 @@ TEST_F(LawConsistency, DrawsFollowTheDistributionFunction) {
     // The mean where the law has moments: within five standard errors of the
     // draws' (the sample variance of a law without a fourth moment, as the
     // F or Pareto laws at these parameters, is too unsteady to compare).
-    double moyenne = 0, variance = 0, mu3 = 0, asymetrie = 0;
-    int16_t fm = -1, fv = -1, fs = -1;
-    MomentsDistribution(l.code, "", 0, l.p[0], l.p[1], l.p[2], l.p[3], l.p[4], l.p[5], l.p[6], moyenne, variance, mu3,
-                        asymetrie, fm, fv, fs);
-    if (fm != 0 || fv != 0) continue;
+    const MomentsLoi r = MomentsDistribution(l.code, "", 0, l.p[0], l.p[1], l.p[2], l.p[3], l.p[4], l.p[5], l.p[6]);
+    if (r.moyenne.statut != statut_loi::Succes || r.variance.statut != statut_loi::Succes) continue;
+    const double moyenne = r.moyenne.valeur, variance = r.variance.valeur;
     double m = 0;
     for (double v : x) m += v;
     m /= kTiragesSuivis;

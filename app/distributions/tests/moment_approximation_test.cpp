@@ -15,10 +15,8 @@ struct Moments3 {
   double m = 0, v = 0, m3 = 0, g = 0;
 };
 Moments3 De(const char* code, double P1, double P2, double P3, double P5) {
-  Moments3 r;
-  int16_t a, b, c;
-  MomentsDistribution(code, "", 0, P1, P2, P3, 0, P5, 0, 1, r.m, r.v, r.m3, r.g, a, b, c);
-  return r;
+  const MomentsLoi r = MomentsDistribution(code, "", 0, P1, P2, P3, 0, P5, 0, 1);
+  return {r.moyenne.valeur, r.variance.valeur, r.mu3.valeur, r.asymetrie.valeur};
 }
 
 // The scaled chi-square fit written out: f = 2v²/μ3, ν = 8v³/μ3².

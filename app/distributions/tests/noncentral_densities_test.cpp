@@ -207,9 +207,8 @@ TEST(CorrelationDensities, BesselDensitiesAreLawsWithTheirMean) {
     SCOPED_TRACE(code);
     const bool un = std::string(code) == "Bess1";
     const double c = 0.3, n = 3;
-    double m = 0, v = 0, m3 = 0, g = 0;
-    int16_t a, b, d, err = 0;
-    MomentsDistribution(code, "", 0, 0, n, 0, 0, c, 0, 1, m, v, m3, g, a, b, d);
+    int16_t err = 0;
+    const double m = MomentsDistribution(code, "", 0, 0, n, 0, 0, c, 0, 1).moyenne.valeur;
     const double bas = un ? 0 : -80, haut = 200;
     const int N = 200000;
     const double h = (haut - bas) / N;

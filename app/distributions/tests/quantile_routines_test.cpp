@@ -76,25 +76,25 @@ class QuantilesParRecherche : public ::testing::Test {
 };
 
 TEST_F(QuantilesParRecherche, GammaAndBetaAgainstPublishedValues) {
-  int16_t err = 0;
-  EXPECT_NEAR(QuantileGamma(0.3, 2.5, 1e-12, err), kGamma03_25, 1e-9);
-  EXPECT_EQ(err, 0);
-  EXPECT_NEAR(QuantileBeta(0.3, 2, 5, 1e-12, err), kBeta03_2_5, 1e-9);
-  EXPECT_EQ(err, 0);
+  const ResultatLoi g = QuantileGamma(0.3, 2.5, 1e-12), b = QuantileBeta(0.3, 2, 5, 1e-12);
+  EXPECT_NEAR(g.valeur, kGamma03_25, 1e-9);
+  EXPECT_EQ(g.statut, statut_loi::Succes);
+  EXPECT_NEAR(b.valeur, kBeta03_2_5, 1e-9);
+  EXPECT_EQ(b.statut, statut_loi::Succes);
 }
 
 TEST_F(QuantilesParRecherche, PhiAndInversePhiFromTheChiSquareQuantile) {
-  int16_t err = 0;
-  EXPECT_NEAR(QuantilePhi(0.95, 2, 3, 1e-12, err), 2 * std::sqrt(kKhi95_3 / 3), 1e-8);
-  EXPECT_EQ(err, 0);
-  EXPECT_NEAR(QuantilePhiInverse(0.05, 2, 3, 1e-12, err), 2 * std::sqrt(3 / kKhi95_3), 1e-8);
-  EXPECT_EQ(err, 0);
-  // p = 1: the chi-square quantile at 0 is 0 and the quotient fails.
-  EXPECT_EQ(QuantilePhiInverse(1, 2, 3, 1e-12, err), -1);
-  EXPECT_EQ(err, -1);
-  err = 0;
-  EXPECT_EQ(QuantilePhi(0.5, 2, 0, 1e-12, err), -1);
-  EXPECT_EQ(err, -1);
+  const ResultatLoi phi = QuantilePhi(0.95, 2, 3, 1e-12), inverse = QuantilePhiInverse(0.05, 2, 3, 1e-12);
+  EXPECT_NEAR(phi.valeur, 2 * std::sqrt(kKhi95_3 / 3), 1e-8);
+  EXPECT_EQ(phi.statut, statut_loi::Succes);
+  EXPECT_NEAR(inverse.valeur, 2 * std::sqrt(3 / kKhi95_3), 1e-8);
+  EXPECT_EQ(inverse.statut, statut_loi::Succes);
+  // p = 1: the chi-square quantile at 0 is 0 and the quotient fails; no
+  // degrees of freedom divide by 0.
+  for (const ResultatLoi r : {QuantilePhiInverse(1, 2, 3, 1e-12), QuantilePhi(0.5, 2, 0, 1e-12)}) {
+    EXPECT_EQ(r.valeur, -1);
+    EXPECT_EQ(r.statut, statut_loi::Echec);
+  }
 }
 
 }  // namespace

@@ -68,10 +68,10 @@ TEST(MomentsBruts, FourMomentsAgainstClosedForms) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     auto proche = [](double v, double ref) { EXPECT_NEAR(v, ref, 1e-12 * std::max(1.0, std::fabs(ref))); };
-    proche(c.a.s.moyenne, c.moyenne);
-    proche(c.a.s.variance, c.variance);
-    if (!std::isnan(c.asymetrie)) proche(c.a.s.asymetrie, c.asymetrie);
-    if (!std::isnan(c.aplatissement)) proche(c.a.s.aplatissement, c.aplatissement);
+    proche(c.a.s.moyenne.valeur, c.moyenne);
+    proche(c.a.s.variance.valeur, c.variance);
+    if (!std::isnan(c.asymetrie)) proche(c.a.s.asymetrie.valeur, c.asymetrie);
+    if (!std::isnan(c.aplatissement)) proche(c.a.s.aplatissement.valeur, c.aplatissement);
   }
 }
 
@@ -79,10 +79,10 @@ TEST(MomentsBruts, EdgeRows) {
   REQUIERT_BIBLIOTHEQUES();
   Appel a = Moments("nor", 0, 0, 0, 0, 0, 5, 2);
   EXPECT_EQ(a.resultat, 0);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 5);
-  EXPECT_DOUBLE_EQ(a.s.variance, 4);
-  EXPECT_DOUBLE_EQ(a.s.mu3, 0);
-  EXPECT_DOUBLE_EQ(a.s.aplatissement, 3);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 5);
+  EXPECT_DOUBLE_EQ(a.s.variance.valeur, 4);
+  EXPECT_DOUBLE_EQ(a.s.mu3.valeur, 0);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement.valeur, 3);
   EXPECT_EQ(a.s.textes[46], "5");
   EXPECT_EQ(a.s.textes[47], "5");
   EXPECT_EQ(a.s.textes[40], "1");
@@ -90,102 +90,102 @@ TEST(MomentsBruts, EdgeRows) {
 
   // The scaled exponential: cumulants 2, 4, 16, 96 (kurtosis 3 + 96/16).
   a = Moments("Exp", 0, 0, 0, 0, 0, 0, 2);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 2);
-  EXPECT_DOUBLE_EQ(a.s.variance, 4);
-  EXPECT_DOUBLE_EQ(a.s.mu3, 16);
-  EXPECT_DOUBLE_EQ(a.s.aplatissement, 9);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 2);
+  EXPECT_DOUBLE_EQ(a.s.variance.valeur, 4);
+  EXPECT_DOUBLE_EQ(a.s.mu3.valeur, 16);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement.valeur, 9);
   EXPECT_EQ(a.s.textes[35], "96.0000");
 
   a = Moments("kh2", 0, 4, 0, 0, 0);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 4);
-  EXPECT_DOUBLE_EQ(a.s.variance, 8);
-  EXPECT_NEAR(Moments("Max", 0, 0, 0, 0, 0).s.moyenne, 2 * std::sqrt(2 / M_PI), 1e-14);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 4);
+  EXPECT_DOUBLE_EQ(a.s.variance.valeur, 8);
+  EXPECT_NEAR(Moments("Max", 0, 0, 0, 0, 0).s.moyenne.valeur, 2 * std::sqrt(2 / M_PI), 1e-14);
   // Γ(1.5) = √π/2.
-  EXPECT_NEAR(Moments("Wei", 0, 0, 0, 0, 2).s.moyenne, std::sqrt(M_PI) / 2, 1e-14);
-  EXPECT_NEAR(Moments("Val3", 0, 2, 0, 0, 0).s.moyenne, -std::sqrt(M_PI) / 2, 1e-14);
+  EXPECT_NEAR(Moments("Wei", 0, 0, 0, 0, 2).s.moyenne.valeur, std::sqrt(M_PI) / 2, 1e-14);
+  EXPECT_NEAR(Moments("Val3", 0, 2, 0, 0, 0).s.moyenne.valeur, -std::sqrt(M_PI) / 2, 1e-14);
   a = Moments("Val1", 0, 0, 0, 0, 0);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 0.577215664901533);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 0.577215664901533);
   EXPECT_NEAR(a.s.mediane, -std::log(std::log(2.0)), 1e-15);
   a = Moments("Gum", 0, 0, 0, 0, 0);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, -0.577215664901533);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, -0.577215664901533);
   EXPECT_NEAR(a.s.mediane, std::log(std::log(2.0)), 1e-15);
 
   // Student with 3 degrees of freedom has no fourth moment: the row fails there.
   a = Moments("tg", 0, 3, 0, 0, 0);
   EXPECT_EQ(a.resultat, -1);
-  EXPECT_NEAR(a.s.variance, 3, 1e-14);
-  EXPECT_EQ(a.s.ordres[3], 0);
-  EXPECT_EQ(a.s.ordres[4], -1);
+  EXPECT_NEAR(a.s.variance.valeur, 3, 1e-14);
+  EXPECT_EQ(a.s.bruts[3].statut, 0);
+  EXPECT_EQ(a.s.bruts[4].statut, -1);
   EXPECT_EQ(a.s.textes[49], "-0.7746");  // ∓√(3/5)
   EXPECT_EQ(a.s.textes[50], "0.7746");
 
   a = Moments("par1", 2.5, 0, 0, 0, 0);
   EXPECT_EQ(a.resultat, 0);
-  EXPECT_NEAR(a.s.moyenne, 5.0 / 3, 1e-14);
-  EXPECT_NEAR(a.s.bruts[2], 5, 1e-13);
-  EXPECT_EQ(a.s.ordres[3], -1);
+  EXPECT_NEAR(a.s.moyenne.valeur, 5.0 / 3, 1e-14);
+  EXPECT_NEAR(a.s.bruts[2].valeur, 5, 1e-13);
+  EXPECT_EQ(a.s.bruts[3].statut, -1);
 
   a = Moments("Bu12", 1.5, 1, 0, 0, 0);
-  EXPECT_EQ(a.s.drapeauMoyenne, 0);
-  EXPECT_EQ(a.s.drapeauVariance, -1);
+  EXPECT_EQ(a.s.moyenne.statut, 0);
+  EXPECT_EQ(a.s.variance.statut, -1);
 
   a = Moments("BetInv", 3, 2, 0, 0, 0);
   EXPECT_EQ(a.resultat, -1);
-  EXPECT_EQ(a.s.drapeauVariance, 0);
-  EXPECT_EQ(a.s.ordres[3], -1);
+  EXPECT_EQ(a.s.variance.statut, 0);
+  EXPECT_EQ(a.s.bruts[3].statut, -1);
 
   a = Moments("bdpd", 1, 1, 1, 1, 0);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 0);
-  EXPECT_NEAR(a.s.variance, 0.1, 1e-15);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 0);
+  EXPECT_NEAR(a.s.variance.valeur, 0.1, 1e-15);
 
   // 1 − V for V ~ Beta(2, 3).
   const Appel v = Moments("Bet", 2, 3, 0, 0, 0);
   a = Moments("Bet", 2, 3, 0, 0, 0, 0, 1, "X=1-V");
-  EXPECT_NEAR(a.s.moyenne, 0.6, 1e-15);
-  EXPECT_NEAR(a.s.variance, 0.04, 1e-15);
-  EXPECT_NEAR(a.s.mu3, -v.s.mu3, 1e-15);
-  EXPECT_GT(v.s.mu3, 0);
+  EXPECT_NEAR(a.s.moyenne.valeur, 0.6, 1e-15);
+  EXPECT_NEAR(a.s.variance.valeur, 0.04, 1e-15);
+  EXPECT_NEAR(a.s.mu3.valeur, -v.s.mu3.valeur, 1e-15);
+  EXPECT_GT(v.s.mu3.valeur, 0);
   a = Moments("Bet", 2, 3, 0, 0, 0, 0, 1, "X=V-1");
-  EXPECT_NEAR(a.s.moyenne, -0.6, 1e-15);
-  EXPECT_NEAR(a.s.mu3, v.s.mu3, 1e-15);
+  EXPECT_NEAR(a.s.moyenne.valeur, -0.6, 1e-15);
+  EXPECT_NEAR(a.s.mu3.valeur, v.s.mu3.valeur, 1e-15);
 
   a = Moments("1Ber", 0.3, 0, 0, 0, 0);
-  EXPECT_NEAR(a.s.variance, 0.21, 1e-15);
-  EXPECT_NEAR(a.s.asymetrie, 0.4 / std::sqrt(0.21), 1e-14);
+  EXPECT_NEAR(a.s.variance.valeur, 0.21, 1e-15);
+  EXPECT_NEAR(a.s.asymetrie.valeur, 0.4 / std::sqrt(0.21), 1e-14);
   a = Moments("1Ber", 1, 0, 0, 0, 0);
-  EXPECT_EQ(a.s.variance, 0);
+  EXPECT_EQ(a.s.variance.valeur, 0);
   EXPECT_EQ(a.s.textes[41], "");
   a = Moments("1B", 0.5, 10, 0, 0, 0);
-  EXPECT_DOUBLE_EQ(a.s.aplatissement, 17.5 / 6.25);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement.valeur, 17.5 / 6.25);
   a = Moments("1G", 0.5, 0, 0, 0, 0);
-  EXPECT_DOUBLE_EQ(a.s.variance, 2);
-  EXPECT_DOUBLE_EQ(a.s.aplatissement, 38.0 / 4);
+  EXPECT_DOUBLE_EQ(a.s.variance.valeur, 2);
+  EXPECT_DOUBLE_EQ(a.s.aplatissement.valeur, 38.0 / 4);
   a = Moments("1L", 0.5, 0, 0, 0, 0);
-  EXPECT_NEAR(a.s.moyenne, 1 / std::log(2.0), 1e-15);
-  EXPECT_NEAR(a.s.bruts[2], 2 / std::log(2.0), 1e-14);
+  EXPECT_NEAR(a.s.moyenne.valeur, 1 / std::log(2.0), 1e-15);
+  EXPECT_NEAR(a.s.bruts[2].valeur, 2 / std::log(2.0), 1e-14);
 
   a = Moments("EL", 0, 0, 0, 0, 0, 0, 1, "", 0, {0, 0, 1, 2});
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 1);
-  EXPECT_NEAR(a.s.bruts[2], 4.0 / 3, 1e-15);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 1);
+  EXPECT_NEAR(a.s.bruts[2].valeur, 4.0 / 3, 1e-15);
   a = Moments("1EL", 0, 0, 0, 0, 0, 0, 1, "", 0, {0, 0, 1, 2});
-  EXPECT_NEAR(a.s.bruts[2], 5.0 / 3, 1e-15);
+  EXPECT_NEAR(a.s.bruts[2].valeur, 5.0 / 3, 1e-15);
 
   a = Moments("F1", 3, 10, 0, 0, 0);
   EXPECT_EQ(a.resultat, -1);
-  EXPECT_NEAR(a.s.moyenne, 7.0 / 22, 1e-15);
-  EXPECT_EQ(a.s.drapeauVariance, -1);
+  EXPECT_NEAR(a.s.moyenne.valeur, 7.0 / 22, 1e-15);
+  EXPECT_EQ(a.s.variance.statut, -1);
 }
 
 // A scale under which the variance leaves the doubles: the mean keeps its
 // value, the variance is not available (it was the unscaled one, flag 0).
 TEST(MomentsBruts, AVarianceBeyondTheDoublesIsNotAvailable) {
   const Appel a = Moments("Gamma", 0, 2, 0, 0, 0, 0, 1e160);
-  EXPECT_EQ(a.s.drapeauMoyenne, 0);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 2e160);
-  EXPECT_EQ(a.s.drapeauVariance, -1);
+  EXPECT_EQ(a.s.moyenne.statut, 0);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 2e160);
+  EXPECT_EQ(a.s.variance.statut, -1);
   const Appel b = Moments("Gamma", 0, 2, 0, 0, 0, 0, 1e150);
-  EXPECT_EQ(b.s.drapeauVariance, 0);
-  EXPECT_DOUBLE_EQ(b.s.variance, 2e300);
+  EXPECT_EQ(b.s.variance.statut, 0);
+  EXPECT_DOUBLE_EQ(b.s.variance.valeur, 2e300);
 }
 
 // Each order leaves the doubles on its own under a location or scale: that
@@ -199,35 +199,35 @@ TEST(MomentsBruts, AVarianceBeyondTheDoublesIsNotAvailable) {
 TEST(MomentsBruts, AnOrderBeyondTheDoublesIsNotAvailableAndTheOthersStay) {
   REQUIERT_BIBLIOTHEQUES();
   const Appel l = Moments("Lno", 0, 0, 0, 0, 3, 0, 1e97);
-  EXPECT_EQ(l.s.drapeauMoyenne, 0);
-  EXPECT_NEAR(l.s.moyenne, 9.00171313005218135501e98, 1e-13 * 9.00171313005218135501e98);
-  EXPECT_EQ(l.s.drapeauVariance, 0);
-  EXPECT_NEAR(l.s.variance, 6.56518660534029357548e201, 1e-12 * 6.56518660534029357548e201);
-  EXPECT_EQ(l.s.ordres[2], 0);
-  EXPECT_EQ(l.s.drapeauAsymetrie, -1);
-  EXPECT_EQ(l.s.ordres[3], -1);
-  EXPECT_EQ(l.s.ordres[4], -1);
+  EXPECT_EQ(l.s.moyenne.statut, 0);
+  EXPECT_NEAR(l.s.moyenne.valeur, 9.00171313005218135501e98, 1e-13 * 9.00171313005218135501e98);
+  EXPECT_EQ(l.s.variance.statut, 0);
+  EXPECT_NEAR(l.s.variance.valeur, 6.56518660534029357548e201, 1e-12 * 6.56518660534029357548e201);
+  EXPECT_EQ(l.s.bruts[2].statut, 0);
+  EXPECT_EQ(l.s.asymetrie.statut, -1);
+  EXPECT_EQ(l.s.bruts[3].statut, -1);
+  EXPECT_EQ(l.s.bruts[4].statut, -1);
   EXPECT_EQ(l.s.textes[44], "");
   EXPECT_EQ(l.s.textes[45], "");
 
   const Appel n = Moments("nor", 0, 0, 0, 0, 0, 1e200, 1);
-  EXPECT_EQ(n.s.drapeauMoyenne, 0);
-  EXPECT_DOUBLE_EQ(n.s.moyenne, 1e200);
-  EXPECT_EQ(n.s.drapeauVariance, 0);
-  EXPECT_DOUBLE_EQ(n.s.variance, 1);
-  EXPECT_EQ(n.s.ordres[2], -1);
+  EXPECT_EQ(n.s.moyenne.statut, 0);
+  EXPECT_DOUBLE_EQ(n.s.moyenne.valeur, 1e200);
+  EXPECT_EQ(n.s.variance.statut, 0);
+  EXPECT_DOUBLE_EQ(n.s.variance.valeur, 1);
+  EXPECT_EQ(n.s.bruts[2].statut, -1);
   EXPECT_EQ(n.s.textes[29], "");
-  EXPECT_EQ(n.s.drapeauAsymetrie, 0);
-  EXPECT_EQ(n.s.asymetrie, 0);
-  EXPECT_DOUBLE_EQ(n.s.aplatissement, 3);
+  EXPECT_EQ(n.s.asymetrie.statut, 0);
+  EXPECT_EQ(n.s.asymetrie.valeur, 0);
+  EXPECT_DOUBLE_EQ(n.s.aplatissement.valeur, 3);
 
   const Appel p = Moments("1P", 1e80, 0, 0, 0, 0);
-  EXPECT_EQ(p.s.ordres[3], 0);
-  EXPECT_DOUBLE_EQ(p.s.bruts[3], 1e240);
-  EXPECT_EQ(p.s.ordres[4], -1);
+  EXPECT_EQ(p.s.bruts[3].statut, 0);
+  EXPECT_DOUBLE_EQ(p.s.bruts[3].valeur, 1e240);
+  EXPECT_EQ(p.s.bruts[4].statut, -1);
   EXPECT_EQ(p.s.textes[31], "");
-  EXPECT_DOUBLE_EQ(p.s.aplatissement, 3);
-  EXPECT_DOUBLE_EQ(p.s.variance, 1e80);
+  EXPECT_DOUBLE_EQ(p.s.aplatissement.valeur, 3);
+  EXPECT_DOUBLE_EQ(p.s.variance.valeur, 1e80);
 }
 
 TEST(MomentsBruts, PlayTheWinnerTakesEachCallsOwnOdds) {
@@ -242,8 +242,45 @@ TEST(MomentsBruts, PlayTheWinnerTakesEachCallsOwnOdds) {
       m2 += double(i) * i * p;
     }
     const Appel a = Moments("1PTWC", q, 10, 2, 3, 0);
-    EXPECT_NEAR(a.s.moyenne, m1, 1e-12);
-    EXPECT_NEAR(a.s.variance, m2 - m1 * m1, 1e-12);
+    EXPECT_NEAR(a.s.moyenne.valeur, m1, 1e-12);
+    EXPECT_NEAR(a.s.variance.valeur, m2 - m1 * m1, 1e-12);
+  }
+}
+
+// Each moment's own status: F(5, ν) has its moments of order k for ν > 2k
+// (its row gives no fourth order); Student's t with 6 degrees of freedom all
+// four, its kurtosis 3 + 6/(6 - 4).
+TEST(MomentsBruts, EachMomentCarriesItsStatus) {
+  REQUIERT_BIBLIOTHEQUES();
+  constexpr int16_t S = statut_loi::Succes, E = statut_loi::Echec, R = statut_loi::Refus;
+  struct Cas {
+    const char* nom;
+    Appel a;
+    int16_t moyenne, variance, mu3, asymetrie, aplatissement, ordre3, ordre4;
+    double valeurAplatissement;  // NaN: not checked
+  };
+  const double nan = std::nan("");
+  const Cas cas[] = {
+      {"F(5, 1.5)", Moments("F", 5, 1.5, 0, 0, 0), E, E, E, E, E, E, E, nan},
+      {"F(5, 3)", Moments("F", 5, 3, 0, 0, 0), S, E, E, E, E, E, E, nan},
+      {"F(5, 5)", Moments("F", 5, 5, 0, 0, 0), S, S, E, E, E, E, E, nan},
+      {"F(5, 7)", Moments("F", 5, 7, 0, 0, 0), S, S, S, S, E, S, E, nan},
+      {"t 6", Moments("tg", 0, 6, 0, 0, 0), S, S, S, S, S, S, S, 6},
+      {"truncated", Moments("tg", 0, 6, 0, 0, 0, 0, 1, "", 1), R, R, R, E, E, R, E, nan},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const SortiesMoments& s = c.a.s;
+    EXPECT_EQ(s.moyenne.statut, c.moyenne);
+    EXPECT_EQ(s.variance.statut, c.variance);
+    EXPECT_EQ(s.mu3.statut, c.mu3);
+    EXPECT_EQ(s.asymetrie.statut, c.asymetrie);
+    EXPECT_EQ(s.aplatissement.statut, c.aplatissement);
+    EXPECT_EQ(s.bruts[3].statut, c.ordre3);
+    EXPECT_EQ(s.bruts[4].statut, c.ordre4);
+    if (!std::isnan(c.valeurAplatissement)) {
+      EXPECT_NEAR(s.aplatissement.valeur, c.valeurAplatissement, 1e-12 * c.valeurAplatissement);
+    }
   }
 }
 
@@ -252,10 +289,10 @@ TEST(MomentsBruts, RefusalsAndUnservedCodes) {
   for (const Appel& a : {Moments("nor", 0, 0, 0, 0, 0, 0, 1, "X=1/V"), Moments("nor", 0, 0, 0, 0, 0, 0, 1, "", 1),
                          Moments("norR", 0, 0, 0, 0, 0)}) {
     EXPECT_EQ(a.resultat, -1);
-    EXPECT_EQ(a.s.drapeauMoyenne, -2);
-    EXPECT_EQ(a.s.drapeauVariance, -2);
-    EXPECT_EQ(a.s.ordres[3], -2);
-    EXPECT_EQ(a.s.variance, 1);
+    EXPECT_EQ(a.s.moyenne.statut, -2);
+    EXPECT_EQ(a.s.variance.statut, -2);
+    EXPECT_EQ(a.s.bruts[3].statut, -2);
+    EXPECT_EQ(a.s.variance.valeur, 1);
     EXPECT_EQ(a.s.textes[32], "");
   }
   SortiesMoments s;
@@ -267,11 +304,11 @@ TEST(MomentsBruts, RefusalsAndUnservedCodes) {
 TEST(MomentsBruts, BesselHalfIsTheHalvedChiSquare) {
   REQUIERT_BIBLIOTHEQUES();
   const Appel a = Moments("Bess1", 0, 3, 0, 0, 0.5);
-  EXPECT_DOUBLE_EQ(a.s.moyenne, 3);
-  EXPECT_DOUBLE_EQ(a.s.variance, 3);
+  EXPECT_DOUBLE_EQ(a.s.moyenne.valeur, 3);
+  EXPECT_DOUBLE_EQ(a.s.variance.valeur, 3);
   const Appel b = Moments("Bess1", 0, 3, 0, 0, 0.5 + 1e-7);
-  EXPECT_NEAR(b.s.moyenne, 3, 1e-5);
-  EXPECT_NEAR(b.s.variance, 3, 1e-5);
+  EXPECT_NEAR(b.s.moyenne.valeur, 3, 1e-5);
+  EXPECT_NEAR(b.s.variance.valeur, 3, 1e-5);
 }
 
 // Raw moments against ∫ x^k f(x) dx of the code's density (composite Simpson
@@ -309,7 +346,7 @@ TEST(MomentsBruts, RawMomentsAreIntegralsOfTheDensity) {
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
     for (int k = 1; k <= 4; ++k) {
-      if (c.a.s.ordres[k] != 0) continue;
+      if (c.a.s.bruts[k].statut != 0) continue;
       long double somme = 0;
       int16_t err = 0;
       if (c.entier) {
@@ -326,7 +363,7 @@ TEST(MomentsBruts, RawMomentsAreIntegralsOfTheDensity) {
         }
         somme *= h / 3;
       }
-      EXPECT_NEAR(double(somme), c.a.s.bruts[k], 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k]))) << "order " << k;
+      EXPECT_NEAR(double(somme), c.a.s.bruts[k].valeur, 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k].valeur))) << "order " << k;
     }
   }
 }
@@ -371,9 +408,9 @@ TEST(MomentsBruts, NoncentralRowsAreIntegralsOfTheirDensities) {
     }
     EXPECT_EQ(err, 0);
     for (int k = 1; k <= 3; ++k) {
-      ASSERT_EQ(c.a.s.ordres[k], 0) << "order " << k;
+      ASSERT_EQ(c.a.s.bruts[k].statut, 0) << "order " << k;
       const double v = double(somme[k] * h / 3);
-      EXPECT_NEAR(v, c.a.s.bruts[k], 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k]))) << "order " << k;
+      EXPECT_NEAR(v, c.a.s.bruts[k].valeur, 1e-8 * std::max(1.0, std::fabs(c.a.s.bruts[k].valeur))) << "order " << k;
     }
   }
 }

@@ -425,13 +425,13 @@ class Calcul {
     m_ = SortiesMoments{};
     MomentsMelange(code_, transfo_, Tronc(), d.Composantes(), transPosition_, transEchelle_, w_.DecimalesDistribution,
                    m_);
-    moyenne_ = m_.moyenne;
-    variance_ = m_.variance;
-    mu3_ = m_.mu3;
-    moyenneIndefinie_ = m_.drapeauMoyenne != 0;
-    varianceIndefinie_ = m_.drapeauVariance != 0;
-    troisiemeIndefini_ = varianceIndefinie_ || m_.ordres[3] != 0;
-    quatriemeIndefini_ = troisiemeIndefini_ || m_.ordres[4] != 0;
+    moyenne_ = m_.moyenne.valeur;
+    variance_ = m_.variance.valeur;
+    mu3_ = m_.mu3.valeur;
+    moyenneIndefinie_ = m_.moyenne.statut != statut_loi::Succes;
+    varianceIndefinie_ = m_.variance.statut != statut_loi::Succes;
+    troisiemeIndefini_ = varianceIndefinie_ || m_.bruts[3].statut != statut_loi::Succes;
+    quatriemeIndefini_ = troisiemeIndefini_ || m_.bruts[4].statut != statut_loi::Succes;
     const auto& t = m_.textes;
     textes_ = TextesMoments{};
     textes_.moyenne = t[28];

@@ -101,6 +101,16 @@ TEST_F(CountModelTails, BinomialExits) {
   EXPECT_EQ(err, -1);
 }
 
+// A start value whose quantile has no answer (the probability 1 - α = -0.5
+// here) ends the routine, even where it is returned at once.
+TEST_F(CountModelTails, AFailedStartValueIsAFailure) {
+  int16_t err = 0;
+  EXPECT_EQ(LimiteSuperieureBlakerBinomiale(1e-10, 1.5, 9, 10, err), -1);
+  EXPECT_EQ(err, -1);
+  EXPECT_EQ(LimiteSuperieureBlakerBinomialeNegative(1e-10, 1.5, 1, 3), -1);
+  EXPECT_EQ(LimiteSuperieureBlakerPoisson(1e-10, 1.5, 5, 1), -1);
+}
+
 TEST_F(CountModelTails, PoissonBlakerLimitsAgreeWithTheAcceptability) {
   // R 4.2, by brute force: x = 5 over the exposures 1 and 2.
   EXPECT_NEAR(LimiteInferieureBlakerPoisson(1e-10, 0.05, 5, 1), 1.9701496, 1e-7);

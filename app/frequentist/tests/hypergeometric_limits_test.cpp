@@ -39,8 +39,7 @@ TEST_F(HypergeometricLimits, BlakerUpperLimits) {
   EXPECT_EQ(err, 0);
   // Never above the fiducial start.
   for (int32_t x = 0; x < 8; ++x) {
-    int16_t e = 0;
-    const double K0 = QuantileHypergeometriqueFiduciaire(0.975, 25, 8, x, 0, 1e-10, e);
+    const double K0 = QuantileHypergeometriqueFiduciaire(0.975, 25, 8, x, 0, 1e-10).valeur;
     EXPECT_LE(Blaker(x, 25, 8, err), K0) << x;
   }
 }

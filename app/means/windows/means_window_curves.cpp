@@ -298,7 +298,7 @@ void Quilvar::DessineUne(tk::PictureBox& cible, const DistributionTracee& d, con
   int16_t genre = TypeCourbe, classes = 0, nouveaux = 0;
   // Untruncated: the run keeps a value drawn only within [D, E], so these
   // bounds are wide open (at 0 and 0 no value was ever kept).
-  double probaD = 0, probaDE = 0, D = -1e308, E = 1e308, moyenne = m.Moyenne, variance = m.Variance,
+  double probaD = 0, probaDE = 0, D = -1e308, E = 1e308, moyenne = m.Moyenne.valeur, variance = m.Variance.valeur,
          moyenneTirage = 0, ecartTirage = 0, pas = 0, maxOrdonnee = 0;
   std::string liste;
   TableCourbesStockees stockees;

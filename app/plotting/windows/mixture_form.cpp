@@ -231,7 +231,7 @@ void FenetreMelange::Dessine(const ResultatsMelange& r, int16_t D) {
     const LoiMelange& l = r.resume;
     int16_t resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
     std::vector<double> ordonnees, comptes;
-    double probaD = 0, probaDE = 1, bas = 0, haut = 0, moyenne = r.moyenne, variance = r.variance, mt = 0, et = 0,
+    double probaD = 0, probaDE = 1, bas = 0, haut = 0, moyenne = r.moyenne.valeur, variance = r.variance.valeur, mt = 0, et = 0,
            pas = 0, maxOrdonnee = 0;
     int32_t tirages = 0;
     std::string liste;

@@ -239,10 +239,10 @@ void Dosterk::MomentsPosterieure(CalculPosterieur& c) {
   EtapeSansErreur([&] {
     SortiesMoments m;
     const int16_t r = MomentsMelange(d.code, d.transfo, 0, ComposantesDis(), 0, d.facteur, DecimalesDistribution, m);
-    d.moyenneDisponible = r == 0 && m.drapeauMoyenne == 0;
-    d.ecartDisponible = r == 0 && m.drapeauVariance == 0 && m.variance > 0;
-    d.moyenne = m.moyenne;
-    d.ecartType = d.ecartDisponible ? std::sqrt(m.variance) : 0;
+    d.moyenneDisponible = r == statut_loi::Succes && m.moyenne.statut == statut_loi::Succes;
+    d.ecartDisponible = r == statut_loi::Succes && m.variance.statut == statut_loi::Succes && m.variance.valeur > 0;
+    d.moyenne = m.moyenne.valeur;
+    d.ecartType = d.ecartDisponible ? std::sqrt(m.variance.valeur) : 0;
     std::string texteMoyenne = d.moyenneDisponible ? FormateNombre(d.moyenne, DecimalesDistribution) : "/";
     std::string texteEcart = d.ecartDisponible ? FormateNombre(d.ecartType, DecimalesDistribution) : "/";
     if (!d.moyenneDisponible) {

@@ -158,12 +158,12 @@ TEST_F(SamplingTheory, NoCurveKeepsTheFrequenciesAlone) {
 
 TEST_F(SamplingTheory, ParentMomentsWithAScaleOfOne) {
   const MomentsLoi m = MomentsDescripteur(DescripteurParente("nor", 10, 1), 3);
-  EXPECT_NEAR(m.moyenne, 10, 1e-12);
-  EXPECT_NEAR(m.variance, 1, 1e-12);
+  EXPECT_NEAR(m.moyenne.valeur, 10, 1e-12);
+  EXPECT_NEAR(m.variance.valeur, 1, 1e-12);
   // Uniform 5 to 2 as typed (not yet exchanged): mean 3.5, variance 9/12.
   const MomentsLoi u = MomentsDescripteur(DescripteurParente("Uni", 2, 5), 3);
-  EXPECT_NEAR(u.moyenne, 3.5, 1e-12);
-  EXPECT_NEAR(u.variance, 0.75, 1e-12);
+  EXPECT_NEAR(u.moyenne.valeur, 3.5, 1e-12);
+  EXPECT_NEAR(u.variance.valeur, 0.75, 1e-12);
 }
 
 TEST(ParentDescriptor, ByFamily) {

@@ -61,15 +61,15 @@ void Bormane::DessineCourbesParentes() {
         double marque = 0, mediane = 0, q1 = 0, q3 = 0;
         int16_t fMediane = 0, f1 = 0, f3 = 0;
         if (CalculeBornesEtQuartiles(d.code, "", 0, {poids, p1, p2, p3, p4, p5, position, echelle}, 0, 1, bas, haut, 0,
-                                     0, 1, inf, sup, inf, sup, m.drapeauMoyenne, m.drapeauVariance, m.moyenne,
-                                     m.variance, kPrecisionEtendue, marque, mediane, fMediane, q1, f1, q3,
+                                     0, 1, inf, sup, inf, sup, m.moyenne.statut, m.variance.statut,
+                                     m.moyenne.valeur, m.variance.valeur, kPrecisionEtendue, marque, mediane, fMediane, q1, f1, q3,
                                      f3) != 0) {
           echec();
           AfficheMessageNumero(2, 2);
           return;
         }
       }
-      ValeurMarquee[k] = m.drapeauMoyenne == 0 ? m.moyenne : (bas + haut) / 2;
+      ValeurMarquee[k] = m.moyenne.statut == statut_loi::Succes ? m.moyenne.valeur : (bas + haut) / 2;
       EtapeSansErreur([&] {
         MinAbs(k).SetTag(vb::CStr(bas));
         MaxAbs(k).SetTag(vb::CStr(haut));
@@ -79,7 +79,7 @@ void Bormane::DessineCourbesParentes() {
 
     int16_t resultatCourbe = 0, resultatTirage = 0, classes = 0, nouveaux = 0, disponible = 0;
     int32_t tirages = 0;
-    double probaD = 0, probaDE = 1, D1 = inf, E1 = sup, moyenne = m.moyenne, variance = m.variance, mt = 0, et = 0,
+    double probaD = 0, probaDE = 1, D1 = inf, E1 = sup, moyenne = m.moyenne.valeur, variance = m.variance.valeur, mt = 0, et = 0,
            pas = 0, maxOrdonnee = 0;
     std::vector<double> ordonnees, comptes;
     std::string liste;

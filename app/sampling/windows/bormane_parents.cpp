@@ -115,8 +115,8 @@ void Bormane::ActualiseMomentsParente(int16_t k) {
       boite.SetCaption(defini ? FormateNombre(v, NombreDecimales) : "\\");
     });
   };
-  montre(Moy(k), m.drapeauMoyenne == 0, m.moyenne);
-  montre(Ety(k), m.drapeauVariance == 0, std::sqrt(std::fabs(m.variance)));
+  montre(Moy(k), m.moyenne.statut == statut_loi::Succes, m.moyenne.valeur);
+  montre(Ety(k), m.variance.statut == statut_loi::Succes, std::sqrt(std::fabs(m.variance.valeur)));
 }
 
 void Bormane::CaseParente_Click(int k) {
