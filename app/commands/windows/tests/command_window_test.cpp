@@ -438,7 +438,9 @@ TEST_F(CommandWindow, F7RunsTheTypedProgramAndOpensItsOutputWindow) {
 // listing written before the stop is kept and opened, its last line and the
 // banner say that the run was stopped, and the command window is as it was.
 TEST_F(CommandWindow, AStoppedRunKeepsTheListingWrittenBeforeTheStop) {
-  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(20), std::chrono::milliseconds(0)});
+  // The window shows at the run's first step and is pressed five steps later,
+  // so that the stop falls inside the run however fast the machine runs it.
+  const auto delais = SuiviCalcul::DefinitDelais({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
   for (int16_t langue : {0, 1}) {
     Langues(langue);
     Ecrit(dossier_ / "essai.dat", "1 2\r\n3 4\r\n");
@@ -467,8 +469,10 @@ TEST_F(CommandWindow, AStoppedRunKeepsTheListingWrittenBeforeTheStop) {
         ? "*** ARRET demand\xe9 par l'utilisateur : la suite du programme n'a pas \xe9t\xe9 lue.\r\n"
         : "*** STOPPED by the user: the rest of the program was not read.\r\n";
     for (Pression p : {Pression::Stop, Pression::Cancel, Pression::Escape}) {
-      PresseProgression(p, QString(DossierImages()) + "/execution_arret_" + QString::number(langue) + "_" +
-                               NomPression(p) + ".png");
+      PresseProgression(p,
+                        QString(DossierImages()) + "/execution_arret_" + QString::number(langue) + "_" +
+                            NomPression(p) + ".png",
+                        5);
       w.ExecuterCommandesZEP();
       const std::string lu = Lit(fichier);
       ASSERT_TRUE(lu.ends_with(" \r\n" + arret)) << NomPression(p) << lu.substr(lu.size() > 300 ? lu.size() - 300 : 0);

@@ -21,14 +21,17 @@ inline const char* NomPression(Pression p) {
 }
 
 // Watches for the window from the next pass of the event loop on; the press
-// happens once, inside the computation's own letting through of events. With
-// a picture path, the screen is saved there first, as the user sees it then.
-inline void PresseProgression(Pression p, const QString& image = {}) {
+// happens once, inside the computation's own letting through of events, after
+// `attente` further passes with the window shown (a computation that must have
+// written something first lets events through once a step). With a picture
+// path, the screen is saved there first, as the user sees it then.
+inline void PresseProgression(Pression p, const QString& image = {}, int attente = 0) {
   auto* veille = new QTimer();
   veille->setInterval(0);
-  QObject::connect(veille, &QTimer::timeout, veille, [veille, p, image] {
+  QObject::connect(veille, &QTimer::timeout, veille, [veille, p, image, attente]() mutable {
     Tirages& f = FenetreTirages();
     if (!f.Loaded() || !f.Visible()) return;
+    if (attente-- > 0) return;
     veille->stop();
     veille->deleteLater();
     QWidget* top = f.window()->window();
