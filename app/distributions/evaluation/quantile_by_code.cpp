@@ -202,17 +202,21 @@ class DepartNewton {
   DepartNewton(const Famille* famille, const std::string& tPasse, int16_t mode, const ComposantesLoi& c)
       : famille_(famille), c_(c) {
     utilisable_ = famille && famille->departQuantile && famille->densite &&
-                  tPasse.empty() && mode == 0 && c.Poids.size() == 2 && c.Poids[1] == 1 && c.Echelle.at(1) > 0;
+                  tPasse.empty() && mode == 0 && c.Poids.size() == 2 && c.Poids[1] == 1 && c.Echelle.at(1) != 0;
   }
 
   bool Utilisable() const { return utilisable_; }
 
   // The guess at p, on the component's scale; false where the law has none.
-  // A run-time error inside only leaves the search without a guess.
+  // Under a negative scale the lower tail is the law's upper one, given by
+  // its exact size p. A run-time error inside only leaves the search without
+  // a guess.
   bool Depart(double p, double& x) const {
     try {
       double q = 0;
-      if (!famille_->departQuantile(p, 1 - p, c_.Param1[1], c_.Param2[1], c_.Param3[1], c_.NonCentre[1], q))
+      const bool miroir = c_.Echelle[1] < 0;
+      if (!famille_->departQuantile(miroir ? 1 - p : p, miroir ? p : 1 - p, c_.Param1[1], c_.Param2[1], c_.Param3[1],
+                                    c_.Param4[1], c_.NonCentre[1], q))
         return false;
       x = SurComposant(q, c_.Echelle[1], c_.Position[1]);
       return std::isfinite(x);
@@ -233,7 +237,7 @@ class DepartNewton {
       // The density row reads its moment-matched approximation, as on a curve.
       if (famille_->approximation)
         famille_->approximation(cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, cd.A1, cd.A2, cd.A3, cd.var);
-      f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / echelle;
+      f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / std::fabs(echelle);
     } catch (const std::exception&) {
       return false;
     }

@@ -171,7 +171,7 @@ std::span<const Famille> FamillesStudent() {
              return QuantileStudentLointain(p, pc, b, q);
            },
        .departQuantile =
-           [](double p, double pc, double, double b, double, double, double& q) {
+           [](double p, double pc, double, double b, double, double, double, double& q) {
              return DepartStudent(p, pc, b, q);
            },
        .borneInf = BorneInfInfinie,

@@ -703,6 +703,79 @@ TEST(DeuxQueues, DoublyNoncentralLawsInBothTails) {
   }
 }
 
+// The doubly noncentral t's quantiles from 1e-10 to 1e-300 in either tail
+// (the upper one under the scale -1), where the density underflows and the
+// search's steps from the mean fell short of them. mpmath at 50 digits:
+// findroot in ln|x| on the logarithm of the tail, the tail being the quad
+// over u = |x|·√(v/ν) of Φ(-u - δ) (lower) or Φ(δ - u) (upper) against the
+// noncentral χ² density in its Bessel form at v, scaled to order 1 for quad's
+// absolute tolerance. Each quantile within 1e-9/k relative, k the tail's
+// local power d ln P/d ln|x| (mpmath; ν where the power law holds), so that
+// the tail at it is within 1e-9 of p. At ν = 0.5 the 1e-300 quantile (near
+// -1e600) is beyond the doubles: refused.
+TEST(DeuxQueues, DoublyNoncentralTQuantilesDeepInEitherTail) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Ligne {
+    double nu, delta, lambda, p;
+    bool superieure;
+    double quantile, puissance;
+  };
+  const Ligne lignes[] = {
+      {5, 1, 1, 1e-10, false, -83.8810128619902, 5},
+      {5, 1, 1, 1e-10, true, 216.25335607788708, 5},
+      {5, 1, 1, 1e-50, false, -8389489707.4935083, 5},
+      {5, 1, 1, 1e-50, true, 21626508875.9827, 5},
+      {5, 1, 1, 1e-100, false, -8.3894897074935071e+19, 5},
+      {5, 1, 1, 1e-100, true, 2.1626508875982701e+20, 5},
+      {5, 1, 1, 1e-200, false, -8.3894897074935081e+39, 5},
+      {5, 1, 1, 1e-200, true, 2.16265088759827e+40, 5},
+      {5, 1, 1, 1e-300, false, -8.3894897074935087e+59, 5},
+      {5, 1, 1, 1e-300, true, 2.1626508875982701e+60, 5},
+      {2, -1, 3, 1e-10, false, -65532.415070860858, 2},
+      {2, -1, 3, 1e-10, true, 12965.561294348359, 2},
+      {2, -1, 3, 1e-50, false, -6.5532415061083783e+24, 2},
+      {2, -1, 3, 1e-50, true, 1.2965561277107743e+24, 2},
+      {2, -1, 3, 1e-100, false, -6.553241506108379e+49, 2},
+      {2, -1, 3, 1e-100, true, 1.2965561277107741e+49, 2},
+      {2, -1, 3, 1e-200, false, -6.5532415061083785e+99, 2},
+      {2, -1, 3, 1e-200, true, 1.2965561277107743e+99, 2},
+      {2, -1, 3, 1e-300, false, -6.5532415061083787e+149, 2},
+      {2, -1, 3, 1e-300, true, 1.2965561277107741e+149, 2},
+      {10, 0.5, 20, 1e-10, false, -8.3627264619084603, 10.8},
+      {10, 0.5, 20, 1e-10, true, 11.431101215129353, 10.6},
+      {10, 0.5, 20, 1e-50, false, -79700.539202366344, 10},
+      {10, 0.5, 20, 1e-50, true, 110257.20554600153, 10},
+      {10, 0.5, 20, 1e-100, false, -7970053915.2721319, 10},
+      {10, 0.5, 20, 1e-100, true, 11025720549.782648, 10},
+      {10, 0.5, 20, 1e-200, false, -7.9700539152721314e+19, 10},
+      {10, 0.5, 20, 1e-200, true, 1.1025720549782649e+20, 10},
+      {10, 0.5, 20, 1e-300, false, -7.9700539152721328e+29, 10},
+      {10, 0.5, 20, 1e-300, true, 1.1025720549782649e+30, 10},
+      {30, -2, 20, 1e-10, false, -10.055251844928897, 25.3},
+      {30, -2, 20, 1e-10, true, 4.2684585446734467, 19.8},
+      {30, -2, 20, 1e-50, false, -233.64139514298279, 30},
+      {30, -2, 20, 1e-50, true, 111.41153908227524, 30},
+      {30, -2, 20, 1e-100, false, -10846.045215041089, 30},
+      {30, -2, 20, 1e-100, true, 5172.6825950078746, 30},
+      {30, -2, 20, 1e-200, false, -23367097.433084097, 30},
+      {30, -2, 20, 1e-200, true, 11144208.239220759, 30},
+      {30, -2, 20, 1e-300, false, -50342885315.192001, 30},
+      {30, -2, 20, 1e-300, true, 24009468823.516998, 30},
+  };
+  for (const Ligne& l : lignes) {
+    const Point r = {"tdnc", {0, l.nu, 0, l.lambda, l.delta, 0, l.superieure ? -1.0 : 1.0}, l.p, 0, 0};
+    int16_t e = 0;
+    const double q = Q(r, e);
+    const double attendu = l.superieure ? -l.quantile : l.quantile;
+    EXPECT_EQ(e, 0) << l.nu << ' ' << l.delta << ' ' << l.lambda << " at " << l.p << (l.superieure ? " upper" : "");
+    EXPECT_NEAR(q / attendu, 1, 1e-9 / l.puissance)
+        << l.nu << ' ' << l.delta << ' ' << l.lambda << " at " << l.p << (l.superieure ? " upper" : "");
+  }
+  int16_t e = 0;
+  Q({"tdnc", {0, 0.5, 0, 1, 1, 0, 1}, 1e-300, 0, 0}, e);
+  EXPECT_EQ(e, -1);
+}
+
 // The noncentral mixtures above in both tails, and quantiles searched there.
 TEST(DeuxQueues, NoncentralMixturesInBothTails) {
   REQUIERT_BIBLIOTHEQUES();
