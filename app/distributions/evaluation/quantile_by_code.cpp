@@ -305,8 +305,11 @@ constexpr double kQueueLogarithmique = 0.1;
     if (Erreur < 0) throw EchecQuantile{};
     return v;
   };
-  // eps may be relaxed after the first point.
-  auto atteint = [&](double g) { return std::fabs(t - g) <= (queue ? eps * t / kQueue : eps); };
+  // eps may be relaxed after the first point, the accuracy asked of F; a
+  // tail is still met in the relative terms of the start (relaxed, the
+  // Lambda-prime's tail of 1e-16 was met 2e-7 off).
+  const double epsQueue = eps;
+  auto atteint = [&](double g) { return std::fabs(t - g) <= (queue ? epsQueue * t / kQueue : eps); };
   // x lies above the quantile.
   auto audessus = [&](double g) { return superieure ? g < t : t < g; };
   const double GL = superieure ? 1.0 : 0.0, GU = 1 - GL;
@@ -497,11 +500,13 @@ constexpr double kQueueLogarithmique = 0.1;
       if (relatif && xHi <= 0 && xLo < 4 * xHi) return xHi == 0 ? xLo / 1024 : -std::sqrt(-xLo) * std::sqrt(-xHi);
       return (xLo + xHi) / 2;
     };
-    // 1e-14 wide; in a tail less below 1, or the last digits of a large x.
+    // 1e-14 wide; in a tail less below 1, or the last digits of a large x,
+    // or of one among the subnormals (a quantile near 1e-302 still has its
+    // digits: a bracket 1e-300 wide left it 20 times off).
     auto serre = [&] {
       const double m = std::max(std::fabs(xLo), std::fabs(xHi)), l = std::fabs(xHi - xLo);
       if (!relatif) return l < 1e-14;
-      return l < 1e-14 * std::min(1.0, m) || l <= 4e-16 * m || l < 1e-300;
+      return l < 1e-14 * std::min(1.0, m) || l <= 4e-16 * m || l < 1e-320;
     };
     auto resserre = [&] {
       for (int it = 0; it < 50 && !resolu; ++it) {

@@ -69,6 +69,10 @@ const Point kQueuesSuperieures[] = {
     {"tg", {0, 2e10, 0, 0, 0, 0, -1}, -30, 4.9067637182181031e-198, 1e-12},
     {"tg", {0, 1e12, 0, 0, 0, 0, -1}, -30, 4.9067149229646632e-198, 1e-12},
     {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e8, 3.1830988618379066e-9, 1e-12},
+    // Where t² leaves the doubles (0 before): 1/(π·1e155) to 1e-310, and
+    // I_x(¾, ½)/2 at x = ν/(ν + t²) (mpmath betainc at 50 digits).
+    {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e155, 3.1830988618379067e-156, 1e-12},
+    {"tg", {0, 1.5, 0, 0, 0, 0, -1}, -1e200, 3.7708524320162464e-301, 1e-12},
     {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -100, 1.8976107553682284e-40, 1e-12},
     {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -500, 8.9414146362243808e-213, 1e-12},
     {"Gamma", {0, 0.5, 0, 0, 0, 0, -1}, -30, 9.4857375710738484e-15, 1e-12},
@@ -556,6 +560,19 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"tg", {0, 1.5, 0, 0, 0, 0, 1}, 1e-200, -1.1245005997832135526e133, 1e-12},
       {"tg", {0, 5, 0, 0, 0, 0, -1}, 1e-45, -1568392559.0993378126, 1e-13},
       {"tg", {0, 30, 0, 0, 0, 0, 1}, 1e-300, -50178575360.505080714, 1e-10},
+      // A quantile near 1e-301, which a bracket 1e-300 wide left at
+      // 1e-300/1024: 1 - (1 - p)^(1/3) = p/3 to 1e-300.
+      {"Bet", {1, 3, 0, 0, 0, 0, 1}, 1e-300, 3.3333333333333333e-301, 1e-12},
+      // The Birnbaum-Saunders upper tail at 1e-300 under the scale -1, which
+      // answered 22 (a tail of 1e-19): 1/X has the law of X, the lower
+      // quantile ((w + √(w² + 4))/2)², w = a·Φ⁻¹(1e-300), mpmath at 50 digits.
+      {"BS", {0, 0, 0, 0, 0.5, 0, -1}, 1e-300, -345.11893850173982465, 1e-13},
+      // The Lambda-prime's upper tail of 2^-53, met only within 2e-7 where its
+      // series refused the search's accuracy and the search relaxed its
+      // tolerance with it (findroot on the logarithm of the quad of
+      // Φ(δ√(v/ν) - x) against the χ²_ν density; the tail's local power is
+      // 80, so 1e-11 in x is 1e-9 in the tail).
+      {"Lp", {0, 5, 0, 0, 3, 0, 1}, 1 - 1e-16, 15.193506255985494, 1e-11},
       // The noncentral t at δ = 10, where the search's accuracy is finer than
       // its series can certify (mpmath quad, findroot on F - p).
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.5, 10.157441156802164, 1e-12},
