@@ -317,7 +317,8 @@ const std::map<std::string, std::string> kQueuesProfondesExclues = {
            "accuracy), so its upper quantiles there answer 1 - 2e-14"},
     {"ptK", "its F is 0 below 1.2e-10 and its upper tail 0 above 1 - 3e-10 (the K-prime's tails at the statistic "
             "keep an absolute accuracy), so its deep quantiles answer there"},
-    {"R", "beyond 0.999 its upper tail is 0 (its complement is 1 - F), so its quantile at 1 - 1e-16 answers 0.9907"},
+    {"R", "its tails fall to 0 below about 1e-9 (F(-0.99) is 0 at ρ = 0.4), so its quantile at 1 - 1e-16 answers "
+          "0.9907, where the upper tail is 0"},
     {"PoiCF", "under a negative scale its quantiles (at 1e-10 as at 1e-300) answer the end -1, whose tail is 0.95: "
               "its complement fails at 0"},
     {"BetS$", "its distribution function always fails"},
