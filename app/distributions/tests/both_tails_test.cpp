@@ -573,6 +573,14 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       // Φ(δ√(v/ν) - x) against the χ²_ν density; the tail's local power is
       // 80, so 1e-11 in x is 1e-9 in the tail).
       {"Lp", {0, 5, 0, 0, 3, 0, 1}, 1 - 1e-16, 15.193506255985494, 1e-11},
+      // The fiducial Poisson's upper tail under the scale -1, which answered
+      // the end -1 (its tail 0.95) at any p: P(X > x) is the continuous
+      // Poisson's F at n - c = 2.5 and mean x, F(2; x) + ½·P(3; x) (findroot
+      // on its logarithm at 40 digits; its local power near 28 at 1e-10).
+      {"PoiCF", {3, 0.5, 0, 0, 0, 0, -1}, 1e-10, -31.033634004271031, 3e-11},
+      {"PoiCF", {3, 0.5, 0, 0, 0, 0, -1}, 1e-300, -707.98635852913693, 1e-13},
+      // Its median under the scale -1, refused before: that of Gamma(4).
+      {"PoiCF", {4, 1, 0, 0, 0, 0, -1}, 0.5, -3.6720607488508961, 1e-14},
       // The noncentral t at δ = 10, where the search's accuracy is finer than
       // its series can certify (mpmath quad, findroot on F - p).
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.5, 10.157441156802164, 1e-12},

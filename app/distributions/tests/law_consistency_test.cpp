@@ -319,8 +319,6 @@ const std::map<std::string, std::string> kQueuesProfondesExclues = {
             "keep an absolute accuracy), so its deep quantiles answer there"},
     {"R", "its tails fall to 0 below about 1e-9 (F(-0.99) is 0 at ρ = 0.4), so its quantile at 1 - 1e-16 answers "
           "0.9907, where the upper tail is 0"},
-    {"PoiCF", "under a negative scale its quantiles (at 1e-10 as at 1e-300) answer the end -1, whose tail is 0.95: "
-              "its complement fails at 0"},
     {"BetS$", "its distribution function always fails"},
     {"BetS1$", "its distribution function always fails"},
 };
