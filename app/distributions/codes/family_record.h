@@ -93,11 +93,12 @@ enum class AbsenceDensite {
 using LigneQuantile = bool (*)(double p, double pc, double a, double b, double c, double& q, int16_t& err);
 
 // A first guess at the quantile of the standard form at p (pc = 1 - p, exact
-// where it is the smaller), a = P1, b = P2, c = P3, d = P5, close enough that
-// Newton steps on the density finish the search in a few evaluations; false
-// where the law has none at these parameters (the search starts from the
-// moments).
-using LigneDepartQuantile = bool (*)(double p, double pc, double a, double b, double c, double d, double& q);
+// where it is the smaller), a = P1, b = P2, c = P3, e = P4, d = P5, close
+// enough that Newton steps on the density finish the search in a few
+// evaluations; false where the law has none at these parameters (the search
+// starts from the moments).
+using LigneDepartQuantile = bool (*)(double p, double pc, double a, double b, double c, double e, double d,
+                                     double& q);
 
 // A counting law's mean, standard deviation and skewness at its first three
 // parameters, where the quantile search starts; false where it has none.

@@ -145,8 +145,11 @@ double RepartitionHypergeometriqueContinue(double x, double N, double r, double 
   return QueueHypergeometriqueContinue(x, N, r, s, odds, false, err);
 }
 
+// At x = 0 the continuous Poisson of mean 0 fails where its limit is
+// known: no mass at 0 once n - c > 0 (the search under a negative scale
+// stopped there).
 double RepartitionPoissonFiduciaire(double x, double n, double c, int16_t& err) {
-  if (x < 0.0) return 0.0;
+  if (x < 0.0 || (x == 0.0 && n - c > 0)) return 0.0;
   return SousPiege(err, -1, -1.0, [&] {
     return ComplementDirect(RepartitionPoissonContinue(n - c, x, err),
                             [&] { return QueuePoissonContinue(n - c, x, true, err); });
@@ -244,7 +247,7 @@ namespace {
 // counting laws' own complements, the fiducial laws as the continuous F they
 // complement.
 double ComplementPoissonFiduciaire(double x, double n, double c, int16_t& err) {
-  if (x < 0.0) return 1.0;
+  if (x < 0.0 || (x == 0.0 && n - c > 0)) return 1.0;
   return RepartitionPoissonContinue(n - c, x, err);
 }
 
@@ -466,8 +469,15 @@ std::span<const Famille> FamillesContinuesFiduciaires() {
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensitePoissonFiduciaire(v, c.P1, c.P2, e);
            },
-       .borneInf = BorneInfUnite,
-       .borneSup = BorneSupInfinie,
+       // [0, +inf): under a negative scale the half-line's rules, where the unit
+       // interval's put the support at [pos + s, +inf) and the quantiles of the
+       // upper tail at that end (-1 under the scale -1, its tail 0.95).
+       .borneInf =
+           [](const ComposanteBorne& r) {
+             if (r.s > 0) BorneInfUnite(r);
+             else BorneInfDemiDroite(r);
+           },
+       .borneSup = BorneSupDemiDroite,
        .nonNegative = NonNegativeToujours,
        .arguments = [](double P1, double P2, double, double, double) { return P1 >= 0 && ProbabiliteAdmise(P2); },
        .notation = [](ValeursNotation& v) { return "Poi-CF#(" + v.s[1] + "," + v.f[2] + ")"; },

@@ -596,6 +596,49 @@ bool DepartKPrime(double p, double pc, double nu1, double nu2, double delta, dou
   return (p < pc ? c * delta - q : q - c * delta) >= 4 * ecart;
 }
 
+// The doubly noncentral t's quantile deep in a tail, where the density a
+// Newton step needs underflows (near 1e-360 at the 1e-300 quantile of ν = 5)
+// and the search's stages from the mean fall short of it. Near 0 the χ'²
+// density is e^(-λ/2) times the central one, so that P(T'' <= -x) is
+// e^(-λ/2) (ν/2)^(ν/2) E[(Z - δ)₊^ν]/Γ(ν/2 + 1) x^-ν (1 + O(1/x²)), the
+// noncentral t's power law; from that power, the secant on ln P against
+// ln x on the law's own distribution function, inside the bracket its points
+// give, until the tail is within 1e-13 of its target (at 1e-300 the power
+// alone is). The upper tail is the lower one at -δ. None above 1e-10, where
+// the search from the mean finds it, nor where x leaves the doubles. At
+// λ = 0 it is the noncentral t's.
+bool DepartStudentDoublementNonCentree(double p, double pc, double nu, double delta, double lambda, double& q) {
+  const double t = std::min(p, pc);
+  if (!(t > 0 && t < 1e-10 && nu > 0 && nu < 1e10 && lambda >= 0 && lambda < 1e4 && std::fabs(delta) <= 1e3))
+    return false;
+  const double d = p < pc ? delta : -delta, lnt = std::log(t);
+  // The tail's logarithm less ln t at x = e^y, NaN where F fails or underflows.
+  auto ecart = [&](double y) {
+    int16_t err = 0;
+    const double v = RepartitionStudentDoublementNonCentree(-std::exp(y), nu, d, lambda, 1e-13, err);
+    return err < 0 || !(v > 0) ? std::nan("") : std::log(v) - lnt;
+  };
+  const double lnK =
+      -lambda / 2 + (nu / 2) * std::log(nu / 2) + LnMomentPartiePositive(nu, -d) - std::lgamma(nu / 2 + 1);
+  double y = (lnK - lnt) / nu, g = ecart(y), pente = -nu;
+  double bas = -HUGE_VAL, haut = HUGE_VAL;  // the tail above and below t
+  for (int i = 0; i < 60 && std::isfinite(g) && std::fabs(g) > 1e-13; ++i) {
+    (g > 0 ? bas : haut) = y;
+    double suivant = y - g / pente;
+    if (!(suivant > bas && suivant < haut))
+      suivant = std::isfinite(bas) && std::isfinite(haut) ? (bas + haut) / 2 : y - g / nu;
+    if (suivant == y) break;
+    const double gs = ecart(suivant);
+    if (gs != g) pente = (gs - g) / (suivant - y);
+    if (!(pente < 0)) pente = -nu;
+    y = suivant;
+    g = gs;
+  }
+  if (!(std::fabs(g) <= 1e-9) || !(y < std::log(1e308))) return false;
+  q = p < pc ? -std::exp(y) : std::exp(y);
+  return true;
+}
+
 std::string_view VersMomentstnc(ParametresMoments& p, int16_t, EtatMoments&) {
   if (p.p5 == 0) return Codetg;
   return Codetnc;
@@ -716,7 +759,7 @@ std::span<const Famille> FamillesStudentNonCentrees() {
            },
        .approximation = ApproximationDensite<CodeKp, 1e-6>,
        .departQuantile =
-           [](double p, double pc, double, double b, double c, double d, double& q) {
+           [](double p, double pc, double, double b, double c, double, double d, double& q) {
              return DepartKPrime(p, pc, b, c, d, q);
            },
        .borneInf = BorneInfInfinie,
@@ -776,6 +819,11 @@ std::span<const Famille> FamillesStudentNonCentrees() {
              return DensiteStudentNonCentree(v, NonCentralite(c), c.P2, c.A1, c.A2, c.A3, c.var, e);
            },
        .approximation = ApproximationDensite<Codetnc, 1e-6>,
+       // The doubly noncentral t at λ = 0.
+       .departQuantile =
+           [](double p, double pc, double, double b, double, double, double d, double& q) {
+             return DepartStudentDoublementNonCentree(p, pc, b, d, 0, q);
+           },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,
        .arguments = [](double, double P2, double, double, double) { return P2 > 0; },
@@ -797,6 +845,10 @@ std::span<const Famille> FamillesStudentNonCentrees() {
        .densite =
            [](ComposanteDensite& c, double v, int16_t& e) {
              return DensiteStudentDoublementNonCentree(v, c.P2, NonCentralite(c), c.P4, e);
+           },
+       .departQuantile =
+           [](double p, double pc, double, double b, double, double e, double d, double& q) {
+             return DepartStudentDoublementNonCentree(p, pc, b, d, e, q);
            },
        .borneInf = BorneInfInfinie,
        .borneSup = BorneSupInfinie,

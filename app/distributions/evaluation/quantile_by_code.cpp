@@ -202,17 +202,21 @@ class DepartNewton {
   DepartNewton(const Famille* famille, const std::string& tPasse, int16_t mode, const ComposantesLoi& c)
       : famille_(famille), c_(c) {
     utilisable_ = famille && famille->departQuantile && famille->densite &&
-                  tPasse.empty() && mode == 0 && c.Poids.size() == 2 && c.Poids[1] == 1 && c.Echelle.at(1) > 0;
+                  tPasse.empty() && mode == 0 && c.Poids.size() == 2 && c.Poids[1] == 1 && c.Echelle.at(1) != 0;
   }
 
   bool Utilisable() const { return utilisable_; }
 
   // The guess at p, on the component's scale; false where the law has none.
-  // A run-time error inside only leaves the search without a guess.
+  // Under a negative scale the lower tail is the law's upper one, given by
+  // its exact size p. A run-time error inside only leaves the search without
+  // a guess.
   bool Depart(double p, double& x) const {
     try {
       double q = 0;
-      if (!famille_->departQuantile(p, 1 - p, c_.Param1[1], c_.Param2[1], c_.Param3[1], c_.NonCentre[1], q))
+      const bool miroir = c_.Echelle[1] < 0;
+      if (!famille_->departQuantile(miroir ? 1 - p : p, miroir ? p : 1 - p, c_.Param1[1], c_.Param2[1], c_.Param3[1],
+                                    c_.Param4[1], c_.NonCentre[1], q))
         return false;
       x = SurComposant(q, c_.Echelle[1], c_.Position[1]);
       return std::isfinite(x);
@@ -233,7 +237,7 @@ class DepartNewton {
       // The density row reads its moment-matched approximation, as on a curve.
       if (famille_->approximation)
         famille_->approximation(cd.P1, cd.P2, cd.P3, cd.P4, cd.P5, cd.A1, cd.A2, cd.A3, cd.var);
-      f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / echelle;
+      f = famille_->densite(cd, (x - c_.Position[1]) / echelle, err) / std::fabs(echelle);
     } catch (const std::exception&) {
       return false;
     }
@@ -301,8 +305,11 @@ constexpr double kQueueLogarithmique = 0.1;
     if (Erreur < 0) throw EchecQuantile{};
     return v;
   };
-  // eps may be relaxed after the first point.
-  auto atteint = [&](double g) { return std::fabs(t - g) <= (queue ? eps * t / kQueue : eps); };
+  // eps may be relaxed after the first point, the accuracy asked of F; a
+  // tail is still met in the relative terms of the start (relaxed, the
+  // Lambda-prime's tail of 1e-16 was met 2e-7 off).
+  const double epsQueue = eps;
+  auto atteint = [&](double g) { return std::fabs(t - g) <= (queue ? epsQueue * t / kQueue : eps); };
   // x lies above the quantile.
   auto audessus = [&](double g) { return superieure ? g < t : t < g; };
   const double GL = superieure ? 1.0 : 0.0, GU = 1 - GL;
@@ -493,11 +500,13 @@ constexpr double kQueueLogarithmique = 0.1;
       if (relatif && xHi <= 0 && xLo < 4 * xHi) return xHi == 0 ? xLo / 1024 : -std::sqrt(-xLo) * std::sqrt(-xHi);
       return (xLo + xHi) / 2;
     };
-    // 1e-14 wide; in a tail less below 1, or the last digits of a large x.
+    // 1e-14 wide; in a tail less below 1, or the last digits of a large x,
+    // or of one among the subnormals (a quantile near 1e-302 still has its
+    // digits: a bracket 1e-300 wide left it 20 times off).
     auto serre = [&] {
       const double m = std::max(std::fabs(xLo), std::fabs(xHi)), l = std::fabs(xHi - xLo);
       if (!relatif) return l < 1e-14;
-      return l < 1e-14 * std::min(1.0, m) || l <= 4e-16 * m || l < 1e-300;
+      return l < 1e-14 * std::min(1.0, m) || l <= 4e-16 * m || l < 1e-320;
     };
     auto resserre = [&] {
       for (int it = 0; it < 50 && !resolu; ++it) {

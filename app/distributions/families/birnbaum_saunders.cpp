@@ -87,7 +87,14 @@ std::span<const Famille> FamillesBirnbaumSaunders() {
              return DensiteBirnbaumSaunders(v, Forme(c), e);
            },
        .quantile =
-           [](double p, double, double, double, double c, double& q, int16_t& Erreur) {
+           [](double p, double pc, double, double, double c, double& q, int16_t& Erreur) {
+             // Deep in the upper tail p keeps no digits (1 under a negative
+             // scale at 1e-300, which answered 22 with the tail 1e-19 there):
+             // 1/X has the law of X, so the quantile is 1 over that at pc.
+             if (pc < kQueueQuantile && pc < p) {
+               q = vb::Divide(1.0, QuantileBirnbaumSaunders(pc, c, Erreur));
+               return true;
+             }
              q = QuantileBirnbaumSaunders(p, c, Erreur);
              return true;
            },

@@ -203,7 +203,7 @@ std::span<const Famille> FamillesGamma() {
              return GammaPuissance(c, v, e, true);
            },
        .departQuantile =
-           [](double p, double pc, double, double b, double, double, double& q) {
+           [](double p, double pc, double, double b, double, double, double, double& q) {
              return DepartGamma(p, pc, b, q);
            },
        .borneInf = BorneInfDemiDroite,

@@ -38,7 +38,17 @@ constexpr double kLnXLointain = -39.14394658089878;
 // them.
 constexpr double kSansApproximationNormale = 1e308;
 
+// Where t² leaves the doubles the library's x = ν/(ν + t²) is 0 and so was
+// the tail (F of the Cauchy law at -1e155, true 3e-156): there x^(ν/2) is
+// taken from ln x = ln ν - 2 ln|t|, the tail being I_x(ν/2, ½)/2 =
+// x^(ν/2)/(ν·B(ν/2, ½)) to the last digit. An infinite t comes as
+// kBorneInfinie: its tail stays 0.
 double RepartitionStudent(double t, double df, double /*unused*/, int16_t& err) {
+  if (!std::isfinite(t * t) && std::fabs(t) < kBorneInfinie && df > 0 && df < 1e300) {
+    const double a = df / 2, lnx = std::log(df) - 2 * std::log(std::fabs(t));
+    const double queue = std::exp(a * lnx - std::log(df) + MoinsLnBeta(a, 0.5));
+    return t < 0 ? queue : 1 - queue;
+  }
   return ValeurElemfn(err, StatutPositif{}, 18, t, df, kSansApproximationNormale);
 }
 
@@ -171,7 +181,7 @@ std::span<const Famille> FamillesStudent() {
              return QuantileStudentLointain(p, pc, b, q);
            },
        .departQuantile =
-           [](double p, double pc, double, double b, double, double, double& q) {
+           [](double p, double pc, double, double b, double, double, double, double& q) {
              return DepartStudent(p, pc, b, q);
            },
        .borneInf = BorneInfInfinie,

@@ -69,6 +69,10 @@ const Point kQueuesSuperieures[] = {
     {"tg", {0, 2e10, 0, 0, 0, 0, -1}, -30, 4.9067637182181031e-198, 1e-12},
     {"tg", {0, 1e12, 0, 0, 0, 0, -1}, -30, 4.9067149229646632e-198, 1e-12},
     {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e8, 3.1830988618379066e-9, 1e-12},
+    // Where t² leaves the doubles (0 before): 1/(π·1e155) to 1e-310, and
+    // I_x(¾, ½)/2 at x = ν/(ν + t²) (mpmath betainc at 50 digits).
+    {"cau", {0, 0, 0, 0, 0, 0, -1}, -1e155, 3.1830988618379067e-156, 1e-12},
+    {"tg", {0, 1.5, 0, 0, 0, 0, -1}, -1e200, 3.7708524320162464e-301, 1e-12},
     {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -100, 1.8976107553682284e-40, 1e-12},
     {"Gamma", {0, 3, 0, 0, 0, 0, -1}, -500, 8.9414146362243808e-213, 1e-12},
     {"Gamma", {0, 0.5, 0, 0, 0, 0, -1}, -30, 9.4857375710738484e-15, 1e-12},
@@ -557,6 +561,27 @@ TEST(DeuxQueues, QuantilesDeepInEitherTail) {
       {"tg", {0, 1.5, 0, 0, 0, 0, 1}, 1e-200, -1.1245005997832135526e133, 1e-12},
       {"tg", {0, 5, 0, 0, 0, 0, -1}, 1e-45, -1568392559.0993378126, 1e-13},
       {"tg", {0, 30, 0, 0, 0, 0, 1}, 1e-300, -50178575360.505080714, 1e-10},
+      // A quantile near 1e-301, which a bracket 1e-300 wide left at
+      // 1e-300/1024: 1 - (1 - p)^(1/3) = p/3 to 1e-300.
+      {"Bet", {1, 3, 0, 0, 0, 0, 1}, 1e-300, 3.3333333333333333e-301, 1e-12},
+      // The Birnbaum-Saunders upper tail at 1e-300 under the scale -1, which
+      // answered 22 (a tail of 1e-19): 1/X has the law of X, the lower
+      // quantile ((w + √(w² + 4))/2)², w = a·Φ⁻¹(1e-300), mpmath at 50 digits.
+      {"BS", {0, 0, 0, 0, 0.5, 0, -1}, 1e-300, -345.11893850173982465, 1e-13},
+      // The Lambda-prime's upper tail of 2^-53, met only within 2e-7 where its
+      // series refused the search's accuracy and the search relaxed its
+      // tolerance with it (findroot on the logarithm of the quad of
+      // Φ(δ√(v/ν) - x) against the χ²_ν density; the tail's local power is
+      // 80, so 1e-11 in x is 1e-9 in the tail).
+      {"Lp", {0, 5, 0, 0, 3, 0, 1}, 1 - 1e-16, 15.193506255985494, 1e-11},
+      // The fiducial Poisson's upper tail under the scale -1, which answered
+      // the end -1 (its tail 0.95) at any p: P(X > x) is the continuous
+      // Poisson's F at n - c = 2.5 and mean x, F(2; x) + ½·P(3; x) (findroot
+      // on its logarithm at 40 digits; its local power near 28 at 1e-10).
+      {"PoiCF", {3, 0.5, 0, 0, 0, 0, -1}, 1e-10, -31.033634004271031, 3e-11},
+      {"PoiCF", {3, 0.5, 0, 0, 0, 0, -1}, 1e-300, -707.98635852913693, 1e-13},
+      // Its median under the scale -1, refused before: that of Gamma(4).
+      {"PoiCF", {4, 1, 0, 0, 0, 0, -1}, 0.5, -3.6720607488508961, 1e-14},
       // The noncentral t at δ = 10, where the search's accuracy is finer than
       // its series can certify (mpmath quad, findroot on F - p).
       {"tnc", {0, 20, 0, 0, 10, 0, 1}, 0.5, 10.157441156802164, 1e-12},
@@ -702,6 +727,79 @@ TEST(DeuxQueues, DoublyNoncentralLawsInBothTails) {
     const double v = Q(r, e);
     Verifie(r, v, e, "Q");
   }
+}
+
+// The doubly noncentral t's quantiles from 1e-10 to 1e-300 in either tail
+// (the upper one under the scale -1), where the density underflows and the
+// search's steps from the mean fell short of them. mpmath at 50 digits:
+// findroot in ln|x| on the logarithm of the tail, the tail being the quad
+// over u = |x|·√(v/ν) of Φ(-u - δ) (lower) or Φ(δ - u) (upper) against the
+// noncentral χ² density in its Bessel form at v, scaled to order 1 for quad's
+// absolute tolerance. Each quantile within 1e-9/k relative, k the tail's
+// local power d ln P/d ln|x| (mpmath; ν where the power law holds), so that
+// the tail at it is within 1e-9 of p. At ν = 0.5 the 1e-300 quantile (near
+// -1e600) is beyond the doubles: refused.
+TEST(DeuxQueues, DoublyNoncentralTQuantilesDeepInEitherTail) {
+  REQUIERT_BIBLIOTHEQUES();
+  struct Ligne {
+    double nu, delta, lambda, p;
+    bool superieure;
+    double quantile, puissance;
+  };
+  const Ligne lignes[] = {
+      {5, 1, 1, 1e-10, false, -83.8810128619902, 5},
+      {5, 1, 1, 1e-10, true, 216.25335607788708, 5},
+      {5, 1, 1, 1e-50, false, -8389489707.4935083, 5},
+      {5, 1, 1, 1e-50, true, 21626508875.9827, 5},
+      {5, 1, 1, 1e-100, false, -8.3894897074935071e+19, 5},
+      {5, 1, 1, 1e-100, true, 2.1626508875982701e+20, 5},
+      {5, 1, 1, 1e-200, false, -8.3894897074935081e+39, 5},
+      {5, 1, 1, 1e-200, true, 2.16265088759827e+40, 5},
+      {5, 1, 1, 1e-300, false, -8.3894897074935087e+59, 5},
+      {5, 1, 1, 1e-300, true, 2.1626508875982701e+60, 5},
+      {2, -1, 3, 1e-10, false, -65532.415070860858, 2},
+      {2, -1, 3, 1e-10, true, 12965.561294348359, 2},
+      {2, -1, 3, 1e-50, false, -6.5532415061083783e+24, 2},
+      {2, -1, 3, 1e-50, true, 1.2965561277107743e+24, 2},
+      {2, -1, 3, 1e-100, false, -6.553241506108379e+49, 2},
+      {2, -1, 3, 1e-100, true, 1.2965561277107741e+49, 2},
+      {2, -1, 3, 1e-200, false, -6.5532415061083785e+99, 2},
+      {2, -1, 3, 1e-200, true, 1.2965561277107743e+99, 2},
+      {2, -1, 3, 1e-300, false, -6.5532415061083787e+149, 2},
+      {2, -1, 3, 1e-300, true, 1.2965561277107741e+149, 2},
+      {10, 0.5, 20, 1e-10, false, -8.3627264619084603, 10.8},
+      {10, 0.5, 20, 1e-10, true, 11.431101215129353, 10.6},
+      {10, 0.5, 20, 1e-50, false, -79700.539202366344, 10},
+      {10, 0.5, 20, 1e-50, true, 110257.20554600153, 10},
+      {10, 0.5, 20, 1e-100, false, -7970053915.2721319, 10},
+      {10, 0.5, 20, 1e-100, true, 11025720549.782648, 10},
+      {10, 0.5, 20, 1e-200, false, -7.9700539152721314e+19, 10},
+      {10, 0.5, 20, 1e-200, true, 1.1025720549782649e+20, 10},
+      {10, 0.5, 20, 1e-300, false, -7.9700539152721328e+29, 10},
+      {10, 0.5, 20, 1e-300, true, 1.1025720549782649e+30, 10},
+      {30, -2, 20, 1e-10, false, -10.055251844928897, 25.3},
+      {30, -2, 20, 1e-10, true, 4.2684585446734467, 19.8},
+      {30, -2, 20, 1e-50, false, -233.64139514298279, 30},
+      {30, -2, 20, 1e-50, true, 111.41153908227524, 30},
+      {30, -2, 20, 1e-100, false, -10846.045215041089, 30},
+      {30, -2, 20, 1e-100, true, 5172.6825950078746, 30},
+      {30, -2, 20, 1e-200, false, -23367097.433084097, 30},
+      {30, -2, 20, 1e-200, true, 11144208.239220759, 30},
+      {30, -2, 20, 1e-300, false, -50342885315.192001, 30},
+      {30, -2, 20, 1e-300, true, 24009468823.516998, 30},
+  };
+  for (const Ligne& l : lignes) {
+    const Point r = {"tdnc", {0, l.nu, 0, l.lambda, l.delta, 0, l.superieure ? -1.0 : 1.0}, l.p, 0, 0};
+    int16_t e = 0;
+    const double q = Q(r, e);
+    const double attendu = l.superieure ? -l.quantile : l.quantile;
+    EXPECT_EQ(e, 0) << l.nu << ' ' << l.delta << ' ' << l.lambda << " at " << l.p << (l.superieure ? " upper" : "");
+    EXPECT_NEAR(q / attendu, 1, 1e-9 / l.puissance)
+        << l.nu << ' ' << l.delta << ' ' << l.lambda << " at " << l.p << (l.superieure ? " upper" : "");
+  }
+  int16_t e = 0;
+  Q({"tdnc", {0, 0.5, 0, 1, 1, 0, 1}, 1e-300, 0, 0}, e);
+  EXPECT_EQ(e, -1);
 }
 
 // The noncentral mixtures above in both tails, and quantiles searched there.

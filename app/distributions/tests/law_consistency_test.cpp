@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -266,6 +268,114 @@ TEST_F(LawConsistency, DensityNextToALowerBoundAtZero) {
         EXPECT_NEAR(d.v / pente, 1, 1e-4) << NomSuivi(l) << " at " << x;
       }
     }
+  }
+}
+
+// For the walk deep in the tails: a second parameter set of the continuous
+// laws that the table holds once, and the continuous laws without a draw.
+// clang-format off
+const LoiSuivie kAutresJeux[] = {
+    {"BMp", {2, 3, 0, 0, 0, 0, 1}}, {"BNMp", {2, 3, 0, 0, 0, 0, 1}}, {"BetMel", {2, 3, 0, 0, 0, 0, 1}},
+    {"BetMB", {2, 3, 5, 0, 0, 0, 1}}, {"BetIIs", {2, 3, 0, 0, 0, 0, 1}}, {"BinC", {0.3, 10, 0, 0, 0, 0, 1}},
+    {"BinCF", {3, 5, 0.5, 0, 0, 0, 1}}, {"BinNegC", {0.3, 2, 0, 0, 0, 0, 1}}, {"BinNegF", {2, 5, 0.5, 0, 0, 0, 1}},
+    {"PoiC", {2.5, 0, 0, 0, 0, 0, 1}}, {"PoiCF", {3, 0.5, 0, 0, 0, 0, 1}}, {"HGC", {30, 10, 12, 0, 0, 0, 1}},
+    {"HGF", {100, 20, 5, 0, 0, 0, 1}}, {"HGncC", {30, 10, 12, 0, 2, 0, 1}}, {"HGncF", {3, 10, 12, 30, 1.5, 0, 1}},
+    {"U", {2, 3, 10, 0, 0, 0, 1}}, {"AL", {0, 5, 0, 0, 1, 0, 1}}, {"Gams", {2, 3, 0, 0, 0, 0, 1}},
+    {"b", {0, 5, 0, 0, 0, 0, 1}},
+    {"cau", {0, 0, 0, 0, 0, 1, 2.5}}, {"Exp", {0, 0, 0, 0, 0, 1, 2.5}}, {"Uni", {0, 0, 0, 0, 0, 1, 2.5}},
+    {"La", {0, 0, 0, 0, 0, 1, 2.5}}, {"lo", {0, 0, 0, 0, 0, 1, 2.5}}, {"Val1", {0, 0, 0, 0, 0, 1, 2.5}},
+    {"Gum", {0, 0, 0, 0, 0, 1, 2.5}}, {"Ray", {0, 0, 0, 0, 0, 1, 2.5}}, {"Max", {0, 0, 0, 0, 0, 1, 2.5}},
+    {"dnor", {0, 0, 0, 0, 0, 1, 2.5}}, {"Erl", {0, 3, 0, 0, 3, 0, 1}}, {"lg", {0, 2, 0, 0, 3, 0, 1}},
+    {"DGP", {0, 2, 0, 0, 4.5, 0, 1}}, {"BetC", {2, 9, 0, 0, 0, 0, 1}}, {"BetII", {2, 9, 0, 0, 0, 0, 1}},
+    {"BetInv", {2, 9, 0, 0, 0, 0, 1}}, {"BetP", {2, 3, 0, 0, 6, 0, 1}}, {"khi", {0, 9, 0, 0, 0, 0, 1}},
+    {"khinv", {0, 9, 0, 0, 0, 0, 1}}, {"kh2Inv", {0, 9, 0, 0, 0, 0, 1}}, {"phi", {0, 9, 0, 0, 0, 0, 1}},
+    {"phinv", {0, 9, 0, 0, 0, 0, 1}}, {"Ph2", {0, 9, 0, 0, 0, 0, 1}}, {"ph2Inv", {0, 9, 0, 0, 0, 0, 1}},
+    {"Val3", {0, 6, 0, 0, 0, 0, 1}}, {"lo1", {0, 6, 0, 0, 0, 0, 1}}, {"lo2", {9, 0, 0, 0, 0, 0, 1}},
+    {"lo3", {7.5, 0, 0, 0, 0, 0, 1}}, {"lo4", {2, 9, 0, 0, 0, 0, 1}}, {"Lno", {0, 0, 0, 0, 1.5, 0, 1}},
+    {"Lgt", {0.5, 3, 0, 0, 0, 0, 1}}, {"IG", {0, 0, 0, 0, 6, 0, 1}}, {"BS", {0, 0, 0, 0, 1.5, 0, 1}},
+    {"FE", {0, 0, 0, 0, 4.5, 0, 1}}, {"FP", {0, 0, 0, 0, 6, 0, 1}}, {"par1", {9, 0, 0, 0, 0, 0, 1}},
+    {"par2", {9, 0, 0, 0, 0, 0, 1}}, {"LQ", {0.5, 6, 0, 0, 0, 0, 1}}, {"Fnc", {3, 10, 0, 0, 6, 0, 1}},
+    {"ki2nc", {3, 0, 0, 0, 6, 0, 1}}, {"ph2nc", {3, 0, 0, 0, 6, 0, 1}}, {"Lp", {0, 5, 0, 0, 3, 0, 1}},
+    {"Bnc", {2, 3, 0, 0, 3, 0, 1}}, {"L2", {3, 4, 0, 0, 3, 0, 1}}, {"Bu2", {0, 6, 0, 0, 0, 0, 1}},
+    {"Bu3", {2, 9, 0, 0, 0, 0, 1}}, {"Bu5", {2, 9, 0, 0, 0, 0, 1}}, {"Bu6", {2, 9, 0, 0, 0, 0, 1}},
+    {"Bu8", {0, 6, 0, 0, 0, 0, 1}}, {"Bu9", {2, 9, 0, 0, 0, 0, 1}}, {"Bu11", {0, 6, 0, 0, 0, 0, 1}},
+    {"Bu12", {2, 9, 0, 0, 0, 0, 1}}, {"Bdnc", {2, 3, 0, 1, 3, 0, 1}}, {"K2", {3, 4, 5, 0, 3, 0, 1}},
+    {"L", {3, 4, 0, 0, 3, 0, 1}}, {"tdnc", {0, 5, 0, 1, 3, 0, 1}}, {"pt", {0, 0, 10, 1, 3, 0, 1}},
+    {"pF", {2, 0, 10, 1, 3, 0, 1}}, {"pFK", {2, 5, 10, 1, 3, 0, 1}},
+};
+// clang-format on
+
+// The continuous laws of the tables that the walk deep in the tails leaves
+// out, and why.
+const std::map<std::string, std::string> kQueuesProfondesExclues = {
+    {"Kp", "each of its quantiles at 1e-300 takes minutes (the tail integrated at every step) before it is refused"},
+    {"BetMBN", "its density is cut at 1e-14 and 1 - 1e-14 inside [0, 1]: below the mass of the cut the quantile "
+               "lands a few ulps outside it, where F is 0"},
+    {"pF", "beyond 1 - 1e-11 its upper tail is 0 (the noncentral F's lower tail at the statistic keeps an absolute "
+           "accuracy), so its upper quantiles there answer 1 - 2e-14"},
+    {"ptK", "its F is 0 below 1.2e-10 and its upper tail 0 above 1 - 3e-10 (the K-prime's tails at the statistic "
+            "keep an absolute accuracy), so its deep quantiles answer there"},
+    {"R", "its tails fall to 0 below about 1e-9 (F(-0.99) is 0 at ρ = 0.4), so its quantile at 1 - 1e-16 answers "
+          "0.9907, where the upper tail is 0"},
+    {"BetS$", "its distribution function always fails"},
+    {"BetS1$", "its distribution function always fails"},
+};
+
+// Deep in either tail: for every continuous law of the tables, at 1e-300 in
+// the lower tail and, where its record has a complement, in the upper one at
+// 1e-300 (the law of -X, scale -1) and at 1 - 1e-16 (the search on the
+// complement), the quantile is refused or the tail at it is the probability
+// asked within 1e-9 relative; where one step between doubles moves the tail
+// by more (a bound, a large location), the probability lies between the
+// tails four doubles either side.
+TEST_F(LawConsistency, QuantilesAt1e300InEitherTail) {
+  std::vector<LoiSuivie> lois(std::begin(kLoisSuivies), std::end(kLoisSuivies));
+  lois.insert(lois.end(), std::begin(kAutresJeux), std::end(kAutresJeux));
+  auto Miroir = [](Parametres p) {
+    p[5] = -p[5];
+    p[6] = -p[6];
+    return p;
+  };
+  for (const LoiSuivie& l : lois) {
+    if (LoiEntiere(l.code) || kQueuesProfondesExclues.count(l.code)) continue;
+    const Famille* f = TrouveFamille(l.code);
+    struct Cas {
+      Parametres p;
+      double prob;
+      bool superieure;  // the tail is P(X > x), from the law of -X
+    };
+    std::vector<Cas> cas = {{l.p, 1e-300, false}};
+    if (f && f->complement) {
+      cas.push_back({Miroir(l.p), 1e-300, false});
+      cas.push_back({l.p, 1 - 1e-16, true});
+    }
+    for (const Cas& c : cas) {
+      const op::Valeur q = op::Q(l.code, c.p, c.prob);
+      if (!q.ok) continue;
+      const double cible = c.superieure ? 1 - c.prob : c.prob;
+      auto Queue = [&](double x) { return c.superieure ? op::F(l.code, Miroir(c.p), -x) : op::F(l.code, c.p, x); };
+      const op::Valeur g = Queue(q.v);
+      const std::string ou = NomSuivi(l) + (c.p[6] < 0 ? " scale -1" : "") + " p = " + std::to_string(c.prob);
+      EXPECT_TRUE(g.ok) << ou;
+      if (std::fabs(g.v / cible - 1) <= 1e-9) continue;
+      double bas = q.v, haut = q.v;
+      for (int i = 0; i < 4; ++i) {
+        bas = std::nextafter(bas, -INFINITY);
+        haut = std::nextafter(haut, INFINITY);
+      }
+      const double a = Queue(bas).v, b = Queue(haut).v;
+      EXPECT_TRUE(std::min(a, b) <= cible && cible <= std::max(a, b))
+          << ou << ": Q = " << q.v << ", its tail " << g.v;
+    }
+  }
+  // Every continuous law of the registry with a distribution function is
+  // walked, or left out above or from the tables, each with its reason.
+  std::set<std::string> vus;
+  for (const LoiSuivie& l : lois) vus.insert(l.code);
+  for (const Famille* f : LoisEnregistrees()) {
+    const std::string code(f->code);
+    if (!f->repartition || LoiEntiere(code)) continue;
+    EXPECT_TRUE(vus.count(code) || kQueuesProfondesExclues.count(code) || kLoisHorsTable.count(code)) << code;
   }
 }
 
