@@ -160,6 +160,10 @@ void Control::remake() {
   widget_->setToolTip(Q(toolTip_));
 }
 
+void Control::fitHeldCaption() {
+  if (widget_) FitHeldCaption(*widget_, ToQFont(font_), sizedByCaption(), Q(toolTip_));
+}
+
 void Control::formUnloaded() {
   destroy();
   forget();
@@ -234,7 +238,6 @@ void Control::applyFont() {
   if (!widget_) return;
   widget_->setFont(ToQFont(font_));
   fontChanged();
-  RefitCaptionOf(*this, *widget_);
 }
 
 void Control::SetForeColor(Colour c) {
