@@ -243,8 +243,10 @@ void HoldCaption(QWidget& w, const QString& text, bool accelerators) {
 }
 
 void FitHeldCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip) {
-  if (w.property(kHeld).toBool())
-    ShowCaption(w, design, WholeCaption(w), w.property(kAccelerators).toBool(), sized, ownTip);
+  if (!w.property(kHeld).toBool()) return;
+  const bool hidden = w.isHidden();
+  ShowCaption(w, design, WholeCaption(w), w.property(kAccelerators).toBool(), sized || hidden, ownTip);
+  if (hidden) w.setProperty(kHeld, true);
 }
 
 QString WholeCaption(const QWidget& w) { return w.property(kWhole).toString(); }

@@ -142,6 +142,8 @@ void Control::create(QWidget* parent, bool visible) {
   applyFont();
   if (colourSet_) applyColours();
   w->setVisible(visible);
+  // A widget is hidden until then: its caption waited.
+  fitHeldCaption();
 }
 
 void Control::remake() {
@@ -161,7 +163,7 @@ void Control::remake() {
 }
 
 void Control::fitHeldCaption() {
-  if (widget_) FitHeldCaption(*widget_, ToQFont(font_), sizedByCaption(), Q(toolTip_));
+  if (widget_ && !form_->holdsCaptions()) FitHeldCaption(*widget_, ToQFont(font_), sizedByCaption(), Q(toolTip_));
 }
 
 void Control::formUnloaded() {
@@ -213,7 +215,10 @@ void Control::SetEnabled(bool on) { widget()->setEnabled(on); }
 
 // Visible is the control's own flag, whether or not its form is shown.
 bool Control::Visible() const { return !widget()->isHidden(); }
-void Control::SetVisible(bool on) { widget()->setVisible(on); }
+void Control::SetVisible(bool on) {
+  widget()->setVisible(on);
+  if (on) fitHeldCaption();
+}
 
 void Control::SetToolTipText(std::string text) {
   toolTip_ = std::move(text);

@@ -125,6 +125,8 @@ class Control : public FormControl {
   Control* container() const { return container_; }
   void destroy();
   void formLoaded(QWidget* client) final { create(client); }
+  // Fits the caption the control holds, unless its form still holds its
+  // captions (see HoldCaption).
   void fitHeldCaption() final;
   void formUnloaded() final;
 

@@ -45,11 +45,17 @@ Qt::Alignment CaptionAlignment(int a) {
 }
 
 // Shows a caption fitted to the control (see ShowCaption); while the form
-// loads, the caption waits to be fitted once it has (see HoldCaption). A
-// caption that sizes its control is put at once: the control's size follows it.
+// loads or the control is hidden, the caption waits to be fitted until it is
+// seen (see HoldCaption). A caption that sizes its control is put at once:
+// the control's size follows it.
 void Fitted(Control& c, const QString& text, bool accelerators = true, bool sized = false) {
-  if (c.Parent().holdsCaptions() && !sized && !text.isEmpty()) HoldCaption(*c.widget(), text, accelerators);
-  else ShowCaption(*c.widget(), ToQFont(c.Font()), text, accelerators, sized, Q(c.ToolTipText()));
+  QWidget& w = *c.widget();
+  if (sized || text.isEmpty() || (!c.Parent().holdsCaptions() && c.Visible())) {
+    ShowCaption(w, ToQFont(c.Font()), text, accelerators, sized, Q(c.ToolTipText()));
+    return;
+  }
+  HoldCaption(w, text, accelerators);
+  c.fitHeldCaption();
 }
 
 // A check box that the user turns on and off; only code makes it grey.

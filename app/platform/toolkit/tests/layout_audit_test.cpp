@@ -465,6 +465,28 @@ TEST(CaptionFitting, ACaptionGivenWhileTheFormLoadsFitsTheSizeItEndsWith) {
   EXPECT_FALSE(gone.Loaded());
 }
 
+// A hidden control's caption is fitted to the size the control has when it
+// is shown, whatever it was given while hidden.
+TEST(CaptionFitting, AHiddenControlsCaptionFitsTheSizeItIsShownAt) {
+  FittedForm f;
+  f.Show();
+  const QString text = "observations of the sample";
+  const int designed = Advance(text, f.Caption.FontSize()), smallest = Advance(text, kSmallestCaptionPoints);
+  ASSERT_LT(smallest + 2, designed) << "the face does not scale";
+  f.Caption.SetVisible(false);
+  f.Caption.SetCaption(S(text));
+  f.Caption.SetWidth((smallest - 10) * kTwipsPerPixel);
+  f.Caption.SetWidth((smallest + designed) / 2 * kTwipsPerPixel);
+  f.Caption.SetVisible(true);
+  auto* label = static_cast<QLabel*>(f.Caption.widget());
+  EXPECT_EQ(label->text(), text);
+  EXPECT_LT(label->font().pointSizeF(), f.Caption.FontSize());
+  EXPECT_TRUE(PlaceCaption(*label, label->font(), text).whole);
+  EXPECT_TRUE(label->toolTip().isEmpty());
+  EXPECT_TRUE(AuditLayout(f).empty());
+  f.Unload();
+}
+
 // A path too long for its label keeps its start and its file's name in
 // sight, cut in its middle, the whole path in the tooltip; the audit does not
 // count it as cut, a path being of any length.
