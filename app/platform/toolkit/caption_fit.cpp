@@ -183,6 +183,8 @@ const char* const kAccelerators = "tarvoCaptionAccelerators";
 const char* const kElided = "tarvoCaptionElided";
 const char* const kShown = "tarvoCaptionShown";
 const char* const kFitting = "tarvoCaptionFitting";
+const char* const kHeld = "tarvoCaptionHeld";
+const char* const kFittedSize = "tarvoCaptionFittedSize";
 
 // A caption as a tooltip shows it: accelerator marks off, "&&" as "&".
 QString WithoutAccelerators(const QString& caption) {
@@ -215,6 +217,8 @@ void ShowCaption(QWidget& w, const QFont& design, const QString& text, bool acce
   w.setProperty(kWhole, text);
   w.setProperty(kAccelerators, accelerators);
   w.setProperty(kElided, !fit.whole);
+  w.setProperty(kHeld, false);
+  w.setProperty(kFittedSize, w.size());
   // A new font resizes nothing, but a button wraps its caption again on it.
   w.setProperty(kFitting, true);
   w.setFont(fit.font);
@@ -224,9 +228,25 @@ void ShowCaption(QWidget& w, const QFont& design, const QString& text, bool acce
 }
 
 void RefitCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip) {
-  if (w.property(kFitting).toBool()) return;
+  if (w.property(kFitting).toBool() || w.property(kHeld).toBool()) return;
+  // A fit depends on the size alone of all that the size of a widget changes;
+  // a hidden widget has its Resize events when it is shown, at its size then.
+  if (w.property(kFittedSize).toSize() == w.size()) return;
   const QString text = WholeCaption(w);
   if (!text.isEmpty()) ShowCaption(w, design, text, w.property(kAccelerators).toBool(), sized, ownTip);
+}
+
+void HoldCaption(QWidget& w, const QString& text, bool accelerators) {
+  w.setProperty(kWhole, text);
+  w.setProperty(kAccelerators, accelerators);
+  w.setProperty(kHeld, true);
+}
+
+void FitHeldCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip) {
+  if (!w.property(kHeld).toBool()) return;
+  const bool hidden = w.isHidden();
+  ShowCaption(w, design, WholeCaption(w), w.property(kAccelerators).toBool(), sized || hidden, ownTip);
+  if (hidden) w.setProperty(kHeld, true);
 }
 
 QString WholeCaption(const QWidget& w) { return w.property(kWhole).toString(); }

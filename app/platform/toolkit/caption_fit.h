@@ -41,8 +41,19 @@ struct FittedCaption {
 // when it is empty.
 void ShowCaption(QWidget& w, const QFont& design, const QString& text, bool accelerators, bool sized,
                  const QString& ownTip);
-// The caption shown again after the widget changed its size.
+// The caption shown again after the widget changed its size; nothing when
+// its size is the one it was fitted to, or while the caption is held.
 void RefitCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip);
+// Keeps `text` (taken as ShowCaption takes it) as the widget's caption without
+// fitting it: while a form loads, its controls change their captions, fonts
+// and sizes many times over before anything is drawn, and a hidden control is
+// not drawn at all, so that each caption is fitted once, by FitHeldCaption,
+// when it is first seen.
+void HoldCaption(QWidget& w, const QString& text, bool accelerators);
+// Shows the caption the widget holds, fitted as ShowCaption does; a hidden
+// widget shows it whole in the designed font and holds it still; nothing
+// when it holds none.
+void FitHeldCaption(QWidget& w, const QFont& design, bool sized, const QString& ownTip);
 // The whole caption last shown by ShowCaption, empty for none.
 QString WholeCaption(const QWidget& w);
 // The tooltip the widget shows with the control's own tooltip `ownTip`.

@@ -142,6 +142,8 @@ void Control::create(QWidget* parent, bool visible) {
   applyFont();
   if (colourSet_) applyColours();
   w->setVisible(visible);
+  // A widget is hidden until then: its caption waited.
+  fitHeldCaption();
 }
 
 void Control::remake() {
@@ -158,6 +160,10 @@ void Control::remake() {
   widget_->setGeometry(place);
   widget_->setEnabled(enabled);
   widget_->setToolTip(Q(toolTip_));
+}
+
+void Control::fitHeldCaption() {
+  if (widget_ && !form_->holdsCaptions()) FitHeldCaption(*widget_, ToQFont(font_), sizedByCaption(), Q(toolTip_));
 }
 
 void Control::formUnloaded() {
@@ -209,7 +215,10 @@ void Control::SetEnabled(bool on) { widget()->setEnabled(on); }
 
 // Visible is the control's own flag, whether or not its form is shown.
 bool Control::Visible() const { return !widget()->isHidden(); }
-void Control::SetVisible(bool on) { widget()->setVisible(on); }
+void Control::SetVisible(bool on) {
+  widget()->setVisible(on);
+  if (on) fitHeldCaption();
+}
 
 void Control::SetToolTipText(std::string text) {
   toolTip_ = std::move(text);
@@ -234,7 +243,6 @@ void Control::applyFont() {
   if (!widget_) return;
   widget_->setFont(ToQFont(font_));
   fontChanged();
-  RefitCaptionOf(*this, *widget_);
 }
 
 void Control::SetForeColor(Colour c) {

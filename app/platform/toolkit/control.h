@@ -125,6 +125,9 @@ class Control : public FormControl {
   Control* container() const { return container_; }
   void destroy();
   void formLoaded(QWidget* client) final { create(client); }
+  // Fits the caption the control holds, unless its form still holds its
+  // captions (see HoldCaption).
+  void fitHeldCaption() final;
   void formUnloaded() final;
 
  protected:
@@ -138,7 +141,8 @@ class Control : public FormControl {
   // where clickOnRightButton says so.
   virtual void mouseClicked() {}
   virtual bool clickOnRightButton() const { return false; }
-  // After the font changed (a Symbol caption shows other characters).
+  // After the font changed: a control with a caption shows it again, fitted
+  // to the new font (a Symbol caption shows other characters).
   virtual void fontChanged() {}
   // As the form unloads: what the control holds beside its widget and its
   // design goes, so that the next Load shows it as designed.

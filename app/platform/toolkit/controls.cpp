@@ -44,9 +44,18 @@ Qt::Alignment CaptionAlignment(int a) {
   }
 }
 
-// Shows a caption fitted to the control (see ShowCaption).
+// Shows a caption fitted to the control (see ShowCaption); while the form
+// loads or the control is hidden, the caption waits to be fitted until it is
+// seen (see HoldCaption). A caption that sizes its control is put at once:
+// the control's size follows it.
 void Fitted(Control& c, const QString& text, bool accelerators = true, bool sized = false) {
-  ShowCaption(*c.widget(), ToQFont(c.Font()), text, accelerators, sized, Q(c.ToolTipText()));
+  QWidget& w = *c.widget();
+  if (sized || text.isEmpty() || (!c.Parent().holdsCaptions() && c.Visible())) {
+    ShowCaption(w, ToQFont(c.Font()), text, accelerators, sized, Q(c.ToolTipText()));
+    return;
+  }
+  HoldCaption(w, text, accelerators);
+  c.fitHeldCaption();
 }
 
 // A check box that the user turns on and off; only code makes it grey.
@@ -176,9 +185,10 @@ QWidget* Frame::makeWidget(QWidget* parent) {
   auto* g = new FrameWidget(parent);
   // A frame is opaque: the designs lay frames over the controls they hide.
   g->setAutoFillBackground(true);
-  ShowCaption(*g, ToQFont(Font()), Q(caption_), true, false, Q(ToolTipText()));
   return g;
 }
+
+void Frame::fontChanged() { Fitted(*this, Q(caption_)); }
 
 void Frame::SetCaption(const std::string& caption) {
   caption_ = caption;

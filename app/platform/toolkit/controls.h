@@ -86,6 +86,7 @@ class Frame : public Control {
  protected:
   QWidget* makeWidget(QWidget* parent) override;
   void mouseClicked() override { Click(); }
+  void fontChanged() override;
 
  private:
   std::string caption_;

@@ -253,6 +253,12 @@ QMenuBar* Form::menuBar() const {
 void Form::Load() {
   if (Loaded() || loading_) return;
   loading_ = true;
+  holdingCaptions_ = true;
+  // Fitted whether the Load event ends or fails.
+  struct Fits {
+    Form& form;
+    ~Fits() { form.fitHeldCaptions(); }
+  } fits{*this};
   if (kind_ == FormKind::MdiFrame) {
     auto* w = new FrameWindow(this);
     auto* area = new QMdiArea(w);
@@ -314,6 +320,11 @@ void Form::Load() {
   SetBackColor(backColor_);
   loading_ = false;
   LoadEvent();
+}
+
+void Form::fitHeldCaptions() {
+  if (!std::exchange(holdingCaptions_, false) || !Loaded()) return;
+  for (FormControl* c : controls_) c->fitHeldCaption();
 }
 
 bool Form::Unload() {
@@ -399,6 +410,8 @@ void Form::Show(int modal) {
   ensureLoaded();
   // A form that unloads itself while it loads has nothing left to show.
   if (!window_) return;
+  // Shown from its own Load event.
+  fitHeldCaptions();
   if (kind_ == FormKind::MdiChild && !modal && MdiFrame() && MdiFrame() != this &&
       !qobject_cast<QMdiSubWindow*>(window_->parentWidget())) {
     // The child keeps the place and outer size it was given, its frame inside them.

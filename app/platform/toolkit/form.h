@@ -31,6 +31,8 @@ class FormControl {
  public:
   // The form has loaded: the control makes its widget in the client area.
   virtual void formLoaded(QWidget* client) = 0;
+  // The form has loaded: the control fits the caption it was given meanwhile.
+  virtual void fitHeldCaption() {}
   // The form unloads: the widget goes, and what the control holds beside it,
   // so that the next Load shows it as designed.
   virtual void formUnloaded() = 0;
@@ -174,6 +176,9 @@ class Form {
   int addTearDown(std::function<void()> hook);
   void removeTearDown(int id);
   bool loading() const { return loading_; }
+  // From the start of Load until the Load event has run or the form is
+  // shown: its controls hold their captions, fitted once then.
+  bool holdsCaptions() const { return holdingCaptions_; }
   void activated();
   void deactivated();
   bool userClose();
@@ -199,6 +204,7 @@ class Form {
   void applyTitleBarToMdiFrame();
   bool runUnload(int mode);
   void tearDown();
+  void fitHeldCaptions();
   QMenuBar* menuBar() const;
 
   std::string name_;
@@ -216,6 +222,7 @@ class Form {
   bool keyPreview_ = false;
   bool modal_ = false;
   bool loading_ = false;
+  bool holdingCaptions_ = false;
   bool unloading_ = false;
   bool showInTaskbar_ = true;
   bool active_ = false;

@@ -410,6 +410,83 @@ TEST(CaptionFitting, SmallerSizeThenElidedWithTheWholeTextAsTooltip) {
   EXPECT_TRUE(AuditLayout(f).empty());
 }
 
+// A form whose Load event gives its label a caption, then the width it is
+// drawn at, and may show the form or unload it before the event ends.
+class LoadFittedForm : public Form {
+ public:
+  enum Then { Nothing, Shows, Unloads };
+  LoadFittedForm(std::string text, int width, Then then) : Form("FLoadFit") {
+    LoadEvent = [this, text, width, then] {
+      Caption.SetCaption(text);
+      Caption.SetWidth(width);
+      if (then == Shows) {
+        Show();
+        shownPoints = static_cast<QLabel*>(Caption.widget())->font().pointSizeF();
+      }
+      if (then == Unloads) Unload();
+    };
+  }
+  Label Caption{this, "Caption"};
+  double shownPoints = 0;
+
+ protected:
+  void Design() override {
+    Move(0, 0, 6000, 2000);
+    Caption.Move(0, 0, 6000, 300);
+  }
+};
+
+// Captions given while the form loads are fitted to what the form has once
+// loaded, and before it is shown when the Load event shows it.
+TEST(CaptionFitting, ACaptionGivenWhileTheFormLoadsFitsTheSizeItEndsWith) {
+  const QString text = "observations of the sample";
+  const double points = FontSpec().size;
+  const int designed = Advance(text, points), smallest = Advance(text, kSmallestCaptionPoints);
+  ASSERT_LT(smallest + 2, designed) << "the face does not scale";
+  const int width = (smallest + designed) / 2 * kTwipsPerPixel;
+  for (auto then : {LoadFittedForm::Nothing, LoadFittedForm::Shows}) {
+    SCOPED_TRACE(then);
+    LoadFittedForm f(S(text), width, then);
+    f.Load();
+    auto* label = static_cast<QLabel*>(f.Caption.widget());
+    EXPECT_EQ(label->text(), text);
+    EXPECT_LT(label->font().pointSizeF(), points);
+    EXPECT_GE(label->font().pointSizeF(), kSmallestCaptionPoints);
+    EXPECT_TRUE(PlaceCaption(*label, label->font(), text).whole);
+    if (then == LoadFittedForm::Shows) {
+      EXPECT_EQ(f.shownPoints, label->font().pointSizeF());
+    }
+    EXPECT_TRUE(AuditLayout(f).empty());
+    f.Unload();
+  }
+  // Unloaded from its own Load event: nothing is left to fit.
+  LoadFittedForm gone(S(text), width, LoadFittedForm::Unloads);
+  gone.Load();
+  EXPECT_FALSE(gone.Loaded());
+}
+
+// A hidden control's caption is fitted to the size the control has when it
+// is shown, whatever it was given while hidden.
+TEST(CaptionFitting, AHiddenControlsCaptionFitsTheSizeItIsShownAt) {
+  FittedForm f;
+  f.Show();
+  const QString text = "observations of the sample";
+  const int designed = Advance(text, f.Caption.FontSize()), smallest = Advance(text, kSmallestCaptionPoints);
+  ASSERT_LT(smallest + 2, designed) << "the face does not scale";
+  f.Caption.SetVisible(false);
+  f.Caption.SetCaption(S(text));
+  f.Caption.SetWidth((smallest - 10) * kTwipsPerPixel);
+  f.Caption.SetWidth((smallest + designed) / 2 * kTwipsPerPixel);
+  f.Caption.SetVisible(true);
+  auto* label = static_cast<QLabel*>(f.Caption.widget());
+  EXPECT_EQ(label->text(), text);
+  EXPECT_LT(label->font().pointSizeF(), f.Caption.FontSize());
+  EXPECT_TRUE(PlaceCaption(*label, label->font(), text).whole);
+  EXPECT_TRUE(label->toolTip().isEmpty());
+  EXPECT_TRUE(AuditLayout(f).empty());
+  f.Unload();
+}
+
 // A path too long for its label keeps its start and its file's name in
 // sight, cut in its middle, the whole path in the tooltip; the audit does not
 // count it as cut, a path being of any length.
