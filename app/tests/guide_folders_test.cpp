@@ -72,6 +72,28 @@ TEST_F(GuideFolders, TheExamplesOfEachLanguageOpenAndRunInTheWorkingFolder) {
   EXPECT_EQ(donnees.Fichier, french + "/sansnom" + std::to_string(NumeroDonnees) + ".don");
 }
 
+// The dialog opens on the example opened last: the name typed over it opens
+// the example of that name, and a name that is no example is said missing.
+TEST_F(GuideFolders, TheNameTypedOverTheLastExampleIsTheOneOpened) {
+  main_->MenuLangue(1).Click();  // the switch copies the examples
+  const std::string english = Guide("GUIDE English");
+  std::string dossier;
+  FComZEP& commandes = OuvreExemple("transformation-save.zep", dossier);
+  EXPECT_EQ(commandes.FichierActif, english + "/transformation-save.zep");
+  // The window that holds the first example asks whether its content goes.
+  auto tape = [&](const std::string& nom) {
+    tkt::Clear();
+    tkt::QueueTypedFileName(nom);
+    tkt::QueueMessageAnswer(tarvo::tk::vbOK);
+    main_->MenuGuideFichiersCommandes(1).Click();
+  };
+  tape("one-way-anova.zep");
+  EXPECT_EQ(commandes.FichierActif, english + "/one-way-anova.zep");
+  tape("no-example.zep");
+  EXPECT_EQ(Messages(), (std::vector<std::string>{english + "/no-example.zep|unobtainable"}));
+  EXPECT_EQ(commandes.FichierActif, english + "/one-way-anova.zep");
+}
+
 // "Open commands" opens in the examples of the language of the moment,
 // after the start (whose language switch reads the options again) and after
 // every switch, never in the other language's.
@@ -84,7 +106,7 @@ TEST_F(GuideFolders, OpenCommandsOpensInTheExamplesOfTheLanguage) {
   };
   for (int langue : {1, 0, 1}) {
     if (langue != Langue) {
-      tkt::QueueMessageAnswer(tarvo::tk::vbYes);
+      tkt::QueueMessageAnswer(tarvo::tk::vbOK);
       main_->MenuLangue(langue).Click();
     }
     ASSERT_EQ(Langue, langue);

@@ -1,5 +1,6 @@
 #include "app/platform/toolkit/dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
@@ -473,6 +474,12 @@ std::string TypedFilePath(const FileDialogRequest& request, const std::string& t
   std::unique_ptr<FileDialog> d = MakeFileDialog(request, filters);
   QLineEdit* edit = d->findChild<QLineEdit*>("fileNameEdit");
   if (!edit) return {};
+  // The dialog opens with the request's file selected in its list, and the
+  // selection outranks the name box; a user typing in the box takes it off
+  // (Qt does so only while the box has the focus, which a dialog never shown
+  // does not give it): without that the file opened last would be chosen.
+  if (auto* list = d->findChild<QAbstractItemView*>("listView"); list && list->selectionModel())
+    list->selectionModel()->clearSelection();
   edit->setText(FromPath(typed));
   return ChosenPath(*d);
 }

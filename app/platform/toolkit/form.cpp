@@ -478,17 +478,13 @@ void Form::SetCaption(const std::string& caption) {
 }
 
 namespace {
-// The window frame around a top-level window. Before a window is shown its
-// frame is unknown, so the last one seen stands in: sizes read from a shown
-// window and set on a hidden one then agree.
-QSize FrameExtra(QWidget* w) {
-  static QSize lastSeen(0, 0);
-  if (!w->isWindow()) return {0, 0};
-  if (!w->isVisible()) return lastSeen;
-  const QSize extra = w->frameGeometry().size() - w->geometry().size();
-  if (extra.width() > 0 || extra.height() > 0) lastSeen = extra;
-  return extra;
-}
+// The frame that a top-level window's outer size counts: a thin border of
+// two pixels on each side, whatever the window manager draws. The designs
+// give outer sizes; the title bar of the window manager, counted in them,
+// would take its height from the inner area, which would then change from
+// one window manager to the next and cut the controls at the foot of a
+// window that fits without one. The window manager's frame goes outside.
+QSize FrameExtra(QWidget* w) { return w->isWindow() ? QSize(4, 4) : QSize(0, 0); }
 // A child still waiting for the frame gets its outer size as it is: its
 // geometry becomes that of its sub-window, frame included.
 QSize FrameExtra(const Form& f) {

@@ -172,6 +172,21 @@ TEST_F(Dialogs, ANameTypedWithQuotesIsTheFileChosen) {
   for (const auto& c : cases) EXPECT_EQ(testing::TypedFilePath(request, c.typed), c.path) << c.typed;
 }
 
+// The dialog opens on the file chosen last; the name typed over it is the
+// file chosen, whether a file of that name is in the folder or not.
+TEST_F(Dialogs, ANameTypedOverTheLastFileIsTheFileChosen) {
+  TemporaryFolder dir("tarvo-dialogs");
+  const std::string folder = dir.path().string();
+  for (const char* name : {"first.zep", "second.zep"}) std::ofstream(folder + "/" + name) << "x";
+  FileDialogRequest request;
+  request.initialFolder = folder + "/";
+  request.filter = "*.zep|*.zep";
+  request.fileName = folder + "/first.zep";
+  request.flags = cdlOFNHideReadOnly + cdlOFNCreatePrompt;
+  for (const char* typed : {"second.zep", "none.zep", "first.zep"})
+    EXPECT_EQ(testing::TypedFilePath(request, typed), folder + "/" + typed) << typed;
+}
+
 // A name that is not UTF-8 (made under a Latin-1 locale) is left out of Qt's
 // own list: the dialog lists it below, its odd byte read as Windows-1252, and
 // answers with the name's bytes as they are on disk, in both modes.

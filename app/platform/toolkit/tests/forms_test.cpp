@@ -572,6 +572,29 @@ TEST(Forms, ADialogTakesAnOwnerAndGivesThePreviousOneBack) {
   a.Unload();
 }
 
+// The outer size of a window counts a border of two pixels a side and no
+// title bar, whatever frame the window system draws around it: the inner
+// area that the design lays its controls in is the same with any window
+// manager or none, hidden or shown, before or after another window shows.
+TEST(Forms, ADesignedSizeGivesTheSameInnerAreaWhateverTheFrame) {
+  Form first("FPremiere", FormKind::Dialog), second("FSeconde", FormKind::Dialog);
+  first.Move(0, 0, 6420, 6180);
+  const int inner[2] = {first.ScaleWidth(), first.ScaleHeight()};
+  EXPECT_EQ(inner[0], 6420 - 60);
+  EXPECT_EQ(inner[1], 6180 - 60);
+  first.Show();
+  EXPECT_EQ(first.Width(), 6420);
+  EXPECT_EQ(first.Height(), 6180);
+  EXPECT_EQ(first.ScaleHeight(), inner[1]);
+  second.Move(0, 0, 6420, 6180);
+  EXPECT_EQ(second.ScaleWidth(), inner[0]);
+  EXPECT_EQ(second.ScaleHeight(), inner[1]);
+  second.Show();
+  EXPECT_EQ(second.ScaleHeight(), inner[1]);
+  second.Unload();
+  first.Unload();
+}
+
 TEST(Forms, AMaximisedOrMinimisedFormRefusesToBeMovedOrSized) {
   Form f("FEtats");
   f.Show();
