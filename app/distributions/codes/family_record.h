@@ -279,7 +279,12 @@ struct Famille {
 // have fails in all four alike.
 inline bool ComposanteAdmise(const Famille& f, double P1, double P2, double P3, double P4, double P5, double P6,
                              double P7) {
-  if (P1 != P1 || P2 != P2 || P3 != P3 || P4 != P4 || P5 != P5 || P6 != P6 || P7 != P7 || P7 == 0) return false;
+  // A NaN among them makes their sum NaN: one test where none is (a sum of
+  // opposite infinities is NaN too, and asks them one by one).
+  const double somme = P1 + P2 + P3 + P4 + P5 + P6 + P7;
+  if (somme != somme && (P1 != P1 || P2 != P2 || P3 != P3 || P4 != P4 || P5 != P5 || P6 != P6 || P7 != P7))
+    return false;
+  if (P7 == 0) return false;
   return !f.arguments || f.arguments(P1, P2, P3, P4, P5);
 }
 

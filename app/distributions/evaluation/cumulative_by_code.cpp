@@ -333,16 +333,17 @@ ResultatLoi RepartitionUnComposant(const LoiParCode& loi, int32_t& NombrePas, do
     // The steps of Prepare and Ajoute on the one record, built in place:
     // a single F pays for its law, not for copies of its component.
     const Famille& famille = *loi.famille;
-    const auto [P1, P2, P3, P4, P5, P6, P7] = P;
-    if (!ComposanteAdmise(famille, P1, P2, P3, P4, P5, P6, P7)) vb::Raise(vb::err::InvalidArgument);
-    const double facteur = vb::DivideByScale(1.0, P7);
-    const double decalage = vb::Checked(-P6 * facteur);
-    // Every field given: the record is written once, not cleared first.
-    ComposanteRepartition c{.z = TransformationAffine(x, decalage, facteur), .v = x, .P1 = P1, .P2 = P2, .P3 = P3,
-                            .P4 = P4, .P5 = P5, .P6 = P6, .P7 = P7, .acc = Precision, .transEchelle = 1,
+    // Every field given: the record is written once, not cleared first. The
+    // checks read it, so that the parameters are not kept a second time
+    // around the law's domain.
+    ComposanteRepartition c{.z = 0, .v = x, .P1 = P[0], .P2 = P[1], .P3 = P[2], .P4 = P[3], .P5 = P[4], .P6 = P[5],
+                            .P7 = P[6], .acc = Precision, .transEchelle = 1,
                             .poids = tableaux ? &tableaux->Poids : nullptr,
                             .param1 = tableaux ? &tableaux->Param1 : nullptr,
                             .param2 = tableaux ? &tableaux->Param2 : nullptr, .nombrePas = &NombrePas};
+    if (!ComposanteAdmise(famille, c.P1, c.P2, c.P3, c.P4, c.P5, c.P6, c.P7)) vb::Raise(vb::err::InvalidArgument);
+    const double facteur = vb::DivideByScale(1.0, c.P7);
+    c.z = TransformationAffine(x, vb::Checked(-c.P6 * facteur), facteur);
     const double S = AjouteLigne(0, famille.repartition, famille.complement, c, 1, false, Erreur);
     return Probabilite(S, Erreur);
   } catch (const std::exception&) {

@@ -602,11 +602,13 @@ ComposanteDensite ComposanteUnique(const Famille& famille, const ComposantesLoi&
   return ComposanteVue(&famille, p, &c.Param1, 1, a);
 }
 
-// The continuous curve's one-component point.
-bool Continue(const Famille& famille, const ComposantesLoi& c, const ApproximationsDensite& a, double d, double x,
-              double& o, int16_t& nonConvergence, AvisCalcul& avis) {
-  LigneDensite ligne = nullptr;
-  if (!LigneDeLaLoi(&famille, ligne, avis)) return false;
+// The continuous curve's one-component point. Inline in the single point, as
+// is the row read from the record where it has one: a call pays for its law.
+[[gnu::always_inline]] inline bool Continue(const Famille& famille, const ComposantesLoi& c,
+                                            const ApproximationsDensite& a, double d, double x, double& o,
+                                            int16_t& nonConvergence, AvisCalcul& avis) {
+  LigneDensite ligne = famille.densite;
+  if (!ligne && !LigneDeLaLoi(&famille, ligne, avis)) return false;
   if (c.Poids[1] > 0) {
     ComposanteDensite cd = ComposanteUnique(famille, c, a);
     const double echelle = c.Echelle[1];
@@ -665,6 +667,9 @@ bool Entiere(const Famille& famille, double disMin, double disMax, const Composa
   return true;
 }
 
+// Most laws take no approximation: a point of theirs builds no arrays.
+constinit const ApproximationsDensite kSansApproximation{};
+
 }  // namespace
 
 ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c, double DisMinimum,
@@ -676,11 +681,9 @@ ResultatLoi OrdonneeUnComposant(const Famille& famille, const ComposantesLoi& c,
                            : Continue(famille, c, a, TransEchelle, x, ordonnee, nonConvergence, avis);
   };
   try {
-    // Most laws take no approximation: a point of theirs builds no arrays.
-    static const ApproximationsDensite sans;
     const bool fait = famille.approximation ? point(PrepareApproximations(&famille, c.Poids, c.Param1, c.Param2,
                                                                           c.Param3, c.Param4, c.NonCentre))
-                                            : point(sans);
+                                            : point(kSansApproximation);
     if (!fait) return {0, statut_loi::Echec};
     return {ordonnee, nonConvergence != 0 ? statut_loi::Approche : statut_loi::Succes};
   } catch (const std::exception&) {

@@ -23,20 +23,33 @@ extern Routine* resolue;
 // Loads the library and resolves the routine.
 Routine* Resout();
 
+// The call, with every argument where the library reads it.
+inline ElemfnResult Appel(int32_t code, int32_t limit, const double& x1, const double& x2, const double& x3,
+                          const double& x4, const double& x5, const double& x6) {
+  Routine* routine = resolue ? resolue : Resout();
+  CompteAppel(BibliothequeNumerique::Elemfn, code);
+  ElemfnResult r;
+  routine(&code, &r.value, &r.status, &limit, &x1, &x2, &x3, &x4, &x5, &x6);
+  return r;
+}
+
+// The 0 of the arguments past the third where a computation takes three, in
+// static storage: a law's call at every point does not write them again.
+inline constexpr double kZero = 0;
+
 }  // namespace elemfn_appel
 
 // One computation of the library by its code; unused x arguments are 0. A
 // missing library or routine raises tarvo::LibraryError (naming the file),
 // which the window whose step it ends shows. Inline: the
 // distribution functions call it at every point of a curve.
-inline ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2 = 0, double x3 = 0,
-                                  double x4 = 0, double x5 = 0, double x6 = 0) {
-  using namespace elemfn_appel;
-  Routine* routine = resolue ? resolue : Resout();
-  CompteAppel(BibliothequeNumerique::Elemfn, code);
-  ElemfnResult r;
-  routine(&code, &r.value, &r.status, &limit, &x1, &x2, &x3, &x4, &x5, &x6);
-  return r;
+inline ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2 = 0, double x3 = 0) {
+  using elemfn_appel::kZero;
+  return elemfn_appel::Appel(code, limit, x1, x2, x3, kZero, kZero, kZero);
+}
+inline ElemfnResult AppelleElemfn(int32_t code, int32_t limit, double x1, double x2, double x3, double x4,
+                                  double x5 = 0, double x6 = 0) {
+  return elemfn_appel::Appel(code, limit, x1, x2, x3, x4, x5, x6);
 }
 
 // The failures of a status, as types so that the test is inlined in each call.

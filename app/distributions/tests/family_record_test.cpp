@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,22 @@ TEST_F(FamilyRecord, NaNFails) {
   err = 0;
   methode.F(0.1, err);
   EXPECT_EQ(err, -1);
+}
+
+// Infinite parameters are no NaN, though opposite ones add up to NaN and two
+// of the largest to infinity: a law that does not read them evaluates as
+// without them (the normal law at 0.5, from mpmath's ncdf and npdf).
+TEST_F(FamilyRecord, InfiniteParametersAreNoNaN) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (const Composante& c : {Composante{"nor", {inf, -inf, 0, 0, 0, 0, 1}},
+                              Composante{"nor", {1e308, 1e308, -inf, 0, 0, 0, 1}}}) {
+    int16_t err = 9;
+    EXPECT_NEAR(c.F(0.5, err), 0.691462461274013103637704610608, 1e-15);
+    EXPECT_EQ(err, 0);
+    err = 9;
+    EXPECT_NEAR(c.D(0.5, err), 0.352065326764299477774680441597, 1e-15);
+    EXPECT_EQ(err, 0);
+  }
 }
 
 // A component of weight 0 is not evaluated, whatever its parameters.

@@ -73,9 +73,10 @@ double PowerOfTwoBelow(double v) {
 }
 
 // ln Gamma(a) of the last shape asked: a curve or a search asks for one shape
-// at every point.
+// at every point. Static, not per thread: the routines run in one thread, and
+// a shared library's per-thread storage costs a look-up at every call.
 double LnGammaOfShape(double a) {
-  thread_local double last = std::numeric_limits<double>::quiet_NaN(), value = 0.0;
+  static double last = std::numeric_limits<double>::quiet_NaN(), value = 0.0;
   if (a != last) {
     value = std::lgamma(a);
     last = a;

@@ -409,10 +409,12 @@ double LnBeta(double a, double b) {
 }  // namespace
 
 // A curve or a search asks for one pair of shapes at every point: the last
-// pair's value is kept.
+// pair's value is kept. Static, not per thread, as are the shape terms below:
+// the routines run in one thread, and a shared library's per-thread storage
+// costs a look-up at every call.
 double BETALN(const double& a0, const double& b0) {
   const double a = std::min(a0, b0), b = std::max(a0, b0);
-  thread_local double lastA = std::numeric_limits<double>::quiet_NaN(), lastB = 0.0, value = 0.0;
+  static double lastA = std::numeric_limits<double>::quiet_NaN(), lastB = 0.0, value = 0.0;
   if (a != lastA || b != lastB) {
     value = LnBeta(a, b);
     lastA = a;
@@ -447,7 +449,7 @@ struct SmallShapeTerms {
 };
 
 const SmallShapeTerms& SmallShapes(double a, double b) {
-  thread_local SmallShapeTerms t;
+  static SmallShapeTerms t;
   const double a0 = std::min(a, b);
   double b0 = std::max(a, b);
   if (a0 == t.a0 && b0 == t.b0) return t;
@@ -828,7 +830,7 @@ struct BgratTerms {
 };
 
 BgratTerms& BgratShapes(double a, double b) {
-  thread_local BgratTerms t;
+  static BgratTerms t;
   if (a == t.a && b == t.b) return t;
   if (b != t.b) t.known = 0;
   t.a = a;
