@@ -276,6 +276,39 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
   }
 }
 
+// The negative binomial draws at a whole count, pinned from seed -31: the
+// draws at a fractional count leave them as they were.
+TEST(TireDiscretParCode, WholeCountsOfTheNegativeBinomialDrawAsBefore) {
+  if (!Built("libpoiscalc.so")) GTEST_SKIP() << "libpoiscalc.so is not built";
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  struct Suite {
+    const char* code;
+    double par1, par2, par3;
+    double valeurs[6];
+  };
+  const Suite suites[] = {
+      {"1BN1", 0.3, 4, 0, {2, 3, 9, 6, 13, 10}},
+      {"1BN2", 0.3, 4, 0, {4, 12, 13, 9, 20, 8}},
+      {"1BN2", 0.6, 1, 0, {3, 1, 1, 2, 2, 1}},
+      {"1BBN1", 2, 3, 4, {2, 25, 1, 3, 12, 1}},
+      {"1BBN2", 2, 3, 4, {5, 33, 5, 7, 14, 6}},
+      {"1BBN2", 5, 2, 1, {2, 2, 1, 1, 3, 1}},
+  };
+  for (const Suite& s : suites) {
+    SCOPED_TRACE(s.code);
+    Generateur() = EtatGenerateur{};  // the Poisson seed too, taken from this run's first draw
+    int32_t seed = -31;
+    for (double attendu : s.valeurs) {
+      int16_t err = 0;
+      const double x = std::string(s.code).rfind("1BB", 0) == 0
+                           ? TireBetaBinomialeParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed, err)
+                           : TireDiscretParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed).valeur;
+      EXPECT_EQ(x, attendu);
+      EXPECT_EQ(err, 0);
+    }
+  }
+}
+
 TEST(Variates, ZipfAndGeometricGoodnessOfFit) {
   int32_t seed = -404;
   int16_t err = 0;
