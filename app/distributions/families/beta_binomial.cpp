@@ -627,7 +627,7 @@ double TireBetaBinomialeParCode(const std::string& code, double par1, double par
     if (code == Code1BB) return static_cast<double>(TireBetaBinomiale(par1, par2, par3, seed, err));
     if (code == Code1BBN1 || code == Code1BBN2) {
       const double p = TireBetaIntervalle(0, 1, par1, par2, seed, err);
-      return code == Code1BBN1 ? static_cast<double>(TireBinomialeNegative(p, VersLong(par3), seed, err))
+      return code == Code1BBN1 ? static_cast<double>(TireBinomialeNegative(p, CompteBinomialeNegative(par3), seed, err))
                                : TireBinomialeNegativeEssais(p, CompteBinomialeNegative(par3), seed, err);
     }
     // "1BB1", "1BB2", "1BB3" have no draw: refused rather than a 0 passed off as one.

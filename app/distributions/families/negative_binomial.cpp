@@ -324,7 +324,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .moments = Moments1BN1,
        .tirageEntier =
            [](double& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
-             x = TireBinomialeNegative(p, VersLong(r), seed, err);
+             x = TireBinomialeNegative(p, CompteBinomialeNegative(r), seed, err);
            }},
       {.code = Code1BN2,
        .entiere = true,

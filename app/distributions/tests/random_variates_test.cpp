@@ -383,8 +383,9 @@ TEST(Variates, IntegerCodesGoodnessOfFit) {
       {"1HG", {30, 8, 12}},    {"1HGNa", {30, 3, 4}},  {"1HGN1", {30, 3, 8}}, {"1HGN2", {30, 3, 8}},
       {"1BN2", {0.4, 3}},      {"1BNMin", {0.4, 3}},   {"1BNMax1", {0.4, 3}}, {"1BNMax2", {0.4, 3}},
       {"1BB", {2, 3, 10}},     {"1BBN1", {3, 2, 4}},   {"1BBN2", {3, 2, 4}},
-      // Trials at a fractional count s take the values s + k.
+      // Trials at a fractional count s take the values s + k; failures the whole k.
       {"1BN2", {0.4, 2.5}},    {"1BN2", {0.7, 0.6}},   {"1BBN2", {3, 2, 2.5}}, {"1BBN2", {6, 2, 0.4}},
+      {"1BN1", {0.4, 2.5}},    {"1BBN1", {3, 2, 0.4}},
   };
   int32_t seed = -515;
   for (const Cas& c : cas) {
