@@ -180,8 +180,9 @@ struct BoitesLoi;  // parameter_boxes.h
 using LigneLecture = int (*)(BoitesLoi& b);
 
 // One deviate of an integer-valued law from its first four parameters, into
-// x; a law without a draw at these parameters leaves x and sets err to -2.
-using LigneTirageEntier = void (*)(int32_t& x, double par1, double par2, double par3, double par4, int32_t& seed,
+// x: a whole number, or origine + k where the law has an origine; a law
+// without a draw at these parameters leaves x and sets err to -2.
+using LigneTirageEntier = void (*)(double& x, double par1, double par2, double par3, double par4, int32_t& seed,
                                    int16_t& err);
 
 // The integration steps of a distribution function that is an integral.

@@ -27,10 +27,10 @@ ResultatLoi TireDiscretParCode(const std::string& code, double par1, double par2
     // "1EL" and every code without an integer draw.
     if (!famille || !famille->tirageEntier) return {0, statut_loi::Refus};
     if (!ComposanteAdmise(*famille, par1, par2, par3, par4, par5, par6, par7)) return {0, statut_loi::Echec};
-    int32_t k = 0;
+    double k = 0;
     int16_t err = statut_loi::Succes;
     famille->tirageEntier(k, par1, par2, par3, par4, seed, err);
-    return {static_cast<double>(k), err};
+    return {k, err};
   } catch (const std::exception&) {
     return {0, statut_loi::Echec};
   }

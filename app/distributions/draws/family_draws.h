@@ -16,7 +16,8 @@
 double TireVariableFamille(const std::string& code, double (&P)[8], const std::vector<double>& param1,
                            int32_t& seed, int16_t& err);
 
-// The deviate of an integer-valued code, the draw of its record, with the flag
+// The deviate of an integer-valued code, the draw of its record (a whole
+// number, or s + k for the laws in trials at a fractional count s), with the flag
 // that the draw left; a code without one gives 0 with Refus, parameters its
 // law does not have or a run-time error 0 with Echec ("1Pt" gives -22).
 ResultatLoi TireDiscretParCode(const std::string& code, double par1, double par2, double par3, double par4,

@@ -40,10 +40,14 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
     if (f.Echoue()) throw EchecEtendue{};
     return f.valeur;
   };
+  // The ends stay on the law's values: whole, or O + k where the lowest value
+  // O is fractional (the trials of a negative binomial at a fractional count).
+  const double decalage = std::isfinite(O) ? O - std::floor(O) : 0;
+  auto ValeurEnDessous = [decalage](double y) { return decalage + vb::Int(y - decalage); };
   float k = 3.5F;  // single precision, as its steps of 0.1 accumulate
   double Fl = 0;
   do {
-    lower = std::max(O, vb::Int(mean - k * sd));
+    lower = std::max(O, ValeurEnDessous(mean - k * sd));
     Fl = F(lower + 1);
     if (Fl >= 0.1) {
       lower = O;
@@ -57,7 +61,7 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
   bool descente = false;
   double cible = 0.999;
   do {
-    upper = std::min(P, vb::Int(mean + k * sd));
+    upper = std::min(P, ValeurEnDessous(mean + k * sd));
     Fu = F(upper + 1);
     cible = upper - lower > 2000 ? 0.995 : 0.999;
     ++j;
@@ -74,7 +78,7 @@ void EtendueEntiere(const Loi& loi, double O, double P, double mean, double sd, 
     double audessus = upper;
     while (upper > lower && j <= 20000) {
       k -= 0.1F;
-      upper = std::min(P, vb::Int(mean + k * sd));
+      upper = std::min(P, ValeurEnDessous(mean + k * sd));
       Fu = F(upper + 1);
       ++j;
       if (Fu <= 0.99995) {

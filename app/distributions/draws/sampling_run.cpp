@@ -225,9 +225,8 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, 
     };
     auto tireEntier = [&](size_t j) {
       if (Tdis.rfind("1BB", 0) == 0)
-        return static_cast<double>(
-            TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j],
-                                     Echelle[j], seed, err));
+        return TireBetaBinomialeParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j], Position[j],
+                                        Echelle[j], seed, err);
       const ResultatLoi k = TireDiscretParCode(Tdis, Param1[j], Param2[j], Param3[j], Param4[j], NonCentre[j],
                                                Position[j], Echelle[j], seed);
       err = StatutCommun(err, k.statut);

@@ -612,8 +612,8 @@ std::span<const Famille> FamillesBetaBinomiales() {
   return kFamilles;
 }
 
-int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
-                                 double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err) {
+double TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3,
+                                double par4, double par5, double par6, double par7, int32_t& seed, int16_t& err) {
   // Parameters a law drawn here does not have fail as its distribution function fails.
   if (code == Code1BB || code == Code1BBN1 || code == Code1BBN2) {
     for (const Famille& famille : FamillesBetaBinomiales()) {
@@ -623,15 +623,15 @@ int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double pa
       }
     }
   }
-  return static_cast<int32_t>(SousPiege(err, -1, 0.0, [&] {
+  return SousPiege(err, -1, 0.0, [&] {
     if (code == Code1BB) return static_cast<double>(TireBetaBinomiale(par1, par2, par3, seed, err));
     if (code == Code1BBN1 || code == Code1BBN2) {
       const double p = TireBetaIntervalle(0, 1, par1, par2, seed, err);
-      return static_cast<double>(code == Code1BBN1 ? TireBinomialeNegative(p, VersLong(par3), seed, err)
-                                                   : TireBinomialeNegativeEssais(p, VersLong(par3), seed, err));
+      return code == Code1BBN1 ? static_cast<double>(TireBinomialeNegative(p, CompteBinomialeNegative(par3), seed, err))
+                               : TireBinomialeNegativeEssais(p, CompteBinomialeNegative(par3), seed, err);
     }
     // "1BB1", "1BB2", "1BB3" have no draw: refused rather than a 0 passed off as one.
     err = -2;
     return 0.0;
-  }));
+  });
 }

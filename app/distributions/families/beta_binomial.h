@@ -39,7 +39,7 @@ double DensiteBetaBinomialeNegativeEssais(double n, double a, double b, double r
 // The records of this file's laws, for the registry.
 std::span<const Famille> FamillesBetaBinomiales();
 
-// A deviate of the beta-mixed codes "1BB", "1BBN1", "1BBN2"; any other code
-// gives 0 with -2.
-int32_t TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
+// A deviate of the beta-mixed codes "1BB", "1BBN1", "1BBN2" (s + k at a
+// fractional count s of "1BBN2"); any other code gives 0 with -2.
+double TireBetaBinomialeParCode(const std::string& code, double par1, double par2, double par3, double par4,
                                  double par5, double par6, double par7, int32_t& seed, int16_t& err);

@@ -249,7 +249,7 @@ std::span<const Famille> FamillesBinomiales() {
        .parametres = {.boites = {kNomPhi}},
        .moments = Moments1Ber,
        .tirageEntier =
-           [](int32_t& x, double p, double, double, double, int32_t& seed, int16_t&) {
+           [](double& x, double p, double, double, double, int32_t& seed, int16_t&) {
              x = TireUniforme(seed) > p ? 0 : 1;
            }},
       {.code = Code1B,
@@ -280,7 +280,7 @@ std::span<const Famille> FamillesBinomiales() {
        .parametres = {.boites = {kNomPhi, {2, "n"}}},
        .moments = MomentsBinomiale,
        .tirageEntier =
-           [](int32_t& x, double p, double n, double, double, int32_t& seed, int16_t& err) {
+           [](double& x, double p, double n, double, double, int32_t& seed, int16_t& err) {
              x = TireBinomiale(p, VersLong(n), seed, err);
            }},
   };

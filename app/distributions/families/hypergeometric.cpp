@@ -438,7 +438,7 @@ std::span<const Famille> FamillesHypergeometriques() {
        .parametres = {.boites = {{1, "N"}, {2, "n"}, {3, "M"}}, .premiers = Partout("n<N  M<N")},
        .moments = Moments1HG,
        .tirageEntier =
-           [](int32_t& x, double N, double n, double K, double, int32_t& seed, int16_t&) {
+           [](double& x, double N, double n, double K, double, int32_t& seed, int16_t&) {
              double succes = 0;
              const int32_t tirages = VersLong(n);
              for (int32_t i = 1; i <= tirages; ++i) {
@@ -476,7 +476,7 @@ std::span<const Famille> FamillesHypergeometriques() {
        .parametres = {.boites = {{1, "N"}, {2, "r1"}, {3, "r2"}}, .premiers = Partout("r1<N  r1<=r2<=N-r1")},
        .moments = Moments1HGNa,
        .tirageEntier =
-           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+           [](double& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
              int16_t propre = 0;
              x = VersLong(TireBetaBinomiale(a, b, N - a - b, seed, propre) + a);
            },
@@ -507,7 +507,7 @@ std::span<const Famille> FamillesHypergeometriques() {
        .parametres = {.boites = {{1, "N"}, {2, "s"}, {3, "M"}}, .premiers = Partout("M<N  0<s<=M")},
        .moments = Moments1HGN1,
        .tirageEntier =
-           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+           [](double& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
              int16_t propre = 0;
              x = TireBetaBinomiale(a, b - a + 1, N - b, seed, propre);
            },
@@ -538,7 +538,7 @@ std::span<const Famille> FamillesHypergeometriques() {
        .parametres = {.boites = {{1, "N"}, {2, "s"}, {3, "M"}}, .premiers = Partout("M<N  0<s<=M")},
        .moments = Moments1HGN2,
        .tirageEntier =
-           [](int32_t& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
+           [](double& x, double N, double a, double b, double, int32_t& seed, int16_t&) {
              int16_t propre = 0;
              x = VersLong(TireBetaBinomiale(a, b - a + 1, N - b, seed, propre) + a);
            },

@@ -323,8 +323,8 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .parametres = {.boites = {kNomPhi, {2, "s"}}},
        .moments = Moments1BN1,
        .tirageEntier =
-           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
-             x = TireBinomialeNegative(p, VersLong(r), seed, err);
+           [](double& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomialeNegative(p, CompteBinomialeNegative(r), seed, err);
            }},
       {.code = Code1BN2,
        .entiere = true,
@@ -351,8 +351,8 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .parametres = {.boites = {kNomPhi, {2, "a"}}},
        .moments = Moments1BN2,
        .tirageEntier =
-           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
-             x = TireBinomialeNegativeEssais(p, VersLong(r), seed, err);
+           [](double& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+             x = TireBinomialeNegativeEssais(p, CompteBinomialeNegative(r), seed, err);
            }},
       {.code = Code1BNMax1,
        .entiere = true,
@@ -379,7 +379,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .parametres = {.boites = {kNomPhi, {2, "c"}}},
        .moments = Moments1BNMax1,
        .tirageEntier =
-           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+           [](double& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
              x = TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err);
            }},
       {.code = Code1BNMax2,
@@ -407,7 +407,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .parametres = {.boites = {kNomPhi, {2, "c"}}},
        .moments = Moments1BNMax2,
        .tirageEntier =
-           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+           [](double& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
              x = VersLong(TireBinomialeNegativeMaximaleDecalee(p, VersLong(r), seed, err) + r);
            }},
       {.code = Code1BNMin,
@@ -438,7 +438,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .parametres = {.boites = {kNomPhi, {2, "c"}}},
        .moments = Moments1BNMin,
        .tirageEntier =
-           [](int32_t& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
+           [](double& x, double p, double r, double, double, int32_t& seed, int16_t& err) {
              x = TireBinomialeNegativeMinimale(p, VersLong(r), seed, err);
            },
        .lecture = LectureMinimum},
@@ -464,7 +464,7 @@ std::span<const Famille> FamillesBinomialesNegatives() {
        .parametres = {.boites = {kNomPhi}},
        .moments = Moments1G,
        .tirageEntier =
-           [](int32_t& x, double p, double, double, double, int32_t& seed, int16_t&) {
+           [](double& x, double p, double, double, double, int32_t& seed, int16_t&) {
              const double y = vb::Divide(vb::Log(TireUniforme(seed)), vb::Log(1 - p)) - 1;
              x = VersLong(std::floor(y) + 1);
            }},

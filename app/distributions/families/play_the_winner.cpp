@@ -196,7 +196,7 @@ std::span<const Famille> FamillesPlayTheWinner() {
        .parametres = {.boites = {{1, "r", true}, {2, "n"}}, .seconds = Partout("n10,n20<n n20-n10=-1/0/1")},
        .moments = Moments1PTWC,
        .tirageEntier =
-           [](int32_t& x, double rapport, double N, double r, double s, int32_t& seed, int16_t& err) {
+           [](double& x, double rapport, double N, double r, double s, int32_t& seed, int16_t& err) {
              // The general law (a ratio other than 1) has no draw.
              if (rapport != 1) {
                err = -2;

@@ -44,7 +44,7 @@ std::span<const Famille> FamillesPonctuelles() {
        .noms = {"Ponctuelle", "Point mass"},
        .moments = Moments1Pt,
        .tirageEntier =
-           [](int32_t&, double, double, double, double, int32_t&, int16_t& err) {
+           [](double&, double, double, double, double, int32_t&, int16_t& err) {
              err = -22;  // a point mass is not drawn: its value is known
            }},
   };

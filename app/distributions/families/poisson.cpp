@@ -102,7 +102,7 @@ std::span<const Famille> FamillesPoisson() {
        .noms = {.commun = "Poisson"},
        .moments = MomentsPoisson,
        .tirageEntier =
-           [](int32_t& x, double mu, double, double, double, int32_t& seed, int16_t& err) {
+           [](double& x, double mu, double, double, double, int32_t& seed, int16_t& err) {
              x = TirePoisson(mu, seed, err);
            }},
   };

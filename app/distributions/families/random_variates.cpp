@@ -271,19 +271,21 @@ int16_t TirePoisson(double mu, int32_t& seed, int16_t& err) {
   }
 }
 
-int32_t TireBinomialeNegative(double p, int32_t r, int32_t& seed, int16_t& err) {
+int32_t TireBinomialeNegative(double p, double s, int32_t& seed, int16_t& err) {
   return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
-    const double g = TireGamma(r, seed, err);
+    const double g = TireGamma(s, seed, err);
     return static_cast<double>(TirePoisson(vb::Divide(1 - p, p) * g, seed, err));
   }));
 }
 
-int32_t TireBinomialeNegativeEssais(double p, int32_t r, int32_t& seed, int16_t& err) {
-  return static_cast<int32_t>(SousPiege(err, -1, -1.0, [&] {
-    const double g = TireGamma(r, seed, err);
-    return r + static_cast<double>(TirePoisson(vb::Divide(1 - p, p) * g, seed, err));
-  }));
+double TireBinomialeNegativeEssais(double p, double s, int32_t& seed, int16_t& err) {
+  return SousPiege(err, -1, -1.0, [&] {
+    const double g = TireGamma(s, seed, err);
+    return s + static_cast<double>(TirePoisson(vb::Divide(1 - p, p) * g, seed, err));
+  });
 }
+
+double CompteBinomialeNegative(double s) { return s == std::floor(s) ? VersLong(s) : s; }
 
 int32_t TireBinomiale(double p, int32_t n, int32_t& seed, int16_t& err) {
   if (!(p > 0 && p < 1) || n < 1) {

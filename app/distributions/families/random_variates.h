@@ -18,9 +18,13 @@ double TireBeta(double a, double b, int32_t& seed, int16_t& err);
 double TireBetaIntervalle(double lo, double hi, double a, double b, int32_t& seed, int16_t& err);
 // Through the Poisson library; the flag is the library's.
 int16_t TirePoisson(double mu, int32_t& seed, int16_t& err);
-// Failures before the r-th success, and the number of trials.
-int32_t TireBinomialeNegative(double p, int32_t r, int32_t& seed, int16_t& err);
-int32_t TireBinomialeNegativeEssais(double p, int32_t r, int32_t& seed, int16_t& err);
+// Failures before the r-th success, and the number of trials s + failures: the
+// Poisson mixed by a gamma of shape s, a real count as well as a whole one.
+int32_t TireBinomialeNegative(double p, double s, int32_t& seed, int16_t& err);
+double TireBinomialeNegativeEssais(double p, double s, int32_t& seed, int16_t& err);
+// The count s of a negative binomial's draw: a whole s through a Long (too large
+// a one is the run-time error of its rounding), a fractional one as it stands.
+double CompteBinomialeNegative(double s);
 // Inversion for n min(p, 1-p) < 30, BTPE above; the flag is 1 for p outside
 // (0, 1) or n < 1, else 0; n above 32767 fails.
 int32_t TireBinomiale(double p, int32_t n, int32_t& seed, int16_t& err);

@@ -136,7 +136,7 @@ std::span<const Famille> FamillesZipf() {
        .parametres = {.boites = {{1, "s", true}, {2, "n"}}},
        .moments = Moments1Zi,
        .tirageEntier =
-           [](int32_t& x, double s, double n, double, double, int32_t& seed, int16_t& err) {
+           [](double& x, double s, double n, double, double, int32_t& seed, int16_t& err) {
              x = TireZipf(VersLong(n), s, seed, err);
            }},
   };

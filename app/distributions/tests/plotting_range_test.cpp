@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -75,6 +76,21 @@ TEST_F(PlottingRange, IntegerLaws) {
   r = Etendue("1Pt", {3}, 3, 3, 3, 0);
   EXPECT_EQ(r.lower, 3);
   EXPECT_EQ(r.upper, 3);
+}
+
+// The trials of a negative binomial at a fractional count s take the values
+// s + k: a wide one's range starts and ends on them, and holds its bulk (mean
+// s/p = 101.25, standard deviation 12.3).
+TEST_F(PlottingRange, TrialsAtAFractionalCountKeepTheirValues) {
+  const double s = 40.5, p = 0.4;
+  const Plage r = Etendue("1BN2", {p, s}, s, 1e308, s / p, s * (1 - p) / (p * p));
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.lower - std::floor(r.lower), 0.5);
+  EXPECT_EQ(r.upper - std::floor(r.upper), 0.5);
+  EXPECT_GT(r.lower, s);
+  EXPECT_LT(r.lower, 70);
+  EXPECT_GT(r.upper, 135);
+  EXPECT_LT(r.upper, 160);
 }
 
 TEST_F(PlottingRange, PoissonOfSmallMeanStopsAtOnce) {

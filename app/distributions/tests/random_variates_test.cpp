@@ -15,6 +15,7 @@
 #include "app/distributions/families/poisson.h"
 #include "app/distributions/draws/family_draws.h"
 #include "app/distributions/evaluation/cumulative_by_code.h"
+#include "app/distributions/evaluation/family_registry.h"
 #include "app/distributions/special/elemfn_library.h"
 #include "app/distributions/special/library_calls.h"
 #include "app/distributions/families/gamma_powers.h"
@@ -276,6 +277,41 @@ TEST(TireDiscretParCode, EdgeValuesAndReproducibility) {
   }
 }
 
+// The negative binomial draws at a whole count, pinned from seed -31: the
+// draws at a fractional count leave them as they were.
+TEST(TireDiscretParCode, WholeCountsOfTheNegativeBinomialDrawAsBefore) {
+  if (!Built("libpoiscalc.so")) GTEST_SKIP() << "libpoiscalc.so is not built";
+  SetPoiscalcFolder(TARVO_BIN_DIR);
+  struct Suite {
+    const char* code;
+    double par1, par2, par3;
+    double valeurs[6];
+  };
+  const Suite suites[] = {
+      {"1BN1", 0.3, 4, 0, {2, 3, 9, 6, 13, 10}},
+      {"1BN2", 0.3, 4, 0, {4, 12, 13, 9, 20, 8}},
+      {"1BN2", 0.6, 1, 0, {3, 1, 1, 2, 2, 1}},
+      {"1BBN1", 2, 3, 4, {2, 25, 1, 3, 12, 1}},
+      {"1BBN2", 2, 3, 4, {5, 33, 5, 7, 14, 6}},
+      {"1BBN2", 5, 2, 1, {2, 2, 1, 1, 3, 1}},
+  };
+  for (const Suite& s : suites) {
+    SCOPED_TRACE(s.code);
+    // The Poisson library keeps its own generator once loaded: these are a
+    // run's first draws.
+    Generateur() = EtatGenerateur{};
+    int32_t seed = -31;
+    for (double attendu : s.valeurs) {
+      int16_t err = 0;
+      const double x = std::string(s.code).rfind("1BB", 0) == 0
+                           ? TireBetaBinomialeParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed, err)
+                           : TireDiscretParCode(s.code, s.par1, s.par2, s.par3, 0, 0, 0, 1, seed).valeur;
+      EXPECT_EQ(x, attendu);
+      EXPECT_EQ(err, 0);
+    }
+  }
+}
+
 TEST(Variates, ZipfAndGeometricGoodnessOfFit) {
   int32_t seed = -404;
   int16_t err = 0;
@@ -347,17 +383,22 @@ TEST(Variates, IntegerCodesGoodnessOfFit) {
       {"1HG", {30, 8, 12}},    {"1HGNa", {30, 3, 4}},  {"1HGN1", {30, 3, 8}}, {"1HGN2", {30, 3, 8}},
       {"1BN2", {0.4, 3}},      {"1BNMin", {0.4, 3}},   {"1BNMax1", {0.4, 3}}, {"1BNMax2", {0.4, 3}},
       {"1BB", {2, 3, 10}},     {"1BBN1", {3, 2, 4}},   {"1BBN2", {3, 2, 4}},
+      // Trials at a fractional count s take the values s + k; failures the whole k.
+      {"1BN2", {0.4, 2.5}},    {"1BN2", {0.7, 0.6}},   {"1BBN2", {3, 2, 2.5}}, {"1BBN2", {6, 2, 0.4}},
+      {"1BN1", {0.4, 2.5}},    {"1BBN1", {3, 2, 0.4}},
   };
   int32_t seed = -515;
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.code);
-    // Cuts at whole values with at least 1 % in each class.
+    // Cuts at the law's values (whole, or s + k) with at least 1 % in each class.
+    const double origine = OrigineValeurs(*TrouveFamille(c.code), c.p[0], c.p[1], c.p[2], c.p[3], c.p[4]);
+    const double decalage = origine - std::floor(origine);
     std::vector<double> bornes;
     double precedent = 0;
     for (int k = 0; k < 200; ++k) {
-      const double F = FParCode(c.code, c.p, k);
+      const double F = FParCode(c.code, c.p, decalage + k);
       if (F - precedent >= 0.01 && 1 - F >= 0.01) {
-        bornes.push_back(k);
+        bornes.push_back(decalage + k);
         precedent = F;
       }
     }
@@ -366,7 +407,7 @@ TEST(Variates, IntegerCodesGoodnessOfFit) {
     int16_t err = 0;
     VerifieAjustement(
         [&] {
-          if (melange) return static_cast<double>(TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, 0, 1, seed, err));
+          if (melange) return TireBetaBinomialeParCode(c.code, c.p[0], c.p[1], c.p[2], 0, 0, 0, 1, seed, err);
           const ResultatLoi x = TireDiscretParCode(c.code, c.p[0], c.p[1], c.p[2], c.p[3], c.p[4], 0, 1, seed);
           err = StatutCommun(err, x.statut);
           return x.valeur;

@@ -302,10 +302,11 @@ TEST_F(SamplingRun, MovedAndScaledIntegerLawsTakeTheirValues) {
   EXPECT_NEAR(r1.sd, 2 * r0.sd, 1e-12);
 }
 
-// Draws of a Poisson law moved and scaled up and of a binomial law scaled by a
-// negative d follow the law's distribution function by code at that location
-// and scale (chi-square at 0.1 % over the law's values); the classes of the
-// mirrored law count its values from the bottom of the range up.
+// Draws of a Poisson law moved and scaled up, of a binomial law scaled by a
+// negative d and of the trials of a negative binomial at a fractional count s
+// (values s + k) follow the law's distribution function by code at that
+// location and scale (chi-square at 0.1 % over the law's values); the classes
+// of the mirrored law count its values from the bottom of the range up.
 TEST_F(SamplingRun, MovedIntegerDrawsFollowTheLawsDistributionFunction) {
   REQUIERT_BIBLIOTHEQUES();
   SetPoiscalcFolder(TARVO_BIN_DIR);
@@ -313,17 +314,19 @@ TEST_F(SamplingRun, MovedIntegerDrawsFollowTheLawsDistributionFunction) {
   struct Cas {
     const char* code;
     double P1, P2, c, d;
-    int kMax;  // the classes: one per value c + d·k up to k = kMax, the rest together
+    int kMax;  // the classes: one per value c + d·(o + k) up to k = kMax, the rest together
+    double o = 0;  // the law's first value
   };
-  for (const Cas& t : {Cas{"1P", 4, 0, -2, 3, 10}, Cas{"1B", 0.3, 20, 1.5, -2, 12}}) {
+  for (const Cas& t : {Cas{"1P", 4, 0, -2, 3, 10}, Cas{"1B", 0.3, 20, 1.5, -2, 12},
+                       Cas{"1BN2", 0.4, 2.5, 1.5, 2, 12, 2.5}, Cas{"1BN2", 0.7, 0.75, 0, -1, 6, 0.75}}) {
     Description x{t.code};
     x.p1 = {0, t.P1};
     x.p2 = {0, t.P2};
     x.p6 = {0, t.c};
     x.p7 = {0, t.d};
     const double n = t.code == std::string("1B") ? 20 : 30;
-    x.mini = std::min(t.c, t.c + t.d * n);
-    x.maxi = std::max(t.c, t.c + t.d * n);
+    x.mini = std::min(t.c + t.d * t.o, t.c + t.d * (t.o + n));
+    x.maxi = std::max(t.c + t.d * t.o, t.c + t.d * (t.o + n));
     const Resultat r = Lance(x, 100000, "m");
     ASSERT_EQ(r.err, 0) << t.code;
     const std::vector<double> v = Valeurs(Lignes(Fichier("m")));
@@ -331,7 +334,7 @@ TEST_F(SamplingRun, MovedIntegerDrawsFollowTheLawsDistributionFunction) {
     // The class above the last bound holds the values past it: k >= kMax
     // upwards, k = 0 for the mirrored law.
     std::vector<double> bornes;
-    for (int k = t.d > 0 ? 0 : 1; k <= (t.d > 0 ? t.kMax - 1 : t.kMax); ++k) bornes.push_back(t.c + t.d * k);
+    for (int k = t.d > 0 ? 0 : 1; k <= (t.d > 0 ? t.kMax - 1 : t.kMax); ++k) bornes.push_back(t.c + t.d * (t.o + k));
     std::sort(bornes.begin(), bornes.end());
     size_t i = 0;
     VerifieAjustement([&] { return v[i++]; },
