@@ -241,6 +241,10 @@ void AppelTrace::Mesure() {
 
 void AppelTrace::TraceAxe() {
   if (p_.AvecAxe == 0) return;
+  // The axis is a box drawn as a line: a solid pen and no fill, not the
+  // invisible pen and green fill that the bars of a sample drawn before left.
+  f_.SetDrawStyle(0);
+  f_.SetFillStyle(1);
   f_.SetDrawWidth(p_.Epaisseur);
   f_.Line(p_.Minabscisse, p_.MinOrdonnee, p_.Maxabscisse, p_.MinOrdonnee, tk::QBColor(variante_ > 0 ? 5 : 8),
           tk::LineKind::Box);

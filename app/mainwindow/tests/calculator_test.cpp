@@ -20,6 +20,7 @@
 #include "app/support/number_display.h"
 #include "app/support/windows/key_filters.h"
 #include "app/support/windows/main_window_seams.h"
+#include "testing/form_snapshot.h"
 
 namespace tk = tarvo::tk;
 
@@ -128,6 +129,41 @@ TEST_F(CalculatorTest, AlgebraicKeysGoLeftToRight) {
     if (c.shown) { EXPECT_EQ(calc.ReadOut.Text(), c.shown); }
     EXPECT_EQ(calc.EtatSaisie, "OPS");
     calc.Unload();
+  }
+}
+
+// A second calculation in the open calculator, once the first is ended,
+// shows what it shows alone in one just opened on the same stack (which
+// outlives a closing).
+TEST_F(CalculatorTest, ASecondCalculationShowsWhatItShowsAlone) {
+  struct Case {
+    int16_t notation;
+    std::vector<std::string> first, second;
+  };
+  const Case cases[] = {
+      {0, {"2", "+", "3", "="}, {"7", "X", "6", "="}},
+      {0, {"1", "0", "-", "4", "="}, {"9", "\u00D6", "+", "1", "="}},
+      {0, {"1", ".", "5", "X", "2", "="}, {"8", "/", "4", "="}},
+      {0, {"2", "E+", "3", "="}, {"5", "+", "1", "="}},
+      {1, {"2", "=", "3", "+"}, {"4", "=", "5", "X"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.first) + " then " + ::testing::PrintToString(c.second));
+    Calc& calc = Ouvre("", c.notation);
+    Presse(calc, c.first);
+    const auto pile = calc.Pile;
+    const double accumulateur = calc.Accumulateur;
+    Presse(calc, c.second);
+    const auto apres = form_snapshot::Etat(calc);
+    const std::string etat = calc.EtatSaisie + calc.Operateur + (calc.OperationEnAttente ? "+" : "-");
+    calc.Unload();
+    calc.Pile = pile;
+    calc.Accumulateur = accumulateur;
+    Calc& seule = Ouvre("", c.notation);
+    Presse(seule, c.second);
+    EXPECT_EQ(form_snapshot::Ecarts(apres, form_snapshot::Etat(seule)), "");
+    EXPECT_EQ(seule.EtatSaisie + seule.Operateur + (seule.OperationEnAttente ? "+" : "-"), etat);
+    seule.Unload();
   }
 }
 

@@ -168,6 +168,9 @@ void Control::fitHeldCaption() {
 
 void Control::formUnloaded() {
   destroy();
+  // The form object lives on for its next Load: a tag set since must not
+  // reach the window that Load shows (its design sets its own again).
+  tag_.clear();
   forget();
 }
 

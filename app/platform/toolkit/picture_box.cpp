@@ -36,7 +36,12 @@ class PictureWidget : public QFrame {
 
 PictureBox::PictureBox(Form* form, std::string name, int index) : Control(form, std::move(name), index) {
   initColours(RGB(0, 0, 0), kButtonFace);
+  madeSettings_ = settings();
 }
+
+// The scale, pen and font that the last drawings left (a bold face, a
+// position) would draw the next Load's first texts otherwise.
+void PictureBox::forget() { setSettings(madeSettings_); }
 
 QWidget* PictureBox::makeWidget(QWidget* parent) {
   auto* w = new PictureWidget(this, parent);

@@ -86,9 +86,11 @@ class PictureBox : public Control, public Surface {
   void drawn() override;
   void textDrawn(const QString& shown, const QRect& ink) override { texts_.push_back({shown, ink}); }
   void touch() const override { widget(); }
+  void forget() override;
 
  private:
   QPoint origin() const;
+  Settings madeSettings_;
   bool autoRedraw_ = false;
   bool autoSize_ = false;
   QImage image_;

@@ -149,8 +149,10 @@ void TextBox::SetSelLength(int length) {
   if (length < 0) RaiseError(380);
   int start = SelStart();
   if (!isMultiLine()) {
-    int from = toEditor(start);
-    line()->setSelection(from, toEditor(start + length) - from);
+    // The caret at the selection's start, where a box narrower than its text
+    // scrolls to: a number selected whole shows its beginning, not its end.
+    int from = toEditor(start), to = toEditor(start + length);
+    line()->setSelection(to, from - to);
     return;
   }
   QTextCursor c = area()->textCursor();

@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QTableView>
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -40,6 +43,7 @@
 #include "app/support/number_display.h"
 #include "app/support/text_helpers.h"
 #include "app/platform/toolkit/clipboard.h"
+#include "testing/form_snapshot.h"
 #include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
@@ -474,7 +478,10 @@ TEST_F(DistributionCalculation, EveryRowOfTheGridIsDrawnReadably) {
 bool AuDernierChiffre(const std::string& texte, double attendu) {
   const size_t point = texte.find('.');
   const int decimales = point == std::string::npos ? 0 : int(texte.size() - point - 1);
-  return std::abs(std::stod(texte) - attendu) <= 0.5 * std::pow(10.0, -decimales) * (1 + 1E-9);
+  // Read with a point whatever the locale, as the window writes it.
+  double lu = 0;
+  if (std::from_chars(texte.data(), texte.data() + texte.size(), lu).ec != std::errc()) return false;
+  return std::abs(lu - attendu) <= 0.5 * std::pow(10.0, -decimales) * (1 + 1E-9);
 }
 
 // A Poisson truncated at 1 at large means: the sums still give the mean, the
@@ -642,6 +649,146 @@ TEST_F(DistributionCalculation, CurveDrawnOnceAndItsSample) {
   n.Calcule.Click();
   EXPECT_NE(SortieSimple().Texte.Text().find(" - n = 100"), std::string::npos);
   EXPECT_EQ(n.EtatCourbe.NombreTirages, 100);
+}
+
+// Inputs B computed after inputs A show what B computed alone shows, control
+// by control (values, captions, states, cells, drawings); a window opened
+// after one that computed shows what the first window showed when new.
+TEST_F(DistributionCalculation, ASecondCalculationShowsWhatItShowsAlone) {
+  using Reglage = std::function<void(Orvique&)>;
+  struct Cas {
+    const char* nom;
+    std::string loiA;
+    Reglage a;
+    std::string loiB;
+    Reglage b;
+    // Boxes of A that B leaves as they were typed, as a user would.
+    std::set<std::string> gardees = {};
+  };
+  const Reglage valeurNormale = [](Orvique& w) { Valeur(w, 1, "0.5"); };
+  const Cas cas[] = {
+      {"a value, then a quantile", "nor", [](Orvique& w) { Valeur(w, 2, "1.96"); }, "nor",
+       [](Orvique& w) {
+         w.InfSup(1).SetValue(true);
+         w.Lim(2).SetValue(true);
+         w.Prob.SetText("0.975");
+         w.Calcule.Click();
+       }},
+      {"other decimals", "nor",
+       [](Orvique& w) {
+         w.Decimales(0).SetText("8");
+         w.Decimales(1).SetText("2");
+         w.Decimales(2).SetText("5");
+         Valeur(w, 2, "1.96");
+       },
+       "nor",
+       [](Orvique& w) {
+         w.Decimales(0).SetText("3");
+         w.Decimales(1).SetText("3");
+         w.Decimales(2).SetText("3");
+         Valeur(w, 1, "0.5");
+       }},
+      {"a binomial, then a Poisson", "1B",
+       [](Orvique& w) {
+         w.Param(1).SetText("0.3");
+         w.Param(2).SetText("10");
+         Valeur(w, 0, "3");
+       },
+       "1P",
+       [](Orvique& w) {
+         w.Param(1).SetText("3.7");
+         Valeur(w, 1, "2");
+       }},
+      {"a Student law, then another", "tg",
+       [](Orvique& w) {
+         w.Param(2).SetText("5");
+         Valeur(w, 3, "-2");
+       },
+       "tg",
+       [](Orvique& w) {
+         w.Param(2).SetText("12");
+         Valeur(w, 2, "1.5");
+       }},
+      {"truncated, then not", "1P",
+       [](Orvique& w) {
+         w.Param(1).SetText("3.7");
+         w.CaseTroncature.SetValue(tk::vbChecked);
+         w.CaseTronquer(1).SetValue(tk::vbChecked);
+         w.TexteTronquer(1).SetText("2");
+         Valeur(w, 1, "3");
+       },
+       "1P",
+       [](Orvique& w) {
+         w.Param(1).SetText("3.7");
+         w.CaseTronquer(1).SetValue(tk::vbUnchecked);
+         Valeur(w, 1, "3");
+       },
+       {"TexteTronquer(1)"}},
+      {"transformed, then not", "nor",
+       [](Orvique& w) {
+         w.CaseTransformation.SetValue(tk::vbChecked);
+         w.ListeTrans.SetText("X=exp(V)");
+         Valeur(w, 1, "1");
+       },
+       "nor",
+       [](Orvique& w) {
+         w.CaseTransformation.SetValue(tk::vbUnchecked);
+         Valeur(w, 1, "1");
+       },
+       {"ListeTrans"}},
+      {"a table, then a value", "nor",
+       [](Orvique& w) {
+         w.CaseTable.SetValue(tk::vbChecked);
+         w.InfSup(1).SetValue(true);
+         w.Limite(1).SetText("0");
+         w.Limite(2).SetText("1");
+         w.Limite(0).SetText("0.25");
+         w.Calcule.Click();
+       },
+       "nor",
+       [&](Orvique& w) {
+         w.CaseTable.SetValue(tk::vbUnchecked);
+         valeurNormale(w);
+       },
+       {"Limite(0)", "Limite(2)"}},
+      // Unticking the sample keeps it on a curve kept for the next statement:
+      // another law draws its own.
+      {"a sample, then another law", "tg",
+       [](Orvique& w) {
+         w.Param(2).SetText("5");
+         w.CaseTirer.SetValue(tk::vbChecked);
+         w.ListeTirages.SetText("100");
+         Valeur(w, 1, "1");
+       },
+       "tg",
+       [](Orvique& w) {
+         w.Param(2).SetText("12");
+         w.CaseTirer.SetValue(tk::vbUnchecked);
+         Valeur(w, 1, "0.5");
+       },
+       {"ListeTirages"}},
+  };
+  // The first window of a run empties the hidden noncentrality boxes that the
+  // next ones keep at their design "0": the second is the reference.
+  Ouvre("nor");
+  const auto vierge = form_snapshot::Etat(Ouvre("nor"));
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Orvique& w = Ouvre(c.loiA);
+    c.a(w);
+    if (c.loiB != c.loiA) w.ChangeLaDistribution(ParCode(c.loiB));
+    c.b(w);
+    auto apres = form_snapshot::Etat(w);
+    Orvique& seul = Ouvre(c.loiB);
+    c.b(seul);
+    auto attendu = form_snapshot::Etat(seul);
+    for (const std::string& nom : c.gardees) {
+      EXPECT_TRUE(apres.erase(nom)) << nom;
+      attendu.erase(nom);
+    }
+    EXPECT_EQ(form_snapshot::Ecarts(apres, attendu), "");
+    EXPECT_EQ(form_snapshot::Ecarts(form_snapshot::Etat(Ouvre("nor")), vierge), "");
+  }
 }
 
 }  // namespace

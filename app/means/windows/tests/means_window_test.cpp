@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -182,6 +183,10 @@ TEST_F(MeansWindow, ARunsResultIsShownThroughTheHandlersInItsOrder) {
   EXPECT_GT(w.Don(3).Text().size(), 10u) << "all the decimals of the degrees of freedom";
   EXPECT_EQ(w.Don(4).Tag(), w.Don(4).Text());
   EXPECT_NEAR(LitNombre(w.Don(4).Text()), 1.0 / 3, 1e-14);
+  // Given the focus, the box selects its whole text and still shows its start.
+  w.Don(4).GotFocus();
+  EXPECT_EQ(w.Don(4).SelText(), w.Don(4).Text());
+  EXPECT_EQ(qobject_cast<QLineEdit*>(w.Don(4).widget())->cursorPosition(), 0);
   EXPECT_EQ(w.Dl1(2).Text(), "3");
   EXPECT_EQ(w.Variables(2).Text(), "0");
   EXPECT_TRUE(w.OptionCircularite(2).Value());

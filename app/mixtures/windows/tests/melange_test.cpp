@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "app/distributions/codes/distribution_codes.h"
@@ -18,6 +20,7 @@
 #include "app/platform/toolkit/keys.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/key_filters.h"
+#include "testing/form_snapshot.h"
 #include "testing/picture_folder.h"
 
 namespace tk = tarvo::tk;
@@ -252,6 +255,87 @@ TEST_F(Tuteur, ClosingKeepsTheInputsForTheNextOpening) {
   EXPECT_TRUE(t.CaseMelange(0).Value());
   EXPECT_TRUE(t.OptionDistribution(4).Value());
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(t.CaseDistribution(k).Value(), k == 4 ? 1 : 0) << k;
+}
+
+// Inputs B computed after inputs A show what B shows in a window of the
+// first opening computing B alone.
+TEST_F(Tuteur, ASecondCalculationShowsWhatItShowsAlone) {
+  struct Cas {
+    const char* nom;
+    int famille;
+    std::function<void(Melange&)> a, b;
+    // Boxes of A that B leaves as they were typed, as a user would.
+    std::set<std::string> gardees = {};
+  };
+  const Cas cas[] = {
+      {"beta prior, other data", 1,
+       [](Melange& w) {
+         Tape(w, 1, 1, "1");
+         Tape(w, 2, 1, "1");
+         Donnees(w, "7", "3");
+       },
+       [](Melange& w) {
+         Tape(w, 1, 1, "2");
+         Tape(w, 2, 1, "5");
+         Donnees(w, "4", "6");
+       }},
+      {"predictive, then the posterior", 1,
+       [](Melange& w) {
+         Tape(w, 1, 1, "1");
+         Tape(w, 2, 1, "1");
+         Donnees(w, "7", "3");
+         w.OptionFinale(1).SetValue(true);
+         w.NSupplement.SetText("10");
+         w.NSupplement.LostFocus();
+       },
+       [](Melange& w) {
+         w.OptionFinale(0).SetValue(true);
+         Tape(w, 1, 1, "1");
+         Tape(w, 2, 1, "1");
+         Donnees(w, "2", "8");
+       },
+       {"NSupplement"}},
+      {"normal mixture, then one component", 4,
+       [](Melange& w) {
+         w.CaseMelange(1).SetValue(true);
+         w.CaseDistribution(2).SetValue(tk::vbChecked);
+         Tape(w, 1, 1, "0");
+         Tape(w, 2, 1, "1");
+         Tape(w, 1, 2, "3");
+         Tape(w, 2, 2, "1");
+         Donnees(w, "2", "0.5");
+       },
+       [](Melange& w) {
+         w.CaseMelange(0).SetValue(true);
+         w.OptionDistribution(1).SetValue(true);
+         Tape(w, 1, 1, "0");
+         Tape(w, 2, 1, "1");
+         Donnees(w, "1", "0.5");
+       },
+       {"CaseDistribution(2)", "Param1(2)", "Param2(2)", "Param3(2)"}},
+  };
+  auto premiere = [this](int famille) -> Melange& {
+    for (auto& w : FenetresMelange)
+      if (w) w->Unload();
+    FenetresMelange.clear();
+    for (int i = 1; i <= 5; ++i) EmplacementsMelange(i) = 0;
+    return Ouvre(famille);
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Melange& w = premiere(c.famille);
+    c.a(w);
+    c.b(w);
+    auto apres = form_snapshot::Etat(w);
+    Melange& seule = premiere(c.famille);
+    c.b(seule);
+    auto attendu = form_snapshot::Etat(seule);
+    for (const std::string& nom : c.gardees) {
+      EXPECT_TRUE(apres.erase(nom)) << nom;
+      attendu.erase(nom);
+    }
+    EXPECT_EQ(form_snapshot::Ecarts(apres, attendu), "");
+  }
 }
 
 TEST_F(Tuteur, BetaPosteriorThroughTheWindow) {

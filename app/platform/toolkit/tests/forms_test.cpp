@@ -184,6 +184,20 @@ TEST(Forms, ATextSetFromCodeShowsItsBeginningWithTheCaretAtZero) {
   ASSERT_NE(line, nullptr);
   line->grab();  // lays the text out as a paint does
   EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), line->width() / 4);
+  // Selected whole, as a box does when it takes the focus: still its beginning.
+  box.SetSelStart(0);
+  box.SetSelLength(int(longNumber.size()));
+  EXPECT_EQ(box.SelText(), longNumber);
+  EXPECT_EQ(box.SelStart(), 0);
+  line->grab();
+  EXPECT_LT(line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), line->width() / 4);
+  box.SetSelStart(2);
+  box.SetSelLength(3);
+  EXPECT_EQ(box.SelStart(), 2);
+  EXPECT_EQ(box.SelLength(), 3);
+  EXPECT_EQ(box.SelText(), "229");
+  box.SetSelText("0");
+  EXPECT_EQ(box.Text().substr(0, 4), "1.09");
   // A caret placed by the program afterwards stays where it was put.
   box.SetSelStart(3);
   EXPECT_EQ(box.SelStart(), 3);
@@ -279,6 +293,7 @@ TEST(Forms, QueryUnloadCanKeepTheFormAndVariablesSurviveUnload) {
   f.Entree(1).SetText("gone");
   // A result written in a label undesigned, and a designed caption changed.
   f.Resultat.SetCaption("Prep = 0.162");
+  f.Resultat.SetTag("nor");
   f.Etiquette.SetCaption("changed");
   EXPECT_TRUE(f.Unload());
   EXPECT_FALSE(f.Loaded());
@@ -286,9 +301,44 @@ TEST(Forms, QueryUnloadCanKeepTheFormAndVariablesSurviveUnload) {
   EXPECT_EQ(f.Entree(1).Text(), "");
   EXPECT_EQ(f.Resultat.Caption(), "");
   EXPECT_EQ(f.Etiquette.Caption(), "&Valeur");
+  EXPECT_EQ(f.Resultat.Tag(), "");
   EXPECT_EQ(qobject_cast<QLabel*>(f.Resultat.widget())->text(), "");
   EXPECT_EQ(f.loads, 2);
   EXPECT_FALSE(f.changes.empty());
+  f.Unload();
+}
+
+// A picture draws after a Load with its design's pen and font, whatever the
+// drawings before the Unload left.
+TEST(Forms, APictureReloadedDrawsAsDesigned) {
+  class DrawingForm : public Form {
+   public:
+    DrawingForm() : Form("FDessin") {}
+    PictureBox Dessin{this, "Dessin"};
+
+   protected:
+    void Design() override {
+      Move(0, 0, 4000, 3000);
+      Dessin.Move(100, 100, 3000, 2000);
+      Dessin.SetFontSize(10);
+    }
+  };
+  DrawingForm f;
+  f.Show();
+  const Surface::Settings designed = f.Dessin.settings();
+  f.Dessin.SetFontBold(true);
+  f.Dessin.SetFontName("Symbol");
+  f.Dessin.SetScaleMode(vbCentimeters);
+  f.Dessin.SetCurrentX(1.5);
+  f.Dessin.SetDrawWidth(3);
+  f.Unload();
+  f.Show();
+  EXPECT_FALSE(f.Dessin.FontBold());
+  EXPECT_EQ(f.Dessin.FontName(), designed.font.name);
+  EXPECT_EQ(f.Dessin.FontSize(), designed.font.size);
+  EXPECT_EQ(f.Dessin.ScaleMode(), designed.scaleMode);
+  EXPECT_EQ(f.Dessin.CurrentX(), 0);
+  EXPECT_EQ(f.Dessin.DrawWidth(), 1);
   f.Unload();
 }
 
