@@ -69,9 +69,12 @@ double RepartitionCorrelationSimple(double r, double nu1, double nu2, double rho
     if (r <= -1) F = 0;
     else if (r >= 1) F = 1;
     else {
-      const double t = r * vb::Sqr(Divide(nu2, 1 - r * r));
+      // Near ±1 the product keeps the digits 1 - r² loses to the rounding of r².
+      const double u = std::fabs(r) < 0.5 ? 1 - r * r : (1 - r) * (1 + r);
+      const double t = r * vb::Sqr(Divide(nu2, u));
       const double delta = rho * vb::Sqr(Divide(nu1, 1 - rho * rho));
-      F = RepartitionKPrime(t, nu1, nu2, delta, precision, err);
+      // Its lower tail relative to itself: the upper one is the lower one at -r, -ρ.
+      F = QueueKPrime(t, nu1, nu2, delta, precision, err);
     }
     if (nu1 > 10000 && err == -1) {
       const double m = nu1 + 2;

@@ -526,9 +526,8 @@ double QueueDirecteKPrime(double x, double nu1, double nu2, double delta, double
   return lEchec > lMax - 25 ? std::nan("") : std::exp(lMax + std::log(S));
 }
 
-// The K-prime law's lower tail: below kQueueRelative, where the series keeps
-// only its absolute accuracy, the integral, relative to it; the limits' own
-// tails where a degree of freedom is infinite.
+}  // namespace
+
 double QueueKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err) {
   if (nu1 < 1e10 && nu2 >= 1e10) return QueueLambdaPrime(x, nu1, delta, precision, err);
   const double v = RepartitionKPrime(x, nu1, nu2, delta, precision, err);
@@ -543,6 +542,8 @@ double QueueKPrime(double x, double nu1, double nu2, double delta, double precis
   }
   return v;
 }
+
+namespace {
 
 // A first guess at the K-prime quantile in a tail, for the search's Newton
 // steps, from the tail's power law: as for the noncentral t beyond its series,

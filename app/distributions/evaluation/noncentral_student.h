@@ -13,6 +13,11 @@
 double RepartitionStudentDoublementNonCentree(double x, double nu, double delta, double lambda, double precision,
                                               int16_t& err);
 double RepartitionKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err);
+// P(K' <= x) relative to itself where it is below a tenth (the series keeps
+// only an absolute accuracy there): the integral over the first degrees of
+// freedom's χ of the noncentral t's own tail. The upper tail is the lower one
+// at -x, -δ. A failed integral leaves the series' value and flag.
+double QueueKPrime(double x, double nu1, double nu2, double delta, double precision, int16_t& err);
 double RepartitionKPrimeApprochee(double x, double nu1, double nu2, double delta, double tolerance, int16_t& err);
 double RepartitionStudentNonCentree(double x, double nu, double delta, double& precision, int16_t& err);
 // P(T > x), the same law's upper tail computed directly.

@@ -135,20 +135,40 @@ double QueuePValeurTConditionnelle(double p, double nu, double c, double delta, 
 
 double QueuePValeurTPredictive(double p, double nu1, double nu2, double c, double delta, double accuracy,
                                bool superieure, int16_t& err) {
+  // As for the sampling law; the K-prime's upper tail is its lower one at -s,
+  // -δ.
+  if (p < kPetitP)
+    return PValeur(
+        p, err, [&](int16_t& e) { return vb::Divide(-QuantileStudent(p, nu2, e), c); },
+        [&](double s, int16_t& e) { return QueueKPrime(-s, nu1, nu2, -delta, accuracy, e); }, !superieure,
+        superieure);
+  // P(P > p) is the K-prime's lower tail, relative to itself.
   return PValeur(
       p, err, [&](int16_t& e) { return vb::Divide(QuantileStudent(1 - p, nu2, e), c); },
-      [&](double s, int16_t& e) { return RepartitionKPrime(s, nu1, nu2, delta, accuracy, e); }, superieure,
-      superieure);
+      [&](double s, int16_t& e) {
+        return superieure ? QueueKPrime(s, nu1, nu2, delta, accuracy, e)
+                          : RepartitionKPrime(s, nu1, nu2, delta, accuracy, e);
+      },
+      superieure, superieure);
 }
 
 double QueuePValeurFConditionnelle(double p, double nu1, double nu2, double c, double lambda, double accuracy,
                                    bool superieure, int16_t& err) {
+  // The statistic follows the noncentral F, as in the p-value density: the
+  // Psi-square law agrees with it only at lambda = 0. A small p-value: the
+  // statistic from the lower quantile of the F law with its degrees of
+  // freedom exchanged, and the noncentral F's upper tail directly.
+  if (p < kPetitP)
+    return PValeur(
+        p, err, [&](int16_t& e) { return vb::Divide(1.0, ValeurEtStatut(QuantilePsiDeux(p, nu2, nu1, 1e-11), e) * c); },
+        [&](double s, int16_t& e) { return QueueFNonCentree(s, nu1, nu2, lambda, accuracy, true, e); },
+        !superieure, superieure);
+  // P(P > p) is the noncentral F's lower tail, relative to itself.
   return PValeur(
       p, err,
       [&](int16_t& e) { return vb::Divide(ValeurEtStatut(QuantilePsiDeux(1 - p, nu1, nu2, 1e-10), e), c); },
       [&](double s, int16_t& e) {
-        // The statistic follows the noncentral F, as in the p-value density:
-        // the Psi-square law agrees with it only at lambda = 0.
+        if (superieure) return QueueFNonCentree(s, nu1, nu2, lambda, accuracy, false, e);
         double precision = accuracy;
         return RepartitionFNonCentree(s, nu1, nu2, lambda, precision, e);
       },

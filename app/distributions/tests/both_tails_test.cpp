@@ -911,6 +911,38 @@ TEST(DeuxQueues, PValueOfTheTTestAtSmallP) {
   Verifie(loin, F(loin, e), e, "F");
 }
 
+// The p-value laws of the predictive t test and of the F test, and the
+// correlation law, deep in either tail, where a complement of the statistic's
+// law kept only its absolute accuracy. The F test at ν1 = 2: the central F's
+// tail (1 + 2s/ν2)^(-ν2/2) gives the statistic in closed form, the noncentral
+// F's tails the Poisson mixtures of regularized incomplete beta ratios, each
+// tail summed on its own (mpmath, 50 digits). The K-prime's far tails from its
+// power law (ν2/2)^(ν2/2) E[W₊^ν2]/Γ(ν2/2 + 1) x^-ν2, W = Z + δ·s, E[W₊^ν2]
+// by quad against the χ and normal densities (mpmath, 40 digits), x beyond
+// 1e6, where the power law's own error is below 1e-12.
+TEST(DeuxQueues, PValueAndCorrelationLawsDeepInEitherTail) {
+  REQUIERT_BIBLIOTHEQUES();
+  const Point rows[] = {
+      {"pF", {2, 0, 10, 1, 1, 0, 1}, 1e-4, 0.00039855810055580982667, 1e-9},
+      {"pF", {2, 0, 10, 1, 1, 0, 1}, 1e-20, 4.9709342726280718959e-20, 1e-9},
+      {"pF", {2, 0, 10, 1, 1, 0, 1}, 1e-200, 4.9716145833333333333e-200, 1e-9},
+      {"pF", {2, 0, 10, 1, 1, 0, -1}, -0.99999999999, 6.0653070989902482338e-12, 1e-9},
+      {"pF", {2, 0, 10, 1, 1, 0, -1}, -0.9999999999999999, 6.7338430355405145735e-17, 1e-9},
+      {"pF", {2, 0, 10, 1, 1, 0, -1}, -0.9, 0.062546241434048168321, 1e-9},
+      // The statistic t at p = 1e-100 is 25645257189.481978 (findroot on
+      // ln(½ I_x(5, ½)), x = 10/(10 + t²)).
+      {"ptK", {0, 5, 10, 1, 1, 0, 1}, 1e-100, 2.5190122197206261068e-99, 1e-9},
+      // r = ∓(1 - 1e-12), t = r·√(12/((1 - r)(1 + r))) = ∓2449516.8366941300.
+      {"R", {0, 10, 12, 0, 0.4, 0, 1}, -0.999999999999, 7.7251080209083000724e-74, 1e-9},
+      {"R", {0, 10, 12, 0, 0.4, 0, -1}, -0.999999999999, 8.0177075869114806807e-70, 1e-9},
+  };
+  for (const Point& r : rows) {
+    int16_t e = 0;
+    const double v = F(r, e);
+    Verifie(r, v, e, "F");
+  }
+}
+
 // Densities at huge parameters in the saddle-point form, against the
 // log-gamma form in mpmath at 60 digits.
 TEST(DeuxQueues, DensitiesAtHugeParameters) {

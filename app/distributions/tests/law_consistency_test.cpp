@@ -312,12 +312,6 @@ const std::map<std::string, std::string> kQueuesProfondesExclues = {
     {"Kp", "each of its quantiles at 1e-300 takes minutes (the tail integrated at every step) before it is refused"},
     {"BetMBN", "its density is cut at 1e-14 and 1 - 1e-14 inside [0, 1]: below the mass of the cut the quantile "
                "lands a few ulps outside it, where F is 0"},
-    {"pF", "beyond 1 - 1e-11 its upper tail is 0 (the noncentral F's lower tail at the statistic keeps an absolute "
-           "accuracy), so its upper quantiles there answer 1 - 2e-14"},
-    {"ptK", "its F is 0 below 1.2e-10 and its upper tail 0 above 1 - 3e-10 (the K-prime's tails at the statistic "
-            "keep an absolute accuracy), so its deep quantiles answer there"},
-    {"R", "its tails fall to 0 below about 1e-9 (F(-0.99) is 0 at ρ = 0.4), so its quantile at 1 - 1e-16 answers "
-          "0.9907, where the upper tail is 0"},
     {"BetS$", "its distribution function always fails"},
     {"BetS1$", "its distribution function always fails"},
 };
