@@ -185,11 +185,7 @@ StatutLoi TireEchantillon(std::vector<double>& counts, const std::string& Tdis, 
     // location and scale that its distribution function applies (one
     // component's own, else those of the call). Its classes count the steps
     // of |d| from c, in the order of the values: k, or -k for a negative d.
-    double cEntier = TransPosition, dEntier = TransEchelle;
-    if (entier && K == 1 && TransEchelle == 1) {
-      cEntier = Position.at(1);
-      dEntier = Echelle.at(1);
-    }
+    const auto [cEntier, dEntier] = DeplacementDeLaLoiEntiere(Composantes, TransPosition, TransEchelle);
     // Classes and the V-bounds of the continuous codes; classes of the integer codes.
     double largeur = 0, basV = 0, hautV = 0, H = 1;
     double aV = D, bV = E;

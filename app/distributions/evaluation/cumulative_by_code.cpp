@@ -195,11 +195,7 @@ ResultatLoi Repartition(const LoiParCode& loi, ComposantesPreparees* preparees, 
       }
       const Famille* famille = loi.famille;
       if (!famille || !famille->repartition) return {0, statut_loi::Echec};
-      double c = TransPosition, d = TransEchelle;
-      if (Poids.size() == 2 && TransEchelle == 1) {
-        c = Position.at(1);
-        d = Echelle.at(1);
-      }
+      const auto [c, d] = DeplacementDeLaLoiEntiere(Composantes, TransPosition, TransEchelle);
       const double facteur = vb::Divide(1.0, d);
       double z = TransformationAffine(x, vb::Checked(-c * facteur), facteur);
       // X = c + d·V with d < 0: P(X <= x) = P(V >= z) = P(V > v) for v the

@@ -433,11 +433,7 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
   // support bounds of an integer-valued law are its own), and the answer is
   // the moved value. The truncation bounds count in steps of 1 and a negative
   // scale is left as the distribution function leaves it.
-  double c = TransPosition, d = TransEchelle;
-  if (Poids.size() == 2 && Position.size() >= 2 && Echelle.size() >= 2 && TransEchelle == 1) {
-    c = Position[1];
-    d = Echelle[1];
-  }
+  const auto [c, d] = DeplacementDeLaLoiEntiere(Composantes, TransPosition, TransEchelle);
   if (CTronc == 0 && d > 0 && (c != 0 || d != 1) && std::isfinite(c) && std::isfinite(d)) {
     const std::vector<double> zero(Position.size(), 0.0), un(Echelle.size(), 1.0);
     QuantileEntier(p, EntierInf, EntierSup, ProbaInf, ProbaSup, Tdis, CTronc, ProbaD, ProbaDE, MinEntier, MaxEntier, D,

@@ -20,6 +20,19 @@ struct ComposantesLoi {
   const std::vector<double>& Echelle;
 };
 
+// The location c and scale d that an integer-valued law's evaluation applies,
+// its values being c + d·k: one component's own when the call's scale is 1,
+// else the call's.
+struct DeplacementEntier {
+  double position, echelle;
+};
+inline DeplacementEntier DeplacementDeLaLoiEntiere(const ComposantesLoi& c, double TransPosition,
+                                                   double TransEchelle) {
+  if (c.Poids.size() == 2 && c.Position.size() >= 2 && c.Echelle.size() >= 2 && TransEchelle == 1)
+    return {c.Position[1], c.Echelle[1]};
+  return {TransPosition, TransEchelle};
+}
+
 // A distribution its holder keeps: its code and the vectors the view names,
 // under the same names.
 struct LoiMelange {
