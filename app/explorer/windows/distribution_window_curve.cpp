@@ -13,7 +13,6 @@
 #include "app/platform/toolkit/application.h"
 #include "app/platform/toolkit/clipboard.h"
 #include "app/plotting/plot_window_rules.h"
-#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/file_choice.h"
 #include "app/support/windows/numbered_messages.h"
@@ -23,10 +22,6 @@ namespace tk = tarvo::tk;
 
 namespace {
 
-// Replaces the file only with a complete picture.
-bool EnregistreImage(const QImage& image, const std::string& chemin) {
-  return RemplaceFichierEntier(chemin, [&](const std::string& nouveau) { tk::SavePicture(image, nouveau); }) == 0;
-}
 
 }  // namespace
 
@@ -177,7 +172,7 @@ void Orvique::Exporte(int genre) {
     const std::string chemin = ChoisitFichier("", "", int16_t(genre == 1 ? 10 : 11), "C", "?");
     if (chemin.empty()) return;
     if (genre == 1) {
-      fait = EnregistreImage(Courbe.Image(), chemin);
+      fait = EcritImage(Courbe.Image(), chemin) == 0;
     } else {
       PointsLecture p;
       if (ValeursLecture.size() > 1)

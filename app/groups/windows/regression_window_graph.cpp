@@ -11,9 +11,9 @@
 #include "app/platform/toolkit/clipboard.h"
 #include "app/plotting/curve_plotter.h"
 #include "app/plotting/plot_window_rules.h"
-#include "app/support/file_operations.h"
 #include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
+#include "app/support/windows/numbered_messages.h"
 
 namespace tk = tarvo::tk;
 
@@ -171,8 +171,12 @@ void Reg::BoutonBitmap_Click() {
   try {
     const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
     if (chemin.empty()) return;
-    const auto ecrit = [this](const std::string& nouveau) { tk::SavePicture(Graphe(2).Image(), nouveau); };
-    if (RemplaceFichierEntier(chemin, ecrit) == 0) MontreCoche(BoutonBitmap);
+    const int erreur = EcritImage(Graphe(2).Image(), chemin);
+    if (erreur != 0) {
+      AfficheErreurExecution(erreur);
+      return;
+    }
+    MontreCoche(BoutonBitmap);
   } catch (...) {
     SignaleErreurCapturee();
   }
@@ -184,10 +188,11 @@ void Reg::BoutonTexte_Click() {
     if (chemin.empty()) return;
     const std::string table = TableGrapheRegression(Ajustement.abscisseTraceMin, Ajustement.abscisseTraceMax,
                                                     OrdonneesGraphe, NombreDecimales);
-    const auto ecrit = [&table](const std::string& nouveau) {
-      if (!EcritFichierEntier(nouveau, table)) vb::Raise(vb::err::PathFileAccess);
-    };
-    if (RemplaceFichierEntier(chemin, ecrit) == 0) MontreCoche(BoutonTexte);
+    if (!EcritFichierEntier(chemin, table)) {
+      AfficheErreurExecution(vb::err::PathFileAccess);
+      return;
+    }
+    MontreCoche(BoutonTexte);
   } catch (...) {
     SignaleErreurCapturee();
   }

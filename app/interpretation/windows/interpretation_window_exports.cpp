@@ -13,10 +13,10 @@
 #include "app/platform/toolkit/clipboard.h"
 #include "app/platform/toolkit/surface.h"
 #include "app/plotting/plot_window_rules.h"
-#include "app/support/file_operations.h"
 #include "app/support/text_helpers.h"
 #include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
+#include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/main_window_seams.h"
 #include "app/support/windows/window_helpers.h"
 #include "app/texts/interface_words.h"
@@ -53,7 +53,10 @@ void PIF::BoutonTexte_Click(int Index) {
                     DecimalesProbabilites);
     // The table is whole before the file is touched, and it replaces the
     // chosen file only once written: a failure leaves that file as it was.
-    if (!EcritFichierEntier(chemin, table)) return;
+    if (!EcritFichierEntier(chemin, table)) {
+      AfficheErreurExecution(vb::err::PathFileAccess);
+      return;
+    }
     MarqueExport(Index, BoutonTexte(Index), false);
   } catch (...) {
     SignaleErreurCapturee();
@@ -64,9 +67,10 @@ void PIF::BoutonBitmap_Click(int Index) {
   try {
     const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
     if (chemin.empty()) return;
-    const QImage& image = Courbe(Index).Image();
-    if (RemplaceFichierEntier(chemin, [&](const std::string& nouveau) { tk::SavePicture(image, nouveau); }) != 0)
+    if (const int erreur = EcritImage(Courbe(Index).Image(), chemin); erreur != 0) {
+      AfficheErreurExecution(erreur);
       return;
+    }
     MarqueExport(Index, BoutonBitmap(Index), true);
   } catch (...) {
     SignaleErreurCapturee();

@@ -2,7 +2,6 @@
 // clipboard, the enlarged view as a bitmap file or as a text table of its
 // points, each confirmed by a mark that the window's timer hides.
 #include <algorithm>
-#include <exception>
 
 #include "app/means/windows/means_window.h"
 #include "app/platform/toolkit/clipboard.h"
@@ -10,7 +9,9 @@
 #include "app/platform/runtime/number_text.h"
 #include "app/plotting/plot_window_rules.h"
 #include "app/support/curve_readout.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
+#include "app/support/windows/numbered_messages.h"
 
 namespace tk = tarvo::tk;
 
@@ -28,7 +29,8 @@ void Quilvar::BoutonPressePapier_Click(int k) {
     tk::Clipboard::Clear();
     tk::Clipboard::SetData(k != 0 ? Courbe(k).Image() : CourbeTempo.Image());
     MarqueExport(k, BoutonPressePapier(k).Left());
-  } catch (const std::exception&) {
+  } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 
@@ -36,9 +38,13 @@ void Quilvar::BoutonBitmap_Click() {
   try {
     const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
     if (chemin.empty()) return;
-    tk::SavePicture(CourbeTempo.Image(), chemin);
+    if (const int erreur = EcritImage(CourbeTempo.Image(), chemin); erreur != 0) {
+      AfficheErreurExecution(erreur);
+      return;
+    }
     MarqueExport(0, BoutonBitmap.Left());
-  } catch (const std::exception&) {
+  } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 
@@ -54,9 +60,13 @@ void Quilvar::BoutonTexte_Click() {
     if (chemin.empty()) return;
     // Written beside the target and renamed over it once complete, so that a
     // failed write leaves the file the user chose to replace as it was.
-    if (!EcritFichierEntier(chemin, TableTexteLoupe())) return;
+    if (!EcritFichierEntier(chemin, TableTexteLoupe())) {
+      AfficheErreurExecution(vb::err::PathFileAccess);
+      return;
+    }
     MarqueExport(0, BoutonTexte.Left());
-  } catch (const std::exception&) {
+  } catch (...) {
+    SignaleErreurCapturee();
   }
 }
 

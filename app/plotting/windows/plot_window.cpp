@@ -26,7 +26,7 @@
 #include "app/plotting/windows/legend_editor.h"
 #include "app/plotting/windows/print_options.h"
 #include "app/support/file_kinds.h"
-#include "app/support/file_operations.h"
+#include "app/support/windows/file_choice.h"
 #include "app/support/label_markup.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/export_button_pictures.h"
@@ -656,8 +656,7 @@ int16_t Densite::DessineDensite(int16_t EcranImprimante, int16_t DensRepartition
       Tempo.SetAutoRedraw(false);
     } else if (EcranImprimante == 3) {
       // A chosen file is replaced only by a complete picture.
-      const auto image = [this](const std::string& nouveau) { tk::SavePicture(Tempo.Image(), nouveau); };
-      if (RemplaceFichierEntier(M_PressePapier(2).Tag(), image) != 0) throw DessinEchoue{};
+      if (EcritImage(Tempo.Image(), M_PressePapier(2).Tag()) != 0) throw DessinEchoue{};
       Tempo.Cls();
       Tempo.SetAutoRedraw(false);
     }

@@ -8,7 +8,6 @@
 #include "app/plotting/plot_window_rules.h"
 #include "app/proportions/posterior_curve.h"
 #include "app/proportions/windows/dosterk.h"
-#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
@@ -69,8 +68,7 @@ void Dosterk::BoutonPressePapier_Click() {
 void Dosterk::BoutonBitmap_Click() {
   const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
   if (chemin.empty()) return;
-  const int erreur =
-      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Courbe.Image(), nouveau); });
+  const int erreur = EcritImage(Courbe.Image(), chemin);
   if (erreur != 0) {
     AfficheErreurExecution(erreur);
     return;

@@ -15,7 +15,6 @@
 #include "app/plotting/sampling_histogram.h"
 #include "app/sampling/histogram_classes.h"
 #include "app/sampling/windows/histogram_window.h"
-#include "app/support/file_operations.h"
 #include "app/support/number_display.h"
 #include "app/support/windows/caught_errors.h"
 #include "app/support/windows/file_choice.h"
@@ -85,8 +84,7 @@ void EchantillonsDensite::BoutonBitmap_Click() {
     return;  // the trap of this step: a run-time error ends it alone
   }
   if (chemin.empty()) return;
-  const int erreur =
-      RemplaceFichierEntier(chemin, [this](const std::string& nouveau) { tk::SavePicture(Graphique.Image(), nouveau); });
+  const int erreur = EcritImage(Graphique.Image(), chemin);
   if (erreur != 0) {
     AfficheErreurExecution(erreur);
     return;

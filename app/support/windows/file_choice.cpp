@@ -214,11 +214,14 @@ std::string MontreDialogueFichier(std::string folder, std::string file, int16_t 
 
 }  // namespace
 
+int EcritImage(const QImage& picture, const std::string& path) {
+  return RemplaceFichierEntier(path, [&picture](const std::string& nouveau) { tarvo::tk::SavePicture(picture, nouveau); });
+}
+
 bool EnregistreImageChoisie(const QImage& picture) {
   const std::string chemin = ChoisitFichier("", "", 10, "C", "?");
   if (chemin.empty()) return false;
-  const int erreur = RemplaceFichierEntier(
-      chemin, [&picture](const std::string& nouveau) { tarvo::tk::SavePicture(picture, nouveau); });
+  const int erreur = EcritImage(picture, chemin);
   if (erreur == 0) return true;
   EtapeSansErreur([erreur] { AfficheErreurExecution(erreur); });
   return false;

@@ -22,6 +22,10 @@ std::string ChoisitFichier(const std::string& folder, const std::string& file, i
 // remembers that folder for the kind.
 bool MemoriseDossier(const std::string& path, int16_t kind);
 
+// Saves picture at path, written beside it and then put in its place, so that
+// a failed write leaves no partial file. Returns 0, or the run-time error of
+// the failure.
+int EcritImage(const QImage& picture, const std::string& path);
 // Asks for a picture file (kind 10) and saves picture there, written beside it
 // and then put in its place, so that a failed write leaves no partial file; a
 // failure shows its run-time error once. True when the picture was saved.

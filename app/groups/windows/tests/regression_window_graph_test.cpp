@@ -2,6 +2,7 @@
 // window and its group window. REG example: 4 groups of 8 at abscissae 1 to
 // 4, means 2.75, 3.5, 6.25, 9; fitted by weighted least squares on the means
 // (worked by hand): linear 2.15z, proportional 2.15z (64.5 / 30).
+#include <algorithm>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -219,6 +220,16 @@ TEST_F(RegressionGraphWindow, BitmapAndClipboard) {
     r.BoutonBitmap.Click();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(annule)));
     EXPECT_FALSE(r.BoutonOK.Visible());
+    // A file that cannot be written is told, once each, and gets no mark.
+    tk::testing::Clear();
+    tk::testing::QueueFileAnswer({false, Chemin("absent/courbe.bmp"), 1});
+    r.BoutonBitmap.Click();
+    tk::testing::QueueFileAnswer({false, Chemin("absent/courbe.txt"), 1});
+    r.BoutonTexte.Click();
+    EXPECT_FALSE(r.BoutonOK.Visible());
+    EXPECT_EQ(std::count_if(tk::testing::Shown().begin(), tk::testing::Shown().end(),
+                            [](const tk::testing::ShownBox& b) { return b.kind == "message"; }),
+              2);
 
     tk::testing::QueueFileAnswer({false, bitmap, 1});
     r.BoutonBitmap.Click();

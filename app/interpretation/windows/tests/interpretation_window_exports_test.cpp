@@ -1,6 +1,7 @@
 // The interpretation window's exports opened from a computed means window:
 // text table, bitmap and clipboard with their marks, the help button and the
 // enlarged results list.
+#include <algorithm>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -102,6 +103,16 @@ TEST_F(InterpretationExports, BitmapAndClipboard) {
     tkt::QueueFileAnswer({true, "", 1});
     f.BoutonBitmap(2).Click();
     EXPECT_FALSE(f.BoutonOK(2).Visible());
+    // A file that cannot be written is told, once each, and gets no mark.
+    tkt::Clear();
+    tkt::QueueFileAnswer({false, Chemin("absent/courbe.bmp"), 1});
+    f.BoutonBitmap(2).Click();
+    tkt::QueueFileAnswer({false, Chemin("absent/courbe.txt"), 1});
+    f.BoutonTexte(2).Click();
+    EXPECT_FALSE(f.BoutonOK(2).Visible());
+    EXPECT_EQ(std::count_if(tkt::Shown().begin(), tkt::Shown().end(),
+                            [](const tkt::ShownBox& b) { return b.kind == "message"; }),
+              2);
 
     tk::Clipboard::Clear();
     f.BoutonPressePapier(1).Click();

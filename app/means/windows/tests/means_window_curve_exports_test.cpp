@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -39,6 +40,11 @@ class MeansCurveExports : public MeansWindowTest {
       w.TableLoupe[i][1] = std::exp(-x * x / 2) / std::sqrt(2 * M_PI);
     }
   }
+  // The message boxes shown since the last clear.
+  static long Messages() {
+    return std::count_if(tkt::Shown().begin(), tkt::Shown().end(),
+                         [](const tkt::ShownBox& b) { return b.kind == "message"; });
+  }
   std::string Chemin(const char* nom) const { return dossier_.filePath(nom).toStdString(); }
   QTemporaryDir dossier_;
 };
@@ -72,16 +78,29 @@ TEST_F(MeansCurveExports, CancelledOrUnwritableTextTable) {
   w.BoutonTexte.Click();
   EXPECT_FALSE(w.BoutonOK(0).Visible());
   // A target that cannot be replaced (a folder of that name) keeps what it
-  // holds and no mark is shown.
+  // holds, no mark is shown and the failure is told once.
   const std::string chemin = Chemin("ancien.txt");
   QDir(QString::fromStdString(dossier_.path().toStdString())).mkdir("ancien.txt");
   const std::string dedans = chemin + "/ancien";
   { std::ofstream(dedans, std::ios::binary) << "ancien\r\n"; }
+  tkt::Clear();
   tkt::QueueFileAnswer({false, chemin, 1});
   w.BoutonTexte.Click();
   EXPECT_EQ(LitFichier(dedans), "ancien\r\n");
   EXPECT_FALSE(w.BoutonOK(0).Visible());
-  for (const tkt::ShownBox& b : tkt::Shown()) EXPECT_NE(b.kind, "message") << b.text;
+  EXPECT_EQ(Messages(), 1);
+}
+
+TEST_F(MeansCurveExports, UnwritablePictureIsTold) {
+  Quilvar& w = Ouvre();
+  Loupe(w);
+  const std::string chemin = Chemin("absent/loupe.bmp");
+  tkt::Clear();
+  tkt::QueueFileAnswer({false, chemin, 1});
+  w.BoutonBitmap.Click();
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(chemin)));
+  EXPECT_FALSE(w.BoutonOK(0).Visible());
+  EXPECT_EQ(Messages(), 1);
 }
 
 TEST_F(MeansCurveExports, BitmapAndClipboard) {
