@@ -20,6 +20,7 @@
 #include "app/support/file_operations.h"
 #include "app/support/remembered_files.h"
 #include "app/support/text_helpers.h"
+#include "app/support/windows/caught_errors.h"
 #include "app/support/windows/numbered_messages.h"
 #include "app/support/windows/question_dialog.h"
 #include "app/texts/interface_words.h"
@@ -127,7 +128,9 @@ void ExecuteMoteur(const std::string& callerTag, const std::string& commandFile,
     if (DechargeDialoguesArguments) {
       try {
         DechargeDialoguesArguments();
-      } catch (const std::exception&) {
+      } catch (...) {
+        // The run does not need the dialogs; their failure is told and the run goes on.
+        SignaleErreurCapturee();
       }
     }
 
