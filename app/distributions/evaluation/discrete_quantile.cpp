@@ -497,8 +497,9 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
     // >= p is the greatest with P(K >= k) > 1 - p, on the upper tail.
     if (propres && p > 0.5 && p < 1) {
       double k = 0, queueK = 0, queueSuivante = 0;
-      if (QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD, ProbaDE, MinEntier,
-                            MaxEntier, D, E, Composantes, Precision) < 0) {
+      const int16_t eQueue = QuantileDeLaQueue(1 - p, true, Depart(s, p), k, queueK, queueSuivante, Tdis, ProbaD,
+                                               ProbaDE, MinEntier, MaxEntier, D, E, Composantes, Precision);
+      if (eQueue < 0) {
         Erreur = -1;
         return 0;
       }
@@ -513,7 +514,8 @@ double QuantileEntier(double p, double& EntierInf, double& EntierSup, double& Pr
       }
       int16_t eK = 0;
       const double Fk = e >= 0 ? s.F(k, eK) : 0;
-      Erreur = StatutCommun(e, eK);
+      // The tail's own flag (an approximated tail) goes out with F's.
+      Erreur = StatutCommun(eQueue, StatutCommun(e, eK));
       EntierSup = k;
       EntierInf = k > MinEntier ? k - 1 : k;
       ProbaInf = k > MinEntier ? Favant : Fk;
