@@ -446,10 +446,10 @@ void MomentsBetaBinomialeNegative(std::string_view code, const ParametresMoments
   const double p1 = parametres.p1, p2 = parametres.p2, p3 = parametres.p3;
   L.forme = FormeMoments::Centree;
   L.moyenne = vb::Checked(vb::Divide((p1 + p2 - 1) * p3, p1 - 1) - (code == Code1BBN1 ? p3 : 0));
-  if (p1 > 1) L.f[1] = 0;
+  if (p1 > 1) L.f[1] = statut_loi::Succes;
   L.variance = vb::Exp(vb::Log(p3) + vb::Log(p2) + vb::Log(p1 + p3 - 1) + vb::Log(p1 + p2 - 1) - 2 * vb::Log(p1 - 1) -
                        vb::Log(p1 - 2));
-  L.f[2] = 0;
+  L.f[2] = statut_loi::Succes;
 }
 
 void Moments1BBN1(const ParametresMoments& p, EtatMoments& L, const std::vector<double>& d, int16_t& r) {
