@@ -493,7 +493,11 @@ void PoissonStrate::BoutonSimuler_Click() {
     // The hourglass while the study runs, the arrow back before its notices.
     tk::SetMousePointer(tk::vbHourglass);
     try {
-      texte = SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, avis, suivi.Fonction());
+      const RapportSimulation r =
+          SimulationStrates(ModeInference, prises, int32_t(n), alpha, couverture, avis, suivi.Fonction());
+      texte = r.texte;
+      // The simulation ran before the exact computation: its failure is told first.
+      if (r.Echoue()) avis.insert(avis.begin(), Avis::Numero(2, 2));
     } catch (...) {
       tk::SetMousePointer(tk::vbDefault);
       throw;
